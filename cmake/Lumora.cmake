@@ -1,0 +1,27 @@
+# lumora_library(<target> [QT] SOURCES ... DEPS ...)
+# One library target per source folder, named after its path.
+function(lumora_library target)
+  cmake_parse_arguments(L "QT" "" "SOURCES;DEPS;PCH" ${ARGN})
+  add_library(${target} STATIC ${L_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${L_DEPS})
+  if(L_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+  if(L_PCH)
+    target_precompile_headers(${target} PRIVATE ${L_PCH})
+  endif()
+endfunction()
+
+# lumora_test(<name> SOURCES ... DEPS ...): one test binary per test folder.
+function(lumora_test name)
+  cmake_parse_arguments(L "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${L_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support ${L_DEPS} GTest::gtest)
+  if(L_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+// Internal: access to the Firebird OO API and conversion of its failures.
+#include <firebird/Interface.h>
+#include "platform/db/Error.h"
+
+namespace db::fb {
+
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+Firebird::IProvider* provider();
+
+// A status wrapper that turns engine errors into db::Error.
+class Status : public Firebird::CheckStatusWrapper {
+public:
+    Status();
+    ~Status();
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+    // Throws db::Error when the last call failed.
+    void check(const QString& sql = {});
+    bool failed() const;
+};
+
+// Builds the Error of a failed status vector.
+Error errorFromStatus(Firebird::IStatus* st, const QString& sql = {});
+
+// Runs f(status) and throws db::Error on failure.
+template <class F>
+auto call(F&& f, const QString& sql = {}) {
+    Status st;
+    if constexpr (std::is_void_v<decltype(f(&st))>) {
+        f(&st);
+        st.check(sql);
+    } else {
+        auto r = f(&st);
+        st.check(sql);
+        return r;
+    }
+}
+
+} // namespace db::fb

@@ -1,0 +1,476 @@
+#include "platform/db/Statement.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/Transaction.h"
+
+#include <ibase.h>
+#include <QDateTime>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace db {
+
+ParsedSql parseParams(const QString& sql) {
+    ParsedSql r;
+    r.sql.reserve(sql.size());
+    const int n = sql.size();
+    for (int i = 0; i < n;) {
+        QChar c = sql[i];
+        if (c == '\'' || c == '"') {
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            r.sql += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            int j = sql.indexOf('\n', i);
+            if (j < 0) j = n;
+            r.sql += sql.mid(i, j - i);
+            i = j;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            int j = sql.indexOf("*/", i + 2);
+            j = j < 0 ? n : j + 2;
+            r.sql += sql.mid(i, j - i);
+            i = j;
+        } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$')) ++j;
+            r.names << sql.mid(i + 1, j - i - 1).toUpper();
+            r.sql += '?';
+            i = j;
+        } else {
+            r.sql += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+constexpr int kUtf8 = 4;
+constexpr int kOctets = 1;
+
+// One message (input or output) with its metadata and buffer.
+struct Message {
+    IMessageMetadata* meta = nullptr;
+    std::vector<unsigned char> buf;
+    struct Item {
+        unsigned type, subType, length, offset, nullOffset, charSet;
+        int scale;
+    };
+    std::vector<Item> items;
+
+    ~Message() { reset(); }
+    void reset() {
+        if (meta) meta->release();
+        meta = nullptr;
+        items.clear();
+        buf.clear();
+    }
+    void adopt(IMessageMetadata* m) {
+        reset();
+        meta = m;
+        fb::Status st;
+        unsigned cnt = m->getCount(&st);
+        items.resize(cnt);
+        for (unsigned i = 0; i < cnt; ++i) {
+            Item& s = items[i];
+            s.type = m->getType(&st, i) & ~1u;
+            s.subType = static_cast<unsigned>(m->getSubType(&st, i));
+            s.length = m->getLength(&st, i);
+            s.offset = m->getOffset(&st, i);
+            s.nullOffset = m->getNullOffset(&st, i);
+            s.charSet = m->getCharSet(&st, i);
+            s.scale = m->getScale(&st, i);
+        }
+        buf.assign(m->getMessageLength(&st), 0);
+        st.check();
+    }
+    bool null(unsigned i) const {
+        return *reinterpret_cast<const short*>(&buf[items[i].nullOffset]) != 0;
+    }
+    void setNull(unsigned i, bool n) { *reinterpret_cast<short*>(&buf[items[i].nullOffset]) = n ? -1 : 0; }
+    unsigned char* data(unsigned i) { return &buf[items[i].offset]; }
+    const unsigned char* data(unsigned i) const { return &buf[items[i].offset]; }
+};
+
+qint64 scaleFactor(int scale) {
+    qint64 f = 1;
+    for (int i = 0; i < -scale; ++i) f *= 10;
+    return f;
+}
+
+ISC_DATE encodeDate(const QDate& d) {
+    return fb::util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
+                                  static_cast<unsigned>(d.day()));
+}
+ISC_TIME encodeTime(const QTime& t) {
+    return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
+                                  static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
+}
+QDate decodeDate(ISC_DATE d) {
+    unsigned y, m, dd;
+    fb::util()->decodeDate(d, &y, &m, &dd);
+    return QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(dd));
+}
+QTime decodeTime(ISC_TIME t) {
+    unsigned h, m, s, f;
+    fb::util()->decodeTime(t, &h, &m, &s, &f);
+    return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(f / 10));
+}
+
+} // namespace
+
+struct Statement::Impl {
+    IStatement* stmt = nullptr;
+    IResultSet* rs = nullptr;
+    Message in, out;
+    std::vector<QVariant> params;
+    std::vector<ColumnInfo> columns;
+    unsigned type = 0;
+
+    ~Impl() { free(); }
+    void closeCursor() {
+        if (rs) {
+            fb::Status st;
+            rs->close(&st);
+            if (st.failed()) rs->release();
+            rs = nullptr;
+        }
+    }
+    void free() {
+        closeCursor();
+        if (stmt) {
+            fb::Status st;
+            stmt->free(&st);
+            if (st.failed()) stmt->release();
+            stmt = nullptr;
+        }
+        in.reset();
+        out.reset();
+        columns.clear();
+        params.clear();
+    }
+};
+
+Statement::Statement(Connection& c, Transaction* tr) : conn_(c), tr_(tr), d_(std::make_unique<Impl>()) {}
+Statement::~Statement() = default;
+
+void Statement::setTransaction(Transaction* tr) { tr_ = tr; }
+Transaction& Statement::transaction() const { return tr_ ? *tr_ : conn_.defaultTransaction(); }
+
+bool Statement::prepared() const { return d_->stmt != nullptr; }
+int Statement::paramCount() const { return static_cast<int>(d_->params.size()); }
+int Statement::columnCount() const { return static_cast<int>(d_->columns.size()); }
+const ColumnInfo& Statement::column(int i) const { return d_->columns.at(static_cast<size_t>(i)); }
+bool Statement::cursorOpen() const { return d_->rs != nullptr; }
+bool Statement::isSelect() const {
+    return d_->type == isc_info_sql_stmt_select || d_->type == isc_info_sql_stmt_select_for_upd;
+}
+
+int Statement::columnIndex(const QString& name) const {
+    for (size_t i = 0; i < d_->columns.size(); ++i)
+        if (d_->columns[i].alias.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+void Statement::prepare(const QString& sql, bool parseNames) {
+    d_->free();
+    sql_ = sql;
+    parsed_ = parseNames ? parseParams(sql) : ParsedSql{sql, {}};
+    if (!conn_.connected()) throw Error(QStringLiteral("Veritabanı bağlantısı açık değil."), 0, {}, sql);
+    QByteArray text = parsed_.sql.toUtf8();
+    ITransaction* tra = transaction().handle();
+    d_->stmt = fb::call([&](fb::Status* s) {
+        return conn_.handle()->prepare(s, tra, 0, text.constData(), SQL_DIALECT_V6,
+                                       IStatement::PREPARE_PREFETCH_METADATA);
+    }, sql);
+    fb::Status st;
+    d_->type = d_->stmt->getType(&st);
+    IMessageMetadata* im = d_->stmt->getInputMetadata(&st);
+    IMessageMetadata* om = d_->stmt->getOutputMetadata(&st);
+    st.check(sql);
+    d_->in.adopt(im);
+    d_->out.adopt(om);
+    d_->params.assign(d_->in.items.size(), QVariant());
+    for (unsigned i = 0; i < d_->out.items.size(); ++i) {
+        const auto& s = d_->out.items[i];
+        ColumnInfo c;
+        c.name = QString::fromUtf8(om->getField(&st, i)).trimmed();
+        c.alias = QString::fromUtf8(om->getAlias(&st, i)).trimmed();
+        c.relation = QString::fromUtf8(om->getRelation(&st, i)).trimmed();
+        c.type = static_cast<SqlType>(s.type);
+        c.subType = static_cast<int>(s.subType);
+        c.charSet = static_cast<int>(s.charSet);
+        c.scale = s.scale;
+        c.nullable = om->isNullable(&st, i);
+        c.length = static_cast<int>(s.length);
+        if ((s.type == SQL_TEXT || s.type == SQL_VARYING) && s.charSet == kUtf8) c.length /= 4;
+        if (c.alias.isEmpty()) c.alias = c.name;
+        d_->columns.push_back(c);
+    }
+    st.check(sql);
+}
+
+void Statement::setParam(int index, const QVariant& v) {
+    if (index < 0 || index >= paramCount())
+        throw Error(QStringLiteral("Parametre sırası geçersiz: %1").arg(index), 0, {}, sql_);
+    d_->params[static_cast<size_t>(index)] = v;
+}
+
+void Statement::setParams(const QVariantList& values) {
+    if (values.size() > paramCount())
+        throw Error(QStringLiteral("Fazla parametre: %1 yerine %2").arg(paramCount()).arg(values.size()), 0,
+                    {}, sql_);
+    for (int i = 0; i < values.size(); ++i) setParam(i, values[i]);
+}
+
+void Statement::clearParams() {
+    for (auto& p : d_->params) p = QVariant();
+}
+
+namespace {
+
+// Builds the input message for the current values: each value is sent in the
+// type that carries it without loss and the engine converts it to the column.
+void buildInput(Message& in, IMessageMetadata* declared, const std::vector<QVariant>& values,
+                IAttachment* att, ITransaction* tra, const QString& sql) {
+    fb::Status st;
+    const unsigned n = declared->getCount(&st);
+    IMetadataBuilder* b = declared->getBuilder(&st);
+    st.check(sql);
+    std::vector<QByteArray> texts(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = values[i];
+        unsigned dtype = declared->getType(&st, i) & ~1u;
+        if (v.isNull() || dtype == SQL_BLOB) {
+            b->setType(&st, i, dtype | 1);
+            continue;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            if (dtype == SQL_BOOLEAN) { b->setType(&st, i, SQL_BOOLEAN | 1); break; }
+            [[fallthrough]];
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+            b->setType(&st, i, SQL_INT64 | 1);
+            b->setScale(&st, i, 0);
+            break;
+        case QMetaType::Double: case QMetaType::Float:
+            b->setType(&st, i, SQL_DOUBLE | 1);
+            b->setScale(&st, i, 0);
+            break;
+        case QMetaType::QDate: b->setType(&st, i, SQL_TYPE_DATE | 1); break;
+        case QMetaType::QTime: b->setType(&st, i, SQL_TYPE_TIME | 1); break;
+        case QMetaType::QDateTime: b->setType(&st, i, SQL_TIMESTAMP | 1); break;
+        case QMetaType::QByteArray:
+            texts[i] = v.toByteArray();
+            b->setType(&st, i, SQL_VARYING | 1);
+            b->setCharSet(&st, i, kOctets);
+            b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, texts[i].size())));
+            break;
+        default:
+            texts[i] = v.toString().toUtf8();
+            b->setType(&st, i, SQL_VARYING | 1);
+            b->setCharSet(&st, i, kUtf8);
+            b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, texts[i].size())));
+            break;
+        }
+        st.check(sql);
+    }
+    IMessageMetadata* m = b->getMetadata(&st);
+    b->release();
+    st.check(sql);
+    in.adopt(m);
+    std::fill(in.buf.begin(), in.buf.end(), 0);
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = values[i];
+        const auto& s = in.items[i];
+        if (v.isNull()) { in.setNull(i, true); continue; }
+        in.setNull(i, false);
+        unsigned char* p = in.data(i);
+        switch (s.type) {
+        case SQL_BLOB: {
+            QByteArray data = (v.metaType().id() == QMetaType::QByteArray) ? v.toByteArray() : v.toString().toUtf8();
+            ISC_QUAD id;
+            IBlob* blob = fb::call([&](fb::Status* x) { return att->createBlob(x, tra, &id, 0, nullptr); }, sql);
+            fb::Status bs;
+            for (qsizetype off = 0; off < data.size() && !bs.failed(); off += 32768) {
+                auto len = static_cast<unsigned>(std::min<qsizetype>(32768, data.size() - off));
+                blob->putSegment(&bs, len, data.constData() + off);
+            }
+            if (bs.failed()) {
+                Error e = fb::errorFromStatus(&bs, sql);
+                fb::Status cs;
+                blob->cancel(&cs);
+                throw e;
+            }
+            blob->close(&bs);
+            bs.check(sql);
+            std::memcpy(p, &id, sizeof id);
+            break;
+        }
+        case SQL_BOOLEAN: *p = v.toBool() ? 1 : 0; break;
+        case SQL_INT64: {
+            qint64 x = v.toLongLong();
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_DOUBLE: {
+            double x = v.toDouble();
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE x = encodeDate(v.toDate());
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME x = encodeTime(v.toTime());
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            QDateTime dt = v.toDateTime();
+            ISC_TIMESTAMP x{encodeDate(dt.date()), encodeTime(dt.time())};
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_VARYING: {
+            const QByteArray& t = texts[i];
+            auto len = static_cast<unsigned short>(t.size());
+            std::memcpy(p, &len, sizeof len);
+            std::memcpy(p + sizeof len, t.constData(), static_cast<size_t>(t.size()));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+QVariant readBlob(IAttachment* att, ITransaction* tra, ISC_QUAD id, bool text, const QString& sql) {
+    IBlob* blob = fb::call([&](fb::Status* s) { return att->openBlob(s, tra, &id, 0, nullptr); }, sql);
+    QByteArray data;
+    char seg[32768];
+    fb::Status st;
+    for (;;) {
+        unsigned got = 0;
+        int r = blob->getSegment(&st, sizeof seg, seg, &got);
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
+            data.append(seg, static_cast<qsizetype>(got));
+            continue;
+        }
+        break;
+    }
+    if (st.failed()) {
+        Error e = fb::errorFromStatus(&st, sql);
+        blob->release();
+        throw e;
+    }
+    blob->close(&st);
+    st.check(sql);
+    if (text) return QString::fromUtf8(data);
+    return data;
+}
+
+} // namespace
+
+void Statement::execute() {
+    if (!d_->stmt) throw Error(QStringLiteral("Komut hazırlanmadı."), 0, {}, sql_);
+    d_->closeCursor();
+    Transaction& t = transaction();
+    ITransaction* tra = t.handle();
+    fb::Status st;
+    IMessageMetadata* declared = d_->stmt->getInputMetadata(&st);
+    st.check(sql_);
+    try {
+        buildInput(d_->in, declared, d_->params, conn_.handle(), tra, sql_);
+    } catch (...) {
+        declared->release();
+        throw;
+    }
+    declared->release();
+    void* inBuf = d_->in.buf.empty() ? nullptr : d_->in.buf.data();
+    rowsAffected_ = 0;
+    if (isSelect()) {
+        d_->rs = fb::call([&](fb::Status* s) {
+            return d_->stmt->openCursor(s, tra, d_->in.meta, inBuf, d_->out.meta, 0);
+        }, sql_);
+    } else {
+        void* outBuf = d_->out.buf.empty() ? nullptr : d_->out.buf.data();
+        fb::call([&](fb::Status* s) {
+            d_->stmt->execute(s, tra, d_->in.meta, inBuf, d_->out.meta, outBuf);
+        }, sql_);
+        rowsAffected_ = static_cast<qint64>(d_->stmt->getAffectedRecords(&st));
+    }
+}
+
+bool Statement::fetch() {
+    if (!d_->rs) return false;
+    int r = fb::call([&](fb::Status* s) { return d_->rs->fetchNext(s, d_->out.buf.data()); }, sql_);
+    if (r == IStatus::RESULT_OK) return true;
+    d_->closeCursor();
+    return false;
+}
+
+void Statement::close() { d_->closeCursor(); }
+
+bool Statement::isNull(int i) const { return d_->out.null(static_cast<unsigned>(i)); }
+
+QVariant Statement::value(int i) const {
+    const Message& m = d_->out;
+    const auto ui = static_cast<unsigned>(i);
+    if (ui >= m.items.size()) throw Error(QStringLiteral("Alan sırası geçersiz: %1").arg(i), 0, {}, sql_);
+    if (m.null(ui)) return {};
+    const auto& s = m.items[ui];
+    const unsigned char* p = m.data(ui);
+    auto num = [&](qint64 x) -> QVariant {
+        if (s.scale < 0) return static_cast<double>(x) / static_cast<double>(scaleFactor(s.scale));
+        return x;
+    };
+    switch (s.type) {
+    case SQL_TEXT: {
+        QByteArray b(reinterpret_cast<const char*>(p), s.length);
+        if (s.charSet == kOctets) return b;
+        QString t = QString::fromUtf8(b);
+        while (t.endsWith(' ')) t.chop(1);
+        return t;
+    }
+    case SQL_VARYING: {
+        unsigned short len;
+        std::memcpy(&len, p, sizeof len);
+        QByteArray b(reinterpret_cast<const char*>(p + 2), len);
+        if (s.charSet == kOctets) return b;
+        return QString::fromUtf8(b);
+    }
+    case SQL_SHORT: { short x; std::memcpy(&x, p, sizeof x); return s.scale < 0 ? num(x) : QVariant(int(x)); }
+    case SQL_LONG: { ISC_LONG x; std::memcpy(&x, p, sizeof x); return s.scale < 0 ? num(x) : QVariant(int(x)); }
+    case SQL_INT64: { qint64 x; std::memcpy(&x, p, sizeof x); return num(x); }
+    case SQL_FLOAT: { float x; std::memcpy(&x, p, sizeof x); return double(x); }
+    case SQL_DOUBLE: case SQL_D_FLOAT: { double x; std::memcpy(&x, p, sizeof x); return x; }
+    case SQL_BOOLEAN: return *p != 0;
+    case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, sizeof x); return decodeDate(x); }
+    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, sizeof x); return decodeTime(x); }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP x;
+        std::memcpy(&x, p, sizeof x);
+        return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
+    }
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, p, sizeof id);
+        return readBlob(conn_.handle(), transaction().handle(), id, s.subType == 1, sql_);
+    }
+    default: return {};
+    }
+}
+
+} // namespace db

@@ -1,0 +1,5 @@
+-- Reversible scrambling of stored service passwords (TessaroUDF7).
+DECLARE EXTERNAL FUNCTION ENDECRYPT
+  CSTRING(100), INTEGER
+  RETURNS CSTRING(100) FREE_IT
+  ENTRY_POINT '_ENDECRYPT' MODULE_NAME 'TessaroUDF7';

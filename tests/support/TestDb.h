@@ -1,0 +1,40 @@
+#pragma once
+// Fresh embedded databases for tests, made from the project's schema scripts.
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "schema/SchemaBuilder.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testdb {
+
+// Path of a fresh database of the kind in dir. The scripts run once per
+// process and kind; each call copies that result.
+QString freshDatabase(schema::DbKind kind, const QString& dir, const QString& fileName = {});
+
+// A connected connection to a fresh database of the kind.
+std::unique_ptr<db::Connection> connectFresh(schema::DbKind kind, const QString& dir);
+
+// Gives every test its own temporary folder and a fresh database.
+class DbTest : public ::testing::Test {
+protected:
+    virtual schema::DbKind kind() const { return schema::DbKind::Year; }
+    void SetUp() override;
+    void TearDown() override;
+    QTemporaryDir dir;
+    std::unique_ptr<db::Connection> conn;
+};
+
+} // namespace testdb
+
+// Runs a statement and fails the test with the error's message and SQL.
+#define DB_VERIFY(stmt)                                                    \
+    do {                                                                   \
+        try {                                                              \
+            stmt;                                                          \
+        } catch (const db::Error& e_) {                                    \
+            FAIL() << #stmt << "\n" << e_.describe().toStdString();       \
+        }                                                                  \
+    } while (0)
