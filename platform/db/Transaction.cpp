@@ -3,6 +3,7 @@
 #include "platform/db/FbApi.h"
 
 #include <ibase.h>
+#include <algorithm>
 
 using namespace Firebird;
 
@@ -63,8 +64,19 @@ ITransaction* Transaction::handle() {
     return tra_;
 }
 
+void Transaction::addClient(TransactionClient* c) {
+    if (std::find(clients_.begin(), clients_.end(), c) == clients_.end()) clients_.push_back(c);
+}
+void Transaction::removeClient(TransactionClient* c) {
+    clients_.erase(std::remove(clients_.begin(), clients_.end(), c), clients_.end());
+}
+void Transaction::ending() {
+    for (TransactionClient* c : std::vector<TransactionClient*>(clients_)) c->transactionEnding(*this);
+}
+
 void Transaction::commit() {
     if (!tra_) return;
+    ending();
     fb::call([&](fb::Status* s) { tra_->commit(s); });
     tra_ = nullptr;
 }
@@ -76,6 +88,7 @@ void Transaction::commitRetaining() {
 
 void Transaction::rollback() {
     if (!tra_) return;
+    ending();
     fb::call([&](fb::Status* s) { tra_->rollback(s); });
     tra_ = nullptr;
 }
@@ -87,6 +100,10 @@ void Transaction::rollbackRetaining() {
 
 void Transaction::abandon() {
     if (!tra_) return;
+    try {
+        ending();
+    } catch (...) {
+    }
     fb::Status st;
     tra_->rollback(&st);
     if (st.failed()) tra_->release();

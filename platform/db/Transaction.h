@@ -1,11 +1,23 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 namespace Firebird { class ITransaction; }
 
 namespace db {
 
 class Connection;
+class Transaction;
+
+// Told before its transaction ends (commit or rollback without retaining),
+// while the transaction can still be used: open cursors read their rest.
+class TransactionClient {
+public:
+    virtual void transactionEnding(Transaction& t) = 0;
+
+protected:
+    ~TransactionClient() = default;
+};
 
 struct TransactionOptions {
     enum Isolation { ReadCommitted, Snapshot, Consistency };
@@ -43,10 +55,15 @@ public:
     // Ends the transaction without raising (rollback); used on disconnect.
     void abandon();
 
+    void addClient(TransactionClient* c);
+    void removeClient(TransactionClient* c);
+
 private:
     Connection& conn_;
     TransactionOptions opts_;
     Firebird::ITransaction* tra_ = nullptr;
+    std::vector<TransactionClient*> clients_;
+    void ending();
 };
 
 // Rolls back on scope exit unless commit() was called; starts the

@@ -1,0 +1,1039 @@
+#include "platform/db/DataSet.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Error.h"
+#include "platform/db/FilterExpression.h"
+#include "platform/db/Format.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+const QVariant kNull;
+
+} // namespace
+
+DataSet::DataSet() = default;
+
+DataSet::~DataSet() {
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->setDataSet(nullptr);
+}
+
+// ---------------------------------------------------------------- fields
+
+Field* DataSet::findField(const QString& n) const {
+    for (const auto& f : fields_)
+        if (f->name_.compare(n, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& DataSet::fieldByName(const QString& n) const {
+    Field* f = findField(n);
+    if (!f) {
+        throw Error(QStringLiteral("%1: '%2' alanı bulunamadı.")
+                        .arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name, n));
+    }
+    return *f;
+}
+
+QStringList DataSet::fieldNames() const {
+    QStringList r;
+    for (const auto& f : fields_) r << f->name_;
+    return r;
+}
+
+void DataSet::reindexFields() {
+    for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = static_cast<int>(i);
+}
+
+Field& DataSet::addField(const QString& n, FieldType t, int size, FieldKind k, int position) {
+    if (active()) throw Error(QStringLiteral("Açık veri kümesine alan eklenemez: %1").arg(n));
+    if (n.trimmed().isEmpty()) throw Error(QStringLiteral("Alan adı boş olamaz."));
+    if (findField(n)) throw Error(QStringLiteral("Aynı adlı alan zaten var: %1").arg(n));
+    auto f = std::unique_ptr<Field>(new Field(*this, n, t, size, k));
+    Field* p = f.get();
+    if (position < 0 || position >= fieldCount()) fields_.push_back(std::move(f));
+    else fields_.insert(fields_.begin() + position, std::move(f));
+    reindexFields();
+    return *p;
+}
+
+void DataSet::removeField(const QString& n) {
+    if (active()) throw Error(QStringLiteral("Açık veri kümesinden alan çıkarılamaz: %1").arg(n));
+    Field& f = fieldByName(n);
+    fields_.erase(fields_.begin() + f.index());
+    reindexFields();
+}
+
+Field& DataSet::replaceField(const QString& n, FieldType t, int size, FieldKind k) {
+    Field& old = fieldByName(n);
+    const int pos = old.index();
+    const QString keep = old.name();
+    removeField(keep);
+    return addField(keep, t, size, k, pos);
+}
+
+void DataSet::clearFields() {
+    if (active()) throw Error(QStringLiteral("Açık veri kümesinin alanları silinemez."));
+    fields_.clear();
+}
+
+void DataSet::layoutFields() {
+    reindexFields();
+    slots_ = 0;
+    for (auto& f : fields_) f->slot_ = slots_++;
+}
+
+std::vector<Field*> DataSet::fieldList(const QString& names) const {
+    std::vector<Field*> r;
+    for (const QString& n : names.split(';', Qt::SkipEmptyParts)) r.push_back(&fieldByName(n.trimmed()));
+    return r;
+}
+
+// ---------------------------------------------------------------- values
+
+DataSet::Row* DataSet::currentRow() const {
+    if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
+    return view_[static_cast<size_t>(cur_)];
+}
+
+const QVariant& DataSet::activeValue(const Field& f) const {
+    if (f.slot_ < 0) return kNull;
+    const auto s = static_cast<size_t>(f.slot_);
+    if (calcRow_) return s < calcRow_->v.size() ? calcRow_->v[s] : kNull;
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
+        return s < buf_.size() ? buf_[s] : kNull;
+    Row* r = currentRow();
+    return r && s < r->v.size() ? r->v[s] : kNull;
+}
+
+const QVariant* DataSet::oldValueOf(const Field& f) const {
+    if (f.slot_ < 0 || state_ == DataSetState::Insert) return nullptr;
+    Row* r = calcRow_ ? calcRow_ : currentRow();
+    if (!r) return nullptr;
+    const auto s = static_cast<size_t>(f.slot_);
+    if (r->orig && state_ != DataSetState::Edit) return s < r->orig->size() ? &(*r->orig)[s] : nullptr;
+    return s < r->v.size() ? &r->v[s] : nullptr;
+}
+
+void DataSet::storeValue(Field& f, const QVariant& v) {
+    if (f.slot_ < 0) throw Error(QStringLiteral("%1 alanı açık bir veri kümesine bağlı değil.").arg(f.name()));
+    const auto s = static_cast<size_t>(f.slot_);
+    if (calcRow_ && state_ == DataSetState::CalcFields) {
+        if (f.kind() == FieldKind::Data) {
+            throw Error(QStringLiteral("Hesaplama sırasında veri alanı değiştirilemez: %1").arg(f.name()));
+        }
+        calcRow_->v[s] = f.convert(v);
+        return;
+    }
+    if (!(state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)) {
+        throw Error(QStringLiteral("%1 düzenleme veya ekleme durumunda değil (%2 alanı).")
+                        .arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name, f.name()));
+    }
+    if (f.readOnly && state_ != DataSetState::SetKey)
+        throw Error(QStringLiteral("%1 alanı değiştirilemez.").arg(f.name()));
+    if (f.kind() != FieldKind::Data && state_ != DataSetState::SetKey)
+        throw Error(QStringLiteral("Hesaplanan alana değer atanamaz: %1").arg(f.name()));
+    QVariant c = f.convert(v);
+    if (f.onValidate && state_ != DataSetState::SetKey) {
+        // The handler sees the new value in the buffer and may refuse it by throwing.
+        QVariant keep = buf_[s];
+        buf_[s] = c;
+        try {
+            f.onValidate(f);
+        } catch (...) {
+            buf_[s] = keep;
+            throw;
+        }
+    }
+    buf_[s] = std::move(c);
+    if (state_ == DataSetState::SetKey) return;
+    modified_ = true;
+    if (f.onChange) f.onChange(f);
+    // Calculated fields follow the edit buffer.
+    bool anyCalc = onCalcFields != nullptr;
+    for (const auto& x : fields_) anyCalc = anyCalc || x->kind() != FieldKind::Data;
+    if (anyCalc) {
+        Row tmp;
+        tmp.v.swap(buf_);
+        calculate(tmp);
+        buf_.swap(tmp.v);
+    }
+    notifyRecordChanged(&f);
+}
+
+QVariant DataSet::valueAt(int row, int fieldIndex) const {
+    if (row < 0 || row >= static_cast<int>(view_.size())) return {};
+    const Field& f = field(fieldIndex);
+    if (f.slot_ < 0) return {};
+    return view_[static_cast<size_t>(row)]->v[static_cast<size_t>(f.slot_)];
+}
+
+void DataSet::withRow(int row, const std::function<void()>& fn) {
+    if (row < 0 || row >= static_cast<int>(view_.size())) return;
+    Row* keep = calcRow_;
+    calcRow_ = view_[static_cast<size_t>(row)];
+    try {
+        fn();
+    } catch (...) {
+        calcRow_ = keep;
+        throw;
+    }
+    calcRow_ = keep;
+}
+
+void DataSet::calculate(Row& r) {
+    bool any = onCalcFields != nullptr;
+    for (const auto& f : fields_) any = any || f->kind() != FieldKind::Data;
+    if (!any) return;
+    Row* keepRow = calcRow_;
+    const DataSetState keepState = state_;
+    calcRow_ = &r;
+    state_ = DataSetState::CalcFields;
+    try {
+        for (const auto& f : fields_) {
+            if (f->kind() == FieldKind::Data) continue;
+            auto s = static_cast<size_t>(f->slot_);
+            r.v[s] = QVariant();
+            if (f->kind() == FieldKind::Lookup && f->lookupDataSet && f->lookupDataSet->active()) {
+                QVariantList keys;
+                bool anyNull = false;
+                for (Field* k : fieldList(f->keyFields)) {
+                    keys << k->value();
+                    anyNull = anyNull || keys.back().isNull();
+                }
+                if (!anyNull) r.v[s] = f->lookupDataSet->lookup(f->lookupKeyFields, keys, f->lookupResultField);
+            }
+        }
+        if (onCalcFields) onCalcFields(*this);
+    } catch (...) {
+        calcRow_ = keepRow;
+        state_ = keepState;
+        throw;
+    }
+    calcRow_ = keepRow;
+    state_ = keepState;
+}
+
+// ---------------------------------------------------------------- open and close
+
+void DataSet::doBeforeOpen() {
+    if (beforeOpen) beforeOpen(*this);
+}
+
+void DataSet::doAfterOpen() {
+    if (afterOpen) afterOpen(*this);
+}
+
+void DataSet::doBeforeRefresh() {
+    if (beforeRefresh) beforeRefresh(*this);
+}
+
+void DataSet::open() {
+    if (active()) return;
+    doBeforeOpen();
+    clearRows();
+    allFetched_ = true;
+    try {
+        doOpen();
+        if (filtered_ && !filterText_.trimmed().isEmpty() && !filterExpr_)
+            filterExpr_ = std::make_unique<FilterExpression>(filterText_, *this);
+    } catch (...) {
+        clearRows();
+        try {
+            doClose();
+        } catch (...) {
+        }
+        if (fieldsCreatedOnOpen_) {
+            fields_.clear();
+            fieldsCreatedOnOpen_ = false;
+        }
+        throw;
+    }
+    state_ = DataSetState::Browse;
+    if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) sortView();
+    resetPosition();
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
+    doAfterOpen();
+    if (afterScroll) afterScroll(*this);
+}
+
+void DataSet::close() {
+    if (!active()) return;
+    if (beforeClose) beforeClose(*this);
+    state_ = DataSetState::Inactive;
+    buf_.clear();
+    modified_ = false;
+    insertPos_ = -1;
+    try {
+        doClose();
+    } catch (...) {
+        clearRows();
+        throw;
+    }
+    clearRows();
+    filterExpr_.reset();
+    if (fieldsCreatedOnOpen_) {
+        fields_.clear();
+        fieldsCreatedOnOpen_ = false;
+    }
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
+    if (afterClose) afterClose(*this);
+}
+
+void DataSet::clearRows() {
+    view_.clear();
+    rows_.clear();
+    deletedRows_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+}
+
+void DataSet::resetPosition() {
+    ensureRow(0);
+    cur_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+}
+
+DataSet::Row& DataSet::newFetchedRow() {
+    auto r = std::make_unique<Row>();
+    r->v.resize(static_cast<size_t>(slots_));
+    r->id = nextId_++;
+    rows_.push_back(std::move(r));
+    return *rows_.back();
+}
+
+void DataSet::addFetchedRow(Row& r) {
+    calculate(r);
+    if (accepts(r)) view_.push_back(&r);
+}
+
+bool DataSet::accepts(Row& r) {
+    if (!filtered_) return true;
+    if (!filterExpr_ && !onFilterRecord) return true;
+    Row* keep = calcRow_;
+    calcRow_ = &r;
+    bool ok = true;
+    try {
+        if (filterExpr_)
+            ok = filterExpr_->evaluate([](const Field& f) { return f.value(); }, filterCaseInsensitive);
+        if (ok && onFilterRecord) onFilterRecord(*this, ok);
+    } catch (...) {
+        calcRow_ = keep;
+        throw;
+    }
+    calcRow_ = keep;
+    return ok;
+}
+
+void DataSet::rebuildView() {
+    Row* keep = currentRow();
+    view_.clear();
+    for (auto& r : rows_)
+        if (r->status != UpdateStatus::Deleted && accepts(*r)) view_.push_back(r.get());
+    sortView();
+    auto it = std::find(view_.begin(), view_.end(), keep);
+    cur_ = it != view_.end() ? static_cast<int>(it - view_.begin()) : (view_.empty() ? -1 : 0);
+    bof_ = cur_ <= 0;
+    eof_ = view_.empty();
+}
+
+bool DataSet::ensureRow(int pos) {
+    while (pos >= static_cast<int>(view_.size()) && !allFetched_) {
+        if (!fetchRows(std::max(64, pos + 1 - static_cast<int>(view_.size())))) allFetched_ = true;
+    }
+    return pos >= 0 && pos < static_cast<int>(view_.size());
+}
+
+void DataSet::fetchAll() {
+    checkActive();
+    if (allFetched_) return;
+    fetchRows(-1);
+    allFetched_ = true;
+}
+
+void DataSet::refresh() {
+    checkActive();
+    checkBrowseMode();
+    doBeforeRefresh();
+    doRefresh();
+    notifyDataSetChanged();
+    if (afterRefresh) afterRefresh(*this);
+}
+
+void DataSet::doRefresh() {
+    for (auto& r : rows_) calculate(*r);
+    rebuildView();
+}
+
+// ---------------------------------------------------------------- state
+
+void DataSet::checkActive() const {
+    if (!active()) {
+        throw Error(QStringLiteral("%1 kapalı; bu işlem yapılamaz.")
+                        .arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name));
+    }
+}
+
+void DataSet::setState(DataSetState s) {
+    if (state_ == s) return;
+    state_ = s;
+    for (DataSource* src : std::vector<DataSource*>(sources_)) src->notifyState();
+}
+
+void DataSet::checkBrowseMode() {
+    checkActive();
+    if (state_ == DataSetState::SetKey) {
+        setState(DataSetState::Browse);
+        buf_.clear();
+        return;
+    }
+    if (!editing()) return;
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyUpdateData();
+    if (modified_) post();
+    else cancel();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void DataSet::notifyScrolled() {
+    if (disabled_) {
+        changedWhileDisabled_ = true;
+        return;
+    }
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyScrolled();
+}
+
+void DataSet::notifyRecordChanged(Field* f) {
+    if (disabled_) {
+        changedWhileDisabled_ = true;
+        return;
+    }
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyRecordChanged(f);
+}
+
+void DataSet::notifyDataSetChanged() {
+    if (disabled_) {
+        changedWhileDisabled_ = true;
+        return;
+    }
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyDataSetChanged();
+}
+
+void DataSet::doScroll(const std::function<void()>& move) {
+    checkBrowseMode();
+    if (beforeScroll) beforeScroll(*this);
+    Row* before = currentRow();
+    move();
+    if (currentRow() != before) {
+        notifyScrolled();
+        if (afterScroll) afterScroll(*this);
+    }
+}
+
+void DataSet::first() {
+    doScroll([&] {
+        ensureRow(0);
+        cur_ = view_.empty() ? -1 : 0;
+        bof_ = true;
+        eof_ = view_.empty();
+    });
+}
+
+void DataSet::last() {
+    doScroll([&] {
+        fetchAll();
+        cur_ = static_cast<int>(view_.size()) - 1;
+        eof_ = true;
+        bof_ = view_.empty();
+    });
+}
+
+int DataSet::moveBy(int distance) {
+    checkBrowseMode();
+    if (distance == 0) return 0;
+    int moved = 0;
+    doScroll([&] {
+        if (distance > 0) {
+            if (view_.empty()) { eof_ = true; return; }
+            while (moved < distance) {
+                if (!ensureRow(cur_ + 1)) {
+                    eof_ = true;
+                    break;
+                }
+                ++cur_;
+                ++moved;
+            }
+            if (moved) bof_ = false;
+        } else {
+            if (view_.empty() || cur_ <= 0) { bof_ = true; return; }
+            while (moved > distance && cur_ > 0) {
+                --cur_;
+                --moved;
+            }
+            if (moved > distance) bof_ = true;
+            eof_ = false;
+            if (cur_ == 0 && moved > distance) bof_ = true;
+        }
+    });
+    return moved;
+}
+
+void DataSet::next() {
+    checkActive();
+    if (eof_ && !editing()) return;
+    moveBy(1);
+}
+
+void DataSet::prior() {
+    checkActive();
+    if (bof_ && !editing()) return;
+    moveBy(-1);
+}
+
+bool DataSet::isEmpty() {
+    checkActive();
+    if (state_ == DataSetState::Insert) return false;
+    ensureRow(0);
+    return view_.empty();
+}
+
+int DataSet::recNo() const {
+    if (!active()) return 0;
+    if (state_ == DataSetState::Insert) return insertPos_ + 1;
+    return cur_ + 1;
+}
+
+void DataSet::setRecNo(int n) {
+    checkActive();
+    doScroll([&] {
+        if (ensureRow(n - 1)) {
+            cur_ = n - 1;
+            bof_ = eof_ = false;
+        }
+    });
+}
+
+int DataSet::recordCount() {
+    if (!active()) return 0;
+    fetchAll();
+    return static_cast<int>(view_.size());
+}
+
+Bookmark DataSet::bookmark() const {
+    Row* r = currentRow();
+    return r ? Bookmark{r->id} : Bookmark{};
+}
+
+bool DataSet::bookmarkValid(const Bookmark& b) const {
+    if (!b.valid()) return false;
+    return std::any_of(view_.begin(), view_.end(), [&](Row* r) { return r->id == b.id; });
+}
+
+void DataSet::gotoBookmark(const Bookmark& b) {
+    checkActive();
+    auto it = std::find_if(view_.begin(), view_.end(), [&](Row* r) { return r->id == b.id; });
+    if (it == view_.end()) throw Error(QStringLiteral("Kayıt bulunamadı (yer imi geçersiz)."));
+    doScroll([&] {
+        cur_ = static_cast<int>(it - view_.begin());
+        bof_ = eof_ = false;
+    });
+}
+
+// ---------------------------------------------------------------- locate and lookup
+
+bool DataSet::matches(Row& r, const std::vector<Field*>& fs, const QVariantList& vals, LocateOptions o) {
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const QVariant& v = r.v[static_cast<size_t>(fs[i]->slot_)];
+        const QVariant& w = vals[static_cast<int>(i)];
+        if (v.isNull() || w.isNull()) {
+            if (v.isNull() != w.isNull()) return false;
+            continue;
+        }
+        if (fs[i]->isText() || w.metaType().id() == QMetaType::QString) {
+            QString a = v.toString(), b = w.toString();
+            if (o.caseInsensitive) { a = upperTr(a); b = upperTr(b); }
+            if (o.partialKey ? !a.startsWith(b) : a != b) return false;
+            continue;
+        }
+        if (compareValues(v, w, false) != 0) return false;
+    }
+    return true;
+}
+
+int DataSet::findRow(const std::vector<Field*>& fs, const QVariantList& vals, LocateOptions o) {
+    if (vals.size() != static_cast<int>(fs.size()))
+        throw Error(QStringLiteral("Arama alanlarının ve değerlerinin sayısı uyuşmuyor."));
+    for (int i = 0;; ++i) {
+        if (!ensureRow(i)) return -1;
+        if (matches(*view_[static_cast<size_t>(i)], fs, vals, o)) return i;
+    }
+}
+
+void DataSet::relocate(const std::vector<Field*>& fs, const QVariantList& values, int fallbackRecNo) {
+    int pos = fs.empty() ? -1 : findRow(fs, values, {});
+    if (pos < 0) {
+        ensureRow(fallbackRecNo - 1);
+        pos = std::min(fallbackRecNo - 1, static_cast<int>(view_.size()) - 1);
+    }
+    cur_ = view_.empty() ? -1 : std::max(0, pos);
+    bof_ = cur_ <= 0;
+    eof_ = view_.empty();
+}
+
+bool DataSet::locate(const QString& fields, const QVariantList& values, LocateOptions o) {
+    checkBrowseMode();
+    auto fs = fieldList(fields);
+    int pos = findRow(fs, values, o);
+    if (pos < 0) return false;
+    doScroll([&] {
+        cur_ = pos;
+        bof_ = eof_ = false;
+    });
+    return true;
+}
+
+bool DataSet::locate(const QString& fields, const QVariant& value, LocateOptions o) {
+    return locate(fields, QVariantList{value}, o);
+}
+
+QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, const QString& resultFields) {
+    checkActive();
+    auto fs = fieldList(keyFields);
+    int pos = findRow(fs, values, {});
+    if (pos < 0) return {};
+    Row* r = view_[static_cast<size_t>(pos)];
+    auto rs = fieldList(resultFields);
+    if (rs.size() == 1) return r->v[static_cast<size_t>(rs[0]->slot_)];
+    QVariantList out;
+    for (Field* f : rs) out << r->v[static_cast<size_t>(f->slot_)];
+    return out;
+}
+
+// ---------------------------------------------------------------- editing
+
+void DataSet::beginInsert(bool append) {
+    checkBrowseMode();
+    if (beforeInsert) beforeInsert(*this);
+    if (beforeScroll) beforeScroll(*this);
+    if (append) fetchAll();
+    insertPos_ = append || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
+    buf_.assign(static_cast<size_t>(slots_), QVariant());
+    modified_ = false;
+    setState(DataSetState::Insert);
+    try {
+        if (onNewRecord) onNewRecord(*this);
+        Row tmp;
+        tmp.v.swap(buf_);
+        calculate(tmp);
+        buf_.swap(tmp.v);
+    } catch (...) {
+        // An abort in onNewRecord leaves the dataset as it was.
+        buf_.clear();
+        insertPos_ = -1;
+        modified_ = false;
+        setState(DataSetState::Browse);
+        throw;
+    }
+    eof_ = bof_ = false;
+    notifyDataSetChanged();
+    if (afterInsert) afterInsert(*this);
+    if (afterScroll) afterScroll(*this);
+}
+
+void DataSet::append() { beginInsert(true); }
+void DataSet::insert() { beginInsert(false); }
+
+void DataSet::edit() {
+    checkActive();
+    if (editing()) return;
+    checkBrowseMode();
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    if (beforeEdit) beforeEdit(*this);
+    buf_ = currentRow()->v;
+    modified_ = false;
+    setState(DataSetState::Edit);
+    notifyRecordChanged(nullptr);
+    if (afterEdit) afterEdit(*this);
+}
+
+void DataSet::placeInView(Row* r, int pos) {
+    pos = std::clamp(pos, 0, static_cast<int>(view_.size()));
+    view_.insert(view_.begin() + pos, r);
+    cur_ = pos;
+    if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) {
+        sortView();
+        cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), r) - view_.begin());
+    }
+}
+
+void DataSet::post() {
+    checkActive();
+    if (state_ == DataSetState::SetKey) {
+        checkBrowseMode();
+        return;
+    }
+    if (!editing()) return;
+    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyUpdateData();
+    if (beforePost) beforePost(*this);
+    for (const auto& f : fields_) {
+        if (f->required && f->kind() == FieldKind::Data && !f->readOnly &&
+            buf_[static_cast<size_t>(f->slot_)].isNull()) {
+            throw Error(QStringLiteral("%1 alanına bir değer girilmelidir.").arg(f->displayLabel()));
+        }
+    }
+    const bool inserting = state_ == DataSetState::Insert;
+    for (;;) {
+        try {
+            if (inserting) {
+                auto r = std::make_unique<Row>();
+                r->v = buf_;
+                r->id = nextId_++;
+                if (cached_) r->status = UpdateStatus::Inserted;
+                else doPostRecord(*r, nullptr);
+                Row* p = r.get();
+                rows_.push_back(std::move(r));
+                calculate(*p);
+                placeInView(p, insertPos_);
+            } else {
+                Row* r = currentRow();
+                if (cached_) {
+                    if (r->status == UpdateStatus::Unmodified) {
+                        r->orig = std::make_unique<std::vector<QVariant>>(r->v);
+                        r->status = UpdateStatus::Modified;
+                    }
+                } else {
+                    std::vector<QVariant> newValues = buf_;
+                    Row tmp;
+                    tmp.v = newValues;
+                    tmp.id = r->id;
+                    doPostRecord(tmp, &r->v);
+                    buf_ = tmp.v;
+                }
+                r->v = buf_;
+                calculate(*r);
+                if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) {
+                    sortView();
+                    cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), r) - view_.begin());
+                }
+            }
+            break;
+        } catch (const Error& e) {
+            ErrorAction a = ErrorAction::Fail;
+            if (onPostError) onPostError(*this, e, a);
+            if (a == ErrorAction::Retry) continue;
+            if (a == ErrorAction::Abort) Abort();
+            throw;
+        }
+    }
+    buf_.clear();
+    insertPos_ = -1;
+    modified_ = false;
+    setState(DataSetState::Browse);
+    // A record that no longer passes the filter leaves the view.
+    if (filtered_) {
+        Row* r = currentRow();
+        if (r && !accepts(*r)) {
+            view_.erase(view_.begin() + cur_);
+            if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+        }
+    }
+    eof_ = view_.empty();
+    bof_ = cur_ <= 0;
+    notifyDataSetChanged();
+    if (afterPost) afterPost(*this);
+}
+
+void DataSet::cancel() {
+    checkActive();
+    if (state_ == DataSetState::SetKey) {
+        buf_.clear();
+        setState(DataSetState::Browse);
+        return;
+    }
+    if (!editing()) return;
+    if (beforeCancel) beforeCancel(*this);
+    buf_.clear();
+    insertPos_ = -1;
+    modified_ = false;
+    setState(DataSetState::Browse);
+    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+    notifyDataSetChanged();
+    if (afterCancel) afterCancel(*this);
+}
+
+void DataSet::remove() {
+    checkActive();
+    if (state_ == DataSetState::Insert || state_ == DataSetState::SetKey) {
+        cancel();
+        return;
+    }
+    if (isEmpty()) throw Error(QStringLiteral("Silinecek kayıt yok."));
+    checkBrowseMode();
+    if (beforeDelete) beforeDelete(*this);
+    if (beforeScroll) beforeScroll(*this);
+    Row* r = currentRow();
+    for (;;) {
+        try {
+            if (cached_) {
+                if (r->status == UpdateStatus::Inserted) {
+                    // Never written: forget it.
+                } else {
+                    if (!r->orig) r->orig = std::make_unique<std::vector<QVariant>>(r->v);
+                    r->status = UpdateStatus::Deleted;
+                    deletedRows_.push_back(r);
+                }
+            } else {
+                doDeleteRecord(*r);
+            }
+            break;
+        } catch (const Error& e) {
+            ErrorAction a = ErrorAction::Fail;
+            if (onDeleteError) onDeleteError(*this, e, a);
+            if (a == ErrorAction::Retry) continue;
+            if (a == ErrorAction::Abort) Abort();
+            throw;
+        }
+    }
+    view_.erase(view_.begin() + cur_);
+    if (!(cached_ && r->status == UpdateStatus::Deleted)) {
+        auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& p) { return p.get() == r; });
+        if (it != rows_.end()) rows_.erase(it);
+    }
+    ensureRow(cur_);
+    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+    bof_ = cur_ <= 0;
+    notifyDataSetChanged();
+    if (afterDelete) afterDelete(*this);
+    if (afterScroll) afterScroll(*this);
+}
+
+void DataSet::appendRecord(const QVariantList& values) {
+    append();
+    try {
+        int i = 0;
+        for (const auto& f : fields_) {
+            if (i >= values.size()) break;
+            if (f->kind() == FieldKind::Data) f->setValue(values[i]);
+            ++i;
+        }
+        post();
+    } catch (...) {
+        if (editing()) cancel();
+        throw;
+    }
+}
+
+void DataSet::setKey() {
+    checkBrowseMode();
+    buf_.assign(static_cast<size_t>(slots_), QVariant());
+    setState(DataSetState::SetKey);
+}
+
+bool DataSet::gotoKey() {
+    if (state_ != DataSetState::SetKey) throw Error(QStringLiteral("Anahtar durumunda değil."));
+    QString names = indexFieldNames_;
+    if (names.isEmpty())
+        for (const auto& d : indexes_)
+            if (d.name == indexName_) names = d.fields;
+    if (names.isEmpty()) throw Error(QStringLiteral("Anahtar arama için sıralama alanı yok."));
+    auto fs = fieldList(names);
+    QVariantList vals;
+    for (Field* f : fs) vals << buf_[static_cast<size_t>(f->slot_)];
+    buf_.clear();
+    setState(DataSetState::Browse);
+    return locate(names, vals);
+}
+
+// ---------------------------------------------------------------- filter and order
+
+void DataSet::setFilter(const QString& expression) {
+    if (expression == filterText_) return;
+    std::unique_ptr<FilterExpression> e;
+    if (!expression.trimmed().isEmpty() && active()) e = std::make_unique<FilterExpression>(expression, *this);
+    filterText_ = expression;
+    filterExpr_ = std::move(e);
+    if (active() && filtered_) {
+        checkBrowseMode();
+        fetchAll();
+        rebuildView();
+        resetPosition();
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::setFiltered(bool on) {
+    if (on == filtered_) return;
+    if (active()) {
+        checkBrowseMode();
+        if (on && !filterExpr_ && !filterText_.trimmed().isEmpty())
+            filterExpr_ = std::make_unique<FilterExpression>(filterText_, *this);
+    }
+    filtered_ = on;
+    if (active()) {
+        fetchAll();
+        rebuildView();
+        resetPosition();
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::addIndex(const IndexDef& d) {
+    auto it = std::find_if(indexes_.begin(), indexes_.end(),
+                           [&](const IndexDef& x) { return x.name.compare(d.name, Qt::CaseInsensitive) == 0; });
+    if (it != indexes_.end()) *it = d;
+    else indexes_.push_back(d);
+}
+
+void DataSet::addIndex(const QString& n, const QString& fields, bool descending) {
+    IndexDef d;
+    d.name = n;
+    d.fields = fields;
+    d.descending = descending;
+    addIndex(d);
+}
+
+void DataSet::setIndexName(const QString& n) {
+    if (!n.isEmpty() && std::none_of(indexes_.begin(), indexes_.end(), [&](const IndexDef& d) {
+            return d.name.compare(n, Qt::CaseInsensitive) == 0;
+        }))
+        throw Error(QStringLiteral("Sıralama tanımı bulunamadı: %1").arg(n));
+    indexName_ = n;
+    indexFieldNames_.clear();
+    if (active()) {
+        checkBrowseMode();
+        fetchAll();
+        rebuildView();
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::setIndexFieldNames(const QString& fields) {
+    indexFieldNames_ = fields;
+    indexName_.clear();
+    if (active()) {
+        checkBrowseMode();
+        fetchAll();
+        rebuildView();
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::sortView() {
+    IndexDef d;
+    if (!indexFieldNames_.isEmpty()) {
+        d.fields = indexFieldNames_;
+    } else if (!indexName_.isEmpty()) {
+        for (const auto& x : indexes_)
+            if (x.name.compare(indexName_, Qt::CaseInsensitive) == 0) d = x;
+    }
+    if (d.fields.isEmpty()) {
+        // Natural order: the order the rows were read or added in.
+        std::stable_sort(view_.begin(), view_.end(), [](Row* a, Row* b) { return a->id < b->id; });
+        return;
+    }
+    fetchAll();
+    auto fs = fieldList(d.fields);
+    std::vector<bool> desc;
+    QStringList descNames = d.descFields.split(';', Qt::SkipEmptyParts);
+    for (Field* f : fs) {
+        bool one = std::any_of(descNames.begin(), descNames.end(),
+                               [&](const QString& n) { return n.trimmed().compare(f->name(), Qt::CaseInsensitive) == 0; });
+        desc.push_back(d.descending || one);
+    }
+    const bool ci = d.caseInsensitive;
+    std::stable_sort(view_.begin(), view_.end(), [&](Row* a, Row* b) {
+        for (size_t i = 0; i < fs.size(); ++i) {
+            auto s = static_cast<size_t>(fs[i]->slot_);
+            int c = compareValues(a->v[s], b->v[s], ci);
+            if (c != 0) return desc[i] ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- controls
+
+void DataSet::disableControls() { ++disabled_; }
+
+void DataSet::enableControls() {
+    if (disabled_ == 0) return;
+    if (--disabled_ == 0 && changedWhileDisabled_) {
+        changedWhileDisabled_ = false;
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::attachSource(DataSource* s) {
+    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+}
+
+void DataSet::detachSource(DataSource* s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+}
+
+// ---------------------------------------------------------------- cached updates
+
+void DataSet::setCachedUpdates(bool on) {
+    if (on == cached_) return;
+    if (!on && updatesPending())
+        throw Error(QStringLiteral("Bekleyen değişiklikler var; önce uygulanmalı ya da iptal edilmeli."));
+    cached_ = on;
+}
+
+bool DataSet::updatesPending() const {
+    if (!deletedRows_.empty()) return true;
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const auto& r) { return r->status != UpdateStatus::Unmodified; });
+}
+
+UpdateStatus DataSet::updateStatus() const {
+    if (state_ == DataSetState::Insert) return UpdateStatus::Inserted;
+    Row* r = currentRow();
+    return r ? r->status : UpdateStatus::Unmodified;
+}
+
+void DataSet::cancelUpdates() {
+    checkActive();
+    if (editing()) cancel();
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        Row& r = **it;
+        if (r.status == UpdateStatus::Inserted) {
+            it = rows_.erase(it);
+            continue;
+        }
+        if (r.orig) {
+            r.v = *r.orig;
+            r.orig.reset();
+        }
+        r.status = UpdateStatus::Unmodified;
+        calculate(r);
+        ++it;
+    }
+    deletedRows_.clear();
+    rebuildView();
+    notifyDataSetChanged();
+}
+
+void DataSet::commitUpdates() {
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        Row& r = **it;
+        if (r.status == UpdateStatus::Deleted) {
+            it = rows_.erase(it);
+            continue;
+        }
+        r.status = UpdateStatus::Unmodified;
+        r.orig.reset();
+        ++it;
+    }
+    deletedRows_.clear();
+}
+
+} // namespace db

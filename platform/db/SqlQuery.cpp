@@ -1,0 +1,524 @@
+#include "platform/db/SqlQuery.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+
+namespace db {
+
+namespace {
+
+FieldType typeOfColumn(const ColumnInfo& c, int& size, int& precision) {
+    size = 0;
+    precision = 0;
+    switch (c.type) {
+    case SqlType::Text: case SqlType::Varying:
+        size = c.length;
+        return c.charSet == 1 ? FieldType::Blob : FieldType::String;
+    case SqlType::Short:
+        if (c.scale < 0) { precision = -c.scale; size = -c.scale; return FieldType::BCD; }
+        return FieldType::SmallInt;
+    case SqlType::Long:
+        if (c.scale < 0) { precision = -c.scale; size = -c.scale; return FieldType::BCD; }
+        return FieldType::Integer;
+    case SqlType::Int64:
+        if (c.scale < 0) { precision = -c.scale; size = -c.scale; return FieldType::BCD; }
+        return FieldType::LargeInt;
+    case SqlType::Float: case SqlType::Double: return FieldType::Float;
+    case SqlType::Date: return FieldType::Date;
+    case SqlType::Time: return FieldType::Time;
+    case SqlType::Timestamp: return FieldType::DateTime;
+    case SqlType::Blob: return c.subType == 1 ? FieldType::Memo : FieldType::Blob;
+    case SqlType::Boolean: return FieldType::Boolean;
+    case SqlType::Null: break;
+    }
+    return FieldType::Unknown;
+}
+
+// Names from the engine's metadata are exact; a name typed by a programmer
+// without quotes is an identifier in upper case (plain, not Turkish, rules).
+QString normalizeName(const QString& n) {
+    QString t = n.trimmed();
+    if (t.startsWith('"') && t.endsWith('"') && t.size() >= 2) return t.mid(1, t.size() - 2);
+    return t.toUpper();
+}
+
+QString quoted(const QString& ident) {
+    QString t = ident;
+    t.replace('"', QStringLiteral("\"\""));
+    return '"' + t + '"';
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a == b;
+}
+
+} // namespace
+
+class SqlQuery::MasterLink : public DataLink {
+public:
+    explicit MasterLink(SqlQuery& q) : q_(q) {}
+    void activeChanged() override { q_.masterChanged(); }
+    void dataSetChanged() override { q_.masterChanged(); }
+    void dataSetScrolled() override { q_.masterChanged(); }
+
+private:
+    SqlQuery& q_;
+};
+
+SqlQuery::SqlQuery(Connection& c, Transaction* tr) : conn_(&c), tr_(tr) {}
+
+SqlQuery::~SqlQuery() {
+    try {
+        close();
+    } catch (...) {
+    }
+    if (masterLink_ && masterLink_->source()) masterLink_->source()->removeLink(masterLink_.get());
+    transaction().removeClient(this);
+}
+
+Transaction& SqlQuery::transaction() const { return tr_ ? *tr_ : conn_->defaultTransaction(); }
+
+void SqlQuery::setTransaction(Transaction* tr) {
+    if (tr == tr_) return;
+    if (active()) throw Error(QStringLiteral("Açık sorgunun işlemi değiştirilemez."));
+    transaction().removeClient(this);
+    tr_ = tr;
+    writes_.clear();
+    if (stmt_) stmt_->setTransaction(tr);
+}
+
+void SqlQuery::setSql(const QString& text) { sql_ = text.split('\n'); }
+
+Params& SqlQuery::params() {
+    QString text = sqlText();
+    if (text != paramsText_) {
+        QStringList names;
+        for (const QString& n : parseParams(text).names)
+            if (!names.contains(n, Qt::CaseInsensitive)) names << n;
+        params_.rebuild(names);
+        paramsText_ = text;
+    }
+    return params_;
+}
+
+bool SqlQuery::prepared() const { return stmt_ && stmt_->prepared(); }
+
+void SqlQuery::ensurePrepared() {
+    const QString text = sqlText();
+    if (stmt_ && stmt_->prepared() && preparedText_ == text) return;
+    if (text.trimmed().isEmpty()) throw Error(QStringLiteral("%1: SQL boş.").arg(name.isEmpty() ? QStringLiteral("Sorgu") : name));
+    if (!stmt_) stmt_ = std::make_unique<Statement>(*conn_, tr_);
+    preparedText_.clear();
+    stmt_->prepare(text);
+    preparedText_ = text;
+    params();
+}
+
+void SqlQuery::prepare() { ensurePrepared(); }
+
+void SqlQuery::unprepare() {
+    if (active()) close();
+    stmt_.reset();
+    preparedText_.clear();
+}
+
+void SqlQuery::bindParams(Statement& s) {
+    Params& ps = params();
+    const QStringList& names = s.paramNames();
+    for (int i = 0; i < s.paramCount(); ++i) {
+        const Param* p = i < names.size() ? ps.find(names[i]) : nullptr;
+        s.setParam(i, p ? p->value() : QVariant());
+    }
+}
+
+void SqlQuery::doBeforeOpen() { DataSet::doBeforeOpen(); }
+
+void SqlQuery::doBeforeExecute() {
+    if (beforeExecute) beforeExecute(*this);
+}
+
+void SqlQuery::doAfterExecute() {
+    if (afterExecute) afterExecute(*this);
+}
+
+void SqlQuery::doOpen() {
+    ensurePrepared();
+    Statement& s = *stmt_;
+    if (!s.isSelect() && s.columnCount() == 0)
+        throw Error(QStringLiteral("Komut kayıt döndürmüyor; açılamaz."), 0, {}, sqlText());
+    if (fieldCount() == 0) {
+        for (int i = 0; i < s.columnCount(); ++i) {
+            const ColumnInfo& c = s.column(i);
+            int size, prec;
+            FieldType t = typeOfColumn(c, size, prec);
+            QString n = c.alias;
+            // Two columns of the same name: the later one gets a number (as "NAME_1").
+            for (int k = 1; findField(n); ++k) n = c.alias + '_' + QString::number(k);
+            Field& f = addField(n, t, size);
+            f.setPrecision(prec);
+        }
+        fieldsCreatedOnOpen_ = true;
+    }
+    layoutFields();
+    colMap_.clear();
+    for (int i = 0; i < fieldCount(); ++i) {
+        Field& f = field(i);
+        if (!f.isData()) continue;
+        int col = s.columnIndex(f.name());
+        if (col < 0) {
+            throw Error(QStringLiteral("%1 alanı sorgunun sonucunda yok.").arg(f.name()), 0, {}, sqlText());
+        }
+        const ColumnInfo& c = s.column(col);
+        if (!c.relation.isEmpty()) f.origin = c.relation + '.' + c.name;
+        colMap_.push_back({slotOf(f), col, metaTypeOf(f.dataType()).id(), &f});
+    }
+    resolveUpdateInfo();
+    bindParams(s);
+    s.execute();
+    cursorOpen_ = s.isSelect();
+    if (cursorOpen_) {
+        transaction().addClient(this);
+        setAllFetched(false);
+        if (fetchAllOnOpen) {
+            fetchRows(-1);
+            setAllFetched(true);
+        }
+    } else {
+        // A procedure call with outputs gives one row.
+        Row& r = newFetchedRow();
+        for (const ColumnMap& m : colMap_) r.v[static_cast<size_t>(m.slot)] = s.value(m.column);
+        addFetchedRow(r);
+        setAllFetched(true);
+    }
+}
+
+bool SqlQuery::fetchRows(int n) {
+    if (!cursorOpen_) return false;
+    Statement& s = *stmt_;
+    for (int i = 0; n < 0 || i < n; ++i) {
+        if (!s.fetch()) {
+            cursorOpen_ = false;
+            transaction().removeClient(this);
+            return false;
+        }
+        Row& r = newFetchedRow();
+        for (const ColumnMap& m : colMap_) {
+            QVariant v = s.value(m.column);
+            if (!v.isNull() && v.metaType().id() != m.type) v = m.field->convert(v);
+            r.v[static_cast<size_t>(m.slot)] = std::move(v);
+        }
+        addFetchedRow(r);
+    }
+    return true;
+}
+
+void SqlQuery::doClose() {
+    if (cursorOpen_ && stmt_) stmt_->close();
+    cursorOpen_ = false;
+    transaction().removeClient(this);
+}
+
+void SqlQuery::transactionEnding(Transaction& t) {
+    if (&t != &transaction() || !cursorOpen_) return;
+    // The cursor dies with the transaction: read the rest first.
+    fetchRows(-1);
+    setAllFetched(true);
+}
+
+void SqlQuery::doRefresh() {
+    std::vector<Field*> keys = keyFieldList();
+    QVariantList values;
+    for (Field* k : keys) values << k->value();
+    const int pos = recNo();
+    if (cursorOpen_ && stmt_) stmt_->close();
+    cursorOpen_ = false;
+    clearRows();
+    ensurePrepared();
+    bindParams(*stmt_);
+    stmt_->execute();
+    cursorOpen_ = stmt_->isSelect();
+    setAllFetched(!cursorOpen_);
+    if (cursorOpen_) transaction().addClient(this);
+    bool anyNull = std::any_of(values.begin(), values.end(), [](const QVariant& v) { return v.isNull(); });
+    relocate(anyNull ? std::vector<Field*>() : keys, values, std::max(1, pos));
+}
+
+void SqlQuery::execSql() {
+    if (active()) close();
+    doBeforeExecute();
+    try {
+        ensurePrepared();
+        bindParams(*stmt_);
+        stmt_->execute();
+        rowsAffected_ = stmt_->rowsAffected();
+        if (stmt_->isSelect()) stmt_->close();
+    } catch (const Error& e) {
+        if (onExecuteError) onExecuteError(*this, e);
+        throw;
+    }
+    doAfterExecute();
+}
+
+// ---------------------------------------------------------------- writing
+
+void SqlQuery::resolveUpdateInfo() {
+    QString table = normalizeName(updateTable);
+    if (updateTable.trimmed().isEmpty()) {
+        table.clear();
+        for (int i = 0; i < fieldCount() && table.isEmpty(); ++i) {
+            const QString& o = field(i).origin;
+            if (!o.isEmpty()) table = o.section('.', 0, 0);
+        }
+    }
+    if (table != resolvedTable_) {
+        resolvedTable_ = table;
+        pkColumns_.clear();
+        if (!table.isEmpty()) {
+            Statement s(*conn_, tr_);
+            s.prepare(QStringLiteral(
+                "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                "ORDER BY S.RDB$FIELD_POSITION"));
+            s.setParams({table});
+            s.execute();
+            while (s.fetch()) pkColumns_ << s.value(0).toString();
+        }
+    }
+    QStringList keys;
+    if (!keyFields.trimmed().isEmpty()) {
+        for (const QString& k : keyFields.split(';', Qt::SkipEmptyParts)) keys << k.trimmed();
+    } else {
+        bool anyMarked = false;
+        for (int i = 0; i < fieldCount(); ++i) anyMarked = anyMarked || field(i).inKey;
+        if (anyMarked) return;
+        keys = pkColumns_;
+    }
+    for (int i = 0; i < fieldCount(); ++i) {
+        Field& f = field(i);
+        const QString col = f.origin.section('.', 1);
+        const bool ofTable = f.origin.section('.', 0, 0) == resolvedTable_;
+        f.inKey = !keyFields.trimmed().isEmpty() ? keys.contains(f.name(), Qt::CaseInsensitive)
+                                                 : ofTable && keys.contains(col);
+    }
+}
+
+std::vector<Field*> SqlQuery::keyFieldList() {
+    std::vector<Field*> r;
+    for (int i = 0; i < fieldCount(); ++i)
+        if (field(i).inKey && field(i).isData()) r.push_back(&field(i));
+    return r;
+}
+
+namespace {
+struct Target {
+    Field* field;
+    QString column;
+};
+} // namespace
+
+// The fields a post writes: data fields read from the update table.
+static std::vector<Target> writable(DataSet& ds, const QString& table) {
+    std::vector<Target> r;
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        Field& f = ds.field(i);
+        if (!f.isData() || f.origin.isEmpty()) continue;
+        if (f.origin.section('.', 0, 0) != table) continue;
+        r.push_back({&f, f.origin.section('.', 1)});
+    }
+    return r;
+}
+
+Statement& SqlQuery::writeStatement(const QString& sql) {
+    auto it = writes_.find(sql);
+    if (it != writes_.end()) return *it->second;
+    auto s = std::make_unique<Statement>(*conn_, tr_);
+    s->prepare(sql, false);
+    Statement& ref = *s;
+    writes_.emplace(sql, std::move(s));
+    return ref;
+}
+
+void SqlQuery::checkWritable() {
+    if (resolvedTable_.isEmpty())
+        throw Error(QStringLiteral("%1: güncellenecek tablo belirlenemedi.").arg(name.isEmpty() ? QStringLiteral("Sorgu") : name),
+                    0, {}, sqlText());
+}
+
+// WHERE part on the key fields (else on every non-blob column) with the old values.
+QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& values) {
+    std::vector<Field*> keys = keyFieldList();
+    std::vector<Field*> by = keys;
+    if (by.empty())
+        for (const Target& t : writable(*this, resolvedTable_))
+            if (!t.field->isBlob()) by.push_back(t.field);
+    if (by.empty()) throw Error(QStringLiteral("%1 tablosu için anahtar alan yok.").arg(resolvedTable_));
+    QStringList parts;
+    for (Field* f : by) {
+        const QVariant& v = old[static_cast<size_t>(slotOf(*f))];
+        const QString col = quoted(f->origin.section('.', 1));
+        if (v.isNull()) {
+            parts << col + QStringLiteral(" IS NULL");
+        } else {
+            parts << col + QStringLiteral(" = ?");
+            values << v;
+        }
+    }
+    return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* returning,
+                        const std::vector<Field*>& returned) {
+    lastWrite_ = sql;
+    Statement& s = writeStatement(sql);
+    s.setParams(values);
+    s.execute();
+    if (returning) {
+        for (size_t i = 0; i < returned.size(); ++i)
+            returning->v[static_cast<size_t>(slotOf(*returned[i]))] =
+                returned[i]->convert(s.value(static_cast<int>(i)));
+        return;
+    }
+    if (s.rowsAffected() == 0) {
+        throw Error(QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş olabilir."),
+                    0, {}, sql);
+    }
+}
+
+void SqlQuery::writeInsert(Row& row) {
+    checkWritable();
+    QStringList cols, marks;
+    QVariantList values;
+    for (const Target& t : writable(*this, resolvedTable_)) {
+        const QVariant& v = row.v[static_cast<size_t>(slotOf(*t.field))];
+        if (v.isNull()) continue;  // column defaults and triggers apply
+        cols << quoted(t.column);
+        marks << QStringLiteral("?");
+        values << v;
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + quoted(resolvedTable_);
+    sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                          : QStringLiteral(" (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", "));
+    // Key columns left empty are filled by the table (triggers): read them back.
+    std::vector<Field*> missing;
+    for (Field* k : keyFieldList())
+        if (row.v[static_cast<size_t>(slotOf(*k))].isNull()) missing.push_back(k);
+    if (!missing.empty()) {
+        QStringList r;
+        for (Field* k : missing) r << quoted(k->origin.section('.', 1));
+        sql += QStringLiteral(" RETURNING ") + r.join(", ");
+        runWrite(sql, values, &row, missing);
+    } else {
+        runWrite(sql, values, nullptr, {});
+    }
+}
+
+void SqlQuery::writeUpdate(Row& row, const std::vector<QVariant>& old) {
+    checkWritable();
+    QStringList sets;
+    QVariantList values;
+    for (const Target& t : writable(*this, resolvedTable_)) {
+        const auto slot = static_cast<size_t>(slotOf(*t.field));
+        if (sameValue(row.v[slot], old[slot])) continue;
+        sets << quoted(t.column) + QStringLiteral(" = ?");
+        values << row.v[slot];
+    }
+    if (sets.isEmpty()) return;
+    QString sql = QStringLiteral("UPDATE ") + quoted(resolvedTable_) + QStringLiteral(" SET ") + sets.join(", ");
+    sql += whereClause(old, values);
+    runWrite(sql, values, nullptr, {});
+}
+
+void SqlQuery::writeDelete(const std::vector<QVariant>& old) {
+    checkWritable();
+    QVariantList values;
+    QString sql = QStringLiteral("DELETE FROM ") + quoted(resolvedTable_) + whereClause(old, values);
+    runWrite(sql, values, nullptr, {});
+}
+
+void SqlQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
+    if (old) writeUpdate(row, *old);
+    else writeInsert(row);
+}
+
+void SqlQuery::doDeleteRecord(Row& row) { writeDelete(row.v); }
+
+int SqlQuery::applyUpdates(int maxErrors) {
+    if (!active()) return 0;
+    checkBrowseMode();
+    int errors = 0;
+    std::vector<Row*> work;
+    for (auto& r : rows())
+        if (r->status != UpdateStatus::Unmodified && r->status != UpdateStatus::Deleted) work.push_back(r.get());
+    for (Row* r : deletedRows_) work.push_back(r);
+    for (Row* r : work) {
+        const UpdateKind kind = r->status == UpdateStatus::Inserted   ? UpdateKind::Insert
+                                : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                                     : UpdateKind::Modify;
+        for (;;) {
+            try {
+                if (kind == UpdateKind::Insert) writeInsert(*r);
+                else if (kind == UpdateKind::Delete) writeDelete(*r->orig);
+                else writeUpdate(*r, *r->orig);
+                break;
+            } catch (const Error& e) {
+                ErrorAction a = ErrorAction::Fail;
+                if (onUpdateError) onUpdateError(*this, e, kind, a);
+                if (a == ErrorAction::Retry) continue;
+                if (a == ErrorAction::Abort) Abort();
+                ReconcileAction ra = ReconcileAction::Skip;
+                if (onReconcileError) onReconcileError(*this, e, kind, ra);
+                if (ra == ReconcileAction::Abort) Abort();
+                if (ra == ReconcileAction::Merge || ra == ReconcileAction::Correct) break;  // taken as applied
+                if (ra == ReconcileAction::Cancel) {
+                    if (kind == UpdateKind::Insert) {
+                        r->status = UpdateStatus::Deleted;  // dropped by commitUpdates
+                    } else {
+                        r->v = *r->orig;
+                        r->orig.reset();
+                        r->status = UpdateStatus::Unmodified;
+                        deletedRows_.erase(std::remove(deletedRows_.begin(), deletedRows_.end(), r),
+                                           deletedRows_.end());
+                    }
+                    rebuildView();
+                    break;
+                }
+                ++errors;
+                if (maxErrors >= 0 && errors > maxErrors) return errors;
+                break;
+            }
+        }
+    }
+    return errors;
+}
+
+// ---------------------------------------------------------------- master-detail
+
+void SqlQuery::setMasterSource(DataSource* master) {
+    if (masterLink_ && masterLink_->source()) masterLink_->source()->removeLink(masterLink_.get());
+    master_ = master;
+    if (!master) return;
+    if (!masterLink_) masterLink_ = std::make_unique<MasterLink>(*this);
+    master->addLink(masterLink_.get());
+}
+
+void SqlQuery::masterChanged() {
+    DataSet* m = master_ ? master_->dataSet() : nullptr;
+    if (!m) return;
+    // The master's insert has no stored key yet; its scroll comes after the post.
+    if (!m->active()) {
+        close();
+        return;
+    }
+    if (editing()) checkBrowseMode();
+    Params& ps = params();
+    for (Param& p : ps)
+        if (Field* f = m->findField(p.name())) p.setValue(f->value());
+    close();
+    open();
+}
+
+} // namespace db

@@ -1,0 +1,126 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/db/Params.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+namespace db {
+
+class Connection;
+class DataSource;
+class Error;
+class Statement;
+
+// A dataset over one Firebird statement. The SQL is a list of lines; ":NAME"
+// markers are parameters. Posts write INSERT, UPDATE (changed fields only) and
+// DELETE statements for one update table and its key fields, with bound
+// parameters, in the query's transaction; nothing is committed here.
+class SqlQuery : public DataSet, private TransactionClient {
+public:
+    explicit SqlQuery(Connection& c, Transaction* tr = nullptr);
+    ~SqlQuery() override;
+
+    Connection& connection() const { return *conn_; }
+    Transaction& transaction() const;
+    void setTransaction(Transaction* tr);
+
+    // The lines of the statement; may be edited in place while closed.
+    QStringList& sql() { return sql_; }
+    const QStringList& sql() const { return sql_; }
+    void setSql(const QString& text);
+    void setSql(const QStringList& lines) { sql_ = lines; }
+    QString sqlText() const { return sql_.join('\n'); }
+
+    // Parameters follow the ":NAME" markers of the SQL (values of kept names stay).
+    Params& params();
+    Param& paramByName(const QString& name) { return params().byName(name); }
+
+    void prepare();
+    void unprepare();
+    bool prepared() const;
+    // Runs a statement that returns no rows (or the first row of one that does).
+    void execSql();
+    qint64 rowsAffected() const { return rowsAffected_; }
+
+    // The table that posts write; default: the table of the first column.
+    QString updateTable;
+    // Key fields "A;B"; default: the update table's primary key.
+    QString keyFields;
+    // Reads all rows on open instead of on demand.
+    bool fetchAllOnOpen = false;
+
+    // Cached updates: posts and deletes are logged and written by applyUpdates.
+    // Returns the number of errors; maxErrors -1 goes on through every change,
+    // 0 stops at the first. Applied changes stay logged until commitUpdates().
+    int applyUpdates(int maxErrors = -1);
+
+    // Master-detail: the parameters take the master's fields of the same name and
+    // the query reopens on every scroll of the master.
+    void setMasterSource(DataSource* master);
+    DataSource* masterSource() const { return master_; }
+
+    std::function<void(SqlQuery&)> beforeExecute, afterExecute;
+    std::function<void(SqlQuery&, const Error&)> onExecuteError;
+    std::function<void(SqlQuery&, const Error&, UpdateKind, ErrorAction&)> onUpdateError;
+    std::function<void(SqlQuery&, const Error&, UpdateKind, ReconcileAction&)> onReconcileError;
+
+    // The SQL written for posts: "INSERT ...", "UPDATE ...", "DELETE ..." last run.
+    const QString& lastWriteSql() const { return lastWrite_; }
+
+protected:
+    // Runs before every open (fires beforeOpen) and before every execSql
+    // (fires beforeExecute); a derived query rewrites sql() and params() here.
+    void doBeforeOpen() override;
+    virtual void doBeforeExecute();
+    virtual void doAfterExecute();
+    void doOpen() override;
+    void doClose() override;
+    bool fetchRows(int n) override;
+    void doPostRecord(Row& row, const std::vector<QVariant>* old) override;
+    void doDeleteRecord(Row& row) override;
+    void doRefresh() override;
+    void masterChanged() override;
+
+private:
+    class MasterLink;
+    void transactionEnding(Transaction& t) override;
+    void ensurePrepared();
+    void bindParams(Statement& s);
+    void writeInsert(Row& row);
+    void writeUpdate(Row& row, const std::vector<QVariant>& old);
+    void writeDelete(const std::vector<QVariant>& old);
+    void runWrite(const QString& sql, const QVariantList& values, Row* returning,
+                  const std::vector<Field*>& returned);
+    QString whereClause(const std::vector<QVariant>& old, QVariantList& values);
+    void checkWritable();
+    void resolveUpdateInfo();
+    std::vector<Field*> keyFieldList();
+    Statement& writeStatement(const QString& sql);
+
+    Connection* conn_;
+    Transaction* tr_;
+    QStringList sql_;
+    QString paramsText_;  // the SQL text params_ were built from
+    Params params_;
+    std::unique_ptr<Statement> stmt_;
+    QString preparedText_;
+    bool cursorOpen_ = false;
+    qint64 rowsAffected_ = 0;
+    DataSource* master_ = nullptr;
+    std::unique_ptr<MasterLink> masterLink_;
+    std::map<QString, std::unique_ptr<Statement>> writes_;
+    QString lastWrite_;
+    QString resolvedTable_;
+    QStringList pkColumns_;
+    struct ColumnMap {
+        int slot, column, type;
+        Field* field;
+    };
+    std::vector<ColumnMap> colMap_;
+    bool applying_ = false;
+};
+
+} // namespace db

@@ -1,0 +1,338 @@
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDb.h"
+
+using namespace db;
+
+namespace {
+
+class QueryTest : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        DB_VERIFY(conn->execute("CREATE TABLE T_CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(60), "
+                                "BAKIYE NUMERIC(15,2), TARIH TIMESTAMP, NOTLAR BLOB SUB_TYPE 1, "
+                                "RESIM BLOB SUB_TYPE 0, AKTIF BOOLEAN, SIRA INTEGER DEFAULT 7)"));
+        DB_VERIFY(conn->execute("CREATE TABLE T_HAREKET (BLKODU INTEGER NOT NULL PRIMARY KEY, "
+                                "BLCRKODU BIGINT, TUTAR DOUBLE PRECISION)"));
+        conn->defaultTransaction().commit();
+        DB_VERIFY(conn->execute("INSERT INTO T_CARI (BLKODU, ADI, BAKIYE) VALUES (1, 'Ahmet', 10.50)"));
+        DB_VERIFY(conn->execute("INSERT INTO T_CARI (BLKODU, ADI, BAKIYE) VALUES (2, 'Mehmet', NULL)"));
+        for (QVariantList r : {QVariantList{1, 1, 5}, QVariantList{2, 1, 7}, QVariantList{3, 2, 9}})
+            DB_VERIFY(conn->execute("INSERT INTO T_HAREKET VALUES (?, ?, ?)", r));
+        conn->defaultTransaction().commitRetaining();
+    }
+    QVariant scalar(const QString& sql) {
+        QVariant v;
+        [&] { DB_VERIFY(v = conn->scalar(sql)); }();
+        return v;
+    }
+};
+
+TEST_F(QueryTest, OpensSelectWithFieldsOriginsAndKey) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT C.*, C.BAKIYE * 2 AS IKI_KAT\nFROM T_CARI C\nORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.state(), DataSetState::Browse);
+    EXPECT_EQ(q.fieldCount(), 9);
+    EXPECT_EQ(q.fieldByName("blkodu").dataType(), FieldType::LargeInt);
+    EXPECT_EQ(q.fieldByName("ADI").dataType(), FieldType::String);
+    EXPECT_EQ(q.fieldByName("ADI").size(), 60);
+    EXPECT_EQ(q.fieldByName("BAKIYE").dataType(), FieldType::BCD);
+    EXPECT_EQ(q.fieldByName("NOTLAR").dataType(), FieldType::Memo);
+    EXPECT_EQ(q.fieldByName("RESIM").dataType(), FieldType::Blob);
+    EXPECT_EQ(q.fieldByName("AKTIF").dataType(), FieldType::Boolean);
+    EXPECT_EQ(q.fieldByName("ADI").origin, "T_CARI.ADI");
+    EXPECT_TRUE(q.fieldByName("IKI_KAT").origin.isEmpty());
+    EXPECT_TRUE(q.fieldByName("BLKODU").inKey);
+    EXPECT_FALSE(q.fieldByName("ADI").inKey);
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(q.fieldByName("BAKIYE").asFloat(), 10.5);
+    EXPECT_DOUBLE_EQ(q.fieldByName("IKI_KAT").asFloat(), 21.0);
+    q.next();
+    EXPECT_TRUE(q.fieldByName("BAKIYE").isNull());
+    q.close();
+    EXPECT_EQ(q.fieldCount(), 0) << "default fields go with the close";
+}
+
+TEST_F(QueryTest, PostWritesKeyAndChangedFieldsOnly) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI WHERE BLKODU = :KOD");
+    q.paramByName("kod").setValue(1);
+    DB_VERIFY(q.open());
+    q.edit();
+    q.fieldByName("ADI").setValue(QString::fromUtf8("Ahmet Çağlar"));
+    DB_VERIFY(q.post());
+    EXPECT_EQ(q.lastWriteSql(), "UPDATE \"T_CARI\" SET \"ADI\" = ? WHERE \"BLKODU\" = ?");
+    conn->defaultTransaction().commitRetaining();
+    EXPECT_TRUE(q.active()) << "a retaining commit keeps the dataset open";
+    // Another user's change of a column we did not touch survives our post.
+    Transaction other(*conn);
+    DB_VERIFY(conn->execute("UPDATE T_CARI SET BAKIYE = 99 WHERE BLKODU = 1", {}, &other));
+    other.commit();
+    q.edit();
+    q.fieldByName("SIRA").setValue(3);
+    DB_VERIFY(q.post());
+    conn->defaultTransaction().commit();
+    EXPECT_EQ(scalar("SELECT ADI || '/' || BAKIYE || '/' || SIRA FROM T_CARI WHERE BLKODU = 1").toString(),
+              QString::fromUtf8("Ahmet Çağlar/99.00/3"));
+    // Nothing changed: no statement.
+    q.edit();
+    q.fieldByName("ADI").setValue(QString::fromUtf8("Ahmet Çağlar"));
+    q.post();
+    EXPECT_TRUE(q.lastWriteSql().contains("SIRA"));
+}
+
+TEST_F(QueryTest, InsertAndDeleteWithNullsBlobsTurkishTextAndBigKeys) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI ORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    const qint64 big = (qint64(1) << 31) + 12345;
+    const QString text = QString::fromUtf8("ĞÜŞİÖÇ ğüşıöç — satır\nikinci satır");
+    QByteArray bytes(70000, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    q.append();
+    q.fieldByName("BLKODU").setValue(big);
+    q.fieldByName("ADI").setValue(QString::fromUtf8("Şükrü Işık"));
+    q.fieldByName("NOTLAR").setValue(text);
+    q.fieldByName("RESIM").setValue(bytes);
+    q.fieldByName("TARIH").setValue(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    q.fieldByName("AKTIF").setValue(true);
+    DB_VERIFY(q.post());
+    EXPECT_FALSE(q.lastWriteSql().contains("BAKIYE")) << "nulls are left to the column default";
+    DB_VERIFY(q.refresh());
+    EXPECT_EQ(q.fieldByName("BLKODU").asLargeInt(), big) << "refresh stays on the record";
+    EXPECT_EQ(q.fieldByName("SIRA").asInteger(), 7);
+    EXPECT_EQ(q.fieldByName("ADI").asString(), QString::fromUtf8("Şükrü Işık"));
+    EXPECT_EQ(q.fieldByName("NOTLAR").asString(), text);
+    EXPECT_EQ(q.fieldByName("RESIM").asBytes(), bytes);
+    EXPECT_EQ(q.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    EXPECT_TRUE(q.fieldByName("AKTIF").asBoolean());
+    EXPECT_TRUE(q.fieldByName("BAKIYE").isNull());
+    EXPECT_EQ(scalar("SELECT UPPER(ADI) FROM T_CARI WHERE BLKODU = 2147495993").toString(),
+              QString::fromUtf8("ŞÜKRÜ IŞIK"));
+    // Setting a value to null writes NULL.
+    q.edit();
+    q.fieldByName("ADI").clear();
+    DB_VERIFY(q.post());
+    EXPECT_TRUE(scalar("SELECT ADI FROM T_CARI WHERE BLKODU = 2147495993").isNull());
+    DB_VERIFY(q.remove());
+    EXPECT_EQ(q.lastWriteSql(), "DELETE FROM \"T_CARI\" WHERE \"BLKODU\" = ?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 2);
+}
+
+TEST_F(QueryTest, FailedPostKeepsInsertAndTransactionUsable) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI");
+    DB_VERIFY(q.open());
+    q.append();
+    q.fieldByName("BLKODU").setValue(1);  // duplicate key
+    q.fieldByName("ADI").setValue("Kopya");
+    try {
+        q.post();
+        FAIL() << "duplicate key posted";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.sql().startsWith("INSERT INTO \"T_CARI\"")) << e.describe().toStdString();
+        EXPECT_NE(e.engineCode(), 0);
+        EXPECT_EQ(e.sqlState(), "23000");
+    }
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    EXPECT_EQ(q.fieldByName("ADI").asString(), "Kopya");
+    q.fieldByName("BLKODU").setValue(5);
+    DB_VERIFY(q.post());
+    try {
+        conn->execute("SELECT * FROM YOK_TABLO");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.sql(), "SELECT * FROM YOK_TABLO");
+    }
+    conn->defaultTransaction().commit();
+    EXPECT_EQ(scalar("SELECT ADI FROM T_CARI WHERE BLKODU = 5").toString(), "Kopya");
+}
+
+TEST_F(QueryTest, PostErrorHandlerDecides) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI");
+    DB_VERIFY(q.open());
+    int calls = 0;
+    q.onPostError = [&](DataSet& d, const Error&, ErrorAction& a) {
+        ++calls;
+        d.fieldByName("BLKODU").setValue(50);
+        a = ErrorAction::Retry;
+    };
+    q.append();
+    q.fieldByName("BLKODU").setValue(1);
+    DB_VERIFY(q.post());
+    EXPECT_EQ(calls, 1);
+    q.onPostError = [](DataSet&, const Error&, ErrorAction& a) { a = ErrorAction::Abort; };
+    q.append();
+    q.fieldByName("BLKODU").setValue(1);
+    EXPECT_THROW(q.post(), SilentAbort);
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+}
+
+TEST_F(QueryTest, TwoTransactionsOnOneConnection) {
+    Transaction keys(*conn);
+    SqlQuery a(*conn);
+    SqlQuery b(*conn, &keys);
+    a.setSql("SELECT * FROM T_HAREKET");
+    b.setSql("SELECT * FROM T_HAREKET");
+    DB_VERIFY(a.open());
+    DB_VERIFY(b.open());
+    a.appendRecord({10, 1, 1.5});
+    b.appendRecord({20, 2, 2.5});
+    keys.commit();
+    conn->defaultTransaction().rollback();
+    EXPECT_EQ(scalar("SELECT LIST(BLKODU) FROM (SELECT BLKODU FROM T_HAREKET ORDER BY 1)").toString(), "1,2,3,20");
+    EXPECT_EQ(a.recordCount(), 4) << "rows read before the rollback stay readable";
+}
+
+TEST_F(QueryTest, CommitWithOpenCursorKeepsTheRows) {
+    for (int i = 100; i < 400; ++i) conn->execute("INSERT INTO T_HAREKET VALUES (?, 1, ?)", {i, i * 1.0});
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_HAREKET ORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    EXPECT_LT(q.fetchedCount(), 303) << "rows are read on demand";
+    conn->defaultTransaction().commit();
+    EXPECT_EQ(q.recordCount(), 303);
+    q.last();
+    EXPECT_EQ(q.fieldByName("BLKODU").asInteger(), 399);
+}
+
+TEST_F(QueryTest, MasterDetailFollowsTheMaster) {
+    SqlQuery master(*conn);
+    master.setSql("SELECT BLKODU AS BLCRKODU, ADI FROM T_CARI ORDER BY BLKODU");
+    DataSource ms(&master);
+    SqlQuery detail(*conn);
+    detail.setSql("SELECT * FROM T_HAREKET WHERE BLCRKODU = :BLCRKODU ORDER BY BLKODU");
+    detail.setMasterSource(&ms);
+    int opens = 0;
+    detail.afterOpen = [&](DataSet&) { ++opens; };
+    DB_VERIFY(master.open());
+    EXPECT_TRUE(detail.active());
+    EXPECT_EQ(detail.recordCount(), 2);
+    master.next();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.fieldByName("BLKODU").asInteger(), 3);
+    master.first();
+    EXPECT_EQ(detail.recordCount(), 2);
+    EXPECT_GE(opens, 3);
+    master.close();
+    EXPECT_FALSE(detail.active());
+}
+
+TEST_F(QueryTest, CachedUpdatesApplyAndRollBack) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_HAREKET ORDER BY BLKODU");
+    q.setCachedUpdates(true);
+    DB_VERIFY(q.open());
+    q.edit();
+    q.fieldByName("TUTAR").setValue(55.0);
+    q.post();
+    q.appendRecord({4, 2, 1.0});
+    q.setRecNo(2);
+    q.remove();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_HAREKET").toInt(), 3) << "nothing written before apply";
+    int errors = -1;
+    DB_VERIFY(errors = q.applyUpdates());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(scalar("SELECT LIST(BLKODU || ':' || TUTAR) FROM (SELECT * FROM T_HAREKET ORDER BY 1)").toString(),
+              "1:55.00000000000000,3:9.000000000000000,4:1.000000000000000");
+    // The transaction rolls back: the log is still there and can be applied again.
+    conn->defaultTransaction().rollback();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.applyUpdates(), 0);
+    q.commitUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    conn->defaultTransaction().commit();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_HAREKET").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT TUTAR FROM T_HAREKET WHERE BLKODU = 1").toDouble(), 55.0);
+
+    // Errors are collected; the reconcile handler sees each.
+    q.appendRecord({1, 1, 0.0});  // duplicate
+    q.appendRecord({8, 1, 0.0});
+    q.appendRecord({3, 1, 0.0});  // duplicate
+    int reconciled = 0;
+    q.onReconcileError = [&](SqlQuery&, const Error& e, UpdateKind k, ReconcileAction& a) {
+        EXPECT_EQ(k, UpdateKind::Insert);
+        EXPECT_FALSE(e.sql().isEmpty());
+        ++reconciled;
+        a = ReconcileAction::Skip;
+    };
+    EXPECT_EQ(q.applyUpdates(), 2);
+    EXPECT_EQ(reconciled, 2);
+    q.cancelUpdates();
+    conn->defaultTransaction().rollback();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_HAREKET").toInt(), 3);
+}
+
+TEST_F(QueryTest, ExecuteHooksAndParameters) {
+    struct Rewriting : SqlQuery {
+        using SqlQuery::SqlQuery;
+        QStringList seen;
+        void doBeforeOpen() override {
+            SqlQuery::doBeforeOpen();
+            seen << "open";
+            for (QString& l : sql()) l.replace("#TABLO#", "T_HAREKET");
+        }
+        void doBeforeExecute() override {
+            SqlQuery::doBeforeExecute();
+            seen << "exec";
+            for (QString& l : sql()) l.replace("#TABLO#", "T_HAREKET");
+            for (Param& p : params())
+                if (p.dataType() == FieldType::String) p.setValue(p.asString().trimmed());
+        }
+    } q(*conn);
+    q.setSql("UPDATE #TABLO# SET TUTAR = :TUTAR\nWHERE BLKODU = :KOD OR BLKODU = :KOD2 OR :KOD = -1");
+    EXPECT_EQ(q.params().names(), (QStringList{"TUTAR", "KOD", "KOD2"}));
+    q.paramByName("TUTAR").setValue(" 12.5 ");
+    q.paramByName("KOD").setValue(1);
+    q.paramByName("KOD2").clear();
+    DB_VERIFY(q.execSql());
+    EXPECT_EQ(q.rowsAffected(), 1);
+    EXPECT_EQ(scalar("SELECT TUTAR FROM T_HAREKET WHERE BLKODU = 1").toDouble(), 12.5);
+    q.setSql("SELECT * FROM #TABLO# WHERE BLKODU > :KOD");
+    EXPECT_EQ(q.paramByName("KOD").value().toInt(), 1) << "values of kept names survive a new text";
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.seen.join(','), "exec,open");
+    Params copy;
+    copy.add("KOD").setValue(2);
+    q.close();
+    q.params().assignValues(copy);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+    q.paramByName("KOD").clearType();
+    EXPECT_EQ(q.paramByName("KOD").dataType(), FieldType::Unknown);
+    EXPECT_THROW(q.paramByName("YOK"), Error);
+}
+
+TEST_F(QueryTest, PersistentFieldsBindByName) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_CARI ORDER BY BLKODU");
+    q.addField("ADI", FieldType::String, 60);
+    Field& k = q.addField("BLKODU", FieldType::LargeInt);
+    Field& b = q.addField("BAKIYE", FieldType::Currency);
+    b.displayFormat = ",0.00;-,0.00";
+    q.addField("ETIKET", FieldType::String, 80, FieldKind::Calculated);
+    q.onCalcFields = [](DataSet& d) {
+        d.fieldByName("ETIKET").setValue(d.fieldByName("BLKODU").asString() + " " + d.fieldByName("ADI").asString());
+    };
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.field(0).name(), "ADI");
+    EXPECT_TRUE(k.inKey);
+    EXPECT_EQ(b.displayText(), "10,50");
+    EXPECT_EQ(q.fieldByName("ETIKET").asString(), "1 Ahmet");
+    q.close();
+    EXPECT_EQ(q.fieldCount(), 4) << "persistent fields stay";
+    q.addField("YOK", FieldType::Integer);
+    EXPECT_THROW(q.open(), Error);
+    EXPECT_FALSE(q.active());
+}
+
+} // namespace
