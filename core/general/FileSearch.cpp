@@ -1,5 +1,7 @@
 #include "core/general/FileSearch.h"
 
+#include "core/util/TextLines.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
@@ -334,12 +336,7 @@ void TFileSearch::SetFilename(const QString& name) {
         SetSearchText(nullptr, 0);
         return;
     }
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const QStringList lines = textlines::split(f.readAll());
     data_ = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
     SetSearchText(reinterpret_cast<const char16_t*>(data_.utf16()), int(data_.size()));
 }

@@ -1,17 +1,16 @@
 #include "core/util/ZtStorage.h"
 
+#include "core/util/TextLines.h"
 #include "platform/UserProtect.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace {
 
 const QString kProtectedPrefix = QStringLiteral("ZTP1:");
-const QByteArray kBom("\xEF\xBB\xBF");
 
 bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
@@ -64,25 +63,14 @@ int TStoredValues::IndexOf(const QString& Name) const {
 
 bool TZtIniLines::Load(const QString& fileName) {
     lines_.clear();
-    QFile f(fileName);
-    if (!f.exists()) return false;
-    if (!f.open(QIODevice::ReadOnly)) fileError(QStringLiteral("Cannot open file"), fileName, f.errorString());
-    QByteArray data = f.readAll();
-    if (data.startsWith(kBom)) data.remove(0, kBom.size());
-    QString text = QString::fromUtf8(data);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines_ = text.split(QLatin1Char('\n'));
-    if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+    if (!QFile::exists(fileName)) return false;
+    bool ok = false;
+    lines_ = textlines::read(fileName, &ok);
+    if (!ok) fileError(QStringLiteral("Cannot open file"), fileName, QString());
     return true;
 }
 
-void TZtIniLines::Save(const QString& fileName) const {
-    QByteArray data = kBom;
-    for (const QString& l : lines_) data += l.toUtf8() + "\r\n";
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        fileError(QStringLiteral("Cannot create file"), fileName, f.errorString());
-}
+void TZtIniLines::Save(const QString& fileName) const { textlines::write(fileName, lines_, true); }
 
 int TZtIniLines::sectionStart(const QString& Section) const {
     for (int i = 0; i < lines_.size(); ++i) {

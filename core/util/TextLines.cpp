@@ -1,0 +1,33 @@
+#include "core/util/TextLines.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace textlines {
+
+QStringList split(QByteArray utf8) {
+    if (utf8.startsWith("\xEF\xBB\xBF")) utf8.remove(0, 3);
+    QString text = QString::fromUtf8(utf8);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QStringList read(const QString& fileName, bool* ok) {
+    QFile f(fileName);
+    const bool opened = f.open(QIODevice::ReadOnly);
+    if (ok) *ok = opened;
+    return opened ? split(f.readAll()) : QStringList();
+}
+
+void write(const QString& fileName, const QStringList& lines, bool bom) {
+    QByteArray data = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& l : lines) data += l.toUtf8() + "\r\n";
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(fileName, f.errorString()).toStdString());
+}
+
+} // namespace textlines
