@@ -128,7 +128,8 @@ TEST_F(ZtStorageTest, EncodedEmptyStaysEmptyAndTamperingReadsEmpty) {
 
     s.SetStoredValue(QStringLiteral("LOGINPASSWORD"), QStringLiteral("secret"));
     QString sealed = s.StoredValues[2].Value;
-    sealed[sealed.size() - 3] = sealed[sealed.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const int at = 5 + 20; // inside the ciphertext, past "ZTP1:"
+    sealed[at] = sealed[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     s.StoredValues[2].Value = sealed;
     EXPECT_EQ(s.StoredValue1(QStringLiteral("LOGINPASSWORD")).toString(), QString());
 }
