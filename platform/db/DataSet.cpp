@@ -82,7 +82,11 @@ void DataSet::clearFields() {
 void DataSet::layoutFields() {
     reindexFields();
     slots_ = 0;
-    for (auto& f : fields_) f->slot_ = slots_++;
+    hasCalcFields_ = false;
+    for (auto& f : fields_) {
+        f->slot_ = slots_++;
+        hasCalcFields_ = hasCalcFields_ || f->kind() != FieldKind::Data;
+    }
 }
 
 std::vector<Field*> DataSet::fieldList(const QString& names) const {
@@ -152,9 +156,7 @@ void DataSet::storeValue(Field& f, const QVariant& v) {
     modified_ = true;
     if (f.onChange) f.onChange(f);
     // Calculated fields follow the edit buffer.
-    bool anyCalc = onCalcFields != nullptr;
-    for (const auto& x : fields_) anyCalc = anyCalc || x->kind() != FieldKind::Data;
-    if (anyCalc) {
+    if (onCalcFields || hasCalcFields_) {
         Row tmp;
         tmp.v.swap(buf_);
         calculate(tmp);
@@ -184,9 +186,7 @@ void DataSet::withRow(int row, const std::function<void()>& fn) {
 }
 
 void DataSet::calculate(Row& r) {
-    bool any = onCalcFields != nullptr;
-    for (const auto& f : fields_) any = any || f->kind() != FieldKind::Data;
-    if (!any) return;
+    if (!onCalcFields && !hasCalcFields_) return;
     Row* keepRow = calcRow_;
     const DataSetState keepState = state_;
     calcRow_ = &r;

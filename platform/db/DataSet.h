@@ -274,6 +274,7 @@ private:
     bool eof_ = true, bof_ = true;
     bool allFetched_ = true;
     int slots_ = 0;
+    bool hasCalcFields_ = false;
     quint64 nextId_ = 1;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<QVariant> buf_;      // edit buffer

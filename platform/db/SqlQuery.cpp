@@ -289,47 +289,26 @@ void SqlQuery::resolveUpdateInfo() {
         }
     }
     QStringList keys;
+    bool marked = false;
     if (!keyFields.trimmed().isEmpty()) {
         for (const QString& k : keyFields.split(';', Qt::SkipEmptyParts)) keys << k.trimmed();
     } else {
-        bool anyMarked = false;
-        for (int i = 0; i < fieldCount(); ++i) anyMarked = anyMarked || field(i).inKey;
-        if (anyMarked) return;
+        for (int i = 0; i < fieldCount(); ++i) marked = marked || field(i).inKey;
         keys = pkColumns_;
     }
+    targets_.clear();
+    keys_.clear();
+    insertSql_.clear();
     for (int i = 0; i < fieldCount(); ++i) {
         Field& f = field(i);
         const QString col = f.origin.section('.', 1);
-        const bool ofTable = f.origin.section('.', 0, 0) == resolvedTable_;
-        f.inKey = !keyFields.trimmed().isEmpty() ? keys.contains(f.name(), Qt::CaseInsensitive)
-                                                 : ofTable && keys.contains(col);
+        const bool ofTable = !f.origin.isEmpty() && f.origin.section('.', 0, 0) == resolvedTable_;
+        if (!keyFields.trimmed().isEmpty()) f.inKey = keys.contains(f.name(), Qt::CaseInsensitive);
+        else if (!marked) f.inKey = ofTable && keys.contains(col);
+        // The fields a post writes: data fields read from the update table.
+        if (f.isData() && ofTable) targets_.push_back({&f, slotOf(f), quoted(col)});
+        if (f.isData() && f.inKey) keys_.push_back(&f);
     }
-}
-
-std::vector<Field*> SqlQuery::keyFieldList() {
-    std::vector<Field*> r;
-    for (int i = 0; i < fieldCount(); ++i)
-        if (field(i).inKey && field(i).isData()) r.push_back(&field(i));
-    return r;
-}
-
-namespace {
-struct Target {
-    Field* field;
-    QString column;
-};
-} // namespace
-
-// The fields a post writes: data fields read from the update table.
-static std::vector<Target> writable(DataSet& ds, const QString& table) {
-    std::vector<Target> r;
-    for (int i = 0; i < ds.fieldCount(); ++i) {
-        Field& f = ds.field(i);
-        if (!f.isData() || f.origin.isEmpty()) continue;
-        if (f.origin.section('.', 0, 0) != table) continue;
-        r.push_back({&f, f.origin.section('.', 1)});
-    }
-    return r;
 }
 
 Statement& SqlQuery::writeStatement(const QString& sql) {
@@ -350,10 +329,9 @@ void SqlQuery::checkWritable() {
 
 // WHERE part on the key fields (else on every non-blob column) with the old values.
 QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& values) {
-    std::vector<Field*> keys = keyFieldList();
-    std::vector<Field*> by = keys;
+    std::vector<Field*> by = keys_;
     if (by.empty())
-        for (const Target& t : writable(*this, resolvedTable_))
+        for (const Target& t : targets_)
             if (!t.field->isBlob()) by.push_back(t.field);
     if (by.empty()) throw Error(QStringLiteral("%1 tablosu için anahtar alan yok.").arg(resolvedTable_));
     QStringList parts;
@@ -390,40 +368,50 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* ret
 
 void SqlQuery::writeInsert(Row& row) {
     checkWritable();
-    QStringList cols, marks;
+    // Null columns are left out so that column defaults and triggers apply;
+    // the statement text is made once per pattern of filled columns.
+    QByteArray pattern(static_cast<qsizetype>(targets_.size()), '0');
     QVariantList values;
-    for (const Target& t : writable(*this, resolvedTable_)) {
-        const QVariant& v = row.v[static_cast<size_t>(slotOf(*t.field))];
-        if (v.isNull()) continue;  // column defaults and triggers apply
-        cols << quoted(t.column);
-        marks << QStringLiteral("?");
+    values.reserve(static_cast<qsizetype>(targets_.size()));
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        const QVariant& v = row.v[static_cast<size_t>(targets_[i].slot)];
+        if (v.isNull()) continue;
+        pattern[static_cast<qsizetype>(i)] = '1';
         values << v;
     }
-    QString sql = QStringLiteral("INSERT INTO ") + quoted(resolvedTable_);
-    sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                          : QStringLiteral(" (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", "));
     // Key columns left empty are filled by the table (triggers): read them back.
     std::vector<Field*> missing;
-    for (Field* k : keyFieldList())
+    for (Field* k : keys_)
         if (row.v[static_cast<size_t>(slotOf(*k))].isNull()) missing.push_back(k);
-    if (!missing.empty()) {
-        QStringList r;
-        for (Field* k : missing) r << quoted(k->origin.section('.', 1));
-        sql += QStringLiteral(" RETURNING ") + r.join(", ");
-        runWrite(sql, values, &row, missing);
-    } else {
-        runWrite(sql, values, nullptr, {});
+    auto it = insertSql_.find(pattern);
+    if (it == insertSql_.end()) {
+        QStringList cols, marks;
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            if (pattern[static_cast<qsizetype>(i)] != '1') continue;
+            cols << targets_[i].column;
+            marks << QStringLiteral("?");
+        }
+        QString sql = QStringLiteral("INSERT INTO ") + quoted(resolvedTable_);
+        sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                              : QStringLiteral(" (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", "));
+        if (!missing.empty()) {
+            QStringList r;
+            for (Field* k : missing) r << quoted(k->origin.section('.', 1));
+            sql += QStringLiteral(" RETURNING ") + r.join(", ");
+        }
+        it = insertSql_.emplace(pattern, sql).first;
     }
+    runWrite(it->second, values, missing.empty() ? nullptr : &row, missing);
 }
 
 void SqlQuery::writeUpdate(Row& row, const std::vector<QVariant>& old) {
     checkWritable();
     QStringList sets;
     QVariantList values;
-    for (const Target& t : writable(*this, resolvedTable_)) {
-        const auto slot = static_cast<size_t>(slotOf(*t.field));
+    for (const Target& t : targets_) {
+        const auto slot = static_cast<size_t>(t.slot);
         if (sameValue(row.v[slot], old[slot])) continue;
-        sets << quoted(t.column) + QStringLiteral(" = ?");
+        sets << t.column + QStringLiteral(" = ?");
         values << row.v[slot];
     }
     if (sets.isEmpty()) return;

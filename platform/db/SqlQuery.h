@@ -97,7 +97,7 @@ private:
     QString whereClause(const std::vector<QVariant>& old, QVariantList& values);
     void checkWritable();
     void resolveUpdateInfo();
-    std::vector<Field*> keyFieldList();
+    const std::vector<Field*>& keyFieldList() const { return keys_; }
     Statement& writeStatement(const QString& sql);
 
     Connection* conn_;
@@ -115,6 +115,15 @@ private:
     QString lastWrite_;
     QString resolvedTable_;
     QStringList pkColumns_;
+    // What posts write: the update table's fields with their quoted columns.
+    struct Target {
+        Field* field;
+        int slot;
+        QString column;
+    };
+    std::vector<Target> targets_;
+    std::vector<Field*> keys_;
+    std::map<QByteArray, QString> insertSql_;  // by the pattern of non-null targets
     struct ColumnMap {
         int slot, column, type;
         Field* field;

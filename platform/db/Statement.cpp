@@ -126,15 +126,27 @@ QTime decodeTime(ISC_TIME t) {
     return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(f / 10));
 }
 
+// How one input value travels: the type that carries it without loss (the
+// engine converts it to the column) and, for text, its length in bytes.
+struct Shape {
+    unsigned type = 0;
+    unsigned charSet = 0;
+    unsigned length = 0;
+    bool operator==(const Shape&) const = default;
+};
+
 } // namespace
 
 struct Statement::Impl {
     IStatement* stmt = nullptr;
     IResultSet* rs = nullptr;
     Message in, out;
+    IMessageMetadata* declared = nullptr;  // the statement's own input metadata
+    std::vector<Shape> shapes;             // what `in` was built for
     std::vector<QVariant> params;
     std::vector<ColumnInfo> columns;
     unsigned type = 0;
+    fb::Status st;  // reused by execute and fetch
 
     ~Impl() { free(); }
     void closeCursor() {
@@ -155,6 +167,9 @@ struct Statement::Impl {
         }
         in.reset();
         out.reset();
+        if (declared) declared->release();
+        declared = nullptr;
+        shapes.clear();
         columns.clear();
         params.clear();
     }
@@ -198,6 +213,8 @@ void Statement::prepare(const QString& sql, bool parseNames) {
     IMessageMetadata* om = d_->stmt->getOutputMetadata(&st);
     st.check(sql);
     d_->in.adopt(im);
+    im->addRef();
+    d_->declared = im;
     d_->out.adopt(om);
     d_->params.assign(d_->in.items.size(), QVariant());
     for (unsigned i = 0; i < d_->out.items.size(); ++i) {
@@ -238,57 +255,84 @@ void Statement::clearParams() {
 
 namespace {
 
-// Builds the input message for the current values: each value is sent in the
-// type that carries it without loss and the engine converts it to the column.
-void buildInput(Message& in, IMessageMetadata* declared, const std::vector<QVariant>& values,
-                IAttachment* att, ITransaction* tra, const QString& sql) {
-    fb::Status st;
-    const unsigned n = declared->getCount(&st);
-    IMetadataBuilder* b = declared->getBuilder(&st);
-    st.check(sql);
-    std::vector<QByteArray> texts(n);
-    for (unsigned i = 0; i < n; ++i) {
-        const QVariant& v = values[i];
-        unsigned dtype = declared->getType(&st, i) & ~1u;
-        if (v.isNull() || dtype == SQL_BLOB) {
-            b->setType(&st, i, dtype | 1);
-            continue;
-        }
-        switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            if (dtype == SQL_BOOLEAN) { b->setType(&st, i, SQL_BOOLEAN | 1); break; }
-            [[fallthrough]];
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
-            b->setType(&st, i, SQL_INT64 | 1);
-            b->setScale(&st, i, 0);
-            break;
-        case QMetaType::Double: case QMetaType::Float:
-            b->setType(&st, i, SQL_DOUBLE | 1);
-            b->setScale(&st, i, 0);
-            break;
-        case QMetaType::QDate: b->setType(&st, i, SQL_TYPE_DATE | 1); break;
-        case QMetaType::QTime: b->setType(&st, i, SQL_TYPE_TIME | 1); break;
-        case QMetaType::QDateTime: b->setType(&st, i, SQL_TIMESTAMP | 1); break;
-        case QMetaType::QByteArray:
-            texts[i] = v.toByteArray();
-            b->setType(&st, i, SQL_VARYING | 1);
-            b->setCharSet(&st, i, kOctets);
-            b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, texts[i].size())));
-            break;
-        default:
-            texts[i] = v.toString().toUtf8();
-            b->setType(&st, i, SQL_VARYING | 1);
-            b->setCharSet(&st, i, kUtf8);
-            b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, texts[i].size())));
-            break;
-        }
-        st.check(sql);
+Shape shapeOf(const QVariant& v, unsigned dtype, QByteArray& text) {
+    if (v.isNull() || dtype == SQL_BLOB) return {dtype, 0, 0};
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        if (dtype == SQL_BOOLEAN) return {SQL_BOOLEAN, 0, 0};
+        [[fallthrough]];
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+        return {SQL_INT64, 0, 0};
+    case QMetaType::Double: case QMetaType::Float: return {SQL_DOUBLE, 0, 0};
+    case QMetaType::QDate: return {SQL_TYPE_DATE, 0, 0};
+    case QMetaType::QTime: return {SQL_TYPE_TIME, 0, 0};
+    case QMetaType::QDateTime: return {SQL_TIMESTAMP, 0, 0};
+    case QMetaType::QByteArray:
+        text = v.toByteArray();
+        return {SQL_VARYING, static_cast<unsigned>(kOctets), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
+    default:
+        text = v.toString().toUtf8();
+        return {SQL_VARYING, static_cast<unsigned>(kUtf8), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
     }
-    IMessageMetadata* m = b->getMetadata(&st);
-    b->release();
+}
+
+// The current input metadata carries these shapes when types match and each
+// text fits the room it was given.
+bool fits(const std::vector<Shape>& built, const std::vector<Shape>& want) {
+    if (built.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (built[i].type != want[i].type || built[i].charSet != want[i].charSet) return false;
+        if (want[i].length > built[i].length) return false;
+    }
+    return true;
+}
+
+// Builds the input message for the current values. The metadata is rebuilt
+// only when the values' shapes no longer fit the last one.
+void buildInput(Message& in, std::vector<Shape>& built, IMessageMetadata* declared,
+                const std::vector<QVariant>& values, IAttachment* att, ITransaction* tra, const QString& sql) {
+    fb::Status st;
+    const unsigned n = static_cast<unsigned>(values.size());
+    std::vector<QByteArray> texts(n);
+    std::vector<Shape> want(n);
+    for (unsigned i = 0; i < n; ++i) {
+        unsigned dtype = declared->getType(&st, i) & ~1u;
+        want[i] = shapeOf(values[i], dtype, texts[i]);
+    }
     st.check(sql);
-    in.adopt(m);
+    if (!in.meta || !fits(built, want)) {
+        IMetadataBuilder* b = declared->getBuilder(&st);
+        st.check(sql);
+        for (unsigned i = 0; i < n; ++i) {
+            Shape& w = want[i];
+            b->setType(&st, i, w.type | 1);
+            if (w.type == SQL_INT64 || w.type == SQL_DOUBLE) b->setScale(&st, i, 0);
+            // The builder keeps the declared length; a changed type needs its own.
+            switch (w.type) {
+            case SQL_INT64: case SQL_DOUBLE: case SQL_TIMESTAMP: b->setLength(&st, i, 8); break;
+            case SQL_TYPE_DATE: case SQL_TYPE_TIME: b->setLength(&st, i, 4); break;
+            case SQL_BOOLEAN: b->setLength(&st, i, 1); break;
+            default: break;
+            }
+            if (w.type == SQL_VARYING) {
+                // Room to spare, so the next values of a loop fit too.
+                w.length = std::min(32765u, std::max(w.length * 2, 64u));
+                b->setCharSet(&st, i, w.charSet);
+                b->setLength(&st, i, w.length);
+            }
+            if (st.failed()) break;
+        }
+        if (st.failed()) {
+            b->release();
+            st.check(sql);
+        }
+        IMessageMetadata* m = b->getMetadata(&st);
+        b->release();
+        st.check(sql);
+        in.adopt(m);
+        built = want;
+    }
     std::fill(in.buf.begin(), in.buf.end(), 0);
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = values[i];
@@ -388,34 +432,26 @@ void Statement::execute() {
     d_->closeCursor();
     Transaction& t = transaction();
     ITransaction* tra = t.handle();
-    fb::Status st;
-    IMessageMetadata* declared = d_->stmt->getInputMetadata(&st);
-    st.check(sql_);
-    try {
-        buildInput(d_->in, declared, d_->params, conn_.handle(), tra, sql_);
-    } catch (...) {
-        declared->release();
-        throw;
-    }
-    declared->release();
+    buildInput(d_->in, d_->shapes, d_->declared, d_->params, conn_.handle(), tra, sql_);
     void* inBuf = d_->in.buf.empty() ? nullptr : d_->in.buf.data();
     rowsAffected_ = 0;
+    fb::Status& st = d_->st;
     if (isSelect()) {
-        d_->rs = fb::call([&](fb::Status* s) {
-            return d_->stmt->openCursor(s, tra, d_->in.meta, inBuf, d_->out.meta, 0);
-        }, sql_);
+        IResultSet* rs = d_->stmt->openCursor(&st, tra, d_->in.meta, inBuf, d_->out.meta, 0);
+        st.check(sql_);
+        d_->rs = rs;
     } else {
         void* outBuf = d_->out.buf.empty() ? nullptr : d_->out.buf.data();
-        fb::call([&](fb::Status* s) {
-            d_->stmt->execute(s, tra, d_->in.meta, inBuf, d_->out.meta, outBuf);
-        }, sql_);
+        d_->stmt->execute(&st, tra, d_->in.meta, inBuf, d_->out.meta, outBuf);
+        st.check(sql_);
         rowsAffected_ = static_cast<qint64>(d_->stmt->getAffectedRecords(&st));
     }
 }
 
 bool Statement::fetch() {
     if (!d_->rs) return false;
-    int r = fb::call([&](fb::Status* s) { return d_->rs->fetchNext(s, d_->out.buf.data()); }, sql_);
+    int r = d_->rs->fetchNext(&d_->st, d_->out.buf.data());
+    if (d_->st.failed()) d_->st.check(sql_);
     if (r == IStatus::RESULT_OK) return true;
     d_->closeCursor();
     return false;

@@ -336,3 +336,37 @@ TEST_F(QueryTest, PersistentFieldsBindByName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QueryTest, StatementReusesInputShapesAndRebuildsWhenTheyChange) {
+    DB_VERIFY(conn->execute("CREATE TABLE T_S (N INTEGER, S VARCHAR(300), D DOUBLE PRECISION)"));
+    conn->defaultTransaction().commit();
+    // An integer sent before a text: the integer's slot must not overrun the text's.
+    DB_VERIFY(conn->execute("INSERT INTO T_S VALUES (?, ?, ?)", {0, "x", 1.5}));
+    Statement s(*conn);
+    DB_VERIFY(s.prepare("INSERT INTO T_S VALUES (?, ?, ?)"));
+    const QString longText = QString(250, QChar(0x15F));  // "ş" x 250: 500 bytes
+    const QVariantList rows[] = {
+        {1, "a", 1.5},
+        {2, longText, 2},          // longer text, an integer into a double column
+        {3, QVariant(), QVariant()},
+        {4, "b", 4.25},
+        {5, 55, "6,5"},            // a number into the text column
+    };
+    for (const QVariantList& r : rows) {
+        s.setParams(r);
+        try {
+            s.execute();
+        } catch (const Error& e) {
+            if (r[0].toInt() != 5) FAIL() << r[0].toInt() << " " << e.describe().toStdString();
+        }
+    }
+    EXPECT_EQ(scalar("SELECT CHAR_LENGTH(S) FROM T_S WHERE N = 2").toInt(), 250);
+    EXPECT_EQ(scalar("SELECT S FROM T_S WHERE N = 2").toString(), longText);
+    EXPECT_TRUE(scalar("SELECT S FROM T_S WHERE N = 3").isNull());
+    EXPECT_EQ(scalar("SELECT S || D FROM T_S WHERE N = 4").toString(), "b4.250000000000000");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_S").toInt(), 5) << "\"6,5\" is no double; the row is refused";
+}
+
+} // namespace
