@@ -80,6 +80,8 @@ void Connection::setParams(const QStringList& lines) {
     }
 }
 
+void Connection::clearParams() { params_.clear(); }
+
 QStringList Connection::params() const {
     QStringList r;
     for (auto it = params_.begin(); it != params_.end(); ++it) r << it.key() + '=' + it.value();

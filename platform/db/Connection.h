@@ -28,6 +28,7 @@ public:
     // "Name=Value" lines; replaces the parameters named in them.
     void setParams(const QStringList& nameValueLines);
     QStringList params() const;
+    void clearParams();
     // The attach string made of Server, Port and Database.
     QString connectString() const;
 

@@ -1,0 +1,281 @@
+#pragma once
+// The general service component: the one service object through which forms,
+// data modules and library components reach the shared services. Each service
+// family has its own section below and its own .cpp file (ZtGenel<Family>.cpp).
+// Keep this header lean: forward declarations only, no heavy includes.
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QAction;
+class QTimer;
+class QWidget;
+class TZtAdConnection;
+class TZtAdQuery;
+class TThreadStringList;
+class TFileSearch;   // the translator
+class TZtAdminUser;  // hidden administrator settings
+namespace db {
+class Connection;
+class Field;
+class DataSet;
+} // namespace db
+
+enum TDatabaseType { dbtFirebird = 0, dbtSQLServer = 1 };
+enum TZtFormGosterimTipi { afgtNull, afgtSigdirBaslikGizle, afgtSigdir, afgtOrjBoyut };
+enum TFiltreDateType { dtTimeStamp, dtDateOrTime };
+enum TTessaroVersion { TesVrs7, TesVrs8, TesVrs9 };
+enum TMSSQLDBEnginge {
+    msDBEngVrsOther, msDBEngVrs2005, msDBEngVrs2008, msDBEngVrs2012, msDBEngVrs2014,
+    msDBEngVrs2016, msDBEngVrs2017, msDBEngVrs2017Over
+};
+
+// Private messages of the hidden window.
+enum : unsigned {
+    ZT_MSG_RUN_HANDLER = 5143,        // wParam data, lParam code of a handler(sender)
+    ZT_MSG_SKIN_CUSTOMIZE = 5144,     // wParam -> record whose first field is a skin customiser
+    ZT_MSG_TOUCH_MESSAGEBOX = 5147,   // enlarge the message box about to show
+    ZT_MSG_RUN_HANDLER_REC = 5152,    // wParam -> new'd TZtHandlerRecord, freed after the call
+};
+
+// A method pointer split in two, as the window messages carry it.
+using TZtHandlerCode = void (*)(void* data, QObject* sender);
+struct TZtHandlerRecord {
+    TZtHandlerCode code = nullptr;
+    void* data = nullptr;
+    QObject* sender = nullptr;
+};
+// Whatever customises the skin (subsystem 4 registers it).
+struct TZtSkinCustomizer {
+    virtual ~TZtSkinCustomizer() = default;
+    virtual void Customize() = 0;
+};
+struct TZtSkinRecord {
+    TZtSkinCustomizer* skinManager = nullptr;
+};
+
+struct TZtMessage {
+    unsigned msg = 0;
+    quintptr wParam = 0;
+    quintptr lParam = 0;
+    qintptr result = 0;
+};
+
+class TZtGenelCmp : public QObject {
+public:
+    explicit TZtGenelCmp(QObject* owner = nullptr);
+    ~TZtGenelCmp() override;
+    TZtGenelCmp(const TZtGenelCmp&) = delete;
+    TZtGenelCmp& operator=(const TZtGenelCmp&) = delete;
+
+    // ---- Skeleton: state, wiring, hidden window, folders (ZtGenel.cpp) ----
+    std::function<void(QObject*)> AfterFormCreateTrigger;
+    std::function<void(QObject*)> AfterFormComponentCreateTrigger;
+    TDatabaseType DatabaseType = dbtFirebird;
+    QString DBUserName;
+    QString DBPassword;
+    QString DBCharSet;
+    QString DBCollate;
+    bool DBIsUnicode() const { return dbIsUnicode_; }
+    void SetDBIsUnicode(bool v); // also sets the query layer's Unicode switch
+    QString DBServer;
+    QWidget* DBNavigator16 = nullptr;
+    QWidget* DBNavigator32 = nullptr;
+    TFileSearch* FileSearch = nullptr;
+    bool Yetkili = false;
+    bool YetkiliDuzeyi = false;
+    quint16 Cevap = 0;
+    bool SoruSor = true;
+    QWidget* BalloonHint = nullptr;
+    quint16 MesajTipi = 0;
+    bool Analyzer_Unique = false;
+    bool Analyzer_Counter = false;
+
+    QObject* Handle() const { return window_; }
+    QString DBPath;
+    QDateTime ServerDate;
+    TZtAdConnection* Master_DB = nullptr;
+    bool ProgramiKapat = false;
+    QWidget* K_FiltreForm = nullptr;
+    TZtFormGosterimTipi FormGosterimTipi = afgtNull;
+    bool FormMaximized = false;
+    bool FilterForm_PSRC = false;
+    bool VeritabaniDilIslemi = false;
+    TZtAdQuery* OzelAlanQuery = nullptr;
+    TFiltreDateType DBDateType = dtTimeStamp;
+    QWidget* MainActionList = nullptr;
+    TZtAdminUser* ZtAdminUser = nullptr;
+    QWidget* TabMenu = nullptr;
+    std::function<void(QWidget* form, TZtFormGosterimTipi kind, bool maximized)> OnFormBoyutlandir;
+
+    QString LoginUserName, LoginUserPass, PersonelAdi, PersonelSoyadi, PersonelDahili;
+    qint64 PersonelBlKodu = 0;
+
+    // Server context (only the control-panel login fills it).
+    QString DBInstance;
+    bool DBOSAuthent = false;
+    QString Server_IP, Server_Port;
+    QStringList Server_UserList, Server_ActiveUserList;
+    QString Server_ExeSurum;
+    QString ProgramTuru;
+    const QString* ProgramSurum = nullptr;
+    QString Server_UpdatePort;
+    bool IsSetupFileExists = false;
+
+    bool Yetki_SQLLikeYY = true;
+    bool Yetki_KaydDegs = false;
+    bool Yetki_VT_Islem = false;
+    bool TouchScreen = false;
+    bool FormCreateTimeStep = false; // form opening times are measured
+    std::recursive_mutex ThreadCriticalSec;
+    QAction* ActionDBFieldStr = nullptr;
+    // Runs when ActionDBFieldStr fires (the dataset-routines family sets it).
+    std::function<void()> OnShowActiveDBField;
+
+    void SetComponent(QWidget* BalloonHintA, TFileSearch* FileSearchA, QWidget* DBNavigator16A,
+                      QWidget* DBNavigator32A, TZtAdConnection* MasterDBA, QWidget* AFiltreForm,
+                      TZtAdQuery* AOzelAlanQuery, TFiltreDateType DBDateTypeA,
+                      QWidget* MainActionListA, TZtAdminUser* AZtAdminUser);
+    virtual void Assign(const TZtGenelCmp& AZtGenel);
+    // The message procedure of the hidden window; true when handled.
+    virtual bool WndProc(TZtMessage& m);
+    // Posts a private message to a general component's window (any thread).
+    static void PostZtMessage(QObject* handle, unsigned msg, quintptr wParam, quintptr lParam);
+
+    static QString ProgramDizini();
+    QString DataDizini() const;
+    QString IniDizini() const;
+    QString FormAyarDizini() const;
+    QString GridDizini() const;
+    QString KisayolDizini() const;
+    QString RaporIniDizini() const;
+    static QString DefDizaynDizini();
+    static QString RaporDizini();
+    static QString CommonDataDizini();
+    static QString UtilsDizini();
+    QString TempDizini() const;
+    QString TempFileDizini() const;
+    static QString WindowsTempDizini();
+
+    // ---- Connecting databases, worker connections, server time (ZtGenelBaglanti.cpp) ----
+    void ConnectDatabase(TZtAdConnection& SourceDB, TZtAdConnection& DestDB, const QString& DatabaseName,
+                         bool Connected);
+    void ConnectDatabaseT(TThreadStringList& SourceDBParams, TThreadStringList& StrParams,
+                          TZtAdConnection& DestDB, const QString& DatabaseName, bool Connected);
+    bool ConnectionLost(db::Connection* Connection, const QString& ErrorMsg);
+    // How ConnectionLost ends the program; tests replace it.
+    std::function<void()> OnConnectionLostExit;
+    bool DBIndexSetEnabled(TZtAdConnection& Connection, bool IndexEnabled);
+    bool ReBuildIndexInFB(TZtAdConnection& Connection);
+    static QString GetDBEngineVersion(TZtAdConnection* Connection);
+    static int GetMSSQLEngineVersionInt(TZtAdConnection& aConnection);
+    static TMSSQLDBEnginge GetMSSQLEngineVersion(TZtAdConnection& aConnection);
+    static TMSSQLDBEnginge MSSQLEngineFromVersion(const QString& version);
+    QDateTime GetServerDate(TZtAdConnection* Connection);
+    void ServerTarihCreate();
+    void ServerTarihSet(const QDateTime& ADateTime);
+    static QDate GetDate(const QDateTime& Tarih);
+    static QTime GetTime(const QDateTime& Tarih);
+    static QTime GetLastTime();
+
+    // ---- SQL execution, record counts, transactions (ZtGenelSQL.cpp) ----
+    TZtAdQuery* QueryCreate(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional,
+                            QObject* AOwner = nullptr);
+    TZtAdQuery* QueryCreateT(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional);
+    QVariant SQLCalistir1(TZtAdConnection& Connection, const QString& SQLStr, const QVariant& DefaultValue,
+                          bool ShowException = true, bool AExecSQL = false);
+    bool SQLCalistir2(TZtAdQuery& Query, const QString& SQLStr);
+    void ExecProc(TZtAdQuery& Query);
+    bool SQLCalistirScr(TZtAdConnection& Connection, const QList<QStringList*>& List, bool Commit,
+                        const QString& CommandEndChar = QStringLiteral(";"), bool CursorChange = false);
+    bool DataSetAcInt(TZtAdQuery& DataSet, const QVariantList& Values);
+    bool DataSetAcIntA(TZtAdQuery& Query, const QVariantList& Values, bool Force);
+    int KayitSayisiAl1(TZtAdQuery& Ds, const QString& TableName, const QString& Kod);
+    int KayitSayisiAl2(TZtAdConnection& Connection, const QString& TableName, const QString& BlKoduName,
+                       const QString& Sart, int ResultDefault);
+    QString KayitSayisiAlBase(const QString& SQLText, const QString& BlKoduField) const;
+    void QueryMathAyarla(TZtAdQuery& Query);
+    QString QueryMathAyarlaBase(QStringList& SQLList) const;
+    static bool IsSQLFirst(const QString& SQLStr);
+    void TrsCommit(db::Connection& Connection);
+    void TrsRollBack(db::Connection& Connection);
+    void TrsCommitA(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                    const QList<QStringList*>& SQLList, bool CursorChange = true, bool Commit = true);
+    void TrsCommitA1(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                     const QList<QStringList*>& SQLList, bool CursorChange = true, bool Commit = true);
+    void TrsCommitB(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                    const QList<QStringList*>& SQLList, TZtAdConnection* MhConnection, QStringList* MhList);
+    void TrsRollbackA(const QList<TZtAdQuery*>& Query);
+    QString LastScriptError() const { return FUpdateError; }
+
+    // ---- Keys and generators (ZtGenelKod.cpp) ----
+    qint64 NewKodu(TZtAdConnection& Connection, const QString& GeneratorName, int Step = 1);
+    qint64 NewKoduFB(TZtAdConnection& Connection, int Step, const QString& GenName);
+    virtual qint64 NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName);
+    void NewKoduField(TZtAdConnection& Connection, db::Field& Field, const QString& GeneratorName);
+    qint64 GeneratorGetValue(TZtAdConnection& aConnection, const QString& aGenName);
+    void GeneratorSetValue(TZtAdConnection& aConnection, const QString& aGenName, const QString& aNewValue);
+    QString GeneratorSetValueStr(TZtAdConnection& aConnection, const QString& aTable, const QString& aBlKodu,
+                                 const QString& aGenName);
+    static QString NumaraUret(qint64 Numara, int BasSay);
+    static QString GenerateRandomString();
+    static QString CreateTempKey(const QString& AValue, int aKeyCode);
+
+    // ---- Messages and database error texts (issue 6: ZtGenelMesaj.cpp) ----
+
+    // ---- Translation (issue 6: ZtGenelCeviri.cpp) ----
+
+    // ---- Rounding, amounts in words, date and text helpers (issue 4: ZtGenelSayi.cpp) ----
+
+protected:
+    QString FUpdateError; // last script error
+private:
+    void EnlargeMessageBox();
+    void ServerTarihUpdate();
+    void ShowConnectionLostMessage();
+    QObject* window_ = nullptr; // the hidden window
+    bool dbIsUnicode_ = false;
+    QTimer* serverTimer_ = nullptr;
+    qint64 serverTick_ = 0;
+};
+
+// The derived component the main program uses.
+class TZtTessaroGenelCmp : public TZtGenelCmp {
+public:
+    explicit TZtTessaroGenelCmp(QObject* owner = nullptr);
+    ~TZtTessaroGenelCmp() override;
+
+    void Assign(const TZtGenelCmp& AZtGenel) override;
+    qint64 NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName) override;
+    void SetComponentWL(const QString& ASurum, TTessaroVersion AVersion); // keeps a reference to ASurum
+
+    QStringList PersonelYetkiList, PersonelYetkiT9, PersonelYetkiModulT9, ServerSettings;
+    TTessaroVersion TessaroVersion = TesVrs7;
+    QString AliasSirket, AliasOM, AliasGM, AliasIM, AliasIK, AliasDosya, AliasDosya2;
+    QStringList Server_TerminalList;
+    QString Terminal_ID, Server_Error;
+    QString DBVersiyonOM, DBVersiyonGM, DBVersiyonIM, DBVersiyonIK;
+    bool ModulOM = false, ModulGM = false, ModulIM = false, ModulIK = false;
+    bool OffLineMode = false;
+    bool Use_GOBD = false;
+    QStringList Yetki_Kayd_Personeller, Yetki_Degs_Personeller;
+    bool ZorlaOturumKapat = false;
+
+    QString EFaturaPDFDizini() const;
+    QString EFaturaXMLDizini() const;
+    QString EIrsaliyePDFDizini() const;
+    QString EIrsaliyeXMLDizini() const;
+    QString EAdisyonPDFDizini() const;
+    QString EAdisyonXMLDizini() const;
+};
+
+// The first general component ever constructed; never cleared.
+extern TZtGenelCmp* VarsayilanGenelCmp;
+// The main program's component (set by the main window).
+extern TZtTessaroGenelCmp* ZtGenel1;

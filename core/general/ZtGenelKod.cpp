@@ -1,0 +1,139 @@
+// Keys and generators. Keys are 64-bit end to end; -1 is the failure value
+// of the next-value services.
+#include "core/data/ZtAdConnection.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Error.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+
+QString quotedName(const QString& s) {
+    QString q = s;
+    q.replace(QLatin1String("'"), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+qint64 asKey(const QVariant& v) {
+    bool ok = false;
+    qint64 k = v.toLongLong(&ok);
+    return ok ? k : -1;
+}
+
+} // namespace
+
+qint64 TZtGenelCmp::NewKodu(TZtAdConnection& Connection, const QString& GeneratorName, int Step) {
+    switch (DatabaseType) {
+    case dbtFirebird: return NewKoduFB(Connection, Step, GeneratorName);
+    case dbtSQLServer: return NewKoduMSSQL(Connection, Step, GeneratorName);
+    }
+    return 0;
+}
+
+qint64 TZtGenelCmp::NewKoduFB(TZtAdConnection& Connection, int Step, const QString& GenName) {
+    try {
+        return asKey(SQLCalistir1(Connection, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(GenName).arg(Step),
+                                  qint64(-1), false));
+    } catch (...) {
+        return -1;
+    }
+}
+
+qint64 TZtGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName) {
+    try {
+        return asKey(SQLCalistir1(Connection,
+                                  QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1,@INCREMENT=%2,"
+                                                 "@GEN_VALUE=@GEN_VALUE2 OUTPUT SELECT @GEN_VALUE2")
+                                      .arg(quotedName(GenName))
+                                      .arg(Step),
+                                  qint64(-1), false));
+    } catch (...) {
+        return -1;
+    }
+}
+
+qint64 TZtTessaroGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName) {
+    try {
+        if (!Connection.Connected()) Connection.SetConnected(true);
+        if (GetMSSQLEngineVersion(Connection) > msDBEngVrs2008 && TessaroVersion != TesVrs7)
+            return asKey(SQLCalistir1(
+                Connection,
+                QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1, @INCREMENT=0, "
+                               "@GEN_VALUE=@GEN_VALUE2 OUTPUT; DECLARE @LOOP INTEGER; SET @LOOP = 0; WHILE (@LOOP < %2) "
+                               "BEGIN SELECT @GEN_VALUE2 = NEXT VALUE FOR %3; SET @LOOP = @LOOP + 1 END SELECT @GEN_VALUE2")
+                    .arg(quotedName(GenName))
+                    .arg(Step)
+                    .arg(GenName),
+                qint64(-1), false));
+        return TZtGenelCmp::NewKoduMSSQL(Connection, Step, GenName);
+    } catch (...) {
+        return -1;
+    }
+}
+
+qint64 TZtGenelCmp::GeneratorGetValue(TZtAdConnection& c, const QString& aGenName) {
+    if (DatabaseType == dbtFirebird)
+        return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1, 0)").arg(quotedName(aGenName)), 0, true)
+            .toLongLong();
+    SQLCalistir1(c, QStringLiteral("DECLARE @GEN_VALUE2 BIGINT; EXEC SP_GEN_ID %1, 0, @GEN_VALUE = @GEN_VALUE2 OUTPUT")
+                        .arg(quotedName(aGenName)),
+                 0, true);
+    if (GetMSSQLEngineVersion(c) > msDBEngVrs2008)
+        return SQLCalistir1(c, QStringLiteral("SELECT CAST(CURRENT_VALUE AS BIGINT) FROM sys.sequences WHERE NAME=%1")
+                                   .arg(quotedName(aGenName)),
+                            0, true)
+            .toLongLong();
+    return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM GEN_IDT WHERE GEN_NAME=%1").arg(quotedName(aGenName)), 0, true)
+        .toLongLong();
+}
+
+void TZtGenelCmp::GeneratorSetValue(TZtAdConnection& c, const QString& aGenName, const QString& aNewValue) {
+    static const QRegularExpression whole(QStringLiteral("^\\s*[-+]?\\d{1,19}\\s*$"));
+    bool ok = false;
+    const qint64 v = aNewValue.trimmed().toLongLong(&ok);
+    if (!whole.match(aNewValue).hasMatch() || !ok)
+        throw db::Error(QStringLiteral("Üreteç değeri bir tam sayı olmalı: %1").arg(aNewValue));
+    const QString value = QString::number(v);
+    if (DatabaseType == dbtFirebird) {
+        SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1)").arg(quotedName(aGenName)), 0, true);
+        SQLCalistir1(c, QStringLiteral("SET GENERATOR %1 TO %2").arg(aGenName, value), 0, true, true);
+        return;
+    }
+    SQLCalistir1(c, QStringLiteral("DECLARE @GEN_VALUE2 BIGINT; EXEC SP_GEN_ID %1, 0, @GEN_VALUE = @GEN_VALUE2 OUTPUT")
+                        .arg(quotedName(aGenName)),
+                 0, true);
+    if (GetMSSQLEngineVersion(c) > msDBEngVrs2008)
+        SQLCalistir1(c, QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2; SELECT NEXT VALUE FOR %1").arg(aGenName, value), 0,
+                     true);
+    else
+        SQLCalistir1(c, QStringLiteral("UPDATE GEN_IDT SET GEN_VALUE=%1 WHERE GEN_NAME=%2").arg(value, quotedName(aGenName)), 0,
+                     true);
+}
+
+QString TZtGenelCmp::GeneratorSetValueStr(TZtAdConnection& c, const QString& aTable, const QString& aBlKodu,
+                                          const QString& aGenName) {
+    if (DatabaseType != dbtSQLServer || GetMSSQLEngineVersion(c) > msDBEngVrs2008) return QString();
+    return QStringLiteral("UPDATE GEN_IDT SET GEN_VALUE=(SELECT MAX(COALESCE(%1,0)) FROM %2) WHERE GEN_NAME=%3")
+        .arg(aBlKodu, aTable, quotedName(aGenName));
+}
+
+QString TZtGenelCmp::NumaraUret(qint64 Numara, int BasSay) {
+    QString s = QString::number(Numara);
+    if (BasSay > 0 && s.size() < BasSay) s = s.rightJustified(BasSay, QLatin1Char('0'));
+    return s;
+}
+
+QString TZtGenelCmp::GenerateRandomString() {
+    const QString seed = QDateTime::currentDateTime().toString(QStringLiteral("hhmmyyyyhhmmsszzz")) +
+                         QString::number(QRandomGenerator::global()->bounded(5000));
+    return QString::fromLatin1(QCryptographicHash::hash(seed.toLocal8Bit(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+QString TZtGenelCmp::CreateTempKey(const QString& AValue, int aKeyCode) {
+    qint64 sum = 0;
+    for (QChar c : AValue) sum += qint64(aKeyCode) * c.unicode();
+    return QString::number(sum + 4721);
+}
