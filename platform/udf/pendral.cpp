@@ -1,15 +1,19 @@
-// PENDRAL: numeric helpers of the report SQL.
+// PENDRAL: rounding and period buckets for the report SQL.
 #include "udf_common.h"
+
+#include "core/util/SayiYuvarla.h"
+
 #include <cmath>
 
-// Rounds half away from zero to the given number of decimals.
-extern "C" double ROUNDDEC(const double* value, const int* decimals) {
-    if (!value || !decimals) return 0;
-    int d = *decimals;
-    if (d < 0) d = 0;
-    if (d > 15) d = 15;
-    long double f = std::pow(10.0L, d);
-    long double v = static_cast<long double>(*value) * f;
-    v = v < 0 ? -std::floor(-v + 0.5L) : std::floor(v + 0.5L);
-    return static_cast<double>(v / f);
+// SAYIYUVARLA(value, decimals, mode): the program's own rounding rule.
+// NULL in any argument, a mode other than 0, 1, 2 or a result that does not
+// fit a double gives NULL.
+UDF_EXPORT double* SAYIYUVARLA(const double* value, const int* decimals, const int* mode) {
+    if (!value || !decimals || !mode) return nullptr;
+    if (*mode < sydOtomatik || *mode > sydYukari) return nullptr;
+    if (!std::isfinite(*value)) return nullptr;
+    const long double r = SayiYuvarla(*value, *decimals, static_cast<TSayiYuvarlaDrmA>(*mode));
+    const double d = static_cast<double>(r);
+    if (!std::isfinite(d)) return nullptr;
+    return udf::allocValue(d);
 }

@@ -9,7 +9,7 @@ constexpr unsigned char kKey[] = "Lm7#qZ!t";
 constexpr int kFirst = 32, kSpan = 95; // ' ' .. '~'
 } // namespace
 
-extern "C" char* _ENDECRYPT(const char* s, const int* mode) {
+UDF_EXPORT char* _ENDECRYPT(const char* s, const int* mode) {
     if (!s) return nullptr;
     std::size_t n = std::strlen(s);
     char* r = udf::allocResult(n);

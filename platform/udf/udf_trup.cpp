@@ -21,7 +21,7 @@ unsigned char upperTr(unsigned char c) {
 
 } // namespace
 
-extern "C" char* UPPERTR(const char* s) {
+UDF_EXPORT char* UPPERTR(const char* s) {
     if (!s) return nullptr;
     std::size_t n = std::strlen(s);
     char* r = udf::allocResult(n);

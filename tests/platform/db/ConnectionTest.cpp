@@ -53,8 +53,8 @@ TEST_F(DbTest, EachFunctionLibraryAnswersThroughSql) {
     DB_VERIFY(v = conn->scalar("SELECT UPPERTR(CAST(? AS VARCHAR(30))) FROM RDB$DATABASE",
                                {QString::fromUtf8("çiğdem ılık")}));
     EXPECT_EQ(v.toString(), QString::fromUtf8("ÇİĞDEM ILIK"));
-    DB_VERIFY(v = conn->scalar("SELECT ROUNDDEC(2.345, 2) FROM RDB$DATABASE"));
-    EXPECT_DOUBLE_EQ(v.toDouble(), 2.35);
+    DB_VERIFY(v = conn->scalar("SELECT SAYIYUVARLA(2.675, 2, 0) FROM RDB$DATABASE"));
+    EXPECT_DOUBLE_EQ(v.toDouble(), 2.68);
     DB_VERIFY(v = conn->scalar("SELECT ENDECRYPT(ENDECRYPT('gizli Parola1', 1), 0) FROM RDB$DATABASE"));
     EXPECT_EQ(v.toString(), "gizli Parola1");
     DB_VERIFY(v = conn->scalar("SELECT ENDECRYPT('gizli Parola1', 1) FROM RDB$DATABASE"));

@@ -1,0 +1,57 @@
+#include "SayiYuvarla.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// 10^e. Whole exponents are built by repeated multiplication (exact up to
+// 10^27), negative ones as 1 / 10^|e|; fractional exponents use powl.
+long double powerOfTen(long double e) {
+    if (e == std::truncl(e) && std::fabs(e) <= 4000) {
+        const long n = static_cast<long>(std::fabs(e));
+        long double base = 10.0L, p = 1.0L;
+        for (long k = n; k > 0; k >>= 1) {
+            if (k & 1) p *= base;
+            base *= base;
+        }
+        return e < 0 ? 1.0L / p : p;
+    }
+    return std::pow(10.0L, e);
+}
+
+// "0.49" followed by n nines, read back as an extended value. Past 30 nines
+// the value no longer changes in extended precision.
+long double threshold(long double hassasiyet) {
+    long double r = std::nearbyintl(hassasiyet) - 1;   // ties to even
+    int n = r <= 0 ? 0 : (r > 30 ? 30 : static_cast<int>(r));
+    std::string s = "0.49" + std::string(static_cast<std::size_t>(n), '9');
+    long double t = 0;
+    std::from_chars(s.data(), s.data() + s.size(), t);
+    return t;
+}
+
+} // namespace
+
+long double SayiYuvarla(long double GelSayi, long double Hassasiyet,
+                        TSayiYuvarlaDrmA YuvarlamaTuru) {
+    if (GelSayi == 0) return 0;
+    const long double p = powerOfTen(Hassasiyet);
+    const long double x = GelSayi * p;
+    const long double whole = std::truncl(x);
+    switch (YuvarlamaTuru) {
+    case sydAsagi:
+        return whole / p;
+    case sydYukari:
+        return (whole + (x - whole > 0 ? 1 : 0)) / p;
+    case sydOtomatik:
+    default: {
+        const long double f = x - whole;   // carries the sign of x
+        const long double t = threshold(Hassasiyet);
+        long double d = f;
+        if (f > t && f < 0.5000000001L) d = 0.5L;
+        return (whole + std::truncl(2 * d)) / p;
+    }
+    }
+}
