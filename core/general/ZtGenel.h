@@ -21,6 +21,8 @@ class TZtAdQuery;
 class TThreadStringList;
 class TFileSearch;   // the translator
 class TZtAdminUser;  // hidden administrator settings
+class TZtStorage;
+class TZtIniLines;
 namespace db {
 class Connection;
 class Field;
@@ -35,6 +37,15 @@ enum TMSSQLDBEnginge {
     msDBEngVrsOther, msDBEngVrs2005, msDBEngVrs2008, msDBEngVrs2012, msDBEngVrs2014,
     msDBEngVrs2016, msDBEngVrs2017, msDBEngVrs2017Over
 };
+
+// Messages (ZtGenelMesaj.cpp).
+enum TMesajHookType { mhtMesajBilgi, mhtMesajBilgiExit, mhtMesajBilgiExitF, mhtMesajYesNo, mhtMesajOnay };
+enum TMesajGosterONAYTipi { mtKayitSil, mtFormClose };
+// Message box results.
+enum : int { mrOK = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+// Sent to the focused control so that its exit handling runs (a data-aware
+// edit writes its text into the field).
+inline constexpr int ZT_CM_EXIT = 45083;
 
 // Private messages of the hidden window.
 enum : unsigned {
@@ -228,8 +239,56 @@ public:
     static QString CreateTempKey(const QString& AValue, int aKeyCode);
 
     // ---- Messages and database error texts (issue 6: ZtGenelMesaj.cpp) ----
+    // Every message is first offered to the hook; an accepting hook answers it.
+    using TMesajHook = std::function<void(bool& AAccept, TMesajHookType AMesajTuru, const QString& AMesajAciklama,
+                                          int& ADialogResult)>;
+    TMesajHook FOnMessageHook;
+    TMesajHook FOnMessageHookTemp; // the hook saved while a forced log-out replaces it
+    void MesajBilgi(const QString& Mesaj, quint16 MesajTipiA = 1, QWidget* Control = nullptr);
+    void MesajBilgiB(const QString& Mesaj, QWidget* Control = nullptr);
+    // Shows Mesaj when Sart holds, then ends the running operation with the silent abort.
+    void MesajBilgiExit(bool Sart, const QString& Mesaj, quint16 MesajTipiA = 1, QWidget* Control = nullptr);
+    void MesajBilgiExitB(bool Sart, const QString& Mesaj, QWidget* Control = nullptr);
+    void MesajBilgiExitDs(db::DataSet& Ds, bool Sart, const QString& Mesaj, quint16 MesajTipiA = 1,
+                          QWidget* Control = nullptr);
+    bool MesajBilgiExitF(bool Sart, const QString& Mesaj, quint16 MesajTipiA = 1, QWidget* Control = nullptr);
+    int MesajYESNO(const QString& Mesaj, int Pos = 0, int Iconx = 32);
+    int MesajGosterONAY(TMesajGosterONAYTipi MsgDrm, quint16 DefaultButonState = 256);
+    // dialog type: 0 warning, 1 error, 2 information, 3 confirmation, 4 none
+    int OzelDiyalog(int DialogType, const QString& Caption, int DefaultResult, const QList<int>& Results,
+                    const QStringList& Captions, const QString& Message);
+    void DSAMesajGoster(const QString& AMesaj, const QString& aDSAName, bool aOtoKapan, int aKapanmaSuresi);
+    void AddError(const QString& Error);
+    void TabMesaj(QWidget* Form, QChar& Key);
+    void ControlExitMessage();
+    void FormCreateTimeKaydet(const QString& FormClassName, int Step, qint64 TickCount);
+    // The safe focus: shows the tab page around Comp, then focuses it when it can take the focus.
+    static void SetFocus(QWidget* Comp);
+    // The application's message box: Windows flags (buttons, icon, default button), Windows results.
+    int MessageBox(const QString& Text, const QString& Caption, int Flags);
+    // Builders registered by the user-interface library at start-up.
+    using TOzelDiyalogBuilder = std::function<int(int DialogType, const QString& Caption, int DefaultResult,
+                                                  const QList<int>& Results, const QStringList& Captions,
+                                                  const QString& Message)>;
+    static TOzelDiyalogBuilder OzelDiyalogGoster;
+    using TDSAMesajBuilder = std::function<void(TZtGenelCmp& Genel, const QString& AMesaj, const QString& aDSAName,
+                                                int aKapanmaSuresi, bool aOtoKapan)>;
+    static TDSAMesajBuilder DSAMesajFormGoster;
 
     // ---- Translation (issue 6: ZtGenelCeviri.cpp) ----
+    QString _(const QString& Value) const;
+    static QString LangStrEncode(const QString& Value);
+    static QString LangStrDecode(const QString& Value);
+    void ControlDilYukle(QObject* Control);
+    bool TurkceAraYuz() const;
+    void IlkCalistirmaDilAyarla(TZtStorage& StoredComp, const QString& FieldName);
+    void IlkCalistirmaDilAyarla(TZtIniLines& IniFile, const QString& IniFileName, const QString& FieldName);
+    void VeritabaniDilDosyasiCikarToplu(const QString& DosyaAdi);
+    void VeritabaniDilDosyasiCikarTek(const QString& DosyaAdi, QWidget* Form);
+    static QString ZtUpperCase(const QString& Value);
+    static QString ZtLowerCase(const QString& Value);
+    static QString FUPEng(const QString& AStr);
+    static QChar CharFUpEng(QChar AStr);
 
     // ---- Rounding, amounts in words, date and text helpers (issue 4: ZtGenelSayi.cpp) ----
 

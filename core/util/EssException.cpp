@@ -42,6 +42,8 @@ QString frameLine(void* addr) {
         proc = QString::fromUtf8(d ? d : info.dli_sname);
         std::free(d);
         offset = quintptr(addr) - quintptr(info.dli_saddr);
+    } else if (info.dli_fbase) {
+        offset = quintptr(addr) - quintptr(info.dli_fbase); // for addr2line
     }
     return QStringLiteral("[%1] %2 + $%3")
         .arg(QString::number(quintptr(addr), 16).toUpper().rightJustified(8, QLatin1Char('0')), proc,
@@ -51,13 +53,15 @@ QString frameLine(void* addr) {
 } // namespace
 
 // Every throw records its stack before the exception leaves the thrower.
-extern "C" [[noreturn]] void __cxa_throw(void* obj, std::type_info* tinfo, void (*dest)(void*)) {
+namespace __cxxabiv1 {
+extern "C" void __cxa_throw(void* obj, std::type_info* tinfo, void (*dest)(void*)) {
     using Real = void (*)(void*, std::type_info*, void (*)(void*));
     static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "__cxa_throw"));
     tlsStack.count = backtrace(tlsStack.frames, kMaxFrames);
     real(obj, tinfo, dest);
     std::abort(); // the real one never returns
 }
+} // namespace __cxxabiv1
 
 QStringList LastExceptionStack() {
     QStringList r;

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "WriteFile.h"
+
 namespace {
 
 const char kLanguage[] =
@@ -42,13 +44,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         lng = write(QStringLiteral("english.lng"), QByteArray("\xEF\xBB\xBF") + kLanguage);
     }
-    QString write(const QString& name, const QByteArray& data) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& data) { return writeTestFile(dir, name, data); }
     QTemporaryDir dir;
     QString lng;
 };
