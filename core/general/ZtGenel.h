@@ -196,9 +196,10 @@ public:
     static QTime GetLastTime();
 
     // ---- SQL execution, record counts, transactions (ZtGenelSQL.cpp) ----
-    TZtAdQuery* QueryCreate(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional,
-                            QObject* AOwner = nullptr);
-    TZtAdQuery* QueryCreateT(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional);
+    // A query on the connection and its transaction, opened when Sql is not
+    // blank; the caller owns it.
+    std::unique_ptr<TZtAdQuery> QueryCreate(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional);
+    std::unique_ptr<TZtAdQuery> QueryCreateT(TZtAdConnection& Connection, const QString& Sql, bool UniDirectional);
     QVariant SQLCalistir1(TZtAdConnection& Connection, const QString& SQLStr, const QVariant& DefaultValue,
                           bool ShowException = true, bool AExecSQL = false);
     bool SQLCalistir2(TZtAdQuery& Query, const QString& SQLStr);
@@ -218,6 +219,7 @@ public:
     void TrsRollBack(db::Connection& Connection);
     void TrsCommitA(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
                     const QList<QStringList*>& SQLList, bool CursorChange = true, bool Commit = true);
+    // As TrsCommitA, then deletes the lists of SQLList (it takes them over).
     void TrsCommitA1(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
                      const QList<QStringList*>& SQLList, bool CursorChange = true, bool Commit = true);
     void TrsCommitB(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
@@ -229,6 +231,7 @@ public:
     qint64 NewKodu(TZtAdConnection& Connection, const QString& GeneratorName, int Step = 1);
     qint64 NewKoduFB(TZtAdConnection& Connection, int Step, const QString& GenName);
     virtual qint64 NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName);
+    // Fills a null key field; a failed draw raises instead of storing -1.
     void NewKoduField(TZtAdConnection& Connection, db::Field& Field, const QString& GeneratorName);
     qint64 GeneratorGetValue(TZtAdConnection& aConnection, const QString& aGenName);
     void GeneratorSetValue(TZtAdConnection& aConnection, const QString& aGenName, const QString& aNewValue);

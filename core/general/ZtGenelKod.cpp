@@ -3,6 +3,7 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Error.h"
+#include "platform/db/Field.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -136,4 +137,12 @@ QString TZtGenelCmp::CreateTempKey(const QString& AValue, int aKeyCode) {
     qint64 sum = 0;
     for (QChar c : AValue) sum += qint64(aKeyCode) * c.unicode();
     return QString::number(sum + 4721);
+}
+
+void TZtGenelCmp::NewKoduField(TZtAdConnection& Connection, db::Field& Field, const QString& GeneratorName) {
+    if (!Field.isNull()) return;
+    const qint64 k = NewKodu(Connection, GeneratorName, 1);
+    // A failed draw never lands in a key column.
+    if (k < 0) throw db::Error(QString::fromUtf8("%1 için yeni anahtar değeri alınamadı (%2).").arg(Field.name(), GeneratorName));
+    Field.setAsLargeInt(k);
 }

@@ -191,3 +191,158 @@ int TZtGenelCmp::KayitSayisiAl2(TZtAdConnection& Connection, const QString& Tabl
     int n = v.toInt(&ok);
     return ok ? n : ResultDefault;
 }
+
+std::unique_ptr<TZtAdQuery> TZtGenelCmp::QueryCreate(TZtAdConnection& Connection, const QString& Sql,
+                                                     bool UniDirectional) {
+    auto q = std::make_unique<TZtAdQuery>(Connection);
+    q->setSql(Sql);
+    q->fetchAllOnOpen = UniDirectional;
+    if (!Sql.trimmed().isEmpty()) q->open();
+    return q;
+}
+
+std::unique_ptr<TZtAdQuery> TZtGenelCmp::QueryCreateT(TZtAdConnection& Connection, const QString& Sql,
+                                                      bool UniDirectional) {
+    std::lock_guard<std::recursive_mutex> g(ThreadCriticalSec);
+    return QueryCreate(Connection, Sql, UniDirectional);
+}
+
+bool TZtGenelCmp::SQLCalistir2(TZtAdQuery& Query, const QString& SQLStr) {
+    if (!Query.transaction().active()) Query.transaction().start();
+    Query.close();
+    Query.setSql(SQLStr);
+    Query.open();
+    return !Query.isEmpty();
+}
+
+void TZtGenelCmp::ExecProc(TZtAdQuery& Query) {
+    db::Transaction& tr = Query.AdConnection().Transaction();
+    if (!tr.active()) tr.start();
+    Query.execSql();
+    if (DatabaseType == dbtSQLServer) TrsCommit(Query.AdConnection());
+}
+
+bool TZtGenelCmp::DataSetAcInt(TZtAdQuery& DataSet, const QVariantList& Values) {
+    DataSet.close();
+    db::Params& ps = DataSet.params();
+    for (int i = 0; i < Values.size() && i < ps.count(); ++i) {
+        ps[i].clearType();
+        ps[i].setValue(Values[i]);
+        if (DBIsUnicode() && ps[i].dataType() == db::FieldType::String) ps[i].setDataType(db::FieldType::WideString);
+    }
+    DataSet.open();
+    return !DataSet.isEmpty();
+}
+
+bool TZtGenelCmp::DataSetAcIntA(TZtAdQuery& Query, const QVariantList& Values, bool Force) {
+    bool reopen = Force || !Query.active();
+    if (!reopen) {
+        try {
+            const QString key = Query.GetPrimaryKey();
+            reopen = Values.isEmpty() || key.isEmpty() || Query.fieldByName(key).value() != Values.first();
+        } catch (...) {
+            reopen = true;
+        }
+    }
+    if (reopen) return DataSetAcInt(Query, Values);
+    return !Query.isEmpty();
+}
+
+void TZtGenelCmp::QueryMathAyarla(TZtAdQuery& Query) {
+    QStringList l = Query.sql();
+    Query.setSql(QueryMathAyarlaBase(l));
+}
+
+int TZtGenelCmp::KayitSayisiAl1(TZtAdQuery& Ds, const QString& TableName, const QString& Kod) {
+    try {
+        TZtAdQuery q(Ds.AdConnection(), &Ds.transaction());
+        q.setSql(Ds.sql());
+        QueryMathAyarla(q);
+        QString table = TableName, kod = Kod;
+        if (IsSQLFirst(q.sqlText())) {
+            table.clear();
+            kod = QStringLiteral("*");
+        }
+        QStringList l = q.sql();
+        const QString first = QStringLiteral("SELECT COUNT(%1) FROM %2").arg(kod, table);
+        if (l.isEmpty()) l << first;
+        else l[0] = first;
+        q.setSql(l);
+        q.params().assignValues(Ds.params());
+        q.open();
+        return q.isEmpty() ? -1 : q.field(0).asInteger();
+    } catch (...) {
+        return -1;
+    }
+}
+
+void TZtGenelCmp::TrsCommitA(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                             const QList<QStringList*>& SQLList, bool CursorChange, bool Commit) {
+    BusyCursor cursor(CursorChange);
+    try {
+        db::Transaction& tr = Connection.Transaction();
+        if (!tr.active()) tr.start();
+        for (TZtAdQuery* q : Query) {
+            if (!q || !q->active() || !q->updatesPending()) continue;
+            if (q->ApplyUpdates(-1) > 0) throw db::Error(q->GetLastError());
+        }
+        if (!SQLList.isEmpty()) SQLCalistirScr(Connection, SQLList, false, QStringLiteral(";"), false);
+        for (TZtAdQuery* q : Query)
+            if (q && q->active()) q->commitUpdates();
+        if (Commit) TrsCommit(Connection);
+    } catch (const std::exception& e) {
+        cursor.restore();
+        TrsRollBack(Connection);
+        TZtAdQuery* first = Query.isEmpty() ? nullptr : Query.first();
+        if (first && first->active() && first->updatesPending()) {
+            try {
+                first->edit();
+            } catch (...) {
+            }
+        }
+        const auto* de = dynamic_cast<const db::Error*>(&e);
+        throw db::Error(de ? de->message() : QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TZtGenelCmp::TrsCommitA1(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                              const QList<QStringList*>& SQLList, bool CursorChange, bool Commit) {
+    struct Free {
+        const QList<QStringList*>& l;
+        ~Free() { qDeleteAll(l); }
+    } free{SQLList};
+    TrsCommitA(Connection, Query, SQLList, CursorChange, Commit);
+}
+
+void TZtGenelCmp::TrsCommitB(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,
+                             const QList<QStringList*>& SQLList, TZtAdConnection* MhConnection, QStringList* MhList) {
+    BusyCursor cursor(true);
+    try {
+        TrsCommitA(Connection, Query, SQLList, false, false);
+        if (MhConnection && MhConnection->Connected()) {
+            QList<QStringList*> mh;
+            if (MhList) mh << MhList;
+            TrsCommitA(*MhConnection, {}, mh, false, false);
+        }
+        TrsCommit(Connection);
+        if (MhConnection) TrsCommit(*MhConnection);
+    } catch (const std::exception& e) {
+        cursor.restore();
+        if (Connection.Connected() && Connection.Transaction().active()) Connection.Transaction().rollback();
+        TZtAdQuery* first = Query.isEmpty() ? nullptr : Query.first();
+        if (first && first->active()) {
+            try {
+                first->edit();
+            } catch (...) {
+            }
+        }
+        if (MhConnection && MhConnection->Connected() && MhConnection->Transaction().active()) TrsRollBack(*MhConnection);
+        const auto* de = dynamic_cast<const db::Error*>(&e);
+        throw db::Error(de ? de->message() : QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TZtGenelCmp::TrsRollbackA(const QList<TZtAdQuery*>& Query) {
+    for (TZtAdQuery* q : Query)
+        if (q && q->active()) q->cancelUpdates();
+}

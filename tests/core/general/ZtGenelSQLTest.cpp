@@ -1,4 +1,5 @@
 #include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
@@ -144,6 +145,132 @@ TEST_F(GenelDb, ServerClockStartsFromTheServer) {
     const QDateTime set(QDate(2030, 1, 2), QTime(3, 4, 5));
     g.ServerTarihSet(set);
     EXPECT_EQ(g.ServerDate, set);
+}
+
+} // namespace
+
+namespace {
+
+class GenelQueries : public GenelDb {
+protected:
+    void SetUp() override {
+        GenelDb::SetUp();
+        DB_VERIFY(c.execute("CREATE TABLE CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40))"));
+        c.Transaction().commitRetaining();
+        for (int i = 1; i <= 5; ++i) DB_VERIFY(c.execute(QString("INSERT INTO CARI VALUES (%1, 'C%1')").arg(i)));
+        c.Transaction().commitRetaining();
+    }
+};
+
+TEST_F(GenelQueries, QueriesOpenThroughTheComponent) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU > :K", false);
+    EXPECT_TRUE(q->active());
+    EXPECT_TRUE(q->isEmpty());
+    auto all = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI", true);
+    EXPECT_TRUE(all->active());
+    EXPECT_EQ(all->recordCount(), 5);
+    EXPECT_TRUE(g.DataSetAcInt(*q, {3}));
+    EXPECT_EQ(q->recordCount(), 2);
+    EXPECT_FALSE(g.DataSetAcInt(*q, {9}));
+    EXPECT_TRUE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 1"));
+    EXPECT_FALSE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 0"));
+
+    auto byKey = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = :BLKODU", false);
+    EXPECT_TRUE(g.DataSetAcIntA(*byKey, {2}, false));
+    byKey->paramByName("BLKODU").setValue(4); // left alone while the key matches
+    EXPECT_TRUE(g.DataSetAcIntA(*byKey, {2}, false));
+    EXPECT_EQ(byKey->fieldByName("ADI").asString(), "C2");
+    EXPECT_TRUE(g.DataSetAcIntA(*byKey, {3}, false));
+    EXPECT_EQ(byKey->fieldByName("ADI").asString(), "C3");
+
+    auto ins = g.QueryCreate(c, "", false);
+    EXPECT_FALSE(ins->active());
+    ins->setSql("INSERT INTO CARI VALUES (GEN_ID(CARI_GEN, 100), 'Yeni')");
+    g.ExecProc(*ins);
+    g.TrsRollBack(c);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 5) << "ExecProc leaves the commit to the caller";
+}
+
+TEST_F(GenelQueries, RecordCountsOfListQueries) {
+    TZtAdQuery list(c);
+    list.setSql(QStringList{"SELECT C.BLKODU, C.ADI FROM CARI C", "WHERE C.BLKODU > :K", "ORDER BY C.ADI DESC"});
+    list.paramByName("K").setValue(1);
+    EXPECT_EQ(g.KayitSayisiAl1(list, "CARI C", "C.BLKODU"), 4);
+    TZtAdQuery first(c);
+    first.setSql(QStringList{"SELECT FIRST 2 C.BLKODU FROM CARI C", "ORDER BY C.BLKODU"});
+    EXPECT_EQ(g.KayitSayisiAl1(first, "CARI C", "C.BLKODU"), 2);
+    TZtAdQuery bad(c);
+    bad.setSql("SELECT X FROM YOK");
+    EXPECT_EQ(g.KayitSayisiAl1(bad, "YOK", "*"), -1);
+}
+
+TEST_F(GenelQueries, CommitOfCachedUpdatesAndScripts) {
+    TZtAdQuery q(c);
+    q.setSql("SELECT BLKODU, ADI FROM CARI ORDER BY BLKODU");
+    q.setCachedUpdates(true);
+    DB_VERIFY(q.open());
+    q.edit();
+    q.fieldByName("ADI").setValue("Değişti");
+    q.post();
+    QStringList script{"INSERT INTO CARI VALUES (10, 'Betik')"};
+    DB_VERIFY(g.TrsCommitA(c, {&q}, {&script}, false, true));
+    EXPECT_TRUE(script.isEmpty());
+    EXPECT_FALSE(q.updatesPending());
+    c.Transaction().rollbackRetaining();
+    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 6);
+
+    // A failing script rolls the whole save back and keeps the edit.
+    q.edit();
+    q.fieldByName("ADI").setValue("Geri");
+    q.post();
+    QStringList failing{"INSERT INTO CARI VALUES (10, 'Çift')"};
+    EXPECT_THROW(g.TrsCommitA(c, {&q}, {&failing}, false, true), db::Error);
+    EXPECT_EQ(q.state(), db::DataSetState::Edit);
+    q.cancel();
+    g.TrsRollbackA({&q});
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
+
+    // Only a script, no queries.
+    QStringList only{"DELETE FROM CARI WHERE BLKODU = 10"};
+    DB_VERIFY(g.TrsCommitA(c, {}, {&only}, false, true));
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 5);
+    auto* owned = new QStringList{"DELETE FROM CARI WHERE BLKODU = 5"};
+    DB_VERIFY(g.TrsCommitA1(c, {}, {owned}, false, true));
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 4);
+}
+
+TEST_F(GenelQueries, TwoConnectionsSaveTogetherOrNotAtAll) {
+    TZtAdConnection second;
+    second.setParam("Database", path);
+    second.SetConnected(true);
+    QStringList main{"UPDATE CARI SET ADI = 'M' WHERE BLKODU = 1"};
+    QStringList other{"UPDATE CARI SET ADI = 'O' WHERE BLKODU = 2"};
+    DB_VERIFY(g.TrsCommitB(c, {}, {&main}, &second, &other));
+    c.Transaction().commitRetaining();
+    EXPECT_EQ(c.scalar("SELECT LIST(ADI) FROM (SELECT ADI FROM CARI WHERE BLKODU IN (1,2) ORDER BY BLKODU)").toString(), "M,O");
+    QStringList main2{"UPDATE CARI SET ADI = 'X' WHERE BLKODU = 3"};
+    QStringList bad{"UPDATE YOK SET A = 1"};
+    EXPECT_THROW(g.TrsCommitB(c, {}, {&main2}, &second, &bad), db::Error);
+    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 3").toString(), "C3");
+    second.SetConnected(false);
+}
+
+TEST_F(GenelQueries, KeyFieldTakesADrawnKeyOrRefusesAFailure) {
+    TZtAdQuery q(c);
+    q.setSql("SELECT BLKODU, ADI FROM CARI");
+    DB_VERIFY(q.open());
+    q.append();
+    g.GeneratorSetValue(c, "CARI_GEN", "3000000000");
+    g.NewKoduField(c, q.fieldByName("BLKODU"), "CARI_GEN");
+    EXPECT_EQ(q.fieldByName("BLKODU").asLargeInt(), 3000000001LL);
+    g.NewKoduField(c, q.fieldByName("BLKODU"), "CARI_GEN");
+    EXPECT_EQ(q.fieldByName("BLKODU").asLargeInt(), 3000000001LL) << "a filled key stays";
+    q.fieldByName("BLKODU").clear();
+    EXPECT_THROW(g.NewKoduField(c, q.fieldByName("BLKODU"), "BOZUK AD"), db::Error);
+    EXPECT_TRUE(q.fieldByName("BLKODU").isNull()) << "-1 is never stored";
+    q.cancel();
 }
 
 } // namespace

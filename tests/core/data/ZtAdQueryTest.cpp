@@ -1,0 +1,108 @@
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDb.h"
+
+#include <QFile>
+
+namespace {
+
+class AdQuery : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        testdb::DbTest::SetUp();
+        const QString path = conn->param("Database");
+        conn->disconnect();
+        c.setParam("Database", path);
+        c.SetConnected(true);
+        DB_VERIFY(c.execute("CREATE TABLE T (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(80), TARIH TIMESTAMP)"));
+        c.Transaction().commitRetaining();
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv("LUMORA_HOME");
+        c.SetConnected(false);
+        testdb::DbTest::TearDown();
+    }
+    TZtAdConnection c;
+};
+
+TEST_F(AdQuery, GeneratorCallsAndMarkersAreRewrittenBeforeExecution) {
+    TZtAdQuery q(c);
+    q.setSql("INSERT INTO T (BLKODU, ADI, TARIH) VALUES (GEN_ID(T_GEN, 1), :ADI, #001CURRENT_TIMESTAMP#001)");
+    q.paramByName("ADI").setValue("a#003b#003c GEN_ID(X, 1)");
+    DB_VERIFY(q.execSql());
+    EXPECT_TRUE(q.sqlText().contains("SP_GEN_ID('T_GEN', 1)"));
+    EXPECT_TRUE(q.sqlText().contains("CAST(CAST(CURRENT_TIMESTAMP AS DATE) AS TIMESTAMP)"));
+    TZtAdQuery r(c);
+    r.setSql("SELECT BLKODU, ADI, EXTRACT(HOUR FROM TARIH) H FROM T WHERE 1=1 #003AND ADI IS NOT NULL#003");
+    DB_VERIFY(r.open());
+    ASSERT_FALSE(r.isEmpty()) << "#003 text of the SQL stays on Firebird";
+    EXPECT_EQ(r.fieldByName("BLKODU").asLargeInt(), 1);
+    EXPECT_EQ(r.fieldByName("H").asInteger(), 0);
+    // The string value goes through the same rules: #003 text is dropped,
+    // its generator call rewritten.
+    EXPECT_EQ(r.fieldByName("ADI").asString(), "ac (SELECT GEN_VALUE FROM SP_GEN_ID('X', 1))");
+}
+
+TEST_F(AdQuery, QueryTraceHoldsTheValuesAndHidesPasswords) {
+    QFile m(dir.filePath("sqldebug.txt"));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.close();
+    TZtAdQuery q(c);
+    q.setSql("SELECT BLKODU FROM T WHERE BLKODU = :P1 OR BLKODU = :P10 OR ADI = :SIFRE");
+    q.paramByName("P1").setValue(1);
+    q.paramByName("P10").setValue(10);
+    q.paramByName("SIFRE").setValue("gizli");
+    DB_VERIFY(q.open());
+    QFile log(dir.filePath("sqlquery.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString t = QString::fromLocal8Bit(log.readAll());
+    EXPECT_TRUE(t.contains("BLKODU = 1 OR BLKODU = 10 OR ADI = '***'")) << t.toStdString();
+    EXPECT_FALSE(t.contains("gizli"));
+}
+
+TEST_F(AdQuery, KeepsTheLastErrorText) {
+    TZtAdQuery q(c);
+    q.setSql("INSERT INTO T (BLKODU) VALUES (NULL)");
+    EXPECT_THROW(q.execSql(), db::Error);
+    EXPECT_FALSE(q.GetLastError().isEmpty());
+    EXPECT_TRUE(q.GetLastError().contains("BLKODU")) << q.GetLastError().toStdString();
+}
+
+TEST_F(AdQuery, RefreshKeepsTheCurrentKey) {
+    for (int k : {1, 300})
+        DB_VERIFY(c.execute(QString("INSERT INTO T (BLKODU, ADI) VALUES (%1, 'r%1')").arg(k)));
+    TZtAdQuery q(c);
+    q.setSql("SELECT BLKODU, ADI FROM T WHERE BLKODU =:BLKODU");
+    q.paramByName("BLKODU").setValue(1);
+    DB_VERIFY(q.open());
+    ASSERT_FALSE(q.isEmpty());
+    EXPECT_EQ(q.GetPrimaryKey(), "BLKODU");
+    q.edit();
+    q.fieldByName("BLKODU").setValue(300);
+    q.cancel();
+    DB_VERIFY(q.refresh());
+    EXPECT_EQ(q.fieldByName("ADI").asString(), "r1");
+    EXPECT_EQ(q.paramByName("BLKODU").asLargeInt(), 1);
+}
+
+TEST_F(AdQuery, IndexAndCurrencySign) {
+    for (int k : {2, 1, 3})
+        DB_VERIFY(c.execute(QString("INSERT INTO T (BLKODU, ADI) VALUES (%1, '%2')").arg(k).arg(k == 2 ? "TL" : "USD")));
+    TZtAdQuery q(c);
+    q.setSql("SELECT BLKODU, ADI AS PARABIRIMI FROM T");
+    ztsql::switches().currencySign = true;
+    DB_VERIFY(q.open());
+    ztsql::switches().currencySign = false;
+    q.Zt_CreateNewIndex("IX", "BLKODU", true, true);
+    q.first();
+    EXPECT_EQ(q.fieldByName("BLKODU").asInteger(), 3);
+    q.next();
+    EXPECT_EQ(q.fieldByName("PARABIRIMI").displayText(), QString::fromUtf8("₺"));
+    q.next();
+    EXPECT_EQ(q.fieldByName("PARABIRIMI").displayText(), "USD");
+}
+
+} // namespace
