@@ -264,7 +264,6 @@ public:
     void AddError(const QString& Error);
     void TabMesaj(QWidget* Form, QChar& Key);
     void ControlExitMessage();
-    void FormCreateTimeKaydet(const QString& FormClassName, int Step, qint64 TickCount);
     // The safe focus: shows the tab page around Comp, then focuses it when it can take the focus.
     static void SetFocus(QWidget* Comp);
     // The application's message box: Windows flags (buttons, icon, default button), Windows results.

@@ -1,5 +1,7 @@
 #include "ui/forms/MessageForm.h"
 
+#include "core/general/ZtGenel.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <memory>
 
 namespace {
 
@@ -108,4 +111,12 @@ TMessageForm* OzelDiyalogOlustur(int DialogType, const QString& Caption, const Q
         x += buttonWidth + buttonSpacing;
     }
     return f;
+}
+
+void RegisterMessageForm() {
+    TZtGenelCmp::OzelDiyalogGoster = [](int DialogType, const QString& Caption, int DefaultResult,
+                                        const QList<int>& Results, const QStringList& Captions, const QString& Message) {
+        std::unique_ptr<TMessageForm> f(OzelDiyalogOlustur(DialogType, Caption, Message, DefaultResult, Results, Captions));
+        return f->exec();
+    };
 }

@@ -38,3 +38,6 @@ private:
 // Button i has Captions[i] and Results[i]; the button of DefaultResult is the default.
 TMessageForm* OzelDiyalogOlustur(int DialogType, const QString& Caption, const QString& Message, int DefaultResult,
                                  const QList<int>& Results, const QStringList& Captions);
+
+// Makes the general component's OzelDiyalog show this dialog (called once at start-up).
+void RegisterMessageForm();

@@ -1,5 +1,7 @@
 #include "ui/forms/MessageForm.h"
 
+#include "core/general/ZtGenel.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -76,6 +78,23 @@ TEST(MessageFormTest, CtrlCCopiesTheDialogAsText) {
     const QString expected = line + "\r\nBaşlık\r\n" + line + "\r\nMesaj\r\n" + line + "\r\nTamam   İptal   \r\n" + line + "\r\n";
     EXPECT_EQ(f->DialogText(), expected);
     EXPECT_EQ(QApplication::clipboard()->text(), expected);
+}
+
+TEST(MessageFormTest, TheGeneralComponentShowsItForOzelDiyalog) {
+    RegisterMessageForm();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumora"));
+    TZtGenelCmp genel;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+        if (!f) return;
+        title = f->windowTitle();
+        buttons(*f)[1]->click();
+    });
+    EXPECT_EQ(genel.OzelDiyalog(mtConfirmation, QString(), 2, {1, 2}, {QStringLiteral("Evet"), QStringLiteral("Hayır")},
+                                QStringLiteral("Devam?")),
+              2);
+    EXPECT_EQ(title, QStringLiteral("Lumora Soru")); // an empty caption
 }
 
 } // namespace
