@@ -291,6 +291,11 @@ public:
     static QString ZtLowerCase(const QString& Value);
     static QString FUPEng(const QString& AStr);
     static QChar CharFUpEng(QChar AStr);
+    // On a Unicode database (or when forced) string and memo fields become wide ones.
+    // The datasets are the form's queries and memory tables (an open memory table
+    // with records is left alone).
+    void FieldToUnicode(const QList<db::DataSet*>& DataSets, bool ForceChange = false);
+    void FieldToUnicodeA(db::DataSet& DataSet, db::Field& aSourceField, bool aForceChange = false);
 
     // ---- Rounding, amounts in words, date and text helpers (issue 4: ZtGenelSayi.cpp) ----
 

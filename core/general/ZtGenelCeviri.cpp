@@ -5,6 +5,8 @@
 #include "core/util/TextLines.h"
 #include "core/util/TrCase.h"
 #include "core/util/ZtStorage.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/MemDataSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,3 +166,45 @@ QString TZtGenelCmp::ZtUpperCase(const QString& Value) { return trcase::upper(Va
 QString TZtGenelCmp::ZtLowerCase(const QString& Value) { return trcase::lower(Value); }
 QChar TZtGenelCmp::CharFUpEng(QChar AStr) { return trcase::foldPlainUpper(AStr); }
 QString TZtGenelCmp::FUPEng(const QString& AStr) { return trcase::foldPlainUpper(AStr); }
+
+void TZtGenelCmp::FieldToUnicodeA(db::DataSet& DataSet, db::Field& aSourceField, bool aForceChange) {
+    if (!DBIsUnicode() && !aForceChange) return;
+    db::FieldType wide;
+    switch (aSourceField.dataType()) {
+    case db::FieldType::String: wide = db::FieldType::WideString; break;
+    case db::FieldType::Memo: wide = db::FieldType::WideMemo; break;
+    default: return;
+    }
+    // what the new field takes over from the old one
+    const db::Field& o = aSourceField;
+    const QString origin = o.origin, label = o.displayLabel();
+    const bool readOnly = o.readOnly, required = o.required, visible = o.visible, inKey = o.inKey;
+    const int tag = o.tag, size = o.size();
+    const db::FieldKind kind = o.kind();
+    auto getText = o.onGetText;
+    auto setText = o.onSetText;
+    auto change = o.onChange;
+    db::Field& n = DataSet.replaceField(o.name(), wide, size, kind);
+    n.origin = origin;
+    if (label != n.name()) n.setDisplayLabel(label);
+    n.readOnly = readOnly;
+    n.required = required;
+    n.visible = visible;
+    n.inKey = inKey;
+    n.tag = tag;
+    n.onGetText = std::move(getText);
+    n.onSetText = std::move(setText);
+    n.onChange = std::move(change);
+}
+
+void TZtGenelCmp::FieldToUnicode(const QList<db::DataSet*>& DataSets, bool ForceChange) {
+    if (!DBIsUnicode() && !ForceChange) return;
+    for (db::DataSet* ds : DataSets) {
+        if (!ds) continue;
+        if (dynamic_cast<db::MemDataSet*>(ds) && ds->active() && !ds->isEmpty()) continue;
+        const bool wasOpen = ds->active();
+        if (wasOpen) ds->close();
+        for (int i = ds->fieldCount() - 1; i >= 0; --i) FieldToUnicodeA(*ds, ds->field(i), ForceChange);
+        if (wasOpen) ds->open();
+    }
+}

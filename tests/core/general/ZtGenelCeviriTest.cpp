@@ -2,6 +2,7 @@
 
 #include "core/general/FileSearch.h"
 #include "core/util/ZtStorage.h"
+#include "platform/db/MemDataSet.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -120,6 +121,37 @@ TEST_F(CeviriTest, DeveloperToolCollectsSortChoices) {
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Kodu=Code\r\nCari.Ad\xC4\xB1= \r\nCari= \r\nTutar= \r\n"));
+}
+
+TEST_F(CeviriTest, StringFieldsBecomeWideOnlyWhenAsked) {
+    db::MemDataSet ds;
+    ds.addField(QStringLiteral("KODU"), db::FieldType::Integer);
+    db::Field& adi = ds.addField(QStringLiteral("ADI"), db::FieldType::String, 40);
+    adi.setDisplayLabel(QStringLiteral("Adı"));
+    adi.required = true;
+    adi.tag = 3;
+    int changes = 0;
+    adi.onChange = [&](db::Field&) { ++changes; };
+    ds.addField(QStringLiteral("NOTU"), db::FieldType::Memo);
+
+    genel.FieldToUnicode({&ds}); // Firebird: nothing
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ADI")).dataType(), db::FieldType::String);
+
+    genel.FieldToUnicode({&ds}, true);
+    const db::Field& wide = ds.fieldByName(QStringLiteral("ADI"));
+    EXPECT_EQ(wide.dataType(), db::FieldType::WideString);
+    EXPECT_EQ(wide.index(), 1);
+    EXPECT_EQ(wide.size(), 40);
+    EXPECT_EQ(wide.displayLabel(), QStringLiteral("Adı"));
+    EXPECT_TRUE(wide.required);
+    EXPECT_EQ(wide.tag, 3);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NOTU")).dataType(), db::FieldType::WideMemo);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("KODU")).dataType(), db::FieldType::Integer);
+
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("ADI")).setValue(QStringLiteral("Ayşe"));
+    EXPECT_EQ(changes, 1); // the change event came along
 }
 
 } // namespace
