@@ -354,6 +354,13 @@ void DataSet::fetchAll() {
     allFetched_ = true;
 }
 
+int DataSet::fetchMore(int n) {
+    checkActive();
+    const int before = static_cast<int>(view_.size());
+    if (!allFetched_ && !fetchRows(n)) allFetched_ = true;
+    return static_cast<int>(view_.size()) - before;
+}
+
 void DataSet::refresh() {
     checkActive();
     checkBrowseMode();

@@ -126,6 +126,8 @@ public:
     int fetchedCount() const { return static_cast<int>(view_.size()); }
     bool allFetched() const { return allFetched_; }
     void fetchAll();
+    // Reads up to n more rows; returns how many became visible.
+    int fetchMore(int n);
 
     Bookmark bookmark() const;
     bool bookmarkValid(const Bookmark& b) const;
@@ -174,6 +176,8 @@ public:
     QVariant valueAt(int row, int fieldIndex) const;
     // Runs f with the given row as the active record (fields read it); no events.
     void withRow(int row, const std::function<void()>& f);
+    // Where the record being inserted will stand among the visible rows; -1 when not inserting.
+    int insertPosition() const { return state_ == DataSetState::Insert ? insertPos_ : -1; }
 
     // ---- events: single handlers, a later assignment replaces the earlier one
     using Event = std::function<void(DataSet&)>;

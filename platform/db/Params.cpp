@@ -1,5 +1,6 @@
 #include "platform/db/Params.h"
 #include "platform/db/Error.h"
+#include "platform/db/Statement.h"
 
 namespace db {
 
@@ -64,6 +65,13 @@ void Params::rebuild(const QStringList& names) {
                                [&](const Param& p) { return p.name().compare(n, Qt::CaseInsensitive) == 0; });
         items_.push_back(it != old.end() ? *it : Param(n));
     }
+}
+
+void Params::follow(const QString& sql) {
+    if (following_ && sql == followed_) return;
+    rebuild(distinctParamNames(sql));
+    followed_ = sql;
+    following_ = true;
 }
 
 QStringList Params::names() const {

@@ -57,6 +57,8 @@ public:
     void assignValues(const Params& other);
     // Makes the list the given names, keeping the values of names already present.
     void rebuild(const QStringList& names);
+    // Follows the ":NAME" markers of an SQL text (rebuilds when the text changed).
+    void follow(const QString& sql);
     QStringList names() const;
 
     auto begin() { return items_.begin(); }
@@ -66,6 +68,8 @@ public:
 
 private:
     std::vector<Param> items_;
+    QString followed_;
+    bool following_ = false;
 };
 
 } // namespace db

@@ -44,17 +44,6 @@ QString normalizeName(const QString& n) {
     return t.toUpper();
 }
 
-QString quoted(const QString& ident) {
-    QString t = ident;
-    t.replace('"', QStringLiteral("\"\""));
-    return '"' + t + '"';
-}
-
-bool sameValue(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
-    return a == b;
-}
-
 } // namespace
 
 class SqlQuery::MasterLink : public DataLink {
@@ -93,14 +82,7 @@ void SqlQuery::setTransaction(Transaction* tr) {
 void SqlQuery::setSql(const QString& text) { sql_ = text.split('\n'); }
 
 Params& SqlQuery::params() {
-    QString text = sqlText();
-    if (text != paramsText_) {
-        QStringList names;
-        for (const QString& n : parseParams(text).names)
-            if (!names.contains(n, Qt::CaseInsensitive)) names << n;
-        params_.rebuild(names);
-        paramsText_ = text;
-    }
+    params_.follow(sqlText());
     return params_;
 }
 
@@ -306,7 +288,7 @@ void SqlQuery::resolveUpdateInfo() {
         if (!keyFields.trimmed().isEmpty()) f.inKey = keys.contains(f.name(), Qt::CaseInsensitive);
         else if (!marked) f.inKey = ofTable && keys.contains(col);
         // The fields a post writes: data fields read from the update table.
-        if (f.isData() && ofTable) targets_.push_back({&f, slotOf(f), quoted(col)});
+        if (f.isData() && ofTable) targets_.push_back({&f, slotOf(f), quoteIdentifier(col)});
         if (f.isData() && f.inKey) keys_.push_back(&f);
     }
 }
@@ -337,7 +319,7 @@ QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& va
     QStringList parts;
     for (Field* f : by) {
         const QVariant& v = old[static_cast<size_t>(slotOf(*f))];
-        const QString col = quoted(f->origin.section('.', 1));
+        const QString col = quoteIdentifier(f->origin.section('.', 1));
         if (v.isNull()) {
             parts << col + QStringLiteral(" IS NULL");
         } else {
@@ -391,12 +373,12 @@ void SqlQuery::writeInsert(Row& row) {
             cols << targets_[i].column;
             marks << QStringLiteral("?");
         }
-        QString sql = QStringLiteral("INSERT INTO ") + quoted(resolvedTable_);
+        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(resolvedTable_);
         sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
                               : QStringLiteral(" (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", "));
         if (!missing.empty()) {
             QStringList r;
-            for (Field* k : missing) r << quoted(k->origin.section('.', 1));
+            for (Field* k : missing) r << quoteIdentifier(k->origin.section('.', 1));
             sql += QStringLiteral(" RETURNING ") + r.join(", ");
         }
         it = insertSql_.emplace(pattern, sql).first;
@@ -415,7 +397,7 @@ void SqlQuery::writeUpdate(Row& row, const std::vector<QVariant>& old) {
         values << row.v[slot];
     }
     if (sets.isEmpty()) return;
-    QString sql = QStringLiteral("UPDATE ") + quoted(resolvedTable_) + QStringLiteral(" SET ") + sets.join(", ");
+    QString sql = QStringLiteral("UPDATE ") + quoteIdentifier(resolvedTable_) + QStringLiteral(" SET ") + sets.join(", ");
     sql += whereClause(old, values);
     runWrite(sql, values, nullptr, {});
 }
@@ -423,7 +405,7 @@ void SqlQuery::writeUpdate(Row& row, const std::vector<QVariant>& old) {
 void SqlQuery::writeDelete(const std::vector<QVariant>& old) {
     checkWritable();
     QVariantList values;
-    QString sql = QStringLiteral("DELETE FROM ") + quoted(resolvedTable_) + whereClause(old, values);
+    QString sql = QStringLiteral("DELETE FROM ") + quoteIdentifier(resolvedTable_) + whereClause(old, values);
     runWrite(sql, values, nullptr, {});
 }
 

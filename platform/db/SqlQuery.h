@@ -103,7 +103,6 @@ private:
     Connection* conn_;
     Transaction* tr_;
     QStringList sql_;
-    QString paramsText_;  // the SQL text params_ were built from
     Params params_;
     std::unique_ptr<Statement> stmt_;
     QString preparedText_;

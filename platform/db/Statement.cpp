@@ -52,6 +52,24 @@ ParsedSql parseParams(const QString& sql) {
     return r;
 }
 
+QStringList distinctParamNames(const QString& sql) {
+    QStringList names;
+    for (const QString& n : parseParams(sql).names)
+        if (!names.contains(n, Qt::CaseInsensitive)) names << n;
+    return names;
+}
+
+QString quoteIdentifier(const QString& name) {
+    QString t = name;
+    t.replace('"', QStringLiteral("\"\""));
+    return '"' + t + '"';
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a == b;
+}
+
 namespace {
 
 constexpr int kUtf8 = 4;

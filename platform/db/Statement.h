@@ -37,6 +37,12 @@ struct ParsedSql {
 };
 // Leaves quoted strings, quoted identifiers and comments alone.
 ParsedSql parseParams(const QString& sql);
+// The distinct parameter names of a text, in order of first use.
+QStringList distinctParamNames(const QString& sql);
+// An exact name in double quotes (inner quotes doubled).
+QString quoteIdentifier(const QString& name);
+// Equal values, nulls equal only to nulls.
+bool sameValue(const QVariant& a, const QVariant& b);
 
 // One prepared statement with its cursor.
 class Statement {
