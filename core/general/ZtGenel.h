@@ -24,6 +24,7 @@ class TZtAdminUser;  // hidden administrator settings
 class TZtStorage;
 class TZtIniLines;
 namespace db {
+enum class FieldType;
 class Connection;
 class Field;
 class DataSet;
@@ -33,6 +34,12 @@ enum TDatabaseType { dbtFirebird = 0, dbtSQLServer = 1 };
 enum TZtFormGosterimTipi { afgtNull, afgtSigdirBaslikGizle, afgtSigdir, afgtOrjBoyut };
 enum TFiltreDateType { dtTimeStamp, dtDateOrTime };
 enum TTessaroVersion { TesVrs7, TesVrs8, TesVrs9 };
+// How a date literal is written: the component's DBDateType, date and time, or date only.
+enum TZtGenelDateType { adtDefault, adtTimeStamp, adtDateOrTime };
+enum TSQLFilterTypeA {
+    sftEsitA, sftKucukA, sftBuyukA, sftEsitDegilA, sftKucukEsitA, sftBuyukEsitA,
+    sftLike1A, sftNotLike1A, sftLike2A, sftNotLike2A, sftIsNullA, sftIsNotNullA
+};
 enum TMSSQLDBEnginge {
     msDBEngVrsOther, msDBEngVrs2005, msDBEngVrs2008, msDBEngVrs2012, msDBEngVrs2014,
     msDBEngVrs2016, msDBEngVrs2017, msDBEngVrs2017Over
@@ -298,6 +305,57 @@ public:
     void FieldToUnicodeA(db::DataSet& DataSet, db::Field& aSourceField, bool aForceChange = false);
 
     // ---- Rounding, amounts in words, date and text helpers (issue 4: ZtGenelSayi.cpp) ----
+
+    // ---- SQL literals (ZtGenelLiteral.cpp) ----
+    // A date-time that is invalid or not after 30.12.1899 is "no date"; an
+    // invalid QTime is "no time".
+    QString SQLTarihCevir(const QDateTime& Tarih, const QString& NullValue = QString(),
+                          TZtGenelDateType FilterType = adtDefault) const;
+    QString SQLTarihCevirQ(const QDateTime& Tarih, TZtGenelDateType FilterType = adtDefault) const;
+    QString SQLSaatCevir1(const QTime& Saat) const;
+    QString SQLSaatCevir2(const db::Field& Field) const;
+    QString SQLSaatCevirIns1(const db::Field& Field) const;
+    QString SQLSaatCevirIns2(const QTime& Saat) const;
+    static QString SQLSayiCevir(long double Value);
+    static QString SQLSayiCevirIns(long double Value, const QString& DefaultValue);
+    static long double SQLdenSayiCevir(const QString& Value, long double DefaultValue);
+    static QString SQLGetStr(const QString& Value, bool TirnakEkle = true, const QString& DefaultValue = QStringLiteral("NULL"));
+    static QDateTime SQLDateStrToDate(const QString& Tarih);
+    static QVariant DBDateValueAktar(const QDate& Date);
+    static void DBDateValueAktar2(db::Field& Field, const QDateTime& Date);
+    static void DataSetTimeStampToDate(db::DataSet& Ds, db::FieldType FieldClass);
+
+    // ---- Encodings and text ciphers (ZtGenelEncode.cpp) ----
+    // 8-bit texts are Windows-1254.
+    static QString BytesToString(const QByteArray& AValue, const char* AByteEncoding = nullptr);
+    static QString HttpEncode(const QString& Text);
+    static QString HttpDecode(const QString& Text);
+    static QString UrlEncode(const QString& Text);
+    static QString UrlDecode(const QString& Text);
+    static QString EncodeLineBreak(const QString& Value, const QString& Seperator);
+    static QString DecodeLineBreak(const QString& Value, const QString& Seperator);
+    static QString EnDeCrypt(const QString& Value);
+    QString EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& Value, int Index);
+    // Authenticated pass-phrase encryption; a wrong phrase or a damaged text gives "".
+    static QByteArray MadSifrele(const QByteArray& DataStr, const QByteArray& PasswordStr);
+    static QByteArray MadSifreCoz(const QByteArray& DataStr, const QByteArray& PasswordStr);
+    static QString ColorToHTML(quint32 aColor);
+    static QString StBarCodeToBase64(QWidget& AStBarCode);
+
+    // ---- SQL builders (ZtGenelBuilder.cpp; TSQLHelper in SQLHelper.h) ----
+    static QString SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA SQLT);
+    static QString SQLInOlustur(const QString& AValue, QChar ASeperator);
+    static void SQLInsertEkle(QStringList& Target, const QString& TableName, const QStringList& Fields,
+                              const QStringList& Values);
+    QString SQLSubStr(const QString& SQLCode, int Start, int Count, bool AddQuoted) const;
+    static void SqlSartEkle(QStringList& Lines, const QString& Condition);
+    static QString ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bool AddQuoted);
+    QString AliasReplaceStr(const QString& Sql, const QStringList& OldNames, const QStringList& NewNames) const;
+    QString UpdateSQLReplaceStr(const QString& ASql) const;
+    QString GetTableSuffix(qint64 UserId) const;
+
+    // ---- Menus (ZtGenelEncode.cpp) ----
+    static QString AccellTemizle(const QString& MenuCaption);
 
 protected:
     QString FUpdateError; // last script error

@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <ostream>
+
+// Readable QString values in gtest messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace testdb {
 
 // Path of a fresh database of the kind in dir. The scripts run once per

@@ -1,0 +1,131 @@
+// SQL builders: condition fragments, IN lists, INSERT lines, substrings,
+// footer sums, condition lines before GROUP BY / ORDER BY, select lists,
+// alias renaming and DDL adapted to the database kind.
+#include "core/general/ZtGenel.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+
+#include <QSet>
+
+namespace {
+QString quoted(const QString& s) {
+    QString r = s;
+    r.replace('\'', QStringLiteral("''"));
+    return '\'' + r + '\'';
+}
+QString collapseBlanks(QString s) {
+    while (s.contains(QStringLiteral("  "))) s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return s;
+}
+} // namespace
+
+QString TZtGenelCmp::SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA SQLT) {
+    switch (SQLT) {
+    case sftEsitA: return '=' + quoted(Value);
+    case sftKucukA: return '<' + quoted(Value);
+    case sftBuyukA: return '>' + quoted(Value);
+    case sftEsitDegilA: return QStringLiteral("<>") + quoted(Value);
+    case sftKucukEsitA: return QStringLiteral("<=") + quoted(Value);
+    case sftBuyukEsitA: return QStringLiteral(">=") + quoted(Value);
+    case sftLike1A: return QStringLiteral(" LIKE ") + quoted(Value + '%');
+    case sftNotLike1A: return QStringLiteral(" NOT LIKE ") + quoted(Value + '%');
+    case sftLike2A: return QStringLiteral(" LIKE ") + quoted('%' + Value + '%');
+    case sftNotLike2A: return QStringLiteral(" NOT LIKE ") + quoted('%' + Value + '%');
+    case sftIsNullA: return QStringLiteral(" IS NULL");
+    case sftIsNotNullA: return QStringLiteral(" IS NOT NULL");
+    }
+    return QString();
+}
+
+QString TZtGenelCmp::SQLInOlustur(const QString& AValue, QChar ASeperator) {
+    if (AValue.trimmed().isEmpty()) return QStringLiteral("''");
+    QStringList items;
+    for (const QString& s : AValue.split(ASeperator)) items << quoted(s);
+    return items.join(',');
+}
+
+void TZtGenelCmp::SQLInsertEkle(QStringList& Target, const QString& TableName, const QStringList& Fields,
+                                const QStringList& Values) {
+    Target << QStringLiteral("INSERT INTO %1(%2) VALUES(%3);").arg(TableName, Fields.join(','), Values.join(','));
+}
+
+QString TZtGenelCmp::SQLSubStr(const QString& SQLCode, int Start, int Count, bool AddQuoted) const {
+    const QString code = AddQuoted ? quoted(SQLCode) : SQLCode;
+    if (DatabaseType == dbtSQLServer) return QStringLiteral("SUBSTRING(%1,%2,%3)").arg(code).arg(Start).arg(Count);
+    return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(code).arg(Start).arg(Count);
+}
+
+void TZtGenelCmp::SqlSartEkle(QStringList& Lines, const QString& Condition) {
+    const QString whole = collapseBlanks(Lines.join(QStringLiteral("\n")));
+    QString marker;
+    if (whole.contains(QLatin1String("GROUP BY")))
+        marker = QStringLiteral("GROUP BY");
+    else if (whole.contains(QLatin1String("ORDER BY")))
+        marker = QStringLiteral("ORDER BY");
+    if (!marker.isEmpty()) {
+        for (qsizetype i = Lines.size() - 1; i >= 0; --i) {
+            if (collapseBlanks(Lines[i].toUpper()).contains(marker)) {
+                Lines.insert(i, Condition);
+                return;
+            }
+        }
+    }
+    Lines << Condition;
+}
+
+QString TZtGenelCmp::AliasReplaceStr(const QString& Sql, const QStringList& OldNames, const QStringList& NewNames) const {
+    QString r = Sql;
+    for (qsizetype i = 0; i < OldNames.size() && i < NewNames.size(); ++i)
+        r.replace(OldNames[i] + '.', NewNames[i] + '.');
+    if (DatabaseType == dbtSQLServer) r.replace(QStringLiteral("PTMP_"), QStringLiteral("##"));
+    return r;
+}
+
+QString TZtGenelCmp::UpdateSQLReplaceStr(const QString& ASql) const {
+    QString r = ASql;
+    if (DatabaseType == dbtSQLServer) {
+        r.replace(QStringLiteral("BLOB SUB_TYPE 1 SEGMENT SIZE 80"), QStringLiteral("[text]"));
+        r.replace(QStringLiteral("COLLATE PXW_TURK_CI_AI"), QString());
+        r.replace(QStringLiteral("ASTIMESTAMP"), QStringLiteral("datetime"));
+        r.replace(QStringLiteral("TIMESTAMP"), QStringLiteral("datetime"));
+        if (DBIsUnicode()) {
+            r.replace(QStringLiteral("VARCHAR"), QStringLiteral("NVARCHAR"));
+            r.replace(QStringLiteral("[text]"), QStringLiteral("[ntext]"));
+        }
+    } else if (!DBCollate.trimmed().isEmpty()) {
+        r.replace(QStringLiteral("PXW_TURK_CI_AI"), DBCollate);
+    }
+    return r;
+}
+
+QString TZtGenelCmp::GetTableSuffix(qint64 UserId) const {
+    if (DatabaseType != dbtSQLServer) return QString();
+    return '_' + QString::number(UserId);
+}
+
+QString TZtGenelCmp::ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bool AddQuoted) {
+    QStringList values;
+    QSet<QString> seen;
+    const db::Bookmark here = Ds.bookmark();
+    Ds.disableControls();
+    try {
+        db::Field& f = Ds.fieldByName(FieldName);
+        for (Ds.first(); !Ds.eof() && values.size() < 1300; Ds.next()) {
+            const QString v = f.asString();
+            if (v.isEmpty()) continue;
+            const QString key = v.toUpper();
+            if (seen.contains(key)) continue;
+            seen.insert(key);
+            values << (AddQuoted ? quoted(v) : v);
+        }
+    } catch (...) {
+        if (Ds.bookmarkValid(here)) Ds.gotoBookmark(here);
+        Ds.enableControls();
+        throw;
+    }
+    if (Ds.bookmarkValid(here)) Ds.gotoBookmark(here);
+    Ds.enableControls();
+    if (values.isEmpty()) return AddQuoted ? QStringLiteral("'-1'") : QStringLiteral("-1");
+    return values.join(',');
+}

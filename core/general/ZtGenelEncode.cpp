@@ -1,0 +1,229 @@
+// Encodings and text ciphers: web and URL encodings, the one-line form of
+// multi-line texts, the complement scrambling, the database's scrambling
+// function, pass-phrase encryption, colours and barcode pictures.
+#include "core/general/ZtGenel.h"
+
+#include "core/data/ZtAdConnection.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QStringConverter>
+#include <QWidget>
+
+#include <cstring>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace {
+
+QByteArray toAnsi(const QString& s) {
+    QStringEncoder enc("windows-1254");
+    return enc.encode(s);
+}
+QString fromAnsi(const QByteArray& b) {
+    QStringDecoder dec("windows-1254");
+    return dec.decode(b);
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%XY" to a byte and, when plusIsBlank, "+" to a blank; a "%" without two
+// hex digits stays as it is.
+QByteArray percentDecode(const QByteArray& in, bool plusIsBlank) {
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        if (c == '+' && plusIsBlank) {
+            out += ' ';
+        } else if (c == '%' && i + 2 < in.size() && hexValue(in[i + 1]) >= 0 && hexValue(in[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(in[i + 1]) * 16 + hexValue(in[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray percentEncode(const QByteArray& in, const char* keep, bool blankAsPlus) {
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    for (char ch : in) {
+        auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            (c != 0 && std::strchr(keep, c))) {
+            out += static_cast<char>(c);
+        } else if (c == ' ' && blankAsPlus) {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Pass-phrase cipher: PBKDF2-SHA256 key from the phrase and a random salt,
+// AES-256-GCM; the text form is Base64 of version, salt, nonce, tag, cipher.
+constexpr int kSalt = 16, kNonce = 12, kTag = 16, kRounds = 20000;
+constexpr char kVersion = 1;
+
+bool deriveKey(const QByteArray& phrase, const unsigned char* salt, unsigned char* key) {
+    return PKCS5_PBKDF2_HMAC(phrase.constData(), static_cast<int>(phrase.size()), salt, kSalt, kRounds,
+                             EVP_sha256(), 32, key) == 1;
+}
+
+} // namespace
+
+QString TZtGenelCmp::BytesToString(const QByteArray& AValue, const char* AByteEncoding) {
+    // Without an encoding the HTTP client's default applies: UTF-8.
+    QStringDecoder dec(AByteEncoding ? AByteEncoding : "UTF-8");
+    if (!dec.isValid()) dec = QStringDecoder(QStringDecoder::Utf8);
+    return dec.decode(AValue);
+}
+
+QString TZtGenelCmp::HttpEncode(const QString& Text) {
+    return fromAnsi(percentEncode(toAnsi(Text), "!$'()*-.@_", true));
+}
+
+QString TZtGenelCmp::HttpDecode(const QString& Text) {
+    return fromAnsi(percentDecode(toAnsi(Text), true));
+}
+
+QString TZtGenelCmp::UrlEncode(const QString& Text) {
+    return QString::fromLatin1(percentEncode(Text.toUtf8(), ".", false));
+}
+
+QString TZtGenelCmp::UrlDecode(const QString& Text) {
+    QByteArray b = percentDecode(Text.toUtf8(), true);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString s = utf8.decode(b);
+    if (!utf8.hasError()) return s;
+    return fromAnsi(b);
+}
+
+QString TZtGenelCmp::EncodeLineBreak(const QString& Value, const QString& Seperator) {
+    QString r = Value;
+    r.replace(QStringLiteral("\r\n"), Seperator);
+    r.replace('\r', Seperator);
+    r.replace('\n', Seperator);
+    return AccellTemizle(r);
+}
+
+QString TZtGenelCmp::DecodeLineBreak(const QString& Value, const QString& Seperator) {
+    QString r = Value;
+    if (!Seperator.isEmpty()) r.replace(Seperator, QStringLiteral("\r\n"));
+    return r;
+}
+
+QString TZtGenelCmp::EnDeCrypt(const QString& Value) {
+    QString r = Value;
+    for (QChar& c : r) c = QChar(static_cast<char16_t>(0xFFFF - c.unicode()));
+    return r;
+}
+
+QString TZtGenelCmp::EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& Value, int Index) {
+    QString lit = fromAnsi(Value);
+    lit.replace('\'', QStringLiteral("''"));
+    const QString sql = QStringLiteral("SELECT ENDECRYPT('%1',%2) FROM RDB$DATABASE").arg(lit).arg(Index);
+    return SQLCalistir1(Connection, sql, QString()).toString();
+}
+
+QByteArray TZtGenelCmp::MadSifrele(const QByteArray& DataStr, const QByteArray& PasswordStr) {
+    if (DataStr.isEmpty()) return {};
+    unsigned char salt[kSalt], nonce[kNonce], key[32], tag[kTag];
+    if (RAND_bytes(salt, kSalt) != 1 || RAND_bytes(nonce, kNonce) != 1 || !deriveKey(PasswordStr, salt, key))
+        return {};
+    QByteArray cipher(DataStr.size(), '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int len = 0, fin = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1 &&
+              EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
+                                reinterpret_cast<const unsigned char*>(DataStr.constData()),
+                                static_cast<int>(DataStr.size())) == 1 &&
+              EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &fin) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    OPENSSL_cleanse(key, sizeof key);
+    if (!ok) return {};
+    QByteArray packed;
+    packed += kVersion;
+    packed.append(reinterpret_cast<const char*>(salt), kSalt);
+    packed.append(reinterpret_cast<const char*>(nonce), kNonce);
+    packed.append(reinterpret_cast<const char*>(tag), kTag);
+    packed += cipher;
+    return packed.toBase64();
+}
+
+QByteArray TZtGenelCmp::MadSifreCoz(const QByteArray& DataStr, const QByteArray& PasswordStr) {
+    if (DataStr.isEmpty()) return {};
+    auto dec = QByteArray::fromBase64Encoding(DataStr, QByteArray::AbortOnBase64DecodingErrors);
+    if (!dec) return {};
+    const QByteArray packed = *dec;
+    const qsizetype head = 1 + kSalt + kNonce + kTag;
+    if (packed.size() <= head || packed[0] != kVersion) return {};
+    auto* p = reinterpret_cast<const unsigned char*>(packed.constData()) + 1;
+    unsigned char key[32];
+    if (!deriveKey(PasswordStr, p, key)) return {};
+    const unsigned char* nonce = p + kSalt;
+    unsigned char tag[kTag];
+    std::memcpy(tag, nonce + kNonce, kTag);
+    const QByteArray cipher = packed.mid(head);
+    QByteArray plain(cipher.size(), '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int len = 0, fin = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1 &&
+              EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len,
+                                reinterpret_cast<const unsigned char*>(cipher.constData()),
+                                static_cast<int>(cipher.size())) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag) == 1 &&
+              EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + len, &fin) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    OPENSSL_cleanse(key, sizeof key);
+    return ok ? plain : QByteArray();
+}
+
+QString TZtGenelCmp::ColorToHTML(quint32 aColor) {
+    // The colour value holds blue, green, red from the high byte down.
+    const unsigned r = aColor & 0xFF, g = (aColor >> 8) & 0xFF, b = (aColor >> 16) & 0xFF;
+    return QStringLiteral("#%1%2%3").arg(r, 2, 16, QChar('0')).arg(g, 2, 16, QChar('0')).arg(b, 2, 16, QChar('0')).toUpper();
+}
+
+QString TZtGenelCmp::StBarCodeToBase64(QWidget& AStBarCode) {
+    QImage img(AStBarCode.size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    AStBarCode.render(&painter);
+    painter.end();
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    const QByteArray b64 = png.toBase64();
+    QByteArray out;
+    for (qsizetype i = 0; i < b64.size(); i += 76) {
+        if (i) out += "\r\n";
+        out += b64.mid(i, 76);
+    }
+    return QString::fromLatin1(out);
+}
+
+QString TZtGenelCmp::AccellTemizle(const QString& MenuCaption) {
+    QString r = MenuCaption;
+    r.remove('&');
+    return r;
+}
