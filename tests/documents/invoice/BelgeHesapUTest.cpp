@@ -2,7 +2,6 @@
 // calculation rules (line pass, discount chain, VAT rows, totals, currency
 // totals), with the rounding applied only where the rules round.
 #include "tests/documents/invoice/BelgeOrnek.h"
-#include "tests/documents/invoice/Tablolar.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,7 @@ namespace {
 
 class BelgeHesap : public ::testing::TestWithParam<TabloTuru> {
 protected:
-    BelgeOrnek belge(TBelgeTuru tur) { return BelgeOrnek(tabloUretici(GetParam()), tur); }
+    BelgeOrnek belge(TBelgeTuru tur) { return BelgeOrnek(TabloArka(GetParam()), tur); }
 };
 
 // ---- conversion between the two moneys
@@ -117,7 +116,7 @@ TEST_P(BelgeHesap, DiscountChainThenSpecialDiscount)
     bekle(*b.hareket, "line",
           {{"KPB_ARATUTAR", 1000}, {"ISK_TUTAR1", 100}, {"ISK_TUTAR2", 90}, {"ISK_TUTAR3", 81},
            {"CARI_ISK_TUTAR", 7}, {"ISK_ARATUTAR", 1000 - 7 - 100 - 90 - 81 - 29.0}, {"ISKONTO_OZEL", 29},
-           {"DVZ_ISKONTO_OZEL", 0}, {"ISK_SNTT_ISK1", 900}, {"ISK_SNTT_ISK2", 810}, {"ISK_SNTT_ISK3", 700},
+           {"DVZ_ISKONTO_OZEL", 0}, {"ISK_SNTT_ISK1", 900}, {"ISK_SNTT_ISK2", 810}, {"ISK_SNTT_ISK3", 729},
            {"KPB_IND_TUTAR", 700}, {"KPB_IND_FIYAT", 70}});
     // The running net after discount 3 was 729; the special discount overwrites it in the stock column.
     bekle(*b.hareket, "line", {{"ISK_SNTT_ST", 700}});
@@ -177,7 +176,6 @@ TEST_P(BelgeHesap, VatInclusivePricesGetARoundingDifference)
           {{"TOPLAM", 25.41}, {"TOPLAM_ISK_ST", 0}, {"HESAPLANAN_KDV_KPB", 4.57}, {"TEVKIFAT_TUTARI_KPB", 0},
            {"TOPLAM_KDV", 4.57}, {"YUVARLAMA", 0.02}, {"TOPLAM_ARA", 25.41}, {"TOPLAM_GENEL", 30},
            {"TOPLAM_ISKYUZDESI", 0}, {"MIKTAR1_TOPLAM", 3}, {"TOPLAM_IS_ALT", 0}, {"TOPLAM_ISKONTO", 0}});
-    ASSERT_EQ(b.kdv->eof(), false);
     b.kdv->first();
     bekle(*b.kdv, "VAT", {{"KDV_ORANI", 18}, {"KDV_MATRAHI", 25.41}, {"KDV_TUTARI", 4.57}});
     b.kdv->next();
@@ -510,7 +508,7 @@ TEST_P(BelgeHesap, WalkRestoresLineAndControls)
                                    [] { throw std::runtime_error("line failed"); }, true, false),
                  std::runtime_error);
     EXPECT_TRUE(b.dolasiliyor);  // the caller's flag stays as it was when the error came
-    EXPECT_FALSE(kontrollerKapali(*b.hareket));
+    EXPECT_FALSE(TabloArka::kontrollerKapali(*b.hareket));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablolar, BelgeHesap, ::testing::ValuesIn(tabloTurleri()),

@@ -4,6 +4,7 @@
 // calculation names, made by a table factory so that the same documents run
 // on every table implementation.
 #include "documents/invoice/BelgeHesapU.h"
+#include "tests/documents/invoice/Tablolar.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 #include <memory>
 #include <utility>
 
-// Makes an open, empty table; text columns hold yes/no flags and currency codes.
-using TabloUretici =
-    std::function<std::unique_ptr<BelgeTablo>(const QStringList& sayilar, const QStringList& metinler)>;
 
 struct Deger {
     Deger(const char* a, double d) : ad(a), sayi(d) {}
@@ -49,7 +47,9 @@ inline void bekle(const BelgeTablo& t, const char* tablo, std::initializer_list<
 
 class BelgeOrnek {
 public:
-    BelgeOrnek(const TabloUretici& uret, TBelgeTuru tur) : tur(tur)
+    BelgeOrnek(const BelgeOrnek&) = delete;
+    BelgeOrnek& operator=(const BelgeOrnek&) = delete;
+    BelgeOrnek(const TabloArka& arka, TBelgeTuru tur) : tur(tur)
     {
         const bool fatura = tur == btFatura;
         QStringList bs{"ISK_ORANI", "TOPLAM_ISK_OZ", "TOPLAM_ISK_OZ_DVZ",
@@ -83,17 +83,24 @@ public:
                << "OTV_TUTARI" << "DVZ_OTV_TUTARI" << "OTVLI_TOP" << "DVZ_OTVLI_TOP" << "KDVDH_TOPLAM"
                << "DVZ_KDVDH_TOPLAM";
         }
-        baslik = uret(bs, bm);
-        hareket = uret(hs, {"DVZBRM"});
-        kur = uret({"DVZ_ALIS", "DVZ_SATIS"}, {"DVZBRM"});
+        const QStringList hesaplanan{"ISK_SNTT_CR", "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3",
+                                     "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR", "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2",
+                                     "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST", "KPB_IND_FIYAT", "DVZ_IND_FIYAT",
+                                     "KPB_IND_TUTAR", "DVZ_IND_TUTAR"};
+        baslik = arka.tablo(bs, bm);
+        hareket = arka.tablo(hs, {"DVZBRM"}, hesaplanan);
+        kur = arka.tablo({"DVZ_ALIS", "DVZ_SATIS"}, {"DVZBRM"});
         QStringList ks{"KDV_ORANI", "KDV_MATRAHI", "KDV_TUTARI"};
         if (fatura)
             ks << "TEVKIFAT_TUTARI" << "SON_KDV";
-        kdv = uret(ks, {});
-        dvzTop = uret({"PARITE", "ARA_TOPLAM", "TOPLAM", "ISK_TOPLAMI", "KDV_TUTARI", "KDVLI_TOPLAM", "OTVTOP",
+        kdv = arka.tablo(ks, {});
+        dvzTop = arka.tablo({"PARITE", "ARA_TOPLAM", "TOPLAM", "ISK_TOPLAMI", "KDV_TUTARI", "KDVLI_TOPLAM", "OTVTOP",
                        "CR_ISKTUT", "ST_ISKTUT", "ISK1_TUT", "ISK2_TUT", "ISK3_TUT", "ISK_OZEL", "TEVKIFAT_TUTARI",
                        "PAZURUNTUTAR", "PAZISCTUTAR", "SRV_PARCA_TOPLAMI", "SRV_ISC_TOPLAMI"},
                       {"DOVIZ_BIRIMI"});
+        hesapOlayi = arka.hesapOlayi(*hareket, [this](BelgeTablo& satir) {
+            BelgeHrHesaplananAlanlar(*baslik, satir, *kur, dovizKullan);
+        });
         baslik->append();
         yaz(*baslik, {{"DVZBRM", ""}});
         baslik->post();
@@ -126,7 +133,8 @@ public:
     {
         BelgeHrKurAktar(ayar, *baslik, *hareket, *kur, dovizKullan, dovizeCevir, dovizHesaba);
         BelgeHrkIslemleri(ayar, *baslik, *hareket, *kur, *kdv, dovizKullan, dovizeCevir, dovizHesaba, tur);
-        BelgeHrHesaplananAlanlar(*baslik, *hareket, *kur, dovizKullan);
+        if (!hesapOlayi)
+            BelgeHrHesaplananAlanlar(*baslik, *hareket, *kur, dovizKullan);
     }
 
     void topla()
@@ -148,6 +156,7 @@ public:
     }
 
     TBelgeTuru tur;
+    bool hesapOlayi = false;
     BelgeAyarlari ayar;
     bool dovizKullan = false;
     bool dovizeCevir = true;  // local amounts are the master

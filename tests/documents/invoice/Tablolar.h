@@ -1,35 +1,80 @@
 #pragma once
-// The table implementations the calculation tests run on.
-#include "tests/documents/invoice/BelgeOrnek.h"
+// The table implementations the calculation tests run on: the plain test
+// table, and the dataset layer's memory table through DataSetTablo with the
+// line table's calculated columns as calculated fields.
+#include "documents/invoice/DataSetTablo.h"
+#include "platform/db/MemDataSet.h"
 #include "tests/documents/invoice/BellekTablo.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-enum class TabloTuru { Bellek };
+enum class TabloTuru { Bellek, MemDataSet };
 
 inline std::vector<TabloTuru> tabloTurleri()
 {
-    return {TabloTuru::Bellek};
+    return {TabloTuru::Bellek, TabloTuru::MemDataSet};
 }
 
 inline std::string tabloTuruAdi(TabloTuru t)
 {
-    switch (t) {
-    case TabloTuru::Bellek:
-        return "Bellek";
+    return t == TabloTuru::Bellek ? "Bellek" : "MemDataSet";
+}
+
+struct MemSahibi {
+    db::MemDataSet ds;
+};
+
+// A memory dataset owned together with its adapter.
+class MemTablo : private MemSahibi, public DataSetTablo {
+public:
+    MemTablo(const QStringList& sayilar, const QStringList& metinler, const QStringList& hesaplananlar)
+        : DataSetTablo(MemSahibi::ds)
+    {
+        for (const QString& n : sayilar)
+            ds.addField(n, db::FieldType::Float, 0,
+                        hesaplananlar.contains(n) ? db::FieldKind::Calculated : db::FieldKind::Data);
+        for (const QString& n : metinler)
+            ds.addField(n, db::FieldType::String, 10);
+        ds.open();
     }
-    return "?";
-}
+};
 
-inline TabloUretici tabloUretici(TabloTuru)
-{
-    return [](const QStringList& sayilar, const QStringList& metinler) -> std::unique_ptr<BelgeTablo> {
-        return std::make_unique<BellekTablo>(sayilar + metinler);
-    };
-}
+class TabloArka {
+public:
+    explicit TabloArka(TabloTuru t) : tur_(t) {}
 
-inline bool kontrollerKapali(const BelgeTablo& t)
-{
-    return dynamic_cast<const BellekTablo&>(t).disabled != 0;
-}
+    // An open, empty table; the calculated columns are written only by the calculated-fields event.
+    std::unique_ptr<BelgeTablo> tablo(const QStringList& sayilar, const QStringList& metinler,
+                                      const QStringList& hesaplananlar = {}) const
+    {
+        if (tur_ == TabloTuru::Bellek)
+            return std::make_unique<BellekTablo>(sayilar + metinler);
+        return std::make_unique<MemTablo>(sayilar, metinler, hesaplananlar);
+    }
+
+    // Makes f the table's calculated-fields event; false when the table has
+    // none (the caller then runs f after each line calculation).
+    bool hesapOlayi(BelgeTablo& t, std::function<void(BelgeTablo&)> f) const
+    {
+        if (tur_ == TabloTuru::Bellek)
+            return false;
+        static_cast<DataSetTablo&>(t).dataSet().onCalcFields = [f](db::DataSet& ds) {
+            DataSetTablo satir(ds);
+            f(satir);
+        };
+        return true;
+    }
+
+    static bool kontrollerKapali(const BelgeTablo& t)
+    {
+        if (auto* b = dynamic_cast<const BellekTablo*>(&t))
+            return b->disabled != 0;
+        return static_cast<const DataSetTablo&>(t).dataSet().controlsDisabled();
+    }
+
+private:
+    TabloTuru tur_;
+};
