@@ -3,29 +3,50 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/MemDataSet.h"
 
+db::Field* DataSetTablo::findField(const QString& name) const
+{
+    const auto it = fields_.constFind(name);
+    if (it != fields_.cend()) {
+        const Bulunan& b = *it;
+        if (b.index < ds_.fieldCount() && &ds_.field(b.index) == b.field && b.field->name() == b.name)
+            return b.field;
+    }
+    db::Field* f = ds_.findField(name);
+    if (f)
+        fields_.insert(name, {f->index(), f, f->name()});
+    return f;
+}
+
+db::Field& DataSetTablo::field(const QString& name) const
+{
+    if (db::Field* f = findField(name))
+        return *f;
+    return ds_.fieldByName(name);  // the dataset's own not-found error
+}
+
 bool DataSetTablo::hasField(const QString& name) const
 {
-    return ds_.findField(name) != nullptr;
+    return findField(name) != nullptr;
 }
 
 double DataSetTablo::asFloat(const QString& name) const
 {
-    return ds_.fieldByName(name).asFloat();
+    return field(name).asFloat();
 }
 
 QString DataSetTablo::asString(const QString& name) const
 {
-    return ds_.fieldByName(name).asString();
+    return field(name).asString();
 }
 
 void DataSetTablo::setFloat(const QString& name, double v)
 {
-    ds_.fieldByName(name).setAsFloat(v);
+    field(name).setAsFloat(v);
 }
 
 void DataSetTablo::setString(const QString& name, const QString& v)
 {
-    ds_.fieldByName(name).setAsString(v);
+    field(name).setAsString(v);
 }
 
 bool DataSetTablo::active() const

@@ -1,13 +1,17 @@
 #pragma once
 #include "documents/invoice/BelgeTablo.h"
 
+#include <QHash>
+
 namespace db {
 class DataSet;
+class Field;
 }
 
 // The calculation's table over any dataset of the dataset layer (a memory
-// table, a document query). Columns are found by name on every access, so
-// fields replaced at run time are seen at once.
+// table, a document query). Columns are found by name; a found field is
+// remembered with its position and used again only while the dataset still
+// holds that very field there, so fields replaced at run time are seen.
 class DataSetTablo : public BelgeTablo {
 public:
     explicit DataSetTablo(db::DataSet& ds) : ds_(ds) {}
@@ -40,5 +44,14 @@ public:
     void enableControls() override;
 
 private:
+    db::Field* findField(const QString& name) const;
+    db::Field& field(const QString& name) const;
+
     db::DataSet& ds_;
+    struct Bulunan {
+        int index;
+        db::Field* field;
+        QString name;  // the field's own name when it was found
+    };
+    mutable QHash<QString, Bulunan> fields_;
 };

@@ -61,10 +61,8 @@ public:
     {
         if (tur_ == TabloTuru::Bellek)
             return false;
-        static_cast<DataSetTablo&>(t).dataSet().onCalcFields = [f](db::DataSet& ds) {
-            DataSetTablo satir(ds);
-            f(satir);
-        };
+        db::DataSet& ds = static_cast<DataSetTablo&>(t).dataSet();
+        ds.onCalcFields = [f, satir = std::make_shared<DataSetTablo>(ds)](db::DataSet&) { f(*satir); };
         return true;
     }
 
