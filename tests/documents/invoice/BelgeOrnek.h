@@ -52,15 +52,8 @@ public:
     BelgeOrnek(const TabloArka& arka, TBelgeTuru tur) : tur(tur)
     {
         const bool fatura = tur == btFatura;
-        QStringList bs{"ISK_ORANI", "TOPLAM_ISK_OZ", "TOPLAM_ISK_OZ_DVZ",
-                       "TPL_CR_ISK", "TPL_ISK1", "TPL_ISK2", "TPL_ISK3", "TPL_ST_ISK", "TOPLAM", "TOPLAM_ISK_ST",
-                       "TOPLAM_KDV", "TOPLAM_ISK_YZ", "TOPLAM_IS_ALT", "TOPLAM_ISKONTO", "YUVARLAMA",
-                       "TOPLAM_ARA", "TOPLAM_GENEL", "TOPLAM_ISKYUZDESI",
-                       "TPL_CR_ISK_DVZ", "TPL_ST_ISK_DVZ", "TPL_ISK1_DVZ", "TPL_ISK2_DVZ", "TPL_ISK3_DVZ",
-                       "DVZ_TOPLAM", "TOPLAM_ISK_ST_DVZ", "DVZ_TOPKDV", "DVZ_TOPARA", "TOPLAM_DOVIZ",
-                       "TOPLAM_ISK_YZ_DVZ", "TOPLAM_IS_ALT_DVZ", "DVZ_TOPISK", "YUVARLAMA_DVZ"};
-        QStringList bm{"KDVDH", "CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISK_KUL",
-                       "DVZBRM"};
+        QStringList bs, bm;
+        baslikKolonlari(tur, bs, bm);
         QStringList hs{"MIKTARI", "KPB_FIYAT", "DVZ_FIYAT", "KDV_ORANI", "CARI_ISK_ORAN", "ISK_ORAN_1",
                        "ISK_ORAN_2", "ISK_ORAN_3", "STOK_ISK_ORAN", "BLSTKODU", "KPB_ARATUTAR", "DVZ_ARATUTAR",
                        "CARI_ISK_TUTAR", "ISK_TUTAR1", "ISK_TUTAR2", "ISK_TUTAR3", "STOK_ISK_TUTAR",
@@ -69,16 +62,9 @@ public:
                        "ISK_SNTT_CR", "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST",
                        "DVZ_ISK_SNTT_CR", "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3",
                        "DVZ_ISK_SNTT_ST", "KPB_IND_FIYAT", "DVZ_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_TUTAR"};
-        if (tur != btTeklif) {
-            bs << "MIKTAR1_TOPLAM" << "MIKTAR2_TOPLAM";
+        if (tur != btTeklif)
             hs << "MIKTARI2";
-        }
         if (fatura) {
-            bs << "TEVKIFAT_ORANI_1" << "TEVKIFAT_ORANI_2" << "PAZ_URUNORAN" << "PAZ_ISCORAN" << "ISKONTO_OZEL"
-               << "HESAPLANAN_KDV_KPB" << "TEVKIFAT_TUTARI_KPB" << "TOPLAM_OTV" << "PAZ_URUNTUTAR"
-               << "PAZ_ISCTUTAR" << "ISKONTO_OZEL_DVZ" << "DVZ_TOPOTV" << "HESAPLANAN_KDV_DVZ"
-               << "TEVKIFAT_TUTARI_DVZ";
-            bm << "ISKONTO_OZELKUL" << "OTV_KULLAN" << "PAZ_KULLAN";
             hs << "KDVHR_FIYAT" << "DVZ_KDVHR_FIYAT" << "ISKONTO_OZEL" << "DVZ_ISKONTO_OZEL" << "OTV_ORAN"
                << "OTV_TUTARI" << "DVZ_OTV_TUTARI" << "OTVLI_TOP" << "DVZ_OTVLI_TOP" << "KDVDH_TOPLAM"
                << "DVZ_KDVDH_TOPLAM";
@@ -107,6 +93,28 @@ public:
         ayar.PRBRHASSAS = 2;
         ayar.DVZHASSAS = 2;
         ayar.STOKFIYAT_HAS = 4;
+    }
+
+    // The header columns of a kind: numbers and texts.
+    static void baslikKolonlari(TBelgeTuru tur, QStringList& bs, QStringList& bm)
+    {
+        bs = QStringList{"ISK_ORANI", "TOPLAM_ISK_OZ", "TOPLAM_ISK_OZ_DVZ", "TPL_CR_ISK", "TPL_ISK1", "TPL_ISK2",
+                         "TPL_ISK3", "TPL_ST_ISK", "TOPLAM", "TOPLAM_ISK_ST", "TOPLAM_KDV", "TOPLAM_ISK_YZ",
+                         "TOPLAM_IS_ALT", "TOPLAM_ISKONTO", "YUVARLAMA", "TOPLAM_ARA", "TOPLAM_GENEL",
+                         "TOPLAM_ISKYUZDESI", "TPL_CR_ISK_DVZ", "TPL_ST_ISK_DVZ", "TPL_ISK1_DVZ", "TPL_ISK2_DVZ",
+                         "TPL_ISK3_DVZ", "DVZ_TOPLAM", "TOPLAM_ISK_ST_DVZ", "DVZ_TOPKDV", "DVZ_TOPARA",
+                         "TOPLAM_DOVIZ", "TOPLAM_ISK_YZ_DVZ", "TOPLAM_IS_ALT_DVZ", "DVZ_TOPISK", "YUVARLAMA_DVZ"};
+        bm = QStringList{"KDVDH", "CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISK_KUL",
+                         "DVZBRM"};
+        if (tur != btTeklif)
+            bs << "MIKTAR1_TOPLAM" << "MIKTAR2_TOPLAM";
+        if (tur == btFatura) {
+            bs << "TEVKIFAT_ORANI_1" << "TEVKIFAT_ORANI_2" << "PAZ_URUNORAN" << "PAZ_ISCORAN" << "ISKONTO_OZEL"
+               << "HESAPLANAN_KDV_KPB" << "TEVKIFAT_TUTARI_KPB" << "TOPLAM_OTV" << "PAZ_URUNTUTAR"
+               << "PAZ_ISCTUTAR" << "ISKONTO_OZEL_DVZ" << "DVZ_TOPOTV" << "HESAPLANAN_KDV_DVZ"
+               << "TEVKIFAT_TUTARI_DVZ";
+            bm << "ISKONTO_OZELKUL" << "OTV_KULLAN" << "PAZ_KULLAN";
+        }
     }
 
     void baslikYaz(std::initializer_list<Deger> d)
