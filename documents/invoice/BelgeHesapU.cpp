@@ -199,9 +199,9 @@ void kdvSatiri(const BelgeAyarlari& ayar, BelgeTablo& baslik, BelgeTablo& hareke
 BelgeAyarlari BelgeAyarlari::fromAyar(const BelgeTablo& ayar)
 {
     BelgeAyarlari a;
-    a.PRBRHASSAS = ayar.asString(QStringLiteral("PRBRHASSAS")).trimmed().toInt();
-    a.DVZHASSAS = ayar.asString(QStringLiteral("DVZHASSAS")).trimmed().toInt();
-    a.STOKFIYAT_HAS = ayar.asString(QStringLiteral("STOKFIYAT_HAS")).trimmed().toInt();
+    a.PRBRHASSAS = static_cast<int>(ayar.asFloat(QStringLiteral("PRBRHASSAS")));
+    a.DVZHASSAS = static_cast<int>(ayar.asFloat(QStringLiteral("DVZHASSAS")));
+    a.STOKFIYAT_HAS = static_cast<int>(ayar.asFloat(QStringLiteral("STOKFIYAT_HAS")));
     a.DVZ_ISLEM1 = ayar.isYes(QStringLiteral("DVZ_ISLEM1"));
     a.DVZ_ISLEM2 = ayar.isYes(QStringLiteral("DVZ_ISLEM2"));
     a.DVZ_ISLEM3 = ayar.isYes(QStringLiteral("DVZ_ISLEM3"));
@@ -527,9 +527,11 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     const QString TOPLAM_ISK_OZ = QStringLiteral("TOPLAM_ISK_OZ");
     const QString TOPLAM_ISK_OZ_DVZ = QStringLiteral("TOPLAM_ISK_OZ_DVZ");
     const Ext iskOrani = Baslik.asFloat(QStringLiteral("ISK_ORANI"));
+    // The document currency's selling rate as both rates; without its row,
+    // the row the search left current, as the line conversions do.
     auto altIskontoCevir = [&] {
-        Ext belgeSatis = 0;
-        satisKuru(Kur, Baslik.asString(DVZBRM), belgeSatis);
+        Kur.locate(DVZBRM, Baslik.asString(DVZBRM));
+        const Ext belgeSatis = Kur.asFloat(QStringLiteral("DVZ_SATIS"));
         DovizAlanCevir(ayar, DovizeCevir, DovizHesaba, Baslik, TOPLAM_ISK_OZ, TOPLAM_ISK_OZ_DVZ, belgeSatis,
                        belgeSatis, prbr, true);
     };

@@ -425,6 +425,29 @@ TEST_P(BelgeHesap, CurrencyDocumentWithASecondCurrencyAndOtv)
     bekle(*b.dvzTop, "EUR row", {{"PARITE", 1.09375}, {"KDV_TUTARI", 4.2}, {"KDVLI_TOPLAM", 25.2}, {"OTVTOP", 1}});
 }
 
+TEST_P(BelgeHesap, LineCurrencyWithoutARateHasNoFactor)
+{
+    BelgeOrnek b = belge(btFatura);
+    b.dovizKullan = true;
+    b.kurEkle("USD", 30, 32);
+    b.baslikYaz({{"DVZBRM", "USD"}, {"PAZ_KULLAN", "0"}, {"PAZ_URUNORAN", 1}});
+    b.satir({{"DVZBRM", "USD"}, {"MIKTARI", 1}, {"KPB_FIYAT", 320}, {"BLSTKODU", 1}});
+    // No GBP rate: the price converts at the document's rate, the factor stays empty.
+    b.satir({{"DVZBRM", "GBP"}, {"MIKTARI", 1}, {"KPB_FIYAT", 64}, {"BLSTKODU", 2}});
+    b.topla();
+    BelgeOrnek::git(*b.hareket, 1);
+    bekle(*b.hareket, "GBP line", {{"DVZ_FIYAT", 2}, {"DVZ_ARATUTAR", 2}});
+    b.dvzTop->first();
+    b.dvzTop->next();
+    EXPECT_EQ(b.dvzTop->asString("DOVIZ_BIRIMI"), "GBP");
+    bekle(*b.dvzTop, "GBP row", {{"PARITE", 0}, {"TOPLAM", 2}});
+    b.baslik->first();
+    // The local premium is written; without PAZ_KULLAN the currency run leaves both bases at 0.
+    bekle(*b.baslik, "header", {{"TOPLAM", 384}, {"PAZ_URUNTUTAR", 3.84}, {"DVZ_TOPLAM", 10}, {"TOPLAM_DOVIZ", 10}});
+    EXPECT_EQ(static_cast<double>(b.urunMatrah), 0);
+    EXPECT_EQ(static_cast<double>(b.iscMatrah), 0);
+}
+
 TEST_P(BelgeHesap, ForeignMasterWithDiscountsAndFooterDiscounts)
 {
     BelgeOrnek b = belge(btFatura);
