@@ -37,6 +37,15 @@ void handleException(std::exception_ptr e) {
         qWarning("%s", exceptionMessage(e));
 }
 
+bool runAtBoundary(const std::function<bool()>& f) {
+    try {
+        return f();
+    } catch (...) {
+        handleException(std::current_exception());
+        return false;
+    }
+}
+
 const char* exceptionMessage(std::exception_ptr e, const char** className) {
     static thread_local std::string cls;
     try {

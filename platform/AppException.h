@@ -17,6 +17,10 @@ const ExceptionHandler& exceptionHandler();
 // the message goes to the warning output.
 void handleException(std::exception_ptr e);
 
+// The event boundary: runs f and gives its result; an exception that leaves f
+// goes to handleException() and the result is false.
+bool runAtBoundary(const std::function<bool()>& f);
+
 // Message text and class name of an exception.
 const char* exceptionMessage(std::exception_ptr e, const char** className = nullptr);
 
