@@ -1,6 +1,7 @@
 // PENDRAL: rounding and period buckets for the report SQL.
 #include "udf_common.h"
 
+#include "core/util/AnalizGunKey.h"
 #include "core/util/SayiYuvarla.h"
 
 #include <cmath>
@@ -16,4 +17,39 @@ UDF_EXPORT double* SAYIYUVARLA(const double* value, const int* decimals, const i
     const double d = static_cast<double>(r);
     if (!std::isfinite(d)) return nullptr;
     return udf::allocValue(d);
+}
+
+namespace {
+
+// A TIMESTAMP argument as the engine passes it: days since 17 November 1858
+// and ten-thousandths of a second since midnight.
+struct IscTimestamp {
+    int date;
+    unsigned time;
+};
+
+bool periodArgs(const int* kind, const IscTimestamp* ts, analizgun::Tarih* out) {
+    if (!kind || !ts || *kind < 0 || *kind > 5) return false;
+    static const long long base = analizgun::gunNo({1858, 11, 17});
+    *out = analizgun::gundenTarih(base + ts->date);
+    return analizgun::gecerli(*out);
+}
+
+} // namespace
+
+// ANALIZGUNBUL(kind, date): the key of the period of kind 0 day, 1 ISO week,
+// 2 month, 3 quarter, 4 half year, 5 year that holds the date; NULL for a
+// NULL argument or an unknown kind.
+UDF_EXPORT char* ANALIZGUNBUL(const int* kind, const IscTimestamp* ts) {
+    analizgun::Tarih t;
+    if (!periodArgs(kind, ts, &t)) return nullptr;
+    const std::string k = analizgun::anahtar(*kind, t);
+    return udf::allocText(k.data(), k.size());
+}
+
+// ANALIZGUNBULSIRA(kind, date): a number that orders the periods of a kind.
+UDF_EXPORT int* ANALIZGUNBULSIRA(const int* kind, const IscTimestamp* ts) {
+    analizgun::Tarih t;
+    if (!periodArgs(kind, ts, &t)) return nullptr;
+    return udf::allocValue(static_cast<int>(analizgun::sira(*kind, t)));
 }
