@@ -55,7 +55,9 @@ TEST_F(DbTest, EachFunctionLibraryAnswersThroughSql) {
     EXPECT_EQ(v.toString(), QString::fromUtf8("ÇİĞDEM ILIK"));
     DB_VERIFY(v = conn->scalar("SELECT SAYIYUVARLA(2.675, 2, 0) FROM RDB$DATABASE"));
     EXPECT_DOUBLE_EQ(v.toDouble(), 2.68);
-    DB_VERIFY(v = conn->scalar("SELECT ENDECRYPT(ENDECRYPT('gizli Parola1', 1), 0) FROM RDB$DATABASE"));
+    DB_VERIFY(v = conn->scalar("SELECT ANALIZGUNBUL(2, DATE '2026-12-14') FROM RDB$DATABASE"));
+    EXPECT_EQ(v.toString(), "2202612");
+    DB_VERIFY(v = conn->scalar("SELECT ENDECRYPT(ENDECRYPT('gizli Parola1', 1), -1) FROM RDB$DATABASE"));
     EXPECT_EQ(v.toString(), "gizli Parola1");
     DB_VERIFY(v = conn->scalar("SELECT ENDECRYPT('gizli Parola1', 1) FROM RDB$DATABASE"));
     EXPECT_NE(v.toString(), "gizli Parola1");
