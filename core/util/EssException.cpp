@@ -90,7 +90,7 @@ EssExceptionClass::EssExceptionClass(const TErrRec& aErrRec) : rec_(aErrRec) {
 EssExceptionClass::~EssExceptionClass() {
     if (!log_.isEmpty()) {
         try {
-            SaveLog(rec_.ErrFileName);
+            SaveLog();
         } catch (...) {
         }
     }
@@ -111,7 +111,7 @@ void EssExceptionClass::restorePrevious() {
 
 void EssExceptionClass::SetActive(bool v) {
     active_ = v;
-    if (!log_.isEmpty()) SaveLog(rec_.ErrFileName);
+    if (!log_.isEmpty()) SaveLog();
     if (v)
         installOwn();
     else

@@ -32,6 +32,7 @@ public:
     EssExceptionClass& operator=(const EssExceptionClass&) = delete;
 
     bool Active() const { return active_; }
+    // Pending lines (kept while AutoSave is off) are written first, by SaveLog().
     void SetActive(bool v);
     TOnErrorWriteEvent OnErrorWrite;
 

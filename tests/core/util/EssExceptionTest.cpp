@@ -136,27 +136,29 @@ TEST_F(EssExceptionTest, ALargeFileIsMovedAsideFirst) {
 
 TEST_F(EssExceptionTest, SwitchingOffWritesWhatWasKept) {
     rec.AutoSave = false;
-    EssExceptionClass log(rec);
-    log.SetActive(true);
-    platform::handleException(raised("bekleyen"));
-    EXPECT_FALSE(QFile::exists(rec.ErrFileName));
-    EXPECT_FALSE(log.LogLines().isEmpty());
-    log.SetActive(false);
-    EXPECT_TRUE(log.LogLines().isEmpty());
-    EXPECT_TRUE(lines(rec.ErrFileName).contains(QStringLiteral("bekleyen")));
-    // off: the previous handler is back
-    platform::handleException(raised("sonra"));
-    EXPECT_FALSE(lines(rec.ErrFileName).contains(QStringLiteral("sonra")));
-}
+    const QString programLog =
+        platform::programFolder() + QFileInfo(platform::programFile()).fileName() + QStringLiteral("_err.txt");
+    {
+        EssExceptionClass log(rec);
+        log.SetActive(true);
+        platform::handleException(raised("bekleyen"));
+        EXPECT_FALSE(QFile::exists(rec.ErrFileName));
+        EXPECT_FALSE(QFile::exists(programLog));
+        EXPECT_FALSE(log.LogLines().isEmpty());
+        log.SetActive(false);
+        EXPECT_TRUE(log.LogLines().isEmpty());
+        EXPECT_TRUE(lines(programLog).contains(QStringLiteral("bekleyen")));
+        // off: the previous handler is back, nothing more is kept
+        platform::handleException(raised("sonra"));
+        EXPECT_TRUE(log.LogLines().isEmpty());
+        EXPECT_EQ(shownToUser, 2);
 
-TEST_F(EssExceptionTest, SaveLogWithoutANameUsesTheProgramFile) {
-    rec.AutoSave = false;
-    EssExceptionClass log(rec);
-    log.SetActive(true);
-    platform::handleException(raised("dosya"));
-    log.SaveLog();
-    const QString name = platform::programFolder() + QFileInfo(platform::programFile()).fileName() + QStringLiteral("_err.txt");
-    EXPECT_TRUE(lines(name).contains(QStringLiteral("dosya")));
+        log.SetActive(true);
+        platform::handleException(raised("son"));
+    } // destroyed with pending lines: they are written
+    EXPECT_TRUE(lines(programLog).contains(QStringLiteral("son")));
+    EXPECT_FALSE(lines(programLog).contains(QStringLiteral("bekleyen"))); // SaveLog() replaces that file
+    EXPECT_FALSE(QFile::exists(rec.ErrFileName));
 }
 
 TEST_F(EssExceptionTest, ScreenshotIsSavedWithTheEntry) {
