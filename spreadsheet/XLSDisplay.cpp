@@ -1,0 +1,394 @@
+#include "spreadsheet/XLSDisplay.h"
+
+#include "spreadsheet/XLSFormats.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace xls::display {
+
+namespace {
+QLocale loc() { return QLocale(); }
+QString decimalSep() { return loc().decimalPoint(); }
+QString groupSep() { return loc().groupSeparator(); }
+QString currencyString() { return loc().currencySymbol(); }
+int currencyDecimals() { return 2; }
+
+// Position of the currency string as the locale writes positive amounts:
+// 0 before, 1 after, 2 before with a blank, 3 after with a blank.
+int currencyFormat() {
+    QString s = loc().toCurrencyString(1.0);
+    QString sym = currencyString();
+    if (sym.isEmpty()) return 0;
+    qsizetype at = s.indexOf(sym);
+    bool before = at == 0;
+    bool blank = before ? (s.size() > sym.size() && s[sym.size()].isSpace())
+                        : (at > 0 && s[at - 1].isSpace());
+    return before ? (blank ? 2 : 0) : (blank ? 3 : 1);
+}
+int negativeCurrencyFormat() {
+    switch (currencyFormat()) {
+    case 0: return 1;
+    case 1: return 5;
+    case 2: return 9;
+    default: return 8;
+    }
+}
+
+QString stripLocalePrefix(QString f) {
+    if (f.startsWith("[$")) {
+        qsizetype e = f.indexOf(']');
+        if (e >= 0) f = f.mid(e + 1);
+    }
+    return f;
+}
+
+QString shortDateFormat() {
+    QString f = loc().dateFormat(QLocale::ShortFormat);
+    QString out;
+    for (QChar c : f) out += c == 'M' ? QChar('m') : c.toLower();
+    return out;
+}
+QString shortTimeFormat() {
+    QString f = loc().timeFormat(QLocale::ShortFormat);
+    QString out;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        QChar c = f[i];
+        if (c == 'H') out += 'h';
+        else if (c == 'm') out += 'n';
+        else if (c == 'A' || c == 'a') {
+            out += "AM/PM";
+            if (i + 1 < f.size() && (f[i + 1] == 'P' || f[i + 1] == 'p')) ++i;
+        } else out += c;
+    }
+    return out;
+}
+
+QString currencyDisplayFormat(int ifmt) {
+    int dec = (ifmt == 5 || ifmt == 6 || ifmt == 41 || ifmt == 42) ? 0 : currencyDecimals();
+    QString num = "#,##0";
+    if (dec > 0) num += '.' + QString(dec, '0');
+    QString cur = '"' + currencyString() + '"';
+    QString pos;
+    switch (currencyFormat()) {
+    case 0: pos = cur + num + "_"; break;
+    case 1: pos = num + cur + "_"; break;
+    case 2: pos = cur + " " + num + "_"; break;
+    default: pos = num + " " + cur + "_"; break;
+    }
+    int neg = negativeCurrencyFormat();
+    bool parens = neg == 0 || neg == 4 || neg == 14 || neg == 15;
+    if (parens && ifmt >= 41 && ifmt <= 44) pos = "_(" + pos + ")";
+    QString n;
+    switch (neg) {
+    case 0: n = "(" + cur + num + ")"; break;
+    case 1: n = "-" + cur + num; break;
+    case 2: n = cur + "-" + num; break;
+    case 3: n = cur + num + "-"; break;
+    case 4: n = "(" + num + cur + ")"; break;
+    case 5: n = "-" + num + cur; break;
+    case 6: n = num + "-" + cur; break;
+    case 7: n = num + cur + "-"; break;
+    case 8: n = "-" + num + " " + cur; break;
+    case 9: n = "-" + cur + " " + num; break;
+    case 10: n = num + " " + cur + "-"; break;
+    case 11: n = cur + " " + num + "-"; break;
+    case 12: n = cur + " -" + num; break;
+    case 13: n = num + "- " + cur; break;
+    case 14: n = "(" + cur + " " + num + ")"; break;
+    default: n = "(" + num + " " + cur + ")"; break;
+    }
+    if (parens) n = "(" + n + ")";
+    return pos + ";" + n;
+}
+
+QString fractionText(double v, const QString& spec) {
+    double frac = std::fabs(v - std::trunc(v));
+    if (frac == 0) return {};
+    int den;
+    if (spec.contains('?')) {
+        int maxDen = spec == "??" ? 99 : spec == "???" ? 999 : 9;
+        double bestErr = frac * 2;
+        den = 2;
+        for (int d = maxDen; d >= 1; --d) {
+            double num = std::nearbyint(frac * d);
+            double err = std::fabs(frac - num / d);
+            if (err <= bestErr) {
+                bestErr = err;
+                den = d;
+            }
+        }
+    } else {
+        den = spec.toInt();
+        if (den <= 0) return {};
+    }
+    long num = long(std::nearbyint(den * frac));
+    if (num == 0) return {};
+    return QString("%1/%2").arg(num).arg(den);
+}
+
+QString numberRendering(QString f, double v) {
+    if (f.isEmpty()) return generalNumberText(v);
+    if (f.endsWith('%')) {
+        f.replace("%", "\"%\"");
+        v *= 100;
+    }
+    if (v >= 0) {
+        qsizetype s = f.indexOf(';');
+        if (s >= 0) f = f.left(s);
+    } else if (f.contains(';')) {
+        f = f.mid(f.indexOf(';') + 1);
+        qsizetype s = f.indexOf(';');
+        if (s >= 0) f = f.left(s);
+        if (f.contains('(') && f.contains(')')) v = -v;
+    }
+    QString cur = currencyString();
+    if (!cur.isEmpty()) {
+        QString seq;
+        for (QChar c : cur) seq += QString("_") + c;
+        f.replace(seq, " ");
+    }
+    f.remove("_-").remove("_(").remove("_)");
+    f.replace("_", "   ");
+    f.remove('\\').remove("-*").remove('*');
+    f.replace("( (", "(");
+    if (f.contains('(') && !f.contains(')')) f.remove('(');
+    if (f.contains(')') && !f.contains('(')) f.remove(')');
+    while (f.startsWith('[') && f.contains(']')) f = f.mid(f.indexOf(']') + 1);
+    qsizetype q = f.indexOf("?/");
+    if (q >= 0) {
+        qsizetype end = f.indexOf(' ', q + 2);
+        QString spec = end < 0 ? f.mid(q + 2) : f.mid(q + 2, end - q - 2);
+        QString ft = fractionText(v, spec);
+        f = f.left(q) + '"' + ft + '"' + (end < 0 ? QString() : f.mid(end));
+        f.remove('?');
+        v = v < 0 ? std::ceil(v) : std::floor(v);
+    }
+    return formatNumberPattern(v, f);
+}
+
+QString dateRendering(QString f, double v) {
+    qsizetype s = f.indexOf(';');
+    if (s >= 0) f = f.left(s);
+    f.replace("_-", " ").replace("_", " ");
+    f.remove('\\').remove("-*").remove('*');
+    f.replace(":mm", ":nn");
+    f.replace(".0", ".z");
+    QDate d = QDate(1899, 12, 30).addDays(qint64(std::floor(v)));
+    if (f.contains("mmmmm")) f.replace("mmmmm", '"' + loc().monthName(d.month()).left(1) + '"');
+    double frac = v - std::floor(v);
+    long secs = long(std::nearbyint(frac * 86400));
+    long days = long(std::floor(v));
+    f.replace("[h]", QString("\"%1\"").arg(days * 24 + secs / 3600));
+    f.replace("[mm]", QString("\"%1\"").arg(days * 1440 + secs / 60));
+    f.replace("[ss]", QString("\"%1\"").arg(days * 86400 + secs));
+    return formatDatePattern(v, f);
+}
+} // namespace
+
+QString generalNumberText(double v) {
+    QLocale l = loc();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+
+QString formatClass(const QString& format) {
+    QString f = stripLocalePrefix(format);
+    if (f.isEmpty() || f.compare("general", Qt::CaseInsensitive) == 0) return "general";
+    if (f == "@") return "text";
+    if (f.compare("mm:ss.0", Qt::CaseInsensitive) == 0) return "date";
+    if (!f.contains('#') && !f.contains('0')) return "date";
+    if (f.contains(',') || f.contains('.')) return "double";
+    return "integer";
+}
+
+QString builtInFormatClass(int ifmt) {
+    if (ifmt == 0) return "general";
+    if ((ifmt >= 1 && ifmt <= 13) || (ifmt >= 37 && ifmt <= 44) || ifmt == 48) return "double";
+    if ((ifmt >= 14 && ifmt <= 22) || (ifmt >= 45 && ifmt <= 47)) return "date";
+    if (ifmt == 49) return "text";
+    return {};
+}
+
+QString builtInDisplayFormat(int ifmt) {
+    static const TFormatStrings builtIn;
+    auto text = [&](int f) {
+        int p = builtIn.positionOfIfmt(quint16(f));
+        return p < 0 ? QString() : builtIn.format(p).FormatString;
+    };
+    if ((ifmt >= 0 && ifmt <= 4) || (ifmt >= 9 && ifmt <= 13) || (ifmt >= 15 && ifmt <= 21) ||
+        (ifmt >= 45 && ifmt <= 49)) {
+        QString t = text(ifmt);
+        if (ifmt >= 15 && ifmt <= 17) t.replace('-', loc().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/");
+        return t;
+    }
+    if (ifmt == 14) return shortDateFormat();
+    if (ifmt == 22) return shortDateFormat() + " " + shortTimeFormat();
+    if ((ifmt >= 5 && ifmt <= 8) || (ifmt >= 41 && ifmt <= 44)) return currencyDisplayFormat(ifmt);
+    if (ifmt >= 37 && ifmt <= 40) {
+        int dec = ifmt <= 38 ? 0 : currencyDecimals();
+        QString num = "#,##0";
+        if (dec) num += '.' + QString(dec, '0');
+        int neg = negativeCurrencyFormat();
+        bool parens = neg == 0 || neg == 4 || neg == 14 || neg == 15;
+        return parens ? "(" + num + "_);(" + num + ")" : num + "_;" + num;
+    }
+    return {};
+}
+
+QString displayText(const XLSValue& value, int ifmt, const QString& formatText) {
+    if (value.isEmpty() || value.isNull()) return {};
+    if (value.isString()) return value.toText();
+    if (value.isBool()) return value.toBool() ? "TRUE" : "FALSE";
+    QString f = formatText.isEmpty() ? builtInDisplayFormat(ifmt) : formatText;
+    f = stripLocalePrefix(f);
+    QString cls = formatClass(f);
+    if (cls == "general" || cls == "text") f.clear();
+    if (value.isDate() && cls != "date") {
+        f = shortDateFormat();
+        cls = "date";
+    }
+    if (cls == "date") return dateRendering(f, value.toDouble());
+    return numberRendering(f, value.toDouble());
+}
+
+// ---------------------------------------------------------------- pattern formatters
+QString formatNumberPattern(double v, const QString& pattern) {
+    // Split into literal prefix, the digit part and literal suffix.
+    QString prefix, suffix, digits;
+    bool inQuote = false, seenDigits = false, afterDigits = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        QChar c = pattern[i];
+        if (c == '"') {
+            inQuote = !inQuote;
+            continue;
+        }
+        bool digitChar = !inQuote && (c == '0' || c == '#' || c == '.' || c == ',' ||
+                                      ((c == 'E' || c == 'e') && i + 1 < pattern.size() &&
+                                       (pattern[i + 1] == '+' || pattern[i + 1] == '-')));
+        if (digitChar && !afterDigits) {
+            seenDigits = true;
+            digits += c;
+            if (c == 'E' || c == 'e') {
+                digits += pattern[++i];
+                while (i + 1 < pattern.size() && pattern[i + 1] == '0') digits += pattern[++i];
+            }
+            continue;
+        }
+        if (seenDigits) afterDigits = true;
+        (seenDigits ? suffix : prefix) += c;
+    }
+    if (digits.isEmpty()) return prefix + suffix;
+    QString mant = digits, expo;
+    qsizetype e = digits.indexOf(QRegularExpression("[Ee]"));
+    if (e >= 0) {
+        mant = digits.left(e);
+        expo = digits.mid(e);
+    }
+    qsizetype dot = mant.indexOf('.');
+    QString intPart = dot < 0 ? mant : mant.left(dot), decPart = dot < 0 ? QString() : mant.mid(dot + 1);
+    bool group = intPart.contains(',');
+    int minInt = int(intPart.count('0'));
+    int minDec = int(decPart.count('0')), maxDec = int(decPart.count('0') + decPart.count('#'));
+    bool neg = v < 0;
+    double a = std::fabs(v);
+    int exponent = 0;
+    if (!expo.isEmpty() && a != 0) {
+        int intDigits = std::max(1, int(intPart.count('0') + intPart.count('#')));
+        exponent = int(std::floor(std::log10(a))) - (intDigits - 1);
+        a /= std::pow(10.0, exponent);
+    }
+    QString s = QString::number(a, 'f', maxDec);
+    QString ip = s, dp;
+    qsizetype sd = s.indexOf('.');
+    if (sd >= 0) {
+        ip = s.left(sd);
+        dp = s.mid(sd + 1);
+    }
+    while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
+    if (ip == "0" && minInt == 0) ip.clear();
+    while (ip.size() < minInt) ip.prepend('0');
+    if (group && ip.size() > 3) {
+        QString g;
+        for (qsizetype i = 0; i < ip.size(); ++i) {
+            if (i > 0 && (ip.size() - i) % 3 == 0) g += groupSep();
+            g += ip[i];
+        }
+        ip = g;
+    }
+    QString out = ip;
+    if (!dp.isEmpty()) out += decimalSep() + dp;
+    if (!expo.isEmpty()) {
+        int zeros = int(expo.count('0'));
+        QString es = QString::number(std::abs(exponent)).rightJustified(zeros, '0');
+        out += expo.left(1) + (exponent < 0 ? "-" : (expo[1] == '+' ? "+" : "")) + es;
+    }
+    bool allZero = true;
+    for (QChar c : ip + dp)
+        if (c.isDigit() && c != '0') allZero = false;
+    if (neg && !allZero) out.prepend('-');
+    return prefix + out + suffix;
+}
+
+QString formatDatePattern(double days, const QString& pattern) {
+    QLocale l = loc();
+    QDate d = QDate(1899, 12, 30).addDays(qint64(std::floor(days)));
+    double frac = days - std::floor(days);
+    qint64 ms = qint64(std::nearbyint(frac * 86400000.0));
+    int h = int(ms / 3600000), mi = int(ms / 60000 % 60), se = int(ms / 1000 % 60), z = int(ms % 1000);
+    bool ampm = pattern.contains("AM/PM", Qt::CaseInsensitive);
+    QString out;
+    bool lastWasHour = false;
+    auto run = [&](qsizetype i, QChar c) {
+        qsizetype n = 0;
+        while (i + n < pattern.size() && pattern[i + n].toLower() == c) ++n;
+        return n;
+    };
+    for (qsizetype i = 0; i < pattern.size();) {
+        QChar c = pattern[i].toLower();
+        if (pattern[i] == '"') {
+            qsizetype e = pattern.indexOf('"', i + 1);
+            if (e < 0) e = pattern.size();
+            out += pattern.mid(i + 1, e - i - 1);
+            i = e + 1;
+            continue;
+        }
+        if (pattern.mid(i, 5).compare("AM/PM", Qt::CaseInsensitive) == 0) {
+            out += h < 12 ? "AM" : "PM";
+            i += 5;
+            continue;
+        }
+        qsizetype n = run(i, c);
+        if (c == 'd') {
+            out += n == 1 ? QString::number(d.day()) : n == 2 ? QString::number(d.day()).rightJustified(2, '0')
+                 : n == 3 ? l.dayName(d.dayOfWeek(), QLocale::ShortFormat) : l.dayName(d.dayOfWeek());
+        } else if (c == 'm' && lastWasHour && n <= 2) {
+            out += n == 1 ? QString::number(mi) : QString::number(mi).rightJustified(2, '0');
+        } else if (c == 'm') {
+            out += n == 1 ? QString::number(d.month()) : n == 2 ? QString::number(d.month()).rightJustified(2, '0')
+                 : n == 3 ? l.monthName(d.month(), QLocale::ShortFormat) : l.monthName(d.month());
+        } else if (c == 'y') {
+            out += n <= 2 ? QString::number(d.year() % 100).rightJustified(2, '0') : QString::number(d.year());
+        } else if (c == 'h') {
+            int hh = ampm ? (h % 12 == 0 ? 12 : h % 12) : h;
+            out += n == 1 ? QString::number(hh) : QString::number(hh).rightJustified(2, '0');
+        } else if (c == 'n') {
+            out += n == 1 ? QString::number(mi) : QString::number(mi).rightJustified(2, '0');
+        } else if (c == 's') {
+            out += n == 1 ? QString::number(se) : QString::number(se).rightJustified(2, '0');
+        } else if (c == 'z') {
+            out += n >= 3 ? QString::number(z).rightJustified(3, '0') : QString::number(z / 100);
+        } else if (c == '/') {
+            out += l.dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+        } else {
+            out += pattern.mid(i, n);
+        }
+        if (c.isLetter()) lastWasHour = c == 'h';
+        i += n;
+    }
+    return out;
+}
+
+} // namespace xls::display

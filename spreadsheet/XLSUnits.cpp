@@ -1,0 +1,41 @@
+#include "spreadsheet/XLSUnits.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace xls::units {
+
+double charsFromPixels(double px) {
+    if (px > 11) return (px - kColumnPaddingPx) / kCharWidthPx;
+    return px * kCharsPerPixelSmall;
+}
+
+double pixelsFromChars(double chars) {
+    if (chars >= 1) return chars * kCharWidthPx + kColumnPaddingPx;
+    return chars / kCharsPerPixelSmall;
+}
+
+int fileUnitsFromChars(double chars) { return int(roundEven(pixelsFromChars(chars) / kCharWidthPx * 256)); }
+
+double charsFromFileUnits(int units) { return charsFromPixels(units / 256.0 * kCharWidthPx); }
+
+QSize textExtent(const QString& text, const TFontData& f) {
+    if (text.isEmpty()) return {0, 0};
+    const int pixelSize = int(std::lround(kPixelsPerInch * f.Height / 72.0));
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // No font system without a GUI application: estimate from the default metrics.
+        return {int(text.size()) * kCharWidthPx * pixelSize / 13, pixelSize * 5 / 4};
+    }
+    QFont font(f.name());
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline || f.UnderlineStyle != xlFontUnderlineNone);
+    font.setStrikeOut(f.StrikeOut);
+    QFontMetricsF fm(font);
+    return {int(std::ceil(fm.horizontalAdvance(text))), int(std::ceil(fm.height()))};
+}
+
+} // namespace xls::units

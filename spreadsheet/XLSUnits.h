@@ -1,0 +1,29 @@
+#pragma once
+// Column and row units, fixed at 96 pixels per inch so that widths do not
+// depend on the screen, and text measurement in a font of the font table.
+#include "spreadsheet/XLSFormats.h"
+
+#include <QSize>
+#include <QString>
+
+namespace xls::units {
+
+constexpr int kPixelsPerInch = 96;
+constexpr int kDefaultColumnWidthPx = 64;
+constexpr int kDefaultRowHeightPx = 17;
+constexpr int kCharWidthPx = 7;
+constexpr int kColumnPaddingPx = 5;
+constexpr double kCharsPerPixelSmall = 0.0834;
+constexpr double kPointsPerPixel = 0.75;
+
+double charsFromPixels(double px);
+double pixelsFromChars(double chars);
+int fileUnitsFromChars(double chars);
+double charsFromFileUnits(int units);
+inline double pointsFromPixels(double px) { return px * kPointsPerPixel; }
+inline double pixelsFromPoints(double pt) { return pt / kPointsPerPixel; }
+
+// Width and height in pixels of a text in a font; an empty text is 0 by 0.
+QSize textExtent(const QString& text, const TFontData& font);
+
+} // namespace xls::units

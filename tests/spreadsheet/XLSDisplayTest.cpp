@@ -1,0 +1,26 @@
+#include "spreadsheet/XLSDisplay.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace xls;
+using namespace xls::display;
+
+TEST(XlsDisplay, NumbersDatesAndTexts) {
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(displayText(XLSValue::fromDouble(1.5), 0, {}), "1.5");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(0.256), 10, {}), "25.60%");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(-5), 37, "(#,##0_);(#,##0)"), "(5)");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(3.25), 12, {}), "3 1/4");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(2), 12, {}), "2 ");
+    EXPECT_EQ(displayText(XLSValue::fromDateSerial(1.5), 46, {}), "36:00:00");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(1234.567), 164, "#,##0.00"), "1,234.57");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(7), 164, "[Red]0"), "7");
+    EXPECT_EQ(displayText(XLSValue::fromString("metin"), 2, {}), "metin");
+    EXPECT_EQ(displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 2, {}), displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 14, {}));
+    EXPECT_EQ(formatClass("General"), "general");
+    EXPECT_EQ(formatClass("@"), "text");
+    EXPECT_EQ(formatClass("dd.mm.yyyy"), "date");
+    EXPECT_EQ(formatClass("0.00"), "double");
+    EXPECT_EQ(formatClass("0"), "integer");
+}

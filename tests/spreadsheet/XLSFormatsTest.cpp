@@ -1,0 +1,69 @@
+#include "spreadsheet/XLSFormats.h"
+
+#include <gtest/gtest.h>
+
+using namespace xls;
+
+TEST(XlsFormats, NewTablesHoldTheDefaults) {
+    TVirtualFontTable fonts;
+    EXPECT_EQ(fonts.count(), 1);
+    EXPECT_EQ(fonts.font(0).image(), TFontData::defaults().image());
+    TVirtualXFTable xfs;
+    EXPECT_EQ(xfs.count(), 1);
+    EXPECT_EQ(xfs.xf(0).image(), TXFData().image());
+    TFormatStrings f;
+    EXPECT_EQ(f.formatsCount(), 36);
+    EXPECT_EQ(f.addFormat("0.0"), 36);
+    EXPECT_EQ(f.format(36).ifmt, 164);
+    EXPECT_EQ(f.addFormat("0.0"), 37); // added twice: two entries
+    EXPECT_EQ(f.addOrFindFormat("0.0"), 36);
+    EXPECT_EQ(f.format(4).FormatString, "($#,##0_);($#,##0)");
+}
+
+TEST(XlsFormats, EqualImagesShareOneIndex) {
+    TVirtualXFTable xfs;
+    xfs.loadXFToBuffer(0).Wrap = true;
+    int a = xfs.saveChangedBuffer();
+    xfs.loadXFToBuffer(0).Wrap = true;
+    int b = xfs.saveChangedBuffer();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(a, b);
+    xfs.loadXFToBuffer(a).Wrap = false;
+    EXPECT_EQ(xfs.saveChangedBuffer(), 0);
+}
+
+TEST(XlsFormats, PaletteNearestColour) {
+    TXLPalette p;
+    EXPECT_EQ(p.colorCount(), 57);
+    EXPECT_EQ(p.colorToXLSColorIndex(rgbColor(255, 0, 0)), 3);
+    EXPECT_EQ(p.colorToXLSColorIndex(rgbColor(0, 0, 0)), 1); // the first of equal entries
+    EXPECT_EQ(p.xlsColorIndexToColorRGB(3), rgbColor(255, 0, 0));
+}
+
+TEST(XlsFormats, FontAndXfRecordBodies) {
+    QByteArray b = fontRecordBody(TFontData::defaults());
+    EXPECT_EQ(b.size(), 26);
+    EXPECT_EQ(getWord(b, 0), 200);
+    EXPECT_EQ(getWord(b, 4), 64);
+    EXPECT_EQ(getWord(b, 6), 400);
+    EXPECT_EQ(quint8(b[14]), 5);
+    EXPECT_EQ(b.mid(16), QByteArray("A\0r\0i\0a\0l\0", 10));
+    TFontData back = fontFromRecordBody(b);
+    EXPECT_EQ(back.image(), TFontData::defaults().image());
+
+    TXFData x;
+    x.FillPattern = xlPatternSolid;
+    x.FgColor = 57;
+    x.BgColor = 3;
+    QByteArray xb = xfRecordBody(x);
+    EXPECT_EQ(xb.size(), 20);
+    EXPECT_EQ(getWord(xb, 18) & 0x7F, 10);
+    EXPECT_EQ((getWord(xb, 18) >> 7) & 0x7F, 64);
+    EXPECT_EQ(xfFromRecordBody(xb).BgColor, 3);
+    TXFData style;
+    style.StyleXF = true;
+    EXPECT_EQ(getWord(xfRecordBody(style), 4), 0xFFF5);
+    TXFData unlocked;
+    unlocked.Locked = false;
+    EXPECT_EQ(getWord(xfRecordBody(unlocked), 4), 0);
+}

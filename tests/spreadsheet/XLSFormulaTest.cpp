@@ -1,0 +1,75 @@
+#include "spreadsheet/XLSFormula.h"
+
+#include <gtest/gtest.h>
+
+using namespace xls;
+
+namespace {
+class XlsFormulaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setListSeparator(',');
+        setCodePage(1254);
+        links.localDocument()->addSheetName("Sheet1");
+        links.localDocument()->addSheetName("Sheet 2");
+        links.addLocalSheetIndexes();
+    }
+    QByteArray hex(const char* f) { return TXLSFormulaParser(&links).parse(f).toHex(' ').toUpper(); }
+    TXLSLinkTable links;
+};
+} // namespace
+
+TEST_F(XlsFormulaTest, CompilesTheTokensOfTheFormat) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=SUM(A1:B3)", "25 00 00 02 00 00 C0 01 C0 42 01 04 00"},
+        {"=-A1", "44 00 00 00 C0 13"},
+        {"=2-1", "1F 00 00 00 00 00 00 00 40 1F 00 00 00 00 00 00 F0 3F 04"},
+        {"=NOW()", "42 00 4A 00"},
+        {"=IF(A1,,B1)", "44 00 00 00 C0 16 44 00 00 01 C0 42 03 01 00"},
+        {"=a1", "44 00 00 00 C0"},
+        {"=true", "1D 01"},
+        {"=2*-3", "1F 00 00 00 00 00 00 00 40 1F 00 00 00 00 00 00 08 40 13 05"},
+        {"=\"a\"&1+2", "17 01 01 61 00 1F 00 00 00 00 00 00 F0 3F 1F 00 00 00 00 00 00 00 40 03 08"},
+        {"='Sheet 2'!B5", "5A 01 00 04 00 01 C0"},
+        {"=$A$1", "44 00 00 00 00"},
+    };
+    for (auto [f, expected] : cases) EXPECT_EQ(hex(f), QByteArray(expected)) << f;
+}
+
+TEST_F(XlsFormulaTest, BlankArgumentMakesNoMissingToken) {
+    EXPECT_EQ(hex("=IF(A1, ,B1)"), QByteArray("44 00 00 00 C0 44 00 00 01 C0 42 03 01 00"));
+}
+
+TEST_F(XlsFormulaTest, UnknownFunctionBecomesAnAddinCall) {
+    EXPECT_EQ(hex("=FOO(1)"), QByteArray("39 02 00 01 00 00 00 1F 00 00 00 00 00 00 F0 3F 42 02 FF 00"));
+    ASSERT_EQ(links.documentsCount(), 2);
+    EXPECT_TRUE(links.document(1)->IsAddin);
+    EXPECT_EQ(links.document(1)->name(0)->Name, "FOO");
+}
+
+TEST_F(XlsFormulaTest, StringLimitsAndErrors) {
+    EXPECT_NO_THROW(hex(("=\"" + QByteArray(255, 'x') + "\"").constData()));
+    try {
+        hex(("=\"" + QByteArray(256, 'x') + "\"").constData());
+        FAIL();
+    } catch (const EXLSError& e) {
+        EXPECT_EQ(e.code(), EXLS_BADFORMULA);
+        EXPECT_TRUE(QString(e.what()).startsWith("Invalid formula. =\"xxx"));
+    }
+    EXPECT_TRUE(TXLSFormulaParser(&links).parse("  ").isEmpty());
+}
+
+TEST_F(XlsFormulaTest, SharedFormulaUsesOffsets) {
+    EXPECT_EQ(TXLSFormulaParser(&links).parseForSharedFormula("A2", 1, 0).toHex(' ').toUpper(),
+              QByteArray("4C 00 00 00 C0"));
+}
+
+TEST_F(XlsFormulaTest, SheetRangesAndExternalWorkbooks) {
+    EXPECT_EQ(hex("=Sheet1:Sheet 2!A1").left(2), QByteArray("3A"));
+    EXPECT_EQ(links.item(links.itemsCount() - 1), (std::array<quint16, 3>{0, 0, 1}));
+    int before = links.itemsCount();
+    hex("=[Book1.xls]Data!A1");
+    hex("=[Book1.xls]Data!A1");
+    EXPECT_EQ(links.itemsCount(), before + 1);
+    EXPECT_EQ(links.document(1)->DocumentName, "Book1.xls");
+}

@@ -1,0 +1,203 @@
+#include "spreadsheet/XLSFile.h"
+#include "spreadsheet/XLSUnits.h"
+#include "spreadsheet/XLSWorkbook.h"
+
+#include <gtest/gtest.h>
+
+using namespace xls;
+
+namespace {
+class XlsModelTest : public ::testing::Test {
+protected:
+    TXLSFile file;
+    TWorkbook& wb = file.workbook();
+    TSheet* s = wb.sheets()[0];
+};
+} // namespace
+
+TEST_F(XlsModelTest, TemporaryCellsBecomeStoredOnlyWhenWritten) {
+    s->cell(5, 3);
+    TCell* c = s->cell(6, 3);
+    EXPECT_EQ(s->cells().count(), 0);
+    c->setFillPattern(xlPatternNone);
+    c->setHAlign(xlHAlignGeneral);
+    c->setValue(XLSValue::null());
+    EXPECT_EQ(s->cells().count(), 0);
+    c->setValue(XLSValue());
+    EXPECT_EQ(s->cells().count(), 1);
+    s->cell(1, 1)->setFontBold(true);
+    EXPECT_EQ(s->cells().count(), 2);
+    EXPECT_THROW(s->cell(0, 256), EXLSError);
+    EXPECT_NO_THROW(s->cell(65535, 255));
+}
+
+TEST_F(XlsModelTest, FormatsAreSharedAndReversible) {
+    TCell* a = s->cell(0, 0);
+    const int start = a->xfTableIndex();
+    a->setFontBold(true);
+    EXPECT_NE(a->xfTableIndex(), start);
+    a->setFontBold(false);
+    EXPECT_EQ(a->xfTableIndex(), start);
+    const int before = wb.xfTable().count();
+    s->cell(1, 0)->setWrap(true);
+    s->cell(2, 0)->setWrap(true);
+    EXPECT_EQ(wb.xfTable().count(), before + 1);
+    s->cell(3, 0)->setIndent(20);
+    EXPECT_EQ(s->cell(3, 0)->indent(), 15);
+    TCell* f = s->cell(4, 0);
+    const int xf = f->xfTableIndex();
+    EXPECT_THROW(f->setFormatStringIndex(wb.formatStrings().formatsCount()), std::out_of_range);
+    EXPECT_EQ(f->xfTableIndex(), xf);
+}
+
+TEST_F(XlsModelTest, DatesTakeTheDateFormatOnce) {
+    TCell* c = s->cell(0, 0);
+    c->setValue(XLSValue::fromDate(QDate(2025, 1, 2)));
+    EXPECT_EQ(c->formatStringIndex(), 13);
+    TCell* d = s->cell(1, 0);
+    d->setFormatStringIndex(1);
+    d->setValue(XLSValue::fromDate(QDate(2025, 1, 2)));
+    EXPECT_EQ(d->formatStringIndex(), 1);
+}
+
+TEST_F(XlsModelTest, ValueLimits) {
+    TCell* c = s->cell(0, 0);
+    EXPECT_NO_THROW(c->setValue(XLSValue::fromString(QString(65535, 'a'))));
+    try {
+        c->setValue(XLSValue::fromString(QString(65536, 'a')));
+        FAIL();
+    } catch (const EXLSError& e) {
+        EXPECT_STREQ(e.what(), "Invalid cell value or type.");
+    }
+    EXPECT_EQ(c->value().textLength(), 65535);
+    EXPECT_THROW(c->setValue(XLSValue::refused(VarKind::UInt64)), EXLSError);
+}
+
+TEST_F(XlsModelTest, SheetNames) {
+    TWorkbook three(3);
+    EXPECT_EQ(three.sheets()[2]->name(), "Sheet3");
+    EXPECT_TRUE(three.sheets()[0]->selected());
+    EXPECT_THROW(three.sheets().add("Sheet2"), EXLSError);
+    EXPECT_THROW(three.sheets().add("   "), EXLSError);
+    try {
+        three.sheets().add(QString(256, 'x'));
+        FAIL();
+    } catch (const EXLSError& e) {
+        EXPECT_EQ(e.code(), EXLS_BADSHEETNAMELENGTH);
+    }
+    EXPECT_THROW(three.sheets()[0]->setName("Sheet1"), EXLSError);
+    EXPECT_THROW(three.sheets()[3], std::out_of_range);
+    three.sheets().move(2, 0);
+    EXPECT_EQ(three.sheets()[0]->name(), "Sheet3");
+    EXPECT_EQ(three.sheets()[0]->index(), 0);
+}
+
+TEST_F(XlsModelTest, NewCellsInheritRowAndColumnFormats) {
+    s->rows().row(2)->setFontBold(true);
+    s->columns().column(4)->setHAlign(xlHAlignCenter);
+    TCell* both = s->cell(2, 4);
+    EXPECT_TRUE(both->fontBold());
+    EXPECT_EQ(both->hAlign(), xlHAlignCenter);
+    TCell* rowOnly = s->cell(2, 1);
+    EXPECT_EQ(rowOnly->xfTableIndex(), s->rows().row(2)->xfTableIndex());
+    s->cell(4, 0)->setValue(XLSValue::fromInt(1));
+    s->rows().row(4)->setFillPattern(xlPatternSolid);
+    EXPECT_EQ(s->cell(4, 0)->fillPattern(), xlPatternSolid);
+}
+
+TEST_F(XlsModelTest, UsedRectAndRanges) {
+    s->cell(3, 7)->setValue(XLSValue::fromInt(1));
+    s->cell(10, 2)->setValue(XLSValue::fromInt(2));
+    TRangeRect r;
+    ASSERT_TRUE(s->getUsedRect(r));
+    EXPECT_EQ(r.RowFrom, 3);
+    EXPECT_EQ(r.RowTo, 10);
+    EXPECT_EQ(r.ColumnFrom, 2);
+    EXPECT_EQ(r.ColumnTo, 7);
+
+    TRange* m = s->ranges().addFromA1Ref("A1:C2");
+    m->mergeCells();
+    m->setValue(XLSValue::fromString("x"));
+    EXPECT_EQ(s->cell(0, 0)->value().toText(), "x");
+    EXPECT_TRUE(s->cell(1, 2)->value().isEmpty());
+    EXPECT_TRUE(s->cell(1, 2)->merged());
+    TRangeRect mr;
+    EXPECT_TRUE(s->findMergedRectContainingCellCoord(1, 1, mr));
+    TRange* b = s->ranges().addFromA1Ref("B5:D7");
+    b->bordersOutline(8, bsThin);
+    EXPECT_EQ(s->cell(4, 1)->borderStyle(xlBorderTop), bsThin);
+    EXPECT_EQ(s->cell(4, 1)->borderStyle(xlBorderLeft), bsThin);
+    EXPECT_EQ(s->cell(5, 2)->borderStyle(xlBorderTop), bsNone);
+    EXPECT_FALSE(s->findMergedRectContainingCellCoord(5, 2, mr));
+    EXPECT_THROW(s->ranges().addFromA1Ref("A1:??"), EXLSError);
+    try {
+        b->setName("iki kelime");
+        FAIL();
+    } catch (const EXLSError& e) {
+        EXPECT_STREQ(e.what(), "Invalid range name: iki kelime.");
+    }
+}
+
+TEST_F(XlsModelTest, RowsColumnsAndBlockMoves) {
+    TRow* r = s->rows().row(3);
+    r->setHeight(15);
+    EXPECT_EQ(r->heightPx(), 20);
+    TColumn* c = s->columns().column(1);
+    c->setWidth(10);
+    EXPECT_EQ(c->widthPx(), 75);
+    EXPECT_NEAR(s->columns().column(9)->width(), (64 - 5) / 7.0, 1e-9);
+    for (int i = 0; i < 9; ++i) s->rows().row(7)->incOutlineLevel();
+    EXPECT_EQ(s->rows().row(7)->outlineLevel(), 7);
+
+    s->cell(5, 0)->setValue(XLSValue::fromInt(5));
+    s->cell(6, 0)->setValue(XLSValue::fromInt(6));
+    s->cell(65535, 0)->setValue(XLSValue::fromInt(9));
+    s->rows().insertRows(4, 2);
+    EXPECT_EQ(s->cells().findCell(7, 0)->value().toDouble(), 5);
+    EXPECT_EQ(s->cells().findCell(8, 0)->value().toDouble(), 6);
+    EXPECT_EQ(s->cells().findCell(5, 0), nullptr);
+    EXPECT_EQ(s->cells().findCell(65535, 0), nullptr);
+    s->rows().deleteRows(7, 7);
+    EXPECT_EQ(s->cells().findCell(7, 0)->value().toDouble(), 6);
+    s->cell(0, 0)->setValue(XLSValue::fromString("kopya"));
+    s->columns().copyColumns(0, 0, 5);
+    EXPECT_EQ(s->cells().findCell(0, 5)->value().toText(), "kopya");
+    EXPECT_EQ(s->cells().findCell(0, 0)->value().toText(), "kopya");
+}
+
+TEST_F(XlsModelTest, AutoFitFollowsTheLongestText) {
+    s->cell(0, 1)->setValue(XLSValue::fromString("abc"));
+    s->cell(1, 1)->setValue(XLSValue::fromString(QString(40, 'x')));
+    s->cell(2, 3)->setValue(XLSValue::fromString("y"));
+    TCell* wrapped = s->cell(0, 4);
+    wrapped->setValue(XLSValue::fromString(QString(60, 'w')));
+    wrapped->setWrap(true);
+    s->columns().column(4)->setWidthPx(100);
+    s->columns().autoFit();
+    EXPECT_GT(s->columns().column(1)->widthPx(), 200);
+    EXPECT_EQ(s->columns().column(2)->widthPx(), units::kDefaultColumnWidthPx);
+    EXPECT_GE(s->columns().column(3)->widthPx(), 12);
+    EXPECT_EQ(s->columns().column(4)->widthPx(), 100);
+    s->columns().autoFit(0, 255, 150);
+    EXPECT_EQ(s->columns().column(1)->widthPx(), 150);
+}
+
+TEST_F(XlsModelTest, ProtectionAndView) {
+    s->protect("abc");
+    EXPECT_TRUE(s->isProtected());
+    EXPECT_FALSE(s->unProtect("abd"));
+    EXPECT_TRUE(s->isProtected());
+    EXPECT_TRUE(s->unProtect("abc"));
+    EXPECT_EQ(s->protectMode(), 17408);
+    s->protect("");
+    EXPECT_TRUE(s->isProtected());
+    EXPECT_EQ(s->pageSetup().Scale, 100);
+    EXPECT_EQ(s->pageSetup().LeftMargin, 0.8);
+    EXPECT_EQ(s->pageSetup().PrintRowsOnEachPageFrom, -1);
+    s->freeze(1, 0);
+    EXPECT_EQ(s->WindowOptions.FreezePoint.Row, 1);
+    s->unFreeze();
+    EXPECT_EQ(s->WindowOptions.FreezePoint.Row, 0);
+    file.clear();
+    EXPECT_EQ(wb.sheets().count(), 0);
+}
