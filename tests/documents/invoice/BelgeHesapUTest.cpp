@@ -1,6 +1,7 @@
 // Worked documents: every expected value below is derived by hand from the
 // calculation rules (line pass, discount chain, VAT rows, totals, currency
 // totals), with the rounding applied only where the rules round.
+#include "core/util/SayiYuvarla.h"
 #include "tests/documents/invoice/BelgeOrnek.h"
 
 #include <gtest/gtest.h>
@@ -532,6 +533,41 @@ TEST_P(BelgeHesap, WalkRestoresLineAndControls)
                  std::runtime_error);
     EXPECT_TRUE(b.dolasiliyor);  // the caller's flag stays as it was when the error came
     EXPECT_FALSE(TabloArka::kontrollerKapali(*b.hareket));
+}
+
+// The same mixed document on the plain tables and on memory datasets whose
+// discount columns come from the calculated-fields event: every column agrees,
+// and the grand total is the rounded sum of its parts.
+TEST(BelgeHesapTablolar, MixedDocumentAgreesOnEveryTable)
+{
+    QStringList sayilar, metinler;
+    BelgeOrnek::baslikKolonlari(btFatura, sayilar, metinler);
+    for (bool doviz : {false, true}) {
+        SCOPED_TRACE(doviz ? "currencies" : "local");
+        BelgeOrnek a{TabloArka(TabloTuru::Bellek), btFatura};
+        BelgeOrnek m{TabloArka(TabloTuru::MemDataSet), btFatura};
+        a.karisikFatura(60, doviz);
+        m.karisikFatura(60, doviz);
+        a.topla();
+        m.topla();
+        a.baslik->first();
+        m.baslik->first();
+        for (const QString& k : sayilar)
+            EXPECT_EQ(a.baslik->asFloat(k), m.baslik->asFloat(k)) << k.toStdString();
+        EXPECT_EQ(static_cast<double>(a.urunMatrah), static_cast<double>(m.urunMatrah));
+        EXPECT_EQ(static_cast<double>(a.iscMatrah), static_cast<double>(m.iscMatrah));
+        for (const char* k : {"KPB_IND_TUTAR", "DVZ_IND_TUTAR", "DVZ_TOPTUTAR", "ISK_SNTT_ST", "DVZ_OTV_TUTARI"}) {
+            BelgeOrnek::git(*a.hareket, 59);
+            BelgeOrnek::git(*m.hareket, 59);
+            EXPECT_EQ(a.hareket->asFloat(k), m.hareket->asFloat(k)) << k;
+        }
+        const double genel = a.baslik->asFloat("TOPLAM_GENEL");
+        EXPECT_GT(genel, 0);
+        EXPECT_DOUBLE_EQ(genel, static_cast<double>(SayiYuvarla(static_cast<long double>(a.baslik->asFloat("TOPLAM_ARA")) +
+                                                                     a.baslik->asFloat("TOPLAM_OTV") +
+                                                                     a.baslik->asFloat("TOPLAM_KDV"),
+                                                                 2)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablolar, BelgeHesap, ::testing::ValuesIn(tabloTurleri()),
