@@ -112,7 +112,7 @@ void TZtGenelCmp::SetComponent(QWidget* BalloonHintA, TFileSearch* FileSearchA, 
         const QObjectList children = DBNavigator32->children();
         for (int i = 0; i < children.size() && i < 10; ++i)
             if (auto* b = qobject_cast<QAbstractButton*>(children[i]))
-                b->setText(QString::fromUtf8(kCaptions[i]));
+                b->setText(_(QString::fromUtf8(kCaptions[i])));
     }
 
     if (MainActionList) {

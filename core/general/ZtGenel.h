@@ -362,7 +362,6 @@ protected:
 private:
     void EnlargeMessageBox();
     void ServerTarihUpdate();
-    void ShowConnectionLostMessage();
     QObject* window_ = nullptr; // the hidden window
     bool dbIsUnicode_ = false;
     QTimer* serverTimer_ = nullptr;

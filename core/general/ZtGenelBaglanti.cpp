@@ -6,8 +6,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -40,7 +38,8 @@ void TZtGenelCmp::ConnectDatabase(TZtAdConnection& SourceDB, TZtAdConnection& De
     try {
         DestDB.SetConnected(Connected);
     } catch (const db::Error& e) {
-        throw db::Error(QStringLiteral("Veritabanı : %1 Bağlantısı Başarısız!\n%2").arg(DatabaseName, e.message()),
+        throw db::Error(_(QString::fromUtf8("Veritabanı")) + QStringLiteral(" : ") + DatabaseName + QLatin1Char(' ') +
+                            _(QString::fromUtf8("Bağlantısı Başarısız!")) + QLatin1Char('\n') + e.message(),
                         e.engineCode(), e.sqlState());
     }
     if (Connected) startTransaction(DestDB);
@@ -64,7 +63,7 @@ bool TZtGenelCmp::ConnectionLost(db::Connection* Connection, const QString& Erro
                       low.contains(QLatin1String("session provider: physical connection is not usable")) ||
                       (low.contains(QLatin1String("unable to complete network")) && Connection && Connection->connected());
     if (!lost) return false;
-    ShowConnectionLostMessage();
+    MesajBilgi(_(QString::fromUtf8("Dikkat : Veritabanı bağlantısı koptu!.^MŞimdi program kapatılacaktır.")));
     if (OnConnectionLostExit) OnConnectionLostExit();
     else _exit(1);
     return true;
@@ -170,12 +169,6 @@ void TZtGenelCmp::ServerTarihSet(const QDateTime& ADateTime) {
     serverTick_ = tickCount() - 1;
     ServerDate = ADateTime;
     if (wasActive) serverTimer_->start();
-}
-
-void TZtGenelCmp::ShowConnectionLostMessage() {
-    const QString text = QString::fromUtf8("Dikkat : Veritabanı bağlantısı koptu!.\nŞimdi program kapatılacaktır.");
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::information(QApplication::activeWindow(), QCoreApplication::applicationName(), text);
 }
 
 QDate TZtGenelCmp::GetDate(const QDateTime& Tarih) { return Tarih.date(); }
