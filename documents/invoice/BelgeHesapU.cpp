@@ -388,7 +388,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     const bool iskKul = Baslik.isYes(QStringLiteral("ISK_KUL"));
     const QString DVZBRM = QStringLiteral("DVZBRM");
 
-    // 1. Set-up.
+    // Sums, gross and premium bases start at 0; a fresh per-currency table.
     std::array<Ext, 5> isk{};
     Ext miktar1 = 0, miktar2 = 0, toplam = 0, otv = 0, ozel = 0, brut = 0;
     PazUrunMatrah = 0;
@@ -400,7 +400,8 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
         DvzTop.emptyTable();
     }
 
-    // 2. Currency totals start again.
+    // Currency totals start again (the footer amount discount stays an input
+    // when it is given in the document currency).
     for (const QString& k : baslikIskDvz)
         Baslik.setFloat(k, 0);
     for (const char* k : {"TOPLAM_ISK_ST_DVZ", "TOPLAM_ISK_YZ_DVZ", "TOPLAM_IS_ALT_DVZ", "YUVARLAMA_DVZ",
@@ -412,7 +413,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     if (!(DovizKullan && iskKul))
         Baslik.setFloat(QStringLiteral("TOPLAM_ISK_OZ_DVZ"), 0);
 
-    // 3. The line walk.
+    // The line walk: each line recalculated, then summed.
     const bool satirIskonto = satirIskontoVar(Baslik);
     const Ext tev1 = fatura ? static_cast<Ext>(Baslik.asFloat(QStringLiteral("TEVKIFAT_ORANI_1"))) : 0;
     const Ext tev2 = fatura ? static_cast<Ext>(Baslik.asFloat(QStringLiteral("TEVKIFAT_ORANI_2"))) : 0;
@@ -484,7 +485,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
             }
         }
 
-        // 4. Back to the remembered line; the VAT rows in ascending order.
+        // Back to the remembered line; then the VAT rows in ascending order.
         if (yer != 0)
             Hareket.gotoBookmark(yer);
         HareketDolasiliyor = false;
@@ -497,7 +498,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
             tevToplam += KDV.asFloat(QStringLiteral("TEVKIFAT_TUTARI"));
     }
 
-    // 5. Local totals.
+    // Local totals.
     Ext iskSt = 0;
     for (size_t i = 0; i < isk.size(); ++i) {
         Baslik.setFloat(baslikIsk[i], static_cast<double>(isk[i]));
@@ -523,7 +524,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     if (fatura)
         Baslik.setFloat(QStringLiteral("TOPLAM_OTV"), static_cast<double>(otv));
 
-    // 6. Footer discounts, on the VAT-inclusive total only.
+    // Footer discounts, on the VAT-inclusive total only; VAT is not recomputed.
     const QString TOPLAM_ISK_OZ = QStringLiteral("TOPLAM_ISK_OZ");
     const QString TOPLAM_ISK_OZ_DVZ = QStringLiteral("TOPLAM_ISK_OZ_DVZ");
     const Ext iskOrani = Baslik.asFloat(QStringLiteral("ISK_ORANI"));
@@ -551,7 +552,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     const Ext iskonto = isAlt + iskSt;
     Baslik.setFloat(QStringLiteral("TOPLAM_ISKONTO"), static_cast<double>(iskonto));
 
-    // 7. Rounding difference: with VAT-inclusive prices and no line discount the
+    // Rounding difference: with VAT-inclusive prices and no line discount the
     // grand total follows the entered prices.
     const bool kdvDahil = Baslik.isYes(QStringLiteral("KDVDH"));
     Ext yuvarlama = 0;
@@ -562,7 +563,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     }
     Baslik.setFloat(QStringLiteral("YUVARLAMA"), static_cast<double>(yuvarlama));
 
-    // 8., 9.
+    // Grand total and the line discounts as a percent of the total.
     Baslik.setFloat(QStringLiteral("TOPLAM_ARA"), static_cast<double>(toplam - iskonto));
     Baslik.setFloat(QStringLiteral("TOPLAM_GENEL"), static_cast<double>(R(y, prbr)));
     Ext iskYuzde = 0;
@@ -570,7 +571,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
         iskYuzde = R(R(iskSt, 2) / R(toplam, 2) * 100, 2);
     Baslik.setFloat(QStringLiteral("TOPLAM_ISKYUZDESI"), static_cast<double>(iskYuzde));
 
-    // 10. Salesperson premiums of an invoice.
+    // Salesperson premiums of an invoice.
     if (fatura) {
         PazarlamaYaziliyor = true;
         Baslik.setFloat(QStringLiteral("PAZ_URUNTUTAR"),
@@ -585,7 +586,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
     }
 
     if (DovizKullan) {
-        // 11. Currency totals: every line currency converted by its factor.
+        // Currency totals: every line currency converted by its factor.
         brut = 0;
         PazUrunMatrah = 0;
         PazIscMatrah = 0;
@@ -624,7 +625,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
             }
         }
 
-        // 12. Footer discounts in the document currency.
+        // Footer discounts in the document currency.
         const Ext dvzToplam = Baslik.asFloat(QStringLiteral("DVZ_TOPLAM"));
         const Ext iskStDvz = Baslik.asFloat(QStringLiteral("TOPLAM_ISK_ST_DVZ"));
         Ext toplamDoviz = static_cast<Ext>(Baslik.asFloat(QStringLiteral("DVZ_TOPKDV"))) + (dvzToplam - iskStDvz);
@@ -643,7 +644,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
         Baslik.setFloat(QStringLiteral("DVZ_TOPARA"), static_cast<double>(dvzToplam - topIsk));
         toplamDoviz = toplamDoviz - isAltDvz;
 
-        // 13. Rounding difference in the document currency.
+        // Rounding difference in the document currency.
         Ext yuvarlamaDvz = 0;
         if (kdvDahil && !(iskStDvz > 0) && toplamDoviz != brut) {
             const Ext tev = fatura ? static_cast<Ext>(Baslik.asFloat(QStringLiteral("TEVKIFAT_TUTARI_DVZ"))) : 0;
@@ -655,7 +656,7 @@ void BelgeHareketTopla(const BelgeAyarlari& ayar, BelgeTablo& Baslik, BelgeTablo
         Baslik.setFloat(QStringLiteral("TOPLAM_DOVIZ"), static_cast<double>(toplamDoviz));
     }
 
-    // 14.
+    // The last line's pending edit.
     if (Hareket.editing())
         Hareket.post();
 }
