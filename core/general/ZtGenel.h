@@ -36,6 +36,7 @@ enum TFiltreDateType { dtTimeStamp, dtDateOrTime };
 enum TTessaroVersion { TesVrs7, TesVrs8, TesVrs9 };
 // How a date literal is written: the component's DBDateType, date and time, or date only.
 enum TZtGenelDateType { adtDefault, adtTimeStamp, adtDateOrTime };
+enum TDsKontrolStateA { dksEditInsert, dksEdit, dksInsert };
 enum TSQLFilterTypeA {
     sftEsitA, sftKucukA, sftBuyukA, sftEsitDegilA, sftKucukEsitA, sftBuyukEsitA,
     sftLike1A, sftNotLike1A, sftLike2A, sftNotLike2A, sftIsNullA, sftIsNotNullA
@@ -353,6 +354,43 @@ public:
     QString AliasReplaceStr(const QString& Sql, const QStringList& OldNames, const QStringList& NewNames) const;
     QString UpdateSQLReplaceStr(const QString& ASql) const;
     QString GetTableSuffix(qint64 UserId) const;
+
+    // ---- Dataset routines (ZtGenelDataset.cpp) ----
+    static bool DsKontrol(const db::DataSet& DataSet, TDsKontrolStateA KontrolDrm);
+    static void DsPost(db::DataSet& Ds);
+    static void DsCancel(db::DataSet& Ds);
+    // Locates without firing the scroll event, then fires it once.
+    static bool DsLocate(db::DataSet& Ds, const QString& KeyFields, bool Reopen, const QVariantList& Values);
+    static void DataSetYenile(db::DataSet& UniDataSet);
+    static void DataSetFirstBasla(db::DataSet& Ds, bool IsNilAfterScroll);
+    static void DataSetFirstBitir(db::DataSet& Ds, const std::function<void(db::DataSet&)>& OnAfterScroll,
+                                  bool CallAfterScroll);
+    bool DataSetDeleteEditKontrol(const db::DataSet& Ds, QWidget* Control);
+    bool FormClose_DsKontrol(db::DataSet& Ds);
+    bool FormClose_DsKontrolArray(const QList<db::DataSet*>& Queries);
+    // Card navigation; Sender is one of DsFirst, DsLast, DsPrior, DsNext.
+    void DsPriorNext(db::DataSet* FilterDs, TZtAdQuery& Ds, QObject* Sender, QObject* DsFirst, QObject* DsLast,
+                     QObject* DsPrior, QObject* DsNext, QWidget* BtnPrior, QWidget* BtnNext,
+                     const QString& Table, const QString& BlKodu, const QString& EkSart);
+    void DsKayitSil(TZtAdQuery& Ds, TZtAdConnection& ConDB1, TZtAdConnection* ConDB2, QStringList& SQLListDB1,
+                    QStringList* SQLListDB2);
+    void DetayDsTemizle(db::DataSet& Ds, bool SoruSorChange);
+    void EmptyTempTable(TZtAdConnection& Connection, const QString& TableName, qint64 UserId);
+    static void AssignDsRecord(const db::DataSet& Source, db::DataSet& Target, const QStringList& Excluded);
+    using TDsCloneFilter = std::function<void(bool& Accept, db::DataSet& Source)>;
+    using TDsCloneAfterAppend = std::function<void(db::DataSet& Target)>;
+    // Without a target a new memory table is made; the caller owns it.
+    static db::DataSet* DataSetClone(db::DataSet& Source, db::DataSet* Target, const TDsCloneFilter& Filter,
+                                     const TDsCloneAfterAppend& AfterAppend, const QStringList& Excluded,
+                                     bool Post, bool AllRecords);
+    static void DuplicateDsRecord(db::DataSet& Ds, const QStringList& Excluded);
+    void ActiveAssignDsRecord(TZtAdConnection& Connection, db::DataSet& Ds, const QStringList& Excluded,
+                              const QString& Sql);
+    static int FieldOldValueInt(const db::Field& Field, int Default);
+    static void FieldHassAyarla(const QList<db::Field*>& Fields, const QString& DisplayFormat,
+                                const QString& EditFormat);
+    void GetActiveDBField(QObject* Sender);
+    static bool IsTerminalSession();
 
     // ---- Menus (ZtGenelEncode.cpp) ----
     static QString AccellTemizle(const QString& MenuCaption);

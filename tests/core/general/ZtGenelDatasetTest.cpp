@@ -1,0 +1,177 @@
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Abort.h"
+#include "platform/db/MemDataSet.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDb.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+// A general component on a fresh year database with a small card table, and a
+// message hook that records what would be shown and answers with `answer`.
+class DsRoutines : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        testdb::DbTest::SetUp();
+        const QString path = conn->param("Database");
+        conn->disconnect();
+        c.setParam("Database", path);
+        c.SetConnected(true);
+        DB_VERIFY(c.execute("CREATE TABLE CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40), TARIH TIMESTAMP)"));
+        c.Transaction().commitRetaining();
+        for (int k : {10, 20, 30, 40})
+            DB_VERIFY(c.execute(QString("INSERT INTO CARI VALUES (%1, 'C%1', '1.Jan.2024')").arg(k)));
+        c.Transaction().commitRetaining();
+        g.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            shown << text;
+            accept = true;
+            result = answer;
+        };
+    }
+    void TearDown() override {
+        c.SetConnected(false);
+        testdb::DbTest::TearDown();
+    }
+    TZtAdConnection c;
+    TZtGenelCmp g;
+    QStringList shown;
+    int answer = mrYes;
+};
+
+} // namespace
+
+TEST_F(DsRoutines, StateTestsAndLocateWithoutScrollEvents) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    struct { TDsKontrolStateA kind; bool browse, edit, insert; } cases[] = {
+        {dksEditInsert, false, true, true}, {dksEdit, false, true, false}, {dksInsert, false, false, true}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(TZtGenelCmp::DsKontrol(*q, k.kind), k.browse);
+        q->edit();
+        EXPECT_EQ(TZtGenelCmp::DsKontrol(*q, k.kind), k.edit);
+        q->cancel();
+        q->insert();
+        EXPECT_EQ(TZtGenelCmp::DsKontrol(*q, k.kind), k.insert);
+        q->cancel();
+    }
+    int scrolls = 0;
+    q->afterScroll = [&](db::DataSet&) { ++scrolls; };
+    EXPECT_TRUE(TZtGenelCmp::DsLocate(*q, "BLKODU", false, {30}));
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_FALSE(TZtGenelCmp::DsLocate(*q, "BLKODU", true, {99}));
+    EXPECT_EQ(scrolls, 2) << "called once even when the key is missing";
+    ASSERT_TRUE(TZtGenelCmp::DsLocate(*q, "BLKODU", false, {20}));
+    DB_VERIFY(c.execute("UPDATE CARI SET ADI = 'Yeni' WHERE BLKODU = 20"));
+    TZtGenelCmp::DataSetYenile(*q);
+    EXPECT_EQ(q->fieldByName("ADI").asString(), "Yeni") << "refreshed and still on its record";
+}
+
+TEST_F(DsRoutines, CloseQuestionPostsCancelsOrStaysOpen) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 10", false);
+    q->updateTable = "CARI";
+    q->edit();
+    q->fieldByName("ADI").setValue("Kayıtlı");
+    answer = mrYes;
+    EXPECT_TRUE(g.FormClose_DsKontrol(*q));
+    EXPECT_EQ(q->state(), db::DataSetState::Browse);
+    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 10").toString(), QString::fromUtf8("Kayıtlı"));
+    q->edit();
+    q->fieldByName("ADI").setValue("Vazgeç");
+    answer = mrCancel;
+    EXPECT_THROW(g.FormClose_DsKontrol(*q), db::SilentAbort);
+    EXPECT_EQ(q->state(), db::DataSetState::Edit) << "the form stays open with the typed values";
+    EXPECT_EQ(q->fieldByName("ADI").asString(), QString::fromUtf8("Vazgeç"));
+    answer = mrNo;
+    EXPECT_TRUE(g.FormClose_DsKontrolArray({nullptr, q.get()}));
+    EXPECT_EQ(q->fieldByName("ADI").asString(), QString::fromUtf8("Kayıtlı"));
+    EXPECT_EQ(g.Cevap, mrNo);
+}
+
+TEST_F(DsRoutines, CardNavigationWithAndWithoutList) {
+    QAction first, last, prior, next;
+    QPushButton btnPrior, btnNext;
+    auto card = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = :BLKODU", false);
+    auto nav = [&](db::DataSet* list, QAction& a) {
+        g.DsPriorNext(list, *card, &a, &first, &last, &prior, &next, &btnPrior, &btnNext, "CARI", "BLKODU", "");
+        return card->isEmpty() ? 0 : card->fieldByName("BLKODU").asLargeInt();
+    };
+    // Without a list: one query per step.
+    EXPECT_EQ(nav(nullptr, first), 10);
+    EXPECT_EQ(nav(nullptr, next), 20);
+    EXPECT_EQ(nav(nullptr, last), 40);
+    EXPECT_EQ(nav(nullptr, next), 40);
+    EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an son kayıttasınız."));
+    EXPECT_EQ(nav(nullptr, prior), 30);
+
+    // With a list: the list's order, skipping rows the card cannot open.
+    auto list = g.QueryCreate(c, "SELECT BLKODU FROM CARI WHERE BLKODU <> 20 ORDER BY BLKODU DESC", false);
+    EXPECT_EQ(nav(list.get(), first), 40);
+    EXPECT_EQ(nav(list.get(), prior), 40);
+    EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an ilk kayıttasınız.")) << "list at its beginning";
+    EXPECT_EQ(nav(list.get(), next), 30);
+    EXPECT_EQ(nav(list.get(), next), 10);
+    EXPECT_EQ(nav(list.get(), next), 10);
+    EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an son kayıttasınız."));
+
+    card->edit();
+    EXPECT_EQ(nav(list.get(), prior), 10);
+    EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Öncelikle kaydı tamamlayınız."));
+    card->cancel();
+    DB_VERIFY(c.execute("DELETE FROM CARI"));
+    EXPECT_EQ(nav(nullptr, first), 10) << "the card is left as it was";
+    EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an son kayıttasınız.")) << "empty table, first";
+}
+
+TEST_F(DsRoutines, RecordCopiesAndClones) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    db::MemDataSet m;
+    m.copyStructure(*q);
+    m.open();
+    TZtGenelCmp::AssignDsRecord(*q, m, {});
+    EXPECT_TRUE(m.isEmpty()) << "a browsing target takes nothing";
+
+    std::unique_ptr<db::DataSet> none(TZtGenelCmp::DataSetClone(
+        *q, nullptr, [](bool& accept, db::DataSet&) { accept = false; }, nullptr, {}, true, true));
+    EXPECT_TRUE(none->active());
+    EXPECT_TRUE(none->isEmpty());
+
+    q->locate("BLKODU", QVariant(20));
+    int appended = 0;
+    std::unique_ptr<db::DataSet> some(TZtGenelCmp::DataSetClone(
+        *q, nullptr, [](bool& accept, db::DataSet& s) { accept = s.fieldByName("BLKODU").asLargeInt() != 30; },
+        [&](db::DataSet&) { ++appended; }, {"TARIH"}, true, true));
+    EXPECT_EQ(some->recordCount(), 3);
+    EXPECT_EQ(appended, 3);
+    EXPECT_EQ(some->findField("TARIH"), nullptr) << "excluded fields are not made";
+    EXPECT_EQ(q->fieldByName("BLKODU").asLargeInt(), 20) << "source back on its record";
+
+    db::MemDataSet one;
+    one.copyStructure(*q);
+    one.open();
+    one.fieldByName("TARIH").readOnly = false;
+    TZtGenelCmp::DataSetClone(*q, &one, nullptr, nullptr, {"ADI"}, true, false);
+    EXPECT_EQ(one.recordCount(), 1);
+    EXPECT_EQ(one.fieldByName("BLKODU").asLargeInt(), 20);
+    EXPECT_TRUE(one.fieldByName("ADI").isNull());
+
+    TZtGenelCmp::DuplicateDsRecord(one, {"BLKODU"});
+    EXPECT_EQ(one.state(), db::DataSetState::Insert) << "left unposted";
+    EXPECT_TRUE(one.fieldByName("BLKODU").isNull());
+    EXPECT_EQ(one.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    one.cancel();
+}
+
+TEST_F(DsRoutines, DeletingThroughScriptsRollsBackWhole) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU FROM CARI", false);
+    QStringList bad{"DELETE FROM CARI WHERE BLKODU = 10", "DELETE FROM YOK_TABLO"};
+    EXPECT_THROW(g.DsKayitSil(*q, c, nullptr, bad, nullptr), db::Error);
+    EXPECT_TRUE(q->active()) << "the dataset stays open";
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 4);
+    QStringList good{"DELETE FROM CARI WHERE BLKODU = 10", "DELETE FROM CARI WHERE BLKODU = 20"};
+    g.DsKayitSil(*q, c, nullptr, good, nullptr);
+    EXPECT_FALSE(q->active());
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 2);
+}
