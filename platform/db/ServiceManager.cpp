@@ -1,0 +1,282 @@
+#include "platform/db/ServiceManager.h"
+#include "platform/db/FbApi.h"
+
+#include <ibase.h>
+
+using namespace Firebird;
+
+namespace db {
+
+// A services parameter block.
+class ServiceManager::Spb {
+public:
+    explicit Spb(unsigned kind) {
+        b_ = fb::call([&](fb::Status* s) { return fb::util()->getXpbBuilder(s, kind, nullptr, 0); });
+    }
+    ~Spb() { b_->dispose(); }
+    Spb(const Spb&) = delete;
+    Spb& operator=(const Spb&) = delete;
+    void tag(unsigned char t) { fb::call([&](fb::Status* s) { b_->insertTag(s, t); }); }
+    void str(unsigned char t, const QString& v) {
+        QByteArray u = v.toUtf8();
+        fb::call([&](fb::Status* s) { b_->insertString(s, t, u.constData()); });
+    }
+    void num(unsigned char t, int v) { fb::call([&](fb::Status* s) { b_->insertInt(s, t, v); }); }
+    void byte(unsigned char t, unsigned char v) { fb::call([&](fb::Status* s) { b_->insertBytes(s, t, &v, 1); }); }
+    unsigned length() { return fb::call([&](fb::Status* s) { return b_->getBufferLength(s); }); }
+    const unsigned char* buffer() { return fb::call([&](fb::Status* s) { return b_->getBuffer(s); }); }
+
+private:
+    IXpbBuilder* b_;
+};
+
+ServiceManager::~ServiceManager() {
+    try {
+        detach();
+    } catch (...) {
+    }
+}
+
+QString ServiceManager::serviceName() const {
+    return server.trimmed().isEmpty() ? QStringLiteral("service_mgr") : server.trimmed() + QStringLiteral(":service_mgr");
+}
+
+void ServiceManager::attach() {
+    if (svc_) return;
+    Spb spb(IXpbBuilder::SPB_ATTACH);
+    spb.str(isc_spb_user_name, user);
+    if (!password.isEmpty()) spb.str(isc_spb_password, password);
+    spb.num(isc_spb_utf8_filename, 1);
+    QByteArray name = serviceName().toUtf8();
+    fb::Status st;
+    IService* s = fb::provider()->attachServiceManager(&st, name.constData(), spb.length(), spb.buffer());
+    if (st.failed()) {
+        Error e = fb::errorFromStatus(&st);
+        throw Error(QStringLiteral("Veritabanı sunucusunun hizmetlerine bağlanılamadı: %1\n%2").arg(serviceName(), e.message()),
+                    e.engineCode(), e.sqlState());
+    }
+    svc_ = s;
+}
+
+void ServiceManager::detach() {
+    if (!svc_) return;
+    fb::Status st;
+    svc_->detach(&st);
+    if (st.failed()) svc_->release();
+    svc_ = nullptr;
+}
+
+void ServiceManager::start(Spb& spb, const QString& what) {
+    attach();
+    try {
+        fb::call([&](fb::Status* s) { svc_->start(s, spb.length(), spb.buffer()); }, what);
+    } catch (const Error&) {
+        detach();  // a failed action can leave the attachment busy
+        throw;
+    }
+}
+
+namespace {
+int readInt(const unsigned char* p, int len) {
+    return static_cast<int>(isc_portable_integer(p, static_cast<short>(len)));
+}
+} // namespace
+
+// Reads the running action's output to its end, one line per query.
+QStringList ServiceManager::readLines(const QString& what) {
+    QStringList lines;
+    const unsigned char items[] = {isc_info_svc_line};
+    std::vector<unsigned char> buf(32000);  // lengths travel as 16-bit numbers
+    for (;;) {
+        try {
+            fb::call([&](fb::Status* s) {
+                svc_->query(s, 0, nullptr, sizeof items, items, static_cast<unsigned>(buf.size()), buf.data());
+            }, what);
+        } catch (const Error&) {
+            detach();
+            throw;
+        }
+        const unsigned char* p = buf.data();
+        if (*p != isc_info_svc_line) break;
+        const int len = readInt(p + 1, 2);
+        if (len == 0) break;  // the action has ended
+        QString line = QString::fromUtf8(reinterpret_cast<const char*>(p + 3), len);
+        if (onLine) onLine(line);
+        lines << line;
+    }
+    return lines;
+}
+
+// Runs an action that gives no output, waiting for its end (errors surface there).
+void ServiceManager::runQuietly(Spb& spb, const QString& what) {
+    start(spb, what);
+    readLines(what);
+}
+
+QString ServiceManager::serverVersion() {
+    attach();
+    const unsigned char items[] = {isc_info_svc_server_version};
+    unsigned char buf[512] = {};
+    fb::call([&](fb::Status* s) { svc_->query(s, 0, nullptr, sizeof items, items, sizeof buf, buf); });
+    if (buf[0] != isc_info_svc_server_version) return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(buf + 3), readInt(buf + 1, 2));
+}
+
+QStringList ServiceManager::backup(const QString& database, const QString& backupFile, const BackupOptions& o) {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_backup);
+    spb.str(isc_spb_dbname, database);
+    spb.str(isc_spb_bkp_file, backupFile);
+    int opts = 0;
+    if (o.ignoreChecksums) opts |= isc_spb_bkp_ignore_checksums;
+    if (o.ignoreLimbo) opts |= isc_spb_bkp_ignore_limbo;
+    if (o.metadataOnly) opts |= isc_spb_bkp_metadata_only;
+    if (o.noGarbageCollection) opts |= isc_spb_bkp_no_garbage_collect;
+    if (opts) spb.num(isc_spb_options, opts);
+    if (o.verbose) spb.tag(isc_spb_verbose);
+    const QString what = QStringLiteral("backup %1 -> %2").arg(database, backupFile);
+    start(spb, what);
+    return readLines(what);
+}
+
+QStringList ServiceManager::restore(const QString& backupFile, const QString& database, const RestoreOptions& o) {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_restore);
+    spb.str(isc_spb_bkp_file, backupFile);
+    spb.str(isc_spb_dbname, database);
+    int opts = o.replace ? isc_spb_res_replace : isc_spb_res_create;
+    if (o.deactivateIndexes) opts |= isc_spb_res_deactivate_idx;
+    if (o.oneAtATime) opts |= isc_spb_res_one_at_a_time;
+    if (o.metadataOnly) opts |= isc_spb_res_metadata_only;
+    spb.num(isc_spb_options, opts);
+    if (o.pageSize > 0) spb.num(isc_spb_res_page_size, o.pageSize);
+    if (!o.fixFssCharSet.trimmed().isEmpty()) {
+        spb.str(isc_spb_res_fix_fss_data, o.fixFssCharSet.trimmed());
+        spb.str(isc_spb_res_fix_fss_metadata, o.fixFssCharSet.trimmed());
+    }
+    if (o.verbose) spb.tag(isc_spb_verbose);
+    const QString what = QStringLiteral("restore %1 -> %2").arg(backupFile, database);
+    start(spb, what);
+    return readLines(what);
+}
+
+QStringList ServiceManager::databaseStatistics(const QString& database) {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_db_stats);
+    spb.str(isc_spb_dbname, database);
+    spb.num(isc_spb_options, isc_spb_sts_hdr_pages);
+    const QString what = QStringLiteral("statistics %1").arg(database);
+    start(spb, what);
+    return readLines(what);
+}
+
+void ServiceManager::setProperty(const QString& database, const QString& what, const std::function<void(Spb&)>& add) {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_properties);
+    spb.str(isc_spb_dbname, database);
+    add(spb);
+    runQuietly(spb, QStringLiteral("%1 %2").arg(what, database));
+}
+
+void ServiceManager::setSweepInterval(const QString& database, int transactions) {
+    setProperty(database, "sweep interval", [&](Spb& b) { b.num(isc_spb_prp_sweep_interval, transactions); });
+}
+
+void ServiceManager::setPageBuffers(const QString& database, int pages) {
+    setProperty(database, "page buffers", [&](Spb& b) { b.num(isc_spb_prp_page_buffers, pages); });
+}
+
+void ServiceManager::setForcedWrites(const QString& database, bool on) {
+    setProperty(database, "forced writes", [&](Spb& b) {
+        b.byte(isc_spb_prp_write_mode, on ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async);
+    });
+}
+
+void ServiceManager::setReadOnly(const QString& database, bool on) {
+    setProperty(database, "access mode", [&](Spb& b) {
+        b.byte(isc_spb_prp_access_mode, on ? isc_spb_prp_am_readonly : isc_spb_prp_am_readwrite);
+    });
+}
+
+void ServiceManager::setSqlDialect(const QString& database, int dialect) {
+    setProperty(database, "dialect", [&](Spb& b) { b.num(isc_spb_prp_set_sql_dialect, dialect); });
+}
+
+std::vector<ServiceUser> ServiceManager::users() {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_display_user_adm);
+    if (!userDatabase.isEmpty()) spb.str(isc_spb_dbname, userDatabase);
+    start(spb, QStringLiteral("users"));
+    std::vector<ServiceUser> out;
+    const unsigned char items[] = {isc_info_svc_get_users};
+    std::vector<unsigned char> buf(32000);  // lengths travel as 16-bit numbers
+    QByteArray data;
+    for (;;) {
+        fb::call([&](fb::Status* s) {
+            svc_->query(s, 0, nullptr, sizeof items, items, static_cast<unsigned>(buf.size()), buf.data());
+        });
+        if (buf[0] != isc_info_svc_get_users) break;
+        const int len = readInt(buf.data() + 1, 2);
+        if (len == 0) break;
+        data.append(reinterpret_cast<const char*>(buf.data() + 3), len);
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto* end = p + data.size();
+    while (p < end) {
+        const unsigned char t = *p++;
+        auto text = [&] {
+            int l = readInt(p, 2);
+            QString s = QString::fromUtf8(reinterpret_cast<const char*>(p + 2), l);
+            p += 2 + l;
+            return s;
+        };
+        auto number = [&] {
+            int v = readInt(p, 4);
+            p += 4;
+            return v;
+        };
+        switch (t) {
+        case isc_spb_sec_username: out.emplace_back(); out.back().name = text(); break;
+        case isc_spb_sec_firstname: { QString s = text(); if (!out.empty()) out.back().firstName = s; break; }
+        case isc_spb_sec_middlename: { QString s = text(); if (!out.empty()) out.back().middleName = s; break; }
+        case isc_spb_sec_lastname: { QString s = text(); if (!out.empty()) out.back().lastName = s; break; }
+        case isc_spb_sec_userid: { int v = number(); if (!out.empty()) out.back().userId = v; break; }
+        case isc_spb_sec_groupid: { int v = number(); if (!out.empty()) out.back().groupId = v; break; }
+        case isc_spb_sec_admin: { int v = number(); if (!out.empty()) out.back().admin = v != 0; break; }
+        default: p = end; break;
+        }
+    }
+    return out;
+}
+
+void ServiceManager::userAction(unsigned char action, const ServiceUser& u, bool withDetails) {
+    if (u.name.trimmed().isEmpty()) throw Error(QStringLiteral("Kullanıcı adı boş olamaz."));
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(action);
+    spb.str(isc_spb_sec_username, u.name.trimmed());
+    if (withDetails) {
+        if (!u.password.isEmpty()) spb.str(isc_spb_sec_password, u.password);
+        if (!u.firstName.isEmpty()) spb.str(isc_spb_sec_firstname, u.firstName);
+        if (!u.middleName.isEmpty()) spb.str(isc_spb_sec_middlename, u.middleName);
+        if (!u.lastName.isEmpty()) spb.str(isc_spb_sec_lastname, u.lastName);
+        if (u.admin) spb.num(isc_spb_sec_admin, 1);
+    }
+    if (!userDatabase.isEmpty()) spb.str(isc_spb_dbname, userDatabase);
+    // The user's name, never the password, goes into the error text.
+    runQuietly(spb, QStringLiteral("user %1").arg(u.name.trimmed()));
+}
+
+void ServiceManager::addUser(const ServiceUser& u) {
+    if (u.password.isEmpty()) throw Error(QStringLiteral("Yeni kullanıcının şifresi boş olamaz."));
+    userAction(isc_action_svc_add_user, u, true);
+}
+
+void ServiceManager::modifyUser(const ServiceUser& u) { userAction(isc_action_svc_modify_user, u, true); }
+
+void ServiceManager::deleteUser(const QString& name) {
+    ServiceUser u;
+    u.name = name;
+    userAction(isc_action_svc_delete_user, u, false);
+}
+
+} // namespace db

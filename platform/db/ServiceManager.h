@@ -1,0 +1,89 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace Firebird { class IService; }
+
+namespace db {
+
+struct ServiceUser {
+    QString name;
+    QString password;  // only sent, never read back
+    QString firstName, middleName, lastName;
+    bool admin = false;
+    int userId = 0, groupId = 0;
+};
+
+struct BackupOptions {
+    bool verbose = true;
+    bool ignoreChecksums = false;
+    bool ignoreLimbo = false;
+    bool metadataOnly = false;
+    bool noGarbageCollection = false;
+};
+
+struct RestoreOptions {
+    bool replace = true;        // else the target file must not exist
+    bool verbose = true;
+    int pageSize = 0;           // 0: the page size of the backup
+    bool deactivateIndexes = false;
+    bool oneAtATime = false;    // commit after each table
+    bool metadataOnly = false;
+    // Character set for text of old UNICODE_FSS data and metadata (empty: none).
+    QString fixFssCharSet;
+};
+
+// The Firebird services manager: embedded ("service_mgr", no server) when
+// server is empty, else "server:service_mgr" (server may be "host/port").
+// Backups and restores report the engine's output line by line.
+class ServiceManager {
+public:
+    ServiceManager() = default;
+    ~ServiceManager();
+    ServiceManager(const ServiceManager&) = delete;
+    ServiceManager& operator=(const ServiceManager&) = delete;
+
+    QString server;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    // The database whose security database user actions address (empty: the default one).
+    QString userDatabase;
+    // Each output line as it arrives.
+    std::function<void(const QString& line)> onLine;
+
+    void attach();
+    void detach();
+    bool attached() const { return svc_ != nullptr; }
+    QString serviceName() const;
+
+    QString serverVersion();
+
+    QStringList backup(const QString& database, const QString& backupFile, const BackupOptions& o = {});
+    QStringList restore(const QString& backupFile, const QString& database, const RestoreOptions& o = {});
+    // The header page statistics (page size, ODS, sweep interval, attributes ...).
+    QStringList databaseStatistics(const QString& database);
+
+    void setSweepInterval(const QString& database, int transactions);
+    void setPageBuffers(const QString& database, int pages);
+    void setForcedWrites(const QString& database, bool on);
+    void setReadOnly(const QString& database, bool on);
+    void setSqlDialect(const QString& database, int dialect);
+
+    std::vector<ServiceUser> users();
+    void addUser(const ServiceUser& u);
+    void modifyUser(const ServiceUser& u);
+    void deleteUser(const QString& name);
+
+private:
+    class Spb;
+    void start(Spb& spb, const QString& what);
+    QStringList readLines(const QString& what);
+    void runQuietly(Spb& spb, const QString& what);
+    void setProperty(const QString& database, const QString& what, const std::function<void(Spb&)>& add);
+    void userAction(unsigned char action, const ServiceUser& u, bool withDetails);
+    Firebird::IService* svc_ = nullptr;
+};
+
+} // namespace db
