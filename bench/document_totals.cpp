@@ -1,4 +1,4 @@
-// Totals of a 1,000-line invoice: on memory datasets, the line table with its
+// Totals of a 1,000-line invoice: on the forms' memory tables, the line table with its
 // calculated discount columns and their event, as a document form keeps it;
 // and on the plain test tables, which shows the calculation's own share.
 #include "tests/documents/invoice/BelgeOrnek.h"
@@ -23,8 +23,8 @@ void toplam(benchmark::State& state, TabloTuru arka, bool doviz)
 
 } // namespace
 
-BENCHMARK_CAPTURE(toplam, MemDataSet_Yerel, TabloTuru::MemDataSet, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(toplam, MemDataSet_Doviz, TabloTuru::MemDataSet, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(toplam, ZtMemoryData_Yerel, TabloTuru::MemoryData, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(toplam, ZtMemoryData_Doviz, TabloTuru::MemoryData, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(toplam, Bellek_Yerel, TabloTuru::Bellek, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(toplam, Bellek_Doviz, TabloTuru::Bellek, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

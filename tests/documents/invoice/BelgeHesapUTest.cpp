@@ -535,7 +535,7 @@ TEST_P(BelgeHesap, WalkRestoresLineAndControls)
     EXPECT_FALSE(TabloArka::kontrollerKapali(*b.hareket));
 }
 
-// The same mixed document on the plain tables and on memory datasets whose
+// The same mixed document on the plain tables and on memory tables whose
 // discount columns come from the calculated-fields event: every column agrees,
 // and the grand total is the rounded sum of its parts.
 TEST(BelgeHesapTablolar, MixedDocumentAgreesOnEveryTable)
@@ -545,7 +545,7 @@ TEST(BelgeHesapTablolar, MixedDocumentAgreesOnEveryTable)
     for (bool doviz : {false, true}) {
         SCOPED_TRACE(doviz ? "currencies" : "local");
         BelgeOrnek a{TabloArka(TabloTuru::Bellek), btFatura};
-        BelgeOrnek m{TabloArka(TabloTuru::MemDataSet), btFatura};
+        BelgeOrnek m{TabloArka(TabloTuru::MemoryData), btFatura};
         a.karisikFatura(60, doviz);
         m.karisikFatura(60, doviz);
         a.topla();

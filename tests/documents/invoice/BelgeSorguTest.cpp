@@ -55,7 +55,7 @@ TEST_F(BelgeSorgu, HeaderQueryTakesTheTotalsAndStoresThem)
     baslik.paramByName("KOD").setValue(7);
     DB_VERIFY(baslik.open());
 
-    BelgeOrnek b(TabloArka(TabloTuru::MemDataSet), btFatura);
+    BelgeOrnek b(TabloArka(TabloTuru::MemoryData), btFatura);
     b.ayar = ayar;
     b.baslik = std::make_unique<DataSetTablo>(baslik);
     for (int i = 0; i < 3; ++i)

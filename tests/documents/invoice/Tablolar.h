@@ -1,9 +1,9 @@
 #pragma once
 // The table implementations the calculation tests run on: the plain test
-// table, and the dataset layer's memory table through DataSetTablo with the
-// line table's calculated columns as calculated fields.
+// table, and the forms' memory table through DataSetTablo with the line
+// table's calculated columns as calculated fields.
 #include "documents/invoice/DataSetTablo.h"
-#include "platform/db/MemDataSet.h"
+#include "core/data/ZtMemoryData.h"
 #include "tests/documents/invoice/BellekTablo.h"
 
 #include <functional>
@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
-enum class TabloTuru { Bellek, MemDataSet };
+enum class TabloTuru { Bellek, MemoryData };
 
 inline std::vector<TabloTuru> tabloTurleri()
 {
-    return {TabloTuru::Bellek, TabloTuru::MemDataSet};
+    return {TabloTuru::Bellek, TabloTuru::MemoryData};
 }
 
 inline std::string tabloTuruAdi(TabloTuru t)
 {
-    return t == TabloTuru::Bellek ? "Bellek" : "MemDataSet";
+    return t == TabloTuru::Bellek ? "Bellek" : "ZtMemoryData";
 }
 
 struct MemSahibi {
-    db::MemDataSet ds;
+    TZtMemoryData ds;
 };
 
-// A memory dataset owned together with its adapter.
+// A memory table owned together with its adapter.
 class MemTablo : private MemSahibi, public DataSetTablo {
 public:
     MemTablo(const QStringList& sayilar, const QStringList& metinler, const QStringList& hesaplananlar)
