@@ -64,8 +64,8 @@ SqlQuery::~SqlQuery() {
         close();
     } catch (...) {
     }
+    // Registered with the transaction only while the cursor is open (close ends that).
     if (masterLink_ && masterLink_->source()) masterLink_->source()->removeLink(masterLink_.get());
-    transaction().removeClient(this);
 }
 
 Transaction& SqlQuery::transaction() const { return tr_ ? *tr_ : conn_->defaultTransaction(); }
@@ -73,7 +73,6 @@ Transaction& SqlQuery::transaction() const { return tr_ ? *tr_ : conn_->defaultT
 void SqlQuery::setTransaction(Transaction* tr) {
     if (tr == tr_) return;
     if (active()) throw Error(QStringLiteral("Açık sorgunun işlemi değiştirilemez."));
-    transaction().removeClient(this);
     tr_ = tr;
     writes_.clear();
     if (stmt_) stmt_->setTransaction(tr);
@@ -198,9 +197,11 @@ bool SqlQuery::fetchRows(int n) {
 }
 
 void SqlQuery::doClose() {
-    if (cursorOpen_ && stmt_) stmt_->close();
+    if (cursorOpen_) {
+        if (stmt_) stmt_->close();
+        transaction().removeClient(this);
+    }
     cursorOpen_ = false;
-    transaction().removeClient(this);
 }
 
 void SqlQuery::transactionEnding(Transaction& t) {

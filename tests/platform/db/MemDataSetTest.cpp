@@ -393,3 +393,39 @@ TEST_F(MemTest, CachedUpdatesLogAndCancel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemTest, InsertPlacesBeforeTheCurrentRecordAndMoveByStopsAtTheEnds) {
+    ds.setRecNo(2);
+    ds.insert();
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.fieldByName("KOD").setValue(15);
+    ds.post();
+    QStringList kods;
+    for (ds.first(); !ds.eof(); ds.next()) kods << ds.fieldByName("KOD").asString();
+    EXPECT_EQ(kods.join(','), "1,15,2,3");
+    ds.last();
+    EXPECT_EQ(ds.moveBy(-2), -2);
+    EXPECT_EQ(ds.fieldByName("KOD").asInteger(), 15);
+    EXPECT_EQ(ds.moveBy(-5), -1);
+    EXPECT_TRUE(ds.bof());
+    ds.prior();
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.moveBy(10), 3);
+    EXPECT_TRUE(ds.eof());
+    // An empty dataset: both ends at once, edit turns into insert.
+    MemDataSet e;
+    e.addField("A", FieldType::Integer);
+    e.open();
+    EXPECT_TRUE(e.eof() && e.bof() && e.isEmpty());
+    EXPECT_EQ(e.recNo(), 0);
+    e.edit();
+    EXPECT_EQ(e.state(), DataSetState::Insert);
+    e.cancel();
+    EXPECT_THROW(e.remove(), Error);
+    e.close();
+    EXPECT_THROW(e.first(), Error) << "closed";
+}
+
+} // namespace

@@ -370,3 +370,18 @@ TEST_F(QueryTest, StatementReusesInputShapesAndRebuildsWhenTheyChange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QueryTest, TransactionEndingBeforeTheQueryLeavesItReadable) {
+    auto tr = std::make_unique<Transaction>(*conn);
+    SqlQuery q(*conn, tr.get());
+    q.setSql("SELECT * FROM T_HAREKET ORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    tr.reset();  // rolled back and gone; the rows were read first
+    EXPECT_EQ(q.recordCount(), 3);
+    q.last();
+    EXPECT_EQ(q.fieldByName("BLKODU").asInteger(), 3);
+}
+
+} // namespace
