@@ -117,13 +117,16 @@ public:
     }
     int add(std::unique_ptr<T> item) {
         int pos = count();
-        bucketOf(key_(*item)).push_back(pos);
+        const quint32 h = hashKey(key_(*item));
+        buckets_[h % buckets_.size()].push_back(pos);
+        keys_.push_back(h);
         items_.push_back(std::move(item));
         return pos;
     }
     int indexByKey(const QByteArray& key) const {
-        for (int p : buckets_[hashKey(key) % buckets_.size()])
-            if (key_(*items_[size_t(p)]) == key) return p;
+        const quint32 h = hashKey(key);
+        for (int p : buckets_[h % buckets_.size()])
+            if (keys_[size_t(p)] == h && key_(*items_[size_t(p)]) == key) return p;
         return -1;
     }
     T* itemByKey(const QByteArray& key) const {
@@ -132,13 +135,13 @@ public:
     }
     // Takes the item out without freeing it.
     std::unique_ptr<T> takeAt(int pos) {
-        auto& b = bucketOf(key_(*items_[size_t(pos)]));
-        std::erase(b, pos);
+        std::erase(buckets_[keys_[size_t(pos)] % buckets_.size()], pos);
         for (auto& bucket : buckets_)
             for (int& p : bucket)
                 if (p > pos) --p;
         auto item = std::move(items_[size_t(pos)]);
         items_.erase(items_.begin() + pos);
+        keys_.erase(keys_.begin() + pos);
         return item;
     }
     void removeItemByKey(const QByteArray& key) {
@@ -147,10 +150,12 @@ public:
     }
     void itemKeyChanged(int pos, const QByteArray& oldKey) {
         std::erase(bucketOf(oldKey), pos);
-        bucketOf(key_(*items_[size_t(pos)])).push_back(pos);
+        keys_[size_t(pos)] = hashKey(key_(*items_[size_t(pos)]));
+        buckets_[keys_[size_t(pos)] % buckets_.size()].push_back(pos);
     }
     void clear() {
         items_.clear();
+        keys_.clear();
         for (auto& b : buckets_) b.clear();
     }
     const std::vector<std::unique_ptr<T>>& items() const { return items_; }
@@ -160,6 +165,7 @@ private:
     KeyFn key_;
     std::vector<std::vector<int>> buckets_;
     std::vector<std::unique_ptr<T>> items_;
+    std::vector<quint32> keys_; // the key hash of each item, as it was stored
 };
 
 // Byte strings in insertion order (duplicates kept), found by exact value.

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace xls::display {
@@ -282,7 +281,8 @@ QString formatNumberPattern(double v, const QString& pattern) {
     }
     if (digits.isEmpty()) return prefix + suffix;
     QString mant = digits, expo;
-    qsizetype e = digits.indexOf(QRegularExpression("[Ee]"));
+    qsizetype e = digits.indexOf('E');
+    if (e < 0) e = digits.indexOf('e');
     if (e >= 0) {
         mant = digits.left(e);
         expo = digits.mid(e);

@@ -193,12 +193,21 @@ void TFontData::setName(const QString& n) {
 }
 
 QByteArray TFontData::image() const {
-    QByteArray b;
-    b.reserve(209);
-    b.append(char(Bold)).append(char(Italic)).append(char(Underline)).append(char(StrikeOut));
-    b.append(char(UnderlineStyle)).append(char(SSStyle)).append(char(ColorIndex));
-    putWord(b, Height);
-    for (char16_t c : Name) putWord(b, c);
+    QByteArray b(209, '\0');
+    char* p = b.data();
+    p[0] = char(Bold);
+    p[1] = char(Italic);
+    p[2] = char(Underline);
+    p[3] = char(StrikeOut);
+    p[4] = char(UnderlineStyle);
+    p[5] = char(SSStyle);
+    p[6] = char(ColorIndex);
+    p[7] = char(Height & 0xFF);
+    p[8] = char(Height >> 8);
+    for (size_t i = 0; i < Name.size(); ++i) {
+        p[9 + 2 * i] = char(Name[i] & 0xFF);
+        p[10 + 2 * i] = char(Name[i] >> 8);
+    }
     return b;
 }
 
@@ -253,16 +262,13 @@ void TVirtualFontTable::clear() {
 
 // ---------------------------------------------------------------- XF
 QByteArray TXFData::image() const {
-    QByteArray b;
-    b.reserve(23);
-    putWord(b, FontIndex);
-    putWord(b, FormatIndex);
-    for (quint8 v : {quint8(HAlign), quint8(VAlign), Rotation, quint8(Wrap), quint8(FillPattern), FgColor, BgColor,
-                     quint8(Merge), Indent, LeftBorderColor, RightBorderColor, TopBorderColor, BottomBorderColor,
-                     quint8(LeftBorderStyle), quint8(RightBorderStyle), quint8(TopBorderStyle),
-                     quint8(BottomBorderStyle), quint8(StyleXF), quint8(Locked)})
-        b.append(char(v));
-    return b;
+    const quint8 bytes[23] = {quint8(FontIndex & 0xFF), quint8(FontIndex >> 8), quint8(FormatIndex & 0xFF),
+                              quint8(FormatIndex >> 8), quint8(HAlign), quint8(VAlign), Rotation, quint8(Wrap),
+                              quint8(FillPattern), FgColor, BgColor, quint8(Merge), Indent, LeftBorderColor,
+                              RightBorderColor, TopBorderColor, BottomBorderColor, quint8(LeftBorderStyle),
+                              quint8(RightBorderStyle), quint8(TopBorderStyle), quint8(BottomBorderStyle),
+                              quint8(StyleXF), quint8(Locked)};
+    return QByteArray(reinterpret_cast<const char*>(bytes), 23);
 }
 
 TXFData TXFData::fromImage(const QByteArray& im) {

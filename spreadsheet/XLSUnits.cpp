@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace xls::units {
 
@@ -28,14 +30,19 @@ QSize textExtent(const QString& text, const TFontData& f) {
         // No font system without a GUI application: estimate from the default metrics.
         return {int(text.size()) * kCharWidthPx * pixelSize / 13, pixelSize * 5 / 4};
     }
-    QFont font(f.name());
-    font.setPixelSize(qMax(1, pixelSize));
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setUnderline(f.Underline || f.UnderlineStyle != xlFontUnderlineNone);
-    font.setStrikeOut(f.StrikeOut);
-    QFontMetricsF fm(font);
-    return {int(std::ceil(fm.horizontalAdvance(text))), int(std::ceil(fm.height()))};
+    // One metrics object per distinct font (fonts are few; texts are many).
+    static std::unordered_map<QByteArray, std::unique_ptr<QFontMetricsF>> cache;
+    auto& fm = cache[f.image()];
+    if (!fm) {
+        QFont font(f.name());
+        font.setPixelSize(qMax(1, pixelSize));
+        font.setBold(f.Bold);
+        font.setItalic(f.Italic);
+        font.setUnderline(f.Underline || f.UnderlineStyle != xlFontUnderlineNone);
+        font.setStrikeOut(f.StrikeOut);
+        fm = std::make_unique<QFontMetricsF>(font);
+    }
+    return {int(std::ceil(fm->horizontalAdvance(text))), int(std::ceil(fm->height()))};
 }
 
 } // namespace xls::units
