@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "tests/support/TestDb.h"
 
 #include <QDir>
@@ -60,6 +61,17 @@ void DbTest::TearDown() {
         }
     }
     conn.reset();
+}
+
+} // namespace testdb
+
+namespace testdb {
+
+QString sysdbaPassword() {
+    QFile f(QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    auto m = QRegularExpression(QStringLiteral("ISC_PASSWORD=\"?([^\"\\n]*)\"?")).match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 } // namespace testdb

@@ -22,6 +22,10 @@ QString freshDatabase(schema::DbKind kind, const QString& dir, const QString& fi
 // A connected connection to a fresh database of the kind.
 std::unique_ptr<db::Connection> connectFresh(schema::DbKind kind, const QString& dir);
 
+// The server administrator's password the server package wrote; empty when
+// it cannot be read.
+QString sysdbaPassword();
+
 // Gives every test its own temporary folder and a fresh database.
 class DbTest : public ::testing::Test {
 protected:

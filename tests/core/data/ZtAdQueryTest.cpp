@@ -106,3 +106,41 @@ TEST_F(AdQuery, IndexAndCurrencySign) {
 }
 
 } // namespace
+
+namespace {
+
+struct ServerCase {
+    const char* server;
+    bool local;
+};
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << '"' << c.server << '"'; }
+class WatchdogServer : public ::testing::TestWithParam<ServerCase> {};
+TEST_P(WatchdogServer, LocalServersAreNeverChecked) {
+    EXPECT_EQ(TZtAdConnection::IsLocalServer(GetParam().server), GetParam().local) << GetParam().server;
+}
+INSTANTIATE_TEST_SUITE_P(Servers, WatchdogServer,
+                         ::testing::Values(ServerCase{"", true}, ServerCase{"  ", true}, ServerCase{"localhost", true},
+                                           ServerCase{" LocalHost ", true}, ServerCase{"192.168.1.5", true},
+                                           ServerCase{"127.0.0.1", true}, ServerCase{"10.0.0.2", true},
+                                           ServerCase{"54.1.2.3", true}, ServerCase{"172.16.0.1", true},
+                                           ServerCase{"176.5.5.5", true}, ServerCase{"dbsunucu", false},
+                                           ServerCase{"8.8.8.8", false}, ServerCase{"db.firma.com.tr", false},
+                                           ServerCase{"193.1.1.1", false}));
+
+TEST_F(AdQuery, TickStartsACheckOnlyWhenArmedConnectedAndRemote) {
+    std::atomic<int> lost{0};
+    c.OnServerLost = [&] { ++lost; };
+    EXPECT_FALSE(c.WatchdogTick()) << "not armed";
+    c.ConnSupply = true;
+    EXPECT_FALSE(c.WatchdogTick()) << "embedded: no server";
+    c.setParam("Server", "192.168.0.10");
+    EXPECT_FALSE(c.WatchdogTick()) << "a local address";
+    // A remote name that does not answer: the check fails and the program would restart.
+    c.setParam("Server", "lumora-yok.invalid");
+    EXPECT_TRUE(c.WatchdogTick());
+    c.WaitForChecks();
+    EXPECT_EQ(lost, 1);
+    c.setParam("Server", "");
+}
+
+} // namespace

@@ -1,5 +1,9 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
+#include "core/data/UThreadStringList.h"
+
+#include <atomic>
+#include <thread>
 #include "core/general/ZtGenel.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
@@ -272,5 +276,103 @@ TEST_F(GenelQueries, KeyFieldTakesADrawnKeyOrRefusesAFailure) {
     EXPECT_TRUE(q.fieldByName("BLKODU").isNull()) << "-1 is never stored";
     q.cancel();
 }
+
+} // namespace
+
+namespace {
+
+// The login leaves the parameters in two lists; a worker thread connects its
+// own connection from them through the second general component.
+TEST_F(GenelQueries, WorkerThreadGetsItsOwnConnectionFromTheParameterLists) {
+    TThreadStringList driver, params;
+    driver.Add("DriverName=" + c.DriverName());
+    params.SetText(c.params().join('\n'));
+    TZtTessaroGenelCmp worker;
+    std::atomic<int> count{-1};
+    std::atomic<bool> ownConnection{false};
+    QString failure;
+    std::thread t([&] {
+        try {
+            worker.DatabaseType = dbtFirebird;
+            TZtAdConnection own;
+            worker.ConnectDatabaseT(params, driver, own, params.GetValue("Database"), true);
+            ownConnection = own.Connected() && own.Transaction().active() && &own != &c;
+            auto q = worker.QueryCreateT(own, "SELECT COUNT(*) FROM CARI", true);
+            count = q->field(0).asInteger();
+            q.reset();
+            own.SetConnected(false);
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+    });
+    // Meanwhile the user-interface thread writes and reads the lists.
+    for (int i = 0; i < 200; ++i) {
+        driver.SetValue("Probe", QString::number(i));
+        (void)params.GetValue("Database");
+    }
+    t.join();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(ownConnection);
+    EXPECT_EQ(count, 5);
+}
+
+TEST_F(GenelQueries, ConnectingFromAnotherConnection) {
+    TZtAdConnection dest;
+    g.ConnectDatabase(c, dest, path, false);
+    EXPECT_FALSE(dest.Connected()) << "only the parameters are copied";
+    EXPECT_EQ(dest.param("Database"), path);
+    g.ConnectDatabase(c, dest, path, true);
+    EXPECT_TRUE(dest.Connected());
+    EXPECT_TRUE(dest.Transaction().active());
+    try {
+        g.ConnectDatabase(c, dest, dir.filePath("YOK.FDB"), true);
+        ADD_FAILURE() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Veritabanı : ") + dir.filePath("YOK.FDB") +
+                                           QString::fromUtf8(" Bağlantısı Başarısız!\n")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(dest.Connected());
+}
+
+struct LostCase {
+    const char* message;
+    bool connected;
+    bool lost;
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.message << (c.connected ? " (connected)" : ""); }
+
+class Lost : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(Lost, RecognisesALostConnection) {
+    const LostCase& lc = GetParam();
+    TZtGenelCmp g;
+    QStringList shown;
+    g.FOnMessageHook = [&](bool& accept, TMesajHookType, const QString& text, int& result) {
+        accept = true;
+        result = mrOK;
+        shown << text;
+    };
+    int ended = 0;
+    g.OnConnectionLostExit = [&] { ++ended; };
+    QTemporaryDir dir;
+    std::unique_ptr<db::Connection> conn;
+    if (lc.connected) conn = testdb::connectFresh(schema::DbKind::Year, dir.path());
+    EXPECT_EQ(g.ConnectionLost(conn.get(), QString::fromUtf8(lc.message)), lc.lost);
+    EXPECT_EQ(ended, lc.lost ? 1 : 0);
+    ASSERT_EQ(shown.size(), lc.lost ? 1 : 0);
+    if (lc.lost) {
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Veritabanı bağlantısı koptu!")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, Lost,
+    ::testing::Values(LostCase{"Error writing data to the connection. Connection LOST", false, true},
+                      LostCase{"Bağlantı uzaktaki ana bilgisayar tarafından zorla kapatıldı.", false, true},
+                      LostCase{"[FireDAC] Session provider: physical connection is not usable", false, true},
+                      LostCase{"Unable to complete network request to host", true, true},
+                      LostCase{"Unable to complete network request to host", false, false},
+                      LostCase{"violation of PRIMARY or UNIQUE KEY constraint", true, false}));
 
 } // namespace
