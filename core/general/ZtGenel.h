@@ -351,6 +351,10 @@ public:
     QString SQLSubStr(const QString& SQLCode, int Start, int Count, bool AddQuoted) const;
     static void SqlSartEkle(QStringList& Lines, const QString& Condition);
     static QString ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bool AddQuoted);
+    // Footer sums: FilterQ's text and parameters with SelectSQL as the first line.
+    void SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL);
+    static QString GetQuerySelectSQL(TZtAdQuery& aQuery);
+    void AliasReplace(TZtAdQuery& Query, const QStringList& OldNames, const QStringList& NewNames) const;
     QString AliasReplaceStr(const QString& Sql, const QStringList& OldNames, const QStringList& NewNames) const;
     QString UpdateSQLReplaceStr(const QString& ASql) const;
     QString GetTableSuffix(qint64 UserId) const;
@@ -391,6 +395,18 @@ public:
                                 const QString& EditFormat);
     void GetActiveDBField(QObject* Sender);
     static bool IsTerminalSession();
+
+    // ---- Memory-table files and text fill (ZtGenelMemFile.cpp) ----
+    // Writes the records as INI text (also to FileName when it is not blank) and returns it.
+    static QString JvMemorySaveToFile(db::DataSet& MemT, const QString& FileName, bool AllRecords);
+    // Value, when not blank, stands for the file's content.
+    static void JvMemoryLoadFromFile(db::DataSet& MemT, const QString& FileName, const QString& Value,
+                                     bool AEmptyTable);
+    // aBreakChar: the characters after which a line may break.
+    static void StringToDataSet(db::DataSet& aDs, const QString& aFieldName, const QString& AValue,
+                                const QString& aBreakChar, int MaxSize);
+    // Fills "[FIELD]" and "[#0.00;FIELD]" placeholders from the current record.
+    static QString StringToDataSetReplace(const QString& AText, db::DataSet& ADataSet);
 
     // ---- Menus (ZtGenelEncode.cpp) ----
     static QString AccellTemizle(const QString& MenuCaption);

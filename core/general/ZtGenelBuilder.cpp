@@ -3,6 +3,7 @@
 // alias renaming and DDL adapted to the database kind.
 #include "core/general/ZtGenel.h"
 
+#include "core/data/ZtAdQuery.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
@@ -128,4 +129,35 @@ QString TZtGenelCmp::ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bo
     Ds.enableControls();
     if (values.isEmpty()) return AddQuoted ? QStringLiteral("'-1'") : QStringLiteral("-1");
     return values.join(',');
+}
+
+void TZtGenelCmp::SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL) {
+    SumQ.close();
+    SumQ.setSql(FilterQ.sql());
+    QueryMathAyarla(SumQ);
+    if (!SumQ.sql().isEmpty())
+        SumQ.sql()[0] = SelectSQL;
+    else
+        SumQ.sql() << SelectSQL;
+    if (!EkSQL.trimmed().isEmpty()) SumQ.sql() << EkSQL;
+    SumQ.params().assignValues(FilterQ.params());
+    SumQ.open();
+}
+
+QString TZtGenelCmp::GetQuerySelectSQL(TZtAdQuery& aQuery) {
+    QStringList items;
+    for (int i = 0; i < aQuery.fieldCount(); ++i) {
+        const db::Field& f = aQuery.field(i);
+        if (!f.isData() || f.origin.trimmed().isEmpty()) continue;
+        const QString column = f.origin.section('.', 1);
+        items << (column != f.name() ? f.origin + QStringLiteral(" AS ") + f.name() : f.origin);
+    }
+    return items.join(',');
+}
+
+void TZtGenelCmp::AliasReplace(TZtAdQuery& Query, const QStringList& OldNames, const QStringList& NewNames) const {
+    Query.setSql(AliasReplaceStr(Query.sqlText(), OldNames, NewNames));
+    Query.AliasList.clear();
+    for (qsizetype i = 0; i < OldNames.size() && i < NewNames.size(); ++i)
+        Query.AliasList << OldNames[i] + '=' + NewNames[i];
 }

@@ -4,6 +4,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -99,15 +100,13 @@ QString TZtGenelCmp::SQLSayiCevirIns(long double Value, const QString& DefaultVa
 }
 
 long double TZtGenelCmp::SQLdenSayiCevir(const QString& Value, long double DefaultValue) {
-    const QLocale loc;
+    // "." becomes the user's decimal separator, which the conversion reads.
+    const QChar dec = db::formatSettings().decimalSeparator;
     QString t = Value.trimmed();
-    t.replace('.', loc.decimalPoint());
+    t.replace('.', dec);
+    t.replace(dec, '.');
     bool ok = false;
-    double v = loc.toDouble(t, &ok);
-    if (!ok) {
-        // The user's locale may not read its own separator back (C locale).
-        v = QLocale::c().toDouble(Value.trimmed(), &ok);
-    }
+    const double v = QLocale::c().toDouble(t, &ok);
     return ok ? static_cast<long double>(v) : DefaultValue;
 }
 

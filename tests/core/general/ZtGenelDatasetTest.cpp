@@ -175,3 +175,18 @@ TEST_F(DsRoutines, DeletingThroughScriptsRollsBackWhole) {
     EXPECT_FALSE(q->active());
     EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 2);
 }
+
+TEST_F(DsRoutines, FooterSumsSelectListsAndAliases) {
+    auto list = g.QueryCreate(c, "SELECT CARI.BLKODU, CARI.ADI AS UNVAN FROM CARI\nWHERE CARI.BLKODU > :K", false);
+    list->close();
+    list->paramByName("K").setValue(15);
+    list->open();
+    EXPECT_EQ(TZtGenelCmp::GetQuerySelectSQL(*list), "CARI.BLKODU,CARI.ADI AS UNVAN");
+    TZtAdQuery sum(c);
+    g.SQLSUM(sum, *list, "SELECT COUNT(*) AS ADET, SUM(CARI.BLKODU) AS TOPLAM FROM CARI", "");
+    EXPECT_EQ(sum.fieldByName("ADET").asInteger(), 3) << "the list's condition and parameter value";
+    EXPECT_EQ(sum.fieldByName("TOPLAM").asLargeInt(), 90);
+    g.AliasReplace(*list, {"CARI"}, {"C"});
+    EXPECT_TRUE(list->sqlText().startsWith("SELECT C.BLKODU, C.ADI AS UNVAN FROM CARI")) << list->sqlText().toStdString();
+    EXPECT_EQ(list->AliasList, QStringList{"CARI=C"});
+}

@@ -38,6 +38,7 @@ TEST(SQLLiterals, DatesTimesAndNumbersOnBothDialects) {
     EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(0, "NULL"), "NULL");
     EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(2.25L, "NULL"), "'2.25'");
     EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("12.75", -1)), 12.75);
+    EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("12,75", -1)), 12.75) << "Turkish separator";
     EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("abc", -1)), -1);
 }
 
