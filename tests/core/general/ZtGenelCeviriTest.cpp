@@ -5,6 +5,10 @@
 #include "platform/db/MemDataSet.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -152,6 +156,40 @@ TEST_F(CeviriTest, StringFieldsBecomeWideOnlyWhenAsked) {
     ds.append();
     ds.fieldByName(QStringLiteral("ADI")).setValue(QStringLiteral("Ayşe"));
     EXPECT_EQ(changes, 1); // the change event came along
+}
+
+TEST_F(CeviriTest, DeveloperToolWalksEveryMenuItem) {
+    write(QStringLiteral("dil_dosyasi_gelistirici.txt"), "");
+    QMainWindow main;
+    QMenu* menu = main.menuBar()->addMenu(QStringLiteral("Cari"));
+    int opened = 0;
+    auto addForm = [&](const QString& action, const QStringList& sorts) {
+        QAction* a = menu->addAction(action);
+        a->setObjectName(action);
+        QObject::connect(a, &QAction::triggered, [&opened, sorts] {
+            QDialog form; // module forms are modal
+            auto* combo = new QComboBox(&form);
+            combo->setObjectName(QStringLiteral("ComboSIRA2"));
+            combo->addItems(sorts);
+            ++opened;
+            form.exec();
+        });
+    };
+    addForm(QStringLiteral("CariListe1"), {QStringLiteral("(Yok)"), QStringLiteral("Kodu")});
+    addForm(QStringLiteral("YYeniUretimYapParcalama1"), {QStringLiteral("(Yok)"), QStringLiteral("Parça")});
+    addForm(QStringLiteral("StokListe1"), {QStringLiteral("(Yok)"), QStringLiteral("Stok.Adı")});
+    main.show();
+    write(QStringLiteral("Language/Database_Ekler.lng"), "Ek=Extra\r\n");
+    const QString out = dir.filePath(QStringLiteral("Language/Database.lng"));
+    genel.FOnMessageHook = [](bool& accept, TMesajHookType, const QString&, int&) { accept = true; };
+
+    genel.VeritabaniDilDosyasiCikarToplu(out);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(genel.VeritabaniDilIslemi);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("dil_dosyasi_menuler.txt"))));
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("Kodu= \r\nStok.Adı= \r\nStok= \r\nEk=Extra\r\n"));
 }
 
 } // namespace
