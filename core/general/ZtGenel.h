@@ -272,6 +272,9 @@ public:
     void AddError(const QString& Error);
     void TabMesaj(QWidget* Form, QChar& Key);
     void ControlExitMessage();
+    // Form opening times: step 0 stores the start tick count of the form class, step 1 the end
+    // and the difference (one row per class in "TEMP/FormCreateTime.db").
+    void FormCreateTimeKaydet(const QString& FormClassName, int Step, qint64 TickCount);
     // The safe focus: shows the tab page around Comp, then focuses it when it can take the focus.
     static void SetFocus(QWidget* Comp);
     // The application's message box: Windows flags (buttons, icon, default button), Windows results.

@@ -1,6 +1,7 @@
 // Messages and message dialogs of the general service component.
 #include "core/general/ZtGenel.h"
 
+#include "core/data/ZtTempData.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSet.h"
 
@@ -182,6 +183,36 @@ void TZtGenelCmp::ControlExitMessage() {
         QEvent exitEvent{QEvent::Type(ZT_CM_EXIT)};
         QCoreApplication::sendEvent(focused, &exitEvent);
     }
+}
+
+void TZtGenelCmp::FormCreateTimeKaydet(const QString& FormClassName, int Step, qint64 TickCount) {
+    TZtTempData t;
+    t.DatabaseDelete = false;
+    t.TableDelete = false;
+    t.SetDatabaseName(ProgramDizini() + QStringLiteral("TEMP/FormCreateTime.db"));
+    t.SetTableName(QStringLiteral("FORMCREATE_TIME"));
+    t.ZT_SQL = QStringList{QStringLiteral("SELECT * FROM FORMCREATE_TIME")};
+    t.addField(QStringLiteral("TEMPBLKODU"), db::FieldType::AutoInc);
+    t.addField(QStringLiteral("FORM_NAME"), db::FieldType::String, 50);
+    t.addField(QStringLiteral("START_TIME"), db::FieldType::LargeInt);
+    t.addField(QStringLiteral("END_TIME"), db::FieldType::LargeInt);
+    t.addField(QStringLiteral("DIFF_TIME"), db::FieldType::LargeInt);
+    t.Open();
+    if (t.locate(QStringLiteral("FORM_NAME"), FormClassName)) {
+        t.edit();
+    } else {
+        t.append();
+        t.fieldByName(QStringLiteral("FORM_NAME")).setValue(FormClassName);
+    }
+    if (Step == 0) {
+        t.fieldByName(QStringLiteral("START_TIME")).setValue(TickCount);
+    } else {
+        t.fieldByName(QStringLiteral("END_TIME")).setValue(TickCount);
+        t.fieldByName(QStringLiteral("DIFF_TIME"))
+            .setValue(TickCount - t.fieldByName(QStringLiteral("START_TIME")).asLargeInt());
+    }
+    t.post();
+    t.Close();
 }
 
 void TZtGenelCmp::SetFocus(QWidget* Comp) {

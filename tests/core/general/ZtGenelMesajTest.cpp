@@ -1,5 +1,6 @@
 #include "core/general/ZtGenel.h"
 
+#include "core/data/ZtTempData.h"
 #include "platform/db/Abort.h"
 #include "platform/db/MemDataSet.h"
 
@@ -274,6 +275,30 @@ TEST_F(MesajTest, OzelDiyalogNeedsItsForm) {
     TZtGenelCmp::OzelDiyalogGoster = nullptr;
     EXPECT_THROW(genel.OzelDiyalog(3, QStringLiteral("x"), 1, {}, {}, QStringLiteral("m")), std::logic_error);
     TZtGenelCmp::OzelDiyalogGoster = saved;
+}
+
+TEST_F(MesajTest, FormOpeningTimesKeepOneRowPerClass) {
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_CariF"), 0, 1000);
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_CariF"), 1, 1250);
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_StokF"), 0, 2000);
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_StokF"), 1, 2010);
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_CariF"), 0, 5000); // opened again
+    genel.FormCreateTimeKaydet(QStringLiteral("TK_CariF"), 1, 5400);
+
+    TZtTempData t;
+    t.DatabaseDelete = false;
+    t.TableDelete = false;
+    t.SetDatabaseName(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db")));
+    t.SetTableName(QStringLiteral("FORMCREATE_TIME"));
+    t.Open();
+    ASSERT_TRUE(t.active());
+    EXPECT_EQ(t.recordCount(), 2);
+    ASSERT_TRUE(t.locate(QStringLiteral("FORM_NAME"), QStringLiteral("TK_CariF")));
+    EXPECT_EQ(t.fieldByName(QStringLiteral("START_TIME")).asLargeInt(), 5000);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("END_TIME")).asLargeInt(), 5400);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("DIFF_TIME")).asLargeInt(), 400);
+    ASSERT_TRUE(t.locate(QStringLiteral("FORM_NAME"), QStringLiteral("TK_StokF")));
+    EXPECT_EQ(t.fieldByName(QStringLiteral("DIFF_TIME")).asLargeInt(), 10);
 }
 
 } // namespace
