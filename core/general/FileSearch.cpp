@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -192,6 +193,9 @@ bool readText(QObject* o, const QString& prop, int index, QString* out) {
         if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->model())
             return *out = v->model()->headerData(index, Qt::Horizontal).toString(), true;
         return false;
+    } else if (prop == QLatin1String("SimpleText")) {
+        if (auto* b = qobject_cast<QStatusBar*>(o)) return *out = b->currentMessage(), true;
+        return false;
     }
     const QByteArray name = prop.toLatin1();
     if (hasQtProperty(o, name.constData())) {
@@ -225,6 +229,9 @@ void writeText(QObject* o, const QString& prop, int index, const QString& v) {
     } else if (prop == QLatin1String("HeaderCaption")) {
         if (auto* vw = qobject_cast<QAbstractItemView*>(o); vw && vw->model())
             vw->model()->setHeaderData(index, Qt::Horizontal, v);
+        return;
+    } else if (prop == QLatin1String("SimpleText")) {
+        if (auto* b = qobject_cast<QStatusBar*>(o)) b->showMessage(v);
         return;
     }
     o->setProperty(prop.toLatin1().constData(), v);
@@ -442,6 +449,9 @@ void TFileSearch::translateComponent(QObject* c, TFormTrsObject* trs) {
         translateStringsProperty(c, QStringLiteral("Items"), trs);
     } else if (qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QTextEdit*>(c)) {
         translateStringProperty(c, QStringLiteral("Text"), trs);
+    } else if (auto* bar = qobject_cast<QStatusBar*>(c)) {
+        // its panels are labels of their own, translated as such
+        if (!bar->currentMessage().isEmpty()) translateStringProperty(c, QStringLiteral("SimpleText"), trs);
     } else if (isFrame(c)) {
         DilDosyasiYukle(c, false);
     } else if (hasQtProperty(c, "Zt_Items")) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -132,6 +133,7 @@ struct Form {
     QStandardItemModel model{0, 2};
     QWidget* frame = new QWidget(&w);
     QLabel* inFrame = new QLabel(QStringLiteral("Ara"), frame);
+    QStatusBar* status = new QStatusBar(&w);
 
     Form() {
         search->setPlaceholderText(QStringLiteral("Ara"));
@@ -147,6 +149,7 @@ struct Form {
         model.setHorizontalHeaderLabels({QStringLiteral("Ara"), QString()});
         grid->setModel(&model);
         frame->setProperty("ztFrame", true);
+        status->showMessage(QStringLiteral("Genel"));
         for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setObjectName(c->objectName().isEmpty() ? QStringLiteral("c") : c->objectName());
     }
 };
@@ -177,6 +180,7 @@ TEST_F(FileSearchTest, TranslatesAFormAndPutsItBack) {
     EXPECT_EQ(f.model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Search"));
     EXPECT_EQ(f.inFrame->text(), QStringLiteral("Search"));   // a frame is translated by itself
     EXPECT_EQ(f.save->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.status->currentMessage(), QStringLiteral("General"));
 
     fs.ReLoadOrginal(&f.w);
     EXPECT_EQ(f.save->text(), QStringLiteral("&Kaydet"));
@@ -193,6 +197,7 @@ TEST_F(FileSearchTest, TranslatesAFormAndPutsItBack) {
     EXPECT_EQ(f.tree->topLevelItem(0)->text(0), QStringLiteral("Kök"));
     EXPECT_EQ(f.list->item(0)->text(), QStringLiteral("Ali'nin"));
     EXPECT_EQ(f.model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ara"));
+    EXPECT_EQ(f.status->currentMessage(), QStringLiteral("Genel"));
     EXPECT_EQ(f.inFrame->text(), QStringLiteral("Search"));   // frames are not recorded
 
     // a second language after putting the source texts back
