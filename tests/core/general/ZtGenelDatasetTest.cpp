@@ -190,3 +190,11 @@ TEST_F(DsRoutines, FooterSumsSelectListsAndAliases) {
     EXPECT_TRUE(list->sqlText().startsWith("SELECT C.BLKODU, C.ADI AS UNVAN FROM CARI")) << list->sqlText().toStdString();
     EXPECT_EQ(list->AliasList, QStringList{"CARI=C"});
 }
+
+TEST_F(DsRoutines, DatabaseScramblingGoesThroughTheServerFunction) {
+    const QByteArray plain = "servis'Parola";
+    const QString protectedText = g.EnDeCryptDB(c, plain, 7);
+    EXPECT_FALSE(protectedText.isEmpty());
+    EXPECT_NE(protectedText, QString::fromLatin1(plain));
+    EXPECT_EQ(g.EnDeCryptDB(c, protectedText.toLatin1(), -7), QString::fromLatin1(plain));
+}
