@@ -249,7 +249,7 @@ public:
     static QString GenerateRandomString();
     static QString CreateTempKey(const QString& AValue, int aKeyCode);
 
-    // ---- Messages and database error texts (issue 6: ZtGenelMesaj.cpp) ----
+    // ---- Messages and database error texts (ZtGenelMesaj.cpp) ----
     // Every message is first offered to the hook; an accepting hook answers it.
     using TMesajHook = std::function<void(bool& AAccept, TMesajHookType AMesajTuru, const QString& AMesajAciklama,
                                           int& ADialogResult)>;
@@ -288,7 +288,7 @@ public:
                                                 int aKapanmaSuresi, bool aOtoKapan)>;
     static TDSAMesajBuilder DSAMesajFormGoster;
 
-    // ---- Translation (issue 6: ZtGenelCeviri.cpp) ----
+    // ---- Translation (ZtGenelCeviri.cpp) ----
     QString _(const QString& Value) const;
     static QString LangStrEncode(const QString& Value);
     static QString LangStrDecode(const QString& Value);
@@ -308,7 +308,7 @@ public:
     void FieldToUnicode(const QList<db::DataSet*>& DataSets, bool ForceChange = false);
     void FieldToUnicodeA(db::DataSet& DataSet, db::Field& aSourceField, bool aForceChange = false);
 
-    // ---- Rounding, amounts in words, date and text helpers (issue 4: ZtGenelSayi.cpp) ----
+    // ---- Rounding, amounts in words, date and text helpers (ZtGenelSayi.cpp) ----
 
     // ---- SQL literals (ZtGenelLiteral.cpp) ----
     // A date-time that is invalid or not after 30.12.1899 is "no date"; an
