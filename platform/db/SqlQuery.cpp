@@ -343,7 +343,7 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* ret
                 returned[i]->convert(s.value(static_cast<int>(i)));
         return;
     }
-    if (s.rowsAffected() == 0) {
+    if (!sql.startsWith(QLatin1String("INSERT")) && s.rowsAffected() == 0) {
         throw Error(QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş olabilir."),
                     0, {}, sql);
     }

@@ -160,6 +160,7 @@ struct Statement::Impl {
     IResultSet* rs = nullptr;
     Message in, out;
     IMessageMetadata* declared = nullptr;  // the statement's own input metadata
+    std::vector<unsigned> declaredTypes;
     std::vector<Shape> shapes;             // what `in` was built for
     std::vector<QVariant> params;
     std::vector<ColumnInfo> columns;
@@ -187,6 +188,7 @@ struct Statement::Impl {
         out.reset();
         if (declared) declared->release();
         declared = nullptr;
+        declaredTypes.clear();
         shapes.clear();
         columns.clear();
         params.clear();
@@ -233,6 +235,7 @@ void Statement::prepare(const QString& sql, bool parseNames) {
     d_->in.adopt(im);
     im->addRef();
     d_->declared = im;
+    for (const auto& item : d_->in.items) d_->declaredTypes.push_back(item.type);
     d_->out.adopt(om);
     d_->params.assign(d_->in.items.size(), QVariant());
     for (unsigned i = 0; i < d_->out.items.size(); ++i) {
@@ -308,17 +311,13 @@ bool fits(const std::vector<Shape>& built, const std::vector<Shape>& want) {
 
 // Builds the input message for the current values. The metadata is rebuilt
 // only when the values' shapes no longer fit the last one.
-void buildInput(Message& in, std::vector<Shape>& built, IMessageMetadata* declared,
-                const std::vector<QVariant>& values, IAttachment* att, ITransaction* tra, const QString& sql) {
-    fb::Status st;
+void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessageMetadata* declared,
+                const std::vector<unsigned>& declaredTypes, const std::vector<QVariant>& values, IAttachment* att,
+                ITransaction* tra, const QString& sql) {
     const unsigned n = static_cast<unsigned>(values.size());
     std::vector<QByteArray> texts(n);
     std::vector<Shape> want(n);
-    for (unsigned i = 0; i < n; ++i) {
-        unsigned dtype = declared->getType(&st, i) & ~1u;
-        want[i] = shapeOf(values[i], dtype, texts[i]);
-    }
-    st.check(sql);
+    for (unsigned i = 0; i < n; ++i) want[i] = shapeOf(values[i], declaredTypes[i], texts[i]);
     if (!in.meta || !fits(built, want)) {
         IMetadataBuilder* b = declared->getBuilder(&st);
         st.check(sql);
@@ -450,9 +449,10 @@ void Statement::execute() {
     d_->closeCursor();
     Transaction& t = transaction();
     ITransaction* tra = t.handle();
-    buildInput(d_->in, d_->shapes, d_->declared, d_->params, conn_.handle(), tra, sql_);
+    buildInput(d_->st, d_->in, d_->shapes, d_->declared, d_->declaredTypes, d_->params, conn_.handle(), tra, sql_);
     void* inBuf = d_->in.buf.empty() ? nullptr : d_->in.buf.data();
     rowsAffected_ = 0;
+    rowsKnown_ = true;
     fb::Status& st = d_->st;
     if (isSelect()) {
         IResultSet* rs = d_->stmt->openCursor(&st, tra, d_->in.meta, inBuf, d_->out.meta, 0);
@@ -462,8 +462,17 @@ void Statement::execute() {
         void* outBuf = d_->out.buf.empty() ? nullptr : d_->out.buf.data();
         d_->stmt->execute(&st, tra, d_->in.meta, inBuf, d_->out.meta, outBuf);
         st.check(sql_);
-        rowsAffected_ = static_cast<qint64>(d_->stmt->getAffectedRecords(&st));
+        rowsKnown_ = false;
     }
+}
+
+qint64 Statement::rowsAffected() const {
+    if (!rowsKnown_ && d_->stmt) {
+        rowsAffected_ = static_cast<qint64>(d_->stmt->getAffectedRecords(&d_->st));
+        if (d_->st.failed()) d_->st.check(sql_);
+        rowsKnown_ = true;
+    }
+    return rowsAffected_;
 }
 
 bool Statement::fetch() {

@@ -77,7 +77,8 @@ public:
     int columnIndex(const QString& name) const; // by alias, case-insensitive; -1
     QVariant value(int i) const;
     bool isNull(int i) const;
-    qint64 rowsAffected() const { return rowsAffected_; }
+    // Rows changed by the last execute (asked of the engine on first use).
+    qint64 rowsAffected() const;
 
 private:
     struct Impl;
@@ -86,7 +87,8 @@ private:
     QString sql_;
     ParsedSql parsed_;
     std::unique_ptr<Impl> d_;
-    qint64 rowsAffected_ = 0;
+    mutable qint64 rowsAffected_ = 0;
+    mutable bool rowsKnown_ = true;
 };
 
 } // namespace db
