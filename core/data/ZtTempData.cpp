@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
-#include <sqlite3.h>
 
 namespace {
 
@@ -38,107 +37,9 @@ QString columnType(FieldType t, int size, bool forCreateField) {
     }
 }
 
-// The field type of a column of an existing table.
-FieldType typeOfDeclared(const QString& declared, int& size) {
-    const QString d = declared.toUpper();
-    size = 0;
-    auto sized = [&](FieldType t) {
-        qsizetype a = d.indexOf('('), b = d.indexOf(')');
-        size = (a >= 0 && b > a) ? d.mid(a + 1, b - a - 1).toInt() : 255;
-        return t;
-    };
-    if (d.startsWith(QLatin1String("NVARCHAR"))) return sized(FieldType::WideString);
-    if (d.startsWith(QLatin1String("VARCHAR")) || d.startsWith(QLatin1String("TEXT"))) return sized(FieldType::String);
-    if (d == QLatin1String("INTEGER")) return FieldType::Integer;
-    if (d == QLatin1String("BIGINT")) return FieldType::LargeInt;
-    if (d == QLatin1String("BOOLEAN")) return FieldType::Boolean;
-    if (d == QLatin1String("FLOAT") || d == QLatin1String("REAL")) return FieldType::Float;
-    if (d == QLatin1String("DATE")) return FieldType::Date;
-    if (d == QLatin1String("TIME")) return FieldType::Time;
-    if (d == QLatin1String("DATETIME")) return FieldType::DateTime;
-    if (d == QLatin1String("TIMESTAMP")) return FieldType::Timestamp;
-    if (d == QLatin1String("NTEXT")) return FieldType::WideMemo;
-    return FieldType::Blob;
-}
-
-QString quoted(const QString& s) {
-    QString q = s;
-    q.replace(QLatin1String("'"), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
-[[noreturn]] void fail(sqlite3* db, const QString& sql) {
-    throw db::Error(QString::fromUtf8(db ? sqlite3_errmsg(db) : "SQLite"), db ? sqlite3_errcode(db) : 0, {}, sql);
-}
-
-// One prepared SQLite statement.
-class Stmt {
-public:
-    Stmt(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
-        const QByteArray u = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s_, nullptr) != SQLITE_OK) fail(db, sql);
-    }
-    ~Stmt() { sqlite3_finalize(s_); }
-    void bind(int i, const QVariant& v) {
-        int rc;
-        if (v.isNull()) rc = sqlite3_bind_null(s_, i);
-        else switch (v.typeId()) {
-            case QMetaType::Bool: rc = sqlite3_bind_int(s_, i, v.toBool() ? 1 : 0); break;
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UInt: rc = sqlite3_bind_int64(s_, i, v.toLongLong()); break;
-            case QMetaType::Double:
-            case QMetaType::Float: rc = sqlite3_bind_double(s_, i, v.toDouble()); break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(s_, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case QMetaType::QDate: rc = bindText(i, v.toDate().toString(Qt::ISODate)); break;
-            case QMetaType::QTime: rc = bindText(i, v.toTime().toString(Qt::ISODateWithMs)); break;
-            case QMetaType::QDateTime: rc = bindText(i, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))); break;
-            default: rc = bindText(i, v.toString());
-            }
-        if (rc != SQLITE_OK) fail(db_, sql_);
-    }
-    bool step() {
-        int rc = sqlite3_step(s_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) fail(db_, sql_);
-        return false;
-    }
-    int columns() const { return sqlite3_column_count(s_); }
-    QString name(int c) const { return QString::fromUtf8(sqlite3_column_name(s_, c)); }
-    QString declared(int c) const {
-        const char* d = sqlite3_column_decltype(s_, c);
-        return d ? QString::fromUtf8(d) : QString();
-    }
-    QVariant value(int c) const {
-        switch (sqlite3_column_type(s_, c)) {
-        case SQLITE_NULL: return QVariant();
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(s_, c)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s_, c));
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s_, c)), sqlite3_column_bytes(s_, c));
-        default:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s_, c)), sqlite3_column_bytes(s_, c));
-        }
-    }
-
-private:
-    int bindText(int i, const QString& t) {
-        const QByteArray u = t.toUtf8();
-        return sqlite3_bind_text(s_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-    }
-    sqlite3* db_;
-    QString sql_;
-    sqlite3_stmt* s_ = nullptr;
-};
-
 } // namespace
 
-TZtTempData::TZtTempData() {
+TZtTempData::TZtTempData() : db::SqliteQuery(sqlite) {
     databaseName_ = QStringLiteral("./DATA/Temp.ztdb");
     tableName_ = makeTableName();
 }
@@ -158,49 +59,37 @@ QString TZtTempData::makeTableName() {
 void TZtTempData::SetDatabaseName(const QString& v) {
     if (v == databaseName_) return;
     databaseName_ = v;
-    if (db_) {
+    if (sqlite.isOpen()) {
         close();
         disconnectDb();
     }
 }
 
 void TZtTempData::connectDb() {
-    if (db_) return;
+    if (sqlite.isOpen()) return;
     if (DatabaseDelete && QFileInfo::exists(databaseName_)) QFile::remove(databaseName_);
-    const QByteArray path = QFile::encodeName(databaseName_);
-    if (sqlite3_open(path.constData(), &db_) != SQLITE_OK) {
-        QString m = QString::fromUtf8(sqlite3_errmsg(db_));
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw db::Error(m, 0, {}, databaseName_);
-    }
+    sqlite.fileName = databaseName_;
+    sqlite.open();
 }
 
 void TZtTempData::disconnectDb() {
-    if (!db_) return;
+    if (!sqlite.isOpen()) return;
     commitIfOpen();
-    sqlite3_close(db_);
-    db_ = nullptr;
+    sqlite.close();
 }
 
 void TZtTempData::Exec(const QString& sql) {
     connectDb();
-    Stmt s(db_, sql);
-    while (s.step()) {
-    }
+    sqlite.execute(sql);
 }
 
 void TZtTempData::commitIfOpen() {
-    if (db_ && inTransaction_) {
-        inTransaction_ = false;
-        Exec(QStringLiteral("COMMIT"));
-    }
+    if (sqlite.isOpen() && sqlite.inTransaction()) sqlite.commit();
 }
 
 bool TZtTempData::TableExists() {
     connectDb();
-    Stmt s(db_, QStringLiteral("SELECT * FROM SQLITE_MASTER WHERE NAME=") + quoted(tableName_));
-    return s.step();
+    return sqlite.tableExists(tableName_);
 }
 
 QString TZtTempData::CreateTableSql() const {
@@ -232,7 +121,7 @@ void TZtTempData::Open() {
     if (tableName_.isEmpty()) tableName_ = makeTableName();
     const QString folder = QFileInfo(databaseName_).absolutePath();
     QDir().mkpath(folder);
-    if (db_) {
+    if (sqlite.isOpen()) {
         disconnectDb();
         if (DatabaseDelete) QFile::remove(databaseName_); // the next statement reconnects
     }
@@ -242,11 +131,9 @@ void TZtTempData::Open() {
     for (int i = 0; i < fieldCount(); ++i) hasData = hasData || field(i).isData();
     bool fits = true;
     if (exists && hasData) {
-        Stmt s(db_, QStringLiteral("SELECT * FROM ") + tableName_);
-        QStringList cols;
-        for (int c = 0; c < s.columns(); ++c) cols << s.name(c).toUpper();
+        const QStringList cols = sqlite.columnNames(tableName_);
         for (int i = 0; i < fieldCount(); ++i)
-            if (field(i).isData() && !cols.contains(field(i).name().toUpper())) fits = false;
+            if (field(i).isData() && !cols.contains(field(i).name(), Qt::CaseInsensitive)) fits = false;
     }
     if (fieldCount() == 0) {
         if (!exists) return; // nothing to read: stays closed
@@ -256,89 +143,30 @@ void TZtTempData::Open() {
     } else if (!exists) {
         Exec(CreateTableSql());
     }
-    Exec(QStringLiteral("BEGIN"));
-    inTransaction_ = true;
+    sqlite.begin();
+    setSql(selectSql());
+    updateTable = tableName_;
     open();
 }
 
 void TZtTempData::doOpen() {
     connectDb();
-    Stmt s(db_, selectSql());
-    if (fieldCount() == 0) {
-        for (int c = 0; c < s.columns(); ++c) {
-            int size = 0;
-            FieldType t = typeOfDeclared(s.declared(c), size);
-            addField(s.name(c), t, size);
-        }
-        fieldsCreatedOnOpen_ = true;
-    }
-    layoutFields();
-    std::vector<std::pair<int, db::Field*>> map;
-    for (int c = 0; c < s.columns(); ++c)
-        if (db::Field* f = findField(s.name(c)); f && f->isData()) map.emplace_back(c, f);
-    while (s.step()) {
-        Row& r = newFetchedRow();
-        for (auto& [c, f] : map) {
-            QVariant v = s.value(c);
-            if (!v.isNull()) v = f->convert(v);
-            r.v[static_cast<size_t>(slotOf(*f))] = v;
-        }
-        addFetchedRow(r);
-    }
-    setAllFetched(true);
+    db::SqliteQuery::doOpen();
 }
 
 void TZtTempData::doClose() {
-    commitIfOpen();
+    db::SqliteQuery::doClose();
     disconnectDb();
 }
 
+// Later changes run in SQLite's automatic commit mode until the next activation.
 void TZtTempData::doPostRecord(Row& row, const std::vector<QVariant>* old) {
-    connectDb();
-    std::vector<db::Field*> data;
-    for (int i = 0; i < fieldCount(); ++i)
-        if (field(i).isData()) data.push_back(&field(i));
-    if (data.empty()) return;
-    db::Field* key = data.front();
-    auto val = [&](db::Field* f) { return row.v[static_cast<size_t>(slotOf(*f))]; };
-    if (!old) {
-        QStringList names, marks;
-        for (db::Field* f : data)
-            if (f != key || !val(f).isNull()) {
-                names << f->name();
-                marks << QStringLiteral("?");
-            }
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName_)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tableName_, names.join(','), marks.join(','));
-        Stmt s(db_, sql);
-        int i = 1;
-        for (db::Field* f : data)
-            if (f != key || !val(f).isNull()) s.bind(i++, val(f));
-        s.step();
-        if (val(key).isNull())
-            row.v[static_cast<size_t>(slotOf(*key))] = key->convert(QVariant(static_cast<qlonglong>(sqlite3_last_insert_rowid(db_))));
-    } else {
-        QStringList sets;
-        for (db::Field* f : data) sets << f->name() + QStringLiteral("=?");
-        Stmt s(db_, QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(tableName_, sets.join(','), key->name()));
-        int i = 1;
-        for (db::Field* f : data) s.bind(i++, val(f));
-        s.bind(i, (*old)[static_cast<size_t>(slotOf(*key))]);
-        s.step();
-    }
+    db::SqliteQuery::doPostRecord(row, old);
     commitIfOpen();
 }
 
 void TZtTempData::doDeleteRecord(Row& row) {
-    connectDb();
-    for (int i = 0; i < fieldCount(); ++i) {
-        if (!field(i).isData()) continue;
-        Stmt s(db_, QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(tableName_, field(i).name()));
-        s.bind(1, row.v[static_cast<size_t>(slotOf(field(i)))]);
-        s.step();
-        break;
-    }
+    db::SqliteQuery::doDeleteRecord(row);
     commitIfOpen();
 }
 
@@ -349,10 +177,7 @@ void TZtTempData::CreateField(db::FieldType FieldType, const QString& FieldName,
     const QString def = FieldName + QLatin1Char(' ') + type;
     close();
     connectDb();
-    if (!inTransaction_) {
-        Exec(QStringLiteral("BEGIN"));
-        inTransaction_ = true;
-    }
+    if (!sqlite.inTransaction()) sqlite.begin();
     const bool sized = FieldType == db::FieldType::String || FieldType == db::FieldType::WideString;
     addField(FieldName, FieldType, sized && FieldSize > 0 ? FieldSize : 0, db::FieldKind::Data, Index);
     if (TableExists()) Exec(QStringLiteral("ALTER TABLE ") + tableName_ + QStringLiteral(" ADD ") + def);

@@ -2,15 +2,19 @@
 // A dataset whose rows live in a table of a local SQLite database file. It
 // creates the file, creates (or re-creates) the table from its own fields,
 // reads the table on open and writes every post and delete through.
-#include "platform/db/MemDataSet.h"
+#include "platform/db/SqliteQuery.h"
 
 #include <QString>
 #include <QStringList>
 
-struct sqlite3;
 class TZtGenelCmp;
 
-class TZtTempData : public db::MemDataSet {
+// The SQLite file of a temporary table, made before the query that uses it.
+struct TZtTempDataFile {
+    db::SqliteDatabase sqlite;
+};
+
+class TZtTempData : private TZtTempDataFile, public db::SqliteQuery {
 public:
     TZtTempData();
     ~TZtTempData() override;
@@ -52,8 +56,6 @@ private:
     void commitIfOpen();
     QString selectSql() const;
     QString makeTableName();
-    sqlite3* db_ = nullptr;
-    bool inTransaction_ = false;
     QString databaseName_;
     QString tableName_;
 };
