@@ -364,6 +364,8 @@ int DataSet::fetchMore(int n) {
 void DataSet::refresh() {
     checkActive();
     checkBrowseMode();
+    if (cached_ && updatesPending())
+        throw Error(QStringLiteral("Bekleyen değişiklikler var; yenilemeden önce uygulanmalı ya da iptal edilmeli."));
     doBeforeRefresh();
     doRefresh();
     notifyDataSetChanged();

@@ -421,10 +421,10 @@ int SqlQuery::applyUpdates(int maxErrors) {
     if (!active()) return 0;
     checkBrowseMode();
     int errors = 0;
-    std::vector<Row*> work;
+    // Deletes first, so that a key deleted and inserted again (lines written anew) goes through.
+    std::vector<Row*> work(deletedRows_.begin(), deletedRows_.end());
     for (auto& r : rows())
         if (r->status != UpdateStatus::Unmodified && r->status != UpdateStatus::Deleted) work.push_back(r.get());
-    for (Row* r : deletedRows_) work.push_back(r);
     for (Row* r : work) {
         const UpdateKind kind = r->status == UpdateStatus::Inserted   ? UpdateKind::Insert
                                 : r->status == UpdateStatus::Deleted ? UpdateKind::Delete

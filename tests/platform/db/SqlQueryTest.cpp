@@ -265,7 +265,17 @@ TEST_F(QueryTest, CachedUpdatesApplyAndRollBack) {
     };
     EXPECT_EQ(q.applyUpdates(), 2);
     EXPECT_EQ(reconciled, 2);
+    EXPECT_THROW(q.refresh(), Error) << "a refresh would lose the pending changes";
     q.cancelUpdates();
+    conn->defaultTransaction().rollback();
+    // A key deleted and inserted again in one batch.
+    q.first();
+    const int key = q.fieldByName("BLKODU").asInteger();
+    q.remove();
+    q.appendRecord({key, 2, 3.0});
+    EXPECT_EQ(q.applyUpdates(0), 0);
+    q.commitUpdates();
+    EXPECT_EQ(scalar("SELECT BLCRKODU FROM T_HAREKET WHERE BLKODU = 1").toInt(), 2);
     conn->defaultTransaction().rollback();
     EXPECT_EQ(q.recordCount(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_HAREKET").toInt(), 3);
