@@ -358,4 +358,135 @@ QByteArray TXLSLinkTable::nameData(int i) {
     return b;
 }
 
+QString decodeDocumentName(const QString& e) {
+    QString out;
+    if (e.startsWith(QChar(1))) {
+        const QString s = e.mid(1);
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c == QChar(3) || c == QChar(2)) out += '\\';
+            else if (c == QChar(1) && i + 1 < s.size()) {
+                if (s[i + 1] == '@') out += "\\\\";
+                else {
+                    out += s[i + 1];
+                    out += ':';
+                    if (i + 2 < s.size()) out += '\\';
+                }
+                ++i;
+            } else out += c;
+        }
+        if (out.endsWith('\\')) out.chop(1);
+        return out;
+    }
+    out = e;
+    out.replace(QChar(3), '|');
+    return out;
+}
+
+namespace {
+// A string of the records: character count, flag byte, then UTF-16 or 8-bit characters.
+QString readRecordString(const QByteArray& b, int& at, int count) {
+    if (at >= b.size()) throw EXLSError(EXLS_INVALIDLINKTABLE);
+    const bool wide = quint8(b[at]) & 1;
+    ++at;
+    const int bytes = wide ? 2 * count : count;
+    if (at + bytes > b.size()) throw EXLSError(EXLS_INVALIDLINKTABLE);
+    QString s = wide ? bytesToWide(b.mid(at, bytes)) : ansiToWide(b.mid(at, bytes));
+    at += bytes;
+    return s;
+}
+} // namespace
+
+void TXLSLinkTable::addSupbook(const QByteArray& body) {
+    if (body.size() < 4) throw EXLSError(EXLS_INVALIDLINKTABLE);
+    const QByteArray tail = body.mid(2, 2);
+    if (tail == QByteArray("\x01\x04", 2)) {
+        // This workbook takes the position of its record.
+        for (size_t i = 0; i < docs_.size(); ++i)
+            if (docs_[i].get() == local_) {
+                auto d = std::move(docs_[i]);
+                docs_.erase(docs_.begin() + qsizetype(i));
+                docs_.push_back(std::move(d));
+                break;
+            }
+        return;
+    }
+    auto d = std::make_unique<TXLSLinkDocument>();
+    if (tail == QByteArray("\x01\x3A", 2)) {
+        d->IsAddin = true;
+    } else {
+        const int sheets = getWord(body, 0);
+        int at = 2;
+        const int n = getWord(body, at);
+        at += 2;
+        d->DocumentName = decodeDocumentName(readRecordString(body, at, n));
+        for (int s = 0; s < sheets; ++s) {
+            if (at + 2 > body.size()) throw EXLSError(EXLS_INVALIDLINKTABLE);
+            const int len = getWord(body, at);
+            at += 2;
+            d->addSheetName(readRecordString(body, at, len));
+        }
+        d->RawData = body;
+    }
+    docs_.push_back(std::move(d));
+}
+
+void TXLSLinkTable::addExternname(const QByteArray& body) {
+    if (docs_.size() < 2 || body.size() < 8) throw EXLSError(EXLS_INVALIDLINKTABLE);
+    auto n = std::make_unique<TXLSLinkName>();
+    n->SheetIndex = getWord(body, 2);
+    int at = 7;
+    n->Name = readRecordString(body, at, quint8(body[6]));
+    n->RawData = body;
+    docs_.back()->addNameItem(std::move(n));
+}
+
+void TXLSLinkTable::addExternsheet(const QByteArray& body) {
+    if (body.size() < 2) return;
+    const int n = getWord(body, 0);
+    if (body.size() < n * 6 + 2) throw EXLSError(EXLS_INVALIDLINKTABLE);
+    for (int i = 0; i < n; ++i)
+        items_.push_back({getWord(body, 2 + 6 * i), getWord(body, 4 + 6 * i), getWord(body, 6 + 6 * i)});
+}
+
+void TXLSLinkTable::addName(const QByteArray& body) {
+    auto n = std::make_unique<TXLSLinkName>();
+    n->RawData = body;
+    const quint16 options = body.size() >= 2 ? getWord(body, 0) : 0xFFFF;
+    if ((options == 0 || options == 0x0020) && body.size() >= 15) {
+        const int len = quint8(body[3]);
+        const int cce = getWord(body, 4);
+        if (options == 0x0020) {
+            const int code = body.size() > 15 ? quint8(body[15]) : 0xFF;
+            n->BuiltInName = code <= 13 ? TXLSBuiltInName(code + 1) : binNoName;
+            n->Name = builtInNameText(n->BuiltInName);
+        }
+        int at = 14;
+        QString name = readRecordString(body, at, len);
+        if (options == 0) n->Name = name;
+        QByteArray f = body.mid(at, cce);
+        int i = 0;
+        if (f.size() >= 3 && quint8(f[0]) == 0x29) i = 3;
+        bool first = true;
+        while (i < f.size()) {
+            const quint8 ptg = quint8(f[i]);
+            const bool cell = ptg == 0x3A || ptg == 0x5A || ptg == 0x7A;
+            const bool area = ptg == 0x3B || ptg == 0x5B || ptg == 0x7B;
+            if (!cell && !area) break;
+            if (i + (area ? 11 : 7) > f.size()) break;
+            const quint16 xti = getWord(f, i + 1);
+            if (xti >= items_.size()) throw EXLSError(EXLS_INVALIDLINKTABLE);
+            if (first) n->SheetIndex = items_[xti][1];
+            if (area)
+                n->Area.addRect(getWord(f, i + 3), getWord(f, i + 5), getWord(f, i + 7) & 0xFF, getWord(f, i + 9) & 0xFF);
+            else
+                n->Area.addRect(getWord(f, i + 3), getWord(f, i + 3), quint8(f[i + 5]), quint8(f[i + 5]));
+            i += area ? 11 : 7;
+            if (!first) ++i; // the operator after every operand from the second on
+            first = false;
+        }
+    }
+    local_->addNameItem(std::move(n));
+}
+
 } // namespace xls

@@ -58,6 +58,7 @@ public:
     int namesCount() const { return int(names_.size()); }
     TXLSLinkName* name(int i) const { return names_.at(size_t(i)).get(); }
     void clear() { sheetNames_.clear(); names_.clear(); }
+    void addNameItem(std::unique_ptr<TXLSLinkName> n) { names_.push_back(std::move(n)); }
 
 private:
     std::vector<QByteArray> sheetNames_; // raw UTF-16 bytes, compared exactly
@@ -87,6 +88,12 @@ public:
     QByteArray externsheetData() const;
     QByteArray nameData(int name);
 
+    // Rebuilding the table from the records of a file.
+    void addSupbook(const QByteArray& body);
+    void addExternname(const QByteArray& body);
+    void addExternsheet(const QByteArray& body);
+    void addName(const QByteArray& body);
+
 private:
     int findOrAddDocument(const QString& name);
     std::vector<std::unique_ptr<TXLSLinkDocument>> docs_;
@@ -95,5 +102,6 @@ private:
 };
 
 QString encodeDocumentName(const QString& name);
+QString decodeDocumentName(const QString& encoded);
 
 } // namespace xls

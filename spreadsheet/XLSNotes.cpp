@@ -275,3 +275,160 @@ QByteArray buildDvBody(const TCellValidation& v, TXLSFormulaParser& parser) {
 }
 
 } // namespace xls
+
+#include "spreadsheet/XLSPtg.h"
+
+namespace xls {
+
+std::unique_ptr<TCellValidation> parseDvBody(const QByteArray& body, TPtgParser& parser, quint16 sheetIndex,
+                                             bool raiseOnUnknownFormula) {
+    auto bad = [] { return EXLSError(EXLS_UNKNOWNFORMULA); };
+    auto v = std::make_unique<TCellValidation>();
+    if (body.size() < 4) throw bad();
+    const quint32 flags = getDWord(body, 0);
+    const int type = flags & 7;
+    static const TCellValidationType types[] = {cvtNone, cvtIsInteger, cvtIsNumber, cvtInList,
+                                                cvtIsDate, cvtIsTime, cvtTextLength, cvtCustomFormula};
+    v->ValidationType = types[type];
+    if (type == 3 && (flags & 0x80)) v->ValidationType = cvtInExplicitList;
+    const int style = (flags >> 4) & 3;
+    v->ErrorStyle = style == 1 ? cveWarning : style == 2 ? cveInfo : cveStop;
+    v->ValidationOperation = TCellValidationOperation(((flags >> 20) & 7) + 1);
+    v->AllowBlank = flags & 0x0100;
+    v->InCellDropdown = !(flags & 0x0200);
+    v->ShowInputMessage = flags & 0x00040000;
+    v->ShowErrorMessage = flags & 0x00080000;
+    int at = 4;
+    auto need = [&](int n) {
+        if (at + n > body.size()) throw bad();
+    };
+    for (QString* t : {&v->InputTitle, &v->ErrorTitle, &v->InputMessage, &v->ErrorMessage}) {
+        need(2);
+        const int n = getWord(body, at);
+        at += 2;
+        if (n == 0) continue;
+        need(1);
+        const bool wide = quint8(body[at]) & 1;
+        ++at;
+        need(wide ? 2 * n : n);
+        *t = wide ? bytesToWide(body.mid(at, 2 * n)) : ansiToWide(body.mid(at, n));
+        at += wide ? 2 * n : n;
+        if (*t == QString(QChar(0))) t->clear();
+    }
+    QByteArray formulas[2];
+    for (QByteArray& f : formulas) {
+        need(4);
+        const int n = getWord(body, at);
+        at += 4;
+        need(n);
+        f = body.mid(at, n);
+        at += n;
+    }
+    need(2);
+    const int rects = getWord(body, at);
+    at += 2;
+    for (int i = 0; i < rects; ++i) {
+        need(8);
+        v->Rects.addRect(getWord(body, at), getWord(body, at + 2), getWord(body, at + 4), getWord(body, at + 6));
+        at += 8;
+    }
+    const int baseRow = rects ? v->Rects.rect(0).RowFrom : 0, baseCol = rects ? v->Rects.rect(0).ColumnFrom : 0;
+    QByteArray* exprs[2] = {&v->Expression1, &v->Expression2};
+    for (int k = 0; k < 2; ++k) {
+        if (formulas[k].isEmpty()) continue;
+        int rc = -1;
+        try {
+            rc = parser.parse(sheetIndex, baseRow, formulas[k], 0, baseCol);
+        } catch (const EXLSError&) {
+            rc = -1;
+        }
+        if (rc != 0) {
+            if (raiseOnUnknownFormula) throw bad();
+            continue;
+        }
+        QString text = parser.expression();
+        if (v->ValidationType == cvtInExplicitList) {
+            if (text.startsWith('"')) text = text.mid(1);
+            if (text.endsWith('"')) text.chop(1);
+        }
+        *exprs[k] = wideToAnsi(text);
+    }
+    return v;
+}
+
+THlinkData parseHlinkBody(const QByteArray& body) {
+    auto bad = [] { return EXLSError(EXLS_INVALIDHLINK); };
+    if (body.size() < 32) throw bad();
+    THlinkData h;
+    h.RowFrom = getWord(body, 0);
+    h.RowTo = getWord(body, 2);
+    h.ColumnFrom = getWord(body, 4);
+    h.ColumnTo = getWord(body, 6);
+    const quint32 flags = getDWord(body, 28);
+    int at = 32;
+    auto need = [&](qint64 n) {
+        if (n < 0 || at + n > body.size()) throw bad();
+    };
+    auto cutNul = [](QString s) {
+        qsizetype z = s.indexOf(QChar(0));
+        return z < 0 ? s : s.left(z);
+    };
+    auto charCounted = [&] {
+        need(4);
+        const qint64 n = getDWord(body, at);
+        at += 4;
+        need(2 * n);
+        QString s = bytesToWide(body.mid(at, int(2 * n)));
+        at += int(2 * n);
+        return cutNul(s);
+    };
+    h.Type = (flags & 0x0100) ? hltUNC : (flags & 1) ? hltURL : hltCurrentWorkbook;
+    if ((flags & 0x10) && (flags & 0x04)) charCounted(); // display name
+    if (flags & 0x80) charCounted();                     // frame name
+    if (h.Type == hltURL) {
+        need(16);
+        const QByteArray cls = body.mid(at, 16);
+        at += 16;
+        static const QByteArray fileMoniker = QByteArray::fromHex("0303000000000000C000000000000046");
+        static const QByteArray urlMoniker = QByteArray::fromHex("E0C9EA79F9BACE118C8200AA004BA90B");
+        if (cls == fileMoniker) {
+            h.Type = hltFile;
+            need(2 + 4);
+            at += 2;
+            const qint64 n = getDWord(body, at);
+            at += 4;
+            need(n);
+            QString path8 = cutNul(ansiToWide(body.mid(at, int(n))));
+            at += int(n);
+            need(24 + 4);
+            at += 24;
+            const qint64 size = getDWord(body, at);
+            at += 4;
+            h.Text = path8;
+            if (size != 0) {
+                need(4 + 2);
+                const qint64 bytes = getDWord(body, at);
+                at += 4 + 2;
+                need(bytes);
+                QString path16 = bytesToWide(body.mid(at, int(bytes)));
+                at += int(bytes);
+                if (path16.size() >= path8.size()) h.Text = path16;
+            }
+        } else if (cls == urlMoniker) {
+            need(4);
+            const qint64 bytes = getDWord(body, at);
+            at += 4;
+            need(bytes);
+            h.Text = cutNul(bytesToWide(body.mid(at, int(bytes))));
+            at += int(bytes);
+        } else {
+            throw bad();
+        }
+    } else if (h.Type == hltUNC) {
+        h.Text = charCounted();
+    }
+    if (h.Type == hltCurrentWorkbook && (flags & 0x08)) h.Text = charCounted();
+    return h;
+}
+
+} // namespace xls

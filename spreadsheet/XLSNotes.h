@@ -115,3 +115,18 @@ class TXLSFormulaParser;
 // Body of the DV record of one validation.
 QByteArray buildDvBody(const TCellValidation& v, TXLSFormulaParser& parser);
 } // namespace xls
+
+namespace xls {
+class TPtgParser;
+// A validation from the body of a DV record; formulas it cannot read stay empty, or
+// raise EXLS_UNKNOWNFORMULA when asked to.
+std::unique_ptr<TCellValidation> parseDvBody(const QByteArray& body, TPtgParser& parser, quint16 sheetIndex,
+                                             bool raiseOnUnknownFormula);
+
+struct THlinkData {
+    int RowFrom = 0, RowTo = 0, ColumnFrom = 0, ColumnTo = 0;
+    TCellHyperlinkType Type = hltAuto;
+    QString Text;
+};
+THlinkData parseHlinkBody(const QByteArray& body);
+} // namespace xls

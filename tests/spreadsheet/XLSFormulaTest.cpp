@@ -73,3 +73,41 @@ TEST_F(XlsFormulaTest, SheetRangesAndExternalWorkbooks) {
     EXPECT_EQ(links.itemsCount(), before + 1);
     EXPECT_EQ(links.document(1)->DocumentName, "Book1.xls");
 }
+
+#include "spreadsheet/XLSPtg.h"
+
+namespace {
+QString textOf(TXLSLinkTable& links, const char* hex, int row = 0, int col = 0, TXLSSharedFormulas* shared = nullptr,
+               quint16 options = 0) {
+    TPtgParser p(&links);
+    p.SharedFormulas = shared;
+    int rc = p.parse(0, row, QByteArray::fromHex(hex), options, col);
+    return rc == 0 ? p.expression() : QStringLiteral("<failed>");
+}
+} // namespace
+
+TEST_F(XlsFormulaTest, TokensReadBackAsText) {
+    EXPECT_EQ(textOf(links, "25 00 00 02 00 00 C0 01 C0 42 01 04 00"), "SUM(A1:B3)");
+    EXPECT_EQ(textOf(links, "3A 00 00 00 00 00 00"), "'Sheet1'!$A$1");
+    EXPECT_EQ(textOf(links, "4C 01 00 00 C0", 4), "A6");
+    EXPECT_EQ(textOf(links, "44 00 00 00 C0 13"), "-A1"); // the sign the compiler writes reads back
+    EXPECT_EQ(textOf(links, "07"), "<failed>");
+    EXPECT_EQ(textOf(links, "42 05 99 00"), "<failed>");
+    TXLSSharedFormulas shared;
+    shared.addSharedFormula(0, QByteArray::fromHex("0200 0400 01 01 00 01 0500") + QByteArray::fromHex("4C 00 00 00 C0"));
+    EXPECT_EQ(textOf(links, "44 00 00 00 C0", 3, 1, &shared, 0x08), "B4");
+    EXPECT_EQ(textOf(links, "44 00 00 00 C0", 9, 1, &shared, 0x08), "A1"); // no shared formula there
+}
+
+TEST_F(XlsFormulaTest, CompiledFormulasReadBackToTheirText) {
+    const char* formulas[] = {"SUM(A1:B3)", "IF(A1>2,\"büyük\",\"küçük\")", "2*-3", "ROUND(B2/3,2)&\"x\"",
+                              "'Sheet 2'!$B$5+Sheet1!C3", "(1+2)*3", "NOW()"};
+    for (const char* f : formulas) {
+        QByteArray tokens = TXLSFormulaParser(&links).parse(wideToAnsi(QString::fromUtf8(f)));
+        TPtgParser p(&links);
+        ASSERT_EQ(p.parse(0, 0, tokens, 0, 0), 0) << f;
+        QString expected = QString::fromUtf8(f);
+        expected.replace("Sheet1!", "'Sheet1'!");
+        EXPECT_EQ(p.expression(), expected);
+    }
+}

@@ -76,3 +76,42 @@ TEST(XlsLinkTable, EncodesDocumentNames) {
     EXPECT_EQ(encodeDocumentName("C:\\dir\\file.xls"),
               QString(QChar(1)) + QChar(1) + "Cdir" + QChar(3) + "file.xls");
 }
+
+TEST(XlsLinkTable, RecordsReadBackIntoANewTable) {
+    TXLSLinkTable t = twoSheets();
+    TXLSLinkParameters p;
+    p.LinkText = "[C:\\veri\\Kitap.xls]Veri!A1";
+    ASSERT_TRUE(t.parseLinkText(p));
+    p = {};
+    p.LinkText = "ADDIN_FN";
+    ASSERT_TRUE(t.parseLinkText(p));
+    TRangeRects area;
+    area.addRect(1, 4, 0, 2);
+    area.addRect(7, 7, 3, 3);
+    t.localDocument()->addName("Bolge", area, 1, binNoName);
+    QByteArray name = t.nameData(0);
+
+    TXLSLinkTable r;
+    for (int d = 0; d < t.documentsCount(); ++d) {
+        r.addSupbook(t.supbookData(d));
+        for (int n = 0; n < t.document(d)->namesCount() && !t.document(d)->IsLocal; ++n)
+            r.addExternname(t.externalNameData(d, n));
+    }
+    r.addExternsheet(t.externsheetData());
+    r.addName(name);
+    ASSERT_EQ(r.documentsCount(), 3);
+    EXPECT_TRUE(r.document(0)->IsLocal);
+    EXPECT_EQ(r.document(1)->DocumentName, "C:\\veri\\Kitap.xls");
+    EXPECT_EQ(r.document(1)->sheetName(0), "Veri");
+    EXPECT_TRUE(r.document(2)->IsAddin);
+    EXPECT_EQ(r.document(2)->name(0)->Name, "ADDIN_FN");
+    EXPECT_EQ(r.itemsCount(), t.itemsCount());
+    TXLSLinkName* n = r.localDocument()->name(0);
+    EXPECT_EQ(n->Name, "Bolge");
+    EXPECT_EQ(n->SheetIndex, 1);
+    ASSERT_EQ(n->Area.rectsCount(), 2);
+    EXPECT_EQ(n->Area.rect(1).RowFrom, 7);
+    EXPECT_EQ(n->Area.rect(1).ColumnTo, 3);
+    EXPECT_THROW(TXLSLinkTable().addExternname(QByteArray(10, '\0')), EXLSError);
+    EXPECT_THROW(TXLSLinkTable().addExternsheet(QByteArray::fromHex("0200 0000")), EXLSError);
+}

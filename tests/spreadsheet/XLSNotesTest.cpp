@@ -47,3 +47,55 @@ TEST(XlsHyperlinks, KindsChosenFromTheText) {
     EXPECT_EQ(getDWord(buildHyperlinkObject("C:\\a.xls", hltAuto), 20), 3u);
     EXPECT_EQ(getDWord(buildHyperlinkObject("Sheet2!A1", hltAuto), 20), 8u);
 }
+
+#include "spreadsheet/XLSPtg.h"
+
+TEST(XlsValidations, BodiesReadBack) {
+    setListSeparator(',');
+    TCellValidations v;
+    TCellValidations::Texts texts{QString::fromUtf8("Giriş"), "Bir sayı", "Hata", QString::fromUtf8("Geçersiz")};
+    TCellValidation* a = v.addValidation(cvtIsNumber, cvoLTE, "B1*2", {}, false, true, false, cveWarning, texts,
+                                         2, 9, 1, 1);
+    TCellValidation* l = v.addExplicitListValidation("x;y", ';', true, false, true, true, cveStop, {}, 0, 0, 0, 0);
+    TXLSLinkTable links;
+    TXLSFormulaParser compiler(&links);
+    TPtgParser reader(&links);
+    auto ra = parseDvBody(buildDvBody(*a, compiler), reader, 0, false);
+    EXPECT_EQ(ra->ValidationType, cvtIsNumber);
+    EXPECT_EQ(ra->ValidationOperation, cvoLTE);
+    EXPECT_EQ(ra->ErrorStyle, cveWarning);
+    EXPECT_FALSE(ra->AllowBlank);
+    EXPECT_FALSE(ra->ShowErrorMessage);
+    EXPECT_EQ(ra->InputTitle, QString::fromUtf8("Giriş"));
+    EXPECT_EQ(ra->ErrorMessage, QString::fromUtf8("Geçersiz"));
+    EXPECT_EQ(ra->Expression1, "B1*2");
+    EXPECT_EQ(ra->Rects.rect(0).RowTo, 9);
+    auto rl = parseDvBody(buildDvBody(*l, compiler), reader, 0, false);
+    EXPECT_EQ(rl->ValidationType, cvtInExplicitList);
+    EXPECT_FALSE(rl->InCellDropdown);
+    EXPECT_EQ(rl->Expression1, "x,y");
+    EXPECT_TRUE(rl->InputTitle.isEmpty());
+    QByteArray unreadable = buildDvBody(*a, compiler);
+    int fAt = int(unreadable.indexOf(char(0x4C))); // the first token of the first formula
+    ASSERT_GT(fAt, 0);
+    unreadable[fAt] = char(0x07);
+    EXPECT_TRUE(parseDvBody(unreadable, reader, 0, false)->Expression1.isEmpty());
+    EXPECT_THROW(parseDvBody(unreadable, reader, 0, true), EXLSError);
+}
+
+TEST(XlsHyperlinks, ObjectsReadBack) {
+    const std::pair<const char*, TCellHyperlinkType> cases[] = {{"http://örnek.com.tr/a", hltURL},
+                                                                {"C:\\belge\\fatura.xls", hltFile},
+                                                                {"\\\\sunucu\\pay\\d.xls", hltUNC},
+                                                                {"Sheet2!A1", hltCurrentWorkbook}};
+    for (auto [text, type] : cases) {
+        QByteArray body;
+        for (quint16 v : {quint16(3), quint16(3), quint16(1), quint16(1)}) putWord(body, v);
+        body += buildHyperlinkObject(QString::fromUtf8(text), hltAuto);
+        THlinkData h = parseHlinkBody(body);
+        EXPECT_EQ(h.Type, type) << text;
+        EXPECT_EQ(h.Text, QString::fromUtf8(text));
+        EXPECT_EQ(h.RowFrom, 3);
+    }
+    EXPECT_THROW(parseHlinkBody(QByteArray(20, '\0')), EXLSError);
+}
