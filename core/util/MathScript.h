@@ -1,0 +1,17 @@
+#pragma once
+// Evaluation of an arithmetic expression typed into a numeric cell. A small
+// parser of our own: numbers, + - * /, parentheses and the functions Ceil,
+// Floor, Frac, Exp, Int, Power and Sqrt. Nothing else runs.
+#include "core/util/YardimFn.h"
+
+#include <QString>
+
+namespace yardim {
+
+// The value of AScript, or ADefault when it is no valid expression (the
+// message "Hatalı işlem girişi." is then shown through mesaj) or when its
+// evaluation fails (division by zero, a square root of a negative number).
+long double ExecuteMathScript(const QString& AScript, long double ADefault, const Mesaj& mesaj = {},
+                              const Ceviri& tr = {});
+
+} // namespace yardim
