@@ -3,6 +3,8 @@
 // data modules and library components reach the shared services. Each service
 // family has its own section below and its own .cpp file (ZtGenel<Family>.cpp).
 // Keep this header lean: forward declarations only, no heavy includes.
+#include "core/util/SayiYuvarla.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -309,6 +311,73 @@ public:
     void FieldToUnicodeA(db::DataSet& DataSet, db::Field& aSourceField, bool aForceChange = false);
 
     // ---- Rounding, amounts in words, date and text helpers (ZtGenelSayi.cpp) ----
+    // The rules live in core/util (SayiYuvarla, SayiYazi, MetinYardim, MathScript);
+    // these members hand them the component's translation and messages.
+    static long double SayiYuvarla(long double GelSayi, long double Hassasiyet,
+                                   TSayiYuvarlaDrmA YuvarlamaTuru = sydOtomatik);
+    static long double KDVTutariHesapla(long double Matrah, long double KDVOrani, int Ondalik);
+    static long double TevkifatHesaplaAlis(long double KDVTutari, int Tev1, int Tev2, int Ondalik);
+    static long double TevkifatHesaplaSatis(long double KDVTutari, int Tev1, int Tev2, int Ondalik);
+    static void StringToTevkifat(const QString& Str, int& Tev1, int& Tev2);
+    QString BorcAlacakHesapla(long double Deg1, long double Deg2, int Ondalik, const QString& BorcStr = {},
+                              const QString& AlacakStr = {}, const QString& SifirStr = {}) const;
+    static long double ZtABS(long double Value, int Ondalik);
+    static long double ZtMin(long double Value1, long double Value2, bool ZeroCnt);
+    static long double ZtFrac(long double Value);
+    static QVariant ZtIfThenV(bool AValue, const QVariant& ATrue, const QVariant& AFalse);
+    static bool ZtIn(const QString& Value, const QStringList& Values);
+    // Ends a list form's filter wait state (Form), re-enables the controls of Ds
+    // as often as they were disabled, then raises the silent abort.
+    [[noreturn]] void ZtAbort(QWidget* Form, QWidget* ActionList, db::DataSet* Ds);
+    // How ZtAbort ends a list form's filter wait state (the list-form family sets it).
+    std::function<void(QWidget* Form, QWidget* ActionList)> OnZtAbortFiltreBitir;
+    static void ZtDelay(int MSec);
+    static long double VarToFloat(const QVariant& Value, long double Default);
+    static int VarToInteger(const QVariant& Value, int Default);
+    static qint64 VarToLargeint(const QVariant& Value, qint64 Default);
+    static void HassasiyetBul(QString& DispVar, QString& EditVar, qint16& DecimalVar, int BasamakSayisi);
+    static void HassasiyetKopyala(db::DataSet& SourceDs, db::DataSet& DestDs);
+    // Edits that are not calculator edits (yardim::HassasiyetAlici) are skipped.
+    static void JvCalcHassAyarla(const QList<QObject*>& Edits, int DecimalPlaces, const QString& DisplayFormat);
+    QString SayiyiYaziyaCevir(long double Sayi, int ParaOran, const QString& ParaSimge,
+                              const QString& KurusSimge) const;
+    static QString SayiyiYaziyaCevirAzr(long double Sayi, int ParaOran, const QString& ParaSimge,
+                                        const QString& KurusSimge);
+    static QString SayiyiYaziyaCevirEng(long double Sayi, int ParaOran, const QString& ParaSimge,
+                                        const QString& KurusSimge);
+    QString SureyiYaziyaCevir(int aSaniye) const;
+    QString AnalizGunBul(int Analiz, const QDate& Tarih, QDate& YilSira) const;
+    QString AnalizGunBulDB(const QString& Value) const;
+    static long double KesisenSureExt(long double Baslangic1, long double Bitis1, long double Baslangic2,
+                                      long double Bitis2);
+    static int KesisenSureInt(const QDateTime& Baslangic1, const QDateTime& Bitis1, const QDateTime& Baslangic2,
+                              const QDateTime& Bitis2);
+    static bool IsNumeric(const QString& AValue);
+    static bool StrToBoolean(const QString& Str, const QString& TrueStr, const QString& FalseStr, bool Default);
+    static QString BooleanToStr(bool Bool, const QString& TrueStr, const QString& FalseStr);
+    static int BooleanToInt(bool Bool, int TrueValue, int FalseValue);
+    static bool IntToBoolean(int Bool, int TrueValue, int FalseValue, bool Default);
+    static bool StringEmpty(const QString& Text);
+    static QStringList SplitString(const QString& S, const QString& Delimiters);
+    static void StringListExtendedSort(QStringList& SList);
+    static void SetStringArrayYuz(QString (&Dizi)[100], const QStringList& Degerler, bool Temizle);
+    static QString AdSoyadAyir(const QString& Str, qint16 DonusTipi);
+    static QString StringGetPart(const QString& Value, const QString& BlockName);
+    static QString StringSetPart(const QString& OldValue, const QString& BlockName, const QString& BlockValue);
+    static QString StringDeletePart(const QString& Value, const QString& BlockName);
+    static void StringSaveToFile(const QString& Str, const QString& FileName);
+    static bool CheckTCNoA(const QString& TCNo);
+    void CheckTCNoB(const QString& TCNo, QWidget* Control);
+    static QString CepTelHarfDuzelt(const QString& AStr);
+    QString CepTelKontrol(const QString& CepTel) const;
+    static QString CepTelKontrolInt(const QString& aCepTel, const QString& aUlkeKodu);
+    static bool ValidateEMail(const QString& aMail);
+    static long double StringSearchScoreBase(const QString& aSourceStr, const QString& aSearchStr);
+    static void StringSearchScoreList(const QStringList& aSourceList, QStringList& aDestList, const QString& aSearchSt,
+                                      long double aMinScore, int aFirstLine, QList<int>* kaynakSira = nullptr);
+    long double MathScriptDeger = 0;   // the result of the last expression evaluation
+    long double ExecuteMathScript(const QString& AScript, long double ADefault);
+    void MathScriptSonuc(long double AValue) { MathScriptDeger = AValue; }
 
     // ---- SQL literals (ZtGenelLiteral.cpp) ----
     // A date-time that is invalid or not after 30.12.1899 is "no date"; an

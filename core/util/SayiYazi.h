@@ -37,6 +37,13 @@ qint64 VarToLargeint(const QVariant& Value, qint64 Default);   // raises Donusum
 // (at most ten): ",0.00;-,0.00" and "0.00;-0.00" for 2.
 void HassasiyetBul(QString& DispVar, QString& EditVar, qint16& DecimalVar, int BasamakSayisi);
 
+// What a calculator edit offers so that forms can match it to the quantity
+// and amount precisions.
+struct HassasiyetAlici {
+    virtual ~HassasiyetAlici() = default;
+    virtual void setHassasiyet(int decimalPlaces, const QString& displayFormat) = 0;
+};
+
 // Shortest text of a value, at most 15 significant digits, with "." as the
 // decimal point ("1.25", "1e+20").
 QString kisaMetin(long double v);

@@ -1,22 +1,18 @@
 #include "core/util/MathScript.h"
 
 #include <QLocale>
+#include "tests/core/util/TurkishLocale.h"
+
 #include <gtest/gtest.h>
 
 using namespace yardim;
 
 namespace {
-class MathScript : public ::testing::Test {
+class MathScript : public TurkishLocaleTest {
 protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
     long double run(const char* s, long double def = -1) {
         return ExecuteMathScript(QString::fromUtf8(s), def, [this](const QString& m) { shown << m; });
     }
-    QLocale saved_;
     QStringList shown;
 };
 } // namespace

@@ -4,20 +4,14 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include "tests/core/util/TurkishLocale.h"
+
 #include <gtest/gtest.h>
 
 using namespace yardim;
 
 namespace {
-class MetinYardim : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
-    QLocale saved_;
-};
+using MetinYardim = TurkishLocaleTest;
 QString u(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 

@@ -1,22 +1,14 @@
 #include "core/util/SayiYazi.h"
 
 #include <QLocale>
+#include "tests/core/util/TurkishLocale.h"
+
 #include <gtest/gtest.h>
 
 using namespace yardim;
 
 namespace {
-// The program runs under the Turkish locale: "," decimal, "." thousands.
-class TurkishLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
-    QLocale saved_;
-};
-using SayiYazi = TurkishLocale;
+using SayiYazi = TurkishLocaleTest;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 } // namespace
