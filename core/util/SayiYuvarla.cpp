@@ -1,5 +1,6 @@
 #include "SayiYuvarla.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -21,15 +22,22 @@ long double powerOfTen(long double e) {
     return std::pow(10.0L, e);
 }
 
-// "0.49" followed by n nines, read back as an extended value. Past 30 nines
-// the value no longer changes in extended precision.
+// "0.49" followed by n nines, read back as an extended value; past 30 nines
+// the value no longer changes in extended precision. Built once: SQL sums
+// call the rule for every row.
 long double threshold(long double hassasiyet) {
-    long double r = std::nearbyintl(hassasiyet) - 1;   // ties to even
-    int n = r <= 0 ? 0 : (r > 30 ? 30 : static_cast<int>(r));
-    std::string s = "0.49" + std::string(static_cast<std::size_t>(n), '9');
-    long double t = 0;
-    std::from_chars(s.data(), s.data() + s.size(), t);
-    return t;
+    constexpr int kMax = 30;
+    static const auto table = [] {
+        std::array<long double, kMax + 1> t{};
+        for (int n = 0; n <= kMax; ++n) {
+            const std::string s = "0.49" + std::string(static_cast<std::size_t>(n), '9');
+            std::from_chars(s.data(), s.data() + s.size(), t[static_cast<std::size_t>(n)]);
+        }
+        return t;
+    }();
+    const long double r = std::nearbyintl(hassasiyet) - 1;   // ties to even
+    const int n = r <= 0 ? 0 : (r > kMax ? kMax : static_cast<int>(r));
+    return table[static_cast<std::size_t>(n)];
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/util/AnalizGunKey.h"
+#include "core/util/MetinYardim.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
 
@@ -44,6 +45,30 @@ TEST_F(DbTest, PeriodKeysAndOrdersThroughSql) {
                                        {c.kind, c.date}));
         EXPECT_EQ(key.toString(), QString::fromLatin1(c.key)) << c.kind << " " << c.date.toString().toStdString();
         EXPECT_EQ(order.toInt(), c.order) << c.kind << " " << c.date.toString().toStdString();
+    }
+}
+
+TEST_F(DbTest, PeriodKeysFromSqlDecodeToTheProgramsLabels) {
+    // The label the program decodes from the database's key equals the one it
+    // makes from the date itself (day labels differ in form: the key's adds the day name).
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (QDate d(2020, 12, 25); d <= QDate(2021, 1, 12); d = d.addDays(1)) {
+            QVariant key;
+            DB_VERIFY(key = conn->scalar("SELECT ANALIZGUNBUL(?, CAST(? AS DATE)) FROM RDB$DATABASE", {kind, d}));
+            QDate order;
+            QString own = yardim::AnalizGunBul(kind, d, order);
+            if (kind == 1 || kind == 2) {
+                // "2021-01-1.Hafta" / "2020-12" against "2021-Ocak-01.Hafta" / "2020-Aralık"
+                const QStringList p = own.split('-');
+                const char* const aylar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz",
+                                             "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+                QStringList q = p;
+                q[1] = QString::fromUtf8(aylar[p[1].toInt() - 1]);
+                if (kind == 1) q[2] = q[2].rightJustified(8, '0');   // the key keeps two week digits
+                own = q.join('-');
+            }
+            EXPECT_EQ(yardim::AnalizGunBulDB(key.toString()), own) << kind << " " << d.toString().toStdString();
+        }
     }
 }
 
