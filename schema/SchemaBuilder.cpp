@@ -48,6 +48,17 @@ QString scriptText(const QString& name) {
     return QString::fromUtf8(f.readAll());
 }
 
+bool isAppliedError(const db::Error& e) {
+    static const char* const states[] = {"42S01", "42S02", "42S11", "42S12", "42S21", "42S22"};
+    for (const char* st : states)
+        if (e.sqlState() == QLatin1String(st)) return true;
+    const QString m = e.message();
+    // A column added twice breaks the unique index of the column list.
+    if (m.contains(QLatin1String("RDB$RELATION_FIELDS")) && m.contains(QLatin1String("UNIQUE KEY"))) return true;
+    return m.contains(QLatin1String(" already exists")) || m.contains(QLatin1String(" does not exist")) ||
+           m.contains(QLatin1String(" not found"));
+}
+
 void createDatabase(DbKind k, const QString& path) {
     if (QFile::exists(path)) throw db::Error(QStringLiteral("Dosya zaten var: %1").arg(path));
     db::Connection c;

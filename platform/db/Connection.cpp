@@ -64,10 +64,15 @@ Error attachError(const Error& e, const QString& target) {
 Connection::Connection() = default;
 
 Connection::~Connection() {
+    // A derived class is gone by now: its hook must not run.
+    onConnectionChange = nullptr;
     try {
         disconnect();
     } catch (...) {
     }
+    // The default transaction detaches itself from transactions_, which is
+    // destroyed before it.
+    default_.reset();
 }
 
 void Connection::setParam(const QString& name, const QString& value) { params_[key(name)] = value; }

@@ -124,3 +124,29 @@ TEST_F(DbTest, FailedStatementReportsSqlAndLeavesTransactionUsable) {
     conn->defaultTransaction().commit();
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM K").toInt(), 2);
 }
+
+namespace {
+// A derived connection whose hook would touch its own members.
+struct Watched : db::Connection {
+    explicit Watched(int* callsAfterEnd) : after(callsAfterEnd) {
+        onConnectionChange = [this](bool) {
+            if (ended) ++*after;
+        };
+    }
+    ~Watched() { ended = true; }
+    int* after;
+    bool ended = false;
+};
+} // namespace
+
+TEST_F(DbTest, DestroyingAConnectedDerivedConnectionRunsNoHookOfIt) {
+    int callsAfterEnd = 0;
+    {
+        Watched w(&callsAfterEnd);
+        w.setParam("Database", conn->param("Database"));
+        conn->disconnect();
+        DB_VERIFY(w.connect());
+        DB_VERIFY(w.execute("SELECT 1 FROM RDB$DATABASE"));
+    }
+    EXPECT_EQ(callsAfterEnd, 0);
+}
