@@ -317,6 +317,12 @@ TEST_F(QueryTest, ExecuteHooksAndParameters) {
     q.params().assignValues(copy);
     q.open();
     EXPECT_EQ(q.recordCount(), 1);
+    QString failed;
+    q.onExecuteError = [&](SqlQuery&, const Error& e) { failed = e.sql(); };
+    q.setSql("UPDATE YOK SET A = 1");
+    EXPECT_THROW(q.execSql(), Error) << "the handler sees the error, which still propagates";
+    EXPECT_EQ(failed, "UPDATE YOK SET A = 1");
+    q.setSql("SELECT * FROM #TABLO# WHERE BLKODU > :KOD");
     q.paramByName("KOD").clearType();
     EXPECT_EQ(q.paramByName("KOD").dataType(), FieldType::Unknown);
     EXPECT_THROW(q.paramByName("YOK"), Error);

@@ -1,0 +1,91 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDb.h"
+
+using namespace db;
+
+namespace {
+
+class TransactionTest : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        DB_VERIFY(conn->execute("CREATE TABLE T_TR (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER)"));
+        conn->defaultTransaction().commit();
+        DB_VERIFY(conn->execute("INSERT INTO T_TR VALUES (1, 10)"));
+        conn->defaultTransaction().commit();
+    }
+    int count() { return conn->scalar("SELECT COUNT(*) FROM T_TR").toInt(); }
+};
+
+TEST_F(TransactionTest, GuardRollsBackUnlessCommitted) {
+    Transaction t(*conn);
+    {
+        TransactionGuard g(t);
+        conn->execute("INSERT INTO T_TR VALUES (2, 0)", {}, &t);
+    }
+    EXPECT_FALSE(t.active());
+    EXPECT_EQ(count(), 1);
+    {
+        TransactionGuard g(t);
+        conn->execute("INSERT INTO T_TR VALUES (3, 0)", {}, &t);
+        g.commit();
+    }
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(TransactionTest, SavepointsRetainingAndOptions) {
+    Transaction& t = conn->defaultTransaction();
+    conn->execute("INSERT INTO T_TR VALUES (2, 0)");
+    DB_VERIFY(t.savepoint("SP1"));
+    conn->execute("INSERT INTO T_TR VALUES (3, 0)");
+    DB_VERIFY(t.rollbackToSavepoint("SP1"));
+    EXPECT_EQ(count(), 2);
+    t.commitRetaining();
+    EXPECT_TRUE(t.active());
+    conn->execute("INSERT INTO T_TR VALUES (4, 0)");
+    t.rollbackRetaining();
+    EXPECT_TRUE(t.active());
+    EXPECT_EQ(count(), 2);
+    EXPECT_THROW(t.savepoint("X; DROP TABLE T_TR"), Error);
+    t.commit();
+
+    Transaction ro(*conn, {TransactionOptions::ReadCommitted, true});
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM T_TR", {}, &ro).toInt(), 2);
+    EXPECT_THROW(conn->execute("INSERT INTO T_TR VALUES (9, 0)", {}, &ro), Error) << "read-only";
+
+    // No wait: a row locked by another transaction fails at once.
+    Transaction a(*conn), b(*conn);
+    b.options().wait = false;
+    conn->execute("UPDATE T_TR SET V = 1 WHERE ID = 1", {}, &a);
+    try {
+        conn->execute("UPDATE T_TR SET V = 2 WHERE ID = 1", {}, &b);
+        FAIL() << "no lock conflict";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains("conflict") || e.message().contains("deadlock")) << e.describe().toStdString();
+    }
+    a.commit();
+    b.rollback();
+}
+
+TEST_F(TransactionTest, ConnectionHookNamesAndParameters) {
+    QList<bool> seen;
+    conn->onConnectionChange = [&](bool on) { seen << on; };
+    conn->disconnect();
+    EXPECT_FALSE(conn->connected());
+    DB_VERIFY(conn->connect());
+    EXPECT_EQ(seen, (QList<bool>{false, true}));
+    conn->onConnectionChange = nullptr;
+    EXPECT_TRUE(conn->tableNames().contains("T_TR"));
+    EXPECT_FALSE(conn->tableNames().contains("RDB$RELATIONS"));
+    EXPECT_TRUE(conn->tableNames(true).contains("RDB$RELATIONS"));
+    EXPECT_TRUE(conn->procedureNames().contains("SP_GEN_ID"));
+    Connection c;
+    c.setParams({"Server=db.example", "Port=3051", "Database=/data/LUMORA.FDB", "user_name=ALI"});
+    EXPECT_EQ(c.connectString(), "db.example/3051:/data/LUMORA.FDB");
+    EXPECT_EQ(c.param("USER_NAME"), "ALI");
+    c.setParam("Port", "");
+    EXPECT_EQ(c.connectString(), "db.example:/data/LUMORA.FDB");
+}
+
+} // namespace
