@@ -1,0 +1,33 @@
+#pragma once
+// Precisions: the decimal counts of the settings row and the display and
+// edit masks built from them, applied to the numeric fields of the module
+// data modules.
+#include <QString>
+#include <functional>
+
+namespace db { class DataSet; }
+
+// Globals of the main window's unit; valid for the company and year opened last.
+extern int KpbHassasiyeti, DvzHassasiyeti, KurHassasiyeti, FiyatHassasiyeti, MiktarHassasiyeti,
+    Birim2Hassasiyeti;
+extern QString KpbDisplayFormat, KpbEditFormat, DvzDisplayFormat, DvzEditFormat, KurDisplayFormat,
+    KurEditFormat, FiyatDisplayFormat, FiyatEditFormat, MiktarDisplayFormat, MiktarEditFormat,
+    Birim2DisplayFormat, Birim2EditFormat;
+
+namespace hassasiyet {
+
+// ",0." + N zeros + ";-,0." + N zeros, and "0." + N zeros + ";-0." + N zeros.
+QString DisplayMask(int n);
+QString EditMask(int n);
+
+// Reads the counts from the current row of the settings dataset (AYAR) and
+// builds the masks.
+void Oku(db::DataSet& ayar);
+
+// Finds a dataset of a data module by the module's and the dataset's names;
+// nullptr when that module or dataset does not exist (yet).
+using DataSetBul = std::function<db::DataSet*(const QString& module, const QString& dataSet)>;
+// Puts the masks into the fields of every dataset of the list that bul finds.
+void Uygula(const DataSetBul& bul);
+
+} // namespace hassasiyet

@@ -1,0 +1,14 @@
+#pragma once
+// The program's folders, each with a trailing "/". The program folder is the
+// folder of the program file, or the folder named by LUMORA_HOME.
+#include <QString>
+
+QString UygulamaDizini();   // program folder; created when missing
+QString VeriDizini();       // UygulamaDizini + "Data/"; created when missing
+QString VeriIniDizini();    // UygulamaDizini + "Data/Ini/"; created when missing
+QString OrtakVeriDizini();  // program folder + "CommonData/"; not created
+
+// A path below folder with its last component looked up without regard to
+// case (data files are spelt in more than one way); the path as given when
+// no file matches.
+QString DosyaBul(const QString& folder, const QString& name);
