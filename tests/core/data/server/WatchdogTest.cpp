@@ -61,7 +61,8 @@ protected:
         ASSERT_FALSE(dir.isEmpty()) << "run through ctest: the fbserver fixture starts the server";
         pw = testdb::sysdbaPassword();
         ASSERT_FALSE(pw.isEmpty());
-        path = dir + "/WATCHDOG.FDB";
+        // One file per test: ctest runs the tests of this binary side by side.
+        path = dir + "/WATCHDOG_" + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".FDB";
         QFile::remove(path);
         db::Connection c;
         c.setParams({"Server=localhost", "Port=3050", "Database=" + path, "User_Name=SYSDBA", "Password=" + pw});
