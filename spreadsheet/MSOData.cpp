@@ -349,6 +349,156 @@ QByteArray TMSOData::writeMSODataSheet(int sheetIndex) const {
     return out;
 }
 
+// ---------------------------------------------------------------- reading
+namespace {
+struct ArtHeader {
+    int ver, inst;
+    quint16 type;
+    quint32 len;
+};
+ArtHeader readHeader(const QByteArray& b, int at) {
+    quint16 vi = getWord(b, at);
+    return {vi & 0xF, vi >> 4, getWord(b, at + 2), getDWord(b, at + 4)};
+}
+bool isContainer(quint16 type) { return type >= 0xF000 && type <= 0xF005; }
+
+// Visits the atoms of OfficeArt data, entering containers; an atom longer than the
+// data left is an error.
+template <class Fn>
+void walkArtRecords(const QByteArray& b, Fn fn) {
+    int at = 0;
+    while (b.size() - at > 7) {
+        ArtHeader h = readHeader(b, at);
+        const int start = at + 8;
+        if (isContainer(h.type)) {
+            at = start;
+            continue;
+        }
+        if (qint64(h.len) > b.size() - start) throw EXLSError(EXLS_INVALIDDRAWING);
+        fn(h, start);
+        at = start + int(h.len);
+    }
+}
+} // namespace
+
+void TMSOData::addMSODrawingGroupData(const QByteArray& b) {
+    walkArtRecords(b, [&](const ArtHeader& h, int start) {
+        if (h.type == 0xF007) {
+            auto blip = std::make_unique<TMSOBLIP>();
+            blip->BLIPType = quint8(h.inst & 0xF);
+            int p = start + 20;
+            if (p + 4 + 9 + 1 + 2 > b.size()) throw EXLSError(EXLS_INVALIDDRAWING);
+            const quint32 size = getDWord(b, p);
+            p += 4 + 9;
+            const int nameLen = quint8(b[p]);
+            p += 1 + 2;
+            if (nameLen) p += 2 * nameLen + 2;
+            blip->IsEmpty = size == 0;
+            if (!blip->IsEmpty) {
+                const bool metafile = blip->BLIPType == blipEMF || blip->BLIPType == blipWMF;
+                const int skip = metafile ? 8 : 25;
+                const qint64 n = qint64(size) - skip;
+                if (n < 0 || p + skip + n > b.size()) throw EXLSError(EXLS_INVALIDDRAWING);
+                QByteArray bytes = b.mid(p + skip, int(n));
+                if (blip->BLIPType == blipDIB) bytes.prepend(QByteArray("BMK", 3) + QByteArray(11, '\0'));
+                else if (metafile)
+                    bytes.prepend(QByteArray(8, char(0xFF)) + char(blip->BLIPType) + char(0xFF));
+                blip->ImageData = EasyStream(bytes);
+            }
+            blips_.push_back(std::move(blip));
+        }
+    });
+}
+
+void TMSOData::addMSODrawingData(const QByteArray& b, int sheetIndex) {
+    walkArtRecords(b, [&](const ArtHeader& h, int start) {
+        if (h.type == 0xF00A) {
+            std::unique_ptr<TMSOShape> s;
+            if (h.inst == 0xCA) s = std::make_unique<TMSOShapeComment>();
+            else if (h.inst == 0x4B) s = std::make_unique<TMSOShapeImage>();
+            else s = std::make_unique<TMSOShape>();
+            s->SheetIndex = sheetIndex;
+            s->ObjectID = -1;
+            if (h.len >= 4) s->SPID = int(getDWord(b, start));
+            shapes_.push_back(std::move(s));
+        } else if (h.type == 0xF00B && !shapes_.empty()) {
+            auto* im = dynamic_cast<TMSOShapeImage*>(shapes_.back().get());
+            for (int p = 0; im && p < h.inst && start + 6 * p + 6 <= start + int(h.len); ++p) {
+                const quint16 id = getWord(b, start + 6 * p);
+                if ((id & 0x3FFF) == 0x0104 && (id & 0x4000) && !(id & 0x8000))
+                    im->BLIPID = int(getDWord(b, start + 6 * p + 2));
+            }
+        } else if (h.type == 0xF010 && !shapes_.empty()) {
+            if (h.len < 18) throw EXLSError(EXLS_INVALIDDRAWING);
+            TMSOClientAnchor& a = shapes_.back()->Anchor;
+            quint32* f[] = {&a.ColumnFrom, &a.ColumnFromAddition, &a.RowFrom, &a.RowFromAddition,
+                            &a.ColumnTo, &a.ColumnToAddition, &a.RowTo, &a.RowToAddition};
+            for (int k = 0; k < 8; ++k) *f[k] = getWord(b, start + 2 + 2 * k);
+        }
+    });
+}
+
+void TMSOData::addDescribesObjectData(const QByteArray& b, int) {
+    int at = 0;
+    while (b.size() - at >= 4) {
+        const quint16 ft = getWord(b, at), cb = getWord(b, at + 2);
+        if (ft == 0x0015) {
+            if (cb < 4 || at + 8 > b.size()) throw EXLSError(EXLS_INVALIDDRAWING);
+            const int type = getWord(b, at + 4), id = getWord(b, at + 6);
+            if ((type == 25 || type == 8) && !shapes_.empty()) shapes_.back()->ObjectID = id;
+            lastObj_ = type;
+        }
+        if (ft == 0 && cb == 0) break;
+        at += 4 + cb;
+    }
+}
+
+void TMSOData::addTextObjectData(const QByteArray& b, int, int continueNumber) {
+    if (lastObj_ != 25) return;
+    auto* c = shapes_.empty() ? nullptr : dynamic_cast<TMSOShapeComment*>(shapes_.back().get());
+    if (!c) throw EXLSError(EXLS_INVALIDDRAWING);
+    if (continueNumber == 1) {
+        if (b.isEmpty()) return;
+        c->Text = (b[0] & 1) ? bytesToWide(b.mid(1)) : ansiToWide(b.mid(1));
+    } else if (continueNumber == 2) {
+        c->RichFormat = b;
+    }
+}
+
+void TMSOData::addCommentData(const QByteArray& b, int sheetIndex) {
+    if (b.size() < 10) throw EXLSError(EXLS_INVALIDDRAWING);
+    const int row = getWord(b, 0), col = getWord(b, 2), id = getWord(b, 6);
+    const int n = getWord(b, 8);
+    QString author;
+    if (n && b.size() > 10) {
+        const bool wide = b[10] & 1;
+        author = wide ? bytesToWide(b.mid(11, 2 * n)) : ansiToWide(b.mid(11, n));
+    }
+    for (auto& s : shapes_) {
+        auto* c = dynamic_cast<TMSOShapeComment*>(s.get());
+        if (c && c->SheetIndex == sheetIndex && c->ObjectID == id) {
+            c->Author = author;
+            c->LinkedToRow = row;
+            c->LinkedToColumn = col;
+            return;
+        }
+    }
+    throw EXLSError(EXLS_INVALIDDRAWING);
+}
+
+void TMSOData::deleteUnconfirmedShapes() {
+    for (int i = int(shapes_.size()) - 1; i >= 0; --i) {
+        TMSOShape* s = shapes_[size_t(i)].get();
+        auto* im = dynamic_cast<TMSOShapeImage*>(s);
+        bool drop = false;
+        if (!im && !s->isComment()) drop = true;
+        else if (s->ObjectID == -1) drop = true;
+        else if (im && (im->BLIPID < 1 || im->BLIPID > blipCount() || blips_[size_t(im->BLIPID - 1)]->IsEmpty))
+            drop = true;
+        if (drop) shapes_.erase(shapes_.begin() + i);
+    }
+}
+
 void savePicture(const QByteArray& bytes, const QString& fileName, int type) {
     QByteArray out;
     if (type == blipEMF || type == blipWMF) {

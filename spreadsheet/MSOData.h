@@ -63,6 +63,15 @@ public:
     void prepareWriteMSOData();
     QByteArray writeMSODataGlobal() const;
     QByteArray writeMSODataSheet(int sheetIndex) const;
+    // Reading a file's drawing records back into pictures and shapes.
+    void addMSODrawingGroupData(const QByteArray& data);
+    void addMSODrawingData(const QByteArray& data, int sheetIndex);
+    void addDescribesObjectData(const QByteArray& data, int sheetIndex);
+    void addTextObjectData(const QByteArray& data, int sheetIndex, int continueNumber);
+    void addCommentData(const QByteArray& data, int sheetIndex);
+    void deleteUnconfirmedShapes();
+    int lastObjectType() const { return lastObj_; }
+
     int blipCount() const { return int(blips_.size()); }
     int shapesCount() const { return int(shapes_.size()); }
     const TMSOBLIP& blip(int i) const { return *blips_.at(size_t(i)); }
@@ -75,6 +84,7 @@ private:
     std::vector<std::vector<TMSOShape*>> clusters_; // by sheet
     int maxSPID_ = 0;
     int maxSheetIndex_ = -1;
+    int lastObj_ = -1;
 };
 
 } // namespace xls

@@ -156,3 +156,54 @@ TEST(XlsDrawing, AnchorsOfCommentsAndPictures) {
     // Comment in the last column starts at column 249.
     EXPECT_EQ(a[2][0], 249);
 }
+
+TEST(XlsDrawing, WrittenDrawingsReadBack) {
+    QTemporaryDir dir;
+    const QString png = pngFile(dir, "d.png", 12, 8);
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    s->images().add(wideToAnsi(png), 2, 3);
+    s->cellComments().at(5, 1)->assign(QString::fromUtf8("Açıklama"), QString::fromUtf8("Gül"), {}, false);
+    const QString file = dir.filePath("round.xls");
+    f.saveAs(file);
+    auto recs = xlstest::records(file);
+    TMSOData d;
+    QByteArray group;
+    bool inGroup = false;
+    for (const auto& r : xlstest::substream(recs, 0)) {
+        if (r.num == 0x00EB) {
+            group = r.body;
+            inGroup = true;
+        } else if (r.num == 0x003C && inGroup) group += r.body;
+        else inGroup = false;
+    }
+    d.addMSODrawingGroupData(group);
+    int cont = 0;
+    for (const auto& r : xlstest::substream(recs, 1)) {
+        switch (r.num) {
+        case 0x00EC: d.addMSODrawingData(r.body, 0); break;
+        case 0x005D: d.addDescribesObjectData(r.body, 0); break;
+        case 0x01B6: cont = 1; break;
+        case 0x003C: if (cont) d.addTextObjectData(r.body, 0, cont++); break;
+        case 0x001C: d.addCommentData(r.body, 0); break;
+        default: cont = 0; break;
+        }
+    }
+    d.deleteUnconfirmedShapes();
+    ASSERT_EQ(d.blipCount(), 1);
+    QFile pf(png);
+    ASSERT_TRUE(pf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.blip(0).ImageData.data(), pf.readAll());
+    ASSERT_EQ(d.shapesCount(), 2);
+    EXPECT_FALSE(d.shape(0).isComment());
+    EXPECT_EQ(d.shape(0).Anchor.ColumnFrom, 2u);
+    EXPECT_EQ(d.shape(0).Anchor.RowFrom, 3u);
+    const auto& c = static_cast<const TMSOShapeComment&>(d.shape(1));
+    EXPECT_EQ(c.Text, QString::fromUtf8("Açıklama"));
+    EXPECT_EQ(c.Author, QString::fromUtf8("Gül"));
+    EXPECT_EQ(c.LinkedToRow, 5);
+    EXPECT_EQ(c.LinkedToColumn, 1);
+    QByteArray note = QByteArray::fromHex("0100 0100 0000 6300 0000");
+    EXPECT_THROW(d.addCommentData(note, 0), EXLSError);
+    EXPECT_THROW(d.addCommentData(QByteArray(4, '\0'), 0), EXLSError);
+}

@@ -67,3 +67,19 @@ TEST(XlsFormats, FontAndXfRecordBodies) {
     unlocked.Locked = false;
     EXPECT_EQ(getWord(xfRecordBody(unlocked), 4), 0);
 }
+
+#include "spreadsheet/XLSUnits.h"
+
+TEST(XlsUnits, FixedScreenMetrics) {
+    using namespace xls::units;
+    EXPECT_NEAR(charsFromPixels(64), 8.43, 0.005);
+    EXPECT_DOUBLE_EQ(pointsFromPixels(17), 12.75);
+    EXPECT_NEAR(charsFromPixels(10), 0.834, 1e-9);
+    EXPECT_EQ(roundEven(pixelsFromChars(0.5)), 6);
+    EXPECT_EQ(fileUnitsFromChars(8.43), 2341);
+    EXPECT_EQ(textExtent({}, TFontData::defaults()), QSize(0, 0));
+    QSize a = textExtent("mmmm", TFontData::defaults());
+    TFontData big = TFontData::defaults();
+    big.Height = 20;
+    EXPECT_GT(textExtent("mmmm", big).width(), a.width());
+}

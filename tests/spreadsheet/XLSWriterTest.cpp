@@ -421,3 +421,92 @@ TEST_F(XlsWriterTest, SheetRecordsFollowTheModel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(XlsWriterTest, NamesValidationsAndPageSetupAreWritten) {
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    f.workbook().sheets().add("Liste");
+    s->cell(0, 0)->setValue(XLSValue::fromInt(1));
+    TRange* named = s->ranges().addFromA1Ref("A1:B4");
+    named->setName("Bolge");
+    s->pageSetup().printArea().addRect(0, 9, 0, 3);
+    s->pageSetup().printTitleRows(0, 1);
+    s->pageSetup().HeaderText = QString::fromUtf8("Başlık");
+    s->pageSetup().Orientation = xlLandscape;
+    s->cell(1, 1)->setFormula("=Bolge");
+    s->cellValidations().addValidation(cvtIsInteger, cvoBetween, "1", "9", true, true, true, cveStop, {}, 0, 9, 2, 2);
+    const QString file = path("names.xls");
+    f.saveAs(file);
+    QJsonObject doc = readBack("xlrd", file).object();
+    QStringList names;
+    for (const auto& n : doc["names"].toArray()) names << n.toString();
+    EXPECT_TRUE(names.contains("Bolge"));
+    EXPECT_TRUE(names.contains("Print_Area"));
+    EXPECT_TRUE(names.contains("Print_Titles"));
+    auto recs = xlstest::records(file);
+    auto sheet = xlstest::substream(recs, 1);
+    EXPECT_EQ(xlstest::recordsOf(sheet, 0x01B2).size(), 1u);
+    EXPECT_EQ(xlstest::recordsOf(sheet, 0x01BE).size(), 1u);
+    auto header = xlstest::recordsOf(sheet, 0x0014);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(bytesToWide(header[0].body.mid(3)), QString::fromUtf8("&CBaşlık"));
+    auto setup = xlstest::recordsOf(sheet, 0x00A1);
+    ASSERT_EQ(setup.size(), 1u);
+    EXPECT_EQ(getWord(setup[0].body, 10) & 2, 0); // landscape
+    // The formula names the first local name.
+    auto formula = xlstest::recordsOf(sheet, 0x0006);
+    ASSERT_EQ(formula.size(), 1u);
+    EXPECT_EQ(formula[0].body.mid(22).toHex(' '), QByteArray("23 01 00 00 00"));
+}
+
+TEST_F(XlsWriterTest, SaveSelectsAFirstSheetAndReportsProgress) {
+    TXLSFile f;
+    f.workbook().sheets().add("B");
+    f.workbook().sheets()[0]->setSelected(false);
+    for (int r = 0; r < 50; ++r) f.workbook().sheets()[1]->cell(r, 0)->setValue(XLSValue::fromInt(r));
+    std::vector<double> steps;
+    f.OnProgress = [&](double p) { steps.push_back(p); };
+    f.saveAs(path("progress.xls"));
+    EXPECT_TRUE(f.workbook().sheets()[0]->selected());
+    ASSERT_GT(steps.size(), 50u);
+    EXPECT_EQ(steps.front(), 0.0);
+    EXPECT_EQ(steps.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+}
+
+TEST_F(XlsWriterTest, EmptyPasswordWritesThePlainFile) {
+    TXLSFile f;
+    f.workbook().sheets()[0]->cell(0, 0)->setValue(XLSValue::fromString("aynı"));
+    f.saveAs(path("a.xls"));
+    f.saveAsProtected(path("b.xls"), {});
+    TCFile a(cfCreateFromFile, path("a.xls")), b(cfCreateFromFile, path("b.xls"));
+    auto* sa = dynamic_cast<TCFileStream*>(a.root()->findItem("Workbook"));
+    auto* sb = dynamic_cast<TCFileStream*>(b.root()->findItem("Workbook"));
+    ASSERT_TRUE(sa && sb);
+    EXPECT_EQ(sa->data(), sb->data());
+}
+
+TEST_F(XlsWriterTest, CopiedSheetKeepsCellsFormatsAndMerges) {
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    s->cell(0, 0)->setValue(XLSValue::fromString("kaynak"));
+    s->cell(0, 0)->setFontBold(true);
+    s->columns().column(0)->setWidth(20);
+    s->ranges().addFromA1Ref("B2:C3")->mergeCells();
+    s->cellComments().at(0, 0)->setText("not copied");
+    TSheet* c = f.workbook().sheets().copy(0, 1, "Kopya");
+    EXPECT_EQ(c->index(), 1);
+    EXPECT_TRUE(c->cells().findCell(0, 0)->fontBold());
+    EXPECT_EQ(c->columns().column(0)->width(), 20);
+    EXPECT_EQ(c->cellComments().count(), 0);
+    f.saveAs(path("copy.xls"));
+    QJsonArray sheets = readBack("xlrd", path("copy.xls")).object()["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[1].toObject()["name"].toString(), "Kopya");
+    EXPECT_EQ(sheets[1].toObject()["merged"].toArray().size(), 1);
+    EXPECT_THROW(f.workbook().sheets().copy(0, 0, "Kopya"), EXLSError);
+}
+
+} // namespace
