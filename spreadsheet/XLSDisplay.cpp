@@ -36,6 +36,13 @@ int negativeCurrencyFormat() {
     }
 }
 
+// The locale's date separator: the first character of its short date format that is no letter.
+QString dateSeparator() {
+    for (QChar c : loc().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter()) return QString(c);
+    return "/";
+}
+
 QString stripLocalePrefix(QString f) {
     if (f.startsWith("[$")) {
         qsizetype e = f.indexOf(']');
@@ -220,7 +227,7 @@ QString builtInDisplayFormat(int ifmt) {
     if ((ifmt >= 0 && ifmt <= 4) || (ifmt >= 9 && ifmt <= 13) || (ifmt >= 15 && ifmt <= 21) ||
         (ifmt >= 45 && ifmt <= 49)) {
         QString t = text(ifmt);
-        if (ifmt >= 15 && ifmt <= 17) t.replace('-', loc().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/");
+        if (ifmt >= 15 && ifmt <= 17) t.replace('-', dateSeparator());
         return t;
     }
     if (ifmt == 14) return shortDateFormat();
@@ -381,7 +388,7 @@ QString formatDatePattern(double days, const QString& pattern) {
         } else if (c == 'z') {
             out += n >= 3 ? QString::number(z).rightJustified(3, '0') : QString::number(z / 100);
         } else if (c == '/') {
-            out += l.dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+            out += dateSeparator();
         } else {
             out += pattern.mid(i, n);
         }

@@ -24,3 +24,13 @@ TEST(XlsDisplay, NumbersDatesAndTexts) {
     EXPECT_EQ(formatClass("0.00"), "double");
     EXPECT_EQ(formatClass("0"), "integer");
 }
+
+TEST(XlsDisplay, TurkishLocaleSeparatorsAndDates) {
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_EQ(displayText(XLSValue::fromDouble(1234.5), 164, "#,##0.00"), "1.234,50");
+    EXPECT_EQ(displayText(XLSValue::fromDouble(0.5), 2, {}), "0,50");
+    const QString d = displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 14, {});
+    EXPECT_TRUE(d.contains("05.03") || d.contains("5.03")) << d.toStdString();
+    EXPECT_EQ(displayText(XLSValue::fromDateSerial(45356.5), 20, {}), "12:00");
+    QLocale::setDefault(QLocale::c());
+}

@@ -201,3 +201,42 @@ TEST_F(XlsModelTest, ProtectionAndView) {
     file.clear();
     EXPECT_EQ(wb.sheets().count(), 0);
 }
+
+TEST_F(XlsModelTest, BlockMovesKeepSizesAndFormats) {
+    for (int r = 1; r <= 3; ++r) s->cell(r, 0)->setValue(XLSValue::fromInt(r));
+    s->rows().row(1)->setHeight(30);
+    s->rows().moveRows(1, 3, 2);
+    EXPECT_EQ(s->cells().findCell(1, 0), nullptr);
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(s->cells().findCell(r, 0)->value().toDouble(), r - 1);
+    EXPECT_EQ(s->rows().find(2)->height(), 30);
+    EXPECT_EQ(s->rows().find(1), nullptr);
+    s->columns().column(0)->setWidth(15);
+    s->columns().column(0)->setFontItalic(true);
+    s->columns().copyColumns(0, 0, 5);
+    EXPECT_EQ(s->columns().find(5)->width(), 15);
+    EXPECT_TRUE(s->columns().find(5)->fontItalic());
+    EXPECT_EQ(s->columns().find(0)->width(), 15);
+    TRange* m = s->ranges().addFromA1Ref("A3:B3");
+    m->mergeCells();
+    s->rows().insertRows(0, 1);
+    EXPECT_EQ(m->rect(0).RowFrom, 3);
+    EXPECT_TRUE(s->cells().findCell(3, 1)->merged());
+    s->cells().moveCellsRange(3, 3, 0, 1, 10, 4);
+    EXPECT_EQ(m->rect(0).RowFrom, 10);
+    EXPECT_EQ(m->rect(0).ColumnFrom, 4);
+    EXPECT_EQ(s->cells().findCell(3, 0), nullptr);
+}
+
+TEST(XlsFileSettings, ANewFileObjectResetsTheLibrarySettings) {
+    TXLSFile a;
+    a.setCodePage(1252);
+    a.setListSeparator(';');
+    EXPECT_EQ(xls::codePage(), 1252);
+    EXPECT_EQ(xls::listSeparator(), ';');
+    TXLSFile b;
+    EXPECT_EQ(xls::codePage(), systemAnsiCodePage());
+    EXPECT_EQ(xls::listSeparator(), localeListSeparator());
+    EXPECT_EQ(b.workbook().sheets().count(), 1);
+    EXPECT_EQ(b.workbook().sheets()[0]->name(), "Sheet1");
+    EXPECT_FALSE(b.dataFromFile());
+}

@@ -510,3 +510,22 @@ TEST_F(XlsWriterTest, CopiedSheetKeepsCellsFormatsAndMerges) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(XlsWriterTest, VeryLongStringsCrossRecordBorders) {
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    QString wide;
+    for (int i = 0; i < 20000; ++i) wide += QChar(0x011F + (i % 3));
+    const QString narrow = QString("x").repeated(9000) + QString::fromUtf8("é");
+    s->cell(0, 0)->setValue(XLSValue::fromString(narrow));
+    s->cell(1, 0)->setValue(XLSValue::fromString(wide));
+    s->cell(2, 0)->setValue(XLSValue::fromAnsi(QByteArray(12000, 'a')));
+    f.saveAs(path("long.xls"));
+    QJsonArray cells = readBack("xlrd", path("long.xls")).object()["sheets"].toArray()[0].toObject()["cells"].toArray();
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0].toObject()["value"].toString(), narrow);
+    EXPECT_EQ(cells[1].toObject()["value"].toString(), wide);
+    EXPECT_EQ(cells[2].toObject()["value"].toString(), QString(12000, 'a'));
+}
+} // namespace
