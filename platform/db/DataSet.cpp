@@ -283,6 +283,7 @@ void DataSet::close() {
 }
 
 void DataSet::clearRows() {
+    dropped_ = 0;
     view_.clear();
     rows_.clear();
     deletedRows_.clear();
@@ -442,7 +443,24 @@ void DataSet::doScroll(const std::function<void()>& move) {
     }
 }
 
+void DataSet::dropBehind() {
+    if (!unidirectional || cur_ < 1) return;
+    const quint64 keepId = view_[static_cast<size_t>(cur_)]->id;
+    dropped_ += cur_;
+    view_.erase(view_.begin(), view_.begin() + cur_);
+    cur_ = 0;
+    auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r->id >= keepId; });
+    rows_.erase(rows_.begin(), it);
+}
+
+void DataSet::checkBackward(int targetRecNo) const {
+    if (unidirectional && targetRecNo <= dropped_)
+        throw Error(QStringLiteral("%1 yalnız ileri doğru okunabilir.")
+                        .arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name));
+}
+
 void DataSet::first() {
+    checkBackward(1);
     doScroll([&] {
         ensureRow(0);
         cur_ = view_.empty() ? -1 : 0;
@@ -457,12 +475,14 @@ void DataSet::last() {
         cur_ = static_cast<int>(view_.size()) - 1;
         eof_ = true;
         bof_ = view_.empty();
+        dropBehind();
     });
 }
 
 int DataSet::moveBy(int distance) {
     checkBrowseMode();
     if (distance == 0) return 0;
+    if (distance < 0) checkBackward(std::max(1, recNo() + distance));
     int moved = 0;
     doScroll([&] {
         if (distance > 0) {
@@ -476,6 +496,7 @@ int DataSet::moveBy(int distance) {
                 ++moved;
             }
             if (moved) bof_ = false;
+            dropBehind();
         } else {
             if (view_.empty() || cur_ <= 0) { bof_ = true; return; }
             while (moved > distance && cur_ > 0) {
@@ -511,16 +532,18 @@ bool DataSet::isEmpty() {
 
 int DataSet::recNo() const {
     if (!active()) return 0;
-    if (state_ == DataSetState::Insert) return insertPos_ + 1;
-    return cur_ + 1;
+    if (state_ == DataSetState::Insert) return dropped_ + insertPos_ + 1;
+    return cur_ < 0 ? 0 : dropped_ + cur_ + 1;
 }
 
 void DataSet::setRecNo(int n) {
     checkActive();
+    checkBackward(n);
     doScroll([&] {
-        if (ensureRow(n - 1)) {
-            cur_ = n - 1;
+        if (ensureRow(n - 1 - dropped_)) {
+            cur_ = n - 1 - dropped_;
             bof_ = eof_ = false;
+            dropBehind();
         }
     });
 }
@@ -528,7 +551,7 @@ void DataSet::setRecNo(int n) {
 int DataSet::recordCount() {
     if (!active()) return 0;
     fetchAll();
-    return static_cast<int>(view_.size());
+    return dropped_ + static_cast<int>(view_.size());
 }
 
 Bookmark DataSet::bookmark() const {
@@ -936,6 +959,8 @@ void DataSet::setIndexFieldNames(const QString& fields) {
 }
 
 void DataSet::sortView() {
+    if (unidirectional && (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()))
+        throw Error(QStringLiteral("Tek yönlü veri kümesi sıralanamaz."));
     IndexDef d;
     if (!indexFieldNames_.isEmpty()) {
         d.fields = indexFieldNames_;

@@ -77,6 +77,9 @@ public:
     DataSet& operator=(const DataSet&) = delete;
 
     QString name;  // for messages and traces
+    // Forward only: rows behind the current one are let go as it moves on; moving
+    // back, indexes and bookmarks of dropped rows are not available. Set while closed.
+    bool unidirectional = false;
 
     // ---- fields
     int fieldCount() const { return static_cast<int>(fields_.size()); }
@@ -269,12 +272,15 @@ private:
     void notifyScrolled();
     void notifyRecordChanged(Field* f);
     void beginInsert(bool append);
+    void dropBehind();
+    void checkBackward(int targetRecNo) const;
     void reindexFields();
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Row*> view_;
     int cur_ = -1;
+    int dropped_ = 0;  // rows let go by a unidirectional dataset
     bool eof_ = true, bof_ = true;
     bool allFetched_ = true;
     int slots_ = 0;

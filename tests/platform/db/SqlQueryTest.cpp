@@ -401,3 +401,36 @@ TEST_F(QueryTest, TransactionEndingBeforeTheQueryLeavesItReadable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QueryTest, UnidirectionalReadingLetsRowsGo) {
+    for (int i = 100; i < 400; ++i) conn->execute("INSERT INTO T_HAREKET VALUES (?, 1, ?)", {i, i * 1.0});
+    SqlQuery q(*conn);
+    q.unidirectional = true;
+    q.setSql("SELECT * FROM T_HAREKET ORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    qint64 sum = 0;
+    int n = 0, most = 0;
+    for (; !q.eof(); q.next()) {
+        sum += q.fieldByName("BLKODU").asInteger();
+        ++n;
+        most = std::max(most, q.fetchedCount());
+        EXPECT_EQ(q.recNo(), n);
+    }
+    EXPECT_EQ(n, 303);
+    EXPECT_EQ(sum, 1 + 2 + 3 + (100 + 399) * 300 / 2);
+    EXPECT_LE(most, 70) << "only the rows ahead are held";
+    EXPECT_THROW(q.prior(), Error);
+    EXPECT_THROW(q.first(), Error);
+    EXPECT_EQ(q.fieldByName("BLKODU").asInteger(), 399) << "a refused move stays";
+    q.edit();
+    q.fieldByName("TUTAR").setValue(1.0);
+    DB_VERIFY(q.post());
+    EXPECT_EQ(scalar("SELECT TUTAR FROM T_HAREKET WHERE BLKODU = 399").toDouble(), 1.0);
+    q.close();
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.recNo(), 1) << "reopening starts over";
+}
+
+} // namespace
