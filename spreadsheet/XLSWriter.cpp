@@ -37,6 +37,15 @@ void setDefaultWorkbookPassword(const QString& p) { g_defaultPassword = p; }
 TXLSWriter::TXLSWriter(TXLSFile& file) : file_(file), wbk_(file.workbook()), linkTable_(file.workbook().linkTable()) {
     defaultXFCount_ = file.dataFromFile() ? 0 : 21;
     parser_ = std::make_unique<TXLSFormulaParser>(&linkTable_);
+    try {
+        fillLinkTable();
+    } catch (...) {
+        linkTable_.clear(); // a later save starts from an empty table again
+        throw;
+    }
+}
+
+void TXLSWriter::fillLinkTable() {
     // Link table: the sheets, then the names of every sheet (in order of the sheet names).
     TXLSLinkDocument* local = linkTable_.localDocument();
     TSheets& sheets = wbk_.sheets();

@@ -38,6 +38,7 @@ public:
     void saveToStreamProtected(QIODevice& stream, const QString& password);
 
 private:
+    void fillLinkTable();
     void writeAll();
     void buildSST();
     void collectDrawings();

@@ -58,6 +58,7 @@ TEST(XlsText, StringBodiesAndTurkishCodePage) {
 
 TEST(XlsProtection, PasswordVerifierAndRc4) {
     EXPECT_EQ(protectionPasswordHash(""), 0xCE4B);
+    EXPECT_EQ(protectionPasswordHash("password"), 0x83AF);
     EXPECT_NE(protectionPasswordHash("abc"), protectionPasswordHash("abd"));
     try {
         protectionPasswordHash("0123456789abcdef");

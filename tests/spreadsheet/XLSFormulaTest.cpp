@@ -36,6 +36,13 @@ TEST_F(XlsFormulaTest, CompilesTheTokensOfTheFormat) {
     for (auto [f, expected] : cases) EXPECT_EQ(hex(f), QByteArray(expected)) << f;
 }
 
+TEST_F(XlsFormulaTest, RangeOperatorMakesReferenceClassTokens) {
+    // The run under ":" is wrapped in tMemFunc because SUM follows it.
+    EXPECT_EQ(hex("=SUM(INDEX(A1:A3,1):A5)"),
+              QByteArray("29 1C 00 25 00 00 02 00 00 C0 00 C0 1F 00 00 00 00 00 00 F0 3F 22 02 1D 00 24 04 00 00 C0 11 "
+                         "42 01 04 00"));
+}
+
 TEST_F(XlsFormulaTest, BlankArgumentMakesNoMissingToken) {
     EXPECT_EQ(hex("=IF(A1, ,B1)"), QByteArray("44 00 00 00 C0 44 00 00 01 C0 42 03 01 00"));
 }

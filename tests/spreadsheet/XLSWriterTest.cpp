@@ -529,3 +529,26 @@ TEST_F(XlsWriterTest, VeryLongStringsCrossRecordBorders) {
     EXPECT_EQ(cells[2].toObject()["value"].toString(), QString(12000, 'a'));
 }
 } // namespace
+
+namespace {
+TEST_F(XlsWriterTest, BadFormulaFailsTheSaveAndLeavesTheNamesClean) {
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    s->ranges().addFromA1Ref("A1:A2")->setName("Alan");
+    TCell* c = s->cell(0, 1);
+    c->setFormula("=\"" + QByteArray(300, 'z') + "\"");
+    try {
+        f.saveAs(path("bad.xls"));
+        FAIL() << "saved an invalid formula";
+    } catch (const EXLSError& e) {
+        EXPECT_EQ(e.code(), EXLS_BADFORMULA);
+        EXPECT_TRUE(QString(e.what()).startsWith("Invalid formula. =\"zzz"));
+    }
+    EXPECT_FALSE(QFile::exists(path("bad.xls")));
+    c->setFormula("=SUM(Alan)");
+    f.saveAs(path("good.xls"));
+    auto globals = xlstest::substream(xlstest::records(path("good.xls")), 0);
+    EXPECT_EQ(xlstest::recordsOf(globals, 0x0018).size(), 1u);
+    EXPECT_EQ(xlstest::recordsOf(globals, 0x01AE).size(), 1u);
+}
+} // namespace
