@@ -552,3 +552,27 @@ TEST_F(XlsWriterTest, BadFormulaFailsTheSaveAndLeavesTheNamesClean) {
     EXPECT_EQ(xlstest::recordsOf(globals, 0x01AE).size(), 1u);
 }
 } // namespace
+
+namespace {
+TEST_F(XlsWriterTest, RichTextRunsReachTheSharedStrings) {
+    TXLSFile f;
+    TSheet* s = f.workbook().sheets()[0];
+    TCell* c = s->cell(0, 0);
+    c->setValue(XLSValue::fromString(QString::fromUtf8("Kalın ve düz")));
+    c->setRichFormat("1-5(style:b;);");
+    s->cell(1, 0)->setValue(XLSValue::fromString(QString::fromUtf8("Kalın ve düz"))); // plain: its own entry
+    f.saveAs(path("rich.xls"));
+    QJsonObject doc = readBack("xlrd", path("rich.xls")).object();
+    auto globals = xlstest::substream(xlstest::records(path("rich.xls")), 0);
+    EXPECT_EQ(getDWord(xlstest::recordsOf(globals, 0x00FC)[0].body, 4), 2u);
+    QJsonArray cells = doc["sheets"].toArray()[0].toObject()["cells"].toArray();
+    QJsonArray runs = cells[0].toObject()["runs"].toArray();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].toArray()[0].toInt(), 0);
+    EXPECT_EQ(runs[1].toArray()[0].toInt(), 5);
+    QJsonArray fonts = doc["fonts"].toArray();
+    EXPECT_TRUE(fonts[runs[0].toArray()[1].toInt()].toObject()["bold"].toBool());
+    EXPECT_FALSE(fonts[runs[1].toArray()[1].toInt()].toObject()["bold"].toBool());
+    EXPECT_TRUE(cells[1].toObject()["runs"].toArray().isEmpty());
+}
+} // namespace

@@ -128,7 +128,8 @@ def dump_xlrd(data):
                                    "bold": font.weight >= 700, "font": font.name, "colour": font.colour_index,
                                    "fill": xf.background.fill_pattern,
                                    "fill_colour": xf.background.pattern_colour_index,
-                                   "halign": xf.alignment.hor_align, "wrap": xf.alignment.text_wrapped})
+                                   "halign": xf.alignment.hor_align, "wrap": xf.alignment.text_wrapped,
+                                   "runs": [list(x) for x in sh.rich_text_runlist_map.get((r, c), [])]})
         for c, info in sh.colinfo_map.items():
             s["widths"][str(c)] = info.width
         for link in sh.hyperlink_list:
