@@ -14,6 +14,8 @@ TEST(WaitForFirebird, AnswersWhenTheLocalServerRunsAndStopsAtAnotherError) {
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(g.WaitForFirebird("yanlis", 5, 2000, false));
+    if (t.elapsed() >= 1900 && !g.WaitForFirebird(pw, 1, 0, false))
+        GTEST_SKIP() << "the shared server stopped meanwhile";
     EXPECT_LT(t.elapsed(), 1900);
     EXPECT_THROW(g.WaitForFirebird("yanlis", 5, 2000, true), db::Error);
 }
