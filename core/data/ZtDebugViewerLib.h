@@ -10,7 +10,9 @@ enum : int { MsgTraceOn = 7573, MsgTraceOff = 7574 };
 bool tracing();
 void setTracing(bool on);
 // Watches the application's messages for the two switch messages; the
-// general component calls it once an application object exists.
+// general component calls it once an application object exists. From
+// outside, SIGUSR1 posts the switch-on message and SIGUSR2 the switch-off one
+// (kill -USR1 <pid>).
 void installSwitch();
 
 // A trace line "prefix:text" (or the text alone), sent when tracing is on.

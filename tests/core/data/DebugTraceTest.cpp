@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -95,6 +96,16 @@ TEST_F(DebugReader, MessagesSwitchTracingOnAndOff) {
     EXPECT_FALSE(ztdebug::tracing());
     ztdebug::DebugTrace("off");
     EXPECT_TRUE(received().isEmpty());
+
+    // From outside the process, by signal.
+    ::raise(SIGUSR1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ztdebug::tracing());
+    ::raise(SIGUSR2);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ztdebug::tracing());
 }
 
 } // namespace
