@@ -16,8 +16,6 @@ XLSValue XLSValue::fromDateTime(const QDateTime& dt) {
     return fromDateSerial(days);
 }
 
-XLSValue XLSValue::of(VarKind kind, double v) { return number(kind, v); }
-
 bool XLSValue::isNumeric() const {
     switch (kind_) {
     case VarKind::SmallInt: case VarKind::Integer: case VarKind::Single: case VarKind::Double:
@@ -29,17 +27,27 @@ bool XLSValue::isNumeric() const {
     }
 }
 
-QString XLSValue::toText() const {
-    if (kind_ == VarKind::AnsiString) return ansiToWide(a_);
-    return s_;
+double XLSValue::toDouble() const {
+    if (const double* d = std::get_if<double>(&v_)) return *d;
+    if (const qint64* i = std::get_if<qint64>(&v_)) return double(*i);
+    return 0;
 }
 
-qsizetype XLSValue::textLength() const { return kind_ == VarKind::AnsiString ? a_.size() : s_.size(); }
+QString XLSValue::toText() const {
+    if (const QByteArray* a = std::get_if<QByteArray>(&v_)) return ansiToWide(*a);
+    if (const QString* s = std::get_if<QString>(&v_)) return *s;
+    return {};
+}
 
-bool XLSValue::operator==(const XLSValue& o) const {
-    if (kind_ != o.kind_) return false;
-    if (isString()) return s_ == o.s_ && a_ == o.a_;
-    return d_ == o.d_ && i_ == o.i_;
+QByteArray XLSValue::ansi() const {
+    const QByteArray* a = std::get_if<QByteArray>(&v_);
+    return a ? *a : QByteArray();
+}
+
+qsizetype XLSValue::textLength() const {
+    if (const QByteArray* a = std::get_if<QByteArray>(&v_)) return a->size();
+    if (const QString* s = std::get_if<QString>(&v_)) return s->size();
+    return 0;
 }
 
 double fileDateSerial(double days) {

@@ -6,10 +6,11 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <variant>
 
 namespace xls {
 
-enum class VarKind {
+enum class VarKind : quint8 {
     Empty, Null, SmallInt, Integer, Single, Double, Currency, Date, OleStr, Boolean, ShortInt, Byte, Word,
     LongWord, Int64, AnsiString, UnicodeString,
     // refused by cells
@@ -20,19 +21,19 @@ class XLSValue {
 public:
     XLSValue() = default;
     static XLSValue null() { return XLSValue(VarKind::Null); }
-    static XLSValue fromInt(qint32 v) { return number(VarKind::Integer, v); }
-    static XLSValue fromInt64(qint64 v) { XLSValue x(VarKind::Int64); x.i_ = v; x.d_ = double(v); return x; }
-    static XLSValue fromDouble(double v) { XLSValue x(VarKind::Double); x.d_ = v; return x; }
-    static XLSValue fromCurrency(double v) { XLSValue x(VarKind::Currency); x.d_ = v; return x; }
-    static XLSValue fromBool(bool b) { XLSValue x(VarKind::Boolean); x.i_ = b; return x; }
-    static XLSValue fromString(const QString& s) { XLSValue x(VarKind::UnicodeString); x.s_ = s; return x; }
-    static XLSValue fromOleStr(const QString& s) { XLSValue x(VarKind::OleStr); x.s_ = s; return x; }
-    static XLSValue fromAnsi(const QByteArray& a) { XLSValue x(VarKind::AnsiString); x.a_ = a; return x; }
+    static XLSValue fromInt(qint32 v) { return of(VarKind::Integer, v); }
+    static XLSValue fromInt64(qint64 v) { XLSValue x(VarKind::Int64); x.v_ = v; return x; }
+    static XLSValue fromDouble(double v) { return of(VarKind::Double, v); }
+    static XLSValue fromCurrency(double v) { return of(VarKind::Currency, v); }
+    static XLSValue fromBool(bool b) { XLSValue x(VarKind::Boolean); x.v_ = qint64(b); return x; }
+    static XLSValue fromString(const QString& s) { XLSValue x(VarKind::UnicodeString); x.v_ = s; return x; }
+    static XLSValue fromOleStr(const QString& s) { XLSValue x(VarKind::OleStr); x.v_ = s; return x; }
+    static XLSValue fromAnsi(const QByteArray& a) { XLSValue x(VarKind::AnsiString); x.v_ = a; return x; }
     // A date-time as days since 1899-12-30 with the time as the fraction.
-    static XLSValue fromDateSerial(double days) { XLSValue x(VarKind::Date); x.d_ = days; return x; }
+    static XLSValue fromDateSerial(double days) { return of(VarKind::Date, days); }
     static XLSValue fromDate(const QDate& d);
     static XLSValue fromDateTime(const QDateTime& dt);
-    static XLSValue of(VarKind kind, double v); // any numeric kind
+    static XLSValue of(VarKind kind, double v) { XLSValue x(kind); x.v_ = v; return x; } // any numeric kind
     static XLSValue refused(VarKind kind) { return XLSValue(kind); }
 
     VarKind kind() const { return kind_; }
@@ -44,23 +45,19 @@ public:
     bool isBool() const { return kind_ == VarKind::Boolean; }
     bool accepted() const { return kind_ < VarKind::Error; }
 
-    double toDouble() const { return d_; }
-    bool toBool() const { return i_ != 0; }
+    double toDouble() const;
+    bool toBool() const { return std::holds_alternative<qint64>(v_) && std::get<qint64>(v_) != 0; }
     // The text of a string value (an 8-bit one through the library code page).
     QString toText() const;
-    const QByteArray& ansi() const { return a_; }
+    QByteArray ansi() const;
     qsizetype textLength() const;
 
-    bool operator==(const XLSValue& o) const;
+    bool operator==(const XLSValue& o) const { return kind_ == o.kind_ && v_ == o.v_; }
 
 private:
     explicit XLSValue(VarKind k) : kind_(k) {}
-    static XLSValue number(VarKind k, double v) { XLSValue x(k); x.d_ = v; x.i_ = qint64(v); return x; }
     VarKind kind_ = VarKind::Empty;
-    double d_ = 0;
-    qint64 i_ = 0;
-    QString s_;
-    QByteArray a_;
+    std::variant<std::monostate, double, qint64, QString, QByteArray> v_;
 };
 
 // Day count of the format for a date serial (a day 1900-02-29 is counted).
