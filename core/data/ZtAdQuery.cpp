@@ -27,12 +27,16 @@ QString PrepareParamText(TZtAdConnection* Connection, const QString& Value) {
     return Connection ? TranslateSQL(Connection, Value) : Value;
 }
 
-bool IsStringParam(const db::Param& p) {
+namespace {
+
+bool isStringParam(const db::Param& p) {
     using db::FieldType;
     const FieldType t = p.dataType();
     return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo || t == FieldType::WideMemo ||
            p.value().typeId() == QMetaType::QString;
 }
+
+} // namespace
 
 TZtAdQuery::TZtAdQuery(TZtAdConnection& Connection, db::Transaction* tr)
     : db::SqlQuery(Connection, tr ? tr : &Connection.Transaction()), adConn_(&Connection) {
@@ -84,12 +88,12 @@ void TZtAdQuery::trace(const QString& text, bool withName) const {
 void TZtAdQuery::prepareStatement() {
     setSql(PrepareQuerySql(adConn_, sqlText()).split(QLatin1Char('\n')));
     for (db::Param& p : params())
-        if (IsStringParam(p) && !p.isNull()) p.setValue(TranslateSQL(adConn_, p.asString()));
+        if (isStringParam(p) && !p.isNull()) p.setValue(TranslateSQL(adConn_, p.asString()));
     try {
         trace(sqlText(), false);
         if (ztsql::traceEnabled()) {
             QList<ztsql::TraceParam> tp;
-            for (const db::Param& p : params()) tp.append({p.name(), p.asString(), IsStringParam(p)});
+            for (const db::Param& p : params()) tp.append({p.name(), p.asString(), isStringParam(p)});
             ztsql::writeSqlTrace(sql(), tp);
         }
     } catch (...) {

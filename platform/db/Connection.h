@@ -44,8 +44,6 @@ public:
     QString engineVersion();
     QStringList tableNames(bool withSystem = false);
     QStringList procedureNames();
-    // Primary key columns of a table (exact name), in key order; kept until disconnect.
-    QStringList primaryKey(const QString& table);
 
     // The default transaction, kept open while the program runs.
     Transaction& defaultTransaction();
@@ -67,7 +65,6 @@ private:
     Firebird::IAttachment* att_ = nullptr;
     std::unique_ptr<Transaction> default_;
     std::vector<Transaction*> transactions_;
-    QMap<QString, QStringList> primaryKeys_;
 };
 
 } // namespace db

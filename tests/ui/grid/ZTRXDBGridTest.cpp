@@ -1,0 +1,271 @@
+#include "GridFixture.h"
+#include "platform/db/SqlQuery.h"
+#include "tests/support/TestDb.h"
+#include "ui/controls/ZtLangComboBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace db;
+
+namespace {
+
+class GridQueryTest : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        DB_VERIFY(conn->execute("CREATE TABLE T_GRID (KOD INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(40), "
+                                "TUTAR DOUBLE PRECISION)"));
+        conn->defaultTransaction().commit();
+        const QVariantList rows[] = {{1, "Cem", 30.0}, {2, "Ali", 10.0}, {3, "Berk", 20.0}};
+        for (const QVariantList& r : rows) DB_VERIFY(conn->execute("INSERT INTO T_GRID VALUES (?, ?, ?)", r));
+        conn->defaultTransaction().commitRetaining();
+    }
+};
+
+QString cell(TZTRXDBGrid& g, int row, const QString& field) {
+    return g.model()->index(row, g.ColumnByFieldName(field)).data().toString();
+}
+
+TEST_F(GridQueryTest, TitleClickSortsTheQueryThroughTheSortControls) {
+    GridHome home;
+    TF_GridDenemeF form;
+    SqlQuery q(*conn);
+    DataSource src(&q);
+    TZtLangComboBox combo;
+    combo.addItems({"Kodu", "Adı"});
+    combo.FieldList = {"T_GRID.KOD", "T_GRID.ADI"};
+    combo.setCurrentIndex(0);
+    QCheckBox desc;
+    QAction filter;
+    int runs = 0;
+    // The list form's filter action: the ORDER BY line from the combo and the check box.
+    QObject::connect(&filter, &QAction::triggered, [&] {
+        ++runs;
+        q.close();
+        q.setSql(QStringList{"SELECT KOD, ADI, TUTAR FROM T_GRID", "ORDER BY " + combo.GetValue() +
+                                                                       (desc.isChecked() ? " DESC" : "")});
+        q.open();
+    });
+    form.grid->Zt_Sorter = {&filter, &combo, &desc};
+    form.grid->SetDataSource(&src);
+    filter.trigger();
+    form.show();
+    ASSERT_TRUE(form.grid->SorterConfigured());
+    EXPECT_EQ(cell(*form.grid, 0, "ADI"), "Cem");
+
+    const int adi = form.grid->ColumnByFieldName("ADI");
+    form.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QTest::mouseClick(form.grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(form.grid->horizontalHeader()->sectionViewportPosition(adi) + 5, 5));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_FALSE(desc.isChecked());
+    EXPECT_EQ(cell(*form.grid, 0, "ADI"), "Ali");
+    EXPECT_EQ(form.grid->SortedColumn(), form.grid->ColumnByFieldName("ADI"));
+    EXPECT_EQ(form.grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    // A second click on the same title: descending, and the check box follows.
+    form.grid->TitleClick(form.grid->ColumnByFieldName("ADI"));
+    EXPECT_TRUE(desc.isChecked());
+    EXPECT_EQ(cell(*form.grid, 0, "ADI"), "Cem");
+    EXPECT_EQ(cell(*form.grid, 2, "ADI"), "Ali");
+    EXPECT_EQ(form.grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // TUTAR is not offered by the combo: no sort, the marker stays.
+    form.grid->TitleClick(form.grid->ColumnByFieldName("TUTAR"));
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(form.grid->SortedColumn(), form.grid->ColumnByFieldName("ADI"));
+}
+
+TEST_F(GridQueryTest, MultiSelectionGivesTheInConditionOfTheListQuery) {
+    GridHome home;
+    TF_GridDenemeF form;
+    SqlQuery q(*conn);
+    q.setSql("SELECT KOD, ADI FROM T_GRID ORDER BY KOD");
+    DataSource src(&q);
+    q.open();
+    form.grid->SetDataSource(&src);
+    form.grid->F_FieldOrigin = "T_GRID.KOD";
+    form.grid->F_FilterGroup = "A";
+    form.show();
+    form.grid->SetMultiSelect(true);
+    auto rowPoint = [&](int r) { return QPoint(5, form.grid->rowViewportPosition(r) + 3); };
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, {}, rowPoint(2));
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, {}, rowPoint(0));
+    EXPECT_EQ(form.grid->SelectedRowsInOrder(), (QList<int>{2, 0}));
+    q.close();  // the condition is built before the query closes
+    EXPECT_EQ(form.grid->GetSelectedFilterCode("A"), " AND T_GRID.KOD IN (-1,3,1)");
+    EXPECT_EQ(form.grid->GetSelectedFilterCode("B"), "") << "another filter group";
+
+    // The list form runs the query with the condition.
+    q.setSql("SELECT KOD, ADI FROM T_GRID WHERE 1=1" + form.grid->GetSelectedFilterCode("A") + " ORDER BY KOD");
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.recordCount(), 2);
+    q.close();
+    EXPECT_EQ(form.grid->GetSelectedFilterCode("A"), "") << "nothing selected after the reopen";
+}
+
+TEST(ZTRXDBGrid, MultiSelectOfTextKeysQuotesThem) {
+    MemDataSet ds;
+    ds.addField("KOD", FieldType::String, 10).origin = "T.KOD";
+    ds.open();
+    ds.appendRecord({"A'1"});
+    DataSource src(&ds);
+    TZTRXDBGrid g;
+    g.SetDataSource(&src);
+    g.F_FieldOrigin = "T.KOD";
+    g.SetMultiSelect(true);
+    g.selectionModel()->select(g.model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.SetSelectedFilterCode();
+    EXPECT_EQ(g.GetSelectedFilterCode(""), " AND T.KOD IN (-1,'A''1')");
+}
+
+TEST(ZTRXDBGrid, RowColoursAlternateUnlessTheFormColoursItself) {
+    MemDataSet ds;
+    fillSample(ds);
+    DataSource src(&ds);
+    TZTRXDBGrid g;
+    g.SetDataSource(&src);
+    const auto alt = static_cast<ztcolor::TColor>(0xFFE9D2);
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 1), false).Background, alt) << "record 1 is odd";
+    EXPECT_EQ(g.CellParams(g.model()->index(1, 1), false).Background, ztcolor::clWindow);
+    EXPECT_EQ(ztcolor::toQColor(alt), QColor(0xD2, 0xE9, 0xFF)) << "blue-green-red order";
+    g.ColumnStyle(1).Color = ztcolor::clRed;
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 1), false).Background, ztcolor::clRed) << "only white cells";
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 1), true).Background, ztcolor::clHighlight);
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 1), true).FontColor, ztcolor::clHighlightText);
+    g.AlternateColor = ztcolor::clNone;
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 0), false).Background, ztcolor::clWindow);
+    g.AlternateColor = alt;
+    ztcolor::TColor seenBg = 0;
+    g.OnGetCellParams = [&](TZTRXDBGrid&, Field*, TZtCellParams& p, bool hl) {
+        seenBg = p.Background;
+        if (!hl) p.FontColor = ztcolor::clRed;
+    };
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 0), false).Background, ztcolor::clWindow) << "no alternation";
+    EXPECT_EQ(g.CellParams(g.model()->index(0, 0), false).FontColor, ztcolor::clRed);
+    g.CellParams(g.model()->index(0, 0), true);
+    EXPECT_EQ(seenBg, ztcolor::clHighlight) << "the form's handler starts from the highlight colours";
+}
+
+TEST(ZTRXDBGrid, KeysCopySizeAndEndFollowTheirRules) {
+    MemDataSet ds;
+    fillSample(ds);
+    DataSource src(&ds);
+    TZTRXDBGrid g;
+    g.SetDataSource(&src);
+    g.resize(600, 300);
+    g.show();
+    g.setCurrentIndex(g.model()->index(1, 1));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Armut");
+
+    // Ctrl+numeric plus on an editable grid does nothing.
+    g.setColumnWidth(1, 10);
+    QTest::keyClick(&g, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(g.columnWidth(1), 10);
+    g.SetReadOnly(true);
+    QTest::keyClick(&g, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    const QFontMetrics fm(g.ColumnStyle(1).Font);
+    EXPECT_EQ(g.columnWidth(1), 3 + fm.horizontalAdvance("Armut")) << "widest text wins over the short title";
+    QTest::keyClick(&g, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(g.columnWidth(1), 50);
+
+    g.KeyVK_END = false;
+    g.setCurrentIndex(g.model()->index(0, 0));
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g.currentIndex().row(), 0) << "Ctrl+End swallowed";
+    g.KeyVK_END = true;
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g.currentIndex().row(), 2);
+    EXPECT_EQ(ds.recNo(), 3) << "the dataset follows the grid";
+}
+
+TEST(ZTRXDBGrid, ArithmeticIsEvaluatedInFloatCells) {
+    GridHome home;
+    SampleForm sf(home.genel.get());
+    TF_GridDenemeF& form = sf.form;
+    MemDataSet& ds = sf.ds;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const QModelIndex tutar = form.grid->model()->index(0, form.grid->ColumnByFieldName("TUTAR"));
+    form.grid->setCurrentIndex(tutar);
+    form.grid->edit(tutar);
+    auto* editor = form.grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(form.grid->HookedField(), ds.findField("TUTAR"));
+    editor->setText("2*3+1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(ds.fieldByName("TUTAR").asFloat(), 7.0);
+    ds.post();
+    // Leaving the grid undoes the hook.
+    QLineEdit other(&form);
+    form.layout()->addWidget(&other);
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.grid->HookedField(), nullptr);
+    EXPECT_FALSE(ds.fieldByName("TUTAR").onSetText);
+    // An integer column is not hooked.
+    const QModelIndex miktar = form.grid->model()->index(0, form.grid->ColumnByFieldName("MIKTAR"));
+    form.grid->setFocus();
+    form.grid->setCurrentIndex(miktar);
+    form.grid->edit(miktar);
+    EXPECT_EQ(form.grid->HookedField(), nullptr);
+}
+
+TEST(ZTRXDBGrid, MemoWithHtmlOpensAsAPageOthersInThePanel) {
+    GridHome home;
+    SampleForm sf(home.genel.get());
+    TF_GridDenemeF& form = sf.form;
+    QString opened, panelCaption;
+    QSize panelSize;
+    TZTRXDBGrid::OpenFile = [&](const QString& f) { opened = f; };
+    TZTRXDBGrid::MemoPanel = [&](TZTRXDBGrid&, Field& f, const QString& caption, bool ro, QSize& size) {
+        panelCaption = caption + ":" + f.asString() + (ro ? ":ro" : ":rw");
+        panelSize = size;
+        size = QSize(321, 123);
+    };
+    const int notlar = form.grid->ColumnByFieldName("NOTLAR");
+    form.grid->ShowMemo(form.grid->model()->index(2, notlar));
+    EXPECT_EQ(opened, home.genel->TempDizini() + "TempHtmlFile.html");
+    QFile page(opened);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(page.readAll()), QString::fromUtf8("<HTML><b>kalın</b></HTML>"));
+    EXPECT_TRUE(panelCaption.isEmpty());
+
+    form.grid->ShowMemo(form.grid->model()->index(0, notlar));
+    EXPECT_EQ(panelCaption, "NOTLAR:not:rw");
+    EXPECT_EQ(panelSize, QSize(400, 300));
+    form.grid->ShowMemo(form.grid->model()->index(0, notlar));
+    EXPECT_EQ(panelSize, QSize(321, 123)) << "the size comes back from its file";
+    TZTRXDBGrid::OpenFile = nullptr;
+    TZTRXDBGrid::MemoPanel = nullptr;
+}
+
+TEST(ZTRXDBGrid, FooterCollectionRefusesDuplicateNames) {
+    TZt_SummaryFooterCollection c;
+    c.Add(" tutar ", mttoplami);
+    EXPECT_EQ(c[0].FieldName, "TUTAR");
+    EXPECT_EQ(c.Add().DisplayName(), "<.....>");
+    try {
+        c.Add("TUTAR");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("\"TUTAR\" adında item mevcuttur."));
+    }
+    EXPECT_TRUE(c.DoesNameExist("tutar"));
+    EXPECT_EQ(c.FindItem("TUTAR")->MathType, mttoplami);
+}
+
+} // namespace
+

@@ -1,0 +1,8 @@
+#include "ui/controls/ZtLangComboBox.h"
+
+TZtLangComboBox::TZtLangComboBox(QWidget* parent) : QComboBox(parent) {}
+
+QString TZtLangComboBox::GetValue() const {
+    const int i = currentIndex();
+    return i >= 0 && i < FieldList.size() ? FieldList.at(i) : QString();
+}

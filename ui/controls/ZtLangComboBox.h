@@ -1,0 +1,17 @@
+#pragma once
+#include <QComboBox>
+#include <QStringList>
+
+// A combo whose FieldList holds one value per shown item (the sort-field
+// combo of list forms keeps the ORDER BY expressions there).
+class TZtLangComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TZtLangComboBox(QWidget* parent = nullptr);
+
+    QStringList FieldList;
+    static QString About() { return QStringLiteral("s1.01"); }
+    void SetFieldList(const QStringList& values) { FieldList = values; }
+    // The FieldList entry of the chosen item; empty when none is chosen.
+    QString GetValue() const;
+};

@@ -1,0 +1,703 @@
+#include "ui/grid/ZTRXDBGrid.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/DataSource.h"
+#include "ui/controls/ZtLangComboBox.h"
+#include "ui/grid/GridSettings.h"
+#include "ui/grid/ZtSummaryFooter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using ztcolor::TColor;
+
+namespace {
+
+// Titles and header fonts of the layout; cell data stays with the dataset model.
+class GridModel : public db::DataSetModel {
+public:
+    GridModel(TZTRXDBGrid& g) : db::DataSetModel(nullptr, &g), grid_(g) {}
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && section < grid_.ColumnCount()) {
+            if (role == Qt::DisplayRole) return grid_.ColumnTitle(section);
+            if (role == Qt::FontRole) return const_cast<TZTRXDBGrid&>(grid_).ColumnStyle(section).TitleFont;
+        }
+        return db::DataSetModel::headerData(section, o, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = db::DataSetModel::flags(index);
+        if (index.column() < grid_.ColumnCount() && const_cast<TZTRXDBGrid&>(grid_).ColumnStyle(index.column()).ReadOnly)
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+private:
+    TZTRXDBGrid& grid_;
+};
+
+// Paints each cell with the colours and font the grid decides.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(TZTRXDBGrid& g) : QStyledItemDelegate(&g), grid_(g) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(o, index);
+        const bool hl = o->state & QStyle::State_Selected;
+        const TZtCellParams p = grid_.CellParams(index, hl);
+        o->font = p.Font;
+        const QColor bg = ztcolor::toQColor(p.Background), fg = ztcolor::toQColor(p.FontColor);
+        if (hl) {
+            o->palette.setColor(QPalette::Highlight, bg);
+            o->palette.setColor(QPalette::HighlightedText, fg);
+        } else {
+            if (bg.isValid()) o->backgroundBrush = bg;
+            o->palette.setColor(QPalette::Text, fg);
+        }
+    }
+
+private:
+    TZTRXDBGrid& grid_;
+};
+
+bool isFloatField(const db::Field& f) { return f.dataType() == db::FieldType::Float; }
+
+} // namespace
+
+// ---------------------------------------------------------------- collection
+
+TZt_SummaryFooterCollection::Item& TZt_SummaryFooterCollection::Add(const QString& fieldName, TMathType m) {
+    return Insert(Count(), fieldName, m);
+}
+
+TZt_SummaryFooterCollection::Item& TZt_SummaryFooterCollection::Insert(int index, const QString& fieldName,
+                                                                          TMathType m) {
+    const QString n = fieldName.trimmed().toUpper();
+    if (!n.isEmpty() && FindItem(n))
+        throw std::runtime_error(QStringLiteral("\"%1\" adında item mevcuttur.").arg(n).toStdString());
+    index = std::clamp(index, 0, Count());
+    return *items_.insert(items_.begin() + index, Item{n, m});
+}
+
+void TZt_SummaryFooterCollection::SetFieldName(int index, const QString& name) {
+    const QString n = name.trimmed().toUpper();
+    for (int i = 0; i < Count(); ++i)
+        if (i != index && !n.isEmpty() && items_[size_t(i)].FieldName == n)
+            throw std::runtime_error(QStringLiteral("\"%1\" adında item mevcuttur.").arg(n).toStdString());
+    items_.at(size_t(index)).FieldName = n;
+}
+
+const TZt_SummaryFooterCollection::Item* TZt_SummaryFooterCollection::FindItem(const QString& name) const {
+    const Item* hit = nullptr;
+    for (const Item& it : items_)
+        if (it.FieldName == name) hit = &it;
+    return hit;
+}
+
+// ---------------------------------------------------------------- grid
+
+TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
+    model_ = new GridModel(*this);
+    setModel(model_);
+    setItemDelegate(new GridDelegate(*this));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dsWatch_.addLink(&dsLink_);
+    dsLink_.onActive = [this] {
+        if (hookedDs_ && !dsWatch_.dataSet()) dataSetGone();
+    };
+    // The data source moved to another dataset (or lost its own).
+    srcLink_.onActive = [this] {
+        if (!sourceAlive() || source_->dataSet() == hookedDs_) return;
+        db::DataSource* s = source_;
+        if (!s->dataSet() && hookedDs_) dataSetGone();
+        unhookDataSet();
+        s->removeLink(&srcLink_);
+        source_ = nullptr;
+        SetDataSource(s);
+    };
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { TitleClick(s); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        captureLayout();
+        selOrder_.clear();
+        unhookFloatField();
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        restoreLayout();
+        markSortedFromSorter();
+        if (footer_ && footerOn_) footer_->SetPositionRefresh();
+    });
+    connect(model_, &db::DataSetModel::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row == currentIndex().row() || !selectionModel()) return;
+        const int col = std::max(currentIndex().column(), 0);
+        selectionModel()->setCurrentIndex(model_->index(row, col),
+                                          MultiSelect() ? QItemSelectionModel::NoUpdate
+                                                        : QItemSelectionModel::ClearAndSelect);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        if (cur.isValid()) model_->setCurrentRow(cur.row());
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TZTRXDBGrid::onSelectionChanged);
+    auto place = [this] {
+        if (footer_ && footerOn_) footer_->SetPositionRefresh();
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, place);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this, place] {
+        unhookFloatField();
+        place();
+    });
+    focusConn_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (hooked_ && (!now || (now != this && !isAncestorOf(now)))) unhookFloatField();
+    });
+}
+
+TZTRXDBGrid::~TZTRXDBGrid() {
+    disconnect(focusConn_);
+    unhookFloatField();
+    delete footer_;
+    footer_ = nullptr;
+    unhookDataSet();
+    if (sourceAlive()) source_->removeLink(&srcLink_);
+    dsLink_.onActive = nullptr;
+    srcLink_.onActive = nullptr;
+}
+
+db::DataSet* TZTRXDBGrid::DataSet() const { return sourceAlive() ? source_->dataSet() : nullptr; }
+
+void TZTRXDBGrid::SetDataSource(db::DataSource* src) {
+    if (src == source_ && sourceAlive()) return;
+    unhookDataSet();
+    if (sourceAlive()) source_->removeLink(&srcLink_);
+    source_ = src;
+    if (source_) source_->addLink(&srcLink_);
+    model_->setDataSet(DataSet());
+    hookDataSet();
+    if (footer_ && footerOn_) {
+        footer_->HookDataSet();
+        footer_->SetPositionRefresh();
+        footer_->Calc();
+    }
+}
+
+void TZTRXDBGrid::dataSetGone() {
+    // The dataset is being destroyed: nothing of it may be touched again.
+    hooked_ = nullptr;
+    prevSetText_ = nullptr;
+    hookedDs_ = nullptr;
+    prevBeforeClose_ = nullptr;
+    if (footer_) footer_->ForgetDataSet();
+}
+
+void TZTRXDBGrid::hookDataSet() {
+    db::DataSet* ds = DataSet();
+    if (ds) {
+        hookedDs_ = ds;
+        dsWatch_.setDataSet(ds);
+        prevBeforeClose_ = ds->beforeClose;
+        ds->beforeClose = [this, prev = prevBeforeClose_](db::DataSet& d) {
+            SetSelectedFilterCode();
+            unhookFloatField();
+            if (prev) prev(d);
+            if (footer_) footer_->CloseDataSet();
+        };
+    }
+    if (source_) {
+        prevDataChange_ = source_->onDataChange;
+        source_->onDataChange = [this, prev = prevDataChange_](db::DataSource& s, db::Field* f) {
+            if (prev) prev(s, f);
+            onDataChange();
+        };
+    }
+}
+
+void TZTRXDBGrid::unhookDataSet() {
+    if (hookedDs_) hookedDs_->beforeClose = prevBeforeClose_;
+    if (sourceAlive()) source_->onDataChange = prevDataChange_;
+    db::DataSet* was = hookedDs_;
+    hookedDs_ = nullptr;
+    if (was) dsWatch_.setDataSet(nullptr);
+    hookedDs_ = nullptr;
+    prevBeforeClose_ = nullptr;
+    prevDataChange_ = nullptr;
+}
+
+void TZTRXDBGrid::onDataChange() {
+    try {
+        if (footer_ && footerOn_ && footer_->isVisible()) footer_->DataChanged();
+    } catch (...) {
+        // errors of the data-change check are swallowed
+    }
+}
+
+bool TZTRXDBGrid::ReadOnly() const { return editTriggers() == QAbstractItemView::NoEditTriggers; }
+
+void TZTRXDBGrid::SetReadOnly(bool ro) {
+    setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+}
+
+void TZTRXDBGrid::SetZtGenel1(TZtGenelCmp* g) {
+    genel_ = g;
+    TabOrderYukle();
+    RaporGridSakla2();
+    if (footer_ && genel_)
+        for (TZtFooterCalcEdit* b : footer_->CalcEditList())
+            if (b->Button()) b->Button()->setToolTip(genel_->_(b->Button()->toolTip()));
+}
+
+void TZTRXDBGrid::SetZT_IniEkParam(const QString& v) {
+    if (v == iniEkParam_) return;
+    if (genel_) Load(GetIniFileNameOrj());
+    iniEkParam_ = v;
+    RaporGridSakla2();
+}
+
+// ---- columns
+
+int TZTRXDBGrid::ColumnCount() const { return model_->columnCount(); }
+db::Field* TZTRXDBGrid::ColumnField(int column) const { return model_->fieldAt(column); }
+
+QString TZTRXDBGrid::ColumnFieldName(int column) const {
+    db::Field* f = ColumnField(column);
+    if (f) return f->name();
+    return column >= 0 && column < int(saved_.size()) ? QString() : QString();
+}
+
+int TZTRXDBGrid::ColumnByFieldName(const QString& name) const {
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (ColumnField(c) && ColumnField(c)->name() == name) return c;
+    return -1;
+}
+
+int TZTRXDBGrid::ColumnPosition(int column) const { return horizontalHeader()->visualIndex(column); }
+int TZTRXDBGrid::ColumnAtPosition(int position) const { return horizontalHeader()->logicalIndex(position); }
+
+void TZTRXDBGrid::MoveColumn(int column, int position) {
+    const int last = ColumnCount() - 1;
+    position = std::clamp(position, 0, std::max(last, 0));
+    const int from = ColumnPosition(column);
+    if (from >= 0 && from != position) horizontalHeader()->moveSection(from, position);
+}
+
+TZtColumnStyle& TZTRXDBGrid::ColumnStyle(int column) {
+    const QString key = ColumnField(column) ? ColumnField(column)->name() : QStringLiteral("#%1").arg(column);
+    auto it = styles_.find(key);
+    if (it == styles_.end()) {
+        TZtColumnStyle s;
+        s.Font = font();
+        s.TitleFont = horizontalHeader()->font();
+        it = styles_.insert(key, s);
+    }
+    return it.value();
+}
+
+QString TZTRXDBGrid::ColumnTitle(int column) const {
+    auto it = styles_.find(ColumnField(column) ? ColumnField(column)->name() : QString());
+    if (it != styles_.end() && !it->TitleCaption.isEmpty()) return it->TitleCaption;
+    db::Field* f = ColumnField(column);
+    return f ? f->displayLabel() : QString();
+}
+
+int TZTRXDBGrid::RowsHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void TZTRXDBGrid::SetRowsHeight(int h) {
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(std::min(h, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(h);
+}
+
+void TZTRXDBGrid::captureLayout() {
+    const int n = ColumnCount();
+    if (n == 0) return;
+    saved_.clear();
+    for (int p = 0; p < n; ++p) {
+        const int c = ColumnAtPosition(p);
+        saved_.push_back({ColumnFieldName(c), columnWidth(c), isColumnHidden(c)});
+    }
+}
+
+void TZTRXDBGrid::restoreLayout() {
+    int pos = 0;
+    for (const SavedColumn& s : saved_) {
+        const int c = ColumnByFieldName(s.field);
+        if (c < 0) continue;
+        MoveColumn(c, pos++);
+        setColumnWidth(c, s.width);
+        setColumnHidden(c, s.hidden);
+    }
+}
+
+TZtCellParams TZTRXDBGrid::CellParams(const QModelIndex& index, bool highlight) const {
+    TZtCellParams p;
+    const int col = index.column();
+    db::Field* f = ColumnField(col);
+    auto it = styles_.find(f ? f->name() : QString());
+    if (it != styles_.end()) {
+        p.Background = it->Color;
+        p.FontColor = it->FontColor;
+        p.Font = it->Font;
+    } else {
+        p.Font = font();
+    }
+    if (AlternateColor != ztcolor::clNone && DataSet() && !OnGetCellParams) {
+        const int recNo = index.row() + 1;
+        if ((recNo % 2) == 1 && (p.Background == ztcolor::clWhite || p.Background == ztcolor::clWindow))
+            p.Background = AlternateColor;
+    }
+    if (highlight) {
+        p.Background = ztcolor::clHighlight;
+        p.FontColor = ztcolor::clHighlightText;
+    }
+    if (OnGetCellParams) OnGetCellParams(const_cast<TZTRXDBGrid&>(*this), f, p, highlight);
+    return p;
+}
+
+// ---- sorting
+
+bool TZTRXDBGrid::SorterConfigured() const {
+    return Zt_Sorter.FilterAction && Zt_Sorter.SortCombo && Zt_Sorter.DescCheck && DataSet();
+}
+
+void TZTRXDBGrid::TitleClick(int column) {
+    if (!SorterConfigured()) return;
+    db::Field* f = ColumnField(column);
+    if (!f) return;
+    const int entry = Zt_Sorter.SortCombo->FieldList.indexOf(f->origin);
+    if (f->origin.isEmpty() || entry < 0) return;
+    if (sortedField_ == f->name()) sortDesc_ = !sortDesc_;
+    else sortDesc_ = false;
+    sortedField_ = f->name();
+    sortedColumn_ = column;
+    Zt_Sorter.SortCombo->setCurrentIndex(entry);
+    Zt_Sorter.DescCheck->setChecked(sortDesc_);
+    Zt_Sorter.FilterAction->trigger();
+    markSortedFromSorter();
+    viewport()->update();
+}
+
+void TZTRXDBGrid::markSortedFromSorter() {
+    if (!SorterConfigured() || !DataSet()->active()) return;
+    const QString origin = Zt_Sorter.SortCombo->GetValue();
+    if (Zt_Sorter.SortCombo->currentIndex() < 0 || origin.isEmpty()) return;
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (ColumnField(c)->origin == origin) {
+            sortedColumn_ = c;
+            sortedField_ = ColumnField(c)->name();
+            sortDesc_ = Zt_Sorter.DescCheck->isChecked();
+            horizontalHeader()->setSortIndicatorShown(true);
+            horizontalHeader()->setSortIndicator(c, sortDesc_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+            return;
+        }
+}
+
+// ---- multi-selection
+
+void TZTRXDBGrid::SetMultiSelect(bool on) {
+    setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    clearSelection();
+    selOrder_.clear();
+}
+
+bool TZTRXDBGrid::MultiSelect() const { return selectionMode() == QAbstractItemView::MultiSelection; }
+
+void TZTRXDBGrid::onSelectionChanged(const QItemSelection& sel, const QItemSelection& desel) {
+    if (!MultiSelect()) return;
+    for (const QModelIndex& i : desel.indexes())
+        if (!selectionModel()->isRowSelected(i.row(), {})) selOrder_.removeAll(i.row());
+    for (const QModelIndex& i : sel.indexes())
+        if (!selOrder_.contains(i.row())) selOrder_.append(i.row());
+}
+
+void TZTRXDBGrid::SetSelectedFilterCode() {
+    lastFilterCode_.clear();
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active() || selOrder_.isEmpty() || F_FieldOrigin.trimmed().isEmpty()) return;
+    db::Field* key = nullptr;
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        if (ds->field(i).origin == F_FieldOrigin) key = &ds->field(i);
+    if (!key) return;
+    QString list;
+    for (int row : selOrder_) {
+        if (row >= ds->fetchedCount()) continue;
+        ds->withRow(row, [&] {
+            // Keys go in as SQL literals: numbers as numbers, texts quoted.
+            if (key->isNumeric()) list += QLatin1Char(',') + TZtGenelCmp::SQLSayiCevir(key->asFloat());
+            else list += QLatin1Char(',') + TZtGenelCmp::SQLGetStr(key->asString());
+        });
+    }
+    lastFilterCode_ = QStringLiteral(" AND %1 IN (-1%2)").arg(F_FieldOrigin, list);
+}
+
+QString TZTRXDBGrid::GetSelectedFilterCode(const QString& FilterGroup) const {
+    if (DataSet() && FilterGroup == F_FilterGroup && !F_FieldOrigin.trimmed().isEmpty()) return lastFilterCode_;
+    return {};
+}
+
+// ---- dialogs
+
+void TZTRXDBGrid::Customize() {
+    if (!DataSet() || !DataSet()->active() || !CustomizeDialog) return;
+    if (CustomizeDialog(*this)) {
+        if (OnCustomize) OnCustomize(*this);
+        Save(GetIniFileNameUser());
+    }
+}
+
+void TZTRXDBGrid::SeciliCikti() {
+    if (source_ && SeciliCiktiDialog) SeciliCiktiDialog(*this);
+}
+
+void TZTRXDBGrid::ExecuteFindDialog() {
+    if (DataSet() && DataSet()->active() && FindDialog) FindDialog(*this);
+}
+
+void TZTRXDBGrid::ExecuteTabOrderDialog() {
+    if (ReadOnly() || !TabOrderDialog) return;
+    bool on = tabOrderOn_;
+    QStringList order = tabOrder_;
+    if (TabOrderDialog(*this, on, order)) TabOrderKaydet(on, order);
+}
+
+QString TZTRXDBGrid::MemoPanelFileName(const db::Field& f) const {
+    if (!genel_) return {};
+    const QString owner = source_ && !f.dataSet().name.isEmpty() ? f.dataSet().name : OwnerClassName();
+    return genel_->IniDizini() + owner + QLatin1Char('_') + objectName() + QLatin1Char('_') + f.name() +
+           QStringLiteral(".ini");
+}
+
+void TZTRXDBGrid::ShowMemo(const QModelIndex& index) {
+    db::Field* f = ColumnField(index.column());
+    db::DataSet* ds = DataSet();
+    if (!f || !ds || !f->isBlob()) return;
+    model_->setCurrentRow(index.row());
+    const QString text = f->asString();
+    if (text.toLower().contains(QLatin1String("<html>"))) {
+        const QString dir = genel_ ? genel_->TempDizini() : QDir::tempPath() + QLatin1Char('/');
+        const QString name = dir + QStringLiteral("TempHtmlFile.html");
+        QFile::remove(name);
+        QFile out(name);
+        if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
+        out.close();
+        if (OpenFile) OpenFile(name);
+        else QDesktopServices::openUrl(QUrl::fromLocalFile(name));
+        return;
+    }
+    const bool ro = f->readOnly || ReadOnly() || !(model_->flags(index) & Qt::ItemIsEditable);
+    const QString sizeFile = MemoPanelFileName(*f);
+    QSize size(400, 300);
+    if (!sizeFile.isEmpty()) size = MemoPanelSizeRead(sizeFile, size);
+    const QString caption = ColumnTitle(index.column());
+    if (MemoPanel) {
+        MemoPanel(*this, *f, caption, ro, size);
+    } else {
+        QDialog dlg(this);
+        dlg.setWindowTitle(caption);
+        auto* lay = new QVBoxLayout(&dlg);
+        auto* ed = new QPlainTextEdit(text, &dlg);
+        ed->setReadOnly(ro);
+        lay->addWidget(ed);
+        dlg.resize(size);
+        dlg.exec();
+        if (!ro && ed->toPlainText() != text) {
+            ds->edit();
+            f->setAsString(ed->toPlainText());
+        }
+        size = dlg.size();
+    }
+    if (!sizeFile.isEmpty()) MemoPanelSizeWrite(sizeFile, size);
+}
+
+void TZTRXDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    db::Field* f = idx.isValid() ? ColumnField(idx.column()) : nullptr;
+    if (f && f->isBlob()) {
+        ShowMemo(idx);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+// ---- keys
+
+void TZTRXDBGrid::SizeColumnsToContent() {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active()) return;
+    const int rows = ds->fetchedCount();
+    if (rows == 0) return;  // nothing to measure: widths stay
+    const int start = std::max(0, ds->recNo() - 1 - 50);
+    const int end = std::min(rows, start + 100);
+    for (int c = 0; c < ColumnCount(); ++c) {
+        db::Field* f = ColumnField(c);
+        if (!f) continue;
+        const TZtColumnStyle& st = ColumnStyle(c);
+        const QFontMetrics cm(st.Font), tm(st.TitleFont);
+        int widest = 0;
+        for (int r = start; r < end; ++r)
+            ds->withRow(r, [&] { widest = std::max(widest, cm.horizontalAdvance(f->displayText())); });
+        setColumnWidth(c, 3 + std::max(widest, tm.horizontalAdvance(ColumnTitle(c)) + 5));
+    }
+}
+
+bool TZTRXDBGrid::customEnter() {
+    db::Field* f = ColumnField(currentIndex().column());
+    const int at = f ? tabOrder_.indexOf(f->name()) : -1;
+    if (at >= 0 && at + 1 < tabOrder_.size()) {
+        const int next = ColumnByFieldName(tabOrder_.at(at + 1));
+        if (next >= 0 && !isColumnHidden(next)) {
+            setCurrentIndex(model_->index(currentIndex().row(), next));
+            return true;
+        }
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QTableView::keyPressEvent(&tab);
+    return true;
+}
+
+void TZTRXDBGrid::keyPressEvent(QKeyEvent* e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    db::DataSet* ds = DataSet();
+    db::Field* f = ColumnField(currentIndex().column());
+    if (ctrl && e->key() == Qt::Key_End && !KeyVK_END) return;
+    if (ctrl && e->key() == Qt::Key_C) {
+        if (f && ds && ds->active() && currentIndex().isValid()) {
+            QString t;
+            ds->withRow(currentIndex().row(), [&] { t = f->displayText(); });
+            if (!t.trimmed().isEmpty()) QApplication::clipboard()->setText(t);
+        }
+        return;
+    }
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (ctrl && keypad && (e->key() == Qt::Key_Minus || e->key() == Qt::Key_Plus) && ReadOnly() && ds &&
+        ds->active() && !ds->editing() && f) {
+        if (e->key() == Qt::Key_Minus) setColumnWidth(currentIndex().column(), 50);
+        else SizeColumnsToContent();
+        return;
+    }
+    if (ctrl && e->key() == Qt::Key_F && Zt_KeyDownSearchEnabled) {
+        ExecuteFindDialog();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState && GetIsCustomTabOrder()) {
+        customEnter();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+// ---- arithmetic input
+
+bool TZTRXDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (index.isValid() && genel_ && !hooked_ && trigger != QAbstractItemView::NoEditTriggers) {
+        db::Field* f = ColumnField(index.column());
+        if (f && isFloatField(*f) && (model_->flags(index) & Qt::ItemIsEditable) && editTriggers() & trigger)
+            hookFloatField(*f);
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void TZTRXDBGrid::hookFloatField(db::Field& f) {
+    hooked_ = &f;
+    prevSetText_ = f.onSetText;
+    f.onSetText = [this, prev = prevSetText_](db::Field& fld, const QString& text) {
+        const long double v = genel_ ? genel_->ExecuteMathScript(text, fld.asFloat()) : fld.asFloat();
+        fld.setAsFloat(static_cast<double>(v));
+        if (prev) prev(fld, fld.text());
+    };
+}
+
+void TZTRXDBGrid::unhookFloatField() {
+    if (!hooked_) return;
+    hooked_->onSetText = prevSetText_;
+    prevSetText_ = nullptr;
+    hooked_ = nullptr;
+}
+
+// ---- footer
+
+void TZTRXDBGrid::SetZt_SummaryFooter(bool on) {
+    footerOn_ = on;
+    if (!footer_) {
+        footer_ = new TZtSummaryFooter(*this);
+        footer_->hide();
+    }
+    if (on) {
+        footer_->HookDataSet();
+        footer_->show();
+        updateGeometries();
+        footer_->SetPositionRefresh();
+        footer_->Calc();
+    } else {
+        footer_->hide();
+        updateGeometries();
+    }
+}
+
+void TZTRXDBGrid::placeFooter() {
+    if (!footer_) return;
+    const QRect vp = viewport()->geometry();
+    footer_->setGeometry(frameWidth(), vp.bottom() + 1, vp.right() + 1 - frameWidth(), TZtSummaryFooter::kHeight);
+}
+
+void TZTRXDBGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (inGeometry_) return;
+    inGeometry_ = true;
+    const QMargins m = viewportMargins();
+    const int want = footer_ && footerOn_ ? TZtSummaryFooter::kHeight : 0;
+    if (m.bottom() != want) setViewportMargins(m.left(), m.top(), m.right(), want);
+    if (footer_ && footerOn_) {
+        placeFooter();
+        footer_->SetPositionRefresh();
+    }
+    inGeometry_ = false;
+}
+
+void TZTRXDBGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    if (footer_ && footerOn_) placeFooter();
+}
+
+double TZTRXDBGrid::GetSummaryFooterValue(const QString& AFieldName) const {
+    TZtFooterCalcEdit* b = GetSummaryFooterCalcEdit(AFieldName);
+    return b ? b->Value() : 0;
+}
+
+TZtFooterCalcEdit* TZTRXDBGrid::GetSummaryFooterCalcEdit(const QString& AFieldName) const {
+    if (AFieldName.trimmed().isEmpty() || !footer_) return nullptr;
+    for (TZtFooterCalcEdit* b : footer_->CalcEditList())
+        if (b->FieldName() == AFieldName) return b;
+    return nullptr;
+}
+
+TZtFooterCalcEdit* TZTRXDBGrid::GetCalcEdit(const QString& AFieldName) const {
+    if (!footer_) return nullptr;
+    for (TZtFooterCalcEdit* b : footer_->CalcEditList())
+        if (b->FieldName().compare(AFieldName, Qt::CaseInsensitive) == 0) return b;
+    return nullptr;
+}

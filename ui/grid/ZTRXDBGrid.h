@@ -1,0 +1,270 @@
+#pragma once
+// The data grid of list and entry forms: a table view over a dataset with
+// title-click sorting through the list form's sort controls, row colours,
+// keys, arithmetic input, memo viewing, the multi-select IN condition,
+// per-user layout files and the summary footer.
+#include "platform/db/DataSetModel.h"
+#include "platform/db/DataSource.h"
+#include "ui/grid/ZtColor.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class TZtGenelCmp;
+class TZtLangComboBox;
+class TZTRXDBGrid;
+class TZtSummaryFooter;
+class TZtFooterCalcEdit;
+
+enum TZtGridPopupMenuType { gptFullMenu, gptExcel };
+enum TZtOption { Export_Graphics = 1 };
+enum TMathType { mtnone, mttoplami, mtortlamasi, mtsayisi, mtmax, mtmin };
+
+// The list form's sort controls; counts only when all three are set.
+struct TZtDBGridSorter {
+    QPointer<QAction> FilterAction;
+    QPointer<TZtLangComboBox> SortCombo;
+    QPointer<QCheckBox> DescCheck;
+};
+
+// Design-time footer functions per field.
+class TZt_SummaryFooterCollection {
+public:
+    struct Item {
+        QString FieldName;  // trimmed, upper case
+        TMathType MathType = mtnone;
+        QString DisplayName() const { return FieldName.isEmpty() ? QStringLiteral("<.....>") : FieldName; }
+    };
+    // Throws std::runtime_error with the name in quotes when it is already taken.
+    Item& Add(const QString& fieldName = {}, TMathType m = mtnone);
+    Item& Insert(int index, const QString& fieldName = {}, TMathType m = mtnone);
+    void SetFieldName(int index, const QString& name);
+    // Exact comparison; the last match. nullptr when none.
+    const Item* FindItem(const QString& name) const;
+    bool DoesNameExist(const QString& name) const { return FindItem(name.trimmed().toUpper()) != nullptr; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    const Item& operator[](int i) const { return items_.at(static_cast<size_t>(i)); }
+    bool IsEmpty() const { return items_.empty(); }
+
+private:
+    std::vector<Item> items_;
+};
+
+// How one column is drawn; kept by field name so it outlives a re-opened query.
+struct TZtColumnStyle {
+    ztcolor::TColor Color = ztcolor::clWindow;
+    QFont Font;
+    ztcolor::TColor FontColor = ztcolor::clWindowText;
+    QString TitleCaption;  // empty: the field's label
+    QFont TitleFont;
+    ztcolor::TColor TitleFontColor = ztcolor::clWindowText;
+    ztcolor::TColor TitleColor = ztcolor::clBtnFace;
+    bool ReadOnly = false;
+    int ButtonStyle = 0;  // 0 automatic, 1 ellipsis, 2 none
+};
+
+struct TZtCellParams {
+    ztcolor::TColor Background = ztcolor::clWindow;
+    ztcolor::TColor FontColor = ztcolor::clWindowText;
+    QFont Font;
+};
+
+class TZTRXDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TZTRXDBGrid(QWidget* parent = nullptr);
+    using QAbstractItemView::edit;
+    ~TZTRXDBGrid() override;
+
+    // ---- data
+    void SetDataSource(db::DataSource* src);
+    db::DataSource* DataSource() const { return source_; }
+    db::DataSet* DataSet() const;
+    db::DataSetModel* DataModel() const { return model_; }
+
+    // ---- published settings
+    static QString About() { return QStringLiteral("s1.09"); }
+    bool KeyVK_END = true;
+    QString ZT_IniEkParam() const { return iniEkParam_; }
+    void SetZT_IniEkParam(const QString& v);
+    bool DefaultPopupMenu = true;
+    bool GridSaveMD5 = false;
+    QStringList BoolControlsList, TStampControlsList;
+    QString F_FieldOrigin;
+    QString F_FilterGroup;
+    TZtGridPopupMenuType Zt_PopupMenuType = gptFullMenu;
+    bool HideScroll = false;
+    QStringList Zt_ComboList;
+    bool Zt_CustomTabOrder = false;
+    TZtDBGridSorter Zt_Sorter;
+    int Zt_Options = 0;
+    bool Zt_SummaryFooter() const { return footerOn_; }
+    void SetZt_SummaryFooter(bool on);
+    bool Zt_SummaryFooterEnabled = true;
+    bool Zt_KeyDownSearchEnabled = true;
+    TZt_SummaryFooterCollection Zt_SummaryFooterMT;
+    int FixedCols = 0;
+    // $FFE9D2 (light blue); clNone switches alternation off.
+    ztcolor::TColor AlternateColor = static_cast<ztcolor::TColor>(0xFFE9D2);
+    bool ReadOnly() const;
+    void SetReadOnly(bool ro);
+
+    std::function<void(TZTRXDBGrid&)> OnCustomize;
+    std::function<void(TZTRXDBGrid&)> OnCustomizePanel;
+    // The form's own cell colours; it runs after the grid's and may change both.
+    std::function<void(TZTRXDBGrid&, db::Field*, TZtCellParams&, bool highlight)> OnGetCellParams;
+
+    // ---- general component: writing it runs the attach sequence
+    TZtGenelCmp* ZtGenel1() const { return genel_; }
+    void SetZtGenel1(TZtGenelCmp* g);
+
+    // ---- columns (logical model columns; their place is the header's visual index)
+    int ColumnCount() const;
+    db::Field* ColumnField(int column) const;
+    QString ColumnFieldName(int column) const;
+    int ColumnByFieldName(const QString& name) const;  // exact; -1 when none
+    int ColumnPosition(int column) const;
+    int ColumnAtPosition(int position) const;
+    void MoveColumn(int column, int position);
+    TZtColumnStyle& ColumnStyle(int column);
+    QString ColumnTitle(int column) const;
+    int RowsHeight() const;
+    void SetRowsHeight(int h);
+    TZtCellParams CellParams(const QModelIndex& index, bool highlight) const;
+
+    // ---- sorting by title click
+    bool SorterConfigured() const;
+    void TitleClick(int column);
+    int SortedColumn() const { return sortedColumn_; }
+    bool SortedDescending() const { return sortDesc_; }
+
+    // ---- multi-selection and its IN condition
+    void SetMultiSelect(bool on);
+    bool MultiSelect() const;
+    QList<int> SelectedRowsInOrder() const { return selOrder_; }
+    void SetSelectedFilterCode();
+    QString GetSelectedFilterCode(const QString& FilterGroup) const;
+
+    // ---- layout files
+    void Save(const QString& FileName);
+    void Load(const QString& FileName);
+    void LoadMD5();
+    QString GetColumnsMD5() const;
+    QString GetIniFileNameUser() const;
+    QString GetIniFileNameOrj() const;
+    QString GetTabOrderFileName() const;
+    void RaporGridSakla() {}
+    void RaporGridSakla2();
+    // Class name of the component that owns the grid (normally its form).
+    QString OwnerClassName() const;
+    // Custom Enter order
+    void TabOrderYukle();
+    void TabOrderKaydet(bool on, const QStringList& fields);
+    bool GetIsCustomTabOrder() const { return tabOrderOn_ && Zt_CustomTabOrder; }
+    QStringList TabOrderList() const { return tabOrder_; }
+    void ExecuteTabOrderDialog();
+
+    // ---- dialogs and menus that the grid menu form registers at start-up
+    static inline std::function<bool(TZTRXDBGrid&, bool& on, QStringList& order)> TabOrderDialog;
+    static inline std::function<bool(TZTRXDBGrid&)> CustomizeDialog;
+    static inline std::function<void(TZTRXDBGrid&)> FindDialog;
+    static inline std::function<void(TZTRXDBGrid&)> SeciliCiktiDialog;
+    static inline std::function<void(TZTRXDBGrid&, const QPoint& at)> ColumnPanel;
+    // Shows a memo in a modal panel; size is read before and written after.
+    static inline std::function<void(TZTRXDBGrid&, db::Field&, const QString& caption, bool readOnly, QSize& size)>
+        MemoPanel;
+    // Opens a file through the desktop (the browser for a memo page).
+    static inline std::function<void(const QString& fileName)> OpenFile;
+    // The footer box's function list.
+    static inline std::function<void(TZTRXDBGrid&, TZtFooterCalcEdit&)> FooterFunctionList;
+
+    void Customize();
+    void SeciliCikti();
+    void ExecuteFindDialog();
+    // Memo and BLOB cells: a page in the browser, other texts in the memo panel.
+    void ShowMemo(const QModelIndex& index);
+    QString MemoPanelFileName(const db::Field& f) const;
+    // Ctrl+numeric plus: columns sized to the text of at most 100 records around the current one.
+    void SizeColumnsToContent();
+
+    // ---- footer
+    TZtSummaryFooter* Footer() const { return footer_; }
+    double GetSummaryFooterValue(const QString& AFieldName) const;
+    TZtFooterCalcEdit* GetSummaryFooterCalcEdit(const QString& AFieldName) const;
+    TZtFooterCalcEdit* GetCalcEdit(const QString& AFieldName) const;
+    bool GetUserColVisible(const QString&) const { return true; }
+
+    // ---- arithmetic input in floating-point cells
+    db::Field* HookedField() const { return hooked_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend class TZtSummaryFooter;
+    void hookDataSet();
+    void unhookDataSet();
+    void onDataChange();
+    void captureLayout();
+    void restoreLayout();
+    void markSortedFromSorter();
+    void hookFloatField(db::Field& f);
+    void unhookFloatField();
+    void placeFooter();
+    void convertOldLayout(const QString& iniName);
+    void loadAgr(const QString& agrName);
+    void onSelectionChanged(const QItemSelection& sel, const QItemSelection& desel);
+    bool customEnter();
+
+    // Hears of the data source and the dataset going away or changing.
+    struct Link : db::DataLink {
+        std::function<void()> onActive;
+        void activeChanged() override {
+            if (onActive) onActive();
+        }
+    };
+    bool sourceAlive() const { return source_ && srcLink_.source() == source_; }
+    void dataSetGone();
+    db::DataSetModel* model_ = nullptr;
+    db::DataSource* source_ = nullptr;
+    Link srcLink_, dsLink_;
+    db::DataSource dsWatch_;
+    std::unique_ptr<db::DataSource> ownSource_;
+    db::DataSet* hookedDs_ = nullptr;
+    db::DataSet::Event prevBeforeClose_;
+    std::function<void(db::DataSource&, db::Field*)> prevDataChange_;
+    TZtGenelCmp* genel_ = nullptr;
+    QString iniEkParam_;
+    QHash<QString, TZtColumnStyle> styles_;
+    struct SavedColumn {
+        QString field;
+        int width;
+        bool hidden;
+    };
+    std::vector<SavedColumn> saved_;
+    int sortedColumn_ = -1;
+    QString sortedField_;
+    bool sortDesc_ = false;
+    QList<int> selOrder_;
+    QString lastFilterCode_;
+    bool tabOrderOn_ = false;
+    QStringList tabOrder_;
+    TZtSummaryFooter* footer_ = nullptr;
+    bool footerOn_ = false;
+    bool inGeometry_ = false;
+    db::Field* hooked_ = nullptr;
+    std::function<void(db::Field&, const QString&)> prevSetText_;
+    QMetaObject::Connection focusConn_;
+};
