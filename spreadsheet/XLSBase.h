@@ -211,6 +211,7 @@ public:
     bool readDWord(quint32& v);
     bool readInt(qint32& v);
     bool readBytes(QByteArray& out, qint64 n);
+    bool readString(QByteArray& out, qint64 n) { return readBytes(out, n); }
     bool skipBytes(qint64 n);
 
 private:

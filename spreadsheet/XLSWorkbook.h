@@ -54,6 +54,8 @@ public:
     bool stored() const { return stored_; }
     int xfTableIndex() const { return xfIndex_; }
     void setXFTableIndex(int i);
+    int formatIndex() const { return xfIndex_; } // the raw XF index, as xfTableIndex
+    void setFormatIndex(int i) { setXFTableIndex(i); }
     int fontTableIndex() const;
     TXFData xf() const;
     TFontData font() const;

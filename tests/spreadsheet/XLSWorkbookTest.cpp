@@ -240,3 +240,16 @@ TEST(XlsFileSettings, ANewFileObjectResetsTheLibrarySettings) {
     EXPECT_EQ(b.workbook().sheets()[0]->name(), "Sheet1");
     EXPECT_FALSE(b.dataFromFile());
 }
+
+TEST_F(XlsModelTest, RawFormatIndexStoresOnChange) {
+    TCell* a = s->cell(0, 0);
+    a->setWrap(true);
+    const int wrapped = a->xfTableIndex();
+    TCell* b = s->cell(3, 3);
+    b->setFormatIndex(b->formatIndex());
+    EXPECT_EQ(s->cells().count(), 1);
+    b->setFormatIndex(wrapped);
+    EXPECT_EQ(s->cells().count(), 2);
+    EXPECT_TRUE(b->wrap());
+    EXPECT_THROW(b->setFormatIndex(wb.xfTable().count()), std::out_of_range);
+}
