@@ -1,5 +1,6 @@
 #include "spreadsheet/XLSFormats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -365,7 +366,10 @@ QByteArray fontRecordBody(const TFontData& f) {
     return b;
 }
 
-TFontData fontFromRecordBody(const QByteArray& body) {
+TFontData fontFromRecordBody(const QByteArray& record) {
+    // A short record reads as if the missing bytes were zero.
+    QByteArray body = record;
+    if (body.size() < 16) body.resize(16, '\0');
     TFontData f;
     f.Height = quint16(roundEven(getWord(body, 0) / 20.0));
     quint16 grbit = getWord(body, 2);
@@ -377,8 +381,8 @@ TFontData fontFromRecordBody(const QByteArray& body) {
     quint8 ul = quint8(body[10]);
     f.UnderlineStyle = underlineFromCode(ul);
     f.Underline = ul != 0;
-    int n = quint8(body[14]);
     bool wide = quint8(body[15]) & 1;
+    int n = std::min<int>(quint8(body[14]), int(body.size() - 16) / (wide ? 2 : 1));
     QString name;
     for (int i = 0; i < n; ++i)
         name += wide ? QChar(char16_t(getWord(body, 16 + 2 * i))) : QChar(uchar(body[16 + i]));
@@ -407,7 +411,9 @@ QByteArray xfRecordBody(const TXFData& x) {
     return b;
 }
 
-TXFData xfFromRecordBody(const QByteArray& body) {
+TXFData xfFromRecordBody(const QByteArray& record) {
+    QByteArray body = record;
+    if (body.size() < 20) body.resize(20, '\0');
     TXFData x;
     x.FontIndex = getWord(body, 0);
     x.FormatIndex = getWord(body, 2);

@@ -83,3 +83,11 @@ TEST(XlsUnits, FixedScreenMetrics) {
     big.Height = 20;
     EXPECT_GT(textExtent("mmmm", big).width(), a.width());
 }
+
+TEST(XlsFormats, ShortRecordsReadSafely) {
+    QByteArray font = fontRecordBody(TFontData::defaults());
+    font[14] = char(90); // claims more characters than the record holds
+    EXPECT_EQ(fontFromRecordBody(font).name(), "Arial");
+    EXPECT_EQ(fontFromRecordBody(QByteArray(3, '\0')).name(), "");
+    EXPECT_EQ(xfFromRecordBody(QByteArray(5, '\0')).FillPattern, xlPatternNone);
+}
