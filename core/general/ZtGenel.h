@@ -16,6 +16,17 @@
 #include <mutex>
 
 class QAction;
+class QFont;
+class QKeyEvent;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
 class QTimer;
 class QWidget;
 class TZtAdConnection;
@@ -25,12 +36,20 @@ class TFileSearch;   // the translator
 class TZtAdminUser;  // hidden administrator settings
 class TZtStorage;
 class TZtIniLines;
+struct TZtFormClass;
+class TActionList;
 namespace db {
 enum class FieldType;
 class Connection;
 class Field;
 class DataSet;
 } // namespace db
+
+// Form opening (ZtGenelForm.cpp).
+enum TStepState { ssBeforeCreate, ssAfterCreate, ssLoaded, ssCompleted };
+using TStepStateEvent = void (*)(QWidget* AForm, TStepState AStepLine);
+// The right check of form opening: false leaves the form unopened.
+using TTessaroFormYetkiKontrol = std::function<bool(const TZtFormClass& Form, int FormDrmKodu)>;
 
 enum TDatabaseType { dbtFirebird = 0, dbtSQLServer = 1 };
 enum TZtFormGosterimTipi { afgtNull, afgtSigdirBaslikGizle, afgtSigdir, afgtOrjBoyut };
@@ -480,8 +499,78 @@ public:
     // Fills "[FIELD]" and "[#0.00;FIELD]" placeholders from the current record.
     static QString StringToDataSetReplace(const QString& AText, db::DataSet& ADataSet);
 
-    // ---- Menus (ZtGenelEncode.cpp) ----
+    // ---- Form opening and form conventions (ZtGenelForm.cpp; ZtFormClass.h, ZtFormMesaj.h) ----
+    // The main window; an MDI frame when its central widget is a QMdiArea.
+    QWidget* MainForm = nullptr;
+    QMenu* FZtFFormExtPopup = nullptr; // the saved-criteria popup given to the last list form
+    // Creates FClass (or brings Form forward) and applies the form conventions.
+    void FormGoster(const TZtFormClass& FClass, QWidget*& Form, bool Showing, bool MultiCreate,
+                    const TTessaroFormYetkiKontrol& FormYetkiKontrol = {},
+                    const std::function<void(QObject*)>& AssignFormHeader = {}, QWidget* ZtTabMenu = nullptr,
+                    bool Performans_KSY = false, bool Performans_VKEND = false, QMenu* ZtExtPopup = nullptr,
+                    qint16 MultiCreateDurumKodu = -1, bool SinirsizMultiForm = false, QWidget* FormOwner = nullptr,
+                    TStepStateEvent AStepState = nullptr);
+    // First MDI child of the main form of class FClass (or a descendant) and, when
+    // FormDurumKodu >= 0, with that state code.
+    QWidget* FindFormClass(const TZtFormClass& FClass, int FormDurumKodu) const;
+    // The owned component named ComponentName; frames are searched, never matched.
+    static QObject* FindComponent(QObject* Control, const QString& ComponentName);
+    // The components a form or frame owns, in order (a frame's own ones excluded).
+    static QList<QObject*> OwnedComponents(QObject* Control);
+    void FormMinimizeMaximize(QObject* Sender);
+    // Ctrl+Tab inside an MDI child goes to the page control around its active control.
+    void FormShortCut(QKeyEvent* Msg, bool& Handled);
+    void TabSheetOnShow(QWidget* Sender);
+    // The page being left takes the focus first.
+    void PageControlChange(QWidget* Sender, bool& AllowChange);
+    // Hooks of the classes that later folders build (nil = step skipped).
+    static std::function<void(QWidget* Form)> AddComponentContextMenu; // input style
+    static std::function<void(QWidget* Form, QWidget* TabMenu)> TabMenuAddForm;
+    static std::function<void(QWidget* Form, QObject* FormStorage)> CreateJvStorage;
+    static std::function<void(QWidget* Form)> RTDesignerApply; // run-time layout designer
+
+    // ---- Shortcuts, menus and control helpers (ZtGenelKisayol.cpp) ----
     static QString AccellTemizle(const QString& MenuCaption);
+    // The accelerator rule of tab pages: the caption with "&" before the chosen character.
+    static QString TabSheetAccel(const QString& Caption, QStringList& Accels);
+    // The stored shortcut notation ("Ctrl+F2", "PgDn", "BkSp"); empty text = no shortcut.
+    static QKeySequence TextToShortCut(const QString& Text);
+    static QString ShortCutToText(const QKeySequence& Key);
+    // Files of KisayolDizini(): "ShortCuts.ini" (section per form), "Database.ini", "MainMenu.ini".
+    void KisayolAktarForm(TActionList* Action);
+    void KisayolAktarNavigator(TActionList* ActList);
+    void KisayolAktarAnamenu(QMenuBar* MainMenu);
+    // Navigators are widgets whose child buttons are, in order: first, prior, next,
+    // last, insert, delete, edit, post, cancel, refresh.
+    void NavigatorResimAktar(QWidget* DestNav);
+    void KisayolMenuCaptionAyarla(TZtStorage& FsAyar, QAction* KisayolMenuItem, const QString& FieldName);
+    static QAction* AddMenuItem(QMenu* AMenuItem, const QString& ACaption, int AImageIndex);
+    static int MenuItemChildVisibleCount(QMenu* AMenuItems, QAction* AItem);
+    static bool MenuItemParentKontrol(QAction* MenuItem);
+    static void MenuTreeViewAktar(QMenuBar* Menu, QTreeWidget* TreeView, int ImageIndex, int StateIndex);
+    static void ShowPopupMenu(QMenu* aPopup, QWidget* aControl);
+    static void SendDropdownMsg(QToolButton* Button);
+    static void ActionListEnabled(TActionList* ActLst, bool Enabled);
+    static void ActionVsbEnb(QAction* Act, bool Value);
+    static QObject* ComponentParentBulClass(QObject* ActiveComp, const QMetaObject* CompClass);
+    static bool ComponentParentBulComp(QObject* ActiveComp, QObject* ParentComponent);
+    static void ControlsEnabled(QWidget* ParentControl, bool Enabled);
+    static void PageControlHideAllTabs(QTabWidget* PageCnt, QWidget* ActiveTab);
+    static void SetToolBarWidth(QToolBar* aToolBar);
+    static void SBarProgressOlst(QProgressBar* ZtPBar, QStatusBar* StBar, int Left, const QString& Statement);
+    // An apostrophe is swallowed; Enter becomes Tab unless a dropped-down combo has the focus.
+    void KeyPressKontrol(QWidget* Form, QChar& Key);
+    // Runs KeyPressKontrol for every key typed in Form (an entry form's key preview).
+    void KeyPressKontrolKur(QWidget* Form);
+    static QString GetEllipsisString(const QFont& Font, const QString& Text, int Width);
+    bool YetkilimiFunc() const;
+    static bool FiltreGrubuUyeligi(QObject* Component, const QString& Group);
+
+    // ---- Combo, list and grid helpers (ZtGenelCombo.cpp) ----
+    // Sizes the combo's drop-down list to its widest item + 40 pixels.
+    static void ComboBoxAutoDropDownWidht(QObject* Sender);
+    void ComboDropDown(QObject* Sender);
+    static int GetTextWidth(QWidget* Form, const QString& Str);
 
 protected:
     QString FUpdateError; // last script error

@@ -222,8 +222,3 @@ QString TZtGenelCmp::StBarCodeToBase64(QWidget& AStBarCode) {
     return QString::fromLatin1(out);
 }
 
-QString TZtGenelCmp::AccellTemizle(const QString& MenuCaption) {
-    QString r = MenuCaption;
-    r.remove('&');
-    return r;
-}

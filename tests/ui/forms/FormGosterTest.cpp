@@ -1,0 +1,201 @@
+// Form opening on real forms: new copies, copies brought forward, the walk's conventions.
+#include "ui/forms/ZtFormBaseU.h"
+#include "ui/forms/ZTFormHeader.h"
+
+#include "core/general/ZtFormClass.h"
+#include "core/general/ZtFormMesaj.h"
+#include "core/general/ZtGenel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A card form with the named components of the conventions.
+class CardForm : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit CardForm(QWidget* owner = nullptr) : TZtFormBaseF(owner) {
+        setObjectName(QStringLiteral("CariKartF"));
+        header = new TZTFormHeader(this);
+        header->setObjectName(QStringLiteral("ZtFormHeader1"));
+        header->SetTitle(QStringLiteral("Cari Kart"));
+        auto* ks = new TActionList(this);
+        ks->setObjectName(QStringLiteral("ActionKS"));
+        count = new QAction(ks);
+        count->setObjectName(QStringLiteral("KAYIT_SAYISI"));
+        tabs = new QTabWidget(this);
+        tabs->addTab(new QLineEdit, QStringLiteral("Ayar"));
+        tabs->addTab(new QLineEdit, QStringLiteral("Yaz"));
+        first = new QToolButton(this);
+        first->setObjectName(QStringLiteral("BtnFirst"));
+        last = new QToolButton(this);
+        last->setObjectName(QStringLiteral("BtnLast"));
+    }
+    TZTFormHeader* header;
+    QAction* count;
+    QTabWidget* tabs;
+    QToolButton *first, *last;
+    QList<int> events; // private messages, in arrival order
+
+protected:
+    void customEvent(QEvent* e) override {
+        if (e->type() > QEvent::User) events << int(e->type() - QEvent::User);
+    }
+};
+
+class BareForm : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit BareForm(QWidget* owner = nullptr) : TZtFormBaseF(owner) { setWindowTitle(QStringLiteral("x")); }
+};
+
+class FormGosterTest : public ::testing::Test {
+protected:
+    void SetUp() override { genel.LoginUserName = QStringLiteral("TEST"); }
+    void TearDown() override {
+        for (QWidget* w : made) delete w;
+    }
+    QWidget* show(QWidget* form, bool showing, bool multi, qint16 code, bool unlimited = false) {
+        genel.FormGoster(ZtFormClassOf<CardForm>(), form, showing, multi, {}, {}, nullptr, false, false, nullptr, code,
+                         unlimited);
+        if (form && !made.contains(form) && !mainForm) made << form;
+        if (form && showing) form->show(); // the caller shows it
+        return form;
+    }
+    void useMdi() {
+        mainForm = std::make_unique<QMainWindow>();
+        mainForm->setCentralWidget(new QMdiArea);
+        mainForm->resize(800, 600);
+        mainForm->show();
+        genel.MainForm = mainForm.get();
+    }
+    TZtGenelCmp genel;
+    std::unique_ptr<QMainWindow> mainForm;
+    QList<QWidget*> made;
+};
+
+TEST_F(FormGosterTest, NewFormGetsTheConventions) {
+    QWidget* f = show(nullptr, false, false, 5);
+    auto* card = qobject_cast<CardForm*>(f);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->FormDurumKodu(), 5);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Cari Kart"));
+    // tab accelerators: A and a are never chosen, the Y counts as taken
+    EXPECT_EQ(card->tabs->tabText(0), QStringLiteral("A&yar"));
+    EXPECT_EQ(card->tabs->tabText(1), QStringLiteral("Ya&z"));
+    EXPECT_TRUE(card->count->isVisible());
+    EXPECT_EQ(card->first->text(), QStringLiteral("İlk Kayıt"));
+    EXPECT_EQ(card->last->text(), QStringLiteral("Son Kayıt"));
+    // 5120 arrives during the call, 5142 once the loop runs
+    EXPECT_EQ(card->events, QList<int>{int(ZT_WM_FORM_HAZIR)});
+    QCoreApplication::sendPostedEvents(card);
+    EXPECT_EQ(card->events, (QList<int>{int(ZT_WM_FORM_HAZIR), int(ZT_WM_FORM_GOSTER)}));
+}
+
+TEST_F(FormGosterTest, HiddenRecordCountAndMissingHeader) {
+    QWidget* f = nullptr;
+    genel.FormGoster(ZtFormClassOf<CardForm>(), f, false, false, {}, {}, nullptr, true);
+    made << f;
+    EXPECT_FALSE(static_cast<CardForm*>(f)->count->isVisible());
+    EXPECT_FALSE(static_cast<CardForm*>(f)->count->isEnabled());
+    QWidget* bare = nullptr;
+    genel.FormGoster(ZtFormClassOf<BareForm>(), bare, false, false);
+    made << bare;
+    EXPECT_EQ(bare->windowTitle(), QString()); // no "ZtFormHeader1": empty caption
+    EXPECT_EQ(static_cast<TZtFormBaseF*>(bare)->FormDurumKodu(), -1);
+}
+
+TEST_F(FormGosterTest, RightCheckRefusalOpensNothing) {
+    QWidget* f = nullptr;
+    int asked = -2;
+    genel.FormGoster(ZtFormClassOf<CardForm>(), f, false, false, [&](const TZtFormClass& c, int code) {
+        EXPECT_EQ(c.ClassName(), QStringLiteral("CardForm"));
+        asked = code;
+        return false;
+    }, {}, nullptr, false, false, nullptr, 7);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(asked, 7);
+}
+
+TEST_F(FormGosterTest, ExistingInstanceIsBroughtForwardWith5121) {
+    QWidget* f = show(nullptr, false, false, -1);
+    QCoreApplication::sendPostedEvents(f);
+    QWidget* again = show(f, false, false, -1);
+    EXPECT_EQ(again, f);
+    QCoreApplication::sendPostedEvents(f);
+    EXPECT_EQ(static_cast<CardForm*>(f)->events.last(), int(ZT_WM_FORM_ONE_GETIR));
+    EXPECT_EQ(static_cast<CardForm*>(f)->events.count(int(ZT_WM_FORM_HAZIR)), 1);
+}
+
+TEST_F(FormGosterTest, MultiCreateWithCodeAndNoMdiMainFormMakesANewCopy) {
+    QWidget* f = show(nullptr, false, false, 2);
+    QWidget* g = show(f, false, true, 2); // the search replaces the passed form, and finds nothing
+    EXPECT_NE(g, f);
+    EXPECT_EQ(static_cast<TZtFormBaseF*>(g)->FormDurumKodu(), 2);
+}
+
+TEST_F(FormGosterTest, MdiCopiesAreFoundByStateCode) {
+    useMdi();
+    QWidget* sales = show(nullptr, true, true, 1);
+    QWidget* purchase = show(nullptr, true, true, 2);
+    EXPECT_NE(sales, purchase);
+    auto* area = static_cast<QMdiArea*>(mainForm->centralWidget());
+    EXPECT_EQ(area->subWindowList().size(), 2);
+    EXPECT_EQ(genel.FindFormClass(ZtFormClassOf<CardForm>(), 1), sales);
+    EXPECT_EQ(genel.FindFormClass(ZtFormClassOf<CardForm>(), 3), nullptr);
+    // an open copy with the code is brought forward and activated
+    QWidget* again = show(nullptr, true, true, 1);
+    EXPECT_EQ(again, sales);
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), sales);
+    QCoreApplication::sendPostedEvents(sales);
+    EXPECT_EQ(static_cast<CardForm*>(sales)->events.last(), int(ZT_WM_FORM_ONE_GETIR));
+    // unlimited copies never look for one
+    QWidget* third = show(nullptr, true, true, 1, true);
+    EXPECT_NE(third, sales);
+    EXPECT_EQ(area->subWindowList().size(), 3);
+    EXPECT_EQ(static_cast<TZtFormBaseF*>(third)->ZtGenelB, &genel);
+}
+
+TEST_F(FormGosterTest, MultiCreateWithoutCodeNumbersTheCopies) {
+    useMdi();
+    QWidget* a = show(nullptr, true, true, -1);
+    QWidget* b = show(a, true, true, -1); // -1: always a new copy
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Cari Kart (1)"));
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Cari Kart (2)"));
+}
+
+TEST_F(FormGosterTest, HeaderDoubleClickMaximisesAndRestores) {
+    QWidget* f = show(nullptr, false, false, -1);
+    f->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    f->show();
+    auto* header = static_cast<CardForm*>(f)->header;
+    QTest::mouseDClick(header, Qt::LeftButton);
+    EXPECT_TRUE(f->isMaximized());
+    QTest::mouseDClick(header, Qt::LeftButton);
+    EXPECT_FALSE(f->isMaximized());
+}
+
+TEST_F(FormGosterTest, AHeaderColouringCallbackSeesTheHeader) {
+    QWidget* f = nullptr;
+    QObject* seen = nullptr;
+    genel.FormGoster(ZtFormClassOf<CardForm>(), f, false, false, {}, [&](QObject* h) { seen = h; });
+    made << f;
+    EXPECT_EQ(seen, static_cast<CardForm*>(f)->header);
+}
+
+} // namespace
+
+#include "FormGosterTest.moc"
