@@ -67,7 +67,8 @@ struct Bookmark {
  * Records: rows_ holds every record read so far (all of them once fetched);
  * view_ holds the visible ones (filter applied) in index order; cur_ is the
  * position of the current record in view_. Each record keeps its original
- * values while it has unapplied cached updates.
+ * values while it has unapplied cached updates. A unidirectional dataset lets
+ * the rows behind the current one go (dropBehind(), counted in dropped_).
  */
 class DataSet {
 public:
