@@ -4,6 +4,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,7 +91,8 @@ TEST(FirebirdServer, ServicesManageUsers) {
     db::ServiceManager sm;
     useServer(sm);
     EXPECT_TRUE(sm.serverVersion().contains("3.")) << sm.serverVersion().toStdString();
-    const QString name = "LUMORA_TEST_USER";
+    // Users are the server's, shared by every test run on this machine: one name per process.
+    const QString name = QStringLiteral("LUMORA_T%1").arg(QCoreApplication::applicationPid());
     try {
         sm.deleteUser(name);  // left over from an interrupted run
     } catch (const db::Error&) {
