@@ -1,0 +1,12 @@
+#pragma once
+// The defaults written into the empty settings row of a year database.
+#include <QString>
+#include <functional>
+
+class TD_Genel;
+
+// Puts the open, empty Ayar_Ds of g into edit, assigns every default, makes
+// sure the default cash desk "KASA1" exists, and posts (its rules commit).
+// Sound paths start with programFolder. menuAyarla resets the main window's
+// menus afterwards (may be empty).
+void DefaultAyariYukle(TD_Genel& g, const QString& programFolder, const std::function<void()>& menuAyarla = {});

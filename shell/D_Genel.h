@@ -1,0 +1,65 @@
+#pragma once
+// The general data module: the connections of the working company and year,
+// the settings datasets and the datasets of the tables that belong to no
+// business module. It connects nothing itself: the login fills the
+// connection parameters and connects, the shutdown disconnects.
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/data/ZtMemoryData.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TD_Genel {
+public:
+    TD_Genel();
+    ~TD_Genel();
+    TD_Genel(const TD_Genel&) = delete;
+    TD_Genel& operator=(const TD_Genel&) = delete;
+
+    TZtAdConnection Lumora_DB, Resim_DB;
+    db::Transaction& Lumora_Tr;
+    db::Transaction& Resim_Tr;
+    // Keys are drawn on transactions of their own: a rolled-back post never
+    // reuses a key.
+    db::Transaction NewKodu_Tr, NewKoduR_Tr;
+
+    TZtAdQuery Ayar_Ds, Ayar2_Ds, Doviz_Ds, DovizHr_Ds, Grup_Ds, GrupAra_Ds, GrupAlt_Ds, PerLog_Ds, PerLogAra_Ds,
+        DelLog_Ds, Update_Ds, Resim_Ds, NewKodu_SQL, NewKoduR_SQL, Genel_SQL, Personel_SQL, Personel_Q, Resim_SQL,
+        IBSQL1;
+    TZtMemoryData RxOzelDeger, DvzTop_T;
+    // Statements queued by the group datasets' before-handlers.
+    QStringList SQLList;
+    // The scripts of the price-log triggers: "DELETE", "STOK_SFD_TRG", "STOKDVZ_SFD_TRG".
+    static QString HolderSFLogTrg(const QString& name);
+
+    // Every time the year database connects. Does nothing until the
+    // transport module exists (Nakliye set).
+    void Lumora_DBAfterConnect();
+    std::function<void()> NakliyeAlanlariYenile;
+
+    // Re-creates or drops the price-log triggers by the settings row.
+    void StokFiyatLogTetikleyiciAyarla();
+
+    // What a save of the settings does to the main window while the
+    // settings form is open (menus, hints, window size); set by the main window.
+    std::function<void(bool dovizBurosu)> DovizBurosuMenuAyarla;
+    std::function<void()> AyarPencereAyarla;
+
+private:
+    void ayarKurallari();
+};
+
+extern TD_Genel* D_Genel;
+// The program settings form is shown: the full rules of AYAR run only then.
+extern bool PrgAyarAcik;
+// The application's hint switch (AYAR.BUTTON_HINT).
+extern bool ButonIpuclari;
+
+// Fills a numeric key field from a generator (step 1) when it is null,
+// drawing through Query's own transaction.
+void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName);
+// "SELECT GEN_ID(name, step) FROM RDB$DATABASE" on Query; -1 on an error.
+qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step);
