@@ -127,6 +127,26 @@ void TZtAdQuery::doAfterOpen() {
                               QStringLiteral("PARABIRIMI"), QStringLiteral("MALIYET_HESAP")});
 }
 
+void TZtAdQuery::doBeforePost() {
+    trace(QStringLiteral("BeforePost-Before"));
+    db::SqlQuery::doBeforePost();
+}
+
+void TZtAdQuery::doAfterPost() {
+    db::SqlQuery::doAfterPost();
+    trace(QStringLiteral("AfterPost-After"));
+}
+
+void TZtAdQuery::doBeforeScroll() {
+    trace(QStringLiteral("BeforeScroll-Before"));
+    db::SqlQuery::doBeforeScroll();
+}
+
+void TZtAdQuery::doAfterScroll() {
+    db::SqlQuery::doAfterScroll();
+    trace(QStringLiteral("AfterScroll-After"));
+}
+
 // A refresh keeps the current record: the key's parameter takes its value.
 void TZtAdQuery::doBeforeRefresh() {
     const QString key = GetPrimaryKey();

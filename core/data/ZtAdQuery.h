@@ -38,6 +38,10 @@ protected:
     void doAfterExecute() override;
     void doAfterOpen() override;
     void doBeforeRefresh() override;
+    void doBeforePost() override;
+    void doAfterPost() override;
+    void doBeforeScroll() override;
+    void doAfterScroll() override;
 
 private:
     void prepareStatement();

@@ -226,6 +226,22 @@ void DataSet::doAfterOpen() {
     if (afterOpen) afterOpen(*this);
 }
 
+void DataSet::doBeforePost() {
+    if (beforePost) beforePost(*this);
+}
+
+void DataSet::doAfterPost() {
+    if (afterPost) afterPost(*this);
+}
+
+void DataSet::doBeforeScroll() {
+    if (beforeScroll) beforeScroll(*this);
+}
+
+void DataSet::doAfterScroll() {
+    if (afterScroll) afterScroll(*this);
+}
+
 void DataSet::doBeforeRefresh() {
     if (beforeRefresh) beforeRefresh(*this);
 }
@@ -256,7 +272,7 @@ void DataSet::open() {
     resetPosition();
     for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
     doAfterOpen();
-    if (afterScroll) afterScroll(*this);
+    doAfterScroll();
 }
 
 void DataSet::close() {
@@ -434,12 +450,12 @@ void DataSet::notifyDataSetChanged() {
 
 void DataSet::doScroll(const std::function<void()>& move) {
     checkBrowseMode();
-    if (beforeScroll) beforeScroll(*this);
+    doBeforeScroll();
     Row* before = currentRow();
     move();
     if (currentRow() != before) {
         notifyScrolled();
-        if (afterScroll) afterScroll(*this);
+        doAfterScroll();
     }
 }
 
@@ -649,7 +665,7 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
 void DataSet::beginInsert(bool append) {
     checkBrowseMode();
     if (beforeInsert) beforeInsert(*this);
-    if (beforeScroll) beforeScroll(*this);
+    doBeforeScroll();
     if (append) fetchAll();
     insertPos_ = append || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
     buf_.assign(static_cast<size_t>(slots_), QVariant());
@@ -672,7 +688,7 @@ void DataSet::beginInsert(bool append) {
     eof_ = bof_ = false;
     notifyDataSetChanged();
     if (afterInsert) afterInsert(*this);
-    if (afterScroll) afterScroll(*this);
+    doAfterScroll();
 }
 
 void DataSet::append() { beginInsert(true); }
@@ -712,7 +728,7 @@ void DataSet::post() {
     }
     if (!editing()) return;
     for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyUpdateData();
-    if (beforePost) beforePost(*this);
+    doBeforePost();
     for (const auto& f : fields_) {
         if (f->required && f->kind() == FieldKind::Data && !f->readOnly &&
             buf_[static_cast<size_t>(f->slot_)].isNull()) {
@@ -778,7 +794,7 @@ void DataSet::post() {
     eof_ = view_.empty();
     bof_ = cur_ <= 0;
     notifyDataSetChanged();
-    if (afterPost) afterPost(*this);
+    doAfterPost();
 }
 
 void DataSet::cancel() {
@@ -809,7 +825,7 @@ void DataSet::remove() {
     if (isEmpty()) throw Error(QStringLiteral("Silinecek kayıt yok."));
     checkBrowseMode();
     if (beforeDelete) beforeDelete(*this);
-    if (beforeScroll) beforeScroll(*this);
+    doBeforeScroll();
     Row* r = currentRow();
     for (;;) {
         try {
@@ -844,7 +860,7 @@ void DataSet::remove() {
     bof_ = cur_ <= 0;
     notifyDataSetChanged();
     if (afterDelete) afterDelete(*this);
-    if (afterScroll) afterScroll(*this);
+    doAfterScroll();
 }
 
 void DataSet::appendRecord(const QVariantList& values) {

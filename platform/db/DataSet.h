@@ -228,6 +228,11 @@ protected:
     virtual void doBeforeOpen();
     virtual void doAfterOpen();
     virtual void doBeforeRefresh();
+    // The steps around post and scroll; they fire the events.
+    virtual void doBeforePost();
+    virtual void doAfterPost();
+    virtual void doBeforeScroll();
+    virtual void doAfterScroll();
     virtual void masterChanged() {}
 
     // A new row of nslots() values, placed at the end of rows_ and view_ (filter applied).

@@ -2,6 +2,7 @@
 #include "core/data/ZtAdQuery.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "tests/core/data/DebugReader.h"
 #include "tests/support/TestDb.h"
 
 #include <QFile>
@@ -141,6 +142,50 @@ TEST_F(AdQuery, TickStartsACheckOnlyWhenArmedConnectedAndRemote) {
     c.WaitForChecks();
     EXPECT_EQ(lost, 1);
     c.setParam("Server", "");
+}
+
+} // namespace
+
+namespace {
+
+// The query's steps on the debug channel, with the query's name as prefix.
+class TracedQuery : public DebugReader {
+protected:
+    void SetUp() override {
+        DebugReader::SetUp();
+        auto fresh = testdb::connectFresh(schema::DbKind::Year, dbDir.path());
+        const QString path = fresh->param("Database");
+        fresh->disconnect();
+        c.setParam("Database", path);
+        c.SetConnected(true);
+    }
+    void TearDown() override {
+        c.SetConnected(false);
+        DebugReader::TearDown();
+    }
+    QTemporaryDir dbDir;
+    TZtAdConnection c;
+};
+
+TEST_F(TracedQuery, StepsGoToTheDebugChannel) {
+    DB_VERIFY(c.execute("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, S VARCHAR(10))"));
+    c.Transaction().commitRetaining();
+    TZtAdQuery q(c);
+    q.name = "Stok_Ds";
+    q.setSql("SELECT K, S FROM T");
+    int userPosts = 0;
+    q.beforePost = [&](db::DataSet&) { ++userPosts; }; // a form's own handler keeps the trace
+    received();
+    DB_VERIFY(q.open());
+    q.append();
+    q.fieldByName("K").setValue(1);
+    q.post();
+    const QStringList r = received();
+    EXPECT_EQ(userPosts, 1);
+    for (const char* line : {"-----------------", "Stok_Ds:BeforeOpen-Before", "SELECT K, S FROM T",
+                             "Stok_Ds:AfterOpen-After", "Stok_Ds:BeforePost-Before", "Stok_Ds:AfterPost-After"})
+        EXPECT_TRUE(r.contains(line)) << line << " in " << r.join(" | ").toStdString();
+    EXPECT_LT(r.indexOf("Stok_Ds:BeforeOpen-Before"), r.indexOf("SELECT K, S FROM T"));
 }
 
 } // namespace
