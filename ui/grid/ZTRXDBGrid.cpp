@@ -1,4 +1,5 @@
 #include "ui/grid/ZTRXDBGrid.h"
+#include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
 #include "ui/controls/ZtLangComboBox.h"
@@ -109,6 +110,22 @@ const TZt_SummaryFooterCollection::Item* TZt_SummaryFooterCollection::FindItem(c
     return hit;
 }
 
+// ---------------------------------------------------------------- form opening
+
+void RegisterGridFormRule() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterFormWalkRule(&TZTRXDBGrid::staticMetaObject, 60, [](TZtFormWalkState& s, QObject* o) {
+        auto* g = static_cast<TZTRXDBGrid*>(o);
+        g->KeyVK_END = s.Performans_VKEND;
+        g->horizontalHeader()->setSectionsMovable(true);
+        g->SetZtGenel1(&s.Genel);
+        if (s.Form && s.Form->objectName().toLower().startsWith(QLatin1String("f_"))) g->Zt_Options |= Export_Graphics;
+        return true;
+    });
+}
+
 // ---------------------------------------------------------------- grid
 
 TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
@@ -123,6 +140,17 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSortIndicatorShown(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setCornerButtonEnabled(false);
+    auto* chooser = new QToolButton(this);
+    chooser_ = chooser;
+    chooser->setObjectName(QStringLiteral("ZtColumnChooser"));
+    chooser->setText(QStringLiteral("::"));
+    chooser->setAutoRaise(true);
+    chooser->setStyleSheet(QStringLiteral("QToolButton { color: black; font: 10pt \"Tahoma\"; }"));
+    chooser->hide();
+    connect(chooser, &QToolButton::clicked, this, [this] {
+        if (ColumnPanel) ColumnPanel(*this, chooser_->mapToGlobal(QPoint(0, chooser_->height())));
+    });
     dsWatch_.addLink(&dsLink_);
     dsLink_.onActive = [this] {
         if (hookedDs_ && !dsWatch_.dataSet()) dataSetGone();
@@ -257,6 +285,24 @@ void TZTRXDBGrid::SetReadOnly(bool ro) {
     setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+}
+
+void TZTRXDBGrid::SetHideScroll(bool on) {
+    hideScroll_ = on;
+    const auto policy = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
+void TZTRXDBGrid::UpdateColumnChooser() {
+    if (!chooser_) return;
+    const bool show = horizontalHeader()->isVisible() && verticalHeader()->isVisible() && ColumnPanel &&
+                      Zt_PopupMenuType == gptFullMenu;
+    chooser_->setVisible(show);
+    if (show) {
+        chooser_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+        chooser_->raise();
+    }
 }
 
 void TZTRXDBGrid::SetZtGenel1(TZtGenelCmp* g) {
@@ -667,6 +713,7 @@ void TZTRXDBGrid::placeFooter() {
 void TZTRXDBGrid::updateGeometries() {
     QTableView::updateGeometries();
     if (inGeometry_) return;
+    UpdateColumnChooser();
     inGeometry_ = true;
     const QMargins m = viewportMargins();
     const int want = footer_ && footerOn_ ? TZtSummaryFooter::kHeight : 0;

@@ -77,6 +77,11 @@ struct TZtCellParams {
     QFont Font;
 };
 
+// Adds the grid's rule to the walk of form opening: the End-key flag, movable
+// titles, the general component (design layout saved, user layout loaded) and,
+// on list forms ("f_"), the chart report option. Call once at start-up.
+void RegisterGridFormRule();
+
 class TZTRXDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -101,7 +106,9 @@ public:
     QString F_FieldOrigin;
     QString F_FilterGroup;
     TZtGridPopupMenuType Zt_PopupMenuType = gptFullMenu;
-    bool HideScroll = false;
+    bool HideScroll() const { return hideScroll_; }
+    // Both scroll bars removed.
+    void SetHideScroll(bool on);
     QStringList Zt_ComboList;
     bool Zt_CustomTabOrder = false;
     TZtDBGridSorter Zt_Sorter;
@@ -195,6 +202,11 @@ public:
     // Ctrl+numeric plus: columns sized to the text of at most 100 records around the current one.
     void SizeColumnsToContent();
 
+    // The column-chooser button of the top-left cell; shown with titles, the
+    // indicator column, the full menu and a registered column panel.
+    QWidget* ColumnChooserButton() const { return chooser_; }
+    void UpdateColumnChooser();
+
     // ---- footer
     TZtSummaryFooter* Footer() const { return footer_; }
     double GetSummaryFooterValue(const QString& AFieldName) const;
@@ -263,6 +275,8 @@ private:
     QStringList tabOrder_;
     TZtSummaryFooter* footer_ = nullptr;
     bool footerOn_ = false;
+    bool hideScroll_ = false;
+    QWidget* chooser_ = nullptr;
     bool inGeometry_ = false;
     db::Field* hooked_ = nullptr;
     std::function<void(db::Field&, const QString&)> prevSetText_;

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "core/general/ZtFormClass.h"
 #include "platform/db/SqlQuery.h"
 #include "tests/support/TestDb.h"
 #include "ui/controls/ZtLangComboBox.h"
@@ -250,6 +251,50 @@ TEST(ZTRXDBGrid, MemoWithHtmlOpensAsAPageOthersInThePanel) {
     EXPECT_EQ(panelSize, QSize(321, 123)) << "the size comes back from its file";
     TZTRXDBGrid::OpenFile = nullptr;
     TZTRXDBGrid::MemoPanel = nullptr;
+}
+
+TEST(ZTRXDBGrid, FormOpeningWalkAttachesTheGrid) {
+    GridHome home;
+    SampleForm sf;
+    sf.grid().KeyVK_END = true;
+    sf.grid().MoveColumn(0, 3);
+    RegisterGridFormRule();
+    TZtFormWalkState state{*home.genel, &sf.form, false, false, nullptr, {}, nullptr, {}, nullptr, nullptr, nullptr, false};
+    state.Performans_VKEND = false;
+    ZtFormWalk(state, &sf.form);
+    EXPECT_EQ(sf.grid().ZtGenel1(), home.genel.get());
+    EXPECT_FALSE(sf.grid().KeyVK_END);
+    EXPECT_TRUE(sf.grid().Zt_Options & Export_Graphics) << "a list form: its name starts with f_";
+    EXPECT_TRUE(QFile::exists(home.genel->GridDizini() + "TF_GridDenemeF_ZTRXDBGrid1_o.agr"))
+        << "the designed layout is kept";
+}
+
+TEST(ZTRXDBGrid, ColumnChooserOpensThePanelUnderTheTopLeftCell) {
+    SampleForm sf;
+    TZTRXDBGrid& g = sf.grid();
+    QPoint at;
+    int opened = 0;
+    TZTRXDBGrid::ColumnPanel = [&](TZTRXDBGrid&, const QPoint& p) {
+        ++opened;
+        at = p;
+    };
+    sf.form.show();
+    QApplication::processEvents();
+    g.UpdateColumnChooser();
+    QWidget* b = g.ColumnChooserButton();
+    ASSERT_TRUE(b->isVisible());
+    EXPECT_EQ(b->width(), g.verticalHeader()->width());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(at, b->mapToGlobal(QPoint(0, b->height())));
+    g.Zt_PopupMenuType = gptExcel;
+    g.UpdateColumnChooser();
+    EXPECT_FALSE(b->isVisible()) << "the reduced menu has no button";
+    g.Zt_PopupMenuType = gptFullMenu;
+    g.verticalHeader()->hide();
+    g.UpdateColumnChooser();
+    EXPECT_FALSE(b->isVisible()) << "no indicator column";
+    TZTRXDBGrid::ColumnPanel = nullptr;
 }
 
 TEST(ZTRXDBGrid, FooterCollectionRefusesDuplicateNames) {
