@@ -1,0 +1,122 @@
+#include "shell/FormAc.h"
+
+#include "core/general/ZtGenel.h"
+#include "shell/D_Genel.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "platform/db/Field.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+std::function<bool()> CtrlBasili = [] {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+};
+std::function<void(const QString&)> FormSayaci;
+std::function<void(QWidget*)> GlobalStatusBarResize;
+
+namespace {
+
+// Every form is allowed: rights live in the menus and the database grants.
+bool formYetkiKontrol(const TZtFormClass&, int) { return true; }
+
+void assignFormHeader(QObject* header) {
+    auto* h = qobject_cast<TZTFormHeader*>(header);
+    if (!h) return;
+    h->SetTitleColor(Qt::black);
+    h->SetStartColor(Qt::white);
+    h->SetEndColor(Qt::white);
+}
+
+// Resize events of a status bar go to the main window's handler.
+class StatusBarResize : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && GlobalStatusBarResize) GlobalStatusBarResize(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+void bilesenleriAyarla(const TZtFormClass& FClass, QWidget* form) {
+    QStatusBar* statusBar = nullptr;
+    const QString cls = FClass.ClassName();
+    for (QObject* c : TZtGenelCmp::OwnedComponents(form)) {
+        if (auto* sb = qobject_cast<QStatusBar*>(c); sb && !statusBar) statusBar = sb;
+        if (auto* tb = qobject_cast<QToolButton*>(c)) tb->setCursor(Qt::PointingHandCursor);
+        if (auto* a = qobject_cast<QAction*>(c);
+            a && a->objectName() == QLatin1String("KAYIT_SAYISI") &&
+            (cls == QLatin1String("TF_StokKartlarF") || cls == QLatin1String("TA_StokAramaF")))
+            ZtGenel1->ActionVsbEnb(a, true);
+    }
+    if (statusBar && form->objectName().startsWith(QLatin1String("f_"), Qt::CaseInsensitive))
+        statusBar->installEventFilter(new StatusBarResize(statusBar));
+}
+
+void ortala(QWidget* Form, bool screen);
+
+} // namespace
+
+void FormHazirla(const TZtFormClass& FClass, QWidget*& Form, bool Showing, bool MultiCreate,
+                 qint16 MultiCreateDurumKodu, bool SinirsizMultiForm) {
+    if (MultiCreate && !SinirsizMultiForm) SinirsizMultiForm = CtrlBasili && CtrlBasili();
+    if (FormSayaci) FormSayaci(FClass.ClassName());
+    ZtGenel1->FormGoster(FClass, Form, Showing, MultiCreate, formYetkiKontrol, assignFormHeader, nullptr, false,
+                         false, nullptr, MultiCreateDurumKodu, SinirsizMultiForm, nullptr, nullptr);
+    if (Form) bilesenleriAyarla(FClass, Form);
+}
+
+void FormAc(const TZtFormClass& FClass, QWidget*& Form, bool Modal, bool MultiCreate, qint16 MultiCreateDurumKodu,
+            bool SinirsizMultiForm) {
+    FormHazirla(FClass, Form, false, MultiCreate, MultiCreateDurumKodu, SinirsizMultiForm);
+    if (!Modal || !Form) return;
+    QWidget* f = Form;
+    if (auto* d = qobject_cast<QDialog*>(f)) d->exec();
+    Form = nullptr;
+    delete f;
+}
+
+void FormKonumAyarla(QWidget* Form, db::DataSet* Ayar) {
+    if (!Ayar && D_Genel) Ayar = &D_Genel->Ayar_Ds;
+    if (!Form || !Ayar) return;
+    db::DataSet& a = *Ayar;
+    auto num = [&](const char* n) {
+        const db::Field* f = a.findField(QString::fromLatin1(n));
+        return f && !f->isNull() ? f->asFloat() : 0.0;
+    };
+    // the position is the normal geometry, so it is set before the maximised state
+    const double state2 = num("FORM_STATE2");
+    if (state2 == 2) {
+        Form->move(Form->x(), int(num("FORM_TOP")));
+        Form->move(int(num("FORM_LEFT")), Form->y());
+    } else {
+        ortala(Form, state2 == 1);
+    }
+    if (num("FORM_STATE1") != 1) Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
+}
+
+namespace {
+void ortala(QWidget* Form, bool screen) {
+    // the screen's centre, or the whole desktop's centre
+    QRect area;
+    if (screen) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    } else {
+        for (QScreen* s : QGuiApplication::screens()) area = area.united(s->geometry());
+    }
+    if (area.isValid()) {
+        const QSize sz = Form->frameGeometry().size();
+        Form->move(area.center() - QPoint(sz.width() / 2, sz.height() / 2));
+    }
+}
+} // namespace
+
+QObject* AnaSahipBul(QObject* Component) {
+    QObject* c = Component;
+    while (c && c->parent()) c = c->parent();
+    return c;
+}

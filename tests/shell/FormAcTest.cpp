@@ -1,0 +1,144 @@
+#include "core/general/ZtGenel.h"
+#include "platform/db/Field.h"
+#include "shell/D_Genel.h"
+#include "shell/FormAc.h"
+#include "ui/forms/ZtFormBaseU.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include "platform/db/MemDataSet.h"
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListeF : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit ListeF(QWidget* owner = nullptr) : TZtFormBaseF(owner) {
+        setObjectName(QStringLiteral("f_ListeF"));
+        resize(300, 200);
+        ++made;
+    }
+    static inline int made = 0;
+};
+
+class FormAcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZtGenel1 = &genel;
+        ListeF::made = 0;
+        CtrlBasili = [this] { return ctrl; };
+    }
+    void TearDown() override {
+        ZtGenel1 = nullptr;
+        genel.MainForm = nullptr;
+        D_Genel = nullptr;
+    }
+    TZtTessaroGenelCmp genel;
+    bool ctrl = false;
+};
+
+TEST_F(FormAcTest, ModalFormIsShownThenFreedWithItsVariableCleared) {
+    QWidget* var = nullptr;
+    QPointer<QWidget> seen;
+    bool wasVisible = false;
+    QTimer::singleShot(0, [&] {
+        seen = QApplication::activeModalWidget();
+        wasVisible = seen && seen->isVisible();
+        if (var) {
+            EXPECT_EQ(var, seen.data());
+        }
+        if (seen) static_cast<QDialog*>(seen.data())->reject();
+    });
+    FormAc<ListeF>(var);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_EQ(var, nullptr);
+    EXPECT_TRUE(seen.isNull());  // freed
+    EXPECT_EQ(ListeF::made, 1);
+}
+
+TEST_F(FormAcTest, NotModalGivesACreatedHiddenForm) {
+    QWidget* var = nullptr;
+    FormAc<ListeF>(var, false);
+    ASSERT_NE(var, nullptr);
+    EXPECT_FALSE(var->isVisible());
+    EXPECT_EQ(var->objectName(), QStringLiteral("f_ListeF"));
+    delete var;
+}
+
+TEST_F(FormAcTest, OneCopyPerKindUnlessCtrlIsHeld) {
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.resize(800, 600);
+    main.show();
+    genel.MainForm = &main;
+    QWidget* a = nullptr;
+    FormHazirla(ZtFormClassOf<ListeF>(), a, true, true, 1);
+    ASSERT_NE(a, nullptr);
+    a->show();
+    QWidget* b = nullptr;
+    FormHazirla(ZtFormClassOf<ListeF>(), b, true, true, 1);
+    EXPECT_EQ(b, a);  // brought forward
+    EXPECT_EQ(ListeF::made, 1);
+    QWidget* other = nullptr;
+    FormHazirla(ZtFormClassOf<ListeF>(), other, true, true, 2);
+    EXPECT_NE(other, a);  // another kind
+    EXPECT_EQ(ListeF::made, 2);
+    ctrl = true;
+    QWidget* c = nullptr;
+    FormHazirla(ZtFormClassOf<ListeF>(), c, true, true, 1);
+    EXPECT_NE(c, a);
+    EXPECT_EQ(ListeF::made, 3);
+}
+
+TEST_F(FormAcTest, PositionsFromTheSettingsRow) {
+    db::MemDataSet ayar;
+    for (const char* n : {"FORM_STATE1", "FORM_STATE2"}) ayar.addField(QString::fromLatin1(n), db::FieldType::Float);
+    for (const char* n : {"FORM_TOP", "FORM_LEFT"}) ayar.addField(QString::fromLatin1(n), db::FieldType::Integer);
+    ayar.open();
+    ayar.append();
+    const struct { QVariant s1, s2; int top, left; bool maximized; } cases[] = {
+        {1.0, 2.0, 5000, -300, false},  // off the screen: kept as it is
+        {0.0, 2.0, 10, 20, true},
+        {QVariant(), 2.0, 30, 40, true},
+    };
+    for (const auto& c : cases) {
+        ayar.fieldByName(QStringLiteral("FORM_STATE1")).setValue(c.s1);
+        ayar.fieldByName(QStringLiteral("FORM_STATE2")).setValue(c.s2);
+        ayar.fieldByName(QStringLiteral("FORM_TOP")).setValue(c.top);
+        ayar.fieldByName(QStringLiteral("FORM_LEFT")).setValue(c.left);
+        ListeF f;
+        FormKonumAyarla(&f, &ayar);
+        EXPECT_EQ(f.pos(), QPoint(c.left, c.top));
+        EXPECT_EQ(f.windowState().testFlag(Qt::WindowMaximized), c.maximized);
+    }
+    // centred: on the screen (1) or the whole desktop (anything else)
+    for (const QVariant& s2 : {QVariant(1.0), QVariant(0.0), QVariant()}) {
+        ayar.fieldByName(QStringLiteral("FORM_STATE1")).setValue(1.0);
+        ayar.fieldByName(QStringLiteral("FORM_STATE2")).setValue(s2);
+        ListeF f;
+        FormKonumAyarla(&f, &ayar);
+        QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (s2 != QVariant(1.0)) {
+            area = {};
+            for (QScreen* s : QGuiApplication::screens()) area = area.united(s->geometry());
+        }
+        EXPECT_EQ(f.frameGeometry().center().x() / 2, area.center().x() / 2);
+    }
+}
+
+TEST(AnaSahip, TopOfTheOwnerChain) {
+    QObject top, mid(&top), low(&mid);
+    EXPECT_EQ(AnaSahipBul(&low), &top);
+    EXPECT_EQ(AnaSahipBul(&top), &top);
+    EXPECT_EQ(AnaSahipBul(nullptr), nullptr);
+}
+
+} // namespace
+
+#include "FormAcTest.moc"
