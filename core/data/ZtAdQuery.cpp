@@ -27,16 +27,12 @@ QString PrepareParamText(TZtAdConnection* Connection, const QString& Value) {
     return Connection ? TranslateSQL(Connection, Value) : Value;
 }
 
-namespace {
-
-bool isStringParam(const db::Param& p) {
+bool IsStringParam(const db::Param& p) {
     using db::FieldType;
     const FieldType t = p.dataType();
     return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo || t == FieldType::WideMemo ||
            p.value().typeId() == QMetaType::QString;
 }
-
-} // namespace
 
 TZtAdQuery::TZtAdQuery(TZtAdConnection& Connection, db::Transaction* tr)
     : db::SqlQuery(Connection, tr ? tr : &Connection.Transaction()), adConn_(&Connection) {
@@ -88,12 +84,12 @@ void TZtAdQuery::trace(const QString& text, bool withName) const {
 void TZtAdQuery::prepareStatement() {
     setSql(PrepareQuerySql(adConn_, sqlText()).split(QLatin1Char('\n')));
     for (db::Param& p : params())
-        if (isStringParam(p) && !p.isNull()) p.setValue(TranslateSQL(adConn_, p.asString()));
+        if (IsStringParam(p) && !p.isNull()) p.setValue(TranslateSQL(adConn_, p.asString()));
     try {
         trace(sqlText(), false);
         if (ztsql::traceEnabled()) {
             QList<ztsql::TraceParam> tp;
-            for (const db::Param& p : params()) tp.append({p.name(), p.asString(), isStringParam(p)});
+            for (const db::Param& p : params()) tp.append({p.name(), p.asString(), IsStringParam(p)});
             ztsql::writeSqlTrace(sql(), tp);
         }
     } catch (...) {

@@ -50,6 +50,9 @@ private:
     QString lastError_;
 };
 
+// A string, memo, wide-string or wide-memo parameter (or one holding text).
+bool IsStringParam(const db::Param& p);
+
 // Gives the currency-code fields of a dataset the lira-sign text (names as listed).
 void InstallTLText(db::DataSet& ds, const QStringList& names);
 

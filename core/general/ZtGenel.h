@@ -31,6 +31,7 @@ class QTimer;
 class QWidget;
 class TZtAdConnection;
 class TZtAdQuery;
+class TZtIBQuery;
 class TThreadStringList;
 class TFileSearch;   // the translator
 class TZtAdminUser;  // hidden administrator settings
@@ -43,6 +44,10 @@ enum class FieldType;
 class Connection;
 class Field;
 class DataSet;
+class Param;
+class SqlQuery;
+class Statement;
+class Transaction;
 } // namespace db
 
 // Form opening (ZtGenelForm.cpp).
@@ -218,8 +223,20 @@ public:
     static TMSSQLDBEnginge GetMSSQLEngineVersion(TZtAdConnection& aConnection);
     static TMSSQLDBEnginge MSSQLEngineFromVersion(const QString& version);
     QDateTime GetServerDate(TZtAdConnection* Connection);
+    // A plain connection: read in its default transaction, without a commit.
+    QDateTime GetServerDate(db::Connection* DataBase);
     void ServerTarihCreate();
     void ServerTarihSet(const QDateTime& ADateTime);
+    // Plain Firebird connections: the engine version ("" on error).
+    static QString GetDBEngineVersion(db::Connection* DataBase);
+    // A read-committed, record-version, no-wait transaction on the database.
+    static std::unique_ptr<db::Transaction> CreateTransactionIB(db::Connection& aConnection);
+    bool DBIndexSetEnabled(db::Statement& IBSQL, bool IndexEnabled);
+    // Waits until the local server's services answer; the active window is
+    // disabled meanwhile.
+    bool WaitForFirebird(const QString& FBPassword, int MaxTryNumber, int TryDelayMSec, bool ShowError);
+    // A stored procedure's parameter ("@" in front on SQL Server).
+    db::Param& ParamByName(TZtAdQuery& Proc, const QString& ParamName);
     static QDate GetDate(const QDateTime& Tarih);
     static QTime GetTime(const QDateTime& Tarih);
     static QTime GetLastTime();
@@ -255,11 +272,31 @@ public:
                     const QList<QStringList*>& SQLList, TZtAdConnection* MhConnection, QStringList* MhList);
     void TrsRollbackA(const QList<TZtAdQuery*>& Query);
     QString LastScriptError() const { return FUpdateError; }
+    // Variants for plain Firebird connections, statements and TZtIBQuery.
+    std::unique_ptr<TZtIBQuery> QueryCreateIB(db::Connection& Connection, const QString& Sql, bool UniDirectional);
+    QVariant SQLCalistirIB1(db::Statement& IBSQL, const QString& SQLStr, const QVariant& DefaultValue,
+                            bool SonucuKapat = true, bool Commit = false);
+    bool SQLCalistirIB2(TZtIBQuery& Query, const QString& SQLStr);
+    QVariant SQLCalistirIB3(db::Transaction& Trs, const QString& SQLStr, const QVariant& DefaultValue, bool Commit);
+    bool SQLCalistirIB4(TZtIBQuery& DataSet, const QString& SQLStr);
+    bool SQLCalistirScrIB(db::Transaction& Trs, const QList<QStringList*>& List, bool Commit,
+                          const QString& CommandEndChar = QStringLiteral(";"), bool CursorChange = false);
+    bool DataSetAcIntIB(TZtIBQuery& DataSet, const QVariantList& Values);
+    int KayitSayisiAlIB1(TZtIBQuery& Ds, const QString& TableName, const QString& Kod);
+    int KayitSayisiAlIB2(db::Statement& IBSQL, const QString& TableName, const QString& BlKoduName,
+                         const QString& Sart, int ResultDefault);
+    qint64 KayitSayisiAlIB3(TZtIBQuery& Ds, const QString& BlKodu);
+    void QueryMathAyarlaIB(TZtIBQuery& Query);
+    static void TrsCommitIB(db::Transaction& Trs);
+    static void TrsRollbackIB(db::Transaction& Trs);
 
     // ---- Keys and generators (ZtGenelKod.cpp) ----
     qint64 NewKodu(TZtAdConnection& Connection, const QString& GeneratorName, int Step = 1);
     qint64 NewKoduFB(TZtAdConnection& Connection, int Step, const QString& GenName);
     virtual qint64 NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName);
+    // A plain generator call on the database (the generator must exist); -1 on failure.
+    qint64 NewKoduFBIB(db::Connection& DataBase, db::Transaction& Transaction, int Step, const QString& GenName);
+    void NewKoduFieldIB(db::Transaction& Transaction, db::Field& Field, const QString& GeneratorName);
     // Fills a null key field; a failed draw raises instead of storing -1.
     void NewKoduField(TZtAdConnection& Connection, db::Field& Field, const QString& GeneratorName);
     qint64 GeneratorGetValue(TZtAdConnection& aConnection, const QString& aGenName);
@@ -576,6 +613,15 @@ protected:
     QString FUpdateError; // last script error
 private:
     void EnlargeMessageBox();
+    static QString IndexSwitchBlock(bool IndexEnabled);
+    void MathAyarla(db::SqlQuery& Query) const;
+    static QString CollectScript(const QList<QStringList*>& List, const QString& CommandEndChar);
+    void RunScript(db::Transaction& tr, const QString& script, const QString& CommandEndChar);
+    static QString CountStatement(const QString& TableName, const QString& BlKoduName, const QString& Sart);
+    // Counts the rows of a list query (first line: select list and FROM);
+    // wrapFrom: a text holding "FROM (" is wrapped instead of replaced.
+    template <class Q>
+    int CountListQuery(Q& Ds, Q&& q, const QString& TableName, const QString& Kod, bool wrapFrom);
     void ServerTarihUpdate();
     QObject* window_ = nullptr; // the hidden window
     bool dbIsUnicode_ = false;

@@ -4,7 +4,16 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServiceManager.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "core/data/ZtAdQuery.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -69,15 +78,17 @@ bool TZtGenelCmp::ConnectionLost(db::Connection* Connection, const QString& Erro
     return true;
 }
 
+QString TZtGenelCmp::IndexSwitchBlock(bool IndexEnabled) {
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE STMT VARCHAR(1000); BEGIN "
+                          "FOR SELECT 'ALTER INDEX ' || RDB$INDEX_NAME || ' %1;' FROM RDB$INDICES "
+                          "WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0 AND COALESCE(RDB$UNIQUE_FLAG,0)=0 "
+                          "INTO :STMT DO EXECUTE STATEMENT :STMT; END;")
+        .arg(IndexEnabled ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
+}
+
 bool TZtGenelCmp::DBIndexSetEnabled(TZtAdConnection& Connection, bool IndexEnabled) {
     if (DatabaseType == dbtFirebird) {
-        SQLCalistir1(Connection,
-                     QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE STMT VARCHAR(1000); BEGIN "
-                                    "FOR SELECT 'ALTER INDEX ' || RDB$INDEX_NAME || ' %1;' FROM RDB$INDICES "
-                                    "WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0 AND COALESCE(RDB$UNIQUE_FLAG,0)=0 "
-                                    "INTO :STMT DO EXECUTE STATEMENT :STMT; END;")
-                         .arg(IndexEnabled ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")),
-                     true, true, true);
+        SQLCalistir1(Connection, IndexSwitchBlock(IndexEnabled), true, true, true);
         return true;
     }
     SQLCalistir1(Connection,
@@ -144,6 +155,17 @@ QDateTime TZtGenelCmp::GetServerDate(TZtAdConnection* Connection) {
     return SQLCalistir1(*Connection, sql, 0, false).toDateTime();
 }
 
+QDateTime TZtGenelCmp::GetServerDate(db::Connection* DataBase) {
+    if (!DataBase) return QDateTime();
+    QString sql = QStringLiteral("SELECT CURRENT_TIMESTAMP");
+    if (DatabaseType == dbtFirebird) sql += QStringLiteral(" FROM RDB$DATABASE");
+    try {
+        return DataBase->scalar(sql).toDateTime();
+    } catch (const db::Error&) {
+        return QDateTime();
+    }
+}
+
 void TZtGenelCmp::ServerTarihCreate() {
     if (!serverTimer_) {
         serverTimer_ = new QTimer(this);
@@ -174,3 +196,69 @@ void TZtGenelCmp::ServerTarihSet(const QDateTime& ADateTime) {
 QDate TZtGenelCmp::GetDate(const QDateTime& Tarih) { return Tarih.date(); }
 QTime TZtGenelCmp::GetTime(const QDateTime& Tarih) { return Tarih.time(); }
 QTime TZtGenelCmp::GetLastTime() { return QTime(23, 59, 59, 59); }
+
+QString TZtGenelCmp::GetDBEngineVersion(db::Connection* DataBase) {
+    if (!DataBase) return QString();
+    try {
+        return DataBase->scalar(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB$DATABASE;"))
+            .toString();
+    } catch (const db::Error&) {
+        return QString();
+    }
+}
+
+std::unique_ptr<db::Transaction> TZtGenelCmp::CreateTransactionIB(db::Connection& aConnection) {
+    db::TransactionOptions o;
+    o.isolation = db::TransactionOptions::ReadCommitted;
+    o.recordVersion = true;
+    o.wait = false;
+    return std::make_unique<db::Transaction>(aConnection, o);
+}
+
+bool TZtGenelCmp::DBIndexSetEnabled(db::Statement& IBSQL, bool IndexEnabled) {
+    SQLCalistirIB1(IBSQL, IndexSwitchBlock(IndexEnabled), true, true, false);
+    return true;
+}
+
+bool TZtGenelCmp::WaitForFirebird(const QString& FBPassword, int MaxTryNumber, int TryDelayMSec, bool ShowError) {
+    QPointer<QWidget> form = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+    if (form) form->setEnabled(false);
+    struct End {
+        QPointer<QWidget>& f;
+        ~End() {
+            if (f) f->setEnabled(true);
+        }
+    } end{form};
+    db::ServiceManager sm;
+    sm.server = QStringLiteral("127.0.0.1");
+    sm.user = QStringLiteral("sysdba");
+    sm.password = FBPassword;
+    for (int i = 1; i <= MaxTryNumber; ++i) {
+        try {
+            sm.attach();
+            sm.detach();
+            return true;
+        } catch (const db::Error& e) {
+            // A server that is still starting answers "cannot attach" (or does not
+            // listen yet); any other answer ends the wait.
+            const QString low = e.message().toLower();
+            const bool starting = low.contains(QLatin1String("cannot attach")) ||
+                                  low.contains(QLatin1String("unable to complete network request")) ||
+                                  e.engineCode() == 335544721L;
+            if (!starting || i == MaxTryNumber) {
+                if (ShowError) throw db::Error(e.message(), e.engineCode(), e.sqlState());
+                return false;
+            }
+            QDeadlineTimer wait(TryDelayMSec);
+            while (!wait.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QThread::msleep(10);
+            }
+        }
+    }
+    return false;
+}
+
+db::Param& TZtGenelCmp::ParamByName(TZtAdQuery& Proc, const QString& ParamName) {
+    return Proc.paramByName(DatabaseType == dbtSQLServer ? QLatin1Char('@') + ParamName : ParamName);
+}

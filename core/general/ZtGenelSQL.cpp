@@ -3,6 +3,7 @@
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtDebugViewerLib.h"
 #include "core/general/ZtGenel.h"
+#include "core/general/ZtGenelCount.h"
 #include "platform/db/Error.h"
 #include "platform/db/Script.h"
 #include "platform/db/Statement.h"
@@ -89,41 +90,49 @@ void TZtGenelCmp::TrsRollBack(db::Connection& Connection) {
     if (tr.active()) tr.rollbackRetaining();
 }
 
-bool TZtGenelCmp::SQLCalistirScr(TZtAdConnection& Connection, const QList<QStringList*>& List, bool Commit,
-                                 const QString& CommandEndChar, bool CursorChange) {
-    if (!Connection.Connected() || List.isEmpty()) return false;
-    BusyCursor cursor(CursorChange);
-    db::Transaction& tr = Connection.Transaction();
-    if (!tr.active()) tr.start();
+QString TZtGenelCmp::CollectScript(const QList<QStringList*>& List, const QString& CommandEndChar) {
     QString script;
     for (QStringList* l : List) {
         if (!l) continue;
         for (const QString& line : *l) script += line + CommandEndChar + QLatin1Char('\n');
         l->clear();
     }
-    FUpdateError.clear();
-    script = TranslateSQL(&Connection, script);
-    if (DatabaseType == dbtSQLServer) script.prepend(QStringLiteral("SET NOCOUNT ON;"));
+    return script;
+}
+
+// A failed statement undoes this script's own statements (a savepoint taken
+// before it), and only those, and raises with the failing statement.
+void TZtGenelCmp::RunScript(db::Transaction& tr, const QString& script, const QString& CommandEndChar) {
     ztsql::writeScriptTrace(script);
-    // A failed statement undoes this script's own statements, and only those.
     static const QString kSavepoint = QStringLiteral("ZT_SCRIPT");
     tr.savepoint(kSavepoint);
     try {
         db::ScriptOptions o;
         o.stopOnError = true;
         o.terminator = CommandEndChar.isEmpty() ? QStringLiteral(";") : CommandEndChar;
-        db::runScript(Connection, script, o, &tr);
+        db::runScript(tr.connection(), script, o, &tr);
     } catch (const db::Error& e) {
         FUpdateError = e.message() + QLatin1Char('\n') + e.sql();
-    }
-    if (!FUpdateError.isEmpty()) {
         try {
             tr.rollbackToSavepoint(kSavepoint);
         } catch (const db::Error&) {
         }
-        throw db::Error(FUpdateError);
+        throw db::Error(FUpdateError, e.engineCode(), e.sqlState(), e.sql());
     }
     tr.releaseSavepoint(kSavepoint);
+}
+
+bool TZtGenelCmp::SQLCalistirScr(TZtAdConnection& Connection, const QList<QStringList*>& List, bool Commit,
+                                 const QString& CommandEndChar, bool CursorChange) {
+    if (!Connection.Connected() || List.isEmpty()) return false;
+    BusyCursor cursor(CursorChange);
+    db::Transaction& tr = Connection.Transaction();
+    if (!tr.active()) tr.start();
+    QString script = CollectScript(List, CommandEndChar);
+    FUpdateError.clear();
+    script = TranslateSQL(&Connection, script);
+    if (DatabaseType == dbtSQLServer) script.prepend(QStringLiteral("SET NOCOUNT ON;"));
+    RunScript(tr, script, CommandEndChar);
     if (Commit) TrsCommit(Connection);
     return true;
 }
@@ -179,16 +188,18 @@ QString TZtGenelCmp::KayitSayisiAlBase(const QString& SQLText, const QString& Bl
     return L.join(QLatin1Char('\n'));
 }
 
-int TZtGenelCmp::KayitSayisiAl2(TZtAdConnection& Connection, const QString& TableName, const QString& BlKoduName,
-                                const QString& Sart, int ResultDefault) {
+QString TZtGenelCmp::CountStatement(const QString& TableName, const QString& BlKoduName, const QString& Sart) {
     const QString t = Sart.trimmed();
     const QString word = (t.isEmpty() || t.left(5).compare(QLatin1String("where"), Qt::CaseInsensitive) == 0)
                              ? QString()
                              : QStringLiteral("WHERE ");
-    QVariant v = SQLCalistir1(Connection, QStringLiteral("SELECT COUNT(%1) FROM %2 %3%4").arg(BlKoduName, TableName, word, Sart),
-                              ResultDefault, false);
+    return QStringLiteral("SELECT COUNT(%1) FROM %2 %3%4").arg(BlKoduName, TableName, word, Sart);
+}
+
+int TZtGenelCmp::KayitSayisiAl2(TZtAdConnection& Connection, const QString& TableName, const QString& BlKoduName,
+                                const QString& Sart, int ResultDefault) {
     bool ok = false;
-    int n = v.toInt(&ok);
+    int n = SQLCalistir1(Connection, CountStatement(TableName, BlKoduName, Sart), ResultDefault, false).toInt(&ok);
     return ok ? n : ResultDefault;
 }
 
@@ -248,32 +259,15 @@ bool TZtGenelCmp::DataSetAcIntA(TZtAdQuery& Query, const QVariantList& Values, b
     return !Query.isEmpty();
 }
 
-void TZtGenelCmp::QueryMathAyarla(TZtAdQuery& Query) {
+void TZtGenelCmp::MathAyarla(db::SqlQuery& Query) const {
     QStringList l = Query.sql();
     Query.setSql(QueryMathAyarlaBase(l));
 }
 
+void TZtGenelCmp::QueryMathAyarla(TZtAdQuery& Query) { MathAyarla(Query); }
+
 int TZtGenelCmp::KayitSayisiAl1(TZtAdQuery& Ds, const QString& TableName, const QString& Kod) {
-    try {
-        TZtAdQuery q(Ds.AdConnection(), &Ds.transaction());
-        q.setSql(Ds.sql());
-        QueryMathAyarla(q);
-        QString table = TableName, kod = Kod;
-        if (IsSQLFirst(q.sqlText())) {
-            table.clear();
-            kod = QStringLiteral("*");
-        }
-        QStringList l = q.sql();
-        const QString first = QStringLiteral("SELECT COUNT(%1) FROM %2").arg(kod, table);
-        if (l.isEmpty()) l << first;
-        else l[0] = first;
-        q.setSql(l);
-        q.params().assignValues(Ds.params());
-        q.open();
-        return q.isEmpty() ? -1 : q.field(0).asInteger();
-    } catch (...) {
-        return -1;
-    }
+    return CountListQuery(Ds, TZtAdQuery(Ds.AdConnection(), &Ds.transaction()), TableName, Kod, false);
 }
 
 void TZtGenelCmp::TrsCommitA(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,

@@ -108,8 +108,8 @@ TEST_F(GenelDb, CountsAndCommits) {
 
 TEST(GenelText, CountingStatements) {
     TZtGenelCmp g;
-    EXPECT_EQ(g.KayitSayisiAlBase("SELECT C.ADI, C.SOYADI FROM CARI C\nWHERE C.BLKODU > 0\nORDER BY C.ADI", "C.BLKODU"),
-              "SELECT COUNT(CNT.BLKODU) FROM (\nSELECT C.BLKODU FROM CARI C\nWHERE C.BLKODU > 0\n) CNT");
+    EXPECT_EQ(g.KayitSayisiAlBase("SELECT C.ADI, C.SOYADI FROM TCARI C\nWHERE C.BLKODU > 0\nORDER BY C.ADI", "C.BLKODU"),
+              "SELECT COUNT(CNT.BLKODU) FROM (\nSELECT C.BLKODU FROM TCARI C\nWHERE C.BLKODU > 0\n) CNT");
     EXPECT_EQ(g.KayitSayisiAlBase("SELECT FIRST 5 A FROM T\nORDER BY A", "A"),
               "SELECT COUNT(CNT.A) FROM (\nSELECT A FROM T\nORDER BY A\n) CNT");
     EXPECT_EQ(g.KayitSayisiAlBase("", "A"), "");
@@ -159,27 +159,27 @@ class GenelQueries : public GenelDb {
 protected:
     void SetUp() override {
         GenelDb::SetUp();
-        DB_VERIFY(c.execute("CREATE TABLE CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40))"));
+        DB_VERIFY(c.execute("CREATE TABLE TCARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40))"));
         c.Transaction().commitRetaining();
-        for (int i = 1; i <= 5; ++i) DB_VERIFY(c.execute(QString("INSERT INTO CARI VALUES (%1, 'C%1')").arg(i)));
+        for (int i = 1; i <= 5; ++i) DB_VERIFY(c.execute(QString("INSERT INTO TCARI VALUES (%1, 'C%1')").arg(i)));
         c.Transaction().commitRetaining();
     }
 };
 
 TEST_F(GenelQueries, QueriesOpenThroughTheComponent) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU > :K", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM TCARI WHERE BLKODU > :K", false);
     EXPECT_TRUE(q->active());
     EXPECT_TRUE(q->isEmpty());
-    auto all = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI", true);
+    auto all = g.QueryCreate(c, "SELECT BLKODU, ADI FROM TCARI", true);
     EXPECT_TRUE(all->active());
     EXPECT_EQ(all->recordCount(), 5);
     EXPECT_TRUE(g.DataSetAcInt(*q, {3}));
     EXPECT_EQ(q->recordCount(), 2);
     EXPECT_FALSE(g.DataSetAcInt(*q, {9}));
-    EXPECT_TRUE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 1"));
-    EXPECT_FALSE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 0"));
+    EXPECT_TRUE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM TCARI WHERE BLKODU = 1"));
+    EXPECT_FALSE(g.SQLCalistir2(*q, "SELECT BLKODU, ADI FROM TCARI WHERE BLKODU = 0"));
 
-    auto byKey = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = :BLKODU", false);
+    auto byKey = g.QueryCreate(c, "SELECT BLKODU, ADI FROM TCARI WHERE BLKODU = :BLKODU", false);
     EXPECT_TRUE(g.DataSetAcIntA(*byKey, {2}, false));
     byKey->paramByName("BLKODU").setValue(4); // left alone while the key matches
     EXPECT_TRUE(g.DataSetAcIntA(*byKey, {2}, false));
@@ -189,20 +189,20 @@ TEST_F(GenelQueries, QueriesOpenThroughTheComponent) {
 
     auto ins = g.QueryCreate(c, "", false);
     EXPECT_FALSE(ins->active());
-    ins->setSql("INSERT INTO CARI VALUES (GEN_ID(CARI_GEN, 100), 'Yeni')");
+    ins->setSql("INSERT INTO TCARI VALUES (GEN_ID(CARI_GEN, 100), 'Yeni')");
     g.ExecProc(*ins);
     g.TrsRollBack(c);
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 5) << "ExecProc leaves the commit to the caller";
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TCARI").toInt(), 5) << "ExecProc leaves the commit to the caller";
 }
 
 TEST_F(GenelQueries, RecordCountsOfListQueries) {
     TZtAdQuery list(c);
-    list.setSql(QStringList{"SELECT C.BLKODU, C.ADI FROM CARI C", "WHERE C.BLKODU > :K", "ORDER BY C.ADI DESC"});
+    list.setSql(QStringList{"SELECT C.BLKODU, C.ADI FROM TCARI C", "WHERE C.BLKODU > :K", "ORDER BY C.ADI DESC"});
     list.paramByName("K").setValue(1);
-    EXPECT_EQ(g.KayitSayisiAl1(list, "CARI C", "C.BLKODU"), 4);
+    EXPECT_EQ(g.KayitSayisiAl1(list, "TCARI C", "C.BLKODU"), 4);
     TZtAdQuery first(c);
-    first.setSql(QStringList{"SELECT FIRST 2 C.BLKODU FROM CARI C", "ORDER BY C.BLKODU"});
-    EXPECT_EQ(g.KayitSayisiAl1(first, "CARI C", "C.BLKODU"), 2);
+    first.setSql(QStringList{"SELECT FIRST 2 C.BLKODU FROM TCARI C", "ORDER BY C.BLKODU"});
+    EXPECT_EQ(g.KayitSayisiAl1(first, "TCARI C", "C.BLKODU"), 2);
     TZtAdQuery bad(c);
     bad.setSql("SELECT X FROM YOK");
     EXPECT_EQ(g.KayitSayisiAl1(bad, "YOK", "*"), -1);
@@ -210,60 +210,60 @@ TEST_F(GenelQueries, RecordCountsOfListQueries) {
 
 TEST_F(GenelQueries, CommitOfCachedUpdatesAndScripts) {
     TZtAdQuery q(c);
-    q.setSql("SELECT BLKODU, ADI FROM CARI ORDER BY BLKODU");
+    q.setSql("SELECT BLKODU, ADI FROM TCARI ORDER BY BLKODU");
     q.setCachedUpdates(true);
     DB_VERIFY(q.open());
     q.edit();
     q.fieldByName("ADI").setValue("Değişti");
     q.post();
-    QStringList script{"INSERT INTO CARI VALUES (10, 'Betik')"};
+    QStringList script{"INSERT INTO TCARI VALUES (10, 'Betik')"};
     DB_VERIFY(g.TrsCommitA(c, {&q}, {&script}, false, true));
     EXPECT_TRUE(script.isEmpty());
     EXPECT_FALSE(q.updatesPending());
     c.Transaction().rollbackRetaining();
-    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 6);
+    EXPECT_EQ(c.scalar("SELECT ADI FROM TCARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TCARI").toInt(), 6);
 
     // A failing script rolls the whole save back and keeps the edit.
     q.edit();
     q.fieldByName("ADI").setValue("Geri");
     q.post();
-    QStringList failing{"INSERT INTO CARI VALUES (10, 'Çift')"};
+    QStringList failing{"INSERT INTO TCARI VALUES (10, 'Çift')"};
     EXPECT_THROW(g.TrsCommitA(c, {&q}, {&failing}, false, true), db::Error);
     EXPECT_EQ(q.state(), db::DataSetState::Edit);
     q.cancel();
     g.TrsRollbackA({&q});
     EXPECT_FALSE(q.updatesPending());
-    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
+    EXPECT_EQ(c.scalar("SELECT ADI FROM TCARI WHERE BLKODU = 1").toString(), QString::fromUtf8("Değişti"));
 
     // Only a script, no queries.
-    QStringList only{"DELETE FROM CARI WHERE BLKODU = 10"};
+    QStringList only{"DELETE FROM TCARI WHERE BLKODU = 10"};
     DB_VERIFY(g.TrsCommitA(c, {}, {&only}, false, true));
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 5);
-    auto* owned = new QStringList{"DELETE FROM CARI WHERE BLKODU = 5"};
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TCARI").toInt(), 5);
+    auto* owned = new QStringList{"DELETE FROM TCARI WHERE BLKODU = 5"};
     DB_VERIFY(g.TrsCommitA1(c, {}, {owned}, false, true));
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 4);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TCARI").toInt(), 4);
 }
 
 TEST_F(GenelQueries, TwoConnectionsSaveTogetherOrNotAtAll) {
     TZtAdConnection second;
     second.setParam("Database", path);
     second.SetConnected(true);
-    QStringList main{"UPDATE CARI SET ADI = 'M' WHERE BLKODU = 1"};
-    QStringList other{"UPDATE CARI SET ADI = 'O' WHERE BLKODU = 2"};
+    QStringList main{"UPDATE TCARI SET ADI = 'M' WHERE BLKODU = 1"};
+    QStringList other{"UPDATE TCARI SET ADI = 'O' WHERE BLKODU = 2"};
     DB_VERIFY(g.TrsCommitB(c, {}, {&main}, &second, &other));
     c.Transaction().commitRetaining();
-    EXPECT_EQ(c.scalar("SELECT LIST(ADI) FROM (SELECT ADI FROM CARI WHERE BLKODU IN (1,2) ORDER BY BLKODU)").toString(), "M,O");
-    QStringList main2{"UPDATE CARI SET ADI = 'X' WHERE BLKODU = 3"};
+    EXPECT_EQ(c.scalar("SELECT LIST(ADI) FROM (SELECT ADI FROM TCARI WHERE BLKODU IN (1,2) ORDER BY BLKODU)").toString(), "M,O");
+    QStringList main2{"UPDATE TCARI SET ADI = 'X' WHERE BLKODU = 3"};
     QStringList bad{"UPDATE YOK SET A = 1"};
     EXPECT_THROW(g.TrsCommitB(c, {}, {&main2}, &second, &bad), db::Error);
-    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 3").toString(), "C3");
+    EXPECT_EQ(c.scalar("SELECT ADI FROM TCARI WHERE BLKODU = 3").toString(), "C3");
     second.SetConnected(false);
 }
 
 TEST_F(GenelQueries, KeyFieldTakesADrawnKeyOrRefusesAFailure) {
     TZtAdQuery q(c);
-    q.setSql("SELECT BLKODU, ADI FROM CARI");
+    q.setSql("SELECT BLKODU, ADI FROM TCARI");
     DB_VERIFY(q.open());
     q.append();
     g.GeneratorSetValue(c, "CARI_GEN", "3000000000");
@@ -297,7 +297,7 @@ TEST_F(GenelQueries, WorkerThreadGetsItsOwnConnectionFromTheParameterLists) {
             TZtAdConnection own;
             worker.ConnectDatabaseT(params, driver, own, params.GetValue("Database"), true);
             ownConnection = own.Connected() && own.Transaction().active() && &own != &c;
-            auto q = worker.QueryCreateT(own, "SELECT COUNT(*) FROM CARI", true);
+            auto q = worker.QueryCreateT(own, "SELECT COUNT(*) FROM TCARI", true);
             count = q->field(0).asInteger();
             q.reset();
             own.SetConnected(false);
