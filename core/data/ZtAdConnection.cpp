@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <unistd.h>
 
-TZtAdConnection::TZtAdConnection() : pool_(std::make_unique<QThreadPool>()) {
+TZtAdConnection::TZtAdConnection()
+    : pool_(std::make_unique<QThreadPool>()), alive_(std::make_shared<std::atomic<bool>>(true)) {
     setParam(QStringLiteral("DriverID"), driverName_);
     // Several checks may overlap when one takes longer than a minute.
     pool_->setMaxThreadCount(4);
@@ -26,8 +27,11 @@ TZtAdConnection::TZtAdConnection() : pool_(std::make_unique<QThreadPool>()) {
 
 TZtAdConnection::~TZtAdConnection() {
     delete timer_;
-    pool_->waitForDone();
-    pool_.reset();
+    *alive_ = false;
+    // A check that hangs on an unreachable server must not hold up the end of
+    // the program: its thread pool is left to finish on its own (the check owns
+    // only its copies and acts no more).
+    if (pool_->activeThreadCount() > 0) (void)pool_.release();
 }
 
 void TZtAdConnection::SetDriverName(const QString& name) {
@@ -74,8 +78,8 @@ bool TZtAdConnection::WatchdogTick() {
     const QStringList copy = params();
     const QString driver = driverName_;
     std::function<void()> lost = OnServerLost ? OnServerLost : std::function<void()>(&TZtAdConnection::RestartProgram);
-    pool_->start([copy, driver, lost] {
-        if (!CheckServer(copy, driver)) lost();
+    pool_->start([copy, driver, lost, alive = alive_] {
+        if (!CheckServer(copy, driver) && *alive) lost();
     });
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -56,4 +57,6 @@ private:
     QString engineVersion_;
     QTimer* timer_ = nullptr;
     std::unique_ptr<QThreadPool> pool_;
+    // Cleared when the connection goes: a check still running then acts no more.
+    std::shared_ptr<std::atomic<bool>> alive_;
 };

@@ -5,7 +5,14 @@
 #include "tests/core/data/DebugReader.h"
 #include "tests/support/TestDb.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostInfo>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +193,58 @@ TEST_F(TracedQuery, StepsGoToTheDebugChannel) {
                              "Stok_Ds:AfterOpen-After", "Stok_Ds:BeforePost-Before", "Stok_Ds:AfterPost-After"})
         EXPECT_TRUE(r.contains(line)) << line << " in " << r.join(" | ").toStdString();
     EXPECT_LT(r.indexOf("Stok_Ds:BeforeOpen-Before"), r.indexOf("SELECT K, S FROM T"));
+}
+
+} // namespace
+
+namespace {
+
+// A port that takes connections and never answers, as a hung server.
+struct SilentPort {
+    SilentPort() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        listen(fd, 8);
+        socklen_t len = sizeof(a);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~SilentPort() { close(fd); }
+    int fd = -1;
+    int port = 0;
+};
+
+TEST(WatchdogEnd, ACheckStillRunningWhenTheConnectionGoesNeitherBlocksNorActs) {
+    const QString host = QHostInfo::localHostName();
+    if (host.isEmpty() || QHostInfo::fromName(host).addresses().isEmpty() || TZtAdConnection::IsLocalServer(host))
+        GTEST_SKIP() << "the host name does not resolve to this machine";
+    QTemporaryDir d;
+    auto fresh = testdb::connectFresh(schema::DbKind::Year, d.path());
+    const QString path = fresh->param("Database");
+    fresh->disconnect();
+    std::atomic<int> lost{0};
+    auto silent = std::make_unique<SilentPort>();
+    QElapsedTimer t;
+    {
+        TZtAdConnection c;
+        c.setParam("Database", path);
+        c.SetConnected(true);
+        c.ConnSupply = true;
+        c.OnServerLost = [&lost] { ++lost; };
+        c.setParam("Server", host);
+        c.setParam("Port", QString::number(silent->port));
+        EXPECT_TRUE(c.WatchdogTick());
+        c.setParam("Server", "");
+        c.SetConnected(false);
+        t.start();
+    }
+    EXPECT_LT(t.elapsed(), 1000) << "the hung check does not hold up the end";
+    silent.reset(); // the check now fails, after its connection went
+    QThread::msleep(1500);
+    EXPECT_EQ(lost, 0);
 }
 
 } // namespace
