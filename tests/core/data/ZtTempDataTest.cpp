@@ -143,6 +143,22 @@ TEST_F(TempData, MadeNamesDifferAndFieldsCanBeAddedAndCopied) {
     EXPECT_TRUE(a.isEmpty());
 }
 
+TEST_F(TempData, WideMemoIsNtextFromTheFieldsButBlobWhenAdded) {
+    TZtTempData t;
+    kept(t, "NOTLAR");
+    t.addField("BLKODU", db::FieldType::Integer);
+    t.addField("A", db::FieldType::WideMemo);
+    EXPECT_TRUE(t.CreateTableSql().contains("A NTEXT"));
+    t.Open();
+    t.CreateField(db::FieldType::WideMemo, "B", 0, -1);
+    t.close();
+    db::SqliteDatabase raw;
+    raw.fileName = file();
+    raw.open();
+    EXPECT_EQ(raw.scalar("SELECT type FROM pragma_table_info('NOTLAR') WHERE name = 'A'").toString(), "NTEXT");
+    EXPECT_EQ(raw.scalar("SELECT type FROM pragma_table_info('NOTLAR') WHERE name = 'B'").toString(), "BLOB");
+}
+
 TEST(MemoryData, CurrencySignForCurrencyCodeFields) {
     TZtMemoryData m;
     m.addField("SIMGE", db::FieldType::String, 5);
