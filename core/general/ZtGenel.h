@@ -16,6 +16,7 @@
 #include <mutex>
 
 class QAction;
+class QComboBox;
 class QFont;
 class QKeyEvent;
 class QKeySequence;
@@ -565,6 +566,18 @@ public:
     static std::function<void(QWidget* Form, QWidget* TabMenu)> TabMenuAddForm;
     static std::function<void(QWidget* Form, QObject* FormStorage)> CreateJvStorage;
     static std::function<void(QWidget* Form)> RTDesignerApply; // run-time layout designer
+    // Makes a form header (registered by the user-interface library).
+    static std::function<QWidget*(QWidget* parent, const QString& title)> FormHeaderOlustur;
+    void FormBoyutlandir(QWidget* Form, TZtFormGosterimTipi FormDurum, bool Maximized);
+    void FormBoyutlandirA(QWidget* Form);
+    // Shows Panel in a temporary modal window and gives it back; buttons of the
+    // panel with the property ModalResult close the window with that result.
+    int PanelFormGoster(QWidget* Panel, const QString& Title, bool OldWH, bool FormHeaderVisible, bool AInvaliDate);
+    static void PanelBackground(const QList<QWidget*>& Controls);
+    static void ThemeControlRefresh(QObject* Control);
+    // Closes the MDI children of AForm; false when some remain after 20 seconds.
+    bool ChildFormClose(QWidget* AForm);
+    void ChildFormCloseB(QWidget* AForm, const QStringList& ClassNames);
 
     // ---- Shortcuts, menus and control helpers (ZtGenelKisayol.cpp) ----
     static QString AccellTemizle(const QString& MenuCaption);
@@ -608,6 +621,25 @@ public:
     static void ComboBoxAutoDropDownWidht(QObject* Sender);
     void ComboDropDown(QObject* Sender);
     static int GetTextWidth(QWidget* Form, const QString& Str);
+    // Column 1 of every row into each combo (" " first when BosSatir); column 2 into
+    // FieldList, once per combo and row. The dataset is closed, not freed.
+    static void ComboVeriAktarBase(db::DataSet& DataSet, const QList<QComboBox*>& Combos, QStringList* FieldList,
+                                   bool BosSatir);
+    void ComboVeriAktar(TZtAdConnection& Connection, const QString& SqlStr, QStringList* FieldList, bool BosSatir,
+                        const QList<QComboBox*>& Combos);
+    // Drop-down edits: objects with the string-list properties Items and Values;
+    // a one-column query gives equal Items and Values.
+    void ComboVeriAktarB(TZtAdConnection& Connection, const QString& SqlStr, const QList<QObject*>& Edits);
+    void ComboVeriAktarC(TZtAdConnection& Connection, const QString& SqlStr, bool BosSatir,
+                         const QList<QObject*>& Edits);
+    // List i receives column i of every row (an empty text first when BosSatir).
+    void StringsVeriAktar(TZtAdConnection& Connection, const QString& SqlStr, bool BosSatir,
+                          const QList<QStringList*>& Strings);
+    void PersonelComboYukle(const QList<QComboBox*>& Combos);
+    // Copies the named properties; false at the first one that fails.
+    bool AssignObject(QObject* Source, const QStringList& Properties, bool ShowError, const QList<QObject*>& Targets);
+    // Spreadsheet column letters of a 1-based column index (1 "A", 27 "AA").
+    static QString GridCollNameBul(int ACollIndex);
 
 protected:
     QString FUpdateError; // last script error

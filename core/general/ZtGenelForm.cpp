@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QMetaProperty>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -431,4 +434,146 @@ void TZtGenelCmp::PageControlChange(QWidget* Sender, bool& AllowChange) {
     AllowChange = true;
     auto* tabs = qobject_cast<QTabWidget*>(Sender);
     if (tabs && tabs->currentWidget()) TabSheetOnShow(tabs->currentWidget());
+}
+
+std::function<QWidget*(QWidget* parent, const QString& title)> TZtGenelCmp::FormHeaderOlustur;
+
+namespace {
+QSize mainClientSize(QWidget* mainForm) {
+    if (!mainForm) return {};
+    if (auto* mw = qobject_cast<QMainWindow*>(mainForm); mw && mw->centralWidget()) return mw->centralWidget()->size();
+    return mainForm->contentsRect().size();
+}
+} // namespace
+
+void TZtGenelCmp::FormBoyutlandir(QWidget* Form, TZtFormGosterimTipi FormDurum, bool Maximized) {
+    if (!Form) return;
+    Form->move(0, 0);
+    if (OnFormBoyutlandir) OnFormBoyutlandir(Form, FormDurum, Maximized);
+    const int reserve = TabMenu ? TabMenu->height() + 5 : 28;
+    const QSize client = mainClientSize(MainForm);
+    const bool larger = client.width() > Form->width() && client.height() > Form->height();
+    switch (FormDurum) {
+    case afgtSigdirBaslikGizle:
+    case afgtSigdir:
+        if (FormDurum == afgtSigdirBaslikGizle)
+            Form->setWindowFlags((Form->windowFlags() | Qt::CustomizeWindowHint) &
+                                 ~(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        else
+            Form->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        Form->resize(client.width() - 5, larger ? client.height() - reserve : Form->height());
+        if (FormDurum == afgtSigdir && Maximized) Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
+        break;
+    case afgtOrjBoyut: {
+        Form->setMinimumSize(Form->size());
+        Form->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        const int bar = Form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        Form->resize(client.width() - bar - 5, larger ? client.height() - bar - 20 : Form->height());
+        break;
+    }
+    case afgtNull:
+        break;
+    }
+}
+
+void TZtGenelCmp::FormBoyutlandirA(QWidget* Form) { FormBoyutlandir(Form, FormGosterimTipi, FormMaximized); }
+
+int TZtGenelCmp::PanelFormGoster(QWidget* Panel, const QString& Title, bool OldWH, bool FormHeaderVisible,
+                                 bool AInvaliDate) {
+    QWidget* oldParent = Panel->parentWidget();
+    const QRect oldGeometry = Panel->geometry();
+    auto* oldBox = oldParent ? qobject_cast<QBoxLayout*>(oldParent->layout()) : nullptr;
+    const int oldIndex = oldBox ? oldBox->indexOf(Panel) : -1;
+
+    QDialog form;
+    form.setWindowTitle(MainForm ? MainForm->windowTitle() : QString());
+    form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    auto* box = new QVBoxLayout(&form);
+    box->setContentsMargins(0, 0, 5, 10);
+    box->setSpacing(0);
+    QWidget* header = FormHeaderOlustur ? FormHeaderOlustur(&form, Title) : nullptr;
+    if (header) {
+        auto* tessaro = dynamic_cast<TZtTessaroGenelCmp*>(this);
+        if (tessaro && tessaro->TessaroVersion == TesVrs9) {
+            header->setProperty("StartColor", QColor(0x00, 0x4C, 0x8D));
+            header->setProperty("EndColor", QColor(0xF0, 0xF0, 0xF0));
+            header->setProperty("TitleColor", QColor(Qt::white));
+        }
+        if (!FormHeaderVisible) {
+            header->setFixedHeight(0);
+            header->hide();
+        }
+        box->addWidget(header);
+    }
+    const int headerHeight = header && FormHeaderVisible ? header->height() : 0;
+    box->addWidget(Panel);
+    Panel->show();
+    form.resize(Panel->width() + 5, headerHeight + Panel->height() + 10);
+    // buttons of the panel that carry a modal result close the window with it
+    for (QAbstractButton* b : Panel->findChildren<QAbstractButton*>()) {
+        const int result = b->property("ModalResult").toInt();
+        if (result > 0) QObject::connect(b, &QAbstractButton::clicked, &form, [&form, result] { form.done(result); });
+    }
+    ControlDilYukle(&form);
+    int result = form.exec();
+    if (result == QDialog::Rejected) result = mrCancel;
+
+    const QSize client = form.size();
+    Panel->hide();
+    box->removeWidget(Panel);
+    Panel->setParent(oldParent);
+    if (oldBox && oldIndex >= 0) oldBox->insertWidget(oldIndex, Panel);
+    if (OldWH)
+        Panel->setGeometry(oldGeometry);
+    else
+        Panel->setGeometry(oldGeometry.x(), oldGeometry.y(), client.width() - 5, client.height() - headerHeight - 10);
+    Panel->show();
+    if (AInvaliDate && oldParent) ThemeControlRefresh(oldParent->window());
+    return result;
+}
+
+void TZtGenelCmp::PanelBackground(const QList<QWidget*>& Controls) {
+    for (QWidget* w : Controls) {
+        w->setAutoFillBackground(false);
+        w->setAutoFillBackground(true);
+        w->update();
+    }
+}
+
+void TZtGenelCmp::ThemeControlRefresh(QObject* Control) {
+    for (QObject* o : OwnedComponents(Control)) try {
+            if (auto* w = qobject_cast<QWidget*>(o)) w->update();
+        } catch (...) {
+            // one control's failure does not stop the others
+        }
+}
+
+namespace {
+void processPending() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+bool TZtGenelCmp::ChildFormClose(QWidget* AForm) {
+    QMdiArea* area = mdiArea(AForm);
+    if (!area) return true;
+    QElapsedTimer timer;
+    timer.start();
+    while (!area->subWindowList().isEmpty() && timer.elapsed() < 20000) {
+        QMdiSubWindow* sub = area->activeSubWindow() ? area->activeSubWindow() : area->subWindowList().first();
+        sub->close();
+        processPending();
+    }
+    return area->subWindowList().isEmpty();
+}
+
+void TZtGenelCmp::ChildFormCloseB(QWidget* AForm, const QStringList& ClassNames) {
+    QList<QWidget*> closing;
+    for (QWidget* w : mdiChildren(AForm))
+        if (!ClassNames.contains(QString::fromLatin1(w->metaObject()->className()))) closing << w;
+    for (QWidget* w : closing)
+        if (QMdiSubWindow* sub = subWindowOf(w)) sub->close();
+    processPending();
 }

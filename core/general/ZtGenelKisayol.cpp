@@ -98,11 +98,15 @@ QMenu* parentMenuOf(const QAction* a) {
 }
 
 bool hasClickHandler(QAction* a) {
-    // isSignalConnected is protected; reached through a pointer to QObject's member
+    // receivers() is protected; reached through a pointer to QObject's member.
+    // Menus and menu bars connect to the items they hold; a handler is any other receiver.
     struct Peek : QObject {
-        static bool connected(QObject* o, const QMetaMethod& m) { return (o->*(&Peek::isSignalConnected))(m); }
+        static int receiversOf(QObject* o, const char* signal) { return (o->*(&Peek::receivers))(signal); }
     };
-    return Peek::connected(a, QMetaMethod::fromSignal(&QAction::triggered));
+    int own = 0;
+    for (QObject* o : a->associatedObjects())
+        if (qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o)) ++own;
+    return Peek::receiversOf(a, SIGNAL(triggered(bool))) > own;
 }
 
 } // namespace
@@ -142,11 +146,16 @@ QKeySequence TZtGenelCmp::TextToShortCut(const QString& Text) {
 
 QString TZtGenelCmp::ShortCutToText(const QKeySequence& Key) {
     if (Key.isEmpty()) return {};
-    QStringList parts = Key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
-    QString& key = parts.last();
+    const QKeyCombination k = Key[0];
+    QString name = QKeySequence(k.key()).toString(QKeySequence::PortableText);
     for (const auto& [ours, qt] : kKeyNames)
-        if (key == QLatin1String(qt)) key = QLatin1String(ours);
-    return parts.join(QLatin1Char('+'));
+        if (name == QLatin1String(qt)) name = QLatin1String(ours);
+    // modifiers in the stored order
+    QString r;
+    if (k.keyboardModifiers() & Qt::ShiftModifier) r += QStringLiteral("Shift+");
+    if (k.keyboardModifiers() & Qt::ControlModifier) r += QStringLiteral("Ctrl+");
+    if (k.keyboardModifiers() & Qt::AltModifier) r += QStringLiteral("Alt+");
+    return r + name;
 }
 
 void TZtGenelCmp::KisayolAktarForm(TActionList* Action) {
@@ -366,7 +375,10 @@ void TZtGenelCmp::KeyPressKontrol(QWidget* Form, QChar& Key) {
         return;
     }
     if (Key != QLatin1Char('\r')) return;
-    auto* combo = Form ? qobject_cast<QComboBox*>(Form->focusWidget()) : nullptr;
+    // the combo, or its list (which sits inside it) while dropped down
+    QComboBox* combo = nullptr;
+    for (QWidget* w = Form ? Form->focusWidget() : nullptr; w && !combo; w = w->parentWidget())
+        combo = qobject_cast<QComboBox*>(w);
     if (combo && combo->view()->isVisible()) return;
     TabMesaj(Form, Key);
 }

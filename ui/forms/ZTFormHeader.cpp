@@ -158,3 +158,11 @@ void TZTFormHeader::paintEvent(QPaintEvent* e) {
         p.drawEllipse(QRect(15, (height() - 20) / 2, 20, 20));
     }
 }
+
+void RegisterFormHeader() {
+    TZtGenelCmp::FormHeaderOlustur = [](QWidget* parent, const QString& title) -> QWidget* {
+        auto* h = new TZTFormHeader(parent);
+        h->SetTitle(title);
+        return h;
+    };
+}

@@ -36,6 +36,7 @@ class TZTFormHeader : public QFrame {
     Q_PROPERTY(QColor EndColor READ EndColor WRITE SetEndColor)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(QFont TitleFont READ TitleFont WRITE SetTitleFont)
+    Q_PROPERTY(QColor TitleColor READ TitleColor WRITE SetTitleColor)
     Q_PROPERTY(QString About READ About WRITE SetAbout)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
     Q_PROPERTY(QString SkinSection MEMBER SkinSection)
@@ -99,3 +100,6 @@ private:
     bool FElipsCiz = false;
     bool loaded_ = false;
 };
+
+// Makes the general component's panel window use this header (called once at start-up).
+void RegisterFormHeader();

@@ -4,6 +4,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Transaction.h"
+#include "tests/core/general/GenelDb.h"
 #include "tests/support/TestDb.h"
 
 #include <QAction>
@@ -13,14 +14,10 @@ namespace {
 
 // A general component on a fresh year database with a small card table, and a
 // message hook that records what would be shown and answers with `answer`.
-class DsRoutines : public testdb::DbTest {
+class DsRoutines : public GenelDbTest {
 protected:
     void SetUp() override {
-        testdb::DbTest::SetUp();
-        const QString path = conn->param("Database");
-        conn->disconnect();
-        c.setParam("Database", path);
-        c.SetConnected(true);
+        GenelDbTest::SetUp();
         DB_VERIFY(c.execute("CREATE TABLE CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40), TARIH TIMESTAMP)"));
         c.Transaction().commitRetaining();
         for (int k : {10, 20, 30, 40})
@@ -32,12 +29,6 @@ protected:
             result = answer;
         };
     }
-    void TearDown() override {
-        c.SetConnected(false);
-        testdb::DbTest::TearDown();
-    }
-    TZtAdConnection c;
-    TZtGenelCmp g;
     QStringList shown;
     int answer = mrYes;
 };

@@ -6,28 +6,12 @@
 #include <thread>
 #include "core/general/ZtGenel.h"
 #include "platform/db/Transaction.h"
+#include "tests/core/general/GenelDb.h"
 #include "tests/support/TestDb.h"
 
 namespace {
 
-// A general component on a fresh year database through the connection class.
-class GenelDb : public testdb::DbTest {
-protected:
-    void SetUp() override {
-        testdb::DbTest::SetUp();
-        path = conn->param("Database");
-        conn->disconnect();
-        c.setParam("Database", path);
-        c.SetConnected(true);
-    }
-    void TearDown() override {
-        c.SetConnected(false);
-        testdb::DbTest::TearDown();
-    }
-    QString path;
-    TZtAdConnection c;
-    TZtGenelCmp g;
-};
+using GenelDb = GenelDbTest;
 
 TEST_F(GenelDb, KeysComeFromGeneratorsAsSixtyFourBitValues) {
     EXPECT_EQ(g.NewKodu(c, "CARI_GEN"), 1);

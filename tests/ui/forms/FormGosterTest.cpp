@@ -7,6 +7,13 @@
 #include "core/general/ZtGenel.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -194,6 +201,101 @@ TEST_F(FormGosterTest, AHeaderColouringCallbackSeesTheHeader) {
     genel.FormGoster(ZtFormClassOf<CardForm>(), f, false, false, {}, [&](QObject* h) { seen = h; });
     made << f;
     EXPECT_EQ(seen, static_cast<CardForm*>(f)->header);
+}
+
+// A class built elsewhere adds its own rule where it lives.
+class SpecialEdit : public QLineEdit {
+    Q_OBJECT
+};
+
+TEST_F(FormGosterTest, ShortcutFileAndRegisteredRulesApplyInTheWalk) {
+    QTemporaryDir dir;
+    qputenv("LUMORA_HOME", dir.path().toUtf8());
+    QDir().mkpath(genel.KisayolDizini());
+    QFile ini(genel.KisayolDizini() + QStringLiteral("ShortCuts.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[CariKartF]\r\nKAYIT_SAYISI=Ctrl+R\r\n");
+    ini.close();
+    int seen = 0;
+    RegisterFormWalkRule(&SpecialEdit::staticMetaObject, 65, [&seen](TZtFormWalkState& s, QObject* o) {
+        ++seen;
+        static_cast<QLineEdit*>(o)->setText(s.Form->objectName());
+        return true;
+    });
+    const TZtFormClass cls{&CardForm::staticMetaObject, [](QWidget* owner) -> QWidget* {
+                               auto* f = new CardForm(owner);
+                               (new SpecialEdit)->setParent(f->tabs->widget(0));
+                               return f;
+                           }};
+    QWidget* f = nullptr;
+    genel.FormGoster(cls, f, false, false);
+    made << f;
+    qunsetenv("LUMORA_HOME");
+    EXPECT_EQ(static_cast<CardForm*>(f)->count->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(f->findChild<SpecialEdit*>()->text(), QStringLiteral("CariKartF"));
+}
+
+TEST_F(FormGosterTest, PanelWindowReturnsTheModalResultAndGivesThePanelBack) {
+    RegisterFormHeader();
+    QWidget owner;
+    auto* box = new QVBoxLayout(&owner);
+    auto* before = new QLabel(QStringLiteral("önce"));
+    auto* panel = new QWidget;
+    panel->resize(200, 80);
+    auto* ok = new QPushButton(QStringLiteral("Tamam"), panel);
+    ok->setProperty("ModalResult", mrOK);
+    box->addWidget(before);
+    box->addWidget(panel);
+    QTimer::singleShot(0, ok, [ok] {
+        EXPECT_EQ(ok->window()->findChild<TZTFormHeader*>()->Title(), QStringLiteral("Seçim"));
+        ok->click();
+    });
+    EXPECT_EQ(genel.PanelFormGoster(panel, QStringLiteral("Seçim"), true, true, true), int(mrOK));
+    EXPECT_EQ(panel->parentWidget(), &owner);
+    EXPECT_EQ(box->indexOf(panel), 1);
+    QTimer::singleShot(0, panel, [panel] { QTest::keyClick(panel->window(), Qt::Key_Escape); });
+    EXPECT_EQ(genel.PanelFormGoster(panel, QStringLiteral("Seçim"), true, false, false), int(mrCancel));
+    TZtGenelCmp::FormHeaderOlustur = nullptr;
+}
+
+TEST_F(FormGosterTest, SizingFollowsTheDisplayType) {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget);
+    main.resize(1000, 700);
+    main.show();
+    genel.MainForm = &main;
+    const QSize client = main.centralWidget()->size();
+    BareForm f;
+    f.resize(300, 200);
+    genel.FormBoyutlandir(&f, afgtSigdir, false);
+    EXPECT_EQ(f.pos(), QPoint(0, 0));
+    EXPECT_EQ(f.size(), QSize(client.width() - 5, client.height() - 28));
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    BareForm g;
+    g.resize(300, 200);
+    genel.FormBoyutlandir(&g, afgtOrjBoyut, false);
+    EXPECT_EQ(g.minimumSize(), QSize(300, 200));
+    EXPECT_FALSE(g.windowFlags() & Qt::WindowMaximizeButtonHint);
+    BareForm h;
+    h.resize(300, 200);
+    genel.FormBoyutlandir(&h, afgtNull, false);
+    EXPECT_EQ(h.size(), QSize(300, 200));
+}
+
+TEST_F(FormGosterTest, ChildFormsCloseAndARefusingOneIsKeptByClass) {
+    useMdi();
+    show(nullptr, true, true, -1);
+    QWidget* bare = nullptr;
+    genel.FormGoster(ZtFormClassOf<BareForm>(), bare, true, false);
+    bare->show();
+    auto* area = static_cast<QMdiArea*>(mainForm->centralWidget());
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    genel.ChildFormCloseB(mainForm.get(), {QStringLiteral("BareForm")});
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().first()->widget(), bare);
+    EXPECT_TRUE(genel.ChildFormClose(mainForm.get()));
+    EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 } // namespace
