@@ -18,7 +18,7 @@ int mulDiv(int a, int b, int c) { return c == 0 ? -1 : int(qRound64(double(a) * 
 
 } // namespace
 
-TMessageForm::TMessageForm(QWidget* owner) : QDialog(owner) {
+TMessageForm::TMessageForm(QWidget* owner) : TZtFormBaseF(owner) {
     setFont(QApplication::font("QMessageBox"));
     storedResult_ = -1;
 }
@@ -45,7 +45,7 @@ void TMessageForm::keyPressEvent(QKeyEvent* e) {
         QApplication::clipboard()->setText(DialogText());
         return;
     }
-    QDialog::keyPressEvent(e);
+    TZtFormBaseF::keyPressEvent(e);
 }
 
 TMessageForm* OzelDiyalogOlustur(int DialogType, const QString& Caption, const QString& Message, int DefaultResult,

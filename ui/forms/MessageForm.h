@@ -2,8 +2,8 @@
 // A message dialog built in code: an icon, a word-wrapped message and a row of
 // buttons whose captions and results the caller chooses. Closing it without a
 // button gives -1.
-// Derives from QDialog until the program's base form exists.
-#include <QDialog>
+#include "ui/forms/ZtFormBaseU.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ class QLabel;
 
 enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
 
-class TMessageForm : public QDialog {
+class TMessageForm : public TZtFormBaseF {
     Q_OBJECT
 public:
     explicit TMessageForm(QWidget* owner = nullptr);

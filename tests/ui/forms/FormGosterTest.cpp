@@ -6,7 +6,11 @@
 #include "core/general/ZtFormMesaj.h"
 #include "core/general/ZtGenel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -296,6 +300,86 @@ TEST_F(FormGosterTest, ChildFormsCloseAndARefusingOneIsKeptByClass) {
     EXPECT_EQ(area->subWindowList().first()->widget(), bare);
     EXPECT_TRUE(genel.ChildFormClose(mainForm.get()));
     EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+class CollatedEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString F_Collate MEMBER collate)
+public:
+    QString collate;
+};
+
+// A list form: name "f_...", a status bar, a combo and a control publishing F_Collate.
+class ListForm : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit ListForm(QWidget* owner = nullptr) : TZtFormBaseF(owner) {
+        setObjectName(QStringLiteral("f_CariListeF"));
+        auto* ks = new TActionList(this);
+        ks->setObjectName(QStringLiteral("ActionKS"));
+        auto* box = new QVBoxLayout(this);
+        box->addWidget(combo = new QComboBox);
+        box->addWidget(collated = new CollatedEdit);
+        box->addWidget(status = new QStatusBar);
+        combo->addItems({QStringLiteral("Kısa"), QStringLiteral("Çok daha uzun bir seçenek")});
+    }
+    QComboBox* combo;
+    CollatedEdit* collated;
+    QStatusBar* status;
+};
+
+TEST_F(FormGosterTest, ListFormGetsTheFilterOptionsButtonAndComboSizing) {
+    genel.DBCollate = QStringLiteral("PXW_TURK");
+    QMenu criteria;
+    criteria.addAction(QStringLiteral("Kayıtlı ölçüt"));
+    QWidget* f = nullptr;
+    genel.FormGoster(ZtFormClassOf<ListForm>(), f, false, false, {}, {}, nullptr, false, false, &criteria);
+    made << f;
+    auto* list = static_cast<ListForm*>(f);
+    auto* button = qobject_cast<QToolButton*>(TZtGenelCmp::FindComponent(f, QStringLiteral("Button_FiltreKaydet")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), list->status);
+    EXPECT_EQ(button->text(), QStringLiteral("Filtreleme Seçenekleri"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Filtreleme Seçenekleri (Ctrl+G)"));
+    EXPECT_EQ(button->menu(), &criteria);
+    EXPECT_EQ(genel.FZtFFormExtPopup, &criteria);
+    EXPECT_EQ(list->collated->collate, QStringLiteral("PXW_TURK"));
+    int clicked = 0;
+    QObject::connect(button, &QToolButton::clicked, [&] { ++clicked; });
+    QAction* ctrlG = nullptr;
+    for (QAction* a : f->findChild<TActionList*>()->Actions())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G)) ctrlG = a;
+    ASSERT_NE(ctrlG, nullptr);
+    ctrlG->trigger();
+    EXPECT_EQ(clicked, 1);
+    // the combo is sized to its items as its list opens
+    f->show();
+    QTest::mouseClick(list->combo, Qt::LeftButton);
+    EXPECT_EQ(list->combo->view()->minimumWidth(),
+              TZtGenelCmp::GetTextWidth(f, QStringLiteral("Çok daha uzun bir seçenek")) + 40);
+    list->combo->hidePopup();
+}
+
+TEST_F(FormGosterTest, LeavingAPageTakesTheFocusFromItsEditorAndCtrlTabTurnsPages) {
+    useMdi();
+    QWidget* f = show(nullptr, true, false, -1);
+    auto* card = static_cast<CardForm*>(f);
+    QApplication::setActiveWindow(mainForm.get());
+    auto* editor = static_cast<QLineEdit*>(card->tabs->widget(0));
+    editor->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->hasFocus());
+    bool left = false;
+    QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget*) { left = left || old == editor; });
+    QTest::mouseClick(card->tabs->tabBar(), Qt::LeftButton, {}, card->tabs->tabBar()->tabRect(1).center());
+    EXPECT_TRUE(left);
+    EXPECT_EQ(card->tabs->currentIndex(), 1);
+    card->tabs->widget(1)->setFocus();
+    QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    bool handled = false;
+    genel.FormShortCut(&ctrlTab, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(card->tabs->currentIndex(), 0);
 }
 
 } // namespace
