@@ -36,7 +36,10 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && section < grid_.ColumnCount()) {
             if (role == Qt::DisplayRole) return grid_.ColumnTitle(section);
-            if (role == Qt::FontRole) return const_cast<TZTRXDBGrid&>(grid_).ColumnStyle(section).TitleFont;
+            const TZtColumnStyle& st = const_cast<TZTRXDBGrid&>(grid_).ColumnStyle(section);
+            if (role == Qt::FontRole) return st.TitleFont;
+            if (role == Qt::ForegroundRole) return ztcolor::toQColor(st.TitleFontColor);
+            if (role == Qt::BackgroundRole) return ztcolor::toQColor(st.TitleColor);
         }
         return db::DataSetModel::headerData(section, o, role);
     }
@@ -530,7 +533,8 @@ void TZTRXDBGrid::ExecuteTabOrderDialog() {
 
 QString TZTRXDBGrid::MemoPanelFileName(const db::Field& f) const {
     if (!genel_) return {};
-    const QString owner = source_ && !f.dataSet().name.isEmpty() ? f.dataSet().name : OwnerClassName();
+    const QWidget* form = OwnerForm();
+    const QString owner = form ? form->objectName() : QString();
     return genel_->IniDizini() + owner + QLatin1Char('_') + objectName() + QLatin1Char('_') + f.name() +
            QStringLiteral(".ini");
 }

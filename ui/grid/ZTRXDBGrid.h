@@ -172,6 +172,7 @@ public:
     void RaporGridSakla2();
     // Class name of the component that owns the grid (normally its form).
     QString OwnerClassName() const;
+    QWidget* OwnerForm() const;
     // Custom Enter order
     void TabOrderYukle();
     void TabOrderKaydet(bool on, const QStringList& fields);

@@ -42,12 +42,17 @@ TColor readColor(const TGridIniFile& ini, const QString& sec, const QString& key
 
 } // namespace
 
-QString TZTRXDBGrid::OwnerClassName() const {
+QWidget* TZTRXDBGrid::OwnerForm() const {
     // The base form that holds the grid (it has a form state code), else the window.
-    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (w->metaObject()->indexOfProperty("FormDurumKodu") >= 0) return QString::fromLatin1(w->metaObject()->className());
-    const QWidget* w = window();
-    return w && w != this ? QString::fromLatin1(w->metaObject()->className()) : QString();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (w->metaObject()->indexOfProperty("FormDurumKodu") >= 0) return w;
+    QWidget* w = window();
+    return w != this ? w : nullptr;
+}
+
+QString TZTRXDBGrid::OwnerClassName() const {
+    const QWidget* w = OwnerForm();
+    return w ? QString::fromLatin1(w->metaObject()->className()) : QString();
 }
 
 QString TZTRXDBGrid::GetIniFileNameUser() const {

@@ -101,6 +101,7 @@ void TZtFooterCalcEdit::SetMathType(TMathType m) {
 
 void TZtFooterCalcEdit::SetValue(double v) {
     value_ = v;
+    if (field_ && footerNumeric(*field_)) displayFormat_ = field_->displayFormat;  // follows a later change
     setText(displayFormat_.isEmpty() ? db::formatFloat(QString(), v) : db::formatFloat(displayFormat_, v));
 }
 

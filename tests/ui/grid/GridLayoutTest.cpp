@@ -143,6 +143,8 @@ QByteArray oldRecord(const QByteArray& field, const QByteArray& title, int width
     put(0, "Arial");
     qToLittleEndian<quint16>(11, r.data() + 52);
     r[54] = char(1);
+    qToLittleEndian<quint32>(0x0000FF, r.data() + 56);
+    qToLittleEndian<quint32>(0x00FFFF, r.data() + 60);
     put(64, title);
     put(115, "Courier");
     qToLittleEndian<quint16>(9, r.data() + 166);
@@ -182,6 +184,8 @@ TEST_F(GridLayoutTest, OldBinaryLayoutIsConvertedOnce) {
     EXPECT_EQ(g.ColumnStyle(adi).Font.pointSize(), 9);
     EXPECT_EQ(g.ColumnStyle(adi).FontColor, 0x00FF00);
     EXPECT_TRUE(g.ColumnStyle(adi).TitleFont.bold());
+    EXPECT_EQ(g.model()->headerData(adi, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(g.model()->headerData(adi, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
     EXPECT_TRUE(g.ColumnStyle(adi).ReadOnly);
     EXPECT_EQ(g.ColumnStyle(g.ColumnByFieldName("NOTLAR")).Color, ztcolor::clWindow) << "black: the window";
     EXPECT_TRUE(g.ColumnStyle(g.ColumnByFieldName("NOTLAR")).Font.italic());

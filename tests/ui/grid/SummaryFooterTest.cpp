@@ -34,6 +34,10 @@ TEST_F(FooterTest, TotalsFollowPostsAndTheFilter) {
     EXPECT_EQ(box("ADI"), nullptr) << "text columns get no box";
     EXPECT_DOUBLE_EQ(form.grid->GetSummaryFooterValue("TUTAR"), 26.5);
     EXPECT_EQ(box("TUTAR")->text(), "26,50") << "the field's display format";
+    ds.fieldByName("TUTAR").displayFormat = "0.0";
+    form.grid->Footer()->Calc();
+    EXPECT_EQ(box("TUTAR")->text(), "26,5") << "a later format is followed";
+    ds.fieldByName("TUTAR").displayFormat = "0.00";
     box("MIKTAR")->SetMathType(mtsayisi);
     form.grid->Footer()->Calc();
     EXPECT_DOUBLE_EQ(box("MIKTAR")->Value(), 3) << "nulls count";

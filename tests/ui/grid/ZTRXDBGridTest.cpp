@@ -246,6 +246,7 @@ TEST(ZTRXDBGrid, MemoWithHtmlOpensAsAPageOthersInThePanel) {
 
     form.grid->ShowMemo(form.grid->model()->index(0, notlar));
     EXPECT_EQ(panelCaption, "NOTLAR:not:rw");
+    EXPECT_TRUE(QFile::exists(home.genel->IniDizini() + "F_GridDenemeF_ZTRXDBGrid1_NOTLAR.ini"));
     EXPECT_EQ(panelSize, QSize(400, 300));
     form.grid->ShowMemo(form.grid->model()->index(0, notlar));
     EXPECT_EQ(panelSize, QSize(321, 123)) << "the size comes back from its file";
