@@ -32,36 +32,6 @@ void geriAl(TZtAdConnection& c) {
 
 } // namespace
 
-qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step) {
-    bool own = false;
-    try {
-        Query.close();
-        Query.setSql(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(GeneratorName).arg(Step));
-        db::Transaction& tr = Query.transaction();
-        own = !tr.active();
-        if (own) tr.start();
-        Query.open();
-        const qint64 v = Query.field(0).asLargeInt();
-        Query.close();
-        if (own) tr.commit();
-        return v;
-    } catch (const std::exception&) {
-        try {
-            Query.close();
-            if (own && Query.transaction().active()) Query.transaction().rollback();
-        } catch (const std::exception&) {
-        }
-        return -1;
-    }
-}
-
-void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName) {
-    if (!Field.isNull()) return;
-    const qint64 v = GenIdAl(Query, GeneratorName, 1);
-    if (v < 0) throw db::Error(QStringLiteral("Anahtar üretilemedi: %1").arg(GeneratorName));
-    Field.setValue(double(v));
-}
-
 TD_Genel::TD_Genel()
     : Lumora_Tr(Lumora_DB.Transaction()), Resim_Tr(Resim_DB.Transaction()), NewKodu_Tr(Lumora_DB),
       NewKoduR_Tr(Resim_DB), Ayar_Ds(Lumora_DB), Ayar2_Ds(Lumora_DB), Doviz_Ds(Lumora_DB), DovizHr_Ds(Lumora_DB),

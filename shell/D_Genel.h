@@ -5,6 +5,7 @@
 // connection parameters and connects, the shutdown disconnects.
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
+#include "company/GenId.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/Transaction.h"
 
@@ -57,9 +58,3 @@ extern TD_Genel* D_Genel;
 extern bool PrgAyarAcik;
 // The application's hint switch (AYAR.BUTTON_HINT).
 extern bool ButonIpuclari;
-
-// Fills a numeric key field from a generator (step 1) when it is null,
-// drawing through Query's own transaction.
-void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName);
-// "SELECT GEN_ID(name, step) FROM RDB$DATABASE" on Query; -1 on an error.
-qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step);

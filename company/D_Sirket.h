@@ -1,0 +1,59 @@
+#pragma once
+// The company data module: the connection to the company-list database and
+// the datasets of its five tables, with the rules of those tables.
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+
+class TD_Sirket {
+public:
+    TD_Sirket();
+    ~TD_Sirket();
+    TD_Sirket(const TD_Sirket&) = delete;
+    TD_Sirket& operator=(const TD_Sirket&) = delete;
+
+    TZtAdConnection Sirket_DB;
+    db::Transaction& Sirket_Tr;
+    db::Transaction NewKoduS_Tr;  // keys are drawn apart from Sirket_Tr
+    TZtAdQuery Sirket_Ds, SYil_Ds, Personel_Ds, PerSirket_Ds, PerYetki_DS, PerYetAra_Ds, SirAra_Ds, IBSQL1,
+        Personel_SQL, Sirket_SQL, NewKoduS_SQL;
+
+    // The data folder (with trailing "/") under which company folders live,
+    // and the backup folder (Ayar.Ini YEDEKDIZIN) for deleted years.
+    QString VeriDizini, YedekDizin;
+
+    // True when PERSONEL has a row with that user name.
+    bool Personel_Ara(const QString& UserName);
+    // Grants or revokes EXECUTE on every procedure of the company-list
+    // database for the user, without a commit of their own.
+    void SirketProcYetkiVer(const QString& UserName);
+    void SirketProcYetkiKaldir(const QString& UserName);
+    // Folder of a company (and year) by the folder rule: the company's own
+    // data folder when it uses one, else the data folder.
+    QString SirketKlasoru(int Yil = 0) const;
+
+private:
+    void sirketKurallari();
+    void yilKurallari();
+    void yetkiKurallari();
+    QString tasimaHedefi(int yil) const;
+    QStringList tasinanlar_;
+};
+
+extern TD_Sirket* D_Sirket;
+// Shown-flags of the company card, staff card and staff overview.
+extern bool SirketKartiAcik, PersonelKartiAcik, PersonelGenelAcik;
+extern bool SilmeOnayiSor, LocateAktif;
+// The login's choice.
+extern double SeciliSirketKodu;
+extern int SeciliCalismaYili;
+
+// " ", "Yetkili", then every staff user name in dataset order.
+void ComboKullaniciAktar(QComboBox* Combo);
+// The after-insert defaults of a rights row: every flag "0" but DOVIZ_GOR "1".
+void YetkiVarsayilanlari(db::DataSet& PerYetki);

@@ -1,0 +1,36 @@
+#include "company/GenId.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
+
+qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step) {
+    bool own = false;
+    try {
+        Query.close();
+        Query.setSql(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(GeneratorName).arg(Step));
+        db::Transaction& tr = Query.transaction();
+        own = !tr.active();
+        if (own) tr.start();
+        Query.open();
+        const qint64 v = Query.field(0).asLargeInt();
+        Query.close();
+        if (own) tr.commit();
+        return v;
+    } catch (const std::exception&) {
+        try {
+            Query.close();
+            if (own && Query.transaction().active()) Query.transaction().rollback();
+        } catch (const std::exception&) {
+        }
+        return -1;
+    }
+}
+
+void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName) {
+    if (!Field.isNull()) return;
+    const qint64 v = GenIdAl(Query, GeneratorName, 1);
+    if (v < 0) throw db::Error(QStringLiteral("Anahtar üretilemedi: %1").arg(GeneratorName));
+    Field.setValue(double(v));
+}
+

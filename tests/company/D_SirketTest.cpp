@@ -1,0 +1,173 @@
+#include "company/D_Sirket.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "tests/support/TestDb.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DSirketTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZtGenel1 = &genel;
+        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            messages << text;
+            accept = true;
+            result = answer;
+        };
+        s = std::make_unique<TD_Sirket>();
+        D_Sirket = s.get();
+        s->VeriDizini = dir.filePath(QStringLiteral("Data/"));
+        s->YedekDizin = dir.filePath(QStringLiteral("Yedek"));
+        QDir().mkpath(s->VeriDizini);
+        s->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+        s->Sirket_DB.connect();
+        s->Sirket_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET ORDER BY BLSIRKETKODU"));
+        s->Sirket_Ds.open();
+        s->Personel_Ds.open();
+    }
+    void TearDown() override {
+        s.reset();
+        ZtGenel1 = nullptr;
+        SeciliSirketKodu = 0;
+        SeciliCalismaYili = 0;
+    }
+    void personel(const QString& user) {
+        auto& p = s->Personel_Ds;
+        p.append();
+        p.fieldByName(QStringLiteral("BLPRKODU")).setValue(double(genel.NewKodu(s->Sirket_DB, QStringLiteral("PERSONEL_GEN"), 1)));
+        p.fieldByName(QStringLiteral("USERNAME")).setValue(user);
+        p.fieldByName(QStringLiteral("USERPWD")).setValue(QStringLiteral("x"));
+        p.post();
+        s->Sirket_Tr.commitRetaining();
+    }
+    void sirket(const QString& kod) {
+        auto& d = s->Sirket_Ds;
+        d.append();
+        for (const char* n : {"KISAAD", "TICARIUNVAN", "ILI", "ILCESI", "TEL1"})
+            d.fieldByName(QString::fromLatin1(n)).setValue(kod + QLatin1Char('-') + QString::fromLatin1(n));
+        d.fieldByName(QStringLiteral("SIRKETKODU")).setValue(kod);
+        d.post();
+    }
+    int count(const QString& sql) { return s->Sirket_DB.scalar(sql).toInt(); }
+    QTemporaryDir dir;
+    TZtTessaroGenelCmp genel;
+    std::unique_ptr<TD_Sirket> s;
+    QStringList messages;
+    int answer = 6;
+};
+
+TEST_F(DSirketTest, NewCompanyGivesEveryStaffMemberARowAndARightsRowWithItsKey) {
+    personel(QStringLiteral("ALI"));
+    personel(QStringLiteral("VELI"));
+    sirket(QStringLiteral("ACME"));
+    const double key = s->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+    EXPECT_GT(key, 0);
+    EXPECT_EQ(s->Sirket_Ds.fieldByName(QStringLiteral("VERIYOLU_KUL")).asString(), QStringLiteral("0"));
+    EXPECT_TRUE(QFileInfo(s->VeriDizini + QStringLiteral("ACME")).isDir());
+    EXPECT_EQ(s->Sirket_Ds.fieldByName(QStringLiteral("VERITABANIYOLU")).asString(), s->VeriDizini + QStringLiteral("ACME"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET WHERE BLSRKODU = %1 AND YETKI = '0' "
+                                   "AND YETKI_GORME IS NULL AND KISAAD = 'ACME-KISAAD'").arg(qint64(key))),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI Y JOIN PERSONEL_SIRKET PS ON Y.BLPRKODU = PS.BLPSKODU "
+                                   "WHERE PS.BLSRKODU = %1 AND Y.DOVIZ_GOR = '1' AND Y.CARI_GOR = '0' AND "
+                                   "Y.YETKILI_ONAY = '0' AND Y.NAKLIYE_GOR IS NULL").arg(qint64(key))),
+              2);
+    // renaming the company renames the staff rows' copies
+    s->Sirket_Ds.edit();
+    s->Sirket_Ds.fieldByName(QStringLiteral("KISAAD")).setValue(QStringLiteral("Yeni"));
+    s->Sirket_Ds.post();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET WHERE KISAAD = 'Yeni'")), 2);
+}
+
+TEST_F(DSirketTest, ValidationAndAnExistingFolderRefuseTheCompany) {
+    s->Sirket_Ds.append();
+    EXPECT_THROW(s->Sirket_Ds.post(), db::SilentAbort);
+    EXPECT_EQ(messages.last(), QStringLiteral("Şirket kodunu girmelisiniz."));
+    s->Sirket_Ds.cancel();
+    QDir().mkpath(s->VeriDizini + QStringLiteral("VAR"));
+    EXPECT_THROW(sirket(QStringLiteral("VAR")), db::SilentAbort);
+    EXPECT_EQ(messages.last(), QStringLiteral("Bu kodla daha önce bir şirket kaydı yapılmış"));
+    s->Sirket_Ds.cancel();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SIRKET")), 0);
+}
+
+TEST_F(DSirketTest, AFailedWriteTakesTheStaffRowsBackToo) {
+    personel(QStringLiteral("ALI"));
+    sirket(QStringLiteral("A1"));
+    s->Sirket_Ds.append();
+    for (const char* n : {"KISAAD", "TICARIUNVAN", "ILI", "ILCESI", "TEL1"})
+        s->Sirket_Ds.fieldByName(QString::fromLatin1(n)).setValue(QStringLiteral("x"));
+    s->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).setValue(QStringLiteral("B2"));
+    // the same key as the first company: the insert fails after the staff rows were written
+    s->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).setValue(s->Sirket_Ds.lookup(
+        QStringLiteral("SIRKETKODU"), {QStringLiteral("A1")}, QStringLiteral("BLSIRKETKODU")));
+    EXPECT_THROW(s->Sirket_Ds.post(), db::Error);
+    s->Sirket_Ds.cancel();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")), 1);
+}
+
+TEST_F(DSirketTest, DeletingMovesTheYearFoldersAndKeepsRowsWhenAMoveFails) {
+    personel(QStringLiteral("ALI"));
+    sirket(QStringLiteral("ACME"));
+    for (int y : {2024, 2025, 2026}) {
+        s->SYil_Ds.append();
+        s->SYil_Ds.fieldByName(QStringLiteral("CYILI")).setValue(y);
+        s->SYil_Ds.post();
+        QDir().mkpath(s->SirketKlasoru(y));
+    }
+    EXPECT_EQ(s->SYil_Ds.fieldByName(QStringLiteral("YOL")).asString(), s->VeriDizini + QStringLiteral("ACME/2026"));
+    // the active year and the active company are refused
+    SeciliSirketKodu = s->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+    SeciliCalismaYili = 2026;
+    EXPECT_THROW(s->SYil_Ds.remove(), db::SilentAbort);
+    EXPECT_THROW(s->Sirket_Ds.remove(), db::SilentAbort);
+    SeciliSirketKodu = -1;
+    // a destination that cannot be made: nothing is deleted, the folders stay
+    QFile blocker(dir.filePath(QStringLiteral("Yedek")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(s->Sirket_Ds.remove(), db::SilentAbort);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SIRKET_YIL")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SIRKET")), 1);
+    EXPECT_TRUE(QFileInfo(s->SirketKlasoru(2024)).isDir());
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Yedek"))));
+    // a destination that exists gets a time stamp
+    QDir().mkpath(dir.filePath(QStringLiteral("Yedek/Silinenler/ACME/2025")));
+    s->Sirket_Ds.remove();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SIRKET_YIL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")), 0);
+    EXPECT_FALSE(QFileInfo::exists(s->VeriDizini + QStringLiteral("ACME")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Yedek/Silinenler/ACME/2024"))).isDir());
+    const QStringList moved = QDir(dir.filePath(QStringLiteral("Yedek/Silinenler/ACME"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(moved.size(), 4);
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Silinen şirkete ait çalışma yılları;\r\n")));
+}
+
+TEST_F(DSirketTest, UserListAndStaffLookup) {
+    QComboBox combo;
+    ComboKullaniciAktar(&combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral(" "));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Yetkili"));
+    personel(QStringLiteral("ALI"));
+    personel(QStringLiteral("VELI"));
+    s->Personel_Ds.first();
+    ComboKullaniciAktar(&combo);
+    EXPECT_EQ(combo.count(), 4);
+    EXPECT_EQ(combo.itemText(3), QStringLiteral("VELI"));
+    EXPECT_EQ(s->Personel_Ds.fieldByName(QStringLiteral("USERNAME")).asString(), QStringLiteral("ALI"));
+    EXPECT_TRUE(s->Personel_Ara(QStringLiteral("VELI")));
+    EXPECT_FALSE(s->Personel_Ara(QStringLiteral("veli")));
+}
+
+} // namespace
