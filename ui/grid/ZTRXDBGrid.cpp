@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,6 +112,10 @@ const TZt_SummaryFooterCollection::Item* TZt_SummaryFooterCollection::FindItem(c
     for (const Item& it : items_)
         if (it.FieldName == name) hit = &it;
     return hit;
+}
+
+QString TDetailGrid::DisplayName(int index) const {
+    return Grid ? Grid->objectName() : QStringLiteral("Item %1").arg(index);
 }
 
 // ---------------------------------------------------------------- form opening
@@ -205,6 +210,7 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
 }
 
 TZTRXDBGrid::~TZTRXDBGrid() {
+    if (blinkTimer_) blinkTimer_->stop();
     disconnect(focusConn_);
     unhookFloatField();
     delete footer_;
@@ -288,6 +294,18 @@ void TZTRXDBGrid::SetReadOnly(bool ro) {
     setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+}
+
+QTimer* TZTRXDBGrid::GetTimerDrawCell() {
+    if (!blinkTimer_) {
+        blinkTimer_ = new QTimer(this);
+        blinkTimer_->setInterval(2000);
+        connect(blinkTimer_, &QTimer::timeout, this, [this] {
+            blink_ = !blink_;
+            viewport()->update();
+        });
+    }
+    return blinkTimer_;
 }
 
 void TZTRXDBGrid::SetHideScroll(bool on) {

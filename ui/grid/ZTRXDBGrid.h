@@ -18,6 +18,8 @@
 
 class QAction;
 class QCheckBox;
+class QStatusBar;
+class QTimer;
 class TZtGenelCmp;
 class TZtLangComboBox;
 class TZTRXDBGrid;
@@ -27,6 +29,15 @@ class TZtFooterCalcEdit;
 enum TZtGridPopupMenuType { gptFullMenu, gptExcel };
 enum TZtOption { Export_Graphics = 1 };
 enum TMathType { mtnone, mttoplami, mtortlamasi, mtsayisi, mtmax, mtmin };
+
+enum TZTDBGridDGType { dgtDetail, dgtSubTotal, dgtHeader };
+
+// Grids exported with this one by the formatted export; a removed grid is forgotten.
+struct TDetailGrid {
+    QPointer<TZTRXDBGrid> Grid;
+    TZTDBGridDGType GridType = dgtDetail;
+    QString DisplayName(int index) const;
+};
 
 // The list form's sort controls; counts only when all three are set.
 struct TZtDBGridSorter {
@@ -97,7 +108,9 @@ public:
 
     // ---- published settings
     static QString About() { return QStringLiteral("s1.09"); }
+    QPointer<QStatusBar> StatusBar;  // hosts the export progress bar
     bool KeyVK_END = true;
+    QList<TDetailGrid> ZT_DetailGrid;
     QString ZT_IniEkParam() const { return iniEkParam_; }
     void SetZT_IniEkParam(const QString& v);
     bool DefaultPopupMenu = true;
@@ -214,6 +227,10 @@ public:
     TZtFooterCalcEdit* GetSummaryFooterCalcEdit(const QString& AFieldName) const;
     TZtFooterCalcEdit* GetCalcEdit(const QString& AFieldName) const;
     bool GetUserColVisible(const QString&) const { return true; }
+    // The blink timer (made on first request: stopped, 2000 ms, each tick
+    // inverts the phase and repaints) and its phase, for cell-drawing handlers.
+    QTimer* GetTimerDrawCell();
+    bool DrawCellIsBlink() const { return blink_; }
 
     // ---- arithmetic input in floating-point cells
     db::Field* HookedField() const { return hooked_; }
@@ -277,6 +294,8 @@ private:
     TZtSummaryFooter* footer_ = nullptr;
     bool footerOn_ = false;
     bool hideScroll_ = false;
+    QTimer* blinkTimer_ = nullptr;
+    bool blink_ = false;
     QWidget* chooser_ = nullptr;
     bool inGeometry_ = false;
     db::Field* hooked_ = nullptr;

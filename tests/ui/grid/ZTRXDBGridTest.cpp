@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace db;
 
@@ -296,6 +297,25 @@ TEST(ZTRXDBGrid, ColumnChooserOpensThePanelUnderTheTopLeftCell) {
     g.UpdateColumnChooser();
     EXPECT_FALSE(b->isVisible()) << "no indicator column";
     TZTRXDBGrid::ColumnPanel = nullptr;
+}
+
+TEST(ZTRXDBGrid, DetailGridsForgetRemovedGridsAndTheBlinkTimerInvertsItsPhase) {
+    TZTRXDBGrid g;
+    auto* detail = new TZTRXDBGrid;
+    detail->setObjectName("DetayGrid");
+    g.ZT_DetailGrid.append({detail, dgtSubTotal});
+    EXPECT_EQ(g.ZT_DetailGrid[0].DisplayName(0), "DetayGrid");
+    delete detail;
+    EXPECT_TRUE(g.ZT_DetailGrid[0].Grid.isNull());
+    EXPECT_EQ(g.ZT_DetailGrid[0].DisplayName(0), "Item 0");
+
+    QTimer* t = g.GetTimerDrawCell();
+    EXPECT_EQ(t, g.GetTimerDrawCell()) << "made once";
+    EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(t->interval(), 2000);
+    EXPECT_FALSE(g.DrawCellIsBlink());
+    QMetaObject::invokeMethod(t, "timeout");
+    EXPECT_TRUE(g.DrawCellIsBlink());
 }
 
 TEST(ZTRXDBGrid, FooterCollectionRefusesDuplicateNames) {
