@@ -1,0 +1,57 @@
+#pragma once
+// A year database with a small table F that filter conditions run against
+// through the query class, as a list form runs them.
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "tests/support/TestDb.h"
+
+#include <QList>
+
+class FiltreDb : public testdb::DbTest {
+protected:
+    void SetUp() override {
+        testdb::DbTest::SetUp();
+        const QString path = conn->param("Database");
+        conn->disconnect();
+        c.setParam("Database", path);
+        c.SetConnected(true);
+        DB_VERIFY(c.execute("CREATE TABLE F (BLKODU INTEGER NOT NULL PRIMARY KEY, CARIADI VARCHAR(60), "
+                            "ADET INTEGER, TUTAR NUMERIC(15,2), TARIH TIMESTAMP, DURUM SMALLINT)"));
+        c.Transaction().commitRetaining();
+        const char* rows[] = {
+            "1, 'ab ltd', 5, 1.5, '2024-03-05 09:05:00', 1",
+            "2, 'cd ve ab', 3, 0, '2024-03-04 23:59:00', 0",
+            "3, 'Ali''nin dükkanı', 10, 7.25, '2024-03-06 08:00:00', 1",
+            "4, NULL, NULL, NULL, NULL, 0",
+            "5, 'x -- y', 1, 2, '2024-03-05 00:00:00', 1",
+            "6, 'GEN_ID(GEN_X, 1)', 2, 3, '2024-02-01 12:00:00', 0",
+            "7, '', 4, 4, '2024-03-05 10:00:00', 1",
+        };
+        for (const char* r : rows)
+            DB_VERIFY(c.execute(QStringLiteral("INSERT INTO F (BLKODU, CARIADI, ADET, TUTAR, TARIH, DURUM) VALUES (%1)")
+                                    .arg(QString::fromUtf8(r))));
+        c.Transaction().commitRetaining();
+    }
+    void TearDown() override {
+        c.SetConnected(false);
+        testdb::DbTest::TearDown();
+    }
+    // The keys the list query selects with the condition lines appended.
+    QList<int> keys(const QString& conditions) {
+        TZtAdQuery q(c);
+        QStringList sql{QStringLiteral("SELECT BLKODU FROM F"), QStringLiteral("WHERE BLKODU > 0")};
+        for (const QString& l : conditions.split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty()) sql << l;
+        sql << QStringLiteral("ORDER BY BLKODU");
+        q.setSql(sql);
+        QList<int> out;
+        try {
+            q.open();
+            for (q.first(); !q.eof(); q.next()) out << q.fieldByName("BLKODU").asInteger();
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << e.describe().toStdString();
+        }
+        return out;
+    }
+    TZtAdConnection c;
+};

@@ -1,0 +1,208 @@
+#include "ui/filter/ZtFiltre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <stdexcept>
+
+namespace ztfiltre {
+
+QStringList& SubstitutionList() {
+    static QStringList l;
+    return l;
+}
+
+QStringList& BracketList() {
+    static QStringList l;
+    return l;
+}
+
+namespace {
+
+void saveLines(const QStringList& lines, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(("cannot write " + path + ": " + f.errorString()).toStdString());
+    QByteArray data;
+    for (const QString& l : lines) data += l.toUtf8() + "\r\n";
+    if (f.write(data) != data.size())
+        throw std::runtime_error(("cannot write " + path + ": " + f.errorString()).toStdString());
+}
+
+QStringList loadLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    for (QByteArray l : f.readAll().split('\n')) {
+        if (l.endsWith('\r')) l.chop(1);
+        out << QString::fromUtf8(l);
+    }
+    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
+// Templates by filter type; [|v1|] column, [|v2|] value, [|v3|] nothing,
+// [|v4|] the upper-type blank. "#004 #004" is the query's dialect marker.
+const char* templateOf(TFilterType t) {
+    switch (t) {
+    case ftEsit: return "[|v1|]=[|v3|]'[|v2|]'[|v4|]";
+    case ftKucuk: return "[|v1|]<[|v3|]'[|v2|]'[|v4|]";
+    case ftBuyuk: return "[|v1|]>[|v3|]'[|v2|]'[|v4|]";
+    case ftEsitDegil: return "[|v1|]<>[|v3|]'[|v2|]'[|v4|]";
+    case ftKucukEsit: return "[|v1|]<=[|v3|]'[|v2|]'[|v4|]";
+    case ftBuyukEsit: return "[|v1|]>=[|v3|]'[|v2|]'[|v4|]";
+    case ftLike1: return "[|v1|] LIKE [|v3|]'[|v2|]%#004 #004'[|v4|]";
+    case ftNotLike1: return "([|v1|] NOT STARTING WITH [|v3|]'[|v2|]#004 #004'[|v4|] OR [|v1|] IS NULL)";
+    case ftLike2: return "[|v1|] LIKE [|v3|]'%[|v2|]%'[|v4|]";
+    case ftNotLike2: return "([|v1|] NOT LIKE [|v3|]'%[|v2|]%'[|v4|] OR [|v1|] IS NULL)";
+    case ftIsNull: return "[|v1|] IS NULL";
+    case ftIsNotNull: return "[|v1|] IS NOT NULL";
+    case ftEmpty: return "COALESCE([|v1|],'') = ''";
+    case ftSQLCode: break;
+    }
+    return "";
+}
+
+bool isLikeType(TFilterType t) { return t == ftLike1 || t == ftNotLike1 || t == ftLike2 || t == ftNotLike2; }
+
+// Optional minus sign, digits, at most one decimal point.
+bool readsAsNumber(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return re.match(s).hasMatch();
+}
+
+} // namespace
+
+void SaveWildCardLists(const QString& Folder) {
+    QDir().mkpath(Folder);
+    saveLines(SubstitutionList(), QDir(Folder).filePath(QStringLiteral("SQLWildCard.Ini")));
+    saveLines(BracketList(), QDir(Folder).filePath(QStringLiteral("SQLWildCard2.Ini")));
+}
+
+void LoadWildCardLists(const QString& Folder) {
+    SubstitutionList() = loadLines(QDir(Folder).filePath(QStringLiteral("SQLWildCard.Ini")));
+    BracketList() = loadLines(QDir(Folder).filePath(QStringLiteral("SQLWildCard2.Ini")));
+}
+
+QString QuotedStr(const QString& Text) {
+    QString t = Text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString ReplaceMarker(QString Text, const QString& Marker, const QString& Value) {
+    qsizetype p = 0;
+    while ((p = Text.indexOf(Marker, p, Qt::CaseInsensitive)) >= 0) {
+        Text.replace(p, Marker.size(), Value);
+        p += Value.size();
+    }
+    return Text;
+}
+
+QString FilterJoiner(TFilterType Type) {
+    return (Type == ftEsitDegil || Type == ftNotLike1 || Type == ftNotLike2) ? QStringLiteral(" AND ")
+                                                                             : QStringLiteral(" OR ");
+}
+
+QString ApplyFilterTemplate(const FilterSpec& Spec, const QString& Piece) {
+    QString v = Piece;
+    for (const QString& s : SubstitutionList())
+        if (!s.isEmpty()) v.replace(s, QStringLiteral("_"));
+    if (Spec.DatabaseType == 1 && isLikeType(Spec.FilterType)) {
+        const QStringList& br = BracketList();
+        for (int i = 0; i < br.size(); ++i)
+            for (const QString& s : br[i].split(QLatin1Char(',')))
+                if (!s.isEmpty()) v.replace(s, QStringLiteral("[%1]").arg(i));
+        for (int i = 0; i < br.size(); ++i)
+            v.replace(QStringLiteral("[%1]").arg(i), QLatin1Char('[') + br[i] + QLatin1Char(']'));
+    }
+    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    QString t = QString::fromLatin1(templateOf(Spec.FilterType));
+    t.replace(QStringLiteral("[|v1|]"), Spec.FieldName);
+    t.replace(QStringLiteral("[|v3|]"), QString());
+    t.replace(QStringLiteral("[|v4|]"),
+              (Spec.UpperType == sutSART || Spec.UpperType == sutVTSART) ? QStringLiteral(" ") : QString());
+    t.replace(QStringLiteral("[|v2|]"), v); // last: the value may hold marker text
+    return t;
+}
+
+QString FormatFilterComparison(const FilterSpec& Spec, const QString& Piece) {
+    if (Spec.FieldType == ftInteger) {
+        static const char* ops[] = {"=", "<", ">", "<>", "<=", ">="};
+        const TFilterType t = Spec.FilterType;
+        if (t <= ftBuyukEsit) {
+            if (!readsAsNumber(Piece)) return {};
+            return Spec.FieldName + QLatin1String(ops[t]) + Piece;
+        }
+        if (t == ftLike1) return Spec.FieldName + " LIKE " + QuotedStr(Piece + "%");
+        if (t == ftNotLike1) return Spec.FieldName + " NOT LIKE " + QuotedStr(Piece + "%");
+        if (t == ftLike2) return Spec.FieldName + " LIKE " + QuotedStr("%" + Piece + "%");
+        if (t == ftNotLike2) return Spec.FieldName + " NOT LIKE " + QuotedStr("%" + Piece + "%");
+        return {};
+    }
+    if (Spec.FilterType <= ftNotLike2) return ApplyFilterTemplate(Spec, Piece);
+    return {};
+}
+
+QString BuildFilterCode(const FilterSpec& Spec, const QString& Value, const QString& Separator) {
+    if (Spec.FieldName.trimmed().isEmpty()) return {};
+    if (Spec.FilterType == ftIsNull || Spec.FilterType == ftIsNotNull || Spec.FilterType == ftEmpty) {
+        QString t = QString::fromLatin1(templateOf(Spec.FilterType));
+        return " AND " + t.replace(QStringLiteral("[|v1|]"), Spec.FieldName);
+    }
+    QStringList pieces;
+    const QStringList raw = Separator.isEmpty() ? QStringList{Value} : Value.split(Separator);
+    for (const QString& p : raw)
+        if (!p.trimmed().isEmpty()) pieces << p.trimmed();
+    // A piece that gives no comparison is left out.
+    QStringList parts;
+    for (const QString& p : pieces) {
+        const QString c = FormatFilterComparison(Spec, p);
+        if (!c.isEmpty()) parts << c;
+    }
+    if (parts.isEmpty()) return {};
+    if (pieces.size() == 1) return " AND " + parts.first();
+    return " AND (" + parts.join(FilterJoiner(Spec.FilterType)) + ")";
+}
+
+TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString& Values,
+                                         const QString& Separator, TFilterType Type) {
+    if (FieldName.trimmed().isEmpty() && Type != ftSQLCode) return nullptr;
+    const QStringList raw = Separator.isEmpty() ? Values.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))
+                                                : Values.split(Separator);
+    QStringList pieces;
+    for (const QString& p : raw)
+        if (!p.trimmed().isEmpty()) pieces << p;
+    if (pieces.isEmpty() && Type != ftIsNull && Type != ftIsNotNull) return nullptr;
+    static const TZtFilterServiceCompOperator map[] = {
+        afcoEqual, afcoLess, afcoGreater, afcoNotEqual, afcoLessAndEqual, afcoGreaterAndEqual, afcoLike1,
+        afcoNotLike1, afcoLike2, afcoNotLike2, afcoIsNull, afcoIsNotNull, afcoEmpty, afcoSQLCode};
+    auto c = std::make_unique<TZtFilterServiceCriteria>();
+    c->FieldName = FieldName;
+    c->CompOperator = map[Type];
+    if (Type != ftIsNull && Type != ftIsNotNull) c->Values = pieces;
+    return c;
+}
+
+TZtFilterCriteriaPtr SQLCodeCriteria(const QString& Code, bool StripAnd) {
+    const QString c = StripAnd ? Code.mid(4) : Code;
+    if (c.trimmed().isEmpty()) return nullptr;
+    auto r = std::make_unique<TZtFilterServiceCriteria>();
+    r->CompOperator = afcoSQLCode;
+    r->Values << c;
+    return r;
+}
+
+bool IsNumericText(const QString& Text) {
+    bool ok = false;
+    Text.toDouble(&ok);
+    return ok;
+}
+
+QString DateOperator(TDateFilterType Type) {
+    static const char* ops[] = {"=", "<", ">", "<>", "<=", ">="};
+    return Type <= dftBuyukEsit ? QString::fromLatin1(ops[Type]) : QString();
+}
+
+} // namespace ztfiltre

@@ -1,0 +1,79 @@
+#pragma once
+// Filter conditions: the shared builders that turn typed values into SQL
+// fragments beginning with " AND ", the substitution and bracket lists, and
+// the structured criteria of IZtFilterService.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+enum TFilterType {
+    ftEsit, ftKucuk, ftBuyuk, ftEsitDegil, ftKucukEsit, ftBuyukEsit,
+    ftLike1, ftNotLike1, ftLike2, ftNotLike2, ftIsNull, ftIsNotNull, ftEmpty, ftSQLCode
+};
+enum TDateFilterType {
+    dftEsit, dftKucuk, dftBuyuk, dftEsitDegil, dftKucukEsit, dftBuyukEsit, dftIsNull, dftIsNotNull, dftEmpty
+};
+enum TZTFSQLUpperType { sutYok, sutVT, sutSART, sutVTSART };
+enum TZtFFieldType { FtString, ftInteger };
+enum TZtFiltreLangEditSQLOperator { soprIN, soprLIKE, soprEqual };
+enum TZtFiltreLangEditSQLCompare { lngEdCmpOR, lngEdCmpAND };
+enum TZtFilterServiceCompOperator {
+    afcoEqual, afcoGreater, afcoLess, afcoGreaterAndEqual, afcoLessAndEqual, afcoNotEqual,
+    afcoLike1, afcoNotLike1, afcoLike2, afcoNotLike2, afcoIsNull, afcoIsNotNull, afcoEmpty, afcoSQLCode
+};
+
+// A condition in structured form; FieldName is empty for custom SQL.
+struct TZtFilterServiceCriteria {
+    QString FieldName;
+    TZtFilterServiceCompOperator CompOperator = afcoEqual;
+    QStringList Values;
+};
+using TZtFilterCriteriaPtr = std::unique_ptr<TZtFilterServiceCriteria>;
+
+// Implemented by every visible filter control: the condition as criteria.
+class IZtFilterService {
+public:
+    static constexpr const char* IID = "{3841D802-C5BD-4B4E-8B74-DAA0D20D11DE}";
+    virtual ~IZtFilterService() = default;
+    // Null when the group differs or there is no condition.
+    virtual TZtFilterCriteriaPtr GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) = 0;
+};
+
+namespace ztfiltre {
+
+// Process-wide lists, empty at start-up. Substitution: each entry is replaced
+// by "_" in typed values. Brackets: each line holds texts separated by ",".
+QStringList& SubstitutionList();
+QStringList& BracketList();
+// "SQLWildCard.Ini" and "SQLWildCard2.Ini" in Folder, one entry per line.
+// Save throws std::runtime_error when a file cannot be written.
+void SaveWildCardLists(const QString& Folder);
+void LoadWildCardLists(const QString& Folder);
+
+// The parameters a text comparison is built from.
+struct FilterSpec {
+    QString FieldName;
+    QString Collate;
+    TZtFFieldType FieldType = FtString;
+    TFilterType FilterType = ftEsit;
+    TZTFSQLUpperType UpperType = sutVTSART;
+    int DatabaseType = 0; // 0 Firebird, 1 SQL Server
+};
+
+QString FilterJoiner(TFilterType Type);
+QString ApplyFilterTemplate(const FilterSpec& Spec, const QString& Piece);
+QString FormatFilterComparison(const FilterSpec& Spec, const QString& Piece);
+QString BuildFilterCode(const FilterSpec& Spec, const QString& Value, const QString& Separator);
+TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString& Values,
+                                         const QString& Separator, TFilterType Type);
+// A ftSQLCode criterion of Code with its first four characters (" AND") removed; null when blank.
+TZtFilterCriteriaPtr SQLCodeCriteria(const QString& Code, bool StripAnd = true);
+bool IsNumericText(const QString& Text);
+// Text as an SQL string literal: between apostrophes, inner ones doubled.
+QString QuotedStr(const QString& Text);
+// The comparison operator of a date-filter type ("=" ... ">="); empty for the null types.
+QString DateOperator(TDateFilterType Type);
+// Replaces every occurrence of Marker (any case) in Text by Value.
+QString ReplaceMarker(QString Text, const QString& Marker, const QString& Value);
+
+} // namespace ztfiltre

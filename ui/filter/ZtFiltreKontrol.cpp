@@ -1,0 +1,343 @@
+#include "ui/filter/ZtFiltreKontrol.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace ztfiltre;
+
+namespace ztfiltre {
+
+QString DateText(const QDate& d) {
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return QStringLiteral("%1.%2.%3").arg(d.day()).arg(QLatin1String(months[d.month() - 1])).arg(d.year());
+}
+
+QString TimeText(const QTime& t, int DatabaseType) {
+    const QString sep = DatabaseType == 1 ? QStringLiteral(":") : QStringLiteral(".");
+    return QString::number(t.hour()) + sep + QString::number(t.minute()) + sep + QString::number(t.second());
+}
+
+} // namespace ztfiltre
+
+namespace {
+
+// The condition of the three null tests shared by the number, date and time edits.
+QString nullTestCode(TDateFilterType t, const QString& column) {
+    if (t == dftIsNull) return " AND " + column + " IS NULL";
+    if (t == dftIsNotNull) return " AND " + column + " IS NOT NULL";
+    if (t == dftEmpty) return " AND COALESCE(" + column + ",0)=0";
+    return {};
+}
+
+QString orOwn(const QString& given, const QString& own) { return given.isEmpty() ? own : given; }
+
+} // namespace
+
+// ---- TZtFiltreEdit
+
+TZtFiltreEdit::TZtFiltreEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (SyncEdit && SyncEdit != this) SyncEdit->setText(t);
+    });
+}
+
+QString TZtFiltreEdit::GetTanim() { return QStringLiteral("Metin filtre kutusu"); }
+
+void TZtFiltreEdit::keyPressEvent(QKeyEvent* e) {
+    if (F_FieldType == ftInteger) {
+        const int k = e->key();
+        const bool allowed = k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter ||
+                             (k >= Qt::Key_0 && k <= Qt::Key_9 && !e->text().isEmpty());
+        // Navigation and editing keys that type nothing stay usable.
+        if (!allowed && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+            e->accept();
+            return;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+QString TZtFiltreEdit::templateCode(bool lower) const {
+    QString v = lower ? text().toLower() : text();
+    v.replace(QLatin1Char('\''), QStringLiteral("''")); // the template supplies the quotes
+    const QString c = ReplaceMarker(F_SQLCode, QStringLiteral("%c"), " COLLATE " + F_Collate);
+    return ReplaceMarker(c, QStringLiteral("%v"), v);
+}
+
+QString TZtFiltreEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty()) return " " + templateCode(false);
+    FilterSpec s{orOwn(FieldName, F_FieldName), F_Collate, F_FieldType, F_FilterType, F_UpperType, DatabaseType};
+    return BuildFilterCode(s, text().trimmed(), QString(F_Ayirac));
+}
+
+TZtFilterCriteriaPtr TZtFiltreEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    if (F_FiltreGrubu != FilterGroup) return nullptr;
+    if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty())
+        return SQLCodeCriteria(templateCode(true), false);
+    return BuildFilterCriteria(orOwn(FieldName, F_FieldName), text(), QString(F_Ayirac), F_FilterType);
+}
+
+TZtFiltreBtnEdit::TZtFiltreBtnEdit(QWidget* parent) : TZtFiltreEdit(parent) {
+    QAction* b = addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
+    b->setText(QStringLiteral("..."));
+    connect(b, &QAction::triggered, this, &TZtFiltreBtnEdit::ButtonClick);
+}
+
+// ---- TZtFiltreComboBox
+
+TZtFiltreComboBox::TZtFiltreComboBox(QWidget* parent) : QComboBox(parent) {}
+
+QString TZtFiltreComboBox::GetTanim() { return QStringLiteral("Seçimli filtre kutusu"); }
+
+QString TZtFiltreComboBox::chosenValue() const {
+    const int i = currentIndex();
+    return (i >= 0 && i < Values.size()) ? Values[i] : QString();
+}
+
+QString TZtFiltreComboBox::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    if (F_SQLCode) {
+        const QString v = chosenValue();
+        return v.trimmed().isEmpty() ? QString() : " AND " + v;
+    }
+    FilterSpec s{orOwn(FieldName, F_FieldName), F_Collate, FtString, F_FilterType, F_UpperType, 0};
+    return BuildFilterCode(s, currentText(), QString(F_Ayirac));
+}
+
+TZtFilterCriteriaPtr TZtFiltreComboBox::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    if (F_FiltreGrubu != FilterGroup) return nullptr;
+    if (F_SQLCode) {
+        const int i = currentIndex();
+        if (i < 0 || i >= Values.size()) return nullptr;
+        auto c = std::make_unique<TZtFilterServiceCriteria>();
+        c->CompOperator = afcoSQLCode;
+        c->Values << Values[i];
+        return c;
+    }
+    return BuildFilterCriteria(orOwn(FieldName, F_FieldName), currentText(), QString(F_Ayirac), F_FilterType);
+}
+
+void TZtFiltreComboBox::UyeTemizle() {
+    if (isEditable()) setEditText(QStringLiteral(" "));
+    else setCurrentIndex(0);
+}
+
+// ---- TZtFiltreLangCombo
+
+TZtFiltreLangCombo::TZtFiltreLangCombo(QWidget* parent) : QComboBox(parent) {}
+
+QString TZtFiltreLangCombo::GetTanim() { return QStringLiteral("Değer listeli filtre kutusu"); }
+
+QString TZtFiltreLangCombo::GetValue() const {
+    const int i = currentIndex();
+    return (i >= 0 && i < Values.size()) ? Values[i] : QString();
+}
+
+void TZtFiltreLangCombo::SetValue(const QString& Value, int DefIndex) {
+    const int i = Values.indexOf(Value);
+    if (i >= 0 && i < count()) setCurrentIndex(i);
+    else if (DefIndex >= 0) setCurrentIndex(DefIndex);
+}
+
+QString TZtFiltreLangCombo::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    const QString col = orOwn(FieldName, F_FieldName);
+    const QString v = GetValue();
+    if (col.trimmed().isEmpty() || currentIndex() < 0 || currentText().trimmed().isEmpty() || v.trimmed().isEmpty())
+        return {};
+    switch (F_FilterType) {
+    case dftEsit: return " AND " + col + " IN(" + v + ")";
+    case dftIsNull: case dftIsNotNull: case dftEmpty: return nullTestCode(F_FilterType, col);
+    default: return " AND " + col + DateOperator(F_FilterType) + v;
+    }
+}
+
+TZtFilterCriteriaPtr TZtFiltreLangCombo::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    if (F_FiltreGrubu != FilterGroup) return nullptr;
+    const QString col = orOwn(FieldName, F_FieldName);
+    const QString v = GetValue();
+    if (col.trimmed().isEmpty() || currentText().trimmed().isEmpty() || v.trimmed().isEmpty()) return nullptr;
+    static const TFilterType map[] = {ftEsit, ftKucuk, ftBuyuk, ftEsitDegil, ftKucukEsit,
+                                      ftBuyukEsit, ftIsNull, ftIsNotNull, ftEmpty};
+    return BuildFilterCriteria(col, v, QStringLiteral(","), map[F_FilterType]);
+}
+
+// ---- TZtFiltreRadioGroup
+
+TZtFiltreRadioGroup::TZtFiltreRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {
+    new QVBoxLayout(this);
+}
+
+QString TZtFiltreRadioGroup::GetTanim() { return QStringLiteral("Seçenekli filtre grubu"); }
+
+void TZtFiltreRadioGroup::SetItems(const QStringList& Captions) {
+    for (QAbstractButton* b : group_->buttons()) {
+        group_->removeButton(b);
+        delete b;
+    }
+    int id = 0;
+    for (const QString& c : Captions) {
+        auto* b = new QRadioButton(c, this);
+        layout()->addWidget(b);
+        group_->addButton(b, id++);
+    }
+}
+
+int TZtFiltreRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TZtFiltreRadioGroup::SetItemIndex(int Index) {
+    if (QAbstractButton* b = group_->button(Index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* c = group_->checkedButton()) {
+        group_->setExclusive(false);
+        c->setChecked(false);
+        group_->setExclusive(true);
+    }
+}
+
+QString TZtFiltreRadioGroup::GetFilterCode(const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    const int i = ItemIndex();
+    if (i < 0 || i >= F_SQLValues.size() || F_SQLValues[i].trimmed().isEmpty()) return {};
+    return " AND " + F_SQLValues[i];
+}
+
+TZtFilterCriteriaPtr TZtFiltreRadioGroup::GetFilterCodeEx(const QString&, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FilterGroup));
+}
+
+// ---- TZtFiltreCheckBox
+
+TZtFiltreCheckBox::TZtFiltreCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+QString TZtFiltreCheckBox::GetTanim() { return QStringLiteral("İşaretli filtre kutusu"); }
+
+QString TZtFiltreCheckBox::GetFilterCode(const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    const QString& sql = isChecked() ? F_CheckedSQL : F_UnCheckedSQL;
+    return sql.trimmed().isEmpty() ? QString() : " AND " + sql;
+}
+
+TZtFilterCriteriaPtr TZtFiltreCheckBox::GetFilterCodeEx(const QString&, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FilterGroup));
+}
+
+// ---- TZtFiltreDateEdit
+
+namespace {
+const QDate kNoDate(1899, 12, 30);
+}
+
+TZtFiltreDateEdit::TZtFiltreDateEdit(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setMinimumDate(kNoDate);
+    setSpecialValueText(QStringLiteral(" "));
+    setCalendarPopup(true);
+    setDate(kNoDate);
+}
+
+QString TZtFiltreDateEdit::GetTanim() { return QStringLiteral("Tarih filtre kutusu"); }
+
+QDate TZtFiltreDateEdit::Date() const { return date() == kNoDate ? QDate() : date(); }
+
+void TZtFiltreDateEdit::SetDate(const QDate& d) { setDate(d.isValid() ? d : kNoDate); }
+
+QString TZtFiltreDateEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    QString col = orOwn(FieldName, F_FieldName);
+    if (col.trimmed().isEmpty()) return {};
+    const QTime t = F_ZtFltTimeEdit ? F_ZtFltTimeEdit->Time() : QTime();
+    if (!t.isValid() && F_FieldType == dtTimeStamp)
+        col = (DatabaseType == 1 ? QStringLiteral("DATEADD(DAY,DATEDIFF(DAY,0,%1),0)")
+                                 : QStringLiteral("CAST(CAST(%1 AS DATE) AS TIMESTAMP)"))
+                  .arg(col);
+    if (F_FilterType >= dftIsNull) return nullTestCode(F_FilterType, col);
+    const QDate d = Date();
+    if (!d.isValid()) return {};
+    if (t.isValid())
+        return " AND " + col + " " + DateOperator(F_FilterType) + "'" + DateText(d) + " " + TimeText(t, DatabaseType) + "'";
+    return " AND " + col + DateOperator(F_FilterType) + "'" + DateText(d) + "'";
+}
+
+TZtFilterCriteriaPtr TZtFiltreDateEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FieldName, FilterGroup));
+}
+
+// ---- TZtFiltreTimeEdit
+
+TZtFiltreTimeEdit::TZtFiltreTimeEdit(QWidget* parent) : QTimeEdit(parent) {
+    setDisplayFormat(QStringLiteral("HH:mm"));
+    connect(this, &QTimeEdit::timeChanged, this, [this] {
+        if (!setting_) hasTime_ = true;
+    });
+}
+
+QString TZtFiltreTimeEdit::GetTanim() { return QStringLiteral("Saat filtre kutusu"); }
+
+void TZtFiltreTimeEdit::SetTime(const QTime& t) {
+    setting_ = true;
+    setTime(t.isValid() ? t : QTime(0, 0));
+    setting_ = false;
+    hasTime_ = t.isValid();
+}
+
+QString TZtFiltreTimeEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    QString col = orOwn(FieldName, F_FieldName);
+    const QTime t = Time();
+    if (F_FieldType == dtTimeStamp && !col.contains(QLatin1String("CAST")) && !col.contains(QLatin1String("CONVERT")))
+        col = "#005" + col + "#005";
+    if (F_FieldName.trimmed().isEmpty() && FieldName.trimmed().isEmpty()) return {};
+    if (F_ZtFltDateEdit) return {}; // the date edit takes the time into its own condition
+    if (F_FilterType >= dftIsNull) return nullTestCode(F_FilterType, col);
+    if (!t.isValid()) return {};
+    return " AND " + col + DateOperator(F_FilterType) + "'" + TimeText(t, DatabaseType) + "'";
+}
+
+TZtFilterCriteriaPtr TZtFiltreTimeEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FieldName, FilterGroup));
+}
+
+// ---- TZtFiltreCalcEdit
+
+TZtFiltreCalcEdit::TZtFiltreCalcEdit(QWidget* parent) : QDoubleSpinBox(parent) {
+    setRange(-1e15, 1e15);
+    setDecimals(6);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+}
+
+QString TZtFiltreCalcEdit::GetTanim() { return QStringLiteral("Sayı filtre kutusu"); }
+
+QString TZtFiltreCalcEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
+    if (F_FiltreGrubu != FiltreGrubu) return {};
+    const QString col = orOwn(FieldName, F_FieldName);
+    if (col.trimmed().isEmpty()) return {};
+    if (F_FilterType >= dftIsNull) return nullTestCode(F_FilterType, col);
+    const double v = value();
+    if (v == 0) return {};
+    return " AND " + col + DateOperator(F_FilterType) + QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
+TZtFilterCriteriaPtr TZtFiltreCalcEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FieldName, FilterGroup));
+}
+
+// ---- TZtFiltreCustom
+
+QString TZtFiltreCustom::GetTanim() { return QStringLiteral("Form tanımlı filtre"); }
+
+QString TZtFiltreCustom::GetFilterCode(const QString& AFiltreGrubu) const {
+    QString r;
+    if (FilterEvent) FilterEvent(AFiltreGrubu, r);
+    return r;
+}
