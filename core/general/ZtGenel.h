@@ -641,6 +641,29 @@ public:
     // Spreadsheet column letters of a 1-based column index (1 "A", 27 "AA").
     static QString GridCollNameBul(int ACollIndex);
 
+    // ---- List-form filtering, sort order and wait panel (ZtGenelFiltre.cpp) ----
+    // Appends one line per filter condition of the group to the SQL of Ds (a
+    // query), or returns the conditions as text, one per line, when Ds is null.
+    QString FFormSQLKodAktar(db::DataSet* Ds, QObject* Form, const QString& FiltreGrubu);
+    // The condition of one filter member (a filter control, the data grid, a custom member).
+    static QString CompFiltreKodu(QObject* AComp, const QString& AFiltreGrubu);
+    // Clears the enabled filter members of the group.
+    static void FFormTemizle(QObject* Form, const QString& FiltreGrubu);
+    // The ORDER BY line of the five sort combos (Prefix + "ComboSIRA1".."5",
+    // "CheckTERS1".."5"), added to the SQL of Ds; empty when nothing is chosen.
+    QString FFormSiralamaSQLAktar(QWidget* Form, db::DataSet* Ds, const QString& Prefix);
+    // Sorts a combo's items with their parallel values ("FieldList" or "Values" property).
+    static void FFormSiraComboSirala(QObject* Combo);
+    // One record of "FilterSort.Ini" (fixed 541-byte records) in IniDizini();
+    // file errors throw std::runtime_error.
+    void FFormSiralamaKaydet(QObject* Form, const QList<QObject*>& Combos, const QList<QObject*>& Checks,
+                             const QString& Prefix);
+    void FFormSiralamaYukle(QObject* Form, const QList<QObject*>& Combos, const QList<QObject*>& Checks,
+                            const QString& Prefix);
+    // Shows the please-wait indicator and disables Form and the actions; never throws.
+    void FFormFiltreBasla(QWidget* Form, TActionList* ActList, const QString& Mesaj = {});
+    void FFormFiltreBitir(QWidget* Form, TActionList* ActList);
+
 protected:
     QString FUpdateError; // last script error
 private:

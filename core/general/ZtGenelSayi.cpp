@@ -49,7 +49,10 @@ QVariant TZtGenelCmp::ZtIfThenV(bool AValue, const QVariant& ATrue, const QVaria
 bool TZtGenelCmp::ZtIn(const QString& Value, const QStringList& Values) { return yardim::ZtIn(Value, Values); }
 
 void TZtGenelCmp::ZtAbort(QWidget* Form, QWidget* ActionList, db::DataSet* Ds) {
-    if (Form && OnZtAbortFiltreBitir) OnZtAbortFiltreBitir(Form, ActionList);
+    if (Form) {
+        if (OnZtAbortFiltreBitir) OnZtAbortFiltreBitir(Form, ActionList);
+        else FFormFiltreBitir(Form, nullptr); // the remembered actions are enabled again
+    }
     if (Ds)
         while (Ds->controlsDisabled()) Ds->enableControls();
     db::Abort();

@@ -6,6 +6,7 @@
 // combo of list forms keeps the ORDER BY expressions there).
 class TZtLangComboBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(QStringList FieldList MEMBER FieldList)
 public:
     explicit TZtLangComboBox(QWidget* parent = nullptr);
 

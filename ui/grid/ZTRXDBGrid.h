@@ -95,6 +95,7 @@ void RegisterGridFormRule();
 
 class TZTRXDBGrid : public QTableView {
     Q_OBJECT
+    Q_PROPERTY(QString F_FilterGroup MEMBER F_FilterGroup)
 public:
     explicit TZTRXDBGrid(QWidget* parent = nullptr);
     using QAbstractItemView::edit;
@@ -171,7 +172,7 @@ public:
     bool MultiSelect() const;
     QList<int> SelectedRowsInOrder() const { return selOrder_; }
     void SetSelectedFilterCode();
-    QString GetSelectedFilterCode(const QString& FilterGroup) const;
+    Q_INVOKABLE QString GetSelectedFilterCode(const QString& FilterGroup) const;
 
     // ---- layout files
     void Save(const QString& FileName);

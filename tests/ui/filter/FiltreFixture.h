@@ -4,6 +4,7 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "tests/support/TestDb.h"
+#include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QList>
 
@@ -55,3 +56,15 @@ protected:
     }
     TZtAdConnection c;
 };
+
+// A text filter edit on parent holding text.
+inline TZtFiltreEdit* filterEdit(QWidget* parent, const QString& col, TFilterType t, const QString& text,
+                                 TZtFFieldType ft = FtString, const QString& group = {}) {
+    auto* e = new TZtFiltreEdit(parent);
+    e->F_FieldName = col;
+    e->F_FilterType = t;
+    e->F_FieldType = ft;
+    e->F_FiltreGrubu = group;
+    e->setText(text);
+    return e;
+}

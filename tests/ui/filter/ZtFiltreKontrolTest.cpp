@@ -19,12 +19,7 @@ struct Case {
 
 TZtFiltreEdit* edit(QWidget* f, const QString& col, TFilterType t, const QString& text,
                     TZtFFieldType ft = FtString) {
-    auto* e = new TZtFiltreEdit(f);
-    e->F_FieldName = col;
-    e->F_FilterType = t;
-    e->F_FieldType = ft;
-    e->setText(text);
-    return e;
+    return filterEdit(f, col, t, text, ft);
 }
 
 TZtFiltreEdit* templ(QWidget* f, const QString& sqlCode, const QString& text) {
