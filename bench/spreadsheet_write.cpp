@@ -3,6 +3,7 @@
 // integers, a coloured column, auto-fit of the columns and the save.
 #include "spreadsheet/XLSFile.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -53,6 +54,7 @@ void BM_WriteWorkbook(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &ru);
     state.counters["peak_rss_MB"] = double(ru.ru_maxrss) / 1024.0;
     state.counters["cells"] = double(kRows) * kColumns;
+    state.counters["file_MB"] = double(QFileInfo(dir.filePath("bench.xls")).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_WriteWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1);
 

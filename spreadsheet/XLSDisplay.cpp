@@ -110,12 +110,12 @@ QString currencyDisplayFormat(int ifmt) {
     return pos + ";" + n;
 }
 
-QString fractionText(double v, const QString& spec) {
+QString fractionText(double v, const QString& denominator) {
     double frac = std::fabs(v - std::trunc(v));
     if (frac == 0) return {};
     int den;
-    if (spec.contains('?')) {
-        int maxDen = spec == "??" ? 99 : spec == "???" ? 999 : 9;
+    if (denominator.contains('?')) {
+        int maxDen = denominator == "??" ? 99 : denominator == "???" ? 999 : 9;
         double bestErr = frac * 2;
         den = 2;
         for (int d = maxDen; d >= 1; --d) {
@@ -127,7 +127,7 @@ QString fractionText(double v, const QString& spec) {
             }
         }
     } else {
-        den = spec.toInt();
+        den = denominator.toInt();
         if (den <= 0) return {};
     }
     long num = long(std::nearbyint(den * frac));
@@ -166,8 +166,8 @@ QString numberRendering(QString f, double v) {
     qsizetype q = f.indexOf("?/");
     if (q >= 0) {
         qsizetype end = f.indexOf(' ', q + 2);
-        QString spec = end < 0 ? f.mid(q + 2) : f.mid(q + 2, end - q - 2);
-        QString ft = fractionText(v, spec);
+        QString denominator = end < 0 ? f.mid(q + 2) : f.mid(q + 2, end - q - 2);
+        QString ft = fractionText(v, denominator);
         f = f.left(q) + '"' + ft + '"' + (end < 0 ? QString() : f.mid(end));
         f.remove('?');
         v = v < 0 ? std::ceil(v) : std::floor(v);

@@ -133,6 +133,7 @@ void Connection::create(int pageSize) {
 }
 
 void Connection::disconnect() {
+    primaryKeys_.clear();
     if (!att_) return;
     if (onConnectionChange) onConnectionChange(false);
     for (Transaction* t : std::vector<Transaction*>(transactions_)) t->abandon();
@@ -191,6 +192,23 @@ QStringList Connection::tableNames(bool withSystem) {
     QStringList r;
     while (s.fetch()) r << s.value(0).toString();
     return r;
+}
+
+QStringList Connection::primaryKey(const QString& table) {
+    auto it = primaryKeys_.constFind(table);
+    if (it != primaryKeys_.constEnd()) return *it;
+    Statement s(*this);
+    s.prepare(QStringLiteral(
+        "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+        "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+        "ORDER BY S.RDB$FIELD_POSITION"));
+    s.setParams({table});
+    s.execute();
+    QStringList cols;
+    while (s.fetch()) cols << s.value(0).toString();
+    primaryKeys_.insert(table, cols);
+    return cols;
 }
 
 QStringList Connection::procedureNames() {

@@ -44,6 +44,8 @@ public:
     QString engineVersion();
     QStringList tableNames(bool withSystem = false);
     QStringList procedureNames();
+    // Primary key columns of a table (exact name), in key order; kept until disconnect.
+    QStringList primaryKey(const QString& table);
 
     // The default transaction, kept open while the program runs.
     Transaction& defaultTransaction();
@@ -65,6 +67,7 @@ private:
     Firebird::IAttachment* att_ = nullptr;
     std::unique_ptr<Transaction> default_;
     std::vector<Transaction*> transactions_;
+    QMap<QString, QStringList> primaryKeys_;
 };
 
 } // namespace db

@@ -259,17 +259,7 @@ void SqlQuery::resolveUpdateInfo() {
     if (table != resolvedTable_) {
         resolvedTable_ = table;
         pkColumns_.clear();
-        if (!table.isEmpty()) {
-            Statement s(*conn_, tr_);
-            s.prepare(QStringLiteral(
-                "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-                "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                "ORDER BY S.RDB$FIELD_POSITION"));
-            s.setParams({table});
-            s.execute();
-            while (s.fetch()) pkColumns_ << s.value(0).toString();
-        }
+        if (!table.isEmpty()) pkColumns_ = conn_->primaryKey(table);
     }
     QStringList keys;
     bool marked = false;
