@@ -640,6 +640,8 @@ public:
     bool AssignObject(QObject* Source, const QStringList& Properties, bool ShowError, const QList<QObject*>& Targets);
     // Spreadsheet column letters of a 1-based column index (1 "A", 27 "AA").
     static QString GridCollNameBul(int ACollIndex);
+    // Opens the pick list of the active cell editor (F2, then Alt+Down).
+    static void GridPickListAutoPopup(QWidget* Form);
 
     // ---- List-form filtering, sort order and wait panel (ZtGenelFiltre.cpp) ----
     // Appends one line per filter condition of the group to the SQL of Ds (a

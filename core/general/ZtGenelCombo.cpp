@@ -5,6 +5,8 @@
 #include "platform/db/Field.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 
@@ -132,4 +134,16 @@ QString TZtGenelCmp::GridCollNameBul(int ACollIndex) {
     QString r;
     for (int n = ACollIndex; n > 0; n = (n - 1) / 26) r.prepend(QChar(u'A' + (n - 1) % 26));
     return r;
+}
+
+void TZtGenelCmp::GridPickListAutoPopup(QWidget* Form) {
+    QWidget* active = Form ? Form->focusWidget() : nullptr;
+    if (!active) return;
+    // F2 opens the cell editor, Alt+Down its pick list
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier));
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier));
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::AltModifier));
+    QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
 }

@@ -256,6 +256,15 @@ TEST_F(EntryForm, EnterIsLeftAloneInADroppedDownCombo) {
     combo->hidePopup();
 }
 
+TEST_F(EntryForm, PickListOpensThroughAltDown) {
+    combo->setFocus();
+    QCoreApplication::processEvents();
+    TZtGenelCmp::GridPickListAutoPopup(&form);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+}
+
 TEST(ToolBarWidth, NarrowToolBarIsLeftAloneAndAWideOneShortened) {
     QWidget parent;
     parent.resize(2000, 100);

@@ -382,6 +382,37 @@ TEST_F(FormGosterTest, LeavingAPageTakesTheFocusFromItsEditorAndCtrlTabTurnsPage
     EXPECT_EQ(card->tabs->currentIndex(), 0);
 }
 
+TEST(FindComponentTest, FindsInsideFramesButNeverTheFrameItself) {
+    QDialog form;
+    auto* frame = new QWidget(&form);
+    frame->setObjectName(QStringLiteral("FR_Adres"));
+    frame->setProperty("ztFrame", true);
+    auto* inside = new QLineEdit(frame);
+    inside->setObjectName(QStringLiteral("EdAdres"));
+    auto* fields = new QWidget(&form);
+    fields->setProperty("ztOzelAlan", true);
+    auto* custom = new QLineEdit(fields);
+    custom->setObjectName(QStringLiteral("OZEL1"));
+    auto* own = new QLineEdit(&form);
+    own->setObjectName(QStringLiteral("EdAdi"));
+    EXPECT_EQ(TZtGenelCmp::FindComponent(&form, QStringLiteral("EdAdres")), inside);
+    EXPECT_EQ(TZtGenelCmp::FindComponent(&form, QStringLiteral("OZEL1")), custom);
+    EXPECT_EQ(TZtGenelCmp::FindComponent(&form, QStringLiteral("EdAdi")), own);
+    EXPECT_EQ(TZtGenelCmp::FindComponent(&form, QStringLiteral("FR_Adres")), nullptr);
+    EXPECT_EQ(TZtGenelCmp::FindComponent(&form, QStringLiteral("edadi")), nullptr) << "names compared exactly";
+}
+
+TEST_F(FormGosterTest, OpeningTimesAreRecordedPerClassWhenSwitchedOn) {
+    QTemporaryDir dir;
+    qputenv("LUMORA_HOME", dir.path().toUtf8());
+    genel.FormCreateTimeStep = true;
+    QWidget* f = show(nullptr, false, false, -1);
+    genel.FormCreateTimeStep = false;
+    qunsetenv("LUMORA_HOME");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db"))));
+}
+
 } // namespace
 
 #include "FormGosterTest.moc"
