@@ -29,6 +29,20 @@ TZTFormHeader::TZTFormHeader(QWidget* owner) : QFrame(owner) {
     setFixedHeight(30);
     setMinimumWidth(0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (owner) {
+        owner->installEventFilter(this);
+        alignTop();
+    }
+}
+
+void TZTFormHeader::alignTop() {
+    // aligned to the top of a parent that lays out nothing itself
+    if (QWidget* p = parentWidget(); p && !p->layout()) setGeometry(0, 0, p->width(), height());
+}
+
+bool TZTFormHeader::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::Resize) alignTop();
+    return QFrame::eventFilter(o, e);
 }
 
 void TZTFormHeader::SetStartColor(const QColor& c) {

@@ -83,10 +83,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void Loaded();
+    void alignTop();
     int effectiveImageIndex() const;
     QColor FStartColor{99, 147, 206};
     QColor FEndColor{229, 239, 255};

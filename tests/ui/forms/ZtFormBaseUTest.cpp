@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -85,6 +86,17 @@ TEST(ZTFormHeaderTest, TitleAndImageIndexNotifyOncePerChange) {
     EXPECT_TRUE(h.TitleFont().bold());
     h.setProperty("About", QStringLiteral("x"));
     EXPECT_EQ(h.property("About").toString(), QStringLiteral("s1.02"));
+}
+
+TEST(ZTFormHeaderTest, SitsAcrossTheTopOfItsForm) {
+    TZtFormBaseF form;
+    auto* h = new TZTFormHeader(&form);
+    form.resize(600, 400);
+    form.show();
+    EXPECT_EQ(h->geometry(), QRect(0, 0, 600, 30));
+    form.resize(700, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->width(), 700);
 }
 
 TEST(ZTFormHeaderTest, MenuItemGivesTitleWithoutAmpersandAndItsImage) {
