@@ -102,14 +102,20 @@ TD_Genel::TD_Genel()
 }
 
 TD_Genel::~TD_Genel() {
-    for (db::DataSet* ds : std::initializer_list<db::DataSet*>{
-             &Ayar_Ds, &Ayar2_Ds, &Doviz_Ds, &DovizHr_Ds, &Grup_Ds, &GrupAra_Ds, &GrupAlt_Ds, &PerLog_Ds,
-             &PerLogAra_Ds, &DelLog_Ds, &Update_Ds, &Resim_Ds, &NewKodu_SQL, &NewKoduR_SQL, &Genel_SQL,
-             &Personel_SQL, &Personel_Q, &Resim_SQL, &IBSQL1})
-        ds->close();
-    if (Resim_DB.Connected()) Resim_DB.disconnect();
-    if (Lumora_DB.Connected()) Lumora_DB.disconnect();
+    BaglantiKes(Resim_DB);
+    BaglantiKes(Lumora_DB);
     if (D_Genel == this) D_Genel = nullptr;
+}
+
+void TD_Genel::BaglantiKes(TZtAdConnection& Connection) {
+    for (TZtAdQuery* q : {&Ayar_Ds, &Ayar2_Ds, &Doviz_Ds, &DovizHr_Ds, &Grup_Ds, &GrupAra_Ds, &GrupAlt_Ds, &PerLog_Ds,
+                          &PerLogAra_Ds, &DelLog_Ds, &Update_Ds, &Resim_Ds, &NewKodu_SQL, &NewKoduR_SQL, &Genel_SQL,
+                          &Personel_SQL, &Personel_Q, &Resim_SQL, &IBSQL1})
+        if (&q->AdConnection() == &Connection) {
+            q->close();
+            q->unprepare();
+        }
+    if (Connection.Connected()) Connection.disconnect();
 }
 
 void TD_Genel::Lumora_DBAfterConnect() {

@@ -36,6 +36,10 @@ public:
     // The scripts of the price-log triggers: "DELETE", "STOK_SFD_TRG", "STOKDVZ_SFD_TRG".
     static QString HolderSFLogTrg(const QString& name);
 
+    // Closes the datasets of a connection (their statements go with the
+    // attachment) and disconnects it.
+    void BaglantiKes(TZtAdConnection& Connection);
+
     // Every time the year database connects. Does nothing until the
     // transport module exists (Nakliye set).
     void Lumora_DBAfterConnect();

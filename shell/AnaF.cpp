@@ -1,0 +1,361 @@
+#include "shell/AnaF.h"
+
+#include "company/D_Sirket.h"
+#include "core/data/UThreadStringList.h"
+#include "core/general/SQLHelper.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/EssException.h"
+#include "core/util/TextLines.h"
+#include "platform/db/Field.h"
+#include "shell/AyarIni.h"
+#include "shell/AyarVarsayilan.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/Klasor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+TAnaF* AnaF = nullptr;
+TZtTessaroGenelCmp* ThreadGenelCmp = nullptr;
+TThreadStringList *ThreadStrParams = nullptr, *ThreadSourceDBParams = nullptr;
+bool IkinciKopya = false, IlkAcilis = true, SadeceYedekleme = false, SirketDegisiyor = false;
+qint16 MesajTipi = 1;
+QString MposDosyaYolu;
+QString AktifKullanici, SirketVeriYolu, SunucuAdi;
+bool YetkiliGiris = false;
+
+namespace anaf {
+
+namespace {
+QList<std::pair<QString, ModulFabrikasi>>& kayitlar() {
+    static QList<std::pair<QString, ModulFabrikasi>> k;
+    return k;
+}
+const char* const kModulSirasi[] = {"D_Cari",   "D_Kasa",   "D_Stok",  "D_Fatura", "D_Irsaliye",
+                                    "D_Teklif", "D_Siparis", "D_CekSen", "D_Taksit", "D_Banka",
+                                    "D_Servis", "D_Nakliye", "D_Uretim"};
+} // namespace
+
+void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika) { kayitlar().append({Ad, std::move(Fabrika)}); }
+void ModulKayitlariniTemizle() { kayitlar().clear(); }
+std::function<void()> GirisFormuAc, YedeklemeFormuAc, SatisFaturasiAc, AlisFaturasiAc;
+std::function<bool()> SirketSecimFormuAc;
+std::function<void(int)> OturumLoguYaz;
+std::function<bool()> KapatmaOnayi = [] {
+    return QMessageBox::question(nullptr, QStringLiteral("Soru"),
+                                 QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+};
+std::function<void()> ProgramiSonlandir = [] { std::_Exit(0); };
+std::function<void(const QString&)> YasamKaydi;
+void Kaydet(const QString& Olay) {
+    if (YasamKaydi) YasamKaydi(Olay);
+}
+
+} // namespace anaf
+
+namespace {
+
+bool yilBagli() { return D_Genel && D_Genel->Lumora_DB.Connected(); }
+
+QString ayarText(const char* n) {
+    if (!D_Genel || !D_Genel->Ayar_Ds.active()) return {};
+    const db::Field* f = D_Genel->Ayar_Ds.findField(QString::fromLatin1(n));
+    return f ? f->asString() : QString();
+}
+
+void hassasiyetAyarla() {
+    if (!D_Genel || !D_Genel->Ayar_Ds.active()) return;
+    hassasiyet::Oku(D_Genel->Ayar_Ds);
+    hassasiyet::Uygula([](const QString& m, const QString& d) -> db::DataSet* {
+        if (m == QLatin1String("D_Genel") && d == QLatin1String("DovizHr_Ds")) return &D_Genel->DovizHr_Ds;
+        return nullptr;  // the other modules register their datasets when they come
+    });
+}
+
+// The wait bracket of a long operation: the window is disabled until it ends.
+struct Bekle {
+    QWidget* form;
+    explicit Bekle(QWidget* f) : form(f) {
+        form->setEnabled(false);
+        form->setStatusTip(QStringLiteral("Lütfen Bekleyiniz..."));
+    }
+    ~Bekle() {
+        form->setEnabled(true);
+        form->setStatusTip(QString());
+    }
+};
+
+} // namespace
+
+TAnaF::TAnaF(const QStringList& Args, QWidget* parent) : QMainWindow(parent), args_(Args) {
+    setObjectName(QStringLiteral("AnaF"));
+    setMinimumSize(760, 600);
+    AnaF = this;
+    formCreate();
+    anaf::Kaydet(QStringLiteral("+AnaF"));
+}
+
+TAnaF::~TAnaF() {
+    if (!kapatildi_) kapat();
+    // FormDestroy
+    sqlHelper_.reset();
+    exception_.reset();
+    if (ZtGenel1 == genel_.get()) ZtGenel1 = nullptr;
+    genel_.reset();
+    ThreadStrParams = ThreadSourceDBParams = nullptr;
+    threadStr_.reset();
+    threadSourceDB_.reset();
+    ThreadGenelCmp = nullptr;
+    threadGenel_.reset();
+    if (AnaF == this) AnaF = nullptr;
+    anaf::Kaydet(QStringLiteral("-AnaF"));
+}
+
+void TAnaF::formCreate() {
+    genel_ = std::make_unique<TZtTessaroGenelCmp>(this);
+    genel_->setObjectName(QStringLiteral("ZtGenel1"));
+    genel_->FormMaximized = false;
+    genel_->DBCharSet = QStringLiteral("WIN1254");
+    genel_->DBCollate = QStringLiteral("PXW_TURK");
+    genel_->MainForm = this;
+    ZtGenel1 = genel_.get();
+    threadStr_ = std::make_unique<TThreadStringList>();
+    threadSourceDB_ = std::make_unique<TThreadStringList>();
+    ThreadStrParams = threadStr_.get();
+    ThreadSourceDBParams = threadSourceDB_.get();
+    genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, nullptr,
+                         nullptr, dtTimeStamp, nullptr, nullptr);
+    ayarini::DegerleriTanimla(FSAyar);
+    ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));
+    MesajTipi = qint16(FSAyar.StoredValue1(QStringLiteral("MESAJ_TIPI")).toInt());
+    genel_->FormGosterimTipi =
+        TZtFormGosterimTipi(qBound(1, FSAyar.StoredValue1(QStringLiteral("MDI_TURU")).toInt() + 1, 3));
+    TErrRec rec;
+    rec.ErrFileName = UygulamaDizini() + QStringLiteral("err.txt");
+    rec.MaxLine = 20000;
+    rec.PictureDir = genel_->TempDizini();
+    rec.AutoSave = true;
+    rec.ProgAdVers = QStringLiteral("Lumora ") + ProgramSurumu;
+    exception_ = std::make_unique<EssExceptionClass>(rec);
+    exception_->SetActive(true);
+    sqlHelper_ = std::make_unique<TSQLHelper>(genel_.get());
+    threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
+    ThreadGenelCmp = threadGenel_.get();
+    SetCaption();
+    QApplication::setApplicationDisplayName(windowTitle());
+    QMenu* sistem = menuBar()->addMenu(QStringLiteral("Sistem"));
+    sistem->setObjectName(QStringLiteral("Sistem1"));
+    KlasikMenu1 = sistem->addAction(
+        FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toString() == QLatin1String("1")
+            ? QStringLiteral("Klasik Menü")
+            : QStringLiteral("Masaüstü Menü"));
+    KlasikMenu1->setObjectName(QStringLiteral("KlasikMenu1"));
+    QAction* oturum = sistem->addAction(QStringLiteral("Oturumu Kapat"), this, &TAnaF::OturumukapatClick);
+    oturum->setObjectName(QStringLiteral("Oturumukapat"));
+    QAction* sirket = sistem->addAction(QStringLiteral("Şirket Seçimi"), this, &TAnaF::irketSeimi1Click);
+    sirket->setObjectName(QStringLiteral("irketSeimi1"));
+    Notlar1 = menuBar()->addMenu(QStringLiteral("Notlar"));
+    Notlar1->setObjectName(QStringLiteral("Notlar1"));
+    Notlar1->menuAction()->setVisible(!IkinciKopya);
+    Notlar1->menuAction()->setEnabled(!IkinciKopya);
+    // ZtSr.Ini holds exactly the version text
+    textlines::write(VeriIniDizini() + QStringLiteral("ZtSr.Ini"), {ProgramSurumu});
+    BtnSirket = new QLabel(QStringLiteral("..."), this);
+    BtnSirket->setObjectName(QStringLiteral("BtnSirket"));
+    BtnKullanici = new QLabel(this);
+    BtnKullanici->setObjectName(QStringLiteral("BtnKullanici"));
+    statusBar()->addWidget(BtnSirket, 1);
+    statusBar()->addWidget(BtnKullanici, 1);
+    auto* tarih = new QLabel(this);
+    tarih->setObjectName(QStringLiteral("LabelTarih"));
+    static const char* const gunler[] = {"Pazar  ", "Pazartesi  ", "Salı  ", "Çarşamba  ",
+                                         "Perşembe  ", "Cuma  ", "Cumartesi  "};
+    const QDate bugun = QDate::currentDate();
+    tarih->setText(bugun.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                   QString::fromUtf8(gunler[bugun.dayOfWeek() % 7]));
+    statusBar()->addPermanentWidget(tarih);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TAnaF::SetCaption() {
+    const QString surum = ProgramSurumu;
+    const QString beta = surum.size() == 11 ? QStringLiteral(" (Beta-%1)").arg(surum.right(2)) : QString();
+    QString c = QStringLiteral("DRAVOSEN Lumora ") + surum.left(8) + beta;
+    const QString sektor = ayarText("SEKTOR");
+    if (!sektor.isEmpty()) c += QStringLiteral(" - ") + sektor;
+    if (BtnSirket && BtnSirket->text() != QLatin1String("...") && !BtnSirket->text().isEmpty())
+        c += QStringLiteral("  -  ") + BtnSirket->text();
+    setWindowTitle(c);
+}
+
+bool TAnaF::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && IlkAcilis)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + ZT_WM_ERTELENMIS_BASLANGIC)));
+    if (e->type() == QEvent::Type(QEvent::User + ZT_WM_ERTELENMIS_BASLANGIC)) {
+        if (IlkAcilis) ErtelenmisBaslangic();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TAnaF::modulleriOlustur() {
+    for (const char* ad : anaf::kModulSirasi)
+        for (const auto& [n, f] : anaf::kayitlar())
+            if (n == QLatin1String(ad) && !ModulAdlari().contains(n)) {
+                moduller_.append({n, f()});
+                anaf::Kaydet(QLatin1Char('+') + n);
+            }
+}
+
+void TAnaF::modulleriBirak() {
+    while (!moduller_.isEmpty()) {
+        const QString n = moduller_.first().first;
+        moduller_.removeFirst();  // freed in creation order
+        anaf::Kaydet(QLatin1Char('-') + n);
+    }
+}
+
+QStringList TAnaF::ModulAdlari() const {
+    QStringList l;
+    for (const auto& m : moduller_) l << m.first;
+    return l;
+}
+
+void TAnaF::ErtelenmisBaslangic() {
+    if (!IlkAcilis) return;
+    BtnSirket->clear();
+    if (!args_.isEmpty() && args_.first().toLower() == QLatin1String("-g")) SadeceYedekleme = true;
+    modulleriOlustur();
+    // The login is its own form; until it is registered the window stays up with nobody logged in.
+    if (anaf::GirisFormuAc) {
+        anaf::GirisFormuAc();
+        if (!yilBagli()) {
+            anaf::ProgramiSonlandir();
+            return;
+        }
+        if (SadeceYedekleme) {
+            if (anaf::YedeklemeFormuAc) anaf::YedeklemeFormuAc();
+            D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        }
+        if (!yilBagli()) {
+            close();
+            return;
+        }
+        if (ayarText("ANAFORM_STATE") == QLatin1String("1"))
+            resize(ayarText("ANAFORM_WIDHT").toInt(), ayarText("ANAFORM_HEIGHT").toInt());
+    }
+    IlkAcilis = false;
+    if (args_.size() >= 2 && args_[0] == QLatin1String("-mpos") &&
+        (args_[1] == QLatin1String("-satis") || args_[1] == QLatin1String("-iade"))) {
+        MposDosyaYolu = args_.mid(2).join(QLatin1Char(' '));
+        const auto& ac = args_[1] == QLatin1String("-satis") ? anaf::SatisFaturasiAc : anaf::AlisFaturasiAc;
+        if (ac) ac();
+    }
+}
+
+void TAnaF::LoginIslemleri() {
+    if (!FSAyar.Active()) FSAyar.SetActive(true);
+    if (D_Sirket) ZtGenel1->Master_DB = &D_Sirket->Sirket_DB;
+}
+
+void TAnaF::CloseControl() { FSAyar.SetActive(false); }
+
+void TAnaF::OturumukapatClick() {
+    {
+        Bekle b(this);
+        if (yilBagli()) {
+            if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
+            D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        }
+        BtnKullanici->setText(QStringLiteral("Oturum Kapalı"));
+    }
+    CloseControl();
+    if (anaf::GirisFormuAc) anaf::GirisFormuAc();
+    if (!yilBagli()) anaf::ProgramiSonlandir();
+}
+
+void TAnaF::irketSeimi1Click() {
+    const QString eski = SirketVeriYolu;
+    SirketVeriYolu.clear();
+    if (!anaf::SirketSecimFormuAc || !anaf::SirketSecimFormuAc() || SirketVeriYolu.isEmpty()) {
+        SirketVeriYolu = eski;
+        return;
+    }
+    Bekle b(this);
+    SirketDegisiyor = true;
+    struct Temizle {
+        ~Temizle() { SirketDegisiyor = false; }
+    } temizle;
+    if (anaf::OturumLoguYaz && yilBagli()) anaf::OturumLoguYaz(0);
+    D_Genel->BaglantiKes(D_Genel->Resim_DB);
+    D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+    const bool sunucu = FSAyar.StoredValue1(QStringLiteral("SERVERCLIENT")).toString().compare(
+                            QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    for (TZtAdConnection* c : {&D_Genel->Lumora_DB, &D_Genel->Resim_DB}) {
+        c->setParam(QStringLiteral("Server"), sunucu ? QString() : SunucuAdi);
+        c->setParam(QStringLiteral("Protocol"), sunucu ? QString() : QStringLiteral("TCPIP"));
+    }
+    const QString dir = SirketVeriYolu.endsWith(QLatin1Char('/')) ? SirketVeriYolu : SirketVeriYolu + QLatin1Char('/');
+    D_Genel->Lumora_DB.setParam(QStringLiteral("Database"), DosyaBul(dir, QStringLiteral("LUMORA.FDB")));
+    D_Genel->Resim_DB.setParam(QStringLiteral("Database"), DosyaBul(dir, QStringLiteral("RESIM.FDB")));
+    D_Genel->Lumora_DB.connect();
+    D_Genel->Lumora_DBAfterConnect();
+    if (QFileInfo::exists(D_Genel->Resim_DB.param(QStringLiteral("Database")))) D_Genel->Resim_DB.connect();
+    if (D_Sirket && D_Sirket->Sirket_DB.Connected() && !D_Sirket->Personel_Ds.active()) D_Sirket->Personel_Ds.open();
+    D_Genel->Ayar_Ds.open();
+    if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(1);
+    if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
+        BtnSirket->setText(D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
+                           QStringLiteral(" - ") +
+                           D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("KISAAD")).asString() + QStringLiteral(" \\ ") +
+                           QString::number(SeciliCalismaYili));
+    SetCaption();
+    ThreadGenelCmp->Assign(*ZtGenel1);
+    if (!D_Genel->Ayar_Ds.isEmpty()) {
+        LoginIslemleri();
+    } else if (YetkiliGiris) {
+        DefaultAyariYukle(*D_Genel, UygulamaDizini());
+    } else {
+        ZtGenel1->MesajBilgi(QStringLiteral("Bu Şirket/Çalışma Yılı için Ayarlar yapılmamış...\r\n"
+                                            "Ayarların yetkili tarafından yapılması gerekmektedir."));
+        OturumukapatClick();
+        return;
+    }
+    hassasiyetAyarla();
+    ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
+    if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
+        SeciliSirketKodu = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+}
+
+void TAnaF::closeEvent(QCloseEvent* e) {
+    if (kapatildi_) {
+        e->accept();
+        return;
+    }
+    if (anaf::KapatmaOnayi && !anaf::KapatmaOnayi()) {
+        e->ignore();
+        return;
+    }
+    kapat();
+    e->accept();
+}
+
+void TAnaF::kapat() {
+    kapatildi_ = true;
+    if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
+    modulleriBirak();
+    if (D_Genel) {
+        D_Genel->BaglantiKes(D_Genel->Resim_DB);
+        anaf::Kaydet(QStringLiteral("-Resim_DB"));
+        D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        anaf::Kaydet(QStringLiteral("-Lumora_DB"));
+    }
+}

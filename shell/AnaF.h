@@ -1,0 +1,95 @@
+#pragma once
+// The main window and the program's life cycle: what its creation builds
+// for the whole program, the deferred start-up on the first activation,
+// log off, the switch of company and working year, and the shutdown.
+#include "core/util/ZtStorage.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class TThreadStringList;
+class TZtTessaroGenelCmp;
+class TSQLHelper;
+class EssExceptionClass;
+
+// The private message that starts the deferred start-up.
+inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
+
+class TAnaF : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TAnaF(const QStringList& Args, QWidget* parent = nullptr);
+    ~TAnaF() override;
+
+    TZtStorage FSAyar;  // Ayar.Ini
+    QMenu* Notlar1 = nullptr;
+    QAction* KlasikMenu1 = nullptr;
+    QLabel* BtnSirket = nullptr;     // header section 0: the company line
+    QLabel* BtnKullanici = nullptr;  // header section 1: the user line
+
+    // The deferred start-up (message 5141).
+    void ErtelenmisBaslangic();
+    // After every successful login and after a company switch.
+    void LoginIslemleri();
+    // Log off and log in again.
+    void OturumukapatClick();
+    void CloseControl();
+    // Switch company and working year.
+    void irketSeimi1Click();
+    void SetCaption();
+    // The module data modules that exist now, in creation order.
+    QStringList ModulAdlari() const;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void formCreate();
+    void modulleriOlustur();
+    void modulleriBirak();
+    void kapat();  // what the close does once confirmed
+    QStringList args_;
+    std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
+    std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;
+    std::unique_ptr<TSQLHelper> sqlHelper_;
+    std::unique_ptr<EssExceptionClass> exception_;
+    QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
+    bool kapatildi_ = false;
+};
+
+extern TAnaF* AnaF;
+extern TZtTessaroGenelCmp* ThreadGenelCmp;
+extern TThreadStringList *ThreadStrParams, *ThreadSourceDBParams;
+extern bool IkinciKopya, IlkAcilis, SadeceYedekleme, SirketDegisiyor;
+extern qint16 MesajTipi;
+extern QString MposDosyaYolu;
+// Session globals written by the login.
+extern QString AktifKullanici, SirketVeriYolu, SunucuAdi;
+extern bool YetkiliGiris;
+inline const QString ProgramSurumu = QStringLiteral("s7.04.23");
+
+// What the program's own parts register that is built elsewhere; each may
+// be empty. A module data module is made by its factory and freed when the
+// last reference goes.
+namespace anaf {
+using ModulFabrikasi = std::function<std::shared_ptr<void>()>;
+// Registers the factory of a module data module by its global's name
+// ("D_Cari" ... "D_Uretim"); the deferred start-up makes them in the fixed order.
+void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika);
+void ModulKayitlariniTemizle();
+extern std::function<void()> GirisFormuAc;        // the login, shown modally
+extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
+extern std::function<void()> YedeklemeFormuAc;    // "Yedekleme - Geri Yükleme"
+extern std::function<void()> SatisFaturasiAc, AlisFaturasiAc;
+extern std::function<void(int Giris)> OturumLoguYaz;
+extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
+extern std::function<void()> ProgramiSonlandir;   // ends the process at once
+// Records the creation and freeing of the program's parts ("+D_Genel", "-AnaF" ...).
+extern std::function<void(const QString&)> YasamKaydi;
+void Kaydet(const QString& Olay);
+} // namespace anaf

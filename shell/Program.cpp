@@ -1,0 +1,72 @@
+#include "shell/Program.h"
+
+#include "company/D_Sirket.h"
+#include "core/general/ZtGenel.h"
+#include "platform/SingleInstance.h"
+#include "shell/AnaF.h"
+#include "shell/D_Genel.h"
+#include "shell/Klasor.h"
+#include "ui/forms/MessageForm.h"
+#include "ui/forms/ZtApplication.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TProgram::~TProgram() {
+    Ana.reset();
+    Genel.reset();
+    anaf::Kaydet(QStringLiteral("-D_Genel"));
+    Sirket.reset();
+    anaf::Kaydet(QStringLiteral("-D_Sirket"));
+}
+
+namespace {
+
+std::unique_ptr<QWidget> splash() {
+    auto w = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    w->setObjectName(QStringLiteral("SplashF"));
+    auto* l = new QVBoxLayout(w.get());
+    auto* t = new QLabel(QStringLiteral("DRAVOSEN Lumora\n%1").arg(ProgramSurumu), w.get());
+    t->setAlignment(Qt::AlignCenter);
+    l->addWidget(t);
+    w->resize(420, 240);
+    return w;
+}
+
+} // namespace
+
+void ProgramOlustur(TProgram& P, const QStringList& Args) {
+    P.SplashF = splash();
+    if (Args.isEmpty() || Args.first().toLower() != QLatin1String("-sp")) {
+        P.SplashF->show();
+        P.SplashF->repaint();
+        anaf::Kaydet(QStringLiteral("+SplashF"));
+    }
+    P.Genel = std::make_unique<TD_Genel>();
+    D_Genel = P.Genel.get();
+    anaf::Kaydet(QStringLiteral("+D_Genel"));
+    P.Sirket = std::make_unique<TD_Sirket>();
+    D_Sirket = P.Sirket.get();
+    D_Sirket->VeriDizini = VeriDizini();
+    anaf::Kaydet(QStringLiteral("+D_Sirket"));
+    P.Ana = std::make_unique<TAnaF>(Args);
+    D_Sirket->YedekDizin = P.Ana->FSAyar.StoredValue1(QStringLiteral("YEDEKDIZIN")).toString();
+    P.SplashF->close();
+    P.SplashF.reset();
+    anaf::Kaydet(QStringLiteral("-SplashF"));
+}
+
+int LumoraMain(int argc, char** argv) {
+    platform::SingleInstance lock(QStringLiteral("ZTLUMORA"));
+    // a second copy runs with the notes switched off
+    IkinciKopya = lock.heldElsewhere();
+    TZtApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+    RegisterMessageForm();
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    TProgram p;
+    ProgramOlustur(p, args);
+    p.Ana->show();
+    return app.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The main block of the main program.
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+class TAnaF;
+class TD_Genel;
+class TD_Sirket;
+
+// What the main block creates, freed in the order of FormDestroy and the
+// application's own freeing: the main form, then D_Genel and D_Sirket.
+struct TProgram {
+    std::unique_ptr<QWidget> SplashF;
+    std::unique_ptr<TD_Genel> Genel;
+    std::unique_ptr<TD_Sirket> Sirket;
+    std::unique_ptr<TAnaF> Ana;
+    ~TProgram();
+};
+
+// Steps of the main block after the lock: the splash unless the first
+// argument is "-sp", then D_Genel, D_Sirket and the main form in this order,
+// then the splash goes. Args are the command-line words after the program.
+void ProgramOlustur(TProgram& P, const QStringList& Args);
+// The whole main block: the lock, the application, the message loop.
+int LumoraMain(int argc, char** argv);

@@ -1,0 +1,199 @@
+#include "company/D_Sirket.h"
+#include "core/general/ZtGenel.h"
+#include "platform/SingleInstance.h"
+#include "platform/db/Field.h"
+#include "shell/AnaF.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/Program.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnaFTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        IkinciKopya = SadeceYedekleme = SirketDegisiyor = YetkiliGiris = false;
+        MposDosyaYolu.clear();
+        SirketVeriYolu.clear();
+        anaf::YasamKaydi = [this](const QString& e) { olaylar << e; };
+        anaf::KapatmaOnayi = [this] { return kapatSor++, kapatEvet; };
+        anaf::ProgramiSonlandir = [this] { ++sonlandir; };
+        for (const char* n : {"D_Uretim", "D_Cari", "D_Stok"})
+            anaf::ModulKaydet(QString::fromLatin1(n), [] { return std::make_shared<int>(0); });
+    }
+    void TearDown() override {
+        p.reset();
+        anaf::ModulKayitlariniTemizle();
+        anaf::YasamKaydi = nullptr;
+        anaf::GirisFormuAc = anaf::YedeklemeFormuAc = anaf::SatisFaturasiAc = anaf::AlisFaturasiAc = nullptr;
+        anaf::SirketSecimFormuAc = nullptr;
+        qunsetenv("LUMORA_HOME");
+    }
+    void baslat(const QStringList& args) {
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, args);
+        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = 1;
+        };
+    }
+    QString yilDb(const QString& sub) {
+        QDir().mkpath(dir.filePath(sub));
+        return testdb::freshDatabase(schema::DbKind::Year, dir.filePath(sub), QStringLiteral("LUMORA.FDB"));
+    }
+    void baglan(const QString& path) {
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"), path);
+        D_Genel->Lumora_DB.connect();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    QStringList olaylar, mesajlar;
+    int kapatSor = 0, sonlandir = 0;
+    bool kapatEvet = true;
+};
+
+TEST_F(AnaFTest, StartUpAndShutdownOrder) {
+    baslat({});
+    EXPECT_EQ(olaylar, (QStringList{"+SplashF", "+D_Genel", "+D_Sirket", "+AnaF", "-SplashF"}));
+    olaylar.clear();
+    QCoreApplication::sendEvent(p->Ana.get(), new QEvent(QEvent::WindowActivate));
+    QCoreApplication::sendPostedEvents(p->Ana.get());
+    EXPECT_EQ(olaylar, (QStringList{"+D_Cari", "+D_Stok", "+D_Uretim"}));
+    EXPECT_FALSE(IlkAcilis);
+    // a later activation does not start again
+    QCoreApplication::sendEvent(p->Ana.get(), new QEvent(QEvent::WindowActivate));
+    QCoreApplication::sendPostedEvents(p->Ana.get());
+    EXPECT_EQ(p->Ana->ModulAdlari(), (QStringList{"D_Cari", "D_Stok", "D_Uretim"}));
+    olaylar.clear();
+    kapatEvet = false;
+    EXPECT_FALSE(p->Ana->close());  // the question was answered Cancel
+    EXPECT_TRUE(olaylar.isEmpty());
+    kapatEvet = true;
+    EXPECT_TRUE(p->Ana->close());
+    p.reset();
+    EXPECT_EQ(olaylar, (QStringList{"-D_Cari", "-D_Stok", "-D_Uretim", "-Resim_DB", "-Lumora_DB", "-AnaF", "-D_Genel",
+                                    "-D_Sirket"}));
+    EXPECT_EQ(kapatSor, 2);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data/Ini/Ayar.Ini"))));
+}
+
+TEST_F(AnaFTest, NoSplashWithSpAndASecondCopyRunsWithoutNotes) {
+    platform::SingleInstance first(QStringLiteral("ZTLUMORA"), dir.path());
+    EXPECT_FALSE(first.heldElsewhere());
+    {
+        platform::SingleInstance second(QStringLiteral("ZTLUMORA"), dir.path());
+        EXPECT_TRUE(second.heldElsewhere());
+        IkinciKopya = second.heldElsewhere();
+    }
+    baslat({QStringLiteral("-SP")});
+    EXPECT_EQ(olaylar.first(), QStringLiteral("+D_Genel"));
+    EXPECT_FALSE(p->Ana->Notlar1->menuAction()->isVisible());
+    EXPECT_TRUE(p->Ana->windowTitle().startsWith(QStringLiteral("DRAVOSEN Lumora s7.04.23")));
+}
+
+TEST_F(AnaFTest, SwitchesMposAndBackupOnly) {
+    int satis = 0, alis = 0, yedek = 0;
+    anaf::SatisFaturasiAc = [&] { ++satis; };
+    anaf::AlisFaturasiAc = [&] { ++alis; };
+    baslat({QStringLiteral("-mpos"), QStringLiteral("-satis"), QStringLiteral("a.txt"), QStringLiteral("b")});
+    p->Ana->ErtelenmisBaslangic();
+    EXPECT_EQ(MposDosyaYolu, QStringLiteral("a.txt b"));
+    EXPECT_EQ(satis, 1);
+    EXPECT_EQ(alis, 0);
+    p.reset();
+    IlkAcilis = true;
+    baslat({QStringLiteral("-mpos"), QStringLiteral("-iade"), QStringLiteral("c")});
+    p->Ana->ErtelenmisBaslangic();
+    EXPECT_EQ(MposDosyaYolu, QStringLiteral("c"));
+    EXPECT_EQ(alis, 1);
+    p.reset();
+    // "-g": the backup form after the login, then the normal close
+    IlkAcilis = true;
+    const QString db = yilDb(QStringLiteral("Data/A/2026"));
+    anaf::GirisFormuAc = [&] { baglan(db); };
+    anaf::YedeklemeFormuAc = [&] { ++yedek; };
+    baslat({QStringLiteral("-G")});
+    kapatSor = 0;
+    p->Ana->show();
+    p->Ana->ErtelenmisBaslangic();
+    EXPECT_TRUE(SadeceYedekleme);
+    EXPECT_EQ(yedek, 1);
+    EXPECT_FALSE(D_Genel->Lumora_DB.Connected());
+    EXPECT_EQ(kapatSor, 1);
+    EXPECT_EQ(sonlandir, 0);
+    // a login that leaves the year database closed ends the program
+    p.reset();
+    IlkAcilis = true;
+    anaf::GirisFormuAc = [] {};
+    baslat({});
+    p->Ana->ErtelenmisBaslangic();
+    EXPECT_EQ(sonlandir, 1);
+}
+
+TEST_F(AnaFTest, LogOffAndCompanySwitch) {
+    const QString a = yilDb(QStringLiteral("Data/ACME/2025"));
+    const QString b = yilDb(QStringLiteral("Data/ACME/2026"));
+    int girisler = 0;
+    anaf::GirisFormuAc = [&] {
+        ++girisler;
+        baglan(a);
+    };
+    baslat({});
+    baglan(a);
+    p->Ana->OturumukapatClick();
+    EXPECT_EQ(p->Ana->BtnKullanici->text(), QStringLiteral("Oturum Kapalı"));
+    EXPECT_EQ(girisler, 1);
+    EXPECT_TRUE(D_Genel->Lumora_DB.Connected());
+
+    // the second year has its own precisions
+    {
+        TD_Genel other;
+        other.Lumora_DB.setParam(QStringLiteral("Database"), b);
+        other.Lumora_DB.connect();
+        other.Lumora_DB.execute(QStringLiteral("INSERT INTO AYAR (BLAYKODU, PRBRHASSAS, KUR_HASS) VALUES (1, '4', 6)"));
+        other.Lumora_DB.Transaction().commit();
+    }
+    QString hedef;
+    anaf::SirketSecimFormuAc = [&] {
+        SirketVeriYolu = hedef;
+        return !hedef.isEmpty();
+    };
+    // cancelled: the folder stays as it was
+    SirketVeriYolu = QStringLiteral("/eski");
+    p->Ana->irketSeimi1Click();
+    EXPECT_EQ(SirketVeriYolu, QStringLiteral("/eski"));
+    // an empty settings row: the administrator gets the defaults
+    YetkiliGiris = true;
+    hedef = dir.filePath(QStringLiteral("Data/ACME/2025"));
+    p->Ana->irketSeimi1Click();
+    EXPECT_EQ(D_Genel->Ayar_Ds.fieldByName(QStringLiteral("KASA_ADI")).asString(), QStringLiteral("KASA1"));
+    EXPECT_EQ(KpbHassasiyeti, 2);
+    EXPECT_FALSE(SirketDegisiyor);
+    hedef = dir.filePath(QStringLiteral("Data/ACME/2026"));
+    p->Ana->irketSeimi1Click();
+    EXPECT_EQ(KpbHassasiyeti, 4);
+    EXPECT_EQ(KurDisplayFormat, QStringLiteral(",0.000000;-,0.000000"));
+    EXPECT_EQ(D_Genel->Lumora_DB.param(QStringLiteral("Database")), b);
+    EXPECT_TRUE(mesajlar.isEmpty());
+    // another user on a year without settings is refused and logged off
+    D_Genel->Lumora_DB.execute(QStringLiteral("DELETE FROM AYAR"));
+    D_Genel->Lumora_DB.Transaction().commit();
+    YetkiliGiris = false;
+    p->Ana->irketSeimi1Click();
+    EXPECT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Bu Şirket/Çalışma Yılı için Ayarlar yapılmamış")));
+    EXPECT_EQ(girisler, 2);
+}
+
+} // namespace
