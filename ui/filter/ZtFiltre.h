@@ -2,6 +2,8 @@
 // Filter conditions: the shared builders that turn typed values into SQL
 // fragments beginning with " AND ", the substitution and bracket lists, and
 // the structured criteria of IZtFilterService.
+#include "ui/controls/ZtFieldType.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,7 +16,6 @@ enum TDateFilterType {
     dftEsit, dftKucuk, dftBuyuk, dftEsitDegil, dftKucukEsit, dftBuyukEsit, dftIsNull, dftIsNotNull, dftEmpty
 };
 enum TZTFSQLUpperType { sutYok, sutVT, sutSART, sutVTSART };
-enum TZtFFieldType { FtString, ftInteger };
 enum TZtFiltreLangEditSQLOperator { soprIN, soprLIKE, soprEqual };
 enum TZtFiltreLangEditSQLCompare { lngEdCmpOR, lngEdCmpAND };
 enum TZtFilterServiceCompOperator {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace ztfiltre;
 
@@ -40,13 +41,14 @@ QString orOwn(const QString& given, const QString& own) { return given.isEmpty()
 
 // ---- TZtFiltreEdit
 
-TZtFiltreEdit::TZtFiltreEdit(QWidget* parent) : QLineEdit(parent) {
+TZtFiltreEdit::TZtFiltreEdit(QWidget* parent) : TZtBtnEdit(parent) {
+    SetButtonVisible(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (SyncEdit && SyncEdit != this) SyncEdit->setText(t);
     });
 }
 
-QString TZtFiltreEdit::GetTanim() { return QStringLiteral("Metin filtre kutusu"); }
+QString TZtFiltreEdit::GetTanim() const { return QStringLiteral("Metin filtre kutusu"); }
 
 void TZtFiltreEdit::keyPressEvent(QKeyEvent* e) {
     if (F_FieldType == ftInteger) {
@@ -58,12 +60,8 @@ void TZtFiltreEdit::keyPressEvent(QKeyEvent* e) {
             e->accept();
             return;
         }
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            e->accept();
-            return;
-        }
     }
-    QLineEdit::keyPressEvent(e);
+    TZtBtnEdit::keyPressEvent(e);
 }
 
 QString TZtFiltreEdit::templateCode(bool lower) const {
@@ -87,10 +85,54 @@ TZtFilterCriteriaPtr TZtFiltreEdit::GetFilterCodeEx(const QString& FieldName, co
     return BuildFilterCriteria(orOwn(FieldName, F_FieldName), text(), QString(F_Ayirac), F_FilterType);
 }
 
-TZtFiltreBtnEdit::TZtFiltreBtnEdit(QWidget* parent) : TZtFiltreEdit(parent) {
-    QAction* b = addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
-    b->setText(QStringLiteral("..."));
-    connect(b, &QAction::triggered, this, &TZtFiltreBtnEdit::ButtonClick);
+TZtFiltreBtnEdit::TZtFiltreBtnEdit(QWidget* parent) : TZtFiltreEdit(parent) { SetButtonVisible(true); }
+
+// ---- TZtFiltreLangEdit
+
+TZtFiltreLangEdit::TZtFiltreLangEdit(QWidget* parent) : TZtLangEditBase(parent) {}
+
+QString TZtFiltreLangEdit::GetTanim() const { return QStringLiteral("Çoklu seçimli filtre kutusu"); }
+
+void TZtFiltreLangEdit::SetZT_SQLCompare(TZtFiltreLangEditSQLCompare v) {
+    if (v == lngEdCmpAND && op_ == soprIN)
+        throw std::invalid_argument(QStringLiteral("AND operatörü IN ile birlikte kullanılamaz!").toStdString());
+    cmp_ = v;
+}
+
+void TZtFiltreLangEdit::RestoreDefaultChecks() {
+    if (!ZT_FilterDefaultVal.trimmed().isEmpty()) ZT_SetCheckedValue(ZT_FilterDefaultVal);
+}
+
+QString TZtFiltreLangEdit::fromList(const QString& column, const QString& list) const {
+    if (op_ == soprIN) return QStringLiteral(" AND %1 IN(%2) ").arg(column, QString(list).replace('*', ','));
+    QStringList parts;
+    for (QString e : list.split(QLatin1Char(','))) {
+        e.remove(QLatin1Char('\''));
+        if (op_ == soprLIKE) parts << column + " LIKE " + QuotedStr("%" + e + "%");
+        else parts << column + "=" + (ZT_FieldType == ftInteger ? e : QuotedStr(e));
+    }
+    return " AND (" + parts.join(cmp_ == lngEdCmpAND ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + ")";
+}
+
+QString TZtFiltreLangEdit::GetFilterCode(const QString& FieldName, const QString& FilterGroup) const {
+    const QString col = orOwn(FieldName, ZT_FieldName);
+    if (col.trimmed().isEmpty() || ZT_FilterGroup != FilterGroup) return {};
+    const QString checked = ZT_GetCheckedValue();
+    if (!checked.trimmed().isEmpty()) return fromList(col, checked);
+    if (!ZT_FilterAllItems) return {};
+    QStringList all;
+    const QStringList items = ZT_Items(), values = ZT_Values();
+    for (int i = 0; i < items.size() && i < values.size(); ++i)
+        if (!items[i].trimmed().isEmpty()) all << (ZT_FieldType == ftInteger ? values[i] : QuotedStr(values[i]));
+    if (all.isEmpty()) return {};
+    QString r = fromList(col, all.join(QLatin1Char(',')));
+    if ((op_ == soprIN && items.size() > 1000) || r.size() > 3500)
+        r = QStringLiteral(" AND %1 IS NOT NULL ").arg(col);
+    return r;
+}
+
+TZtFilterCriteriaPtr TZtFiltreLangEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
+    return SQLCodeCriteria(GetFilterCode(FieldName, FilterGroup));
 }
 
 // ---- TZtFiltreComboBox

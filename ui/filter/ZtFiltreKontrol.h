@@ -4,6 +4,7 @@
 // filter group a request names.
 #include "core/general/ZtFiltreUye.h"
 #include "core/general/ZtGenel.h" // TFiltreDateType
+#include "ui/controls/ZtLangEditBase.h"
 #include "ui/filter/ZtFiltre.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTimeEdit>
 #include <functional>
@@ -20,7 +20,7 @@ class QButtonGroup;
 class QLabel;
 
 
-class TZtFiltreEdit : public QLineEdit, public IZtFilterService, public IZtFiltreUye {
+class TZtFiltreEdit : public TZtBtnEdit, public IZtFilterService, public IZtFiltreUye {
     Q_OBJECT
     Q_PROPERTY(QString F_FiltreGrubu MEMBER F_FiltreGrubu)
     Q_PROPERTY(QString F_Collate MEMBER F_Collate)
@@ -39,7 +39,7 @@ public:
     QPointer<TZtFiltreEdit> SyncEdit; // mirrors this edit's text; cleared when it goes
     qint16 DatabaseType = 0;
     static QString About() { return QStringLiteral("s1.03"); }
-    static QString GetTanim();
+    QString GetTanim() const override;
 
     QString GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const;
     TZtFilterCriteriaPtr GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) override;
@@ -58,8 +58,36 @@ class TZtFiltreBtnEdit : public TZtFiltreEdit {
     Q_OBJECT
 public:
     explicit TZtFiltreBtnEdit(QWidget* parent = nullptr);
-signals:
-    void ButtonClick();
+};
+
+// A check-list filter edit: the checked values as an IN, LIKE or equality list.
+class TZtFiltreLangEdit : public TZtLangEditBase, public IZtFilterService, public IZtFiltreUye {
+    Q_OBJECT
+    Q_PROPERTY(QString ZT_FilterGroup MEMBER ZT_FilterGroup)
+public:
+    explicit TZtFiltreLangEdit(QWidget* parent = nullptr);
+    QString ZT_FieldName, ZT_FilterGroup;
+    bool ZT_FilterAllItems = false;
+    QString ZT_FilterDefaultVal; // values checked by default, as ZT_SetCheckedValue takes them
+    TZtFiltreLangEditSQLOperator ZT_SQLOperator() const { return op_; }
+    TZtFiltreLangEditSQLCompare ZT_SQLCompare() const { return cmp_; }
+    void SetZT_SQLOperator(TZtFiltreLangEditSQLOperator v) { op_ = v; }
+    // AND together with IN throws std::invalid_argument and keeps the value.
+    void SetZT_SQLCompare(TZtFiltreLangEditSQLCompare v);
+    QString GetTanim() const override;
+
+    QString GetFilterCode(const QString& FieldName, const QString& FilterGroup) const;
+    TZtFilterCriteriaPtr GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) override;
+    QString UyeFiltreKodu(const QString& g) override { return GetFilterCode({}, g); }
+    void UyeTemizle() override { ZT_CheckClearSelection(); }
+
+protected:
+    void RestoreDefaultChecks() override;
+    void AfterCheckChange() override {}
+private:
+    QString fromList(const QString& column, const QString& list) const;
+    TZtFiltreLangEditSQLOperator op_ = soprIN;
+    TZtFiltreLangEditSQLCompare cmp_ = lngEdCmpOR;
 };
 
 class TZtFiltreComboBox : public QComboBox, public IZtFilterService, public IZtFiltreUye {

@@ -268,3 +268,62 @@ TEST(ZtFiltreKontrol, EditInputAndLinks) {
     lc->SetValue("1", -1);
     EXPECT_EQ(lc->GetValue(), "1");
 }
+
+namespace {
+TZtFiltreLangEdit* langEdit(QWidget* f, const QString& col, TZtFFieldType ft, const QStringList& values) {
+    auto* e = new TZtFiltreLangEdit(f);
+    e->ZT_FieldName = col;
+    e->ZT_FieldType = ft;
+    e->SetZT_Items(values);
+    e->SetZT_Values(values);
+    return e;
+}
+} // namespace
+
+TEST_F(FiltreDb, CheckListEditGivesItsListConditions) {
+    QWidget f;
+    auto* n = langEdit(&f, "BLKODU", ftInteger, {"1", "2", "3"});
+    n->ZT_SetCheckedValue("1,3");
+    EXPECT_EQ(n->GetFilterCode({}, {}), " AND BLKODU IN(1,3) ");
+    EXPECT_EQ(keys(n->GetFilterCode({}, {})), (QList<int>{1, 3}));
+    n->SetZT_SQLOperator(soprEqual);
+    EXPECT_EQ(n->GetFilterCode({}, {}), " AND (BLKODU=1 OR BLKODU=3)");
+    EXPECT_EQ(keys(n->GetFilterCode({}, {})), (QList<int>{1, 3}));
+
+    auto* t = langEdit(&f, "CARIADI", FtString, {"ab", "cd", "Ali'nin"});
+    t->SetZT_SQLOperator(soprLIKE);
+    t->ZT_SetCheckedValue("'ab','cd'");
+    EXPECT_EQ(t->GetFilterCode({}, {}), " AND (CARIADI LIKE '%ab%' OR CARIADI LIKE '%cd%')");
+    EXPECT_EQ(keys(t->GetFilterCode({}, {})), (QList<int>{1, 2}));
+    t->SetZT_SQLCompare(lngEdCmpAND);
+    EXPECT_EQ(keys(t->GetFilterCode({}, {})), QList<int>{2});
+    t->SetZT_SQLOperator(soprIN);
+    t->SetZT_SQLCompare(lngEdCmpOR);
+    t->ZT_SetCheckedValue("'Ali''nin'");
+    EXPECT_EQ(t->GetFilterCode({}, {}), " AND CARIADI IN('Ali''nin') ");
+    EXPECT_EQ(keys(t->GetFilterCode({}, {})), QList<int>{}) << "runs; no name equals it exactly";
+    try {
+        t->SetZT_SQLCompare(lngEdCmpAND);
+        ADD_FAILURE() << "AND with IN accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "AND operatörü IN ile birlikte kullanılamaz!");
+    }
+    EXPECT_EQ(t->ZT_SQLCompare(), lngEdCmpOR);
+    EXPECT_EQ(t->GetFilterCode({}, "A"), "") << "another group";
+
+    // Nothing checked: all items, or the not-null fallback for long lists.
+    auto* a = langEdit(&f, "BLKODU", ftInteger, {"6", "7"});
+    EXPECT_EQ(a->GetFilterCode({}, {}), "");
+    a->ZT_FilterAllItems = true;
+    EXPECT_EQ(a->GetFilterCode({}, {}), " AND BLKODU IN(6,7) ");
+    QStringList many;
+    for (int i = 1; i <= 1500; ++i) many << QString::number(i);
+    auto* big = langEdit(&f, "ADET", ftInteger, many);
+    big->ZT_FilterAllItems = true;
+    EXPECT_EQ(big->GetFilterCode({}, {}), " AND ADET IS NOT NULL ");
+    EXPECT_EQ(keys(big->GetFilterCode({}, {})), (QList<int>{1, 2, 3, 5, 6, 7}));
+    // Clearing re-checks the defaults.
+    n->ZT_FilterDefaultVal = "2";
+    n->UyeTemizle();
+    EXPECT_EQ(n->ZT_GetCheckedValue(), "2");
+}

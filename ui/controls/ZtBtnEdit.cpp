@@ -1,0 +1,67 @@
+#include "ui/controls/ZtBtnEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+
+namespace {
+QString withoutBreaks(QString t) {
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    return t;
+}
+} // namespace
+
+TZtBtnEdit::TZtBtnEdit(QWidget* parent) : QLineEdit(parent) {
+    button_ = addAction(QIcon::fromTheme(QStringLiteral("go-down")), QLineEdit::TrailingPosition);
+    button_->setText(QStringLiteral("..."));
+    for (QToolButton* b : findChildren<QToolButton*>()) b->setCursor(Qt::PointingHandCursor);
+    connect(button_, &QAction::triggered, this, &TZtBtnEdit::ButtonClick);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) setText(withoutBreaks(t));
+    });
+}
+
+QString TZtBtnEdit::GetTanim() const { return QStringLiteral("Düğmeli metin kutusu"); }
+
+void TZtBtnEdit::SetButtonVisible(bool on) { button_->setVisible(on); }
+bool TZtBtnEdit::ButtonVisible() const { return button_->isVisible(); }
+
+int TZtBtnEdit::ButtonWidth() const {
+    if (!button_->isVisible()) return 0;
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (b->defaultAction() == button_) return b->width();
+    return 0;
+}
+
+void TZtBtnEdit::PasteText(const QString& Clip) {
+    if (isReadOnly()) return;
+    const QString t = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int len = hasSelectedText() ? selectedText().size() : 0;
+    const QString clip = withoutBreaks(Clip);
+    setText(withoutBreaks(t.left(start) + clip + t.mid(start + len)));
+    setCursorPosition(start + clip.size());
+}
+
+void TZtBtnEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason && !(QApplication::mouseButtons() & Qt::LeftButton)) selectAll();
+}
+
+void TZtBtnEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteText(QApplication::clipboard()->text());
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) e->accept();
+}
+
+TZtPopupForm::TZtPopupForm(QWidget* parent) : QFrame(parent, Qt::Popup) {
+    setFrameShape(QFrame::Box);
+}

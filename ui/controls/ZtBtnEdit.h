@@ -1,0 +1,38 @@
+#pragma once
+// A single-line edit with an optional embedded button: selects all text when
+// entered from the keyboard, swallows Enter, keeps no line breaks.
+#include "ui/controls/ZtFieldType.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+class QAction;
+
+class TZtBtnEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TZtBtnEdit(QWidget* parent = nullptr);
+    static QString About() { return QStringLiteral("s1.04"); }
+    virtual QString GetTanim() const;
+    void SetButtonVisible(bool on);
+    bool ButtonVisible() const;
+    // The button's width when shown, else 0.
+    int ButtonWidth() const;
+    // Pastes the clipboard text without line breaks over the selection.
+    void PasteText(const QString& Clip);
+signals:
+    void ButtonClick();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+private:
+    QAction* button_;
+};
+
+// The borderless drop-down window: closes when it loses activation or on Esc.
+class TZtPopupForm : public QFrame {
+    Q_OBJECT
+public:
+    explicit TZtPopupForm(QWidget* parent = nullptr);
+};

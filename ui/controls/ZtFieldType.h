@@ -1,0 +1,3 @@
+#pragma once
+// How values are written into SQL: quoted text or a bare number.
+enum TZtFFieldType { FtString, ftInteger };
