@@ -261,6 +261,43 @@ void TD_Sirket::yilKurallari() {
 }
 
 void TD_Sirket::yetkiKurallari() {
+    Personel_Ds.afterScroll = [this](db::DataSet& ds) {
+        if (LocateAktif) return;
+        PerSirket_Ds.close();
+        if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) return;
+        PerSirket_Ds.setSql(QStringLiteral("SELECT * FROM PERSONEL_SIRKET WHERE BLPRKODU=:BLPRKODU"));
+        PerSirket_Ds.paramByName(QStringLiteral("BLPRKODU")).setValue(F(ds, "BLPRKODU").value());
+        PerSirket_Ds.open();
+    };
+    auto personelDuzenle = [this](db::DataSet&) {
+        if (Personel_Ds.active() && !Personel_Ds.editing() && !Personel_Ds.isEmpty()) Personel_Ds.edit();
+    };
+    PerSirket_Ds.beforeEdit = personelDuzenle;
+    PerYetki_DS.beforeEdit = personelDuzenle;
+    PerSirket_Ds.afterScroll = [this](db::DataSet& ds) {
+        PerYetki_DS.close();
+        if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) return;
+        PerYetki_DS.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPRKODU=:BLPRKODU"));
+        PerYetki_DS.paramByName(QStringLiteral("BLPRKODU")).setValue(F(ds, "BLPSKODU").value());
+        PerYetki_DS.open();
+    };
+    PerSirket_Ds.beforePost = [this](db::DataSet& ds) {
+        GenIdAta(NewKoduS_SQL, F(ds, "BLPSKODU"), QStringLiteral("PERSONEL_SIRKET_GEN"));
+        if (F(ds, "BLPRKODU").isNull()) F(ds, "BLPRKODU").setValue(F(Personel_Ds, "BLPRKODU").value());
+        if (F(ds, "BLSRKODU").isNull()) F(ds, "BLSRKODU").setValue(F(Sirket_Ds, "BLSIRKETKODU").value());
+        if (PerYetki_DS.editing()) PerYetki_DS.post();
+    };
+    PerSirket_Ds.afterPost = [this](db::DataSet& ds) {
+        commitEt(Sirket_DB);
+        if (ds.afterScroll) ds.afterScroll(ds);
+    };
+    PerSirket_Ds.afterDelete = [this](db::DataSet&) { commitEt(Sirket_DB); };
+    PerSirket_Ds.afterCancel = [this](db::DataSet&) { geriAl(Sirket_DB); };
+    PerSirket_Ds.beforeDelete = [this](db::DataSet& ds) {
+        if (!Sirket_Tr.active()) Sirket_Tr.start();
+        Sirket_DB.execute(QStringLiteral("DELETE FROM PERSONEL_YETKI WHERE BLPRKODU = ?"), {F(ds, "BLPSKODU").value()},
+                          &Sirket_Tr);
+    };
     PerYetki_DS.afterInsert = [](db::DataSet& ds) { YetkiVarsayilanlari(ds); };
     PerYetki_DS.afterEdit = [](db::DataSet& ds) { F(ds, "DOVIZ_GOR").setValue(QStringLiteral("1")); };
     PerYetki_DS.beforePost = [this](db::DataSet& ds) {

@@ -171,3 +171,41 @@ TEST_F(DSirketTest, UserListAndStaffLookup) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DSirketTest, StaffRowsFollowTheCurrentStaffMemberAndRightsRowsTheirCompanyRow) {
+    personel(QStringLiteral("ALI"));
+    sirket(QStringLiteral("ACME"));
+    personel(QStringLiteral("VELI"));  // no rows for a company made before him
+    s->Personel_Ds.first();
+    ASSERT_TRUE(s->PerSirket_Ds.active());
+    EXPECT_EQ(s->PerSirket_Ds.recordCount(), 1);
+    ASSERT_TRUE(s->PerYetki_DS.active());
+    EXPECT_EQ(s->PerYetki_DS.fieldByName(QStringLiteral("DOVIZ_GOR")).asString(), QStringLiteral("1"));
+    // editing a rights row puts the staff row into edit; a pending rights row is posted with its company row
+    s->PerYetki_DS.edit();
+    EXPECT_TRUE(s->Personel_Ds.editing());
+    s->PerYetki_DS.fieldByName(QStringLiteral("YETKILI_ONAY")).setValue(QStringLiteral("1"));
+    s->PerSirket_Ds.edit();
+    s->PerSirket_Ds.fieldByName(QStringLiteral("YETKI_GORME")).setValue(QStringLiteral("1"));
+    s->PerSirket_Ds.post();
+    s->Personel_Ds.cancel();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI WHERE YETKILI_GOR = '1' AND YETKILI_ONAY = '1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET WHERE YETKI_GORME = '1'")), 1);
+    // the second member gets a row of the current company by hand
+    s->Personel_Ds.last();
+    EXPECT_EQ(s->PerSirket_Ds.recordCount(), 0);
+    s->PerSirket_Ds.append();
+    s->PerSirket_Ds.fieldByName(QStringLiteral("YETKI")).setValue(QStringLiteral("1"));
+    s->PerSirket_Ds.post();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET PS JOIN PERSONEL P ON P.BLPRKODU = PS.BLPRKODU "
+                                   "JOIN SIRKET S ON S.BLSIRKETKODU = PS.BLSRKODU WHERE P.USERNAME = 'VELI'")),
+              1);
+    // deleting the first member's company row deletes its rights row
+    s->Personel_Ds.first();
+    s->PerSirket_Ds.remove();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")), 0);
+}
+
+} // namespace
