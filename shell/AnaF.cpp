@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -45,7 +47,7 @@ const char* const kModulSirasi[] = {"D_Cari",   "D_Kasa",   "D_Stok",  "D_Fatura
 
 void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika) { kayitlar().append({Ad, std::move(Fabrika)}); }
 void ModulKayitlariniTemizle() { kayitlar().clear(); }
-std::function<void()> GirisFormuAc, YedeklemeFormuAc, SatisFaturasiAc, AlisFaturasiAc;
+std::function<void()> GirisFormuAc, YedeklemeFormuAc, OtoYedekFormuAc, SatisFaturasiAc, AlisFaturasiAc;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<bool()> KapatmaOnayi = [] {
@@ -62,6 +64,14 @@ void Kaydet(const QString& Olay) {
 } // namespace anaf
 
 namespace {
+
+bool ayarEvet(const TZtStorage& s, const char* n) {
+    return s.StoredValue1(QString::fromLatin1(n)).toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+void otoYedekAc() {
+    if (anaf::OtoYedekFormuAc) anaf::OtoYedekFormuAc();
+}
 
 bool yilBagli() { return D_Genel && D_Genel->Lumora_DB.Connected(); }
 
@@ -253,6 +263,9 @@ void TAnaF::ErtelenmisBaslangic() {
             resize(ayarText("ANAFORM_WIDHT").toInt(), ayarText("ANAFORM_HEIGHT").toInt());
     }
     IlkAcilis = false;
+    if (yilBagli() && ayarEvet(FSAyar, "SERVERCLIENT") &&
+        FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0)
+        Yedek(0);
     if (args_.size() >= 2 && args_[0] == QLatin1String("-mpos") &&
         (args_[1] == QLatin1String("-satis") || args_[1] == QLatin1String("-iade"))) {
         MposDosyaYolu = args_.mid(2).join(QLatin1Char(' '));
@@ -297,8 +310,7 @@ void TAnaF::irketSeimi1Click() {
     if (anaf::OturumLoguYaz && yilBagli()) anaf::OturumLoguYaz(0);
     D_Genel->BaglantiKes(D_Genel->Resim_DB);
     D_Genel->BaglantiKes(D_Genel->Lumora_DB);
-    const bool sunucu = FSAyar.StoredValue1(QStringLiteral("SERVERCLIENT")).toString().compare(
-                            QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const bool sunucu = ayarEvet(FSAyar, "SERVERCLIENT");
     for (TZtAdConnection* c : {&D_Genel->Lumora_DB, &D_Genel->Resim_DB}) {
         c->setParam(QStringLiteral("Server"), sunucu ? QString() : SunucuAdi);
         c->setParam(QStringLiteral("Protocol"), sunucu ? QString() : QStringLiteral("TCPIP"));
@@ -311,6 +323,7 @@ void TAnaF::irketSeimi1Click() {
     if (QFileInfo::exists(D_Genel->Resim_DB.param(QStringLiteral("Database")))) D_Genel->Resim_DB.connect();
     if (D_Sirket && D_Sirket->Sirket_DB.Connected() && !D_Sirket->Personel_Ds.active()) D_Sirket->Personel_Ds.open();
     D_Genel->Ayar_Ds.open();
+    if (sunucu && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0) Yedek(0);
     if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(1);
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
         BtnSirket->setText(D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
@@ -335,6 +348,70 @@ void TAnaF::irketSeimi1Click() {
         SeciliSirketKodu = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
 }
 
+void TAnaF::Yedek(int Value) {
+    const bool oto = ayarEvet(FSAyar, "OTOYEDEK");
+    if (Value == 1 && oto) {
+        otoYedekAc();
+        return;
+    }
+    if (!oto) return;
+    int gun = 0;
+    switch (FSAyar.StoredValue1(QStringLiteral("YEDEKLEMETIPI")).toInt()) {
+    case 0: gun = 1; break;
+    case 1: gun = 7; break;
+    case 2: gun = 30; break;
+    case 3: gun = FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEARALIK")).toInt(); break;
+    default: gun = 0;
+    }
+    if (!D_Sirket || !D_Sirket->Sirket_Ds.active()) return;
+    db::DataSet& sr = D_Sirket->Sirket_Ds;
+    const QString kod = sr.fieldByName(QStringLiteral("SIRKETKODU")).asString();
+    QString kok = sr.fieldByName(QStringLiteral("VERIYOLU")).asString();
+    if (sr.fieldByName(QStringLiteral("VERIYOLU_KUL")).asString() != QLatin1String("1") || kok.isEmpty())
+        kok = VeriDizini();
+    else if (!kok.endsWith(QLatin1Char('/')))
+        kok += QLatin1Char('/');
+    const QString klasor = kok + kod + QLatin1Char('/') + QString::number(SeciliCalismaYili);
+    const QString damga = klasor + QStringLiteral("/Yedek.ZTK");
+    if (!QFileInfo::exists(damga)) {
+        QDir().mkpath(klasor);
+        textlines::write(damga, {QStringLiteral("SonYedekTarihi=0"), QStringLiteral("SonYedekSaati=0")});
+        otoYedekAc();
+        return;
+    }
+    QStringList satirlar = textlines::read(damga);
+    auto deger = [&](const QString& ad) {
+        for (const QString& l : satirlar)
+            if (l.section(QLatin1Char('='), 0, 0).compare(ad, Qt::CaseInsensitive) == 0)
+                return l.section(QLatin1Char('='), 1);
+        return QString();
+    };
+    auto yaz = [&](const QString& ad, const QString& v) {
+        bool bulundu = false;
+        for (QString& l : satirlar)
+            if (l.section(QLatin1Char('='), 0, 0).compare(ad, Qt::CaseInsensitive) == 0) {
+                l = ad + QLatin1Char('=') + v;
+                bulundu = true;
+            }
+        if (!bulundu) satirlar << ad + QLatin1Char('=') + v;
+        textlines::write(damga, satirlar);
+    };
+    const QString kisaTarih = QStringLiteral("dd.MM.yyyy");
+    if (deger(QStringLiteral("SonYedekTarihi")) == QLatin1String("0")) {
+        yaz(QStringLiteral("SonYedekTarihi"), QDate::currentDate().addDays(-1).toString(kisaTarih));
+        gun = 1;
+    }
+    if (deger(QStringLiteral("SonYedekSaati")) == QLatin1String("0")) {
+        yaz(QStringLiteral("SonYedekSaati"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        gun = 0;
+    }
+    const QDate bugun = QDate::currentDate();
+    QDate son = QDate::fromString(deger(QStringLiteral("SonYedekTarihi")), kisaTarih);
+    if (!son.isValid()) son = bugun.addDays(-gun);
+    if (gun > son.daysTo(bugun)) return;
+    otoYedekAc();
+}
+
 void TAnaF::closeEvent(QCloseEvent* e) {
     if (kapatildi_) {
         e->accept();
@@ -350,6 +427,7 @@ void TAnaF::closeEvent(QCloseEvent* e) {
 
 void TAnaF::kapat() {
     kapatildi_ = true;
+    if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
     if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
     modulleriBirak();
     if (D_Genel) {

@@ -41,6 +41,9 @@ public:
     // Switch company and working year.
     void irketSeimi1Click();
     void SetCaption();
+    // The automatic backup when due: Value 0 the start-of-day moment, 1 the
+    // end-of-day moment.
+    void Yedek(int Value);
     // The module data modules that exist now, in creation order.
     QStringList ModulAdlari() const;
 
@@ -85,6 +88,7 @@ void ModulKayitlariniTemizle();
 extern std::function<void()> GirisFormuAc;        // the login, shown modally
 extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
 extern std::function<void()> YedeklemeFormuAc;    // "Yedekleme - Geri Yükleme"
+extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, modal
 extern std::function<void()> SatisFaturasiAc, AlisFaturasiAc;
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"

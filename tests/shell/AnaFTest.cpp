@@ -1,5 +1,6 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
+#include "core/util/TextLines.h"
 #include "platform/SingleInstance.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -194,6 +196,64 @@ TEST_F(AnaFTest, LogOffAndCompanySwitch) {
     EXPECT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Bu Şirket/Çalışma Yılı için Ayarlar yapılmamış")));
     EXPECT_EQ(girisler, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnaFTest, AutomaticBackupIsOfferedWhenDue) {
+    int acildi = 0;
+    anaf::OtoYedekFormuAc = [&] { ++acildi; };
+    baslat({});
+    D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    D_Sirket->Sirket_DB.connect();
+    D_Sirket->Sirket_DB.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ACME', '0')"));
+    D_Sirket->Sirket_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET"));
+    D_Sirket->Sirket_Ds.open();
+    SeciliCalismaYili = 2026;
+    TZtStorage& ayar = p->Ana->FSAyar;
+    const QString damga = dir.filePath(QStringLiteral("Data/ACME/2026/Yedek.ZTK"));
+    auto yazDamga = [&](int gunOnce) {
+        textlines::write(damga, {QStringLiteral("SonYedekTarihi=") +
+                                     QDate::currentDate().addDays(-gunOnce).toString(QStringLiteral("dd.MM.yyyy")),
+                                 QStringLiteral("SonYedekSaati=10:00:00")});
+    };
+
+    ayar.SetStoredValue(QStringLiteral("OTOYEDEK"), QStringLiteral("False"));
+    p->Ana->Yedek(0);
+    p->Ana->Yedek(1);
+    EXPECT_EQ(acildi, 0);
+    EXPECT_FALSE(QFileInfo::exists(damga));
+    ayar.SetStoredValue(QStringLiteral("OTOYEDEK"), QStringLiteral("True"));
+    p->Ana->Yedek(1);  // the end of the day always offers it
+    EXPECT_EQ(acildi, 1);
+    p->Ana->Yedek(0);  // no stamp yet: made with zeros, offered
+    EXPECT_EQ(acildi, 2);
+    EXPECT_EQ(textlines::read(damga), (QStringList{"SonYedekTarihi=0", "SonYedekSaati=0"}));
+    p->Ana->Yedek(0);  // zeros: yesterday and now are written, offered
+    EXPECT_EQ(acildi, 3);
+    EXPECT_EQ(textlines::read(damga).first(),
+              QStringLiteral("SonYedekTarihi=") + QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+    const struct { int tipi, aralik, gunOnce; bool offered; } cases[] = {
+        {0, 0, 0, false}, {0, 0, 1, true}, {1, 0, 6, false}, {1, 0, 7, true},
+        {2, 0, 29, false}, {3, 5, 4, false}, {3, 5, 5, true}, {9, 0, 0, true}};
+    for (const auto& c : cases) {
+        ayar.SetStoredValue(QStringLiteral("YEDEKLEMETIPI"), c.tipi);
+        ayar.SetStoredValue(QStringLiteral("YEDEKLEMEARALIK"), c.aralik);
+        yazDamga(c.gunOnce);
+        const int once = acildi;
+        p->Ana->Yedek(0);
+        EXPECT_EQ(acildi - once, c.offered ? 1 : 0) << c.tipi << "/" << c.gunOnce;
+    }
+    // a company with its own data folder keeps its stamp there
+    const QString kendi = dir.filePath(QStringLiteral("Kendi/"));
+    D_Sirket->Sirket_DB.execute(QStringLiteral("UPDATE SIRKET SET VERIYOLU_KUL = '1', VERIYOLU = ?"), {kendi});
+    D_Sirket->Sirket_Ds.close();
+    D_Sirket->Sirket_Ds.open();
+    p->Ana->Yedek(0);
+    EXPECT_TRUE(QFileInfo::exists(kendi + QStringLiteral("ACME/2026/Yedek.ZTK")));
+    anaf::OtoYedekFormuAc = nullptr;
 }
 
 } // namespace
