@@ -133,6 +133,8 @@ void TD_Sirket::sirketKurallari() {
             if (bos("ADR_BINA_NO")) dur(on + S("Dış Kapı No"));
             if (bos("ADR_KAPI_NO")) dur(on + S("İç Kapı No"));
         }
+        if (F(ds, "EARSIV_KULLAN").asInteger() == 1 && F(ds, "EARSIV_KULLAN").oldValue().toInt() == 0 && !yeni)
+            earsivGecisi(ds);
         // the key first, so that the staff rows below carry it
         db::Field& key = F(ds, "BLSIRKETKODU");
         GenIdAta(NewKoduS_SQL, key, QStringLiteral("SIRKET_GEN"));
@@ -225,6 +227,46 @@ void TD_Sirket::sirketKurallari() {
                                  QStringLiteral("\r\n") + S("klasörlerine taşındı."));
         tasinanlar_.clear();
     };
+}
+
+// Ticking e-archive use: the current accounts of the latest year that use
+// no e-document become e-archive accounts.
+void TD_Sirket::earsivGecisi(db::DataSet& ds) {
+    if (ZtGenel1) ZtGenel1->MesajBilgi(S("Dikkat : E-Arşiv sistemini kullanmaya başladıktan sonra matbu Fatura kesilemez!"));
+    if (!SYil_Ds.active() || SYil_Ds.isEmpty()) return;
+    SYil_Ds.last();
+    if (!evet(S("Dikkat : Cari E-Fatura Kullan seçeneği \"E-Arşiv\" olarak ayarlanacaktır (E-Fatura kullanıcıları hariç)!\r\n") +
+              S("Devam etmek istiyor musunuz?")))
+        db::Abort();
+    const QString yol = VeritabaniYoluAl(QStringLiteral("%sLUMORA.FDB"), QStringLiteral("S"), &ds, &SYil_Ds, VeriDizini);
+    if (GConnection.Connected()) GConnection.disconnect();
+    GConnection.setParams(Sirket_DB.params());
+    GConnection.setParam(QStringLiteral("Database"), yol);
+    GConnection.connect();
+    db::Transaction tr(GConnection);
+    tr.start();
+    GConnection.execute(QStringLiteral("UPDATE CARI SET EFATURA_KULLAN=2, EFATURA_SENARYO=1, EFATURA_GONDTIPI=1 "
+                                       "WHERE COALESCE(EFATURA_KULLAN, 0) = 0"),
+                        {}, &tr);
+    tr.commit();
+    GConnection.disconnect();
+}
+
+QString VeritabaniYoluAl(const QString& Pattern, const QString& Kind, db::DataSet* Sirket, db::DataSet* Yil,
+                         const QString& VeriDizini) {
+    if (!Sirket && D_Sirket) Sirket = &D_Sirket->Sirket_Ds;
+    if (!Yil && D_Sirket) Yil = &D_Sirket->SYil_Ds;
+    QString kok = VeriDizini.isEmpty() && D_Sirket ? D_Sirket->VeriDizini : VeriDizini;
+    QString klasor = Kind;
+    const bool s = Kind == QLatin1String("S");
+    if (s && Sirket && Yil)
+        klasor = F(*Sirket, "SIRKETKODU").asString() + QLatin1Char('/') + QString::number(F(*Yil, "CYILI").asInteger()) +
+                 QLatin1Char('/');
+    if (s && Sirket && F(*Sirket, "VERIYOLU_KUL").asInteger() != 0) {
+        kok = F(*Sirket, "VERIYOLU").asString();
+        if (!kok.endsWith(QLatin1Char('/'))) kok += QLatin1Char('/');
+    }
+    return kok + QString(Pattern).replace(QStringLiteral("%s"), klasor);
 }
 
 void TD_Sirket::yilKurallari() {

@@ -18,6 +18,8 @@ public:
     TD_Sirket& operator=(const TD_Sirket&) = delete;
 
     TZtAdConnection Sirket_DB;
+    // Opens one year database of a company (the e-archive switch).
+    TZtAdConnection GConnection;
     db::Transaction& Sirket_Tr;
     db::Transaction NewKoduS_Tr;  // keys are drawn apart from Sirket_Tr
     TZtAdQuery Sirket_Ds, SYil_Ds, Personel_Ds, PerSirket_Ds, PerYetki_DS, PerYetAra_Ds, SirAra_Ds, IBSQL1,
@@ -41,6 +43,7 @@ private:
     void sirketKurallari();
     void yilKurallari();
     void yetkiKurallari();
+    void earsivGecisi(db::DataSet& ds);
     QString tasimaHedefi(int yil) const;
     QStringList tasinanlar_;
 };
@@ -52,6 +55,13 @@ extern bool SilmeOnayiSor, LocateAktif;
 // The login's choice.
 extern double SeciliSirketKodu;
 extern int SeciliCalismaYili;
+
+// The year-database path of a company and year: Pattern ("%sLUMORA.FDB")
+// with its "%s" replaced by the folder part; kind "S" takes SIRKETKODU/CYILI/
+// of the current rows, under the company's VERIYOLU when it uses one, else
+// under VeriDizini. Datasets default to those of D_Sirket.
+QString VeritabaniYoluAl(const QString& Pattern, const QString& Kind, db::DataSet* Sirket = nullptr,
+                         db::DataSet* Yil = nullptr, const QString& VeriDizini = {});
 
 // " ", "Yetkili", then every staff user name in dataset order.
 void ComboKullaniciAktar(QComboBox* Combo);

@@ -209,3 +209,65 @@ TEST_F(DSirketTest, StaffRowsFollowTheCurrentStaffMemberAndRightsRowsTheirCompan
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DSirketTest, ElectronicDocumentSwitches) {
+    sirket(QStringLiteral("ACME"));
+    s->SYil_Ds.append();
+    s->SYil_Ds.fieldByName(QStringLiteral("CYILI")).setValue(2026);
+    s->SYil_Ds.post();
+    const QString yol = VeritabaniYoluAl(QStringLiteral("%sLUMORA.FDB"), QStringLiteral("S"));
+    EXPECT_EQ(yol, s->VeriDizini + QStringLiteral("ACME/2026/LUMORA.FDB"));
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    {
+        auto c = std::make_unique<db::Connection>();
+        c->setParam(QStringLiteral("Database"), yol);
+        c->create();
+        c->execute(QStringLiteral("CREATE TABLE CARI (BLKODU INTEGER, EFATURA_KULLAN SMALLINT, EFATURA_SENARYO SMALLINT, "
+                                  "EFATURA_GONDTIPI SMALLINT)"));
+        c->defaultTransaction().commit();
+        c->execute(QStringLiteral("INSERT INTO CARI VALUES (1, NULL, NULL, NULL)"));
+        c->execute(QStringLiteral("INSERT INTO CARI VALUES (2, 0, NULL, NULL)"));
+        c->execute(QStringLiteral("INSERT INTO CARI VALUES (3, 1, 2, 2)"));
+        c->defaultTransaction().commit();
+    }
+    // the address of an e-invoice company is checked while its card is shown
+    SirketKartiAcik = true;
+    s->Sirket_Ds.edit();
+    s->Sirket_Ds.fieldByName(QStringLiteral("EFATURA_KULLAN")).setValue(1);
+    EXPECT_THROW(s->Sirket_Ds.post(), db::SilentAbort);
+    EXPECT_EQ(messages.last(), QStringLiteral("Eksik/Geçersiz bilgi girişi : Cadde/Mahalle"));
+    s->Sirket_Ds.fieldByName(QStringLiteral("ADR_MAHALLE")).setValue(QStringLiteral("Merkez"));
+    EXPECT_THROW(s->Sirket_Ds.post(), db::SilentAbort);
+    EXPECT_EQ(messages.last(), QStringLiteral("Eksik/Geçersiz bilgi girişi : Posta Kodu"));
+    s->Sirket_Ds.cancel();
+    SirketKartiAcik = false;
+    // ticking e-archive use asks once; No changes nothing
+    answer = 7;
+    s->Sirket_Ds.edit();
+    s->Sirket_Ds.fieldByName(QStringLiteral("EARSIV_KULLAN")).setValue(1);
+    messages.clear();
+    EXPECT_THROW(s->Sirket_Ds.post(), db::SilentAbort);
+    EXPECT_EQ(messages.size(), 2);
+    answer = 6;
+    messages.clear();
+    s->Sirket_Ds.post();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Dikkat : E-Arşiv")));
+    db::Connection c;
+    c.setParam(QStringLiteral("Database"), yol);
+    c.connect();
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT LIST(BLKODU || ':' || EFATURA_KULLAN || EFATURA_SENARYO || EFATURA_GONDTIPI, ',') "
+                                      "FROM (SELECT * FROM CARI ORDER BY BLKODU)")).toString(),
+              QStringLiteral("1:211,2:211,3:122"));
+    c.disconnect();
+    // already on: no question again
+    messages.clear();
+    s->Sirket_Ds.edit();
+    s->Sirket_Ds.fieldByName(QStringLiteral("KISAAD")).setValue(QStringLiteral("B"));
+    s->Sirket_Ds.post();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
