@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -184,7 +185,7 @@ void TZtGenelCmp::FFormSiraComboSirala(QObject* Combo) {
     const QStringList values = c->property(prop).toStringList();
     QList<QPair<QString, QString>> pairs;
     for (int i = 0; i < c->count(); ++i) pairs.append({c->itemText(i), i < values.size() ? values[i] : QString()});
-    QCollator col;
+    QCollator col(QLocale(QLocale::Turkish, QLocale::Turkey)); // the users' locale
     col.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& a, const auto& b) {
         return col.compare(a.first, b.first) < 0;

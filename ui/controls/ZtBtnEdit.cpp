@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QToolButton>
 
 namespace {
@@ -45,6 +46,19 @@ void TZtBtnEdit::PasteText(const QString& Clip) {
     const QString clip = withoutBreaks(Clip);
     setText(withoutBreaks(t.left(start) + clip + t.mid(start + len)));
     setCursorPosition(start + clip.size());
+}
+
+int TZtBtnEdit::PopupAutoWidth(const QListWidget* list, const QStringList& items, int maxWidth) const {
+    const QFontMetrics fm(list->font());
+    int w = width();
+    for (const QString& t : items) w = std::max(w, fm.horizontalAdvance(t) + 30);
+    return maxWidth > 0 ? std::min(w, maxWidth) : w;
+}
+
+int TZtBtnEdit::PopupListHeight(const QListWidget* list) {
+    int h = 10;
+    for (int i = 0; i < list->count(); ++i) h += list->sizeHintForRow(i);
+    return h;
 }
 
 void TZtBtnEdit::focusInEvent(QFocusEvent* e) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 class QAction;
+class QListWidget;
 
 class TZtBtnEdit : public QLineEdit {
     Q_OBJECT
@@ -24,6 +25,10 @@ signals:
     void ButtonClick();
 
 protected:
+    // Drop-down sizes: the edit's width or the widest item + 30 (capped by a
+    // positive maxWidth); the rows' heights + 10.
+    int PopupAutoWidth(const QListWidget* list, const QStringList& items, int maxWidth) const;
+    static int PopupListHeight(const QListWidget* list);
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 private:

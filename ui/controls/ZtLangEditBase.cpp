@@ -111,16 +111,10 @@ void TZtLangEditBase::DropDown() {
     const QPoint topLeft = mapToGlobal(QPoint(-2, height() - 2));
     AssignItems();
     checkList_->setCurrentRow(0);
-    const QFontMetrics fm(checkList_->font());
-    int w = width();
-    if (ZT_AutoWidth) {
-        for (const QString& t : items_) w = std::max(w, fm.horizontalAdvance(t) + 30);
-        if (ZT_PopupMaxWidth > 0) w = std::min(w, ZT_PopupMaxWidth);
-    }
+    const int w = ZT_AutoWidth ? PopupAutoWidth(checkList_, items_, ZT_PopupMaxWidth) : width();
     int h = popup_->height();
     if (ZT_AutoHeight) {
-        h = 10;
-        for (int i = 0; i < checkList_->count(); ++i) h += checkList_->sizeHintForRow(i);
+        h = PopupListHeight(checkList_);
         if (ZT_PopupMaxHeight > 0) h = std::min(h, ZT_PopupMaxHeight);
         if (QScreen* s = screen()) {
             const QRect work = s->availableGeometry();

@@ -93,6 +93,7 @@ private:
 class TZtFiltreComboBox : public QComboBox, public IZtFilterService, public IZtFiltreUye {
     Q_OBJECT
     Q_PROPERTY(QString F_FiltreGrubu MEMBER F_FiltreGrubu)
+    Q_PROPERTY(QStringList Values MEMBER Values)
     Q_PROPERTY(QString F_Collate MEMBER F_Collate)
 public:
     explicit TZtFiltreComboBox(QWidget* parent = nullptr);

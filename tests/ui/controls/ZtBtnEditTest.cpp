@@ -1,3 +1,4 @@
+#include "ui/controls/ZtComboEditBase.h"
 #include "ui/controls/ZtLangEditBase.h"
 
 #include <QApplication>
@@ -95,4 +96,45 @@ TEST(ZtLangEditBase, DropDownShowsTheCheckListBelowTheEdit) {
     EXPECT_EQ(e->CheckList()->count(), 2);
     e->SetZT_Items({"Bir"});
     EXPECT_FALSE(e->PopupForm()->isVisible()) << "new items hide the drop-down";
+}
+
+TEST(ZtComboEditBase, ValueFollowsTheKeysAndTheList) {
+    QWidget w;
+    TZtComboEditBase& e = *new TZtComboEditBase(&w);
+    e.SetZT_Items({"Elma", "Armut", "Kiraz"});
+    e.SetZT_Values({"A", "B", "C"});
+    int changes = 0;
+    e.OnZT_ValueChange = [&](QObject*) { ++changes; };
+    e.ZT_SetValue("B");
+    EXPECT_EQ(e.text(), "Armut");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&e, &down);
+    EXPECT_EQ(e.ZT_GetValue(), "C");
+    QApplication::sendEvent(&e, &down);
+    EXPECT_EQ(e.ZT_GetValue(), "C") << "stays on the last value";
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&e, &up);
+    EXPECT_EQ(e.ZT_GetValue(), "B");
+    EXPECT_EQ(e.text(), "Armut");
+    e.ZT_SetValue("Z");
+    EXPECT_EQ(e.ZT_GetValue(), "");
+    EXPECT_EQ(e.text(), "");
+    EXPECT_EQ(changes, 4);
+    // A click in the drop-down chooses the item and closes it.
+    w.show();
+    e.DropDown();
+    ASSERT_TRUE(e.PopupForm()->isVisible());
+    e.PopupList()->setCurrentRow(0);
+    EXPECT_EQ(e.ZT_GetValue(), "A");
+    EXPECT_FALSE(e.PopupForm()->isVisible());
+    // Arrow keys in the list choose without closing; Enter closes.
+    e.DropDown();
+    QKeyEvent listDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(e.PopupList(), &listDown);
+    EXPECT_EQ(e.ZT_GetValue(), "B");
+    EXPECT_TRUE(e.PopupForm()->isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e.PopupList(), &enter);
+    EXPECT_FALSE(e.PopupForm()->isVisible());
+    EXPECT_EQ(e.ZT_GetValue(), "B");
 }

@@ -172,6 +172,23 @@ TEST_F(ListeDb, OrderByLineOfTheFiveSortCombos) {
     EXPECT_EQ(genel.FFormSiralamaSQLAktar(&form, nullptr, {}), "");
 }
 
+TEST(ListeFiltre, SortingAComboKeepsItsValuesParallel) {
+    TZtLangComboBox c;
+    c.addItems({"şube", "Adı", "çek", "birim", "Zaman"});
+    c.FieldList = {"S", "A", "C", "B", "Z"};
+    TZtGenelCmp::FFormSiraComboSirala(&c);
+    QStringList items;
+    for (int i = 0; i < c.count(); ++i) items << c.itemText(i);
+    EXPECT_EQ(items, (QStringList{"Adı", "birim", "çek", "şube", "Zaman"})) << "locale order, case-blind";
+    EXPECT_EQ(c.FieldList, (QStringList{"A", "B", "C", "S", "Z"}));
+    TZtFiltreComboBox f;
+    f.addItems({"b", "a"});
+    f.Values = {"2", "1"};
+    TZtGenelCmp::FFormSiraComboSirala(&f);
+    EXPECT_EQ(f.itemText(0), "a");
+    EXPECT_EQ(f.Values, (QStringList{"1", "2"}));
+}
+
 TEST_F(ListeDb, FilterSortRecordsAreWrittenAndReadBackByteForByte) {
     TK_StokListeF form;
     SortControls s(&form, kFields);
