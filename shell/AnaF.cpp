@@ -51,9 +51,12 @@ std::function<void()> GirisFormuAc, YedeklemeFormuAc, OtoYedekFormuAc, SatisFatu
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<bool()> KapatmaOnayi = [] {
-    return QMessageBox::question(nullptr, QStringLiteral("Soru"),
-                                 QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    const QString text = QStringLiteral("Programı kapatmak istediğinizden emin misiniz?");
+    if (!ZtGenel1)
+        return QMessageBox::question(nullptr, QStringLiteral("Soru"), text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    // OK/Cancel with the question icon
+    return ZtGenel1->MessageBox(ZtGenel1->_(text), ZtGenel1->_(QStringLiteral("Soru")), 0x01 | 0x20) == mrOK;
 };
 std::function<void()> ProgramiSonlandir = [] { std::_Exit(0); };
 std::function<void(const QString&)> YasamKaydi;
