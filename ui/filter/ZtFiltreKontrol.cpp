@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <stdexcept>
 
 using namespace ztfiltre;
@@ -298,7 +299,7 @@ QString TZtFiltreDateEdit::GetFilterCode(const QString& FieldName, const QString
     if (F_FiltreGrubu != FiltreGrubu) return {};
     QString col = orOwn(FieldName, F_FieldName);
     if (col.trimmed().isEmpty()) return {};
-    const QTime t = F_ZtFltTimeEdit ? F_ZtFltTimeEdit->Time() : QTime();
+    const QTime t = F_ZtFltTimeEdit ? F_ZtFltTimeEdit->TimeOfDay() : QTime();
     if (!t.isValid() && F_FieldType == dtTimeStamp)
         col = (DatabaseType == 1 ? QStringLiteral("DATEADD(DAY,DATEDIFF(DAY,0,%1),0)")
                                  : QStringLiteral("CAST(CAST(%1 AS DATE) AS TIMESTAMP)"))
@@ -317,26 +318,21 @@ TZtFilterCriteriaPtr TZtFiltreDateEdit::GetFilterCodeEx(const QString& FieldName
 
 // ---- TZtFiltreTimeEdit
 
-TZtFiltreTimeEdit::TZtFiltreTimeEdit(QWidget* parent) : QTimeEdit(parent) {
-    setDisplayFormat(QStringLiteral("HH:mm"));
-    connect(this, &QTimeEdit::timeChanged, this, [this] {
-        if (!setting_) hasTime_ = true;
-    });
-}
-
 QString TZtFiltreTimeEdit::GetTanim() { return QStringLiteral("Saat filtre kutusu"); }
 
-void TZtFiltreTimeEdit::SetTime(const QTime& t) {
-    setting_ = true;
-    setTime(t.isValid() ? t : QTime(0, 0));
-    setting_ = false;
-    hasTime_ = t.isValid();
+QTime TZtFiltreTimeEdit::TimeOfDay() const {
+    if (IsEmpty()) return {};
+    return QTime(0, 0).addSecs(int(std::lround(Time() * 86400)) % 86400);
+}
+
+void TZtFiltreTimeEdit::SetTimeOfDay(const QTime& t) {
+    SetTime(t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 1.0);
 }
 
 QString TZtFiltreTimeEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
     if (F_FiltreGrubu != FiltreGrubu) return {};
     QString col = orOwn(FieldName, F_FieldName);
-    const QTime t = Time();
+    const QTime t = TimeOfDay();
     if (F_FieldType == dtTimeStamp && !col.contains(QLatin1String("CAST")) && !col.contains(QLatin1String("CONVERT")))
         col = "#005" + col + "#005";
     if (F_FieldName.trimmed().isEmpty() && FieldName.trimmed().isEmpty()) return {};

@@ -5,6 +5,7 @@
 #include "core/general/ZtFiltreUye.h"
 #include "core/general/ZtGenel.h" // TFiltreDateType
 #include "ui/controls/ZtLangEditBase.h"
+#include "ui/controls/ZtTimeEdit.h"
 #include "ui/filter/ZtFiltre.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPointer>
-#include <QTimeEdit>
 #include <functional>
 
 class QButtonGroup;
@@ -210,12 +210,12 @@ public:
     void UyeTemizle() override { SetDate({}); }
 };
 
-// A time edit that may hold no time.
-class TZtFiltreTimeEdit : public QTimeEdit, public IZtFilterService, public IZtFiltreUye {
+// A time filter edit; the value 1.0 (blank hour) is no time.
+class TZtFiltreTimeEdit : public TZtTimeEdit, public IZtFilterService, public IZtFiltreUye {
     Q_OBJECT
     Q_PROPERTY(QString F_FiltreGrubu MEMBER F_FiltreGrubu)
 public:
-    explicit TZtFiltreTimeEdit(QWidget* parent = nullptr);
+    explicit TZtFiltreTimeEdit(QWidget* parent = nullptr) : TZtTimeEdit(parent) {}
     QString F_FieldName;
     TDateFilterType F_FilterType = dftEsit;
     bool F_Customized = false;
@@ -226,16 +226,13 @@ public:
     static QString About() { return QStringLiteral("s1.02"); }
     static QString GetTanim();
 
-    // Null when the edit holds no time.
-    QTime Time() const { return hasTime_ ? time() : QTime(); }
-    void SetTime(const QTime& t);
+    // The time of day; null when the edit holds no time.
+    QTime TimeOfDay() const;
+    void SetTimeOfDay(const QTime& t);
     QString GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const;
     TZtFilterCriteriaPtr GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) override;
     QString UyeFiltreKodu(const QString& g) override { return GetFilterCode({}, g); }
-    void UyeTemizle() override { SetTime({}); }
-private:
-    bool hasTime_ = false;
-    bool setting_ = false;
+    void UyeTemizle() override { SetTime(1.0); }
 };
 
 // A number edit; 0 gives no condition.

@@ -111,6 +111,9 @@ TEST_F(ListeDb, ClearingTouchesOnlyEnabledMembersOfTheGroup) {
     auto* date = new TZtFiltreDateEdit(&form);
     date->F_FiltreGrubu = "B";
     date->SetDate(QDate(2024, 3, 5));
+    auto* time = new TZtFiltreTimeEdit(&form);
+    time->F_FiltreGrubu = "B";
+    time->SetTimeOfDay(QTime(10, 0));
     auto* chk = new TZtFiltreCheckBox(&form);
     chk->F_FiltreGrubu = "B";
     chk->F_DefaultState = true;
@@ -121,6 +124,7 @@ TEST_F(ListeDb, ClearingTouchesOnlyEnabledMembersOfTheGroup) {
     EXPECT_EQ(combo->currentIndex(), 2);
     EXPECT_EQ(radio->ItemIndex(), -1);
     EXPECT_FALSE(date->Date().isValid());
+    EXPECT_TRUE(time->IsEmpty());
     EXPECT_TRUE(chk->isChecked());
 }
 

@@ -38,7 +38,7 @@ TZtFiltreDateEdit* date(QWidget* f, TDateFilterType t, const QDate& d, const QTi
     e->SetDate(d);
     if (tm.isValid()) {
         auto* te = new TZtFiltreTimeEdit(f);
-        te->SetTime(tm);
+        te->SetTimeOfDay(tm);
         e->F_ZtFltTimeEdit = te;
     }
     return e;
@@ -153,7 +153,7 @@ const Case cases[] = {
          auto* t = new TZtFiltreTimeEdit(f);
          t->F_FieldName = "TARIH";
          t->F_FilterType = dftBuyukEsit;
-         t->SetTime(QTime(10, 0));
+         t->SetTimeOfDay(QTime(10, 0));
          return t;
      }, " AND #005TARIH#005>='10.0.0'", {2, 6, 7}},
     {"custom member", [](QWidget* f) {
@@ -260,7 +260,7 @@ TEST(ZtFiltreKontrol, EditInputAndLinks) {
     de->F_ZtFltTimeEdit->F_FieldName = "TARIH";
     de->F_ZtFltTimeEdit->F_ZtFltDateEdit = de;
     EXPECT_EQ(de->F_ZtFltTimeEdit->GetFilterCode({}, {}), "");
-    de->F_ZtFltTimeEdit->SetTime({});
+    de->F_ZtFltTimeEdit->SetTimeOfDay({});
     EXPECT_EQ(de->GetFilterCode({}, {}), " AND CAST(CAST(TARIH AS DATE) AS TIMESTAMP)='5.Mar.2024'");
     auto* lc = langCombo(&f, dftEsit, "1");
     lc->SetValue("zz", 0);
