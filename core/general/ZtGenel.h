@@ -654,6 +654,9 @@ public:
     // The ORDER BY line of the five sort combos (Prefix + "ComboSIRA1".."5",
     // "CheckTERS1".."5"), added to the SQL of Ds; empty when nothing is chosen.
     QString FFormSiralamaSQLAktar(QWidget* Form, db::DataSet* Ds, const QString& Prefix);
+    // Fills the sort combos from the fields of Query that come from a column (not blobs or memos):
+    // item 0 "Yok" (no sort), then the sorted, translated columns.
+    void FFormSiralamaComboAktar(db::DataSet& Query, const QList<QObject*>& Combos);
     // Sorts a combo's items with their parallel values ("FieldList" or "Values" property).
     static void FFormSiraComboSirala(QObject* Combo);
     // One record of "FilterSort.Ini" (fixed 541-byte records) in IniDizini();

@@ -178,6 +178,54 @@ QString TZtGenelCmp::FFormSiralamaSQLAktar(QWidget* Form, db::DataSet* Ds, const
     return line;
 }
 
+void TZtGenelCmp::FFormSiralamaComboAktar(db::DataSet& Query, const QList<QObject*>& Combos) {
+    QList<QComboBox*> combos;
+    for (QObject* o : Combos)
+        if (auto* c = qobject_cast<QComboBox*>(o)) {
+            const QSignalBlocker b(c);
+            c->clear();
+            c->setProperty("FieldList", QStringList());
+            combos << c;
+        }
+    if (combos.isEmpty()) return;
+    auto originOf = [](const db::Field& f) { return QString(f.origin).remove(QLatin1Char('"')); };
+    QStringList tables;
+    for (int i = 0; i < Query.fieldCount(); ++i) {
+        const QString o = originOf(Query.field(i));
+        if (o.trimmed().isEmpty()) continue;
+        const QString t = o.section(QLatin1Char('.'), 0, 0);
+        if (!tables.contains(t)) tables << t;
+    }
+    QComboBox* first = combos.first();
+    QStringList values;
+    for (int i = 0; i < Query.fieldCount(); ++i) {
+        const db::Field& f = Query.field(i);
+        const QString o = originOf(f);
+        if (o.trimmed().isEmpty()) continue;
+        const db::FieldType t = f.dataType();
+        if (t == db::FieldType::Blob || t == db::FieldType::Memo || t == db::FieldType::WideMemo) continue;
+        QString text = _(o);
+        if (tables.size() >= 2) text += QStringLiteral(" (") + _(o.section(QLatin1Char('.'), 0, 0)) + QLatin1Char(')');
+        if (text.contains(QLatin1String("OZELALANTANIM_")) && OzelAlanQuery) {
+            const QString key = f.name().section(QLatin1Char('_'), 1);
+            if (OzelAlanQuery->locate(QStringLiteral("BLKODU"), key))
+                text = OzelAlanQuery->fieldByName(QStringLiteral("BASLIK")).asString();
+        }
+        first->addItem(text);
+        values << o;
+    }
+    first->setProperty("FieldList", values);
+    FFormSiraComboSirala(first);
+    first->insertItem(0, _(QStringLiteral("Yok")));
+    first->setProperty("FieldList", QStringList{QString()} + first->property("FieldList").toStringList());
+    QStringList items;
+    for (int i = 0; i < first->count(); ++i) items << first->itemText(i);
+    for (int k = 1; k < combos.size(); ++k) {
+        combos[k]->addItems(items);
+        combos[k]->setProperty("FieldList", first->property("FieldList"));
+    }
+}
+
 void TZtGenelCmp::FFormSiraComboSirala(QObject* Combo) {
     auto* c = qobject_cast<QComboBox*>(Combo);
     if (!c) return;

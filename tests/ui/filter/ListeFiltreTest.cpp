@@ -193,6 +193,30 @@ TEST(ListeFiltre, SortingAComboKeepsItsValuesParallel) {
     EXPECT_EQ(f.Values, (QStringList{"1", "2"}));
 }
 
+TEST_F(ListeDb, SortCombosAreFilledFromTheListColumns) {
+    DB_VERIFY(c.execute("CREATE TABLE G (GKODU INTEGER, ACIKLAMA BLOB SUB_TYPE TEXT, ADI VARCHAR(20))"));
+    c.Transaction().commitRetaining();
+    QWidget form;
+    SortControls s(&form, {});
+    TZtAdQuery one(c);
+    one.setSql("SELECT F.CARIADI, F.BLKODU, F.ADET + 1 AS HESAP FROM F");
+    DB_VERIFY(one.open());
+    genel.FFormSiralamaComboAktar(one, s.combos);
+    EXPECT_EQ(s.combo(0)->count(), 3);
+    EXPECT_EQ(s.combo(0)->itemText(0), "Yok");
+    EXPECT_EQ(s.combo(0)->itemText(1), "F.BLKODU") << "sorted; a computed column is not offered";
+    EXPECT_EQ(s.combo(0)->property("FieldList").toStringList(), (QStringList{"", "F.BLKODU", "F.CARIADI"}));
+    EXPECT_EQ(s.combo(4)->count(), 3);
+    EXPECT_EQ(s.combo(4)->property("FieldList").toStringList(), (QStringList{"", "F.BLKODU", "F.CARIADI"}));
+    TZtAdQuery two(c);
+    two.setSql("SELECT F.BLKODU, G.ADI, G.ACIKLAMA FROM F JOIN G ON G.GKODU = F.BLKODU");
+    DB_VERIFY(two.open());
+    genel.FFormSiralamaComboAktar(two, s.combos);
+    EXPECT_EQ(s.combo(1)->property("FieldList").toStringList(), (QStringList{"", "F.BLKODU", "G.ADI"}))
+        << "no blob column";
+    EXPECT_EQ(s.combo(1)->itemText(2), "G.ADI (G)") << "two tables: the table in parentheses";
+}
+
 TEST_F(ListeDb, FilterSortRecordsAreWrittenAndReadBackByteForByte) {
     TK_StokListeF form;
     SortControls s(&form, kFields);
