@@ -7,7 +7,9 @@
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
 #include "ui/forms/MessageForm.h"
+#include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtApplication.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -62,7 +64,10 @@ int LumoraMain(int argc, char** argv) {
     IkinciKopya = lock.heldElsewhere();
     TZtApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+    // The user-interface library's forms and the rules of the form-opening walk.
     RegisterMessageForm();
+    RegisterFormHeader();
+    RegisterGridFormRule();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     TProgram p;
