@@ -4,6 +4,7 @@
 #include "platform/db/Abort.h"
 #include "tests/ui/filter/FiltreFixture.h"
 #include "ui/controls/ZtLangComboBox.h"
+#include "ui/filter/FR_FiltreSiralama.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -215,6 +217,25 @@ TEST_F(ListeDb, SortCombosAreFilledFromTheListColumns) {
     EXPECT_EQ(s.combo(1)->property("FieldList").toStringList(), (QStringList{"", "F.BLKODU", "G.ADI"}))
         << "no blob column";
     EXPECT_EQ(s.combo(1)->itemText(2), "G.ADI (G)") << "two tables: the table in parentheses";
+}
+
+TEST_F(ListeDb, SortPageCarriesTheFrameTheOrderIsReadFrom) {
+    QWidget form;
+    auto* pages = new QTabWidget(&form);
+    pages->addTab(new QWidget, "Genel");
+    pages->addTab(new QWidget, "Diğer");
+    QWidget* tab = CreateFilterSortPage(pages, 1, &genel);
+    EXPECT_EQ(pages->indexOf(tab), 1);
+    EXPECT_EQ(pages->tabText(1), "Sıralama");
+    auto* frame = form.findChild<TFR_FiltreSiralama*>("FR_FilterSort1");
+    ASSERT_TRUE(frame);
+    frame->ComboSIRA[0]->addItems({"Yok", "Adı"});
+    frame->ComboSIRA[0]->FieldList = {"", "F.CARIADI"};
+    frame->ComboSIRA[0]->setCurrentIndex(1);
+    frame->CheckTERS[0]->setChecked(true);
+    EXPECT_EQ(genel.FFormSiralamaSQLAktar(&form, nullptr, {}), "ORDER BY  F.CARIADI DESC");
+    EXPECT_EQ(CreateFilterSortPage(pages, -1)->objectName(), "TabSIRA");
+    EXPECT_EQ(pages->count(), 4);
 }
 
 TEST_F(ListeDb, FilterSortRecordsAreWrittenAndReadBackByteForByte) {
