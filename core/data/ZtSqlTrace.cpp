@@ -1,5 +1,6 @@
 #include "core/data/ZtSqlTrace.h"
 #include "platform/ProgramFolder.h"
+#include "platform/db/Statement.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,12 +14,6 @@ namespace ztsql {
 namespace {
 
 const QString kMask = QStringLiteral("'***'");
-
-QString quoted(const QString& v) {
-    QString q = v;
-    q.replace(QLatin1String("'"), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
 
 QString markerPath() { return platform::programFolder() + QStringLiteral("sqldebug.txt"); }
 
@@ -66,7 +61,7 @@ QString traceStatementText(const QStringList& sqlLines, const QList<TraceParam>&
     QString s = sqlLines.join(QStringLiteral("\r\n"));
     for (qsizetype i = params.size() - 1; i >= 0; --i) {
         const TraceParam& p = params[i];
-        QString value = isSecretParam(p.name) ? kMask : (p.isString ? quoted(p.text) : p.text);
+        QString value = isSecretParam(p.name) ? kMask : (p.isString ? db::quoteLiteral(p.text) : p.text);
         // The whole name only: P1 never eats the start of P10.
         QRegularExpression re(QLatin1Char(':') + QRegularExpression::escape(p.name) +
                                   QStringLiteral("(?![A-Za-z0-9_$])"),

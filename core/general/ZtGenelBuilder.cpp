@@ -6,15 +6,11 @@
 #include "core/data/ZtAdQuery.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Statement.h"
 
 #include <QSet>
 
 namespace {
-QString quoted(const QString& s) {
-    QString r = s;
-    r.replace('\'', QStringLiteral("''"));
-    return '\'' + r + '\'';
-}
 QString collapseBlanks(QString s) {
     while (s.contains(QStringLiteral("  "))) s.replace(QStringLiteral("  "), QStringLiteral(" "));
     return s;
@@ -23,16 +19,16 @@ QString collapseBlanks(QString s) {
 
 QString TZtGenelCmp::SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA SQLT) {
     switch (SQLT) {
-    case sftEsitA: return '=' + quoted(Value);
-    case sftKucukA: return '<' + quoted(Value);
-    case sftBuyukA: return '>' + quoted(Value);
-    case sftEsitDegilA: return QStringLiteral("<>") + quoted(Value);
-    case sftKucukEsitA: return QStringLiteral("<=") + quoted(Value);
-    case sftBuyukEsitA: return QStringLiteral(">=") + quoted(Value);
-    case sftLike1A: return QStringLiteral(" LIKE ") + quoted(Value + '%');
-    case sftNotLike1A: return QStringLiteral(" NOT LIKE ") + quoted(Value + '%');
-    case sftLike2A: return QStringLiteral(" LIKE ") + quoted('%' + Value + '%');
-    case sftNotLike2A: return QStringLiteral(" NOT LIKE ") + quoted('%' + Value + '%');
+    case sftEsitA: return '=' + db::quoteLiteral(Value);
+    case sftKucukA: return '<' + db::quoteLiteral(Value);
+    case sftBuyukA: return '>' + db::quoteLiteral(Value);
+    case sftEsitDegilA: return QStringLiteral("<>") + db::quoteLiteral(Value);
+    case sftKucukEsitA: return QStringLiteral("<=") + db::quoteLiteral(Value);
+    case sftBuyukEsitA: return QStringLiteral(">=") + db::quoteLiteral(Value);
+    case sftLike1A: return QStringLiteral(" LIKE ") + db::quoteLiteral(Value + '%');
+    case sftNotLike1A: return QStringLiteral(" NOT LIKE ") + db::quoteLiteral(Value + '%');
+    case sftLike2A: return QStringLiteral(" LIKE ") + db::quoteLiteral('%' + Value + '%');
+    case sftNotLike2A: return QStringLiteral(" NOT LIKE ") + db::quoteLiteral('%' + Value + '%');
     case sftIsNullA: return QStringLiteral(" IS NULL");
     case sftIsNotNullA: return QStringLiteral(" IS NOT NULL");
     }
@@ -42,7 +38,7 @@ QString TZtGenelCmp::SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA S
 QString TZtGenelCmp::SQLInOlustur(const QString& AValue, QChar ASeperator) {
     if (AValue.trimmed().isEmpty()) return QStringLiteral("''");
     QStringList items;
-    for (const QString& s : AValue.split(ASeperator)) items << quoted(s);
+    for (const QString& s : AValue.split(ASeperator)) items << db::quoteLiteral(s);
     return items.join(',');
 }
 
@@ -52,7 +48,7 @@ void TZtGenelCmp::SQLInsertEkle(QStringList& Target, const QString& TableName, c
 }
 
 QString TZtGenelCmp::SQLSubStr(const QString& SQLCode, int Start, int Count, bool AddQuoted) const {
-    const QString code = AddQuoted ? quoted(SQLCode) : SQLCode;
+    const QString code = AddQuoted ? db::quoteLiteral(SQLCode) : SQLCode;
     if (DatabaseType == dbtSQLServer) return QStringLiteral("SUBSTRING(%1,%2,%3)").arg(code).arg(Start).arg(Count);
     return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(code).arg(Start).arg(Count);
 }
@@ -118,7 +114,7 @@ QString TZtGenelCmp::ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bo
             const QString key = v.toUpper();
             if (seen.contains(key)) continue;
             seen.insert(key);
-            values << (AddQuoted ? quoted(v) : v);
+            values << (AddQuoted ? db::quoteLiteral(v) : v);
         }
     } catch (...) {
         if (Ds.bookmarkValid(here)) Ds.gotoBookmark(here);

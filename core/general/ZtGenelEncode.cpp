@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 
 #include "core/data/ZtAdConnection.h"
+#include "platform/db/Statement.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -133,9 +134,8 @@ QString TZtGenelCmp::EnDeCrypt(const QString& Value) {
 }
 
 QString TZtGenelCmp::EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& Value, int Index) {
-    QString lit = fromAnsi(Value);
-    lit.replace('\'', QStringLiteral("''"));
-    const QString sql = QStringLiteral("SELECT ENDECRYPT('%1',%2) FROM RDB$DATABASE").arg(lit).arg(Index);
+    const QString sql =
+        QStringLiteral("SELECT ENDECRYPT(%1,%2) FROM RDB$DATABASE").arg(db::quoteLiteral(fromAnsi(Value))).arg(Index);
     return SQLCalistir1(Connection, sql, QString()).toString();
 }
 

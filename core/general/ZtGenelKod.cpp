@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/Statement.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,12 +12,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString quotedName(const QString& s) {
-    QString q = s;
-    q.replace(QLatin1String("'"), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
 
 qint64 asKey(const QVariant& v) {
     bool ok = false;
@@ -48,7 +43,7 @@ qint64 TZtGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QS
         return asKey(SQLCalistir1(Connection,
                                   QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1,@INCREMENT=%2,"
                                                  "@GEN_VALUE=@GEN_VALUE2 OUTPUT SELECT @GEN_VALUE2")
-                                      .arg(quotedName(GenName))
+                                      .arg(db::quoteLiteral(GenName))
                                       .arg(Step),
                                   qint64(-1), false));
     } catch (...) {
@@ -65,7 +60,7 @@ qint64 TZtTessaroGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, c
                 QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1, @INCREMENT=0, "
                                "@GEN_VALUE=@GEN_VALUE2 OUTPUT; DECLARE @LOOP INTEGER; SET @LOOP = 0; WHILE (@LOOP < %2) "
                                "BEGIN SELECT @GEN_VALUE2 = NEXT VALUE FOR %3; SET @LOOP = @LOOP + 1 END SELECT @GEN_VALUE2")
-                    .arg(quotedName(GenName))
+                    .arg(db::quoteLiteral(GenName))
                     .arg(Step)
                     .arg(GenName),
                 qint64(-1), false));
@@ -77,17 +72,17 @@ qint64 TZtTessaroGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, c
 
 qint64 TZtGenelCmp::GeneratorGetValue(TZtAdConnection& c, const QString& aGenName) {
     if (DatabaseType == dbtFirebird)
-        return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1, 0)").arg(quotedName(aGenName)), 0, true)
+        return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1, 0)").arg(db::quoteLiteral(aGenName)), 0, true)
             .toLongLong();
     SQLCalistir1(c, QStringLiteral("DECLARE @GEN_VALUE2 BIGINT; EXEC SP_GEN_ID %1, 0, @GEN_VALUE = @GEN_VALUE2 OUTPUT")
-                        .arg(quotedName(aGenName)),
+                        .arg(db::quoteLiteral(aGenName)),
                  0, true);
     if (GetMSSQLEngineVersion(c) > msDBEngVrs2008)
         return SQLCalistir1(c, QStringLiteral("SELECT CAST(CURRENT_VALUE AS BIGINT) FROM sys.sequences WHERE NAME=%1")
-                                   .arg(quotedName(aGenName)),
+                                   .arg(db::quoteLiteral(aGenName)),
                             0, true)
             .toLongLong();
-    return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM GEN_IDT WHERE GEN_NAME=%1").arg(quotedName(aGenName)), 0, true)
+    return SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM GEN_IDT WHERE GEN_NAME=%1").arg(db::quoteLiteral(aGenName)), 0, true)
         .toLongLong();
 }
 
@@ -99,18 +94,18 @@ void TZtGenelCmp::GeneratorSetValue(TZtAdConnection& c, const QString& aGenName,
         throw db::Error(QStringLiteral("Üreteç değeri bir tam sayı olmalı: %1").arg(aNewValue));
     const QString value = QString::number(v);
     if (DatabaseType == dbtFirebird) {
-        SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1)").arg(quotedName(aGenName)), 0, true);
+        SQLCalistir1(c, QStringLiteral("SELECT GEN_VALUE FROM SP_GEN_ID(%1)").arg(db::quoteLiteral(aGenName)), 0, true);
         SQLCalistir1(c, QStringLiteral("SET GENERATOR %1 TO %2").arg(aGenName, value), 0, true, true);
         return;
     }
     SQLCalistir1(c, QStringLiteral("DECLARE @GEN_VALUE2 BIGINT; EXEC SP_GEN_ID %1, 0, @GEN_VALUE = @GEN_VALUE2 OUTPUT")
-                        .arg(quotedName(aGenName)),
+                        .arg(db::quoteLiteral(aGenName)),
                  0, true);
     if (GetMSSQLEngineVersion(c) > msDBEngVrs2008)
         SQLCalistir1(c, QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2; SELECT NEXT VALUE FOR %1").arg(aGenName, value), 0,
                      true);
     else
-        SQLCalistir1(c, QStringLiteral("UPDATE GEN_IDT SET GEN_VALUE=%1 WHERE GEN_NAME=%2").arg(value, quotedName(aGenName)), 0,
+        SQLCalistir1(c, QStringLiteral("UPDATE GEN_IDT SET GEN_VALUE=%1 WHERE GEN_NAME=%2").arg(value, db::quoteLiteral(aGenName)), 0,
                      true);
 }
 
@@ -118,7 +113,7 @@ QString TZtGenelCmp::GeneratorSetValueStr(TZtAdConnection& c, const QString& aTa
                                           const QString& aGenName) {
     if (DatabaseType != dbtSQLServer || GetMSSQLEngineVersion(c) > msDBEngVrs2008) return QString();
     return QStringLiteral("UPDATE GEN_IDT SET GEN_VALUE=(SELECT MAX(COALESCE(%1,0)) FROM %2) WHERE GEN_NAME=%3")
-        .arg(aBlKodu, aTable, quotedName(aGenName));
+        .arg(aBlKodu, aTable, db::quoteLiteral(aGenName));
 }
 
 QString TZtGenelCmp::NumaraUret(qint64 Numara, int BasSay) {

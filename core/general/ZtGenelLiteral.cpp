@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
+#include "platform/db/Statement.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -23,12 +24,6 @@ bool hasDate(const QDateTime& t) {
 // Hour, minute, second without leading zeros.
 QString hms(const QTime& t, QChar sep) {
     return QString::number(t.hour()) + sep + QString::number(t.minute()) + sep + QString::number(t.second());
-}
-
-QString quoted(const QString& s) {
-    QString r = s;
-    r.replace('\'', QStringLiteral("''"));
-    return '\'' + r + '\'';
 }
 
 } // namespace
@@ -54,7 +49,7 @@ QString TZtGenelCmp::SQLTarihCevir(const QDateTime& Tarih, const QString& NullVa
 
 QString TZtGenelCmp::SQLTarihCevirQ(const QDateTime& Tarih, TZtGenelDateType FilterType) const {
     QString r = SQLTarihCevir(Tarih, QStringLiteral("NULL"), FilterType);
-    return r == QLatin1String("NULL") ? r : quoted(r);
+    return r == QLatin1String("NULL") ? r : db::quoteLiteral(r);
 }
 
 QString TZtGenelCmp::SQLSaatCevir1(const QTime& Saat) const {
@@ -69,12 +64,12 @@ QString TZtGenelCmp::SQLSaatCevir2(const db::Field& Field) const {
 
 QString TZtGenelCmp::SQLSaatCevirIns1(const db::Field& Field) const {
     if (Field.isNull()) return QStringLiteral("NULL");
-    return quoted(SQLSaatCevir1(Field.value().toTime()));
+    return db::quoteLiteral(SQLSaatCevir1(Field.value().toTime()));
 }
 
 QString TZtGenelCmp::SQLSaatCevirIns2(const QTime& Saat) const {
     if (!Saat.isValid()) return QString();
-    return quoted(SQLSaatCevir1(Saat));
+    return db::quoteLiteral(SQLSaatCevir1(Saat));
 }
 
 QString TZtGenelCmp::SQLSayiCevir(long double Value) {
@@ -96,7 +91,7 @@ QString TZtGenelCmp::SQLSayiCevir(long double Value) {
 
 QString TZtGenelCmp::SQLSayiCevirIns(long double Value, const QString& DefaultValue) {
     if (Value == 0) return DefaultValue;
-    return quoted(SQLSayiCevir(Value));
+    return db::quoteLiteral(SQLSayiCevir(Value));
 }
 
 long double TZtGenelCmp::SQLdenSayiCevir(const QString& Value, long double DefaultValue) {
@@ -113,7 +108,7 @@ long double TZtGenelCmp::SQLdenSayiCevir(const QString& Value, long double Defau
 QString TZtGenelCmp::SQLGetStr(const QString& Value, bool TirnakEkle, const QString& DefaultValue) {
     if (Value.trimmed().isEmpty() || Value.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
         return DefaultValue;
-    return TirnakEkle ? quoted(Value) : Value;
+    return TirnakEkle ? db::quoteLiteral(Value) : Value;
 }
 
 QDateTime TZtGenelCmp::SQLDateStrToDate(const QString& Tarih) {

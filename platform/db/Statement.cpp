@@ -59,6 +59,12 @@ QStringList distinctParamNames(const QString& sql) {
     return names;
 }
 
+QString quoteLiteral(const QString& text) {
+    QString t = text;
+    t.replace('\'', QStringLiteral("''"));
+    return '\'' + t + '\'';
+}
+
 QString quoteIdentifier(const QString& name) {
     QString t = name;
     t.replace('"', QStringLiteral("\"\""));

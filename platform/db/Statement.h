@@ -39,6 +39,8 @@ struct ParsedSql {
 ParsedSql parseParams(const QString& sql);
 // The distinct parameter names of a text, in order of first use.
 QStringList distinctParamNames(const QString& sql);
+// A text as an SQL string literal: in single quotes, inner quotes doubled.
+QString quoteLiteral(const QString& text);
 // An exact name in double quotes (inner quotes doubled).
 QString quoteIdentifier(const QString& name);
 // Equal values, nulls equal only to nulls.

@@ -1,5 +1,7 @@
 #include "ui/filter/ZtFiltre.h"
 
+#include "platform/db/Statement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -85,11 +87,7 @@ void LoadWildCardLists(const QString& Folder) {
     BracketList() = loadLines(QDir(Folder).filePath(QStringLiteral("SQLWildCard2.Ini")));
 }
 
-QString QuotedStr(const QString& Text) {
-    QString t = Text;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
+QString QuotedStr(const QString& Text) { return db::quoteLiteral(Text); }
 
 QString ReplaceMarker(QString Text, const QString& Marker, const QString& Value) {
     qsizetype p = 0;
@@ -105,11 +103,11 @@ QString FilterJoiner(TFilterType Type) {
                                                                              : QStringLiteral(" OR ");
 }
 
-QString ApplyFilterTemplate(const FilterSpec& Spec, const QString& Piece) {
+QString ApplyFilterTemplate(const FilterCondition& Cond, const QString& Piece) {
     QString v = Piece;
     for (const QString& s : SubstitutionList())
         if (!s.isEmpty()) v.replace(s, QStringLiteral("_"));
-    if (Spec.DatabaseType == 1 && isLikeType(Spec.FilterType)) {
+    if (Cond.DatabaseType == 1 && isLikeType(Cond.FilterType)) {
         const QStringList& br = BracketList();
         for (int i = 0; i < br.size(); ++i)
             for (const QString& s : br[i].split(QLatin1Char(',')))
@@ -118,38 +116,38 @@ QString ApplyFilterTemplate(const FilterSpec& Spec, const QString& Piece) {
             v.replace(QStringLiteral("[%1]").arg(i), QLatin1Char('[') + br[i] + QLatin1Char(']'));
     }
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
-    QString t = QString::fromLatin1(templateOf(Spec.FilterType));
-    t.replace(QStringLiteral("[|v1|]"), Spec.FieldName);
+    QString t = QString::fromLatin1(templateOf(Cond.FilterType));
+    t.replace(QStringLiteral("[|v1|]"), Cond.FieldName);
     t.replace(QStringLiteral("[|v3|]"), QString());
     t.replace(QStringLiteral("[|v4|]"),
-              (Spec.UpperType == sutSART || Spec.UpperType == sutVTSART) ? QStringLiteral(" ") : QString());
+              (Cond.UpperType == sutSART || Cond.UpperType == sutVTSART) ? QStringLiteral(" ") : QString());
     t.replace(QStringLiteral("[|v2|]"), v); // last: the value may hold marker text
     return t;
 }
 
-QString FormatFilterComparison(const FilterSpec& Spec, const QString& Piece) {
-    if (Spec.FieldType == ftInteger) {
+QString FormatFilterComparison(const FilterCondition& Cond, const QString& Piece) {
+    if (Cond.FieldType == ftInteger) {
         static const char* ops[] = {"=", "<", ">", "<>", "<=", ">="};
-        const TFilterType t = Spec.FilterType;
+        const TFilterType t = Cond.FilterType;
         if (t <= ftBuyukEsit) {
             if (!readsAsNumber(Piece)) return {};
-            return Spec.FieldName + QLatin1String(ops[t]) + Piece;
+            return Cond.FieldName + QLatin1String(ops[t]) + Piece;
         }
-        if (t == ftLike1) return Spec.FieldName + " LIKE " + QuotedStr(Piece + "%");
-        if (t == ftNotLike1) return Spec.FieldName + " NOT LIKE " + QuotedStr(Piece + "%");
-        if (t == ftLike2) return Spec.FieldName + " LIKE " + QuotedStr("%" + Piece + "%");
-        if (t == ftNotLike2) return Spec.FieldName + " NOT LIKE " + QuotedStr("%" + Piece + "%");
+        if (t == ftLike1) return Cond.FieldName + " LIKE " + QuotedStr(Piece + "%");
+        if (t == ftNotLike1) return Cond.FieldName + " NOT LIKE " + QuotedStr(Piece + "%");
+        if (t == ftLike2) return Cond.FieldName + " LIKE " + QuotedStr("%" + Piece + "%");
+        if (t == ftNotLike2) return Cond.FieldName + " NOT LIKE " + QuotedStr("%" + Piece + "%");
         return {};
     }
-    if (Spec.FilterType <= ftNotLike2) return ApplyFilterTemplate(Spec, Piece);
+    if (Cond.FilterType <= ftNotLike2) return ApplyFilterTemplate(Cond, Piece);
     return {};
 }
 
-QString BuildFilterCode(const FilterSpec& Spec, const QString& Value, const QString& Separator) {
-    if (Spec.FieldName.trimmed().isEmpty()) return {};
-    if (Spec.FilterType == ftIsNull || Spec.FilterType == ftIsNotNull || Spec.FilterType == ftEmpty) {
-        QString t = QString::fromLatin1(templateOf(Spec.FilterType));
-        return " AND " + t.replace(QStringLiteral("[|v1|]"), Spec.FieldName);
+QString BuildFilterCode(const FilterCondition& Cond, const QString& Value, const QString& Separator) {
+    if (Cond.FieldName.trimmed().isEmpty()) return {};
+    if (Cond.FilterType == ftIsNull || Cond.FilterType == ftIsNotNull || Cond.FilterType == ftEmpty) {
+        QString t = QString::fromLatin1(templateOf(Cond.FilterType));
+        return " AND " + t.replace(QStringLiteral("[|v1|]"), Cond.FieldName);
     }
     QStringList pieces;
     const QStringList raw = Separator.isEmpty() ? QStringList{Value} : Value.split(Separator);
@@ -158,12 +156,12 @@ QString BuildFilterCode(const FilterSpec& Spec, const QString& Value, const QStr
     // A piece that gives no comparison is left out.
     QStringList parts;
     for (const QString& p : pieces) {
-        const QString c = FormatFilterComparison(Spec, p);
+        const QString c = FormatFilterComparison(Cond, p);
         if (!c.isEmpty()) parts << c;
     }
     if (parts.isEmpty()) return {};
     if (pieces.size() == 1) return " AND " + parts.first();
-    return " AND (" + parts.join(FilterJoiner(Spec.FilterType)) + ")";
+    return " AND (" + parts.join(FilterJoiner(Cond.FilterType)) + ")";
 }
 
 TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString& Values,

@@ -52,7 +52,7 @@ void SaveWildCardLists(const QString& Folder);
 void LoadWildCardLists(const QString& Folder);
 
 // The parameters a text comparison is built from.
-struct FilterSpec {
+struct FilterCondition {
     QString FieldName;
     QString Collate;
     TZtFFieldType FieldType = FtString;
@@ -62,9 +62,9 @@ struct FilterSpec {
 };
 
 QString FilterJoiner(TFilterType Type);
-QString ApplyFilterTemplate(const FilterSpec& Spec, const QString& Piece);
-QString FormatFilterComparison(const FilterSpec& Spec, const QString& Piece);
-QString BuildFilterCode(const FilterSpec& Spec, const QString& Value, const QString& Separator);
+QString ApplyFilterTemplate(const FilterCondition& Cond, const QString& Piece);
+QString FormatFilterComparison(const FilterCondition& Cond, const QString& Piece);
+QString BuildFilterCode(const FilterCondition& Cond, const QString& Value, const QString& Separator);
 TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString& Values,
                                          const QString& Separator, TFilterType Type);
 // A ftSQLCode criterion of Code with its first four characters (" AND") removed; null when blank.

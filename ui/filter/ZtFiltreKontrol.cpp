@@ -75,7 +75,7 @@ QString TZtFiltreEdit::templateCode(bool lower) const {
 QString TZtFiltreEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
     if (F_FiltreGrubu != FiltreGrubu) return {};
     if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty()) return " " + templateCode(false);
-    FilterSpec s{orOwn(FieldName, F_FieldName), F_Collate, F_FieldType, F_FilterType, F_UpperType, DatabaseType};
+    FilterCondition s{orOwn(FieldName, F_FieldName), F_Collate, F_FieldType, F_FilterType, F_UpperType, DatabaseType};
     return BuildFilterCode(s, text().trimmed(), QString(F_Ayirac));
 }
 
@@ -153,7 +153,7 @@ QString TZtFiltreComboBox::GetFilterCode(const QString& FieldName, const QString
         const QString v = chosenValue();
         return v.trimmed().isEmpty() ? QString() : " AND " + v;
     }
-    FilterSpec s{orOwn(FieldName, F_FieldName), F_Collate, FtString, F_FilterType, F_UpperType, 0};
+    FilterCondition s{orOwn(FieldName, F_FieldName), F_Collate, FtString, F_FilterType, F_UpperType, 0};
     return BuildFilterCode(s, currentText(), QString(F_Ayirac));
 }
 

@@ -3,7 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "tests/core/data/DebugReader.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/AdDbTest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,24 +16,18 @@
 
 namespace {
 
-class AdQuery : public testdb::DbTest {
+class AdQuery : public testdb::AdDbTest {
 protected:
     void SetUp() override {
-        testdb::DbTest::SetUp();
-        const QString path = conn->param("Database");
-        conn->disconnect();
-        c.setParam("Database", path);
-        c.SetConnected(true);
+        testdb::AdDbTest::SetUp();
         DB_VERIFY(c.execute("CREATE TABLE T (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(80), TARIH TIMESTAMP)"));
         c.Transaction().commitRetaining();
         qputenv("LUMORA_HOME", dir.path().toUtf8());
     }
     void TearDown() override {
         qunsetenv("LUMORA_HOME");
-        c.SetConnected(false);
-        testdb::DbTest::TearDown();
+        testdb::AdDbTest::TearDown();
     }
-    TZtAdConnection c;
 };
 
 TEST_F(AdQuery, GeneratorCallsAndMarkersAreRewrittenBeforeExecution) {

@@ -294,7 +294,7 @@ TEST_F(MemTest, TypedValuesConvertOrRefuse) {
     EXPECT_THROW(kod.setValue(1), Error) << "browse state refuses writes";
 }
 
-TEST(FormatFloat, MasksRenderAsSpecified) {
+TEST(FormatFloat, MasksRenderAsWritten) {
     struct Case { const char* mask; double v; const char* out; };
     const Case cases[] = {
         {",0.00;-,0.00", 1234567.891, "1.234.567,89"},

@@ -3,19 +3,15 @@
 // through the query class, as a list form runs them.
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/AdDbTest.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QList>
 
-class FiltreDb : public testdb::DbTest {
+class FiltreDb : public testdb::AdDbTest {
 protected:
     void SetUp() override {
-        testdb::DbTest::SetUp();
-        const QString path = conn->param("Database");
-        conn->disconnect();
-        c.setParam("Database", path);
-        c.SetConnected(true);
+        testdb::AdDbTest::SetUp();
         DB_VERIFY(c.execute("CREATE TABLE F (BLKODU INTEGER NOT NULL PRIMARY KEY, CARIADI VARCHAR(60), "
                             "ADET INTEGER, TUTAR NUMERIC(15,2), TARIH TIMESTAMP, DURUM SMALLINT)"));
         c.Transaction().commitRetaining();
@@ -32,10 +28,6 @@ protected:
             DB_VERIFY(c.execute(QStringLiteral("INSERT INTO F (BLKODU, CARIADI, ADET, TUTAR, TARIH, DURUM) VALUES (%1)")
                                     .arg(QString::fromUtf8(r))));
         c.Transaction().commitRetaining();
-    }
-    void TearDown() override {
-        c.SetConnected(false);
-        testdb::DbTest::TearDown();
     }
     // The keys the list query selects with the condition lines appended.
     QList<int> keys(const QString& conditions) {
@@ -54,7 +46,6 @@ protected:
         }
         return out;
     }
-    TZtAdConnection c;
 };
 
 // A text filter edit on parent holding text.

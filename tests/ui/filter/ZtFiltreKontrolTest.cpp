@@ -204,7 +204,7 @@ TEST(ZtFiltreKontrol, WildCardListsAreSavedAndLoadedPerLine) {
     EXPECT_EQ(ztfiltre::SubstitutionList(), (QStringList{"'", "\""}));
     EXPECT_EQ(ztfiltre::BracketList(), (QStringList{"%", "_,*"}));
     // On SQL Server the bracket lines make the listed texts plain characters.
-    ztfiltre::FilterSpec s{"AD", {}, FtString, ftLike2, sutYok, 1};
+    ztfiltre::FilterCondition s{"AD", {}, FtString, ftLike2, sutYok, 1};
     ztfiltre::SubstitutionList().clear();
     EXPECT_EQ(ztfiltre::ApplyFilterTemplate(s, "5%_a*"), "AD LIKE '%5[%][_,*]a[_,*]%'");
     ztfiltre::BracketList().clear();
