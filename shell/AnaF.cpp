@@ -30,8 +30,6 @@ TThreadStringList *ThreadStrParams = nullptr, *ThreadSourceDBParams = nullptr;
 bool IkinciKopya = false, IlkAcilis = true, SadeceYedekleme = false, SirketDegisiyor = false;
 qint16 MesajTipi = 1;
 QString MposDosyaYolu;
-QString AktifKullanici, SirketVeriYolu, SunucuAdi;
-bool YetkiliGiris = false;
 
 namespace anaf {
 

@@ -2,6 +2,7 @@
 // The main window and the program's life cycle: what its creation builds
 // for the whole program, the deferred start-up on the first activation,
 // log off, the switch of company and working year, and the shutdown.
+#include "company/Oturum.h"
 #include "core/util/ZtStorage.h"
 
 #include <QMainWindow>
@@ -71,9 +72,6 @@ extern TThreadStringList *ThreadStrParams, *ThreadSourceDBParams;
 extern bool IkinciKopya, IlkAcilis, SadeceYedekleme, SirketDegisiyor;
 extern qint16 MesajTipi;
 extern QString MposDosyaYolu;
-// Session globals written by the login.
-extern QString AktifKullanici, SirketVeriYolu, SunucuAdi;
-extern bool YetkiliGiris;
 inline const QString ProgramSurumu = QStringLiteral("s7.04.23");
 
 // What the program's own parts register that is built elsewhere; each may
