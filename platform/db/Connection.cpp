@@ -114,6 +114,7 @@ void Connection::connect() {
         throw attachError(e, target);
     }
     att_ = a;
+    ++serial_;
     if (onConnectionChange) onConnectionChange(true);
 }
 
@@ -127,6 +128,7 @@ void Connection::create(int pageSize) {
     att_ = fb::call([&](fb::Status* s) {
         return fb::provider()->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
     });
+    ++serial_;
     execute(QStringLiteral("ALTER CHARACTER SET WIN1254 SET DEFAULT COLLATION PXW_TURK"));
     defaultTransaction().commit();
     if (onConnectionChange) onConnectionChange(true);

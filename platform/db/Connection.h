@@ -38,6 +38,8 @@ public:
     void create(int pageSize = 8192);
     void disconnect();
     bool connected() const { return att_ != nullptr; }
+    // Grows with every attach: statements prepared on an earlier attachment are stale.
+    quint64 serial() const { return serial_; }
     // Called with true after connecting and with false before disconnecting.
     std::function<void(bool connected)> onConnectionChange;
 
@@ -65,6 +67,7 @@ public:
 private:
     QMap<QString, QString> params_;
     Firebird::IAttachment* att_ = nullptr;
+    quint64 serial_ = 0;
     std::unique_ptr<Transaction> default_;
     std::vector<Transaction*> transactions_;
     QMap<QString, QStringList> primaryKeys_;

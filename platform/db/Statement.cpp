@@ -163,6 +163,7 @@ struct Shape {
 
 struct Statement::Impl {
     IStatement* stmt = nullptr;
+    quint64 serial = 0;  // the attachment it was prepared on
     IResultSet* rs = nullptr;
     Message in, out;
     IMessageMetadata* declared = nullptr;  // the statement's own input metadata
@@ -207,7 +208,9 @@ Statement::~Statement() = default;
 void Statement::setTransaction(Transaction* tr) { tr_ = tr; }
 Transaction& Statement::transaction() const { return tr_ ? *tr_ : conn_.defaultTransaction(); }
 
-bool Statement::prepared() const { return d_->stmt != nullptr; }
+bool Statement::prepared() const {
+    return d_->stmt != nullptr && conn_.connected() && d_->serial == conn_.serial();
+}
 int Statement::paramCount() const { return static_cast<int>(d_->params.size()); }
 int Statement::columnCount() const { return static_cast<int>(d_->columns.size()); }
 const ColumnInfo& Statement::column(int i) const { return d_->columns.at(static_cast<size_t>(i)); }
@@ -233,6 +236,7 @@ void Statement::prepare(const QString& sql, bool parseNames) {
         return conn_.handle()->prepare(s, tra, 0, text.constData(), SQL_DIALECT_V6,
                                        IStatement::PREPARE_PREFETCH_METADATA);
     }, sql);
+    d_->serial = conn_.serial();
     fb::Status st;
     d_->type = d_->stmt->getType(&st);
     IMessageMetadata* im = d_->stmt->getInputMetadata(&st);

@@ -434,3 +434,17 @@ TEST_F(QueryTest, UnidirectionalReadingLetsRowsGo) {
 }
 
 } // namespace
+
+TEST_F(QueryTest, StatementsOfAnEarlierAttachmentArePreparedAgain) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT ADI FROM T_CARI WHERE BLKODU = 1");
+    DB_VERIFY(q.open());
+    q.close();
+    Statement s(*conn);
+    DB_VERIFY(s.prepare("SELECT COUNT(*) FROM T_CARI"));
+    conn->disconnect();
+    EXPECT_FALSE(s.prepared());
+    DB_VERIFY(conn->connect());
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.fieldByName("ADI").asString(), "Ahmet");
+}
