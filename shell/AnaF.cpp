@@ -30,6 +30,7 @@ TThreadStringList *ThreadStrParams = nullptr, *ThreadSourceDBParams = nullptr;
 bool IkinciKopya = false, IlkAcilis = true, SadeceYedekleme = false, SirketDegisiyor = false;
 qint16 MesajTipi = 1;
 QString MposDosyaYolu;
+QWidget* K_FiltreFormF = nullptr;
 
 namespace anaf {
 
@@ -58,6 +59,7 @@ std::function<bool()> KapatmaOnayi = [] {
 };
 std::function<void()> ProgramiSonlandir = [] { std::_Exit(0); };
 std::function<void(const QString&)> YasamKaydi;
+std::function<QWidget*(QWidget*)> FiltreFormuOlustur;
 void Kaydet(const QString& Olay) {
     if (YasamKaydi) YasamKaydi(Olay);
 }
@@ -126,11 +128,13 @@ TAnaF::~TAnaF() {
     threadSourceDB_.reset();
     ThreadGenelCmp = nullptr;
     threadGenel_.reset();
+    if (K_FiltreFormF && K_FiltreFormF->parent() == this) K_FiltreFormF = nullptr;
     if (AnaF == this) AnaF = nullptr;
     anaf::Kaydet(QStringLiteral("-AnaF"));
 }
 
 void TAnaF::formCreate() {
+    K_FiltreFormF = anaf::FiltreFormuOlustur ? anaf::FiltreFormuOlustur(this) : nullptr;
     genel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     genel_->setObjectName(QStringLiteral("ZtGenel1"));
     genel_->FormMaximized = false;
@@ -142,7 +146,7 @@ void TAnaF::formCreate() {
     threadSourceDB_ = std::make_unique<TThreadStringList>();
     ThreadStrParams = threadStr_.get();
     ThreadSourceDBParams = threadSourceDB_.get();
-    genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, nullptr,
+    genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
                          nullptr, dtTimeStamp, nullptr, nullptr);
     ayarini::DegerleriTanimla(FSAyar);
     ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));

@@ -72,6 +72,8 @@ extern TThreadStringList *ThreadStrParams, *ThreadSourceDBParams;
 extern bool IkinciKopya, IlkAcilis, SadeceYedekleme, SirketDegisiyor;
 extern qint16 MesajTipi;
 extern QString MposDosyaYolu;
+// The please-wait window the general component shows around long operations.
+extern QWidget* K_FiltreFormF;
 inline const QString ProgramSurumu = QStringLiteral("s7.04.23");
 
 // What the program's own parts register that is built elsewhere; each may
@@ -91,6 +93,8 @@ extern std::function<void()> SatisFaturasiAc, AlisFaturasiAc;
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
 extern std::function<void()> ProgramiSonlandir;   // ends the process at once
+// Makes the please-wait window, owned by the main window.
+extern std::function<QWidget*(QWidget* Owner)> FiltreFormuOlustur;
 // Records the creation and freeing of the program's parts ("+D_Genel", "-AnaF" ...).
 extern std::function<void(const QString&)> YasamKaydi;
 void Kaydet(const QString& Olay);
