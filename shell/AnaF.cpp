@@ -1,6 +1,7 @@
 #include "shell/AnaF.h"
 
 #include "company/D_Sirket.h"
+#include "company/K_PasswordU.h"
 #include "core/data/UThreadStringList.h"
 #include "core/general/SQLHelper.h"
 #include "core/general/ZtGenel.h"
@@ -10,6 +11,7 @@
 #include "shell/AyarIni.h"
 #include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
+#include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
 
@@ -441,4 +443,78 @@ void TAnaF::kapat() {
         D_Genel->BaglantiKes(D_Genel->Lumora_DB);
         anaf::Kaydet(QStringLiteral("-Lumora_DB"));
     }
+}
+
+namespace {
+
+void menuGorunur(const char* ad, bool gorunur) {
+    if (!AnaF) return;
+    if (auto* a = AnaF->findChild<QAction*>(QString::fromLatin1(ad))) a->setVisible(gorunur);
+}
+
+// The menu items that follow the login: the administrator's items, then
+// those that follow the settings row.
+void girisMenuleri(bool yetkili) {
+    if (yetkili) {
+        for (const char* ad : {"PersonelKayt2", "N16", "N22", "Yeniirket1", "irketlemleri1", "ProgramAyarlar1",
+                               "Yedekleme1", "DvizBrosu1", "YetkiliKii1", "GnSonuRaporu1", "VeriTaban1",
+                               "YetkiliifresiniDeitir1"})
+            menuGorunur(ad, true);
+        menuGorunur("Depolar1", ayarText("DEPOKUL") == QLatin1String("1"));
+        menuGorunur("DvizTakip1", ayarText("DVZKUL") == QLatin1String("1"));
+    }
+    const bool muhasebe = ayarText("MUH_KUL") == QLatin1String("1");
+    for (const char* ad : {"SatFaturasi1", "AlFaturas1"}) menuGorunur(ad, muhasebe);
+    for (const char* ad : {"YeniSatFaturas1", "YeniAlFaturas1", "Sattanadeler1", "Altanadeler1"})
+        menuGorunur(ad, !muhasebe);
+    const bool buro = ayarText("DVZ_BUROSU_KUL") == QLatin1String("1");
+    menuGorunur("DvizBrosu1", !buro);
+    for (const char* ad : {"DvizBrosu2", "KasaToplamlar1"}) menuGorunur(ad, buro);
+    ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
+}
+
+} // namespace
+
+void anaf::GirisOrtaminiKur() {
+    TGirisOrtami& o = GirisOrtami;
+    o.Genel = ZtGenel1;
+    o.Ayar = &AnaF->FSAyar;
+    o.Lumora_DB = &D_Genel->Lumora_DB;
+    o.Resim_DB = &D_Genel->Resim_DB;
+    o.VeriDizini = D_Sirket->VeriDizini;
+    o.YetkiliIlkSifre = ayarini::VarsayilanADPSW;
+    o.MesajTipi = &MesajTipi;
+    o.IlkAcilis = &IlkAcilis;
+    o.ThreadStrParams = ThreadStrParams;
+    o.ThreadSourceDBParams = ThreadSourceDBParams;
+    o.BaglantiKes = [](TZtAdConnection& c) { D_Genel->BaglantiKes(c); };
+    o.AyarlariAc = [] {
+        for (TZtAdQuery* q : {&D_Genel->Update_Ds, &D_Genel->Ayar_Ds}) {
+            q->close();
+            q->open();
+        }
+        D_Genel->Resim_Ds.close();
+        if (D_Genel->Resim_DB.Connected()) D_Genel->Resim_Ds.open();
+        return !D_Genel->Ayar_Ds.isEmpty();
+    };
+    o.DefaultAyariYukle = [] { DefaultAyariYukle(*D_Genel, UygulamaDizini()); };
+    o.HassasiyetAyarla = [] { hassasiyetAyarla(); };
+    o.SetCaption = [] { AnaF->SetCaption(); };
+    o.LoginIslemleri = [] { AnaF->LoginIslemleri(); };
+    o.Yenile = [] { AnaF->repaint(); };
+    o.MenuleriAyarla = girisMenuleri;
+    o.KullaniciBasligi = [](const QString& t) { AnaF->BtnKullanici->setText(t); };
+    o.SirketBasligi = [](const QString& t) { AnaF->BtnSirket->setText(t); };
+    o.OturumLoguYaz = [](bool giris) {
+        if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(giris ? 1 : 0);
+    };
+    o.SirketSecimi = [] { return anaf::SirketSecimFormuAc && anaf::SirketSecimFormuAc(); };
+}
+
+void anaf::GirisKaydet() {
+    GirisFormuAc = [] {
+        GirisOrtaminiKur();
+        QWidget* f = nullptr;
+        FormAc(ZtFormClassOf<TK_PasswordF>(), f);
+    };
 }

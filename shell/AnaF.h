@@ -98,4 +98,9 @@ extern std::function<QWidget*(QWidget* Owner)> FiltreFormuOlustur;
 // Records the creation and freeing of the program's parts ("+D_Genel", "-AnaF" ...).
 extern std::function<void(const QString&)> YasamKaydi;
 void Kaydet(const QString& Olay);
+// Registers the login form as GirisFormuAc, wired to the main window and the
+// general data module.
+void GirisKaydet();
+// Points the login at the main window and the data modules that exist now.
+void GirisOrtaminiKur();
 } // namespace anaf

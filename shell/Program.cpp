@@ -68,6 +68,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterMessageForm();
     RegisterFormHeader();
     RegisterGridFormRule();
+    anaf::GirisKaydet();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     TProgram p;

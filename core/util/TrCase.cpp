@@ -62,4 +62,12 @@ QString foldPlainUpper(const QString& s) {
     return r;
 }
 
+QChar plainCapitalKey(QChar c) {
+    const char16_t u = c.unicode();
+    if (u == 8 || u == u'_' || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')) return c;
+    const QChar f = foldPlainUpper(c);
+    const char16_t v = f.unicode();
+    return v >= u'A' && v <= u'Z' ? f : QChar(char16_t(0));
+}
+
 } // namespace trcase

@@ -20,3 +20,10 @@ QChar foldPlainUpper(QChar c);
 QString foldPlainUpper(const QString& s);
 
 } // namespace trcase
+
+namespace trcase {
+// A key typed into a field that takes only plain Latin capitals, digits and
+// "_": a-z and the Turkish letters become their plain capitals; backspace
+// (code 8) passes; any other key becomes the code-0 character (dropped).
+QChar plainCapitalKey(QChar c);
+} // namespace trcase

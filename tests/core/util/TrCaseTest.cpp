@@ -55,3 +55,13 @@ TEST_F(TrCaseTest, FoldPlainUpperKeepsLengthAndNullsApostrophe) {
 }
 
 } // namespace
+
+TEST(TrCaseKey, PlainCapitalKeyMapsLettersAndDropsTheRest) {
+    const struct {
+        char16_t in, out;
+    } cases[] = {{u'a', u'A'}, {u'z', u'Z'}, {u'Q', u'Q'}, {u'7', u'7'}, {u'_', u'_'}, {8, 8},
+                 {u'ş', u'S'}, {u'ğ', u'G'}, {u'İ', u'I'}, {u'ı', u'I'}, {u'Ç', u'C'}, {u'ü', u'U'},
+                 {u'-', 0},    {u' ', 0},    {u'\'', 0},  {u'é', 0},   {u'.', 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(trcase::plainCapitalKey(QChar(c.in)).unicode(), c.out) << int(c.in);
+}

@@ -1,0 +1,58 @@
+#include "company/DemoVeri.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+void kopyala(const QString& kaynak, const QString& hedef) {
+    QDir().mkpath(QFileInfo(hedef).absolutePath());
+    if (!QFile::copy(kaynak, hedef))
+        throw std::runtime_error(QStringLiteral("Dosya kopyalanamadı: %1 -> %2").arg(kaynak, hedef).toStdString());
+    QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizini, int Yil) {
+    QString veri = VeriDizini;
+    if (!veri.endsWith(QLatin1Char('/'))) veri += QLatin1Char('/');
+    const QString sablon = SablonDizini.endsWith(QLatin1Char('/')) ? SablonDizini : SablonDizini + QLatin1Char('/');
+    const QString sirketDb = veri + QStringLiteral("SIRKET.FDB");
+    if (QFile::exists(sirketDb)) return false;
+    const QString yil = QString::number(Yil);
+    const QString yilDizini = veri + DemoSirketKodu + QLatin1Char('/') + yil;
+    kopyala(sablon + QStringLiteral("DBBackup/Lumora.FDB"), veri + QStringLiteral("DBBackup/Lumora.FDB"));
+    kopyala(sablon + QStringLiteral("DBBackup/Resim.FDB"), veri + QStringLiteral("DBBackup/Resim.FDB"));
+    kopyala(sablon + QStringLiteral("DBBackup/Lumora.FDB"), yilDizini + QStringLiteral("/LUMORA.FDB"));
+    kopyala(sablon + QStringLiteral("DBBackup/Resim.FDB"), yilDizini + QStringLiteral("/RESIM.FDB"));
+    // the company list last: its presence marks a finished folder
+    const QString gecici = veri + QStringLiteral("SIRKET.FDB.yeni");
+    QFile::remove(gecici);
+    kopyala(sablon + QStringLiteral("SIRKET.FDB"), gecici);
+    {
+        db::Connection c;
+        c.setParam(QStringLiteral("Database"), gecici);
+        c.connect();
+        db::Transaction& t = c.defaultTransaction();
+        const QVariant sirket = c.scalar(QStringLiteral("SELECT GEN_ID(SIRKET_GEN, 1) FROM RDB$DATABASE"));
+        c.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD, TICARIUNVAN, YETKILI, "
+                                 "VERIYOLU_KUL, EFATURA_KULLAN, EARSIV_KULLAN, KAYITTARIHI) "
+                                 "VALUES (?, ?, ?, ?, ?, '0', 0, 0, CURRENT_DATE)"),
+                  {sirket, DemoSirketKodu, QStringLiteral("Demo Şirket"), QStringLiteral("Demo Ticaret Ltd. Şti."),
+                   QStringLiteral("Yetkili")});
+        c.execute(QStringLiteral("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI, YOL) "
+                                 "VALUES (GEN_ID(SIRKET_YIL_GEN, 1), ?, ?, ?)"),
+                  {sirket, Yil, yilDizini});
+        t.commit();
+        c.disconnect();
+    }
+    if (!QFile::rename(gecici, sirketDb))
+        throw std::runtime_error(QStringLiteral("Dosya taşınamadı: %1").arg(sirketDb).toStdString());
+    return true;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A program started on a demo data folder (one company "DEMO", year 2026)
+// made from fresh template databases, with the login wired as at start.
+#include "company/D_Sirket.h"
+#include "company/DemoVeri.h"
+#include "company/K_PasswordU.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "shell/AnaF.h"
+#include "shell/D_Genel.h"
+#include "shell/Program.h"
+#include "tests/support/TestDb.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace girisfx {
+
+inline constexpr int kYil = 2026;
+
+// Fresh templates in Dir, as the build makes them.
+inline QString sablonlar(const QString& Dir) {
+    QDir().mkpath(Dir + QStringLiteral("/DBBackup"));
+    testdb::freshDatabase(schema::DbKind::Company, Dir, QStringLiteral("SIRKET.FDB"));
+    testdb::freshDatabase(schema::DbKind::Year, Dir + QStringLiteral("/DBBackup"), QStringLiteral("Lumora.FDB"));
+    testdb::freshDatabase(schema::DbKind::Picture, Dir + QStringLiteral("/DBBackup"), QStringLiteral("Resim.FDB"));
+    return Dir;
+}
+
+class GirisTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        YetkiliGiris = GirisKapanabilir = GirisEkraniAcik = KullaniciYetkiHatasi = false;
+        SirketVeriYolu.clear();
+        AktifKullanici.clear();
+        SeciliSirketKodu = 0;
+        SeciliCalismaYili = 0;
+        anaf::ProgramiSonlandir = [this] { ++sonlandir; };
+        anaf::SirketSecimFormuAc = [this] {
+            ++secim;
+            if (!D_Sirket->Sirket_Ds.locate(QStringLiteral("SIRKETKODU"), secilecek)) return false;
+            SeciliCalismaYili = kYil;
+            SirketVeriYolu = SirketYilKlasoru(*D_Sirket, kYil);
+            return true;
+        };
+    }
+    void TearDown() override {
+        form.reset();
+        p.reset();
+        anaf::GirisFormuAc = nullptr;
+        anaf::SirketSecimFormuAc = nullptr;
+        qunsetenv("LUMORA_HOME");
+    }
+    // The demo data folder under Veri (default: the program's Data folder).
+    QString demo(QString Veri = {}) {
+        if (Veri.isEmpty()) Veri = dir.filePath(QStringLiteral("Data"));
+        DemoVeriKlasoruHazirla(Veri, sablonlar(dir.filePath(QStringLiteral("tpl"))), kYil);
+        return Veri;
+    }
+    void baslat() {
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = 6;
+        };
+        anaf::GirisKaydet();
+        anaf::GirisOrtaminiKur();
+    }
+    TK_PasswordF& yeniForm() {
+        form = std::make_unique<TK_PasswordF>();
+        form->show();
+        return *form;
+    }
+    bool hicBagliDegil() const {
+        return !D_Sirket->Sirket_DB.Connected() && !D_Genel->Lumora_DB.Connected() && !D_Genel->Resim_DB.Connected();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    std::unique_ptr<TK_PasswordF> form;
+    QStringList mesajlar;
+    QString secilecek = DemoSirketKodu;
+    int sonlandir = 0, secim = 0;
+};
+
+} // namespace girisfx
