@@ -1,5 +1,8 @@
 #include "ui/controls/ZtBtnEdit.h"
 
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +62,16 @@ int TZtBtnEdit::PopupListHeight(const QListWidget* list) {
     int h = 10;
     for (int i = 0; i < list->count(); ++i) h += list->sizeHintForRow(i);
     return h;
+}
+
+void TZtBtnEdit::ReadItems(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField,
+                           QStringList& Items, QStringList& Values) {
+    Items.clear();
+    Values.clear();
+    for (Query.first(); !Query.eof(); Query.next()) {
+        Items << Query.fieldByName(ItemsField).asString();
+        Values << Query.fieldByName(ValuesField).asString();
+    }
 }
 
 void TZtBtnEdit::focusInEvent(QFocusEvent* e) {

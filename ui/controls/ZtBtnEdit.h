@@ -8,6 +8,9 @@
 
 class QAction;
 class QListWidget;
+namespace db {
+class DataSet;
+}
 
 class TZtBtnEdit : public QLineEdit {
     Q_OBJECT
@@ -29,6 +32,9 @@ protected:
     // positive maxWidth); the rows' heights + 10.
     int PopupAutoWidth(const QListWidget* list, const QStringList& items, int maxWidth) const;
     static int PopupListHeight(const QListWidget* list);
+    // Every record's ItemsField and ValuesField texts, from the first record to the end.
+    static void ReadItems(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField,
+                          QStringList& Items, QStringList& Values);
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 private:

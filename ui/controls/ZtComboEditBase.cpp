@@ -35,6 +35,13 @@ void TZtComboEditBase::SetZT_Items(const QStringList& Items) {
     list_->addItems(items_);
 }
 
+void TZtComboEditBase::ZT_ItemsYukle(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField) {
+    QStringList items, values;
+    ReadItems(Query, ItemsField, ValuesField, items, values);
+    SetZT_Items(items);
+    SetZT_Values(values);
+}
+
 void TZtComboEditBase::ValueChanged() {
     if (OnZT_ValueChange) OnZT_ValueChange(this);
 }

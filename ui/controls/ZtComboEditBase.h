@@ -27,6 +27,8 @@ public:
     void ZT_SetValue(const QString& Value);
     QString ZT_GetValue() const { return value_; }
     void DropDown();
+    // Items and values from every record of Query; the chosen value stays.
+    void ZT_ItemsYukle(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField);
 
 protected:
     virtual void BeforeValueChange() {}

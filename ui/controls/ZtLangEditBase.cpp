@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TZtLangEditBase::TZtLangEditBase(QWidget* parent)
@@ -16,6 +17,32 @@ TZtLangEditBase::TZtLangEditBase(QWidget* parent)
     l->addWidget(checkList_);
     connect(checkList_, &QListWidget::itemChanged, this, [this] { rebuild(true); });
     connect(this, &TZtBtnEdit::ButtonClick, this, &TZtLangEditBase::DropDown);
+    SetZT_AnimationActive(true);
+}
+
+TZtLangEditBase::~TZtLangEditBase() {
+    if (animTimer_) animTimer_->stop();
+}
+
+void TZtLangEditBase::SetZT_AnimationActive(bool on) {
+    if (on == ZT_AnimationActive()) return;
+    if (on) {
+        animTimer_ = new QTimer(this);
+        animTimer_->setInterval(100);
+        connect(animTimer_, &QTimer::timeout, this, &TZtLangEditBase::AnimTimerTimer);
+    } else {
+        delete animTimer_;
+        animTimer_ = nullptr;
+        setText(itemsText_);
+    }
+}
+
+void TZtLangEditBase::ZT_ItemsYukle(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField) {
+    QStringList items, values;
+    ReadItems(Query, ItemsField, ValuesField, items, values);
+    SetZT_Items(items);
+    SetZT_Values(values);
+    AssignItems();
 }
 
 QString TZtLangEditBase::quoted(const QString& v) const {
@@ -103,6 +130,11 @@ void TZtLangEditBase::rebuild(bool fromList) {
     itemsText_ = texts.join(QLatin1Char(','));
     valuesText_ = vals.join(QLatin1Char(','));
     setText(itemsText_);
+    animOffset_ = 1;
+    if (animTimer_) {
+        if (textWidth(itemsText_) > animWidth()) animTimer_->start();
+        else animTimer_->stop();
+    }
     if (fromList) AfterCheckChange();
     if (popup_->isVisible() && OnZT_ValuesChange) OnZT_ValuesChange(this);
 }
@@ -124,4 +156,38 @@ void TZtLangEditBase::DropDown() {
     popup_->setGeometry(QRect(topLeft, QSize(w, h)));
     popup_->show();
     checkList_->setFocus();
+}
+
+int TZtLangEditBase::animWidth() const { return width() - ButtonWidth() - 10; }
+
+int TZtLangEditBase::textWidth(const QString& t) const { return QFontMetrics(font()).horizontalAdvance(t); }
+
+void TZtLangEditBase::AnimTimerTimer() {
+    // Positions are 1-based; a start below 1 reads from the first character.
+    auto from = [this](int pos) { return itemsText_.mid(std::max(pos, 1) - 1); };
+    if (!popup_->isVisible() && hasFocus()) {
+        setText(itemsText_);
+        animDesc_ = false;
+        animOffset_ = 1;
+        return;
+    }
+    const int w = animWidth();
+    if (!animDesc_) {
+        ++animOffset_;
+        const QString rest = from(animOffset_);
+        if (textWidth(rest) > w) {
+            setText(rest);
+            animOffsetOld_ = animOffset_;
+        }
+        if (rest.isEmpty()) animDesc_ = true;
+        return;
+    }
+    --animOffset_;
+    if (animOffsetOld_ > 1 && textWidth(itemsText_.left(std::max(animOffset_, 0))) > w) {
+        --animOffsetOld_;
+        setText(itemsText_.mid(animOffsetOld_ - 1, std::max(animOffset_, 0)));
+    } else {
+        setText(itemsText_);
+        if (animOffset_ <= 0) animDesc_ = false;
+    }
 }

@@ -8,11 +8,13 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 
 class TZtLangEditBase : public TZtBtnEdit {
     Q_OBJECT
 public:
     explicit TZtLangEditBase(QWidget* parent = nullptr);
+    ~TZtLangEditBase() override;
 
     QListWidget* CheckList() const { return checkList_; }
     TZtPopupForm* PopupForm() const { return popup_; }
@@ -25,6 +27,11 @@ public:
     int ZT_PopupMaxWidth = 0, ZT_PopupMaxHeight = 0;
     TZtFFieldType ZT_FieldType = FtString;
     std::function<void(QObject* Sender)> OnZT_ValuesChange;
+    // Scrolls a checked text wider than the edit, every 100 ms; switched off,
+    // the timer goes.
+    bool ZT_AnimationActive() const { return animTimer_ != nullptr; }
+    void SetZT_AnimationActive(bool on);
+    QTimer* AnimTimer() const { return animTimer_; }
 
     void AssignItems();
     // Checks the items whose value is in Values ("," separated; "|" stands for a comma in a value).
@@ -34,8 +41,12 @@ public:
     void ZT_CheckClearSelection();
     QString GetValueText(const QString& aValue) const;
     void DropDown();
+    // Items and values from every record of Query; nothing stays checked.
+    virtual void ZT_ItemsYukle(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField);
 
 protected:
+    // One step of the scrolling text.
+    void AnimTimerTimer();
     virtual void RestoreDefaultChecks() = 0;
     virtual void AfterCheckChange() = 0;
     virtual void BeforeCheckChange() {}
@@ -43,8 +54,13 @@ private:
     void fillList();
     void rebuild(bool fromList);
     QString quoted(const QString& v) const;
+    int animWidth() const;
+    int textWidth(const QString& t) const;
     TZtPopupForm* popup_;
     QListWidget* checkList_;
     QStringList items_, values_;
     QString itemsText_, valuesText_;
+    QTimer* animTimer_ = nullptr;
+    bool animDesc_ = false;
+    int animOffset_ = 1, animOffsetOld_ = 1;  // 1-based character positions
 };

@@ -1,26 +1,10 @@
+#include "tests/ui/controls/CheckEdit.h"
 #include "ui/controls/ZtComboEditBase.h"
-#include "ui/controls/ZtLangEditBase.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <gtest/gtest.h>
-
-namespace {
-
-class CheckEdit : public TZtLangEditBase {
-public:
-    using TZtLangEditBase::TZtLangEditBase;
-    QString defaults;
-    int afterChanges = 0;
-protected:
-    void RestoreDefaultChecks() override {
-        if (!defaults.isEmpty()) ZT_SetCheckedValue(defaults);
-    }
-    void AfterCheckChange() override { ++afterChanges; }
-};
-
-} // namespace
 
 TEST(ZtBtnEdit, PasteDropsLineBreaksAndPlacesTheCaret) {
     TZtBtnEdit e;
