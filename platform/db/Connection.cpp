@@ -54,6 +54,8 @@ Error attachError(const Error& e, const QString& target) {
         m = QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(local);
     else if (e.engineCode() == isc_bad_db_format || m.contains("not a valid database"))
         m = QStringLiteral("Dosya bir Firebird veritabanı değil: %1").arg(target);
+    else if (e.engineCode() == isc_login)
+        m = QStringLiteral("Kullanıcı adı veya şifre hatalı: %1").arg(target);
     else
         m = QStringLiteral("Veritabanına bağlanılamadı: %1\n%2").arg(target, e.message());
     return Error(m, e.engineCode(), e.sqlState());

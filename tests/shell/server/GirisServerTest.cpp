@@ -1,0 +1,204 @@
+#include "platform/db/ServiceManager.h"
+#include "platform/db/Statement.h"
+#include "shell/AyarIni.h"
+#include "tests/shell/GirisFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+using girisfx::GirisTest;
+
+namespace {
+
+const QString kKullanici = QStringLiteral("GIRIS%1").arg(QCoreApplication::applicationPid());
+const QString kSifre = QStringLiteral("gs%1x").arg(QCoreApplication::applicationPid());
+
+// Every table, view and procedure of a database granted to the user.
+void hepsiniVer(db::Connection& c, const QString& user) {
+    QStringList sql;
+    {
+        db::Connection& k = c;
+        const QString liste = QStringLiteral(
+            "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0");
+        db::Statement s(k);
+        s.prepare(liste);
+        s.execute();
+        while (s.fetch()) sql << QStringLiteral("GRANT ALL ON %1 TO %2").arg(s.value(0).toString(), user);
+        s.close();
+        db::Statement p(k);
+        p.prepare(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0"));
+        p.execute();
+        while (p.fetch()) sql << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO %2").arg(p.value(0).toString(), user);
+    }
+    for (const QString& q : sql) c.execute(q);
+    c.defaultTransaction().commit();
+}
+
+// The server opens the files as its own user.
+void sunucuyaVer(const QString& klasor) {
+    const passwd* pw = getpwnam("firebird");
+    ASSERT_NE(pw, nullptr);
+    QDirIterator it(klasor, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    ASSERT_EQ(chown(QFile::encodeName(klasor).constData(), pw->pw_uid, pw->pw_gid), 0);
+    while (it.hasNext()) ASSERT_EQ(chown(QFile::encodeName(it.next()).constData(), pw->pw_uid, pw->pw_gid), 0);
+}
+
+class GirisServer : public GirisTest {
+protected:
+    void SetUp() override {
+        GirisTest::SetUp();
+        const QString kok = qEnvironmentVariable("LUMORA_FBSERVER_DIR");
+        ASSERT_FALSE(kok.isEmpty()) << "run through ctest: the fbserver fixture starts the server";
+        ASSERT_FALSE(testdb::sysdbaPassword().isEmpty());
+        veri = kok + QStringLiteral("/giris%1_%2/Data")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        QDir(QFileInfo(veri).path()).removeRecursively();
+        demo(veri);
+        baslat();
+        // the administrator sets the company up on this machine first
+        D_Sirket->VeriDizini = veri + QLatin1Char('/');
+        anaf::GirisOrtaminiKur();
+        TK_PasswordF& f = yeniForm();
+        f.EditPass->setText(ayarini::VarsayilanADPSW);
+        f.IQGrap1Click();
+        ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+        TZtAdConnection& s = D_Sirket->Sirket_DB;
+        s.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, SOYADI, USERNAME, USERPWD) "
+                                 "VALUES (7, 'Ayşe', 'Demir', ?, 'x')"),
+                  {kKullanici});
+        s.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, YETKI, YETKI_GORME) "
+                                 "VALUES (1, 7, ?, '1', '1')"),
+                  {SeciliSirketKodu});
+        s.defaultTransaction().commit();
+        for (db::Connection* c : {static_cast<db::Connection*>(&s), static_cast<db::Connection*>(&D_Genel->Lumora_DB),
+                                  static_cast<db::Connection*>(&D_Genel->Resim_DB)})
+            hepsiniVer(*c, kKullanici);
+        form.reset();
+        D_Genel->BaglantiKes(D_Genel->Resim_DB);
+        D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        for (db::DataSet* d : {static_cast<db::DataSet*>(&D_Sirket->Sirket_Ds),
+                               static_cast<db::DataSet*>(&D_Sirket->SYil_Ds),
+                               static_cast<db::DataSet*>(&D_Sirket->Personel_Ds),
+                               static_cast<db::DataSet*>(&D_Sirket->PerSirket_Ds),
+                               static_cast<db::DataSet*>(&D_Sirket->PerYetki_DS)})
+            d->close();
+        s.disconnect();
+        sunucuyaVer(QFileInfo(veri).path());
+        sm.server = QStringLiteral("127.0.0.1");
+        sm.password = testdb::sysdbaPassword();
+        try {
+            sm.deleteUser(kKullanici);
+        } catch (const db::Error&) {
+        }
+        db::ServiceUser u;
+        u.name = kKullanici;
+        u.password = kSifre;
+        sm.addUser(u);
+        mesajlar.clear();
+        secim = 0;
+        GirisKapanabilir = false;
+    }
+    void TearDown() override {
+        try {
+            sm.deleteUser(kKullanici);
+        } catch (const db::Error&) {
+        }
+        GirisTest::TearDown();
+        if (!veri.isEmpty()) QDir(QFileInfo(veri).path()).removeRecursively();
+    }
+    // The client-mode form filled as a user would.
+    TK_PasswordF& istemci(const QString& kullanici, const QString& sifre) {
+        TK_PasswordF& f = yeniForm();
+        if (!f.CheckBoxServer->isChecked()) f.CheckBoxServer->click();
+        f.ComboHost->setCurrentText(QStringLiteral("127.0.0.1"));
+        f.EditVeritabani->setText(veri);
+        f.EditUser->setText(kullanici);
+        f.EditPass->setText(sifre);
+        return f;
+    }
+    QString veri;
+    db::ServiceManager sm;
+};
+
+} // namespace
+
+TEST_F(GirisServer, AStaffMemberLogsInThroughTheServer) {
+    TK_PasswordF& f = istemci(kKullanici, kSifre);
+    QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    EXPECT_TRUE(D_Sirket->Sirket_DB.Connected());
+    EXPECT_TRUE(D_Genel->Lumora_DB.Connected());
+    EXPECT_TRUE(D_Genel->Resim_DB.Connected());
+    EXPECT_EQ(D_Genel->Lumora_DB.connectString(), QStringLiteral("127.0.0.1:") + veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"));
+    EXPECT_EQ(AktifKullanici, kKullanici);
+    EXPECT_EQ(AktifKullaniciAdi, QStringLiteral("Ayşe"));
+    EXPECT_FALSE(YetkiliGiris);
+    EXPECT_FALSE(ZtGenel1->Yetkili);
+    EXPECT_EQ(ZtGenel1->LoginUserName, kKullanici);
+    EXPECT_EQ(p->Ana->BtnKullanici->text(), QStringLiteral("Kullanıcı : Client  /  Ayşe Demir"));
+    EXPECT_TRUE(D_Sirket->Personel_Ds.active());
+    EXPECT_EQ(D_Sirket->Personel_Ds.fieldByName(QStringLiteral("BLPRKODU")).asInteger(), 7);
+    EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("SERVERCLIENT")).toString(), QStringLiteral("False"));
+}
+
+TEST_F(GirisServer, RefusalsOfTheServerAndOfTheLogin) {
+    const struct {
+        const char* ad;
+        QString kullanici, sifre, beklenen;
+    } durumlar[] = {
+        {"wrong password", kKullanici, QStringLiteral("yanlis"), QStringLiteral("kullanıcı adı veya şifre")},
+        {"unknown user", QStringLiteral("YOKBOYLE"), kSifre, QStringLiteral("kullanıcı adı veya şifre")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        mesajlar.clear();
+        TK_PasswordF& f = istemci(d.kullanici, d.sifre);
+        f.IQGrap1Click();
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].contains(d.beklenen, Qt::CaseInsensitive)) << mesajlar[0].toStdString();
+        EXPECT_TRUE(hicBagliDegil());
+        EXPECT_FALSE(GirisKapanabilir);
+    }
+    // a server user who is no staff member: the server refuses the staff tables
+    db::ServiceUser u;
+    u.name = QStringLiteral("YOK%1").arg(QCoreApplication::applicationPid());
+    u.password = kSifre;
+    sm.addUser(u);
+    mesajlar.clear();
+    istemci(u.name, kSifre).IQGrap1Click();
+    sm.deleteUser(u.name);
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("PERSONEL"))) << mesajlar[0].toStdString();
+    EXPECT_TRUE(hicBagliDegil());
+}
+
+TEST_F(GirisServer, StaffWithoutCompaniesAndTheAdministratorFromAClient) {
+    db::Connection c;
+    c.setParams({QStringLiteral("Server=127.0.0.1"), QStringLiteral("Database=") + veri + QStringLiteral("/SIRKET.FDB"),
+                 QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=") + testdb::sysdbaPassword()});
+    c.connect();
+    c.execute(QStringLiteral("UPDATE PERSONEL_SIRKET SET YETKI_GORME='0' WHERE BLPRKODU=7"));
+    c.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, USERNAME, USERPWD) VALUES (8, 'Sistem', 'SYSDBA', 'x')"));
+    c.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, YETKI, YETKI_GORME) "
+                             "SELECT 2, 8, BLSIRKETKODU, '1', '1' FROM SIRKET"));
+    c.defaultTransaction().commit();
+    c.disconnect();
+    istemci(kKullanici, kSifre).IQGrap1Click();
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!..")});
+    EXPECT_TRUE(hicBagliDegil());
+    mesajlar.clear();
+    istemci(QStringLiteral("SYSDBA"), testdb::sysdbaPassword()).IQGrap1Click();
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Clientlardan yetkili girişi yapamazsınız")});
+    EXPECT_TRUE(hicBagliDegil());
+}
