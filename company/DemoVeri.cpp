@@ -52,6 +52,7 @@ bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizi
         t.commit();
         c.disconnect();
     }
+    QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!QFile::rename(gecici, sirketDb))
         throw std::runtime_error(QStringLiteral("Dosya taşınamadı: %1").arg(sirketDb).toStdString());
     return true;

@@ -215,6 +215,7 @@ TK_PasswordF::TK_PasswordF(QWidget* owner) : TZtFormBaseF(owner) {
                        static_cast<QWidget*>(CheckBoxSHatirla)})
         w->installEventFilter(this);
 
+    BaslikAyarla();
     // FormCreate
     if (!ayar().Active()) ayar().SetActive(true);
     EditUser->setText(ayarMetin("LOGINUSERNAME"));
