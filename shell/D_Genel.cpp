@@ -1,9 +1,14 @@
 #include "shell/D_Genel.h"
 
+#include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+
+#include <QDate>
+#include <QSysInfo>
+#include <QTime>
 
 TD_Genel* D_Genel = nullptr;
 bool PrgAyarAcik = false;
@@ -99,6 +104,7 @@ TD_Genel::TD_Genel()
 
     Lumora_DB.ConnSupply = true;
     ayarKurallari();
+    logKurallari();
 }
 
 TD_Genel::~TD_Genel() {
@@ -154,6 +160,42 @@ void TD_Genel::ayarKurallari() {
         if (key.isNull()) key.setValue(1.0);
     };
     Ayar2_Ds.afterPost = [this](db::DataSet&) { commitEt(Lumora_DB); };
+}
+
+void TD_Genel::logKurallari() {
+    PerLog_Ds.beforePost = [this](db::DataSet& ds) {
+        GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLPLKODU")), QStringLiteral("PERSONEL_LOG_GEN"));
+    };
+    PerLog_Ds.afterPost = [this](db::DataSet&) { commitEt(Lumora_DB); };
+    PerLog_Ds.afterDelete = [this](db::DataSet&) { commitEt(Lumora_DB); };
+    PerLogAra_Ds.afterDelete = [this](db::DataSet&) { commitEt(Lumora_DB); };
+}
+
+void OturumLoguYaz(bool Giris) {
+    if (!D_Genel || !D_Genel->Lumora_DB.Connected()) return;
+    TZtAdQuery& ds = D_Genel->PerLog_Ds;
+    auto f = [&ds](const char* n) -> db::Field& { return ds.fieldByName(QString::fromLatin1(n)); };
+    ds.open();
+    ds.append();
+    f("DURUM").setValue(Giris ? QStringLiteral("1") : QStringLiteral("0"));
+    f("USERNAME").setValue(AktifKullanici);
+    f("ADI").setValue(AktifKullaniciAdi);
+    f("SOYADI").setValue(AktifKullaniciSoyadi);
+    f("MAKINA_ADI").setValue(QSysInfo::machineHostName());
+    f("TARIHI").setValue(QDate::currentDate());
+    f("SAATI").setValue(QTime::currentTime());
+    if (AktifKullanici == YetkiliKullanici) {
+        f("ADI").clear();
+        f("SOYADI").clear();
+    }
+    try {
+        ds.post();
+    } catch (...) {
+        ds.cancel();
+        ds.close();
+        throw;
+    }
+    ds.close();
 }
 
 QString TD_Genel::HolderSFLogTrg(const QString& name) {

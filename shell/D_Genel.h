@@ -55,6 +55,7 @@ public:
 
 private:
     void ayarKurallari();
+    void logKurallari();
 };
 
 extern TD_Genel* D_Genel;
@@ -62,3 +63,7 @@ extern TD_Genel* D_Genel;
 extern bool PrgAyarAcik;
 // The application's hint switch (AYAR.BUTTON_HINT).
 extern bool ButonIpuclari;
+
+// One row of the session log for the session user on this computer: true a
+// login ("1"), false a logout ("0"). Nothing without a connected year database.
+void OturumLoguYaz(bool Giris);

@@ -69,6 +69,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterFormHeader();
     RegisterGridFormRule();
     anaf::GirisKaydet();
+    anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); };
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     TProgram p;
