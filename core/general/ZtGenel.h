@@ -612,6 +612,8 @@ public:
     void KeyPressKontrol(QWidget* Form, QChar& Key);
     // Runs KeyPressKontrol for every key typed in Form (an entry form's key preview).
     void KeyPressKontrolKur(QWidget* Form);
+    // The character a key press types ('\r' for Enter); null for keys that type none.
+    static QChar KeyPressChar(const QKeyEvent* Key);
     static QString GetEllipsisString(const QFont& Font, const QString& Text, int Width);
     bool YetkilimiFunc() const;
     static bool FiltreGrubuUyeligi(QObject* Component, const QString& Group);

@@ -394,10 +394,7 @@ public:
         if (e->type() != QEvent::KeyPress) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->window() != form_) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        QChar key = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? QChar(u'\r')
-                    : k->text().size() == 1                                     ? k->text()[0]
-                                                                                : QChar();
+        QChar key = TZtGenelCmp::KeyPressChar(static_cast<QKeyEvent*>(e));
         if (key.isNull()) return false;
         const QChar before = key;
         genel_.KeyPressKontrol(form_, key);
@@ -409,6 +406,11 @@ private:
     QWidget* form_;
 };
 } // namespace
+
+QChar TZtGenelCmp::KeyPressChar(const QKeyEvent* Key) {
+    if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) return QChar(u'\r');
+    return Key->text().size() == 1 ? Key->text()[0] : QChar();
+}
 
 void TZtGenelCmp::KeyPressKontrolKur(QWidget* Form) {
     if (Form && !Form->property("ztKeyPreview").toBool()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QComboBox>
 #include <QStringList>
+#include <functional>
 
 // A combo whose FieldList holds one value per shown item (the sort-field
 // combo of list forms keeps the ORDER BY expressions there).
@@ -15,4 +16,7 @@ public:
     void SetFieldList(const QStringList& values) { FieldList = values; }
     // The FieldList entry of the chosen item; empty when none is chosen.
     QString GetValue() const;
+    // Runs just before the list drops down, however it is opened.
+    std::function<void(QObject* Sender)> OnDropDown;
+    void showPopup() override;
 };

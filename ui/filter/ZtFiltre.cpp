@@ -203,4 +203,62 @@ QString DateOperator(TDateFilterType Type) {
     return Type <= dftBuyukEsit ? QString::fromLatin1(ops[Type]) : QString();
 }
 
+namespace {
+
+QString asciiUpper(QString t) {
+    for (QChar& c : t)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return t;
+}
+
+// The template a "column=template" list holds for Column (names compared
+// without regard to case); null when there is none.
+QString templateFor(const QStringList& Templates, const QString& Column) {
+    for (const QString& line : Templates) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).compare(Column, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+// One value's condition per column, each without its leading " AND ", joined
+// as alternatives; empty when no column gives one.
+QString anyColumn(const CokluAlanArama& Edit, const QStringList& Columns, const QString& Value) {
+    QStringList parts;
+    for (const QString& col : Columns) {
+        FilterCondition cond;
+        cond.FieldName = col;
+        cond.FilterType = Edit.FilterType;
+        cond.UpperType = sutYok;  // no collation, text comparison, Firebird
+        QString code = BuildFilterCode(cond, Value, Edit.LineSeparator);
+        if (code.isEmpty()) continue;
+        const QString tpl = templateFor(Edit.Templates, col);
+        if (!tpl.isNull()) code = asciiUpper(tpl).replace(QStringLiteral("%V"), code);
+        static const QString kAnd = QStringLiteral(" AND ");
+        parts << (code.startsWith(kAnd) ? code.mid(kAnd.size()) : code.trimmed());
+    }
+    return parts.join(QStringLiteral(" OR "));
+}
+
+} // namespace
+
+QString CokluAlanFiltreKodu(const CokluAlanArama& Edit, const QString& Group) {
+    if (Edit.ZT_FilterGroup != Group || Edit.Text.trimmed().isEmpty() || Edit.Fields.trimmed().isEmpty()) return {};
+    QStringList columns;
+    for (const QString& c : Edit.Fields.split(Edit.FieldSeparator))
+        if (!c.trimmed().isEmpty()) columns << c.trimmed();
+    if (!Edit.MultiLine) {
+        const QString any = anyColumn(Edit, columns, Edit.Text);
+        return any.isEmpty() ? QString() : " AND (" + any + ")";
+    }
+    QString result;
+    const QStringList lines = Edit.LineSeparator.isEmpty() ? QStringList{Edit.Text} : Edit.Text.split(Edit.LineSeparator);
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) continue;
+        const QString any = anyColumn(Edit, columns, line);
+        if (!any.isEmpty()) result += " AND (" + any + ")";
+    }
+    return result;
+}
+
 } // namespace ztfiltre

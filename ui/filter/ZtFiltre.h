@@ -70,6 +70,24 @@ TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString
 // A ftSQLCode criterion of Code with its first four characters (" AND") removed; null when blank.
 TZtFilterCriteriaPtr SQLCodeCriteria(const QString& Code, bool StripAnd = true);
 bool IsNumericText(const QString& Text);
+
+// What a multi-column search edit holds: the typed text, the checked columns
+// joined by FieldSeparator, and per-column templates ("column=template", the
+// template beginning with " AND " and holding "%V" for the column's condition).
+struct CokluAlanArama {
+    QString Text;
+    QString Fields;
+    QString FieldSeparator = QStringLiteral(",");
+    QString ZT_FilterGroup;
+    TFilterType FilterType = ftLike2;
+    QString LineSeparator = QStringLiteral("\r\n");
+    bool MultiLine = false;
+    QStringList Templates;
+};
+// The search condition: one line matches when some checked column matches
+// it; with MultiLine every line of the text must match. Empty when the group
+// differs, the text or the columns are blank, or nothing can be compared.
+QString CokluAlanFiltreKodu(const CokluAlanArama& Edit, const QString& Group);
 // Text as an SQL string literal: between apostrophes, inner ones doubled.
 QString QuotedStr(const QString& Text);
 // The comparison operator of a date-filter type ("=" ... ">="); empty for the null types.

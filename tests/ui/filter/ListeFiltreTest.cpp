@@ -7,10 +7,13 @@
 #include "ui/filter/FR_FiltreSiralama.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -224,7 +227,7 @@ TEST_F(ListeDb, SortPageCarriesTheFrameTheOrderIsReadFrom) {
     auto* pages = new QTabWidget(&form);
     pages->addTab(new QWidget, "Genel");
     pages->addTab(new QWidget, "Diğer");
-    QWidget* tab = CreateFilterSortPage(pages, 1, &genel);
+    QWidget* tab = CreateFilterSortPage(pages, 1, {}, &genel);
     EXPECT_EQ(pages->indexOf(tab), 1);
     EXPECT_EQ(pages->tabText(1), "Sıralama");
     auto* frame = form.findChild<TFR_FiltreSiralama*>("FR_FilterSort1");
@@ -236,6 +239,57 @@ TEST_F(ListeDb, SortPageCarriesTheFrameTheOrderIsReadFrom) {
     EXPECT_EQ(genel.FFormSiralamaSQLAktar(&form, nullptr, {}), "ORDER BY  F.CARIADI DESC");
     EXPECT_EQ(CreateFilterSortPage(pages, -1)->objectName(), "TabSIRA");
     EXPECT_EQ(pages->count(), 4);
+}
+
+TEST_F(ListeDb, SortPageCombosSizeTheirListAndPassTheirKeys) {
+    QWidget form;
+    auto* pages = new QTabWidget(&form);
+    QList<std::pair<QObject*, QChar>> seen;
+    CreateFilterSortPage(
+        pages, -1,
+        [&](QObject* Sender, QChar& Key) {
+            seen.append({Sender, Key});
+            if (Key == u' ') Key = QChar();
+            else if (Key == u'a') Key = u'b';
+        },
+        &genel);
+    auto* frame = form.findChild<TFR_FiltreSiralama*>("FR_FilterSort1");
+    ASSERT_TRUE(frame);
+    TZtLangComboBox* c = frame->ComboSIRA[2];
+    const QString wide = "Çok uzun bir sıralama alanının adı";
+    c->addItems({"Yok", "Adı", wide, "Borç"});
+    form.show();
+    c->showPopup();
+    EXPECT_EQ(c->view()->minimumWidth(), TZtGenelCmp::GetTextWidth(c->window(), wide) + 40);
+    c->hidePopup();
+    EXPECT_TRUE(c->property("ztOnDropDown").toBool()) << "form opening leaves the combo alone";
+    // A changed key is typed in its place.
+    c->setCurrentIndex(0);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(c, &a);
+    EXPECT_EQ(c->currentText(), "Borç");
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].first, c);
+    EXPECT_EQ(seen[0].second, u'a');
+    // A cleared key is swallowed: the space does not tick the box.
+    QCheckBox* ters = frame->CheckTERS[4];
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(ters, &space);
+    QApplication::sendEvent(ters, &spaceUp);
+    EXPECT_FALSE(ters->isChecked());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(ters, &enter);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[1].first, ters);
+    EXPECT_EQ(seen[2].second, u'\r') << "Enter reaches the handler as a carriage return";
+    // Without a handler the box takes the space as usual.
+    QTabWidget other;
+    CreateFilterSortPage(&other, -1);
+    auto* plain = other.findChild<TFR_FiltreSiralama*>("FR_FilterSort1")->CheckTERS[0];
+    QApplication::sendEvent(plain, &space);
+    QApplication::sendEvent(plain, &spaceUp);
+    EXPECT_TRUE(plain->isChecked());
 }
 
 TEST_F(ListeDb, FilterSortRecordsAreWrittenAndReadBackByteForByte) {
