@@ -149,7 +149,7 @@ void TAnaF::formCreate() {
     ThreadStrParams = threadStr_.get();
     ThreadSourceDBParams = threadSourceDB_.get();
     genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
-                         nullptr, dtTimeStamp, nullptr, nullptr);
+                         nullptr, dtDateOrTime, nullptr, nullptr);
     ayarini::DegerleriTanimla(FSAyar);
     ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));
     MesajTipi = qint16(FSAyar.StoredValue1(QStringLiteral("MESAJ_TIPI")).toInt());
