@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "company/D_Sirket.h"
+#include "company/K_SirketSecU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/SingleInstance.h"
 #include "shell/AnaF.h"
@@ -70,6 +71,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterGridFormRule();
     anaf::GirisKaydet();
     anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); };
+    anaf::SirketSecimFormuAc = [] { return AnaF && SirketSecimiYap(AnaF->FSAyar); };
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     TProgram p;

@@ -1,0 +1,66 @@
+#include "company/SirketForm.h"
+
+#include "core/general/ZtGenel.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <vector>
+
+void SirketMesaj(const QString& Mesaj, const QString& Baslik) {
+    TZtGenelCmp* g = ZtGenel1;
+    if (!g) {
+        QMessageBox::information(QApplication::activeWindow(), Baslik, Mesaj);
+        return;
+    }
+    const QString text = g->_(Mesaj);
+    if (Baslik == QLatin1String("Bilgi")) {
+        g->MesajBilgi(text);
+        return;
+    }
+    bool accept = false;
+    int result = 0;
+    if (g->FOnMessageHook) g->FOnMessageHook(accept, mhtMesajBilgi, text, result);
+    if (accept) return;
+    g->MessageBox(text, QGuiApplication::applicationDisplayName() + QStringLiteral(" - ") + g->_(Baslik), 0x30);
+}
+
+QWidget* AnaPencere() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("AnaF")) return w;
+    return nullptr;
+}
+
+QString AnaPencereBasligi() {
+    QWidget* w = AnaPencere();
+    return w ? w->windowTitle() : QGuiApplication::applicationDisplayName();
+}
+
+TZTRXDBGrid* SecimGridi(QWidget* Owner, const char* Name, db::DataSource* Src) {
+    auto* g = new TZTRXDBGrid(Owner);
+    g->setObjectName(QString::fromLatin1(Name));
+    g->SetDataSource(Src);
+    g->SetReadOnly(true);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+void GridKolonlari(TZTRXDBGrid& Grid, std::initializer_list<std::pair<const char*, const char*>> Kolonlar) {
+    std::vector<std::pair<QString, QString>> list;
+    for (const auto& [alan, baslik] : Kolonlar) list.emplace_back(QString::fromLatin1(alan), QString::fromUtf8(baslik));
+    auto uygula = [&Grid, list] {
+        for (int c = 0; c < Grid.ColumnCount(); ++c) Grid.setColumnHidden(c, true);
+        int pos = 0;
+        for (const auto& [alan, baslik] : list) {
+            const int c = Grid.ColumnByFieldName(alan);
+            if (c < 0) continue;
+            Grid.ColumnStyle(c).TitleCaption = baslik;
+            Grid.MoveColumn(c, pos++);
+            Grid.setColumnHidden(c, false);
+        }
+    };
+    QObject::connect(Grid.DataModel(), &QAbstractItemModel::modelReset, &Grid, uygula);
+    uygula();
+}
