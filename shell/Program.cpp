@@ -1,6 +1,8 @@
 #include "shell/Program.h"
 
 #include "company/D_Sirket.h"
+#include "company/K_PasswordU.h"
+#include "company/K_PersonelU.h"
 #include "company/K_SirketSecU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/SingleInstance.h"
@@ -59,6 +61,12 @@ void ProgramOlustur(TProgram& P, const QStringList& Args) {
     anaf::Kaydet(QStringLiteral("-SplashF"));
 }
 
+void OturumParcalariniKaydet() {
+    anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); };
+    anaf::SirketSecimFormuAc = [] { return AnaF && SirketSecimiYap(AnaF->FSAyar); };
+    GirisOrtami.YetkiKontrol = [] { return PersonelYetkiKontrol(D_Genel->Lumora_DB, D_Genel->Resim_DB); };
+}
+
 int LumoraMain(int argc, char** argv) {
     platform::SingleInstance lock(QStringLiteral("ZTLUMORA"));
     // a second copy runs with the notes switched off
@@ -70,8 +78,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterFormHeader();
     RegisterGridFormRule();
     anaf::GirisKaydet();
-    anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); };
-    anaf::SirketSecimFormuAc = [] { return AnaF && SirketSecimiYap(AnaF->FSAyar); };
+    OturumParcalariniKaydet();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     TProgram p;

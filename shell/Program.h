@@ -22,5 +22,8 @@ struct TProgram {
 // argument is "-sp", then D_Genel, D_Sirket and the main form in this order,
 // then the splash goes. Args are the command-line words after the program.
 void ProgramOlustur(TProgram& P, const QStringList& Args);
+// Registers the company module's selection, the staff grant check of the
+// login and the session log with the main window and the login.
+void OturumParcalariniKaydet();
 // The whole main block: the lock, the application, the message loop.
 int LumoraMain(int argc, char** argv);

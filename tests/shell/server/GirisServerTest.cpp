@@ -1,5 +1,6 @@
 #include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
+#include "company/K_PersonelU.h"
 #include "shell/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
 
@@ -201,4 +202,82 @@ TEST_F(GirisServer, StaffWithoutCompaniesAndTheAdministratorFromAClient) {
     istemci(QStringLiteral("SYSDBA"), testdb::sysdbaPassword()).IQGrap1Click();
     EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Clientlardan yetkili girişi yapamazsınız")});
     EXPECT_TRUE(hicBagliDegil());
+}
+
+namespace {
+
+// The session's parts as the main block registers them, for one test.
+struct OturumParcalari {
+    OturumParcalari() {
+        auto secim = anaf::SirketSecimFormuAc;
+        OturumParcalariniKaydet();
+        anaf::SirketSecimFormuAc = secim;
+    }
+    ~OturumParcalari() {
+        anaf::OturumLoguYaz = nullptr;
+        GirisOrtami.YetkiKontrol = nullptr;
+    }
+};
+
+// A connection to one of the demo year's databases through the server.
+void sunucuBaglantisi(TZtAdConnection& c, const QString& path, const QString& user, const QString& pw) {
+    c.setParams({QStringLiteral("Server=127.0.0.1"), QStringLiteral("Database=") + path,
+                 QStringLiteral("User_Name=") + user, QStringLiteral("Password=") + pw});
+    c.connect();
+}
+
+const QString kYetkiUyarisi = QStringLiteral("Kullanıcı yetkilerinizde problem var. Yetkilinizle görüşünüz...");
+
+} // namespace
+
+TEST_F(GirisServer, ASeeOnlyMemberLogsInReadsAndWritesOnlyTheSettingsAndTheLog) {
+    const QString yil = veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"), resimYolu = veri + QStringLiteral("/DEMO/2026/RESIM.FDB");
+    {
+        TZtAdConnection y, r;
+        sunucuBaglantisi(y, yil, QStringLiteral("SYSDBA"), testdb::sysdbaPassword());
+        sunucuBaglantisi(r, resimYolu, QStringLiteral("SYSDBA"), testdb::sysdbaPassword());
+        TK_PersonelF k(y, r);
+        k.TumYetkileriSil(kKullanici, y, k.YilSorgu());
+        k.TumYetkileriSil(kKullanici, r, k.ResimSorgu());
+        k.TumuneYetkiVer(true, false, k.YilSorgu(), y, kKullanici, false, false);
+        k.YetkiVer(true, true, k.YilSorgu(), QStringLiteral("AYAR"), kKullanici, true, false);
+        k.YetkiVer(true, true, k.YilSorgu(), QStringLiteral("AYAR2"), kKullanici, true, false);
+        k.YetkiVer(true, true, k.YilSorgu(), QStringLiteral("PERSONEL_LOG"), kKullanici, false, false);
+        k.TumuneYetkiVer(true, false, k.ResimSorgu(), r, kKullanici, false, false);
+        k.StoredProcYetkiVer(kKullanici);
+        k.ResimProcYetkiVer(kKullanici);
+    }
+    OturumParcalari parcalar;
+    istemci(kKullanici, kSifre).IQGrap1Click();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
+    EXPECT_FALSE(KullaniciYetkiHatasi);
+    TZtAdConnection& l = D_Genel->Lumora_DB;
+    EXPECT_EQ(l.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_LOG WHERE DURUM = '1' AND USERNAME = ?"), {kKullanici})
+                  .toInt(),
+              1);
+    EXPECT_THROW(l.execute(QStringLiteral("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (99, 'K', 'Y')")),
+                 db::Error);
+    l.Transaction().rollbackRetaining();
+    DB_VERIFY(l.execute(QStringLiteral("UPDATE AYAR SET BUTTON_HINT = '1'")));
+    l.Transaction().commitRetaining();
+    OturumLoguYaz(false);
+    EXPECT_EQ(l.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_LOG WHERE DURUM = '0'")).toInt(), 1);
+}
+
+TEST_F(GirisServer, AMemberMissingOneTablesGrantsIsRefused) {
+    {
+        TZtAdConnection y, r;
+        sunucuBaglantisi(y, veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"), QStringLiteral("SYSDBA"),
+                         testdb::sysdbaPassword());
+        sunucuBaglantisi(r, veri + QStringLiteral("/DEMO/2026/RESIM.FDB"), QStringLiteral("SYSDBA"),
+                         testdb::sysdbaPassword());
+        TK_PersonelF k(y, r);
+        k.YetkiSil(kKullanici, QStringLiteral("STOK"), k.YilSorgu());
+    }
+    OturumParcalari parcalar;
+    istemci(kKullanici, kSifre).IQGrap1Click();
+    EXPECT_EQ(mesajlar, QStringList{kYetkiUyarisi});
+    EXPECT_TRUE(KullaniciYetkiHatasi);
+    EXPECT_FALSE(GirisKapanabilir);
 }
