@@ -12,6 +12,7 @@
 #include "ui/forms/MessageForm.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtApplication.h"
+#include "ui/filter/ZtOzelFiltre.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QLabel>
@@ -77,6 +78,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterMessageForm();
     RegisterFormHeader();
     RegisterGridFormRule();
+    RegisterFiltreAyar();
     anaf::GirisKaydet();
     OturumParcalariniKaydet();
     QStringList args = QCoreApplication::arguments();

@@ -66,3 +66,5 @@ void RegisterFormWalkAfterRule(const QMetaObject* Cls, TZtFormWalkAfterRule Rule
 // The walk: frames (widgets with the property ztFrame) are walked at the point
 // where they are met, then handled themselves.
 void ZtFormWalk(TZtFormWalkState& State, QObject* Root);
+// Root's children in component order (a page stack's pages by index).
+QObjectList orderedChildren(QObject* root);

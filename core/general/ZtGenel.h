@@ -51,6 +51,10 @@ class Statement;
 class Transaction;
 } // namespace db
 
+// A form's key-press handler (Key cleared: the key is swallowed).
+using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
+using TZtKeyPressEvent = TKeyPressEvent;
+
 // Form opening (ZtGenelForm.cpp).
 enum TStepState { ssBeforeCreate, ssAfterCreate, ssLoaded, ssCompleted };
 using TStepStateEvent = void (*)(QWidget* AForm, TStepState AStepLine);
@@ -564,7 +568,6 @@ public:
     // Hooks of the classes that later folders build (nil = step skipped).
     static std::function<void(QWidget* Form)> AddComponentContextMenu; // input style
     static std::function<void(QWidget* Form, QWidget* TabMenu)> TabMenuAddForm;
-    static std::function<void(QWidget* Form, QObject* FormStorage)> CreateJvStorage;
     static std::function<void(QWidget* Form)> RTDesignerApply; // run-time layout designer
     // Makes a form header (registered by the user-interface library).
     static std::function<QWidget*(QWidget* parent, const QString& title)> FormHeaderOlustur;
@@ -614,6 +617,10 @@ public:
     void KeyPressKontrolKur(QWidget* Form);
     // The character a key press types ('\r' for Enter); null for keys that type none.
     static QChar KeyPressChar(const QKeyEvent* Key);
+    // An event filter (owned by Parent) that passes the characters typed into the
+    // controls it is installed on through KeyPress; a character the handler puts in
+    // place of the typed one is typed instead, a cleared one is swallowed.
+    static QObject* KeyPressFiltresi(TZtKeyPressEvent KeyPress, QObject* Parent);
     static QString GetEllipsisString(const QFont& Font, const QString& Text, int Width);
     bool YetkilimiFunc() const;
     static bool FiltreGrubuUyeligi(QObject* Component, const QString& Group);
@@ -670,6 +677,42 @@ public:
     // Shows the please-wait indicator and disables Form and the actions; never throws.
     void FFormFiltreBasla(QWidget* Form, TActionList* ActList, const QString& Mesaj = {});
     void FFormFiltreBitir(QWidget* Form, TActionList* ActList);
+
+    // ---- List-form settings, custom filter boxes, criteria sets (ZtGenelAyar.cpp) ----
+    // Files in IniDizini(): "FilterCustField.ini", "FilterCustCriter.ini", the operator
+    // file "FilterCustCriter<suffix>.ini"; criteria-set files are named by the caller.
+    // On form creation: sort order, custom boxes (or the extra column), operators,
+    // the default criteria set of the saved-criteria popup.
+    void FFormAyarYukle(QWidget* Form, const QStringList& Prefixes, const QStringList& Groups, db::DataSet* Query,
+                        const TZtKeyPressEvent& KeyPress, const QString& Prefix);
+    // On form close: sort order, operators, custom boxes; then the boxes are freed.
+    void FFormAyarKaydet(QWidget* Form, const QString& Prefix);
+    // A box (property "Tag" 1111) with the filter controls of one column in the
+    // scroll box ParentC; nothing when the column has its controls already.
+    void FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
+                               QWidget* ParentC, const TZtKeyPressEvent& KeyPress, const QString& FiltreGrubu);
+    static void FFormFiltreFree(QWidget* Form);
+    void FFormOzelKriterKaydet(QWidget* Form);
+    void FFormOzelKriterYukle(QWidget* Form, QObject* Combo, const QStringList& Prefixes, db::DataSet* Query,
+                              const TZtKeyPressEvent& KeyPress, const QStringList& Groups);
+    void FFormOzellestirmeKaydet(QWidget* Form, const QString& FileEkParam);
+    void FFormOzellestirmeYukle(QWidget* Form, const QString& FileEkParam);
+    // Criteria sets: a blank SectionName asks for a new name (blank: message, then
+    // the silent abort); a given one asks before overwriting.
+    void FFormPopupKriteriKaydet(QWidget* Form, const QString& IniFileName, const QString& SectionName);
+    void FFormPopupKriteriYukle(QWidget* Form, const QString& IniFileName, const QString& SectionName);
+    static bool ZtFiltreCompCustomized(QObject* Control);
+    // Form placement in FormAyarDizini() + class name + ".ini" (an INI storage
+    // "JvAppIniFileStorage1" is made for the form and the placement restored).
+    void CreateJvStorage(QWidget* Form, QObject* AJvFormStorage);
+    static void FFormRasgeleVeriDoldur(QWidget* AForm);
+    // The audit page and columns by Yetki_KaydDegs, the data-operation controls by Yetki_VT_Islem;
+    // the A form removes the columns instead of hiding them.
+    void FFormYetkiliDuzenle(QWidget* TabSheet, QWidget* Grid);
+    void FFormYetkiliDuzenleA(QWidget* TabSheet, QWidget* Grid);
+    // The line-input box of the criteria sets; tests answer it (true = accepted).
+    std::function<bool(const QString& Caption, const QString& Prompt, QString& Value)> OnInputQuery;
+    bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value);
 
 protected:
     QString FUpdateError; // last script error

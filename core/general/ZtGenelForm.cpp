@@ -2,6 +2,7 @@
 #include "core/data/ZtDebugViewerLib.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtFormMesaj.h"
+#include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
 #include "core/general/FileSearch.h"
 
@@ -30,7 +31,6 @@
 
 std::function<void(QWidget*)> TZtGenelCmp::AddComponentContextMenu;
 std::function<void(QWidget*, QWidget*)> TZtGenelCmp::TabMenuAddForm;
-std::function<void(QWidget*, QObject*)> TZtGenelCmp::CreateJvStorage;
 std::function<void(QWidget*)> TZtGenelCmp::RTDesignerApply;
 
 namespace {
@@ -203,6 +203,14 @@ void registerBuiltinRules() {
         new ComboDropDownFilter(s.Genel, static_cast<QComboBox*>(o));
         return true;
     });
+    RegisterFormWalkRule(&TZtFormStorage::staticMetaObject, 150, [](TZtFormWalkState& s, QObject* o) {
+        if (!s.FormStorage) s.FormStorage = o;
+        return true;
+    });
+    RegisterFormWalkRule(&TZtAppIniFileStorage::staticMetaObject, 160, [](TZtFormWalkState& s, QObject* o) {
+        if (!s.IniStorage) s.IniStorage = o;
+        return true;
+    });
     RegisterFormWalkRule(&QGroupBox::staticMetaObject, 210, [](TZtFormWalkState&, QObject* o) {
         static_cast<QWidget*>(o)->setAutoFillBackground(false); // parent background
         return true;
@@ -332,7 +340,7 @@ void TZtGenelCmp::FormGoster(const TZtFormClass& FClass, QWidget*& Form, bool Sh
         styleNavButtons(*this, state);
         if (Form->objectName().toLower().startsWith(QLatin1String("f_")) && state.StatusBar && ZtExtPopup)
             addFilterOptionsButton(*this, state, ZtExtPopup);
-        if (state.FormStorage && !state.IniStorage && CreateJvStorage) CreateJvStorage(Form, state.FormStorage);
+        if (state.FormStorage && !state.IniStorage) CreateJvStorage(Form, state.FormStorage);
 
         if (AStepState) AStepState(Form, ssLoaded);
         QCoreApplication::postEvent(Form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));

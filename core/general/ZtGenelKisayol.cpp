@@ -412,6 +412,39 @@ QChar TZtGenelCmp::KeyPressChar(const QKeyEvent* Key) {
     return Key->text().size() == 1 ? Key->text()[0] : QChar();
 }
 
+namespace {
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(TKeyPressEvent handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || retyping_) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QChar key = TZtGenelCmp::KeyPressChar(k);
+        if (key.isNull()) return false;
+        const QChar before = key;
+        handler_(o, key);
+        if (key == before) return false;
+        if (!key.isNull()) {
+            // the control gets the character the handler put in its place
+            const int code = key == u'\r' ? Qt::Key_Return : key == u'\t' ? Qt::Key_Tab : 0;
+            QKeyEvent other(QEvent::KeyPress, code, k->modifiers(), QString(key));
+            retyping_ = true;
+            QCoreApplication::sendEvent(o, &other);
+            retyping_ = false;
+        }
+        return true;
+    }
+
+private:
+    TKeyPressEvent handler_;
+    bool retyping_ = false;
+};
+} // namespace
+
+QObject* TZtGenelCmp::KeyPressFiltresi(TZtKeyPressEvent KeyPress, QObject* Parent) {
+    return new KeyPressFilter(std::move(KeyPress), Parent);
+}
+
 void TZtGenelCmp::KeyPressKontrolKur(QWidget* Form) {
     if (Form && !Form->property("ztKeyPreview").toBool()) {
         Form->setProperty("ztKeyPreview", true);

@@ -134,6 +134,25 @@ void TZtIniLines::WriteString(const QString& Section, const QString& Key, const 
     lines_.insert(end, line);
 }
 
+bool TZtIniLines::SectionExists(const QString& Section) const { return sectionStart(Section) >= 0; }
+
+QList<QPair<QString, QString>> TZtIniLines::ReadSection(const QString& Section) const {
+    QList<QPair<QString, QString>> r;
+    const int start = sectionStart(Section);
+    if (start < 0) return r;
+    const int end = sectionEnd(start);
+    QString k, v;
+    for (int i = start; i < end; ++i)
+        if (keyOfLine(lines_[i], &k, &v)) r.append({k, v});
+    return r;
+}
+
+void TZtIniLines::EraseSection(const QString& Section) {
+    const int start = sectionStart(Section);
+    if (start < 0) return;
+    lines_.erase(lines_.begin() + (start - 1), lines_.begin() + sectionEnd(start));
+}
+
 // ---- TZtStorage ----
 
 void TZtStorage::SetActive(bool v) {

@@ -3,6 +3,7 @@
 // an INI file (UTF-8 with a byte-order mark, CR LF). Other sections, keys and
 // lines of the file are kept as they are when the storage writes.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,11 @@ public:
     // The value of Key in Section (trimmed), or nullopt-like: found=false.
     QString ReadString(const QString& Section, const QString& Key, bool* found) const;
     void WriteString(const QString& Section, const QString& Key, const QString& Value);
+    bool SectionExists(const QString& Section) const;
+    // The key=value lines of Section in file order (keys and values trimmed).
+    QList<QPair<QString, QString>> ReadSection(const QString& Section) const;
+    // Removes the section's header and lines; nothing when it is missing.
+    void EraseSection(const QString& Section);
 
 private:
     int sectionStart(const QString& Section) const; // line index after the header, -1

@@ -4,9 +4,7 @@
 #include "ui/controls/ZtLangComboBox.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -14,33 +12,6 @@
 
 namespace {
 QString tr_(TZtGenelCmp* g, const QString& s) { return g ? g->_(s) : s; }
-
-// Passes the characters typed into the watched controls through a key-press handler.
-class KeyPressFilter : public QObject {
-public:
-    KeyPressFilter(TKeyPressEvent handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || retyping_) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        QChar key = TZtGenelCmp::KeyPressChar(k);
-        if (key.isNull()) return false;
-        const QChar before = key;
-        handler_(o, key);
-        if (key == before) return false;
-        if (!key.isNull()) {
-            // the control gets the character the handler put in its place
-            QKeyEvent other(QEvent::KeyPress, key == u'\r' ? Qt::Key_Return : 0, k->modifiers(), QString(key));
-            retyping_ = true;
-            QCoreApplication::sendEvent(o, &other);
-            retyping_ = false;
-        }
-        return true;
-    }
-
-private:
-    TKeyPressEvent handler_;
-    bool retyping_ = false;
-};
 } // namespace
 
 TFR_FiltreSiralama::TFR_FiltreSiralama(QWidget* parent, TZtGenelCmp* Genel) : QFrame(parent) {
@@ -69,7 +40,7 @@ QWidget* CreateFilterSortPage(QTabWidget* Page, int PageIndex, TKeyPressEvent Ke
     l->addWidget(frame);
     l->addStretch();
     QPointer<TZtGenelCmp> genel(Genel);
-    auto* keys = KeyPress ? new KeyPressFilter(std::move(KeyPress), tab) : nullptr;
+    auto* keys = KeyPress ? TZtGenelCmp::KeyPressFiltresi(std::move(KeyPress), tab) : nullptr;
     for (int i = 0; i < 5; ++i) {
         TZtLangComboBox* c = frame->ComboSIRA[i];
         c->OnDropDown = [genel](QObject* Sender) {

@@ -278,7 +278,10 @@ TZtFilterCriteriaPtr TZtFiltreCheckBox::GetFilterCodeEx(const QString&, const QS
 // ---- TZtFiltreDateEdit
 
 namespace {
-const QDate kNoDate(1899, 12, 30);
+// The blank edit; earlier dates than kDayZero are no dates either, but can be
+// typed: 11.11.1111 stands for today in saved criteria sets.
+const QDate kNoDate(1100, 1, 1);
+const QDate kDayZero(1899, 12, 30);
 }
 
 TZtFiltreDateEdit::TZtFiltreDateEdit(QWidget* parent) : QDateEdit(parent) {
@@ -291,7 +294,7 @@ TZtFiltreDateEdit::TZtFiltreDateEdit(QWidget* parent) : QDateEdit(parent) {
 
 QString TZtFiltreDateEdit::GetTanim() { return QStringLiteral("Tarih filtre kutusu"); }
 
-QDate TZtFiltreDateEdit::Date() const { return date() == kNoDate ? QDate() : date(); }
+QDate TZtFiltreDateEdit::Date() const { return date() <= kDayZero ? QDate() : date(); }
 
 void TZtFiltreDateEdit::SetDate(const QDate& d) { setDate(d.isValid() ? d : kNoDate); }
 

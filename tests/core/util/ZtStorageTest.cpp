@@ -173,3 +173,28 @@ TEST_F(ZtStorageTest, CollectionOperations) {
 }
 
 } // namespace
+
+TEST_F(ZtStorageTest, IniLinesReadAndEraseWholeSections) {
+    writeAll(dir.filePath(QStringLiteral("s.ini")),
+             "[A]\r\nz=1\r\n; note\r\nb = two \r\n\r\n[B|x]\r\nk=v\r\n[C]\r\nq=\r\n");
+    TZtIniLines ini;
+    ASSERT_TRUE(ini.Load(dir.filePath(QStringLiteral("s.ini"))));
+    const auto a = ini.ReadSection(QStringLiteral("a"));
+    ASSERT_EQ(a.size(), 2); // file order, comments skipped
+    EXPECT_EQ(a[0], qMakePair(QStringLiteral("z"), QStringLiteral("1")));
+    EXPECT_EQ(a[1], qMakePair(QStringLiteral("b"), QStringLiteral("two")));
+    EXPECT_TRUE(ini.ReadSection(QStringLiteral("missing")).isEmpty());
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("B|x")));
+
+    ini.EraseSection(QStringLiteral("B|x"));
+    ini.EraseSection(QStringLiteral("missing"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("B|x")));
+    ini.WriteString(QStringLiteral("B|x"), QStringLiteral("n"), QStringLiteral("1"));
+    ini.Save(dir.filePath(QStringLiteral("s.ini")));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("s.ini"))),
+              QByteArray("\xEF\xBB\xBF[A]\r\nz=1\r\n; note\r\nb = two \r\n\r\n[C]\r\nq=\r\n[B|x]\r\nn=1\r\n"));
+    ini.EraseSection(QStringLiteral("C"));
+    ini.EraseSection(QStringLiteral("A"));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("B|x")).size(), 1);
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("A")));
+}

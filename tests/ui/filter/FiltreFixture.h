@@ -30,12 +30,13 @@ protected:
         c.Transaction().commitRetaining();
     }
     // The keys the list query selects with the condition lines appended.
-    QList<int> keys(const QString& conditions) {
+    QList<int> keys(const QString& conditions, const QString& table = QStringLiteral("F")) {
         TZtAdQuery q(c);
-        QStringList sql{QStringLiteral("SELECT BLKODU FROM F"), QStringLiteral("WHERE BLKODU > 0")};
+        QStringList sql{QStringLiteral("SELECT %1.BLKODU FROM %1").arg(table),
+                        QStringLiteral("WHERE %1.BLKODU > 0").arg(table)};
         for (const QString& l : conditions.split(QLatin1Char('\n')))
             if (!l.trimmed().isEmpty()) sql << l;
-        sql << QStringLiteral("ORDER BY BLKODU");
+        sql << QStringLiteral("ORDER BY 1");
         q.setSql(sql);
         QList<int> out;
         try {

@@ -1,0 +1,44 @@
+#pragma once
+// A form's placement kept in an INI file: the form storage, which reads and
+// writes the placement under its path, and the INI storage it writes through.
+// A path "A\B\Key" names the section "A\B" and the key "Key".
+#include "core/util/ZtStorage.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+class TZtAppIniFileStorage : public QObject {
+    Q_OBJECT
+public:
+    explicit TZtAppIniFileStorage(QObject* owner = nullptr) : QObject(owner) {}
+    QString FileName;
+    // Reads the file again (a missing file is empty).
+    void Reload();
+    // Writes the file, creating its folder.
+    void Flush();
+    QString ReadString(const QString& Path, const QString& Default) const;
+    void WriteString(const QString& Path, const QString& Value);
+
+private:
+    TZtIniLines ini_;
+};
+
+// Owned by its form; the placement is saved when the form closes.
+class TZtFormStorage : public QObject {
+    Q_OBJECT
+public:
+    explicit TZtFormStorage(QWidget* form);
+    QPointer<TZtAppIniFileStorage> AppStorage;
+    QString AppStoragePath;
+    // Left, Top, Width, Height and State (0 normal, 1 minimised, 2 maximised).
+    void RestoreFormPlacement();
+    void SaveFormPlacement();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* form_;
+};

@@ -1,0 +1,82 @@
+// Form placement: the INI storage made by form opening and the file per form class.
+#include "core/general/ZtFormClass.h"
+#include "core/general/ZtFormStorage.h"
+#include "core/general/ZtGenel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TK_KonumF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TK_KonumF(QWidget* owner = nullptr) : QWidget(owner) {
+        storage = new TZtFormStorage(this);
+        storage->setObjectName(QStringLiteral("JvFormStorage1"));
+    }
+    TZtFormStorage* storage;
+};
+
+class FormStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        genel.LoginUserName = QStringLiteral("ali");
+    }
+    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    QTemporaryDir dir;
+    TZtGenelCmp genel;
+};
+
+} // namespace
+
+TEST_F(FormStorageTest, FormOpeningRestoresAndTheCloseSavesThePlacement) {
+    const QString file = genel.FormAyarDizini() + QStringLiteral("TK_KonumF.ini");
+    QWidget* w = nullptr;
+    genel.FormGoster(ZtFormClassOf<TK_KonumF>(), w, false, false);
+    auto* f = qobject_cast<TK_KonumF*>(w);
+    ASSERT_TRUE(f);
+    auto* ini = f->findChild<TZtAppIniFileStorage*>(QStringLiteral("JvAppIniFileStorage1"));
+    ASSERT_TRUE(ini);
+    EXPECT_EQ(f->storage->AppStorage, ini);
+    EXPECT_EQ(f->storage->AppStoragePath, QStringLiteral("K_KonumF\\"));
+    EXPECT_EQ(ini->FileName, file);
+    f->setGeometry(40, 60, 320, 240);
+    f->close();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("\xEF\xBB\xBF[K_KonumF]\r\nLeft=40\r\nTop=60\r\nWidth=320\r\nHeight=240\r\nState=0\r\n"));
+    in.close();
+    delete f;
+
+    // a second form of the class comes back where the first one was; a second
+    // INI storage keeps no name (the name is taken)
+    w = nullptr;
+    genel.FormGoster(ZtFormClassOf<TK_KonumF>(), w, false, false);
+    EXPECT_EQ(w->geometry(), QRect(40, 60, 320, 240));
+    auto* again = static_cast<TK_KonumF*>(w);
+    genel.CreateJvStorage(again, again->storage);
+    EXPECT_EQ(again->findChildren<TZtAppIniFileStorage*>().size(), 2);
+    EXPECT_EQ(again->findChildren<TZtAppIniFileStorage*>(QStringLiteral("JvAppIniFileStorage1")).size(), 1);
+    delete w;
+}
+
+TEST_F(FormStorageTest, AFormWithItsOwnIniStorageIsLeftAlone) {
+    class TK_KendiF : public TK_KonumF {
+    public:
+        explicit TK_KendiF(QWidget* owner) : TK_KonumF(owner) { new TZtAppIniFileStorage(this); }
+    };
+    QWidget* w = nullptr;
+    genel.FormGoster({&TK_KonumF::staticMetaObject, [](QWidget* o) -> QWidget* { return new TK_KendiF(o); }}, w,
+                     false, false);
+    auto* f = static_cast<TK_KonumF*>(w);
+    EXPECT_EQ(f->storage->AppStorage, nullptr);
+    EXPECT_EQ(f->findChild<QObject*>(QStringLiteral("JvAppIniFileStorage1")), nullptr);
+    delete w;
+}
+
+#include "ZtFormStorageTest.moc"
