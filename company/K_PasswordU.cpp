@@ -3,6 +3,7 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "company/SemaGuncelle.h"
+#include "company/SirketForm.h"
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
 #include "core/data/ZtAdConnection.h"
@@ -338,15 +339,6 @@ void TK_PasswordF::reject() {
     if (GirisKapanabilir) TZtFormBaseF::reject();
 }
 
-void TK_PasswordF::mesaj(const QString& Metin, const QString& Baslik) {
-    TZtGenelCmp& g = *GirisOrtami.Genel;
-    bool kabul = false;
-    int sonuc = 0;
-    if (g.FOnMessageHook) g.FOnMessageHook(kabul, mhtMesajBilgi, Metin, sonuc);
-    if (kabul) return;
-    g.MessageBox(g._(Metin), g._(Baslik), Baslik == QLatin1String("Bilgi") ? 0x40 : 0x30);
-}
-
 void TK_PasswordF::hepsiniKes() {
     baglantiKes(GirisOrtami.Resim_DB);
     baglantiKes(GirisOrtami.Lumora_DB);
@@ -361,9 +353,9 @@ void TK_PasswordF::IQGrap1Click() {
         tamam = onay();
     } catch (const db::SilentAbort&) {
     } catch (const db::Error& e) {
-        mesaj(e.message(), QStringLiteral("Hata"));
+        SirketMesaj(e.message(), QStringLiteral("Hata"));
     } catch (const std::exception& e) {
-        mesaj(QString::fromUtf8(e.what()), QStringLiteral("Hata"));
+        SirketMesaj(QString::fromUtf8(e.what()), QStringLiteral("Hata"));
     }
     // a login that ends without success leaves nothing connected
     if (!tamam) hepsiniKes();
@@ -422,7 +414,7 @@ bool TK_PasswordF::onay() {
     // the in-process engine checks no password: the workstation checks the administrator's
     if (sunucu &&
         !YetkiliSifreDogrula(YetkiliSifreDosyasi(GirisOrtami.VeriDizini), sifre, GirisOrtami.YetkiliIlkSifre)) {
-        mesaj(S("Yetkili şifresi hatalı."), QStringLiteral("Dikkat"));
+        SirketMesaj(S("Yetkili şifresi hatalı."), QStringLiteral("Dikkat"));
         EditPass->setFocus();
         EditPass->selectAll();
         return false;
@@ -445,7 +437,7 @@ bool TK_PasswordF::onay() {
     // 9
     if (ds.Sirket_Ds.isEmpty()) {
         if (!sunucu) {
-            mesaj(S("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), QStringLiteral("Bilgi"));
+            SirketMesaj(S("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), QStringLiteral("Bilgi"));
             return false;
         }
         cagir(GirisOrtami.SirketKartiAc);
@@ -480,7 +472,7 @@ bool TK_PasswordF::onay() {
                 const QString y = F(q, "YETKI").asString().trimmed();
                 if (y == QLatin1String("0") || y.isEmpty()) {
                     SirketVeriYolu.clear();
-                    mesaj(S("Şirketi kullanmak için yetkiniz yok!.."), QStringLiteral("Dikkat"));
+                    SirketMesaj(S("Şirketi kullanmak için yetkiniz yok!.."), QStringLiteral("Dikkat"));
                 }
             }
             ds.IBSQL1.close();
@@ -492,7 +484,7 @@ bool TK_PasswordF::onay() {
     if (SirketVeriYolu.isEmpty()) return false;
     // 13
     if (!sunucu && (kullanici.compare(kSysdba, Qt::CaseInsensitive) == 0 || kullanici == YetkiliKullanici)) {
-        mesaj(S("Clientlardan yetkili girişi yapamazsınız"), QStringLiteral("Dikkat"));
+        SirketMesaj(S("Clientlardan yetkili girişi yapamazsınız"), QStringLiteral("Dikkat"));
         return false;
     }
     BaglantiParametreleri(lumora, sunucu, kullanici, sifre, SirketVeriYolu + QStringLiteral("/LUMORA.FDB"));
@@ -521,7 +513,7 @@ bool TK_PasswordF::onay() {
     // 18
     if (!ayarVar) {
         if (!sunucu) {
-            mesaj(S("Bu Şirket/Çalışma Yılı için Ayarlar yapılmamış...\r\n"
+            SirketMesaj(S("Bu Şirket/Çalışma Yılı için Ayarlar yapılmamış...\r\n"
                     "Ayarların yetkili tarafından yapılması gerekmektedir."),
                   QStringLiteral("Bilgi"));
             return false;

@@ -87,7 +87,6 @@ public:
 private:
     bool onay();  // the confirmation; false: the login ended without success
     void hepsiniKes();
-    void mesaj(const QString& Metin, const QString& Baslik);
     void modGoster(bool Sunucu);
     bool sunucuModu() const;
     bool ilkGosterim_ = true;

@@ -1,5 +1,4 @@
 #include "platform/db/ServiceManager.h"
-#include "platform/db/Statement.h"
 #include "company/K_PersonelU.h"
 #include "shell/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
@@ -23,27 +22,6 @@ namespace {
 
 const QString kKullanici = QStringLiteral("GIRIS%1").arg(QCoreApplication::applicationPid());
 const QString kSifre = QStringLiteral("gs%1x").arg(QCoreApplication::applicationPid());
-
-// Every table, view and procedure of a database granted to the user.
-void hepsiniVer(db::Connection& c, const QString& user) {
-    QStringList sql;
-    {
-        db::Connection& k = c;
-        const QString liste = QStringLiteral(
-            "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0");
-        db::Statement s(k);
-        s.prepare(liste);
-        s.execute();
-        while (s.fetch()) sql << QStringLiteral("GRANT ALL ON %1 TO %2").arg(s.value(0).toString(), user);
-        s.close();
-        db::Statement p(k);
-        p.prepare(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0"));
-        p.execute();
-        while (p.fetch()) sql << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO %2").arg(p.value(0).toString(), user);
-    }
-    for (const QString& q : sql) c.execute(q);
-    c.defaultTransaction().commit();
-}
 
 // The server opens the files as its own user.
 void sunucuyaVer(const QString& klasor) {
@@ -82,9 +60,18 @@ protected:
                                  "VALUES (1, 7, ?, '1', '1')"),
                   {SeciliSirketKodu});
         s.defaultTransaction().commit();
-        for (db::Connection* c : {static_cast<db::Connection*>(&s), static_cast<db::Connection*>(&D_Genel->Lumora_DB),
-                                  static_cast<db::Connection*>(&D_Genel->Resim_DB)})
-            hepsiniVer(*c, kKullanici);
+        {
+            // full rights, as the staff card gives them
+            TK_PersonelF k(D_Genel->Lumora_DB, D_Genel->Resim_DB);
+            TZtAdQuery q(s);
+            k.TumuneYetkiVer(true, true, q, s, kKullanici, true, true);
+            D_Sirket->SirketProcYetkiVer(kKullanici);
+            s.defaultTransaction().commit();
+            k.TumuneYetkiVer(true, true, k.YilSorgu(), D_Genel->Lumora_DB, kKullanici, true, true);
+            k.TumuneYetkiVer(true, true, k.ResimSorgu(), D_Genel->Resim_DB, kKullanici, true, true);
+            k.StoredProcYetkiVer(kKullanici);
+            k.ResimProcYetkiVer(kKullanici);
+        }
         form.reset();
         D_Genel->BaglantiKes(D_Genel->Resim_DB);
         D_Genel->BaglantiKes(D_Genel->Lumora_DB);
@@ -280,4 +267,5 @@ TEST_F(GirisServer, AMemberMissingOneTablesGrantsIsRefused) {
     EXPECT_EQ(mesajlar, QStringList{kYetkiUyarisi});
     EXPECT_TRUE(KullaniciYetkiHatasi);
     EXPECT_FALSE(GirisKapanabilir);
+    EXPECT_TRUE(hicBagliDegil());
 }
