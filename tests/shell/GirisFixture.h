@@ -53,6 +53,8 @@ protected:
         p.reset();
         anaf::GirisFormuAc = nullptr;
         anaf::SirketSecimFormuAc = nullptr;
+        anaf::OturumLoguYaz = nullptr;
+        GirisOrtami.YetkiKontrol = nullptr;
         qunsetenv("LUMORA_HOME");
     }
     // The demo data folder under Veri (default: the program's Data folder).

@@ -1,3 +1,4 @@
+#include "company/K_SirketSecU.h"
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
 #include "platform/db/Field.h"
@@ -277,4 +278,32 @@ TEST(GirisKlasoru, DatabaseFolderOfTheSetting) {
                  {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(VeritabaniKlasoruAl(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+// The program as the main block wires it: the start-up opens the login, the
+// login opens the selection, and the session log gets its row.
+TEST_F(GirisTest, StartUpLogsInThroughTheSelectionForm) {
+    demo();
+    baslat();
+    OturumParcalariniKaydet();
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(K_PasswordF, nullptr);
+        K_PasswordF->EditPass->setText(ayarini::VarsayilanADPSW);
+        QTimer::singleShot(0, [] {
+            auto* sec = qobject_cast<TK_SirketSecF*>(QApplication::activeModalWidget());
+            ASSERT_NE(sec, nullptr);
+            QTest::mouseClick(sec->TamamBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(K_PasswordF->IQGrap1, Qt::LeftButton);
+    });
+    p->Ana->ErtelenmisBaslangic();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(sonlandir, 0);
+    EXPECT_EQ(SeciliCalismaYili, kYil);
+    EXPECT_EQ(K_PasswordF, nullptr);
+    EXPECT_FALSE(IlkAcilis);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_LOG WHERE DURUM='1' AND "
+                                                       "USERNAME='Yetkili'"))
+                  .toInt(),
+              1);
 }
