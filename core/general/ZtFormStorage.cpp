@@ -50,17 +50,23 @@ TZtFormStorage::TZtFormStorage(QWidget* form) : QObject(form), form_(form) {
 
 void TZtFormStorage::RestoreFormPlacement() {
     if (!AppStorage || !form_) return;
-    QWidget* w = placed(form_);
     bool ok[4] = {};
     const QString p = AppStoragePath;
     const int left = AppStorage->ReadString(p + QStringLiteral("Left"), {}).toInt(&ok[0]);
     const int top = AppStorage->ReadString(p + QStringLiteral("Top"), {}).toInt(&ok[1]);
     const int width = AppStorage->ReadString(p + QStringLiteral("Width"), {}).toInt(&ok[2]);
     const int height = AppStorage->ReadString(p + QStringLiteral("Height"), {}).toInt(&ok[3]);
-    if (ok[0] && ok[1] && ok[2] && ok[3] && width > 0 && height > 0) w->setGeometry(left, top, width, height);
-    const int state = AppStorage->ReadString(p + QStringLiteral("State"), QStringLiteral("0")).toInt();
-    if (state == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
-    else if (state == 1) w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    placement_ = ok[0] && ok[1] && ok[2] && ok[3] && width > 0 && height > 0 ? QRect(left, top, width, height) : QRect();
+    state_ = AppStorage->ReadString(p + QStringLiteral("State"), QStringLiteral("0")).toInt();
+    QWidget* w = placed(form_);
+    pending_ = w == form_;
+    apply(w);
+}
+
+void TZtFormStorage::apply(QWidget* w) const {
+    if (!placement_.isEmpty()) w->setGeometry(placement_);
+    if (state_ == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    else if (state_ == 1) w->setWindowState(w->windowState() | Qt::WindowMinimized);
 }
 
 void TZtFormStorage::SaveFormPlacement() {
@@ -78,6 +84,12 @@ void TZtFormStorage::SaveFormPlacement() {
 }
 
 bool TZtFormStorage::eventFilter(QObject* o, QEvent* e) {
-    if (o == form_ && e->type() == QEvent::Close) SaveFormPlacement();
+    if (o != form_) return false;
+    if (e->type() == QEvent::Close) SaveFormPlacement();
+    if (e->type() == QEvent::Show && pending_) // the MDI area has placed its frame by now
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(form_->parentWidget())) {
+            pending_ = false;
+            apply(sub);
+        }
     return false;
 }

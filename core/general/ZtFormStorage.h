@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 class QWidget;
 
@@ -25,7 +26,8 @@ private:
     TZtIniLines ini_;
 };
 
-// Owned by its form; the placement is saved when the form closes.
+// Owned by its form; the placement is saved when the form closes. A form that
+// is put into an MDI frame after the restore gets its frame placed when it shows.
 class TZtFormStorage : public QObject {
     Q_OBJECT
 public:
@@ -40,5 +42,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void apply(QWidget* w) const;
     QWidget* form_;
+    QRect placement_;  // as read; empty when the file has none
+    int state_ = 0;
+    bool pending_ = false; // not yet applied to an MDI frame
 };

@@ -689,6 +689,7 @@ public:
     void FFormAyarKaydet(QWidget* Form, const QString& Prefix);
     // A box (property "Tag" 1111) with the filter controls of one column in the
     // scroll box ParentC; nothing when the column has its controls already.
+    // Throws std::logic_error when no filter library is registered (ZtFiltreAyar.h).
     void FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
                                QWidget* ParentC, const TZtKeyPressEvent& KeyPress, const QString& FiltreGrubu);
     static void FFormFiltreFree(QWidget* Form);

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -281,7 +282,8 @@ void TZtGenelCmp::FFormAyarKaydet(QWidget* Form, const QString& Prefix) {
 void TZtGenelCmp::FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
                                         QWidget* ParentC, const TZtKeyPressEvent& KeyPress,
                                         const QString& FiltreGrubu) {
-    if (!gFiltreAyar || !ParentC) return;
+    if (!gFiltreAyar) throw std::logic_error("the filter controls are not registered");
+    if (!ParentC) return;
     gFiltreAyar->OzelFiltreCreate(*this, GoruntuAdi, FieldName, FieldTyp, ParentC, KeyPress, FiltreGrubu);
 }
 

@@ -4,6 +4,8 @@
 #include "core/general/ZtGenel.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -77,6 +79,28 @@ TEST_F(FormStorageTest, AFormWithItsOwnIniStorageIsLeftAlone) {
     EXPECT_EQ(f->storage->AppStorage, nullptr);
     EXPECT_EQ(f->findChild<QObject*>(QStringLiteral("JvAppIniFileStorage1")), nullptr);
     delete w;
+}
+
+TEST_F(FormStorageTest, AnMdiChildKeepsThePlacementOfItsFrame) {
+    const QString file = genel.FormAyarDizini() + QStringLiteral("TK_KonumF.ini");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[K_KonumF]\r\nLeft=30\r\nTop=20\r\nWidth=300\r\nHeight=200\r\nState=0\r\n");
+    }
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* f = new TK_KonumF;
+    genel.CreateJvStorage(f, f->storage);
+    QMdiSubWindow* sub = area.addSubWindow(f);
+    sub->show();
+    EXPECT_EQ(sub->geometry(), QRect(30, 20, 300, 200));
+    sub->setGeometry(50, 40, 310, 210);
+    sub->close();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(in.readAll().contains("Left=50\r\nTop=40\r\nWidth=310\r\nHeight=210\r\n"));
 }
 
 #include "ZtFormStorageTest.moc"

@@ -228,6 +228,10 @@ TEST_F(AyarDb, TimestampBoxHasLinkedDateAndTimeEditsAndDuplicatesAreRefused) {
     genel.FFormOzelFiltreCreate("Ad", "S.AD", db::FieldType::SmallInt, lf.scroll, {}, {});
     EXPECT_EQ(lf.boxes().size(), 3);
     EXPECT_EQ(lf.boxes()[1]->height(), 63) << "a time column has two rows";
+
+    SetZtFiltreAyar(nullptr); // a program that did not register the filter controls
+    EXPECT_THROW(genel.FFormOzelFiltreCreate("B", "S.B", db::FieldType::String, lf.scroll, {}, {}), std::logic_error);
+    RegisterFiltreAyar();
 }
 
 TEST_F(AyarDb, CustomControlsPassTypedKeysThroughTheFormHandler) {
