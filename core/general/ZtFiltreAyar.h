@@ -34,7 +34,7 @@ public:
     virtual bool Yaz(QObject* Control, TZtFiltreDeger Deger, const QVariant& Value) = 0;
     // The controls of one custom filter box (see TZtGenelCmp::FFormOzelFiltreCreate).
     virtual void OzelFiltreCreate(TZtGenelCmp& Genel, const QString& GoruntuAdi, const QString& FieldName,
-                                  db::FieldType FieldTyp, QWidget* ParentC, const TZtKeyPressEvent& KeyPress,
+                                  db::FieldType FieldTyp, QWidget* ParentC, const TKeyPressEvent& KeyPress,
                                   const QString& FiltreGrubu) = 0;
 };
 

@@ -53,7 +53,6 @@ class Transaction;
 
 // A form's key-press handler (Key cleared: the key is swallowed).
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
-using TZtKeyPressEvent = TKeyPressEvent;
 
 // Form opening (ZtGenelForm.cpp).
 enum TStepState { ssBeforeCreate, ssAfterCreate, ssLoaded, ssCompleted };
@@ -620,7 +619,7 @@ public:
     // An event filter (owned by Parent) that passes the characters typed into the
     // controls it is installed on through KeyPress; a character the handler puts in
     // place of the typed one is typed instead, a cleared one is swallowed.
-    static QObject* KeyPressFiltresi(TZtKeyPressEvent KeyPress, QObject* Parent);
+    static QObject* KeyPressFiltresi(TKeyPressEvent KeyPress, QObject* Parent);
     static QString GetEllipsisString(const QFont& Font, const QString& Text, int Width);
     bool YetkilimiFunc() const;
     static bool FiltreGrubuUyeligi(QObject* Component, const QString& Group);
@@ -684,18 +683,18 @@ public:
     // On form creation: sort order, custom boxes (or the extra column), operators,
     // the default criteria set of the saved-criteria popup.
     void FFormAyarYukle(QWidget* Form, const QStringList& Prefixes, const QStringList& Groups, db::DataSet* Query,
-                        const TZtKeyPressEvent& KeyPress, const QString& Prefix);
+                        const TKeyPressEvent& KeyPress, const QString& Prefix);
     // On form close: sort order, operators, custom boxes; then the boxes are freed.
     void FFormAyarKaydet(QWidget* Form, const QString& Prefix);
     // A box (property "Tag" 1111) with the filter controls of one column in the
     // scroll box ParentC; nothing when the column has its controls already.
     // Throws std::logic_error when no filter library is registered (ZtFiltreAyar.h).
     void FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
-                               QWidget* ParentC, const TZtKeyPressEvent& KeyPress, const QString& FiltreGrubu);
+                               QWidget* ParentC, const TKeyPressEvent& KeyPress, const QString& FiltreGrubu);
     static void FFormFiltreFree(QWidget* Form);
     void FFormOzelKriterKaydet(QWidget* Form);
     void FFormOzelKriterYukle(QWidget* Form, QObject* Combo, const QStringList& Prefixes, db::DataSet* Query,
-                              const TZtKeyPressEvent& KeyPress, const QStringList& Groups);
+                              const TKeyPressEvent& KeyPress, const QStringList& Groups);
     void FFormOzellestirmeKaydet(QWidget* Form, const QString& FileEkParam);
     void FFormOzellestirmeYukle(QWidget* Form, const QString& FileEkParam);
     // Criteria sets: a blank SectionName asks for a new name (blank: message, then

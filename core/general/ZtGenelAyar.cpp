@@ -256,7 +256,7 @@ IZtFiltreAyar* ZtFiltreAyar() { return gFiltreAyar; }
 void SetZtFiltreAyar(IZtFiltreAyar* Impl) { gFiltreAyar = Impl; }
 
 void TZtGenelCmp::FFormAyarYukle(QWidget* Form, const QStringList& Prefixes, const QStringList& Groups,
-                                 db::DataSet* Query, const TZtKeyPressEvent& KeyPress, const QString& Prefix) {
+                                 db::DataSet* Query, const TKeyPressEvent& KeyPress, const QString& Prefix) {
     if (!Form) return;
     const SortControls s = sortControls(Form);
     if (s.first()) {
@@ -280,7 +280,7 @@ void TZtGenelCmp::FFormAyarKaydet(QWidget* Form, const QString& Prefix) {
 }
 
 void TZtGenelCmp::FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
-                                        QWidget* ParentC, const TZtKeyPressEvent& KeyPress,
+                                        QWidget* ParentC, const TKeyPressEvent& KeyPress,
                                         const QString& FiltreGrubu) {
     if (!gFiltreAyar) throw std::logic_error("the filter controls are not registered");
     if (!ParentC) return;
@@ -323,7 +323,7 @@ void TZtGenelCmp::FFormOzelKriterKaydet(QWidget* Form) {
 }
 
 void TZtGenelCmp::FFormOzelKriterYukle(QWidget* Form, QObject* Combo, const QStringList& Prefixes,
-                                       db::DataSet* Query, const TZtKeyPressEvent& KeyPress,
+                                       db::DataSet* Query, const TKeyPressEvent& KeyPress,
                                        const QStringList& Groups) {
     if (!Form) return;
     const QString cls = className(Form);

@@ -441,7 +441,7 @@ private:
 };
 } // namespace
 
-QObject* TZtGenelCmp::KeyPressFiltresi(TZtKeyPressEvent KeyPress, QObject* Parent) {
+QObject* TZtGenelCmp::KeyPressFiltresi(TKeyPressEvent KeyPress, QObject* Parent) {
     return new KeyPressFilter(std::move(KeyPress), Parent);
 }
 

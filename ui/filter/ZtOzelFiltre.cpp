@@ -168,7 +168,7 @@ bool TZtFiltreAyarA::Yaz(QObject* o, TZtFiltreDeger d, const QVariant& v) {
 }
 
 void TZtFiltreAyarA::OzelFiltreCreate(TZtGenelCmp& Genel, const QString& GoruntuAdi, const QString& FieldName,
-                                      db::FieldType FieldTyp, QWidget* ParentC, const TZtKeyPressEvent& KeyPress,
+                                      db::FieldType FieldTyp, QWidget* ParentC, const TKeyPressEvent& KeyPress,
                                       const QString& FiltreGrubu) {
     const QString col = QString(FieldName).replace(QLatin1Char('.'), QLatin1Char('_'));
     const Kolon k = kolonOf(FieldTyp);

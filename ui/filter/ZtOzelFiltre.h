@@ -11,7 +11,7 @@ public:
     // A group box ("Tag" 1111) with the controls of the column's type, appended
     // to the scroll box's contents; the first control carries "Tag" 1112.
     void OzelFiltreCreate(TZtGenelCmp& Genel, const QString& GoruntuAdi, const QString& FieldName,
-                          db::FieldType FieldTyp, QWidget* ParentC, const TZtKeyPressEvent& KeyPress,
+                          db::FieldType FieldTyp, QWidget* ParentC, const TKeyPressEvent& KeyPress,
                           const QString& FiltreGrubu) override;
 };
 

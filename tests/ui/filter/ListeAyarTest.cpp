@@ -238,7 +238,7 @@ TEST_F(AyarDb, CustomControlsPassTypedKeysThroughTheFormHandler) {
     TK_StokListeF f;
     ListeForm lf(&f);
     QString seen;
-    const TZtKeyPressEvent keys = [&](QObject* s, QChar& k) {
+    const TKeyPressEvent keys = [&](QObject* s, QChar& k) {
         seen += s->objectName() + QLatin1Char(':') + k;
         if (k == QLatin1Char('\'')) k = QChar();
     };
