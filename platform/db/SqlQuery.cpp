@@ -28,7 +28,7 @@ FieldType typeOfColumn(const ColumnInfo& c, int& size, int& precision) {
     case SqlType::Float: case SqlType::Double: return FieldType::Float;
     case SqlType::Date: return FieldType::Date;
     case SqlType::Time: return FieldType::Time;
-    case SqlType::Timestamp: return FieldType::DateTime;
+    case SqlType::Timestamp: return FieldType::Timestamp;
     case SqlType::Blob: return c.subType == 1 ? FieldType::Memo : FieldType::Blob;
     case SqlType::Boolean: return FieldType::Boolean;
     case SqlType::Null: break;

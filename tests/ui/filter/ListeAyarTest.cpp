@@ -140,8 +140,9 @@ TEST_F(AyarDb, CustomBoxesFollowTheColumnTypesOfARealQuery) {
         {"TUTAR", 45, {}, nullptr, 0},   // decimal: the box alone
         {"TARIH", 63, {"ZtFiltreD_STK_TARIH_1", "ZtFiltreD_STK_TARIH_2"}, "TZtFiltreDateEdit", W - 40},
         {"SAAT", 63, {"ZtFiltreT_STK_SAAT_1", "ZtFiltreT_STK_SAAT_2"}, "TZtFiltreTimeEdit", W - 45},
-        {"ZAMAN", 45, {}, nullptr, 0},   // the engine's timestamp is a date-time: the box alone
     };
+    // a TIMESTAMP column is a timestamp field: its box is the linked date and time pair tested below
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ZAMAN")).dataType(), db::FieldType::Timestamp);
     int n = 0;
     for (const KutuBeklenen& k : table) {
         SCOPED_TRACE(k.column);
