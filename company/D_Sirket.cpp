@@ -74,12 +74,16 @@ TD_Sirket::TD_Sirket()
 }
 
 TD_Sirket::~TD_Sirket() {
+    BaglantiKes();
+    if (D_Sirket == this) D_Sirket = nullptr;
+}
+
+void TD_Sirket::BaglantiKes() {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&Sirket_Ds, &SYil_Ds, &Personel_Ds, &PerSirket_Ds,
                                                               &PerYetki_DS, &PerYetAra_Ds, &SirAra_Ds, &IBSQL1,
                                                               &Personel_SQL, &Sirket_SQL, &NewKoduS_SQL})
         ds->close();
     if (Sirket_DB.Connected()) Sirket_DB.disconnect();
-    if (D_Sirket == this) D_Sirket = nullptr;
 }
 
 QString TD_Sirket::SirketKlasoru(int Yil) const {

@@ -29,6 +29,8 @@ public:
     // and the backup folder (Ayar.Ini YEDEKDIZIN) for deleted years.
     QString VeriDizini, YedekDizin;
 
+    // Closes the datasets of the company-list database and disconnects it.
+    void BaglantiKes();
     // True when PERSONEL has a row with that user name.
     bool Personel_Ara(const QString& UserName);
     // Grants or revokes EXECUTE on every procedure of the company-list

@@ -58,16 +58,6 @@ void baglantiKes(TZtAdConnection* c) {
         c->disconnect();
 }
 
-// The company-list database's datasets go with its attachment.
-void sirketBaglantisiniKes() {
-    if (!D_Sirket) return;
-    for (TZtAdQuery* q : {&D_Sirket->Sirket_Ds, &D_Sirket->SYil_Ds, &D_Sirket->Personel_Ds, &D_Sirket->PerSirket_Ds,
-                          &D_Sirket->PerYetki_DS, &D_Sirket->PerYetAra_Ds, &D_Sirket->SirAra_Ds, &D_Sirket->IBSQL1,
-                          &D_Sirket->Personel_SQL, &D_Sirket->Sirket_SQL, &D_Sirket->NewKoduS_SQL})
-        q->close();
-    if (D_Sirket->Sirket_DB.Connected()) D_Sirket->Sirket_DB.disconnect();
-}
-
 void cagir(const std::function<void()>& f) {
     if (f) f();
 }
@@ -342,7 +332,7 @@ void TK_PasswordF::reject() {
 void TK_PasswordF::hepsiniKes() {
     baglantiKes(GirisOrtami.Resim_DB);
     baglantiKes(GirisOrtami.Lumora_DB);
-    sirketBaglantisiniKes();
+    if (D_Sirket) D_Sirket->BaglantiKes();
     SirketVeriYolu.clear();
     YetkiliGiris = false;
 }

@@ -117,10 +117,7 @@ void TD_Genel::BaglantiKes(TZtAdConnection& Connection) {
     for (TZtAdQuery* q : {&Ayar_Ds, &Ayar2_Ds, &Doviz_Ds, &DovizHr_Ds, &Grup_Ds, &GrupAra_Ds, &GrupAlt_Ds, &PerLog_Ds,
                           &PerLogAra_Ds, &DelLog_Ds, &Update_Ds, &Resim_Ds, &NewKodu_SQL, &NewKoduR_SQL, &Genel_SQL,
                           &Personel_SQL, &Personel_Q, &Resim_SQL, &IBSQL1})
-        if (&q->AdConnection() == &Connection) {
-            q->close();
-            q->unprepare();
-        }
+        if (&q->AdConnection() == &Connection) q->close();
     if (Connection.Connected()) Connection.disconnect();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QComboBox>
@@ -17,11 +18,7 @@ class DSirketTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ZtGenel1 = &genel;
-        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            messages << text;
-            accept = true;
-            result = answer;
-        };
+        genel.FOnMessageHook = testdb::mesajKaydi(messages, &answer);
         s = std::make_unique<TD_Sirket>();
         D_Sirket = s.get();
         s->VeriDizini = dir.filePath(QStringLiteral("Data/"));

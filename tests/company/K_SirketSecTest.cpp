@@ -5,6 +5,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/ZtStorage.h"
 #include "platform/db/Field.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -32,11 +33,7 @@ class SirketSecTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ZtGenel1 = &genel;
-        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            messages << text;
-            accept = true;
-            result = 1;
-        };
+        genel.FOnMessageHook = testdb::mesajKaydi(messages);
         s = std::make_unique<TD_Sirket>();
         D_Sirket = s.get();
         s->VeriDizini = dir.filePath(QStringLiteral("Data/"));

@@ -7,6 +7,7 @@
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Program.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
@@ -44,11 +45,7 @@ protected:
     void baslat(const QStringList& args) {
         p = std::make_unique<TProgram>();
         ProgramOlustur(*p, args);
-        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            mesajlar << text;
-            accept = true;
-            result = 1;
-        };
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar);
     }
     QString yilDb(const QString& sub) {
         QDir().mkpath(dir.filePath(sub));

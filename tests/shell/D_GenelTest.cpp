@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
@@ -16,11 +17,7 @@ class DGenelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ZtGenel1 = &genel;
-        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            messages << text;
-            accept = true;
-            result = 1;
-        };
+        genel.FOnMessageHook = testdb::mesajKaydi(messages);
         g = std::make_unique<TD_Genel>();
         g->Lumora_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Year, dir.path()));
         g->Lumora_DB.connect();

@@ -9,6 +9,7 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Program.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QDir>
@@ -66,11 +67,7 @@ protected:
     void baslat() {
         p = std::make_unique<TProgram>();
         ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            mesajlar << text;
-            accept = true;
-            result = 6;
-        };
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, 6);
         anaf::GirisKaydet();
         anaf::GirisOrtaminiKur();
     }

@@ -5,6 +5,7 @@
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Transaction.h"
 #include "tests/core/general/GenelDb.h"
+#include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QAction>
@@ -23,11 +24,7 @@ protected:
         for (int k : {10, 20, 30, 40})
             DB_VERIFY(c.execute(QString("INSERT INTO CARI VALUES (%1, 'C%1', '1.Jan.2024')").arg(k)));
         c.Transaction().commitRetaining();
-        g.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            shown << text;
-            accept = true;
-            result = answer;
-        };
+        g.FOnMessageHook = testdb::mesajKaydi(shown, &answer);
     }
     QStringList shown;
     int answer = mrYes;

@@ -75,13 +75,7 @@ protected:
         form.reset();
         D_Genel->BaglantiKes(D_Genel->Resim_DB);
         D_Genel->BaglantiKes(D_Genel->Lumora_DB);
-        for (db::DataSet* d : {static_cast<db::DataSet*>(&D_Sirket->Sirket_Ds),
-                               static_cast<db::DataSet*>(&D_Sirket->SYil_Ds),
-                               static_cast<db::DataSet*>(&D_Sirket->Personel_Ds),
-                               static_cast<db::DataSet*>(&D_Sirket->PerSirket_Ds),
-                               static_cast<db::DataSet*>(&D_Sirket->PerYetki_DS)})
-            d->close();
-        s.disconnect();
+        D_Sirket->BaglantiKes();
         sunucuyaVer(QFileInfo(veri).path());
         sm.server = QStringLiteral("127.0.0.1");
         sm.password = testdb::sysdbaPassword();
