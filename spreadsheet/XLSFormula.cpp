@@ -61,27 +61,27 @@ struct FormulaFailure {};
 
 TXLSFormulaParser::TXLSFormulaParser(TXLSLinkTable* linkTable) : linkTable_(linkTable), sep_(listSeparator()) {}
 
-QByteArray TXLSFormulaParser::parse(const QByteArray& formula) {
+QByteArray TXLSFormulaParser::parse(const QString& formula) {
     shared_ = false;
     return compile(formula);
 }
 
-QByteArray TXLSFormulaParser::parseForSharedFormula(const QByteArray& formula, int baseRow, int baseColumn) {
+QByteArray TXLSFormulaParser::parseForSharedFormula(const QString& formula, int baseRow, int baseColumn) {
     shared_ = true;
     baseRow_ = quint16(baseRow);
     baseColumn_ = quint8(baseColumn);
     return compile(formula);
 }
 
-QByteArray TXLSFormulaParser::compile(const QByteArray& formula) {
+QByteArray TXLSFormulaParser::compile(const QString& formula) {
     in_.clear();
     out_.clear();
     sep_ = QChar(listSeparator());
-    QByteArray f = trimControl(formula);
+    QString f = trimControl(formula);
     if (f.isEmpty()) return {};
     if (f.startsWith('=')) f = f.mid(1);
     try {
-        tokenize(ansiToWide(f));
+        tokenize(f);
         rewriteUnknownFunctions();
         toRPN();
         markReferences();
@@ -89,7 +89,7 @@ QByteArray TXLSFormulaParser::compile(const QByteArray& formula) {
     } catch (...) {
         in_.clear();
         out_.clear();
-        throw EXLSError::withText(EXLS_BADFORMULA, ansiToWide(formula));
+        throw EXLSError::withText(EXLS_BADFORMULA, formula);
     }
     QByteArray result;
     // Runs of reference-class tokens followed by a value token are wrapped in tMemFunc.

@@ -41,11 +41,11 @@ struct TToken {
 class TXLSFormulaParser {
 public:
     explicit TXLSFormulaParser(TXLSLinkTable* linkTable);
-    QByteArray parse(const QByteArray& formula);
-    QByteArray parseForSharedFormula(const QByteArray& formula, int baseRow, int baseColumn);
+    QByteArray parse(const QString& formula);
+    QByteArray parseForSharedFormula(const QString& formula, int baseRow, int baseColumn);
 
 private:
-    QByteArray compile(const QByteArray& formula);
+    QByteArray compile(const QString& formula);
     void tokenize(const QString& expr);
     void addToken(const QString& text, int signFlag = 0);
     void classify(TToken& t);

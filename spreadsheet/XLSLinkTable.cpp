@@ -146,18 +146,18 @@ bool TXLSLinkTable::parseLinkText(TXLSLinkParameters& p) {
         QString sheetPart = unquote(text.left(bang));
         QString ref = text.mid(bang + 1);
         QString first, last;
-        // 3, 4: sheets of this workbook.
+        // 3, 4: sheets of this workbook. A cell or area on a sheet this workbook lacks,
+        // naming no other document in brackets, is a misspelt sheet, not an outside name.
         if (!sheetPart.contains(']') && splitSheets(sheetPart, first, last)) {
-            quint16 a = local_->getSheetIndex(first), b = local_->getSheetIndex(last);
-            if (a != 0xFFFF && b != 0xFFFF) {
-                bool isCell = !ref.contains(':') && parseCell(ref, cell);
-                bool isArea = !isCell && fillArea(p, ref);
-                if (isCell || isArea) {
-                    if (isCell) fillCell(p, cell);
-                    p.ExternSheetIndex = xtiIndex(localDocumentIndex(), a, b, true);
-                    p.LinkType = isCell ? (a == b ? tl3dRef : tl3dRefMsheet) : tl3dRect;
-                    return true;
-                }
+            bool isCell = !ref.contains(':') && parseCell(ref, cell);
+            bool isArea = !isCell && fillArea(p, ref);
+            if (isCell || isArea) {
+                quint16 a = local_->getSheetIndex(first), b = local_->getSheetIndex(last);
+                if (a == 0xFFFF || b == 0xFFFF) return false;
+                if (isCell) fillCell(p, cell);
+                p.ExternSheetIndex = xtiIndex(localDocumentIndex(), a, b, true);
+                p.LinkType = isCell ? (a == b ? tl3dRef : tl3dRefMsheet) : tl3dRect;
+                return true;
             }
         }
     }

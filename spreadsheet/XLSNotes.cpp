@@ -257,7 +257,7 @@ QByteArray buildDvBody(const TCellValidation& v, TXLSFormulaParser& parser) {
                 if (!x.startsWith('"')) x.prepend('"');
                 if (!x.endsWith('"') || x.size() == 1) x.append('"');
             }
-            tokens = parser.parseForSharedFormula(x, baseRow, baseCol);
+            tokens = parser.parseForSharedFormula(ansiToWide(x), baseRow, baseCol);
         }
         putWord(b, quint16(tokens.size()));
         putWord(b, 0);

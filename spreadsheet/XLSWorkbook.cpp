@@ -229,7 +229,8 @@ void TCell::setValue(const XLSValue& v) {
     if (!v.isNull()) store();
 }
 
-void TCell::setFormula(const QByteArray& f) {
+void TCell::setFormula(const QString& text) {
+    const QByteArray f = wideToAnsi(text);
     if (taggedGet(data_.StringData, "F") == f) return;
     data_.StringData = taggedSet(data_.StringData, "F", f);
     store();
@@ -654,7 +655,7 @@ void TRange::setValue(const XLSValue& v) {
         return !merged_;
     });
 }
-void TRange::setFormula(const QByteArray& f) {
+void TRange::setFormula(const QString& f) {
     walk([&](TCell& c) {
         c.setFormula(f);
         return !merged_;
@@ -848,9 +849,14 @@ TSheet* TSheets::sheet(int i) const {
     return sheets_[size_t(i)].get();
 }
 
+// The file format takes sheet names of at most 31 characters, without : \ / ? * [ ]
+// and not starting or ending with an apostrophe; readers refuse a file that breaks this.
 void TSheets::checkName(const QString& name) const {
-    if (name.isEmpty() || name.size() > 255) throw EXLSError(EXLS_BADSHEETNAMELENGTH);
-    if (name.trimmed().isEmpty()) throw EXLSError(EXLS_BADSHEETNAME);
+    if (name.isEmpty()) throw EXLSError(EXLS_BADSHEETNAMELENGTH);
+    if (name.size() > 31 || name.trimmed().isEmpty() || name.startsWith('\'') || name.endsWith('\''))
+        throw EXLSError(EXLS_BADSHEETNAME);
+    for (QChar c : name)
+        if (QStringView(u":\\/?*[]").contains(c)) throw EXLSError(EXLS_BADSHEETNAME);
     for (const auto& s : sheets_)
         if (s->name() == name) throw EXLSError(EXLS_BADSHEETNAME);
 }

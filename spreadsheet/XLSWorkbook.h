@@ -167,8 +167,10 @@ public:
     int col() const { return data_.Col; }
     const XLSValue& value() const { return data_.Value; }
     void setValue(const XLSValue& v);
-    QByteArray formula() const { return taggedGet(data_.StringData, "F"); }
-    void setFormula(const QByteArray& f);
+    // Formula text; the cell keeps it in the process code page, as the file's texts.
+    QString formula() const { return ansiToWide(taggedGet(data_.StringData, "F")); }
+    bool hasFormula() const { return !taggedGet(data_.StringData, "F").isEmpty(); }
+    void setFormula(const QString& f);
     QString hyperlink() const { return bytesToWide(taggedGet(data_.StringData, "H")); }
     void setHyperlink(const QString& h);
     TCellHyperlinkType hyperlinkType() const;
@@ -324,7 +326,7 @@ public:
     void bordersEdgeRGB(TColor color, TXLBorderStyle style, TCellBorderIndex edge);
 
     void setValue(const XLSValue& v);
-    void setFormula(const QByteArray& f);
+    void setFormula(const QString& f);
     void setHyperlink(const QString& h);
     void setHyperlinkType(TCellHyperlinkType t);
     // Applies a format writer to every cell of the range.

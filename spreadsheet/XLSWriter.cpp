@@ -75,8 +75,8 @@ void TXLSWriter::fillLinkTable() {
     for (int i = 0; i < sheets.count(); ++i) {
         TSheet* s = sheets[i];
         for (int c = 0; c < s->cells().count(); ++c) {
-            QByteArray f = s->cells().item(c)->formula();
-            if (!f.isEmpty()) parser_->parse(f);
+            const TCell* cell = s->cells().item(c);
+            if (cell->hasFormula()) parser_->parse(cell->formula());
         }
         for (int v = 0; v < s->cellValidations().count(); ++v) buildDvBody(*s->cellValidations().item(v), *parser_);
     }
@@ -726,9 +726,8 @@ void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
     xls::putWord(b, quint16(c->row()));
     xls::putWord(b, quint16(c->col()));
     xls::putWord(b, quint16(xfIndex(c->xfTableIndex())));
-    const QByteArray formula = c->formula();
-    if (!formula.isEmpty()) {
-        QByteArray tokens = parser_->parse(formula);
+    if (c->hasFormula()) {
+        QByteArray tokens = parser_->parse(c->formula());
         QByteArray res(8, '\0');
         bool stringResult = false;
         if (v.isEmpty() || v.isNull() || (v.isString() && v.textLength() == 0)) {

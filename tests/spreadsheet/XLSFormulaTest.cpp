@@ -81,6 +81,29 @@ TEST_F(XlsFormulaTest, SheetRangesAndExternalWorkbooks) {
     EXPECT_EQ(links.document(1)->DocumentName, "Book1.xls");
 }
 
+// A cell or area on a sheet the workbook lacks is a fault of the formula, while a
+// bare name or a name after "!" still goes to the add-in or outside document.
+TEST_F(XlsFormulaTest, ReferencesToMissingSheetsAreRefused) {
+    const char* refused[] = {"=Sheet3!A1", "='Sheet 3'!B2:C4", "=SUM(Sheet1:Sheet9!A1)", "=Sheet2!A1+1"};
+    for (const char* f : refused) {
+        try {
+            hex(f);
+            ADD_FAILURE() << "compiled " << f;
+        } catch (const EXLSError& e) {
+            EXPECT_EQ(e.code(), EXLS_BADFORMULA);
+            EXPECT_EQ(QString(e.what()), "Invalid formula. " + QString(f));
+        }
+    }
+    EXPECT_EQ(links.documentsCount(), 1); // nothing outside was added
+    EXPECT_EQ(hex("=KDV").left(2), QByteArray("39"));
+    EXPECT_EQ(hex("=Kitap!TOPLAM").left(2), QByteArray("39"));
+    EXPECT_EQ(hex("=[Kitap.xls]Sheet3!A1").left(2), QByteArray("5A"));
+    ASSERT_EQ(links.documentsCount(), 4);
+    EXPECT_TRUE(links.document(1)->IsAddin);
+    EXPECT_EQ(links.document(2)->DocumentName, "Kitap");
+    EXPECT_EQ(links.document(3)->DocumentName, "Kitap.xls");
+}
+
 #include "spreadsheet/XLSPtg.h"
 
 namespace {
@@ -110,7 +133,7 @@ TEST_F(XlsFormulaTest, CompiledFormulasReadBackToTheirText) {
     const char* formulas[] = {"SUM(A1:B3)", "IF(A1>2,\"büyük\",\"küçük\")", "2*-3", "ROUND(B2/3,2)&\"x\"",
                               "'Sheet 2'!$B$5+Sheet1!C3", "(1+2)*3", "NOW()"};
     for (const char* f : formulas) {
-        QByteArray tokens = TXLSFormulaParser(&links).parse(wideToAnsi(QString::fromUtf8(f)));
+        QByteArray tokens = TXLSFormulaParser(&links).parse(QString::fromUtf8(f));
         TPtgParser p(&links);
         ASSERT_EQ(p.parse(0, 0, tokens, 0, 0), 0) << f;
         QString expected = QString::fromUtf8(f);

@@ -80,7 +80,7 @@ TEST_F(XlsModelTest, SheetNames) {
     EXPECT_THROW(three.sheets().add("Sheet2"), EXLSError);
     EXPECT_THROW(three.sheets().add("   "), EXLSError);
     try {
-        three.sheets().add(QString(256, 'x'));
+        three.sheets().add(QString());
         FAIL();
     } catch (const EXLSError& e) {
         EXPECT_EQ(e.code(), EXLS_BADSHEETNAMELENGTH);
@@ -90,6 +90,33 @@ TEST_F(XlsModelTest, SheetNames) {
     three.sheets().move(2, 0);
     EXPECT_EQ(three.sheets()[0]->name(), "Sheet3");
     EXPECT_EQ(three.sheets()[0]->index(), 0);
+}
+
+// Names the file format forbids are refused where they are given, for every way a
+// sheet gets a name, and names on the edge of the rule pass.
+TEST_F(XlsModelTest, SheetNamesTheFileFormatForbidsAreRefused) {
+    const QString refused[] = {QString(32, 'x'), QString(256, 'x'), "Ocak:Şubat", "Satış\\2024", "Alış/Satış",
+                               "Ne?", "Tümü*", "[Liste]", "Liste]", "'Kasa", "Kasa'", "'"};
+    for (const QString& name : refused) {
+        TWorkbook wb(2);
+        for (auto attempt : {0, 1, 2}) {
+            try {
+                if (attempt == 0) wb.sheets().add(name);
+                else if (attempt == 1) wb.sheets()[1]->setName(name);
+                else wb.sheets().copy(0, 1, name);
+                ADD_FAILURE() << "accepted " << name.toStdString() << " in attempt " << attempt;
+            } catch (const EXLSError& e) {
+                EXPECT_EQ(e.code(), EXLS_BADSHEETNAME) << name.toStdString();
+                EXPECT_STREQ(e.what(), "Invalid or duplicated sheet name.");
+            }
+        }
+        EXPECT_EQ(wb.sheets().count(), 2);
+        EXPECT_EQ(wb.sheets()[1]->name(), "Sheet2");
+    }
+    const QString accepted[] = {QString(31, 'x'), "Ali'nin Hesabı", QString::fromUtf8("Şube Ödemeleri (2024)"),
+                                "Ocak-Şubat", "A.B,C;D=E"};
+    TWorkbook wb(1);
+    for (const QString& name : accepted) EXPECT_NO_THROW(wb.sheets().add(name)) << name.toStdString();
 }
 
 TEST_F(XlsModelTest, NewCellsInheritRowAndColumnFormats) {

@@ -554,6 +554,61 @@ TEST_F(XlsWriterTest, BadFormulaFailsTheSaveAndLeavesTheNamesClean) {
 } // namespace
 
 namespace {
+// An export names its sheet before it saves: a forbidden name stops it with no file.
+TEST_F(XlsWriterTest, ForbiddenSheetNameLeavesNoFile) {
+    const QString names[] = {QString::fromUtf8("Müşteri Bakiyeleri ve Yaşlandırma Listesi"), "Kasa/Banka", "'Kasa'"};
+    for (const QString& name : names) {
+        const QString file = path("liste.xls");
+        try {
+            TXLSFile f;
+            f.workbook().sheets()[0]->setName(name);
+            f.workbook().sheets()[0]->cell(0, 0)->setValue(XLSValue::fromInt(1));
+            f.saveAs(file);
+            ADD_FAILURE() << "saved a sheet named " << name.toStdString();
+        } catch (const EXLSError& e) {
+            EXPECT_EQ(e.code(), EXLS_BADSHEETNAME);
+        }
+        EXPECT_FALSE(QFile::exists(file)) << name.toStdString();
+    }
+}
+
+// A Turkish sheet name in a formula is the sheet of this workbook: the link table
+// holds this workbook alone and the token addresses the sheet's own XTI entry.
+TEST_F(XlsWriterTest, FormulaOnATurkishSheetNameRefersToThisWorkbook) {
+    TXLSFile f;
+    const QString other = QString::fromUtf8("Şube Ödemeleri");
+    TSheet* s = f.workbook().sheets()[0];
+    f.workbook().sheets().add(other)->cell(1, 1)->setValue(XLSValue::fromInt(21));
+    s->cell(0, 0)->setValue(XLSValue::fromInt(42));
+    s->cell(0, 0)->setFormula(QString::fromUtf8("='Şube Ödemeleri'!B2*2"));
+    EXPECT_EQ(s->cell(0, 0)->formula(), QString::fromUtf8("='Şube Ödemeleri'!B2*2"));
+    const QString file = path("sube.xls");
+    f.saveAs(file);
+    auto globals = xlstest::substream(xlstest::records(file), 0);
+    auto supbooks = xlstest::recordsOf(globals, 0x01AE);
+    ASSERT_EQ(supbooks.size(), 1u);
+    EXPECT_EQ(supbooks[0].body.toHex(' '), QByteArray("02 00 01 04"));
+    EXPECT_TRUE(xlstest::recordsOf(globals, 0x0023).empty()); // no outside name
+    auto externs = xlstest::recordsOf(globals, 0x0017);
+    ASSERT_EQ(externs.size(), 1u);
+    EXPECT_EQ(w16(externs[0].body, 0), 2); // one XTI entry per sheet, none added
+    auto formula = xlstest::recordsOf(xlstest::substream(xlstest::records(file), 1), 0x0006);
+    ASSERT_EQ(formula.size(), 1u);
+    EXPECT_EQ(formula[0].body.mid(22).toHex(' '),
+              QByteArray("5a 01 00 01 00 01 c0 1f 00 00 00 00 00 00 00 40 05"));
+    QJsonObject doc = readBack("xlrd", file).object();
+    EXPECT_EQ(doc["sheets"].toArray()[1].toObject()["name"].toString(), other);
+
+    s->cell(1, 0)->setFormula("=Sube!B2");
+    try {
+        f.saveAs(path("yanlis.xls"));
+        ADD_FAILURE() << "saved a formula on a misspelt sheet";
+    } catch (const EXLSError& e) {
+        EXPECT_STREQ(e.what(), "Invalid formula. =Sube!B2");
+    }
+    EXPECT_FALSE(QFile::exists(path("yanlis.xls")));
+}
+
 TEST_F(XlsWriterTest, RichTextRunsReachTheSharedStrings) {
     TXLSFile f;
     TSheet* s = f.workbook().sheets()[0];
