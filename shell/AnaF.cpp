@@ -14,6 +14,8 @@
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
+#include "ui/forms/K_RenkAyarU.h"
+#include "ui/forms/ZtLogFileStack.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -122,6 +124,7 @@ TAnaF::~TAnaF() {
     if (!kapatildi_) kapat();
     // FormDestroy
     sqlHelper_.reset();
+    logFileStack_.reset(); // gives the handler back before the report goes
     exception_.reset();
     if (ZtGenel1 == genel_.get()) ZtGenel1 = nullptr;
     genel_.reset();
@@ -164,6 +167,14 @@ void TAnaF::formCreate() {
     exception_ = std::make_unique<EssExceptionClass>(rec);
     exception_->SetActive(true);
     sqlHelper_ = std::make_unique<TSQLHelper>(genel_.get());
+    // after the report: an exception passes this log, then "err.txt", then the handler before them
+    logFileStack_ = std::make_unique<TZtLogFileStack>();
+    logFileStack_->SetComponent(genel_.get(), &ProgramSurumu);
+    try {
+        logFileStack_->SetActive(true);
+    } catch (const std::exception&) {
+        // the program runs without the stack log
+    }
     threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     ThreadGenelCmp = threadGenel_.get();
     SetCaption();
@@ -185,6 +196,10 @@ void TAnaF::formCreate() {
     Notlar1->menuAction()->setEnabled(!IkinciKopya);
     // ZtSr.Ini holds exactly the version text
     textlines::write(VeriIniDizini() + QStringLiteral("ZtSr.Ini"), {ProgramSurumu});
+    {
+        TK_RenkAyarF renk(this);
+        renk.RenkOku();
+    }
     BtnSirket = new QLabel(QStringLiteral("..."), this);
     BtnSirket->setObjectName(QStringLiteral("BtnSirket"));
     BtnKullanici = new QLabel(this);

@@ -16,6 +16,7 @@ class TThreadStringList;
 class TZtTessaroGenelCmp;
 class TSQLHelper;
 class EssExceptionClass;
+class TZtLogFileStack;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;
     std::unique_ptr<TSQLHelper> sqlHelper_;
     std::unique_ptr<EssExceptionClass> exception_;
+    std::unique_ptr<TZtLogFileStack> logFileStack_;
     QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
     bool kapatildi_ = false;
 };

@@ -9,6 +9,8 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
+#include "ui/forms/F_CCMenuU.h"
+#include "ui/forms/K_DSA_MesajU.h"
 #include "ui/forms/MessageForm.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtApplication.h"
@@ -76,6 +78,8 @@ int LumoraMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
     // The user-interface library's forms and the rules of the form-opening walk.
     RegisterMessageForm();
+    RegisterInputStyle();
+    RegisterDSAMesaj();
     RegisterFormHeader();
     RegisterGridFormRule();
     RegisterFiltreAyar();

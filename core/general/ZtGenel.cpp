@@ -84,6 +84,9 @@ TZtGenelCmp::~TZtGenelCmp() {
     window_ = nullptr;
     delete ActionDBFieldStr;
     ActionDBFieldStr = nullptr;
+    if (contextMenuInitialized_ && ContextMenuFinalize) ContextMenuFinalize();
+    // the default must not outlive its component
+    if (VarsayilanGenelCmp == this) VarsayilanGenelCmp = nullptr;
 }
 
 void TZtGenelCmp::SetDBIsUnicode(bool v) {
@@ -125,6 +128,7 @@ void TZtGenelCmp::SetComponent(QWidget* BalloonHintA, TFileSearch* FileSearchA, 
         });
         MainActionList->addAction(ActionDBFieldStr);
     }
+    if (ContextMenuInitialize) contextMenuInitialized_ = ContextMenuInitialize();
 }
 
 void TZtGenelCmp::Assign(const TZtGenelCmp& s) {

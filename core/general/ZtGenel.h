@@ -566,6 +566,9 @@ public:
     void PageControlChange(QWidget* Sender, bool& AllowChange);
     // Hooks of the classes that later folders build (nil = step skipped).
     static std::function<void(QWidget* Form)> AddComponentContextMenu; // input style
+    // Sets the input-style menu up (true when this call made it) and frees it.
+    static std::function<bool()> ContextMenuInitialize;
+    static std::function<void()> ContextMenuFinalize;
     static std::function<void(QWidget* Form, QWidget* TabMenu)> TabMenuAddForm;
     static std::function<void(QWidget* Form)> RTDesignerApply; // run-time layout designer
     // Makes a form header (registered by the user-interface library).
@@ -729,6 +732,7 @@ private:
     int CountListQuery(Q& Ds, Q&& q, const QString& TableName, const QString& Kod, bool wrapFrom);
     void ServerTarihUpdate();
     QObject* window_ = nullptr; // the hidden window
+    bool contextMenuInitialized_ = false;
     bool dbIsUnicode_ = false;
     QTimer* serverTimer_ = nullptr;
     qint64 serverTick_ = 0;

@@ -30,6 +30,8 @@
 #include <QToolButton>
 
 std::function<void(QWidget*)> TZtGenelCmp::AddComponentContextMenu;
+std::function<bool()> TZtGenelCmp::ContextMenuInitialize;
+std::function<void()> TZtGenelCmp::ContextMenuFinalize;
 std::function<void(QWidget*, QWidget*)> TZtGenelCmp::TabMenuAddForm;
 std::function<void(QWidget*)> TZtGenelCmp::RTDesignerApply;
 

@@ -1,6 +1,7 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
+#include "platform/AppException.h"
 #include "platform/SingleInstance.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -85,6 +87,26 @@ TEST_F(AnaFTest, StartUpAndShutdownOrder) {
                                     "-D_Sirket"}));
     EXPECT_EQ(kapatSor, 2);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data/Ini/Ayar.Ini"))));
+}
+
+TEST_F(AnaFTest, CreationReadsTheColoursAndChainsTheStackLogBeforeTheReport) {
+    int shown = 0;
+    auto saved = platform::setExceptionHandler([&shown](std::exception_ptr) { ++shown; });
+    baslat({"-sp"});
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Data/Ini/RenkAyar.Ini")))) << "written when missing";
+    platform::runAtBoundary([]() -> bool { throw std::runtime_error("tutar okunamadı"); });
+    EXPECT_EQ(shown, 1) << "then the handler before them";
+    auto read = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(read(ZtGenel1->IniDizini() + QStringLiteral("Error_Stack.Ini")).contains("tutar okunamadı"));
+    EXPECT_TRUE(read(dir.filePath(QStringLiteral("err.txt"))).contains("tutar okunamadı"));
+    p.reset();
+    EXPECT_FALSE(platform::exceptionHandler() == nullptr) << "the handlers are given back";
+    platform::runAtBoundary([]() -> bool { throw std::runtime_error("sonra"); });
+    EXPECT_EQ(shown, 2);
+    platform::setExceptionHandler(saved);
 }
 
 TEST_F(AnaFTest, NoSplashWithSpAndASecondCopyRunsWithoutNotes) {

@@ -5,7 +5,7 @@
 // per-user layout files and the summary footer.
 #include "platform/db/DataSetModel.h"
 #include "platform/db/DataSource.h"
-#include "ui/grid/ZtColor.h"
+#include "ui/controls/ZtColor.h"
 
 #include <QFont>
 #include <QHash>

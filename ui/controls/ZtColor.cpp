@@ -1,4 +1,4 @@
-#include "ui/grid/ZtColor.h"
+#include "ui/controls/ZtColor.h"
 
 #include <QApplication>
 #include <QPalette>
