@@ -409,6 +409,14 @@ bool TK_PasswordF::onay() {
         EditPass->selectAll();
         return false;
     }
+    // 5, once the administrator is known: the function libraries of the program
+    // folder into the engine's root (a failed copy aborts with instructions)
+    if (sunucu) {
+        QStringList kutuphaneler;
+        for (const char* lib : {"UDF_TRUP.so", "PENDRAL.so", "TessaroUDF7.so"})
+            kutuphaneler << TZtGenelCmp::ProgramDizini() + QStringLiteral("UDF/") + QLatin1String(lib);
+        g.FirebirdUDFKopyala(kutuphaneler, sifre);
+    }
     // 8
     double personel = 0;
     const bool personelGirisi = !sunucu && AktifKullanici != YetkiliKullanici;

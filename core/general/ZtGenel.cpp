@@ -233,7 +233,6 @@ QString TZtGenelCmp::WindowsTempDizini() { return withSlash(QDir::tempPath()); }
 // ---- TZtTessaroGenelCmp ----
 
 TZtTessaroGenelCmp::TZtTessaroGenelCmp(QObject* owner) : TZtGenelCmp(owner) {
-    ZorlaOturumKapat = false;
     ProgramTuru = QStringLiteral("d");
 }
 

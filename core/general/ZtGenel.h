@@ -30,6 +30,9 @@ class QToolButton;
 class QTreeWidget;
 class QTimer;
 class QWidget;
+class QIODevice;
+class QImage;
+class TZtImageList;
 class TZtAdConnection;
 class TZtAdQuery;
 class TZtIBQuery;
@@ -64,6 +67,12 @@ enum TDatabaseType { dbtFirebird = 0, dbtSQLServer = 1 };
 enum TZtFormGosterimTipi { afgtNull, afgtSigdirBaslikGizle, afgtSigdir, afgtOrjBoyut };
 enum TFiltreDateType { dtTimeStamp, dtDateOrTime };
 enum TTessaroVersion { TesVrs7, TesVrs8, TesVrs9 };
+enum TWindowsVersion {
+    wvOlder, wvNT40, wvWin95, wvWin98, wvWinME, wvServer2000, wvWinXP, wvServer2003, wvWinXP64, wvServer2008,
+    wvVista, wvServer2008R2, wvWindows7, wvServer2012, wvWindows8, wvServer2012R2, wvWindows81, wvServer2019,
+    wvWindows10, wvNewer
+};
+enum TDsYetkiKontrol { dytEkle, dytDuzenle, dytSil };
 // How a date literal is written: the component's DBDateType, date and time, or date only.
 enum TZtGenelDateType { adtDefault, adtTimeStamp, adtDateOrTime };
 enum TDsKontrolStateA { dksEditInsert, dksEdit, dksInsert };
@@ -475,6 +484,109 @@ public:
     static QString ColorToHTML(quint32 aColor);
     static QString StBarCodeToBase64(QWidget& AStBarCode);
 
+    // ---- Files, pictures and stored files (ZtGenelDosya.cpp, ZtGenelResim.cpp) ----
+    // A stored-file row: the blob and, looked up by name, ZIPLI_DOSYA (1 zlib stream,
+    // 0 raw; a table without it is compressed), DOSYAADI, BAGKODU, DOSYA_KAPASITE and
+    // OZELKODU ("UNZIPPED": raw whatever ZIPLI_DOSYA says).
+    void GDBAddEditFile(const QString& FileName, const QString& BagKodu, db::Field& Field, bool AddEdit,
+                        int KapasiteSiniri, bool DosyayiZiple, const QString& DosyaBoyutFIELD, int ImageMaxWidth,
+                        bool ASetDosyaAdi);
+    // Image: a QLabel (picture), an object with an invokable LoadFile(QString) (a
+    // viewer) or an object with a QImage property "Picture"; ImageField: a blob field.
+    void GDBFileLoad(const QString& FileName, QObject* Image, db::Field& Field, bool SaveAfterLoad, bool Open,
+                     const QString& ShellCommand, db::Field* ImageField = nullptr);
+    void GDBFileSaveAs(const QString& FileName, db::Field& Field, const QString& SaveFileName);
+    // The stored file's bytes, inflated when the row says so (throws on a damaged stream).
+    static QByteArray GDBFileContent(db::Field& Field);
+    static QString BlobGetPart(const db::Field& BlobField, const QString& BlockName);
+    // Puts the field's dataset into edit and stores the block; the caller posts.
+    static void BlobSetPart(db::Field& BlobField, const QString& BlockName, const QString& Value);
+    static bool FileIsPicture(const QString& FileName);
+    void ConvertToJPG(const QString& ResYolu, QImage& JPG);
+    void ConvertToJPG2(const QString& OrgFile, const QString& DestFile);
+    // OutputGraphic: a QLabel, an object with a QImage property "Picture", or a QImage*.
+    static bool SaveScaledImage(int aMaxWidth, int aMaxHeight, const QString& InputFile, const QString& OutputFile,
+                                QObject* OutputGraphic, bool ShowException, QImage* OutputImage = nullptr);
+    // JPEG, metafile, icon, GIF, PNG, bitmap, in this order; a null image when none reads.
+    static QImage GraphicFromStream(QIODevice& Stream);
+    void FotoGoster(QWidget* Image);
+    void FotoGoster32(QWidget* Image);
+    // Badge icons keyed by count: "count=index" lines.
+    QStringList FileImageIconList;
+    // ZtDBDosya: the attachment counter of the owner's rows (none: 0).
+    void MakeFileImageIcon(const std::function<int(const QString& BagKodu)>& ZtDBDosya, const QString& BagKodu,
+                           QAction* aAction, TZtImageList* aImageList, int aDefaultIndex, int aRecordCount);
+    static QString FileLoadToString(const QString& IniFile, const QString& ValueKey);
+    enum TZtFileHeader { fhUnknown, fhUTF8, fhUTF8_BI, fhUTF8_LI, fhAscii };
+    static TZtFileHeader GetFileHeader(const QString& FileName);
+    // Extension -> MIME type -> the desktop's default entry -> its program; "" when none.
+    static QString GetFileDefaultApp(const QString& Extension);
+    static void DeleteFolder(const QString& AFolder);
+    bool ShellExec(const QString& FileName, const QString& Params);
+    // Verb "open" (or empty): the desktop opens it; "print": the print queue.
+    bool ShellExecute(const QString& FileName, const QString& Verb, const QString& Params = {});
+    bool RunCHMFile(const QString& ChmFile, QWidget* ActiveForm, const QStringList& ChmFormList);
+    void MailTo(const QString& Adress);
+    // http, https and mailto addresses (a bare host gets "http://") and local files;
+    // false for any other scheme.
+    bool WebTo(const QString& Adress);
+    // Raw printer data to the queue (the default printer when empty): 0 or the error code.
+    static int SpoolFile(const QString& FileName, const QString& PrinterName);
+
+    // ---- Database error messages (ZtGenelHata.cpp) ----
+    // The text for an error on MasterDB; a lost connection also closes it and the
+    // main window. ZtTSG: the control-panel client (none in this system).
+    QString HataMesajBul(TZtAdConnection& MasterDB, QObject* ZtTSG, const QString& Mesaj);
+    // Empty unless Mesaj is a unique-key violation.
+    QString UNIQUEMesajBul(TZtAdConnection& MasterDB, const QString& Mesaj);
+
+    // ---- System information and database-server utilities (ZtGenelSistem.cpp) ----
+    // Brings each function library of Files up to date in the engine's "UDF/"
+    // folder (a temporary file renamed into place); a failed copy shows how to
+    // copy it by hand and ends with the silent abort.
+    void FirebirdUDFKopyala(const QStringList& Files, const QString& FBPassword);
+    // The engine's root folder through the local services manager, with "/".
+    QString GetFirebirdPath(const QString& FBPassword);
+    // The loaded client library must be 3.0; else a message and the notes file.
+    bool FirebirdSurumKontrol();
+    // The client library the process loaded (after links).
+    static QString FirebirdClientPath();
+    // Version of a library: the suffix of its real name after links, else our
+    // libraries' version note, else "".
+    static QString GetFileProductVersion(const QString& FileName);
+    void FindSQLServers(QStringList& aList, bool OnlyLocalMachine);
+    // One answer of the SQL Server browser into entries of aList.
+    static void SQLServerCevapOku(const QByteArray& Cevap, QStringList& aList);
+    static TWindowsVersion GetWindowsVersion();
+    static TWindowsVersion WindowsVersionFrom(const QString& Caption, const QString& Version);
+    bool ProgramOSControl(TWindowsVersion MaxVers, const QString& ProgramAdi);
+    static bool IsOSNT() { return true; }
+    static bool Is64BitOS();
+    static QString GetMachine();
+    static QString GetWindowsCurrentUser();
+    static QString GetLocalIP();
+    static QString GetMACAddress();
+    static QString GetOrigin(const QString& Origin);
+    QString KPServer() const;
+    static int CalisanProgramSay(const QString& ExeName);
+    static int GetTerServExeCount();
+    void ApplicationRestart();
+    // Ends the process at once (exit code 0); tests replace OnApplicationTerminate.
+    static void ApplicationTerminate();
+    static std::function<void()> OnApplicationTerminate;
+    // The update check of the main program registers itself here.
+    using TSurumKontrol = std::function<bool(TZtGenelCmp& Genel, const QString& StampFile, const QString& ProgKodu,
+                                             const QString& ProgAdi, const QString& Versiyon)>;
+    static TSurumKontrol SurumKontrolKaydi;
+    bool WebdeSurumKontrol(const QString& aProgKodu, const QString& aProgAdi, const QString& aVersiyon);
+    static int GetTessaroVersion();
+
+    // ---- Dataset rights and user context (ZtGenelYetki.cpp) ----
+    // Integrator codes of the integrator type's ordinals 1..5 ("" for others).
+    static QString EDevletEntegratorStr(int AIntegratorIndex);
+    // The login user name as USER_SESSION.USER_NAME of the connection, for triggers.
+    void CreateAuditConstsOnDB(TZtAdConnection& aConnection);
+
     // ---- SQL builders (ZtGenelBuilder.cpp; TSQLHelper in SQLHelper.h) ----
     static QString SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA SQLT);
     static QString SQLInOlustur(const QString& AValue, QChar ASeperator);
@@ -758,7 +870,31 @@ public:
     bool OffLineMode = false;
     bool Use_GOBD = false;
     QStringList Yetki_Kayd_Personeller, Yetki_Degs_Personeller;
-    bool ZorlaOturumKapat = false;
+    int SubeSayisi = 0; // branch rows (SUBE) of the active company
+
+    // ---- Dataset rights and user context (ZtGenelYetki.cpp) ----
+    bool YetkiKontrol(const QString& YetkiAdi, bool YetkiliyiDahilEt) const;
+    bool DataSetYetkiKontrol(TDsYetkiKontrol Drm, const QString& YetkiName, QWidget* Control,
+                             const QString& DigerKulYet, const QString& DBKaydeden, const QString& DBDegistiren);
+    void OfflineDataKontrol(db::DataSet& Ds, QWidget* Control, bool InsYetkiYok);
+    void SubeKayitKontrol(const QString& VTSube, const QString& AktifSube, QWidget* Control, bool aDigerSubeDuzenle);
+    // Forced log-out: every message is answered No unseen, and the main form's
+    // children are closed; clearing it puts the saved hook back.
+    bool ZorlaOturumKapat() const { return FZorlaOturumKapat; }
+    void SetZorlaOturumKapat(bool Value);
+    // True when the TCP port can be listened on here.
+    static bool Portkontrol(const QString& APort);
+    QDate EntegratorSonKullanimTarihi(int AIntegratorType) const;
+    bool EntegratorSonKullanimTarihiKontrol(int AIntegratorType) const;
+    void ExecOMDepoEnvanteri(TZtAdQuery& Query, qint64 UserId, qint16 MaliyetTipi, qint16 KPBDVZAyir,
+                             qint16 SadeceMikEnv, qint16 AnaStokEnv, qint16 DonemselIst, qint16 DevirleriEkle,
+                             const QString& Sart, long double KalanMiktar, const QString& Hesap,
+                             const QString& IlkTarih, const QString& SonTarih, const QString& SubeKoduSart);
+    static QString GMHesapKoduAyikla(const QString& HesapKodu);
+    void GMHesapKoduKeyPress(QWidget* Control, QChar& Key);
+    bool T9ClientUpgradeRun(bool AInstall, const QString& AProgKod);
+    // Date and time from the internet time servers; invalid when none answered.
+    QDateTime GetInternetTime() const;
 
     QString EFaturaPDFDizini() const;
     QString EFaturaXMLDizini() const;
@@ -766,6 +902,9 @@ public:
     QString EIrsaliyeXMLDizini() const;
     QString EAdisyonPDFDizini() const;
     QString EAdisyonXMLDizini() const;
+
+private:
+    bool FZorlaOturumKapat = false;
 };
 
 // The first general component ever constructed; never cleared.

@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 
 #include "core/data/ZtAdConnection.h"
+#include "core/util/TUtils.h"
 #include "platform/db/Statement.h"
 
 #include <QBuffer>
@@ -15,19 +16,11 @@
 
 #include <cstring>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
-QByteArray toAnsi(const QString& s) {
-    QStringEncoder enc("windows-1254");
-    return enc.encode(s);
-}
-QString fromAnsi(const QByteArray& b) {
-    QStringDecoder dec("windows-1254");
-    return dec.decode(b);
-}
+QByteArray toAnsi(const QString& s) { return TUtils::ToAnsi(s); }
+QString fromAnsi(const QByteArray& b) { return TUtils::FromAnsi(b); }
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -74,16 +67,6 @@ QByteArray percentEncode(const QByteArray& in, const char* keep, bool blankAsPlu
     return out;
 }
 
-// Pass-phrase cipher: PBKDF2-SHA256 key from the phrase and a random salt,
-// AES-256-GCM; the text form is Base64 of version, salt, nonce, tag, cipher.
-constexpr int kSalt = 16, kNonce = 12, kTag = 16, kRounds = 20000;
-constexpr char kVersion = 1;
-
-bool deriveKey(const QByteArray& phrase, const unsigned char* salt, unsigned char* key) {
-    return PKCS5_PBKDF2_HMAC(phrase.constData(), static_cast<int>(phrase.size()), salt, kSalt, kRounds,
-                             EVP_sha256(), 32, key) == 1;
-}
-
 } // namespace
 
 QString TZtGenelCmp::BytesToString(const QByteArray& AValue, const char* AByteEncoding) {
@@ -114,17 +97,11 @@ QString TZtGenelCmp::UrlDecode(const QString& Text) {
 }
 
 QString TZtGenelCmp::EncodeLineBreak(const QString& Value, const QString& Seperator) {
-    QString r = Value;
-    r.replace(QStringLiteral("\r\n"), Seperator);
-    r.replace('\r', Seperator);
-    r.replace('\n', Seperator);
-    return AccellTemizle(r);
+    return TUtils::EncodeLineBreak(Value, Seperator);
 }
 
 QString TZtGenelCmp::DecodeLineBreak(const QString& Value, const QString& Seperator) {
-    QString r = Value;
-    if (!Seperator.isEmpty()) r.replace(Seperator, QStringLiteral("\r\n"));
-    return r;
+    return TUtils::DecodeLineBreak(Value, Seperator);
 }
 
 QString TZtGenelCmp::EnDeCrypt(const QString& Value) {
@@ -140,61 +117,11 @@ QString TZtGenelCmp::EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& 
 }
 
 QByteArray TZtGenelCmp::MadSifrele(const QByteArray& DataStr, const QByteArray& PasswordStr) {
-    if (DataStr.isEmpty()) return {};
-    unsigned char salt[kSalt], nonce[kNonce], key[32], tag[kTag];
-    if (RAND_bytes(salt, kSalt) != 1 || RAND_bytes(nonce, kNonce) != 1 || !deriveKey(PasswordStr, salt, key))
-        return {};
-    QByteArray cipher(DataStr.size(), '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int len = 0, fin = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-              EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1 &&
-              EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
-                                reinterpret_cast<const unsigned char*>(DataStr.constData()),
-                                static_cast<int>(DataStr.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &fin) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    OPENSSL_cleanse(key, sizeof key);
-    if (!ok) return {};
-    QByteArray packed;
-    packed += kVersion;
-    packed.append(reinterpret_cast<const char*>(salt), kSalt);
-    packed.append(reinterpret_cast<const char*>(nonce), kNonce);
-    packed.append(reinterpret_cast<const char*>(tag), kTag);
-    packed += cipher;
-    return packed.toBase64();
+    return TUtils::MadSifrele(DataStr, PasswordStr);
 }
 
 QByteArray TZtGenelCmp::MadSifreCoz(const QByteArray& DataStr, const QByteArray& PasswordStr) {
-    if (DataStr.isEmpty()) return {};
-    auto dec = QByteArray::fromBase64Encoding(DataStr, QByteArray::AbortOnBase64DecodingErrors);
-    if (!dec) return {};
-    const QByteArray packed = *dec;
-    const qsizetype head = 1 + kSalt + kNonce + kTag;
-    if (packed.size() <= head || packed[0] != kVersion) return {};
-    auto* p = reinterpret_cast<const unsigned char*>(packed.constData()) + 1;
-    unsigned char key[32];
-    if (!deriveKey(PasswordStr, p, key)) return {};
-    const unsigned char* nonce = p + kSalt;
-    unsigned char tag[kTag];
-    std::memcpy(tag, nonce + kNonce, kTag);
-    const QByteArray cipher = packed.mid(head);
-    QByteArray plain(cipher.size(), '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int len = 0, fin = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-              EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1 &&
-              EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len,
-                                reinterpret_cast<const unsigned char*>(cipher.constData()),
-                                static_cast<int>(cipher.size())) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag) == 1 &&
-              EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + len, &fin) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    OPENSSL_cleanse(key, sizeof key);
-    return ok ? plain : QByteArray();
+    return TUtils::MadSifreCoz(DataStr, PasswordStr);
 }
 
 QString TZtGenelCmp::ColorToHTML(quint32 aColor) {

@@ -122,6 +122,17 @@ QString ServiceManager::serverVersion() {
     return QString::fromUtf8(reinterpret_cast<const char*>(buf + 3), readInt(buf + 1, 2));
 }
 
+QString ServiceManager::serverEnvironment() {
+    attach();
+    const unsigned char items[] = {isc_info_svc_get_env};
+    unsigned char buf[1024] = {};
+    fb::call([&](fb::Status* s) { svc_->query(s, 0, nullptr, sizeof items, items, sizeof buf, buf); });
+    if (buf[0] != isc_info_svc_get_env) return {};
+    QString root = QString::fromLocal8Bit(reinterpret_cast<const char*>(buf + 3), readInt(buf + 1, 2));
+    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+    return root;
+}
+
 QStringList ServiceManager::backup(const QString& database, const QString& backupFile, const BackupOptions& o) {
     Spb spb(IXpbBuilder::SPB_START);
     spb.tag(isc_action_svc_backup);

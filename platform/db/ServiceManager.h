@@ -59,6 +59,8 @@ public:
     QString serviceName() const;
 
     QString serverVersion();
+    // The engine's root folder (isc_info_svc_get_env), with a trailing "/".
+    QString serverEnvironment();
 
     QStringList backup(const QString& database, const QString& backupFile, const BackupOptions& o = {});
     QStringList restore(const QString& backupFile, const QString& database, const RestoreOptions& o = {});

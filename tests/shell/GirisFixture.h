@@ -12,7 +12,9 @@
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,6 +36,11 @@ class GirisTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("LUMORA_HOME", dir.path().toUtf8());
+        // the function libraries in the program folder, as the build puts them there
+        const QString udf = QCoreApplication::applicationDirPath() + QStringLiteral("/UDF/");
+        QDir().mkpath(dir.filePath(QStringLiteral("UDF")));
+        for (const QString& f : QDir(udf).entryList(QDir::Files))
+            QFile::link(udf + f, dir.filePath(QStringLiteral("UDF/") + f));
         IlkAcilis = true;
         YetkiliGiris = GirisKapanabilir = GirisEkraniAcik = KullaniciYetkiHatasi = false;
         SirketVeriYolu.clear();

@@ -1,0 +1,141 @@
+#include "platform/net/Http.h"
+
+#include <QIODevice>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    QIODevice* out = nullptr;
+    QByteArray* mem = nullptr;
+    const Options* o = nullptr;
+    QByteArray statusLine;
+    QByteArray contentType;
+    bool writeFailed = false;
+};
+
+size_t onWrite(char* p, size_t size, size_t n, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t len = size * n;
+    if (t->mem) t->mem->append(p, qsizetype(len));
+    if (t->out && t->out->write(p, qint64(len)) != qint64(len)) {
+        t->writeFailed = true;
+        return 0;
+    }
+    return len;
+}
+
+size_t onHeader(char* p, size_t size, size_t n, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const QByteArray line = QByteArray(p, qsizetype(size * n)).trimmed();
+    if (line.startsWith("HTTP/")) t->statusLine = line; // the last one wins after redirects
+    else if (line.toLower().startsWith("content-type:")) t->contentType = line.mid(13).trimmed();
+    return size * n;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    return t->o->progress && !t->o->progress(qint64(total), qint64(now)) ? 1 : 0;
+}
+
+Response perform(const QString& url, Transfer& t, const Options& o, const QByteArray* postBody,
+                 const QByteArray& contentType) {
+    globalInit();
+    Response r;
+    CURL* c = curl_easy_init();
+    if (!c) {
+        r.error = QStringLiteral("HTTP client cannot start");
+        return r;
+    }
+    t.o = &o;
+    char err[CURL_ERROR_SIZE] = {};
+    const QByteArray u = url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, err);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(o.connectTimeoutMs));
+    // A stalled transfer: under 1 byte/s for the read time-out.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(std::max(1, o.readTimeoutMs / 1000)));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onWrite);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 0L);
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_slist* hs = nullptr;
+    if (o.noCache) {
+        hs = curl_slist_append(hs, "Pragma: no-cache");
+        hs = curl_slist_append(hs, "Cache-Control: no-cache");
+    }
+    if (postBody) hs = curl_slist_append(hs, QByteArray("Content-Type: " + contentType).constData());
+    for (const auto& h : o.headers) hs = curl_slist_append(hs, QByteArray(h.first + ": " + h.second).constData());
+    if (hs) curl_easy_setopt(c, CURLOPT_HTTPHEADER, hs);
+    if (postBody) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
+    }
+    const CURLcode rc = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    r.status = int(status);
+    r.contentType = t.contentType;
+    if (rc != CURLE_OK) {
+        r.error = t.writeFailed ? QStringLiteral("Cannot write the downloaded data")
+                  : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("Transfer cancelled")
+                                                    : QString::fromUtf8(*err ? err : curl_easy_strerror(rc));
+    } else if (status < 200 || status > 299) {
+        r.error = QString::fromLatin1(t.statusLine.isEmpty() ? QByteArray("HTTP ") + QByteArray::number(status)
+                                                             : t.statusLine);
+    } else {
+        r.ok = true;
+    }
+    curl_slist_free_all(hs);
+    curl_easy_cleanup(c);
+    return r;
+}
+
+} // namespace
+
+Response get(const QString& url, const Options& o) {
+    Transfer t;
+    QByteArray body;
+    t.mem = &body;
+    Response r = perform(url, t, o, nullptr, {});
+    r.body = body;
+    return r;
+}
+
+Response get(const QString& url, QIODevice& out, const Options& o) {
+    Transfer t;
+    t.out = &out;
+    return perform(url, t, o, nullptr, {});
+}
+
+Response post(const QString& url, const QByteArray& body, const QByteArray& contentType, const Options& o) {
+    Transfer t;
+    QByteArray answer;
+    t.mem = &answer;
+    Response r = perform(url, t, o, &body, contentType);
+    r.body = answer;
+    return r;
+}
+
+} // namespace net

@@ -1,0 +1,40 @@
+#pragma once
+// The one HTTP(S) client of the program, over libcurl: blocking calls on the
+// caller's thread. Redirects are followed, certificates and host names are
+// verified, and every request carries "no-cache".
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace net {
+
+struct Options {
+    int connectTimeoutMs = 60000;
+    int readTimeoutMs = 60000;    // no byte for this long ends the transfer
+    bool followRedirects = true;
+    bool noCache = true;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Total bytes (0 while unknown) and bytes so far; return false to stop.
+    std::function<bool(qint64 total, qint64 now)> progress;
+};
+
+struct Response {
+    bool ok = false;      // transfer done and HTTP status 2xx
+    int status = 0;       // HTTP status, 0 when none came
+    QString error;        // the reason when !ok ("HTTP/1.1 404 Not Found", a transfer error)
+    QByteArray body;      // the body (get) or nothing (download)
+    QByteArray contentType;
+};
+
+// GET into memory.
+Response get(const QString& url, const Options& o = {});
+// GET into an open device (whatever body the server sends; check ok).
+Response get(const QString& url, QIODevice& out, const Options& o = {});
+// POST of a body with its content type; headers and options as for get.
+Response post(const QString& url, const QByteArray& body, const QByteArray& contentType, const Options& o = {});
+
+} // namespace net

@@ -1,0 +1,81 @@
+#include "tests/support/LoopbackHttp.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace testdb {
+
+LoopbackHttp::LoopbackHttp() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 16);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    t_ = std::thread([this] { serve(); });
+}
+
+LoopbackHttp::~LoopbackHttp() {
+    stop_ = true;
+    t_.join();
+    ::close(fd_);
+}
+
+void LoopbackHttp::route(const QByteArray& path, const Answer& a) {
+    std::lock_guard<std::mutex> g(m_);
+    routes_[path] = a;
+}
+
+QString LoopbackHttp::url(const QByteArray& path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path));
+}
+
+QByteArray LoopbackHttp::requests() const {
+    std::lock_guard<std::mutex> g(m_);
+    return seen_;
+}
+
+void LoopbackHttp::serve() {
+    while (!stop_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) continue;
+        QByteArray req;
+        char buf[4096];
+        while (!req.contains("\r\n\r\n")) {
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 2000) <= 0) break;
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            req.append(buf, n);
+        }
+        const QByteArray path = req.split(' ').value(1);
+        Answer a{404, "not here", {}};
+        {
+            std::lock_guard<std::mutex> g(m_);
+            seen_ += req;
+            if (routes_.contains(path)) a = routes_[path];
+        }
+        const QByteArray reason = a.status == 200 ? "OK" : a.status == 404 ? "Not Found" : a.status == 302 ? "Found" : "Status";
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " " + reason + "\r\nContent-Length: " +
+                         QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n" + a.extraHeaders + "\r\n" + a.body;
+        for (qsizetype sent = 0; sent < out.size();) {
+            const ssize_t n = ::send(c, out.constData() + sent, size_t(out.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += n;
+        }
+        ::close(c);
+    }
+}
+
+} // namespace testdb

@@ -1,0 +1,39 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for tests of the HTTP layer: answers each
+// GET from a table of paths on its own thread; unknown paths get 404.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace testdb {
+
+class LoopbackHttp {
+public:
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        QByteArray extraHeaders; // "Location: /x\r\n"
+    };
+    LoopbackHttp();
+    ~LoopbackHttp();
+    void route(const QByteArray& path, const Answer& a);
+    QString url(const QByteArray& path) const;
+    int port() const { return port_; }
+    // The request lines and headers received, in order.
+    QByteArray requests() const;
+
+private:
+    void serve();
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex m_;
+    QMap<QByteArray, Answer> routes_;
+    QByteArray seen_;
+    std::thread t_;
+};
+
+} // namespace testdb
