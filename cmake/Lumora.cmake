@@ -21,7 +21,9 @@ function(lumora_test name)
   if(L_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  # A test that hangs (a modal dialog nobody closes) fails instead of
+  # holding up the suite.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 240
     DISCOVERY_TIMEOUT 60)
 endfunction()

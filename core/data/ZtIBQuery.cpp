@@ -1,5 +1,6 @@
 #include "core/data/ZtIBQuery.h"
 #include "core/data/ZtAdQuery.h"
+#include "core/data/ZtSqlCevir.h"
 #include "core/data/ZtSqlTrace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
@@ -20,9 +21,9 @@ QString removeMarkedPieces(const QString& text) {
     for (const char* m : {"#001", "#002", "#003", "#004"}) {
         const QString mark = QString::fromLatin1(m);
         for (;;) {
-            qsizetype a = t.indexOf(mark);
+            qsizetype a = ztsql::indexOutsideLiterals(t, mark);
             if (a < 0) break;
-            qsizetype b = t.indexOf(mark, a + mark.size());
+            qsizetype b = ztsql::indexOutsideLiterals(t, mark, a + mark.size());
             t.remove(a, b < 0 ? mark.size() : b + mark.size() - a);
         }
     }

@@ -15,8 +15,9 @@ struct Switches {
     bool executionTime = false;
 };
 Switches& switches();
-// Every marker "#001" to "#004" goes with the next one of its kind and all
-// text between them; a marker without a partner goes alone.
+// Every marker "#001" to "#004" outside string literals goes with the next
+// one of its kind outside literals and all text between them; a marker
+// without a partner goes alone. Literals keep their text.
 QString removeMarkedPieces(const QString& text);
 } // namespace ztib
 

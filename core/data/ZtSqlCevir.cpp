@@ -13,35 +13,36 @@ Switches& switches() {
     return s;
 }
 
-namespace {
-
-// Region of every character: 0 outside string literals, k > 0 inside the
-// k-th literal (its apostrophes included).
-std::vector<int> literalRegions(const QString& t) {
-    std::vector<int> r(static_cast<size_t>(t.size()), 0);
-    int lit = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] != '\'') continue;
-        ++lit;
-        qsizetype j = i + 1;
-        while (j < t.size()) {
-            if (t[j] == '\'') {
-                if (j + 1 < t.size() && t[j + 1] == '\'') { j += 2; continue; }
-                break;
+qsizetype indexOutsideLiterals(const QString& t, const QString& what, qsizetype from) {
+    if (what.isEmpty()) return -1;
+    const qsizetype n = t.size();
+    const QChar first = what[0];
+    bool lit = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = t[i];
+        if (lit) {
+            if (c == u'\'') {
+                if (i + 1 < n && t[i + 1] == u'\'') ++i;
+                else lit = false;
             }
-            ++j;
+            continue;
         }
-        qsizetype end = std::min(j, t.size() - 1);
-        for (qsizetype k = i; k <= end; ++k) r[static_cast<size_t>(k)] = lit;
-        i = end;
+        if (c == u'\'') lit = true;
+        else if (i >= from && c == first && QStringView(t).sliced(i).startsWith(what)) return i;
     }
-    return r;
+    return -1;
 }
 
-bool outsideLiteral(const QString& t, qsizetype pos) {
-    auto r = literalRegions(t);
-    return pos < 0 || pos >= t.size() || r[static_cast<size_t>(pos)] == 0;
+QString replaceOutsideLiterals(QString t, const QString& what, const QString& with) {
+    qsizetype p = indexOutsideLiterals(t, what);
+    while (p >= 0) {
+        t.replace(p, what.size(), with);
+        p = indexOutsideLiterals(t, what, p + with.size());
+    }
+    return t;
 }
+
+namespace {
 
 // Index of the parenthesis that closes the one open at depth 1 from `from`
 // (the first character after the opening one); -1 when none. Literals are
@@ -87,8 +88,8 @@ QString dialectForm(const QString& driver, const Marker& m, const QString& inner
 void fragmentReference(QString& t, const Marker& m, qsizetype a, qsizetype len, const QString& name) {
     const QString open = QLatin1Char('!') + QLatin1String(m.digits) + QLatin1Char('!') + name;
     const QString close = QLatin1Char('!') + QLatin1String(m.digits);
-    qsizetype o = t.indexOf(open);
-    qsizetype c = o < 0 ? -1 : t.indexOf(close, o + open.size());
+    qsizetype o = indexOutsideLiterals(t, open);
+    qsizetype c = o < 0 ? -1 : indexOutsideLiterals(t, close, o + open.size());
     const bool overlaps = o >= 0 && c >= 0 && !(c + close.size() <= a || o >= a + len);
     if (o < 0 || c < 0 || overlaps) {
         t.replace(a, len, name);
@@ -102,7 +103,7 @@ void fragmentReference(QString& t, const Marker& m, qsizetype a, qsizetype len, 
 }
 
 QString replaceFirst(QString t, const QString& from, const QString& to) {
-    qsizetype p = t.indexOf(from);
+    qsizetype p = indexOutsideLiterals(t, from);
     if (p >= 0) t.replace(p, from.size(), to);
     return t;
 }
@@ -121,7 +122,7 @@ QString insertGeneratorRule(const QString& text, const std::function<int()>& eng
         qsizetype from = 0;
         for (;;) {
             QString& line = lines[insertAt];
-            qsizetype p = line.indexOf(QLatin1String("GEN_ID("), from);
+            qsizetype p = indexOutsideLiterals(line, QStringLiteral("GEN_ID("), from);
             if (p < 0) break;
             qsizetype close = line.indexOf(QLatin1Char(')'), p);
             if (close < 0) break;
@@ -163,7 +164,7 @@ QString insertGeneratorRule(const QString& text, const std::function<int()>& eng
 QString extractRule(QString t) {
     qsizetype from = 0;
     for (;;) {
-        qsizetype p = t.indexOf(QLatin1String("EXTRACT("), from);
+        qsizetype p = indexOutsideLiterals(t, QStringLiteral("EXTRACT("), from);
         if (p < 0) break;
         qsizetype f = t.indexOf(QLatin1String("FROM"), p + 8, Qt::CaseInsensitive);
         qsizetype close = f < 0 ? -1 : t.indexOf(QLatin1Char(')'), f);
@@ -186,7 +187,7 @@ QString extractRule(QString t) {
 QString substringRule(QString t) {
     qsizetype from = 0;
     for (;;) {
-        qsizetype p = t.indexOf(QLatin1String("SUBSTRING("), from);
+        qsizetype p = indexOutsideLiterals(t, QStringLiteral("SUBSTRING("), from);
         if (p < 0) break;
         qsizetype close = closingParen(t, p + 10);
         from = p + 10;
@@ -240,7 +241,7 @@ QString voucherRule(const QString& text) {
     }
     for (qsizetype li = lines.size() - 1; li >= 0; --li) {
         QString& line = lines[li];
-        qsizetype p = line.indexOf(QLatin1String("GM_FISNOURET("));
+        qsizetype p = indexOutsideLiterals(line, QStringLiteral("GM_FISNOURET("));
         if (p < 0) continue;
         qsizetype close = closingParen(line, p + 13);
         if (close < 0) continue;
@@ -256,31 +257,24 @@ QString voucherRule(const QString& text) {
 }
 
 QString mssqlRules(QString t, const std::function<int()>& engineMajor) {
-    t.remove(QStringLiteral(" FROM RDB$DATABASE"));
-    t.replace(QStringLiteral("SAYIYUVARLA("), QStringLiteral("dbo.SAYIYUVARLA1("));
-    t.replace(QStringLiteral("TELEFONDUZENLE("), QStringLiteral("dbo.TELEFONDUZENLE1("));
-    t.replace(QStringLiteral(" FIRST"), QStringLiteral(" TOP"));
-    t.replace(QStringLiteral("LEFT JOIN1"), QStringLiteral("OUTER APPLY"));
-    t.replace(QStringLiteral("||"), QStringLiteral("+"));
-    t.replace(QStringLiteral("STARTING WITH"), QStringLiteral("LIKE"));
-    t.replace(QStringLiteral("ANALIZGUNBUL("), QStringLiteral("dbo.ANALIZGUNBUL1("));
-    t.replace(QStringLiteral("ANALIZGUNBULSIRA("), QStringLiteral("dbo.ANALIZGUNBULSIRA1("));
-    t.replace(QStringLiteral("MAXMINVAL("), QStringLiteral("dbo.MAXMINVAL1("));
-    t.replace(QStringLiteral("ENDECRYPT("), QStringLiteral("dbo.ENDECRYPT1("));
-    t.replace(QStringLiteral("NUMARAURET("), QStringLiteral("dbo.NUMARAURET1("));
+    static const char* const kFirst[][2] = {
+        {" FROM RDB$DATABASE", ""}, {"SAYIYUVARLA(", "dbo.SAYIYUVARLA1("},
+        {"TELEFONDUZENLE(", "dbo.TELEFONDUZENLE1("}, {" FIRST", " TOP"}, {"LEFT JOIN1", "OUTER APPLY"},
+        {"||", "+"}, {"STARTING WITH", "LIKE"}, {"ANALIZGUNBUL(", "dbo.ANALIZGUNBUL1("},
+        {"ANALIZGUNBULSIRA(", "dbo.ANALIZGUNBULSIRA1("}, {"MAXMINVAL(", "dbo.MAXMINVAL1("},
+        {"ENDECRYPT(", "dbo.ENDECRYPT1("}, {"NUMARAURET(", "dbo.NUMARAURET1("}};
+    for (const auto& r : kFirst) t = replaceOutsideLiterals(t, QString::fromLatin1(r[0]), QString::fromLatin1(r[1]));
     t = replaceFirst(t, QStringLiteral("WITH RECURSIVE "), QStringLiteral("WITH "));
-    t.replace(QStringLiteral("POSITION("), QStringLiteral("CHARINDEX("));
+    t = replaceOutsideLiterals(t, QStringLiteral("POSITION("), QStringLiteral("CHARINDEX("));
     if (t.contains(QLatin1String("INSERT INTO"))) t = insertGeneratorRule(t, engineMajor);
     if (t.contains(QLatin1String("EXTRACT("))) t = extractRule(t);
     t = substringRule(t);
-    t.replace(QStringLiteral("PTMP_"), QStringLiteral("##"));
-    t.replace(QStringLiteral("EXECUTE PROCEDURE"), QStringLiteral("EXEC"));
-    t.replace(QStringLiteral("STRLEN("), QStringLiteral("LEN("));
-    t.replace(QStringLiteral("CHAR_LENGTH("), QStringLiteral("LEN("));
-    t.replace(QStringLiteral("AS TIMESTAMP)"), QStringLiteral("AS DATETIME)"));
+    static const char* const kThen[][2] = {{"PTMP_", "##"}, {"EXECUTE PROCEDURE", "EXEC"}, {"STRLEN(", "LEN("},
+                                          {"CHAR_LENGTH(", "LEN("}, {"AS TIMESTAMP)", "AS DATETIME)"}};
+    for (const auto& r : kThen) t = replaceOutsideLiterals(t, QString::fromLatin1(r[0]), QString::fromLatin1(r[1]));
     if (switches().unicode) {
         t = nPrefixRule(t);
-        t.replace(QStringLiteral(" VARCHAR("), QStringLiteral(" NVARCHAR("));
+        t = replaceOutsideLiterals(t, QStringLiteral(" VARCHAR("), QStringLiteral(" NVARCHAR("));
     }
     return voucherRule(t);
 }
@@ -290,12 +284,8 @@ QString mssqlRules(QString t, const std::function<int()>& engineMajor) {
 QString rewriteGeneratorCalls(const QString& text) {
     static const QString kGen = QStringLiteral("GEN_ID(");
     QString t = text;
-    qsizetype p = t.indexOf(kGen);
+    qsizetype p = indexOutsideLiterals(t, kGen);
     while (p >= 0) {
-        if (!outsideLiteral(t, p)) { // a value the user typed stays a literal
-            p = t.indexOf(kGen, p + kGen.size());
-            continue;
-        }
         if (p >= 3 && t.mid(p - 3, 3) == QLatin1String("SP_")) break;
         static const QString kSel = QStringLiteral("(SELECT GEN_VALUE FROM SP_");
         qsizetype close = closingParen(t, p + kGen.size());
@@ -312,15 +302,13 @@ QString rewriteGeneratorCalls(const QString& text) {
         t.insert(endArg, QLatin1Char('\''));
         close += 2;
         t.insert(close + 1, QLatin1Char(')'));
-        p = t.indexOf(kGen, close + 2);
+        p = indexOutsideLiterals(t, kGen, close + 2);
     }
     return t;
 }
 
 QString removeAll003(const QString& text) {
-    QString t = text;
-    t.remove(QStringLiteral("#003"));
-    return t;
+    return replaceOutsideLiterals(text, QStringLiteral("#003"), QString());
 }
 
 QString applyMarkers(const QString& driver, const QString& text) {
@@ -328,19 +316,18 @@ QString applyMarkers(const QString& driver, const QString& text) {
     for (const Marker& m : kMarkers) {
         const QString mark = QString::fromLatin1(m.mark);
         for (;;) {
-            qsizetype a = t.indexOf(mark);
+            qsizetype a = indexOutsideLiterals(t, mark);
             if (a < 0) break;
-            // The partner is the next occurrence in the same literal, or
-            // outside literals when this one is outside.
-            auto regions = literalRegions(t);
-            const int region = regions[static_cast<size_t>(a)];
-            qsizetype b = t.indexOf(mark, a + mark.size());
-            while (b >= 0 && regions[static_cast<size_t>(b)] != region) {
-                if (region != 0 && regions[static_cast<size_t>(b)] > region) { b = -1; break; }
-                b = t.indexOf(mark, b + mark.size());
-            }
+            qsizetype b = indexOutsideLiterals(t, mark, a + mark.size());
             if (b < 0) { // unpaired: the form of an empty text takes its place
                 t.replace(a, mark.size(), dialectForm(driver, m, QString()));
+                continue;
+            }
+            // The percent sign of "#004" on SQL Server joins the literal the
+            // pair follows ('ab'#004 #004 gives 'ab%').
+            if (driver == QLatin1String("MSSQL") && QLatin1String(m.digits) == QLatin1String("004") && a > 0 &&
+                t[a - 1] == u'\'') { // a quote just before a marker outside literals closes one
+                t.replace(a - 1, b + mark.size() - a + 1, QStringLiteral("%'"));
                 continue;
             }
             const QString inner = t.mid(a + mark.size(), b - a - mark.size());
@@ -358,10 +345,10 @@ QString translate(const QString& driver, const QString& text, const std::functio
     if (!switches().translator) return text;
     QString t = text;
     if (driver != QLatin1String("MSSQL")) {
-        t.replace(QStringLiteral("LEFT JOIN1"), QStringLiteral("LEFT JOIN"));
-        t.replace(QStringLiteral("!GEN_ID("), QStringLiteral("GEN_ID("));
-        t.replace(QStringLiteral("#3GEN_ID("), QStringLiteral("GEN_ID("));
-        t.replace(QStringLiteral("GM_FISNOURET("), QStringLiteral("(SELECT FIS_NO FROM FISNO_URET("));
+        static const char* const kRules[][2] = {{"LEFT JOIN1", "LEFT JOIN"}, {"!GEN_ID(", "GEN_ID("},
+                                                {"#3GEN_ID(", "GEN_ID("},
+                                                {"GM_FISNOURET(", "(SELECT FIS_NO FROM FISNO_URET("}};
+        for (const auto& r : kRules) t = replaceOutsideLiterals(t, QString::fromLatin1(r[0]), QString::fromLatin1(r[1]));
         t = rewriteGeneratorCalls(t);
     } else {
         t = mssqlRules(t, engineMajor);

@@ -25,4 +25,12 @@ QString rewriteGeneratorCalls(const QString& text);
 QString applyMarkers(const QString& driverName, const QString& text);
 QString removeAll003(const QString& text);
 
+// String literals ('...', '' inside) are never rewritten: every rule finds
+// its text through these, so a typed value stays what was typed.
+// The first occurrence of `what` at or after `from` that starts outside a
+// literal; -1 when none.
+qsizetype indexOutsideLiterals(const QString& text, const QString& what, qsizetype from = 0);
+// Every occurrence of `what` outside literals replaced by `with`.
+QString replaceOutsideLiterals(QString text, const QString& what, const QString& with);
+
 } // namespace ztsql

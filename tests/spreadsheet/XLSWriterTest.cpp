@@ -100,6 +100,26 @@ TEST_F(XlsWriterTest, ExportLikeWorkbookReadsBackInXlrd) {
     EXPECT_LT(widths["2"].toInt(), widths["0"].toInt());
 }
 
+TEST_F(XlsWriterTest, RowsKeepTheirHiddenAndOutlineBits) {
+    TXLSFile f;
+    fillExportLike(f);
+    TSheet* s = f.workbook().sheets()[0];
+    s->rows().row(1)->setHidden(true);
+    s->groupRows(2, 3);
+    s->groupRows(3, 3);
+    const QString file = path("rows.xls");
+    f.saveAs(file);
+    const QJsonObject rows = readBack("xlrd", file).object()["sheets"].toArray()[0].toObject()["rows"].toObject();
+    auto row = [&](int r) { return rows[QString::number(r)].toObject(); };
+    EXPECT_TRUE(row(1)["hidden"].toBool());
+    EXPECT_EQ(row(1)["outline"].toInt(), 0);
+    EXPECT_FALSE(row(2)["hidden"].toBool());
+    EXPECT_EQ(row(2)["outline"].toInt(), 1);
+    EXPECT_EQ(row(3)["outline"].toInt(), 2);
+    EXPECT_FALSE(row(0)["hidden"].toBool());
+    EXPECT_EQ(row(0)["outline"].toInt(), 0);
+}
+
 TEST_F(XlsWriterTest, CompoundFileHoldsTheOneWorkbookStream) {
     TXLSFile f;
     fillExportLike(f);

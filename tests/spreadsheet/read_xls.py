@@ -132,6 +132,8 @@ def dump_xlrd(data):
                                    "runs": [list(x) for x in sh.rich_text_runlist_map.get((r, c), [])]})
         for c, info in sh.colinfo_map.items():
             s["widths"][str(c)] = info.width
+        s["rows"] = {str(r): {"hidden": bool(info.hidden), "outline": info.outline_level}
+                     for r, info in sh.rowinfo_map.items()}
         for link in sh.hyperlink_list:
             s["links"].append({"r": link.frowx, "c": link.fcolx, "type": link.type, "url": link.url_or_path,
                                "desc": link.desc, "textmark": link.textmark})

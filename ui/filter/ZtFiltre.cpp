@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <stdexcept>
 
@@ -45,7 +46,9 @@ QStringList loadLines(const QString& path) {
 }
 
 // Templates by filter type; [|v1|] column, [|v2|] value, [|v3|] nothing,
-// [|v4|] the upper-type blank. "#004 #004" is the query's dialect marker.
+// [|v4|] the upper-type blank. "#004 #004" after a literal is the query's
+// dialect marker (a percent sign at the literal's end on SQL Server); it
+// stands outside the literal, where the typed value cannot reach it.
 const char* templateOf(TFilterType t) {
     switch (t) {
     case ftEsit: return "[|v1|]=[|v3|]'[|v2|]'[|v4|]";
@@ -54,8 +57,8 @@ const char* templateOf(TFilterType t) {
     case ftEsitDegil: return "[|v1|]<>[|v3|]'[|v2|]'[|v4|]";
     case ftKucukEsit: return "[|v1|]<=[|v3|]'[|v2|]'[|v4|]";
     case ftBuyukEsit: return "[|v1|]>=[|v3|]'[|v2|]'[|v4|]";
-    case ftLike1: return "[|v1|] LIKE [|v3|]'[|v2|]%#004 #004'[|v4|]";
-    case ftNotLike1: return "([|v1|] NOT STARTING WITH [|v3|]'[|v2|]#004 #004'[|v4|] OR [|v1|] IS NULL)";
+    case ftLike1: return "[|v1|] LIKE [|v3|]'[|v2|]%'#004 #004[|v4|]";
+    case ftNotLike1: return "([|v1|] NOT STARTING WITH [|v3|]'[|v2|]'#004 #004[|v4|] OR [|v1|] IS NULL)";
     case ftLike2: return "[|v1|] LIKE [|v3|]'%[|v2|]%'[|v4|]";
     case ftNotLike2: return "([|v1|] NOT LIKE [|v3|]'%[|v2|]%'[|v4|] OR [|v1|] IS NULL)";
     case ftIsNull: return "[|v1|] IS NULL";
@@ -149,10 +152,7 @@ QString BuildFilterCode(const FilterCondition& Cond, const QString& Value, const
         QString t = QString::fromLatin1(templateOf(Cond.FilterType));
         return " AND " + t.replace(QStringLiteral("[|v1|]"), Cond.FieldName);
     }
-    QStringList pieces;
-    const QStringList raw = Separator.isEmpty() ? QStringList{Value} : Value.split(Separator);
-    for (const QString& p : raw)
-        if (!p.trimmed().isEmpty()) pieces << p.trimmed();
+    const QStringList pieces = FilterPieces(Value, Separator);
     // A piece that gives no comparison is left out.
     QStringList parts;
     for (const QString& p : pieces) {
@@ -190,6 +190,45 @@ TZtFilterCriteriaPtr SQLCodeCriteria(const QString& Code, bool StripAnd) {
     r->CompOperator = afcoSQLCode;
     r->Values << c;
     return r;
+}
+
+QStringList FilterPieces(const QString& Value, const QString& Separator) {
+    QStringList pieces;
+    const QStringList raw = Separator.isEmpty() ? QStringList{Value} : Value.split(Separator);
+    for (const QString& p : raw)
+        if (!p.trimmed().isEmpty()) pieces << p.trimmed();
+    return pieces;
+}
+
+void CheckFilterText(const QString& ControlName, const QString& Text, const FilterCondition& Cond,
+                     const QString& Separator) {
+    auto refuse = [&](const QString& why) { throw std::invalid_argument((ControlName + ": " + why).toStdString()); };
+    if (Text.contains(QChar(0))) refuse(QStringLiteral("Metinde aranamayan bir NUL karakteri var."));
+    // The literal holds the wildcards a LIKE template adds as well.
+    const int wildcards = (Cond.FilterType == ftLike2 || Cond.FilterType == ftNotLike2) ? 2
+                          : Cond.FilterType == ftLike1                                  ? 1
+                                                                                         : 0;
+    if (Text.size() > kMaxFilterLiteral - wildcards)
+        refuse(QStringLiteral("Metin çok uzun (%1 karakter); en çok %2 karakter aranabilir.")
+                   .arg(Text.size())
+                   .arg(kMaxFilterLiteral - wildcards));
+    auto holds = [](const QString& t) {
+        QStringEncoder enc("windows-1254");
+        const QByteArray bytes = enc.encode(t);
+        return !enc.isValid() || (!enc.hasError() && !bytes.isNull());
+    };
+    if (!holds(Text))
+        for (qsizetype i = 0; i < Text.size();) {
+            const qsizetype n = Text[i].isHighSurrogate() && i + 1 < Text.size() ? 2 : 1;
+            const QString ch = Text.mid(i, n);
+            if (!holds(ch)) refuse(QStringLiteral("\"%1\" karakteri veritabanının karakter setinde (WIN1254) yok.").arg(ch));
+            i += n;
+        }
+    if (Cond.FieldType == ftInteger && isLikeType(Cond.FilterType)) {
+        static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+        for (const QString& p : FilterPieces(Text, Separator))
+            if (!whole.match(p).hasMatch()) refuse(QStringLiteral("Bu alanda yalnız tam sayı aranabilir: \"%1\".").arg(p));
+    }
 }
 
 bool IsNumericText(const QString& Text) {

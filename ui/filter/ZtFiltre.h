@@ -71,6 +71,20 @@ TZtFilterCriteriaPtr BuildFilterCriteria(const QString& FieldName, const QString
 TZtFilterCriteriaPtr SQLCodeCriteria(const QString& Code, bool StripAnd = true);
 bool IsNumericText(const QString& Text);
 
+// The typed pieces a value text stands for: cut at each Separator (an empty
+// one, the separator "none", cuts nothing), trimmed, blank ones dropped.
+QStringList FilterPieces(const QString& Value, const QString& Separator);
+// The longest string literal the engine takes (characters).
+constexpr int kMaxFilterLiteral = 16383;
+// Refuses, before any statement runs, a typed text the engine would refuse:
+// a NUL, a literal longer than kMaxFilterLiteral (with the wildcards of a
+// LIKE filter; a template counts as one that adds two), a character the database's
+// character set (WIN1254) cannot hold, and in a LIKE filter of an integer
+// column any piece that is not a whole number. Throws std::invalid_argument
+// with a message that begins with the control's name.
+void CheckFilterText(const QString& ControlName, const QString& Text, const FilterCondition& Cond,
+                     const QString& Separator);
+
 // What a multi-column search edit holds: the typed text, the checked columns
 // joined by FieldSeparator, and per-column templates ("column=template", the
 // template beginning with " AND " and holding "%V" for the column's condition).

@@ -1,8 +1,10 @@
 #include "ui/filter/ZtFiltreKontrol.h"
+#include "core/data/ZtSqlCevir.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -38,6 +40,20 @@ QString nullTestCode(TDateFilterType t, const QString& column) {
 
 QString orOwn(const QString& given, const QString& own) { return given.isEmpty() ? own : given; }
 
+// The separator setting as text; "none" (the null character) splits nothing.
+QString separatorText(QChar c) { return c.isNull() ? QString() : QString(c); }
+
+// How a refusal names a control: its caption, else its name, else its kind.
+QString controlName(const QWidget* w, const QLabel* label, const QString& kind) {
+    if (label) {
+        QString t = label->text().remove(QLatin1Char('&')).trimmed();
+        if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+        if (!t.trimmed().isEmpty()) return t.trimmed();
+    }
+    return w->objectName().isEmpty() ? kind : w->objectName();
+}
+
+
 } // namespace
 
 // ---- TZtFiltreEdit
@@ -72,18 +88,33 @@ QString TZtFiltreEdit::templateCode(bool lower) const {
     return ReplaceMarker(c, QStringLiteral("%v"), v);
 }
 
+FilterCondition TZtFiltreEdit::condition(const QString& FieldName) const {
+    const bool templ = !F_SQLCode.trimmed().isEmpty();
+    FilterCondition s{orOwn(FieldName, F_FieldName), F_Collate, F_FieldType, F_FilterType, F_UpperType, DatabaseType};
+    if (!text().trimmed().isEmpty()) {
+        FilterCondition checked = s;
+        if (templ) { // a template may put the text between two wildcards
+            checked.FieldType = FtString;
+            checked.FilterType = ftLike2;
+        }
+        CheckFilterText(controlName(this, F_Label, GetTanim()), text(), checked, separatorText(F_Ayirac));
+    }
+    return s;
+}
+
 QString TZtFiltreEdit::GetFilterCode(const QString& FieldName, const QString& FiltreGrubu) const {
     if (F_FiltreGrubu != FiltreGrubu) return {};
+    const FilterCondition s = condition(FieldName);
     if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty()) return " " + templateCode(false);
-    FilterCondition s{orOwn(FieldName, F_FieldName), F_Collate, F_FieldType, F_FilterType, F_UpperType, DatabaseType};
-    return BuildFilterCode(s, text().trimmed(), QString(F_Ayirac));
+    return BuildFilterCode(s, text().trimmed(), separatorText(F_Ayirac));
 }
 
 TZtFilterCriteriaPtr TZtFiltreEdit::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
     if (F_FiltreGrubu != FilterGroup) return nullptr;
+    const FilterCondition s = condition(FieldName);
     if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty())
         return SQLCodeCriteria(templateCode(true), false);
-    return BuildFilterCriteria(orOwn(FieldName, F_FieldName), text(), QString(F_Ayirac), F_FilterType);
+    return BuildFilterCriteria(s.FieldName, text(), separatorText(F_Ayirac), F_FilterType);
 }
 
 TZtFiltreBtnEdit::TZtFiltreBtnEdit(QWidget* parent) : TZtFiltreEdit(parent) { SetButtonVisible(true); }
@@ -104,11 +135,35 @@ void TZtFiltreLangEdit::RestoreDefaultChecks() {
     if (!ZT_FilterDefaultVal.trimmed().isEmpty()) ZT_SetCheckedValue(ZT_FilterDefaultVal);
 }
 
+namespace {
+
+// The entries of an SQL value list ('a','it''s',3): split at the commas
+// outside literals, each literal unquoted; a value keeps its commas,
+// apostrophes and asterisks.
+QStringList listEntries(const QString& list) {
+    QStringList out;
+    const QString comma(QLatin1Char(','));
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype c = ztsql::indexOutsideLiterals(list, comma, from);
+        QString e = list.mid(from, c < 0 ? -1 : c - from).trimmed();
+        if (e.size() >= 2 && e.startsWith(QLatin1Char('\'')) && e.endsWith(QLatin1Char('\'')))
+            e = e.mid(1, e.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        out << e;
+        if (c < 0) return out;
+        from = c + 1;
+    }
+}
+
+} // namespace
+
 QString TZtFiltreLangEdit::fromList(const QString& column, const QString& list) const {
-    if (op_ == soprIN) return QStringLiteral(" AND %1 IN(%2) ").arg(column, QString(list).replace('*', ','));
+    // "*" outside the values stands for a comma.
+    if (op_ == soprIN)
+        return QStringLiteral(" AND %1 IN(%2) ")
+            .arg(column, ztsql::replaceOutsideLiterals(list, QStringLiteral("*"), QStringLiteral(",")));
     QStringList parts;
-    for (QString e : list.split(QLatin1Char(','))) {
-        e.remove(QLatin1Char('\''));
+    for (const QString& e : listEntries(list)) {
         if (op_ == soprLIKE) parts << column + " LIKE " + QuotedStr("%" + e + "%");
         else parts << column + "=" + (ZT_FieldType == ftInteger ? e : QuotedStr(e));
     }
@@ -153,8 +208,14 @@ QString TZtFiltreComboBox::GetFilterCode(const QString& FieldName, const QString
         const QString v = chosenValue();
         return v.trimmed().isEmpty() ? QString() : " AND " + v;
     }
+    return BuildFilterCode(condition(FieldName), currentText(), separatorText(F_Ayirac));
+}
+
+FilterCondition TZtFiltreComboBox::condition(const QString& FieldName) const {
     FilterCondition s{orOwn(FieldName, F_FieldName), F_Collate, FtString, F_FilterType, F_UpperType, 0};
-    return BuildFilterCode(s, currentText(), QString(F_Ayirac));
+    if (!currentText().trimmed().isEmpty())
+        CheckFilterText(controlName(this, F_Label, GetTanim()), currentText(), s, separatorText(F_Ayirac));
+    return s;
 }
 
 TZtFilterCriteriaPtr TZtFiltreComboBox::GetFilterCodeEx(const QString& FieldName, const QString& FilterGroup) {
@@ -167,7 +228,7 @@ TZtFilterCriteriaPtr TZtFiltreComboBox::GetFilterCodeEx(const QString& FieldName
         c->Values << Values[i];
         return c;
     }
-    return BuildFilterCriteria(orOwn(FieldName, F_FieldName), currentText(), QString(F_Ayirac), F_FilterType);
+    return BuildFilterCriteria(condition(FieldName).FieldName, currentText(), separatorText(F_Ayirac), F_FilterType);
 }
 
 void TZtFiltreComboBox::UyeTemizle() {

@@ -51,6 +51,8 @@ protected:
 private:
     // The template with "%c" and "%v" filled; the typed text has its apostrophes doubled.
     QString templateCode(bool lower) const;
+    // The condition's parameters; refuses text the engine would refuse.
+    ztfiltre::FilterCondition condition(const QString& FieldName) const;
 };
 
 // The text filter edit with its button shown.
@@ -116,6 +118,7 @@ public:
     void UyeTemizle() override;
 private:
     QString chosenValue() const;
+    ztfiltre::FilterCondition condition(const QString& FieldName) const;
 };
 
 class TZtFiltreLangCombo : public QComboBox, public IZtFilterService, public IZtFiltreUye {

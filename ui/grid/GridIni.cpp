@@ -1,8 +1,17 @@
 #include "ui/grid/GridIni.h"
 #include "core/util/TextLines.h"
 
+#include <algorithm>
+
+// Sections and keys are found through a map of their case-folded names, so
+// reading a file costs one look-up per line.
+namespace {
+QString folded(const QString& name) { return name.toCaseFolded(); }
+} // namespace
+
 bool TGridIniFile::Load(const QString& fileName) {
     sections_.clear();
+    index_.clear();
     bool ok = false;
     const QStringList lines = textlines::read(fileName, &ok);
     Section* cur = nullptr;
@@ -10,25 +19,12 @@ bool TGridIniFile::Load(const QString& fileName) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString name = line.mid(1, line.size() - 2);
-            cur = find(name);
-            if (!cur) {
-                sections_.push_back({name, {}});
-                cur = &sections_.back();
-            }
+            cur = &findOrAdd(line.mid(1, line.size() - 2));
             continue;
         }
         const int eq = line.indexOf(QLatin1Char('='));
         if (!cur || eq <= 0) continue;  // a damaged line
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1);
-        bool replaced = false;
-        for (auto& kv : cur->keys)
-            if (kv.first.compare(key, Qt::CaseInsensitive) == 0) {
-                kv.second = value;
-                replaced = true;
-            }
-        if (!replaced) cur->keys.emplace_back(key, value);
+        set(*cur, line.left(eq).trimmed(), line.mid(eq + 1));
     }
     return ok;
 }
@@ -44,19 +40,50 @@ void TGridIniFile::Save(const QString& fileName, bool bom) const {
 }
 
 const TGridIniFile::Section* TGridIniFile::find(const QString& name) const {
-    for (const Section& s : sections_)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return &s;
-    return nullptr;
+    const auto it = index_.constFind(folded(name));
+    return it == index_.cend() ? nullptr : &sections_[*it];
 }
 
 TGridIniFile::Section* TGridIniFile::find(const QString& name) {
     return const_cast<Section*>(static_cast<const TGridIniFile*>(this)->find(name));
 }
 
+TGridIniFile::Section& TGridIniFile::findOrAdd(const QString& name) {
+    if (Section* s = find(name)) return *s;
+    index_.insert(folded(name), sections_.size());
+    sections_.push_back({name, {}, {}});
+    return sections_.back();
+}
+
+void TGridIniFile::set(Section& s, const QString& key, const QString& value) {
+    const QString k = folded(key);
+    const auto it = s.index.constFind(k);
+    if (it != s.index.cend()) {
+        s.keys[*it].second = value;
+        return;
+    }
+    s.index.insert(k, s.keys.size());
+    s.keys.emplace_back(key, value);
+}
+
+void TGridIniFile::indexKeys(Section& s) {
+    s.index.clear();
+    for (size_t j = 0; j < s.keys.size(); ++j) s.index.insert(folded(s.keys[j].first), j);
+}
+
+void TGridIniFile::reindex() {
+    index_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        index_.insert(folded(sections_[i].name), i);
+        indexKeys(sections_[i]);
+    }
+}
+
 QString TGridIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    if (const Section* s = find(section))
-        for (const auto& kv : s->keys)
-            if (kv.first.compare(key, Qt::CaseInsensitive) == 0) return kv.second;
+    if (const Section* s = find(section)) {
+        const auto it = s->index.constFind(folded(key));
+        if (it != s->index.cend()) return s->keys[*it].second;
+    }
     return def;
 }
 
@@ -71,26 +98,22 @@ bool TGridIniFile::ReadBool(const QString& section, const QString& key, bool def
 }
 
 void TGridIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    Section* s = find(section);
-    if (!s) {
-        sections_.push_back({section, {}});
-        s = &sections_.back();
-    }
-    for (auto& kv : s->keys)
-        if (kv.first.compare(key, Qt::CaseInsensitive) == 0) {
-            kv.second = value;
-            return;
-        }
-    s->keys.emplace_back(key, value);
+    set(findOrAdd(section), key, value);
 }
 
 void TGridIniFile::EraseSection(const QString& section) {
-    std::erase_if(sections_, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    if (!find(section)) return;
+    const QString k = folded(section);
+    std::erase_if(sections_, [&](const Section& s) { return folded(s.name) == k; });
+    reindex();
 }
 
 void TGridIniFile::DeleteKey(const QString& section, const QString& key) {
-    if (Section* s = find(section))
-        std::erase_if(s->keys, [&](const auto& kv) { return kv.first.compare(key, Qt::CaseInsensitive) == 0; });
+    Section* s = find(section);
+    if (!s || !s->index.contains(folded(key))) return;
+    const QString k = folded(key);
+    std::erase_if(s->keys, [&](const auto& kv) { return folded(kv.first) == k; });
+    indexKeys(*s);
 }
 
 QStringList TGridIniFile::Keys(const QString& section) const {

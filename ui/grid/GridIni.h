@@ -3,6 +3,7 @@
 // without regard to case, UTF-8 read with or without a byte-order mark and
 // written with one. Lines that are neither a section header nor "key=value"
 // are dropped on reading.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,6 +13,7 @@ public:
     struct Section {
         QString name;
         std::vector<std::pair<QString, QString>> keys;
+        QHash<QString, size_t> index; // case-folded key -> position in keys
     };
 
     // A missing or unreadable file gives an empty copy.
@@ -34,5 +36,11 @@ public:
 private:
     const Section* find(const QString& name) const;
     Section* find(const QString& name);
+    Section& findOrAdd(const QString& name);
+    static void set(Section& s, const QString& key, const QString& value);
+    static void indexKeys(Section& s);
+    void reindex();
     std::vector<Section> sections_;
+    QHash<QString, size_t> index_; // case-folded section name -> position
+
 };

@@ -119,8 +119,10 @@ QStringList GrfRaporNames(const QString& fileName) {
     TGridIniFile ini;
     ini.Load(fileName);
     QStringList out;
-    for (const QString& k : ini.Keys(QString()))
-        if (!ini.ReadString(QString(), k, QString()).trimmed().isEmpty()) out << k.section(QLatin1Char('='), 0, 0);
+    for (const TGridIniFile::Section& s : ini.Sections())
+        if (s.name.isEmpty())
+            for (const auto& kv : s.keys)
+                if (!kv.second.trimmed().isEmpty()) out << kv.first.section(QLatin1Char('='), 0, 0);
     return out;
 }
 

@@ -51,15 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MSSQL", "#001KAYIT_TARIHI#001", "DATEADD(DAY,DATEDIFF(DAY,0,KAYIT_TARIHI),0)"},
         Case{"IB", "A#002B#002C", "ABC"}, Case{"MSSQL", "A#002B#002C", "ABC"},
         Case{"IB", "A#003B#003C", "AC"}, Case{"MSSQL", "A#003B#003C", "AC"},
-        Case{"IB", "LIKE '#004 #004ABC%'", "LIKE 'ABC%'"}, Case{"MSSQL", "LIKE '#004 #004ABC%'", "LIKE '%ABC%'"},
+        Case{"IB", "LIKE 'ABC%'#004 #004", "LIKE 'ABC%'"}, Case{"MSSQL", "LIKE 'ABC%'#004 #004", "LIKE 'ABC%%'"},
+        Case{"MSSQL", "NOT STARTING WITH 'it''s'#004 #004", "NOT LIKE 'it''s%'"},
         Case{"IB", "#005T#005", "CAST(T AS TIME)"}, Case{"MSSQL", "#005T#005", "CAST(T AS TIME)"},
         Case{"PG", "X#001Y#001Z", "XZ"},
         Case{"IB", "#001A#001 = #001B#001", "CAST(CAST(A AS DATE) AS TIMESTAMP) = CAST(CAST(B AS DATE) AS TIMESTAMP)"},
         // Unpaired: the form of an empty text.
         Case{"IB", "X #005", "X CAST( AS TIME)"},
-        // Never paired across a literal boundary.
-        Case{"IB", "WHERE S = '#004' AND D = #004X#004", "WHERE S = '' AND D = "},
-        Case{"IB", "'#002a' || #002b#002 || '#002c'", "'a' || b || 'c'"},
+        // Text inside a literal is never a marker.
+        Case{"IB", "WHERE S = '#004' AND D = #004X#004", "WHERE S = '#004' AND D = "},
+        Case{"IB", "'#002a' || #002b#002 || '#002c'", "'#002a' || b || '#002c'"},
+        Case{"IB", "A LIKE '%#001%' AND ID <> 2 AND B LIKE '%#001%'", "A LIKE '%#001%' AND ID <> 2 AND B LIKE '%#001%'"},
+        Case{"IB", "A LIKE '%#001x#001%'", "A LIKE '%#001x#001%'"},
+        Case{"IB", "A = 'it''s #001' AND #001D#001 = B", "A = 'it''s #001' AND CAST(CAST(D AS DATE) AS TIMESTAMP) = B"},
+        Case{"IB", "A LIKE '%!001!Q%' AND ID <> 2 AND B LIKE '%#001#Q#001%'",
+             "A LIKE '%!001!Q%' AND ID <> 2 AND B LIKE '%#001#Q#001%'"},
+        // A definition inside a literal is no definition.
+        Case{"IB", "S = '!001!Q' AND X = 1 !001 AND #001#Q#001", "S = '!001!Q' AND X = 1 !001 AND Q"},
+        Case{"IB", "'LEFT JOIN1 !GEN_ID( #3GEN_ID( GM_FISNOURET(' FROM T LEFT JOIN1 U",
+             "'LEFT JOIN1 !GEN_ID( #3GEN_ID( GM_FISNOURET(' FROM T LEFT JOIN U"},
+        Case{"MSSQL", "SELECT 'a||b FIRST PTMP_X STRLEN(', A || B FROM PTMP_X",
+             "SELECT 'a||b FIRST PTMP_X STRLEN(', A + B FROM ##X"},
         // Fragment references.
         Case{"IB", "SELECT !001!TRH F.TARIH!001 AS T FROM F WHERE #001#TRH#001 > 0",
              "SELECT  F.TARIH AS T FROM F WHERE  F.TARIH > 0"},
@@ -130,6 +142,14 @@ TEST(Remove003, KeepsTheEnclosedTextForFirebirdQueries) {
     // parameter values go through translate alone and lose the text.
     EXPECT_EQ(ztsql::translate("IB", ztsql::removeAll003("A#003 B#003")), "A B");
     EXPECT_EQ(ztsql::translate("IB", "A#003 B#003"), "A");
+    EXPECT_EQ(ztsql::removeAll003("S LIKE '%#003%' #003"), "S LIKE '%#003%' ");
+}
+
+TEST(Literals, ScannerSeesDoubledQuotesAndUnclosedLiterals) {
+    EXPECT_EQ(ztsql::indexOutsideLiterals("'a''#001' #001", "#001"), 10);
+    EXPECT_EQ(ztsql::indexOutsideLiterals("'#001", "#001"), -1) << "an open literal runs to the end";
+    EXPECT_EQ(ztsql::indexOutsideLiterals("#001 '' #001", "#001", 1), 8);
+    EXPECT_EQ(ztsql::replaceOutsideLiterals("x||'||'||y", "||", "+"), "x+'||'+y");
 }
 
 } // namespace

@@ -22,6 +22,9 @@ TEST(Encodings, LineBreaksAndComplement) {
     EXPECT_NE(TZtGenelCmp::EnDeCrypt(s), s);
     EXPECT_EQ(TZtGenelCmp::EnDeCrypt(TZtGenelCmp::EnDeCrypt(s)), s);
     EXPECT_EQ(TZtGenelCmp::EnDeCrypt(""), "");
+    // Each code unit becomes its complement: 'A' 0x0041 -> 0xFFBE, 'ş' 0x015F -> 0xFEA0.
+    const char16_t known[] = {0xFFBE, 0xFEA0, 0xFFDF};
+    EXPECT_EQ(TZtGenelCmp::EnDeCrypt(QString::fromUtf8("Aş ")), QString::fromUtf16(known, 3));
 }
 
 TEST(Encodings, PassPhraseCipherRoundTripAndRefusal) {

@@ -85,6 +85,9 @@ TEST(IBMarkers, PairsGoWithTheirText) {
     EXPECT_EQ(ztib::removeMarkedPieces("A#001x#001B#004y#004C#003z#003D#002w#002E"), "ABCDE");
     EXPECT_EQ(ztib::removeMarkedPieces("A #005t#005"), "A #005t#005");
     EXPECT_EQ(ztib::removeMarkedPieces("A #002 B"), "A  B") << "an unpaired marker goes alone";
+    EXPECT_EQ(ztib::removeMarkedPieces("A LIKE '%#001%' AND ID <> 2 AND B LIKE '%#001%'"),
+              "A LIKE '%#001%' AND ID <> 2 AND B LIKE '%#001%'") << "literals keep their text";
+    EXPECT_EQ(ztib::removeMarkedPieces("A LIKE '%#004x#004%' #004y#004"), "A LIKE '%#004x#004%' ");
 }
 
 } // namespace

@@ -37,6 +37,8 @@ TEST(SQLLiterals, DatesTimesAndNumbersOnBothDialects) {
     for (const auto& n : nums) EXPECT_EQ(TZtGenelCmp::SQLSayiCevir(n.v), n.text);
     EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(0, "NULL"), "NULL");
     EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(2.25L, "NULL"), "'2.25'");
+    EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(-2.25L, "NULL"), "'-2.25'") << "only zero gives the default";
+    EXPECT_EQ(TZtGenelCmp::SQLSayiCevirIns(-0.001L, "0"), "'-0.001'");
     EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("12.75", -1)), 12.75);
     EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("12,75", -1)), 12.75) << "Turkish separator";
     EXPECT_DOUBLE_EQ(static_cast<double>(TZtGenelCmp::SQLdenSayiCevir("abc", -1)), -1);

@@ -448,3 +448,51 @@ TEST_F(QueryTest, StatementsOfAnEarlierAttachmentArePreparedAgain) {
     DB_VERIFY(q.open());
     EXPECT_EQ(q.fieldByName("ADI").asString(), "Ahmet");
 }
+
+namespace {
+
+// A row another transaction deleted after we read it: the write finds
+// nothing, says so, and the dataset keeps what the user did.
+TEST_F(QueryTest, WriteThatFindsNoRowSaysSoAndKeepsTheEdit) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI ORDER BY BLKODU");
+    DB_VERIFY(q.open());
+    Transaction other(*conn);
+    DB_VERIFY(conn->execute("DELETE FROM T_CARI WHERE BLKODU = 1", {}, &other));
+    other.commit();
+    q.edit();
+    q.fieldByName("ADI").setValue("Yeni");
+    try {
+        q.post();
+        ADD_FAILURE() << "an update of a deleted row passed";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Kayıt bulunamadı"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(q.state(), DataSetState::Edit);
+    EXPECT_EQ(q.fieldByName("ADI").asString(), "Yeni");
+    q.cancel();
+    try {
+        q.remove();
+        ADD_FAILURE() << "a delete of a deleted row passed";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Kayıt bulunamadı"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(q.recordCount(), 2) << "the row stays in the dataset";
+}
+
+TEST_F(QueryTest, ChangedKeyFindsTheRowByItsOldKey) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_CARI WHERE BLKODU = 2");
+    DB_VERIFY(q.open());
+    q.edit();
+    q.fieldByName("BLKODU").setValue(5);
+    DB_VERIFY(q.post());
+    conn->defaultTransaction().commitRetaining();
+    EXPECT_EQ(scalar("SELECT LIST(BLKODU || ':' || ADI) FROM (SELECT BLKODU, ADI FROM T_CARI ORDER BY 1)").toString(),
+              "1:Ahmet,5:Mehmet");
+    q.remove();
+    conn->defaultTransaction().commitRetaining();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 1) << "the delete goes by the key now held";
+}
+
+} // namespace

@@ -84,6 +84,7 @@ TEST_F(SqliteTest, TableHelpersAndTransactions) {
     EXPECT_THROW(lite.execute("SELECT * FROM YOK"), Error);
     try {
         lite.execute("INSERT INTO YOK VALUES (1)");
+        ADD_FAILURE() << "an insert into a missing table ran";
     } catch (const Error& e) {
         EXPECT_EQ(e.sql(), "INSERT INTO YOK VALUES (1)");
         EXPECT_TRUE(e.message().contains("YOK"));

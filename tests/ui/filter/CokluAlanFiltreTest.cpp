@@ -39,7 +39,7 @@ TEST_F(CokluAlanDb, ColumnsAreAlternativesAndLinesMustAllMatch) {
         {"one line, two columns", arama("1", "CARIADI,ADET"),
          " AND (CARIADI LIKE '%1%' OR ADET LIKE '%1%')", {3, 5, 6}},
         {"one line, starts with", arama("ab", "CARIADI", false, ftLike1),
-         " AND (CARIADI LIKE 'ab%#004 #004')", {1}},
+         " AND (CARIADI LIKE 'ab%'#004 #004)", {1}},
         {"one line split at the line separator", arama("ltd\r\nve", "CARIADI"),
          " AND ((CARIADI LIKE '%ltd%' OR CARIADI LIKE '%ve%'))", {1, 2}},
         {"apostrophe stays in the literal", arama("Ali'nin", "CARIADI"),

@@ -32,6 +32,10 @@ protected:
     // The keys the list query selects with the condition lines appended.
     QList<int> keys(const QString& conditions, const QString& table = QStringLiteral("F")) {
         TZtAdQuery q(c);
+        return keysOf(q, conditions, table);
+    }
+    // The same through any query class.
+    static QList<int> keysOf(db::SqlQuery& q, const QString& conditions, const QString& table) {
         QStringList sql{QStringLiteral("SELECT %1.BLKODU FROM %1").arg(table),
                         QStringLiteral("WHERE %1.BLKODU > 0").arg(table)};
         for (const QString& l : conditions.split(QLatin1Char('\n')))

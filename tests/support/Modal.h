@@ -1,0 +1,30 @@
+#pragma once
+// For timer lambdas that act on a modal window: whatever is open, the window
+// they were meant for or another, is closed before anything is asserted, so
+// a wrong window fails the test instead of hanging it.
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+namespace testmodal {
+
+// Closes the modal window now open (a dialog is rejected; one that refuses
+// to close is hidden); false when none is open.
+inline bool closeActive() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return false;
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    else if (!w->close()) w->hide();
+    if (w->isVisible()) w->hide();
+    return true;
+}
+
+// The open modal window as T; when another or none is open, whatever is
+// open is closed and null returned.
+template <class T> T* active() {
+    auto* t = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!t) closeActive();
+    return t;
+}
+
+} // namespace testmodal
