@@ -12,13 +12,12 @@
 #include "ui/forms/F_CCMenuU.h"
 #include "ui/forms/K_DSA_MesajU.h"
 #include "ui/forms/MessageForm.h"
+#include "ui/forms/SplashU.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtApplication.h"
 #include "ui/filter/ZtOzelFiltre.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 TProgram::~TProgram() {
     Ana.reset();
@@ -30,16 +29,7 @@ TProgram::~TProgram() {
 
 namespace {
 
-std::unique_ptr<QWidget> splash() {
-    auto w = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    w->setObjectName(QStringLiteral("SplashF"));
-    auto* l = new QVBoxLayout(w.get());
-    auto* t = new QLabel(QStringLiteral("DRAVOSEN Lumora\n%1").arg(ProgramSurumu), w.get());
-    t->setAlignment(Qt::AlignCenter);
-    l->addWidget(t);
-    w->resize(420, 240);
-    return w;
-}
+std::unique_ptr<QWidget> splash() { return std::make_unique<TSplashF>(QStringLiteral("Lumora"), ProgramSurumu); }
 
 } // namespace
 
