@@ -1,5 +1,8 @@
 // The dataset layer against the same work done directly on the Firebird OO API:
-// fetching 100,000 rows of a 10-column table and inserting 10,000 rows.
+// fetching 100,000 rows of a 10-column table and inserting 10,000 rows, run in
+// alternating rounds; and the peak memory of a dataset holding the 100,000 rows
+// over that of the raw fetch.
+#include "bench/BenchRounds.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/SqlQuery.h"
@@ -38,16 +41,21 @@ db::Connection& connection() {
             ":I / 7.0, DATEADD(:I SECOND TO TIMESTAMP '2024-01-01 00:00:00'), 'GRUP' || MOD(:I, 10), "
             "MOD(:I, 1000), MOD(:I, 3)); I = I + 1; END END").arg(kFetchRows));
         conn->defaultTransaction().commit();
+        // The first read after the load settles the new records once; neither side pays it.
+        conn->scalar(QStringLiteral("SELECT COUNT(*) FROM BENCH_F"));
+        conn->defaultTransaction().commit();
         return conn;
     }();
     return *c;
 }
 
-void BM_Fetch_DirectApi(benchmark::State& state) {
+// Every column decoded into the value a program works with; a timestamp into a
+// date-time (without a time-zone lookup, the cheapest exact decoding).
+long fetchDirect() {
     db::Connection& c = connection();
     IAttachment* att = c.handle();
     db::fb::Status st;
-    for (auto _ : state) {
+    {
         ITransaction* tra = att->startTransaction(&st, 0, nullptr);
         IStatement* stmt = att->prepare(&st, tra, 0, "SELECT * FROM BENCH_F", SQL_DIALECT_V6,
                                         IStatement::PREPARE_PREFETCH_METADATA);
@@ -86,7 +94,8 @@ void BM_Fetch_DirectApi(benchmark::State& state) {
                     unsigned y, m, d, h, mi, s, f;
                     db::fb::util()->decodeDate(x.timestamp_date, &y, &m, &d);
                     db::fb::util()->decodeTime(x.timestamp_time, &h, &mi, &s, &f);
-                    sum += QDateTime(QDate(int(y), int(m), int(d)), QTime(int(h), int(mi), int(s))).isValid();
+                    sum += QDateTime(QDate(int(y), int(m), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)),
+                                     Qt::UTC).isValid();
                     break;
                 }
                 default: break;
@@ -97,32 +106,31 @@ void BM_Fetch_DirectApi(benchmark::State& state) {
         stmt->free(&st);
         meta->release();
         tra->commit(&st);
-        if (rows != kFetchRows) state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(chars);
+        return rows;
     }
-    state.SetItemsProcessed(state.iterations() * kFetchRows);
 }
 
-void BM_Fetch_DataSet(benchmark::State& state) {
+// The dataset opened on the table with all its rows read; `hold` runs while it holds them.
+long fetchDataSet(const std::function<void()>& hold = {}) {
     db::Connection& c = connection();
-    for (auto _ : state) {
-        db::Transaction tr(c);
-        db::SqlQuery q(c, &tr);
-        q.setSql("SELECT * FROM BENCH_F");
-        q.open();
-        if (q.recordCount() != kFetchRows) state.SkipWithError("wrong row count");
-        q.close();
-        tr.commit();
-    }
-    state.SetItemsProcessed(state.iterations() * kFetchRows);
+    db::Transaction tr(c);
+    db::SqlQuery q(c, &tr);
+    q.setSql("SELECT * FROM BENCH_F");
+    q.open();
+    const long rows = q.recordCount();
+    if (hold) hold();
+    q.close();
+    tr.commit();
+    return rows;
 }
 
-void BM_Insert_DirectApi(benchmark::State& state) {
+void insertDirect() {
     db::Connection& c = connection();
     IAttachment* att = c.handle();
     db::fb::Status st;
-    for (auto _ : state) {
+    {
         ITransaction* tra = att->startTransaction(&st, 0, nullptr);
         IStatement* stmt = att->prepare(&st, tra, 0,
                                         "INSERT INTO BENCH_I VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -166,12 +174,11 @@ void BM_Insert_DirectApi(benchmark::State& state) {
         meta->release();
         tra->rollback(&st);
     }
-    state.SetItemsProcessed(state.iterations() * kInsertRows);
 }
 
-void BM_Insert_DataSetPost(benchmark::State& state) {
+void insertDataSet() {
     db::Connection& c = connection();
-    for (auto _ : state) {
+    {
         db::Transaction tr(c);
         db::SqlQuery q(c, &tr);
         q.setSql("SELECT * FROM BENCH_I WHERE 1 = 0");
@@ -196,14 +203,35 @@ void BM_Insert_DataSetPost(benchmark::State& state) {
         q.close();
         tr.rollback();
     }
-    state.SetItemsProcessed(state.iterations() * kInsertRows);
+}
+
+void BM_Fetch(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::Rounds r = bench::compare(
+            [&] { if (fetchDirect() != kFetchRows) state.SkipWithError("wrong row count"); },
+            [&] { if (fetchDataSet() != kFetchRows) state.SkipWithError("wrong row count"); },
+            bench::roundCount(7));
+        bench::report(state, "fetch", r);
+    }
+}
+
+void BM_Insert(benchmark::State& state) {
+    for (auto _ : state) bench::report(state, "insert", bench::compare(insertDirect, insertDataSet, bench::roundCount(7)));
+}
+
+// Peak memory: a child per side makes the database, then reads it once.
+void BM_FetchPeakMemory(benchmark::State& state) {
+    for (auto _ : state) bench::peakOverMb(state, "dataset", "direct", kFetchRows, "row");
 }
 
 } // namespace
 
-BENCHMARK(BM_Fetch_DirectApi)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Fetch_DataSet)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Insert_DirectApi)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Insert_DataSetPost)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Fetch)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FetchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::peakWorks()["direct"] = {[] { connection(); }, [] { fetchDirect(); }};
+    bench::peakWorks()["dataset"] = {[] { connection(); }, [] { fetchDataSet(); }};
+    return bench::runMain(argc, argv);
+}

@@ -1,10 +1,12 @@
-// A grid over 100,000 rows against a plain table view over the same rows:
-// open to first paint, then a full scroll page by page to the end.
-#include "platform/db/DataSetModel.h"
+// A grid over 100,000 rows of a memory dataset against a plain table view over a
+// minimal model holding the same values in a vector: open to first paint, then a
+// full scroll page by page to the end, in alternating rounds.
+#include "bench/BenchRounds.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPixmap>
@@ -16,6 +18,26 @@ namespace {
 
 constexpr int kRows = 100000;
 
+struct Record {
+    int id;
+    QString code, name;
+    QDate date;
+    double quantity, amount;
+};
+
+const std::vector<Record>& records() {
+    static const std::vector<Record> v = [] {
+        std::vector<Record> out;
+        out.reserve(kRows);
+        const QDate start(2026, 1, 1);
+        for (int i = 0; i < kRows; ++i)
+            out.push_back({i + 1, QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')),
+                           QStringLiteral("Kayıt adı %1").arg(i), start.addDays(i % 365), i % 97 * 1.5, i * 3.25});
+        return out;
+    }();
+    return v;
+}
+
 db::MemDataSet& rows() {
     static db::MemDataSet* ds = [] {
         auto* d = new db::MemDataSet;
@@ -26,19 +48,39 @@ db::MemDataSet& rows() {
         d->addField("MIKTAR", db::FieldType::Float).displayFormat = ",0.00";
         d->addField("TUTAR", db::FieldType::Float).displayFormat = ",0.00";
         d->open();
-        const QDate start(2026, 1, 1);
-        for (int i = 0; i < kRows; ++i)
-            d->appendRecord({i + 1, QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')),
-                             QStringLiteral("Kayıt adı %1").arg(i), start.addDays(i % 365), i % 97 * 1.5,
-                             i * 3.25});
+        for (const Record& x : records())
+            d->appendRecord({x.id, x.code, x.name, x.date, x.quantity, x.amount});
         d->first();
         return d;
     }();
     return *ds;
 }
 
+// The minimal model: the values of the vector as they are, for display only.
+class VectorModel : public QAbstractTableModel {
+public:
+    explicit VectorModel(const std::vector<Record>& r) : r_(r) {}
+    int rowCount(const QModelIndex& = {}) const override { return int(r_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 6; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        const Record& x = r_[size_t(i.row())];
+        switch (i.column()) {
+        case 0: return x.id;
+        case 1: return x.code;
+        case 2: return x.name;
+        case 3: return x.date;
+        case 4: return x.quantity;
+        default: return x.amount;
+        }
+    }
+
+private:
+    const std::vector<Record>& r_;
+};
+
 struct PlainView {
-    db::DataSetModel model{&rows()};
+    VectorModel model{records()};
     QTableView view;
     PlainView() { view.setModel(&model); }
     QTableView& widget() { return view; }
@@ -60,54 +102,41 @@ void paintOnce(V& v) {
     v.widget().viewport()->render(&pm);
 }
 
+// Opens the view to its first paint, then scrolls page by page to the end; the pages painted.
 template <class V>
-void prepare(V& v) {
+int openAndScroll() {
+    V v;
     v.widget().resize(1000, 700);
     v.widget().verticalHeader()->setDefaultSectionSize(kRowHeight);
     v.widget().show();
-}
-
-template <class V>
-void openToFirstPaint(benchmark::State& state) {
-    rows();
-    for (auto _ : state) {
-        V v;
-        prepare(v);
-        paintOnce(v);
-        benchmark::ClobberMemory();
-    }
-}
-
-template <class V>
-void fullScroll(benchmark::State& state) {
-    V v;
-    prepare(v);
     paintOnce(v);
     QScrollBar* bar = v.widget().verticalScrollBar();
-    int pages = 0;
-    for (auto _ : state) {
-        pages = 0;
-        for (int pos = 0; pos <= bar->maximum(); pos += std::max(bar->pageStep(), 1), ++pages) {
-            bar->setValue(pos);
-            paintOnce(v);
-        }
-        bar->setValue(0);
+    int pages = 1;
+    for (int pos = 0; pos <= bar->maximum(); pos += std::max(bar->pageStep(), 1), ++pages) {
+        bar->setValue(pos);
+        paintOnce(v);
     }
-    state.counters["pages"] = pages;
+    return pages;
+}
+
+void BM_OpenAndScroll(benchmark::State& state) {
+    rows();
+    int plain = 0, grid = 0;
+    for (auto _ : state) {
+        bench::Rounds r = bench::compare([&] { plain = openAndScroll<PlainView>(); },
+                                         [&] { grid = openAndScroll<Grid>(); }, bench::roundCount(5));
+        if (plain != grid) state.SkipWithError("the two views painted different page counts");
+        state.counters["pages"] = grid;
+        bench::report(state, "grid", r);
+    }
 }
 
 } // namespace
 
-BENCHMARK_TEMPLATE(openToFirstPaint, PlainView)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(openToFirstPaint, Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(fullScroll, PlainView)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_TEMPLATE(fullScroll, Grid)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runMain(argc, argv);
 }

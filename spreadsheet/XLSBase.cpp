@@ -257,6 +257,7 @@ QByteArray taggedSet(const QByteArray& data, const QByteArray& key, const QByteA
 }
 
 QByteArray taggedGet(const QByteArray& data, const QByteArray& key) {
+    if (data.isEmpty()) return {};
     const QByteArray head = kTagSeparator + key + kTagSeparator;
     qsizetype at = data.indexOf(head);
     if (at < 0) return {};
@@ -266,7 +267,9 @@ QByteArray taggedGet(const QByteArray& data, const QByteArray& key) {
 }
 
 // ---------------------------------------------------------------- hashing
-quint32 hashKey(const QByteArray& key) {
+quint32 hashKey(const QByteArray& key) { return hashKey(key.constData(), key.size()); }
+
+quint32 hashKey(const char* key, qsizetype size) {
     static const auto table = [] {
         std::array<quint32, 256> t{};
         for (quint32 i = 0; i < 256; ++i) {
@@ -277,7 +280,7 @@ quint32 hashKey(const QByteArray& key) {
         return t;
     }();
     quint32 crc = 0x0FFFFFFF;
-    for (char ch : key) crc = table[(crc ^ uchar(ch)) & 0xFF] ^ (crc >> 8);
+    for (qsizetype i = 0; i < size; ++i) crc = table[(crc ^ uchar(key[i])) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 

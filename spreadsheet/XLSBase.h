@@ -100,6 +100,7 @@ QByteArray taggedGet(const QByteArray& data, const QByteArray& key);
 
 // ---- hashing
 quint32 hashKey(const QByteArray& key); // CRC-32 from 0x0FFFFFFF, no final inversion
+quint32 hashKey(const char* key, qsizetype size);
 
 // Items in insertion order, found by key through a bucket table of positions.
 template <class T>
@@ -132,6 +133,13 @@ public:
     T* itemByKey(const QByteArray& key) const {
         int p = indexByKey(key);
         return p < 0 ? nullptr : items_[size_t(p)].get();
+    }
+    // The item of a key hash that `match` accepts, without building item keys.
+    template <class Match>
+    T* itemByHash(quint32 h, Match match) const {
+        for (int p : buckets_[h % buckets_.size()])
+            if (keys_[size_t(p)] == h && match(*items_[size_t(p)])) return items_[size_t(p)].get();
+        return nullptr;
     }
     // Takes the item out without freeing it.
     std::unique_ptr<T> takeAt(int pos) {

@@ -279,7 +279,15 @@ void TCell::copyContentFrom(const TCell& source) {
     if (source.stored_) store();
 }
 
-TCell* TCells::findCell(int row, int col) const { return static_cast<TCell*>(find(cellKey(row, col))); }
+TCell* TCells::findCell(int row, int col) const {
+    // The bytes of cellPlaceKey(), hashed in place.
+    const char k[4] = {char(row & 0xFF), char((row >> 8) & 0xFF), char(col & 0xFF), char((col >> 8) & 0xFF)};
+    const int r = row & 0xFFFF, cc = col & 0xFFFF;
+    return static_cast<TCell*>(items_.itemByHash(hashKey(k, 4), [r, cc](const TCustomXLSItem& i) {
+        const auto& c = static_cast<const TCell&>(i);
+        return c.row() == r && c.col() == cc;
+    }));
+}
 
 TCell* TCells::cell(int row, int col) {
     if (col < 0 || col > 255 || row < 0) throw EXLSError(EXLS_BADROWCOL);
@@ -488,10 +496,12 @@ void TRow::clear() { static_cast<TRows*>(owner_)->clearRows(index_, index_); }
 void TColumn::clear() { static_cast<TColumns*>(owner_)->clearColumns(index_, index_); }
 
 TCustomRowCol* TCustomRowCols::findItem(int index) const {
-    QByteArray k(2, '\0');
-    k[0] = char(index & 0xFF);
-    k[1] = char((index >> 8) & 0xFF);
-    return static_cast<TCustomRowCol*>(find(k));
+    // The bytes of key(), hashed in place.
+    const char k[2] = {char(index & 0xFF), char((index >> 8) & 0xFF)};
+    return static_cast<TCustomRowCol*>(items_.itemByHash(
+        hashKey(k, 2), [i16 = index & 0xFFFF](const TCustomXLSItem& i) {
+            return static_cast<const TCustomRowCol&>(i).index() == i16;
+        }));
 }
 
 TCustomRowCol* TCustomRowCols::get(int index) {

@@ -160,13 +160,13 @@ void TZtTempData::doClose() {
 }
 
 // Later changes run in SQLite's automatic commit mode until the next activation.
-void TZtTempData::doPostRecord(Row& row, const std::vector<QVariant>* old) {
-    db::SqliteQuery::doPostRecord(row, old);
+void TZtTempData::doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) {
+    db::SqliteQuery::doPostRecord(values, old);
     commitIfOpen();
 }
 
-void TZtTempData::doDeleteRecord(Row& row) {
-    db::SqliteQuery::doDeleteRecord(row);
+void TZtTempData::doDeleteRecord(const std::vector<QVariant>& values) {
+    db::SqliteQuery::doDeleteRecord(values);
     commitIfOpen();
 }
 

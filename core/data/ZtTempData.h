@@ -47,8 +47,8 @@ public:
 protected:
     void doOpen() override;
     void doClose() override;
-    void doPostRecord(Row& row, const std::vector<QVariant>* old) override;
-    void doDeleteRecord(Row& row) override;
+    void doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) override;
+    void doDeleteRecord(const std::vector<QVariant>& values) override;
 
 private:
     void connectDb();

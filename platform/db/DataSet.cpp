@@ -102,33 +102,59 @@ DataSet::Row* DataSet::currentRow() const {
     return view_[static_cast<size_t>(cur_)];
 }
 
+const std::vector<QVariant>& DataSet::unpackedOf(const Row& r, int which) const {
+    Unpacked& u = unpacked_[which];
+    if (u.id != r.id || u.stamp != stamp_) {
+        r.values.unpack(u.values);
+        u.id = r.id;
+        u.stamp = stamp_;
+    }
+    return u.values;
+}
+
+const std::vector<QVariant>& DataSet::valuesOf(const Row& r) const { return unpackedOf(r, 1); }
+
+void DataSet::store(Row& r, const std::vector<QVariant>& values) {
+    r.values.pack(values);
+    ++stamp_;
+}
+
 const QVariant& DataSet::activeValue(const Field& f) const {
     if (f.slot_ < 0) return kNull;
     const auto s = static_cast<size_t>(f.slot_);
-    if (calcRow_) return s < calcRow_->v.size() ? calcRow_->v[s] : kNull;
+    if (calcVals_) return s < calcVals_->size() ? (*calcVals_)[s] : kNull;
+    if (calcRow_) {
+        const auto& v = unpackedOf(*calcRow_, 1);
+        return s < v.size() ? v[s] : kNull;
+    }
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
         return s < buf_.size() ? buf_[s] : kNull;
     Row* r = currentRow();
-    return r && s < r->v.size() ? r->v[s] : kNull;
+    if (!r) return kNull;
+    const auto& v = unpackedOf(*r, 0);
+    return s < v.size() ? v[s] : kNull;
 }
 
 const QVariant* DataSet::oldValueOf(const Field& f) const {
     if (f.slot_ < 0 || state_ == DataSetState::Insert) return nullptr;
+    const auto s = static_cast<size_t>(f.slot_);
+    // A calculation over values of their own (the edit buffer, a record being read).
+    if (calcVals_ && !(calcRow_ && calcRow_->orig)) return s < calcVals_->size() ? &(*calcVals_)[s] : nullptr;
     Row* r = calcRow_ ? calcRow_ : currentRow();
     if (!r) return nullptr;
-    const auto s = static_cast<size_t>(f.slot_);
     if (r->orig && state_ != DataSetState::Edit) return s < r->orig->size() ? &(*r->orig)[s] : nullptr;
-    return s < r->v.size() ? &r->v[s] : nullptr;
+    const auto& v = unpackedOf(*r, calcRow_ ? 1 : 0);
+    return s < v.size() ? &v[s] : nullptr;
 }
 
 void DataSet::storeValue(Field& f, const QVariant& v) {
     if (f.slot_ < 0) throw Error(QStringLiteral("%1 alanı açık bir veri kümesine bağlı değil.").arg(f.name()));
     const auto s = static_cast<size_t>(f.slot_);
-    if (calcRow_ && state_ == DataSetState::CalcFields) {
+    if (calcVals_ && state_ == DataSetState::CalcFields) {
         if (f.kind() == FieldKind::Data) {
             throw Error(QStringLiteral("Hesaplama sırasında veri alanı değiştirilemez: %1").arg(f.name()));
         }
-        calcRow_->v[s] = f.convert(v);
+        (*calcVals_)[s] = f.convert(v);
         return;
     }
     if (!(state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)) {
@@ -156,12 +182,7 @@ void DataSet::storeValue(Field& f, const QVariant& v) {
     modified_ = true;
     if (f.onChange) f.onChange(f);
     // Calculated fields follow the edit buffer.
-    if (onCalcFields || hasCalcFields_) {
-        Row tmp;
-        tmp.v.swap(buf_);
-        calculate(tmp);
-        buf_.swap(tmp.v);
-    }
+    calculate(buf_);
     notifyRecordChanged(&f);
 }
 
@@ -169,33 +190,46 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const {
     if (row < 0 || row >= static_cast<int>(view_.size())) return {};
     const Field& f = field(fieldIndex);
     if (f.slot_ < 0) return {};
-    return view_[static_cast<size_t>(row)]->v[static_cast<size_t>(f.slot_)];
+    return view_[static_cast<size_t>(row)]->values.value(f.slot_);
 }
 
 void DataSet::withRow(int row, const std::function<void()>& fn) {
     if (row < 0 || row >= static_cast<int>(view_.size())) return;
     Row* keep = calcRow_;
+    std::vector<QVariant>* keepVals = calcVals_;
     calcRow_ = view_[static_cast<size_t>(row)];
+    calcVals_ = nullptr;
     try {
         fn();
     } catch (...) {
         calcRow_ = keep;
+        calcVals_ = keepVals;
         throw;
     }
     calcRow_ = keep;
+    calcVals_ = keepVals;
 }
 
 void DataSet::calculate(Row& r) {
     if (!onCalcFields && !hasCalcFields_) return;
+    std::vector<QVariant> values = valuesOf(r);
+    calculate(values, &r);
+    store(r, values);
+}
+
+void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
+    if (!onCalcFields && !hasCalcFields_) return;
     Row* keepRow = calcRow_;
+    std::vector<QVariant>* keepVals = calcVals_;
     const DataSetState keepState = state_;
-    calcRow_ = &r;
+    calcRow_ = row;
+    calcVals_ = &values;
     state_ = DataSetState::CalcFields;
     try {
         for (const auto& f : fields_) {
             if (f->kind() == FieldKind::Data) continue;
             auto s = static_cast<size_t>(f->slot_);
-            r.v[s] = QVariant();
+            values[s] = QVariant();
             if (f->kind() == FieldKind::Lookup && f->lookupDataSet && f->lookupDataSet->active()) {
                 QVariantList keys;
                 bool anyNull = false;
@@ -203,16 +237,18 @@ void DataSet::calculate(Row& r) {
                     keys << k->value();
                     anyNull = anyNull || keys.back().isNull();
                 }
-                if (!anyNull) r.v[s] = f->lookupDataSet->lookup(f->lookupKeyFields, keys, f->lookupResultField);
+                if (!anyNull) values[s] = f->lookupDataSet->lookup(f->lookupKeyFields, keys, f->lookupResultField);
             }
         }
         if (onCalcFields) onCalcFields(*this);
     } catch (...) {
         calcRow_ = keepRow;
+        calcVals_ = keepVals;
         state_ = keepState;
         throw;
     }
     calcRow_ = keepRow;
+    calcVals_ = keepVals;
     state_ = keepState;
 }
 
@@ -314,24 +350,40 @@ void DataSet::resetPosition() {
     eof_ = view_.empty();
 }
 
-DataSet::Row& DataSet::newFetchedRow() {
-    auto r = std::make_unique<Row>();
-    r->v.resize(static_cast<size_t>(slots_));
-    r->id = nextId_++;
-    rows_.push_back(std::move(r));
-    return *rows_.back();
+RecordPacker& DataSet::packer() {
+    packer_.begin(slots_);
+    return packer_;
 }
 
-void DataSet::addFetchedRow(Row& r) {
-    calculate(r);
-    if (accepts(r)) view_.push_back(&r);
+void DataSet::addFetchedRow() {
+    auto r = std::make_unique<Row>();
+    packer_.finish(r->values);
+    r->id = nextId_++;
+    rows_.push_back(std::move(r));
+    Row& row = *rows_.back();
+    calculate(row);
+    if (accepts(row)) view_.push_back(&row);
+}
+
+void DataSet::addFetchedRow(const std::vector<QVariant>& values) {
+    RecordPacker& p = packer();
+    for (size_t i = 0; i < values.size() && i < static_cast<size_t>(slots_); ++i)
+        p.setVariant(static_cast<int>(i), values[i]);
+    addFetchedRow();
+}
+
+void DataSet::reserveRows(size_t n) {
+    rows_.reserve(rows_.size() + n);
+    view_.reserve(view_.size() + n);
 }
 
 bool DataSet::accepts(Row& r) {
     if (!filtered_) return true;
     if (!filterExpr_ && !onFilterRecord) return true;
     Row* keep = calcRow_;
+    std::vector<QVariant>* keepVals = calcVals_;
     calcRow_ = &r;
+    calcVals_ = nullptr;
     bool ok = true;
     try {
         if (filterExpr_)
@@ -339,9 +391,11 @@ bool DataSet::accepts(Row& r) {
         if (ok && onFilterRecord) onFilterRecord(*this, ok);
     } catch (...) {
         calcRow_ = keep;
+        calcVals_ = keepVals;
         throw;
     }
     calcRow_ = keep;
+    calcVals_ = keepVals;
     return ok;
 }
 
@@ -594,7 +648,7 @@ void DataSet::gotoBookmark(const Bookmark& b) {
 
 bool DataSet::matches(Row& r, const std::vector<Field*>& fs, const QVariantList& vals, LocateOptions o) {
     for (size_t i = 0; i < fs.size(); ++i) {
-        const QVariant& v = r.v[static_cast<size_t>(fs[i]->slot_)];
+        const QVariant v = r.values.value(fs[i]->slot_);
         const QVariant& w = vals[static_cast<int>(i)];
         if (v.isNull() || w.isNull()) {
             if (v.isNull() != w.isNull()) return false;
@@ -654,9 +708,9 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
     if (pos < 0) return {};
     Row* r = view_[static_cast<size_t>(pos)];
     auto rs = fieldList(resultFields);
-    if (rs.size() == 1) return r->v[static_cast<size_t>(rs[0]->slot_)];
+    if (rs.size() == 1) return r->values.value(rs[0]->slot_);
     QVariantList out;
-    for (Field* f : rs) out << r->v[static_cast<size_t>(f->slot_)];
+    for (Field* f : rs) out << r->values.value(f->slot_);
     return out;
 }
 
@@ -673,10 +727,7 @@ void DataSet::beginInsert(bool append) {
     setState(DataSetState::Insert);
     try {
         if (onNewRecord) onNewRecord(*this);
-        Row tmp;
-        tmp.v.swap(buf_);
-        calculate(tmp);
-        buf_.swap(tmp.v);
+        calculate(buf_);
     } catch (...) {
         // An abort in onNewRecord leaves the dataset as it was.
         buf_.clear();
@@ -703,7 +754,7 @@ void DataSet::edit() {
         return;
     }
     if (beforeEdit) beforeEdit(*this);
-    buf_ = currentRow()->v;
+    buf_ = valuesOf(*currentRow());
     modified_ = false;
     setState(DataSetState::Edit);
     notifyRecordChanged(nullptr);
@@ -739,32 +790,32 @@ void DataSet::post() {
     for (;;) {
         try {
             if (inserting) {
+                std::vector<QVariant> values = buf_;
+                if (!cached_) doPostRecord(values, nullptr);
                 auto r = std::make_unique<Row>();
-                r->v = buf_;
                 r->id = nextId_++;
                 if (cached_) r->status = UpdateStatus::Inserted;
-                else doPostRecord(*r, nullptr);
                 Row* p = r.get();
+                calculate(values, p);
+                store(*p, values);
                 rows_.push_back(std::move(r));
-                calculate(*p);
                 placeInView(p, insertPos_);
             } else {
                 Row* r = currentRow();
                 if (cached_) {
                     if (r->status == UpdateStatus::Unmodified) {
-                        r->orig = std::make_unique<std::vector<QVariant>>(r->v);
+                        r->orig = std::make_unique<std::vector<QVariant>>(valuesOf(*r));
                         r->status = UpdateStatus::Modified;
                     }
                 } else {
                     std::vector<QVariant> newValues = buf_;
-                    Row tmp;
-                    tmp.v = newValues;
-                    tmp.id = r->id;
-                    doPostRecord(tmp, &r->v);
-                    buf_ = tmp.v;
+                    const std::vector<QVariant> old = valuesOf(*r);
+                    doPostRecord(newValues, &old);
+                    buf_ = newValues;
                 }
-                r->v = buf_;
-                calculate(*r);
+                std::vector<QVariant> values = buf_;
+                calculate(values, r);
+                store(*r, values);
                 if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) {
                     sortView();
                     cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), r) - view_.begin());
@@ -833,12 +884,13 @@ void DataSet::remove() {
                 if (r->status == UpdateStatus::Inserted) {
                     // Never written: forget it.
                 } else {
-                    if (!r->orig) r->orig = std::make_unique<std::vector<QVariant>>(r->v);
+                    if (!r->orig) r->orig = std::make_unique<std::vector<QVariant>>(valuesOf(*r));
                     r->status = UpdateStatus::Deleted;
                     deletedRows_.push_back(r);
                 }
             } else {
-                doDeleteRecord(*r);
+                const std::vector<QVariant> values = valuesOf(*r);
+                doDeleteRecord(values);
             }
             break;
         } catch (const Error& e) {
@@ -999,14 +1051,27 @@ void DataSet::sortView() {
         desc.push_back(d.descending || one);
     }
     const bool ci = d.caseInsensitive;
-    std::stable_sort(view_.begin(), view_.end(), [&](Row* a, Row* b) {
+    // The sort keys are unpacked once per record.
+    struct Keyed {
+        Row* row;
+        std::vector<QVariant> keys;
+    };
+    std::vector<Keyed> items;
+    items.reserve(view_.size());
+    for (Row* r : view_) {
+        Keyed k{r, {}};
+        k.keys.reserve(fs.size());
+        for (Field* f : fs) k.keys.push_back(r->values.value(f->slot_));
+        items.push_back(std::move(k));
+    }
+    std::stable_sort(items.begin(), items.end(), [&](const Keyed& a, const Keyed& b) {
         for (size_t i = 0; i < fs.size(); ++i) {
-            auto s = static_cast<size_t>(fs[i]->slot_);
-            int c = compareValues(a->v[s], b->v[s], ci);
+            int c = compareValues(a.keys[i], b.keys[i], ci);
             if (c != 0) return desc[i] ? c > 0 : c < 0;
         }
         return false;
     });
+    for (size_t i = 0; i < items.size(); ++i) view_[i] = items[i].row;
 }
 
 // ---------------------------------------------------------------- controls
@@ -1060,7 +1125,7 @@ void DataSet::cancelUpdates() {
             continue;
         }
         if (r.orig) {
-            r.v = *r.orig;
+            store(r, *r.orig);
             r.orig.reset();
         }
         r.status = UpdateStatus::Unmodified;

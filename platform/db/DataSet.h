@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Field.h"
+#include "platform/db/PackedRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -207,7 +208,7 @@ public:
 
 protected:
     struct Row {
-        std::vector<QVariant> v;
+        PackedRecord values;  // read with DataSet::valuesOf(), written with DataSet::store()
         quint64 id = 0;
         UpdateStatus status = UpdateStatus::Unmodified;
         std::unique_ptr<std::vector<QVariant>> orig;  // stored values while a cached change is pending
@@ -219,9 +220,13 @@ protected:
     virtual void doClose() {}
     // Reads up to n more rows (n < 0: all) with addFetchedRow(); returns false at the end.
     virtual bool fetchRows(int n) { (void)n; return false; }
-    // Stores an edited or inserted record; old is null for an insert.
-    virtual void doPostRecord(Row& row, const std::vector<QVariant>* old) { (void)row; (void)old; }
-    virtual void doDeleteRecord(Row& row) { (void)row; }
+    // Stores an edited or inserted record (values written back, such as keys the
+    // table filled, are kept); old is null for an insert.
+    virtual void doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) {
+        (void)values;
+        (void)old;
+    }
+    virtual void doDeleteRecord(const std::vector<QVariant>& values) { (void)values; }
     // Re-reads the data for refresh(); default: recalculates.
     virtual void doRefresh();
     // Before-open and after-open steps; derived classes add to them.
@@ -235,9 +240,18 @@ protected:
     virtual void doAfterScroll();
     virtual void masterChanged() {}
 
-    // A new row of nslots() values, placed at the end of rows_ and view_ (filter applied).
-    Row& newFetchedRow();
-    void addFetchedRow(Row& r);
+    // A fetched record: packer() begins it with nslots() null values; derived
+    // datasets set its values and add it with addFetchedRow() (at the end of rows_
+    // and view_, filter applied), or give a whole record to addFetchedRow(values).
+    RecordPacker& packer();
+    void addFetchedRow();
+    void addFetchedRow(const std::vector<QVariant>& values);
+    // Grows the row store ahead of a fetch of about n more rows.
+    void reserveRows(size_t n);
+    // The values of a stored record (valid until the next call for another record).
+    const std::vector<QVariant>& valuesOf(const Row& r) const;
+    // Replaces a stored record's values.
+    void store(Row& r, const std::vector<QVariant>& values);
     void setAllFetched(bool f) { allFetched_ = f; }
     int nslots() const { return slots_; }
     // Assigns buffer slots to fields; called by open.
@@ -249,6 +263,10 @@ protected:
     // Changes the state and tells the data sources.
     void setState(DataSetState s);
     void notifyDataSetChanged();
+    // Runs the calculated and lookup fields over a record's values; row is the
+    // stored record they belong to, if any.
+    void calculate(std::vector<QVariant>& values, Row* row = nullptr);
+    // As above for a stored record.
     void calculate(Row& r);
     Row* currentRow() const;
     bool fieldsCreatedOnOpen_ = false;  // default fields, dropped on close
@@ -295,6 +313,17 @@ private:
     DataSetState state_ = DataSetState::Inactive;
     std::vector<QVariant> buf_;      // edit buffer
     Row* calcRow_ = nullptr;         // active record override (calculation, withRow)
+    std::vector<QVariant>* calcVals_ = nullptr;  // its values while a calculation runs
+    RecordPacker packer_;
+    // Unpacked values of two stored records: the current one and another (withRow,
+    // filter); each is valid while its record id and the store stamp hold.
+    struct Unpacked {
+        std::vector<QVariant> values;
+        quint64 id = 0, stamp = 0;
+    };
+    mutable Unpacked unpacked_[2];
+    quint64 stamp_ = 1;  // changes whenever a stored record is written
+    const std::vector<QVariant>& unpackedOf(const Row& r, int which) const;
     int insertPos_ = -1;             // view position of the record being inserted
     bool modified_ = false;
     bool cached_ = false;

@@ -169,9 +169,9 @@ void SqlQuery::doOpen() {
         }
     } else {
         // A procedure call with outputs gives one row.
-        Row& r = newFetchedRow();
-        for (const ColumnMap& m : colMap_) r.v[static_cast<size_t>(m.slot)] = s.value(m.column);
-        addFetchedRow(r);
+        RecordPacker& p = packer();
+        for (const ColumnMap& m : colMap_) p.setVariant(m.slot, s.value(m.column));
+        addFetchedRow();
         setAllFetched(true);
     }
 }
@@ -179,19 +179,23 @@ void SqlQuery::doOpen() {
 bool SqlQuery::fetchRows(int n) {
     if (!cursorOpen_) return false;
     Statement& s = *stmt_;
+    if (n > 0) reserveRows(static_cast<size_t>(n));
     for (int i = 0; n < 0 || i < n; ++i) {
         if (!s.fetch()) {
             cursorOpen_ = false;
             transaction().removeClient(this);
             return false;
         }
-        Row& r = newFetchedRow();
+        // Columns of the fields' own types go straight into the record; others
+        // are converted to them.
+        RecordPacker& p = packer();
         for (const ColumnMap& m : colMap_) {
+            if (s.pack(m.column, m.type, p, m.slot)) continue;
             QVariant v = s.value(m.column);
             if (!v.isNull() && v.metaType().id() != m.type) v = m.field->convert(v);
-            r.v[static_cast<size_t>(m.slot)] = std::move(v);
+            p.setVariant(m.slot, v);
         }
-        addFetchedRow(r);
+        addFetchedRow();
     }
     return true;
 }
@@ -321,7 +325,7 @@ QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& va
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
-void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* returning,
+void SqlQuery::runWrite(const QString& sql, const QVariantList& values, std::vector<QVariant>* returning,
                         const std::vector<Field*>& returned) {
     lastWrite_ = sql;
     Statement& s = writeStatement(sql);
@@ -329,7 +333,7 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* ret
     s.execute();
     if (returning) {
         for (size_t i = 0; i < returned.size(); ++i)
-            returning->v[static_cast<size_t>(slotOf(*returned[i]))] =
+            (*returning)[static_cast<size_t>(slotOf(*returned[i]))] =
                 returned[i]->convert(s.value(static_cast<int>(i)));
         return;
     }
@@ -339,7 +343,7 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, Row* ret
     }
 }
 
-void SqlQuery::writeInsert(Row& row) {
+void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     checkWritable();
     // Null columns are left out so that column defaults and triggers apply;
     // the statement text is made once per pattern of filled columns.
@@ -347,7 +351,7 @@ void SqlQuery::writeInsert(Row& row) {
     QVariantList values;
     values.reserve(static_cast<qsizetype>(targets_.size()));
     for (size_t i = 0; i < targets_.size(); ++i) {
-        const QVariant& v = row.v[static_cast<size_t>(targets_[i].slot)];
+        const QVariant& v = row[static_cast<size_t>(targets_[i].slot)];
         if (v.isNull()) continue;
         pattern[static_cast<qsizetype>(i)] = '1';
         values << v;
@@ -355,7 +359,7 @@ void SqlQuery::writeInsert(Row& row) {
     // Key columns left empty are filled by the table (triggers): read them back.
     std::vector<Field*> missing;
     for (Field* k : keys_)
-        if (row.v[static_cast<size_t>(slotOf(*k))].isNull()) missing.push_back(k);
+        if (row[static_cast<size_t>(slotOf(*k))].isNull()) missing.push_back(k);
     auto it = insertSql_.find(pattern);
     if (it == insertSql_.end()) {
         QStringList cols, marks;
@@ -377,15 +381,15 @@ void SqlQuery::writeInsert(Row& row) {
     runWrite(it->second, values, missing.empty() ? nullptr : &row, missing);
 }
 
-void SqlQuery::writeUpdate(Row& row, const std::vector<QVariant>& old) {
+void SqlQuery::writeUpdate(const std::vector<QVariant>& row, const std::vector<QVariant>& old) {
     checkWritable();
     QStringList sets;
     QVariantList values;
     for (const Target& t : targets_) {
         const auto slot = static_cast<size_t>(t.slot);
-        if (sameValue(row.v[slot], old[slot])) continue;
+        if (sameValue(row[slot], old[slot])) continue;
         sets << t.column + QStringLiteral(" = ?");
-        values << row.v[slot];
+        values << row[slot];
     }
     if (sets.isEmpty()) return;
     QString sql = QStringLiteral("UPDATE ") + quoteIdentifier(resolvedTable_) + QStringLiteral(" SET ") + sets.join(", ");
@@ -400,12 +404,12 @@ void SqlQuery::writeDelete(const std::vector<QVariant>& old) {
     runWrite(sql, values, nullptr, {});
 }
 
-void SqlQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
-    if (old) writeUpdate(row, *old);
-    else writeInsert(row);
+void SqlQuery::doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) {
+    if (old) writeUpdate(values, *old);
+    else writeInsert(values);
 }
 
-void SqlQuery::doDeleteRecord(Row& row) { writeDelete(row.v); }
+void SqlQuery::doDeleteRecord(const std::vector<QVariant>& values) { writeDelete(values); }
 
 int SqlQuery::applyUpdates(int maxErrors) {
     if (!active()) return 0;
@@ -421,9 +425,16 @@ int SqlQuery::applyUpdates(int maxErrors) {
                                                                      : UpdateKind::Modify;
         for (;;) {
             try {
-                if (kind == UpdateKind::Insert) writeInsert(*r);
-                else if (kind == UpdateKind::Delete) writeDelete(*r->orig);
-                else writeUpdate(*r, *r->orig);
+                if (kind == UpdateKind::Insert) {
+                    std::vector<QVariant> values = valuesOf(*r);
+                    writeInsert(values);
+                    store(*r, values);  // with the keys the table filled
+                } else if (kind == UpdateKind::Delete) {
+                    writeDelete(*r->orig);
+                } else {
+                    const std::vector<QVariant> values = valuesOf(*r);
+                    writeUpdate(values, *r->orig);
+                }
                 break;
             } catch (const Error& e) {
                 ErrorAction a = ErrorAction::Fail;
@@ -438,7 +449,7 @@ int SqlQuery::applyUpdates(int maxErrors) {
                     if (kind == UpdateKind::Insert) {
                         r->status = UpdateStatus::Deleted;  // dropped by commitUpdates
                     } else {
-                        r->v = *r->orig;
+                        store(*r, *r->orig);
                         r->orig.reset();
                         r->status = UpdateStatus::Unmodified;
                         deletedRows_.erase(std::remove(deletedRows_.begin(), deletedRows_.end(), r),

@@ -79,8 +79,8 @@ protected:
     void doOpen() override;
     void doClose() override;
     bool fetchRows(int n) override;
-    void doPostRecord(Row& row, const std::vector<QVariant>* old) override;
-    void doDeleteRecord(Row& row) override;
+    void doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) override;
+    void doDeleteRecord(const std::vector<QVariant>& values) override;
     void doRefresh() override;
     void masterChanged() override;
 
@@ -89,10 +89,10 @@ private:
     void transactionEnding(Transaction& t) override;
     void ensurePrepared();
     void bindParams(Statement& s);
-    void writeInsert(Row& row);
-    void writeUpdate(Row& row, const std::vector<QVariant>& old);
+    void writeInsert(std::vector<QVariant>& row);
+    void writeUpdate(const std::vector<QVariant>& row, const std::vector<QVariant>& old);
     void writeDelete(const std::vector<QVariant>& old);
-    void runWrite(const QString& sql, const QVariantList& values, Row* returning,
+    void runWrite(const QString& sql, const QVariantList& values, std::vector<QVariant>* returning,
                   const std::vector<Field*>& returned);
     QString whereClause(const std::vector<QVariant>& old, QVariantList& values);
     void checkWritable();

@@ -301,13 +301,14 @@ bool SqliteQuery::fetchRows(int n) {
             stmt_.reset();
             return false;
         }
-        Row& r = newFetchedRow();
-        for (auto [slot, col] : colMap_) r.v[static_cast<size_t>(slot)] = stmt_->value(col);
+        std::vector<QVariant>& r = fetched_;
+        r.assign(static_cast<size_t>(nslots()), QVariant());
+        for (auto [slot, col] : colMap_) r[static_cast<size_t>(slot)] = stmt_->value(col);
         // Values arrive as SQLite's storage classes; the fields give them their types.
         for (int k = 0; k < fieldCount(); ++k) {
             Field& f = field(k);
             if (!f.isData()) continue;
-            QVariant& v = r.v[static_cast<size_t>(slotOf(f))];
+            QVariant& v = r[static_cast<size_t>(slotOf(f))];
             if (!v.isNull() && v.metaType() != metaTypeOf(f.dataType())) v = f.convert(v);
         }
         addFetchedRow(r);
@@ -358,7 +359,7 @@ static QString columnOf(const Field& f) {
     return f.origin.isEmpty() ? f.name() : f.origin.section('.', 1);
 }
 
-void SqliteQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
+void SqliteQuery::doPostRecord(std::vector<QVariant>& row, const std::vector<QVariant>* old) {
     const QString t = table();
     if (t.isEmpty()) throw Error(QStringLiteral("Güncellenecek tablo belirlenemedi."), 0, {}, sqlText());
     std::vector<Field*> ks = keys();
@@ -367,7 +368,7 @@ void SqliteQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
     for (int i = 0; i < fieldCount(); ++i) {
         Field& f = field(i);
         if (!f.isData()) continue;
-        const QVariant& v = row.v[static_cast<size_t>(slotOf(f))];
+        const QVariant& v = row[static_cast<size_t>(slotOf(f))];
         if (!old) {
             if (v.isNull()) continue;
             cols << quoteIdentifier(columnOf(f));
@@ -385,8 +386,8 @@ void SqliteQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
                                       : QStringLiteral(" (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")));
         write(sql, values, false);
         // An integer key left empty is the new row id.
-        if (ks.size() == 1 && row.v[static_cast<size_t>(slotOf(*ks[0]))].isNull())
-            row.v[static_cast<size_t>(slotOf(*ks[0]))] = ks[0]->convert(db_->lastInsertId());
+        if (ks.size() == 1 && row[static_cast<size_t>(slotOf(*ks[0]))].isNull())
+            row[static_cast<size_t>(slotOf(*ks[0]))] = ks[0]->convert(db_->lastInsertId());
         return;
     }
     if (cols.isEmpty()) return;
@@ -401,7 +402,7 @@ void SqliteQuery::doPostRecord(Row& row, const std::vector<QVariant>* old) {
           values, true);
 }
 
-void SqliteQuery::doDeleteRecord(Row& row) {
+void SqliteQuery::doDeleteRecord(const std::vector<QVariant>& row) {
     const QString t = table();
     std::vector<Field*> ks = keys();
     if (t.isEmpty() || ks.empty()) throw Error(QStringLiteral("Silinecek kaydın anahtarı yok."), 0, {}, sqlText());
@@ -409,7 +410,7 @@ void SqliteQuery::doDeleteRecord(Row& row) {
     QVariantList values;
     for (Field* k : ks) {
         where << quoteIdentifier(columnOf(*k)) + QStringLiteral(" = ?");
-        values << row.v[static_cast<size_t>(slotOf(*k))];
+        values << row[static_cast<size_t>(slotOf(*k))];
     }
     write(QStringLiteral("DELETE FROM ") + quoteIdentifier(t) + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
           values, true);

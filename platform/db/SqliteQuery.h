@@ -69,8 +69,8 @@ protected:
     void doOpen() override;
     void doClose() override;
     bool fetchRows(int n) override;
-    void doPostRecord(Row& row, const std::vector<QVariant>* old) override;
-    void doDeleteRecord(Row& row) override;
+    void doPostRecord(std::vector<QVariant>& values, const std::vector<QVariant>* old) override;
+    void doDeleteRecord(const std::vector<QVariant>& values) override;
     void doRefresh() override;
 
 private:
@@ -84,6 +84,7 @@ private:
     Params params_;
     std::unique_ptr<SqliteStmt> stmt_;
     std::vector<std::pair<int, int>> colMap_;  // slot, column
+    std::vector<QVariant> fetched_;             // the record being read
 };
 
 // The SQLite column type of a field type ("VARCHAR(40)", "INTEGER" ...).

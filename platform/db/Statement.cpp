@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbApi.h"
+#include "platform/db/PackedRecord.h"
 #include "platform/db/Transaction.h"
 
 #include <ibase.h>
@@ -139,15 +140,27 @@ ISC_TIME encodeTime(const QTime& t) {
     return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
                                   static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
 }
-QDate decodeDate(ISC_DATE d) {
-    unsigned y, m, dd;
-    fb::util()->decodeDate(d, &y, &m, &dd);
-    return QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(dd));
-}
-QTime decodeTime(ISC_TIME t) {
-    unsigned h, m, s, f;
-    fb::util()->decodeTime(t, &h, &m, &s, &f);
-    return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(f / 10));
+// An engine date counts days from 1858-11-17 (Julian day 2400001); a time counts
+// ten-thousandths of a second from midnight. Plain arithmetic: no calendar or
+// time-zone lookup per value.
+constexpr qint64 kEngineDayZero = 2400001;
+qint64 julianDayOf(ISC_DATE d) { return kEngineDayZero + d; }
+int msecsOf(ISC_TIME t) { return static_cast<int>(t / 10); }
+QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(julianDayOf(d)); }
+QTime decodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(msecsOf(t)); }
+
+// A text column's bytes: CHAR without its padding.
+qsizetype textLength(const unsigned char* p, unsigned type, unsigned length, unsigned& offset) {
+    if (type == SQL_VARYING) {
+        unsigned short len;
+        std::memcpy(&len, p, sizeof len);
+        offset = 2;
+        return len;
+    }
+    offset = 0;
+    qsizetype n = length;
+    while (n > 0 && p[n - 1] == ' ') --n;
+    return n;
 }
 
 // How one input value travels: the type that carries it without loss (the
@@ -510,19 +523,14 @@ QVariant Statement::value(int i) const {
         return x;
     };
     switch (s.type) {
-    case SQL_TEXT: {
-        QByteArray b(reinterpret_cast<const char*>(p), s.length);
-        if (s.charSet == kOctets) return b;
-        QString t = QString::fromUtf8(b);
-        while (t.endsWith(' ')) t.chop(1);
-        return t;
-    }
+    case SQL_TEXT:
+        if (s.charSet == kOctets) return QByteArray(reinterpret_cast<const char*>(p), s.length);
+        [[fallthrough]];
     case SQL_VARYING: {
-        unsigned short len;
-        std::memcpy(&len, p, sizeof len);
-        QByteArray b(reinterpret_cast<const char*>(p + 2), len);
-        if (s.charSet == kOctets) return b;
-        return QString::fromUtf8(b);
+        unsigned at;
+        const qsizetype len = textLength(p, s.type, s.length, at);
+        if (s.charSet == kOctets) return QByteArray(reinterpret_cast<const char*>(p + at), len);
+        return QString::fromUtf8(reinterpret_cast<const char*>(p + at), len);
     }
     case SQL_SHORT: { short x; std::memcpy(&x, p, sizeof x); return s.scale < 0 ? num(x) : QVariant(int(x)); }
     case SQL_LONG: { ISC_LONG x; std::memcpy(&x, p, sizeof x); return s.scale < 0 ? num(x) : QVariant(int(x)); }
@@ -543,6 +551,87 @@ QVariant Statement::value(int i) const {
         return readBlob(conn_.handle(), transaction().handle(), id, s.subType == 1, sql_);
     }
     default: return {};
+    }
+}
+
+bool Statement::pack(int i, int metaType, RecordPacker& r, int slot) const {
+    const Message& m = d_->out;
+    const auto ui = static_cast<unsigned>(i);
+    if (ui >= m.items.size()) return false;
+    if (m.null(ui)) {
+        r.setNull(slot);
+        return true;
+    }
+    const auto& s = m.items[ui];
+    const unsigned char* p = m.data(ui);
+    auto scaled = [&](qint64 x) {
+        if (metaType != QMetaType::Double) return false;
+        r.setDouble(slot, static_cast<double>(x) / static_cast<double>(scaleFactor(s.scale)));
+        return true;
+    };
+    switch (s.type) {
+    case SQL_TEXT: case SQL_VARYING: {
+        const bool bytes = s.charSet == kOctets;
+        if (metaType != (bytes ? QMetaType::QByteArray : QMetaType::QString)) return false;
+        unsigned at = 0;
+        qsizetype len = s.length;  // CHAR of octets keeps its padding, as in value()
+        if (!(bytes && s.type == SQL_TEXT)) len = textLength(p, s.type, s.length, at);
+        const char* text = reinterpret_cast<const char*>(p + at);
+        if (bytes) r.setBytes(slot, text, len);
+        else r.setUtf8(slot, text, len);
+        return true;
+    }
+    case SQL_SHORT: case SQL_LONG: {
+        qint64 x;
+        if (s.type == SQL_SHORT) { short v; std::memcpy(&v, p, sizeof v); x = v; }
+        else { ISC_LONG v; std::memcpy(&v, p, sizeof v); x = v; }
+        if (s.scale < 0) return scaled(x);
+        if (metaType != QMetaType::Int) return false;
+        r.setInt(slot, static_cast<qint32>(x));
+        return true;
+    }
+    case SQL_INT64: {
+        qint64 x;
+        std::memcpy(&x, p, sizeof x);
+        if (s.scale < 0) return scaled(x);
+        if (metaType != QMetaType::LongLong) return false;
+        r.setLongLong(slot, x);
+        return true;
+    }
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: {
+        if (metaType != QMetaType::Double) return false;
+        double x;
+        if (s.type == SQL_FLOAT) { float f; std::memcpy(&f, p, sizeof f); x = double(f); }
+        else std::memcpy(&x, p, sizeof x);
+        r.setDouble(slot, x);
+        return true;
+    }
+    case SQL_BOOLEAN:
+        if (metaType != QMetaType::Bool) return false;
+        r.setBool(slot, *p != 0);
+        return true;
+    case SQL_TYPE_DATE: {
+        if (metaType != QMetaType::QDate) return false;
+        ISC_DATE x;
+        std::memcpy(&x, p, sizeof x);
+        r.setDate(slot, julianDayOf(x));
+        return true;
+    }
+    case SQL_TYPE_TIME: {
+        if (metaType != QMetaType::QTime) return false;
+        ISC_TIME x;
+        std::memcpy(&x, p, sizeof x);
+        r.setTime(slot, msecsOf(x));
+        return true;
+    }
+    case SQL_TIMESTAMP: {
+        if (metaType != QMetaType::QDateTime) return false;
+        ISC_TIMESTAMP x;
+        std::memcpy(&x, p, sizeof x);
+        r.setLocalDateTime(slot, julianDayOf(x.timestamp_date), msecsOf(x.timestamp_time));
+        return true;
+    }
+    default: return false;  // blobs are read through value()
     }
 }
 

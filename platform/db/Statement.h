@@ -9,6 +9,7 @@
 namespace db {
 
 class Connection;
+class RecordPacker;
 class Transaction;
 
 // SQL type codes of the engine (sqlda types without the null bit).
@@ -78,6 +79,9 @@ public:
     const ColumnInfo& column(int i) const;
     int columnIndex(const QString& name) const; // by alias, case-insensitive; -1
     QVariant value(int i) const;
+    // Puts the value of column i into a record being packed when value() would
+    // give the type metaType (a QMetaType id); false, and nothing set, otherwise.
+    bool pack(int i, int metaType, RecordPacker& p, int slot) const;
     bool isNull(int i) const;
     // Rows changed by the last execute (asked of the engine on first use).
     qint64 rowsAffected() const;

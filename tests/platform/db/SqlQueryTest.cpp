@@ -5,6 +5,9 @@
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
 
+#include <algorithm>
+#include <ctime>
+
 using namespace db;
 
 namespace {
@@ -122,6 +125,78 @@ TEST_F(QueryTest, InsertAndDeleteWithNullsBlobsTurkishTextAndBigKeys) {
     DB_VERIFY(q.remove());
     EXPECT_EQ(q.lastWriteSql(), "DELETE FROM \"T_CARI\" WHERE \"BLKODU\" = ?");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 2);
+}
+
+// Dates and times are read without a time-zone lookup per value: they show and
+// compare as date-times made from the same date and time, on both sides of the
+// clock changes of a zone with daylight saving, and sort and locate by them.
+TEST_F(QueryTest, DatesAndTimesReadAsLocalTimesAcrossDaylightSaving) {
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray keepTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    struct Case {
+        const char* literal;
+        QDate d;
+        QTime t;
+    };
+    const Case cases[] = {
+        {"2024-03-31 01:59:59.9990", {2024, 3, 31}, {1, 59, 59, 999}},
+        {"2024-03-31 02:30:00", {2024, 3, 31}, {2, 30}},  // in the hour the clock skips
+        {"2024-03-31 03:00:00", {2024, 3, 31}, {3, 0}},
+        {"2024-10-27 02:30:00", {2024, 10, 27}, {2, 30}},  // in the hour that comes twice
+        {"2024-10-27 03:00:00", {2024, 10, 27}, {3, 0}},
+        {"2023-12-31 23:59:59.9999", {2023, 12, 31}, {23, 59, 59, 999}},
+        {"1858-11-17 00:00:00", {1858, 11, 17}, {0, 0}},
+        {"0001-01-01 12:00:00", {1, 1, 1}, {12, 0}},
+        {"9999-12-31 00:00:01", {9999, 12, 31}, {0, 0, 1}},
+    };
+    DB_VERIFY(conn->execute("CREATE TABLE T_ZAMAN (ID INTEGER NOT NULL PRIMARY KEY, ANI TIMESTAMP, GUN DATE, "
+                            "SAAT TIME)"));
+    conn->defaultTransaction().commit();
+    int id = 0;
+    for (const Case& c : cases) {
+        const QString lit = QString::fromLatin1(c.literal);
+        DB_VERIFY(conn->execute(QStringLiteral("INSERT INTO T_ZAMAN VALUES (%1, TIMESTAMP '%2', DATE '%3', TIME '%4')")
+                                    .arg(++id)
+                                    .arg(lit, lit.left(10), lit.mid(11))));
+    }
+    SqlQuery q(*conn);
+    q.setSql("SELECT * FROM T_ZAMAN ORDER BY ID");
+    DB_VERIFY(q.open());
+    Field& ani = q.fieldByName("ANI");
+    std::vector<QDateTime> wants;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.literal);
+        const QDateTime want(c.d, c.t);
+        wants.push_back(want);
+        const QDateTime got = ani.asDateTime();
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(got.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(got.isValid(), want.isValid());
+        EXPECT_EQ(got.toMSecsSinceEpoch(), want.toMSecsSinceEpoch());
+        EXPECT_EQ(got.toString(Qt::ISODateWithMs), want.toString(Qt::ISODateWithMs));
+        EXPECT_EQ(ani.displayText(), ani.formatValue(want, true));
+        EXPECT_EQ(q.fieldByName("GUN").value(), QVariant(c.d));
+        EXPECT_EQ(q.fieldByName("SAAT").value(), QVariant(c.t));
+        q.next();
+    }
+    // Sorted by the field: the order of the date-times themselves.
+    std::vector<int> order(wants.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i) + 1;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return wants[size_t(a - 1)] < wants[size_t(b - 1)]; });
+    q.setIndexFieldNames("ANI");
+    q.first();
+    for (int want : order) {
+        EXPECT_EQ(q.fieldByName("ID").asInteger(), want);
+        q.next();
+    }
+    EXPECT_TRUE(q.locate("ANI", QVariant(wants[3])));
+    EXPECT_EQ(q.fieldByName("ID").asInteger(), 4);
+    q.close();
+    if (hadTz) qputenv("TZ", keepTz);
+    else qunsetenv("TZ");
+    tzset();
 }
 
 TEST_F(QueryTest, FailedPostKeepsInsertAndTransactionUsable) {
