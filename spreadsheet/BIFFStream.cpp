@@ -142,6 +142,7 @@ bool TBIFFStream::loadBlock() {
     if (n <= 0) return false;
     ++blockNum_;
     offset_ = 0;
+    valid_ = int(n);
     blockInProcess_ = true;
     if (encryption_) cipherBlock(raw_.data(), crypt_.data(), quint32(blockNum_), digest_);
     return true;
@@ -149,6 +150,7 @@ bool TBIFFStream::loadBlock() {
 
 bool TBIFFStream::takeRaw(char* out, int n, bool deciphered) {
     for (int i = 0; i < n; ++i) {
+        if (blockInProcess_ && offset_ >= valid_ && valid_ < kBlockSize) return false;
         if (!blockInProcess_ || offset_ >= kBlockSize)
             if (!loadBlock()) return false;
         out[i] = char(deciphered && encryption_ ? crypt_[size_t(offset_)] : raw_[size_t(offset_)]);
@@ -158,14 +160,23 @@ bool TBIFFStream::takeRaw(char* out, int n, bool deciphered) {
 }
 
 bool TBIFFStream::readBIFFRecord() {
+    cutOff_ = false;
+    recordStart_ = blockInProcess_ ? quint32(blockNum_ * kBlockSize + offset_) : 0;
     char h[4];
-    if (!takeRaw(h, 4, false)) return false;
+    if (!takeRaw(h, 1, false)) return false;
+    if (!takeRaw(h + 1, 3, false)) {
+        cutOff_ = true;
+        return false;
+    }
     quint16 num = quint16(uchar(h[0]) | (uchar(h[1]) << 8));
     quint16 len = quint16(uchar(h[2]) | (uchar(h[3]) << 8));
     if (num == 0) return false;
     record_.RecNum = num;
     QByteArray body(len, '\0');
-    if (len && !takeRaw(body.data(), len, !alwaysClear(num))) return false;
+    if (len && !takeRaw(body.data(), len, !alwaysClear(num))) {
+        cutOff_ = true;
+        return false;
+    }
     record_.data() = EasyStream(body);
     return true;
 }

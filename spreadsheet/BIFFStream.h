@@ -55,7 +55,12 @@ public:
     explicit TBIFFStream(TCFileStream* stream);
     TBIFFRecord& record() { return record_; }
     void reset();
+    // False at the end of the records (end of data or the zero padding); also
+    // when the record is cut off by the end of the stream, which recordCutOff() tells.
     bool readBIFFRecord();
+    bool recordCutOff() const { return cutOff_; }
+    // Offset in the stream of the record read last.
+    quint32 recordStart() const { return recordStart_; }
     void writeBIFFRecord();
     void writeBIFFRecordFinal();
     void setBIFF8Encryption(const TMD5Digest& digest);
@@ -78,6 +83,9 @@ private:
     std::array<quint8, kBlockSize> raw_{}, crypt_{}, mask_{};
     qint32 blockNum_ = -1;
     int offset_ = 0;
+    int valid_ = kBlockSize; // bytes of the loaded block that the stream holds
+    bool cutOff_ = false;
+    quint32 recordStart_ = 0;
     bool dirty_ = false;
 };
 

@@ -459,7 +459,7 @@ void TMSOData::addTextObjectData(const QByteArray& b, int, int continueNumber) {
     if (!c) throw EXLSError(EXLS_INVALIDDRAWING);
     if (continueNumber == 1) {
         if (b.isEmpty()) return;
-        c->Text = (b[0] & 1) ? bytesToWide(b.mid(1)) : ansiToWide(b.mid(1));
+        c->Text = (b[0] & 1) ? bytesToWide(b.mid(1)) : QString::fromLatin1(b.mid(1));
     } else if (continueNumber == 2) {
         c->RichFormat = b;
     }
@@ -472,7 +472,7 @@ void TMSOData::addCommentData(const QByteArray& b, int sheetIndex) {
     QString author;
     if (n && b.size() > 10) {
         const bool wide = b[10] & 1;
-        author = wide ? bytesToWide(b.mid(11, 2 * n)) : ansiToWide(b.mid(11, n));
+        author = wide ? bytesToWide(b.mid(11, 2 * n)) : QString::fromLatin1(b.mid(11, n));
     }
     for (auto& s : shapes_) {
         auto* c = dynamic_cast<TMSOShapeComment*>(s.get());

@@ -31,6 +31,7 @@ QString EXLSError::messageOf(TXLSErrorCode code) {
     case EXLS_INVALIDDRAWING: return "Invalid data. Error in drawing stream.";
     case EXLS_INVALIDHLINK: return "Invalid data. Error in hyperlink.";
     case EXLS_ROWLIMIT: return "A sheet can hold at most 65536 rows (row %s is beyond it).";
+    case EXLS_DAMAGEDFILE: return "Invalid data. The file %s is damaged.";
     }
     return {};
 }
@@ -42,6 +43,9 @@ EXLSError EXLSError::fmt(TXLSErrorCode code, const QString& arg) {
     QString m = messageOf(code);
     m.replace("%s", arg);
     return EXLSError(code, m);
+}
+EXLSError EXLSError::withContext(const QString& context) const {
+    return EXLSError(code_, QString::fromStdString(what()) + ' ' + context);
 }
 EXLSError EXLSError::withText(TXLSErrorCode code, const QString& text) {
     return EXLSError(code, messageOf(code) + ' ' + text);

@@ -31,6 +31,7 @@ enum TXLSErrorCode {
     EXLS_INVALIDDRAWING,
     EXLS_INVALIDHLINK,
     EXLS_ROWLIMIT, // a sheet holds more rows than the file format can address
+    EXLS_DAMAGEDFILE, // a file being read is cut off or malformed
 };
 
 // The library's exception: a code and its fixed English message.
@@ -41,6 +42,8 @@ public:
     static EXLSError withText(TXLSErrorCode code, const QString& text);
     TXLSErrorCode code() const { return code_; }
     static QString messageOf(TXLSErrorCode code);
+    // The same error with a text (where it happened) after its message.
+    EXLSError withContext(const QString& context) const;
 
 private:
     EXLSError(TXLSErrorCode code, const QString& message);

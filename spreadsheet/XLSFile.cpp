@@ -1,5 +1,6 @@
 #include "spreadsheet/XLSFile.h"
 
+#include "spreadsheet/XLSReader.h"
 #include "spreadsheet/XLSWriter.h"
 
 namespace xls {
@@ -33,6 +34,27 @@ void TXLSFile::saveToStreamProtected(QIODevice& stream, const QString& password)
     w.OnProgress = OnProgress;
     if (!password.isEmpty()) w.saveToStreamProtected(stream, password);
     else w.saveToStream(stream);
+}
+
+template <class Read>
+void TXLSFile::open(Read read) {
+    TXLSReader r(*this);
+    r.OnProgress = OnProgress;
+    try {
+        read(r);
+    } catch (...) {
+        clear(); // what was read so far is no workbook
+        throw;
+    }
+    dataFromFile_ = true;
+}
+
+void TXLSFile::openProtectedFile(const QString& fileName, const QString& password) {
+    open([&](TXLSReader& r) { r.readFromFile(fileName, password, ReaderOptions); });
+}
+
+void TXLSFile::openProtectedStream(QIODevice* stream, const QString& password) {
+    open([&](TXLSReader& r) { r.readFromStream(stream, password, ReaderOptions); });
 }
 
 void TXLSFile::clear() {

@@ -391,7 +391,7 @@ QString readRecordString(const QByteArray& b, int& at, int count) {
     ++at;
     const int bytes = wide ? 2 * count : count;
     if (at + bytes > b.size()) throw EXLSError(EXLS_INVALIDLINKTABLE);
-    QString s = wide ? bytesToWide(b.mid(at, bytes)) : ansiToWide(b.mid(at, bytes));
+    QString s = wide ? bytesToWide(b.mid(at, bytes)) : QString::fromLatin1(b.mid(at, bytes));
     at += bytes;
     return s;
 }

@@ -311,7 +311,7 @@ std::unique_ptr<TCellValidation> parseDvBody(const QByteArray& body, TPtgParser&
         const bool wide = quint8(body[at]) & 1;
         ++at;
         need(wide ? 2 * n : n);
-        *t = wide ? bytesToWide(body.mid(at, 2 * n)) : ansiToWide(body.mid(at, n));
+        *t = wide ? bytesToWide(body.mid(at, 2 * n)) : QString::fromLatin1(body.mid(at, n));
         at += wide ? 2 * n : n;
         if (*t == QString(QChar(0))) t->clear();
     }

@@ -101,7 +101,7 @@ int TPtgParser::parse(quint16 sheetIndex, int row, const QByteArray& given, quin
                 bool wide = quint8(t[i + 1]) & 1;
                 i += 2;
                 need(i, wide ? 2 * n : n);
-                QString s = wide ? bytesToWide(t.mid(i, 2 * n)) : ansiToWide(t.mid(i, n));
+                QString s = wide ? bytesToWide(t.mid(i, 2 * n)) : QString::fromLatin1(t.mid(i, n));
                 i += wide ? 2 * n : n;
                 stack.push_back('"' + s + '"');
                 break;

@@ -503,6 +503,17 @@ public:
 
     void copyContentFrom(TSheet& source); // sheet copy
 
+    // The used area or a rectangle as an HTML page or separated text (XLSWriterHTML.cpp);
+    // a sheet without cells writes nothing and makes no file.
+    void saveAsHTML(const QString& fileName);
+    void saveToStreamAsHTML(QIODevice& stream);
+    void saveRectAsHTML(const QString& fileName, const TRangeRect& rect);
+    void saveRectToStreamAsHTML(QIODevice& stream, const TRangeRect& rect);
+    void saveAsTXT(const QString& fileName, TTXTFileType type);
+    void saveToStreamAsTXT(QIODevice& stream, TTXTFileType type);
+    void saveRectAsTXT(const QString& fileName, TTXTFileType type, const TRangeRect& rect);
+    void saveRectToStreamAsTXT(QIODevice& stream, TTXTFileType type, const TRangeRect& rect);
+
 private:
     friend class TSheets;
     TWorkbook* wbk_;

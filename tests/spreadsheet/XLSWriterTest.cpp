@@ -26,38 +26,8 @@ protected:
 
 quint16 w16(const QByteArray& b, int at) { return getWord(b, at); }
 
-const QString kTurkish = QString::fromUtf8("Şirket adı: İĞDIR çağrı öğüş ÇĞİÖŞÜ ıi");
-
-// A workbook shaped like the data grid's formatted export.
-void fillExportLike(TXLSFile& f) {
-    TWorkbook& wb = f.workbook();
-    for (int i = 1; i <= 9; ++i) wb.formatStrings().addFormat("0." + QString(i, '0'));
-    TSheet* s = wb.sheets()[0];
-    const QStringList titles{QString::fromUtf8("Ünvan"), "Tutar", "Adet"};
-    for (int c = 0; c < 3; ++c) {
-        TCell* cell = s->cell(0, c);
-        cell->setValue(XLSValue::fromString(titles[c]));
-        cell->setFontBold(true);
-        cell->setFontName("Arial");
-    }
-    for (int r = 1; r <= 5; ++r) {
-        TCell* a = s->cell(r, 0);
-        a->setValue(XLSValue::fromString(kTurkish + QString::number(r)));
-        a->setFontColorRGB(rgbColor(255, 0, 0));
-        TCell* b = s->cell(r, 1);
-        b->setValue(XLSValue::fromDouble(1234.5 * r));
-        b->setFillPattern(xlPatternSolid);
-        b->setFillPatternBGColorRGB(rgbColor(255, 255, 0));
-        b->setFormatStringIndex(2 + 1 + 34); // "0.00": two decimals, as the grid export picks it
-        TCell* c = s->cell(r, 2);
-        c->setValue(XLSValue::fromInt64(r * 10));
-        c->setFormatStringIndex(1);
-    }
-    TRange* m = s->ranges().addFromA1Ref("A8:C9");
-    m->mergeCells();
-    s->cell(7, 0)->setValue(XLSValue::fromString("merged"));
-    s->columns().autoFit();
-}
+using xlstest::fillExportLike;
+using xlstest::kTurkish;
 
 TEST_F(XlsWriterTest, ExportLikeWorkbookReadsBackInXlrd) {
     TXLSFile f;

@@ -4,6 +4,8 @@ Usage: read_xls.py MODE FILE [PASSWORD]
   ole      the compound file's streams (olefile)
   records  the records of the Workbook stream (deciphered with PASSWORD if given)
   xlrd     cells, formats, fonts, widths, merged ranges, links and notes (xlrd)
+  xlwt     FILE is a folder: writes workbooks there with xlwt, then lists every
+           cell of them as xlrd reads it
 Prints one JSON document.
 """
 import hashlib
@@ -144,6 +146,75 @@ def dump_xlrd(data):
     return res
 
 
+def make_xlwt(folder):
+    """Two workbooks of another program: texts with Turkish letters and 8-bit
+    "\u00dd\u00fe\u00f0", numbers, dates, Booleans, formulas, merges, widths,
+    styles, a long text that crosses records; the second in the 1904 date system."""
+    import datetime
+    import os
+    import xlwt
+    out = []
+    for n, in1904 in ((1, False), (2, True)):
+        wb = xlwt.Workbook(encoding="utf-8")
+        wb.dates_1904 = in1904
+        bold = xlwt.easyxf("font: bold on, name Tahoma, colour red; pattern: pattern solid, fore_colour yellow")
+        date = xlwt.easyxf(num_format_str="DD.MM.YYYY")
+        stamp = xlwt.easyxf(num_format_str="DD.MM.YYYY HH:MM:SS")
+        money = xlwt.easyxf(num_format_str="#,##0.00 \"TL\"")
+        s1 = wb.add_sheet("Sayfa %d" % n)
+        s2 = wb.add_sheet("\u00dd\u00fe\u00f0 \u015eube")
+        texts = ["\u00c7a\u011fr\u0131 \u0130\u011eD\u0130R \u00f6\u011f\u00fc\u015f \u0131i",
+                 "\u00dd\u00fe\u00f0", "\u00ff \u00e9t\u00e9", "a\"b,c;d", "", "x" * 300 + "\u011f" * 9000]
+        for r, t in enumerate(texts):
+            s1.write(r, 0, t, bold if r == 0 else xlwt.Style.default_style)
+        for r, v in enumerate([0, 1, -1, 3.25, 1e100, 123456789012.5, -0.001, 2 ** 40]):
+            s1.write(r, 1, v, money if r % 2 else xlwt.Style.default_style)
+        for r, d in enumerate([datetime.date(2026, 12, 16), datetime.date(1904, 1, 2), datetime.date(2000, 2, 29)]):
+            s1.write(r, 2, d, date)
+        s1.write(3, 2, datetime.datetime(2024, 7, 1, 13, 45, 30), stamp)
+        s1.write(0, 3, True)
+        s1.write(1, 3, False)
+        s1.write(0, 4, xlwt.Formula("B1+B2*2"), )
+        s1.write(1, 4, xlwt.Formula("SUM(B1:B4)"))
+        s1.write_merge(10, 11, 0, 2, "birle\u015fik", bold)
+        s1.col(0).width = 9000
+        s1.col(5).width = 300
+        for r in range(20, 60):
+            for c in range(6):
+                s2.write(r, c, r * 10 + c if c % 2 else "h\u00fccre %d/%d" % (r, c))
+        path = os.path.join(folder, "xlwt%d.xls" % n)
+        wb.save(path)
+        book = xlrd.open_workbook(path, formatting_info=True)
+        res = {"file": path, "datemode": book.datemode, "sheets": []}
+        for sh in book.sheets():
+            sj = {"name": sh.name, "cells": [], "merged": [list(m) for m in sh.merged_cells],
+                  "widths": {str(c): i.width for c, i in sh.colinfo_map.items()}}
+            for r in range(sh.nrows):
+                for c in range(sh.ncols):
+                    cell = sh.cell(r, c)
+                    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+                        continue
+                    xf = book.xf_list[cell.xf_index]
+                    font = book.font_list[xf.font_index]
+                    o = {"r": r, "c": c, "bold": font.weight >= 700, "font": font.name,
+                         "format": book.format_map[xf.format_key].format_str}
+                    if cell.ctype == xlrd.XL_CELL_TEXT:
+                        o.update(type="text", value=cell.value)
+                    elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                        o.update(type="bool", value=bool(cell.value))
+                    elif cell.ctype == xlrd.XL_CELL_DATE:
+                        dt = xlrd.xldate_as_datetime(cell.value, book.datemode)
+                        o.update(type="date", value=dt.strftime("%Y-%m-%dT%H:%M:%S"))
+                    else:
+                        o.update(type="number", value=cell.value)
+                    if c == 4 and r < 2:
+                        o.update(type="formula", value=None)
+                    sj["cells"].append(o)
+            res["sheets"].append(sj)
+        out.append(res)
+    return out
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     password = sys.argv[3] if len(sys.argv) > 3 else None
@@ -155,6 +226,8 @@ def main():
         print(json.dumps(records(workbook_stream(path, password))))
     elif mode == "xlrd":
         print(json.dumps(dump_xlrd(workbook_stream(path, password))))
+    elif mode == "xlwt":
+        print(json.dumps(make_xlwt(path)))
 
 
 main()
