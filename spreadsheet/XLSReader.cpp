@@ -368,8 +368,8 @@ QString TXLSReader::continuedChars(int count, bool wide, int& at, bool* anyWide)
         const QByteArray& b = body();
         const int avail = int(b.size()) - at;
         if (avail <= 0 || (wide && avail < 2)) {
-            if (avail > 0) damaged("a text character is split between two records");
             if (!peekContinue()) damaged("a text is longer than its record");
+            if (avail > 0) damaged("a text character is split between two records");
             at = 0;
             if (body().isEmpty()) continue;
             wide = quint8(body()[0]) & 1;
@@ -667,7 +667,7 @@ void TXLSReader::readFormula() {
         const int cce = getWord(b, 20);
         if (22 + cce > b.size()) damaged("the formula is longer than its record");
         formulas_.push_back({sheetIndex_, row, col, getWord(b, 14), b.mid(22, cce)});
-        c->setFormula(QByteArray::number(qint64(formulas_.size() - 1)));
+        c->setFormula(QString::number(formulas_.size() - 1));
     }
 }
 
@@ -853,7 +853,7 @@ void TXLSReader::finish() {
                 rc = -1;
             }
             if (rc == 0) {
-                c->setFormula(wideToAnsi(parser.expression()));
+                c->setFormula(parser.expression());
             } else {
                 if (options_.RaiseErrorOnReadUnknownFormula)
                     throw EXLSError(EXLS_UNKNOWNFORMULA)

@@ -56,6 +56,8 @@ void features(TXLSFile& f, XlsReaderTest& t) {
     s->cell(1, 2)->setFormula("=IF(A1>1,\"büyük\",\"küçük\")");
     s->cell(1, 2)->setValue(XLSValue::fromString(QString::fromUtf8("büyük")));
     s->cell(2, 2)->setFormula("=Liste!A1+1");
+    wb.sheets().add(QString::fromUtf8("Şube"))->cell(0, 0)->setValue(XLSValue::fromInt(4));
+    s->cell(2, 3)->setFormula(QString::fromUtf8("=Şube!A1*2"));
     s->cell(2, 2)->setValue(XLSValue::fromBool(true));
     s->cell(2, 0)->setHyperlink("http://example.com/fiyat?a=1");
     s->cell(3, 0)->setValue(XLSValue::fromDate(QDate(2026, 12, 16)));

@@ -246,7 +246,7 @@ QStringList describe(TWorkbook& wb) {
         rowCols(s.rows(), "row", 5);
         for (int i = 0; i < s.cells().count(); ++i) {
             TCell* c = s.cells().item(i);
-            QString f = QString::fromLatin1(c->formula());
+            QString f = c->formula();
             if (f.startsWith('=')) f = f.mid(1);
             f.replace(QRegularExpression("'([^' ]+)'!"), "\\1!"); // a sheet name quoted or not
             items << QString("cell %1,%2 %3 formula=%4 link=%5/%6 rich=%7 merged=%8 %9")

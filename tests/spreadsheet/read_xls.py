@@ -4,6 +4,8 @@ Usage: read_xls.py MODE FILE [PASSWORD]
   ole      the compound file's streams (olefile)
   records  the records of the Workbook stream (deciphered with PASSWORD if given)
   xlrd     cells, formats, fonts, widths, merged ranges, links and notes (xlrd)
+  html     the table of a saved sheet page (html.parser)
+  csv, tab the rows of saved separated text (csv)
   xlwt     FILE is a folder: writes workbooks there with xlwt, then lists every
            cell of them as xlrd reads it
 Prints one JSON document.
@@ -215,6 +217,63 @@ def make_xlwt(folder):
     return out
 
 
+def dump_html(path):
+    """Cells of the table of a saved sheet page as Python's html.parser reads them."""
+    from html.parser import HTMLParser
+
+    class Page(HTMLParser):
+        def __init__(self):
+            super().__init__(convert_charrefs=True)
+            self.rows, self.cell, self.style, self.in_style, self.table_width = [], None, "", False, None
+
+        def handle_starttag(self, tag, attrs):
+            a = dict(attrs)
+            if tag == "style":
+                self.in_style = True
+            elif tag == "table":
+                self.table_width = a.get("width")
+            elif tag == "tr":
+                self.rows.append([])
+            elif tag == "td":
+                self.cell = {"text": "", "class": a.get("class"), "colspan": a.get("colspan"),
+                             "rowspan": a.get("rowspan"), "width": a.get("width"), "height": a.get("height")}
+                self.rows[-1].append(self.cell)
+            elif tag == "a" and self.cell is not None:
+                self.cell["href"] = a.get("href")
+                self.cell["anchor_attrs"] = len(attrs)
+
+        def handle_endtag(self, tag):
+            if tag == "style":
+                self.in_style = False
+            elif tag == "td":
+                self.cell = None
+
+        def handle_data(self, data):
+            if self.in_style:
+                self.style += data
+            elif self.cell is not None:
+                self.cell["text"] += data
+
+    p = Page()
+    with open(path, encoding="cp1254") as f:
+        p.feed(f.read())
+    p.close()
+    styles = {}
+    for block in p.style.split("}"):
+        if "{" in block:
+            name, body = block.split("{", 1)
+            styles[name.strip().lstrip(".")] = body
+    return {"rows": p.rows, "styles": styles, "table_width": p.table_width}
+
+
+def dump_separated(path, tab):
+    import csv
+    with open(path, encoding="cp1254", newline="") as f:
+        if tab:
+            return [line.split("\t") for line in f.read().split("\r\n")[:-1]]
+        return list(csv.reader(f))
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     password = sys.argv[3] if len(sys.argv) > 3 else None
@@ -226,6 +285,10 @@ def main():
         print(json.dumps(records(workbook_stream(path, password))))
     elif mode == "xlrd":
         print(json.dumps(dump_xlrd(workbook_stream(path, password))))
+    elif mode == "html":
+        print(json.dumps(dump_html(path)))
+    elif mode in ("csv", "tab"):
+        print(json.dumps(dump_separated(path, mode == "tab")))
     elif mode == "xlwt":
         print(json.dumps(make_xlwt(path)))
 
