@@ -397,4 +397,51 @@ TEST_F(XlsReaderTest, FilesOfAnotherProgramReadAsXlrdReadsThem) {
     }
 }
 
+TEST_F(XlsReaderTest, ReadingOptionsLeaveOutWhatTheyName) {
+    TXLSFile a;
+    features(a, *this);
+    a.saveAs(path("options.xls"));
+    TXLSFile b;
+    b.setReadFormulas(false);
+    b.setReadRowFormats(false);
+    b.setReadColumnFormats(false);
+    b.setReadDrawings(false);
+    b.openFile(path("options.xls"));
+    TSheet* s = b.workbook().sheets()[0];
+    EXPECT_EQ(s->cell(0, 2)->value().toDouble(), -10); // the cached result stays
+    EXPECT_TRUE(s->cell(0, 2)->formula().isEmpty());
+    EXPECT_EQ(s->rows().count(), 0);
+    EXPECT_EQ(s->columns().count(), 0);
+    EXPECT_EQ(s->images().count(), 0);
+    EXPECT_EQ(s->cellComments().count(), 0);
+    EXPECT_EQ(s->cell(2, 0)->hyperlink(), "http://example.com/fiyat?a=1");
+}
+
+TEST_F(XlsReaderTest, AFormulaTheReaderCannotTellIsClearedOrRefused) {
+    using xlstest::rec;
+    QByteArray f;
+    for (quint16 v : {0, 0, 0}) putWord(f, v);
+    putDouble(f, 5);
+    putWord(f, 0);
+    putDWord(f, 0);
+    putWord(f, 5);
+    f += QByteArray("\x01\x00\x00\x00\x00", 5); // a shared-formula reference with no shared formula
+    const QString file = path("unknown.xls");
+    xlstest::writeCompound(file, xlstest::workbookStream({rec(0x00E0, xfRecordBody(TXFData()))}, {{rec(0x0006, f)}}));
+    TXLSFile lenient;
+    lenient.openFile(file);
+    EXPECT_EQ(lenient.workbook().sheets()[0]->cell(0, 0)->value().toDouble(), 5);
+    EXPECT_TRUE(lenient.workbook().sheets()[0]->cell(0, 0)->formula().isEmpty());
+    TXLSFile strict;
+    strict.setRaiseErrorOnReadUnknownFormula(true);
+    try {
+        strict.openFile(file);
+        ADD_FAILURE() << "the formula was taken";
+    } catch (const EXLSError& e) {
+        EXPECT_EQ(e.code(), EXLS_UNKNOWNFORMULA);
+        EXPECT_TRUE(QString(e.what()).contains("cell A1")) << e.what();
+    }
+    EXPECT_EQ(strict.workbook().sheets().count(), 0);
+}
+
 } // namespace
