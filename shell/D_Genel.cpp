@@ -2,6 +2,7 @@
 
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
@@ -179,8 +180,9 @@ void OturumLoguYaz(bool Giris) {
     f("ADI").setValue(AktifKullaniciAdi);
     f("SOYADI").setValue(AktifKullaniciSoyadi);
     f("MAKINA_ADI").setValue(QSysInfo::machineHostName());
-    f("TARIHI").setValue(QDate::currentDate());
-    f("SAATI").setValue(QTime::currentTime());
+    const QDateTime now = platform::now(); // one reading: date and time of the same moment
+    f("TARIHI").setValue(now.date());
+    f("SAATI").setValue(now.time());
     if (AktifKullanici == YetkiliKullanici) {
         f("ADI").clear();
         f("SOYADI").clear();

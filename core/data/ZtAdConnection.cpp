@@ -78,8 +78,9 @@ bool TZtAdConnection::WatchdogTick() {
     const QStringList copy = params();
     const QString driver = driverName_;
     std::function<void()> lost = OnServerLost ? OnServerLost : std::function<void()>(&TZtAdConnection::RestartProgram);
-    pool_->start([copy, driver, lost, alive = alive_] {
+    pool_->start([copy, driver, lost, ended = OnCheckEnd, alive = alive_] {
         if (!CheckServer(copy, driver) && *alive) lost();
+        if (ended) ended();
     });
     return true;
 }

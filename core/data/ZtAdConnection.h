@@ -37,6 +37,9 @@ public:
     // What a failed check does: by default start the program anew and end
     // this process at once. Tests replace it.
     std::function<void()> OnServerLost;
+    // Called on the check's thread when a check ends, whatever it found
+    // (tests wait for it).
+    std::function<void()> OnCheckEnd;
 
     // One tick of the watchdog (the timer calls it every 60000 ms); true
     // when a check was started.

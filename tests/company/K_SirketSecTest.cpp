@@ -6,6 +6,7 @@
 #include "core/util/ZtStorage.h"
 #include "platform/db/Field.h"
 #include "tests/support/MesajKaydi.h"
+#include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -93,7 +94,7 @@ protected:
     template <class F, class Fn>
     static void modalda(Fn fn) {
         QTimer::singleShot(0, [fn] {
-            auto* f = qobject_cast<F*>(QApplication::activeModalWidget());
+            auto* f = testmodal::active<F>();
             ASSERT_NE(f, nullptr);
             fn(*f);
         });

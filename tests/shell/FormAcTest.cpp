@@ -2,6 +2,7 @@
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "shell/FormAc.h"
+#include "tests/support/Modal.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QApplication>
@@ -47,13 +48,13 @@ TEST_F(FormAcTest, ModalFormIsShownThenFreedWithItsVariableCleared) {
     QWidget* var = nullptr;
     QPointer<QWidget> seen;
     bool wasVisible = false;
+    QWidget* modal = nullptr;
     QTimer::singleShot(0, [&] {
-        seen = QApplication::activeModalWidget();
+        seen = modal = QApplication::activeModalWidget();
         wasVisible = seen && seen->isVisible();
-        if (var) {
-            EXPECT_EQ(var, seen.data());
-        }
-        if (seen) static_cast<QDialog*>(seen.data())->reject();
+        const QWidget* held = var;
+        testmodal::closeActive();
+        EXPECT_EQ(held, modal);
     });
     FormAc<ListeF>(var);
     EXPECT_TRUE(wasVisible);

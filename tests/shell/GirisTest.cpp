@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "shell/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
+#include "tests/support/Modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,8 +169,14 @@ TEST_F(GirisTest, ClientModeChecksItsFieldsAndRefusesTheAdministrator) {
     f.EditPass->clear();
     yaz(f.EditPass, QStringLiteral("a b"));
     EXPECT_EQ(f.EditPass->text(), QStringLiteral("ab"));
+    // Enter in the user name moves on to the password: with the window active
+    // and the focus where the user types.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.EditUser->setFocus();
+    ASSERT_TRUE(f.EditUser->hasFocus());
     QTest::keyClick(f.EditUser, Qt::Key_Return);
-    EXPECT_TRUE(f.EditPass->hasFocus() || !f.isActiveWindow());
+    EXPECT_TRUE(f.EditPass->hasFocus());
     const struct {
         QString host, klasor, kullanici, beklenen;
     } durumlar[] = {
@@ -192,10 +199,12 @@ TEST_F(GirisTest, CancelClosesAndTheStartUpThenEndsTheProgram) {
     demo();
     baslat();
     QTimer::singleShot(0, [] {
-        ASSERT_NE(K_PasswordF, nullptr);
-        EXPECT_TRUE(K_PasswordF->isModal());
-        EXPECT_FALSE(K_PasswordF->close());
-        QTest::mouseClick(K_PasswordF->ZtSpeedButton4, Qt::LeftButton);
+        auto* f = testmodal::active<TK_PasswordF>();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f, K_PasswordF);
+        EXPECT_TRUE(f->isModal());
+        EXPECT_FALSE(f->close());
+        QTest::mouseClick(f->ZtSpeedButton4, Qt::LeftButton);
     });
     p->Ana->ErtelenmisBaslangic();
     EXPECT_TRUE(GirisKapanabilir);
@@ -287,14 +296,15 @@ TEST_F(GirisTest, StartUpLogsInThroughTheSelectionForm) {
     baslat();
     OturumParcalariniKaydet();
     QTimer::singleShot(0, [] {
-        ASSERT_NE(K_PasswordF, nullptr);
-        K_PasswordF->EditPass->setText(ayarini::VarsayilanADPSW);
+        auto* f = testmodal::active<TK_PasswordF>();
+        ASSERT_NE(f, nullptr);
+        f->EditPass->setText(ayarini::VarsayilanADPSW);
         QTimer::singleShot(0, [] {
-            auto* sec = qobject_cast<TK_SirketSecF*>(QApplication::activeModalWidget());
+            auto* sec = testmodal::active<TK_SirketSecF>();
             ASSERT_NE(sec, nullptr);
             QTest::mouseClick(sec->TamamBtn, Qt::LeftButton);
         });
-        QTest::mouseClick(K_PasswordF->IQGrap1, Qt::LeftButton);
+        QTest::mouseClick(f->IQGrap1, Qt::LeftButton);
     });
     p->Ana->ErtelenmisBaslangic();
     ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();

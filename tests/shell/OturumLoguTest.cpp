@@ -1,6 +1,7 @@
 #include "company/K_PersonelU.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "platform/Clock.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "tests/support/TestDb.h"
@@ -25,6 +26,7 @@ protected:
         g->Lumora_DB.connect();
     }
     void TearDown() override {
+        platform::setClock({});
         g.reset();
         ZtGenel1 = nullptr;
         AktifKullanici.clear();
@@ -52,21 +54,27 @@ protected:
 
 TEST_F(OturumLoguTest, LoginAndLogoutRowsOfAStaffMember) {
     oturum("ali", "Ali", "Şahin");
-    const QTime once = QTime::currentTime().addSecs(-1);
+    // In just before midnight, out just after.
+    const QDateTime giris(QDate(2026, 12, 15), QTime(23, 59, 59)), cikis(QDate(2026, 12, 16), QTime(0, 0, 1));
+    QDateTime saat = giris;
+    platform::setClock([&saat] { return saat; });
     OturumLoguYaz(true);
+    saat = cikis;
     OturumLoguYaz(false);
-    const QTime sonra = QTime::currentTime().addSecs(1);
     auto q = satirlar();
     ASSERT_EQ(q->recordCount(), 2);
-    for (const char* durum : {"1", "0"}) {
-        EXPECT_EQ(v(*q, "DURUM").toString(), QString::fromLatin1(durum));
+    const struct {
+        const char* durum;
+        QDateTime an;
+    } beklenen[] = {{"1", giris}, {"0", cikis}};
+    for (const auto& b : beklenen) {
+        EXPECT_EQ(v(*q, "DURUM").toString(), QString::fromLatin1(b.durum));
         EXPECT_EQ(v(*q, "USERNAME").toString(), QStringLiteral("ali"));
         EXPECT_EQ(v(*q, "ADI").toString(), QStringLiteral("Ali"));
         EXPECT_EQ(v(*q, "SOYADI").toString(), QString::fromUtf8("Şahin"));
         EXPECT_EQ(v(*q, "MAKINA_ADI").toString(), QSysInfo::machineHostName());
-        EXPECT_EQ(v(*q, "TARIHI").toDate(), QDate::currentDate());
-        const QTime saat = v(*q, "SAATI").toTime();
-        EXPECT_TRUE(saat >= once && saat <= sonra) << saat.toString().toStdString();
+        EXPECT_EQ(v(*q, "TARIHI").toDate(), b.an.date());
+        EXPECT_EQ(v(*q, "SAATI").toTime(), b.an.time());
         q->next();
     }
     // the rows are committed: another connection sees them

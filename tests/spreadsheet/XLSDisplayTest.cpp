@@ -17,7 +17,9 @@ TEST(XlsDisplay, NumbersDatesAndTexts) {
     EXPECT_EQ(displayText(XLSValue::fromDouble(1234.567), 164, "#,##0.00"), "1,234.57");
     EXPECT_EQ(displayText(XLSValue::fromDouble(7), 164, "[Red]0"), "7");
     EXPECT_EQ(displayText(XLSValue::fromString("metin"), 2, {}), "metin");
-    EXPECT_EQ(displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 2, {}), displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 14, {}));
+    // A date shows in the locale's short form, whatever number format the cell has.
+    EXPECT_EQ(displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 2, {}), "5 Mar 2024");
+    EXPECT_EQ(displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 14, {}), "5 Mar 2024");
     EXPECT_EQ(formatClass("General"), "general");
     EXPECT_EQ(formatClass("@"), "text");
     EXPECT_EQ(formatClass("dd.mm.yyyy"), "date");
@@ -30,7 +32,7 @@ TEST(XlsDisplay, TurkishLocaleSeparatorsAndDates) {
     EXPECT_EQ(displayText(XLSValue::fromDouble(1234.5), 164, "#,##0.00"), "1.234,50");
     EXPECT_EQ(displayText(XLSValue::fromDouble(0.5), 2, {}), "0,50");
     const QString d = displayText(XLSValue::fromDate(QDate(2024, 3, 5)), 14, {});
-    EXPECT_TRUE(d.contains("05.03") || d.contains("5.03")) << d.toStdString();
+    EXPECT_EQ(d, "5.03.2024");
     EXPECT_EQ(displayText(XLSValue::fromDateSerial(45356.5), 20, {}), "12:00");
     QLocale::setDefault(QLocale::c());
 }

@@ -27,4 +27,12 @@ template <class T> T* active() {
     return t;
 }
 
+// Whether w is the modal window now open; when it is not, whatever is open
+// is closed.
+inline bool is(const QWidget* w) {
+    if (w && QApplication::activeModalWidget() == w) return true;
+    closeActive();
+    return false;
+}
+
 } // namespace testmodal

@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextStream>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace ztfiltre {
 
@@ -71,6 +75,71 @@ const char* templateOf(TFilterType t) {
 
 bool isLikeType(TFilterType t) { return t == ftLike1 || t == ftNotLike1 || t == ftLike2 || t == ftNotLike2; }
 
+// The wildcard lists turned into one pass over a value: at each place the
+// longest entry found there is replaced (of equal entries, the earlier one's
+// replacement). Built again when a list changes: a changed list no longer
+// shares its data with the copy kept here.
+struct Rules {
+    QHash<QChar, std::vector<qsizetype>> lengths; // by first character: the entries' lengths, longest first
+    QHash<QString, QString> with;                 // entry -> what replaces it
+};
+
+struct WildcardRules {
+    QStringList substitutions, brackets;
+    Rules substitute, bracket;
+};
+
+void addRule(Rules& r, const QString& text, const QString& with) {
+    if (text.isEmpty() || r.with.contains(text)) return;
+    r.with.insert(text, with);
+    std::vector<qsizetype>& l = r.lengths[text[0]];
+    if (std::find(l.begin(), l.end(), text.size()) == l.end()) l.push_back(text.size());
+}
+
+void sortRules(Rules& r) {
+    for (auto& l : r.lengths) std::sort(l.begin(), l.end(), std::greater<>());
+}
+
+const WildcardRules& wildcardRules() {
+    static WildcardRules w;
+    static bool built = false;
+    const QStringList& s = SubstitutionList();
+    const QStringList& b = BracketList();
+    if (built && s.constData() == w.substitutions.constData() && s.size() == w.substitutions.size() &&
+        b.constData() == w.brackets.constData() && b.size() == w.brackets.size())
+        return w;
+    w = WildcardRules{s, b, {}, {}};
+    for (const QString& e : s) addRule(w.substitute, e, QStringLiteral("_"));
+    for (const QString& line : b)
+        for (const QString& e : line.split(QLatin1Char(','))) addRule(w.bracket, e, QLatin1Char('[') + line + QLatin1Char(']'));
+    sortRules(w.substitute);
+    sortRules(w.bracket);
+    built = true;
+    return w;
+}
+
+QString applyRules(const Rules& r, const QString& v) {
+    if (r.with.isEmpty()) return v;
+    QString out;
+    out.reserve(v.size());
+    for (qsizetype i = 0; i < v.size();) {
+        const auto it = r.lengths.constFind(v[i]);
+        qsizetype taken = 0;
+        if (it != r.lengths.cend())
+            for (const qsizetype n : *it) {
+                if (i + n > v.size()) continue;
+                const auto hit = r.with.constFind(v.mid(i, n));
+                if (hit == r.with.cend()) continue;
+                out += *hit;
+                taken = n;
+                break;
+            }
+        if (taken) i += taken;
+        else out += v[i++];
+    }
+    return out;
+}
+
 // Optional minus sign, digits, at most one decimal point.
 bool readsAsNumber(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -107,17 +176,9 @@ QString FilterJoiner(TFilterType Type) {
 }
 
 QString ApplyFilterTemplate(const FilterCondition& Cond, const QString& Piece) {
-    QString v = Piece;
-    for (const QString& s : SubstitutionList())
-        if (!s.isEmpty()) v.replace(s, QStringLiteral("_"));
-    if (Cond.DatabaseType == 1 && isLikeType(Cond.FilterType)) {
-        const QStringList& br = BracketList();
-        for (int i = 0; i < br.size(); ++i)
-            for (const QString& s : br[i].split(QLatin1Char(',')))
-                if (!s.isEmpty()) v.replace(s, QStringLiteral("[%1]").arg(i));
-        for (int i = 0; i < br.size(); ++i)
-            v.replace(QStringLiteral("[%1]").arg(i), QLatin1Char('[') + br[i] + QLatin1Char(']'));
-    }
+    const WildcardRules& w = wildcardRules();
+    QString v = applyRules(w.substitute, Piece);
+    if (Cond.DatabaseType == 1 && isLikeType(Cond.FilterType)) v = applyRules(w.bracket, v);
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
     QString t = QString::fromLatin1(templateOf(Cond.FilterType));
     t.replace(QStringLiteral("[|v1|]"), Cond.FieldName);

@@ -5,10 +5,8 @@
 #include "tests/core/data/DebugReader.h"
 #include "tests/support/AdDbTest.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QHostInfo>
-#include <QThread>
+#include <QSemaphore>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -212,32 +210,32 @@ struct SilentPort {
 };
 
 TEST(WatchdogEnd, ACheckStillRunningWhenTheConnectionGoesNeitherBlocksNorActs) {
-    const QString host = QHostInfo::localHostName();
-    if (host.isEmpty() || QHostInfo::fromName(host).addresses().isEmpty() || TZtAdConnection::IsLocalServer(host))
-        GTEST_SKIP() << "the host name does not resolve to this machine";
+    // 127.0.0.1 written in octal: this machine, and a remote server to the watchdog.
+    const QString host = QStringLiteral("0177.0.0.1");
+    ASSERT_FALSE(TZtAdConnection::IsLocalServer(host));
     QTemporaryDir d;
     auto fresh = testdb::connectFresh(schema::DbKind::Year, d.path());
     const QString path = fresh->param("Database");
     fresh->disconnect();
     std::atomic<int> lost{0};
+    QSemaphore ended;
     auto silent = std::make_unique<SilentPort>();
-    QElapsedTimer t;
     {
         TZtAdConnection c;
         c.setParam("Database", path);
         c.SetConnected(true);
         c.ConnSupply = true;
         c.OnServerLost = [&lost] { ++lost; };
+        c.OnCheckEnd = [&ended] { ended.release(); };
         c.setParam("Server", host);
         c.setParam("Port", QString::number(silent->port));
         EXPECT_TRUE(c.WatchdogTick());
         c.setParam("Server", "");
         c.SetConnected(false);
-        t.start();
-    }
-    EXPECT_LT(t.elapsed(), 1000) << "the hung check does not hold up the end";
+    } // the end of the connection does not wait for the check: the silent port still holds it
+    EXPECT_EQ(ended.available(), 0) << "the check ended before the port let it go";
     silent.reset(); // the check now fails, after its connection went
-    QThread::msleep(1500);
+    ended.acquire();
     EXPECT_EQ(lost, 0);
 }
 

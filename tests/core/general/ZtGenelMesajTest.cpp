@@ -3,6 +3,7 @@
 #include "core/data/ZtTempData.h"
 #include "platform/db/Abort.h"
 #include "platform/db/MemDataSet.h"
+#include "tests/support/Modal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,7 +36,7 @@ struct Box {
 // Presses the button captioned `press` on the next message box.
 void answerNextBox(Box& box, const QString& press) {
     QTimer::singleShot(0, [&box, press] {
-        auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* mb = testmodal::active<QMessageBox>();
         if (!mb) return;
         box.shown = true;
         box.title = mb->windowTitle();

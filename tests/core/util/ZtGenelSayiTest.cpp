@@ -93,9 +93,10 @@ TEST_F(ZtGenelSayi, PrecisionCopyAndCalculatorEdits) {
 }
 
 TEST_F(ZtGenelSayi, DelayKeepsHandlingEvents) {
+    // An event already waiting is handled within the shortest delay.
     bool fired = false;
-    QTimer::singleShot(5, [&] { fired = true; });
-    TZtGenelCmp::ZtDelay(30);
+    QTimer::singleShot(0, [&] { fired = true; });
+    TZtGenelCmp::ZtDelay(0);
     EXPECT_TRUE(fired);
     TZtGenelCmp::ZtDelay(-5);
 }

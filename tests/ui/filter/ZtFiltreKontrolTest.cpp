@@ -190,6 +190,19 @@ TEST_F(FiltreDb, SubstitutionListTurnsAnApostropheIntoAWildcard) {
     EXPECT_EQ(keys(sql), QList<int>{3});
 }
 
+TEST(ZtFiltreKontrol, LargeSubstitutionListReplacesWhatItHolds) {
+    QStringList list;
+    for (int i = 0; i < 20000; ++i) list << QStringLiteral("~%1~").arg(i);
+    list << QStringLiteral("'");
+    ztfiltre::SubstitutionList() = list;
+    const ztfiltre::FilterCondition s{"AD", {}, FtString, ftLike2, sutYok, 0};
+    EXPECT_EQ(ztfiltre::ApplyFilterTemplate(s, "a~17~b'c~x~"), "AD LIKE '%a_b_c~x~%'");
+    ztfiltre::SubstitutionList().removeLast();
+    EXPECT_EQ(ztfiltre::ApplyFilterTemplate(s, "a~19999~'"), "AD LIKE '%a_''%'") << "a changed list is taken";
+    ztfiltre::SubstitutionList().clear();
+    EXPECT_EQ(ztfiltre::ApplyFilterTemplate(s, "a~1~"), "AD LIKE '%a~1~%'");
+}
+
 TEST(ZtFiltreKontrol, WildCardListsAreSavedAndLoadedPerLine) {
     QTemporaryDir d;
     ztfiltre::SubstitutionList() = {"'", "\""};

@@ -5,6 +5,7 @@
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtFormMesaj.h"
 #include "core/general/ZtGenel.h"
+#include "tests/support/Modal.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -252,13 +253,19 @@ TEST_F(FormGosterTest, PanelWindowReturnsTheModalResultAndGivesThePanelBack) {
     box->addWidget(before);
     box->addWidget(panel);
     QTimer::singleShot(0, ok, [ok] {
-        EXPECT_EQ(ok->window()->findChild<TZTFormHeader*>()->Title(), QStringLiteral("Seçim"));
+        ASSERT_TRUE(testmodal::is(ok->window()));
+        const auto* header = ok->window()->findChild<TZTFormHeader*>();
+        const QString title = header ? header->Title() : QString();
         ok->click();
+        EXPECT_EQ(title, QStringLiteral("Seçim"));
     });
     EXPECT_EQ(genel.PanelFormGoster(panel, QStringLiteral("Seçim"), true, true, true), int(mrOK));
     EXPECT_EQ(panel->parentWidget(), &owner);
     EXPECT_EQ(box->indexOf(panel), 1);
-    QTimer::singleShot(0, panel, [panel] { QTest::keyClick(panel->window(), Qt::Key_Escape); });
+    QTimer::singleShot(0, panel, [panel] {
+        ASSERT_TRUE(testmodal::is(panel->window()));
+        QTest::keyClick(panel->window(), Qt::Key_Escape);
+    });
     EXPECT_EQ(genel.PanelFormGoster(panel, QStringLiteral("Seçim"), true, false, false), int(mrCancel));
     TZtGenelCmp::FormHeaderOlustur = nullptr;
 }

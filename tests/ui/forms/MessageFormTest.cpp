@@ -1,6 +1,7 @@
 #include "ui/forms/MessageForm.h"
 
 #include "core/general/ZtGenel.h"
+#include "tests/support/Modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,7 +87,7 @@ TEST(MessageFormTest, TheGeneralComponentShowsItForOzelDiyalog) {
     TZtGenelCmp genel;
     QString title;
     QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+        auto* f = testmodal::active<TMessageForm>();
         if (!f) return;
         title = f->windowTitle();
         buttons(*f)[1]->click();

@@ -3,7 +3,6 @@
 #include "tests/support/TestDb.h"
 
 #include <QFile>
-#include <QHostInfo>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -87,10 +86,9 @@ TEST_F(Watchdog, CheckAnswersWhileTheServerRunsAndFailsWhenItStops) {
 }
 
 TEST_F(Watchdog, ATickOnARemoteServerRestartsTheProgramWhenTheServerStopsAnswering) {
-    // The machine's own name has no dot, so it counts as a remote server.
-    const QString host = QHostInfo::localHostName();
-    if (host.isEmpty() || QHostInfo::fromName(host).addresses().isEmpty() || TZtAdConnection::IsLocalServer(host))
-        GTEST_SKIP() << "the host name does not resolve to this machine";
+    // 127.0.0.1 written in octal: this machine, and a remote server to the watchdog.
+    const QString host = QStringLiteral("0177.0.0.1");
+    ASSERT_FALSE(TZtAdConnection::IsLocalServer(host));
     ServerRoute route;
     route.startRoute();
     TZtAdConnection watched;
