@@ -113,14 +113,14 @@ long fetchDirect() {
 }
 
 // The dataset opened on the table with all its rows read; `hold` runs while it holds them.
-long fetchDataSet(const std::function<void()>& hold = {}) {
+long fetchDataSet(const std::function<void(db::SqlQuery&)>& hold = {}) {
     db::Connection& c = connection();
     db::Transaction tr(c);
     db::SqlQuery q(c, &tr);
     q.setSql("SELECT * FROM BENCH_F");
     q.open();
     const long rows = q.recordCount();
-    if (hold) hold();
+    if (hold) hold(q);
     q.close();
     tr.commit();
     return rows;
@@ -215,6 +215,30 @@ void BM_Fetch(benchmark::State& state) {
     }
 }
 
+// Not a goal, shown beside it: the dataset also reads every value it holds once
+// (as a grid or a report would), against the same direct fetch.
+void BM_FetchAndReadAll(benchmark::State& state) {
+    auto readAll = [&] {
+        double sum = 0;
+        qsizetype chars = 0;
+        const long n = fetchDataSet([&](db::SqlQuery& q) {
+            for (int r = 0; r < q.fetchedCount(); ++r)
+                for (int f = 0; f < q.fieldCount(); ++f) {
+                    const QVariant v = q.valueAt(r, f);
+                    if (v.metaType().id() == QMetaType::QString) chars += v.toString().size();
+                    else sum += v.toDouble();
+                }
+        });
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+        if (n != kFetchRows) state.SkipWithError("wrong row count");
+    };
+    for (auto _ : state) {
+        bench::Rounds r = bench::compare([&] { fetchDirect(); }, readAll, bench::roundCount(5));
+        bench::report(state, "fetch_and_read_all", r);
+    }
+}
+
 void BM_Insert(benchmark::State& state) {
     for (auto _ : state) bench::report(state, "insert", bench::compare(insertDirect, insertDataSet, bench::roundCount(7)));
 }
@@ -227,6 +251,7 @@ void BM_FetchPeakMemory(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Fetch)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FetchAndReadAll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FetchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

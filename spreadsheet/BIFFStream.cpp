@@ -3,6 +3,7 @@
 #include "spreadsheet/CFile.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <openssl/evp.h>
 #include <cstring>
 
@@ -224,8 +225,21 @@ void TBIFFStream::writeBIFFRecord() {
     putByte(quint8(record_.RecNum >> 8), true);
     putByte(quint8(len & 0xFF), true);
     putByte(quint8(len >> 8), true);
+    if (!encryption_) {
+        // Unenciphered: the body goes into the blocks as it is.
+        for (int i = 0; i < len;) {
+            const int n = std::min(len - i, kBlockSize - offset_);
+            std::memcpy(raw_.data() + offset_, body.constData() + i, size_t(n));
+            std::memset(mask_.data() + offset_, 1, size_t(n));
+            offset_ += n;
+            i += n;
+            dirty_ = true;
+            if (offset_ == kBlockSize) flushBlock();
+        }
+        return;
+    }
     for (int i = 0; i < len; ++i) {
-        bool clear = !encryption_ || alwaysClear(record_.RecNum) || (record_.RecNum == 133 && i < 4);
+        bool clear = alwaysClear(record_.RecNum) || (record_.RecNum == 133 && i < 4);
         putByte(quint8(body[i]), clear);
     }
 }

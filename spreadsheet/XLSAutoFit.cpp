@@ -3,6 +3,8 @@
 #include "spreadsheet/XLSWorkbook.h"
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 namespace xls {
 
@@ -16,13 +18,30 @@ void TColumns::autoFit(int leftColumn, int rightColumn, int topRow, int bottomRo
     }
     TCells& cells = sheet_->cells();
     TWorkbook& wbk = *sheet_->workbook();
+    // What a look (XF) gives its cells, found once per look; texts measured once per font.
+    struct Look {
+        TXFData x;
+        TNumberFormat format;
+        units::TextMeasure* measure;
+    };
+    std::unordered_map<int, Look> looks;
+    std::unordered_map<int, std::unique_ptr<units::TextMeasure>> measures;
     for (int i = 0; i < cells.count(); ++i) {
         TCell* cell = cells.item(i);
         const int c = cell->col(), r = cell->row();
         if (c < leftColumn || c > rightColumn || r < topRow || r > bottomRow) continue;
-        const TXFData x = cell->xf();
-        int w = rich::richTextWidth(cell->valueAsString(), x.Rotation, cell->richFormat(), wbk.fontTable(),
-                                    wbk.palette(), x.FontIndex);
+        auto look = looks.find(cell->xfTableIndex());
+        if (look == looks.end()) {
+            const TXFData x = cell->xf();
+            auto& m = measures[x.FontIndex];
+            if (!m) m = std::make_unique<units::TextMeasure>(wbk.fontTable().font(x.FontIndex));
+            look = looks.emplace(cell->xfTableIndex(), Look{x, wbk.formatStrings().format(x.FormatIndex), m.get()}).first;
+        }
+        const TXFData& x = look->second.x;
+        const QString text = cell->valueAsString(look->second.format);
+        const QByteArray rich = cell->richFormat();
+        int w = rich.isEmpty() ? rich::plainTextWidth(text, x.Rotation, *look->second.measure)
+                               : rich::richTextWidth(text, x.Rotation, rich, wbk.fontTable(), wbk.palette(), x.FontIndex);
         if (x.Wrap && current[size_t(c)] < w) w = 0;
         if (x.Merge) w = 0;
         if (w > 0) {

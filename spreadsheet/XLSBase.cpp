@@ -388,16 +388,20 @@ bool EasyStream::skipBytes(qint64 n) {
 }
 
 void putWord(QByteArray& b, quint16 v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
+    const char x[2] = {char(v & 0xFF), char(v >> 8)};
+    b.append(x, 2);
 }
 void putDWord(QByteArray& b, quint32 v) {
-    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+    char x[4];
+    for (int i = 0; i < 4; ++i) x[i] = char((v >> (8 * i)) & 0xFF);
+    b.append(x, 4);
 }
 void putDouble(QByteArray& b, double v) {
     quint64 u;
     std::memcpy(&u, &v, 8);
-    for (int i = 0; i < 8; ++i) b.append(char((u >> (8 * i)) & 0xFF));
+    char x[8];
+    for (int i = 0; i < 8; ++i) x[i] = char((u >> (8 * i)) & 0xFF);
+    b.append(x, 8);
 }
 quint16 getWord(const QByteArray& b, int at) { return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8)); }
 quint32 getDWord(const QByteArray& b, int at) {

@@ -120,8 +120,12 @@ public:
         return items_[size_t(i)].get();
     }
     int add(std::unique_ptr<T> item) {
-        int pos = count();
         const quint32 h = hashKey(key_(*item));
+        return add(std::move(item), h);
+    }
+    // As add(item); h is the hash of the item's key, found by the caller.
+    int add(std::unique_ptr<T> item, quint32 h) {
+        int pos = count();
         buckets_[h % buckets_.size()].push_back(pos);
         keys_.push_back(h);
         items_.push_back(std::move(item));

@@ -3,6 +3,7 @@
 #include "spreadsheet/XLSFormats.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -249,8 +250,19 @@ QString displayText(const XLSValue& value, int ifmt, const QString& formatText) 
     if (value.isString()) return value.toText();
     if (value.isBool()) return value.toBool() ? "TRUE" : "FALSE";
     QString f = formatText.isEmpty() ? builtInDisplayFormat(ifmt) : formatText;
-    f = stripLocalePrefix(f);
-    QString cls = formatClass(f);
+    // Formats are few and values many: each format is classed once.
+    struct Classed {
+        QString stripped, cls;
+    };
+    thread_local QHash<QString, Classed> classed;
+    auto it = classed.constFind(f);
+    if (it == classed.constEnd()) {
+        if (classed.size() > 256) classed.clear();
+        const QString stripped = stripLocalePrefix(f);
+        it = classed.insert(f, Classed{stripped, formatClass(stripped)});
+    }
+    f = it->stripped;
+    QString cls = it->cls;
     if (cls == "general" || cls == "text") f.clear();
     if (value.isDate() && cls != "date") {
         f = shortDateFormat();

@@ -80,6 +80,7 @@ int borderWidthForWeb(TXLBorderStyle s) {
 
 // ---------------------------------------------------------------- palette
 void TXLPalette::setDefault() {
+    forgetFound();
     palette_.assign(defaultColorTable().begin(), defaultColorTable().begin() + 57);
 }
 
@@ -91,10 +92,17 @@ TColor TXLPalette::color(int i) const {
 void TXLPalette::setColor(int i, TColor c) {
     if (i < 0 || i >= colorCount()) listIndexError(i);
     palette_[size_t(i)] = c;
+    forgetFound();
 }
 
 TXLColorIndex TXLPalette::colorToXLSColorIndex(TColor c) const {
-    return nearest(c, colorCount(), [this](int i) { return palette_[size_t(i)]; });
+    // Cells in a few colours ask for the same colours again and again.
+    for (const Found& f : found_)
+        if (f.known && f.color == c) return f.index;
+    Found& f = found_[nextFound_];
+    nextFound_ = (nextFound_ + 1) % found_.size();
+    f = {true, c, nearest(c, colorCount(), [this](int i) { return palette_[size_t(i)]; })};
+    return f.index;
 }
 
 TColor TXLPalette::xlsColorIndexToColorRGB(TXLColorIndex i) const {
@@ -222,7 +230,8 @@ TFontData TFontData::fromImage(const QByteArray& im) {
     f.SSStyle = TXLFontSSStyle(im[5]);
     f.ColorIndex = quint8(im[6]);
     f.Height = getWord(im, 7);
-    for (int i = 0; i < 100; ++i) f.Name[size_t(i)] = getWord(im, 9 + 2 * i);
+    const auto* p = reinterpret_cast<const uchar*>(im.constData()) + 9;
+    for (size_t i = 0; i < f.Name.size(); ++i) f.Name[i] = char16_t(p[2 * i] | (p[2 * i + 1] << 8));
     return f;
 }
 

@@ -75,6 +75,14 @@ public:
 
 private:
     std::vector<TColor> palette_;
+    void forgetFound() { found_ = {}; }
+    struct Found {
+        bool known = false;
+        TColor color = 0;
+        TXLColorIndex index = 0;
+    };
+    mutable std::array<Found, 4> found_{};  // the last colours looked up and their indexes
+    mutable size_t nextFound_ = 0;
 };
 
 struct TNumberFormat {

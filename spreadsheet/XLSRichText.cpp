@@ -160,6 +160,29 @@ QByteArray shiftDescription(const QByteArray& d, int offset) {
     return out;
 }
 
+namespace {
+// The width a text of this many characters takes when its runs are W wide and at most H high.
+int widthOfRuns(double W, double H, int rotation, qsizetype length) {
+    long result;
+    if (rotation == 90) result = roundEven(H * 1.5);
+    else {
+        double L = W * 1.035466 + W * 0.6 / double(length);
+        if (rotation == 0) result = roundEven(L);
+        else {
+            double a = rotation * std::numbers::pi / 180.0;
+            result = roundEven(std::cos(a) * double(roundEven(L)) + std::sin(a) * double(roundEven(H * 1.5)));
+        }
+    }
+    return int(std::max<long>(result, 12));
+}
+} // namespace
+
+int plainTextWidth(const QString& text, int rotation, units::TextMeasure& measure) {
+    if (text.isEmpty()) return 0;
+    const QSize e = measure.extent(text);
+    return widthOfRuns(e.width(), e.height(), rotation, text.size());
+}
+
 int richTextWidth(const QString& text, int rotation, const QByteArray& d, TVirtualFontTable& fonts,
                   const TXLPalette& palette, int baseFont) {
     if (text.isEmpty()) return 0;
@@ -179,17 +202,7 @@ int richTextWidth(const QString& text, int rotation, const QByteArray& d, TVirtu
         H = std::max<double>(H, e.height());
         i = j;
     }
-    long result;
-    if (rotation == 90) result = roundEven(H * 1.5);
-    else {
-        double L = W * 1.035466 + W * 0.6 / double(text.size());
-        if (rotation == 0) result = roundEven(L);
-        else {
-            double a = rotation * std::numbers::pi / 180.0;
-            result = roundEven(std::cos(a) * double(roundEven(L)) + std::sin(a) * double(roundEven(H * 1.5)));
-        }
-    }
-    return int(std::max<long>(result, 12));
+    return widthOfRuns(W, H, rotation, text.size());
 }
 
 } // namespace xls::rich

@@ -3,6 +3,7 @@
 // a cell or comment keeps the fonts of parts of its text, and its conversions to
 // the formatting runs of the shared string table and of text objects.
 #include "spreadsheet/XLSFormats.h"
+#include "spreadsheet/XLSUnits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,5 +26,7 @@ QByteArray txoRunsToDescription(const QByteArray& runs, int textLength, TVirtual
 QByteArray shiftDescription(const QByteArray& d, int offset);
 int richTextWidth(const QString& text, int rotation, const QByteArray& d, TVirtualFontTable& fonts,
                   const TXLPalette& palette, int baseFont);
+// richTextWidth() of a text without a rich format, in the measure's font.
+int plainTextWidth(const QString& text, int rotation, units::TextMeasure& measure);
 
 } // namespace xls::rich

@@ -3,8 +3,11 @@
 // depend on the screen, and text measurement in a font of the font table.
 #include "spreadsheet/XLSFormats.h"
 
+#include <QHash>
 #include <QSize>
 #include <QString>
+
+class QFontMetricsF;
 
 namespace xls::units {
 
@@ -25,5 +28,18 @@ inline double pixelsFromPoints(double pt) { return pt / kPointsPerPixel; }
 
 // Width and height in pixels of a text in a font; an empty text is 0 by 0.
 QSize textExtent(const QString& text, const TFontData& font);
+
+// textExtent() in one font, remembering the extent of each text it measured
+// (an auto-fit meets the same texts again and again).
+class TextMeasure {
+public:
+    explicit TextMeasure(const TFontData& font);
+    QSize extent(const QString& text);
+
+private:
+    TFontData font_;
+    const QFontMetricsF* metrics_;
+    QHash<QString, QSize> sizes_;
+};
 
 } // namespace xls::units

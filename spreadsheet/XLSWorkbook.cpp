@@ -208,7 +208,7 @@ void TCustomXLSItems::storeItem(TCustomXLSItem* item) {
     if (tmp_.get() == item) owned = std::move(tmp_);
     else owned.reset(item);
     item->stored_ = true;
-    items_.add(std::move(owned));
+    items_.add(std::move(owned), item->keyHash());
 }
 
 // ================================================================== cells
@@ -221,6 +221,16 @@ TCell::TCell(TCustomXLSItems* owner, int row, int col, TCommonWorkbookCellData* 
 QByteArray TCells::cellKey(int row, int col) { return cellPlaceKey(row, col); }
 
 QByteArray TCell::key() const { return TCells::cellKey(data_.Row, data_.Col); }
+
+namespace {
+// hashKey() of cellPlaceKey(row, col), without the byte array.
+quint32 cellKeyHash(int row, int col) {
+    const char k[4] = {char(row & 0xFF), char((row >> 8) & 0xFF), char(col & 0xFF), char((col >> 8) & 0xFF)};
+    return hashKey(k, 4);
+}
+} // namespace
+
+quint32 TCell::keyHash() const { return cellKeyHash(data_.Row, data_.Col); }
 
 void TCell::setValue(const XLSValue& v) {
     if (!v.accepted() || v.textLength() > 65535) throw EXLSError(EXLS_BADCELLVALUE);
@@ -261,8 +271,9 @@ void TCell::setHyperlinkType(TCellHyperlinkType t) {
     data_.StringData = taggedSet(data_.StringData, "L", QByteArray(1, char(t)));
 }
 
-QString TCell::valueAsString() const {
-    TNumberFormat f = common_->FormatStringsTable->format(formatStringIndex());
+QString TCell::valueAsString() const { return valueAsString(common_->FormatStringsTable->format(formatStringIndex())); }
+
+QString TCell::valueAsString(const TNumberFormat& f) const {
     QString text;
     if (f.ifmt > 163 || common_->ProcessingState == TXLSProcessingState::psDataFromFile) text = f.FormatString;
     return display::displayText(data_.Value, f.ifmt, text);
@@ -280,10 +291,8 @@ void TCell::copyContentFrom(const TCell& source) {
 }
 
 TCell* TCells::findCell(int row, int col) const {
-    // The bytes of cellPlaceKey(), hashed in place.
-    const char k[4] = {char(row & 0xFF), char((row >> 8) & 0xFF), char(col & 0xFF), char((col >> 8) & 0xFF)};
     const int r = row & 0xFFFF, cc = col & 0xFFFF;
-    return static_cast<TCell*>(items_.itemByHash(hashKey(k, 4), [r, cc](const TCustomXLSItem& i) {
+    return static_cast<TCell*>(items_.itemByHash(cellKeyHash(row, col), [r, cc](const TCustomXLSItem& i) {
         const auto& c = static_cast<const TCell&>(i);
         return c.row() == r && c.col() == cc;
     }));

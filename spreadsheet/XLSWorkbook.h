@@ -124,11 +124,13 @@ protected:
     virtual void applyFormat(const FormatOp& op);
     void store();
     virtual QByteArray key() const = 0;
+    // hashKey(key()); items of a fixed key shape hash it in place.
+    virtual quint32 keyHash() const { return hashKey(key()); }
 
-    bool stored_ = false;
     TCustomXLSItems* owner_;
     TCommonWorkbookCellData* common_;
     int xfIndex_ = 0;
+    bool stored_ = false;
 };
 
 class TCustomXLSItems {
@@ -178,6 +180,8 @@ public:
     QByteArray richFormat() const { return taggedGet(data_.StringData, "R"); }
     void setRichFormat(const QByteArray& r);
     QString valueAsString() const;
+    // valueAsString() when the cell's number format is f (already looked up).
+    QString valueAsString(const TNumberFormat& f) const;
     void clear();
     const TCellData& data() const { return data_; }
     // Cell copy: value, attributes and format; stored when the source is.
@@ -185,6 +189,7 @@ public:
 
 protected:
     QByteArray key() const override;
+    quint32 keyHash() const override;
 
 private:
     friend class TCells;

@@ -107,6 +107,7 @@ void TXLSWriter::putDWord(quint32 v) {
 }
 void TXLSWriter::putRecord(quint16 num, const QByteArray& body) {
     QByteArray b;
+    b.reserve(4 + body.size());
     xls::putWord(b, num);
     xls::putWord(b, quint16(body.size()));
     b.append(body);
@@ -723,6 +724,7 @@ void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
     TCell* c = sh.cells().item(ci);
     const XLSValue& v = c->value();
     QByteArray b;
+    b.reserve(24);
     xls::putWord(b, quint16(c->row()));
     xls::putWord(b, quint16(c->col()));
     xls::putWord(b, quint16(xfIndex(c->xfTableIndex())));

@@ -1,8 +1,11 @@
 #include "spreadsheet/XLSFile.h"
+#include "spreadsheet/XLSRichText.h"
 #include "spreadsheet/XLSUnits.h"
 #include "spreadsheet/XLSWorkbook.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace xls;
 
@@ -207,6 +210,58 @@ TEST_F(XlsModelTest, AutoFitFollowsTheLongestText) {
     EXPECT_EQ(s->columns().column(4)->widthPx(), 100);
     s->columns().autoFit(0, 255, 150);
     EXPECT_EQ(s->columns().column(1)->widthPx(), 150);
+}
+
+// Each column gets the widest width of its cells' display texts in their own
+// fonts and rotations, however often a text comes again and in whatever order.
+TEST_F(XlsModelTest, AutoFitGivesEachColumnItsWidestCellTextWidth) {
+    const int twoDecimals = wb.formatStrings().addFormat("0.00");
+    struct Case {
+        int col;
+        XLSValue v;
+        bool bold;
+        int rotation;
+        int format;
+        const char* rich;
+    };
+    const QString same = QString::fromUtf8("Müşteri 12");
+    const std::vector<Case> cases = {
+        {0, XLSValue::fromString(same), false, 0, 0, nullptr},
+        {0, XLSValue::fromString(same), true, 0, 0, nullptr},  // the same text, bold: wider
+        {0, XLSValue::fromString(same), false, 0, 0, nullptr},
+        {1, XLSValue::fromDouble(1234567.891), false, 0, twoDecimals, nullptr},
+        {1, XLSValue::fromDouble(1234567.891), false, 0, 0, nullptr},
+        {1, XLSValue::fromInt64(98765), false, 0, 3, nullptr},
+        {2, XLSValue::fromString(same), false, 90, 0, nullptr},
+        {2, XLSValue::fromString("kısa"), false, 45, 0, nullptr},
+        {3, XLSValue::fromString(same), false, 0, 0, "1-4(style:b;size:16);"},
+        {3, XLSValue::fromString(same), false, 0, 0, nullptr},
+        {4, XLSValue::fromString(""), false, 0, 0, nullptr},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        TCell* cell = s->cell(row++, c.col);
+        cell->setValue(c.v);
+        if (c.bold) cell->setFontBold(true);
+        if (c.rotation) cell->setRotation(quint8(c.rotation));
+        if (c.format) cell->setFormatStringIndex(c.format);
+        if (c.rich) cell->setRichFormat(c.rich);
+    }
+    std::map<int, int> want;
+    for (int i = 0; i < s->cells().count(); ++i) {
+        TCell* cell = s->cells().item(i);
+        const TXFData x = cell->xf();
+        const int w = rich::richTextWidth(cell->valueAsString(), x.Rotation, cell->richFormat(), wb.fontTable(),
+                                          wb.palette(), x.FontIndex);
+        if (w > 0) want[cell->col()] = std::max(want[cell->col()], w);
+    }
+    ASSERT_EQ(want.size(), 4u);
+    EXPECT_GT(want[3], want[0]) << "the rich part is larger";
+    s->columns().autoFit();
+    for (int c = 0; c < 5; ++c) {
+        const int expected = want.count(c) ? want[c] : units::kDefaultColumnWidthPx;
+        EXPECT_EQ(s->columns().column(c)->widthPx(), expected) << "column " << c;
+    }
 }
 
 TEST_F(XlsModelTest, ProtectionAndView) {
