@@ -102,14 +102,38 @@ DataSet::Row* DataSet::currentRow() const {
     return view_[static_cast<size_t>(cur_)];
 }
 
-const std::vector<QVariant>& DataSet::unpackedOf(const Row& r, int which) const {
+DataSet::Unpacked& DataSet::unpackedFor(const Row& r, int which) const {
     Unpacked& u = unpacked_[which];
     if (u.id != r.id || u.stamp != stamp_) {
-        r.values.unpack(u.values);
+        const auto n = static_cast<size_t>(r.values.size());
+        u.values.assign(n, QVariant());
+        u.have.assign(n, 0);
+        u.all = false;
         u.id = r.id;
         u.stamp = stamp_;
     }
+    return u;
+}
+
+const std::vector<QVariant>& DataSet::unpackedOf(const Row& r, int which) const {
+    Unpacked& u = unpackedFor(r, which);
+    if (!u.all) {
+        for (size_t i = 0; i < u.values.size(); ++i)
+            if (!u.have[i]) u.values[i] = r.values.value(static_cast<int>(i));
+        std::fill(u.have.begin(), u.have.end(), 1);
+        u.all = true;
+    }
     return u.values;
+}
+
+const QVariant& DataSet::unpackedValue(const Row& r, int which, size_t slot) const {
+    Unpacked& u = unpackedFor(r, which);
+    if (slot >= u.values.size()) return kNull;
+    if (!u.have[slot]) {
+        u.values[slot] = r.values.value(static_cast<int>(slot));
+        u.have[slot] = 1;
+    }
+    return u.values[slot];
 }
 
 const std::vector<QVariant>& DataSet::valuesOf(const Row& r) const { return unpackedOf(r, 1); }
@@ -123,16 +147,11 @@ const QVariant& DataSet::activeValue(const Field& f) const {
     if (f.slot_ < 0) return kNull;
     const auto s = static_cast<size_t>(f.slot_);
     if (calcVals_) return s < calcVals_->size() ? (*calcVals_)[s] : kNull;
-    if (calcRow_) {
-        const auto& v = unpackedOf(*calcRow_, 1);
-        return s < v.size() ? v[s] : kNull;
-    }
+    if (calcRow_) return unpackedValue(*calcRow_, 1, s);
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
         return s < buf_.size() ? buf_[s] : kNull;
     Row* r = currentRow();
-    if (!r) return kNull;
-    const auto& v = unpackedOf(*r, 0);
-    return s < v.size() ? v[s] : kNull;
+    return r ? unpackedValue(*r, 0, s) : kNull;
 }
 
 const QVariant* DataSet::oldValueOf(const Field& f) const {
@@ -143,8 +162,8 @@ const QVariant* DataSet::oldValueOf(const Field& f) const {
     Row* r = calcRow_ ? calcRow_ : currentRow();
     if (!r) return nullptr;
     if (r->orig && state_ != DataSetState::Edit) return s < r->orig->size() ? &(*r->orig)[s] : nullptr;
-    const auto& v = unpackedOf(*r, calcRow_ ? 1 : 0);
-    return s < v.size() ? &v[s] : nullptr;
+    if (s >= static_cast<size_t>(r->values.size())) return nullptr;
+    return &unpackedValue(*r, calcRow_ ? 1 : 0, s);
 }
 
 void DataSet::storeValue(Field& f, const QVariant& v) {

@@ -316,14 +316,20 @@ private:
     std::vector<QVariant>* calcVals_ = nullptr;  // its values while a calculation runs
     RecordPacker packer_;
     // Unpacked values of two stored records: the current one and another (withRow,
-    // filter); each is valid while its record id and the store stamp hold.
+    // filter); each is valid while its record id and the store stamp hold. A value
+    // is unpacked when it is first read.
     struct Unpacked {
         std::vector<QVariant> values;
+        std::vector<char> have;  // values unpacked so far
+        bool all = false;
         quint64 id = 0, stamp = 0;
     };
     mutable Unpacked unpacked_[2];
     quint64 stamp_ = 1;  // changes whenever a stored record is written
+    Unpacked& unpackedFor(const Row& r, int which) const;
     const std::vector<QVariant>& unpackedOf(const Row& r, int which) const;
+    // The value of a slot of a stored record; null for a slot it has not.
+    const QVariant& unpackedValue(const Row& r, int which, size_t slot) const;
     int insertPos_ = -1;             // view position of the record being inserted
     bool modified_ = false;
     bool cached_ = false;
