@@ -33,7 +33,10 @@ db::Connection& connection() {
     static std::unique_ptr<db::Connection> c = [] {
         auto conn = testdb::connectFresh(schema::DbKind::Year, dir.path());
         conn->execute(QStringLiteral("CREATE TABLE BENCH_F ") + kColumns);
+        // Each insert side has its own table: the records a round rolls back are
+        // cleaned up by the next round of the same side, not by the other one.
         conn->execute(QStringLiteral("CREATE TABLE BENCH_I ") + kColumns);
+        conn->execute(QStringLiteral("CREATE TABLE BENCH_J ") + kColumns);
         conn->defaultTransaction().commit();
         conn->execute(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
@@ -181,7 +184,7 @@ void insertDataSet() {
     {
         db::Transaction tr(c);
         db::SqlQuery q(c, &tr);
-        q.setSql("SELECT * FROM BENCH_I WHERE 1 = 0");
+        q.setSql("SELECT * FROM BENCH_J WHERE 1 = 0");
         q.open();
         db::Field* f[10];
         for (int i = 0; i < 10; ++i) f[i] = &q.field(i);
