@@ -104,6 +104,30 @@ TEST_F(TypedText, OneBoxWhoseTemplateUsesTheTextTwice) {
     }
 }
 
+TEST_F(TypedText, MultiColumnSearchBesideAnotherBox) {
+    const struct {
+        const char* search;
+        const char* other; // typed into the description box
+    } cases[] = {{"!001!Q", "#001#Q#001"}, {"#001", ""}, {"#003", "#003"}, {"#002q#002", ""}};
+    for (const auto& k : cases) {
+        const QString s = QString::fromUtf8(k.search), o = QString::fromUtf8(k.other);
+        SCOPED_TRACE((s + " | " + o).toStdString());
+        ztfiltre::CokluAlanArama search;
+        search.Text = s;
+        search.Fields = QStringLiteral("ADI,ACIKLAMA");
+        QWidget form;
+        auto* other = filterEdit(&form, "ACIKLAMA", ftLike2, o);
+        other->F_Ayirac = QChar();
+        const QString sql =
+            ztfiltre::CokluAlanFiltreKodu(search, {}) + "\n AND H.BLKODU <> 2\n" + other->GetFilterCode({}, {});
+        const QList<int> want = rowsWhere([&](const Row& r) {
+            return r.key != 2 && (r.adi.contains(s) || r.aciklama.contains(s)) && (o.isEmpty() || r.aciklama.contains(o));
+        });
+        EXPECT_EQ(keys(sql, "H"), want) << sql.toStdString();
+        EXPECT_EQ(keysIB(sql), want) << sql.toStdString();
+    }
+}
+
 namespace {
 TZtFiltreLangEdit* checkList(QWidget* f, const QStringList& values) {
     auto* e = new TZtFiltreLangEdit(f);
