@@ -9,6 +9,7 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/F_CCMenuU.h"
 #include "ui/forms/K_DSA_MesajU.h"
 #include "ui/forms/MessageForm.h"
@@ -72,6 +73,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterDSAMesaj();
     RegisterFormHeader();
     RegisterGridFormRule();
+    RegisterNavigatorFormRule();
     RegisterFiltreAyar();
     anaf::GirisKaydet();
     OturumParcalariniKaydet();
