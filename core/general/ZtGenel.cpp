@@ -1,6 +1,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/data/ZtDebugViewerLib.h"
 #include "core/data/ZtSqlCevir.h"
+#include "core/util/ZtAdminUser.h"
 #include "platform/ProgramFolder.h"
 
 #include <QAbstractButton>
@@ -109,6 +110,11 @@ void TZtGenelCmp::SetComponent(QWidget* BalloonHintA, TFileSearch* FileSearchA, 
     MainActionList = MainActionListA;
     ZtAdminUser = AZtAdminUser;
 
+    if (ZtAdminUser) {
+        ZtAdminUser->SetFileName(IniDizini() + QStringLiteral("AdminUser.ztf"));
+        ZtAdminUser->Add(QStringLiteral("FORMCREATE_TIMESTEP"), QStringLiteral("Form Açılış Zamanlarını Hesapla"),
+                         &FormCreateTimeStep, auVtBoolean);
+    }
     if (DBNavigator32) {
         static const char* const kCaptions[] = {"İlk Kayıt", "Önceki", "Sonraki", "Son Kayıt", "Ekle",
                                                 "Sil", "Düzenle", "Kaydet", "Vazgeç", "Yenile"};

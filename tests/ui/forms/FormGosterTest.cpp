@@ -5,6 +5,7 @@
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtFormMesaj.h"
 #include "core/general/ZtGenel.h"
+#include "core/util/ZtAdminUser.h"
 #include "tests/support/Modal.h"
 
 #include <QAbstractItemView>
@@ -418,6 +419,30 @@ TEST_F(FormGosterTest, OpeningTimesAreRecordedPerClassWhenSwitchedOn) {
     qunsetenv("LUMORA_HOME");
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db"))));
+}
+
+TEST_F(FormGosterTest, AnAdministratorSettingSwitchesOpeningTimesOn) {
+    QTemporaryDir dir;
+    qputenv("LUMORA_HOME", dir.path().toUtf8());
+    {
+        bool on = true;
+        TZtAdminUser stored;
+        stored.SetFileName(genel.IniDizini() + QStringLiteral("AdminUser.ztf"));
+        stored.Add(QStringLiteral("FORMCREATE_TIMESTEP"), {}, &on, auVtBoolean);
+        stored.SaveStore();
+    }
+    TZtAdminUser admin;
+    genel.SetComponent(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, dtTimeStamp, nullptr, &admin);
+    EXPECT_EQ(admin.FileName(), genel.IniDizini() + QStringLiteral("AdminUser.ztf"));
+    TZtStoreCollectionItem* item = admin.ZtStore.FindItem(QStringLiteral("FORMCREATE_TIMESTEP"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Aciklama, QStringLiteral("Form Açılış Zamanlarını Hesapla"));
+    EXPECT_TRUE(genel.FormCreateTimeStep) << "the stored value is bound to the flag";
+    QWidget* f = show(nullptr, false, false, -1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db")))) << "timing is on";
+    genel.FormCreateTimeStep = false;
+    qunsetenv("LUMORA_HOME");
 }
 
 } // namespace
