@@ -10,6 +10,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace xls {
@@ -90,9 +91,10 @@ void TXLSWriter::progress(double v) {
 }
 
 // ---------------------------------------------------------------- record output
-void TXLSWriter::putBytes(const QByteArray& b) {
-    stream_->write(b.constData(), b.size());
-    bytesWrote_ += quint32(b.size());
+void TXLSWriter::putBytes(const QByteArray& b) { putBytes(b.constData(), int(b.size())); }
+void TXLSWriter::putBytes(const char* p, int n) {
+    stream_->write(p, n);
+    bytesWrote_ += quint32(n);
 }
 void TXLSWriter::putByte(quint8 v) { putBytes(QByteArray(1, char(v))); }
 void TXLSWriter::putWord(quint16 v) {
@@ -105,13 +107,25 @@ void TXLSWriter::putDWord(quint32 v) {
     xls::putDWord(b, v);
     putBytes(b);
 }
-void TXLSWriter::putRecord(quint16 num, const QByteArray& body) {
-    QByteArray b;
-    b.reserve(4 + body.size());
-    xls::putWord(b, num);
-    xls::putWord(b, quint16(body.size()));
-    b.append(body);
-    putBytes(b);
+void TXLSWriter::putRecord(quint16 num, const QByteArray& body) { putRecord(num, body.constData(), int(body.size())); }
+void TXLSWriter::putRecord(quint16 num, const char* body, int size) {
+    if (size > 32) {
+        QByteArray r;
+        r.reserve(4 + size);
+        xls::putWord(r, num);
+        xls::putWord(r, quint16(size));
+        r.append(body, size);
+        putBytes(r);
+        return;
+    }
+    // A small record: header and body in one piece on the stack.
+    char b[4 + 32];
+    b[0] = char(num & 0xFF);
+    b[1] = char(num >> 8);
+    b[2] = char(size & 0xFF);
+    b[3] = char(size >> 8);
+    std::memcpy(b + 4, body, size_t(size));
+    putBytes(b, 4 + size);
 }
 
 // ---------------------------------------------------------------- saving
@@ -723,12 +737,17 @@ void TXLSWriter::writeSheet(int si) {
 void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
     TCell* c = sh.cells().item(ci);
     const XLSValue& v = c->value();
-    QByteArray b;
-    b.reserve(24);
-    xls::putWord(b, quint16(c->row()));
-    xls::putWord(b, quint16(c->col()));
-    xls::putWord(b, quint16(xfIndex(c->xfTableIndex())));
+    // Row, column and XF, then what the kind of value adds.
+    char body[16];
+    auto put16 = [&](int at, quint16 x) {
+        body[at] = char(x & 0xFF);
+        body[at + 1] = char(x >> 8);
+    };
+    put16(0, quint16(c->row()));
+    put16(2, quint16(c->col()));
+    put16(4, quint16(xfIndex(c->xfTableIndex())));
     if (c->hasFormula()) {
+        QByteArray b(body, 6);
         QByteArray tokens = parser_->parse(c->formula());
         QByteArray res(8, '\0');
         bool stringResult = false;
@@ -760,16 +779,21 @@ void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
         return;
     }
     if (v.isEmpty() || v.isNull()) {
-        putRecord(0x0201, b);
+        putRecord(0x0201, body, 6);
     } else if (v.isNumeric() || v.isDate()) {
-        xls::putDouble(b, v.isDate() ? fileDateSerial(v.toDouble()) : v.toDouble());
-        putRecord(0x0203, b);
+        const double d = v.isDate() ? fileDateSerial(v.toDouble()) : v.toDouble();
+        quint64 u;
+        std::memcpy(&u, &d, 8);
+        for (int i = 0; i < 8; ++i) body[6 + i] = char((u >> (8 * i)) & 0xFF);
+        putRecord(0x0203, body, 14);
     } else if (v.isString()) {
-        xls::putDWord(b, sstIndex_[size_t(si)][size_t(ci)]);
-        putRecord(0x00FD, b);
+        const quint32 k = sstIndex_[size_t(si)][size_t(ci)];
+        for (int i = 0; i < 4; ++i) body[6 + i] = char((k >> (8 * i)) & 0xFF);
+        putRecord(0x00FD, body, 10);
     } else if (v.isBool()) {
-        b.append(char(v.toBool() ? 1 : 0)).append('\0');
-        putRecord(0x0205, b);
+        body[6] = char(v.toBool() ? 1 : 0);
+        body[7] = '\0';
+        putRecord(0x0205, body, 8);
     }
 }
 

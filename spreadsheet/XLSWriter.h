@@ -54,7 +54,9 @@ private:
     void putWord(quint16 v);
     void putDWord(quint32 v);
     void putBytes(const QByteArray& b);
+    void putBytes(const char* p, int n);
     void putRecord(quint16 num, const QByteArray& body);
+    void putRecord(quint16 num, const char* body, int size);
     quint32 xfIndex(int modelIndex) const { return quint32(defaultXFCount_ + modelIndex); }
     void rowAt(TSheet& sheet, int firstRow, int offsetPx, quint32& row, quint32& fraction);
     void columnAt(TSheet& sheet, int firstColumn, int offsetPx, quint32& col, quint32& fraction);
