@@ -23,7 +23,7 @@ void SirketMesaj(const QString& Mesaj, const QString& Baslik) {
     int result = 0;
     if (g->FOnMessageHook) g->FOnMessageHook(accept, mhtMesajBilgi, text, result);
     if (accept) return;
-    g->MessageBox(text, QGuiApplication::applicationDisplayName() + QStringLiteral(" - ") + g->_(Baslik), 0x30);
+    g->MessageBox(text, UygulamaBasligi() + QStringLiteral(" - ") + g->_(Baslik), 0x30);
 }
 
 QWidget* AnaPencere() {
@@ -34,7 +34,7 @@ QWidget* AnaPencere() {
 
 QString AnaPencereBasligi() {
     QWidget* w = AnaPencere();
-    return w ? w->windowTitle() : QGuiApplication::applicationDisplayName();
+    return w ? w->windowTitle() : UygulamaBasligi();
 }
 
 TZTRXDBGrid* SecimGridi(QWidget* Owner, const char* Name, db::DataSource* Src) {

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 TAnaF* AnaF = nullptr;
 TZtTessaroGenelCmp* ThreadGenelCmp = nullptr;
@@ -154,7 +155,8 @@ void TAnaF::formCreate() {
     genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
                          nullptr, dtDateOrTime, nullptr, nullptr);
     ayarini::DegerleriTanimla(FSAyar);
-    ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));
+    // A settings file that fails is reported when the window is up, before the login.
+    baslangicHatalari_ << ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));
     MesajTipi = qint16(FSAyar.StoredValue1(QStringLiteral("MESAJ_TIPI")).toInt());
     genel_->FormGosterimTipi =
         TZtFormGosterimTipi(qBound(1, FSAyar.StoredValue1(QStringLiteral("MDI_TURU")).toInt() + 1, 3));
@@ -178,7 +180,7 @@ void TAnaF::formCreate() {
     threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     ThreadGenelCmp = threadGenel_.get();
     SetCaption();
-    QApplication::setApplicationDisplayName(windowTitle());
+    SetUygulamaBasligi(windowTitle());
     QMenu* sistem = menuBar()->addMenu(QStringLiteral("Sistem"));
     sistem->setObjectName(QStringLiteral("Sistem1"));
     KlasikMenu1 = sistem->addAction(
@@ -195,7 +197,11 @@ void TAnaF::formCreate() {
     Notlar1->menuAction()->setVisible(!IkinciKopya);
     Notlar1->menuAction()->setEnabled(!IkinciKopya);
     // ZtSr.Ini holds exactly the version text
-    textlines::write(VeriIniDizini() + QStringLiteral("ZtSr.Ini"), {ProgramSurumu});
+    try {
+        textlines::write(VeriIniDizini() + QStringLiteral("ZtSr.Ini"), {ProgramSurumu});
+    } catch (const std::exception& e) {
+        baslangicHatalari_ << QString::fromLocal8Bit(e.what());
+    }
     {
         TK_RenkAyarF renk(this);
         renk.RenkOku();
@@ -228,14 +234,29 @@ void TAnaF::SetCaption() {
     setWindowTitle(c);
 }
 
+void TAnaF::baslangiciIste() {
+    if (!IlkAcilis || baslangicBasladi_) return;
+    baslangicBasladi_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + ZT_WM_ERTELENMIS_BASLANGIC)));
+}
+
 bool TAnaF::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && IlkAcilis)
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + ZT_WM_ERTELENMIS_BASLANGIC)));
+    if (e->type() == QEvent::WindowActivate) baslangiciIste();
+    if (e->type() == QEvent::Show && !gosterildi_) {
+        gosterildi_ = true;
+        // Without a window manager no activation follows the first show.
+        QTimer::singleShot(AktivasyonBeklemesiMs, this, [this] { baslangiciIste(); });
+    }
     if (e->type() == QEvent::Type(QEvent::User + ZT_WM_ERTELENMIS_BASLANGIC)) {
-        if (IlkAcilis) ErtelenmisBaslangic();
+        if (IlkAcilis && !baslangicSuruyor_) ErtelenmisBaslangic();
         return true;
     }
     return QMainWindow::event(e);
+}
+
+void TAnaF::SinyalleKapat() {
+    if (!kapatildi_) kapat();
+    close();
 }
 
 void TAnaF::modulleriOlustur() {
@@ -263,6 +284,14 @@ QStringList TAnaF::ModulAdlari() const {
 
 void TAnaF::ErtelenmisBaslangic() {
     if (!IlkAcilis) return;
+    baslangicBasladi_ = baslangicSuruyor_ = true;
+    struct Bitir {
+        bool& b;
+        ~Bitir() { b = false; }
+    } bitir{baslangicSuruyor_};
+    baslangicHatalari_.removeAll(QString());
+    if (!baslangicHatalari_.isEmpty()) ZtGenel1->MesajBilgi(baslangicHatalari_.join(QStringLiteral("\n\n")));
+    baslangicHatalari_.clear();
     BtnSirket->clear();
     if (!args_.isEmpty() && args_.first().toLower() == QLatin1String("-g")) SadeceYedekleme = true;
     modulleriOlustur();

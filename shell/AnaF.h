@@ -33,8 +33,12 @@ public:
     QLabel* BtnSirket = nullptr;     // header section 0: the company line
     QLabel* BtnKullanici = nullptr;  // header section 1: the user line
 
-    // The deferred start-up (message 5141).
+    // The deferred start-up (message 5141), asked for by the first activation, or
+    // by the first show when no activation follows it within this time.
     void ErtelenmisBaslangic();
+    static constexpr int AktivasyonBeklemesiMs = 500;
+    // SIGINT, SIGTERM: the close without its question, in the close's own order.
+    void SinyalleKapat();
     // After every successful login and after a company switch.
     void LoginIslemleri();
     // Log off and log in again.
@@ -66,6 +70,11 @@ private:
     std::unique_ptr<TZtLogFileStack> logFileStack_;
     QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
     bool kapatildi_ = false;
+    void baslangiciIste();  // posts message 5141 once
+    bool baslangicBasladi_ = false;  // the deferred start-up has been asked for or runs
+    bool baslangicSuruyor_ = false;  // it runs now (its login is open)
+    bool gosterildi_ = false;
+    QStringList baslangicHatalari_;  // what failed while the window was made
 };
 
 extern TAnaF* AnaF;

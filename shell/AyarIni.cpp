@@ -3,6 +3,8 @@
 #include "core/util/ZtStorage.h"
 #include "shell/Klasor.h"
 
+#include <stdexcept>
+
 namespace ayarini {
 
 QString VarsayilanDBYolu() { return VeriDizini() + QStringLiteral("SIRKET.FDB"); }
@@ -45,12 +47,28 @@ void DegerleriTanimla(TZtStorage& s) {
     }
 }
 
-void Baslat(TZtStorage& s, const QString& fileName) {
-    s.SetFileName(fileName);
+QString Baslat(TZtStorage& s, const QString& fileName) {
+    try {
+        s.SetFileName(fileName);
+    } catch (const std::exception& e) {
+        // The store keeps the defaults and lets go of the file: later reads and
+        // saves of the session leave it alone.
+        s.SetFileName(QString());
+        return QStringLiteral("Ayar dosyası okunamadı: %1\n%2\nProgram varsayılan ayarlarla çalışacak; "
+                              "ayarlar bu dosyaya kaydedilmeyecek.")
+            .arg(fileName, QString::fromLocal8Bit(e.what()));
+    }
     const QString db = s.StoredValue1(QStringLiteral("DBYOLU")).toString();
     if (db.contains(QStringLiteral(".GDB")))
         s.SetStoredValue(QStringLiteral("DBYOLU"), QString(db).replace(QStringLiteral(".GDB"), QStringLiteral(".FDB")));
-    s.SaveValues();
+    try {
+        s.SaveValues();
+    } catch (const std::exception& e) {
+        s.SetFileName(QString());
+        return QStringLiteral("Ayar dosyası yazılamadı: %1\n%2\nAyarlarda yapılan değişiklikler kaydedilemeyecek.")
+            .arg(fileName, QString::fromLocal8Bit(e.what()));
+    }
+    return {};
 }
 
 } // namespace ayarini

@@ -12,8 +12,12 @@ namespace ayarini {
 void DegerleriTanimla(TZtStorage& s);
 
 // What the main form does at start: point the store at fileName (which reads
-// it), replace every ".GDB" in DBYOLU by ".FDB" (exact case) and save.
-void Baslat(TZtStorage& s, const QString& fileName);
+// it), replace every ".GDB" in DBYOLU by ".FDB" (exact case) and save. A file
+// that cannot be read leaves the defaults in force, one that cannot be written
+// keeps what was read; either way the store lets go of the file for the session
+// and the message to show (what failed, the file and why) is returned. Empty
+// when all went well.
+QString Baslat(TZtStorage& s, const QString& fileName);
 
 // The defaults that depend on where the program lives.
 QString VarsayilanDBYolu();    // VeriDizini + "SIRKET.FDB"

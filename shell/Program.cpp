@@ -6,6 +6,7 @@
 #include "company/K_SirketSecU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/SingleInstance.h"
+#include "platform/Signals.h"
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
@@ -19,6 +20,7 @@
 #include "ui/filter/ZtOzelFiltre.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QMessageBox>
 
 TProgram::~TProgram() {
     Ana.reset();
@@ -61,6 +63,13 @@ void OturumParcalariniKaydet() {
     GirisOrtami.YetkiKontrol = [] { return PersonelYetkiKontrol(D_Genel->Lumora_DB, D_Genel->Resim_DB); };
 }
 
+void SonlandirmaSinyalleriniKur() {
+    platform::onTermination([](int) {
+        if (AnaF) AnaF->SinyalleKapat();
+        QCoreApplication::exit(0);
+    });
+}
+
 int LumoraMain(int argc, char** argv) {
     platform::SingleInstance lock(QStringLiteral("ZTLUMORA"));
     // a second copy runs with the notes switched off
@@ -79,8 +88,16 @@ int LumoraMain(int argc, char** argv) {
     OturumParcalariniKaydet();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    SonlandirmaSinyalleriniKur();
     TProgram p;
-    ProgramOlustur(p, args);
+    try {
+        ProgramOlustur(p, args);
+    } catch (const std::exception& e) {
+        // Nothing to go on with: say why and end, instead of an abort without a word.
+        QMessageBox::critical(nullptr, QStringLiteral("DRAVOSEN Lumora"),
+                              QStringLiteral("Program başlatılamadı:\n") + QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
     p.Ana->show();
     return app.exec();
 }

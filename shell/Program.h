@@ -25,5 +25,8 @@ void ProgramOlustur(TProgram& P, const QStringList& Args);
 // Registers the company module's selection, the staff grant check of the
 // login and the session log with the main window and the login.
 void OturumParcalariniKaydet();
+// SIGINT and SIGTERM end the program as closing the main window does (without
+// its question), then every event loop ends; the engine's own handlers never run.
+void SonlandirmaSinyalleriniKur();
 // The whole main block: the lock, the application, the message loop.
 int LumoraMain(int argc, char** argv);

@@ -1,15 +1,13 @@
 #include "core/data/ZtDebugViewerLib.h"
 #include "platform/DebugOutput.h"
+#include "platform/Signals.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QUuid>
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace ztdebug {
 
@@ -30,31 +28,17 @@ public:
 };
 
 QPointer<SwitchFilter> g_filter;
-int g_pipe[2] = {-1, -1};
 
 // From outside the process: SIGUSR1 posts the switch-on message to the
 // application, SIGUSR2 the switch-off message.
-void onSignal(int sig) {
-    const char c = sig == SIGUSR1 ? '1' : '0';
-    if (g_pipe[1] >= 0) (void)!write(g_pipe[1], &c, 1);
-}
-
 void installSignals(QCoreApplication* app) {
     struct sigaction cur {};
     if (sigaction(SIGUSR1, nullptr, &cur) != 0 || cur.sa_handler != SIG_DFL) return;
-    if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* n = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, app);
-    QObject::connect(n, &QSocketNotifier::activated, app, [app] {
-        char c;
-        while (read(g_pipe[0], &c, 1) == 1)
-            QCoreApplication::postEvent(app, new QEvent(static_cast<QEvent::Type>(c == '1' ? MsgTraceOn : MsgTraceOff)));
-    });
-    struct sigaction sa {};
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGUSR1, &sa, nullptr);
-    sigaction(SIGUSR2, &sa, nullptr);
+    const auto post = [app](int sig) {
+        QCoreApplication::postEvent(app, new QEvent(static_cast<QEvent::Type>(sig == SIGUSR1 ? MsgTraceOn : MsgTraceOff)));
+    };
+    platform::onSignal(SIGUSR1, post);
+    platform::onSignal(SIGUSR2, post);
 }
 
 } // namespace

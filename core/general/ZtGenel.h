@@ -43,6 +43,8 @@ class TZtStorage;
 class TZtIniLines;
 struct TZtFormClass;
 class TActionList;
+class TZtImageList;
+class QLabel;
 namespace db {
 enum class FieldType;
 class Connection;
@@ -597,6 +599,7 @@ public:
     static QString ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bool AddQuoted);
     // Footer sums: FilterQ's text and parameters with SelectSQL as the first line.
     void SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL);
+    void SQLSUMIB(TZtIBQuery& SumQ, TZtIBQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL);
     static QString GetQuerySelectSQL(TZtAdQuery& aQuery);
     void AliasReplace(TZtAdQuery& Query, const QStringList& OldNames, const QStringList& NewNames) const;
     QString AliasReplaceStr(const QString& Sql, const QStringList& OldNames, const QStringList& NewNames) const;
@@ -711,7 +714,22 @@ public:
     // last, insert, delete, edit, post, cancel, refresh.
     void NavigatorResimAktar(QWidget* DestNav);
     void KisayolMenuCaptionAyarla(TZtStorage& FsAyar, QAction* KisayolMenuItem, const QString& FieldName);
+    // The forms held by the shortcut form object (its shortcut bar and desktop
+    // forms), as the main menu's handlers register it; unset: switching the
+    // shortcut bar fails with a message saying so.
+    static std::function<QList<QWidget*>(QObject* ZtPKF)> KisayolFormlari;
+    // Switches the stored value FieldName between 1 and 2: closes the open forms
+    // of ZtPKF, saves FsAyar, recaptions MenuDegistirItem and runs KisayolClickItem.
+    void KisayolCubuguDegistir(TZtStorage& FsAyar, QObject* ZtPKF, QAction* KisayolClickItem,
+                               QAction* MenuDegistirItem, const QString& FieldName);
     static QAction* AddMenuItem(QMenu* AMenuItem, const QString& ACaption, int AImageIndex);
+    // AImageIndex -1 copies every image (sized to the destination) and gives -1;
+    // else that image, giving its index in the destination.
+    static int ImageListCopy(TZtImageList* SourceImageList, TZtImageList* DestImageList, int AImageIndex);
+    // The object a popup menu was popped up for (its "PopupComponent" property,
+    // set by ShowPopupMenu); for a tool bar, its visible tool button at the popup
+    // point's x (the last visible one when none is there).
+    static QObject* PopupMenuToPopupComponent(QMenu* APopupMenu);
     static int MenuItemChildVisibleCount(QMenu* AMenuItems, QAction* AItem);
     static bool MenuItemParentKontrol(QAction* MenuItem);
     static void MenuTreeViewAktar(QMenuBar* Menu, QTreeWidget* TreeView, int ImageIndex, int StateIndex);
@@ -723,8 +741,14 @@ public:
     static bool ComponentParentBulComp(QObject* ActiveComp, QObject* ParentComponent);
     static void ControlsEnabled(QWidget* ParentControl, bool Enabled);
     static void PageControlHideAllTabs(QTabWidget* PageCnt, QWidget* ActiveTab);
+    // The height taken at the top of Control by its visible child widgets that are
+    // aligned to the top: a main window's menu bar and top tool bars, widgets placed
+    // with Qt::AlignTop in its layout, and widgets whose "Align" property is "alTop".
+    static int ControlGetTopStart(QWidget* Control);
     static void SetToolBarWidth(QToolBar* aToolBar);
     static void SBarProgressOlst(QProgressBar* ZtPBar, QStatusBar* StBar, int Left, const QString& Statement);
+    // The bar shows its first panel's text again (a temporary message is cleared).
+    static void StatusBarRefresh(QStatusBar* StBar);
     // An apostrophe is swallowed; Enter becomes Tab unless a dropped-down combo has the focus.
     void KeyPressKontrol(QWidget* Form, QChar& Key);
     // Runs KeyPressKontrol for every key typed in Form (an entry form's key preview).
@@ -906,6 +930,26 @@ public:
 private:
     bool FZorlaOturumKapat = false;
 };
+
+// The panels of a status bar: its QLabel children in the order they were added
+// to it, read and set by index. A position outside the panels throws std::out_of_range.
+class TZtStatusPanels {
+public:
+    explicit TZtStatusPanels(QStatusBar* Bar) : bar_(Bar) {}
+    int Count() const;
+    QLabel* Panel(int Index) const;
+    QString Text(int Index) const;
+    void SetText(int Index, const QString& Text);
+
+private:
+    QStatusBar* bar_;
+};
+
+// The application's title, which message captions begin with ("... - Bilgi");
+// Qt's application name until set. Kept apart from Qt's display name, which the
+// window system would append to every window title.
+QString UygulamaBasligi();
+void SetUygulamaBasligi(const QString& Baslik);
 
 // The first general component ever constructed; never cleared.
 extern TZtGenelCmp* VarsayilanGenelCmp;

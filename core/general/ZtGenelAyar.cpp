@@ -436,7 +436,7 @@ void TZtGenelCmp::FFormPopupKriteriKaydet(QWidget* Form, const QString& IniFileN
     if (!section.isEmpty()) {
         if (MesajYESNO(_(QStringLiteral("Seçilen kayıt değiştirilsin mi?"))) == mrNo) return;
     } else {
-        const QString caption = MainForm ? MainForm->windowTitle() : QGuiApplication::applicationDisplayName();
+        const QString caption = MainForm ? MainForm->windowTitle() : UygulamaBasligi();
         QString name;
         if (!InputQuery(caption, _(QStringLiteral("Kayıt Adı")), name)) return;
         MesajBilgiExit(name.trimmed().isEmpty(), _(QStringLiteral("Geçersiz kayıt adı.")));

@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 
 #include "core/data/ZtAdQuery.h"
+#include "core/data/ZtIBQuery.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
@@ -127,10 +128,14 @@ QString TZtGenelCmp::ZtSQLListFunc(db::DataSet& Ds, const QString& FieldName, bo
     return values.join(',');
 }
 
-void TZtGenelCmp::SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL) {
+namespace {
+// Footer sums of a list: the list's text, adjusted for calculations, with the
+// sum SELECT as its first line, and the list's parameter values.
+void sumQuery(const TZtGenelCmp& g, db::SqlQuery& SumQ, db::SqlQuery& FilterQ, const QString& SelectSQL,
+              const QString& EkSQL) {
     SumQ.close();
-    SumQ.setSql(FilterQ.sql());
-    QueryMathAyarla(SumQ);
+    QStringList lines = FilterQ.sql();
+    SumQ.setSql(g.QueryMathAyarlaBase(lines));
     if (!SumQ.sql().isEmpty())
         SumQ.sql()[0] = SelectSQL;
     else
@@ -138,6 +143,15 @@ void TZtGenelCmp::SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& S
     if (!EkSQL.trimmed().isEmpty()) SumQ.sql() << EkSQL;
     SumQ.params().assignValues(FilterQ.params());
     SumQ.open();
+}
+} // namespace
+
+void TZtGenelCmp::SQLSUM(TZtAdQuery& SumQ, TZtAdQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL) {
+    sumQuery(*this, SumQ, FilterQ, SelectSQL, EkSQL);
+}
+
+void TZtGenelCmp::SQLSUMIB(TZtIBQuery& SumQ, TZtIBQuery& FilterQ, const QString& SelectSQL, const QString& EkSQL) {
+    sumQuery(*this, SumQ, FilterQ, SelectSQL, EkSQL);
 }
 
 QString TZtGenelCmp::GetQuerySelectSQL(TZtAdQuery& aQuery) {

@@ -2,9 +2,15 @@
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
+#include "core/util/ZtImageList.h"
 #include "core/util/ZtStorage.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <stdexcept>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -227,6 +233,22 @@ void TZtGenelCmp::NavigatorResimAktar(QWidget* DestNav) {
     }
 }
 
+std::function<QList<QWidget*>(QObject*)> TZtGenelCmp::KisayolFormlari;
+
+void TZtGenelCmp::KisayolCubuguDegistir(TZtStorage& FsAyar, QObject* ZtPKF, QAction* KisayolClickItem,
+                                        QAction* MenuDegistirItem, const QString& FieldName) {
+    if (!KisayolFormlari)
+        throw std::logic_error(_(QStringLiteral("Kısayol formlarının nesnesi tanıtılmadı: kısayol çubuğu değiştirilemez."))
+                                   .toStdString());
+    const int value = FsAyar.StoredValue1(FieldName).toInt();
+    for (QWidget* f : KisayolFormlari(ZtPKF))
+        if (f && f->isVisible()) f->close();
+    FsAyar.SetStoredValue(FieldName, value == 1 ? 2 : 1);
+    FsAyar.SaveValues();
+    KisayolMenuCaptionAyarla(FsAyar, MenuDegistirItem, QStringLiteral("MENU_TIPI"));
+    if (KisayolClickItem) KisayolClickItem->trigger();
+}
+
 void TZtGenelCmp::KisayolMenuCaptionAyarla(TZtStorage& FsAyar, QAction* KisayolMenuItem, const QString& FieldName) {
     if (!KisayolMenuItem) return;
     KisayolMenuItem->setText(FsAyar.StoredValue1(FieldName).toInt() == 1 ? _(QStringLiteral("Masaüstü Menüye Geç"))
@@ -273,7 +295,42 @@ void TZtGenelCmp::MenuTreeViewAktar(QMenuBar* Menu, QTreeWidget* TreeView, int I
 }
 
 void TZtGenelCmp::ShowPopupMenu(QMenu* aPopup, QWidget* aControl) {
-    if (aPopup && aControl) aPopup->popup(aControl->mapToGlobal(QPoint(aControl->width() + 1, 0)));
+    if (!aPopup || !aControl) return;
+    const QPoint at = aControl->mapToGlobal(QPoint(aControl->width() + 1, 0));
+    aPopup->setProperty("PopupComponent", QVariant::fromValue<QObject*>(aControl));
+    aPopup->setProperty("PopupPoint", at);
+    aPopup->popup(at);
+}
+
+QObject* TZtGenelCmp::PopupMenuToPopupComponent(QMenu* APopupMenu) {
+    if (!APopupMenu) return nullptr;
+    QObject* result = APopupMenu->property("PopupComponent").value<QObject*>();
+    auto* bar = qobject_cast<QToolBar*>(result);
+    if (!bar) return result;
+    const QVariant point = APopupMenu->property("PopupPoint");
+    const int x = bar->mapFromGlobal(point.isValid() ? point.toPoint() : APopupMenu->pos()).x();
+    for (QAction* a : bar->actions()) {
+        auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        if (!b || !b->isVisible()) continue;
+        result = b;
+        if (b->x() == x) break;
+    }
+    return result;
+}
+
+int TZtGenelCmp::ImageListCopy(TZtImageList* SourceImageList, TZtImageList* DestImageList, int AImageIndex) {
+    if (!SourceImageList || !DestImageList) return -1;
+    const auto copy = [&](int i) {
+        const QIcon icon(SourceImageList->Image(i));
+        return DestImageList->Add(icon.pixmap(QSize(DestImageList->Width, DestImageList->Height)));
+    };
+    if (AImageIndex == -1) {
+        for (int i = 0; i < SourceImageList->Count(); ++i) copy(i);
+        return -1;
+    }
+    if (AImageIndex < 0 || AImageIndex >= SourceImageList->Count())
+        throw std::out_of_range(QStringLiteral("List index (%1) out of bounds").arg(AImageIndex).toStdString());
+    return copy(AImageIndex);
 }
 
 void TZtGenelCmp::SendDropdownMsg(QToolButton* Button) {
@@ -322,6 +379,27 @@ void TZtGenelCmp::ControlsEnabled(QWidget* ParentControl, bool Enabled) {
     }
 }
 
+int TZtGenelCmp::ControlGetTopStart(QWidget* Control) {
+    if (!Control) return 0;
+    auto* main = qobject_cast<QMainWindow*>(Control);
+    const QBoxLayout* box = qobject_cast<QBoxLayout*>(Control->layout());
+    int top = 0;
+    for (QWidget* w : Control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || !w->isVisibleTo(Control)) continue;
+        bool atTop = w->property("Align").toString().compare(QLatin1String("alTop"), Qt::CaseInsensitive) == 0;
+        if (main && !atTop) {
+            auto* bar = qobject_cast<QToolBar*>(w);
+            atTop = w == main->menuWidget() || (bar && main->toolBarArea(bar) == Qt::TopToolBarArea);
+        }
+        if (box && !atTop) {
+            const int i = box->indexOf(w);
+            atTop = i >= 0 && (box->itemAt(i)->alignment() & Qt::AlignTop);
+        }
+        if (atTop) top += w->height();
+    }
+    return top;
+}
+
 void TZtGenelCmp::PageControlHideAllTabs(QTabWidget* PageCnt, QWidget* ActiveTab) {
     if (!PageCnt) return;
     PageCnt->tabBar()->hide();
@@ -368,6 +446,30 @@ void TZtGenelCmp::SBarProgressOlst(QProgressBar* ZtPBar, QStatusBar* StBar, int 
     ZtPBar->setVisible(visible);
     StBar->update();
 }
+
+void TZtGenelCmp::StatusBarRefresh(QStatusBar* StBar) {
+    if (!StBar) return;
+    StBar->clearMessage();
+    TZtStatusPanels panels(StBar);
+    if (panels.Count() == 0) return;
+    QLabel* first = panels.Panel(0);
+    first->setText(first->text());
+    first->repaint();
+}
+
+int TZtStatusPanels::Count() const {
+    return bar_ ? int(bar_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size()) : 0;
+}
+
+QLabel* TZtStatusPanels::Panel(int Index) const {
+    const QList<QLabel*> labels = bar_ ? bar_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly) : QList<QLabel*>();
+    if (Index < 0 || Index >= labels.size())
+        throw std::out_of_range(QStringLiteral("Durum çubuğunda %1 numaralı bölüm yok.").arg(Index).toStdString());
+    return labels[Index];
+}
+
+QString TZtStatusPanels::Text(int Index) const { return Panel(Index)->text(); }
+void TZtStatusPanels::SetText(int Index, const QString& Text) { Panel(Index)->setText(Text); }
 
 void TZtGenelCmp::KeyPressKontrol(QWidget* Form, QChar& Key) {
     if (Key == QLatin1Char('\'')) {

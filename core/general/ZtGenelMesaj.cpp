@@ -30,9 +30,19 @@ bool offerToHook(const TZtGenelCmp::TMesajHook& hook, TMesajHookType kind, const
     return accept;
 }
 
-QString applicationTitle() { return QGuiApplication::applicationDisplayName(); }
+QString& uygulamaBasligi() {
+    static QString t;
+    return t;
+}
+
+QString applicationTitle() { return UygulamaBasligi(); }
 
 } // namespace
+
+QString UygulamaBasligi() {
+    return uygulamaBasligi().isEmpty() ? QGuiApplication::applicationDisplayName() : uygulamaBasligi();
+}
+void SetUygulamaBasligi(const QString& Baslik) { uygulamaBasligi() = Baslik; }
 
 int TZtGenelCmp::MessageBox(const QString& Text, const QString& Caption, int Flags) {
     struct ButtonDef {

@@ -110,6 +110,7 @@ void Connection::connect() {
     Dpb dpb(params_, false);
     QByteArray path = target.toUtf8();
     fb::Status st;
+    fb::KeepSignalHandlers keep;
     IAttachment* a = fb::provider()->attachDatabase(&st, path.constData(), dpb.length(), dpb.buffer());
     if (st.failed()) {
         Error e = fb::errorFromStatus(&st);
@@ -127,6 +128,7 @@ void Connection::create(int pageSize) {
     p["PAGESIZE"] = QString::number(pageSize);
     Dpb dpb(p, true);
     QByteArray path = target.toUtf8();
+    fb::KeepSignalHandlers keep;
     att_ = fb::call([&](fb::Status* s) {
         return fb::provider()->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
     });

@@ -16,6 +16,16 @@ Firebird::IMaster* master() {
 
 Firebird::IUtil* util() { return master()->getUtilInterface(); }
 
+KeepSignalHandlers::KeepSignalHandlers() {
+    sigaction(SIGINT, nullptr, &int_);
+    sigaction(SIGTERM, nullptr, &term_);
+}
+
+KeepSignalHandlers::~KeepSignalHandlers() {
+    sigaction(SIGINT, &int_, nullptr);
+    sigaction(SIGTERM, &term_, nullptr);
+}
+
 Firebird::IProvider* provider() {
     static Firebird::IProvider* p = master()->getDispatcher();
     return p;

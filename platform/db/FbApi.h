@@ -3,6 +3,8 @@
 #include <firebird/Interface.h>
 #include "platform/db/Error.h"
 
+#include <signal.h>
+
 namespace db::fb {
 
 Firebird::IMaster* master();
@@ -19,6 +21,20 @@ public:
     // Throws db::Error when the last call failed.
     void check(const QString& sql = {});
     bool failed() const;
+};
+
+// Keeps the process's SIGINT and SIGTERM handlers across an attach: the engine
+// installs its own at its first attach (they shut every attachment down and
+// leave the program running on dead connections); the program's stay in force.
+class KeepSignalHandlers {
+public:
+    KeepSignalHandlers();
+    ~KeepSignalHandlers();
+    KeepSignalHandlers(const KeepSignalHandlers&) = delete;
+    KeepSignalHandlers& operator=(const KeepSignalHandlers&) = delete;
+
+private:
+    struct sigaction int_, term_;
 };
 
 // Builds the Error of a failed status vector.

@@ -49,6 +49,7 @@ void ServiceManager::attach() {
     spb.num(isc_spb_utf8_filename, 1);
     QByteArray name = serviceName().toUtf8();
     fb::Status st;
+    fb::KeepSignalHandlers keep;
     IService* s = fb::provider()->attachServiceManager(&st, name.constData(), spb.length(), spb.buffer());
     if (st.failed()) {
         Error e = fb::errorFromStatus(&st);

@@ -12,13 +12,17 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -273,6 +277,138 @@ TEST_F(AnaFTest, AutomaticBackupIsOfferedWhenDue) {
     p->Ana->Yedek(0);
     EXPECT_TRUE(QFileInfo::exists(kendi + QStringLiteral("ACME/2026/Yedek.ZTK")));
     anaf::OtoYedekFormuAc = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Runs the event loop until cond holds or the time is up.
+bool bekle(const std::function<bool()>& cond, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return cond();
+}
+
+// A display without a window manager: the window shows but is never activated.
+class AktivasyonYok : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::WindowActivate; }
+};
+
+TEST_F(AnaFTest, WithoutAnActivationTheFirstShowStartsUpOnce) {
+    int girisler = 0;
+    anaf::GirisFormuAc = [&] { ++girisler; };
+    baslat({});
+    AktivasyonYok yok;
+    p->Ana->installEventFilter(&yok);
+    p->Ana->show();
+    EXPECT_TRUE(bekle([&] { return girisler > 0; }));
+    EXPECT_EQ(p->Ana->ModulAdlari(), (QStringList{"D_Cari", "D_Stok", "D_Uretim"}));
+    EXPECT_EQ(sonlandir, 1);  // nobody logged in
+    p.reset();
+    // with a window manager the activation starts it, and the show adds no second start
+    IlkAcilis = true;
+    girisler = 0;
+    baslat({});
+    p->Ana->show();
+    QCoreApplication::sendEvent(p->Ana.get(), new QEvent(QEvent::WindowActivate));
+    bekle([] { return false; }, 3 * TAnaF::AktivasyonBeklemesiMs);
+    EXPECT_EQ(girisler, 1);
+}
+
+// Neither the window title nor a message's caption carries the program name twice:
+// the window system appends the display name, when one is set, to every title.
+TEST_F(AnaFTest, TheProgramNameStandsOnceInEveryTitle) {
+    baslat({});
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("probe-name"));
+    const bool displayNameSet = QGuiApplication::applicationDisplayName() != QLatin1String("probe-name");
+    QCoreApplication::setApplicationName(saved);
+    const auto shown = [&](const QString& title) {
+        return displayNameSet ? title + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName() : title;
+    };
+    EXPECT_EQ(shown(p->Ana->windowTitle()).count(QStringLiteral("DRAVOSEN Lumora")), 1) << shown(p->Ana->windowTitle()).toStdString();
+    QStringList basliklar;
+    ZtGenel1->FOnMessageHook = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            basliklar << m->windowTitle();
+            m->close();
+        }
+    });
+    ZtGenel1->MesajBilgi(QStringLiteral("Deneme"));
+    ASSERT_EQ(basliklar.size(), 1);
+    EXPECT_TRUE(basliklar[0].startsWith(QStringLiteral("DRAVOSEN Lumora s7.04.23"))) << basliklar[0].toStdString();
+    EXPECT_EQ(shown(basliklar[0]).count(QStringLiteral("DRAVOSEN Lumora")), 1) << shown(basliklar[0]).toStdString();
+}
+
+// SIGTERM and SIGINT close the program in its own order while its connections
+// still work: the engine does not shut them down first.
+TEST_F(AnaFTest, TerminationSignalsCloseTheProgramInItsOwnOrder) {
+    const QString db = yilDb(QStringLiteral("Data/A/2026"));
+    for (int sig : {SIGTERM, SIGINT}) {
+        IlkAcilis = true;
+        baslat({});
+        baglan(db);
+        QStringList cikis;
+        anaf::OturumLoguYaz = [&](int giris) {
+            if (!giris)
+                cikis << D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT 'canli' FROM RDB$DATABASE")).toString();
+        };
+        SonlandirmaSinyalleriniKur();
+        p->Ana->show();
+        ASSERT_TRUE(bekle([] { return !IlkAcilis; }));  // the start-up made the modules
+        olaylar.clear();
+        kapatSor = 0;
+        QTimer emniyet;
+        emniyet.setSingleShot(true);
+        QObject::connect(&emniyet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        emniyet.start(10000);
+        QTimer::singleShot(0, [sig] { std::raise(sig); });
+        EXPECT_EQ(QCoreApplication::exec(), 0) << sig;
+        emniyet.stop();
+        EXPECT_EQ(cikis, QStringList{QStringLiteral("canli")}) << sig;
+        EXPECT_EQ(olaylar, (QStringList{"-D_Cari", "-D_Stok", "-D_Uretim", "-Resim_DB", "-Lumora_DB"})) << sig;
+        EXPECT_EQ(kapatSor, 0) << "no question on a signal";
+        EXPECT_FALSE(p->Ana->isVisible());
+        EXPECT_FALSE(D_Genel->Lumora_DB.Connected());
+        anaf::OturumLoguYaz = nullptr;
+        p.reset();
+    }
+}
+
+// An Ayar.Ini that cannot be read or written stops nothing: the start-up says
+// what failed and where, and goes on with the defaults or with what was read.
+TEST_F(AnaFTest, AnUnusableSettingsFileIsReportedAndTheStartGoesOn) {
+    const QString ini = dir.filePath(QStringLiteral("Data/Ini/Ayar.Ini"));
+    anaf::GirisFormuAc = [] {};
+    QDir().mkpath(ini);  // a folder in the file's place
+    baslat({});
+    p->Ana->ErtelenmisBaslangic();
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Ayar dosyası okunamadı: ") + ini)) << mesajlar[0].toStdString();
+    EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("SERVERCLIENT")).toString(), QStringLiteral("True"));
+    EXPECT_NO_THROW(p->Ana->FSAyar.SaveValues());
+    EXPECT_NO_THROW(p->Ana->LoginIslemleri());
+    EXPECT_TRUE(QFileInfo(ini).isDir());
+    p.reset();
+
+    // a file that cannot be written (it lies on a read-only file system)
+    QDir(ini).removeRecursively();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/version"), ini));
+    IlkAcilis = true;
+    mesajlar.clear();
+    baslat({});
+    p->Ana->ErtelenmisBaslangic();
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Ayar dosyası yazılamadı: ") + ini)) << mesajlar[0].toStdString();
+    EXPECT_EQ(MesajTipi, 1);
+    EXPECT_NO_THROW(p->Ana->FSAyar.SaveValues());
 }
 
 } // namespace

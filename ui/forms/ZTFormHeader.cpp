@@ -9,17 +9,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-int TZtImageList::Add(const QPixmap& p) {
-    images_ << p;
-    emit Changed();
-    return Count() - 1;
-}
-
-void TZtImageList::Clear() {
-    images_.clear();
-    emit Changed();
-}
-
 TZTFormHeader::TZTFormHeader(QWidget* owner) : QFrame(owner) {
     FTitleFont = QFont(QStringLiteral("MS Sans Serif"));
     FTitleFont.setPointSize(14);

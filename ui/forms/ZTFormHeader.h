@@ -2,6 +2,8 @@
 // The title band at the top of the program's forms: a title in a large font,
 // an image (from an image list or a menu item) or a round dot before it, over a
 // left-to-right colour gradient while no skin is active.
+#include "core/util/ZtImageList.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -11,24 +13,6 @@
 #include <functional>
 
 class QAction;
-
-// An image list: images of one size, by index.
-class TZtImageList : public QObject {
-    Q_OBJECT
-public:
-    explicit TZtImageList(QObject* owner = nullptr, int width = 16, int height = 16)
-        : QObject(owner), Width(width), Height(height) {}
-    int Width, Height;
-    int Count() const { return int(images_.size()); }
-    QPixmap Image(int i) const { return i >= 0 && i < Count() ? images_[i] : QPixmap(); }
-    int Add(const QPixmap& p);
-    void Clear();
-signals:
-    void Changed();
-
-private:
-    QList<QPixmap> images_;
-};
 
 class TZTFormHeader : public QFrame {
     Q_OBJECT

@@ -43,6 +43,17 @@ TEST_F(GenelIB, StatementsAndQueries) {
     EXPECT_EQ(g.KayitSayisiAlIB1(wrapped, "", "*"), 4) << "a FROM ( text is wrapped, not replaced";
 }
 
+TEST_F(GenelIB, FooterSumsOfAPlainQuery) {
+    TZtIBQuery list(*conn);
+    list.setSql(QStringList{"SELECT TSTOK.BLKODU, TSTOK.ADI FROM TSTOK", "WHERE TSTOK.BLKODU > :K"});
+    list.paramByName("K").setValue(1);
+    DB_VERIFY(list.open());
+    TZtIBQuery sum(*conn);
+    g.SQLSUMIB(sum, list, "SELECT COUNT(*) AS ADET, SUM(TSTOK.BLKODU) AS TOPLAM FROM TSTOK", "AND TSTOK.BLKODU < 4");
+    EXPECT_EQ(sum.fieldByName("ADET").asInteger(), 2) << "the list's condition, its parameter and the extra line";
+    EXPECT_EQ(sum.fieldByName("TOPLAM").asLargeInt(), 5);
+}
+
 TEST_F(GenelIB, KeysFromPlainGenerators) {
     db::Transaction& tr = conn->defaultTransaction();
     EXPECT_EQ(g.NewKoduFBIB(*conn, tr, 1, "TSTOK_GEN"), 1);

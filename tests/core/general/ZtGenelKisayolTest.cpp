@@ -1,6 +1,8 @@
 // Shortcut files, navigator hints, tab accelerators, entry-form keys, menu and control helpers.
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
+#include "core/util/ZtImageList.h"
+#include "core/util/ZtStorage.h"
 #include "tests/core/general/WriteFile.h"
 
 #include <QAbstractItemView>
@@ -8,7 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -309,6 +314,152 @@ TEST(ControlHelpers, FilterGroupMembershipByProperty) {
     plain.setProperty("F_FiltreGrubu", QStringLiteral("A"));
     // a dynamic property is not published
     EXPECT_FALSE(TZtGenelCmp::FiltreGrubuUyeligi(&plain, QStringLiteral("A")));
+}
+
+TEST(MenuHelpers, PopupComponentOfAToolBarIsTheButtonUnderThePopupPoint) {
+    QWidget w;
+    auto* bar = new QToolBar(&w);
+    QAction* a1 = bar->addAction(QStringLiteral("Bir"));
+    QAction* a2 = bar->addAction(QStringLiteral("İki"));
+    QAction* a3 = bar->addAction(QStringLiteral("Üç"));
+    w.resize(400, 60);
+    bar->resize(400, 30);
+    w.show();
+    QApplication::processEvents();
+    auto* b1 = bar->widgetForAction(a1);
+    auto* b2 = bar->widgetForAction(a2);
+    auto* b3 = bar->widgetForAction(a3);
+    QMenu menu;
+    EXPECT_EQ(TZtGenelCmp::PopupMenuToPopupComponent(&menu), nullptr);
+    menu.setProperty("PopupComponent", QVariant::fromValue<QObject*>(bar));
+    menu.setProperty("PopupPoint", bar->mapToGlobal(QPoint(b2->x(), 5)));
+    EXPECT_EQ(TZtGenelCmp::PopupMenuToPopupComponent(&menu), b2);
+    b3->setVisible(false);
+    menu.setProperty("PopupPoint", bar->mapToGlobal(QPoint(b2->x() + 3, 5)));
+    EXPECT_EQ(TZtGenelCmp::PopupMenuToPopupComponent(&menu), b2) << "no button there: the last visible one";
+    (void)b1;
+    // ShowPopupMenu records the control it pops the menu up for.
+    auto* edit = new QLineEdit(&w);
+    TZtGenelCmp::ShowPopupMenu(&menu, edit);
+    EXPECT_EQ(TZtGenelCmp::PopupMenuToPopupComponent(&menu), edit);
+    menu.close();
+}
+
+TEST(MenuHelpers, ImageListCopyTakesOneImageOrAll) {
+    TZtImageList from(nullptr, 32, 32), to(nullptr, 16, 16);
+    for (QColor c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        QPixmap p(32, 32);
+        p.fill(c);
+        from.Add(p);
+    }
+    to.Add(QPixmap(16, 16));
+    EXPECT_EQ(TZtGenelCmp::ImageListCopy(&from, &to, 2), 1);
+    EXPECT_EQ(to.Image(1).size(), QSize(16, 16));
+    EXPECT_EQ(to.Image(1).toImage().pixelColor(8, 8), QColor(Qt::blue));
+    EXPECT_EQ(TZtGenelCmp::ImageListCopy(&from, &to, -1), -1);
+    ASSERT_EQ(to.Count(), 5);
+    EXPECT_EQ(to.Image(2).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_THROW(TZtGenelCmp::ImageListCopy(&from, &to, 3), std::out_of_range);
+    EXPECT_EQ(to.Count(), 5);
+}
+
+TEST(ControlHelpers, TopStartCountsTheVisibleTopAlignedControls) {
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("Sistem"));
+    auto* top = new QToolBar(&main);
+    main.addToolBar(Qt::TopToolBarArea, top);
+    top->addAction(QStringLiteral("Yeni"));
+    auto* left = new QToolBar(&main);
+    main.addToolBar(Qt::LeftToolBarArea, left);
+    left->addAction(QStringLiteral("Sol"));
+    main.resize(500, 400);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(TZtGenelCmp::ControlGetTopStart(&main), main.menuBar()->height() + top->height());
+    top->hide();
+    EXPECT_EQ(TZtGenelCmp::ControlGetTopStart(&main), main.menuBar()->height());
+
+    QWidget panel;
+    auto* l = new QVBoxLayout(&panel);
+    auto* header = new QLabel(QStringLiteral("Başlık"));
+    auto* body = new QLineEdit;
+    l->addWidget(header, 0, Qt::AlignTop);
+    l->addWidget(body);
+    auto* band = new QWidget(&panel);
+    band->setProperty("Align", QStringLiteral("alTop"));
+    band->setGeometry(0, 0, 100, 7);
+    panel.resize(200, 200);
+    panel.show();
+    QApplication::processEvents();
+    EXPECT_EQ(TZtGenelCmp::ControlGetTopStart(&panel), header->height() + 7);
+}
+
+TEST(ControlHelpers, StatusBarPanelsByIndexAndTheRefreshOfTheFirst) {
+    QMainWindow main;
+    QStatusBar* bar = main.statusBar();
+    TZtGenelCmp::StatusBarRefresh(bar);
+    TZtStatusPanels panels(bar);
+    EXPECT_EQ(panels.Count(), 0);
+    EXPECT_THROW(panels.Text(0), std::out_of_range);
+    auto* sirket = new QLabel(QStringLiteral("ACME"), &main);
+    auto* kullanici = new QLabel(&main);
+    bar->addWidget(sirket, 1);
+    bar->addWidget(kullanici, 1);
+    bar->addPermanentWidget(new QLabel(QStringLiteral("16.12.2026"), &main));
+    ASSERT_EQ(panels.Count(), 3);
+    panels.SetText(1, QStringLiteral("Yetkili"));
+    EXPECT_EQ(kullanici->text(), QStringLiteral("Yetkili"));
+    EXPECT_EQ(panels.Text(2), QStringLiteral("16.12.2026"));
+    EXPECT_THROW(panels.SetText(3, QStringLiteral("x")), std::out_of_range);
+    main.show();
+    bar->showMessage(QStringLiteral("Kaydediliyor..."));
+    EXPECT_FALSE(sirket->isVisible()) << "a message hides the panels";
+    TZtGenelCmp::StatusBarRefresh(bar);
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
+    EXPECT_TRUE(sirket->isVisible());
+    EXPECT_EQ(panels.Text(0), QStringLiteral("ACME"));
+}
+
+TEST_F(Kisayol, ShortcutBarSwitchNeedsTheShortcutFormObject) {
+    TZtStorage ayar;
+    ayar.SetFileName(dir.filePath(QStringLiteral("Ayar.Ini")));
+    ayar.SetStoredValue(QStringLiteral("MENU_TIPI"), 1);
+    QAction tikla, degistir;
+    int tiklandi = 0;
+    QObject::connect(&tikla, &QAction::triggered, [&] { ++tiklandi; });
+    QObject pkf;
+    TZtGenelCmp::KisayolFormlari = nullptr;
+    try {
+        g.KisayolCubuguDegistir(ayar, &pkf, &tikla, &degistir, QStringLiteral("MENU_TIPI"));
+        ADD_FAILURE() << "switched without the shortcut form object";
+    } catch (const std::logic_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("kısayol çubuğu değiştirilemez")));
+    }
+    EXPECT_EQ(ayar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 1) << "nothing changed";
+    EXPECT_EQ(tiklandi, 0);
+
+    QWidget cubuk, masaustu, kapali;
+    cubuk.show();
+    masaustu.show();
+    QObject* sorulan = nullptr;
+    TZtGenelCmp::KisayolFormlari = [&](QObject* o) {
+        sorulan = o;
+        return QList<QWidget*>{&cubuk, &masaustu, &kapali, nullptr};
+    };
+    g.KisayolCubuguDegistir(ayar, &pkf, &tikla, &degistir, QStringLiteral("MENU_TIPI"));
+    EXPECT_EQ(sorulan, &pkf);
+    EXPECT_FALSE(cubuk.isVisible());
+    EXPECT_FALSE(masaustu.isVisible());
+    EXPECT_EQ(tiklandi, 1);
+    EXPECT_EQ(degistir.text(), QStringLiteral("Klasik Menüye Geç"));
+    TZtStorage okunan;
+    okunan.StoredValues.Add().Name = QStringLiteral("MENU_TIPI");
+    okunan.SetFileName(dir.filePath(QStringLiteral("Ayar.Ini")));
+    EXPECT_EQ(okunan.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 2) << "saved";
+    g.KisayolCubuguDegistir(ayar, &pkf, &tikla, &degistir, QStringLiteral("MENU_TIPI"));
+    EXPECT_EQ(ayar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 1);
+    EXPECT_EQ(degistir.text(), QStringLiteral("Masaüstü Menüye Geç"));
+    TZtGenelCmp::KisayolFormlari = nullptr;
 }
 
 } // namespace
