@@ -6,6 +6,7 @@
 #include "company/SirketForm.h"
 #include "core/util/ZtStorage.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -169,8 +170,27 @@ void TK_SirketSecF::calisilacakGoster() {
     YilLabel->setText(metin(s_.SYil_Ds, "CYILI"));
 }
 
+namespace {
+// A year list that could not be read because the company database's connection
+// is gone is said to be so, not taken for a company without a year.
+bool baglantiKoptu(TD_Sirket& s) {
+    QString neden;
+    try {
+        s.Sirket_DB.scalar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        return false;
+    } catch (const db::Error& e) {
+        neden = e.message();
+    }
+    SirketMesaj(QStringLiteral("Şirket listesinin veritabanı ile bağlantı koptu: %1\n%2")
+                    .arg(s.Sirket_DB.connectString(), neden),
+                QStringLiteral("Dikkat"));
+    return true;
+}
+} // namespace
+
 void TK_SirketSecF::TamamClick() {
     TZtAdQuery& yil = s_.SYil_Ds;
+    if (!yil.active() && baglantiKoptu(s_)) return;
     if (!s_.Sirket_Ds.active() || s_.Sirket_Ds.isEmpty() || !yil.active() || yil.isEmpty()) {
         SirketMesaj(U("Bu Şirket için Geçerli Çalışma Yılı bulunamadı..."), U("Dikkat"));
         return;
@@ -189,6 +209,7 @@ void TK_SirketSecF::SirketAraClick() {
 
 void TK_SirketSecF::VarsSirketClick() {
     TZtAdQuery& yil = s_.SYil_Ds;
+    if (!yil.active() && baglantiKoptu(s_)) return;
     if (!s_.Sirket_Ds.active() || s_.Sirket_Ds.isEmpty() || !yil.active() || yil.isEmpty()) {
         SirketMesaj(U("Geçerli Çalışma Yılı bulunamadı. Lütfen kontrol ediniz..."), U("Bilgi"));
         return;

@@ -2,6 +2,7 @@
 
 #include "company/D_Sirket.h"
 #include "company/K_PasswordU.h"
+#include "company/SirketForm.h"
 #include "core/data/UThreadStringList.h"
 #include "core/general/SQLHelper.h"
 #include "core/general/ZtGenel.h"
@@ -127,6 +128,7 @@ TAnaF::~TAnaF() {
     sqlHelper_.reset();
     logFileStack_.reset(); // gives the handler back before the report goes
     exception_.reset();
+    platform::setExceptionHandler(oncekiHataIsleyici_);
     if (ZtGenel1 == genel_.get()) ZtGenel1 = nullptr;
     genel_.reset();
     ThreadStrParams = ThreadSourceDBParams = nullptr;
@@ -166,6 +168,8 @@ void TAnaF::formCreate() {
     rec.PictureDir = genel_->TempDizini();
     rec.AutoSave = true;
     rec.ProgAdVers = QStringLiteral("Lumora ") + ProgramSurumu;
+    // the main window's handler first; the report of "err.txt" then comes before it
+    oncekiHataIsleyici_ = platform::setExceptionHandler([this](std::exception_ptr e) { ApEvents1Exception(e); });
     exception_ = std::make_unique<EssExceptionClass>(rec);
     exception_->SetActive(true);
     sqlHelper_ = std::make_unique<TSQLHelper>(genel_.get());
@@ -181,6 +185,7 @@ void TAnaF::formCreate() {
     ThreadGenelCmp = threadGenel_.get();
     SetCaption();
     SetUygulamaBasligi(windowTitle());
+    ServerAyarlariniYukle();
     QMenu* sistem = menuBar()->addMenu(QStringLiteral("Sistem"));
     sistem->setObjectName(QStringLiteral("Sistem1"));
     KlasikMenu1 = sistem->addAction(
@@ -252,6 +257,55 @@ bool TAnaF::event(QEvent* e) {
         return true;
     }
     return QMainWindow::event(e);
+}
+
+namespace {
+// Hata.Ini: the last 500 or so messages, each on a line of its own after a blank one.
+void hataGecmisineYaz(const QString& mesaj) {
+    const QString dosya = VeriIniDizini() + QStringLiteral("Hata.Ini");
+    try {
+        QStringList satirlar = QFileInfo::exists(dosya) ? textlines::read(dosya) : QStringList();
+        while (satirlar.size() > 500) satirlar.removeFirst();
+        const QDateTime simdi = QDateTime::currentDateTime();
+        satirlar << QString() << simdi.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(':') +
+                                     simdi.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + mesaj;
+        textlines::write(dosya, satirlar);
+    } catch (const std::exception&) {
+        // the history is a help, never a second failure
+    }
+}
+} // namespace
+
+void TAnaF::ApEvents1Exception(std::exception_ptr e) {
+    const QString mesaj = QString::fromUtf8(platform::exceptionMessage(e));
+    hataGecmisineYaz(mesaj);
+    const auto baglantiyiBirak = [this] {
+        try {
+            if (D_Genel) D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        } catch (const std::exception&) {
+        }
+        if (!GirisEkraniAcik) close();
+    };
+    if (mesaj.contains(QLatin1String("Table unknown"))) {
+        SirketMesaj(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n") + mesaj +
+                        QStringLiteral("\r\n\r\nVeritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz"),
+                    QStringLiteral("Dikkat"));
+    } else if (mesaj.contains(QLatin1String("Unable to complete network request to host"))) {
+        // the server is gone: say which, and do not go on with the dead connection
+        SirketMesaj((SunucuAdi.isEmpty() ? QStringLiteral("Sunucu") : SunucuAdi) +
+                        QStringLiteral(" isimli bilgisayar bulunamadı.\r\n") + mesaj,
+                    QStringLiteral("Bilgi"));
+        baglantiyiBirak();
+    } else if (mesaj.contains(QLatin1String("Your user name and password"))) {
+        SirketMesaj(QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!."), QStringLiteral("Bilgi"));
+    } else if (mesaj.contains(QLatin1String("connection lost to database")) ||
+               mesaj.contains(QLatin1String("connection shutdown"))) {
+        SirketMesaj(QStringLiteral("Veritabanı ile bağlantı kurulamadı!..\r\n") + mesaj, QStringLiteral("Bilgi"));
+        baglantiyiBirak();
+    } else {
+        SirketMesaj(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n") + mesaj, QStringLiteral("Dikkat"));
+    }
+    if (oncekiHataIsleyici_) oncekiHataIsleyici_(e);
 }
 
 void TAnaF::SinyalleKapat() {
@@ -327,7 +381,21 @@ void TAnaF::ErtelenmisBaslangic() {
 
 void TAnaF::LoginIslemleri() {
     if (!FSAyar.Active()) FSAyar.SetActive(true);
-    if (D_Sirket) ZtGenel1->Master_DB = &D_Sirket->Sirket_DB;
+    if (D_Sirket) {
+        ZtGenel1->Master_DB = &D_Sirket->Sirket_DB;
+        ZtGenel1->ServerTarihCreate();
+    }
+}
+
+void TAnaF::ServerAyarlariniYukle() {
+    try {
+        const QString klasor = genel_->DataDizini() + QStringLiteral("Ini/");
+        QDir().mkpath(klasor);
+        const QString dosya = klasor + QStringLiteral("ServerSettings.ini");
+        if (QFileInfo::exists(dosya)) genel_->ServerSettings = textlines::read(dosya);
+    } catch (const std::exception&) {
+        // the list stays as it was
+    }
 }
 
 void TAnaF::CloseControl() { FSAyar.SetActive(false); }
@@ -374,6 +442,10 @@ void TAnaF::irketSeimi1Click() {
     if (QFileInfo::exists(D_Genel->Resim_DB.param(QStringLiteral("Database")))) D_Genel->Resim_DB.connect();
     if (D_Sirket && D_Sirket->Sirket_DB.Connected() && !D_Sirket->Personel_Ds.active()) D_Sirket->Personel_Ds.open();
     D_Genel->Ayar_Ds.open();
+    D_Genel->Update_Ds.close();
+    D_Genel->Update_Ds.open();
+    D_Genel->Resim_Ds.close();
+    if (D_Genel->Resim_DB.Connected()) D_Genel->Resim_Ds.open();
     if (sunucu && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0) Yedek(0);
     if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(1);
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())

@@ -4,6 +4,7 @@
 // log off, the switch of company and working year, and the shutdown.
 #include "company/Oturum.h"
 #include "core/util/ZtStorage.h"
+#include "platform/AppException.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
     static constexpr int AktivasyonBeklemesiMs = 500;
     // SIGINT, SIGTERM: the close without its question, in the close's own order.
     void SinyalleKapat();
+    // The application's exception handler behind the report of "err.txt": keeps
+    // the history in Hata.Ini and shows a message the user can act on.
+    void ApEvents1Exception(std::exception_ptr e);
     // After every successful login and after a company switch.
     void LoginIslemleri();
     // Log off and log in again.
@@ -47,6 +51,9 @@ public:
     // Switch company and working year.
     void irketSeimi1Click();
     void SetCaption();
+    // "ServerSettings.ini" of the general component's "Ini/" folder (made when
+    // missing) into ZtGenel1->ServerSettings; a failure leaves the list as it was.
+    void ServerAyarlariniYukle();
     // The automatic backup when due: Value 0 the start-of-day moment, 1 the
     // end-of-day moment.
     void Yedek(int Value);
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<TZtLogFileStack> logFileStack_;
     QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
     bool kapatildi_ = false;
+    platform::ExceptionHandler oncekiHataIsleyici_;
     void baslangiciIste();  // posts message 5141 once
     bool baslangicBasladi_ = false;  // the deferred start-up has been asked for or runs
     bool baslangicSuruyor_ = false;  // it runs now (its login is open)

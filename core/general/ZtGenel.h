@@ -247,8 +247,8 @@ public:
     // A read-committed, record-version, no-wait transaction on the database.
     static std::unique_ptr<db::Transaction> CreateTransactionIB(db::Connection& aConnection);
     bool DBIndexSetEnabled(db::Statement& IBSQL, bool IndexEnabled);
-    // Waits until the local server's services answer; the active window is
-    // disabled meanwhile.
+    // Waits until the local server's services answer; the active window is in
+    // the waiting state of the list forms meanwhile (FFormFiltreBasla).
     bool WaitForFirebird(const QString& FBPassword, int MaxTryNumber, int TryDelayMSec, bool ShowError);
     // A stored procedure's parameter ("@" in front on SQL Server).
     db::Param& ParamByName(TZtAdQuery& Proc, const QString& ParamName);

@@ -221,14 +221,14 @@ bool TZtGenelCmp::DBIndexSetEnabled(db::Statement& IBSQL, bool IndexEnabled) {
 }
 
 bool TZtGenelCmp::WaitForFirebird(const QString& FBPassword, int MaxTryNumber, int TryDelayMSec, bool ShowError) {
+    // the active form waits as a list form does while it filters
     QPointer<QWidget> form = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
-    if (form) form->setEnabled(false);
+    FFormFiltreBasla(form, nullptr, _(QStringLiteral("Lütfen Bekleyiniz...")));
     struct End {
+        TZtGenelCmp& g;
         QPointer<QWidget>& f;
-        ~End() {
-            if (f) f->setEnabled(true);
-        }
-    } end{form};
+        ~End() { g.FFormFiltreBitir(f, nullptr); }
+    } end{*this, form};
     db::ServiceManager sm;
     sm.server = QStringLiteral("127.0.0.1");
     sm.user = QStringLiteral("sysdba");

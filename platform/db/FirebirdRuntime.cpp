@@ -62,9 +62,13 @@ void FirebirdRuntime::ensure() {
         QDir().mkpath(root + QStringLiteral("/UDF"));
         QDir().mkpath(root + QStringLiteral("/lock"));
         QDir().mkpath(root + QStringLiteral("/tmp"));
-        // The first definition wins, so ours come before the system file.
+        // The first definition wins, so ours come before the system file. The shared
+        // server mode lets several programs of the system (the main program twice, the
+        // update program, a designer) open the same databases through the embedded
+        // engine at once, through the lock files of this root.
         QByteArray conf = "UdfAccess = Restrict " + QFile::encodeName(root + QStringLiteral("/UDF")) +
                           "\nTempDirectories = " + QFile::encodeName(root + QStringLiteral("/tmp")) +
+                          "\nServerMode = SuperClassic" +
                           "\ninclude " LUMORA_FB_SYSTEM_CONF "\n";
         writeIfDifferent(root + QStringLiteral("/firebird.conf"), conf);
         copyIfDifferent(QStringLiteral(LUMORA_FB_SYSTEM_INTL "/libfbintl.so"), root + QStringLiteral("/intl/libfbintl.so"));

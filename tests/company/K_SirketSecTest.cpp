@@ -5,6 +5,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/ZtStorage.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -168,6 +169,30 @@ TEST_F(SirketSecTest, ACompanyWithoutAYearCannotBeChosen) {
     tus(f.YilGrid, Qt::Key_Return);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(SeciliCalismaYili, 2025);
+}
+
+// The company database's connection is dropped while the form is open: moving to
+// another company cannot read its years, and choosing names the lost connection.
+TEST_F(SirketSecTest, ALostConnectionIsNamedNotTakenForAMissingYear) {
+    TK_SirketSecF f(*s, ayar);
+    f.show();
+    git("ALFA");
+    {
+        db::Connection other;
+        other.setParam(QStringLiteral("Database"), s->Sirket_DB.param(QStringLiteral("Database")));
+        other.connect();
+        DB_VERIFY(other.execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")));
+        other.defaultTransaction().commit();
+    }
+    EXPECT_THROW(git("GAMA"), db::Error);  // the years of GAMA cannot be read
+    f.TamamClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(U("Şirket listesinin veritabanı ile bağlantı koptu: ") +
+                                       s->Sirket_DB.param(QStringLiteral("Database"))))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(U("Çalışma Yılı")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(SirketVeriYolu.isEmpty());
 }
 
 TEST_F(SirketSecTest, EnterOnTheCompanyGridGoesToTheYearGrid) {

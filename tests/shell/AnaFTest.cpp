@@ -2,6 +2,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
 #include "platform/AppException.h"
+#include "platform/AppException.h"
 #include "platform/SingleInstance.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
@@ -113,6 +114,17 @@ TEST_F(AnaFTest, CreationReadsTheColoursAndChainsTheStackLogBeforeTheReport) {
     platform::setExceptionHandler(saved);
 }
 
+TEST_F(AnaFTest, ServerSettingsAreReadAtStart) {
+    baslat({});
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Settings/Ini"))).isDir()) << "made when missing";
+    EXPECT_TRUE(ZtGenel1->ServerSettings.isEmpty());
+    p.reset();
+    textlines::write(dir.filePath(QStringLiteral("Settings/Ini/ServerSettings.ini")),
+                     {QStringLiteral("DTP=1.01.2030"), QStringLiteral("EDM=15.06.2029")});
+    baslat({});
+    EXPECT_EQ(ZtGenel1->ServerSettings, (QStringList{QStringLiteral("DTP=1.01.2030"), QStringLiteral("EDM=15.06.2029")}));
+}
+
 TEST_F(AnaFTest, NoSplashWithSpAndASecondCopyRunsWithoutNotes) {
     platform::SingleInstance first(QStringLiteral("ZTLUMORA"), dir.path());
     EXPECT_FALSE(first.heldElsewhere());
@@ -206,7 +218,11 @@ TEST_F(AnaFTest, LogOffAndCompanySwitch) {
     EXPECT_EQ(KpbHassasiyeti, 2);
     EXPECT_FALSE(SirketDegisiyor);
     hedef = dir.filePath(QStringLiteral("Data/ACME/2026"));
+    testdb::freshDatabase(schema::DbKind::Picture, hedef, QStringLiteral("RESIM.FDB"));
     p->Ana->irketSeimi1Click();
+    EXPECT_TRUE(D_Genel->Update_Ds.active());
+    EXPECT_TRUE(D_Genel->Resim_Ds.active());
+    EXPECT_EQ(D_Genel->Resim_DB.param(QStringLiteral("Database")), hedef + QStringLiteral("/RESIM.FDB"));
     EXPECT_EQ(KpbHassasiyeti, 4);
     EXPECT_EQ(KurDisplayFormat, QStringLiteral(",0.000000;-,0.000000"));
     EXPECT_EQ(D_Genel->Lumora_DB.param(QStringLiteral("Database")), b);
@@ -380,6 +396,34 @@ TEST_F(AnaFTest, TerminationSignalsCloseTheProgramInItsOwnOrder) {
         anaf::OturumLoguYaz = nullptr;
         p.reset();
     }
+}
+
+// A menu action that fails shows its message (and "err.txt" and Hata.Ini keep it),
+// instead of leaving it to the report file alone.
+TEST_F(AnaFTest, AFailingMenuActionShowsItsMessage) {
+    const QString a = yilDb(QStringLiteral("Data/ACME/2025"));
+    baslat({});
+    baglan(a);
+    // a year folder whose database file is no database
+    const QString bozuk = dir.filePath(QStringLiteral("Data/ACME/2031"));
+    QDir().mkpath(bozuk);
+    textlines::write(bozuk + QStringLiteral("/LUMORA.FDB"), {QStringLiteral("bozuk")});
+    anaf::SirketSecimFormuAc = [&] {
+        SirketVeriYolu = bozuk;
+        return true;
+    };
+    QAction* secim = p->Ana->findChild<QAction*>(QStringLiteral("irketSeimi1"));
+    ASSERT_NE(secim, nullptr);
+    platform::runAtBoundary([&] {
+        secim->trigger();
+        return true;
+    });
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n"))) << mesajlar[0].toStdString();
+    EXPECT_TRUE(mesajlar[0].contains(bozuk)) << mesajlar[0].toStdString();
+    const QString hata = textlines::read(dir.filePath(QStringLiteral("Data/Ini/Hata.Ini"))).join(QLatin1Char('\n'));
+    EXPECT_TRUE(hata.contains(bozuk));
+    EXPECT_TRUE(textlines::read(dir.filePath(QStringLiteral("err.txt"))).join(QLatin1Char('\n')).contains(bozuk));
 }
 
 // An Ayar.Ini that cannot be read or written stops nothing: the start-up says

@@ -13,6 +13,9 @@
 #include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdlib>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +25,18 @@
 namespace girisfx {
 
 inline constexpr int kYil = 2026;
+
+// The server clock of the general component after a login: read from the company
+// database, near this machine's clock, and kept running by its timer.
+inline void sunucuSaatiIsliyor() {
+    ASSERT_TRUE(ZtGenel1->ServerDate.isValid());
+    EXPECT_LT(std::abs(ZtGenel1->ServerDate.secsTo(QDateTime::currentDateTime())), 120);
+    const QDateTime ilk = ZtGenel1->ServerDate;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2500 && ZtGenel1->ServerDate.msecsTo(ilk) > -1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(ilk.msecsTo(ZtGenel1->ServerDate), 1000) << "the clock runs";
+}
 
 // Fresh templates in Dir, as the build makes them.
 inline QString sablonlar(const QString& Dir) {

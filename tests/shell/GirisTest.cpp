@@ -312,6 +312,8 @@ TEST_F(GirisTest, StartUpLogsInThroughTheSelectionForm) {
     EXPECT_EQ(SeciliCalismaYili, kYil);
     EXPECT_EQ(K_PasswordF, nullptr);
     EXPECT_FALSE(IlkAcilis);
+    EXPECT_EQ(ZtGenel1->Master_DB, &D_Sirket->Sirket_DB);
+    girisfx::sunucuSaatiIsliyor();
     EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_LOG WHERE DURUM='1' AND "
                                                        "USERNAME='Yetkili'"))
                   .toInt(),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,6 +180,32 @@ TEST_F(GenelCmp, TouchScreenEnlargesTheMessageBox) {
             EXPECT_EQ(box.geometry(), before);
         }
     }
+}
+
+// While WaitForFirebird tries the local server the active form is in the waiting
+// state of the list forms (disabled, the wait panel on it), and leaves it after.
+TEST_F(GenelCmp, WaitingForTheServerPutsTheActiveFormIntoTheWaitingState) {
+    TZtTessaroGenelCmp g;
+    QWidget form;
+    form.resize(400, 300);
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &form);
+    bool disabled = false;
+    QString panelText;
+    QTimer::singleShot(0, [&] {
+        disabled = !form.isEnabled();
+        if (auto* p = form.findChild<QWidget*>(QStringLiteral("PanelFILTRE")))
+            if (auto* l = p->findChild<QLabel*>()) panelText = l->text();
+    });
+    // a wrong password (or no server at all) ends the wait after one try
+    EXPECT_FALSE(g.WaitForFirebird(QStringLiteral("yanlis-parola"), 1, 10, false));
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(panelText, QStringLiteral("Lütfen Bekleyiniz..."));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("PanelFILTRE")), nullptr);
 }
 
 } // namespace

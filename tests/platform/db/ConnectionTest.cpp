@@ -3,6 +3,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QFile>
+#include <QProcess>
 
 using testdb::DbTest;
 
@@ -149,4 +150,25 @@ TEST_F(DbTest, DestroyingAConnectedDerivedConnectionRunsNoHookOfIt) {
         DB_VERIFY(w.execute("SELECT 1 FROM RDB$DATABASE"));
     }
     EXPECT_EQ(callsAfterEnd, 0);
+}
+
+// Two programs of the system on one database at once: the second one's attach
+// works while the first holds the database, and each sees the other's rows.
+TEST_F(DbTest, TwoProcessesWorkOnOneDatabase) {
+    DB_VERIFY(conn->execute("CREATE TABLE IKI_SUREC (KIM VARCHAR(20))"));
+    conn->defaultTransaction().commit();
+    DB_VERIFY(conn->execute("INSERT INTO IKI_SUREC (KIM) VALUES ('birinci')"));
+    conn->defaultTransaction().commit();
+    for (const char* kim : {"ikinci", "ucuncu"}) {
+        QProcess p;
+        p.start(QStringLiteral(LUMORA_SECOND_PROCESS), {conn->param("Database"), QString::fromLatin1(kim)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray::number(kim[0] == 'i' ? 2 : 3));
+    }
+    QVariant n;
+    DB_VERIFY(n = conn->scalar("SELECT COUNT(*) FROM IKI_SUREC"));
+    EXPECT_EQ(n.toInt(), 3);
+    DB_VERIFY(conn->execute("INSERT INTO IKI_SUREC (KIM) VALUES ('son')"));
+    conn->defaultTransaction().commit();
 }

@@ -132,6 +132,8 @@ TEST_F(GirisServer, AStaffMemberLogsInThroughTheServer) {
     EXPECT_TRUE(D_Sirket->Personel_Ds.active());
     EXPECT_EQ(D_Sirket->Personel_Ds.fieldByName(QStringLiteral("BLPRKODU")).asInteger(), 7);
     EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("SERVERCLIENT")).toString(), QStringLiteral("False"));
+    EXPECT_EQ(ZtGenel1->Master_DB, &D_Sirket->Sirket_DB);
+    girisfx::sunucuSaatiIsliyor();
 }
 
 TEST_F(GirisServer, RefusalsOfTheServerAndOfTheLogin) {
