@@ -18,6 +18,7 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtApplication.h"
 #include "ui/filter/ZtOzelFiltre.h"
+#include "ui/grid/K_AdminUserStoreListU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QMessageBox>
@@ -83,6 +84,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterFormHeader();
     RegisterGridFormRule();
     RegisterNavigatorFormRule();
+    RegisterAdminUserForms();
     RegisterFiltreAyar();
     anaf::GirisKaydet();
     OturumParcalariniKaydet();
