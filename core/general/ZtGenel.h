@@ -547,6 +547,8 @@ public:
     // folder (a temporary file renamed into place); a failed copy shows how to
     // copy it by hand and ends with the silent abort.
     void FirebirdUDFKopyala(const QStringList& Files, const QString& FBPassword);
+    // The same for a given "UDF" folder.
+    void UDFKlasorunuGuncelle(const QString& UDFKlasoru, const QStringList& Files);
     // The engine's root folder through the local services manager, with "/".
     QString GetFirebirdPath(const QString& FBPassword);
     // The loaded client library must be 3.0; else a message and the notes file.

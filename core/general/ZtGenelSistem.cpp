@@ -67,8 +67,10 @@ QString TZtGenelCmp::GetFirebirdPath(const QString& FBPassword) {
 }
 
 void TZtGenelCmp::FirebirdUDFKopyala(const QStringList& Files, const QString& FBPassword) {
-    const QString R = GetFirebirdPath(FBPassword);
-    const QString udf = R + QStringLiteral("UDF");
+    UDFKlasorunuGuncelle(GetFirebirdPath(FBPassword) + QStringLiteral("UDF"), Files);
+}
+
+void TZtGenelCmp::UDFKlasorunuGuncelle(const QString& udf, const QStringList& Files) {
     QDir().mkpath(udf);
     for (const QString& S : Files) {
         const QString D = udf + QLatin1Char('/') + QFileInfo(S).fileName();
