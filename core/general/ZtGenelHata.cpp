@@ -12,11 +12,18 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kBlank = QStringLiteral("\r\n\r\n");
 
-// The file name of an I/O error: the quoted text after "for file".
+// What the connection layer says of a missing database file and of a refused login.
+const QString kDosyaYok = QStringLiteral("Veritabanı dosyası bulunamadı: ");
+const QString kGirisHatali = QStringLiteral("Kullanıcı adı veya şifre hatalı");
+
+// The file name of an I/O error: the quoted text after "for file", or the
+// name after the connection layer's own words.
 QString ioErrorFile(const QString& Mesaj) {
     static const QRegularExpression re(QStringLiteral("for file \"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(Mesaj);
-    return m.hasMatch() ? m.captured(1) : QString();
+    if (m.hasMatch()) return m.captured(1);
+    const int at = int(Mesaj.indexOf(kDosyaYok));
+    return at >= 0 ? Mesaj.mid(at + kDosyaYok.size()).section(QLatin1Char('\n'), 0, 0).trimmed() : QString();
 }
 
 } // namespace
@@ -56,12 +63,12 @@ QString TZtGenelCmp::HataMesajBul(TZtAdConnection& MasterDB, QObject* ZtTSG, con
             _(QStringLiteral("NOT : Düzenleme işlemine başlamadan önce mutlaka,^M\"Kaydı Yenile (Refresh)\" butonuna "
                              "basınız..."));
     } else if (up.contains(QLatin1String("YOUR USER NAME AND PASSWORD")) ||
-               low.contains(QLatin1String("login failed for user"))) {
+               low.contains(QLatin1String("login failed for user")) || Mesaj.contains(kGirisHatali)) {
         r = _(QStringLiteral("Problem  :^M   Geçersiz kullanıcı adı veya parolası...")) + kBlank +
             _(QStringLiteral("Çözüm  :^M   Kullanıcı adını ve parolasını yeniden giriniz..")) + kBlank +
             _(QStringLiteral("NOT : Programı Client olarak kullanıyorsanız, Server bilgisayara ^Mkullanıcı hesabınızın "
                              "kaydedildiğinden emin olunuz.."));
-    } else if (up.contains(QLatin1String("I/O ERROR FOR FILE")) || up.contains(ioFb3)) {
+    } else if (up.contains(QLatin1String("I/O ERROR FOR FILE")) || up.contains(ioFb3) || Mesaj.contains(kDosyaYok)) {
         r = _(QStringLiteral("Problem  :^M   Veritabanı dosyasına bağlanılamadı.")) + kCrLf + QStringLiteral("   \"") +
             ioErrorFile(Mesaj) + QLatin1Char('"') + kBlank +
             _(QStringLiteral("Çözüm  :^M   Yolun doğruluğunu kontrol edip yeniden deneyiniz.."));
