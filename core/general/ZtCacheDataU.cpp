@@ -7,6 +7,7 @@
 #include "platform/AppException.h"
 #include "platform/db/MemDataSet.h"
 
+#include <QDir>
 #include <QTimer>
 #include <stdexcept>
 
@@ -73,6 +74,7 @@ void TZtCacheDataCollectionItem::Refresh() {
             FData = std::make_unique<db::MemDataSet>();
         } else {
             auto t = std::make_unique<TZtTempData>();
+            QDir().mkpath(TZtGenelCmp::ProgramDizini() + QStringLiteral("Data"));
             t->SetDatabaseName(TZtGenelCmp::ProgramDizini() + QStringLiteral("Data/") + FCacheName + QStringLiteral(".ztdb"));
             t->SetTableName(FCacheName);
             FData = std::move(t);

@@ -375,12 +375,18 @@ void TK_SQLMonitorWF::showEvent(QShowEvent* e) {
 void TK_SQLMonitorWF::Ac() {
     TZtGenelCmp& g = *genel_;
     const QString text = SynEdit1->toPlainText();
-    g.MesajBilgiExit(text.trimmed().isEmpty(), g._(QStringLiteral("Eksik/Geçersiz bilgi girişi : ")) + g._(QStringLiteral("SQL Cümlesi")),
-                     g.MesajTipi, SynEdit1);
+    // A message hook may answer the refusal without its abort: stop here all the same.
+    if (text.trimmed().isEmpty()) {
+        g.MesajBilgiExit(true, g._(QStringLiteral("Eksik/Geçersiz bilgi girişi : ")) + g._(QStringLiteral("SQL Cümlesi")),
+                         g.MesajTipi, SynEdit1);
+        return;
+    }
     const QString up = text.toUpper();
-    g.MesajBilgiExit(up.contains(QLatin1String("UPDATE")) || up.contains(QLatin1String("DELETE")) ||
-                         up.contains(QLatin1String("INSERT")),
-                     g._(QStringLiteral("SQL Monitör bölümünden sadece sorgulama yapabilirsiniz.")), g.MesajTipi, SynEdit1);
+    if (up.contains(QLatin1String("UPDATE")) || up.contains(QLatin1String("DELETE")) || up.contains(QLatin1String("INSERT"))) {
+        g.MesajBilgiExit(true, g._(QStringLiteral("SQL Monitör bölümünden sadece sorgulama yapabilirsiniz.")), g.MesajTipi,
+                         SynEdit1);
+        return;
+    }
     {
         Grid->SetDataSource(nullptr);
         result_->disableControls();
@@ -419,8 +425,11 @@ void TK_SQLMonitorWF::KayitSayisiGoster() {
 void TK_SQLMonitorWF::Calistir() {
     TZtGenelCmp& g = *genel_;
     const QString text = SynEdit1->toPlainText();
-    g.MesajBilgiExit(text.trimmed().isEmpty(), g._(QStringLiteral("Eksik/Geçersiz bilgi girişi : ")) + g._(QStringLiteral("SQL Cümlesi")),
-                     g.MesajTipi, SynEdit1);
+    if (text.trimmed().isEmpty()) {
+        g.MesajBilgiExit(true, g._(QStringLiteral("Eksik/Geçersiz bilgi girişi : ")) + g._(QStringLiteral("SQL Cümlesi")),
+                         g.MesajTipi, SynEdit1);
+        return;
+    }
     if (g.MesajYESNO(g._(QStringLiteral("Devam etmek istiyor musunuz?"))) != mrYes) return;
     statement_->close();
     statement_->setSql(text);
@@ -530,7 +539,8 @@ bool TK_SQLMonitorWF::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(o);
         // One key reaches the form's widgets once, however far it propagates.
-        const bool propagated = e == lastEvent_ && lastReceiver_ && w && w->isAncestorOf(qobject_cast<QWidget*>(lastReceiver_.data()));
+        auto* last = qobject_cast<QWidget*>(lastReceiver_.data());
+        const bool propagated = e == lastEvent_ && last && w && w != last && w->isAncestorOf(last);
         if (w && (w == this || isAncestorOf(w)) && !propagated) {
             lastEvent_ = e;
             lastReceiver_ = o;
