@@ -104,6 +104,7 @@ void SqlQuery::unprepare() {
     if (active()) close();
     stmt_.reset();
     preparedText_.clear();
+    writes_.clear();
 }
 
 void SqlQuery::bindParams(Statement& s) {
@@ -290,7 +291,11 @@ void SqlQuery::resolveUpdateInfo() {
 
 Statement& SqlQuery::writeStatement(const QString& sql) {
     auto it = writes_.find(sql);
-    if (it != writes_.end()) return *it->second;
+    if (it != writes_.end()) {
+        // Prepared on an earlier attachment of the connection: its handle is gone.
+        if (!it->second->prepared()) it->second->prepare(sql, false);
+        return *it->second;
+    }
     auto s = std::make_unique<Statement>(*conn_, tr_);
     s->prepare(sql, false);
     Statement& ref = *s;

@@ -63,6 +63,10 @@ protected:
         SeciliSirketKodu = 0;
         SeciliCalismaYili = 0;
         anaf::ProgramiSonlandir = [this] { ++sonlandir; };
+        secimiKaydet();
+    }
+    // The selection picks `secilecek` and the year without a form.
+    void secimiKaydet() {
         anaf::SirketSecimFormuAc = [this] {
             ++secim;
             if (!D_Sirket->Sirket_Ds.locate(QStringLiteral("SIRKETKODU"), secilecek)) return false;

@@ -319,3 +319,48 @@ TEST_F(GirisTest, StartUpLogsInThroughTheSelectionForm) {
                   .toInt(),
               1);
 }
+
+// The road a user takes in one process, with the session log wired as the
+// main block wires it: every reconnect must leave the datasets writable, and
+// every drawn key of the log lands in a row.
+TEST_F(GirisTest, LoginCompanySwitchLogOutAndLoginAgainEachWriteTheirSessionRow) {
+    demo();
+    baslat();
+    OturumParcalariniKaydet();
+    secimiKaydet();
+    int girisler = 0;
+    anaf::GirisFormuAc = [&] {
+        ++girisler;
+        TK_PasswordF& f = yeniForm();
+        f.EditPass->setText(ayarini::VarsayilanADPSW);
+        f.IQGrap1Click();
+    };
+    anaf::GirisFormuAc();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+    p->Ana->irketSeimi1Click();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    p->Ana->OturumukapatClick();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(girisler, 2);
+    EXPECT_EQ(sonlandir, 0);
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
+    p->Ana->irketSeimi1Click();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+
+    // in, out and in at the switch, out at the log-out, in, out and in again
+    TZtAdQuery q(D_Genel->Lumora_DB);
+    q.setSql(QStringLiteral("SELECT BLPLKODU, DURUM FROM PERSONEL_LOG ORDER BY BLPLKODU"));
+    q.open();
+    QStringList durumlar;
+    qint64 onceki = 0;
+    for (; !q.eof(); q.next()) {
+        const qint64 kod = q.fieldByName(QStringLiteral("BLPLKODU")).asLargeInt();
+        if (onceki) EXPECT_EQ(kod, onceki + 1) << "a drawn key with no row";
+        onceki = kod;
+        durumlar << q.fieldByName(QStringLiteral("DURUM")).asString();
+    }
+    EXPECT_EQ(durumlar.join(QString()), QStringLiteral("1010101"));
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT GEN_ID(PERSONEL_LOG_GEN, 0) FROM RDB$DATABASE"))
+                  .toLongLong(),
+              onceki);
+}

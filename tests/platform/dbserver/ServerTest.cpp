@@ -1,11 +1,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServiceManager.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/OwnServer.h"
 #include "tests/support/TestDb.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -155,4 +157,35 @@ TEST(FirebirdServer, ServerBackupRestoresWithGbak) {
     e.setParam("Database", local.filePath("TOOL.FDB"));
     DB_VERIFY(e.connect());
     EXPECT_EQ(e.scalar("SELECT COUNT(*) FROM T").toInt(), 1);
+}
+
+TEST(FirebirdServer, AServerOfOneTestStopsWithoutTouchingTheSharedOne) {
+    const QString shared = qEnvironmentVariable("LUMORA_FBSERVER_DIR");
+    ASSERT_FALSE(shared.isEmpty());
+    QString path;
+    {
+        testdb::OwnServer own;
+        ASSERT_TRUE(own.running()) << own.error().toStdString();
+        EXPECT_NE(own.port(), 3050);
+        path = own.dir() + "/OWN.FDB";
+        db::Connection c;
+        c.setParams(own.params(path));
+        DB_VERIFY(c.create());
+        EXPECT_EQ(c.scalar("SELECT MON$SERVER_PID FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")
+                      .toLongLong(),
+                  own.pid());
+        c.disconnect();
+        own.stop();
+        EXPECT_FALSE(own.running());
+        EXPECT_THROW(c.connect(), db::Error);
+        EXPECT_TRUE(QFile::exists(path)) << "the folder stays until the server object ends";
+        // The shared server still answers.
+        db::Connection s;
+        s.setParams({"Server=localhost", "Port=3050", "Database=" + shared + "/AFTER_OWN.FDB", "User_Name=SYSDBA",
+                     "Password=" + sysdbaPassword()});
+        QFile::remove(shared + "/AFTER_OWN.FDB");
+        DB_VERIFY(s.create());
+        s.disconnect();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).path()));
 }

@@ -12,9 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <grp.h>
-#include <pwd.h>
-#include <unistd.h>
 
 using girisfx::GirisTest;
 
@@ -25,11 +22,15 @@ const QString kSifre = QStringLiteral("gs%1x").arg(QCoreApplication::application
 
 // The server opens the files as its own user.
 void sunucuyaVer(const QString& klasor) {
-    const passwd* pw = getpwnam("firebird");
-    ASSERT_NE(pw, nullptr);
+    const auto herkes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                        QFile::ReadOther | QFile::WriteOther;
+    const auto klasorHakki = herkes | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QDirIterator it(klasor, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    ASSERT_EQ(chown(QFile::encodeName(klasor).constData(), pw->pw_uid, pw->pw_gid), 0);
-    while (it.hasNext()) ASSERT_EQ(chown(QFile::encodeName(it.next()).constData(), pw->pw_uid, pw->pw_gid), 0);
+    ASSERT_TRUE(QFile::setPermissions(klasor, klasorHakki));
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        ASSERT_TRUE(QFile::setPermissions(yol, it.fileInfo().isDir() ? klasorHakki : herkes)) << yol.toStdString();
+    }
 }
 
 class GirisServer : public GirisTest {
