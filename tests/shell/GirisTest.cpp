@@ -355,7 +355,9 @@ TEST_F(GirisTest, LoginCompanySwitchLogOutAndLoginAgainEachWriteTheirSessionRow)
     qint64 onceki = 0;
     for (; !q.eof(); q.next()) {
         const qint64 kod = q.fieldByName(QStringLiteral("BLPLKODU")).asLargeInt();
-        if (onceki) EXPECT_EQ(kod, onceki + 1) << "a drawn key with no row";
+        if (onceki) {
+            EXPECT_EQ(kod, onceki + 1) << "a drawn key with no row";
+        }
         onceki = kod;
         durumlar << q.fieldByName(QStringLiteral("DURUM")).asString();
     }
