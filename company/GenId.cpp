@@ -4,7 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 
-qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step) {
+qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step, QString* Error) {
     bool own = false;
     try {
         Query.close();
@@ -17,7 +17,11 @@ qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step) {
         Query.close();
         if (own) tr.commit();
         return v;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (Error) {
+            const auto* de = dynamic_cast<const db::Error*>(&e);
+            *Error = de ? de->message() : QString::fromLocal8Bit(e.what());
+        }
         try {
             Query.close();
             if (own && Query.transaction().active()) Query.transaction().rollback();
@@ -29,8 +33,10 @@ qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step) {
 
 void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName) {
     if (!Field.isNull()) return;
-    const qint64 v = GenIdAl(Query, GeneratorName, 1);
-    if (v < 0) throw db::Error(QStringLiteral("Anahtar üretilemedi: %1").arg(GeneratorName));
+    QString why;
+    const qint64 v = GenIdAl(Query, GeneratorName, 1, &why);
+    // The engine's reason (a missing grant, say) stays in the message shown.
+    if (v < 0) throw db::Error(QStringLiteral("Anahtar üretilemedi: %1\n%2").arg(GeneratorName, why));
     Field.setValue(double(v));
 }
 

@@ -8,5 +8,6 @@ namespace db { class Field; }
 // drawing through Query's own transaction.
 void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName);
 // "SELECT GEN_ID(name, step) FROM RDB$DATABASE" on Query, starting and
-// committing the query's transaction when none is active; -1 on an error.
-qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step);
+// committing the query's transaction when none is active; -1 on an error,
+// whose engine message goes to Error when given.
+qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step, QString* Error = nullptr);

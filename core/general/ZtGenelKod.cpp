@@ -1,10 +1,12 @@
 // Keys and generators. Keys are 64-bit end to end; -1 is the failure value
 // of the next-value services.
 #include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -19,6 +21,34 @@ qint64 asKey(const QVariant& v) {
     return ok ? k : -1;
 }
 
+// Why the last draw on this thread gave -1: the engine's message.
+thread_local QString lastDrawError;
+
+// A key drawn on a transaction of its own. Generators stand outside
+// transaction control, so a commit would buy nothing: the caller's pending
+// work is neither committed nor rolled back here. -1 on a failure.
+qint64 drawKey(TZtAdConnection& Connection, const QString& Sql) {
+    lastDrawError.clear();
+    try {
+        if (!Connection.Connected()) Connection.SetConnected(true);
+        db::Transaction own(Connection);
+        own.start();
+        db::Statement s(Connection, &own);
+        s.prepare(PrepareQuerySql(&Connection, Sql), false);
+        s.execute();
+        const qint64 k = s.fetch() ? asKey(s.value(0)) : -1;
+        s.close();
+        own.commit();
+        if (k < 0) lastDrawError = QStringLiteral("Sayaç değer döndürmedi.");
+        return k;
+    } catch (const db::Error& e) {
+        lastDrawError = e.message();
+    } catch (const std::exception& e) {
+        lastDrawError = QString::fromLocal8Bit(e.what());
+    }
+    return -1;
+}
+
 } // namespace
 
 qint64 TZtGenelCmp::NewKodu(TZtAdConnection& Connection, const QString& GeneratorName, int Step) {
@@ -30,40 +60,28 @@ qint64 TZtGenelCmp::NewKodu(TZtAdConnection& Connection, const QString& Generato
 }
 
 qint64 TZtGenelCmp::NewKoduFB(TZtAdConnection& Connection, int Step, const QString& GenName) {
-    try {
-        return asKey(SQLCalistir1(Connection, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(GenName).arg(Step),
-                                  qint64(-1), false));
-    } catch (...) {
-        return -1;
-    }
+    return drawKey(Connection, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(GenName).arg(Step));
 }
 
 qint64 TZtGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName) {
-    try {
-        return asKey(SQLCalistir1(Connection,
-                                  QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1,@INCREMENT=%2,"
-                                                 "@GEN_VALUE=@GEN_VALUE2 OUTPUT SELECT @GEN_VALUE2")
-                                      .arg(db::quoteLiteral(GenName))
-                                      .arg(Step),
-                                  qint64(-1), false));
-    } catch (...) {
-        return -1;
-    }
+    return drawKey(Connection, QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1,@INCREMENT=%2,"
+                                              "@GEN_VALUE=@GEN_VALUE2 OUTPUT SELECT @GEN_VALUE2")
+                                   .arg(db::quoteLiteral(GenName))
+                                   .arg(Step));
 }
 
 qint64 TZtTessaroGenelCmp::NewKoduMSSQL(TZtAdConnection& Connection, int Step, const QString& GenName) {
     try {
         if (!Connection.Connected()) Connection.SetConnected(true);
         if (GetMSSQLEngineVersion(Connection) > msDBEngVrs2008 && TessaroVersion != TesVrs7)
-            return asKey(SQLCalistir1(
+            return drawKey(
                 Connection,
                 QStringLiteral("DECLARE @GEN_VALUE2 BIGINT EXECUTE SP_GEN_ID @GEN_NAME=%1, @INCREMENT=0, "
                                "@GEN_VALUE=@GEN_VALUE2 OUTPUT; DECLARE @LOOP INTEGER; SET @LOOP = 0; WHILE (@LOOP < %2) "
                                "BEGIN SELECT @GEN_VALUE2 = NEXT VALUE FOR %3; SET @LOOP = @LOOP + 1 END SELECT @GEN_VALUE2")
                     .arg(db::quoteLiteral(GenName))
                     .arg(Step)
-                    .arg(GenName),
-                qint64(-1), false));
+                    .arg(GenName));
         return TZtGenelCmp::NewKoduMSSQL(Connection, Step, GenName);
     } catch (...) {
         return -1;
@@ -138,6 +156,8 @@ void TZtGenelCmp::NewKoduField(TZtAdConnection& Connection, db::Field& Field, co
     if (!Field.isNull()) return;
     const qint64 k = NewKodu(Connection, GeneratorName, 1);
     // A failed draw never lands in a key column.
-    if (k < 0) throw db::Error(QString::fromUtf8("%1 için yeni anahtar değeri alınamadı (%2).").arg(Field.name(), GeneratorName));
+    if (k < 0)
+        throw db::Error(QString::fromUtf8("%1 için yeni anahtar değeri alınamadı (%2).").arg(Field.name(), GeneratorName) +
+                        (lastDrawError.isEmpty() ? QString() : QLatin1Char('\n') + lastDrawError));
     Field.setAsLargeInt(k);
 }

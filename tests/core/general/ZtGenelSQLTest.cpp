@@ -32,13 +32,44 @@ TEST_F(GenelDb, SettingAMissingGeneratorCreatesItFirst) {
     EXPECT_EQ(g.GeneratorSetValueStr(c, "T", "BLKODU", "YENI_GEN"), "");
 }
 
-TEST_F(GenelDb, DrawingAKeyCommitsThePendingWork) {
-    DB_VERIFY(c.execute("CREATE TABLE T (K BIGINT)"));
+// Keys are drawn on a transaction of their own: the rows posted before and
+// after the draws stay the caller's to commit or roll back, and a rolled-back
+// save never gets its keys handed out again.
+TEST_F(GenelDb, KeyDrawsLeaveTheCallersPendingWorkAlone) {
+    DB_VERIFY(c.execute("CREATE TABLE T (K BIGINT NOT NULL PRIMARY KEY, S VARCHAR(10))"));
     c.Transaction().commitRetaining();
-    DB_VERIFY(c.execute("INSERT INTO T VALUES (1)"));
-    g.NewKodu(c, "T_GEN");
+    TZtAdQuery q(c);
+    q.setSql("SELECT K, S FROM T");
+    DB_VERIFY(q.open());
+    q.append();
+    q.fieldByName("K").setValue(g.NewKodu(c, "CARI_GEN"));
+    q.fieldByName("S").setValue("ilk");
+    DB_VERIFY(q.post());
+    q.append();
+    g.NewKoduField(c, q.fieldByName("K"), "CARI_GEN");
+    DB_VERIFY(q.post());
+    const qint64 drawn = q.fieldByName("K").asLargeInt();
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T").toInt(), 2);
     g.TrsRollBack(c);
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T").toInt(), 1);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T").toInt(), 0) << "nothing of the save was committed by a draw";
+    EXPECT_EQ(g.NewKodu(c, "CARI_GEN"), drawn + 1) << "the generator stays advanced";
+    // a failed draw leaves the pending work alone as well
+    DB_VERIFY(c.execute("INSERT INTO T VALUES (10, 'x')"));
+    EXPECT_EQ(g.NewKodu(c, "BOZUK AD"), -1);
+    q.close();
+    DB_VERIFY(q.open());
+    q.append();
+    try {
+        g.NewKoduField(c, q.fieldByName("K"), "BOZUK AD");
+        ADD_FAILURE() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("BOZUK AD")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains('\n')) << "with the engine's reason: " << e.message().toStdString();
+    }
+    q.cancel();
+    g.TrsRollBack(c);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T").toInt(), 0);
 }
 
 TEST_F(GenelDb, SQLCalistir1RunsAndReturnsTheFirstValue) {
