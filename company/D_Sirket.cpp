@@ -1,5 +1,6 @@
 #include "company/D_Sirket.h"
 
+#include "company/BelgeAktarimi.h"
 #include "company/GenId.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
@@ -30,13 +31,6 @@ db::Field& F(db::DataSet& ds, const char* name) { return ds.fieldByName(QString:
 
 bool evet(const QString& text) { return !ZtGenel1 || ZtGenel1->MesajYESNO(ZtGenel1->_(text)) == 6; }
 
-void commitEt(TZtAdConnection& c) {
-    if (c.Transaction().active()) c.Transaction().commitRetaining();
-}
-
-void geriAl(TZtAdConnection& c) {
-    if (c.Transaction().active()) c.Transaction().rollback();
-}
 
 const char* const kYetkiAlanlari[] = {"CARI_GOR", "KASA_GOR", "STOK_GOR", "FATURA_GOR", "EFATURA_GOR", "IRS_GOR",
                                       "CS_GOR", "TAKSIT_GOR", "TEKLIF_GOR", "SIP_GOR", "BANKA_GOR", "SERVIS_GOR",
@@ -175,12 +169,12 @@ void TD_Sirket::sirketKurallari() {
         F(ds, "VERITABANIYOLU").setValue(klasor);
     };
     // the company and its staff rows are one transaction: a failed write takes both back
-    Sirket_Ds.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { geriAl(Sirket_DB); };
+    Sirket_Ds.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { VeriModuluRollback(Sirket_DB); };
     Sirket_Ds.afterPost = [this](db::DataSet& ds) {
-        commitEt(Sirket_DB);
+        VeriModuluCommit(Sirket_DB);
         if (ds.afterScroll) ds.afterScroll(ds);
     };
-    Sirket_Ds.afterCancel = [this](db::DataSet&) { geriAl(Sirket_DB); };
+    Sirket_Ds.afterCancel = [this](db::DataSet&) { VeriModuluRollback(Sirket_DB); };
     Sirket_Ds.afterScroll = [this](db::DataSet& ds) {
         SYil_Ds.close();
         if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) {
@@ -223,9 +217,9 @@ void TD_Sirket::sirketKurallari() {
         Sirket_DB.execute(QStringLiteral("DELETE FROM SIRKET_YIL WHERE BLSRKODU = ?"), {sirket}, &Sirket_Tr);
         QDir().rmdir(SirketKlasoru());  // only when empty
     };
-    Sirket_Ds.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { geriAl(Sirket_DB); };
+    Sirket_Ds.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { VeriModuluRollback(Sirket_DB); };
     Sirket_Ds.afterDelete = [this](db::DataSet&) {
-        commitEt(Sirket_DB);
+        VeriModuluCommit(Sirket_DB);
         if (!tasinanlar_.isEmpty() && ZtGenel1)
             ZtGenel1->MesajBilgi(S("Silinen şirkete ait çalışma yılları;\r\n") + tasinanlar_.join(QStringLiteral("\r\n")) +
                                  QStringLiteral("\r\n") + S("klasörlerine taşındı."));
@@ -283,7 +277,7 @@ void TD_Sirket::yilKurallari() {
                                   QString::number(F(ds, "CYILI").asInteger()));
     };
     SYil_Ds.afterPost = [this](db::DataSet&) {
-        if (SilmeOnayiSor) commitEt(Sirket_DB);
+        if (SilmeOnayiSor) VeriModuluCommit(Sirket_DB);
     };
     SYil_Ds.beforeDelete = [this](db::DataSet& ds) {
         const int y = F(ds, "CYILI").asInteger();
@@ -297,13 +291,13 @@ void TD_Sirket::yilKurallari() {
     };
     SYil_Ds.afterDelete = [this](db::DataSet&) {
         if (!SilmeOnayiSor) return;
-        commitEt(Sirket_DB);
+        VeriModuluCommit(Sirket_DB);
         if (!tasinanlar_.isEmpty() && ZtGenel1)
             ZtGenel1->MesajBilgi(S("Silinen çalışma yılı\r\n") + tasinanlar_.first() + QStringLiteral("\r\n") +
                                  S("klasörüne taşındı."));
         tasinanlar_.clear();
     };
-    SYil_Ds.afterCancel = [this](db::DataSet&) { geriAl(Sirket_DB); };
+    SYil_Ds.afterCancel = [this](db::DataSet&) { VeriModuluRollback(Sirket_DB); };
 }
 
 void TD_Sirket::yetkiKurallari() {
@@ -334,11 +328,11 @@ void TD_Sirket::yetkiKurallari() {
         if (PerYetki_DS.editing()) PerYetki_DS.post();
     };
     PerSirket_Ds.afterPost = [this](db::DataSet& ds) {
-        commitEt(Sirket_DB);
+        VeriModuluCommit(Sirket_DB);
         if (ds.afterScroll) ds.afterScroll(ds);
     };
-    PerSirket_Ds.afterDelete = [this](db::DataSet&) { commitEt(Sirket_DB); };
-    PerSirket_Ds.afterCancel = [this](db::DataSet&) { geriAl(Sirket_DB); };
+    PerSirket_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Sirket_DB); };
+    PerSirket_Ds.afterCancel = [this](db::DataSet&) { VeriModuluRollback(Sirket_DB); };
     PerSirket_Ds.beforeDelete = [this](db::DataSet& ds) {
         if (!Sirket_Tr.active()) Sirket_Tr.start();
         Sirket_DB.execute(QStringLiteral("DELETE FROM PERSONEL_YETKI WHERE BLPRKODU = ?"), {F(ds, "BLPSKODU").value()},
@@ -352,8 +346,8 @@ void TD_Sirket::yetkiKurallari() {
         GenIdAta(NewKoduS_SQL, key, QStringLiteral("PERSONEL_YETKI_GEN"));
         if (F(ds, "BLPRKODU").isNull()) F(ds, "BLPRKODU").setValue(F(PerSirket_Ds, "BLPSKODU").value());
     };
-    PerYetki_DS.afterPost = [this](db::DataSet&) { commitEt(Sirket_DB); };
-    PerYetki_DS.afterDelete = [this](db::DataSet&) { commitEt(Sirket_DB); };
+    PerYetki_DS.afterPost = [this](db::DataSet&) { VeriModuluCommit(Sirket_DB); };
+    PerYetki_DS.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Sirket_DB); };
 }
 
 bool TD_Sirket::Personel_Ara(const QString& UserName) {

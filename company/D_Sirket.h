@@ -54,6 +54,10 @@ extern TD_Sirket* D_Sirket;
 // Shown-flags of the company card, staff card and staff overview.
 extern bool SirketKartiAcik, PersonelKartiAcik, PersonelGenelAcik;
 extern bool SilmeOnayiSor, LocateAktif;
+// A document module's save holds the year transaction: the rules skip their
+// reloads and their message window. Set only by TBelgeAktarimi
+// (company/BelgeAktarimi.h), which also keeps the data modules from committing.
+extern const bool& BelgeAktariliyor;
 // The login's choice.
 extern double SeciliSirketKodu;
 extern int SeciliCalismaYili;

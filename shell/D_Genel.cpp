@@ -1,5 +1,6 @@
 #include "shell/D_Genel.h"
 
+#include "company/BelgeAktarimi.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/Clock.h"
@@ -26,15 +27,6 @@ void alanlar(db::DataSet& ds, db::FieldType t, std::initializer_list<std::pair<c
     for (const auto& [n, size] : list) ds.addField(QString::fromLatin1(n), t, size);
 }
 
-void commitEt(TZtAdConnection& c) {
-    if (ZtGenel1) ZtGenel1->TrsCommit(c);
-    else if (c.Transaction().active()) c.Transaction().commitRetaining();
-}
-
-void geriAl(TZtAdConnection& c) {
-    if (ZtGenel1) ZtGenel1->TrsRollBack(c);
-    else if (c.Transaction().active()) c.Transaction().rollback();
-}
 
 } // namespace
 
@@ -146,27 +138,27 @@ void TD_Genel::ayarKurallari() {
             DovizBurosuMenuAyarla(ds.fieldByName(QStringLiteral("DVZ_BUROSU_KUL")).asString() == QLatin1String("1"));
     };
     Ayar_Ds.afterPost = [this](db::DataSet& ds) {
-        commitEt(Lumora_DB);
+        VeriModuluCommit(Lumora_DB);
         if (!PrgAyarAcik) return;
         ButonIpuclari = ds.fieldByName(QStringLiteral("BUTTON_HINT")).asString() == QLatin1String("1");
         if (AyarPencereAyarla) AyarPencereAyarla();
         StokFiyatLogTetikleyiciAyarla();
     };
-    Ayar_Ds.afterCancel = [this](db::DataSet&) { geriAl(Lumora_DB); };
+    Ayar_Ds.afterCancel = [this](db::DataSet&) { VeriModuluRollback(Lumora_DB); };
     Ayar2_Ds.beforePost = [](db::DataSet& ds) {
         db::Field& key = ds.fieldByName(QStringLiteral("BLKODU"));
         if (key.isNull()) key.setValue(1.0);
     };
-    Ayar2_Ds.afterPost = [this](db::DataSet&) { commitEt(Lumora_DB); };
+    Ayar2_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
 }
 
 void TD_Genel::logKurallari() {
     PerLog_Ds.beforePost = [this](db::DataSet& ds) {
         GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLPLKODU")), QStringLiteral("PERSONEL_LOG_GEN"));
     };
-    PerLog_Ds.afterPost = [this](db::DataSet&) { commitEt(Lumora_DB); };
-    PerLog_Ds.afterDelete = [this](db::DataSet&) { commitEt(Lumora_DB); };
-    PerLogAra_Ds.afterDelete = [this](db::DataSet&) { commitEt(Lumora_DB); };
+    PerLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    PerLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    PerLogAra_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
 }
 
 void OturumLoguYaz(bool Giris) {

@@ -14,9 +14,23 @@ const QVariant kNull;
 
 } // namespace
 
+namespace {
+thread_local DataSetWatcher* watcher = nullptr;
+} // namespace
+
+DataSetWatcher* DataSet::setWatcher(DataSetWatcher* w) {
+    std::swap(w, watcher);
+    return w;
+}
+
+void DataSet::noteWrite() {
+    if (watcher) watcher->wrote(*this);
+}
+
 DataSet::DataSet() = default;
 
 DataSet::~DataSet() {
+    if (watcher) watcher->ended(*this);
     for (DataSource* s : std::vector<DataSource*>(sources_)) s->setDataSet(nullptr);
 }
 
@@ -354,6 +368,7 @@ void DataSet::close() {
 }
 
 void DataSet::clearRows() {
+    ++generation_;
     dropped_ = 0;
     view_.clear();
     rows_.clear();
@@ -806,6 +821,13 @@ void DataSet::post() {
         }
     }
     const bool inserting = state_ == DataSetState::Insert;
+    // What an afterPost failure returns to.
+    const std::vector<QVariant> typed = buf_;
+    const int oldCur = cur_, oldInsertPos = insertPos_;
+    Row* posted = inserting ? nullptr : currentRow();
+    const std::vector<QVariant> oldValues = posted ? valuesOf(*posted) : std::vector<QVariant>();
+    const UpdateStatus oldStatus = posted ? posted->status : UpdateStatus::Unmodified;
+    const bool hadOrig = posted && posted->orig;
     for (;;) {
         try {
             if (inserting) {
@@ -817,6 +839,7 @@ void DataSet::post() {
                 Row* p = r.get();
                 calculate(values, p);
                 store(*p, values);
+                posted = p;
                 rows_.push_back(std::move(r));
                 placeInView(p, insertPos_);
             } else {
@@ -864,7 +887,37 @@ void DataSet::post() {
     eof_ = view_.empty();
     bof_ = cur_ <= 0;
     notifyDataSetChanged();
-    doAfterPost();
+    const quint64 generation = generation_;
+    try {
+        doAfterPost();
+    } catch (...) {
+        // The write is rolled back with the failure: the record shows what it
+        // showed before, the buffer what was typed. A reload inside afterPost
+        // has already brought the stored rows.
+        if (generation == generation_) {
+            if (inserting) {
+                std::erase(view_, posted);
+                std::erase_if(rows_, [posted](const std::unique_ptr<Row>& r) { return r.get() == posted; });
+            } else {
+                store(*posted, oldValues);
+                posted->status = oldStatus;
+                if (!hadOrig) posted->orig.reset();
+                if (std::find(view_.begin(), view_.end(), posted) == view_.end())
+                    view_.insert(view_.begin() + std::clamp(oldCur, 0, static_cast<int>(view_.size())), posted);
+                if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) sortView();
+                cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), posted) - view_.begin());
+            }
+            if (inserting) cur_ = oldCur;
+        }
+        cur_ = std::min(cur_, static_cast<int>(view_.size()) - 1);
+        insertPos_ = inserting ? std::clamp(oldInsertPos, 0, static_cast<int>(view_.size())) : -1;
+        buf_ = typed;
+        modified_ = true;
+        eof_ = bof_ = false;
+        setState(inserting ? DataSetState::Insert : DataSetState::Edit);
+        notifyDataSetChanged();
+        throw;
+    }
 }
 
 void DataSet::cancel() {

@@ -63,7 +63,10 @@ struct Bookmark {
  * Every before-event runs before anything changes: when it throws (the silent
  * abort or any error) the operation stops and the dataset keeps its state, its
  * position and the values typed into the edit buffer. A failed post keeps Edit
- * or Insert as well.
+ * or Insert as well, and so does one whose afterPost throws: post() takes the
+ * record back (an inserted row leaves the records, an edited one gets its old
+ * values again) and returns to Edit or Insert with the typed values, since a
+ * failure there rolls the write back.
  *
  * Records: rows_ holds every record read so far (all of them once fetched);
  * view_ holds the visible ones (filter applied) in index order; cur_ is the
@@ -71,8 +74,25 @@ struct Bookmark {
  * values while it has unapplied cached updates. A unidirectional dataset lets
  * the rows behind the current one go (dropBehind(), counted in dropped_).
  */
+class DataSet;
+
+// Told, on its own thread, of every dataset that writes to its database and
+// of every dataset that ends: a save's hold reloads after a rollback what the
+// writers show.
+class DataSetWatcher {
+public:
+    virtual void wrote(DataSet& d) = 0;
+    virtual void ended(DataSet& d) = 0;
+
+protected:
+    ~DataSetWatcher() = default;
+};
+
 class DataSet {
 public:
+    // The watcher of this thread's datasets; returns the one it replaces.
+    static DataSetWatcher* setWatcher(DataSetWatcher* w);
+
     DataSet();
     virtual ~DataSet();
     DataSet(const DataSet&) = delete;
@@ -259,6 +279,8 @@ protected:
     std::vector<std::unique_ptr<Row>>& rows() { return rows_; }
     std::vector<Row*> deletedRows_;  // cached deletes
     void clearRows();
+    // A subclass that wrote a record to its database tells the watcher.
+    void noteWrite();
     void resetPosition();
     // Changes the state and tells the data sources.
     void setState(DataSetState s);
@@ -305,6 +327,7 @@ private:
     std::vector<Row*> view_;
     int cur_ = -1;
     int dropped_ = 0;  // rows let go by a unidirectional dataset
+    quint64 generation_ = 0;  // grows with every clearRows(): old Row pointers are gone
     bool eof_ = true, bof_ = true;
     bool allFetched_ = true;
     int slots_ = 0;

@@ -336,6 +336,7 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, std::vec
     Statement& s = writeStatement(sql);
     s.setParams(values);
     s.execute();
+    noteWrite();
     if (returning) {
         for (size_t i = 0; i < returned.size(); ++i)
             (*returning)[static_cast<size_t>(slotOf(*returned[i]))] =

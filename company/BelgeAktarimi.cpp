@@ -1,0 +1,116 @@
+#include "company/BelgeAktarimi.h"
+#include "company/D_Sirket.h"
+
+#include "core/general/ZtGenel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <algorithm>
+
+namespace {
+
+bool belgeAktariliyor = false;
+TBelgeAktarimi* enIcteki = nullptr;
+
+void commitEt(db::Connection& c) {
+    if (ZtGenel1) ZtGenel1->TrsCommit(c);
+    else if (c.connected() && c.defaultTransaction().active()) c.defaultTransaction().commitRetaining();
+}
+
+void geriAl(db::Connection& c) {
+    if (ZtGenel1) ZtGenel1->TrsRollBack(c);
+    else if (c.connected() && c.defaultTransaction().active()) c.defaultTransaction().rollbackRetaining();
+}
+
+void mesajGoster(const QStringList& lines) {
+    if (!lines.isEmpty() && ZtGenel1) ZtGenel1->MesajBilgi(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+const bool& BelgeAktariliyor = belgeAktariliyor;
+
+TBelgeAktarimi::TBelgeAktarimi(db::Connection& Connection, bool BelgeModulu)
+    : conn_(Connection), onceki_(enIcteki), oncekiDeger_(belgeAktariliyor) {
+    enIcteki = this;
+    belgeAktariliyor = oncekiDeger_ || BelgeModulu;
+    if (EnDistaki()) oncekiIzleyici_ = db::DataSet::setWatcher(this);
+}
+
+TBelgeAktarimi::~TBelgeAktarimi() {
+    if (bitti_) return;
+    if (!EnDistaki()) {
+        bitir();
+        return;
+    }
+    try {
+        Rollback();
+    } catch (...) {
+        // on the way out of a failure: the rollback's own error adds nothing
+    }
+    if (!bitti_) bitir();
+}
+
+TBelgeAktarimi* TBelgeAktarimi::distaki() {
+    TBelgeAktarimi* h = enIcteki;
+    while (h && h->onceki_) h = h->onceki_;
+    return h;
+}
+
+bool TBelgeAktarimi::Tutuluyor() { return enIcteki != nullptr; }
+
+void TBelgeAktarimi::bitir() {
+    bitti_ = true;
+    enIcteki = onceki_;
+    belgeAktariliyor = oncekiDeger_;
+    if (EnDistaki()) db::DataSet::setWatcher(oncekiIzleyici_);
+}
+
+void TBelgeAktarimi::Commit() {
+    if (!EnDistaki() || bitti_) return;
+    commitEt(conn_);
+    bitir();
+    // The steps after the commit write and commit on their own.
+    auto steps = std::move(sonra_);
+    const QStringList lines = std::move(mesajlar_);
+    yazanlar_.clear();
+    for (auto& s : steps) s();
+    mesajGoster(lines);
+}
+
+void TBelgeAktarimi::Rollback() {
+    if (!EnDistaki() || bitti_) return;
+    const std::vector<db::DataSet*> yazanlar = std::move(yazanlar_);
+    sonra_.clear();
+    mesajlar_.clear();
+    bitir();
+    geriAl(conn_);
+    // What they show was never stored: read it again. The saved dataset is
+    // back in insert or edit and keeps its typed values.
+    for (db::DataSet* d : yazanlar)
+        if (d->active() && d->state() == db::DataSetState::Browse) d->refresh();
+}
+
+void TBelgeAktarimi::Sonra(std::function<void()> Step) {
+    if (TBelgeAktarimi* h = distaki()) h->sonra_.push_back(std::move(Step));
+    else Step();
+}
+
+void TBelgeAktarimi::MesajEkle(const QString& Line) {
+    if (TBelgeAktarimi* h = distaki()) h->mesajlar_ << Line;
+    else mesajGoster({Line});
+}
+
+void TBelgeAktarimi::wrote(db::DataSet& d) {
+    if (std::find(yazanlar_.begin(), yazanlar_.end(), &d) == yazanlar_.end()) yazanlar_.push_back(&d);
+}
+
+void TBelgeAktarimi::ended(db::DataSet& d) { std::erase(yazanlar_, &d); }
+
+void VeriModuluCommit(db::Connection& Connection) {
+    if (!TBelgeAktarimi::Tutuluyor()) commitEt(Connection);
+}
+
+void VeriModuluRollback(db::Connection& Connection) {
+    if (!TBelgeAktarimi::Tutuluyor()) geriAl(Connection);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One save, one transaction.
+//
+// A save that writes into several data modules takes the hold
+// (TBelgeAktarimi) at the start of its before-post and drops it at its
+// commit or at its failure. While any hold stands:
+//   - the data modules' own commits and rollbacks (VeriModuluCommit,
+//     VeriModuluRollback) do nothing: only the outermost holder commits or
+//     rolls back (TBelgeAktarimi::Commit, Rollback);
+//   - the steps a save puts after its commit and the message lines its rules
+//     collect (Sonra, MesajEkle) wait for the outermost commit and are
+//     dropped by a rollback;
+//   - `BelgeAktariliyor` (company/D_Sirket.h) is true only while a document module (invoice,
+//     dispatch note, transport slip) holds: the rules that skip their reloads
+//     or their message window read that.
+// Holds nest: each one restores, when it ends, what it found when it began.
+// An outermost hold that ends with neither a commit nor a rollback (an
+// exception on its way out) rolls back.
+#include "platform/db/DataSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db { class Connection; }
+
+class TBelgeAktarimi : private db::DataSetWatcher {
+public:
+    explicit TBelgeAktarimi(db::Connection& Connection, bool BelgeModulu = false);
+    ~TBelgeAktarimi();
+    TBelgeAktarimi(const TBelgeAktarimi&) = delete;
+    TBelgeAktarimi& operator=(const TBelgeAktarimi&) = delete;
+
+    // A hold stands (of any kind).
+    static bool Tutuluyor();
+    bool EnDistaki() const { return onceki_ == nullptr; }
+
+    // The outermost holder commits (retaining) and then runs the waiting
+    // steps and shows the collected message lines; a nested one does nothing.
+    void Commit();
+    // The outermost holder rolls back (retaining), drops the waiting steps
+    // and lines and reloads the datasets that wrote in the meantime; a
+    // nested one does nothing (its failure reaches the outer one).
+    void Rollback();
+
+    // Runs Step after the outermost commit, or now when no hold stands.
+    static void Sonra(std::function<void()> Step);
+    // A line for the message window, shown after the outermost commit (at
+    // once when no hold stands).
+    static void MesajEkle(const QString& Line);
+
+private:
+    void wrote(db::DataSet& d) override;
+    void ended(db::DataSet& d) override;
+    void bitir();
+    static TBelgeAktarimi* distaki();
+
+    db::Connection& conn_;
+    TBelgeAktarimi* onceki_;
+    bool oncekiDeger_;
+    bool bitti_ = false;
+    db::DataSetWatcher* oncekiIzleyici_ = nullptr;
+    // Only on the outermost hold.
+    std::vector<std::function<void()>> sonra_;
+    QStringList mesajlar_;
+    std::vector<db::DataSet*> yazanlar_;
+};
+
+// The commit and rollback of a data module's rules: the connection's
+// transaction, retaining; nothing while a hold stands.
+void VeriModuluCommit(db::Connection& Connection);
+void VeriModuluRollback(db::Connection& Connection);
