@@ -18,7 +18,8 @@
 
 namespace {
 
-bool excluded(const QStringList& names, const QString& name) { return names.contains(name); }
+// Field names match without regard to case, as findField() finds them.
+bool excluded(const QStringList& names, const QString& name) { return names.contains(name, Qt::CaseInsensitive); }
 
 // Restores the hourglass cursor on every way out.
 struct BusyCursor {

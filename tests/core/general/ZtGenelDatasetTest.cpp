@@ -9,6 +9,9 @@
 #include "tests/support/TestDb.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -186,3 +189,132 @@ TEST_F(DsRoutines, DatabaseScramblingGoesThroughTheServerFunction) {
     EXPECT_NE(protectedText, QString::fromLatin1(plain));
     EXPECT_EQ(g.EnDeCryptDB(c, protectedText.toLatin1(), -7), QString::fromLatin1(plain));
 }
+
+namespace {
+
+TEST_F(DsRoutines, DeleteEditCheckStopsOnlyAnEditAndSaysSo) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    QPushButton at;
+    EXPECT_TRUE(g.DataSetDeleteEditKontrol(*q, &at));
+    q->insert();
+    EXPECT_TRUE(g.DataSetDeleteEditKontrol(*q, &at)) << "insert state passes";
+    q->cancel();
+    EXPECT_TRUE(shown.isEmpty());
+    q->edit();
+    EXPECT_FALSE(g.DataSetDeleteEditKontrol(*q, &at));
+    EXPECT_EQ(shown, QStringList{"Öncelikle kaydı tamamlayınız."});
+    q->cancel();
+}
+
+TEST_F(DsRoutines, DetailClearingDeletesEveryRecordAndPutsTheQuestionBack) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    q->last();
+    bool soruSilerken = true;
+    q->beforeDelete = [&](db::DataSet&) { soruSilerken = g.SoruSor; };
+    g.DetayDsTemizle(*q, true);
+    EXPECT_TRUE(q->isEmpty());
+    EXPECT_FALSE(soruSilerken) << "no question while clearing";
+    EXPECT_TRUE(g.SoruSor);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 0) << "from the first record, not the current one";
+    c.Transaction().rollbackRetaining();
+
+    // a refused delete stops the clearing and still puts the question back
+    auto r = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    int silinen = 0;
+    r->beforeDelete = [&](db::DataSet& d) {
+        if (d.fieldByName("BLKODU").asLargeInt() == 30) db::Abort();
+        ++silinen;
+    };
+    EXPECT_THROW(g.DetayDsTemizle(*r, true), db::SilentAbort);
+    EXPECT_EQ(silinen, 2);
+    EXPECT_TRUE(g.SoruSor);
+    // without SoruSorChange the question is left as it is
+    g.SoruSor = false;
+    r->beforeDelete = nullptr;
+    g.DetayDsTemizle(*r, false);
+    EXPECT_TRUE(r->isEmpty());
+    EXPECT_FALSE(g.SoruSor);
+    g.SoruSor = true;
+}
+
+TEST_F(DsRoutines, TempTableEmptiesOnlyTheUsersRowsAndCommits) {
+    DB_VERIFY(c.execute("CREATE TABLE TMP_LISTE (USERID BIGINT, DEGER INTEGER)"));
+    c.Transaction().commitRetaining();
+    for (int u : {3, 3, 4}) DB_VERIFY(c.execute(QString("INSERT INTO TMP_LISTE VALUES (%1, 1)").arg(u)));
+    g.EmptyTempTable(c, "TMP_LISTE", 0);
+    g.EmptyTempTable(c, "TMP_LISTE", -3);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TMP_LISTE").toInt(), 3) << "no user, nothing deleted";
+    g.EmptyTempTable(c, "TMP_LISTE", 3);
+    c.Transaction().rollbackRetaining();
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TMP_LISTE").toInt(), 1) << "deleted and committed";
+    EXPECT_EQ(c.scalar("SELECT USERID FROM TMP_LISTE").toInt(), 4);
+}
+
+TEST_F(DsRoutines, ActiveAssignAppendsTheQueryRecordLeavingOutTheExcluded) {
+    db::MemDataSet m;
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI", false);
+    m.copyStructure(*q);
+    m.fieldByName("TARIH").readOnly = false;
+    m.open();
+    g.ActiveAssignDsRecord(c, m, {"blkodu"}, "SELECT BLKODU, ADI, TARIH FROM CARI WHERE BLKODU = 30");
+    EXPECT_EQ(m.state(), db::DataSetState::Insert) << "appended, not posted";
+    EXPECT_TRUE(m.fieldByName("BLKODU").isNull()) << "excluded regardless of case";
+    EXPECT_EQ(m.fieldByName("ADI").asString(), "C30");
+    EXPECT_EQ(m.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    m.cancel();
+    EXPECT_THROW(g.ActiveAssignDsRecord(c, m, {}, "SELECT NOPE FROM CARI"), db::Error);
+    EXPECT_EQ(m.state(), db::DataSetState::Browse) << "a failing query appends nothing";
+}
+
+TEST_F(DsRoutines, OldValueIntFallsBackToTheCurrentValueOnlyForMinusOne) {
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    q->edit();
+    q->fieldByName("BLKODU").setValue(99);
+    EXPECT_EQ(TZtGenelCmp::FieldOldValueInt(q->fieldByName("BLKODU"), 5), 10) << "the value before the edit";
+    q->cancel();
+    q->insert();
+    q->fieldByName("BLKODU").setValue(77);
+    struct { int def, expected; } cases[] = {{-1, 77}, {0, 0}, {5, 0}};
+    for (const auto& k : cases) EXPECT_EQ(TZtGenelCmp::FieldOldValueInt(q->fieldByName("BLKODU"), k.def), k.expected) << k.def;
+    q->cancel();
+}
+
+TEST_F(DsRoutines, PrecisionFormatsGoToNumericFieldsOnly) {
+    db::MemDataSet m;
+    db::Field& tutar = m.addField("TUTAR", db::FieldType::Float);
+    db::Field& adi = m.addField("ADI", db::FieldType::String, 20);
+    db::Field& tarih = m.addField("TARIH", db::FieldType::Date);
+    tarih.displayFormat = "dd.mm.yyyy";
+    g.FieldHassAyarla({&tutar, nullptr, &adi, &tarih}, ",0.00", "0.00");
+    EXPECT_EQ(tutar.displayFormat, ",0.00");
+    EXPECT_EQ(tutar.editFormat, "0.00");
+    EXPECT_TRUE(adi.displayFormat.isEmpty());
+    EXPECT_EQ(tarih.displayFormat, "dd.mm.yyyy");
+    m.open();
+    m.append();
+    tutar.setValue(1234.5);
+    EXPECT_EQ(tutar.displayText(), "1.234,50");
+    m.cancel();
+}
+
+TEST_F(DsRoutines, ActiveDataFieldGoesToTheClipboardOnlyFromADataControl) {
+    QWidget form;
+    QLineEdit bagli(&form), duz(&form);
+    bagli.setProperty("DataField", "UNVANI");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QGuiApplication::clipboard()->setText("önce");
+    duz.setFocus();
+    QApplication::processEvents();
+    g.GetActiveDBField(nullptr);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "önce");
+    bagli.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &bagli);
+    g.GetActiveDBField(nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "UNVANI");
+    EXPECT_EQ(shown, QStringList{"Alan Adı : UNVANI\r\nAktif alan adı hafızaya kopyalanmıştır."});
+}
+
+} // namespace
