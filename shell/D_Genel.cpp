@@ -159,6 +159,12 @@ void TD_Genel::logKurallari() {
     PerLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
     PerLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
     PerLogAra_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    // A delete inside a save is logged in the save's transaction.
+    DelLog_Ds.beforePost = [this](db::DataSet& ds) {
+        GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLDLKODU")), QStringLiteral("DELETE_LOG_GEN"));
+    };
+    DelLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    DelLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
 }
 
 void OturumLoguYaz(bool Giris) {

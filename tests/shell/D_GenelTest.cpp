@@ -1,3 +1,4 @@
+#include "company/BelgeAktarimi.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
@@ -149,6 +150,31 @@ TEST_F(DGenelTest, KeysAreDrawnApartFromTheYearTransaction) {
     EXPECT_EQ(q.fieldByName(QStringLiteral("BLKSKODU")).asFloat(), 99.0);
     q.cancel();
     EXPECT_EQ(GenIdAl(g->NewKodu_SQL, QStringLiteral("NO SUCH GEN"), 1), -1);
+}
+
+// The deletion log commits its row at once, except inside a save, whose
+// rollback takes the row back with the rest.
+TEST_F(DGenelTest, DeletionLogCommitsUnlessASaveHoldsTheTransaction) {
+    TZtAdQuery& d = g->DelLog_Ds;
+    auto yaz = [&](const char* kodu) {
+        d.open();
+        d.append();
+        d.fieldByName(QStringLiteral("KODU")).setValue(QString::fromLatin1(kodu));
+        d.post();
+        d.close();
+    };
+    yaz("A");
+    {
+        TBelgeAktarimi belge(g->Lumora_DB, true);
+        yaz("B");
+        belge.Rollback();
+    }
+    yaz("C");
+    g->Lumora_DB.Transaction().rollbackRetaining();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LIST(KODU, '') FROM (SELECT KODU FROM DELETE_LOG ORDER BY BLDLKODU)"))
+                  .toString(),
+              QStringLiteral("AC"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT BLDLKODU) FROM DELETE_LOG")).toInt(), 2);
 }
 
 TEST(DGenel, AfterConnectDoesNothingBeforeTheTransportModuleExists) {
