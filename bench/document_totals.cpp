@@ -3,7 +3,7 @@
 // form keeps it; and on the plain test tables, which shows the calculation's own
 // share. The two run in alternating rounds; the ratio is forms' tables over plain.
 #include "bench/BenchRounds.h"
-#include "tests/documents/invoice/BelgeOrnek.h"
+#include "tests/documents/common/BelgeOrnek.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // A plain in-memory BelgeTablo for the calculation tests: named columns,
 // rows in order, a current row, edit state, bookmarks. It lets the tests
 // check every access the calculation makes (a missing column throws).
-#include "documents/invoice/BelgeTablo.h"
+#include "documents/common/BelgeTablo.h"
 
 #include <QStringList>
 #include <algorithm>

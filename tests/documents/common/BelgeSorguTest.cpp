@@ -2,7 +2,7 @@
 // query over a table of a real database, the settings are read from another,
 // and the totals written by the calculation are stored by the header's post.
 #include "platform/db/SqlQuery.h"
-#include "tests/documents/invoice/BelgeOrnek.h"
+#include "tests/documents/common/BelgeOrnek.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // calculation rules (line pass, discount chain, VAT rows, totals, currency
 // totals), with the rounding applied only where the rules round.
 #include "core/util/SayiYuvarla.h"
-#include "tests/documents/invoice/BelgeOrnek.h"
+#include "tests/documents/common/BelgeOrnek.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // (header, lines, rates, VAT table, per-currency totals) with the columns the
 // calculation names, made by a table factory so that the same documents run
 // on every table implementation.
-#include "documents/invoice/BelgeHesapU.h"
-#include "tests/documents/invoice/Tablolar.h"
+#include "documents/common/BelgeHesapU.h"
+#include "tests/documents/common/Tablolar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "documents/invoice/BelgeHesapU.h"
+#include "documents/common/BelgeHesapU.h"
 
 #include "core/util/SayiYuvarla.h"
 

@@ -1,4 +1,4 @@
-#include "documents/invoice/DataSetTablo.h"
+#include "documents/common/DataSetTablo.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/db/MemDataSet.h"

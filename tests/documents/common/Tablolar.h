@@ -2,9 +2,9 @@
 // The table implementations the calculation tests run on: the plain test
 // table, and the forms' memory table through DataSetTablo with the line
 // table's calculated columns as calculated fields.
-#include "documents/invoice/DataSetTablo.h"
+#include "documents/common/DataSetTablo.h"
 #include "core/data/ZtMemoryData.h"
-#include "tests/documents/invoice/BellekTablo.h"
+#include "tests/documents/common/BellekTablo.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 // them (header, lines, rates, VAT table, per-currency totals) and on the
 // precisions and rate choices of the settings. Every rounding goes through
 // SayiYuvarla in its half-up mode, at the points the calculation names.
-#include "documents/invoice/BelgeTablo.h"
+#include "documents/common/BelgeTablo.h"
 
 #include <QString>
 #include <functional>

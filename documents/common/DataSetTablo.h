@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/invoice/BelgeTablo.h"
+#include "documents/common/BelgeTablo.h"
 
 #include <QHash>
 
