@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 TGirisOrtami GirisOrtami;
 TK_PasswordF* K_PasswordF = nullptr;
@@ -438,7 +439,10 @@ bool TK_PasswordF::onay() {
             SirketMesaj(S("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), QStringLiteral("Bilgi"));
             return false;
         }
-        cagir(GirisOrtami.SirketKartiAc);
+        // The administrator enters the first company; without the card there
+        // is no way on, and saying nothing would hide that.
+        if (!GirisOrtami.SirketKartiAc) throw std::logic_error("the company card is not registered");
+        GirisOrtami.SirketKartiAc();
         baglantiKes(&lumora);
         cagir(GirisOrtami.Yenile);
     }

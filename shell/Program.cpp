@@ -58,8 +58,10 @@ void ProgramOlustur(TProgram& P, const QStringList& Args) {
     anaf::Kaydet(QStringLiteral("-SplashF"));
 }
 
+void OturumLoguKaydet() { anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); }; }
+
 void OturumParcalariniKaydet() {
-    anaf::OturumLoguYaz = [](int Giris) { OturumLoguYaz(Giris != 0); };
+    OturumLoguKaydet();
     anaf::SirketSecimFormuAc = [] { return AnaF && SirketSecimiYap(AnaF->FSAyar); };
     GirisOrtami.YetkiKontrol = [] { return PersonelYetkiKontrol(D_Genel->Lumora_DB, D_Genel->Resim_DB); };
 }

@@ -28,5 +28,7 @@ void OturumParcalariniKaydet();
 // SIGINT and SIGTERM end the program as closing the main window does (without
 // its question), then every event loop ends; the engine's own handlers never run.
 void SonlandirmaSinyalleriniKur();
+// The session log part alone (the login fixture of the tests wires it so).
+void OturumLoguKaydet();
 // The whole main block: the lock, the application, the message loop.
 int LumoraMain(int argc, char** argv);

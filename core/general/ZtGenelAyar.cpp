@@ -265,9 +265,13 @@ void TZtGenelCmp::FFormAyarYukle(QWidget* Form, const QStringList& Prefixes, con
     }
     FFormOzelKriterYukle(Form, s.first(), Prefixes, Query, KeyPress, Groups);
     FFormOzellestirmeYukle(Form, Prefix);
-    if (QObject* popup = FZtFFormExtPopup)
-        if (popup->metaObject()->indexOfMethod("SetDefaultFormValue(QWidget*)") >= 0)
-            QMetaObject::invokeMethod(popup, "SetDefaultFormValue", Qt::DirectConnection, Q_ARG(QWidget*, Form));
+    // Without a saved-criteria popup the default set is off (no button shows
+    // it); a popup that cannot load it is a wiring fault, not a quiet skip.
+    if (QObject* popup = FZtFFormExtPopup) {
+        if (popup->metaObject()->indexOfMethod("SetDefaultFormValue(QWidget*)") < 0)
+            throw std::logic_error("the saved-criteria popup cannot load a form's default set (no SetDefaultFormValue)");
+        QMetaObject::invokeMethod(popup, "SetDefaultFormValue", Qt::DirectConnection, Q_ARG(QWidget*, Form));
+    }
 }
 
 void TZtGenelCmp::FFormAyarKaydet(QWidget* Form, const QString& Prefix) {

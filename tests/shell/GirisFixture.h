@@ -95,6 +95,7 @@ protected:
         ProgramOlustur(*p, {QStringLiteral("-sp")});
         ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, 6);
         anaf::GirisKaydet();
+        OturumLoguKaydet();
         anaf::GirisOrtaminiKur();
     }
     TK_PasswordF& yeniForm() {

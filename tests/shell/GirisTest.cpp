@@ -366,3 +366,33 @@ TEST_F(GirisTest, LoginCompanySwitchLogOutAndLoginAgainEachWriteTheirSessionRow)
                   .toLongLong(),
               onceki);
 }
+
+// With no company the administrator's login opens the company card; without
+// one the login says so and leaves nothing connected.
+TEST_F(GirisTest, NoCompanyOpensTheCompanyCardOrSaysItIsMissing) {
+    const QString veri = demo();
+    {
+        db::Connection s;
+        s.setParam(QStringLiteral("Database"), veri + QStringLiteral("/SIRKET.FDB"));
+        s.connect();
+        s.execute(QStringLiteral("DELETE FROM PERSONEL_SIRKET"));
+        s.execute(QStringLiteral("DELETE FROM SIRKET_YIL"));
+        s.execute(QStringLiteral("DELETE FROM SIRKET"));
+        s.defaultTransaction().commit();
+        s.disconnect();
+    }
+    baslat();
+    GirisOrtami.SirketKartiAc = nullptr;
+    TK_PasswordF& f = yeniForm();
+    f.EditPass->setText(ayarini::VarsayilanADPSW);
+    f.IQGrap1Click();
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.first().contains(QStringLiteral("company card"))) << mesajlar.first().toStdString();
+    EXPECT_TRUE(hicBagliDegil());
+    int kart = 0;
+    GirisOrtami.SirketKartiAc = [&] { ++kart; };
+    mesajlar.clear();
+    f.IQGrap1Click();
+    EXPECT_EQ(kart, 1);
+    GirisOrtami.SirketKartiAc = nullptr;
+}

@@ -639,6 +639,10 @@ TEST_F(AyarDb, FormCreationLoadsTheDefaultCriteriaSetOfThePopup) {
     genel.FZtFFormExtPopup = &popup;
     genel.FFormAyarYukle(&f, {}, {}, nullptr, {}, {});
     EXPECT_EQ(popup.forms, QList<QWidget*>{&f});
+    QMenu plain;
+    genel.FZtFFormExtPopup = &plain;
+    EXPECT_THROW(genel.FFormAyarYukle(&f, {}, {}, nullptr, {}, {}), std::logic_error)
+        << "a popup that cannot load the default set is a fault, never skipped";
     genel.FZtFFormExtPopup = nullptr;
 }
 
