@@ -32,7 +32,6 @@ class QTimer;
 class QWidget;
 class QIODevice;
 class QImage;
-class TZtImageList;
 class TZtAdConnection;
 class TZtAdQuery;
 class TZtIBQuery;

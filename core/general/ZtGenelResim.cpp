@@ -2,8 +2,12 @@
 #include "core/general/ZtGenel.h"
 
 #include "core/util/WmfImage.h"
+#include "core/util/ZtImageList.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QIcon>
+#include <QPainter>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -181,4 +185,48 @@ void TZtGenelCmp::FotoGoster32(QWidget* Image) {
     TFotoGosterF f(MainForm, controlPicture(Image), true);
     if (MainForm) f.setWindowTitle(MainForm->windowTitle());
     f.exec();
+}
+
+void TZtGenelCmp::MakeFileImageIcon(const std::function<int(const QString& BagKodu)>& ZtDBDosya, const QString& BagKodu,
+                                    QAction* aAction, TZtImageList* aImageList, int aDefaultIndex, int aRecordCount) {
+    if (!aAction) return;
+    auto show = [&](int index) {
+        aAction->setProperty("ImageIndex", index);
+        if (aImageList) aAction->setIcon(QIcon(aImageList->Image(index)));
+    };
+    const int count = aRecordCount > 0 ? aRecordCount : ZtDBDosya ? ZtDBDosya(BagKodu) : 0;
+    if (count <= 0 || !aImageList) {
+        show(aDefaultIndex);
+        return;
+    }
+    try {
+        const QString key = QString::number(count) + QLatin1Char('=');
+        for (const QString& line : FileImageIconList)
+            if (line.startsWith(key)) {
+                show(line.mid(key.size()).toInt());
+                return;
+            }
+        // The default image with a red badge holding the count at its top right.
+        QPixmap icon(32, 32);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.drawPixmap(0, 0, aImageList->Image(aDefaultIndex).scaled(32, 32));
+        QFont f = p.font();
+        f.setBold(true);
+        p.setFont(f);
+        const QString text = QString::number(count);
+        const int tw = p.fontMetrics().horizontalAdvance(text);
+        const int b = tw >= 14 ? tw + 8 : 14;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        p.drawEllipse(QRect(32 - b, 0, b, 14));
+        p.setPen(Qt::white);
+        p.drawText(QPoint(32 - tw - (b - tw) / 2, p.fontMetrics().ascent()), text);
+        p.end();
+        const int index = aImageList->Add(icon);
+        FileImageIconList << key + QString::number(index);
+        show(index);
+    } catch (...) {
+        show(aDefaultIndex);
+    }
 }

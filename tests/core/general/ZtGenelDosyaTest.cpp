@@ -1,12 +1,14 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
+#include "core/util/ZtImageList.h"
 #include "core/util/ZtKurulum.h"
 #include "platform/db/Transaction.h"
 #include "tests/core/general/WriteFile.h"
 #include "tests/support/AdDbTest.h"
 #include "tests/support/MesajKaydi.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
@@ -342,6 +344,30 @@ TEST(Kurulum, DefaultsAndTheInstallationFile) {
     EXPECT_EQ(kurulum::soketParolasi().size(), 38) << "a blank value keeps the default";
     EXPECT_EQ(kurulum::saatSunuculari(), (QStringList{"a.example", "b.example"}));
     qunsetenv("LUMORA_HOME");
+}
+
+TEST(Rozet, CountBadgesAreDrawnOncePerCount) {
+    TZtGenelCmp g;
+    TZtImageList list(nullptr, 32, 32);
+    QPixmap base(32, 32);
+    base.fill(Qt::blue);
+    list.Add(base);
+    QAction a(nullptr);
+    g.MakeFileImageIcon(nullptr, "K1", &a, &list, 0, 0);
+    EXPECT_EQ(a.property("ImageIndex").toInt(), 0) << "no files: the default image";
+    EXPECT_EQ(list.Count(), 1);
+    g.MakeFileImageIcon(nullptr, "K1", &a, &list, 0, 3);
+    EXPECT_EQ(a.property("ImageIndex").toInt(), 1);
+    g.MakeFileImageIcon([](const QString& k) { return k == "K2" ? 3 : 0; }, "K2", &a, &list, 0, 0);
+    EXPECT_EQ(a.property("ImageIndex").toInt(), 1) << "the same count: the cached badge";
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(g.FileImageIconList, QStringList{"3=1"});
+    const QImage badge = list.Image(1).toImage();
+    EXPECT_EQ(QColor(badge.pixel(25, 2)).red(), 255) << "red at the top right";
+    EXPECT_EQ(QColor(badge.pixel(4, 28)), QColor(Qt::blue)) << "the default image below";
+    g.MakeFileImageIcon(nullptr, "", &a, &list, 0, 125);
+    EXPECT_EQ(a.property("ImageIndex").toInt(), 2);
+    EXPECT_EQ(list.Count(), 3);
 }
 
 #include "ZtGenelDosyaTest.moc"
