@@ -2,6 +2,7 @@
 
 #include "core/general/ZtGenel.h"
 #include "shell/D_Genel.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "platform/db/Field.h"
 
@@ -48,6 +49,7 @@ void bilesenleriAyarla(const TZtFormClass& FClass, QWidget* form) {
     for (QObject* c : TZtGenelCmp::OwnedComponents(form)) {
         if (auto* sb = qobject_cast<QStatusBar*>(c); sb && !statusBar) statusBar = sb;
         if (auto* tb = qobject_cast<QToolButton*>(c)) tb->setCursor(Qt::PointingHandCursor);
+        if (auto* calc = qobject_cast<TJvCalcEdit*>(c)) calc->SetShowButton(false);
         if (auto* a = qobject_cast<QAction*>(c);
             a && a->objectName() == QLatin1String("KAYIT_SAYISI") &&
             (cls == QLatin1String("TF_StokKartlarF") || cls == QLatin1String("TA_StokAramaF")))

@@ -11,8 +11,10 @@
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
 #include "ui/controls/ZtDBNavigator.h"
+#include "ui/controls/ZtDBKontrol.h"
 #include "ui/forms/F_CCMenuU.h"
 #include "ui/forms/K_DSA_MesajU.h"
+#include "ui/forms/K_PanelPopupFormU.h"
 #include "ui/forms/MessageForm.h"
 #include "ui/forms/SplashU.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -84,9 +86,11 @@ int LumoraMain(int argc, char** argv) {
     RegisterInputStyle();
     RegisterDSAMesaj();
     RegisterFormHeader();
+    RegisterPanelPopupForm();
     RegisterGridFormRule();
     RegisterNavigatorFormRule();
     RegisterAdminUserForms();
+    RegisterDBControlRules();
     RegisterFiltreAyar();
     anaf::GirisKaydet();
     OturumParcalariniKaydet();

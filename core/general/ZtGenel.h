@@ -694,6 +694,14 @@ public:
     // Shows Panel in a temporary modal window and gives it back; buttons of the
     // panel with the property ModalResult close the window with that result.
     int PanelFormGoster(QWidget* Panel, const QString& Title, bool OldWH, bool FormHeaderVisible, bool AInvaliDate);
+    // Shows Panel in the panel popup form under PositionComp; the form gives it
+    // back when it closes. Throws std::logic_error when no form is registered.
+    void PanelPopupGoster(QWidget* Panel, QWidget* PositionComp, const QString& Title, bool ShowTitle,
+                          bool ActivateForm);
+    // The panel popup form (registered by the user-interface library).
+    static std::function<void(TZtGenelCmp& Genel, QWidget* Panel, QWidget* PositionComp, const QString& Title,
+                              bool ShowTitle, bool ActivateForm)>
+        PanelPopupFormGoster;
     static void PanelBackground(const QList<QWidget*>& Controls);
     static void ThemeControlRefresh(QObject* Control);
     // Closes the MDI children of AForm; false when some remain after 20 seconds.

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 std::function<void(QWidget*)> TZtGenelCmp::AddComponentContextMenu;
 std::function<bool()> TZtGenelCmp::ContextMenuInitialize;
@@ -447,6 +448,7 @@ void TZtGenelCmp::PageControlChange(QWidget* Sender, bool& AllowChange) {
 }
 
 std::function<QWidget*(QWidget* parent, const QString& title)> TZtGenelCmp::FormHeaderOlustur;
+std::function<void(TZtGenelCmp&, QWidget*, QWidget*, const QString&, bool, bool)> TZtGenelCmp::PanelPopupFormGoster;
 
 namespace {
 QSize mainClientSize(QWidget* mainForm) {
@@ -541,6 +543,14 @@ int TZtGenelCmp::PanelFormGoster(QWidget* Panel, const QString& Title, bool OldW
     Panel->show();
     if (AInvaliDate && oldParent) ThemeControlRefresh(oldParent->window());
     return result;
+}
+
+void TZtGenelCmp::PanelPopupGoster(QWidget* Panel, QWidget* PositionComp, const QString& Title, bool ShowTitle,
+                                   bool ActivateForm) {
+    if (!PanelPopupFormGoster)
+        throw std::logic_error("PanelPopupGoster: no panel popup form is registered (RegisterPanelPopupForm)");
+    if (!Panel || !PositionComp) return;
+    PanelPopupFormGoster(*this, Panel, PositionComp, Title, ShowTitle, ActivateForm);
 }
 
 void TZtGenelCmp::PanelBackground(const QList<QWidget*>& Controls) {

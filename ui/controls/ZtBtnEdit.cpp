@@ -91,4 +91,25 @@ void TZtBtnEdit::keyPressEvent(QKeyEvent* e) {
 
 TZtPopupForm::TZtPopupForm(QWidget* parent) : QFrame(parent, Qt::Popup) {
     setFrameShape(QFrame::Box);
+    setObjectName(QStringLiteral("ZtPopupForm"));
+    setWindowTitle(QStringLiteral("ZtPopupForm"));
+    resize(513, 279);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    FControl = parent;
+}
+
+void TZtPopupForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        if (isVisible()) {
+            close();
+            if (FControl) FControl->setFocus();
+        }
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
 
 class QAction;
 class QListWidget;
@@ -41,9 +42,15 @@ private:
     QAction* button_;
 };
 
-// The borderless drop-down window: closes when it loses activation or on Esc.
+// The borderless drop-down window: closes when it loses activation (a click
+// outside) or on Esc, which gives the focus back to FControl.
 class TZtPopupForm : public QFrame {
     Q_OBJECT
 public:
     explicit TZtPopupForm(QWidget* parent = nullptr);
+    // The control that owns the drop-down.
+    QPointer<QWidget> FControl;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };

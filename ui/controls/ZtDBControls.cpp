@@ -1,0 +1,429 @@
+#include "ui/controls/ZtDBControls.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "ui/controls/ZtBtnEdit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+void TZtDBKontrol::OdakGeriAl(QWidget* Control, const std::function<void()>& SelectAll) {
+    if (SelectAll) SelectAll();
+    // the focus comes back once the focus change under way is over
+    QPointer<QWidget> c = Control;
+    QTimer::singleShot(0, Control, [c, SelectAll] {
+        if (!c || !c->isVisible() || !c->isEnabled()) return;
+        c->setFocus();
+        if (SelectAll) SelectAll();
+    });
+}
+
+void TZtDBKontrol::KayitGuncelle(QWidget* Control, db::FieldDataLink& Link, const std::function<void()>& SelectAll) {
+    try {
+        Link.updateRecord();
+    } catch (...) {
+        OdakGeriAl(Control, SelectAll);
+        throw;
+    }
+}
+
+namespace {
+// A focus change inside the program (not to another window or a menu).
+bool leavesControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+// Keys that change a text: printable characters, Backspace, Delete, paste, cut.
+bool changesText(const QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Delete) ||
+        e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+        return true;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
+}
+} // namespace
+
+// ---------------------------------------------------------------- TsDBEdit
+
+TsDBEdit::TsDBEdit(QWidget* parent) : QLineEdit(parent) {
+    FDataLink.onDataChange = [this] { DataChange(); };
+    FDataLink.onUpdateData = [this] { UpdateData(); };
+    connect(this, &QLineEdit::textEdited, this, [this] { FDataLink.modify(); });
+}
+
+void TsDBEdit::SetReadOnly(bool on) {
+    FDataLink.setReadOnly(on);
+    setReadOnly(on);
+}
+
+void TsDBEdit::DataChange() {
+    db::Field* f = Field();
+    if (!f) {
+        setText(QString());
+        return;
+    }
+    if (f->size() > 0 && f->isText()) setMaxLength(f->size());
+    setText(hasFocus() && FDataLink.editing() ? f->text() : f->displayText());
+}
+
+void TsDBEdit::UpdateData() {
+    if (db::Field* f = Field()) f->setText(text());
+}
+
+bool TsDBEdit::EditKey(QKeyEvent* e) {
+    if (!changesText(e)) return true;
+    if (!FDataLink.edit()) return false;
+    return true;
+}
+
+void TsDBEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && FDataLink.isModified()) {
+        FDataLink.reset();
+        selectAll();
+        e->accept();
+        return;
+    }
+    if (!EditKey(e)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TsDBEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (db::Field* f = Field(); f && !FDataLink.isModified() && FDataLink.editing()) setText(f->text());
+}
+
+void TsDBEdit::DoExit() {
+    KayitGuncelle(this, FDataLink, [this] { selectAll(); });
+    if (!FDataLink.isModified()) DataChange();
+}
+
+void TsDBEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (leavesControl(e)) DoExit();
+}
+
+// ---------------------------------------------------------------- TsDBMemo
+
+TsDBMemo::TsDBMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    FDataLink.onDataChange = [this] {
+        db::Field* f = Field();
+        setPlainText(f ? f->asString() : QString());
+    };
+    FDataLink.onUpdateData = [this] {
+        if (db::Field* f = Field()) f->setAsString(toPlainText());
+    };
+    FDataLink.onEditingChange = [this] { setReadOnly(FDataLink.readOnly()); };
+}
+
+void TsDBMemo::keyPressEvent(QKeyEvent* e) {
+    if (changesText(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!FDataLink.edit()) {
+            e->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+        FDataLink.modify();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TsDBMemo::insertFromMimeData(const QMimeData* source) {
+    if (!FDataLink.edit()) return;
+    QPlainTextEdit::insertFromMimeData(source);
+    FDataLink.modify();
+}
+
+void TsDBMemo::DoExit() {
+    KayitGuncelle(this, FDataLink, [this] { selectAll(); });
+}
+
+void TsDBMemo::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (leavesControl(e)) DoExit();
+}
+
+// ---------------------------------------------------------------- TsDBComboBox
+
+TsDBComboBox::TsDBComboBox(QWidget* parent) : QComboBox(parent) {
+    FDataLink.onDataChange = [this] { DataChange(); };
+    FDataLink.onUpdateData = [this] { UpdateData(); };
+    connect(this, &QComboBox::activated, this, [this] { UserChange(); });
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!showing_ && isEditable() && hasFocus()) FDataLink.modify();
+    });
+}
+
+void TsDBComboBox::DataChange() {
+    showing_ = true;
+    db::Field* f = Field();
+    const QString t = f ? f->text() : QString();
+    if (isEditable()) setEditText(t);
+    else setCurrentIndex(findText(t));
+    showing_ = false;
+}
+
+void TsDBComboBox::UpdateData() {
+    if (db::Field* f = Field()) f->setText(currentText());
+}
+
+void TsDBComboBox::UserChange() {
+    if (!FDataLink.edit()) {
+        DataChange();
+        return;
+    }
+    FDataLink.modify();
+}
+
+void TsDBComboBox::keyPressEvent(QKeyEvent* e) {
+    if (isEditable() && changesText(e) && !FDataLink.edit()) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void TsDBComboBox::DoExit() {
+    KayitGuncelle(this, FDataLink, [this] {
+        if (lineEdit()) lineEdit()->selectAll();
+    });
+}
+
+void TsDBComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    if (leavesControl(e)) DoExit();
+}
+
+// ---------------------------------------------------------------- TsDBRadioGroup
+
+TsDBRadioGroup::TsDBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {
+    new QVBoxLayout(this);
+    FDataLink.onDataChange = [this] { DataChange(); };
+    FDataLink.onUpdateData = [this] {
+        if (db::Field* f = Field()) {
+            if (ItemIndex() < 0) f->clear();
+            else f->setText(Value());
+        }
+    };
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (!FDataLink.edit()) {
+            DataChange();
+            return;
+        }
+        SetItemIndex(id);
+        FDataLink.modify();
+    });
+}
+
+void TsDBRadioGroup::SetItems(const QStringList& items) {
+    for (QAbstractButton* b : group_->buttons()) delete b;
+    items_ = items;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        layout()->addWidget(b);
+        group_->addButton(b, i);
+    }
+    DataChange();
+}
+
+int TsDBRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TsDBRadioGroup::SetItemIndex(int i) {
+    if (QAbstractButton* b = group_->button(i)) {
+        b->setChecked(true);
+        return;
+    }
+    group_->setExclusive(false);
+    for (QAbstractButton* b : group_->buttons()) b->setChecked(false);
+    group_->setExclusive(true);
+}
+
+QString TsDBRadioGroup::Value() const {
+    const int i = ItemIndex();
+    if (i < 0) return {};
+    return i < Values.size() ? Values[i] : items_.value(i);
+}
+
+void TsDBRadioGroup::DataChange() {
+    db::Field* f = Field();
+    const QString t = f ? f->text() : QString();
+    int hit = -1;
+    for (int i = 0; i < items_.size() && hit < 0; ++i)
+        if ((i < Values.size() ? Values[i] : items_[i]) == t) hit = i;
+    SetItemIndex(f ? hit : -1);
+}
+
+void TsDBRadioGroup::DoExit() { KayitGuncelle(this, FDataLink, {}); }
+
+// ---------------------------------------------------------------- TsDBText
+
+TsDBText::TsDBText(QWidget* parent) : QLabel(parent) {
+    FDataLink.onDataChange = [this] {
+        db::Field* f = Field();
+        setText(f ? f->displayText() : QString());
+    };
+}
+
+// ---------------------------------------------------------------- TsDBCheckBox
+
+TsDBCheckBox::TsDBCheckBox(QWidget* parent) : QCheckBox(parent) {
+    FDataLink.onDataChange = [this] { DataChange(); };
+    FDataLink.onUpdateData = [this] {
+        db::Field* f = Field();
+        if (!f) return;
+        if (f->dataType() == db::FieldType::Boolean) f->setAsBoolean(isChecked());
+        else f->setText(isChecked() ? ValueChecked.section(QLatin1Char(';'), 0, 0)
+                                    : ValueUnchecked.section(QLatin1Char(';'), 0, 0));
+    };
+}
+
+void TsDBCheckBox::DataChange() {
+    db::Field* f = Field();
+    bool on = false;
+    if (f && !f->isNull()) {
+        if (f->dataType() == db::FieldType::Boolean) on = f->asBoolean();
+        else
+            for (const QString& v : ValueChecked.split(QLatin1Char(';')))
+                if (f->text().compare(v, Qt::CaseInsensitive) == 0) on = true;
+    }
+    setChecked(on);
+}
+
+void TsDBCheckBox::nextCheckState() {
+    if (!FDataLink.edit()) return;
+    QCheckBox::nextCheckState();
+    FDataLink.modify();
+}
+
+void TsDBCheckBox::DoExit() { KayitGuncelle(this, FDataLink, {}); }
+
+void TsDBCheckBox::focusOutEvent(QFocusEvent* e) {
+    QCheckBox::focusOutEvent(e);
+    if (leavesControl(e)) DoExit();
+}
+
+// ---------------------------------------------------------------- TsDBDateEdit
+
+std::function<QDate()> TsDBDateEdit::Bugun = [] { return QDate::currentDate(); };
+
+TsDBDateEdit::TsDBDateEdit(QWidget* parent) : QLineEdit(parent) {
+    setInputMask(QStringLiteral("99.99.9999;_"));
+    FDataLink.onDataChange = [this] { DataChange(); };
+    FDataLink.onUpdateData = [this] { UpdateData(); };
+    connect(this, &QLineEdit::textEdited, this, [this] { FDataLink.modify(); });
+    QAction* drop = addAction(QIcon::fromTheme(QStringLiteral("x-office-calendar")), QLineEdit::TrailingPosition);
+    drop->setText(QStringLiteral("..."));
+    connect(drop, &QAction::triggered, this, &TsDBDateEdit::DropDown);
+}
+
+QDate TsDBDateEdit::Date() const {
+    return QDate::fromString(text(), QStringLiteral("dd.MM.yyyy"));
+}
+
+void TsDBDateEdit::SetDate(const QDate& d) {
+    if (d.isValid()) setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    else setText(QString());
+}
+
+bool TsDBDateEdit::TarihTamamla() {
+    const QString t = displayText();
+    auto part = [&](int from, int len) {
+        QString p = t.mid(from, len);
+        p.remove(QLatin1Char('_'));
+        return p.trimmed();
+    };
+    const QString d = part(0, 2), m = part(3, 2), y = part(6, 4);
+    if (d.isEmpty() && m.isEmpty() && y.isEmpty()) {
+        setText(QString());
+        return true;
+    }
+    const QDate today = Bugun();
+    const int day = d.isEmpty() ? today.day() : d.toInt();
+    const int month = m.isEmpty() ? today.month() : m.toInt();
+    int year = today.year();
+    if (!y.isEmpty()) {
+        year = y.toInt();
+        if (y.size() <= 2) year += year < 50 ? 2000 : 1900;
+        else if (y.size() == 3) return false;
+    }
+    const QDate r(year, month, day);
+    if (!r.isValid()) return false;
+    SetDate(r);
+    return true;
+}
+
+bool TsDBDateEdit::CalendarOpen() const { return popup_ && popup_->isVisible(); }
+
+void TsDBDateEdit::DropDown() {
+    if (!popup_) {
+        popup_ = new TZtPopupForm(this);
+        popup_->FControl = this;
+        auto* l = new QVBoxLayout(popup_);
+        l->setContentsMargins(0, 0, 0, 0);
+        calendar_ = new QCalendarWidget(popup_);
+        l->addWidget(calendar_);
+        connect(calendar_, &QCalendarWidget::activated, this, [this](const QDate& d) {
+            if (FDataLink.edit()) {
+                SetDate(d);
+                FDataLink.modify();
+            }
+            popup_->hide();
+            setFocus();
+        });
+    }
+    if (Date().isValid()) calendar_->setSelectedDate(Date());
+    popup_->adjustSize();
+    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->show();
+    calendar_->setFocus();
+}
+
+void TsDBDateEdit::DataChange() {
+    db::Field* f = Field();
+    SetDate(f && !f->isNull() ? f->asDate() : QDate());
+}
+
+void TsDBDateEdit::UpdateData() {
+    db::Field* f = Field();
+    if (!f) return;
+    const QDate d = Date();
+    if (!d.isValid()) f->clear();
+    else f->setAsDateTime(QDateTime(d, QTime(0, 0)));
+}
+
+void TsDBDateEdit::keyPressEvent(QKeyEvent* e) {
+    if (changesText(e) && !FDataLink.edit()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TsDBDateEdit::DoExit() {
+    if (!TarihTamamla()) {
+        const QString shown = displayText();
+        OdakGeriAl(this, [this] { selectAll(); });
+        throw db::Error(QStringLiteral("'%1' geçerli bir tarih değil").arg(shown));
+    }
+    KayitGuncelle(this, FDataLink, [this] { selectAll(); });
+}
+
+void TsDBDateEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (leavesControl(e) && !CalendarOpen()) DoExit();
+}
