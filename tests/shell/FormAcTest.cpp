@@ -3,6 +3,8 @@
 #include "shell/D_Genel.h"
 #include "shell/FormAc.h"
 #include "tests/support/Modal.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QApplication>
@@ -138,6 +140,46 @@ TEST(AnaSahip, TopOfTheOwnerChain) {
     EXPECT_EQ(AnaSahipBul(&low), &top);
     EXPECT_EQ(AnaSahipBul(&top), &top);
     EXPECT_EQ(AnaSahipBul(nullptr), nullptr);
+}
+
+class KartF : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit KartF(QWidget* owner = nullptr) : TZtFormBaseF(owner) {
+        setObjectName(QStringLiteral("KartF"));
+        calc = new TJvDBCalcEdit(this);
+        calc->setObjectName(QStringLiteral("CalcTUTAR"));
+        plain = new TJvCalcEdit(this);
+        text = new TsDBText(this);
+        text->setText(QStringLiteral("eski"));
+        text->SetDataSource(&src);
+        date = new TsDBDateEdit(this);
+        date->SetReadOnly(true);
+    }
+    db::MemDataSet ds;  // closed
+    db::DataSource src{&ds};
+    TJvDBCalcEdit* calc;
+    TJvCalcEdit* plain;
+    TsDBText* text;
+    TsDBDateEdit* date;
+};
+
+TEST_F(FormAcTest, FormOpeningSetsTheCalculatorAndDataEditRules) {
+    RegisterDBControlRules();
+    QWidget* var = nullptr;
+    FormAc<KartF>(var, false);
+    auto* f = static_cast<KartF*>(var);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->calc->ZeroEmpty());
+    EXPECT_TRUE(f->plain->ZeroEmpty());  // only the bound one
+    for (TJvCalcEdit* c : {static_cast<TJvCalcEdit*>(f->calc), f->plain}) {
+        EXPECT_TRUE(c->DecimalPlacesAlwaysShown());
+        EXPECT_TRUE(c->FormatOnEditing());
+        EXPECT_FALSE(c->ShowButton());  // FormHazirla hides the calculator button
+    }
+    EXPECT_EQ(f->text->text(), QString());
+    EXPECT_FALSE(f->date->ReadOnly());
+    delete var;
 }
 
 } // namespace
