@@ -22,6 +22,7 @@
 #include "ui/filter/ZtOzelFiltre.h"
 #include "ui/grid/K_AdminUserStoreListU.h"
 #include "ui/grid/ZTRXDBGrid.h"
+#include "ui/grid/ZtDualListU.h"
 
 #include <QMessageBox>
 
@@ -90,6 +91,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterGridFormRule();
     RegisterNavigatorFormRule();
     RegisterAdminUserForms();
+    RegisterGridForms();
     RegisterDBControlRules();
     RegisterFiltreAyar();
     anaf::GirisKaydet();

@@ -3,6 +3,7 @@
 // data modules and library components reach the shared services. Each service
 // family has its own section below and its own .cpp file (ZtGenel<Family>.cpp).
 // Keep this header lean: forward declarations only, no heavy includes.
+#include "core/general/ZtGridKolon.h"
 #include "core/util/SayiYuvarla.h"
 
 #include <QDateTime>
@@ -30,6 +31,7 @@ class QToolButton;
 class QTreeWidget;
 class QTimer;
 class QWidget;
+class QPoint;
 class QIODevice;
 class QImage;
 class TZtAdConnection;
@@ -798,6 +800,45 @@ public:
     static QString GridCollNameBul(int ACollIndex);
     // Opens the pick list of the active cell editor (F2, then Alt+Down).
     static void GridPickListAutoPopup(QWidget* Form);
+    void ComboVeriAktarIB(db::Connection& Connection, const QString& SqlStr, QStringList* FieldList, bool BosSatir,
+                          const QList<QComboBox*>& Combos);
+    // The column's pick list: column 1 of every row.
+    void PickListVeriAktar(TZtAdConnection& Connection, const QString& SQLStr, const TZtGridKolon& Column);
+    void PickListVeriAktarIB(db::Connection& Connection, const QString& SQLStr, const TZtGridKolon& Column);
+    // Grids: objects that implement TZtGridKolonlari (others have no columns).
+    // Field names are compared exactly.
+    static TZtGridKolon GriddeAlanBulCol(QObject* Grid, const QString& FieldName);
+    // The place of the first column of the field (with VisibleControl, of the first shown one); -1 when none.
+    static int GriddeAlanBulIndex(QObject* Grid, const QString& FieldName, bool VisibleControl);
+    // Shown when Vsb and the user's layout allows it, else hidden; the first column of the field.
+    static void GriddeAlanSakla(QObject* Grid, const QString& Alan, bool Vsb);
+    // Every column whose field is listed.
+    static void GriddeAlanSaklaA(QObject* Grid, const QStringList& Alanlar, bool Vsb);
+    // Removes every column whose field is listed, from the last to the first.
+    static void GriddeAlanSil(QObject* Grid, const QStringList& Alanlar);
+    // Height for every record (at least one) of the grid, set on its parent (ParentVar) or itself.
+    static void GridParentYukseklikAyarla(QObject* Grid, bool ParentVar, int EkDeger, int MaxHeight);
+    // Sorts a list by the clicked field through its sort combo (a combo with a FieldList property).
+    static void GridTitleClick(db::DataSet& DataSet, QComboBox* Combo, db::Field& Field, QAction* Filtrele);
+    // 2 pixels right of the current cell and one row (+2) below its top; on the screen or in the grid's parent.
+    static QPoint GridXY(QObject* Grid, bool ScreenPosition);
+    // The full-screen copy of the grid (registered by the grid library).
+    void GridTamEkran(QWidget* Grid);
+    static std::function<void(TZtGenelCmp& Genel, QWidget* Grid)> GridTamEkranGoster;
+    // The two-list chooser over a blob field: the right list is the named block
+    // (or the whole text) with "|" between items, the left one SourceList without
+    // them; on OK the dataset goes into edit and the right list is stored back.
+    // Throws std::logic_error when no chooser is registered.
+    void DualListAyarla(const QStringList& SourceList, db::Field& DBField, const QString& BlockName,
+                        const QString& Title, const QString& SourceCaption, const QString& DestCaption);
+    // The chooser (registered by the grid library): true on OK, the lists changed.
+    static std::function<bool(TZtGenelCmp& Genel, QStringList& Left, QStringList& Right, const QString& Title,
+                              const QString& LeftCaption, const QString& RightCaption)>
+        DualListGoster;
+    // The field's Origin without double quotes.
+    static QString GetOrigin(const db::Field& Field);
+    // Whether a handler is connected to the action's execution.
+    static bool ActionExecuteVar(const QAction* Action);
 
     // ---- List-form filtering, sort order and wait panel (ZtGenelFiltre.cpp) ----
     // Appends one line per filter condition of the group to the SQL of Ds (a

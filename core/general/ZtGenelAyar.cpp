@@ -217,38 +217,8 @@ bool isTextKind(TZtFiltreTuru t) {
 constexpr int ftLike1 = 6, ftNotLike1 = 7, ftLike2 = 8, ftNotLike2 = 9, ftIsNull = 10, ftEmpty = 12, ftSQLCode = 13;
 constexpr int dftIsNull = 6;
 
-// Grid columns by field name (the grid is a table view over a dataset model).
-db::DataSetModel* gridModel(QWidget* Grid) {
-    auto* v = qobject_cast<QTableView*>(Grid);
-    return v ? qobject_cast<db::DataSetModel*>(v->model()) : nullptr;
-}
 const QStringList kDenetimAlanlari{QStringLiteral("KAYDEDEN"), QStringLiteral("KAYIT_TARIHI"),
                                    QStringLiteral("DEGISTIREN"), QStringLiteral("DEGISTIRME_TARIHI")};
-
-void gridAlanSakla(QWidget* Grid, const QStringList& Alanlar) {
-    db::DataSetModel* m = gridModel(Grid);
-    if (!m) return;
-    auto* v = static_cast<QTableView*>(Grid);
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (db::Field* f = m->fieldAt(c); f && TZtGenelCmp::ZtIn(f->name(), Alanlar)) v->setColumnHidden(c, true);
-}
-
-void gridAlanSil(QWidget* Grid, const QStringList& Alanlar) {
-    db::DataSetModel* m = gridModel(Grid);
-    db::DataSet* ds = m ? m->dataSet() : nullptr;
-    if (!ds) return;
-    for (int i = ds->fieldCount() - 1; i >= 0; --i)
-        if (TZtGenelCmp::ZtIn(ds->field(i).name(), Alanlar)) ds->field(i).visible = false;
-    m->setDataSet(ds); // the model rebuilds its columns
-}
-
-// isSignalConnected() is protected; reached through a pointer to QObject's member.
-bool hasExecuteHandler(const QAction* a) {
-    struct Peek : QObject {
-        static bool connected(const QObject* o, const QMetaMethod& m) { return (o->*(&Peek::isSignalConnected))(m); }
-    };
-    return Peek::connected(a, QMetaMethod::fromSignal(&QAction::triggered));
-}
 
 } // namespace
 
@@ -467,7 +437,7 @@ void TZtGenelCmp::FFormPopupKriteriYukle(QWidget* Form, const QString& IniFileNa
     ini.Load(IniFileName);
     const auto values = ini.ReadSection(SectionName);
     if (auto* temizle = qobject_cast<QAction*>(FindComponent(Form, QStringLiteral("TemizleA"))))
-        if (hasExecuteHandler(temizle)) temizle->trigger();
+        if (TZtGenelCmp::ActionExecuteVar(temizle)) temizle->trigger();
     for (const auto& [key, value] : values)
         if (QObject* c = FindComponent(Form, key)) perControl([&] { setCriteriaValue(c, value); });
     FFormOzellestirmeYukle(Form, QStringLiteral("2"));
@@ -531,8 +501,8 @@ void yetkiliDuzenle(TZtGenelCmp& g, QWidget* TabSheet, QWidget* Grid, bool sil) 
         else TabSheet->setVisible(g.Yetki_KaydDegs);
     }
     if (!g.Yetki_KaydDegs && Grid) {
-        if (sil) gridAlanSil(Grid, kDenetimAlanlari);
-        else gridAlanSakla(Grid, kDenetimAlanlari);
+        if (sil) TZtGenelCmp::GriddeAlanSil(Grid, kDenetimAlanlari);
+        else TZtGenelCmp::GriddeAlanSaklaA(Grid, kDenetimAlanlari, false);
     }
     QWidget* form = TabSheet ? TabSheet->window() : nullptr;
     for (const char* n : {"CheckSHOWDELETE", "ZtBtnYET1", "ZtBtnYET2"})

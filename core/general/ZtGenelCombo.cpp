@@ -1,10 +1,16 @@
 // Combo boxes, string lists and pick lists filled from queries; grid column letters.
 #include "core/general/ZtGenel.h"
 #include "core/data/ZtAdQuery.h"
+#include "core/data/ZtIBQuery.h"
+#include "platform/db/SqlQuery.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QMetaMethod>
+#include <QWidget>
+#include <stdexcept>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -146,4 +152,176 @@ void TZtGenelCmp::GridPickListAutoPopup(QWidget* Form) {
     QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier));
     QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::AltModifier));
     QCoreApplication::postEvent(active, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+}
+
+// ---------------------------------------------------------------- grid helpers
+
+namespace {
+TZtGridKolonlari* kolonlar(QObject* Grid) { return dynamic_cast<TZtGridKolonlari*>(Grid); }
+
+void pickListDoldur(db::DataSet& q, const TZtGridKolon& Column) {
+    QStringList items;
+    for (q.first(); !q.eof(); q.next()) items << q.field(0).asString();
+    q.close();
+    if (Column) Column.Grid->KolonPickListYap(Column.Index, items);
+}
+} // namespace
+
+void TZtGenelCmp::ComboVeriAktarIB(db::Connection& Connection, const QString& SqlStr, QStringList* FieldList,
+                                   bool BosSatir, const QList<QComboBox*>& Combos) {
+    std::unique_ptr<TZtIBQuery> q = QueryCreateIB(Connection, SqlStr, false);
+    ComboVeriAktarBase(*q, Combos, FieldList, BosSatir);
+}
+
+void TZtGenelCmp::PickListVeriAktar(TZtAdConnection& Connection, const QString& SQLStr, const TZtGridKolon& Column) {
+    std::unique_ptr<TZtAdQuery> q = QueryCreate(Connection, SQLStr, false);
+    pickListDoldur(*q, Column);
+}
+
+void TZtGenelCmp::PickListVeriAktarIB(db::Connection& Connection, const QString& SQLStr, const TZtGridKolon& Column) {
+    std::unique_ptr<TZtIBQuery> q = QueryCreateIB(Connection, SQLStr, false);
+    pickListDoldur(*q, Column);
+}
+
+TZtGridKolon TZtGenelCmp::GriddeAlanBulCol(QObject* Grid, const QString& FieldName) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    const int i = GriddeAlanBulIndex(Grid, FieldName, false);
+    return i < 0 ? TZtGridKolon{} : TZtGridKolon{g, i};
+}
+
+int TZtGenelCmp::GriddeAlanBulIndex(QObject* Grid, const QString& FieldName, bool VisibleControl) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    if (!g) return -1;
+    for (int i = 0; i < g->KolonSayisi(); ++i)
+        if (g->KolonAlani(i) == FieldName && (!VisibleControl || g->KolonGorunur(i))) return i;
+    return -1;
+}
+
+void TZtGenelCmp::GriddeAlanSakla(QObject* Grid, const QString& Alan, bool Vsb) {
+    const int i = GriddeAlanBulIndex(Grid, Alan, false);
+    if (i < 0) return;
+    TZtGridKolonlari* g = kolonlar(Grid);
+    g->KolonGorunurYap(i, Vsb && g->GetUserColVisible(Alan));
+}
+
+void TZtGenelCmp::GriddeAlanSaklaA(QObject* Grid, const QStringList& Alanlar, bool Vsb) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    if (!g) return;
+    for (int i = 0; i < g->KolonSayisi(); ++i) {
+        const QString f = g->KolonAlani(i);
+        if (ZtIn(f, Alanlar)) g->KolonGorunurYap(i, Vsb && g->GetUserColVisible(f));
+    }
+}
+
+void TZtGenelCmp::GriddeAlanSil(QObject* Grid, const QStringList& Alanlar) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    if (!g) return;
+    for (int i = g->KolonSayisi() - 1; i >= 0; --i)
+        if (ZtIn(g->KolonAlani(i), Alanlar)) g->KolonSil(i);
+}
+
+void TZtGenelCmp::GridParentYukseklikAyarla(QObject* Grid, bool ParentVar, int EkDeger, int MaxHeight) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    if (!g) return;
+    db::DataSet* ds = g->DataSet();
+    int records = 0;
+    if (ds && ds->active()) {
+        if (dynamic_cast<db::SqlQuery*>(ds)) {
+            ds->disableControls();
+            try {
+                ds->fetchAll();
+            } catch (...) {
+                ds->enableControls();
+                throw;
+            }
+            ds->enableControls();
+        }
+        records = ds->recordCount();
+    }
+    const int n = records > 0 ? records + 1 : 2;
+    QWidget* w = g->GridWidget();
+    int h = (g->RowsHeight() + 1) * n + EkDeger + 15;
+    if (ParentVar && w->parentWidget()) {
+        h += w->y();
+        if (MaxHeight > 0) h = std::min(h, MaxHeight);
+        w->parentWidget()->setFixedHeight(h);
+    } else {
+        if (MaxHeight > 0) h = std::min(h, MaxHeight);
+        w->setFixedHeight(h);
+    }
+}
+
+QString TZtGenelCmp::GetOrigin(const db::Field& Field) {
+    QString o = Field.origin;
+    return o.remove(QLatin1Char('"'));
+}
+
+bool TZtGenelCmp::ActionExecuteVar(const QAction* Action) {
+    // isSignalConnected() is protected; reached through a pointer to QObject's member
+    struct Peek : QObject {
+        static bool connected(const QObject* o, const QMetaMethod& m) { return (o->*(&Peek::isSignalConnected))(m); }
+    };
+    return Action && Peek::connected(Action, QMetaMethod::fromSignal(&QAction::triggered));
+}
+
+void TZtGenelCmp::GridTitleClick(db::DataSet& DataSet, QComboBox* Combo, db::Field& Field, QAction* Filtrele) {
+    if (!Combo) return;
+    const QStringList list = Combo->property("FieldList").toStringList();
+    const QString origin = GetOrigin(Field);
+    const int before = Combo->currentIndex();
+    int index = list.indexOf(origin);
+    Combo->setCurrentIndex(index);
+    if (index == 0 && origin.isEmpty() && Field.name().endsWith(QLatin1String("_C"))) {
+        // a calculated "_C" field sorts by the field it shows
+        if (db::Field* base = DataSet.findField(Field.name().chopped(2))) {
+            index = list.indexOf(GetOrigin(*base));
+            Combo->setCurrentIndex(index);
+        }
+    }
+    if (list.contains(origin) && ActionExecuteVar(Filtrele) && Combo->currentIndex() != before) Filtrele->trigger();
+}
+
+QPoint TZtGenelCmp::GridXY(QObject* Grid, bool ScreenPosition) {
+    TZtGridKolonlari* g = kolonlar(Grid);
+    if (!g) return {};
+    const QRect r = g->AktifHucre();
+    const QPoint p(r.left() + 2, r.top() + g->RowsHeight() + 2);
+    QWidget* w = g->GridWidget();
+    return ScreenPosition ? w->mapToGlobal(p) : w->mapToParent(p);
+}
+
+std::function<void(TZtGenelCmp&, QWidget*)> TZtGenelCmp::GridTamEkranGoster;
+
+void TZtGenelCmp::GridTamEkran(QWidget* Grid) {
+    if (!GridTamEkranGoster)
+        throw std::logic_error("GridTamEkran: no full-screen grid form is registered (RegisterGridForms)");
+    if (Grid) GridTamEkranGoster(*this, Grid);
+}
+
+std::function<bool(TZtGenelCmp&, QStringList&, QStringList&, const QString&, const QString&, const QString&)>
+    TZtGenelCmp::DualListGoster;
+
+void TZtGenelCmp::DualListAyarla(const QStringList& SourceList, db::Field& DBField, const QString& BlockName,
+                                 const QString& Title, const QString& SourceCaption, const QString& DestCaption) {
+    if (!DualListGoster)
+        throw std::logic_error("DualListAyarla: no dual list chooser is registered (RegisterGridForms)");
+    QString stored;
+    if (!BlockName.isEmpty()) stored = BlobGetPart(DBField, BlockName);
+    else stored = DBField.dataType() == db::FieldType::Blob ? QString::fromUtf8(DBField.asBytes()) : DBField.asString();
+    QStringList right = stored.split(QLatin1Char('|'));
+    if (!right.isEmpty() && right.last().isEmpty()) right.removeLast();  // the text ends with a separator
+    QStringList left;
+    for (const QString& s : SourceList)
+        if (!right.contains(s)) left << s;
+    if (!DualListGoster(*this, left, right, Title, SourceCaption, DestCaption)) return;
+    QString value;
+    for (const QString& s : right) value += s + QLatin1Char('|');
+    if (!BlockName.isEmpty()) {
+        BlobSetPart(DBField, BlockName, value);
+        return;
+    }
+    db::DataSet& ds = DBField.dataSet();
+    if (!ds.editing()) ds.edit();
+    if (DBField.dataType() == db::FieldType::Blob) DBField.setValue(value.toUtf8());
+    else DBField.setAsString(value);
 }

@@ -17,13 +17,51 @@ void DataSetModel::setDataSet(DataSet* ds) {
     endResetModel();
 }
 
+void DataSetModel::computeColumns(std::vector<Field*>& cols, std::vector<int>* src) const {
+    cols.clear();
+    if (src) src->clear();
+    DataSet* ds = dataSet();
+    if (!ds || !ds->active()) return;
+    if (!columnNames_.isEmpty()) {
+        for (int i = 0; i < columnNames_.size(); ++i)
+            if (Field* f = ds->findField(columnNames_[i]); f && !excluded_.contains(f->name())) {
+                cols.push_back(f);
+                if (src) src->push_back(i);
+            }
+        return;
+    }
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        if (ds->field(i).visible && !excluded_.contains(ds->field(i).name())) {
+            cols.push_back(&ds->field(i));
+            if (src) src->push_back(-1);
+        }
+}
+
+void DataSetModel::setColumnFields(const QStringList& names) {
+    columnNames_ = names;
+    resetColumns();
+}
+
+void DataSetModel::setExcludedFields(const QStringList& names) {
+    excluded_ = names;
+    resetColumns();
+}
+
+void DataSetModel::resetColumns() {
+    beginResetModel();
+    rebuildColumns();
+    endResetModel();
+}
+
+int DataSetModel::columnSource(int column) const {
+    return column >= 0 && column < static_cast<int>(columnSrc_.size()) ? columnSrc_[static_cast<size_t>(column)] : -1;
+}
+
 void DataSetModel::rebuildColumns() {
-    columns_.clear();
+    computeColumns(columns_, &columnSrc_);
     rows_ = 0;
     DataSet* ds = dataSet();
     if (!ds || !ds->active()) return;
-    for (int i = 0; i < ds->fieldCount(); ++i)
-        if (ds->field(i).visible) columns_.push_back(&ds->field(i));
     rows_ = ds->fetchedCount() + (ds->insertPosition() >= 0 ? 1 : 0);
 }
 
@@ -116,9 +154,7 @@ void DataSetModel::dataSetChanged() {
     DataSet* ds = dataSet();
     const int newRows = ds && ds->active() ? ds->fetchedCount() + (ds->insertPosition() >= 0 ? 1 : 0) : 0;
     std::vector<Field*> cols;
-    if (ds && ds->active())
-        for (int i = 0; i < ds->fieldCount(); ++i)
-            if (ds->field(i).visible) cols.push_back(&ds->field(i));
+    computeColumns(cols, nullptr);
     if (cols != columns_ || newRows != rows_) {
         beginResetModel();
         rebuildColumns();

@@ -2,6 +2,7 @@
 #include "platform/db/DataSource.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 namespace db {
 
@@ -22,6 +23,15 @@ public:
     int currentRow() const;
     // Makes the record of a model row current (posting a pending edit first).
     void setCurrentRow(int row);
+    // The columns: by default one per visible field. A list of field names
+    // (repeats allowed, missing names skipped) gives them instead; excluded
+    // names never show. Both outlive a re-opened dataset.
+    void setColumnFields(const QStringList& names);
+    const QStringList& columnFields() const { return columnNames_; }
+    void setExcludedFields(const QStringList& names);
+    const QStringList& excludedFields() const { return excluded_; }
+    // The entry of columnFields() behind a column; -1 for default columns.
+    int columnSource(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,11 +52,15 @@ private:
     void recordChanged(Field* f) override;
     void stateChanged() override;
     void rebuildColumns();
+    void computeColumns(std::vector<Field*>& cols, std::vector<int>* src) const;
+    void resetColumns();
     // The visible-row index behind a model row; -1 for the record being inserted.
     int viewRow(int row) const;
 
     DataSource src_;
     std::vector<Field*> columns_;
+    std::vector<int> columnSrc_;
+    QStringList columnNames_, excluded_;
     int rows_ = 0;
 };
 

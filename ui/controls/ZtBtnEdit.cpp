@@ -41,14 +41,17 @@ int TZtBtnEdit::ButtonWidth() const {
     return 0;
 }
 
-void TZtBtnEdit::PasteText(const QString& Clip) {
-    if (isReadOnly()) return;
-    const QString t = text();
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int len = hasSelectedText() ? selectedText().size() : 0;
+void ZtPasteText(QLineEdit& Edit, const QString& Clip) {
+    const QString t = Edit.text();
+    const int start = Edit.hasSelectedText() ? Edit.selectionStart() : Edit.cursorPosition();
+    const int len = Edit.hasSelectedText() ? Edit.selectedText().size() : 0;
     const QString clip = withoutBreaks(Clip);
-    setText(withoutBreaks(t.left(start) + clip + t.mid(start + len)));
-    setCursorPosition(start + clip.size());
+    Edit.setText(withoutBreaks(t.left(start) + clip + t.mid(start + len)));
+    Edit.setCursorPosition(start + clip.size());
+}
+
+void TZtBtnEdit::PasteText(const QString& Clip) {
+    if (!isReadOnly()) ZtPasteText(*this, Clip);
 }
 
 int TZtBtnEdit::PopupAutoWidth(const QListWidget* list, const QStringList& items, int maxWidth) const {

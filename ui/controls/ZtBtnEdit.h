@@ -13,6 +13,9 @@ namespace db {
 class DataSet;
 }
 
+// Pastes Clip without line breaks over the edit's selection.
+void ZtPasteText(QLineEdit& Edit, const QString& Clip);
+
 class TZtBtnEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -58,6 +58,12 @@ void TZtComboEditBase::choose(int index) {
     ValueChanged();
 }
 
+void TZtComboEditBase::ShowValue(const QString& Value) {
+    value_ = Value;
+    const int i = values_.indexOf(Value);
+    setText(i >= 0 ? items_.value(i) : Value);
+}
+
 void TZtComboEditBase::ZT_SetValue(const QString& Value) { choose(values_.indexOf(Value)); }
 
 void TZtComboEditBase::keyPressEvent(QKeyEvent* e) {

@@ -31,6 +31,8 @@ public:
     void ZT_ItemsYukle(db::DataSet& Query, const QString& ItemsField, const QString& ValuesField);
 
 protected:
+    // Shows a value without a change: the text of the item that has it, else the value itself.
+    void ShowValue(const QString& Value);
     virtual void BeforeValueChange() {}
     virtual void ValueChanged();
     void keyPressEvent(QKeyEvent* e) override;

@@ -5,11 +5,13 @@
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/grid/GridSettings.h"
 #include "ui/grid/ZtSummaryFooter.h"
+#include "ui/grid/ZtDGEditors.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -17,6 +19,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -74,6 +79,26 @@ protected:
             if (bg.isValid()) o->backgroundBrush = bg;
             o->palette.setColor(QPalette::Text, fg);
         }
+    }
+
+    // A column with a pick list edits in a combo of its items.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+        const QStringList items = grid_.ColumnStyle(index.column()).PickList;
+        if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, o, index);
+        auto* c = new QComboBox(parent);
+        c->setObjectName(QStringLiteral("ZtPickList"));
+        c->setEditable(true);
+        c->addItems(items);
+        c->setMaxVisibleItems(std::max(1, grid_.ColumnStyle(index.column()).DropDownRows));
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setEditText(index.data(Qt::EditRole).toString());
+        else QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& index) const override {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(index, c->currentText());
+        else QStyledItemDelegate::setModelData(editor, m, index);
     }
 
 private:
@@ -207,6 +232,10 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
     focusConn_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (hooked_ && (!now || (now != this && !isAncestorOf(now)))) unhookFloatField();
     });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlaceEditors(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { HideEditors(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { PlaceEditors(); });
 }
 
 TZTRXDBGrid::~TZTRXDBGrid() {
@@ -254,6 +283,7 @@ void TZTRXDBGrid::hookDataSet() {
         dsWatch_.setDataSet(ds);
         prevBeforeClose_ = ds->beforeClose;
         ds->beforeClose = [this, prev = prevBeforeClose_](db::DataSet& d) {
+            detachEditors();
             SetSelectedFilterCode();
             unhookFloatField();
             if (prev) prev(d);
@@ -394,6 +424,243 @@ void TZTRXDBGrid::SetRowsHeight(int h) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(std::min(h, verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(h);
+}
+
+// ---- in-cell editors
+
+namespace {
+bool listed(const QStringList& list, const QString& name) { return list.contains(name); }
+// "FIELD=text|value|text|value": the entry's value part, or a null text.
+QString comboEntry(const QStringList& list, const QString& field) {
+    for (const QString& l : list)
+        if (l.section(QLatin1Char('='), 0, 0) == field) return l.section(QLatin1Char('='), 1);
+    return QString();
+}
+} // namespace
+
+void TZTRXDBGrid::ensureEditors() {
+    if (dgDate_) return;
+    // made when a cell first needs one, so grids without such columns carry none
+    dgDate_ = new TZtDGDateEdit(this);
+    dgTime_ = new TZtDGTimeEdit(this);
+    dgCheck_ = new TZtDGCheckBox(this);
+    dgCombo_ = new TZtDGComboBox(this);
+    for (QWidget* w : {(QWidget*)dgDate_, (QWidget*)dgTime_, (QWidget*)dgCheck_, (QWidget*)dgCombo_}) {
+        w->hide();
+        w->move(-1000, w->y());
+    }
+}
+
+void TZTRXDBGrid::detachEditors() {
+    if (!dgDate_) return;
+    for (TZtDBKontrol* k : std::initializer_list<TZtDBKontrol*>{dgDate_, dgTime_, dgCheck_, dgCombo_}) {
+        k->SetDataSource(nullptr);
+        k->SetDataField(QString());
+    }
+    HideEditors();
+}
+
+void TZTRXDBGrid::HideEditors() {
+    for (QWidget* w : {(QWidget*)dgDate_, (QWidget*)dgTime_, (QWidget*)dgCheck_, (QWidget*)dgCombo_})
+        if (w && w->isVisible()) w->hide();
+}
+
+QWidget* TZTRXDBGrid::ActiveEditor() const {
+    for (QWidget* w : {(QWidget*)dgDate_, (QWidget*)dgTime_, (QWidget*)dgCheck_, (QWidget*)dgCombo_})
+        if (w && w->isVisible()) return w;
+    return nullptr;
+}
+
+void TZTRXDBGrid::PlaceEditors() {
+    if (placing_) return;
+    {
+        const QModelIndex c = currentIndex();
+        db::Field* fld = c.isValid() ? ColumnField(c.column()) : nullptr;
+        if (!dgDate_) {
+            if (!fld || ReadOnly()) return;
+            const db::FieldType t = fld->dataType();
+            const bool needs = t == db::FieldType::Date || t == db::FieldType::DateTime ||
+                               t == db::FieldType::Timestamp || t == db::FieldType::Time ||
+                               BoolControlsList.contains(fld->name()) ||
+                               !comboEntry(Zt_ComboList, fld->name()).isNull();
+            if (!needs) return;
+        }
+    }
+    ensureEditors();
+    placing_ = true;
+    QWidget* show = nullptr;
+    const QModelIndex cur = currentIndex();
+    db::Field* f = cur.isValid() ? ColumnField(cur.column()) : nullptr;
+    db::DataSet* ds = DataSet();
+    if (f && ds && ds->active() && !ReadOnly()) {
+        TZtColumnStyle& st = ColumnStyle(cur.column());
+        const QRect r = visualRect(cur);
+        const db::FieldType t = f->dataType();
+        const bool colRO = st.ReadOnly || f->readOnly;
+        auto bind = [&](TZtDBKontrol* k, QWidget* w) {
+            if (k->DataSource() != source_) k->SetDataSource(source_);
+            if (k->DataField() != f->name()) k->SetDataField(f->name());
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, ztcolor::toQColor(st.Color));
+            p.setColor(QPalette::Text, ztcolor::toQColor(st.FontColor));
+            w->setPalette(p);
+            w->setGeometry(r);
+            show = w;
+        };
+        const bool stampListed = listed(TStampControlsList, f->name());
+        if (!colRO && (t == db::FieldType::Date ||
+                       ((t == db::FieldType::DateTime || t == db::FieldType::Timestamp) && !stampListed &&
+                        st.DropDownRows != 99))) {
+            bind(dgDate_, dgDate_);
+        } else if (!colRO && (t == db::FieldType::Time || (t == db::FieldType::Timestamp && st.DropDownRows == 99))) {
+            bind(dgTime_, dgTime_);
+        } else if (listed(BoolControlsList, f->name())) {
+            const bool b = t == db::FieldType::Boolean;
+            dgCheck_->ValueChecked = b ? QStringLiteral("True") : QStringLiteral("1");
+            dgCheck_->ValueUnchecked = b ? QStringLiteral("False") : QStringLiteral("0");
+            bind(dgCheck_, dgCheck_);
+            dgCheck_->setGeometry(r.translated(2, 2));
+            dgCheck_->DataChange();
+        } else if (const QString entry = comboEntry(Zt_ComboList, f->name()); !entry.isNull()) {
+            if (dgCombo_->DataField() != f->name()) {
+                dgCombo_->SetDataField(QString());
+                const QStringList parts = entry.split(QLatin1Char('|'));
+                QStringList items, values;
+                for (int i = 0; i < parts.size(); ++i) (i % 2 == 0 ? items : values) << parts[i];
+                dgCombo_->clear();
+                dgCombo_->addItems(items);
+                dgCombo_->SetEnableValues(true);
+                dgCombo_->SetValues(values);
+            }
+            dgCombo_->OutItemColor = Qt::black;
+            dgCombo_->OutItemControl = true;
+            bind(dgCombo_, dgCombo_);
+            dgCombo_->RefreshData();
+        }
+    }
+    const QModelIndex want = currentIndex();
+    for (QWidget* w : {(QWidget*)dgDate_, (QWidget*)dgTime_, (QWidget*)dgCheck_, (QWidget*)dgCombo_}) {
+        if (w == show || !w->isVisible()) continue;
+        // an editor that goes away gives the focus to the grid, not to the next control
+        if (QWidget* fw = QApplication::focusWidget(); fw && (fw == w || w->isAncestorOf(fw))) setFocus();
+        w->hide();
+    }
+    if (currentIndex() != want && want.isValid()) selectionModel()->setCurrentIndex(want, QItemSelectionModel::NoUpdate);
+    if (show) {
+        show->show();
+        show->raise();
+    }
+    placing_ = false;
+}
+
+void TZTRXDBGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    PlaceEditors();
+}
+
+bool TZTRXDBGrid::viewportEvent(QEvent* e) {
+    const bool r = QTableView::viewportEvent(e);
+    // after each paint the editor follows its cell (once the paint is over)
+    if (e->type() == QEvent::Paint && !placeQueued_) {
+        placeQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            placeQueued_ = false;
+            if (QWidget* w = ActiveEditor(); w && w->geometry() != visualRect(currentIndex()) &&
+                                             w != dgCheck_)
+                PlaceEditors();
+        });
+    }
+    return r;
+}
+
+void TZTRXDBGrid::NextCell() {
+    if (GetIsCustomTabOrder()) {
+        customEnter();
+        return;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QTableView::keyPressEvent(&tab);
+}
+
+void TZTRXDBGrid::TarihSaatPaneli() {
+    db::Field* f = ColumnField(currentIndex().column());
+    if (!f || !genel_) return;
+    QWidget group;
+    group.setObjectName(QStringLiteral("GroupDATE"));
+    auto* lay = new QVBoxLayout(&group);
+    auto* title = new QLabel(ColumnTitle(currentIndex().column()), &group);
+    auto* date = new TsDBDateEdit(&group);
+    auto* time = new TZtDBTimeEdit(&group);
+    auto* ok = new QPushButton(QStringLiteral("Tamam"), &group);
+    ok->setProperty("ModalResult", 1);
+    for (TZtDBKontrol* k : std::initializer_list<TZtDBKontrol*>{date, time}) {
+        k->SetDataSource(source_);
+        k->SetDataField(f->name());
+    }
+    lay->addWidget(title);
+    lay->addWidget(date);
+    lay->addWidget(time);
+    lay->addWidget(ok);
+    group.resize(220, 130);
+    genel_->KeyPressKontrolKur(&group);
+    genel_->PanelFormGoster(&group, genel_->_(QStringLiteral("Tarihi Girişi")), true, true, false);
+}
+
+void TZTRXDBGrid::KolonSil(int i) {
+    const int c = ColumnAtPosition(i);
+    db::Field* f = ColumnField(c);
+    if (c < 0 || !f) return;
+    const int src = model_->columnSource(c);
+    if (src >= 0) {
+        QStringList names = model_->columnFields();
+        names.removeAt(src);
+        if (names.isEmpty()) names << QString();  // no column stays a column list
+        model_->setColumnFields(names);
+    } else {
+        model_->setExcludedFields(QStringList(model_->excludedFields()) << f->name());
+    }
+}
+
+QStringList TZTRXDBGrid::KolonPickList(int i) const {
+    const int c = ColumnAtPosition(i);
+    return c < 0 ? QStringList() : const_cast<TZTRXDBGrid*>(this)->ColumnStyle(c).PickList;
+}
+
+void TZTRXDBGrid::KolonPickListYap(int i, const QStringList& items) {
+    const int c = ColumnAtPosition(i);
+    if (c >= 0) ColumnStyle(c).PickList = items;
+}
+
+QRect TZTRXDBGrid::AktifHucre() const {
+    const QRect r = visualRect(currentIndex());
+    return r.translated(viewport()->geometry().topLeft());
+}
+
+int TZTRXDBGrid::KolonEkle(const QString& field, const QString& title, int width, int dropDownRows,
+                            const QStringList& pickList) {
+    QStringList names = model_->columnFields();
+    if (names.isEmpty() || (names.size() == 1 && names[0].isEmpty())) {
+        // the columns shown so far become the grid's own list, in their order
+        names.clear();
+        for (int p = 0; p < ColumnCount(); ++p) names << ColumnFieldName(ColumnAtPosition(p));
+    }
+    names << field;
+    TZtColumnStyle& st = styles_[field];
+    if (st.Font == QFont() && st.TitleFont == QFont()) {
+        st.Font = font();
+        st.TitleFont = horizontalHeader()->font();
+    }
+    st.TitleCaption = title;
+    st.DropDownRows = dropDownRows;
+    st.PickList = pickList;
+    model_->setColumnFields(names);
+    int c = -1;
+    for (int k = ColumnCount() - 1; k >= 0 && c < 0; --k)
+        if (ColumnFieldName(k) == field) c = k;
+    if (c < 0) return -1;
+    if (width > 0) setColumnWidth(c, width);
+    MoveColumn(c, ColumnCount() - 1);
+    return ColumnPosition(c);
 }
 
 void TZTRXDBGrid::captureLayout() {
@@ -664,6 +931,39 @@ void TZTRXDBGrid::keyPressEvent(QKeyEvent* e) {
         ds->active() && !ds->editing() && f) {
         if (e->key() == Qt::Key_Minus) setColumnWidth(currentIndex().column(), 50);
         else SizeColumnsToContent();
+        return;
+    }
+    if (!ReadOnly() && f && state() != QAbstractItemView::EditingState) {
+        QWidget* ed = ActiveEditor();
+        if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+            if (ed && ed->isEnabled()) ed->setFocus();
+            else if (TStampControlsList.contains(f->name())) TarihSaatPaneli();
+            if (ed || TStampControlsList.contains(f->name())) return;
+        }
+        const QString t = e->text();
+        if (ed && !t.isEmpty() && t.at(0).isPrint() && !(mods & Qt::ControlModifier)) {
+            ed->setFocus();
+            ed->raise();
+            if (ed == dgCheck_) {
+                if (t == QLatin1String(" ")) dgCheck_->click();
+            } else {
+                // the typed character replaces the shown value
+                if (auto* le = qobject_cast<QLineEdit*>(ed)) {
+                    le->selectAll();
+                    le->setCursorPosition(0);
+                    le->selectAll();
+                }
+                QKeyEvent k(QEvent::KeyPress, e->key(), e->modifiers(), t);
+                QApplication::sendEvent(ed, &k);
+            }
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Down && (mods & Qt::AltModifier) && currentIndex().isValid() &&
+        !ColumnStyle(currentIndex().column()).PickList.isEmpty()) {
+        if (state() != QAbstractItemView::EditingState) edit(currentIndex(), QAbstractItemView::AllEditTriggers, e);
+        for (QComboBox* c : viewport()->findChildren<QComboBox*>(QStringLiteral("ZtPickList")))
+            if (c->isVisible()) c->showPopup();
         return;
     }
     if (ctrl && e->key() == Qt::Key_F && Zt_KeyDownSearchEnabled) {

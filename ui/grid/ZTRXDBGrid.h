@@ -3,6 +3,7 @@
 // title-click sorting through the list form's sort controls, row colours,
 // keys, arithmetic input, memo viewing, the multi-select IN condition,
 // per-user layout files and the summary footer.
+#include "core/general/ZtGridKolon.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/DataSource.h"
 #include "ui/controls/ZtColor.h"
@@ -25,6 +26,10 @@ class TZtLangComboBox;
 class TZTRXDBGrid;
 class TZtSummaryFooter;
 class TZtFooterCalcEdit;
+class TZtDGDateEdit;
+class TZtDGTimeEdit;
+class TZtDGCheckBox;
+class TZtDGComboBox;
 
 enum TZtGridPopupMenuType { gptFullMenu, gptExcel };
 enum TZtOption { Export_Graphics = 1 };
@@ -80,6 +85,8 @@ struct TZtColumnStyle {
     ztcolor::TColor TitleColor = ztcolor::clBtnFace;
     bool ReadOnly = false;
     int ButtonStyle = 0;  // 0 automatic, 1 ellipsis, 2 none
+    int DropDownRows = 7;  // 99 marks a time-only timestamp column
+    QStringList PickList;  // offered by the cell editor (Alt+Down opens it)
 };
 
 struct TZtCellParams {
@@ -93,7 +100,7 @@ struct TZtCellParams {
 // on list forms ("f_"), the chart report option. Call once at start-up.
 void RegisterGridFormRule();
 
-class TZTRXDBGrid : public QTableView {
+class TZTRXDBGrid : public QTableView, public TZtGridKolonlari {
     Q_OBJECT
     Q_PROPERTY(QString F_FilterGroup MEMBER F_FilterGroup)
 public:
@@ -104,7 +111,7 @@ public:
     // ---- data
     void SetDataSource(db::DataSource* src);
     db::DataSource* DataSource() const { return source_; }
-    db::DataSet* DataSet() const;
+    db::DataSet* DataSet() const override;
     db::DataSetModel* DataModel() const { return model_; }
 
     // ---- published settings
@@ -157,9 +164,22 @@ public:
     void MoveColumn(int column, int position);
     TZtColumnStyle& ColumnStyle(int column);
     QString ColumnTitle(int column) const;
-    int RowsHeight() const;
+    int RowsHeight() const override;
     void SetRowsHeight(int h);
     TZtCellParams CellParams(const QModelIndex& index, bool highlight) const;
+
+    // ---- the columns as the general component's helpers see them (by place)
+    QWidget* GridWidget() override { return this; }
+    int KolonSayisi() const override { return ColumnCount(); }
+    QString KolonAlani(int i) const override { return ColumnFieldName(ColumnAtPosition(i)); }
+    bool KolonGorunur(int i) const override { return !isColumnHidden(ColumnAtPosition(i)); }
+    void KolonGorunurYap(int i, bool on) override { setColumnHidden(ColumnAtPosition(i), !on); }
+    void KolonSil(int i) override;
+    QStringList KolonPickList(int i) const override;
+    void KolonPickListYap(int i, const QStringList& items) override;
+    QRect AktifHucre() const override;
+    int KolonEkle(const QString& field, const QString& title, int width, int dropDownRows,
+                  const QStringList& pickList) override;
 
     // ---- sorting by title click
     bool SorterConfigured() const;
@@ -227,11 +247,27 @@ public:
     double GetSummaryFooterValue(const QString& AFieldName) const;
     TZtFooterCalcEdit* GetSummaryFooterCalcEdit(const QString& AFieldName) const;
     TZtFooterCalcEdit* GetCalcEdit(const QString& AFieldName) const;
-    bool GetUserColVisible(const QString&) const { return true; }
+    bool GetUserColVisible(const QString&) const override { return true; }
     // The blink timer (made on first request: stopped, 2000 ms, each tick
     // inverts the phase and repaints) and its phase, for cell-drawing handlers.
     QTimer* GetTimerDrawCell();
     bool DrawCellIsBlink() const { return blink_; }
+
+    // ---- in-cell editors
+    // One of each, made on first need.
+    TZtDGDateEdit* DGDateEdit() { ensureEditors(); return dgDate_; }
+    TZtDGTimeEdit* DGTimeEdit() { ensureEditors(); return dgTime_; }
+    TZtDGCheckBox* DGCheckBox() { ensureEditors(); return dgCheck_; }
+    TZtDGComboBox* DGComboBox() { ensureEditors(); return dgCombo_; }
+    // Lays the editor of the current cell's field over it (or none) and hides the others.
+    void PlaceEditors();
+    void HideEditors();
+    // The editor bound to the current cell's field; nullptr when none shows.
+    QWidget* ActiveEditor() const;
+    // The next cell, as Tab (or the custom Enter order) moves.
+    void NextCell();
+    // The modal date-and-time panel of a field listed in TStampControlsList.
+    void TarihSaatPaneli();
 
     // ---- arithmetic input in floating-point cells
     db::Field* HookedField() const { return hooked_; }
@@ -242,6 +278,8 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class TZtSummaryFooter;
@@ -302,4 +340,11 @@ private:
     db::Field* hooked_ = nullptr;
     std::function<void(db::Field&, const QString&)> prevSetText_;
     QMetaObject::Connection focusConn_;
+    TZtDGDateEdit* dgDate_ = nullptr;
+    TZtDGTimeEdit* dgTime_ = nullptr;
+    TZtDGCheckBox* dgCheck_ = nullptr;
+    TZtDGComboBox* dgCombo_ = nullptr;
+    bool placing_ = false, placeQueued_ = false;
+    void detachEditors();
+    void ensureEditors();
 };
