@@ -11,7 +11,9 @@
 #include "shell/D_Genel.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
+#include <cmath>
 #include <QUuid>
 
 QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName) {
@@ -246,4 +248,60 @@ bool FiyatYuzdeDegistir(TZtGenelCmp& Genel, QString& PercentText, db::DataSet& L
                      (Direction == 0 ? QStringLiteral(" oranında artırıldı..") : QStringLiteral(" oranında düşürüldü..")));
     PercentText = QStringLiteral("0");
     return true;
+}
+
+void PaketStokAktar(TZtGenelCmp& Genel, const QString& Caption, db::DataSet& Lines, db::SqlQuery& Stok,
+                    db::DataSet& Details, bool Merge, int Decimals,
+                    const std::function<void(db::DataSet&, db::DataSet&)>& StokDoldur) {
+    QString cevap = QStringLiteral("1");
+    if (!Genel.InputQuery(Caption, Genel._(QStringLiteral("Paket Miktarı :")), cevap)) return;
+    bool ok = false;
+    double paket = cevap.trimmed().toDouble(&ok);
+    if (!ok) paket = 1;
+    const double olcek = std::pow(10.0, Decimals);
+    paket = std::round(paket * olcek) / olcek;
+
+    if (Lines.editing()) {
+        db::Field& stokKodu = Lines.fieldByName(QStringLiteral("BLSTKODU"));
+        if (!stokKodu.isNull() && stokKodu.asFloat() >= 1) Lines.post();
+        else if (Lines.fieldByName(QStringLiteral("CINSI")).asString().trimmed().isEmpty()) Lines.cancel();
+        else Lines.post();
+    }
+
+    Stok.close();
+    Stok.setSql(QStringLiteral("SELECT * FROM STOK WHERE UPPER(STOKKODU) = UPPER(CAST(:KOD AS VARCHAR(30)))"));
+    for (Details.first(); !Details.eof(); Details.next()) {
+        const QString kod = Details.fieldByName(QStringLiteral("STOKKODU")).asString();
+        const double miktar = Details.fieldByName(QStringLiteral("MIKTARI")).asFloat();
+        const double fiyat = Details.fieldByName(QStringLiteral("FIYATI")).asFloat();
+        Stok.close();
+        Stok.paramByName(QStringLiteral("KOD")).setValue(kod);
+        Stok.open();
+        if (!Stok.isEmpty()) {
+            const QString stokKodu = Stok.fieldByName(QStringLiteral("STOKKODU")).asString();
+            const bool bulundu = Merge && Lines.locate(QStringLiteral("STOKKODU"), stokKodu);
+            double onceki = 0;
+            if (bulundu) {
+                onceki = Lines.fieldByName(QStringLiteral("MIKTARI")).asFloat();
+                Lines.edit();
+            } else {
+                Lines.append();
+                if (StokDoldur) StokDoldur(Lines, Stok);
+            }
+            if (miktar > 0)
+                Lines.fieldByName(QStringLiteral("MIKTARI")).setValue(miktar * paket + (bulundu ? onceki : 0));
+            if (fiyat > 0) Lines.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(fiyat);
+            Lines.post();
+        } else {
+            Lines.append();
+            Lines.fieldByName(QStringLiteral("STOKKODU")).setValue(kod);
+            Lines.fieldByName(QStringLiteral("CINSI")).setValue(Details.fieldByName(QStringLiteral("CINSI")).value());
+            Lines.fieldByName(QStringLiteral("MIKTARI")).setValue(miktar * paket);
+            Lines.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(fiyat);
+            Lines.post();
+        }
+        QCoreApplication::processEvents();
+    }
+    Stok.close();
+    Lines.last();
 }

@@ -88,5 +88,14 @@ bool OranListedeMi(const QList<int>& List, double Value);
 // DVZ_FIYAT by the percent in PercentText, then sets PercentText to "0".
 // Text that is not a number above 0 changes nothing. Returns whether prices changed.
 bool FiyatYuzdeDegistir(TZtGenelCmp& Genel, QString& PercentText, db::DataSet& Lines, int Direction, int Money);
+// Adds a stock package to the document's lines: asks the package quantity
+// (Caption titles the question), settles the line being edited, then per
+// detail row (STOKKODU, CINSI, MIKTARI, FIYATI) edits the line of the same
+// stock when Merge is on or appends one filled by StokDoldur from the stock
+// card Stok stands on; an unknown stock gets a line of the detail's own texts.
+// Quantities round to Decimals places.
+void PaketStokAktar(TZtGenelCmp& Genel, const QString& Caption, db::DataSet& Lines, db::SqlQuery& Stok,
+                    db::DataSet& Details, bool Merge, int Decimals,
+                    const std::function<void(db::DataSet& Lines, db::DataSet& Stok)>& StokDoldur);
 // The invoice and dispatch postings' column copy to movement rows: does nothing.
 inline void HareketAlanGuncelle() {}

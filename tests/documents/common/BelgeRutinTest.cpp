@@ -6,6 +6,7 @@
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
 #include "tests/support/AdDbTest.h"
 #include "tests/support/MesajKaydi.h"
 
@@ -217,6 +218,88 @@ TEST_F(BelgeRutinDb, ListQueryRebuiltAndConcatenatedTermsRunWithApostrophes) {
     EXPECT_EQ(c.scalar("SELECT 'A'" + quoted + " FROM RDB$DATABASE").toString(), "ATARIH = 'O'Brien'");
     EXPECT_EQ(c.scalar("SELECT 'A'" + plain + " FROM RDB$DATABASE").toString(), "ADEPO=x'y");
     c.defaultTransaction().commit();
+}
+
+} // namespace
+
+namespace {
+
+class PaketStok : public testdb::AdDbTest {
+protected:
+    void SetUp() override {
+        AdDbTest::SetUp();
+        c.defaultTransaction().start();
+        c.execute("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (1, 'Kalem-1', 'Kurşun kalem')");
+        c.execute("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (2, 'SİLGİ', 'Silgi')");
+        c.defaultTransaction().commitRetaining();
+        for (db::MemDataSet* d : {&lines, &details}) {
+            d->addField("STOKKODU", db::FieldType::String, 30);
+            d->addField("CINSI", db::FieldType::String, 50);
+            d->addField("MIKTARI", db::FieldType::Float);
+        }
+        lines.addField("BLSTKODU", db::FieldType::Float);
+        lines.addField("KPB_FIYAT", db::FieldType::Float);
+        details.addField("FIYATI", db::FieldType::Float);
+        lines.open();
+        details.open();
+        lines.appendRecord({"Kalem-1", "Kurşun kalem", 5, 1, 2.5});
+        details.appendRecord({"kalem-1", "", 2, 0});
+        details.appendRecord({"YOK'1", "Bilinmeyen", 1, 7});
+        genel.OnInputQuery = [this](const QString&, const QString& prompt, QString& value) {
+            prompts << prompt + "=" + value;
+            value = answer;
+            return answer != "iptal";
+        };
+    }
+    void run(bool merge) {
+        TZtAdQuery stok(c);
+        PaketStokAktar(genel, "Fatura", lines, stok, details, merge, 2, [this](db::DataSet& l, db::DataSet& s) {
+            ++fills;
+            l.fieldByName("STOKKODU").setValue(s.fieldByName("STOKKODU").value());
+            l.fieldByName("BLSTKODU").setValue(s.fieldByName("BLSTKODU").value());
+            l.fieldByName("CINSI").setValue(s.fieldByName("CINSI").value());
+        });
+    }
+    QList<double> quantities() {
+        QList<double> q;
+        for (lines.first(); !lines.eof(); lines.next()) q << lines.fieldByName("MIKTARI").asFloat();
+        return q;
+    }
+    TZtGenelCmp genel;
+    db::MemDataSet lines, details;
+    QStringList prompts;
+    QString answer = "3";
+    int fills = 0;
+};
+
+TEST_F(PaketStok, MergeAddsToTheLineOfTheSameStock) {
+    run(true);
+    EXPECT_EQ(prompts, QStringList{"Paket Miktarı :=1"});
+    EXPECT_EQ(quantities(), (QList<double>{11, 3}));
+    EXPECT_EQ(fills, 0);
+    lines.last();
+    EXPECT_EQ(lines.fieldByName("STOKKODU").asString(), "YOK'1");
+    EXPECT_EQ(lines.fieldByName("CINSI").asString(), "Bilinmeyen");
+    EXPECT_DOUBLE_EQ(lines.fieldByName("KPB_FIYAT").asFloat(), 7);
+}
+
+TEST_F(PaketStok, WithoutMergeALineIsFilledFromTheStockCard) {
+    run(false);
+    EXPECT_EQ(quantities(), (QList<double>{5, 6, 3}));
+    EXPECT_EQ(fills, 1);
+    lines.setRecNo(2);
+    EXPECT_EQ(lines.fieldByName("STOKKODU").asString(), "Kalem-1");
+    EXPECT_DOUBLE_EQ(lines.fieldByName("KPB_FIYAT").asFloat(), 0);
+}
+
+TEST_F(PaketStok, CancelledOrUnreadableQuantity) {
+    answer = "iptal";
+    run(true);
+    EXPECT_EQ(quantities(), (QList<double>{5}));
+    answer = "abc";
+    lines.append();  // an empty line being typed is dropped
+    run(true);
+    EXPECT_EQ(quantities(), (QList<double>{7, 1}));
 }
 
 } // namespace
