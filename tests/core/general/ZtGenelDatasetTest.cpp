@@ -22,10 +22,10 @@ class DsRoutines : public GenelDbTest {
 protected:
     void SetUp() override {
         GenelDbTest::SetUp();
-        DB_VERIFY(c.execute("CREATE TABLE CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40), TARIH TIMESTAMP)"));
+        DB_VERIFY(c.execute("CREATE TABLE T_CARI (BLKODU BIGINT NOT NULL PRIMARY KEY, ADI VARCHAR(40), TARIH TIMESTAMP)"));
         c.Transaction().commitRetaining();
         for (int k : {10, 20, 30, 40})
-            DB_VERIFY(c.execute(QString("INSERT INTO CARI VALUES (%1, 'C%1', '1.Jan.2024')").arg(k)));
+            DB_VERIFY(c.execute(QString("INSERT INTO T_CARI VALUES (%1, 'C%1', '1.Jan.2024')").arg(k)));
         c.Transaction().commitRetaining();
         g.FOnMessageHook = testdb::mesajKaydi(shown, &answer);
     }
@@ -36,7 +36,7 @@ protected:
 } // namespace
 
 TEST_F(DsRoutines, StateTestsAndLocateWithoutScrollEvents) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     struct { TDsKontrolStateA kind; bool browse, edit, insert; } cases[] = {
         {dksEditInsert, false, true, true}, {dksEdit, false, true, false}, {dksInsert, false, false, true}};
     for (const auto& k : cases) {
@@ -55,20 +55,20 @@ TEST_F(DsRoutines, StateTestsAndLocateWithoutScrollEvents) {
     EXPECT_FALSE(TZtGenelCmp::DsLocate(*q, "BLKODU", true, {99}));
     EXPECT_EQ(scrolls, 2) << "called once even when the key is missing";
     ASSERT_TRUE(TZtGenelCmp::DsLocate(*q, "BLKODU", false, {20}));
-    DB_VERIFY(c.execute("UPDATE CARI SET ADI = 'Yeni' WHERE BLKODU = 20"));
+    DB_VERIFY(c.execute("UPDATE T_CARI SET ADI = 'Yeni' WHERE BLKODU = 20"));
     TZtGenelCmp::DataSetYenile(*q);
     EXPECT_EQ(q->fieldByName("ADI").asString(), "Yeni") << "refreshed and still on its record";
 }
 
 TEST_F(DsRoutines, CloseQuestionPostsCancelsOrStaysOpen) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = 10", false);
-    q->updateTable = "CARI";
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI FROM T_CARI WHERE BLKODU = 10", false);
+    q->updateTable = "T_CARI";
     q->edit();
     q->fieldByName("ADI").setValue("Kayıtlı");
     answer = mrYes;
     EXPECT_TRUE(g.FormClose_DsKontrol(*q));
     EXPECT_EQ(q->state(), db::DataSetState::Browse);
-    EXPECT_EQ(c.scalar("SELECT ADI FROM CARI WHERE BLKODU = 10").toString(), QString::fromUtf8("Kayıtlı"));
+    EXPECT_EQ(c.scalar("SELECT ADI FROM T_CARI WHERE BLKODU = 10").toString(), QString::fromUtf8("Kayıtlı"));
     q->edit();
     q->fieldByName("ADI").setValue("Vazgeç");
     answer = mrCancel;
@@ -84,9 +84,9 @@ TEST_F(DsRoutines, CloseQuestionPostsCancelsOrStaysOpen) {
 TEST_F(DsRoutines, CardNavigationWithAndWithoutList) {
     QAction first, last, prior, next;
     QPushButton btnPrior, btnNext;
-    auto card = g.QueryCreate(c, "SELECT BLKODU, ADI FROM CARI WHERE BLKODU = :BLKODU", false);
+    auto card = g.QueryCreate(c, "SELECT BLKODU, ADI FROM T_CARI WHERE BLKODU = :BLKODU", false);
     auto nav = [&](db::DataSet* list, QAction& a) {
-        g.DsPriorNext(list, *card, &a, &first, &last, &prior, &next, &btnPrior, &btnNext, "CARI", "BLKODU", "");
+        g.DsPriorNext(list, *card, &a, &first, &last, &prior, &next, &btnPrior, &btnNext, "T_CARI", "BLKODU", "");
         return card->isEmpty() ? 0 : card->fieldByName("BLKODU").asLargeInt();
     };
     // Without a list: one query per step.
@@ -98,7 +98,7 @@ TEST_F(DsRoutines, CardNavigationWithAndWithoutList) {
     EXPECT_EQ(nav(nullptr, prior), 30);
 
     // With a list: the list's order, skipping rows the card cannot open.
-    auto list = g.QueryCreate(c, "SELECT BLKODU FROM CARI WHERE BLKODU <> 20 ORDER BY BLKODU DESC", false);
+    auto list = g.QueryCreate(c, "SELECT BLKODU FROM T_CARI WHERE BLKODU <> 20 ORDER BY BLKODU DESC", false);
     EXPECT_EQ(nav(list.get(), first), 40);
     EXPECT_EQ(nav(list.get(), prior), 40);
     EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an ilk kayıttasınız.")) << "list at its beginning";
@@ -111,13 +111,13 @@ TEST_F(DsRoutines, CardNavigationWithAndWithoutList) {
     EXPECT_EQ(nav(list.get(), prior), 10);
     EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Öncelikle kaydı tamamlayınız."));
     card->cancel();
-    DB_VERIFY(c.execute("DELETE FROM CARI"));
+    DB_VERIFY(c.execute("DELETE FROM T_CARI"));
     EXPECT_EQ(nav(nullptr, first), 10) << "the card is left as it was";
     EXPECT_EQ(shown.takeLast(), QString::fromUtf8("Şu an son kayıttasınız.")) << "empty table, first";
 }
 
 TEST_F(DsRoutines, RecordCopiesAndClones) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     db::MemDataSet m;
     m.copyStructure(*q);
     m.open();
@@ -156,30 +156,30 @@ TEST_F(DsRoutines, RecordCopiesAndClones) {
 }
 
 TEST_F(DsRoutines, DeletingThroughScriptsRollsBackWhole) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU FROM CARI", false);
-    QStringList bad{"DELETE FROM CARI WHERE BLKODU = 10", "DELETE FROM YOK_TABLO"};
+    auto q = g.QueryCreate(c, "SELECT BLKODU FROM T_CARI", false);
+    QStringList bad{"DELETE FROM T_CARI WHERE BLKODU = 10", "DELETE FROM YOK_TABLO"};
     EXPECT_THROW(g.DsKayitSil(*q, c, nullptr, bad, nullptr), db::Error);
     EXPECT_TRUE(q->active()) << "the dataset stays open";
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 4);
-    QStringList good{"DELETE FROM CARI WHERE BLKODU = 10", "DELETE FROM CARI WHERE BLKODU = 20"};
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 4);
+    QStringList good{"DELETE FROM T_CARI WHERE BLKODU = 10", "DELETE FROM T_CARI WHERE BLKODU = 20"};
     g.DsKayitSil(*q, c, nullptr, good, nullptr);
     EXPECT_FALSE(q->active());
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 2);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 2);
 }
 
 TEST_F(DsRoutines, FooterSumsSelectListsAndAliases) {
-    auto list = g.QueryCreate(c, "SELECT CARI.BLKODU, CARI.ADI AS UNVAN FROM CARI\nWHERE CARI.BLKODU > :K", false);
+    auto list = g.QueryCreate(c, "SELECT T_CARI.BLKODU, T_CARI.ADI AS UNVAN FROM T_CARI\nWHERE T_CARI.BLKODU > :K", false);
     list->close();
     list->paramByName("K").setValue(15);
     list->open();
-    EXPECT_EQ(TZtGenelCmp::GetQuerySelectSQL(*list), "CARI.BLKODU,CARI.ADI AS UNVAN");
+    EXPECT_EQ(TZtGenelCmp::GetQuerySelectSQL(*list), "T_CARI.BLKODU,T_CARI.ADI AS UNVAN");
     TZtAdQuery sum(c);
-    g.SQLSUM(sum, *list, "SELECT COUNT(*) AS ADET, SUM(CARI.BLKODU) AS TOPLAM FROM CARI", "");
+    g.SQLSUM(sum, *list, "SELECT COUNT(*) AS ADET, SUM(T_CARI.BLKODU) AS TOPLAM FROM T_CARI", "");
     EXPECT_EQ(sum.fieldByName("ADET").asInteger(), 3) << "the list's condition and parameter value";
     EXPECT_EQ(sum.fieldByName("TOPLAM").asLargeInt(), 90);
-    g.AliasReplace(*list, {"CARI"}, {"C"});
-    EXPECT_TRUE(list->sqlText().startsWith("SELECT C.BLKODU, C.ADI AS UNVAN FROM CARI")) << list->sqlText().toStdString();
-    EXPECT_EQ(list->AliasList, QStringList{"CARI=C"});
+    g.AliasReplace(*list, {"T_CARI"}, {"C"});
+    EXPECT_TRUE(list->sqlText().startsWith("SELECT C.BLKODU, C.ADI AS UNVAN FROM T_CARI")) << list->sqlText().toStdString();
+    EXPECT_EQ(list->AliasList, QStringList{"T_CARI=C"});
 }
 
 TEST_F(DsRoutines, DatabaseScramblingGoesThroughTheServerFunction) {
