@@ -193,7 +193,7 @@ TEST_F(DsRoutines, DatabaseScramblingGoesThroughTheServerFunction) {
 namespace {
 
 TEST_F(DsRoutines, DeleteEditCheckStopsOnlyAnEditAndSaysSo) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     QPushButton at;
     EXPECT_TRUE(g.DataSetDeleteEditKontrol(*q, &at));
     q->insert();
@@ -207,7 +207,7 @@ TEST_F(DsRoutines, DeleteEditCheckStopsOnlyAnEditAndSaysSo) {
 }
 
 TEST_F(DsRoutines, DetailClearingDeletesEveryRecordAndPutsTheQuestionBack) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     q->last();
     bool soruSilerken = true;
     q->beforeDelete = [&](db::DataSet&) { soruSilerken = g.SoruSor; };
@@ -215,11 +215,11 @@ TEST_F(DsRoutines, DetailClearingDeletesEveryRecordAndPutsTheQuestionBack) {
     EXPECT_TRUE(q->isEmpty());
     EXPECT_FALSE(soruSilerken) << "no question while clearing";
     EXPECT_TRUE(g.SoruSor);
-    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM CARI").toInt(), 0) << "from the first record, not the current one";
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM T_CARI").toInt(), 0) << "from the first record, not the current one";
     c.Transaction().rollbackRetaining();
 
     // a refused delete stops the clearing and still puts the question back
-    auto r = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto r = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     int silinen = 0;
     r->beforeDelete = [&](db::DataSet& d) {
         if (d.fieldByName("BLKODU").asLargeInt() == 30) db::Abort();
@@ -252,22 +252,22 @@ TEST_F(DsRoutines, TempTableEmptiesOnlyTheUsersRowsAndCommits) {
 
 TEST_F(DsRoutines, ActiveAssignAppendsTheQueryRecordLeavingOutTheExcluded) {
     db::MemDataSet m;
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI", false);
     m.copyStructure(*q);
     m.fieldByName("TARIH").readOnly = false;
     m.open();
-    g.ActiveAssignDsRecord(c, m, {"blkodu"}, "SELECT BLKODU, ADI, TARIH FROM CARI WHERE BLKODU = 30");
+    g.ActiveAssignDsRecord(c, m, {"blkodu"}, "SELECT BLKODU, ADI, TARIH FROM T_CARI WHERE BLKODU = 30");
     EXPECT_EQ(m.state(), db::DataSetState::Insert) << "appended, not posted";
     EXPECT_TRUE(m.fieldByName("BLKODU").isNull()) << "excluded regardless of case";
     EXPECT_EQ(m.fieldByName("ADI").asString(), "C30");
     EXPECT_EQ(m.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
     m.cancel();
-    EXPECT_THROW(g.ActiveAssignDsRecord(c, m, {}, "SELECT NOPE FROM CARI"), db::Error);
+    EXPECT_THROW(g.ActiveAssignDsRecord(c, m, {}, "SELECT NOPE FROM T_CARI"), db::Error);
     EXPECT_EQ(m.state(), db::DataSetState::Browse) << "a failing query appends nothing";
 }
 
 TEST_F(DsRoutines, OldValueIntFallsBackToTheCurrentValueOnlyForMinusOne) {
-    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM CARI ORDER BY BLKODU", false);
+    auto q = g.QueryCreate(c, "SELECT BLKODU, ADI, TARIH FROM T_CARI ORDER BY BLKODU", false);
     q->edit();
     q->fieldByName("BLKODU").setValue(99);
     EXPECT_EQ(TZtGenelCmp::FieldOldValueInt(q->fieldByName("BLKODU"), 5), 10) << "the value before the edit";
