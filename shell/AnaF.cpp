@@ -78,6 +78,14 @@ bool ayarEvet(const TZtStorage& s, const char* n) {
     return s.StoredValue1(QString::fromLatin1(n)).toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
+// A form of a module that registers it at start-up; until one does, the user is told it is missing.
+void kayitliFormuAc(const std::function<void()>& ac, const QString& ad) {
+    if (ac)
+        ac();
+    else if (ZtGenel1)
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("%1 bu kurulumda bulunmuyor.")).arg(ad));
+}
+
 void otoYedekAc() {
     if (anaf::OtoYedekFormuAc) anaf::OtoYedekFormuAc();
 }
@@ -357,7 +365,7 @@ void TAnaF::ErtelenmisBaslangic() {
             return;
         }
         if (SadeceYedekleme) {
-            if (anaf::YedeklemeFormuAc) anaf::YedeklemeFormuAc();
+            kayitliFormuAc(anaf::YedeklemeFormuAc, QStringLiteral("Yedekleme - Geri Yükleme"));
             D_Genel->BaglantiKes(D_Genel->Lumora_DB);
         }
         if (!yilBagli()) {
@@ -374,8 +382,9 @@ void TAnaF::ErtelenmisBaslangic() {
     if (args_.size() >= 2 && args_[0] == QLatin1String("-mpos") &&
         (args_[1] == QLatin1String("-satis") || args_[1] == QLatin1String("-iade"))) {
         MposDosyaYolu = args_.mid(2).join(QLatin1Char(' '));
-        const auto& ac = args_[1] == QLatin1String("-satis") ? anaf::SatisFaturasiAc : anaf::AlisFaturasiAc;
-        if (ac) ac();
+        const bool satis = args_[1] == QLatin1String("-satis");
+        kayitliFormuAc(satis ? anaf::SatisFaturasiAc : anaf::AlisFaturasiAc,
+                       satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"));
     }
 }
 

@@ -241,6 +241,13 @@ TEST_F(AnaFTest, LogOffAndCompanySwitch) {
 
 namespace {
 
+// A start argument whose form no module registered says so instead of doing nothing.
+TEST_F(AnaFTest, UnregisteredFormsOfStartArgumentsSayTheyAreMissing) {
+    baslat({QStringLiteral("-mpos"), QStringLiteral("-iade"), QStringLiteral("c")});
+    p->Ana->ErtelenmisBaslangic();
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Alış faturası bu kurulumda bulunmuyor.")});
+}
+
 TEST_F(AnaFTest, AutomaticBackupIsOfferedWhenDue) {
     int acildi = 0;
     anaf::OtoYedekFormuAc = [&] { ++acildi; };
