@@ -12,6 +12,12 @@
 #include "shell/AyarIni.h"
 #include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
+#include "shell/Doviz.h"
+#include "shell/GenelRutinler.h"
+#include "shell/HataYakala.h"
+#include "shell/KurDownloadU.h"
+#include "platform/AppException.h"
+#include "platform/db/Error.h"
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
@@ -170,6 +176,25 @@ void TAnaF::formCreate() {
     MesajTipi = qint16(FSAyar.StoredValue1(QStringLiteral("MESAJ_TIPI")).toInt());
     genel_->FormGosterimTipi =
         TZtFormGosterimTipi(qBound(1, FSAyar.StoredValue1(QStringLiteral("MDI_TURU")).toInt() + 1, 3));
+    KurAyarIni = &FSAyar;
+    doviz::formlar().KurDownload = [] {
+        QWidget* f = nullptr;
+        FormAc<TKurDownloadF>(f);
+    };
+    hata::AnaFKapat = [this] { close(); };
+    hata::OturumuKapat = [this] { OturumukapatClick(); };
+    // the handler first: the exception logger installed next passes every exception on to it
+    platform::setExceptionHandler([](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const db::Error& x) {
+            ApEvents1Exception(x.message(), x.engineCode());
+        } catch (const std::exception& x) {
+            ApEvents1Exception(QString::fromUtf8(x.what()));
+        } catch (...) {
+            ApEvents1Exception(QStringLiteral("Bilinmeyen hata"));
+        }
+    });
     TErrRec rec;
     rec.ErrFileName = UygulamaDizini() + QStringLiteral("err.txt");
     rec.MaxLine = 20000;
@@ -376,6 +401,10 @@ void TAnaF::ErtelenmisBaslangic() {
             resize(ayarText("ANAFORM_WIDHT").toInt(), ayarText("ANAFORM_HEIGHT").toInt());
     }
     IlkAcilis = false;
+    if (yilBagli()) platform::runAtBoundary([] {
+            DovizGunlukKurKontrol();
+            return true;
+        });
     if (yilBagli() && ayarEvet(FSAyar, "SERVERCLIENT") &&
         FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0)
         Yedek(0);
@@ -478,6 +507,10 @@ void TAnaF::irketSeimi1Click() {
     ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
         SeciliSirketKodu = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+    platform::runAtBoundary([] {
+        DovizGunlukKurKontrol();
+        return true;
+    });
 }
 
 void TAnaF::Yedek(int Value) {
@@ -559,6 +592,7 @@ void TAnaF::closeEvent(QCloseEvent* e) {
 
 void TAnaF::kapat() {
     kapatildi_ = true;
+    if (yilBagli()) SesCal(ayarText("SES_SORUEXIT"), ayarText("SES_YOLSORUEXIT"));
     if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
     if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
     modulleriBirak();

@@ -9,7 +9,6 @@
 #include "platform/db/Field.h"
 
 #include <QDate>
-#include <QSysInfo>
 #include <QTime>
 
 TD_Genel* D_Genel = nullptr;
@@ -98,6 +97,9 @@ TD_Genel::TD_Genel()
     Lumora_DB.ConnSupply = true;
     ayarKurallari();
     logKurallari();
+    dovizKurallari();
+    grupKurallari();
+    resimKurallari();
 }
 
 TD_Genel::~TD_Genel() {
@@ -152,19 +154,29 @@ void TD_Genel::ayarKurallari() {
     Ayar2_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
 }
 
-void TD_Genel::logKurallari() {
-    PerLog_Ds.beforePost = [this](db::DataSet& ds) {
-        GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLPLKODU")), QStringLiteral("PERSONEL_LOG_GEN"));
+void TD_Genel::resimKurallari() {
+    Resim_Ds.beforePost = [this](db::DataSet& ds) {
+        GenIdAta(NewKoduR_SQL, ds.fieldByName(QStringLiteral("BLRSKODU")), QStringLiteral("RESIM_GEN"));
     };
-    PerLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
-    PerLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
-    PerLogAra_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
-    // A delete inside a save is logged in the save's transaction.
-    DelLog_Ds.beforePost = [this](db::DataSet& ds) {
-        GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLDLKODU")), QStringLiteral("DELETE_LOG_GEN"));
-    };
-    DelLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
-    DelLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    Resim_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Resim_DB); };
+    Resim_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Resim_DB); };
+    Resim_Ds.afterCancel = [this](db::DataSet&) { VeriModuluRollback(Resim_DB); };
+    Resim_Ds.beforeRefresh = [](db::DataSet& ds) { TZtGenelCmp::DataSetYenile(ds); };
+}
+
+bool ResimLocate(const QString& AlanAdi, double Deger) {
+    if (AlanAdi.isEmpty() || !(Deger > 0)) return false;
+    // the field name is a column of RESIM: anything else is refused
+    static const QStringList kolonlar{QStringLiteral("BLRSKODU"), QStringLiteral("ZIPLI_DOSYA"),
+                                      QStringLiteral("DOSYAADI")};
+    if (!kolonlar.contains(AlanAdi.toUpper()))
+        throw db::Error(QStringLiteral("Column unknown: %1").arg(AlanAdi));
+    TZtAdQuery& ds = D_Genel->Resim_Ds;
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT * FROM RESIM WHERE %1=:P1").arg(AlanAdi.toUpper()));
+    ds.paramByName(QStringLiteral("P1")).setValue(Deger);
+    ds.open();
+    return ds.active();
 }
 
 void OturumLoguYaz(bool Giris) {
@@ -177,7 +189,7 @@ void OturumLoguYaz(bool Giris) {
     f("USERNAME").setValue(AktifKullanici);
     f("ADI").setValue(AktifKullaniciAdi);
     f("SOYADI").setValue(AktifKullaniciSoyadi);
-    f("MAKINA_ADI").setValue(QSysInfo::machineHostName());
+    f("MAKINA_ADI").setValue(BilgisayarAdiAl());
     const QDateTime now = platform::now(); // one reading: date and time of the same moment
     f("TARIHI").setValue(now.date());
     f("SAATI").setValue(now.time());

@@ -10,6 +10,9 @@
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
+
+class QComboBox;
+namespace db { class Connection; }
 #include <functional>
 #include <memory>
 
@@ -31,8 +34,13 @@ public:
         DelLog_Ds, Update_Ds, Resim_Ds, NewKodu_SQL, NewKoduR_SQL, Genel_SQL, Personel_SQL, Personel_Q, Resim_SQL,
         IBSQL1;
     TZtMemoryData RxOzelDeger, DvzTop_T;
-    // Statements queued by the group datasets' before-handlers.
-    QStringList SQLList;
+    // Statements with their parameters queued by the group datasets'
+    // before-handlers, run by their after-handlers.
+    struct Komut {
+        QString Sql;
+        QVariantList Params;
+    };
+    QList<Komut> SQLList;
     // The scripts of the price-log triggers: "DELETE", "STOK_SFD_TRG", "STOKDVZ_SFD_TRG".
     static QString HolderSFLogTrg(const QString& name);
 
@@ -53,12 +61,23 @@ public:
     std::function<void(bool dovizBurosu)> DovizBurosuMenuAyarla;
     std::function<void()> AyarPencereAyarla;
 
+    // The currency of Simge takes the rate as its current one (DOVIZ ALIS,
+    // SATIS, TARIH); "Para birimi bulunamıyor. Silinmiş olabilir!" without it.
+    void GecerliKuraYaz(const QString& Simge, const QVariant& Alis, const QVariant& Satis, const QVariant& Tarih);
+
 private:
     void ayarKurallari();
     void logKurallari();
+    void dovizKurallari();
+    void grupKurallari();
+    void resimKurallari();
+    void grupKomutlariniCalistir();
+    bool ilkDoviz_ = false;          // the currency being posted is the first one
+    QString silinenKurSimgesi_;      // symbol of the rate being deleted
 };
 
 extern TD_Genel* D_Genel;
+
 // The program settings form is shown: the full rules of AYAR run only then.
 extern bool PrgAyarAcik;
 // The application's hint switch (AYAR.BUTTON_HINT).
@@ -67,3 +86,23 @@ extern bool ButonIpuclari;
 // One row of the session log for the session user on this computer: true a
 // login ("1"), false a logout ("0"). Nothing without a connected year database.
 void OturumLoguYaz(bool Giris);
+
+// One row of the deletion log describing the current row of Ds, deleted by
+// the module of Kod ("CR", "CH", "TKHR", "ST", "SH", "KASA", "KASAHR",
+// "BANKA", "BANKAHR", "CS", "CSHR", "FT", "IRS", "SIP", "TEKLIF", "SERVIS");
+// another code writes empty texts. Texts are cut to their columns.
+void SilmeLoguYaz(const QString& Kod, db::DataSet& Ds);
+// One row of the e-document log on the company list (MESAJ cut to 100
+// characters). Conn: the caller's own connection (a worker thread passes
+// its own); null: D_Sirket's. A failure goes to the error log; false then.
+bool EFaturaLogYaz(const QString& Mesaj, int Seviye, db::Connection* Conn = nullptr);
+// Country, city and district names into a combo's items (a data-aware
+// combo gets a blank item first).
+void ComboUlkeAktar(QComboBox& Combo);
+void ComboSehirAktar(QComboBox& Combo, const QString& Ulke);
+void ComboIlceAktar(QComboBox& Combo, const QString& Sehir, const QString& Ulke);
+// Re-queries Resim_Ds on RESIM's column AlanAdi = Deger; false without a
+// query when the name is empty or the value not above 0.
+bool ResimLocate(const QString& AlanAdi, double Deger);
+// The computer name.
+QString BilgisayarAdiAl();

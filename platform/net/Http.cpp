@@ -69,6 +69,7 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(o.connectTimeoutMs));
     // A stalled transfer: under 1 byte/s for the read time-out.
+    if (o.totalTimeoutMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(o.totalTimeoutMs));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(std::max(1, o.readTimeoutMs / 1000)));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onWrite);
@@ -97,6 +98,7 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     r.status = int(status);
     r.contentType = t.contentType;
+    r.timedOut = rc == CURLE_OPERATION_TIMEDOUT;
     if (rc != CURLE_OK) {
         r.error = t.writeFailed ? QStringLiteral("Cannot write the downloaded data")
                   : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("Transfer cancelled")

@@ -15,6 +15,7 @@ namespace net {
 struct Options {
     int connectTimeoutMs = 60000;
     int readTimeoutMs = 60000;    // no byte for this long ends the transfer
+    int totalTimeoutMs = 0;       // the whole transfer at most this long; 0: no limit
     bool followRedirects = true;
     bool noCache = true;
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -25,6 +26,7 @@ struct Options {
 struct Response {
     bool ok = false;      // transfer done and HTTP status 2xx
     int status = 0;       // HTTP status, 0 when none came
+    bool timedOut = false; // a connect, read or total time-out ended the transfer
     QString error;        // the reason when !ok ("HTTP/1.1 404 Not Found", a transfer error)
     QByteArray body;      // the body (get) or nothing (download)
     QByteArray contentType;

@@ -1,0 +1,61 @@
+#pragma once
+// Currencies and daily rates: the flags and form openers that the currency
+// forms share with the rules of the general data module (D_GenelDoviz.cpp)
+// and the currency checks of the main window (DovizKontrol.cpp).
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class TZtStorage;
+class TZTRXDBGrid;
+
+// Forms shown now; each set by the form's show and cleared by its close.
+extern bool DovizKartiAcik, KurGirisiAcik, KurIndirmeAcik;
+// The rates found by the last Doviz_KurKontrol; 0 when none.
+extern double KurAlis, KurSatis;
+extern bool KurGirisYeniKayit;    // the rate entry opens on a new row
+extern bool DovizSonrasiKontrol;  // after the currency card: offer to define currencies
+extern bool KurSesCalindi, GunlukKurKontrolu;
+extern QString YeniKurSimgesi;    // preset into a new DOVIZHR row
+extern QString YeniDovizSimgesi;  // preset into a new DOVIZ row by the currency card
+
+// The workstation settings the checks and the download read (Ayar.Ini).
+extern TZtStorage* KurAyarIni;
+
+namespace doviz {
+// What the currency forms of the finance module register at start-up. An
+// opener that is not registered raises a clear error when it is needed.
+struct Formlar {
+    std::function<void()> DovizKarti;                       // TK_DovizF, modal
+    std::function<void(const QDate& KurTarihi)> KurGiris;   // TK_KurGirF, modal
+    std::function<void()> KurArama;                         // TF_KurAraF, modal
+    std::function<bool()> GecerliKurlaraAktar;              // the rate entry's "Geçerli kurlara aktar"
+    std::function<void(const QString& Kontrol)> KurGirisOdakla; // focus a control of the rate entry
+    std::function<void()> DovizAdiOdakla;                   // the currency card's name edit
+    std::function<void(bool)> SimgeEtkin;                   // the currency card's symbol edit
+    std::function<void()> KurDownload;                      // TKurDownloadF, modal (set by shell)
+};
+Formlar& formlar();
+void DovizKartiAc();
+void KurGirisAc(const QDate& KurTarihi);
+} // namespace doviz
+
+// The olive title colour (red 128, green 128, blue 0) marks foreign-currency columns.
+void DovizKolonGizle(TZTRXDBGrid& Grid);
+void DovizKolonGoster(TZTRXDBGrid& Grid);
+// Currency symbols into a combo's items (ComboDovizAktarBos: a blank item first).
+void ComboDovizAktar(QComboBox& Combo);
+void ComboDovizAktarBos(QComboBox& Combo);
+
+// AYAR.DVZKUL is "1".
+bool DovizKullan();
+// The currency checks of the main window.
+bool Doviz_BirimKontrol(const QString& Simge);
+bool Doviz_KurKontrol(const QString& Simge, const QDate& Tarih);
+void DovizGunlukKurKontrol();
+void Doviz_Kontrol();
+// Menu "Döviz Birimleri", "Günlük Kur girişi", "Kur Arama".
+void DvizSabitleri1Click();
+void GnlkKurgirii1Click();
+void Kurarama1Click();

@@ -1,0 +1,192 @@
+// The currency checks of the main window: a currency exists, a rate exists
+// for a currency and a date, the daily check after login and company switch.
+#include "shell/Doviz.h"
+
+#include "core/general/ZtGenel.h"
+#include "core/util/ZtStorage.h"
+#include "platform/Clock.h"
+#include "platform/db/Field.h"
+#include "shell/D_Genel.h"
+#include "shell/GenelRutinler.h"
+
+#include <QLocale>
+
+TZtStorage* KurAyarIni = nullptr;
+
+namespace {
+
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+
+QString ayar(const char* n) {
+    TZtAdQuery& a = D_Genel->Ayar_Ds;
+    if (!a.active()) a.open();
+    const db::Field* fl = a.findField(QString::fromLatin1(n));
+    return fl ? fl->asString() : QString();
+}
+
+QString T(const char* s) {
+    const QString t = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(t) : t;
+}
+
+bool evet(const QString& s) { return ZtGenel1 && ZtGenel1->MesajYESNO(s) == mrYes; }
+
+void dovizAc() {
+    TZtAdQuery& d = D_Genel->Doviz_Ds;
+    if (!d.active()) {
+        d.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
+        d.open();
+    }
+}
+
+int dovizSayisi() { return D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM DOVIZ")).toInt(); }
+
+} // namespace
+
+bool DovizKullan() { return ayar("DVZKUL") == QLatin1String("1"); }
+
+bool Doviz_BirimKontrol(const QString& Simge) {
+    if (!DovizKullan()) return true;
+    for (;;) {
+        dovizAc();
+        if (D_Genel->Doviz_Ds.locate(QStringLiteral("SIMGE"), Simge)) return true;
+        if (!evet(T("Döviz Tablonuzda ( ") + Simge + T(" ) Para Birimi Mevcut Değil..") + QLatin1Char('\r') +
+                  T("Şimdi eklemek istermisiniz ?")))
+            return false;
+        DovizSonrasiKontrol = false;
+        YeniDovizSimgesi = Simge;
+        doviz::DovizKartiAc();
+        D_Genel->Doviz_Ds.close();  // the card may have added it: read again
+    }
+}
+
+bool Doviz_KurKontrol(const QString& Simge, const QDate& Tarih) {
+    if (!DovizKullan() && !Tarih.isValid()) return true;
+    struct SesSifirla {
+        ~SesSifirla() {
+            if (!GunlukKurKontrolu) KurSesCalindi = false;
+        }
+    } ses;
+    TZtAdQuery& hr = D_Genel->DovizHr_Ds;
+    for (;;) {
+        KurAlis = KurSatis = 0;
+        hr.close();
+        hr.setSql(QStringLiteral("SELECT * FROM DOVIZHR\nWHERE BLDHKODU > 0\nAND SIMGE=:SIMGE\nAND TARIH=:TARIH"));
+        hr.paramByName(QStringLiteral("SIMGE")).setValue(Simge);
+        hr.paramByName(QStringLiteral("TARIH")).setValue(Tarih);
+        hr.open();
+        if (!hr.isEmpty()) {
+            hr.last();
+            KurAlis = f(hr, "ALIS").asFloat();
+            KurSatis = f(hr, "SATIS").asFloat();
+            return true;
+        }
+        if (!KurSesCalindi) {
+            KurSesCalindi = true;
+            SesCal(ayar("SES_SORUKURGIRISI"), ayar("SES_YOLSORUKURGIRIS"));
+        }
+        const QString soru = Simge + T(" Dövizine ait ") + QLocale().toString(Tarih, QLocale::ShortFormat) +
+                             T(" tarihi kuru bulunamadı.") + QLatin1Char('\r') + T("Şimdi Kur girmek istermisiniz ?");
+        if (evet(soru)) {
+            KurGirisYeniKayit = true;
+            YeniKurSimgesi = Simge;
+            doviz::KurGirisAc(Tarih);
+            continue;
+        }
+        // No: today's row from the currency's stored rates, which the callers
+        // then price with; without positive rates nothing is written.
+        TZtAdQuery& d = D_Genel->Doviz_Ds;
+        if (!d.active()) {
+            d.setSql(QStringLiteral("SELECT * FROM DOVIZ\nWHERE BLDVKODU > 0 "));
+            d.open();
+        }
+        if (!d.locate(QStringLiteral("SIMGE"), Simge)) return false;
+        const double alis = f(d, "ALIS").asFloat(), satis = f(d, "SATIS").asFloat();
+        if (!(alis > 0) || !(satis > 0)) return false;
+        const QString eskiYeni = YeniKurSimgesi;
+        YeniKurSimgesi.clear();
+        hr.append();
+        YeniKurSimgesi = eskiYeni;
+        f(hr, "DOVIZ").setValue(f(d, "DOVIZ").value());
+        f(hr, "SIMGE").setValue(Simge);
+        f(hr, "ALIS").setValue(alis);
+        f(hr, "SATIS").setValue(satis);
+        f(hr, "BLDVKODU").setValue(f(d, "BLDVKODU").value());
+        const QDateTime now = platform::now();
+        f(hr, "TARIH").setValue(now.date());
+        f(hr, "SAAT").setValue(now.time());
+        try {
+            hr.post();
+        } catch (...) {
+            hr.cancel();
+            throw;
+        }
+        KurAlis = alis;
+        KurSatis = satis;
+        return true;
+    }
+}
+
+void DovizGunlukKurKontrol() {
+    if (!DovizKullan()) return;
+    const QDate bugun = platform::now().date();
+    const bool indir = ayar("DV_MB") == QLatin1String("1") && KurAyarIni &&
+                       KurAyarIni->StoredValue1(QStringLiteral("KURDOWNLOAD")).toBool();
+    if (indir) {
+        const int kurlar =
+            D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM DOVIZHR WHERE TARIH=?"), {bugun}).toInt();
+        if (kurlar < dovizSayisi()) {
+            if (!doviz::formlar().KurDownload) throw std::logic_error("the rate download form is not registered");
+            doviz::formlar().KurDownload();
+        }
+        return;
+    }
+    KurSesCalindi = false;
+    GunlukKurKontrolu = true;
+    struct Bitir {
+        ~Bitir() { KurSesCalindi = GunlukKurKontrolu = false; }
+    } bitir;
+    dovizAc();
+    TZtAdQuery& d = D_Genel->Doviz_Ds;
+    for (d.first(); !d.eof(); d.next()) {
+        if (f(d, "GUNLUKKUR").asString() != QLatin1String("1")) continue;
+        const QVariant key = f(d, "BLDVKODU").value();
+        if (!Doviz_KurKontrol(f(d, "SIMGE").asString(), bugun)) {
+            dovizAc();
+            d.locate(QStringLiteral("BLDVKODU"), key);
+        }
+    }
+}
+
+void Doviz_Kontrol() {
+    dovizAc();
+    if (!DovizKullan()) return;
+    while (dovizSayisi() == 0) {
+        if (!evet(T("Mevcut hiç Döviz para birimi yok. Şimdi girmek istermisiniz?"))) return;
+        DovizSonrasiKontrol = false;
+        doviz::DovizKartiAc();
+    }
+}
+
+void DvizSabitleri1Click() {
+    doviz::DovizKartiAc();
+    if (dovizSayisi() > 0 && DovizSonrasiKontrol) Doviz_Kontrol();
+    else DovizSonrasiKontrol = true;
+}
+
+void GnlkKurgirii1Click() {
+    if (dovizSayisi() == 0) {
+        if (!evet(T("Döviz birimleri girilmemiş şimdi girmek ister misiniz?"))) return;
+        DovizSonrasiKontrol = false;
+        doviz::DovizKartiAc();
+        if (dovizSayisi() == 0) return;
+    }
+    KurGirisYeniKayit = true;
+    YeniKurSimgesi.clear();
+    doviz::KurGirisAc({});
+}
+
+void Kurarama1Click() {
+    if (!doviz::formlar().KurArama) throw std::logic_error("the rate search list is not registered");
+    doviz::formlar().KurArama();
+}
