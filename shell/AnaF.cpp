@@ -183,18 +183,6 @@ void TAnaF::formCreate() {
     };
     hata::AnaFKapat = [this] { close(); };
     hata::OturumuKapat = [this] { OturumukapatClick(); };
-    // the handler first: the exception logger installed next passes every exception on to it
-    platform::setExceptionHandler([](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const db::Error& x) {
-            ApEvents1Exception(x.message(), x.engineCode());
-        } catch (const std::exception& x) {
-            ApEvents1Exception(QString::fromUtf8(x.what()));
-        } catch (...) {
-            ApEvents1Exception(QStringLiteral("Bilinmeyen hata"));
-        }
-    });
     TErrRec rec;
     rec.ErrFileName = UygulamaDizini() + QStringLiteral("err.txt");
     rec.MaxLine = 20000;
