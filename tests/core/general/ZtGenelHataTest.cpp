@@ -25,10 +25,10 @@ class HataMesaji : public GenelDbTest {
 protected:
     void SetUp() override {
         GenelDbTest::SetUp();
-        DB_VERIFY(c.execute("CREATE TABLE GRUP (BLKODU INTEGER NOT NULL PRIMARY KEY, GRUP_ADI VARCHAR(20) UNIQUE, "
+        DB_VERIFY(c.execute("CREATE TABLE T_GRUP (BLKODU INTEGER NOT NULL PRIMARY KEY, GRUP_ADI VARCHAR(20) UNIQUE, "
                             "USERNAME VARCHAR(20), CONSTRAINT UQ_KULLANICI UNIQUE (USERNAME))"));
         c.Transaction().commitRetaining();
-        DB_VERIFY(c.execute("INSERT INTO GRUP VALUES (1, 'A', 'ali')"));
+        DB_VERIFY(c.execute("INSERT INTO T_GRUP VALUES (1, 'A', 'ali')"));
         c.Transaction().commitRetaining();
     }
 };
@@ -37,16 +37,16 @@ protected:
 
 TEST_F(HataMesaji, UniqueKeysNameTheirTableAndColumn) {
     struct { const char* sql; const char* column; } cases[] = {
-        {"INSERT INTO GRUP VALUES (2, 'A', 'veli')", "GRUP ADI"},        // a constraint the server named
-        {"INSERT INTO GRUP VALUES (3, 'B', 'ali')", "KULLANICI ADI"},    // a constraint of our own name
-        {"INSERT INTO GRUP VALUES (1, 'C', 'can')", "BLKODU"},           // the primary key
+        {"INSERT INTO T_GRUP VALUES (2, 'A', 'veli')", "GRUP ADI"},        // a constraint the server named
+        {"INSERT INTO T_GRUP VALUES (3, 'B', 'ali')", "KULLANICI ADI"},    // a constraint of our own name
+        {"INSERT INTO T_GRUP VALUES (1, 'C', 'can')", "BLKODU"},           // the primary key
     };
     for (const auto& k : cases) {
         const QString m = hata([&] { c.execute(k.sql); });
         c.Transaction().rollbackRetaining();
         const QString t = g.HataMesajBul(c, nullptr, m);
         EXPECT_TRUE(t.startsWith("Problem  :\r\n   Bu veri değeri daha önce kaydedilmiş.\r\n")) << t.toStdString();
-        EXPECT_TRUE(t.contains("Veri Tablosu\t: GRUP\r\n")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Veri Tablosu\t: T_GRUP\r\n")) << t.toStdString();
         EXPECT_TRUE(t.contains(QString("Veri Alanı\t\t: ") + k.column + "\r\n\r\n")) << t.toStdString();
         EXPECT_TRUE(t.endsWith("Çözüm  :\r\n   Veri değerini değiştirerek yeniden kaydediniz...")) << t.toStdString();
     }
@@ -66,8 +66,8 @@ TEST_F(HataMesaji, ProvokedErrorsGetTheirTexts) {
     db::TransactionOptions o;
     o.wait = false;
     db::Transaction t1(c, o), t2(c, o);
-    DB_VERIFY(c.execute("UPDATE GRUP SET GRUP_ADI = 'X' WHERE BLKODU = 1", {}, &t1));
-    const QString dl = hata([&] { c.execute("UPDATE GRUP SET GRUP_ADI = 'Y' WHERE BLKODU = 1", {}, &t2); });
+    DB_VERIFY(c.execute("UPDATE T_GRUP SET GRUP_ADI = 'X' WHERE BLKODU = 1", {}, &t1));
+    const QString dl = hata([&] { c.execute("UPDATE T_GRUP SET GRUP_ADI = 'Y' WHERE BLKODU = 1", {}, &t2); });
     t1.rollback();
     t2.rollback();
     t = g.HataMesajBul(c, nullptr, dl);

@@ -18,12 +18,12 @@ class ItemsDb : public testdb::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        DB_VERIFY(conn->execute("CREATE TABLE DOVIZ (BLKODU INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(30), "
+        DB_VERIFY(conn->execute("CREATE TABLE T_DOVIZ (BLKODU INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(30), "
                                 "KODU VARCHAR(5))"));
         conn->defaultTransaction().commit();
         for (QVariantList r : {QVariantList{1, "Türk Lirası", "TL"}, QVariantList{2, "Avro", "EUR"},
                                QVariantList{3, "Dolar, ABD", "USD"}})
-            DB_VERIFY(conn->execute("INSERT INTO DOVIZ VALUES (?, ?, ?)", r));
+            DB_VERIFY(conn->execute("INSERT INTO T_DOVIZ VALUES (?, ?, ?)", r));
         conn->defaultTransaction().commitRetaining();
     }
     std::unique_ptr<db::SqlQuery> query(const QString& sql) {
@@ -44,7 +44,7 @@ TEST_F(ItemsDb, CheckListEditLoadsEveryRecordAndDropsTheChecks) {
     e.SetZT_Values({"X"});
     e.ZT_SetCheckedValue("'X'");
     ASSERT_EQ(e.text(), "Eski");
-    auto q = query("SELECT ADI, KODU FROM DOVIZ ORDER BY BLKODU");
+    auto q = query("SELECT ADI, KODU FROM T_DOVIZ ORDER BY BLKODU");
     q->next();  // the walk starts from the first record wherever the cursor stands
     e.ZT_ItemsYukle(*q, "ADI", "KODU");
     EXPECT_EQ(e.ZT_Items(), (QStringList{"Türk Lirası", "Avro", "Dolar, ABD"}));
@@ -63,7 +63,7 @@ TEST_F(ItemsDb, ComboEditLoadsEveryRecordAndKeepsItsValue) {
     e.SetZT_Items({"Eski"});
     e.SetZT_Values({"X"});
     e.ZT_SetValue("X");
-    auto q = query("SELECT ADI, BLKODU FROM DOVIZ WHERE BLKODU > 1 ORDER BY BLKODU");
+    auto q = query("SELECT ADI, BLKODU FROM T_DOVIZ WHERE BLKODU > 1 ORDER BY BLKODU");
     w.show();
     e.DropDown();
     e.ZT_ItemsYukle(*q, "ADI", "BLKODU");
@@ -74,7 +74,7 @@ TEST_F(ItemsDb, ComboEditLoadsEveryRecordAndKeepsItsValue) {
     EXPECT_EQ(e.ZT_GetValue(), "X") << "nothing is re-applied";
     e.ZT_SetValue("3");
     EXPECT_EQ(e.text(), "Dolar, ABD");
-    auto empty = query("SELECT ADI, BLKODU FROM DOVIZ WHERE BLKODU < 0");
+    auto empty = query("SELECT ADI, BLKODU FROM T_DOVIZ WHERE BLKODU < 0");
     e.ZT_ItemsYukle(*empty, "ADI", "BLKODU");
     EXPECT_TRUE(e.ZT_Items().isEmpty());
     EXPECT_EQ(e.PopupList()->count(), 0);
