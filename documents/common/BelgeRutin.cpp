@@ -16,6 +16,8 @@
 #include <cmath>
 #include <QUuid>
 
+bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
+
 QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName) {
     const qint64 v = GenIdAl(Query, GeneratorName, 0);
     return v < 0 ? QStringLiteral("0") : QString::number(v + 1);

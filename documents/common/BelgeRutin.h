@@ -20,6 +20,13 @@ class SqlQuery;
 class Transaction;
 } // namespace db
 
+// ---- open document forms
+
+// Set while the invoice form, the dispatch-note form and the current-account
+// movement entry are open; the record-keeping modules read them to pick what
+// they load and which checks run.
+extern bool FaturaFormuAktif, IrsaliyeFormAcik, CariHrFormAcik;
+
 // ---- keys
 
 // The number the next document of the generator would get ("0" when the
