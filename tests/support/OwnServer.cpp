@@ -77,6 +77,19 @@ QStringList OwnServer::params(const QString& database) const {
             QStringLiteral("Password=") + sysdbaPassword()};
 }
 
+bool OwnServer::restart() {
+    stop();
+    QString out;
+    pid_ = 0;
+    if (!runScript({QStringLiteral("own-start"), dir_, QString::number(port_)}, &out)) {
+        error_ = out;
+        return false;
+    }
+    pid_ = out.section(QLatin1Char('\n'), -1).toLongLong();
+    error_.clear();
+    return running();
+}
+
 void OwnServer::stop() {
     if (!pid_) return;
     // own-stop also removes the folder: keep it until the object ends.

@@ -26,6 +26,11 @@ public:
     QStringList params(const QString& database) const;
     // Ends the server; its folder stays until the object ends.
     void stop();
+    // Starts it again on the same root and port (after stop(), or to make it
+    // read a changed root/firebird.conf); false when it did not start.
+    bool restart();
+    // The server's root folder (firebird.conf, UDF/ …).
+    QString root() const { return dir_ + QStringLiteral("/root"); }
 
 private:
     QString dir_, error_;
