@@ -685,8 +685,11 @@ void TZTRXDBGrid::restoreLayout() {
 }
 
 TZtCellParams TZTRXDBGrid::CellParams(const QModelIndex& index, bool highlight) const {
+    return CellParamsAt(index.column(), index.row() + 1, highlight);
+}
+
+TZtCellParams TZTRXDBGrid::CellParamsAt(int col, int recNo, bool highlight) const {
     TZtCellParams p;
-    const int col = index.column();
     db::Field* f = ColumnField(col);
     auto it = styles_.find(f ? f->name() : QString());
     if (it != styles_.end()) {
@@ -697,7 +700,6 @@ TZtCellParams TZTRXDBGrid::CellParams(const QModelIndex& index, bool highlight) 
         p.Font = font();
     }
     if (AlternateColor != ztcolor::clNone && DataSet() && !OnGetCellParams) {
-        const int recNo = index.row() + 1;
         if ((recNo % 2) == 1 && (p.Background == ztcolor::clWhite || p.Background == ztcolor::clWindow))
             p.Background = AlternateColor;
     }

@@ -167,6 +167,8 @@ public:
     int RowsHeight() const override;
     void SetRowsHeight(int h);
     TZtCellParams CellParams(const QModelIndex& index, bool highlight) const;
+    // The same for a record number (1-based) of the dataset.
+    TZtCellParams CellParamsAt(int column, int recNo, bool highlight) const;
 
     // ---- the columns as the general component's helpers see them (by place)
     QWidget* GridWidget() override { return this; }
@@ -242,6 +244,25 @@ public:
     QWidget* ColumnChooserButton() const { return chooser_; }
     void UpdateColumnChooser();
 
+    // ---- exports of the visible columns and all records (ZTRXDBGridExport.cpp)
+    // Modes 1 and 3: a tab-separated UTF-16 text file DosyaAdi + n + ".txt" opened
+    // by the desktop's spreadsheet (1) or the office suite (3); other modes: a
+    // workbook DosyaAdi + "0.XLS". MMSize is not used.
+    void ExcelAktar(const QString& DosyaAdi, double MMSize, int DosyaDurum, const QString& ExcelSifreStr);
+    void HTMLAktar(const QString& DosyaAdi);
+    void ExportToXML(const QString& DosyaAdi);
+    QString MailHTMLAktar();
+    // The file the last export wrote; empty when it wrote none.
+    QString LastExportFile() const { return lastExport_; }
+    // Visible columns with a field, in their shown order (logical indices).
+    QList<int> ExportColumns() const;
+    // Starts a program with its arguments, without a shell (the office suite).
+    static inline std::function<bool(const QString& program, const QStringList& args)> RunProgram;
+    // Opens an exported file with the desktop's program (OpenFile, else the shell).
+    void OpenExported(const QString& fileName);
+    // A grid text through the grid's general component (as it is without one).
+    QString Tr(const QString& s) const;
+
     // ---- footer
     TZtSummaryFooter* Footer() const { return footer_; }
     double GetSummaryFooterValue(const QString& AFieldName) const;
@@ -283,6 +304,7 @@ protected:
 
 private:
     friend class TZtSummaryFooter;
+    class WalkGuard;
     void hookDataSet();
     void unhookDataSet();
     void onDataChange();
@@ -345,6 +367,7 @@ private:
     TZtDGCheckBox* dgCheck_ = nullptr;
     TZtDGComboBox* dgCombo_ = nullptr;
     bool placing_ = false, placeQueued_ = false;
+    QString lastExport_;
     void detachEditors();
     void ensureEditors();
 };
