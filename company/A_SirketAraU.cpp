@@ -63,18 +63,11 @@ TA_SirketAraF::TA_SirketAraF(TD_Sirket& Sirket, QWidget* owner)
     VazgecBtn->setAutoDefault(false);
     connect(VazgecBtn, &QPushButton::clicked, this, &TA_SirketAraF::VazgecClick);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    KayitSayisiBtn = new QPushButton(U("Kayıt Sayısı ?"), StatusBar1);
-    KayitSayisiBtn->setObjectName(QStringLiteral("KayitSayisiBtn"));
-    KayitSayisiBtn->setFlat(true);
-    KayitSayisiBtn->setAutoDefault(false);
+    const TKayitSayisiCubugu cubuk = KayitSayisiCubugu(this);
+    StatusBar1 = cubuk.Bar;
+    KayitSayisiBtn = cubuk.Buton;
+    KayitSayisiLabel = cubuk.Sayi;
     connect(KayitSayisiBtn, &QPushButton::clicked, this, &TA_SirketAraF::KayitSayisiClick);
-    KayitSayisiLabel = new QLabel(StatusBar1);
-    KayitSayisiLabel->setObjectName(QStringLiteral("KayitSayisiLabel"));
-    StatusBar1->addWidget(KayitSayisiBtn);
-    StatusBar1->addWidget(KayitSayisiLabel, 1);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,9 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QWidget>
 #include <vector>
@@ -63,4 +66,19 @@ void GridKolonlari(TZTRXDBGrid& Grid, std::initializer_list<std::pair<const char
     };
     QObject::connect(Grid.DataModel(), &QAbstractItemModel::modelReset, &Grid, uygula);
     uygula();
+}
+
+TKayitSayisiCubugu KayitSayisiCubugu(QWidget* Owner) {
+    auto* bar = new QStatusBar(Owner);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    auto* buton = new QPushButton(QString::fromUtf8("Kayıt Sayısı ?"), bar);
+    buton->setObjectName(QStringLiteral("KayitSayisiBtn"));
+    buton->setFlat(true);
+    buton->setAutoDefault(false);
+    auto* sayi = new QLabel(bar);
+    sayi->setObjectName(QStringLiteral("KayitSayisiLabel"));
+    bar->addWidget(buton);
+    bar->addWidget(sayi, 1);
+    return {bar, buton, sayi};
 }

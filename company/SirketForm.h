@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <utility>
 
+class QLabel;
+class QPushButton;
+class QStatusBar;
 class QWidget;
 class TZTRXDBGrid;
 namespace db { class DataSource; }
@@ -24,3 +27,12 @@ TZTRXDBGrid* SecimGridi(QWidget* Owner, const char* Name, db::DataSource* Src);
 // Shows only the named fields, in this order, under their titles; kept when
 // the dataset opens again.
 void GridKolonlari(TZTRXDBGrid& Grid, std::initializer_list<std::pair<const char*, const char*>> Kolonlar);
+
+// A status bar with the flat button "Kayıt Sayısı ?" and, beside it, the
+// label that shows the count (the second panel).
+struct TKayitSayisiCubugu {
+    QStatusBar* Bar;
+    QPushButton* Buton;
+    QLabel* Sayi;
+};
+TKayitSayisiCubugu KayitSayisiCubugu(QWidget* Owner);

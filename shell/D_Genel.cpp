@@ -103,6 +103,7 @@ TD_Genel::TD_Genel()
 }
 
 TD_Genel::~TD_Genel() {
+    grupKaynaklariniSil();
     BaglantiKes(Resim_DB);
     BaglantiKes(Lumora_DB);
     if (D_Genel == this) D_Genel = nullptr;

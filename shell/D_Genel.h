@@ -7,6 +7,7 @@
 #include "core/data/ZtAdQuery.h"
 #include "company/GenId.h"
 #include "core/data/ZtMemoryData.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
@@ -34,6 +35,8 @@ public:
         DelLog_Ds, Update_Ds, Resim_Ds, NewKodu_SQL, NewKoduR_SQL, Genel_SQL, Personel_SQL, Personel_Q, Resim_SQL,
         IBSQL1;
     TZtMemoryData RxOzelDeger, DvzTop_T;
+    // Countries, cities and districts for the group editors and the cards.
+    db::DataSource Grup_S{&Grup_Ds}, GrupAra_S{&GrupAra_Ds}, GrupAlt_S{&GrupAlt_Ds};
     // Statements with their parameters queued by the group datasets'
     // before-handlers, run by their after-handlers.
     struct Komut {
@@ -72,6 +75,7 @@ private:
     void grupKurallari();
     void resimKurallari();
     void grupKomutlariniCalistir();
+    void grupKaynaklariniSil();
     bool ilkDoviz_ = false;          // the currency being posted is the first one
     QString silinenKurSimgesi_;      // symbol of the rate being deleted
 };

@@ -2,7 +2,9 @@
 // MODUL "ULKE"), linked by name: renames and deletions cascade down the tree
 // in the same transaction as the row's own post or delete.
 #include "shell/D_Genel.h"
+#include "shell/GrupKaynaklari.h"
 #include "shell/HataYakala.h"
+#include "shell/K_GrupU.h"
 
 #include "company/BelgeAktarimi.h"
 #include "core/general/ZtGenel.h"
@@ -26,9 +28,11 @@ QString eskiAd(db::DataSet& ds) {
     return ds.state() == db::DataSetState::Insert ? QString() : a.oldValue().toString();
 }
 
+// An empty name while its editor shows: the message at the editor's name edit.
 void bosAdReddi(db::DataSet& ds, bool editorAcik) {
     if (editorAcik && f(ds, "GRUP_ADI").asString().trimmed().isEmpty()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Eksik/Geçersiz bilgi girişi : ") + T("Grup Adı"));
+        if (ZtGenel1)
+            ZtGenel1->MesajBilgi(T("Eksik/Geçersiz bilgi girişi : ") + GrupAdiEtiketi(ds), 1, GrupAdiKutusu(ds));
         db::Abort();
     }
 }
@@ -52,8 +56,22 @@ void TD_Genel::grupKomutlariniCalistir() {
     }
 }
 
+void TD_Genel::grupKaynaklariniSil() {
+    // only this module's rows (another D_Genel may have replaced them)
+    for (const char* ad : {"D_Genel.Grup_S", "D_Genel.GrupAra_S"})
+        if (const TGrupKaynagi* k = grup::KaynakAdiyla(QLatin1String(ad));
+            k && (k->Kaynak == &Grup_S || k->Kaynak == &GrupAra_S))
+            grup::KaynakSil(QLatin1String(ad));
+}
+
 void TD_Genel::grupKurallari() {
     const QString ulke = QStringLiteral("ULKE");
+    constexpr int renk = 16314623;
+    grup::KaynakKaydet({QStringLiteral("D_Genel.Grup_S"), &Grup_S, QStringLiteral("GRUP"), QStringLiteral("BLKODU"),
+                        &GrupAra_S, QString::fromUtf8("Şehir Kayıtları"), renk, GrupEditoru::GrupAra});
+    grup::KaynakKaydet({QStringLiteral("D_Genel.GrupAra_S"), &GrupAra_S, QStringLiteral("GRUP_ARA"),
+                        QStringLiteral("BLKODU"), &GrupAlt_S, QString::fromUtf8("İlçe Kayıtları"), renk,
+                        GrupEditoru::AltGrup});
     auto geriAl = [this](db::DataSet&) {
         SQLList.clear();
         VeriModuluRollback(Lumora_DB);
@@ -79,7 +97,10 @@ void TD_Genel::grupKurallari() {
                 << Komut{QStringLiteral("UPDATE GRUP_ALT SET UST_GRUP_ADI2=? WHERE MODUL=? AND UST_GRUP_ADI2=?"),
                          {yeni, ulke, eski}};
     };
-    Grup_Ds.beforeInsert = [](db::DataSet&) {};
+    Grup_Ds.beforeInsert = [](db::DataSet& ds) {
+        if (!GrupKartiAcik) return;
+        if (QWidget* w = GrupAdiKutusu(ds)) w->setFocus();
+    };
     Grup_Ds.beforeDelete = [this](db::DataSet& ds) {
         SQLList.clear();
         const QString ad = f(ds, "GRUP_ADI").asString(), modul = f(ds, "MODUL").asString();

@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
+#include "ui/controls/JvCalcEdit.h"
 
 #include <QFileInfo>
 
@@ -98,4 +99,14 @@ QString KayitBilgiFiltresi(QString Kaydeden, QString Duzenleyen, QString Onay, b
         else if (Onay != QLatin1String("Elle Kod Gir")) r += QStringLiteral(" AND ONAY_KODU=") + literal(Onay);
     }
     return r;
+}
+
+void UcSifirEkle(TJvDBCalcEdit& Edit, const QList<int>& Taglar) {
+    if (!Taglar.contains(Edit.property("Tag").toInt())) return;
+    db::DataSet* ds = Edit.DataSource() ? Edit.DataSource()->dataSet() : nullptr;
+    if (!ds || !ds->active()) return;
+    if (!Edit.FDataLink.edit()) return;
+    Edit.SetValue(Edit.Value() * 1000);
+    Edit.FDataLink.modify();
+    Edit.setCursorPosition(Edit.text().length());
 }

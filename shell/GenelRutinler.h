@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace db { class DataSet; }
+class TJvDBCalcEdit;
 
 // Plays an event sound when AYAR.SES_KULLAN is "1", Bayrak is "1" and the
 // file exists; a failure is not reported.
@@ -28,3 +29,7 @@ void FormatMaskeHazirla(QString& DisplayFormat, QString& EditFormat, int& Ondali
 // box (Gorunur: whether it is shown; Isaretli: ticked). One line per
 // condition, to be added to the list query's SQL.
 QString KayitBilgiFiltresi(QString Kaydeden, QString Duzenleyen, QString Onay, bool KutuGorunur, bool KutuIsaretli);
+// The three-zeros key: when the edit's "Tag" is one of Taglar and its
+// dataset is open, the dataset goes into edit and the edit's value is
+// multiplied by 1000, the caret at the end of its text.
+void UcSifirEkle(TJvDBCalcEdit& Edit, const QList<int>& Taglar);

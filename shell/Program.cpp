@@ -10,6 +10,7 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
+#include "shell/MesajF.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/controls/ZtDBKontrol.h"
 #include "ui/forms/F_CCMenuU.h"
@@ -26,8 +27,12 @@
 
 #include <QMessageBox>
 
+TProgram::TProgram() = default;
+
 TProgram::~TProgram() {
     Ana.reset();
+    if (MesajF == Mesaj.get()) MesajF = nullptr;
+    Mesaj.reset();
     Genel.reset();
     anaf::Kaydet(QStringLiteral("-D_Genel"));
     Sirket.reset();
@@ -55,6 +60,8 @@ void ProgramOlustur(TProgram& P, const QStringList& Args) {
     D_Sirket->VeriDizini = VeriDizini();
     anaf::Kaydet(QStringLiteral("+D_Sirket"));
     P.Ana = std::make_unique<TAnaF>(Args);
+    P.Mesaj = std::make_unique<TMesajF>();
+    MesajF = P.Mesaj.get();
     D_Sirket->YedekDizin = P.Ana->FSAyar.StoredValue1(QStringLiteral("YEDEKDIZIN")).toString();
     P.SplashF->close();
     P.SplashF.reset();

@@ -7,6 +7,7 @@ class QWidget;
 class TAnaF;
 class TD_Genel;
 class TD_Sirket;
+class TMesajF;
 
 // What the main block creates, freed in the order of FormDestroy and the
 // application's own freeing: the main form, then D_Genel and D_Sirket.
@@ -15,6 +16,8 @@ struct TProgram {
     std::unique_ptr<TD_Genel> Genel;
     std::unique_ptr<TD_Sirket> Sirket;
     std::unique_ptr<TAnaF> Ana;
+    std::unique_ptr<TMesajF> Mesaj;
+    TProgram();
     ~TProgram();
 };
 
