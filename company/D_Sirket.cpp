@@ -2,18 +2,22 @@
 
 #include "company/BelgeAktarimi.h"
 #include "company/GenId.h"
+#include "company/PersonelYetki.h"
+#include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/Statement.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <tuple>
 
 TD_Sirket* D_Sirket = nullptr;
 bool SirketKartiAcik = false, PersonelKartiAcik = false, PersonelGenelAcik = false;
-bool SilmeOnayiSor = true, LocateAktif = false;
+bool SilmeOnayiSor = true, LocateAktif = false, YetkiAktariliyor = false;
 double SeciliSirketKodu = 0;
 int SeciliCalismaYili = 0;
 
@@ -27,6 +31,13 @@ db::Field& F(db::DataSet& ds, const char* name) { return ds.fieldByName(QString:
 [[noreturn]] void dur(const QString& text) {
     if (ZtGenel1) ZtGenel1->MesajBilgi(ZtGenel1->_(text));
     db::Abort();
+}
+
+// A user name for a statement: checked by the login's rule, quoted.
+QString kullaniciKimligi(const QString& ad) {
+    const QString u = ad.trimmed().toUpper();
+    if (!KullaniciAdiGecerli(u)) throw db::Error(QStringLiteral("Geçersiz kullanıcı adı: %1").arg(ad));
+    return db::quoteIdentifier(u);
 }
 
 bool evet(const QString& text) { return !ZtGenel1 || ZtGenel1->MesajYESNO(ZtGenel1->_(text)) == 6; }
@@ -62,9 +73,22 @@ TD_Sirket::TD_Sirket()
     PerYetki_DS.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPRKODU=:BLPRKODU"));
     PerYetAra_Ds.name = QStringLiteral("PerYetAra_Ds");
     SirAra_Ds.name = QStringLiteral("SirAra_Ds");
+    // the company rows of a member with their two switches as Booleans
+    for (auto [ad, tur, boy] : {std::tuple{"BLPSKODU", db::FieldType::Float, 0}, {"BLPRKODU", db::FieldType::Float, 0},
+                                {"BLSRKODU", db::FieldType::Float, 0}, {"KISAAD", db::FieldType::String, 30},
+                                {"TICARIUNVANI", db::FieldType::String, 50}, {"YETKI", db::FieldType::String, 1},
+                                {"YETKI_GORME", db::FieldType::String, 1}})
+        PerSirket_Ds.addField(QLatin1String(ad), tur, boy);
+    PerSirket_Ds.addField(QStringLiteral("YETKI2"), db::FieldType::Boolean, 0, db::FieldKind::Calculated);
+    PerSirket_Ds.addField(QStringLiteral("YETKI_GORME2"), db::FieldType::Boolean, 0, db::FieldKind::Calculated);
+    PerSirket_Ds.onCalcFields = [](db::DataSet& ds) {
+        F(ds, "YETKI2").setValue(F(ds, "YETKI").asString() == QLatin1String("1"));
+        F(ds, "YETKI_GORME2").setValue(F(ds, "YETKI_GORME").asString() == QLatin1String("1"));
+    };
     sirketKurallari();
     yilKurallari();
     yetkiKurallari();
+    personelKurallari();
 }
 
 TD_Sirket::~TD_Sirket() {
@@ -144,20 +168,7 @@ void TD_Sirket::sirketKurallari() {
         for (personel.first(); !personel.eof(); personel.next()) {
             const double pr = personel.field(0).asFloat();
             if (yeni) {
-                const double ps = double(GenIdAl(NewKoduS_SQL, QStringLiteral("PERSONEL_SIRKET_GEN"), 1));
-                Sirket_DB.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, KISAAD, "
-                                                 "TICARIUNVANI, YETKI) VALUES (?, ?, ?, ?, ?, '0')"),
-                                  {ps, pr, sirket, F(ds, "KISAAD").asString(),
-                                   F(ds, "TICARIUNVAN").asString().left(50)},
-                                  &Sirket_Tr);
-                TZtAdQuery yetki(Sirket_DB);
-                yetki.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPYKODU IS NULL"));
-                yetki.open();
-                yetki.append();
-                YetkiVarsayilanlari(yetki);
-                F(yetki, "BLPYKODU").setValue(double(GenIdAl(NewKoduS_SQL, QStringLiteral("PERSONEL_YETKI_GEN"), 1)));
-                F(yetki, "BLPRKODU").setValue(ps);
-                yetki.post();
+                yetkiSatirlariEkle(pr, sirket, F(ds, "KISAAD").asString(), F(ds, "TICARIUNVAN").asString());
             } else {
                 Sirket_DB.execute(QStringLiteral("UPDATE PERSONEL_SIRKET SET KISAAD = ?, TICARIUNVANI = ? "
                                                  "WHERE BLPRKODU = ? AND BLSRKODU = ?"),
@@ -180,12 +191,14 @@ void TD_Sirket::sirketKurallari() {
         if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) {
             SYil_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET_YIL WHERE BLSRKODU IS NULL"));
             SYil_Ds.open();
+            if (SirketGosterildi) SirketGosterildi();
             return;
         }
         SYil_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET_YIL WHERE BLSRKODU=%1 ORDER BY CYILI")
                            .arg(qint64(F(ds, "BLSIRKETKODU").asFloat())));
         SYil_Ds.open();
         SYil_Ds.last();
+        if (SirketGosterildi) SirketGosterildi();
     };
     Sirket_Ds.beforeDelete = [this](db::DataSet& ds) {
         const double sirket = F(ds, "BLSIRKETKODU").asFloat();
@@ -304,10 +317,14 @@ void TD_Sirket::yetkiKurallari() {
     Personel_Ds.afterScroll = [this](db::DataSet& ds) {
         if (LocateAktif) return;
         PerSirket_Ds.close();
-        if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) return;
+        if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) {
+            if (PersonelGosterildi) PersonelGosterildi();
+            return;
+        }
         PerSirket_Ds.setSql(QStringLiteral("SELECT * FROM PERSONEL_SIRKET WHERE BLPRKODU=:BLPRKODU"));
         PerSirket_Ds.paramByName(QStringLiteral("BLPRKODU")).setValue(F(ds, "BLPRKODU").value());
         PerSirket_Ds.open();
+        if (PersonelGosterildi) PersonelGosterildi();
     };
     auto personelDuzenle = [this](db::DataSet&) {
         if (Personel_Ds.active() && !Personel_Ds.editing() && !Personel_Ds.isEmpty()) Personel_Ds.edit();
@@ -326,6 +343,8 @@ void TD_Sirket::yetkiKurallari() {
         if (F(ds, "BLPRKODU").isNull()) F(ds, "BLPRKODU").setValue(F(Personel_Ds, "BLPRKODU").value());
         if (F(ds, "BLSRKODU").isNull()) F(ds, "BLSRKODU").setValue(F(Sirket_Ds, "BLSIRKETKODU").value());
         if (PerYetki_DS.editing()) PerYetki_DS.post();
+        if (PersonelKartiAcik && Personel_Ds.editing() && !YetkiAktariliyor && PerSirketKaydediliyor)
+            PerSirketKaydediliyor();
     };
     PerSirket_Ds.afterPost = [this](db::DataSet& ds) {
         VeriModuluCommit(Sirket_DB);
@@ -350,22 +369,43 @@ void TD_Sirket::yetkiKurallari() {
     PerYetki_DS.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Sirket_DB); };
 }
 
+void TD_Sirket::yetkiSatirlariEkle(double Personel, double Sirket, const QString& KisaAd, const QString& Unvan) {
+    if (!Sirket_Tr.active()) Sirket_Tr.start();
+    const double ps = double(GenIdAl(NewKoduS_SQL, QStringLiteral("PERSONEL_SIRKET_GEN"), 1));
+    Sirket_DB.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, KISAAD, "
+                                     "TICARIUNVANI, YETKI) VALUES (?, ?, ?, ?, ?, '0')"),
+                      {ps, Personel, Sirket, KisaAd.left(30), Unvan.left(50)}, &Sirket_Tr);
+    TZtAdQuery yetki(Sirket_DB);
+    yetki.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPYKODU IS NULL"));
+    yetki.open();
+    yetki.append();
+    YetkiVarsayilanlari(yetki);
+    F(yetki, "BLPYKODU").setValue(double(GenIdAl(NewKoduS_SQL, QStringLiteral("PERSONEL_YETKI_GEN"), 1)));
+    F(yetki, "BLPRKODU").setValue(ps);
+    yetki.post();
+}
+
 bool TD_Sirket::Personel_Ara(const QString& UserName) {
     return Sirket_DB.scalar(QStringLiteral("SELECT COUNT(USERNAME) FROM PERSONEL WHERE USERNAME=?"), {UserName}).toInt() > 0;
 }
 
 void TD_Sirket::SirketProcYetkiVer(const QString& UserName) {
+    const QString kime = kullaniciKimligi(UserName);
     for (const QString& p : Sirket_DB.procedureNames())
-        Sirket_DB.execute(QStringLiteral("GRANT EXECUTE ON PROCEDURE ") + p.trimmed() + QStringLiteral(" TO ") + UserName,
+        Sirket_DB.execute(QStringLiteral("GRANT EXECUTE ON PROCEDURE ") + db::quoteIdentifier(p.trimmed()) +
+                              QStringLiteral(" TO ") + kime,
                           {}, &Sirket_Tr);
 }
 
 void TD_Sirket::SirketProcYetkiKaldir(const QString& UserName) {
+    const QString kime = kullaniciKimligi(UserName);
     for (const QString& p : Sirket_DB.procedureNames())
-        Sirket_DB.execute(QStringLiteral("REVOKE EXECUTE ON PROCEDURE ") + p.trimmed() + QStringLiteral(" FROM ") +
-                              UserName,
+        Sirket_DB.execute(QStringLiteral("REVOKE EXECUTE ON PROCEDURE ") + db::quoteIdentifier(p.trimmed()) +
+                              QStringLiteral(" FROM ") + kime,
                           {}, &Sirket_Tr);
 }
+
+void TD_Sirket::SirketYetkilendir(const QString& UserName) { ::SirketYetkilendir(Sirket_DB, UserName); }
 
 void ComboKullaniciAktar(QComboBox* Combo) {
     Combo->clear();
@@ -378,4 +418,208 @@ void ComboKullaniciAktar(QComboBox* Combo) {
     for (p.first(); !p.eof(); p.next()) Combo->addItem(F(p, "USERNAME").asString());
     if (p.bookmarkValid(b)) p.gotoBookmark(b);
     p.enableControls();
+}
+
+// The staff rules. A save is one unit: the rows (member, company rows and
+// rights rows) wait under a hold from the before-post, the server user is
+// added or changed in the after-post, then the company-list grants go on a
+// transaction of their own, and only then the rows commit. Any failure takes
+// the rows back, removes a server user the save added and sets a changed
+// user's password back to the stored one.
+void TD_Sirket::personelKurallari() {
+    Personel_Ds.afterInsert = [this](db::DataSet&) {
+        if (PersonelEklendi) PersonelEklendi();
+    };
+    Personel_Ds.beforePost = [this](db::DataSet& ds) { personelDenetle(ds); };
+    Personel_Ds.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) {
+        if (personelTutma_) personelTutma_->Rollback();
+        personelTutma_.reset();
+    };
+    Personel_Ds.afterPost = [this](db::DataSet& ds) {
+        personelKaydet(ds);
+        if (ds.afterScroll) ds.afterScroll(ds);
+    };
+    Personel_Ds.afterCancel = [this](db::DataSet& ds) {
+        VeriModuluRollback(Sirket_DB);
+        if (ds.afterScroll) ds.afterScroll(ds);
+    };
+    Personel_Ds.beforeDelete = [this](db::DataSet& ds) { personelSilinecek(ds); };
+    Personel_Ds.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) {
+        if (personelTutma_) personelTutma_->Rollback();
+        personelTutma_.reset();
+    };
+    Personel_Ds.afterDelete = [this](db::DataSet& ds) {
+        try {
+            sunucuKullanicilari()
+                .Sil(islem_.Ad);
+        } catch (const db::Error& e) {
+            personelTutma_.reset();
+            SirketMesaj(SunucuServisiHatasi(e.message()), QStringLiteral("Dikkat"));
+            db::Abort();
+        }
+        if (personelTutma_) personelTutma_->Commit();
+        personelTutma_.reset();
+        if (ds.afterScroll) ds.afterScroll(ds);
+    };
+}
+
+// The server's users as the session's administrator. The security database
+// is the one of the company-list database when the server opens that; a file
+// this process holds cannot be opened by the server, so the server's own
+// then (the same users for all its databases by default).
+TSunucuKullanicilari TD_Sirket::sunucuKullanicilari() const {
+    const bool sunucuda = !Sirket_DB.param(QStringLiteral("Server")).isEmpty();
+    return TSunucuKullanicilari(ZtGenel1 ? ZtGenel1->LoginUserPass : QString(),
+                                sunucuda ? Sirket_DB.param(QStringLiteral("Database")) : QString());
+}
+
+namespace {
+
+const char* const kPersonelAyni = "Bu kullanıcı adı daha önce kaydedilmiş. Lütfen değiştiriniz.";
+
+} // namespace
+
+void TD_Sirket::personelDenetle(db::DataSet& ds) {
+    auto alanda = [this](const char* alan, const QString& text) {
+        if (PersonelAlanaGit) PersonelAlanaGit(QLatin1String(alan));
+        SirketMesaj(text, QStringLiteral("Dikkat"));
+        db::Abort();
+    };
+    const struct { const char* field; const char* text; } zorunlu[] = {
+        {"ADI", "Personel adını girmelisiniz."}, {"SOYADI", "Personel soyadını girmelisiniz."},
+        {"USERNAME", "Personel kullanıcı adını girmelisiniz."}, {"USERPWD", "Personel kullanıcı şifresini girmelisiniz."}};
+    for (const auto& z : zorunlu)
+        if (F(ds, z.field).asString().trimmed().isEmpty()) alanda(z.field, S(z.text));
+    const bool yeni = ds.state() == db::DataSetState::Insert;
+    const QString ad = F(ds, "USERNAME").asString().trimmed().toUpper();
+    if (!KullaniciAdiGecerli(ad))
+        alanda("USERNAME", S("Personel kullanıcı adı yalnızca A-Z harfleri, rakamlar ve \"_\" içerebilir (en çok %1 "
+                             "karakter).")
+                               .arg(KullaniciAdiUzunlugu));
+    if (KullaniciAdiAyrilmis(ad)) alanda("USERNAME", S(kPersonelAyni));
+    if (!yeni && ad != F(ds, "USERNAME").oldValue().toString().trimmed().toUpper())
+        alanda("USERNAME", S("Kayıtlı personelin kullanıcı adı değiştirilemez."));
+    if (yeni && Personel_Ara(ad)) alanda("USERNAME", S(kPersonelAyni));
+    F(ds, "USERNAME").setValue(ad);
+
+    // the password: a clear one was typed, else the stored one stays
+    const QString anahtar = PersonelAnahtarDosyasi(Sirket_DB.param(QStringLiteral("Database")));
+    PersonelIslemi p;
+    p.Ad = ad;
+    p.Yeni = yeni;
+    const QString deger = F(ds, "USERPWD").asString();
+    const QString eski = yeni ? QString() : F(ds, "USERPWD").oldValue().toString();
+    try {
+        if (!eski.isEmpty() && SifreSaklanmis(eski)) p.EskiSifre = SifreAc(eski, anahtar);
+        if (SifreSaklanmis(deger)) {
+            p.Sifre = deger == eski ? p.EskiSifre : SifreAc(deger, anahtar);
+        } else {
+            p.Sifre = deger;
+            p.SifreDegisti = true;
+        }
+    } catch (const std::runtime_error&) {
+        alanda("USERPWD", S("Personelin kayıtlı şifresi bu kurulumun anahtarıyla (%1) açılamadı. Şifreyi yeniden "
+                            "giriniz.")
+                              .arg(anahtar));
+    }
+    // the server: a name it knows that no staff row names is someone else's
+    try {
+        TSunucuKullanicilari k = sunucuKullanicilari();
+        p.SunucudaVar = k.Var(ad);
+    } catch (const db::Error& e) {
+        SirketMesaj(SunucuServisiHatasi(e.message()), QStringLiteral("Dikkat"));
+        db::Abort();
+    }
+    if (yeni && p.SunucudaVar) alanda("USERNAME", S(kPersonelAyni));
+    if (p.SifreDegisti) F(ds, "USERPWD").setValue(SifreSakla(p.Sifre, anahtar));
+    islem_ = p;
+
+    personelTutma_ = std::make_unique<TBelgeAktarimi>(Sirket_DB);
+    try {
+        if (!Sirket_Tr.active()) Sirket_Tr.start();
+        GenIdAta(NewKoduS_SQL, F(ds, "BLPRKODU"), QStringLiteral("PERSONEL_GEN"));
+        if (yeni) {
+            const double pr = F(ds, "BLPRKODU").asFloat();
+            TZtAdQuery sirketler(Sirket_DB);
+            sirketler.setSql(QStringLiteral("SELECT BLSIRKETKODU, KISAAD, TICARIUNVAN FROM SIRKET ORDER BY BLSIRKETKODU"));
+            sirketler.open();
+            for (sirketler.first(); !sirketler.eof(); sirketler.next())
+                yetkiSatirlariEkle(pr, sirketler.field(0).asFloat(), sirketler.field(1).asString(),
+                                   sirketler.field(2).asString());
+        }
+        if (PerSirket_Ds.active() && PerSirket_Ds.editing()) PerSirket_Ds.post();
+    } catch (...) {
+        personelTutma_->Rollback();
+        personelTutma_.reset();
+        throw;
+    }
+}
+
+void TD_Sirket::personelKaydet(db::DataSet&) {
+    if (!personelTutma_) return;
+    TSunucuKullanicilari k = sunucuKullanicilari();
+    const PersonelIslemi p = islem_;
+    bool eklendi = false, degisti = false, sunucuda = true;
+    try {
+        if (!p.SunucudaVar) {
+            k.Ekle(p.Ad, p.Sifre);
+            eklendi = true;
+        } else if (p.SifreDegisti) {
+            k.Degistir(p.Ad, p.Sifre);
+            degisti = true;
+        }
+        sunucuda = false;
+        ::SirketYetkilendir(Sirket_DB, p.Ad);
+        personelTutma_->Commit();
+        personelTutma_.reset();
+    } catch (const std::exception& e) {
+        personelTutma_->Rollback();
+        personelTutma_.reset();
+        try {
+            if (eklendi) k.Sil(p.Ad);
+            else if (degisti && !p.EskiSifre.isEmpty()) k.Degistir(p.Ad, p.EskiSifre);
+        } catch (const db::Error&) {
+            // the first failure is the one to report
+        }
+        if (!sunucuda) throw;
+        SirketMesaj(SunucuServisiHatasi(QString::fromUtf8(e.what())), QStringLiteral("Dikkat"));
+        db::Abort();
+    }
+}
+
+// A deleted member leaves nothing behind: the grants in every database go
+// first (all of them open, or nothing is deleted), then the rows, and the
+// server user with the commit.
+void TD_Sirket::personelSilinecek(db::DataSet& ds) {
+    if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != 6) db::Abort();
+    islem_ = {};
+    islem_.Ad = F(ds, "USERNAME").asString().trimmed().toUpper();
+    try {
+        sunucuKullanicilari()
+            .Var(islem_.Ad);
+    } catch (const db::Error& e) {
+        SirketMesaj(SunucuServisiHatasi(e.message()), QStringLiteral("Dikkat"));
+        db::Abort();
+    }
+    if (KullaniciAdiGecerli(islem_.Ad)) {
+        try {
+            PersonelYetkileriniSil(Sirket_DB, VeriDizini, islem_.Ad);
+        } catch (const db::Error& e) {
+            SirketMesaj(e.message(), QStringLiteral("Dikkat"));
+            db::Abort();
+        }
+    }
+    personelTutma_ = std::make_unique<TBelgeAktarimi>(Sirket_DB);
+    try {
+        if (!Sirket_Tr.active()) Sirket_Tr.start();
+        const QVariant pr = F(ds, "BLPRKODU").value();
+        Sirket_DB.execute(QStringLiteral("DELETE FROM PERSONEL_YETKI WHERE BLPRKODU IN "
+                                         "(SELECT BLPSKODU FROM PERSONEL_SIRKET WHERE BLPRKODU = ?)"),
+                          {pr}, &Sirket_Tr);
+        Sirket_DB.execute(QStringLiteral("DELETE FROM PERSONEL_SIRKET WHERE BLPRKODU = ?"), {pr}, &Sirket_Tr);
+    } catch (...) {
+        personelTutma_->Rollback();
+        personelTutma_.reset();
+        throw;
+    }
 }

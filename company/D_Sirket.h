@@ -7,8 +7,11 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QComboBox;
+class TBelgeAktarimi;
+class TSunucuKullanicilari;
 
 class TD_Sirket {
 public:
@@ -37,6 +40,18 @@ public:
     // database for the user, without a commit of their own.
     void SirketProcYetkiVer(const QString& UserName);
     void SirketProcYetkiKaldir(const QString& UserName);
+    // The privileges every staff member holds on the company-list database
+    // (company/PersonelYetki.h), on a transaction of their own.
+    void SirketYetkilendir(const QString& UserName);
+
+    // What the shown forms do when the rules run (each set only while its
+    // form is shown): a staff save refused at a field (the card selects its
+    // first page and focuses the field), a new staff row (first page), a
+    // company-rights row being saved while the member is edited (the card
+    // writes its module grid and applies the grants of that company), the
+    // staff and company rows scrolled (photo, logo).
+    std::function<void(const QString& Alan)> PersonelAlanaGit, SirketAlanaGit;
+    std::function<void()> PersonelEklendi, PerSirketKaydediliyor, PersonelGosterildi, SirketGosterildi;
     // Folder of a company (and year) by the folder rule: the company's own
     // data folder when it uses one, else the data folder.
     QString SirketKlasoru(int Yil = 0) const;
@@ -46,14 +61,29 @@ private:
     void yilKurallari();
     void yetkiKurallari();
     void earsivGecisi(db::DataSet& ds);
+    void personelKurallari();
+    TSunucuKullanicilari sunucuKullanicilari() const;
+    void personelDenetle(db::DataSet& ds);
+    void personelKaydet(db::DataSet& ds);
+    void personelSilinecek(db::DataSet& ds);
+    void yetkiSatirlariEkle(double Personel, double Sirket, const QString& KisaAd, const QString& Unvan);
     QString tasimaHedefi(int yil) const;
     QStringList tasinanlar_;
+    // The staff save or deletion in progress: one unit from its before-post
+    // (before-delete) to its after-post (after-delete).
+    struct PersonelIslemi {
+        QString Ad, Sifre, EskiSifre;
+        bool Yeni = false, SunucudaVar = false, SifreDegisti = false;
+    } islem_;
+    std::unique_ptr<TBelgeAktarimi> personelTutma_;
 };
 
 extern TD_Sirket* D_Sirket;
 // Shown-flags of the company card, staff card and staff overview.
 extern bool SirketKartiAcik, PersonelKartiAcik, PersonelGenelAcik;
 extern bool SilmeOnayiSor, LocateAktif;
+// Rights are being copied to all companies.
+extern bool YetkiAktariliyor;
 // A document module's save holds the year transaction: the rules skip their
 // reloads and their message window. Set only by TBelgeAktarimi
 // (company/BelgeAktarimi.h), which also keeps the data modules from committing.

@@ -2,6 +2,7 @@
 
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "company/SemaGuncelle.h"
 #include "company/SirketForm.h"
 #include "company/YetkiliSifre.h"
@@ -503,9 +504,18 @@ bool TK_PasswordF::onay() {
     }
     // 16
     if (sunucu) {
-        SemaGuncelle(g, ds.Sirket_DB, Str_Sirket(), Proc_Sirket(), lumora);
-        SemaGuncelle(g, lumora, Str_Nurv(), Proc_Nurv(), lumora);
-        if (resim.Connected()) SemaGuncelle(g, resim, Str_Resim(), Proc_Resim(), lumora);
+        const bool sirketAdimi = SemaGuncelle(g, ds.Sirket_DB, Str_Sirket(), Proc_Sirket(), lumora).AdimUygulandi;
+        const bool yilAdimi = SemaGuncelle(g, lumora, Str_Nurv(), Proc_Nurv(), lumora).AdimUygulandi;
+        const bool resimAdimi = resim.Connected() && SemaGuncelle(g, resim, Str_Resim(), Proc_Resim(), lumora).AdimUygulandi;
+        // a table a step made is granted to no member yet
+        if (sirketAdimi || yilAdimi || resimAdimi) {
+            try {
+                PersonelYetkileriniYenile(ds.Sirket_DB, F(ds.Sirket_Ds, "BLSIRKETKODU").asFloat(),
+                                          yilAdimi ? &lumora : nullptr, resimAdimi ? &resim : nullptr, sirketAdimi);
+            } catch (const db::Error& e) {
+                g.MesajBilgi(g._(S("Personel yetkileri yeniden verilemedi:")) + QStringLiteral("\n") + e.message());
+            }
+        }
     }
     // 17
     SeciliSirketKodu = F(ds.Sirket_Ds, "BLSIRKETKODU").asFloat();

@@ -1,6 +1,7 @@
 #include "company/K_PersonelU.h"
 
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
@@ -157,35 +158,7 @@ void TK_PersonelF::TumYetkiDelete(const QString& User, TZtAdQuery& Query) {
     // The privilege catalogue is read-only to statements: each privilege the
     // user holds is revoked by the statement of its kind of object.
     Query.close();
-    Query.setSql(QStringLiteral("SELECT DISTINCT TRIM(RDB$RELATION_NAME) AS NESNE, TRIM(RDB$PRIVILEGE) AS HAK, "
-                                "RDB$OBJECT_TYPE AS TUR FROM RDB$USER_PRIVILEGES "
-                                "WHERE RDB$USER = :KULLANICI AND RDB$USER_TYPE = 8"));
-    Query.paramByName(QStringLiteral("KULLANICI")).setValue(User.toUpper());
-    Query.open();
-    QStringList komutlar;
-    const QString kimden = QStringLiteral(" FROM ") + KullaniciAdi(User);
-    for (Query.first(); !Query.eof(); Query.next()) {
-        const QString ad = db::quoteIdentifier(Query.field(0).asString());
-        const QString hak = Query.field(1).asString();
-        const int tur = Query.field(2).asInteger();
-        static const QMap<QString, QString> tabloHaklari{{QStringLiteral("S"), QStringLiteral("SELECT")},
-                                                         {QStringLiteral("I"), QStringLiteral("INSERT")},
-                                                         {QStringLiteral("U"), QStringLiteral("UPDATE")},
-                                                         {QStringLiteral("D"), QStringLiteral("DELETE")},
-                                                         {QStringLiteral("R"), QStringLiteral("REFERENCES")}};
-        static const QMap<int, QString> nesneler{{5, QStringLiteral("EXECUTE ON PROCEDURE ")},
-                                                 {7, QStringLiteral("USAGE ON EXCEPTION ")},
-                                                 {14, QStringLiteral("USAGE ON SEQUENCE ")},
-                                                 {15, QStringLiteral("EXECUTE ON FUNCTION ")},
-                                                 {18, QStringLiteral("EXECUTE ON PACKAGE ")}};
-        if (tur == 0 && tabloHaklari.contains(hak))
-            komutlar << QStringLiteral("REVOKE ") + tabloHaklari[hak] + QStringLiteral(" ON ") + ad + kimden;
-        else if (tur == 13 && hak == QLatin1String("M"))
-            komutlar << QStringLiteral("REVOKE ") + ad + kimden;
-        else if (nesneler.contains(tur))
-            komutlar << QStringLiteral("REVOKE ") + nesneler[tur] + ad + kimden;
-    }
-    Query.close();
+    const QStringList komutlar = HakKaldirmaKomutlari(Query.connection(), Query.transaction(), User);
     for (const QString& k : komutlar) calistir(Query, k);
     commitEt(Query);
 }

@@ -41,8 +41,12 @@ QByteArray readKey(const QString& path) {
 
 QByteArray makeKey(const QString& path) {
     const QString dir = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dir)) fail(QStringLiteral("cannot create %1").arg(dir));
-    ::chmod(QFile::encodeName(dir).constData(), 0700);
+    // a folder made here is the user's alone; an existing one (a data folder
+    // a server shares) keeps its mode
+    if (!QFileInfo::exists(dir)) {
+        if (!QDir().mkpath(dir)) fail(QStringLiteral("cannot create %1").arg(dir));
+        ::chmod(QFile::encodeName(dir).constData(), 0700);
+    }
     QByteArray key(kKeyLen, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyLen) != 1) fail(QStringLiteral("no random bytes"));
     const QByteArray p = QFile::encodeName(path);
@@ -57,8 +61,7 @@ QByteArray makeKey(const QString& path) {
     return key;
 }
 
-QByteArray userKey() {
-    const QString path = keyFilePath();
+QByteArray userKey(const QString& path) {
     QByteArray key = readKey(path);
     return key.isEmpty() ? makeKey(path) : key;
 }
@@ -78,8 +81,12 @@ QString keyFilePath() {
            QStringLiteral("/lumora/user.key");
 }
 
-QByteArray protect(const QByteArray& plain) {
-    const QByteArray key = userKey();
+QByteArray protect(const QByteArray& plain) { return protect(plain, keyFilePath()); }
+
+std::optional<QByteArray> unprotect(const QByteArray& sealed) { return unprotect(sealed, keyFilePath()); }
+
+QByteArray protect(const QByteArray& plain, const QString& keyFile) {
+    const QByteArray key = userKey(keyFile);
     QByteArray out(kNonceLen + plain.size() + kTagLen, Qt::Uninitialized);
     if (RAND_bytes(uc(out), kNonceLen) != 1) fail(QStringLiteral("no random bytes"));
     Ctx c;
@@ -92,9 +99,9 @@ QByteArray protect(const QByteArray& plain) {
     return out;
 }
 
-std::optional<QByteArray> unprotect(const QByteArray& sealed) {
+std::optional<QByteArray> unprotect(const QByteArray& sealed, const QString& keyFile) {
     if (sealed.size() < kNonceLen + kTagLen) return std::nullopt;
-    const QByteArray key = userKey();
+    const QByteArray key = userKey(keyFile);
     const qsizetype n = sealed.size() - kNonceLen - kTagLen;
     QByteArray plain(n, Qt::Uninitialized);
     QByteArray tag = sealed.right(kTagLen);

@@ -19,4 +19,9 @@ QByteArray protect(const QByteArray& plain);
 // user's key or was altered.
 std::optional<QByteArray> unprotect(const QByteArray& sealed);
 
+// The same under the key of another file (made on first use, mode 0600,
+// owned by the user): an installation's key beside its data.
+QByteArray protect(const QByteArray& plain, const QString& keyFile);
+std::optional<QByteArray> unprotect(const QByteArray& sealed, const QString& keyFile);
+
 } // namespace userprotect

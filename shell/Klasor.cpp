@@ -16,10 +16,3 @@ QString VeriDizini() { return made(UygulamaDizini() + QStringLiteral("Data/")); 
 QString VeriIniDizini() { return made(UygulamaDizini() + QStringLiteral("Data/Ini/")); }
 QString OrtakVeriDizini() { return platform::programFolder() + QStringLiteral("CommonData/"); }
 
-QString DosyaBul(const QString& folder, const QString& name) {
-    QDir d(folder);
-    const QStringList files = d.entryList(QDir::Files);
-    for (const QString& f : files)
-        if (f.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(f);
-    return d.filePath(name);
-}

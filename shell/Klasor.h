@@ -8,7 +8,4 @@ QString VeriDizini();       // UygulamaDizini + "Data/"; created when missing
 QString VeriIniDizini();    // UygulamaDizini + "Data/Ini/"; created when missing
 QString OrtakVeriDizini();  // program folder + "CommonData/"; not created
 
-// A path below folder with its last component looked up without regard to
-// case (data files are spelt in more than one way); the path as given when
-// no file matches.
-QString DosyaBul(const QString& folder, const QString& name);
+#include "core/util/DosyaBul.h"

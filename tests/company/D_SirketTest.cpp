@@ -36,14 +36,16 @@ protected:
         SeciliSirketKodu = 0;
         SeciliCalismaYili = 0;
     }
+    // A staff row written past the staff rules (they need a server: tests/company/server).
     void personel(const QString& user) {
-        auto& p = s->Personel_Ds;
-        p.append();
-        p.fieldByName(QStringLiteral("BLPRKODU")).setValue(double(genel.NewKodu(s->Sirket_DB, QStringLiteral("PERSONEL_GEN"), 1)));
-        p.fieldByName(QStringLiteral("USERNAME")).setValue(user);
-        p.fieldByName(QStringLiteral("USERPWD")).setValue(QStringLiteral("x"));
-        p.post();
+        const double k = double(genel.NewKodu(s->Sirket_DB, QStringLiteral("PERSONEL_GEN"), 1));
+        s->Sirket_DB.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, SOYADI, USERNAME, USERPWD) "
+                                            "VALUES (?, 'Ad', 'Soyad', ?, 'x')"),
+                             {k, user});
         s->Sirket_Tr.commitRetaining();
+        s->Personel_Ds.close();
+        s->Personel_Ds.open();
+        s->Personel_Ds.last();
     }
     void sirket(const QString& kod) {
         auto& d = s->Sirket_Ds;
