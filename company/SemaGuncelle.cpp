@@ -85,6 +85,85 @@ QStringList Proc_Sirket() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Resim() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Nurv() { return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("year/ENDECRYPT.sql")}; }
 
+void TSurumNumarasiKaydi::Kaydet(TZtAdConnection& C, const TSemaAdimi& A) {
+    C.execute(QStringLiteral("ALTER SEQUENCE VERSION_ID_GEN RESTART WITH %1").arg(A.No), {}, &C.Transaction());
+}
+
+bool TIsaretSutunuKaydi::Uygulandi(TZtAdConnection& C, const TSemaAdimi& A) {
+    try {
+        db::Statement q(C, &C.Transaction());
+        q.prepare(QStringLiteral("SELECT %1 FROM TEMPUPDATE").arg(A.Isaret), false);
+        return true;
+    } catch (const db::Error& e) {
+        if (e.sqlState() == QLatin1String("42S22")) return false; // column unknown: the step is needed
+        throw;
+    }
+}
+
+void TIsaretSutunuKaydi::Kaydet(TZtAdConnection& C, const TSemaAdimi& A) {
+    C.execute(QStringLiteral("ALTER TABLE TEMPUPDATE ADD %1 VARCHAR(1)").arg(A.Isaret), {}, &C.Transaction());
+}
+
+TAdimDurumu SemaAdimiUygula(TZtGenelCmp& Genel, TZtAdConnection& Connection, const TSemaAdimi& Adim,
+                            TAdimKaydi& Kayit, QString* Hata,
+                            const std::function<void(const QString&, int, const db::Error&)>& Raporla) {
+    auto geriAl = [&] {
+        try {
+            Genel.TrsRollBack(Connection);
+        } catch (const db::Error&) {
+        }
+    };
+    try {
+        if (Kayit.Uygulandi(Connection, Adim)) return TAdimDurumu::Uygulanmisti;
+    } catch (const db::Error& e) {
+        geriAl();
+        if (Hata) *Hata = QStringLiteral("%1: %2").arg(Kayit.Ad(), e.message());
+        return TAdimDurumu::Basarisiz;
+    }
+    db::Transaction& tr = Connection.Transaction();
+    const QString collation = Genel.DBCollate.isEmpty() ? QStringLiteral("PXW_TURK") : Genel.DBCollate;
+    for (int satir = 0; satir < Adim.Satirlar.size(); ++satir) {
+        const QString& line = Adim.Satirlar[satir];
+        if (line == QLatin1String("***")) {
+            Genel.TrsCommit(Connection);
+            continue;
+        }
+        QString sql = line;
+        sql.replace(QStringLiteral("***"), collation);
+        while (sql.endsWith(';')) sql.chop(1);
+        if (sql.trimmed().isEmpty()) continue;
+        try {
+            Connection.execute(sql, {}, &tr);
+            Genel.TrsCommit(Connection);
+        } catch (const db::Error& e) {
+            geriAl();
+            if (schema::isAppliedError(e)) continue;
+            if (Raporla) Raporla(sql, satir, e);
+            if (Hata) *Hata = QStringLiteral("%1: %2").arg(sql, e.message());
+            return TAdimDurumu::Basarisiz;
+        }
+    }
+    try {
+        if (Adim.Islem) {
+            Adim.Islem(Connection);
+            Genel.TrsCommit(Connection);
+        }
+    } catch (const db::Error& e) {
+        geriAl();
+        if (Hata) *Hata = e.sql().isEmpty() ? e.message() : QStringLiteral("%1: %2").arg(e.sql(), e.message());
+        return TAdimDurumu::Basarisiz;
+    }
+    try {
+        Kayit.Kaydet(Connection, Adim);
+        Genel.TrsCommit(Connection);
+    } catch (const db::Error& e) {
+        geriAl();
+        if (Hata) *Hata = QStringLiteral("%1: %2").arg(Kayit.Ad(), e.message());
+        return TAdimDurumu::Basarisiz;
+    }
+    return TAdimDurumu::Uygulandi;
+}
+
 TSemaSonuc SemaGuncelle(TZtGenelCmp& Genel, TZtAdConnection& Connection, const QList<TSemaAdimi>& Adimlar,
                         const QStringList& Prosedurler, TZtAdConnection& YilDB) {
     TSemaSonuc r;
@@ -96,40 +175,18 @@ TSemaSonuc SemaGuncelle(TZtGenelCmp& Genel, TZtAdConnection& Connection, const Q
     }
     r.Onceki = r.Sonraki = current > 0 ? static_cast<int>(current) : 0;
     db::Transaction& tr = Connection.Transaction();
-    const QString collation = Genel.DBCollate.isEmpty() ? QStringLiteral("PXW_TURK") : Genel.DBCollate;
+    TSurumNumarasiKaydi kayit(r.Onceki);
     for (const TSemaAdimi& step : Adimlar) {
-        if (step.No <= r.Onceki) continue;
-        bool failed = false;
-        for (const QString& line : step.Satirlar) {
-            if (line == QLatin1String("***")) {
-                Genel.TrsCommit(Connection);
-                continue;
-            }
-            QString sql = line;
-            sql.replace(QStringLiteral("***"), collation);
-            while (sql.endsWith(';')) sql.chop(1);
-            try {
-                Connection.execute(sql, {}, &tr);
-                Genel.TrsCommit(Connection);
-            } catch (const db::Error& e) {
-                try {
-                    Genel.TrsRollBack(Connection);
-                } catch (const db::Error&) {
-                }
-                if (schema::isAppliedError(e)) continue;
-                failed = true;
-                r.Hatalar << QStringLiteral("%1: %2: %3").arg(step.No).arg(sql, e.message());
-            }
+        QString hata;
+        const TAdimDurumu d = SemaAdimiUygula(Genel, Connection, step, kayit, &hata);
+        if (d == TAdimDurumu::Basarisiz) {
+            // not recorded: the next administrator login tries it again
+            r.Hatalar << QStringLiteral("%1: %2").arg(step.No).arg(hata);
+            break;
         }
-        if (failed) break; // not recorded: the next administrator login tries it again
-        try {
-            Connection.execute(QStringLiteral("ALTER SEQUENCE VERSION_ID_GEN RESTART WITH %1").arg(step.No), {}, &tr);
-            Genel.TrsCommit(Connection);
+        if (d == TAdimDurumu::Uygulandi) {
             r.Sonraki = step.No;
             r.AdimUygulandi = true;
-        } catch (const db::Error& e) {
-            r.Hatalar << QStringLiteral("%1: VERSION_ID_GEN: %2").arg(step.No).arg(e.message());
-            break;
         }
     }
     if (!r.Hatalar.isEmpty())

@@ -1,13 +1,16 @@
-// LumoraDBUpd7: the program's window; its subsystem fills it as it lands.
+// LumoraDBUpd7: brings the databases of a data folder to the current schema.
+#include "core/general/ZtGenel.h"
+#include "dbupdate/DBUpdU.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("LumoraDBUpd7"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Veritabanı Güncelleme"));
-    w.resize(900, 600);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("LumoraDBUpd7"));
+    QApplication::setApplicationDisplayName(dbupd::ProgramBasligi);
+    TZtGenelCmp genel;
+    dbupd::TDataModule1 DataModule1;
+    dbupd::TForm1 Form1(DataModule1, genel);
+    Form1.show();
     return app.exec();
 }

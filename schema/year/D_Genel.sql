@@ -480,10 +480,18 @@ CREATE TABLE STOK_FIYAT_DEGISIM_LOG (
 CREATE INDEX FIYAT_DEGISIM_LOG_INDEX ON STOK_FIYAT_DEGISIM_LOG (BLSTKODU);
 CREATE SEQUENCE FIYAT_DEGISIM_LOG_GEN;
 
--- Marker table of the older schema update steps: each applied step adds a
--- one-letter column named after it.
+-- Marker table of the update program's steps: each applied step adds a
+-- one-letter column named after it. A database made from these scripts has
+-- received them all.
 CREATE TABLE TEMPUPDATE (
   BLKODU BIGINT NOT NULL,
+  UPDATE60206 VARCHAR(1),
+  UPDATE60207 VARCHAR(1),
+  UPDATE60218 VARCHAR(1),
+  UPDATE70201 VARCHAR(1),
+  UPDATE70202 VARCHAR(1),
+  UPDATE70203 VARCHAR(1),
+  UPDATE70204 VARCHAR(1),
   CONSTRAINT PK_TEMPUPDATE PRIMARY KEY (BLKODU)
 );
 

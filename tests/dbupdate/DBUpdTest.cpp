@@ -1,0 +1,390 @@
+// The update program on a data folder the test makes: old-schema databases
+// built from their former DDL, real embedded databases, the window offscreen.
+#include "company/YetkiliSifre.h"
+#include "core/general/ZtGenel.h"
+#include "dbupdate/DBUpdU.h"
+#include "platform/Clock.h"
+#include "platform/db/Script.h"
+#include "platform/db/ServiceManager.h"
+#include "platform/db/Transaction.h"
+#include "tests/dbupdate/EskiSema.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestDb.h"
+#include "ui/forms/ZTProgress.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kSifre = QStringLiteral("gizli1");
+
+// A database made from the given DDL (one statement after another).
+void eskiVeritabani(const QString& path, const QString& ddl) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        db::Connection c;
+        c.setParam("Database", path);
+        c.create();
+        c.disconnect();
+    }
+    // the schema changes of a run commit often: no flush to disk for each
+    db::ServiceManager sm;
+    sm.setForcedWrites(path, false);
+    db::Connection c;
+    c.setParam("Database", path);
+    c.connect();
+    // each statement committed: the rows go into tables made just before
+    for (const QString& st : db::splitScript(ddl)) {
+        c.execute(st);
+        c.defaultTransaction().commit();
+    }
+    c.disconnect();
+}
+
+class DBUpd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid() && logDir.isValid());
+        veri = dir.path() + "/Data";
+        kendi = dir.path() + "/Baska";
+        eskiVeritabani(veri + "/SIRKET.FDB", eskisema::kEskiSirket);
+        YetkiliSifreYaz(YetkiliSifreDosyasi(veri), kSifre);
+        platform::setClock([this] { return saat; });
+        g.FOnMessageHook = testdb::mesajKaydi(mesajlar);
+        form = std::make_unique<dbupd::TForm1>(dm, g);
+        form->LogKlasoru = logDir.path();
+        form->GirisSor = [this](dbupd::TK_PasswordF& d) {
+            ++girisler;
+            d.EditPass->setText(sifre);
+            return giris;
+        };
+        form->show();
+        form->EditDataYolu->setText(veri);
+    }
+    void TearDown() override { platform::setClock({}); }
+
+    // A company in the list with its years; its own folder when Kendi.
+    void sirketEkle(double kod, const QString& ad, bool kendiKlasor, const QList<int>& yillar) {
+        db::Connection c;
+        c.setParam("Database", veri + "/SIRKET.FDB");
+        c.connect();
+        c.execute("INSERT INTO SIRKET VALUES (?, ?, ?, ?, ?)",
+                  {kod, ad, ad + " A.Ş.", kendiKlasor ? "1" : "0", kendiKlasor ? QVariant(kendi) : QVariant()});
+        for (int y : yillar) c.execute("INSERT INTO SIRKET_YIL VALUES (?, ?, ?)", {kod * 100 + y % 100, kod, y});
+        c.defaultTransaction().commit();
+    }
+    QString yilKlasoru(const QString& sirket, int yil, bool kendiKlasor) const {
+        return (kendiKlasor ? kendi : veri) + "/" + sirket + "/" + QString::number(yil);
+    }
+    void calistir() {
+        mesajlar.clear();
+        form->Button9Click();
+    }
+    QString log() const {
+        QFile f(QDir(logDir.path()).filePath(form->LogDosyaAdi));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    static std::unique_ptr<db::Connection> ac(const QString& path) {
+        auto c = std::make_unique<db::Connection>();
+        c->setParam("Database", path);
+        c->connect();
+        return c;
+    }
+    static int say(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toInt(); }
+    static bool sutunVar(db::Connection& c, const QString& t, const QString& s) {
+        return say(c, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?",
+                   {t, s}) == 1;
+    }
+    // Field type, length in characters and not-null flag as "type/length/nn".
+    static QString tur(db::Connection& c, const QString& t, const QString& s) {
+        db::Transaction tr(c);
+        tr.start();
+        const QVariant v = c.scalar(
+            "SELECT F.RDB$FIELD_TYPE || '/' || COALESCE(F.RDB$CHARACTER_LENGTH, 0) || '/' || COALESCE(R.RDB$NULL_FLAG, 0) "
+            "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+            "WHERE R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?",
+            {t, s}, &tr);
+        tr.commit();
+        return v.toString();
+    }
+
+    QTemporaryDir dir, logDir;
+    QString veri, kendi;
+    QDateTime saat = QDateTime(QDate(2026, 12, 16), QTime(9, 30));
+    TZtGenelCmp g;
+    QStringList mesajlar;
+    dbupd::TDataModule1 dm;
+    std::unique_ptr<dbupd::TForm1> form;
+    QString sifre = kSifre;
+    bool giris = true;
+    int girisler = 0;
+};
+
+} // namespace
+
+TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunAppliesNothing) {
+    sirketEkle(1, "ABC", false, {2024});
+    sirketEkle(2, "XYZ", true, {2024, 2025});
+    const QString abc = yilKlasoru("ABC", 2024, false), xyz = yilKlasoru("XYZ", 2024, true);
+    eskiVeritabani(abc + "/LUMORA.FDB", eskisema::kEskiYil);
+    eskiVeritabani(abc + "/Resim.fdb", eskisema::kEskiResim);
+    // the other company's year: no TEMPUPDATE at all
+    eskiVeritabani(xyz + "/Lumora.FDB", QString(eskisema::kEskiYil).replace(
+                                            "CREATE TABLE TEMPUPDATE (BLKODU BIGINT NOT NULL PRIMARY KEY, UPDATE60206 VARCHAR(1));", ""));
+    eskiVeritabani(xyz + "/RESIM.FDB", eskisema::kEskiResim);
+    // XYZ's 2025 has no files: skipped without a line
+
+    calistir();
+    ASSERT_EQ(girisler, 1);
+    EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Lumora 7 veritabanı güncelleme işlemi tamamlandı")});
+    EXPECT_FALSE(form->ZTProgress1->isVisible());
+    const QString l = log();
+    EXPECT_EQ(form->LogDosyaAdi, "s7.02.01_20261216_0930.log");
+    EXPECT_EQ(l.count("SIRKET.FDB"), 1);
+    EXPECT_EQ(l.count(abc + "/LUMORA.FDB"), 1) << l.toStdString();
+    EXPECT_EQ(l.count(xyz + "/Lumora.FDB"), 1) << "the company's own data folder";
+    EXPECT_FALSE(l.contains("2025"));
+    EXPECT_FALSE(l.contains(QString::fromUtf8("yapılamadı"))) << l.toStdString();
+    EXPECT_EQ(l.count("\tUPDATESIRKET70201\tOK..."), 1);
+    EXPECT_EQ(l.count("\tUPDATE60206\tOK..."), 1) << "ABC had it already, XYZ not";
+    EXPECT_EQ(l.count("\tUPDATE70201\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATERESIM70201\tOK..."), 2);
+
+    auto s = ac(veri + "/SIRKET.FDB");
+    for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
+        EXPECT_TRUE(sutunVar(*s, "SIRKET", c)) << c;
+    EXPECT_TRUE(sutunVar(*s, "PERSONEL_YETKI", "EFATURA_GOR"));
+    EXPECT_TRUE(sutunVar(*s, "TEMPUPDATE", "UPDATESIRKET70201"));
+    EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID'"), 1);
+
+    for (const QString& k : {abc, xyz}) {
+        SCOPED_TRACE(k.toStdString());
+        auto y = ac(k + (k == abc ? "/LUMORA.FDB" : "/Lumora.FDB"));
+        for (const QString& m : dbupd::Isaretler(dbupd::vtYil)) EXPECT_TRUE(sutunVar(*y, "TEMPUPDATE", m)) << m.toStdString();
+        // the step's types, table by table
+        const struct {
+            const char *tablo, *sutun, *tur;
+        } turler[] = {
+            {"OZELALANGRUP", "BLKODU", "16/0/1"},  {"OZELALANGRUP", "AKTIF", "7/0/0"},
+            {"OZELALANTANIM", "BLKODU", "16/0/1"}, {"OZELALANTANIM", "BLGRUPKODU", "16/0/1"},
+            {"OZELALANTANIM", "AKTIF", "7/0/0"},   {"OZELALANTANIM", "FILTRELEMEAKTIF", "7/0/0"},
+            {"CARIHR", "EVRAKNO", "37/30/0"},      {"KASAHR", "EVRAK_NO", "37/20/0"},
+            {"FATURA", "TEVKIFAT_KODU", "37/4/0"},
+            {"FATURA", "EFATURA_GUID", "37/60/0"}, {"FATURAHR", "DVZ_KDVDH_TOPLAM", "27/0/0"},
+            {"EFATURA_ESLESTIRME", "VERGI_NO", "37/11/1"}, {"AYAR", "FT_HIZLIST_KONUM", "37/1/0"},
+            {"CARI", "TC_KIMLIK_NO", "37/11/0"},   {"GRUP_ALT", "UST_GRUP_ADI2", "37/35/0"},
+        };
+        for (const auto& t : turler) EXPECT_EQ(tur(*y, t.tablo, t.sutun), QString(t.tur)) << t.tablo << "." << t.sutun;
+        // ABC's marker said the first step was there: it is not run again
+        EXPECT_EQ(sutunVar(*y, "NAKLIYE", "GON_ACIKLAMA"), k == xyz);
+        for (const char* c : {"TEVKIFAT_ORANI_1", "TEVKIFAT_ORANI_2", "TEVKIFAT_KODU"})
+            EXPECT_FALSE(sutunVar(*y, "FATURAHR", c)) << c;
+        EXPECT_FALSE(sutunVar(*y, "OZELALANTANIM", "BLKODU2"));
+        // values intact, converted keys equal, the longer number fits
+        EXPECT_EQ(y->scalar("SELECT EVRAKNO FROM CARIHR").toString(), "AB-1234567");
+        EXPECT_EQ(y->scalar("SELECT BLGRUPKODU FROM OZELALANTANIM WHERE ALAN_ADI = 'Beden'").toLongLong(), 4294967301LL);
+        EXPECT_EQ(y->scalar("SELECT SUM(BLKODU) FROM OZELALANTANIM").toLongLong(), 23);
+        EXPECT_EQ(y->scalar("SELECT AKTIF FROM OZELALANGRUP WHERE BLKODU = 3").toInt(), 1);
+        DB_VERIFY(y->execute("UPDATE CARIHR SET EVRAKNO = ?", {QString(30, 'N')}));
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'OZELALANTANIM' "
+                          "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                  1);
+        EXPECT_THROW(y->execute("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU) VALUES (11, 3)"), db::Error);
+        y->defaultTransaction().rollback();
+        // the generator, the index, the computed column, the unique constraint
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'NAK_TOPLUTASIMA_GEN'"), 1);
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'EFTFRM_VERGINO'"), 1);
+        DB_VERIFY(y->execute("INSERT INTO EFATURA_ESLESTIRME (BLKODU, BLCRKODU, VERGI_NO) VALUES (1, 7, '1234567890')"));
+        EXPECT_EQ(y->scalar("SELECT TICARI_UNVANI FROM EFATURA_ESLESTIRME").toString(), QString::fromUtf8("Işık Ltd."));
+        EXPECT_THROW(y->execute("INSERT INTO EFATURA_ESLESTIRME (BLKODU, VERGI_NO) VALUES (2, '1234567890')"), db::Error);
+        y->defaultTransaction().rollback();
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID' "
+                          "AND RDB$PROCEDURE_SOURCE IS NULL"),
+                  1);
+        EXPECT_FALSE(y->scalar("SELECT ENDECRYPT('gizli', 3) FROM RDB$DATABASE").isNull());
+        auto r = ac(k + (k == abc ? "/Resim.fdb" : "/RESIM.FDB"));
+        EXPECT_TRUE(sutunVar(*r, "TEMPUPDATE", "UPDATERESIM70201"));
+        EXPECT_EQ(say(*r, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID'"), 1);
+    }
+
+    // The password is asked once; the second run applies nothing.
+    saat = saat.addSecs(120);
+    calistir();
+    EXPECT_EQ(girisler, 1);
+    EXPECT_FALSE(log().contains("OK...")) << log().toStdString();
+    EXPECT_FALSE(log().contains(QString::fromUtf8("yapılamadı")));
+}
+
+TEST_F(DBUpd, AFailingStepIsNotRecordedHoldsBackItsDatabaseAndRunsOnceTheRowIsFixed) {
+    sirketEkle(1, "ABC", false, {2024});
+    sirketEkle(2, "DEF", false, {2024});
+    const QString abc = yilKlasoru("ABC", 2024, false), def = yilKlasoru("DEF", 2024, false);
+    eskiVeritabani(abc + "/LUMORA.FDB",
+                   QString(eskisema::kEskiYil) + "INSERT INTO OZELALANTANIM VALUES (13, NULL, 'Yetim', '1', '0');");
+    eskiVeritabani(def + "/LUMORA.FDB", eskisema::kEskiYil);
+
+    calistir();
+    const QString l = log();
+    EXPECT_EQ(l.count(QString::fromUtf8("\tUPDATE70201\tGüncelleme yapılamadı.\t")), 1) << l.toStdString();
+    EXPECT_TRUE(l.contains("BLGRUPKODU"));
+    EXPECT_EQ(l.count("\tUPDATE70202\t"), 1) << "only the other database gets the later steps";
+    {
+        auto y = ac(abc + "/LUMORA.FDB");
+        EXPECT_FALSE(sutunVar(*y, "TEMPUPDATE", "UPDATE70201"));
+        EXPECT_FALSE(sutunVar(*y, "TEMPUPDATE", "UPDATE70202"));
+        EXPECT_TRUE(sutunVar(*y, "TEMPUPDATE", "UPDATE60218"));
+        EXPECT_EQ(tur(*y, "OZELALANTANIM", "BLGRUPKODU"), "27/0/0") << "the old column stays";
+        EXPECT_FALSE(sutunVar(*y, "OZELALANTANIM", "BLGRUPKODU2"));
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM OZELALANTANIM WHERE BLGRUPKODU IS NULL"), 1);
+        EXPECT_TRUE(sutunVar(*y, "FATURAHR", "TEVKIFAT_KODU"));
+        DB_VERIFY(y->execute("UPDATE OZELALANTANIM SET BLGRUPKODU = 3 WHERE BLKODU = 13"));
+        y->defaultTransaction().commit();
+    }
+    {
+        auto y = ac(def + "/LUMORA.FDB");
+        EXPECT_TRUE(sutunVar(*y, "TEMPUPDATE", "UPDATE70204")) << "the other database is updated";
+    }
+
+    saat = saat.addSecs(60);
+    calistir();
+    EXPECT_EQ(log().count("\tUPDATE70201\tOK..."), 1) << log().toStdString();
+    EXPECT_EQ(log().count("\tUPDATE70204\tOK..."), 1);
+    auto y = ac(abc + "/LUMORA.FDB");
+    EXPECT_EQ(tur(*y, "OZELALANTANIM", "BLGRUPKODU"), "16/0/1");
+    EXPECT_FALSE(sutunVar(*y, "FATURAHR", "TEVKIFAT_KODU"));
+}
+
+TEST_F(DBUpd, ALossyTypeChangeKeepsTheOldColumnAndItsValues) {
+    const QString path = dir.path() + "/T.FDB";
+    eskiVeritabani(path, "CREATE TABLE T_OZEL (BLKODU DOUBLE PRECISION, AD VARCHAR(10));"
+                         "INSERT INTO T_OZEL VALUES (1.5, 'a'); INSERT INTO T_OZEL VALUES (2, 'b');");
+    TZtAdConnection c;
+    c.setParam("Database", path);
+    c.SetConnected(true);
+    EXPECT_THROW(dbupd::SutunTuruDegistir(c, "T_OZEL", "BLKODU", "BIGINT", true, true), db::Error);
+    EXPECT_EQ(tur(c, "T_OZEL", "BLKODU"), "27/0/0");
+    EXPECT_FALSE(sutunVar(c, "T_OZEL", "BLKODU2"));
+    EXPECT_DOUBLE_EQ(c.scalar("SELECT SUM(BLKODU) FROM T_OZEL").toDouble(), 3.5);
+    // once the value is whole the change goes through; a second call changes nothing
+    c.execute("UPDATE T_OZEL SET BLKODU = 1 WHERE AD = 'a'");
+    c.Transaction().commit();
+    DB_VERIFY(dbupd::SutunTuruDegistir(c, "T_OZEL", "BLKODU", "BIGINT", true, true));
+    DB_VERIFY(dbupd::SutunTuruDegistir(c, "T_OZEL", "BLKODU", "BIGINT", true, true));
+    EXPECT_EQ(tur(c, "T_OZEL", "BLKODU"), "16/0/1");
+    EXPECT_EQ(c.scalar("SELECT SUM(BLKODU) FROM T_OZEL").toInt(), 3);
+    // a missing table or column is left alone; a narrower width is never asked
+    DB_VERIFY(dbupd::SutunTuruDegistir(c, "T_YOK", "BLKODU", "BIGINT"));
+    DB_VERIFY(dbupd::SutunGenislet(c, "T_OZEL", "AD", 5));
+    EXPECT_EQ(tur(c, "T_OZEL", "AD"), "37/10/0");
+}
+
+TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
+    QFile::remove(veri + "/SIRKET.FDB");
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Company, dir.path(), "S.FDB"), veri + "/SIRKET.FDB");
+    {
+        auto s = ac(veri + "/SIRKET.FDB");
+        s->execute("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ABC', '0')");
+        s->execute("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI) VALUES (1, 1, 2026)");
+        s->defaultTransaction().commit();
+    }
+    const QString k = yilKlasoru("ABC", 2026, false);
+    QDir().mkpath(k);
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Picture, dir.path(), "R.FDB"), k + "/RESIM.FDB");
+    auto y = ac(k + "/LUMORA.FDB");
+    const int sutunlar = say(*y, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS");
+    y->disconnect();
+
+    calistir();
+    EXPECT_FALSE(log().contains("OK...")) << log().toStdString();
+    EXPECT_FALSE(log().contains(QString::fromUtf8("yapılamadı")));
+    EXPECT_EQ(log().count(k + "/LUMORA.FDB"), 1);
+    y = ac(k + "/LUMORA.FDB");
+    EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS"), sutunlar);
+    EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_SOURCE IS NOT NULL "
+                      "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+              0);
+    EXPECT_EQ(y->scalar("SELECT GEN_VALUE FROM SP_GEN_ID('T_SAYAC', 1)").toInt(), 1);
+}
+
+TEST_F(DBUpd, AWrongPasswordOrACancelChangesNothing) {
+    sirketEkle(1, "ABC", false, {2024});
+    eskiVeritabani(yilKlasoru("ABC", 2024, false) + "/LUMORA.FDB", eskisema::kEskiYil);
+    sifre = "yanlis";
+    calistir();
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Belirttiğiniz veritabanı dosyası açılamadı")));
+    EXPECT_TRUE(mesajlar[0].contains(veri + "/SIRKET.FDB"));
+    EXPECT_TRUE(log().contains(veri + "/SIRKET.FDB"));
+    EXPECT_FALSE(dm.Sirket_DB.Connected());
+    auto s = ac(veri + "/SIRKET.FDB");
+    EXPECT_FALSE(sutunVar(*s, "SIRKET", "ADR_CADDE"));
+    s->disconnect();
+
+    giris = false;
+    calistir();
+    EXPECT_TRUE(mesajlar.isEmpty()) << "cancel stops without a message";
+    EXPECT_TRUE(form->RichLOG->toPlainText().isEmpty());
+}
+
+TEST_F(DBUpd, TheLogOfTheSameMinuteIsReplaced) {
+    sirketEkle(1, "ABC", false, {2026});
+    const QString k = yilKlasoru("ABC", 2026, false);
+    QDir().mkpath(k);
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+    calistir();
+    const QString ad = form->LogDosyaAdi;
+    form->DosyaKaydet("fazladan satır");
+    calistir();
+    EXPECT_EQ(form->LogDosyaAdi, ad);
+    EXPECT_FALSE(log().contains(QString::fromUtf8("fazladan satır")));
+    EXPECT_EQ(QDir(logDir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(DBUpd, TheLoginDialogDropsBlanksMovesOnEnterAndTakesSixteenCharacters) {
+    dbupd::TK_PasswordF d;
+    d.show();
+    EXPECT_TRUE(d.EditPass->hasFocus() || QApplication::focusWidget() == d.EditPass || !d.isActiveWindow());
+    d.EditKullanici->setFocus();
+    QTest::keyClicks(d.EditKullanici, "a b");
+    EXPECT_EQ(d.EditKullanici->text(), "SYSDBAab");
+    QTest::keyClick(d.EditKullanici, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible()) << "Enter in the user field does not close";
+    QTest::keyClicks(d.EditPass, "12345 67890123456789");
+    EXPECT_EQ(d.EditPass->text(), "1234567890123456");
+    d.EditPass->clear();
+    d.EditPass->insert("x y");
+    emit d.EditPass->textEdited(d.EditPass->text());
+    EXPECT_EQ(d.EditPass->text(), "xy");
+    d.hide();
+    d.EditPass->setText("kalan");
+    d.show();
+    EXPECT_TRUE(d.EditPass->text().isEmpty()) << "emptied on show";
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST(DBUpdYol, TheDataFolderIsAPlainFolderOrLocalhostWithAPort) {
+    using Y = dbupd::TForm1;
+    const struct {
+        const char *metin, *klasor, *sunucu, *port;
+    } cases[] = {
+        {"/veri/Data/", "/veri/Data", "", ""},
+        {"localhost:/srv/Data", "/srv/Data", "localhost", ""},
+        {"LOCALHOST/3051:/srv/Data", "/srv/Data", "localhost", "3051"},
+        {"uzak:/srv/Data", "uzak:/srv/Data", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Y::TVeriYolu y = Y::VeriYoluCoz(c.metin);
+        EXPECT_EQ(y.Klasor, c.klasor) << c.metin;
+        EXPECT_EQ(y.Sunucu, c.sunucu) << c.metin;
+        EXPECT_EQ(y.Port, c.port) << c.metin;
+    }
+}
+
