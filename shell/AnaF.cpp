@@ -109,7 +109,7 @@ void hassasiyetAyarla() {
     hassasiyet::Oku(D_Genel->Ayar_Ds);
     hassasiyet::Uygula([](const QString& m, const QString& d) -> db::DataSet* {
         if (m == QLatin1String("D_Genel") && d == QLatin1String("DovizHr_Ds")) return &D_Genel->DovizHr_Ds;
-        return nullptr;  // the other modules register their datasets when they come
+        return hassasiyet::Kayitli(m, d);
     });
 }
 

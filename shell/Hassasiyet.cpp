@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
+#include <QHash>
 #include <QStringList>
 
 int KpbHassasiyeti = 0, DvzHassasiyeti = 0, KurHassasiyeti = 0, FiyatHassasiyeti = 0, MiktarHassasiyeti = 0,
@@ -127,6 +128,24 @@ const char* const kTablo[] = {
 };
 
 } // namespace
+
+namespace {
+QHash<QString, std::function<db::DataSet*(const QString&)>>& moduller() {
+    static QHash<QString, std::function<db::DataSet*(const QString&)>> m;
+    return m;
+}
+} // namespace
+
+void ModulKaydet(const QString& module, std::function<db::DataSet*(const QString& dataSet)> bul) {
+    moduller().insert(module, std::move(bul));
+}
+
+void ModulSil(const QString& module) { moduller().remove(module); }
+
+db::DataSet* Kayitli(const QString& module, const QString& dataSet) {
+    const auto it = moduller().constFind(module);
+    return it == moduller().constEnd() || !*it ? nullptr : (*it)(dataSet);
+}
 
 void Uygula(const DataSetBul& bul) {
     for (const char* line : kTablo) {

@@ -30,4 +30,10 @@ using DataSetBul = std::function<db::DataSet*(const QString& module, const QStri
 // Puts the masks into the fields of every dataset of the list that bul finds.
 void Uygula(const DataSetBul& bul);
 
+// The module data modules above the shell tell how their datasets are found
+// by name while they exist; Kayitli finds them (nullptr for others).
+void ModulKaydet(const QString& module, std::function<db::DataSet*(const QString& dataSet)> bul);
+void ModulSil(const QString& module);
+db::DataSet* Kayitli(const QString& module, const QString& dataSet);
+
 } // namespace hassasiyet

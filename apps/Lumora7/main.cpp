@@ -1,9 +1,11 @@
 // Main program.
 #include "accessories/K_FiltreFormU.h"
+#include "finance/FinansModulleri.h"
 #include "shell/AnaF.h"
 #include "shell/Program.h"
 
 int main(int argc, char** argv) {
+    FinansModulleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     return LumoraMain(argc, argv);
 }
