@@ -1,4 +1,5 @@
 #include "shell/AnaF.h"
+#include "ui/grid/K_ZtRxDBGridGenelU.h"
 
 #include "company/D_Sirket.h"
 #include "company/K_PasswordU.h"
@@ -164,6 +165,8 @@ void TAnaF::formCreate() {
     genel_->DBCollate = QStringLiteral("PXW_TURK");
     genel_->MainForm = this;
     ZtGenel1 = genel_.get();
+    gridPopup_ = new TZtRxDBGridPopup(this);
+    gridPopup_->SetComponent(genel_.get());
     threadStr_ = std::make_unique<TThreadStringList>();
     threadSourceDB_ = std::make_unique<TThreadStringList>();
     ThreadStrParams = threadStr_.get();

@@ -18,6 +18,7 @@ class TZtTessaroGenelCmp;
 class TSQLHelper;
 class EssExceptionClass;
 class TZtLogFileStack;
+class TZtRxDBGridPopup;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<TSQLHelper> sqlHelper_;
     std::unique_ptr<EssExceptionClass> exception_;
     std::unique_ptr<TZtLogFileStack> logFileStack_;
+    // The grid menu of every grid (ZtRxDBGridPopup1).
+    TZtRxDBGridPopup* gridPopup_ = nullptr;
     QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
     bool kapatildi_ = false;
     platform::ExceptionHandler oncekiHataIsleyici_;

@@ -6,6 +6,11 @@
 #include "ui/grid/GridSettings.h"
 #include "ui/grid/ZtSummaryFooter.h"
 #include "ui/grid/ZtDGEditors.h"
+#include "ui/grid/DBGCustomize.h"
+#include "ui/grid/K_ZtRxDBGridGenelU.h"
+#include "ui/grid/ZTDG_FindDialogU.h"
+#include "ui/grid/ZTDG_TabOrderU.h"
+#include "ui/forms/ZtPopupU.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +188,8 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
     chooser->hide();
     connect(chooser, &QToolButton::clicked, this, [this] {
         if (ColumnPanel) ColumnPanel(*this, chooser_->mapToGlobal(QPoint(0, chooser_->height())));
+        else TK_ZtRxDBGridGenelF::Instance(this).ColVisibleFormAc(*this, verticalHeader()->width(),
+                                                                  horizontalHeader()->height());
     });
     dsWatch_.addLink(&dsLink_);
     dsLink_.onActive = [this] {
@@ -347,7 +354,7 @@ void TZTRXDBGrid::SetHideScroll(bool on) {
 
 void TZTRXDBGrid::UpdateColumnChooser() {
     if (!chooser_) return;
-    const bool show = horizontalHeader()->isVisible() && verticalHeader()->isVisible() && ColumnPanel &&
+    const bool show = horizontalHeader()->isVisible() && verticalHeader()->isVisible() &&
                       Zt_PopupMenuType == gptFullMenu;
     chooser_->setVisible(show);
     if (show) {
@@ -796,8 +803,8 @@ QString TZTRXDBGrid::GetSelectedFilterCode(const QString& FilterGroup) const {
 // ---- dialogs
 
 void TZTRXDBGrid::Customize() {
-    if (!DataSet() || !DataSet()->active() || !CustomizeDialog) return;
-    if (CustomizeDialog(*this)) {
+    if (!DataSet() || !DataSet()->active()) return;
+    if (CustomizeDialog ? CustomizeDialog(*this) : TCustomizeForm::Execute(*this)) {
         if (OnCustomize) OnCustomize(*this);
         Save(GetIniFileNameUser());
     }
@@ -808,14 +815,17 @@ void TZTRXDBGrid::SeciliCikti() {
 }
 
 void TZTRXDBGrid::ExecuteFindDialog() {
-    if (DataSet() && DataSet()->active() && FindDialog) FindDialog(*this);
+    if (!DataSet() || !DataSet()->active()) return;
+    if (FindDialog) FindDialog(*this);
+    else TZTDG_FindDialogF::Execute(*this);
 }
 
 void TZTRXDBGrid::ExecuteTabOrderDialog() {
-    if (ReadOnly() || !TabOrderDialog) return;
+    if (ReadOnly()) return;
     bool on = tabOrderOn_;
     QStringList order = tabOrder_;
-    if (TabOrderDialog(*this, on, order)) TabOrderKaydet(on, order);
+    if (TabOrderDialog ? TabOrderDialog(*this, on, order) : TZTDG_TabOrderF::Execute(*this, on, order))
+        TabOrderKaydet(on, order);
 }
 
 QString TZTRXDBGrid::MemoPanelFileName(const db::Field& f) const {
@@ -848,24 +858,34 @@ void TZTRXDBGrid::ShowMemo(const QModelIndex& index) {
     QSize size(400, 300);
     if (!sizeFile.isEmpty()) size = MemoPanelSizeRead(sizeFile, size);
     const QString caption = ColumnTitle(index.column());
-    if (MemoPanel) {
-        MemoPanel(*this, *f, caption, ro, size);
-    } else {
-        QDialog dlg(this);
-        dlg.setWindowTitle(caption);
-        auto* lay = new QVBoxLayout(&dlg);
-        auto* ed = new QPlainTextEdit(text, &dlg);
-        ed->setReadOnly(ro);
-        lay->addWidget(ed);
-        dlg.resize(size);
-        dlg.exec();
-        if (!ro && ed->toPlainText() != text) {
-            ds->edit();
-            f->setAsString(ed->toPlainText());
-        }
-        size = dlg.size();
-    }
+    if (MemoPanel) MemoPanel(*this, *f, caption, ro, size);
+    else TK_ZtRxDBGridGenelF::Instance(this).MemoGoster(*this, *f, caption, ro, size);
     if (!sizeFile.isEmpty()) MemoPanelSizeWrite(sizeFile, size);
+}
+
+void TZTRXDBGrid::ReattachZtGenel1(TZtGenelCmp* g) {
+    genel_ = g;
+    TabOrderYukle();
+    Load(GetIniFileNameUser());
+    if (OnCustomize) OnCustomize(*this);
+}
+
+void TZTRXDBGrid::contextMenuEvent(QContextMenuEvent* e) {
+    if (!DefaultPopupMenu) {
+        QTableView::contextMenuEvent(e);
+        return;
+    }
+    TK_ZtRxDBGridGenelF::Instance(this).Popup(*this, e->globalPos());
+    e->accept();
+}
+
+void TZTRXDBGrid::mousePressEvent(QMouseEvent* e) {
+    // Presses wait while the menu form's popup shows.
+    if (GridGenelForm && GridGenelForm->ZtPopup1->PopupForm() && GridGenelForm->ZtPopup1->PopupForm()->isVisible()) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
 }
 
 void TZTRXDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -153,6 +153,9 @@ public:
     // ---- general component: writing it runs the attach sequence
     TZtGenelCmp* ZtGenel1() const { return genel_; }
     void SetZtGenel1(TZtGenelCmp* g);
+    // Attaches again without saving the current columns as the design layout:
+    // the Enter order and the user layout are read again.
+    void ReattachZtGenel1(TZtGenelCmp* g);
 
     // ---- columns (logical model columns; their place is the header's visual index)
     int ColumnCount() const;
@@ -216,7 +219,8 @@ public:
     QStringList TabOrderList() const { return tabOrder_; }
     void ExecuteTabOrderDialog();
 
-    // ---- dialogs and menus that the grid menu form registers at start-up
+    // ---- the dialogs and panels: the menu form's and the grid dialogs' own
+    // unless a test puts its own in
     static inline std::function<bool(TZTRXDBGrid&, bool& on, QStringList& order)> TabOrderDialog;
     static inline std::function<bool(TZTRXDBGrid&)> CustomizeDialog;
     static inline std::function<void(TZTRXDBGrid&)> FindDialog;
@@ -229,6 +233,8 @@ public:
     static inline std::function<void(const QString& fileName)> OpenFile;
     // The footer box's function list.
     static inline std::function<void(TZTRXDBGrid&, TZtFooterCalcEdit&)> FooterFunctionList;
+    // The chart preview of a saved chart report; the reporting library registers it.
+    static inline std::function<void(TZTRXDBGrid&, const QString& iniFile, const QString& name)> GrfRaporOnizleme;
 
     void Customize();
     void SeciliCikti();
@@ -296,6 +302,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,4 +1,5 @@
 #include "ui/grid/ZtSummaryFooter.h"
+#include "ui/grid/K_ZtRxDBGridGenelU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Format.h"
@@ -21,22 +22,6 @@ bool footerNumeric(const db::Field& f) {
 }
 
 // The grid's function list: the six functions in a popup under the box.
-void defaultFunctionList(TZTRXDBGrid& grid, TZtFooterCalcEdit& box) {
-    static const char* const kNames[] = {"Hiçbiri", "Toplamı", "Ortalaması", "Kayıt Sayısı", "Maksimum", "Minimum"};
-    QMenu menu(&grid);
-    for (int i = 0; i < 6; ++i) {
-        const QString t = QString::fromUtf8(kNames[i]);
-        QAction* a = menu.addAction(grid.ZtGenel1() ? grid.ZtGenel1()->_(t) : t);
-        a->setCheckable(true);
-        a->setChecked(box.MathType() == i);
-        a->setData(i);
-    }
-    if (QAction* a = menu.exec(box.mapToGlobal(QPoint(0, box.height())))) {
-        box.SetMathType(static_cast<TMathType>(a->data().toInt()));
-        if (grid.Footer()) grid.Footer()->Calc();
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- box
@@ -58,7 +43,7 @@ TZtFooterCalcEdit::TZtFooterCalcEdit(TZTRXDBGrid& grid, QWidget* parent) : QLine
         setTextMargins(18, 0, 0, 0);
         connect(button_, &QToolButton::clicked, this, [this] {
             if (TZTRXDBGrid::FooterFunctionList) TZTRXDBGrid::FooterFunctionList(grid_, *this);
-            else defaultFunctionList(grid_, *this);
+            else TK_ZtRxDBGridGenelF::Instance(&grid_).SummaryFunctionList(grid_, *this);
         });
     }
 }

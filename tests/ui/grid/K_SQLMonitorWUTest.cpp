@@ -4,7 +4,7 @@
 #include "platform/db/Error.h"
 #include "tests/support/AdDbTest.h"
 #include "tests/support/MesajKaydi.h"
-#include "ui/forms/K_SQLMonitorWU.h"
+#include "ui/grid/K_SQLMonitorWU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/forms/K_SQLMonitorWU.h"
+#include "ui/grid/K_SQLMonitorWU.h"
 
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
