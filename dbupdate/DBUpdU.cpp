@@ -1,6 +1,7 @@
 #include "dbupdate/DBUpdU.h"
 
 #include "company/D_Sirket.h"
+#include "company/PersonelYetki.h"
 #include "company/YetkiliSifre.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/DosyaBul.h"
@@ -401,10 +402,9 @@ void TForm1::UpdateStoredTrigger(const QString& Rich) {
     commitRetain(dm_.Lumora_DB.Transaction());
 }
 
-// The steps of one database, its procedures and their sources cleared, the
-// staff's grants again when a step was applied. False when a step failed.
-bool TForm1::veritabaniGuncelle(TVeritabaniTuru Tur, double SirketKodu) {
-    Q_UNUSED(SirketKodu);
+// The steps of one database (up to the first that fails), its procedures
+// and their sources cleared. True when a step was applied.
+bool TForm1::veritabaniGuncelle(TVeritabaniTuru Tur) {
     TZtAdConnection& c = baglanti(Tur);
     // Every kind's steps are recorded there: it comes first.
     try {
@@ -418,17 +418,35 @@ bool TForm1::veritabaniGuncelle(TVeritabaniTuru Tur, double SirketKodu) {
             return false;
         }
     }
-    bool tamam = true;
+    bool uygulandi = false;
     for (const TSemaAdimi& a : Adimlar(Tur)) {
-        if (!AdimUygula(a, Tur)) {
-            tamam = false; // the later steps of this database wait for the next run
-            break;
+        TIsaretSutunuKaydi kayit;
+        bool vardi = false;
+        try {
+            vardi = kayit.Uygulandi(c, a);
+        } catch (const db::Error&) {
         }
+        if (!AdimUygula(a, Tur)) break; // the later steps of this database wait for the next run
+        uygulandi = uygulandi || !vardi;
     }
     for (const QString& metin : ProsedurMetinleri(Tur)) UpdateStoredTriggerMultiString(metin, c);
     c.execute(kProsedurKaynagi, {}, &c.Transaction());
     commitRetain(c.Transaction());
-    return tamam;
+    return uygulandi;
+}
+
+// A table a step made is granted to no member yet: every member's grants again
+// where a step was applied.
+void TForm1::yetkileriYenile(double SirketKodu, bool Yil, bool Resim, bool SirketListesi) {
+    if (!Yil && !Resim && !SirketListesi) return;
+    try {
+        PersonelYetkileriniYenile(dm_.Sirket_DB, SirketKodu, Yil ? &dm_.Lumora_DB : nullptr,
+                                  Resim ? &dm_.Resim_DB : nullptr, SirketListesi);
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const db::Error*>(&e);
+        DosyaKaydet(QStringLiteral("	") + S("Personel yetkileri yeniden verilemedi:") + QStringLiteral("	") +
+                    (d ? d->message() : QString::fromUtf8(e.what())));
+    }
 }
 
 void TForm1::Button9Click() {
@@ -444,9 +462,13 @@ void TForm1::Button9Click() {
     if (!QFileInfo::exists(sirketDosyasi)) return;
     if (!dm_.Sirket_DB.Connected() && !IBAc(dm_.Sirket_DB, sirketDosyasi)) return;
 
-    veritabaniGuncelle(vtSirket, 0);
+    const bool sirketAdimi = veritabaniGuncelle(vtSirket);
     dm_.Sirket_DS.close();
     dm_.Sirket_DS.open();
+    // the company list's grants of every company's members
+    if (sirketAdimi)
+        for (dm_.Sirket_DS.first(); !dm_.Sirket_DS.eof(); dm_.Sirket_DS.next())
+            yetkileriYenile(dm_.Sirket_DS.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat(), false, false, true);
     const int yilSayisi = dm_.KayitSayisi(QStringLiteral("SIRKET_YIL"), QStringLiteral("BLSYKODU"), {});
     ZTProgress1->SetMax(std::max(0, yilSayisi) + 1);
     ZTProgress1->SetPosition(1);
@@ -466,11 +488,13 @@ void TForm1::Button9Click() {
             if (ziyaretEdilen_.contains(anahtar)) continue;
             ziyaretEdilen_.insert(anahtar);
             if (!IBAc(dm_.Lumora_DB, lumora)) continue;
-            veritabaniGuncelle(vtYil, sirketKodu);
+            const bool yilAdimi = veritabaniGuncelle(vtYil);
             const QString resim = DosyaBul(yilBilgi.path(), QStringLiteral("RESIM.FDB"));
-            if (!QFileInfo::exists(resim)) continue;
-            if (!IBAc(dm_.Resim_DB, resim)) continue;
-            veritabaniGuncelle(vtResim, sirketKodu);
+            if (!QFileInfo::exists(resim) || !IBAc(dm_.Resim_DB, resim)) {
+                yetkileriYenile(sirketKodu, yilAdimi, false, false);
+                continue;
+            }
+            yetkileriYenile(sirketKodu, yilAdimi, veritabaniGuncelle(vtResim), false);
             olayIsle();
             ZTProgress1->SetPosition(ZTProgress1->Position() + 1);
             olayIsle();

@@ -121,7 +121,9 @@ protected:
 
 private:
     TZtAdConnection& baglanti(TVeritabaniTuru Tur);
-    bool veritabaniGuncelle(TVeritabaniTuru Tur, double SirketKodu);
+    // The steps of one database and its procedures; true when a step was applied.
+    bool veritabaniGuncelle(TVeritabaniTuru Tur);
+    void yetkileriYenile(double SirketKodu, bool Yil, bool Resim, bool SirketListesi);
     void baglantiParametreleri(TZtAdConnection& C, const QString& Dosya);
     void olayIsle();
 

@@ -162,6 +162,10 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_TRUE(sutunVar(*s, "SIRKET", c)) << c;
     EXPECT_TRUE(sutunVar(*s, "PERSONEL_YETKI", "EFATURA_GOR"));
     EXPECT_TRUE(sutunVar(*s, "TEMPUPDATE", "UPDATESIRKET70201"));
+    EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'KASIYER' AND "
+                      "RDB$RELATION_NAME = 'SIRKET' AND RDB$PRIVILEGE = 'S'"),
+              1);
+    EXPECT_FALSE(l.contains("verilemedi")) << l.toStdString();
     EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID'"), 1);
 
     for (const QString& k : {abc, xyz}) {
@@ -209,6 +213,10 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
                           "AND RDB$PROCEDURE_SOURCE IS NULL"),
                   1);
         EXPECT_FALSE(y->scalar("SELECT ENDECRYPT('gizli', 3) FROM RDB$DATABASE").isNull());
+        // a table a step made is granted like the rest: ABC's member has full rights there, XYZ has no member
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'KASIYER' "
+                          "AND RDB$RELATION_NAME = 'EFATURA_ESLESTIRME' AND RDB$PRIVILEGE = 'I'"),
+                  k == abc ? 1 : 0);
         auto r = ac(k + (k == abc ? "/Resim.fdb" : "/RESIM.FDB"));
         EXPECT_TRUE(sutunVar(*r, "TEMPUPDATE", "UPDATERESIM70201"));
         EXPECT_EQ(say(*r, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID'"), 1);
@@ -312,6 +320,14 @@ TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
                       "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
               0);
     EXPECT_EQ(y->scalar("SELECT GEN_VALUE FROM SP_GEN_ID('T_SAYAC', 1)").toInt(), 1);
+    y->defaultTransaction().commit();
+
+    // the data module's counters: -1 on any error
+    EXPECT_EQ(dm.KayitSayisi("SIRKET_YIL", "BLSYKODU", "WHERE CYILI = 2026\nORDER BY CYILI"), 1);
+    EXPECT_EQ(dm.KayitSayisi("T_YOK", "BLKODU", {}), -1);
+    EXPECT_EQ(dm.NewKodu(0, "T_SAYAC"), 1);
+    EXPECT_EQ(dm.NewKodu(1, "T_YOK_GEN"), -1);
+    EXPECT_EQ(dm.NewKodu(1, "T_SAYAC) FROM RDB$DATABASE; --"), -1);
 }
 
 TEST_F(DBUpd, AWrongPasswordOrACancelChangesNothing) {
