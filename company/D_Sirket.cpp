@@ -2,6 +2,7 @@
 
 #include "company/BelgeAktarimi.h"
 #include "company/GenId.h"
+#include "company/KartYardim.h"
 #include "company/PersonelYetki.h"
 #include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
@@ -139,21 +140,29 @@ void TD_Sirket::sirketKurallari() {
             {"SIRKETKODU", "Şirket kodunu girmelisiniz."}, {"KISAAD", "Şirket kısa adını girmelisiniz."},
             {"TICARIUNVAN", "Şirket ticari ünvanını girmelisiniz."}, {"ILI", "Şirket ilini girmelisiniz."},
             {"ILCESI", "Şirket ilçesini girmelisiniz."}, {"TEL1", "Telefon 1 i girmelisiniz."}};
+        // each refusal selects the card's first page and focuses the field
+        auto alanda = [this](const char* alan, const QString& text) {
+            if (SirketAlanaGit) SirketAlanaGit(QLatin1String(alan));
+            SirketMesaj(text, QStringLiteral("Dikkat"));
+            db::Abort();
+        };
         for (const auto& z : zorunlu)
-            if (F(ds, z.field).asString().trimmed().isEmpty()) dur(S(z.text));
+            if (F(ds, z.field).asString().trimmed().isEmpty()) alanda(z.field, S(z.text));
         const bool yeni = ds.state() == db::DataSetState::Insert;
         const QString kod = F(ds, "SIRKETKODU").asString().trimmed();
+        // the code names a folder: letters and digits only, also when pasted
+        if (KodMetni(kod) != kod) alanda("SIRKETKODU", S("Eksik/Geçersiz bilgi girişi : Şirket Kodu"));
         const QString klasor = VeriDizini + kod;
         if (yeni && QFileInfo::exists(klasor)) dur(S("Bu kodla daha önce bir şirket kaydı yapılmış"));
         if (SirketKartiAcik && F(ds, "EFATURA_KULLAN").asInteger() == 1) {
             auto bos = [&](const char* n) { return F(ds, n).asString().trimmed().isEmpty(); };
             const QString on = S("Eksik/Geçersiz bilgi girişi : ");
-            if (bos("ADR_CADDE") && bos("ADR_MAHALLE")) dur(on + S("Cadde/Mahalle"));
-            if (bos("ILCESI")) dur(on + S("İlçesi"));
-            if (bos("ILI")) dur(on + S("İli"));
-            if (bos("POSTA_KODU")) dur(on + S("Posta Kodu"));
-            if (bos("ADR_BINA_NO")) dur(on + S("Dış Kapı No"));
-            if (bos("ADR_KAPI_NO")) dur(on + S("İç Kapı No"));
+            if (bos("ADR_CADDE") && bos("ADR_MAHALLE")) alanda("ADR_CADDE", on + S("Cadde/Mahalle"));
+            if (bos("ILCESI")) alanda("ILCESI", on + S("İlçesi"));
+            if (bos("ILI")) alanda("ILI", on + S("İli"));
+            if (bos("POSTA_KODU")) alanda("POSTA_KODU", on + S("Posta Kodu"));
+            if (bos("ADR_BINA_NO")) alanda("ADR_BINA_NO", on + S("Dış Kapı No"));
+            if (bos("ADR_KAPI_NO")) alanda("ADR_KAPI_NO", on + S("İç Kapı No"));
         }
         if (F(ds, "EARSIV_KULLAN").asInteger() == 1 && F(ds, "EARSIV_KULLAN").oldValue().toInt() == 0 && !yeni)
             earsivGecisi(ds);

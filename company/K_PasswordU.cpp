@@ -1,10 +1,12 @@
 #include "company/K_PasswordU.h"
 
 #include "company/D_Sirket.h"
+#include "company/K_SirketU.h"
 #include "company/Oturum.h"
 #include "company/PersonelYetki.h"
 #include "company/SemaGuncelle.h"
 #include "company/SirketForm.h"
+#include "company/YardimU.h"
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
 #include "core/data/ZtAdConnection.h"
@@ -134,6 +136,10 @@ TK_PasswordF::TK_PasswordF(QWidget* owner) : TZtFormBaseF(owner) {
     sBitBtnAS2->setObjectName(QStringLiteral("sBitBtnAS2"));
     sBitBtnAS2->setText(QStringLiteral("?"));
     sBitBtnAS2->setVisible(false);
+    connect(sBitBtnAS2, &QToolButton::clicked, this, [this] {
+        TYardimF yardim(this);
+        yardim.exec();
+    });
     LabeFBPASS = new QLabel(sayfa0);
     LabeFBPASS->setObjectName(QStringLiteral("LabeFBPASS"));
     LabeFBPASS->setWordWrap(true);
@@ -440,10 +446,12 @@ bool TK_PasswordF::onay() {
             SirketMesaj(S("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), QStringLiteral("Bilgi"));
             return false;
         }
-        // The administrator enters the first company; without the card there
-        // is no way on, and saying nothing would hide that.
-        if (!GirisOrtami.SirketKartiAc) throw std::logic_error("the company card is not registered");
-        GirisOrtami.SirketKartiAc();
+        // The administrator enters the first company and its first year; the
+        // card is left without them only by ending the program.
+        {
+            TK_SirketF kart(ds, GirisOrtami.Resim_DB, SirketYardimAdresi(GirisOrtami.Ayar), this);
+            kart.exec();
+        }
         baglantiKes(&lumora);
         cagir(GirisOrtami.Yenile);
     }

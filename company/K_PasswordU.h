@@ -41,7 +41,6 @@ struct TGirisOrtami {
     std::function<void(bool Yetkili)> MenuleriAyarla;   // the menu items that follow the user and the settings
     std::function<void(const QString&)> KullaniciBasligi, SirketBasligi;
     std::function<void(bool Giris)> OturumLoguYaz;
-    std::function<void()> SirketKartiAc;                 // the company card, modal
     std::function<bool()> SirketSecimi;                  // the selection form; false when cancelled
     std::function<bool()> YetkiKontrol;                  // the user's grants; false when inconsistent
 };

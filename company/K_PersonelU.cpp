@@ -5,7 +5,9 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -13,7 +15,7 @@
 #include <QMap>
 
 TK_PersonelF::TK_PersonelF(TZtAdConnection& Yil, TZtAdConnection& Resim, TZtGenelCmp* Genel, QWidget* owner)
-    : TZtFormBaseF(owner), yil_(Yil), resim_(Resim), genel_(Genel),
+    : TKartF(owner), yil_(Yil), resim_(Resim), genel_(Genel),
       yilTr_(std::make_unique<db::Transaction>(Yil)), resimTr_(std::make_unique<db::Transaction>(Resim)),
       yilQ_(std::make_unique<TZtAdQuery>(Yil, yilTr_.get())),
       resimQ_(std::make_unique<TZtAdQuery>(Resim, resimTr_.get())) {
@@ -32,6 +34,7 @@ TK_PersonelF::TK_PersonelF(TZtAdConnection& Yil, TZtAdConnection& Resim, TZtGene
 }
 
 TK_PersonelF::~TK_PersonelF() {
+    kartiBirak();
     yilQ_->close();
     resimQ_->close();
     for (db::Transaction* t : {yilTr_.get(), resimTr_.get()})
@@ -198,4 +201,9 @@ bool PersonelYetkiKontrol(TZtAdConnection& Yil, TZtAdConnection& Resim) {
         if (KullaniciYetkiHatasi) return false;
     }
     return true;
+}
+
+void TK_PersonelF::showEvent(QShowEvent* e) {
+    kartGosterildi();
+    TKartF::showEvent(e);
 }

@@ -1,19 +1,31 @@
 #pragma once
-// The staff card. For now the part the login needs: the database grants of
-// a staff member and the check that the member's table grants agree.
-#include "ui/forms/ZtFormBaseU.h"
+// The staff card: the grant primitives and the login's check that a
+// member's table grants agree; with KartiKur the card's pages over the
+// company data module's staff datasets, the rights grids and the grants
+// applied to a company's years (company/K_PersonelKart.cpp).
+#include "company/KartYardim.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class TD_Sirket;
+class TZTRXDBGrid;
+enum class SirketYetkisi;
+namespace db { class DataLink; class DataSource; class MemDataSet; }
 class TZtAdConnection;
 class TZtAdQuery;
 class TZtGenelCmp;
 namespace db { class Transaction; }
 
-class TK_PersonelF : public TZtFormBaseF {
+class TK_PersonelF : public TKartF {
     Q_OBJECT
 public:
     // Yil and Resim: the session's year and picture databases. The hidden
@@ -62,7 +74,66 @@ public:
     TZtAdQuery& YilSorgu() { return *yilQ_; }
     TZtAdQuery& ResimSorgu() { return *resimQ_; }
 
+    // ---- the card
+    // Builds the pages over Sirket's staff datasets (the login's hidden
+    // card has none of them).
+    void KartiKur(TD_Sirket& Sirket);
+    // One module right of the grid: sort key, caption, flag of PERSONEL_YETKI.
+    struct ModulYetkisi {
+        const char* Kod;
+        const char* Baslik;
+        const char* Alan;
+    };
+    static const QList<ModulYetkisi>& ModulYetkileri();
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabGenel = nullptr, *TabOzel = nullptr, *TabYetki = nullptr;
+    QLineEdit *user = nullptr, *pwd = nullptr;
+    TZTRXDBGrid *RxDBGrid3 = nullptr, *RxDBGrid2 = nullptr;
+    QPushButton *YetkiKaldirBtn = nullptr, *GormeYetBtn = nullptr, *KullanYetBtn = nullptr,
+                *YetkileriDuzenleBtn = nullptr, *TumSirketlereBtn = nullptr, *FotoEkleBtn = nullptr,
+                *FotoKaldirBtn = nullptr, *FotoGosterBtn = nullptr, *MailYazBtn = nullptr;
+    QLabel* Foto = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    // The module grid's rows (LSKODU, MODUL, YETKI, calculated YETKI2).
+    std::unique_ptr<db::MemDataSet> Yetki_T;
+    // The current rights row into the grid; the grid back into it (posted).
+    void DBdenYetkiAktar();
+    void RXdenYetkiAktar();
+    // The grants of the current company row (or, MultiCo, its rights copied
+    // to every company row first) on every year, over connections of their own.
+    void InterbaseYetkilendir(bool MultiCo);
+    // The click on "Kullanma Yetkisi": the right toggles, the company row edits.
+    void YetkiDegistir();
+    void YetkileriKaldirClick();
+    void GormeYetkisiClick();
+    void KullanmaYetkisiClick();
+    void YetkileriDuzenleClick();
+    void TumSirketlereAktarClick();
+    void FotoEkle(const QString& Dosya);
+    void FotoEkleClick();
+    void FotoKaldirClick();
+    void FotoGosterClick();
+    void MailYazClick();
+    bool YetkiDegisti = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    bool kapanabilir() override;
+
 private:
+    void kartGosterildi();
+    void kartiBirak();
+    void durumDegisti();
+    void fotoGoster();
+    void sirketYetkisiniUygula();
+    void yetkiYillari(double Sirket, SirketYetkisi Yetki);
+    void yetkiUygula(double Sirket, const QString& Ad, SirketYetkisi Yetki);
+    QWidget* ADI() const;
+    TD_Sirket* s_ = nullptr;
+    std::unique_ptr<db::DataSource> personelSrc_, perSirketSrc_, yetkiSrc_;
+    std::unique_ptr<db::DataLink> izle_, durum_;
+
     void procYetkisi(TZtAdConnection& DataBase, TZtAdQuery& Query, const QString& User, bool Ver);
     void mesaj(const QString& Text);
     TZtAdConnection& yil_;

@@ -1,3 +1,4 @@
+#include "company/K_SirketU.h"
 #include "company/K_SirketSecU.h"
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
@@ -382,17 +383,24 @@ TEST_F(GirisTest, NoCompanyOpensTheCompanyCardOrSaysItIsMissing) {
         s.disconnect();
     }
     baslat();
-    GirisOrtami.SirketKartiAc = nullptr;
+    // the card opens; its close asks to end the program (the hook says Yes)
+    int bitir = 0;
+    const auto eski = ProgramiBitir;
+    ProgramiBitir = [&] { ++bitir; };
+    bool kart = false;
+    QTimer::singleShot(0, [&] {
+        auto* k = qobject_cast<TK_SirketF*>(QApplication::activeModalWidget());
+        kart = k != nullptr;
+        if (k) k->reject();
+        else testmodal::closeActive();
+    });
     TK_PasswordF& f = yeniForm();
     f.EditPass->setText(ayarini::VarsayilanADPSW);
     f.IQGrap1Click();
-    ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar.first().contains(QStringLiteral("company card"))) << mesajlar.first().toStdString();
-    EXPECT_TRUE(hicBagliDegil());
-    int kart = 0;
-    GirisOrtami.SirketKartiAc = [&] { ++kart; };
-    mesajlar.clear();
-    f.IQGrap1Click();
-    EXPECT_EQ(kart, 1);
-    GirisOrtami.SirketKartiAc = nullptr;
+    ProgramiBitir = eski;
+    EXPECT_TRUE(kart);
+    EXPECT_EQ(bitir, 1);
+    EXPECT_TRUE(mesajlar.contains(QString::fromUtf8(
+        "Şirket kaydı yapılmadığı için program kapatılacak. Programdan çıkmak istiyor musunuz")))
+        << mesajlar.join('\n').toStdString();
 }
