@@ -11,6 +11,7 @@
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "shell/HataYakala.h"
+#include "shell/K_GrupU.h"
 
 TD_Kasa* D_Kasa = nullptr;
 bool KasaHrSahipYaziyor = false;
@@ -26,10 +27,8 @@ constexpr int kTransferEtiketi = 510;
 
 
 // The name edit of a group editor that is open.
-void grupAdiOdakla(bool acik, const char* form) {
-    if (!acik) return;
-    if (const hata::FormKaydi* k = hata::FormBul(QString::fromLatin1(form)); k && k->Odakla)
-        k->Odakla(QStringLiteral("GRUP_ADI"));
+void grupAdiOdakla(bool acik, const db::DataSet& ds) {
+    if (acik && ZtGenel1) ZtGenel1->SetFocus(GrupAdiKutusu(ds));
 }
 
 void kasaKartiOdakla(const char* alan) {
@@ -370,7 +369,7 @@ void TD_Kasa::grupKurallari() {
     KasaGrup_Ds.afterScroll = [this](db::DataSet&) {
         if (!LocateAktif) grupAltlariniAc();
     };
-    KasaGrup_Ds.beforeInsert = [](db::DataSet&) { grupAdiOdakla(GrupKartiAcik, "TK_GrupF"); };
+    KasaGrup_Ds.beforeInsert = [](db::DataSet& ds) { grupAdiOdakla(GrupKartiAcik, ds); };
     KasaGrup_Ds.afterInsert = [this](db::DataSet&) { YedekGrupAdi.clear(); };
     KasaGrup_Ds.beforeEdit = [this, kullanimSorusu](db::DataSet& ds) {
         if (KasaGrupKontrol() &&
@@ -416,7 +415,7 @@ void TD_Kasa::grupKurallari() {
     };
     KasaGrup_Ds.beforeRefresh = yenile;
 
-    KasaGrup2_Ds.beforeInsert = [](db::DataSet&) { grupAdiOdakla(AltGrupKartiAcik, "TK_AltGrupF"); };
+    KasaGrup2_Ds.beforeInsert = [](db::DataSet& ds) { grupAdiOdakla(AltGrupKartiAcik, ds); };
     KasaGrup2_Ds.beforeEdit = [this, kullanimSorusu](db::DataSet&) {
         if (KasaAltGrupKontrol() &&
             !kullanimSorusu("alt grup",

@@ -4,6 +4,7 @@
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
 #include "shell/AnaF.h"
+#include "shell/GrupKaynaklari.h"
 #include "shell/Hassasiyet.h"
 
 #include <initializer_list>
@@ -33,8 +34,22 @@ std::shared_ptr<void> modul(const QString& ad, M*& global, std::function<db::Dat
 
 void FinansModulleriniKaydet() {
     anaf::ModulKaydet(QStringLiteral("D_Kasa"), [] {
-        return modul<TD_Kasa>(QStringLiteral("D_Kasa"), D_Kasa, [](TD_Kasa& k, const QString& d) {
+        auto m = modul<TD_Kasa>(QStringLiteral("D_Kasa"), D_Kasa, [](TD_Kasa& k, const QString& d) {
             return bul({&k.Kasa_Ds, &k.KasaHr_Ds, &k.KasaGrup_Ds, &k.KasaGrup2_Ds, &k.KasaHr_Ara_Ds}, d);
+        });
+        // the group editor's source: groups with their sub-groups
+        TGrupKaynagi g;
+        g.Ad = QStringLiteral("D_Kasa.KasaGrup_S");
+        g.Kaynak = &D_Kasa->KasaGrup_S;
+        g.Tablo = QStringLiteral("KASAGRUP");
+        g.SayacAlani = QStringLiteral("BLKGKODU");
+        g.AltKaynak = &D_Kasa->KasaGrup2_S;
+        g.AltBaslik = QString::fromUtf8("Kasa Alt Grupları");
+        g.AltRenk = 15658715;
+        grup::KaynakKaydet(g);
+        return std::shared_ptr<void>(m.get(), [m](void*) mutable {
+            grup::KaynakSil(QStringLiteral("D_Kasa.KasaGrup_S"));
+            m.reset();
         });
     });
     anaf::ModulKaydet(QStringLiteral("D_CekSen"), [] {
