@@ -36,12 +36,33 @@ QString YetkiliSifreDosyasi(const QString& VeriDizini) {
     return d + YetkiliSifreDosyaAdi;
 }
 
-void YetkiliSifreYaz(const QString& Dosya, const QString& Sifre) {
+QString SifreOzetiUret(const QString& Sifre) {
     QByteArray tuz(kTuzBoyu, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(tuz.data()), kTuzBoyu) != 1)
         hata(QStringLiteral("Rastgele tuz üretilemedi."));
-    const QByteArray satir = kBicim + ':' + QByteArray::number(kTur) + ':' + tuz.toHex() + ':' +
-                             ozet(Sifre, tuz, kTur).toHex() + '\n';
+    return QString::fromLatin1(kBicim + ':' + QByteArray::number(kTur) + ':' + tuz.toHex() + ':' +
+                               ozet(Sifre, tuz, kTur).toHex());
+}
+
+namespace {
+// -1: not a hash line; else whether it matches.
+int ozetEslesir(const QByteArray& satir, const QString& Sifre) {
+    const QList<QByteArray> p = satir.trimmed().split(':');
+    bool ok = false;
+    const int tur = p.size() == 4 ? p[1].toInt(&ok) : 0;
+    const QByteArray tuz = p.size() == 4 ? QByteArray::fromHex(p[2]) : QByteArray();
+    const QByteArray beklenen = p.size() == 4 ? QByteArray::fromHex(p[3]) : QByteArray();
+    if (p.size() != 4 || p[0] != kBicim || !ok || tur < 1 || tuz.isEmpty() || beklenen.size() != kOzetBoyu)
+        return -1;
+    const QByteArray o = ozet(Sifre, tuz, tur);
+    return CRYPTO_memcmp(o.constData(), beklenen.constData(), kOzetBoyu) == 0 ? 1 : 0;
+}
+} // namespace
+
+bool SifreOzetiDogrula(const QString& Ozet, const QString& Sifre) { return ozetEslesir(Ozet.toLatin1(), Sifre) == 1; }
+
+void YetkiliSifreYaz(const QString& Dosya, const QString& Sifre) {
+    const QByteArray satir = SifreOzetiUret(Sifre).toLatin1() + '\n';
     // Made owner-only from the start, then moved over the old file in one step.
     const QString gecici = Dosya + QStringLiteral(".yeni");
     QFile::remove(gecici);
@@ -59,13 +80,7 @@ bool YetkiliSifreDogrula(const QString& Dosya, const QString& Sifre, const QStri
     if (!QFile::exists(Dosya)) YetkiliSifreYaz(Dosya, IlkSifre);
     QFile f(Dosya);
     if (!f.open(QIODevice::ReadOnly)) hata(QStringLiteral("Yetkili şifre dosyası okunamadı: %1").arg(Dosya));
-    const QList<QByteArray> p = f.readAll().trimmed().split(':');
-    bool ok = false;
-    const int tur = p.size() == 4 ? p[1].toInt(&ok) : 0;
-    const QByteArray tuz = p.size() == 4 ? QByteArray::fromHex(p[2]) : QByteArray();
-    const QByteArray beklenen = p.size() == 4 ? QByteArray::fromHex(p[3]) : QByteArray();
-    if (p.size() != 4 || p[0] != kBicim || !ok || tur < 1 || tuz.isEmpty() || beklenen.size() != kOzetBoyu)
-        hata(QStringLiteral("Yetkili şifre dosyası bozuk: %1").arg(Dosya));
-    const QByteArray o = ozet(Sifre, tuz, tur);
-    return CRYPTO_memcmp(o.constData(), beklenen.constData(), kOzetBoyu) == 0;
+    const int e = ozetEslesir(f.readAll(), Sifre);
+    if (e < 0) hata(QStringLiteral("Yetkili şifre dosyası bozuk: %1").arg(Dosya));
+    return e == 1;
 }

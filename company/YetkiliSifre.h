@@ -16,3 +16,9 @@ bool YetkiliSifreDogrula(const QString& Dosya, const QString& Sifre, const QStri
 
 // Replaces the stored password (new salt); the file is written whole or not at all.
 void YetkiliSifreYaz(const QString& Dosya, const QString& Sifre);
+
+// A password's salted one-way hash as one line of text ("pbkdf2-sha256:
+// rounds:salt:hash", at most 120 characters), and its check; a text of
+// another form never matches.
+QString SifreOzetiUret(const QString& Sifre);
+bool SifreOzetiDogrula(const QString& Ozet, const QString& Sifre);

@@ -11,6 +11,7 @@
 
 TEBelgeServisleri EBelgeServisleri;
 bool EFaturaKullan = false;
+bool EArsivKullan = false;
 QString VarsayilanPostaKutusu = QStringLiteral("urn:mail:defaultpk@gib.gov.tr");
 
 bool MukellefSorguAktif() {

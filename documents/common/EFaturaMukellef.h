@@ -40,6 +40,8 @@ extern TEBelgeServisleri EBelgeServisleri;
 
 // The active company issues e-invoices (kept by the main window).
 extern bool EFaturaKullan;
+// The company issues e-archive invoices (kept by the main window).
+extern bool EArsivKullan;
 // The receiving mailbox alias of the public e-invoice system; a setting.
 extern QString VarsayilanPostaKutusu;
 

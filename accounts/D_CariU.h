@@ -1,0 +1,232 @@
+#pragma once
+// The current-account data module: cards (CARI), movements (CARIHR), credit
+// limits per currency (CARIBK), groups (CARIGRUP) and sub-groups (CARIGRUP2)
+// of the year database. Every write of these tables goes through its
+// datasets, so the card rules, the movement rules, the cash and bank
+// postings and the limit check run for each of them. The forms only show:
+// what the module needs of an open form comes through the form's hooks.
+#include "core/data/ZtAdQuery.h"
+#include "finance/FinansOrtak.h"
+#include "platform/db/DataSource.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TBelgeAktarimi;
+
+// ---- open forms (each set in the form's show handler, cleared when it closes)
+
+extern bool CariKartAcik,   // the account card
+    CekIslemi,              // the cheque/note movement form works on cheques (else on notes)
+    TopluCariHrAcik,        // the bulk movement entry
+    BakiyeAcik,             // the balances list
+    CarHarRapAcik,          // the movement report
+    BakiyeHrkAcik,          // the balances-with-movements list
+    OzelRaporBasiliyor,     // the movement report prints one of its own layouts
+    ValorFormAcik,          // the value-date form (its values: CSValorFormu)
+    GrupFormAcik, AltGrupFormAcik;  // the group and sub-group forms
+// The cheque/note movement form (CekSenHrkAcik), the cheque/note card
+// (CekSenKartAcik), the bank movement form (BankaHrkAcik), the instalment
+// movement card (TaksitHrkAcik), list (TaksitListesiAcik) and plan card
+// (TaksitPlanAcik) are the finance module's flags; the movement entry form is
+// CariHrFormAcik, the invoice form FaturaFormuAktif and the dispatch-note form
+// IrsaliyeFormAcik (documents/common/BelgeRutin.h).
+inline bool& TaksitHrkKartAcik = TaksitHrkAcik;
+inline bool& TaksitKartAcik = TaksitPlanAcik;
+
+// ---- what open forms offer the module (null while the form does not exist)
+
+// The account card. Controls are found by their names on Form.
+struct TCariKartFormu {
+    QWidget* Form = nullptr;
+    std::function<void()> PazObjAyar, BakiyeTemizle, DBCheckVADEClick, DBComboEFATDataChange;
+    // Its own checks run by the card's save; each may abort.
+    std::function<void()> DBComboBox1Exit, DBEdit7Exit, DBEdit16Exit, sDBEdit1Exit;
+    // Raised by typing into the code, tax number and identity number.
+    bool CariKoduKontrol = false, VergiNoKontrol = false, TCNoKontrol = false;
+};
+// The movement entry form.
+struct TCariHrkFormu {
+    QWidget* Form = nullptr;
+    std::function<void()> CHDovizObjAyar, DBComboBox1DataChange, DBComboBANKAChange;
+};
+// The cheque/note movement form.
+struct TCekSenHrkFormu {
+    QWidget* Form = nullptr;
+    std::function<void()> CSDovizObjAyar, CekSenObjDuzenle;
+};
+// The instalment movement card.
+struct TTaksitHrkFormu {
+    QWidget* Form = nullptr;
+    std::function<void()> TaksitObjAyarla;
+};
+// The instalment movement list.
+struct TTaksitListeFormu {
+    QWidget* Form = nullptr;
+    std::function<void()> TaksitObjAyarla;
+    // Fills its payment panel from the current row of CariHr_Ara_Ds.
+    std::function<void()> OdemePaneliDoldur;
+    db::DataSet* RxBky_T = nullptr;  // its running-balance table
+};
+// The movement report.
+struct TCariHrRaporFormu {
+    QWidget* Form = nullptr;
+    db::DataSet* RxBky_T = nullptr;  // its running-balance table
+};
+extern TCariKartFormu* K_CariF;
+extern TCariHrkFormu* K_CariHrkF;
+extern TCekSenHrkFormu* K_CekSenHrkF;
+extern TTaksitHrkFormu* K_TaksitHrkF;
+extern TTaksitListeFormu* F_TaksitHrkF;
+extern TCariHrRaporFormu* F_CarHarRapF;
+extern QWidget* F_BakiyeF;  // the balances list (its state label "LabelSTATE")
+// Forms the rules only ask about: they exist while these are set.
+extern QWidget *K_NakliyeF, *K_CalismaYilDvF, *K_ExcelCariF, *K_TaksitOdemeF, *K_CSBordroF, *F_TemCekSenAraF;
+// The group and sub-group forms focus their name edit for a new row.
+extern std::function<void()> GrupAdiOdakla, AltGrupAdiOdakla;
+// The name of the first form on the screen (the active modal one, else the
+// active window); empty when there is none.
+extern std::function<QString()> EkrandakiIlkForm;
+
+// ---- what lies higher: the invoice module's reads (unset: no invoice kind, nothing loaded)
+
+struct TCariFaturaOkuma {
+    // The invoice kind FATDURUM of the current invoice; -1 when none.
+    std::function<int()> FaturaDurumu;
+    // Closes the invoice lines.
+    std::function<void()> SatirlariKapat;
+    // Loads the invoice whose number equals Number (upper-cased) and its lines.
+    std::function<void(const QString& Number)> FaturaYukle;
+};
+extern TCariFaturaOkuma CariFaturaOkuma;
+
+class TD_Cari {
+public:
+    TD_Cari();
+    ~TD_Cari();
+    TD_Cari(const TD_Cari&) = delete;
+    TD_Cari& operator=(const TD_Cari&) = delete;
+
+    TZtAdQuery Cari_Ds, CariHr_Ds, CariBk_Ds, CariGrup_Ds, CariGrup2_Ds, Cari_Topla, Cari_Ara1_Ds, Cari_Ara2_Ds,
+        CariHr_Ara_Ds, CariHr_Dv_Ds, CariBk_Ara_Ds, Valor_DS, Cari_Q, CariBk_Q, Update_SQL, CariGrup_SQL;
+    db::DataSource Cari_S, CariHr_S, CariBk_S, CariGrup_S, CariGrup2_S, DataSource1, Cari_Ara1_S, Cari_Ara2_S,
+        CariHr_Ara_S, CariHr_Dv_S, CariBk_Ara_S, Valor_S;
+
+    // Title and name of the card when its edit began, group name when the
+    // group's edit began, transfer twin of the movement being deleted.
+    QString YedekUnvan, YedekAdiSy, YedekCariGrubu;
+    double YedekBlTrKodu = 0;
+
+    // A dataset by name; nullptr for another name.
+    db::DataSet* DataSetBul(const QString& Name);
+
+    // ---- reload and calculation handlers
+    void Cari_DsAfterScroll(db::DataSet& DataSet);
+    void CariHr_DsAfterScroll(db::DataSet& DataSet);
+    void Cari_Ara2_DsAfterScroll(db::DataSet& DataSet);
+    void CariHr_Ara_DsAfterScroll(db::DataSet& DataSet);
+    void CariHr_SStateChange();
+
+    // ---- card rules
+    void CrDovizObjAyar();
+    bool CariGrupLocate(const QString& Alan, const QVariant& LocateD);
+    bool CariGrupKontrol();
+    bool CariAltGrupKontrol();
+    void CariGrup_DsAfterScroll(db::DataSet& DataSet);
+    // Group names in table order; sub-group names of a group.
+    QStringList CariGrupAdlari();
+    QStringList CariAltGrupAdlari(const QString& Grup);
+
+    // ---- balance and credit limit
+    // Sums the account's movements into Cari_Topla (left open): local money
+    // (KPB_BTUT, KPB_ATUT) or per currency (DVZBRM, DVZ_BTUT, DVZ_ATUT).
+    // DevirDrm 2 only carried-over balances, 3 all but those.
+    void CariHareketTopla(bool KPBDVZ, double BLCRKODU, const QString& DVZBRM, int DevirDrm,
+                          const QString& KPBDvzAyir);
+    // Adds at most one warning line when the saved movement takes the card
+    // beyond its credit limit; never refuses.
+    void CariLimitKontrol();
+
+    // ---- movement rules
+    // Whether the current movement may be edited or deleted from here.
+    bool FatIrsBagKontrol();
+    // Deletes the transfer twin of the deleted movement (YedekBlTrKodu).
+    void TransferHrAyarla();
+    // Writes or links the cheque or note of a "Çek" or "Senet" movement.
+    bool CekSenKaydet();
+    // Loads the movement's bank account and checks its currency; a new
+    // movement gets the due date of a slip or card payment.
+    bool BankaHesapKontrol();
+    // The due date of a "Slip" or "Kredi Kartı" movement from the current bank
+    // account's settings into VadeField, counted from TarihField.
+    bool KKSlipKontrol(const QString& IsTuru, db::Field& TarihField, db::Field& VadeField);
+    // The cash and the bank twin of the movement just saved or deleted.
+    void KasaHareketAyarla();
+    void BankaHareketAyarla();
+
+private:
+    void veriKumeleri();
+    void hesapAlanlari();
+    void yenilemeKurallari();
+    void kartKurallari();
+    void limitKurallari();
+    void grupKurallari();
+    void altGrupKurallari();
+    void hareketKurallari();
+    void kartOncesiKayit(db::DataSet& ds);
+    void kartSilmeOncesi(db::DataSet& ds);
+    void pdaSifresi(db::DataSet& ds);
+    void hareketOncesiKayit(db::DataSet& ds);
+    void hareketSonrasiKayit(db::DataSet& ds);
+    void hareketSilmeOncesi(db::DataSet& ds);
+    void hareketSonrasiSilme();
+    void CekSenSilmeKontrol();
+    void teminatBagla(db::DataSet& ds);
+    bool kartDovizli(const QVariant& BLCRKODU);
+    void hareketKaydiBasla();
+    void hareketKaydiBitir();
+    void hareketKaydiIptal();
+    std::unique_ptr<TBelgeAktarimi> hareketKaydi_;
+    void pdaSifreSifirla();
+    // A card's save or delete, with its limit rows and its log row, commits once.
+    void kartKaydiBasla();
+    void kartKaydiBitir();
+    void kartKaydiIptal();
+    std::unique_ptr<TBelgeAktarimi> kartKaydi_;
+    QString pdaOzet_, pdaDuz_;  // the hash last written and what was typed
+    QString ayar(const char* Name) const;
+    QString kpbDvzAyir(const QString& Verilen) const;
+    bool dovizKullan() const;
+    void commit();
+    void rollback();
+};
+
+extern TD_Cari* D_Cari;
+
+// Amount of a paid instalment when its edit began on the instalment card
+// (-1: none); key of the movement being deleted (0: none).
+extern double EskiOdenenTaksit, SilinenHrKodu;
+
+// The late-payment penalty of a paid instalment.
+struct TCariVadeFarki {
+    double BLCRKODU = 0;
+    QString Doviz, TutarTuru, Aciklama, KasaAdi;
+    double Tutar = 0;
+    int Gun = 0;
+};
+// The dialogs the movement rules open after a save; unset while those
+// dialogs are not built.
+struct TCariHrDiyaloglari {
+    std::function<void(const TCariVadeFarki&)> VadeFarki;  // shown modally
+    std::function<void()> TaksitOdeme;                     // the over/under-payment dialog
+};
+extern TCariHrDiyaloglari CariHrDiyaloglari;
+
+// Registers the module with the main window (made first of the module data
+// modules) and its datasets with the precision resolver.
+void CariModulKaydet();
+

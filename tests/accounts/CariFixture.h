@@ -1,0 +1,121 @@
+#pragma once
+// A fresh year database with the general and the current-account data
+// modules, a settings row and the messages answered and recorded.
+#include "accounts/D_CariU.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/common/EFaturaMukellef.h"
+#include "platform/db/Field.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/MesajF.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestDb.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace carifx {
+
+class CariTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZtGenel1 = &genel;
+        genel.FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+        g = std::make_unique<TD_Genel>();
+        D_Genel = g.get();
+        yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
+        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
+        g->Lumora_DB.connect();
+        g->Ayar_Ds.open();
+        g->Ayar_Ds.append();
+        g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
+        g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
+        g->Ayar_Ds.post();
+        AktifKullanici = QStringLiteral("ali");
+        KpbHassasiyeti = DvzHassasiyeti = 2;
+        c = std::make_unique<TD_Cari>();
+    }
+    void TearDown() override {
+        c.reset();
+        g.reset();
+        D_Genel = nullptr;
+        ZtGenel1 = nullptr;
+        AktifKullanici.clear();
+        for (bool* b : {&CariKartAcik, &CekIslemi, &TopluCariHrAcik, &BakiyeAcik, &CarHarRapAcik, &BakiyeHrkAcik,
+                        &OzelRaporBasiliyor, &ValorFormAcik, &GrupFormAcik, &AltGrupFormAcik, &CekSenHrkAcik,
+                        &CekSenKartAcik, &TaksitHrkAcik, &TaksitListesiAcik, &TaksitPlanAcik, &BankaHrkAcik,
+                        &FaturaFormuAktif, &IrsaliyeFormAcik, &CariHrFormAcik, &EFaturaKullan, &EArsivKullan})
+            *b = false;
+        K_CariF = nullptr;
+        K_CariHrkF = nullptr;
+        K_NakliyeF = K_CalismaYilDvF = K_ExcelCariF = nullptr;
+        CSValorFormu = nullptr;
+        EskiOdenenTaksit = -1;
+        SilinenHrKodu = 0;
+        CariHrDiyaloglari = {};
+    }
+    void ayar(const char* n, const QVariant& v) {
+        g->Ayar_Ds.edit();
+        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
+        g->Ayar_Ds.post();
+    }
+    QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
+    void calistir(const QString& s, const QVariantList& p = {}) {
+        g->Lumora_DB.execute(s, p);
+        g->Lumora_DB.Transaction().commitRetaining();
+    }
+    static db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+
+    // Every draw from the generator fails from now on; the others still work.
+    void uretecBoz(const char* ad) {
+        calistir(QStringLiteral(
+                     "CREATE OR ALTER PROCEDURE SP_GEN_ID (GEN_NAME VARCHAR(32), \"INCREMENT\" INTEGER = 1, DONGU INTEGER = 1) "
+                     "RETURNS (GEN_VALUE BIGINT) AS BEGIN IF (UPPER(TRIM(GEN_NAME)) = '%1') THEN EXCEPTION E_GEN_NAME; "
+                     "EXECUTE STATEMENT 'SELECT GEN_ID(' || TRIM(GEN_NAME) || ', ' || COALESCE(\"INCREMENT\", 1) || ') FROM "
+                     "RDB$DATABASE' INTO :GEN_VALUE; SUSPEND; END")
+                     .arg(QString::fromLatin1(ad)));
+    }
+    // A card through Cari_Ds, posted; its key.
+    double kart(const QString& kod, const QString& unvan, const std::map<QString, QVariant>& diger = {}) {
+        TZtAdQuery& d = c->Cari_Ds;
+        if (!d.active()) d.open();
+        d.append();
+        if (!kod.isEmpty()) f(d, "CARIKODU").setValue(kod);
+        if (!unvan.isEmpty()) f(d, "UNVANI").setValue(unvan);
+        for (const auto& [n, v] : diger) d.fieldByName(n).setValue(v);
+        d.post();
+        return f(d, "BLCRKODU").asFloat();
+    }
+    // A movement written straight into the table.
+    void hareket(double cari, const char* turu, double tutar, const std::map<QString, QVariant>& diger = {}) {
+        static int n = 1000;
+        QStringList kolon = {"BLCHKODU", "BLCRKODU", "TUTAR_TURU", "TUTAR", "IS_TURU", "TARIHI", "KPB_BTUT", "KPB_ATUT",
+                             "TAKSIT", "ODEDI"};
+        const bool borc = QString::fromLatin1(turu) == "1";
+        QVariantList deger = {++n, cari, QString::fromLatin1(turu), tutar, QStringLiteral("Evrak"), QDate(2026, 1, 1),
+                              borc ? tutar : 0.0, borc ? 0.0 : tutar, QStringLiteral("0"), QStringLiteral("1")};
+        for (const auto& [k, v] : diger) {
+            const qsizetype i = kolon.indexOf(k);
+            if (i >= 0) deger[i] = v;
+            else kolon << k, deger << v;
+        }
+        calistir(QStringLiteral("INSERT INTO CARIHR (%1) VALUES (%2)")
+                     .arg(kolon.join(','), QStringList(kolon.size(), QStringLiteral("?")).join(',')),
+                 deger);
+    }
+
+    QTemporaryDir dir;
+    TZtTessaroGenelCmp genel;
+    std::unique_ptr<TD_Genel> g;
+    std::unique_ptr<TD_Cari> c;
+    QString yol;
+    QStringList mesajlar;
+    int cevap = mrYes;
+};
+
+} // namespace carifx

@@ -1,0 +1,220 @@
+// Movement rules through CariHr_Ds, as every writer posts them.
+#include "company/BelgeAktarimi.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Error.h"
+#include "tests/accounts/CariFixture.h"
+
+namespace {
+
+using carifx::CariTest;
+
+class Hareket : public CariTest {
+protected:
+    // Positions the card and inserts a movement into CariHr_Ds (not posted).
+    TZtAdQuery& yeni(const QString& kod, const char* turu, double tutar) {
+        TZtAdQuery& d = c->Cari_Ds;
+        d.close();
+        d.setSql(QStringLiteral("SELECT * FROM CARI WHERE CARIKODU=:K"));
+        d.paramByName("K").setValue(kod);
+        d.open();
+        TZtAdQuery& h = c->CariHr_Ds;
+        h.append();
+        f(h, "TUTAR_TURU").setValue(QString::fromLatin1(turu));
+        f(h, "TUTAR").setValue(tutar);
+        f(h, "IS_TURU").setValue("Evrak");
+        return h;
+    }
+    double gonder(const QString& kod, const char* turu, double tutar, const std::map<QString, QVariant>& diger = {}) {
+        TZtAdQuery& h = yeni(kod, turu, tutar);
+        for (const auto& [n, v] : diger) h.fieldByName(n).setValue(v);
+        h.post();
+        return f(h, "BLCHKODU").asFloat();
+    }
+};
+
+TEST_F(Hareket, DefaultsAndTheDebitCreditSplit) {
+    ayar("DVZKUL", "1");
+    ayar("CHDVZKUL", "1");
+    ayar("CHKPBDVZ", "0");
+    ayar("CHDVZ_HES_ISLE", "1");
+    kart("TL", "Yerel", {{"DVZKUL", "0"}, {"OZEL_KOD", "OZ'1"}, {"ADI", "Ali"}, {"SOYADI", "Can"}});
+    kart("USD", "Dövizli", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}});
+
+    TZtAdQuery& h = yeni("TL", "0", 250);
+    EXPECT_EQ(f(h, "DVZKUL").asString(), "0");
+    EXPECT_EQ(f(h, "KPBDVZ").asString(), "1");
+    EXPECT_EQ(f(h, "DVZ_HSISLE").asString(), "0");
+    EXPECT_EQ(f(h, "ADSOYAD").asString(), "Ali Can");
+    EXPECT_EQ(f(h, "CROZELKODU").asString(), "OZ'1");
+    EXPECT_EQ(f(h, "KAYDEDEN").asString(), "ali");
+    EXPECT_EQ(f(h, "ODEDI").asString(), "1");
+    h.post();
+    EXPECT_EQ(f(h, "KPB_ATUT").asFloat(), 250.0);
+    EXPECT_EQ(f(h, "KPB_BTUT").asFloat(), 0.0);
+    EXPECT_EQ(f(h, "DVZ_ATUT").asFloat(), 0.0);
+
+    TZtAdQuery& u = yeni("USD", "0", 3200);
+    EXPECT_EQ(f(u, "DVZKUL").asString(), "1");
+    EXPECT_EQ(f(u, "KPBDVZ").asString(), "0");
+    EXPECT_EQ(f(u, "DVZBRM").asString(), "USD");
+    f(u, "DOVIZ").setValue(100.0);
+    u.post();
+    EXPECT_EQ(f(u, "DVZ_ATUT").asFloat(), 100.0);
+    EXPECT_EQ(f(u, "KPB_ATUT").asFloat(), 3200.0);
+
+    // a currency movement on a card without currency counts in local money only
+    TZtAdQuery& t = yeni("TL", "1", 50);
+    f(t, "DVZKUL").setValue("1");
+    f(t, "DVZ_HSISLE").setValue("1");
+    f(t, "DOVIZ").setValue(5.0);
+    t.post();
+    EXPECT_EQ(f(t, "DVZ_BTUT").asFloat(), 0.0);
+    EXPECT_EQ(f(t, "KPB_BTUT").asFloat(), 50.0);
+
+    // the split follows the movement's own account, whichever card Cari_Ds shows
+    const QVariant usd = sql("SELECT BLCRKODU FROM CARI WHERE CARIKODU='USD'");
+    TZtAdQuery& x = yeni("TL", "1", 640);
+    f(x, "BLCRKODU").setValue(usd);
+    f(x, "DVZKUL").setValue("1");
+    f(x, "DVZ_HSISLE").setValue("1");
+    f(x, "DOVIZ").setValue(20.0);
+    x.post();
+    EXPECT_EQ(sql("SELECT DVZ_BTUT FROM CARIHR WHERE BLCHKODU=?", {f(x, "BLCHKODU").value()}).toDouble(), 20.0);
+}
+
+TEST_F(Hareket, AmountAndAutomaticNumber) {
+    kart("A", "Hesap");
+    TZtAdQuery& h = yeni("A", "1", 0);
+    EXPECT_THROW(h.post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar.last(), "İşlem Tutarını girmelisiniz!");
+    FaturaFormuAktif = true;  // the invoice posts zero amounts
+    h.post();
+    FaturaFormuAktif = false;
+
+    ayar("CHOTONO", "1");
+    ayar("CHBASEK", "CH");
+    ayar("CHBASSAYI", "6");
+    gonder("A", "1", 10);
+    EXPECT_EQ(f(c->CariHr_Ds, "EVRAKNO").asString(), "CH000001");
+    gonder("A", "1", 10, {{"EVRAKNO", "EL'01"}});
+    EXPECT_EQ(f(c->CariHr_Ds, "EVRAKNO").asString(), "EL'01");
+    gonder("A", "1", 10);
+    EXPECT_EQ(f(c->CariHr_Ds, "EVRAKNO").asString(), "CH000002");
+
+    uretecBoz("CARIHRKODU_GEN");
+    TZtAdQuery& r = yeni("A", "1", 10);
+    EXPECT_THROW(r.post(), db::SilentAbort);
+    EXPECT_TRUE(mesajlar.last().startsWith("Otomatik evrak numarası alınamadı"));
+    EXPECT_EQ(r.state(), db::DataSetState::Insert);
+    r.cancel();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 4);
+}
+
+TEST_F(Hareket, DocumentMadeMovementsAreProtected) {
+    const double a = kart("A", "Hesap");
+    struct Durum {
+        const char *isaret, *ayar, *deger;
+        int cevap;
+        bool izin;
+        const char* metin;
+    };
+    const Durum durumlar[] = {
+        {"FATCARI", "FATIRS_MUDAHALE", "0", mrYes, false, "Bu Hareket Fatura Hareketidir!"},
+        {"FATCARI", "FATIRS_MUDAHALE", "1", mrNo, false, "Bu Hareket Fatura Hareketidir!"},
+        {"FATCARI", "FATIRS_MUDAHALE", "1", mrYes, true, "Bu Hareket Fatura Hareketidir!"},
+        {"IRSCARI", "FATIRS_MUDAHALE", "0", mrYes, false, "Bu Hareket İrsaliye Hareketidir!"},
+        {"NAKCARI", "NAK_MUDAHALE", "1", mrYes, true, "Bu Hareket Nakliye Hareketidir!"},
+    };
+    int i = 0;
+    for (const Durum& x : durumlar) {
+        hareket(a, "1", 10, {{x.isaret, "1"}, {"EVRAKNO", QString::number(++i)}});
+        ayar(x.ayar, x.deger);
+        c->Cari_Ds.close();
+        c->Cari_Ds.open();
+        TZtAdQuery& h = c->CariHr_Ds;
+        ASSERT_TRUE(h.locate("EVRAKNO", QString::number(i)));
+        mesajlar.clear();
+        cevap = x.cevap;
+        if (!x.izin) {
+            EXPECT_THROW(h.edit(), db::SilentAbort) << x.metin;
+        } else {
+            h.edit();
+            h.cancel();
+        }
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8(x.metin)));
+    }
+    // the invoice's own form changes them without asking
+    FaturaFormuAktif = true;
+    TZtAdQuery& h = c->CariHr_Ds;
+    ASSERT_TRUE(h.locate("EVRAKNO", "1"));
+    mesajlar.clear();
+    h.edit();
+    h.cancel();
+    EXPECT_TRUE(mesajlar.isEmpty());
+    FaturaFormuAktif = false;
+    // saved from the movement form it loses its invoice mark
+    ayar("FATIRS_MUDAHALE", "1");
+    cevap = mrYes;
+    CariHrFormAcik = true;
+    TCariHrkFormu form;
+    K_CariHrkF = &form;
+    h.edit();
+    f(h, "TUTAR").setValue(11.0);
+    h.post();
+    EXPECT_EQ(sql("SELECT FATCARI FROM CARIHR WHERE EVRAKNO='1'").toString(), "0");
+}
+
+TEST_F(Hareket, DeletingATransferRowTakesItsTwin) {
+    const double a = kart("A", "Hesap"), b = kart("B", "Karşı");
+    hareket(a, "1", 10, {{"BLCHKODU", 501}, {"BLTRKODU", 502}, {"IS_TURU", "Virman"}});
+    hareket(b, "0", 10, {{"BLCHKODU", 502}, {"BLTRKODU", 501}, {"IS_TURU", "Virman"}});
+    EkrandakiIlkForm = [] { return QStringLiteral("K_CariHrkF"); };
+    c->Cari_Ds.setSql("SELECT * FROM CARI WHERE CARIKODU='A'");
+    c->Cari_Ds.close();
+    c->Cari_Ds.open();
+    mesajlar.clear();
+    c->CariHr_Ds.remove();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 0);
+    EXPECT_TRUE(mesajlar.contains("502 nolu Cari Hareketi Virman hareketine\r\nbağlı olduğu için silindi..."));
+    EXPECT_EQ(sql("SELECT MODULU FROM DELETE_LOG").toString(), "Cari Hareket");
+    EXPECT_EQ(SilinenHrKodu, 0);
+    EXPECT_EQ(c->YedekBlTrKodu, 0);
+    // the delete is committed: another connection sees it
+    db::Connection o;
+    o.setParam("Database", yol);
+    o.connect();
+    EXPECT_EQ(o.scalar("SELECT COUNT(*) FROM CARIHR").toInt(), 0);
+    EkrandakiIlkForm = [] { return QString(); };
+}
+
+TEST_F(Hareket, ADocumentSaveCommitsItsMovementsOnceOrNotAtAll) {
+    calistir("CREATE EXCEPTION T_HATA 'test'");
+    calistir("CREATE TRIGGER T_CARIHR_HATA FOR CARIHR BEFORE INSERT AS BEGIN IF (NEW.ACIKLAMA = 'HATA') THEN "
+             "EXCEPTION T_HATA; END");
+    kart("A", "Limitli", {{"KPB_KLIMUYAR", "1"}, {"KPB_KLIM", 100.0}});
+    auto belge = [&](bool hatali) {
+        TBelgeAktarimi tut(g->Lumora_DB, true);
+        gonder("A", "1", 80);
+        gonder("A", "1", 80);
+        TZtAdQuery& h = yeni("A", "1", 80);
+        if (hatali) f(h, "ACIKLAMA").setValue("HATA");
+        h.post();
+        tut.Commit();
+    };
+    mesajlar.clear();
+    EXPECT_THROW(belge(true), db::Error);
+    EXPECT_EQ(c->CariHr_Ds.state(), db::DataSetState::Insert);
+    EXPECT_EQ(f(c->CariHr_Ds, "ACIKLAMA").asString(), "HATA");
+    c->CariHr_Ds.cancel();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 0);
+    EXPECT_FALSE(MesajFGoster());
+    EXPECT_TRUE(mesajlar.isEmpty());
+
+    belge(false);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 3);
+    // the limit lines wait for the document, which shows them after its commit
+    EXPECT_TRUE(MesajFGoster());
+}
+
+} // namespace
