@@ -65,7 +65,7 @@ bool TD_Cari::FatIrsBagKontrol() {
     if (!IrsaliyeFormAcik && bir(d, "IRSCARI") &&
         !belgeHareketi(ayar("FATIRS_MUDAHALE"), "İrsaliye", "irsaliye", "İrsaliye"))
         izin = false;
-    if (!K_NakliyeF && bir(d, "NAKCARI") && !belgeHareketi(ayar("NAK_MUDAHALE"), "Nakliye", "Nakliye", "Nakliye"))
+    if (!NakliyeKartAcik && bir(d, "NAKCARI") && !belgeHareketi(ayar("NAK_MUDAHALE"), "Nakliye", "Nakliye", "Nakliye"))
         izin = false;
     return izin;
 }
@@ -285,7 +285,7 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
         f(d, "EVRAKNO").setValue(ayar("CHBASEK") + NumaraSifirDoldur(QString::number(n), ayar("CHBASSAYI")) +
                                  ayar("CHSONEK"));
     }
-    if ((CekSenHrkAcik || K_NakliyeF) && !CekSenKartAcik && !CekSenKaydet()) {
+    if ((CekSenHrkAcik || NakliyeKartAcik) && !CekSenKartAcik && !CekSenKaydet()) {
         rollback();
         db::Abort();
     }
@@ -341,7 +341,7 @@ void TD_Cari::hareketSilmeOncesi(db::DataSet& d) {
         db::Abort();
     }
     if (!FatIrsBagKontrol()) db::Abort();
-    if (SilmeOnayiSor || K_NakliyeF) {
+    if (SilmeOnayiSor || NakliyeKartAcik) {
         if (SilmeOnayiSor && !silmeOnayi()) db::Abort();
         CekSenSilmeKontrol();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the parts of the current-account data module.
 #include "accounts/D_CariU.h"
+#include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 
@@ -33,6 +34,11 @@ inline bool evetMi(const QString& text, const char* caption) { return kutu(text,
 inline void odakla(QWidget* form, const char* name) {
     if (QWidget* w = kontrol(form, name)) TZtGenelCmp::SetFocus(w);
 }
+// Clears SilmeOnayiSor for the program's own deletes and sets it again.
+struct SormadanSil {
+    SormadanSil() { SilmeOnayiSor = false; }
+    ~SormadanSil() { SilmeOnayiSor = true; }
+};
 // The text both ways upper-cased by the Turkish rules.
 inline QString buyuk(const QString& v) { return TZtGenelCmp::ZtUpperCase(v); }
 

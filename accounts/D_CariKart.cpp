@@ -14,6 +14,7 @@
 #include "shell/D_Genel.h"
 #include "shell/Doviz.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 using namespace cari;
@@ -44,11 +45,8 @@ void sayfaGoster(QWidget* page, bool on) {
         }
 }
 
-// Clears SilmeOnayiSor for the program's own deletes and sets it again.
-struct SormadanSil {
-    SormadanSil() { SilmeOnayiSor = false; }
-    ~SormadanSil() { SilmeOnayiSor = true; }
-};
+// The name edit of the group editor on the screen.
+void editorAdiOdakla() { odakla(QApplication::activeModalWidget(), "DBEdit1"); }
 
 int kucukSayi(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
@@ -425,7 +423,7 @@ void TD_Cari::grupKurallari() {
     const QString kullanilan = T("Dikkat : Bu grup cari kayıtlarında aktif olarak kullanılmaktadır.\r\n");
     const QString sorunlar = T(" cari grubunun kullanıldığı yerlerde sorunlarla\r\nkarşılaşabilirsiniz. Devam istediğinizden emin misiniz?");
     CariGrup_Ds.beforeInsert = [](db::DataSet&) {
-        if (GrupFormAcik) cagir(GrupAdiOdakla);
+        if (GrupKartiAcik) editorAdiOdakla();
     };
     CariGrup_Ds.afterInsert = [this](db::DataSet&) { YedekCariGrubu.clear(); };
     CariGrup_Ds.beforeEdit = [this, kullanilan, sorunlar](db::DataSet& d) {
@@ -481,7 +479,7 @@ void TD_Cari::altGrupKurallari() {
     const QString sorunlar =
         T(" cari alt grubunun kullanıldığı yerlerde sorunlarla\r\nkarşılaşabilirsiniz. Devam istediğinizden emin misiniz?");
     CariGrup2_Ds.beforeInsert = [](db::DataSet&) {
-        if (AltGrupFormAcik) cagir(AltGrupAdiOdakla);
+        if (AltGrupKartiAcik) editorAdiOdakla();
     };
     CariGrup2_Ds.beforeEdit = [this, kullanilan, sorunlar](db::DataSet&) {
         if (CariAltGrupKontrol() &&

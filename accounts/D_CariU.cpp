@@ -22,8 +22,7 @@
 using namespace cari;
 
 bool CariKartAcik = false, CekIslemi = false, TopluCariHrAcik = false, BakiyeAcik = false, CarHarRapAcik = false,
-     BakiyeHrkAcik = false, OzelRaporBasiliyor = false, ValorFormAcik = false, GrupFormAcik = false,
-     AltGrupFormAcik = false;
+     BakiyeHrkAcik = false, OzelRaporBasiliyor = false, ValorFormAcik = false;
 
 TCariKartFormu* K_CariF = nullptr;
 TCariHrkFormu* K_CariHrkF = nullptr;
@@ -32,9 +31,7 @@ TTaksitHrkFormu* K_TaksitHrkF = nullptr;
 TTaksitListeFormu* F_TaksitHrkF = nullptr;
 TCariHrRaporFormu* F_CarHarRapF = nullptr;
 QWidget* F_BakiyeF = nullptr;
-QWidget *K_NakliyeF = nullptr, *K_CalismaYilDvF = nullptr, *K_ExcelCariF = nullptr, *K_TaksitOdemeF = nullptr,
-        *K_CSBordroF = nullptr, *F_TemCekSenAraF = nullptr;
-std::function<void()> GrupAdiOdakla, AltGrupAdiOdakla;
+QWidget *K_CalismaYilDvF = nullptr, *K_ExcelCariF = nullptr;
 std::function<QString()> EkrandakiIlkForm = [] {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
@@ -128,7 +125,7 @@ TD_Cari::TD_Cari()
     hareketKurallari();
     hassasiyet::ModulKaydet(QStringLiteral("D_Cari"), [this](const QString& n) { return DataSetBul(n); });
     grup::KaynakKaydet({QStringLiteral("D_Cari.CariGrup_S"), &CariGrup_S, QStringLiteral("CARIGRUP"),
-                        QStringLiteral("BLCGKODU"), &CariGrup2_S, QString(), 0, GrupEditoru::AltGrup});
+                        QStringLiteral("BLCGKODU"), &CariGrup2_S, T("Cari Alt Grupları"), 16314623, GrupEditoru::AltGrup});
 }
 
 TD_Cari::~TD_Cari() {

@@ -8,6 +8,7 @@
 #include "core/data/ZtAdQuery.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
+#include "shell/HataYakala.h"
 
 #include <QDate>
 #include <QString>
@@ -27,14 +28,14 @@ extern bool CariKartAcik,   // the account card
     CarHarRapAcik,          // the movement report
     BakiyeHrkAcik,          // the balances-with-movements list
     OzelRaporBasiliyor,     // the movement report prints one of its own layouts
-    ValorFormAcik,          // the value-date form (its values: CSValorFormu)
-    GrupFormAcik, AltGrupFormAcik;  // the group and sub-group forms
+    ValorFormAcik;          // the value-date form (its values: CSValorFormu)
 // The cheque/note movement form (CekSenHrkAcik), the cheque/note card
 // (CekSenKartAcik), the bank movement form (BankaHrkAcik), the instalment
 // movement card (TaksitHrkAcik), list (TaksitListesiAcik) and plan card
 // (TaksitPlanAcik) are the finance module's flags; the movement entry form is
 // CariHrFormAcik, the invoice form FaturaFormuAktif and the dispatch-note form
 // IrsaliyeFormAcik (documents/common/BelgeRutin.h).
+// The group and sub-group editors are the shell's (GrupKartiAcik, AltGrupKartiAcik).
 inline bool& TaksitHrkKartAcik = TaksitHrkAcik;
 inline bool& TaksitKartAcik = TaksitPlanAcik;
 
@@ -84,10 +85,10 @@ extern TTaksitHrkFormu* K_TaksitHrkF;
 extern TTaksitListeFormu* F_TaksitHrkF;
 extern TCariHrRaporFormu* F_CarHarRapF;
 extern QWidget* F_BakiyeF;  // the balances list (its state label "LabelSTATE")
-// Forms the rules only ask about: they exist while these are set.
-extern QWidget *K_NakliyeF, *K_CalismaYilDvF, *K_ExcelCariF, *K_TaksitOdemeF, *K_CSBordroF, *F_TemCekSenAraF;
-// The group and sub-group forms focus their name edit for a new row.
-extern std::function<void()> GrupAdiOdakla, AltGrupAdiOdakla;
+// Forms the rules only ask about: they exist while these are set. (The
+// transport slip, the cheque slip and the guarantee list are the finance
+// module's NakliyeKartAcik, CSBordro and TemCekSenListesi.)
+extern QWidget *K_CalismaYilDvF, *K_ExcelCariF;
 // The name of the first form on the screen (the active modal one, else the
 // active window); empty when there is none.
 extern std::function<QString()> EkrandakiIlkForm;

@@ -47,13 +47,13 @@ protected:
         ZtGenel1 = nullptr;
         AktifKullanici.clear();
         for (bool* b : {&CariKartAcik, &CekIslemi, &TopluCariHrAcik, &BakiyeAcik, &CarHarRapAcik, &BakiyeHrkAcik,
-                        &OzelRaporBasiliyor, &ValorFormAcik, &GrupFormAcik, &AltGrupFormAcik, &CekSenHrkAcik,
+                        &OzelRaporBasiliyor, &ValorFormAcik, &CekSenHrkAcik,
                         &CekSenKartAcik, &TaksitHrkAcik, &TaksitListesiAcik, &TaksitPlanAcik, &BankaHrkAcik,
-                        &FaturaFormuAktif, &IrsaliyeFormAcik, &CariHrFormAcik, &EFaturaKullan, &EArsivKullan})
+                        &FaturaFormuAktif, &IrsaliyeFormAcik, &NakliyeKartAcik, &CariHrFormAcik, &EFaturaKullan, &EArsivKullan})
             *b = false;
         K_CariF = nullptr;
         K_CariHrkF = nullptr;
-        K_NakliyeF = K_CalismaYilDvF = K_ExcelCariF = nullptr;
+        K_CalismaYilDvF = K_ExcelCariF = nullptr;
         CSValorFormu = nullptr;
         EskiOdenenTaksit = -1;
         SilinenHrKodu = 0;

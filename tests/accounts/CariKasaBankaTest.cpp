@@ -1,0 +1,187 @@
+// The cash and bank twins of movements through the real cash and bank data
+// modules, and the due dates of slip and card payments.
+#include "finance/D_Banka.h"
+#include "finance/D_Kasa.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Error.h"
+#include "tests/accounts/CariFixture.h"
+
+namespace {
+
+using carifx::CariTest;
+
+class KasaBanka : public CariTest {
+protected:
+    void SetUp() override {
+        CariTest::SetUp();
+        kasa = std::make_unique<TD_Kasa>();
+        banka = std::make_unique<TD_Banka>();
+        calistir("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (1, 'MERKEZ', 'x')");
+        ayar("KASA_ADI", "MERKEZ");
+        bankaEkle(1, "Ziraat", "TL", "1", "0", 2.5);
+        bankaEkle(2, "Garanti'", "TL", "1", "1", 0);
+        kart("A", "Müşteri", {{"ADI", "Ayşe"}, {"SOYADI", "Yıl"}});
+        c->Cari_Ds.close();
+        c->Cari_Ds.open();
+    }
+    void TearDown() override {
+        banka.reset();
+        kasa.reset();
+        CariTest::TearDown();
+    }
+    void bankaEkle(int kod, const char* ad, const char* tur, const char* pos, const char* durum, double oran) {
+        calistir("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, POS_KULLAN, POS_DURUMU, POS_ORAN, POS_VADE1, "
+                 "POS_VADE2, K_KARTI_KULLAN, KK_TARIH1, KK_TARIH2, RESMITATIL_KUL) VALUES (?, ?, ?, ?, ?, ?, 3, 7, '1', 15, "
+                 "25, '1')",
+                 {kod, QString::fromUtf8(ad), QString::fromLatin1(tur), QString::fromLatin1(pos), QString::fromLatin1(durum),
+                  oran});
+    }
+    TZtAdQuery& yeni(const char* turu, double tutar, const char* isTuru) {
+        TZtAdQuery& h = c->CariHr_Ds;
+        h.append();
+        f(h, "TUTAR_TURU").setValue(QString::fromLatin1(turu));
+        f(h, "TUTAR").setValue(tutar);
+        f(h, "IS_TURU").setValue(QString::fromUtf8(isTuru));
+        f(h, "TARIHI").setValue(QDate(2026, 4, 10));
+        return h;
+    }
+    int say(const QString& s, const QVariantList& p = {}) { return sql(s, p).toInt(); }
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+};
+
+TEST_F(KasaBanka, CashTwinFollowsItsMovement) {
+    TZtAdQuery& h = yeni("0", 500, "Nakit");
+    f(h, "KASA_ADI").setValue("MERKEZ");
+    f(h, "ACIKLAMA").setValue("O'Brien");
+    h.post();
+    const QVariant key = f(h, "BLCHKODU").value();
+    ASSERT_EQ(say("SELECT COUNT(*) FROM KASAHR WHERE BLCHKODU=?", {key}), 1);
+    EXPECT_EQ(sql("SELECT IS_TURU FROM KASAHR").toString(), "0");
+    EXPECT_EQ(sql("SELECT KPB_TUTAR FROM KASAHR").toDouble(), 500.0);
+    EXPECT_EQ(sql("SELECT EVRAK_NO FROM KASAHR").toString(), "Cari Hareket");
+    EXPECT_EQ(sql("SELECT ACIKLAMA FROM KASAHR").toString(), "Müşteri - Ayşe Yıl - O'Brien");
+    h.edit();
+    f(h, "TUTAR").setValue(600.0);
+    h.post();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM KASAHR"), 1);
+    EXPECT_EQ(sql("SELECT KPB_TUTAR FROM KASAHR").toDouble(), 600.0);
+
+    // to a bank transfer: the cash row goes after the question, a bank row comes
+    mesajlar.clear();
+    h.edit();
+    f(h, "IS_TURU").setValue("Havale");
+    f(h, "BANKA_ADI").setValue("Garanti'");
+    h.post();
+    EXPECT_TRUE(mesajlar.contains("Bu hareket bağlı olan Kasa hareketini silmek istiyor musunuz?"));
+    EXPECT_EQ(say("SELECT COUNT(*) FROM KASAHR"), 0);
+    EXPECT_EQ(sql("SELECT TUTAR_TURU FROM BANKAHR WHERE BLCHKODU=?", {key}).toString(), "0");
+    EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLCHKODU=?", {key}).toDouble(), 600.0);
+}
+
+TEST_F(KasaBanka, SlipWithCommissionAndAChangeOfBank) {
+    TZtAdQuery& h = yeni("0", 1000, "Slip");
+    f(h, "BANKA_ADI").setValue("Ziraat");
+    h.post();
+    const QVariant key = f(h, "BLCHKODU").value();
+    EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLCHKODU=?", {key}).toDouble(), 1000.0);
+    EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLPRKODU=?", {key}).toDouble(), 25.0);
+    EXPECT_EQ(sql("SELECT IS_TURU FROM BANKAHR WHERE BLPRKODU=?", {key}).toString(), "Prvz.Kesintisi");
+    EXPECT_EQ(sql("SELECT TUTAR_TURU FROM BANKAHR WHERE BLPRKODU=?", {key}).toString(), "1");
+
+    calistir("INSERT INTO SLIP_DETAY (BLSLDTKODU, VADE_TANIMI, VADE_ORANI, VADE_GUNU, BLBKKODU) VALUES (1, '3 Taksit', 3, "
+             "30, 1)");
+    h.edit();
+    f(h, "SLIP_DETAY").setValue("3 Taksit");
+    h.post();
+    EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLPRKODU=?", {key}).toDouble(), 30.0);
+
+    // another bank without commission: the old rows go, new ones come under it
+    h.edit();
+    f(h, "BANKA_ADI").setValue("Garanti'");
+    h.post();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM BANKAHR WHERE BLPRKODU=?", {key}), 0);
+    EXPECT_EQ(sql("SELECT BLBKKODU FROM BANKAHR WHERE BLCHKODU=?", {key}).toInt(), 2);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM BANKAHR"), 1);
+
+    // the bank movement form writes its own row
+    BankaHrkAcik = true;
+    h.edit();
+    f(h, "TUTAR").setValue(900.0);
+    h.post();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM BANKAHR"), 1);
+    EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR").toDouble(), 1000.0);
+    BankaHrkAcik = false;
+
+    // a delete takes the bank row along in its own commit
+    c->CariHr_Ds.remove();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM BANKAHR"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM CARIHR"), 0);
+}
+
+TEST_F(KasaBanka, AFailingTwinLeavesTheMovementUnsaved) {
+    calistir("CREATE EXCEPTION T_KASA_HATA 'kasa'");
+    calistir("CREATE TRIGGER T_KASAHR_HATA FOR KASAHR BEFORE INSERT AS BEGIN EXCEPTION T_KASA_HATA; END");
+    TZtAdQuery& h = yeni("1", 75, "Nakit");
+    f(h, "KASA_ADI").setValue("MERKEZ");
+    f(h, "ACIKLAMA").setValue("yazılan");
+    EXPECT_THROW(h.post(), db::Error);
+    EXPECT_EQ(h.state(), db::DataSetState::Insert);
+    EXPECT_EQ(f(h, "ACIKLAMA").asString(), "yazılan");
+    EXPECT_EQ(f(h, "TUTAR").asFloat(), 75.0);
+    h.cancel();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM CARIHR"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM KASAHR"), 0);
+}
+
+TEST_F(KasaBanka, DueDatesOfSlipsAndCardPayments) {
+    calistir("INSERT INTO RESMI_TATILLER (BLKODU, BSL_TARIHI, BTS_TARIHI) VALUES (1, '2026-04-12', '2026-04-14')");
+    calistir("INSERT INTO KKARTI_DETAY (BLKKDTKODU, TANIMI, TARIH1, TARIH2, BLBKKODU) VALUES (1, 'Bozuk', 32, 25, 2)");
+    CariHrFormAcik = true;
+    TCariHrkFormu form;
+    K_CariHrkF = &form;
+    struct Durum {
+        const char *banka, *tur, *tanim;
+        QDate tarih, vade;
+    };
+    const Durum durumlar[] = {
+        {"Garanti'", "Slip", "", {2026, 4, 9}, {2026, 4, 12 + 3}},   // the 12th falls into the holiday: the 15th
+        {"Garanti'", "Slip", "", {2026, 4, 1}, {2026, 4, 4}},
+        {"Garanti'", "Kredi Kartı", "", {2026, 4, 20}, {2026, 5, 25}},
+        {"Garanti'", "Kredi Kartı", "", {2026, 4, 10}, {2026, 4, 25}},
+        {"Garanti'", "Kredi Kartı", "", {2026, 4, 25}, {2026, 5, 25}},
+        {"Garanti'", "Kredi Kartı", "Bozuk", {2026, 4, 10}, {2026, 4, 10}},  // a day out of range is not searched
+    };
+    for (const Durum& x : durumlar) {
+        TZtAdQuery& h = yeni(QString::fromUtf8(x.tur) == "Slip" ? "0" : "1", 100, x.tur);
+        f(h, "TARIHI").setValue(x.tarih);
+        f(h, "BANKA_ADI").setValue(QString::fromUtf8(x.banka));
+        if (*x.tanim) f(h, "KKARTI_DETAY").setValue(QString::fromLatin1(x.tanim));
+        h.post();
+        EXPECT_EQ(f(h, "VADE").asDate(), x.vade) << x.tur << " " << x.tarih.toString().toStdString();
+    }
+    // an edited slip keeps its due date
+    TZtAdQuery& h = c->CariHr_Ds;
+    h.edit();
+    f(h, "VADE").setValue(QDate(2026, 6, 1));
+    h.post();
+    EXPECT_EQ(f(h, "VADE").asDate(), QDate(2026, 6, 1));
+
+    // a currency bank account for a local-money movement is refused
+    bankaEkle(3, "Dolar", "USD", "1", "1", 0);
+    mesajlar.clear();
+    TZtAdQuery& r = yeni("0", 10, "Havale");
+    f(r, "BANKA_ADI").setValue("Dolar");
+    EXPECT_THROW(r.post(), db::SilentAbort);
+    EXPECT_FALSE(mesajlar.isEmpty());
+    r.cancel();
+    // a bank without slip settings refuses a slip
+    bankaEkle(4, "Slipsiz", "TL", "0", "1", 0);
+    TZtAdQuery& s = yeni("0", 10, "Slip");
+    f(s, "BANKA_ADI").setValue("Slipsiz");
+    EXPECT_THROW(s.post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar.last(), "Bu Banka için Slip ayarları yapılmamış.");
+    s.cancel();
+}
+
+} // namespace
