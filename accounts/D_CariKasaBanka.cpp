@@ -161,7 +161,7 @@ void TD_Cari::BankaHareketAyarla() {
     f(bh, "VADE").setValue(f(h, "VADE").value());
     if (odenenTaksit) KKSlipKontrol(odeme, f(bh, "TARIHI"), f(bh, "VADE"));
     const QString bankaTuru = bir(h, "TAKSIT") ? odeme : tur;
-    f(bh, "IS_TURU").setValue(bankaTuru);
+    finans::MetinYaz(f(bh, "IS_TURU"), bankaTuru);
     f(bh, "TUTAR_TURU").setValue(bir(h, "TUTAR_TURU") ? QStringLiteral("1") : QStringLiteral("0"));
     finans::MetinYaz(f(bh, "ACIKLAMA"), s(h, "UNVANI") + QStringLiteral(" - ") + s(h, "ADSOYAD"));
     const bool dovizli = !bir(h, "KPBDVZ");
@@ -190,7 +190,7 @@ void TD_Cari::BankaHareketAyarla() {
         }
         const double tutar = f(h, dovizli ? "DOVIZ" : "TUTAR").asFloat() / 100.0 * oran;
         f(bh, "TUTARI").setValue(double(TZtGenelCmp::SayiYuvarla(tutar, dovizli ? DvzHassasiyeti : KpbHassasiyeti)));
-        f(bh, "IS_TURU").setValue(QStringLiteral("Prvz.Kesintisi"));
+        finans::MetinYaz(f(bh, "IS_TURU"), QStringLiteral("Prvz.Kesintisi"));  // cut to the column
         f(bh, "TUTAR_TURU").setValue(QStringLiteral("1"));
         finans::MetinYaz(f(bh, "ACIKLAMA"), s(h, "EVRAKNO") + T(" nolu Cari Hr.Provizyon kesintisi"));
         f(bh, "TARIHI").setValue(f(h, "TARIHI").value());

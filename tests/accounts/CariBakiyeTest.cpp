@@ -76,4 +76,19 @@ TEST_F(Bakiye, LimitWarningsOfTheCardAndOfItsCurrencyRows) {
     EXPECT_TRUE(MesajFGoster());
 }
 
+TEST_F(Bakiye, ChequesInThePortfolioDoNotReduceTheLimitBalance) {
+    const double a = kart("A", "Çekli", {{"KPB_KLIMUYAR", "1"}, {"KPB_KLIM", 100.0}, {"KLIM_CEKSEN", "1"}});
+    calistir("INSERT INTO CEKSENET (BLCSKODU, EVRAK_DURUMU) VALUES (9, 'Portföy')");
+    hareket(a, "1", 150);
+    hareket(a, "0", 100, {{"IS_TURU", "çek"}, {"CEK_BAGNO", 9}});
+    c->Cari_Ds.close();
+    c->Cari_Ds.open();
+    c->CariLimitKontrol();
+    EXPECT_TRUE(MesajFGoster());
+    EXPECT_TRUE(mesajlar.contains("Dikkat: Bu cari kart için belirlenen KPB Kredi limitini aştınız."));
+    calistir("UPDATE CEKSENET SET EVRAK_DURUMU='Tahsil Edildi'");
+    c->CariLimitKontrol();
+    EXPECT_FALSE(MesajFGoster());
+}
+
 } // namespace

@@ -7,6 +7,9 @@
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
@@ -39,8 +42,17 @@ protected:
         AktifKullanici = QStringLiteral("ali");
         KpbHassasiyeti = DvzHassasiyeti = 2;
         c = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        banka = std::make_unique<TD_Banka>();
+        cekSen = std::make_unique<TD_CekSen>();
+        D_Kasa = kasa.get();
+        D_Banka = banka.get();
+        D_CekSen = cekSen.get();
     }
     void TearDown() override {
+        cekSen.reset();
+        banka.reset();
+        kasa.reset();
         c.reset();
         g.reset();
         D_Genel = nullptr;
@@ -113,6 +125,9 @@ protected:
     TZtTessaroGenelCmp genel;
     std::unique_ptr<TD_Genel> g;
     std::unique_ptr<TD_Cari> c;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cekSen;
     QString yol;
     QStringList mesajlar;
     int cevap = mrYes;

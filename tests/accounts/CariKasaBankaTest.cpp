@@ -14,8 +14,6 @@ class KasaBanka : public CariTest {
 protected:
     void SetUp() override {
         CariTest::SetUp();
-        kasa = std::make_unique<TD_Kasa>();
-        banka = std::make_unique<TD_Banka>();
         calistir("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (1, 'MERKEZ', 'x')");
         ayar("KASA_ADI", "MERKEZ");
         bankaEkle(1, "Ziraat", "TL", "1", "0", 2.5);
@@ -23,11 +21,6 @@ protected:
         kart("A", "Müşteri", {{"ADI", "Ayşe"}, {"SOYADI", "Yıl"}});
         c->Cari_Ds.close();
         c->Cari_Ds.open();
-    }
-    void TearDown() override {
-        banka.reset();
-        kasa.reset();
-        CariTest::TearDown();
     }
     void bankaEkle(int kod, const char* ad, const char* tur, const char* pos, const char* durum, double oran) {
         calistir("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, POS_KULLAN, POS_DURUMU, POS_ORAN, POS_VADE1, "
@@ -46,8 +39,6 @@ protected:
         return h;
     }
     int say(const QString& s, const QVariantList& p = {}) { return sql(s, p).toInt(); }
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
 };
 
 TEST_F(KasaBanka, CashTwinFollowsItsMovement) {
@@ -86,7 +77,7 @@ TEST_F(KasaBanka, SlipWithCommissionAndAChangeOfBank) {
     const QVariant key = f(h, "BLCHKODU").value();
     EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLCHKODU=?", {key}).toDouble(), 1000.0);
     EXPECT_EQ(sql("SELECT TUTARI FROM BANKAHR WHERE BLPRKODU=?", {key}).toDouble(), 25.0);
-    EXPECT_EQ(sql("SELECT IS_TURU FROM BANKAHR WHERE BLPRKODU=?", {key}).toString(), "Prvz.Kesintisi");
+    EXPECT_EQ(sql("SELECT IS_TURU FROM BANKAHR WHERE BLPRKODU=?", {key}).toString(), "Prvz.Kesinti");
     EXPECT_EQ(sql("SELECT TUTAR_TURU FROM BANKAHR WHERE BLPRKODU=?", {key}).toString(), "1");
 
     calistir("INSERT INTO SLIP_DETAY (BLSLDTKODU, VADE_TANIMI, VADE_ORANI, VADE_GUNU, BLBKKODU) VALUES (1, '3 Taksit', 3, "
@@ -182,6 +173,82 @@ TEST_F(KasaBanka, DueDatesOfSlipsAndCardPayments) {
     EXPECT_THROW(s.post(), db::SilentAbort);
     EXPECT_EQ(mesajlar.last(), "Bu Banka için Slip ayarları yapılmamış.");
     s.cancel();
+}
+
+} // namespace
+
+namespace {
+
+class CekSenet : public carifx::CariTest {
+protected:
+    void SetUp() override {
+        CariTest::SetUp();
+        kart("A", "Müşteri");
+        CekSenHrkAcik = CekIslemi = true;
+        c->Cari_Ds.close();
+        c->Cari_Ds.open();
+    }
+    TZtAdQuery& yeni(const char* turu, const char* tip, const char* evrak) {
+        TZtAdQuery& h = c->CariHr_Ds;
+        h.append();
+        f(h, "TUTAR_TURU").setValue(QString::fromLatin1(turu));
+        f(h, "CEK_TIPI").setValue(QString::fromUtf8(tip));
+        f(h, "TUTAR").setValue(300.0);
+        f(h, "EVRAKNO").setValue(QString::fromUtf8(evrak));
+        return h;
+    }
+};
+
+TEST_F(CekSenet, AMovementWritesLinksUndoesAndRefusesItsDocument) {
+    TZtAdQuery& h = yeni("0", "Müşteri Çeki", "Ç'1");
+    EXPECT_EQ(f(h, "IS_TURU").asString(), "Çek");
+    h.post();
+    const double bag = f(h, "CEK_BAGNO").asFloat();
+    ASSERT_GT(bag, 0);
+    EXPECT_EQ(sql("SELECT GL_EVRAKNO FROM CEKSENET WHERE BLCSKODU=?", {bag}).toString(), "Ç'1");
+    EXPECT_EQ(CekSenTuru, "MC");
+
+    // a customer's cheque given on without its link writes nothing
+    mesajlar.clear();
+    TZtAdQuery& v = yeni("1", "Müşteri Çeki", "Ç2");
+    v.post();
+    EXPECT_TRUE(mesajlar.contains("Çek/Senet Bağlantısını yapılmamış"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CEKSENET").toInt(), 1);
+
+    // endorsed: the movement that received it cannot go, the endorsement itself undoes it
+    calistir("UPDATE CEKSENET SET EVRAK_DURUMU='Ciro Edildi', GD_CRKODU='B'");
+    ASSERT_TRUE(h.locate("EVRAKNO", "Ç'1"));
+    mesajlar.clear();
+    EXPECT_THROW(h.remove(), db::SilentAbort);
+    EXPECT_TRUE(mesajlar.last().startsWith("Bu Çek/Senet Hareketi önceden ciro edilmiş."));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 2);
+    hareket(f(c->Cari_Ds, "BLCRKODU").asFloat(), "1", 300,
+            {{"IS_TURU", "Çek"}, {"CEK_TIPI", "Müşteri Çeki"}, {"CEK_BAGNO", bag}, {"CS_CIROLANDI", "1"}, {"EVRAKNO", "ciro"}});
+    c->Cari_Ds.close();
+    c->Cari_Ds.open();
+    ASSERT_TRUE(h.locate("EVRAKNO", "ciro"));
+    h.remove();
+    EXPECT_EQ(sql("SELECT EVRAK_DURUMU FROM CEKSENET WHERE BLCSKODU=?", {bag}).toString(), "Portföy");
+    EXPECT_TRUE(sql("SELECT GD_CRKODU FROM CEKSENET WHERE BLCSKODU=?", {bag}).isNull());
+
+    // a plain movement takes its document along
+    ASSERT_TRUE(h.locate("EVRAKNO", "Ç'1"));
+    h.remove();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CEKSENET").toInt(), 0);
+}
+
+TEST_F(CekSenet, AFailingDocumentLeavesNothingCommitted) {
+    calistir("CREATE EXCEPTION T_CEK_HATA 'cek'");
+    calistir("CREATE TRIGGER T_CEKSENET_HATA FOR CEKSENET BEFORE INSERT AS BEGIN EXCEPTION T_CEK_HATA; END");
+    TZtAdQuery& h = yeni("0", "Müşteri Çeki", "Ç3");
+    EXPECT_THROW(h.post(), db::Error);
+    EXPECT_EQ(h.state(), db::DataSetState::Insert);
+    h.cancel();
+    db::Connection o;
+    o.setParam("Database", yol);
+    o.connect();
+    EXPECT_EQ(o.scalar("SELECT COUNT(*) FROM CARIHR").toInt(), 0);
+    EXPECT_EQ(o.scalar("SELECT COUNT(*) FROM CEKSENET").toInt(), 0);
 }
 
 } // namespace
