@@ -242,7 +242,11 @@ TZtTessaroGenelCmp::TZtTessaroGenelCmp(QObject* owner) : TZtGenelCmp(owner) {
     ProgramTuru = QStringLiteral("d");
 }
 
-TZtTessaroGenelCmp::~TZtTessaroGenelCmp() = default;
+TZtTessaroGenelCmp::~TZtTessaroGenelCmp() {
+    TEntDllFree();
+    ekassaDllFree();
+    ekassaomniDllFree();
+}
 
 void TZtTessaroGenelCmp::SetComponentWL(const QString& ASurum, TTessaroVersion AVersion) {
     ProgramSurum = &ASurum;

@@ -3,6 +3,7 @@
 // data modules and library components reach the shared services. Each service
 // family has its own section below and its own .cpp file (ZtGenel<Family>.cpp).
 // Keep this header lean: forward declarations only, no heavy includes.
+#include "core/general/ZtEntegrasyon.h"
 #include "core/general/ZtGridKolon.h"
 #include "core/util/SayiYuvarla.h"
 
@@ -34,9 +35,11 @@ class QWidget;
 class QPoint;
 class QIODevice;
 class QImage;
+class QDomDocument;
 class TZtAdConnection;
 class TZtAdQuery;
 class TZtIBQuery;
+class TZtMemoryData;
 class TThreadStringList;
 class TFileSearch;   // the translator
 class TZtAdminUser;  // hidden administrator settings
@@ -56,6 +59,9 @@ class SqlQuery;
 class Statement;
 class Transaction;
 } // namespace db
+namespace net {
+struct Options;
+}
 
 // A form's key-press handler (Key cleared: the key is swallowed).
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
@@ -592,6 +598,90 @@ public:
     // The login user name as USER_SESSION.USER_NAME of the connection, for triggers.
     void CreateAuditConstsOnDB(TZtAdConnection& aConnection);
 
+    // ---- Mail and SMS (ZtGenelMail.cpp) ----
+    // One mail over SMTP: empty on success, else "Hata : <time> <reason>"; never
+    // raises. SSL: TLS required (implicit on port 465, else STARTTLS), the
+    // server's certificate checked against MailCAFile or the system store.
+    QString OtmMailGonder(const QString& MailSunucu, const QString& GoruntuAdi, const QString& MailAdresi,
+                          const QString& KullaniciAdi, const QString& KullaniciPwd, const QString& Alici,
+                          const QString& Konu, const QString& Mesaj, int Port, bool SSL,
+                          const QStringList* AAttachments);
+    QString MailCAFile; // PEM file of the authorities mail servers are checked against; empty: the system's
+    // One SMS through the sender program "telvexa.exe" of SMSAppFolder (ending
+    // with "/"): empty on success, else the error text.
+    QString OtomatikSMSGonder(const QString& SMSAppFolder, const QString& Alici, const QString& Mesaj);
+    // How the SMS wait sleeps; the wait gives up after 60 s of these sleeps.
+    static std::function<void(int MSec)> SmsBekle;
+    // Fills "<open>TABLE.FIELD<close>" placeholders from the datasets named in
+    // parallel; values are inserted as they are and never scanned again.
+    QString MakeMailSMSSablon(const QString& Sablon, const QStringList& TableNames,
+                              const QList<db::DataSet*>& DataSets, bool RaiseNotFound, QChar OpenChar,
+                              QChar CloseChar) const;
+    bool UzunSmsAktif() const;
+    QString SmsMemoLabelCaption(const QString& SmsMesaji, bool IzinLinkiGonder) const;
+    // "<program> - <AValue>" to the debug output channel.
+    static void OutputString(const QString& AValue);
+
+    // ---- Web, encodings and dataset exchange (ZtGenelWeb.cpp) ----
+    // Base64 in lines of 76 characters, each ended by CR LF.
+    static QString StreamToBase64(QIODevice& AStream);
+    // Throws std::invalid_argument on text that is not base64.
+    static std::unique_ptr<QIODevice> Base64ToDecodeStream(const QByteArray& Base64);
+    static void Base64ToDecodeFile(const QByteArray& Base64, const QString& AFileName);
+    // libzip's result codes (0: done).
+    static int ZipFiles(const QStringList& AFilesList, const QString& AOutputFileName, const QString& APassword,
+                        bool ADizinleriEkle);
+    // Refuses (std::runtime_error) an archive with an absolute, climbing or
+    // link entry before anything is written.
+    static int ZipFileExtr(const QString& AZipFile, const QString& AOutpuFileDir, const QString& APassword,
+                           bool ADizinleriEkle);
+    // The body; a failed transfer or an HTTP status of 400 or more throws std::runtime_error.
+    static QString HTTPPostData(const QString& AUrl, const QString& ABody, bool SSL, int ATimeOut);
+    static QString HTTPGetData(const QString& AUrl, bool SSL, int ATimeOut);
+    // "name=value" entries as a multipart form ("file_" names: files); never raises.
+    static QString PostDataToServer(const QString& AUrl, const QStringList& AData, bool SSL);
+    static QString JsonValue(const QString& AJsonValue, const QString& AName);
+    static QStringList ParseSimpleJson(const QString& JsonStr);
+    bool DataSetToXml(db::DataSet& ADataSet, QStringList& AXmlList, TDatabaseType ADatabaseType);
+    static void CreateXMLToDataSet(QDomDocument& XMLDoc, const QString& XMLName, TZtMemoryData& DataSet,
+                                   const QString& ParentNodeName, const QString& NodeName, QString& LastXMLFile);
+    // Fields (and grid columns) for the module's custom-field definitions.
+    void OzelAlanTanimCreate(TZtAdConnection& Connection, db::DataSet& FDataset, const QString& Modul,
+                             QObject* Grid);
+    static QString GetValueItems(const QString& AValue, int ItemIndex, const QString& AAyrac);
+    static QString GetAssociation(const QString& DocFileName);
+
+    // ---- Outside services: PBX call and the sibling's web service (ZtGenelEntegrasyon.cpp) ----
+    QString SanalSantralCagri(const QString& ApiUrl, const QString& Numara, QWidget* HintCtrl);
+    // The sibling service's client: IdHttp carries the caller's HTTP settings.
+    QString SDK_Login(net::Options& IdHttp);
+    QString SDK_Logout(net::Options& IdHttp, const QString& ATrsfPass);
+    QString SDK_FaturaKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                             const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_FaturaIptal(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                            const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_SiparisKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                              const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_StokKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                           const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_IrsaliyeKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                               const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_IrsaliyeIptal(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                              const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_CariKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                           const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_CariHrKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                             const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_CariHrkIptal(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                             const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_TeklifKaydet(net::Options& IdHttp, const QString& ATrsfPass, const QString& AXML,
+                             const QString& AAktifSirketKodu, const QString& AAktifCalismaYili);
+    QString SDK_CariBakiyeleri(net::Options& IdHttp, const QString& ATrsfPass, const QString& AAktifSirketKodu,
+                               const QString& AAktifCalismaYili, const QString& AEkSart, const QString& AField);
+    enum TMessageType { HTTP_POST, HTTP_GET };
+    // The parameter text as UTF-8 base64 to the service, its answer decoded; "" when none.
+    QString _SDK_HttpMessage(net::Options& IdHttp, const QString& AData, TMessageType AMessageType, int ATimeOut);
+
     // ---- SQL builders (ZtGenelBuilder.cpp; TSQLHelper in SQLHelper.h) ----
     static QString SQLFiltreKodOlustur(const QString& Value, TSQLFilterTypeA SQLT);
     static QString SQLInOlustur(const QString& AValue, QChar ASeperator);
@@ -969,6 +1059,27 @@ public:
     bool T9ClientUpgradeRun(bool AInstall, const QString& AProgKod);
     // Date and time from the internet time servers; invalid when none answered.
     QDateTime GetInternetTime() const;
+
+    // ---- Mail and SMS queue (ZtGenelMail.cpp) ----
+    // A row of MAILSMS_KUYRUK in the company list, saved; its key.
+    qint64 SendMailSMS(TZtAdConnection& ASirketConnection, const QString& ASirketKodu, int ACalismaYili,
+                       const QString& AModul, int AGonderimTipi, const QString& AliciAdres, const QString& AKonu,
+                       const QString& aSablon);
+
+    // ---- Outside libraries (ZtGenelEntegrasyon.cpp) ----
+    // From the program folder; one that does not load: its message, then ApplicationTerminate.
+    void TEntDllInit();
+    void TEntDllFree();
+    void ekassaDllInit();
+    void ekassaDllFree();
+    void ekassaomniDllInit();
+    void ekassaomniDllFree();
+    void* FTessaroDllHandle = nullptr;
+    void* FEKassaDllHandle = nullptr;
+    void* FEKassaOmniDllHandle = nullptr;
+    TTessaroEntFonksiyonlari TessaroEnt;
+    TEKassaFonksiyonlari EKassa;
+    TEKassaOmniFonksiyonlari EKassaOmni;
 
     QString EFaturaPDFDizini() const;
     QString EFaturaXMLDizini() const;

@@ -6,6 +6,7 @@
 #include "core/util/TSabitler.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZtKurulum.h"
+#include "platform/Processes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Abort.h"
 #include "platform/db/ServiceManager.h"
@@ -210,22 +211,7 @@ QString TZtGenelCmp::GetOrigin(const QString& Origin) { return QString(Origin).r
 
 QString TZtGenelCmp::KPServer() const { return DBServer.section(QLatin1Char('\\'), 0, 0); }
 
-int TZtGenelCmp::CalisanProgramSay(const QString& ExeName) {
-    if (ExeName.isEmpty()) return 0;
-    int n = 0;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool ok = false;
-        if (pid.toInt(&ok) == 0 || !ok) continue;
-        QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/") + pid + QStringLiteral("/exe"))).fileName();
-        if (name.isEmpty()) {
-            QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-            if (cmd.open(QIODevice::ReadOnly)) name = QFileInfo(QFile::decodeName(cmd.readAll().split('\0').value(0))).fileName();
-        }
-        if (name.compare(ExeName, Qt::CaseInsensitive) == 0) ++n;
-    }
-    return n;
-}
+int TZtGenelCmp::CalisanProgramSay(const QString& ExeName) { return int(platform::processesNamed(ExeName).size()); }
 
 int TZtGenelCmp::GetTerServExeCount() {
     if (!IsTerminalSession()) return 0;

@@ -3,6 +3,7 @@
 #include "core/util/Sntp.h"
 #include "core/util/TDownload.h"
 #include "core/util/TextLines.h"
+#include "core/util/ZipArsiv.h"
 #include "core/util/ZtKurulum.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/DataSet.h"
@@ -31,7 +32,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
-#include <zip.h>
 
 namespace {
 
@@ -85,16 +85,6 @@ QString elfVersionNote(const QByteArray& f) {
     return {};
 }
 
-bool wildcardMatch(const QString& name, const QStringList& specs) {
-    if (specs.isEmpty()) return true;
-    for (const QString& s : specs) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(s, QRegularExpression::UnanchoredWildcardConversion),
-                                    QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpression anchored(QRegularExpression::anchoredPattern(re.pattern()), re.patternOptions());
-        if (anchored.match(name).hasMatch() || anchored.match(QFileInfo(name).fileName()).hasMatch()) return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -574,64 +564,13 @@ bool TUtils::XmlForEach(const QString& XmlFile, const QString& APath, const std:
 
 bool TUtils::ZipUnpack(const QString& AZipFile, const QString& AFolder, const QString& AExtractType, int AOpt) {
     if (!QFile::exists(AZipFile)) return false;
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(AZipFile).constData(), ZIP_RDONLY, &err);
-    if (!z) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, err);
-        const QString msg = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(AZipFile, msg).toStdString());
-    }
-    struct Closer {
-        zip_t* z;
-        ~Closer() { zip_discard(z); }
-    } closer{z};
-    QStringList specs;
+    ziparsiv::CikarmaAyari how;
     for (const QString& s : AExtractType.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!s.trimmed().isEmpty() && s.trimmed() != QLatin1String("*") && s.trimmed() != QLatin1String("*.*"))
-            specs << s.trimmed();
-    const QDir root(QDir(AFolder).absolutePath());
-    const QString rootPath = QDir::cleanPath(root.absolutePath()) + QLatin1Char('/');
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    struct Entry {
-        zip_uint64_t index;
-        QString target;
-        bool dir;
-    };
-    QList<Entry> entries;
-    // Every name is checked before anything is written.
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* raw = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        if (!raw) continue;
-        const QString name = QString::fromUtf8(raw).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString target = QDir::cleanPath(rootPath + name);
-        if (name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name[1] == QLatin1Char(':')) ||
-            !(target + QLatin1Char('/')).startsWith(rootPath) || target + QLatin1Char('/') == rootPath)
-            throw std::runtime_error(
-                QStringLiteral("%1: the entry \"%2\" lies outside the target folder").arg(AZipFile, name).toStdString());
-        if (!name.endsWith(QLatin1Char('/')) && !wildcardMatch(name, specs)) continue;
-        entries.append({zip_uint64_t(i), target, name.endsWith(QLatin1Char('/'))});
-    }
-    for (const Entry& e : entries) {
-        if (e.dir) {
-            QDir().mkpath(e.target);
-            continue;
-        }
-        if ((AOpt & 1) && QFile::exists(e.target)) continue;
-        QDir().mkpath(QFileInfo(e.target).absolutePath());
-        zip_file_t* zf = zip_fopen_index(z, e.index, 0);
-        if (!zf) throw std::runtime_error(QStringLiteral("%1: %2").arg(AZipFile, QString::fromUtf8(zip_strerror(z))).toStdString());
-        QSaveFile out(e.target);
-        bool ok = out.open(QIODevice::WriteOnly);
-        char buf[16384];
-        zip_int64_t got;
-        while (ok && (got = zip_fread(zf, buf, sizeof buf)) > 0) ok = out.write(buf, got) == got;
-        if (ok && got < 0) ok = false;
-        zip_fclose(zf);
-        if (!ok || !out.commit())
-            throw std::runtime_error(QStringLiteral("%1: cannot extract \"%2\"").arg(AZipFile, e.target).toStdString());
-    }
+            how.specs << s.trimmed();
+    how.keepExisting = (AOpt & 1) != 0;
+    if (const int rc = ziparsiv::extract(AZipFile, AFolder, how))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(AZipFile, ziparsiv::errorText(rc)).toStdString());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/net/Http.h"
 
+#include <QFile>
 #include <QIODevice>
+#include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -47,7 +49,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }
 
 Response perform(const QString& url, Transfer& t, const Options& o, const QByteArray* postBody,
-                 const QByteArray& contentType) {
+                 const QByteArray& contentType, const QList<FormPart>* form = nullptr) {
     globalInit();
     Response r;
     CURL* c = curl_easy_init();
@@ -87,13 +89,30 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
         hs = curl_slist_append(hs, "Cache-Control: no-cache");
     }
     if (postBody) hs = curl_slist_append(hs, QByteArray("Content-Type: " + contentType).constData());
+    // The body goes at once, without waiting for a "100 Continue".
+    if (postBody || form) hs = curl_slist_append(hs, "Expect:");
     for (const auto& h : o.headers) hs = curl_slist_append(hs, QByteArray(h.first + ": " + h.second).constData());
     if (hs) curl_easy_setopt(c, CURLOPT_HTTPHEADER, hs);
     if (postBody) {
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
     }
-    const CURLcode rc = curl_easy_perform(c);
+    curl_mime* mime = nullptr;
+    CURLcode rc = CURLE_OK;
+    if (form) {
+        mime = curl_mime_init(c);
+        for (const FormPart& p : *form) {
+            curl_mimepart* part = curl_mime_addpart(mime);
+            curl_mime_name(part, p.name.constData());
+            if (p.filePath.isEmpty()) {
+                curl_mime_data(part, p.value.constData(), size_t(p.value.size()));
+            } else if ((rc = curl_mime_filedata(part, QFile::encodeName(p.filePath).constData())) != CURLE_OK) {
+                break;
+            }
+        }
+        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime);
+    }
+    if (rc == CURLE_OK) rc = curl_easy_perform(c);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     r.status = int(status);
@@ -111,6 +130,7 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
     }
     curl_slist_free_all(hs);
     curl_easy_cleanup(c);
+    curl_mime_free(mime);
     return r;
 }
 
@@ -138,6 +158,24 @@ Response post(const QString& url, const QByteArray& body, const QByteArray& cont
     Response r = perform(url, t, o, &body, contentType);
     r.body = answer;
     return r;
+}
+
+Response postForm(const QString& url, const QList<FormPart>& parts, const Options& o) {
+    Transfer t;
+    QByteArray answer;
+    t.mem = &answer;
+    Response r = perform(url, t, o, nullptr, {}, &parts);
+    r.body = answer;
+    return r;
+}
+
+QByteArray urlEncodedForm(const QList<QPair<QString, QString>>& fields) {
+    QByteArray out;
+    for (const auto& f : fields) {
+        if (!out.isEmpty()) out += '&';
+        out += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+    }
+    return out;
 }
 
 } // namespace net

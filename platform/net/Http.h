@@ -39,4 +39,17 @@ Response get(const QString& url, QIODevice& out, const Options& o = {});
 // POST of a body with its content type; headers and options as for get.
 Response post(const QString& url, const QByteArray& body, const QByteArray& contentType, const Options& o = {});
 
+// One part of a multipart/form-data POST: a field with its value, or a file
+// read from filePath (sent under its file name).
+struct FormPart {
+    QByteArray name;
+    QByteArray value;
+    QString filePath;
+};
+// POST of a multipart/form-data body built from the parts, in order.
+Response postForm(const QString& url, const QList<FormPart>& parts, const Options& o = {});
+// "name=value&..." with both sides percent-encoded (UTF-8), for an
+// application/x-www-form-urlencoded POST.
+QByteArray urlEncodedForm(const QList<QPair<QString, QString>>& fields);
+
 } // namespace net

@@ -27,6 +27,7 @@ LoopbackHttp::LoopbackHttp() {
 LoopbackHttp::~LoopbackHttp() {
     stop_ = true;
     t_.join();
+    for (int c : held_) ::close(c);
     ::close(fd_);
 }
 
@@ -37,6 +38,11 @@ void LoopbackHttp::route(const QByteArray& path, const Answer& a) {
 
 QString LoopbackHttp::url(const QByteArray& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path));
+}
+
+QByteArray LoopbackHttp::lastBody() const {
+    std::lock_guard<std::mutex> g(m_);
+    return lastBody_;
 }
 
 QByteArray LoopbackHttp::requests() const {
@@ -59,12 +65,29 @@ void LoopbackHttp::serve() {
             if (n <= 0) break;
             req.append(buf, n);
         }
+        const qsizetype headEnd = req.indexOf("\r\n\r\n");
+        qsizetype length = 0;
+        for (const QByteArray& line : req.left(headEnd).split('\n'))
+            if (line.toLower().startsWith("content-length:")) length = line.mid(15).trimmed().toLongLong();
+        while (headEnd >= 0 && req.size() < headEnd + 4 + length) {
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 2000) <= 0) break;
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            req.append(buf, n);
+        }
         const QByteArray path = req.split(' ').value(1);
         Answer a{404, "not here", {}};
         {
             std::lock_guard<std::mutex> g(m_);
             seen_ += req;
+            lastBody_ = headEnd >= 0 ? req.mid(headEnd + 4) : QByteArray();
             if (routes_.contains(path)) a = routes_[path];
+            else if (routes_.contains(path.left(path.indexOf('?')))) a = routes_[path.left(path.indexOf('?'))];
+        }
+        if (a.never) {
+            held_ << c;
+            continue;
         }
         const QByteArray reason = a.status == 200 ? "OK" : a.status == 404 ? "Not Found" : a.status == 302 ? "Found" : "Status";
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " " + reason + "\r\nContent-Length: " +

@@ -1,7 +1,9 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests of the HTTP layer: answers each
-// GET from a table of paths on its own thread; unknown paths get 404.
+// request from a table of paths (the path with its query first, then without
+// it) on its own thread; unknown paths get 404.
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <atomic>
@@ -16,14 +18,17 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray extraHeaders; // "Location: /x\r\n"
+        bool never = false;      // the connection is held open and never answered
     };
     LoopbackHttp();
     ~LoopbackHttp();
     void route(const QByteArray& path, const Answer& a);
     QString url(const QByteArray& path) const;
     int port() const { return port_; }
-    // The request lines and headers received, in order.
+    // The request lines, headers and bodies received, in order.
     QByteArray requests() const;
+    // The body of the last request (as long as its Content-Length says).
+    QByteArray lastBody() const;
 
 private:
     void serve();
@@ -33,6 +38,8 @@ private:
     mutable std::mutex m_;
     QMap<QByteArray, Answer> routes_;
     QByteArray seen_;
+    QByteArray lastBody_;
+    QList<int> held_;
     std::thread t_;
 };
 

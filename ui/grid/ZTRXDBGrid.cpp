@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -660,6 +661,7 @@ int TZTRXDBGrid::KolonEkle(const QString& field, const QString& title, int width
     st.TitleCaption = title;
     st.DropDownRows = dropDownRows;
     st.PickList = pickList;
+    st.Width = width;
     model_->setColumnFields(names);
     int c = -1;
     for (int k = ColumnCount() - 1; k >= 0 && c < 0; --k)
@@ -682,12 +684,19 @@ void TZTRXDBGrid::captureLayout() {
 
 void TZTRXDBGrid::restoreLayout() {
     int pos = 0;
+    QSet<QString> kept;
     for (const SavedColumn& s : saved_) {
         const int c = ColumnByFieldName(s.field);
         if (c < 0) continue;
+        kept.insert(s.field);
         MoveColumn(c, pos++);
         setColumnWidth(c, s.width);
         setColumnHidden(c, s.hidden);
+    }
+    // a column added while its dataset was closed gets the width it was added with
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const auto st = styles_.constFind(ColumnFieldName(c));
+        if (st != styles_.constEnd() && st->Width > 0 && !kept.contains(st.key())) setColumnWidth(c, st->Width);
     }
 }
 

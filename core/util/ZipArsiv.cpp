@@ -1,0 +1,159 @@
+#include "core/util/ZipArsiv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace ziparsiv {
+
+namespace {
+
+bool wildcardMatch(const QString& name, const QStringList& specs) {
+    if (specs.isEmpty()) return true;
+    for (const QString& s : specs) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(s),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch() || re.match(QFileInfo(name).fileName()).hasMatch()) return true;
+    }
+    return false;
+}
+
+bool isLink(zip_t* z, zip_uint64_t i) {
+    zip_uint8_t os = 0;
+    zip_uint32_t attr = 0;
+    if (zip_file_get_external_attributes(z, i, 0, &os, &attr) != 0) return false;
+    return os == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
+}
+
+struct Discard {
+    zip_t* z;
+    ~Discard() {
+        if (z) zip_discard(z);
+    }
+};
+
+} // namespace
+
+QString errorText(int code) {
+    zip_error_t ze;
+    zip_error_init_with_code(&ze, code);
+    const QString msg = QString::fromUtf8(zip_error_strerror(&ze));
+    zip_error_fini(&ze);
+    return msg;
+}
+
+int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& how) {
+    if (!QFile::exists(zipFile)) return ZIP_ER_NOENT;
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &err);
+    if (!z) return err ? err : ZIP_ER_OPEN;
+    Discard closer{z};
+    if (!how.password.isEmpty()) zip_set_default_password(z, how.password.toUtf8().constData());
+    const QString rootPath = QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
+    struct Entry {
+        zip_uint64_t index;
+        QString target;
+        bool dir;
+    };
+    QList<Entry> entries;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    // Every name is checked before anything is written.
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* raw = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!raw) continue;
+        const QString name = QString::fromUtf8(raw).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool dir = name.endsWith(QLatin1Char('/'));
+        const QString target = QDir::cleanPath(rootPath + name);
+        if (name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name[1] == QLatin1Char(':')) ||
+            name.split(QLatin1Char('/')).contains(QStringLiteral("..")) ||
+            !(target + QLatin1Char('/')).startsWith(rootPath) || target + QLatin1Char('/') == rootPath)
+            throw std::runtime_error(
+                QStringLiteral("%1: \"%2\" kaydı hedef klasörün dışına çıkıyor; arşiv açılmadı.").arg(zipFile, name).toStdString());
+        if (isLink(z, zip_uint64_t(i)))
+            throw std::runtime_error(
+                QStringLiteral("%1: \"%2\" kaydı bir bağlantı; arşiv açılmadı.").arg(zipFile, name).toStdString());
+        if (dir) {
+            if (how.keepFolders) entries.append({zip_uint64_t(i), target, true});
+            continue;
+        }
+        if (!wildcardMatch(name, how.specs)) continue;
+        entries.append({zip_uint64_t(i), how.keepFolders ? target : rootPath + QFileInfo(name).fileName(), false});
+    }
+    for (const Entry& e : entries) {
+        if (e.dir) {
+            if (!QDir().mkpath(e.target)) return ZIP_ER_WRITE;
+            continue;
+        }
+        if (how.keepExisting && QFile::exists(e.target)) continue;
+        if (!QDir().mkpath(QFileInfo(e.target).absolutePath())) return ZIP_ER_WRITE;
+        zip_file_t* zf = zip_fopen_index(z, e.index, 0);
+        if (!zf) return zip_error_code_zip(zip_get_error(z));
+        QSaveFile out(e.target);
+        bool ok = out.open(QIODevice::WriteOnly);
+        char buf[65536];
+        zip_int64_t got = 0;
+        while (ok && (got = zip_fread(zf, buf, sizeof buf)) > 0) ok = out.write(buf, got) == got;
+        const int readError = got < 0 ? zip_error_code_zip(zip_file_get_error(zf)) : 0;
+        zip_fclose(zf);
+        if (readError) return readError;
+        if (!ok || !out.commit()) return ZIP_ER_WRITE;
+    }
+    return ZIP_ER_OK;
+}
+
+int pack(const QStringList& specs, const QString& zipFile, const QString& password, bool keepFolders) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return err ? err : ZIP_ER_OPEN;
+    Discard closer{z};
+    const QByteArray pw = password.trimmed().isEmpty() ? QByteArray() : password.toUtf8();
+    const QString self = QFileInfo(zipFile).absoluteFilePath();
+    auto addFile = [&](const QString& path, const QString& name) -> int {
+        if (path == self) return ZIP_ER_OK; // never the archive into itself
+        zip_source_t* src = zip_source_file(z, QFile::encodeName(path).constData(), 0, -1);
+        if (!src) return zip_error_code_zip(zip_get_error(z));
+        const zip_int64_t i = zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (i < 0) {
+            zip_source_free(src);
+            return zip_error_code_zip(zip_get_error(z));
+        }
+        if (!pw.isEmpty() && zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, pw.constData()) != 0)
+            return zip_error_code_zip(zip_get_error(z));
+        return ZIP_ER_OK;
+    };
+    for (const QString& spec : specs) {
+        if (spec.trimmed().isEmpty()) continue;
+        const QFileInfo fi(QString(spec).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QDir base = fi.absoluteDir();
+        const QString mask = fi.fileName().isEmpty() ? QStringLiteral("*") : fi.fileName();
+        if (!keepFolders) {
+            for (const QFileInfo& f : base.entryInfoList({mask}, QDir::Files | QDir::Hidden, QDir::Name))
+                if (const int rc = addFile(f.absoluteFilePath(), f.fileName())) return rc;
+            continue;
+        }
+        QDirIterator it(base.absolutePath(), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            const QString rel = base.relativeFilePath(f.absoluteFilePath());
+            if (f.isDir()) {
+                if (zip_dir_add(z, rel.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0 &&
+                    zip_error_code_zip(zip_get_error(z)) != ZIP_ER_EXISTS)
+                    return zip_error_code_zip(zip_get_error(z));
+            } else if (QDir::match(mask, f.fileName())) {
+                if (const int rc = addFile(f.absoluteFilePath(), rel)) return rc;
+            }
+        }
+    }
+    if (zip_close(z) != 0) return zip_error_code_zip(zip_get_error(z));
+    closer.z = nullptr;
+    return ZIP_ER_OK;
+}
+
+} // namespace ziparsiv

@@ -1,0 +1,33 @@
+#pragma once
+// Zip archives through libzip: the one extractor of the program (every name
+// checked before anything is written) and the archive writer.
+#include <QString>
+#include <QStringList>
+
+namespace ziparsiv {
+
+struct CikarmaAyari {
+    QString password;          // both the traditional method and AES are read
+    bool keepFolders = true;   // false: every file lands in the target folder itself
+    QStringList specs;         // wildcards on the entry name or its file name; empty: all
+    bool keepExisting = false; // existing files are left as they are
+};
+
+// Extracts the archive into folder. Returns libzip's code (0 = ZIP_ER_OK;
+// ZIP_ER_NOENT for a missing archive, ZIP_ER_WRONGPASSWD ...). An archive
+// with an entry that is absolute, climbs out with "..", or is a symbolic
+// link is refused with std::runtime_error before anything is written.
+int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& how = {});
+
+// Writes zipFile (replacing it) with the files that the specifications name
+// ("folder/*.txt", a file name; a relative one from the current folder).
+// keepFolders stores the files below each specification's folder with
+// their paths, subfolders and empty folders included; otherwise only the
+// matching files of that folder, by name. A non-blank password encrypts
+// every file with AES-256. Returns libzip's code (0 = ZIP_ER_OK).
+int pack(const QStringList& specs, const QString& zipFile, const QString& password, bool keepFolders);
+
+// The text of a libzip code.
+QString errorText(int code);
+
+} // namespace ziparsiv
