@@ -606,7 +606,9 @@ public:
                           const QString& KullaniciAdi, const QString& KullaniciPwd, const QString& Alici,
                           const QString& Konu, const QString& Mesaj, int Port, bool SSL,
                           const QStringList* AAttachments);
-    QString MailCAFile; // PEM file of the authorities mail servers are checked against; empty: the system's
+    // PEM file of the authorities mail servers are checked against; empty: the
+    // installation setting "PostaSertifikaDosyasi", else the system's store.
+    QString MailCAFile;
     // One SMS through the sender program "telvexa.exe" of SMSAppFolder (ending
     // with "/"): empty on success, else the error text.
     QString OtomatikSMSGonder(const QString& SMSAppFolder, const QString& Alici, const QString& Mesaj);

@@ -5,6 +5,7 @@
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/util/TUtils.h"
+#include "core/util/ZtKurulum.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/Processes.h"
@@ -141,7 +142,7 @@ QString TZtGenelCmp::OtmMailGonder(const QString& MailSunucu, const QString& Gor
     o.user = KullaniciAdi;
     o.password = KullaniciPwd;
     o.tls = SSL;
-    o.caFile = MailCAFile;
+    o.caFile = MailCAFile.isEmpty() ? kurulum::deger(QStringLiteral("PostaSertifikaDosyasi"), QString()) : MailCAFile;
     QString error;
     try {
         error = net::sendMail(o, address.toUtf8(), recipients, headers, mixed);

@@ -186,7 +186,7 @@ TEST_F(YetkiVeri, TheCompanyListGivesAMemberOnlyTheListedPrivileges) {
     sirket.defaultTransaction().commit();
     SirketYetkilendir(sirket, QStringLiteral("ali"));
     const Haklar beklenen{"SIRKET:S", "SIRKET_YIL:S", "PERSONEL:S", "PERSONEL_SIRKET:S", "PERSONEL_YETKI:S",
-                          "EFATURA_LOG:I"};
+                          "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
     EXPECT_EQ(tabloHaklari(sirket, QStringLiteral("ALI")), beklenen);
     EXPECT_EQ(sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER='ALI' AND "
                                           "RDB$PRIVILEGE='X'")),

@@ -138,7 +138,7 @@ TEST_F(PersonelServer, AMemberAddedIsAServerUserWithRowsForEveryCompanyAndTheLis
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET WHERE YETKI = '0'")), 2);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI WHERE DOVIZ_GOR = '1'")), 2);
     const QSet<QString> beklenen{"SIRKET:S", "SIRKET_YIL:S", "PERSONEL:S", "PERSONEL_SIRKET:S", "PERSONEL_YETKI:S",
-                                 "EFATURA_LOG:I"};
+                                 "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
     EXPECT_EQ(haklar(kUye), beklenen);
 
     // a second member over the same server user name is refused
