@@ -34,6 +34,12 @@ bool odenmisTaksit(db::DataSet& d) { return bir(d, "TAKSIT") && bir(d, "ODEDI");
     db::Abort();
 }
 
+// The information message, then the silent abort (also when a message hook answers it).
+[[noreturn]] void durBilgi(const char* text) {
+    if (ZtGenel1) ZtGenel1->MesajBilgiExit(true, T(text), 1);
+    db::Abort();
+}
+
 // A document-made movement edited or deleted from elsewhere: refused after
 // the warning, or allowed after the question when the setting allows it.
 bool belgeHareketi(const QString& mudahale, const char* tur, const char* bolum, const char* secenek) {
@@ -230,8 +236,8 @@ void TD_Cari::hareketKurallari() {
 void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
     const bool kpb = bir(d, "KPBDVZ");
     if (TaksitHrkKartAcik && odenmisTaksit(d) && EskiOdenenTaksit != -1 &&
-        f(d, kpb ? "TUTAR" : "DOVIZ").asFloat() != EskiOdenenTaksit && ZtGenel1)
-        ZtGenel1->MesajBilgiExit(true, T("Daha önce eksik ödeme yapıldığı için tutarı değiştiremezsiniz !"), 1);
+        f(d, kpb ? "TUTAR" : "DOVIZ").asFloat() != EskiOdenenTaksit)
+        durBilgi("Daha önce eksik ödeme yapıldığı için tutarı değiştiremezsiniz !");
     if ((TaksitHrkKartAcik || TaksitListesiAcik || TaksitKartAcik) && !CariHrFormAcik) {
         if (bir(d, "TAKSIT") && f(d, "TK_TUTAR").asFloat() <= 0) durKutu("Taksit Tutarını girmelisiniz!", "Dikkat");
         if (odenmisTaksit(d)) {
@@ -263,8 +269,7 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
         QWidget* banka = kontrol(form, "GroupBoxBANKA");
         if (banka && banka->isVisibleTo(form) && f(d, "BANKA_ADI").isNull()) durKutu("Banka adını giriniz...", "Bilgi", 0x40);
         f(d, "FATCARI").setValue(QStringLiteral("0"));
-        if (s(d, "IS_TURU") == QLatin1String("Nakit") && s(d, "KASA_ADI").isEmpty() && ZtGenel1)
-            ZtGenel1->MesajBilgiExit(true, T("Kasa Adını giriniz..."), 1);
+        if (s(d, "IS_TURU") == QLatin1String("Nakit") && s(d, "KASA_ADI").isEmpty()) durBilgi("Kasa Adını giriniz...");
     }
     if (CariHrFormAcik || TopluCariHrAcik || TaksitListesiAcik || TaksitHrkKartAcik)
         if (!BankaHesapKontrol()) db::Abort();

@@ -217,4 +217,46 @@ TEST_F(Hareket, ADocumentSaveCommitsItsMovementsOnceOrNotAtAll) {
     EXPECT_TRUE(MesajFGoster());
 }
 
+TEST_F(Hareket, InstalmentPaymentsOnTheCardAndTheList) {
+    const double a = kart("A", "Taksitli");
+    hareket(a, "1", 100, {{"TAKSIT", "1"}, {"ODEDI", "1"}, {"TK_TUTAR", 100.0}, {"KPBDVZ", "1"}, {"TAK_ODTURU", "Evrak"},
+                          {"VADE", QDate(2026, 3, 1)}, {"TAK_ODTRH", QDate(2026, 3, 11)}, {"EVRAKNO", "T1"}});
+    int odeme = 0;
+    QList<TCariVadeFarki> cezalar;
+    CariHrDiyaloglari.TaksitOdeme = [&] { ++odeme; };
+    CariHrDiyaloglari.VadeFarki = [&](const TCariVadeFarki& v) { cezalar << v; };
+
+    // the card remembers the paid amount: changing it is refused
+    TaksitHrkKartAcik = true;
+    c->Cari_Ds.close();
+    c->Cari_Ds.open();
+    TZtAdQuery& h = c->CariHr_Ds;
+    ASSERT_TRUE(h.locate("EVRAKNO", "T1"));
+    h.edit();
+    EXPECT_EQ(EskiOdenenTaksit, 100.0);
+    f(h, "TUTAR").setValue(90.0);
+    EXPECT_THROW(h.post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar.last(), "Daha önce eksik ödeme yapıldığı için tutarı değiştiremezsiniz !");
+    h.cancel();
+    EXPECT_EQ(EskiOdenenTaksit, -1);
+    TaksitHrkKartAcik = false;
+
+    // from the list a short payment opens the over/under-payment dialog once, a late one the penalty
+    TaksitListesiAcik = true;
+    c->CariHr_Ara_Ds.setSql("SELECT * FROM CARIHR");
+    c->CariHr_Ara_Ds.open();
+    c->Cari_Ds.close();
+    c->Cari_Ds.open();
+    ASSERT_TRUE(h.locate("EVRAKNO", "T1"));
+    h.edit();
+    f(h, "TUTAR").setValue(90.0);
+    h.post();
+    EXPECT_EQ(odeme, 1);
+    ASSERT_EQ(cezalar.size(), 1);
+    EXPECT_EQ(cezalar[0].Gun, 10);
+    EXPECT_EQ(cezalar[0].Doviz, "TL");
+    EXPECT_EQ(cezalar[0].Aciklama, "Taksit Gecikme Cezası");
+    EXPECT_EQ(sql("SELECT KPB_BTUT FROM CARIHR WHERE EVRAKNO='T1'").toDouble(), 90.0);
+}
+
 } // namespace
