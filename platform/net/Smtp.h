@@ -1,7 +1,7 @@
 #pragma once
-// Sending one mail over SMTP with libcurl: a MIME tree of parts below the
-// message's multipart/mixed body, the header
-// lines, the envelope. A blocking call on the caller's thread.
+// Sending one mail over SMTP with libcurl: the header lines, the envelope and
+// a tree of parts below the message's multipart/mixed body. A blocking call
+// on the caller's thread.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -19,7 +19,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -324,6 +328,24 @@ TEST(GenelSablon, SmsCounterWithAndWithoutLongMessages) {
                  {94, true, "160 karakter 1 SMS"}, {95, true, "161 karakter 2 SMS"}, {320, false, "320 karakter 2 SMS"}};
     for (const auto& c : cases) EXPECT_EQ(g.SmsMemoLabelCaption(QString(c.length, 'x'), c.link), c.caption) << c.length;
     qunsetenv("LUMORA_HOME");
+}
+
+TEST(GenelDebug, OutputStringGoesToTheDebugChannelWithTheProgramsName) {
+    QTemporaryDir d;
+    const QByteArray path = QFile::encodeName(d.filePath("hata.sock"));
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    qputenv("LUMORA_DEBUG_SOCKET", path);
+    TZtGenelCmp::OutputString(QString::fromUtf8("e-belge listesi açıldı"));
+    qunsetenv("LUMORA_DEBUG_SOCKET");
+    char buf[512] = {};
+    const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+    ::close(fd);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(QString::fromUtf8(buf, int(n)), QString::fromUtf8("test_core_general - e-belge listesi açıldı"));
 }
 
 // ---- the queue in the company list
