@@ -10,6 +10,7 @@
 #include "core/util/EssException.h"
 #include "core/util/TextLines.h"
 #include "platform/db/Field.h"
+#include "shell/AnaMenu.h"
 #include "shell/AyarIni.h"
 #include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
@@ -27,6 +28,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QShortcut>
 #include <QDate>
 #include <QDir>
 #include <QTime>
@@ -59,7 +62,7 @@ const char* const kModulSirasi[] = {"D_Cari",   "D_Kasa",   "D_Stok",  "D_Fatura
 
 void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika) { kayitlar().append({Ad, std::move(Fabrika)}); }
 void ModulKayitlariniTemizle() { kayitlar().clear(); }
-std::function<void()> GirisFormuAc, YedeklemeFormuAc, OtoYedekFormuAc, SatisFaturasiAc, AlisFaturasiAc;
+std::function<void()> GirisFormuAc, OtoYedekFormuAc;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<bool()> KapatmaOnayi = [] {
@@ -85,12 +88,16 @@ bool ayarEvet(const TZtStorage& s, const char* n) {
     return s.StoredValue1(QString::fromLatin1(n)).toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-// A form of a module that registers it at start-up; until one does, the user is told it is missing.
-void kayitliFormuAc(const std::function<void()>& ac, const QString& ad) {
-    if (ac)
-        ac();
-    else if (ZtGenel1)
-        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("%1 bu kurulumda bulunmuyor.")).arg(ad));
+// A start argument runs its menu item; an item whose form no module
+// registered says the form is missing instead of doing nothing.
+void menuyuCalistir(TAnaF& ana, const QString& ad) {
+    const anamenu::Satir* s = anamenu::SatirBul(ad);
+    if (s && !anamenu::Calisabilir(*s)) {
+        ZtGenel1->MesajBilgi(
+            ZtGenel1->_(QStringLiteral("%1 bu kurulumda bulunmuyor.")).arg(KisayolHarfiSil(s->Baslik).trimmed()));
+        return;
+    }
+    ana.MenuCalistir(ad);
 }
 
 void otoYedekAc() {
@@ -210,21 +217,25 @@ void TAnaF::formCreate() {
     SetCaption();
     SetUygulamaBasligi(windowTitle());
     ServerAyarlariniYukle();
-    QMenu* sistem = menuBar()->addMenu(QStringLiteral("Sistem"));
-    sistem->setObjectName(QStringLiteral("Sistem1"));
-    KlasikMenu1 = sistem->addAction(
-        FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toString() == QLatin1String("1")
-            ? QStringLiteral("Klasik Menü")
-            : QStringLiteral("Masaüstü Menü"));
-    KlasikMenu1->setObjectName(QStringLiteral("KlasikMenu1"));
-    QAction* oturum = sistem->addAction(QStringLiteral("Oturumu Kapat"), this, &TAnaF::OturumukapatClick);
-    oturum->setObjectName(QStringLiteral("Oturumukapat"));
-    QAction* sirket = sistem->addAction(QStringLiteral("Şirket Seçimi"), this, &TAnaF::irketSeimi1Click);
-    sirket->setObjectName(QStringLiteral("irketSeimi1"));
-    Notlar1 = menuBar()->addMenu(QStringLiteral("Notlar"));
-    Notlar1->setObjectName(QStringLiteral("Notlar1"));
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    anamenu::MenuKur(MainMenu1, *this);
+    KlasikMenu1 = MainMenu1->findChild<QAction*>(QStringLiteral("KlasikMenu1"));
+    genel_->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
+    Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));
     Notlar1->menuAction()->setVisible(!IkinciKopya);
     Notlar1->menuAction()->setEnabled(!IkinciKopya);
+    ComboEVRAK = new QComboBox(this);
+    ComboEVRAK->setObjectName(QStringLiteral("ComboEVRAK"));
+    ComboEVRAK->addItems({QStringLiteral(" "), QStringLiteral("Çek"), QStringLiteral("Dekont"), QStringLiteral("Devir"),
+                          QStringLiteral("Evrak"), QStringLiteral("Fatura"), QStringLiteral("İrsaliye"),
+                          QStringLiteral("Kredi Kartı"), QStringLiteral("Nakit"), QStringLiteral("Senet"),
+                          QStringLiteral("Slip"), QStringLiteral("Taksit"), QStringLiteral("Taksit Kart"),
+                          QStringLiteral("Virman")});
+    ComboEVRAK->setVisible(false);
+    auto* gizli = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space), this);
+    gizli->setObjectName(QStringLiteral("GizliTus"));
+    connect(gizli, &QShortcut::activated, this, &TAnaF::GizliTus);
     // ZtSr.Ini holds exactly the version text
     try {
         textlines::write(VeriIniDizini() + QStringLiteral("ZtSr.Ini"), {ProgramSurumu});
@@ -381,7 +392,7 @@ void TAnaF::ErtelenmisBaslangic() {
             return;
         }
         if (SadeceYedekleme) {
-            kayitliFormuAc(anaf::YedeklemeFormuAc, QStringLiteral("Yedekleme - Geri Yükleme"));
+            menuyuCalistir(*this, QStringLiteral("Yedekleme1"));
             D_Genel->BaglantiKes(D_Genel->Lumora_DB);
         }
         if (!yilBagli()) {
@@ -402,9 +413,8 @@ void TAnaF::ErtelenmisBaslangic() {
     if (args_.size() >= 2 && args_[0] == QLatin1String("-mpos") &&
         (args_[1] == QLatin1String("-satis") || args_[1] == QLatin1String("-iade"))) {
         MposDosyaYolu = args_.mid(2).join(QLatin1Char(' '));
-        const bool satis = args_[1] == QLatin1String("-satis");
-        kayitliFormuAc(satis ? anaf::SatisFaturasiAc : anaf::AlisFaturasiAc,
-                       satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"));
+        menuyuCalistir(*this, args_[1] == QLatin1String("-satis") ? QStringLiteral("YeniSatFaturas1")
+                                                                   : QStringLiteral("YeniAlFaturas1"));
     }
 }
 

@@ -12,7 +12,9 @@
 #include <memory>
 
 class QLabel;
+class QComboBox;
 class QMenu;
+class QMenuBar;
 class TThreadStringList;
 class TZtTessaroGenelCmp;
 class TSQLHelper;
@@ -30,8 +32,11 @@ public:
     ~TAnaF() override;
 
     TZtStorage FSAyar;  // Ayar.Ini
+    QMenuBar* MainMenu1 = nullptr;
     QMenu* Notlar1 = nullptr;
     QAction* KlasikMenu1 = nullptr;
+    // The current-account movement kinds; report forms copy its items.
+    QComboBox* ComboEVRAK = nullptr;
     QLabel* BtnSirket = nullptr;     // header section 0: the company line
     QLabel* BtnKullanici = nullptr;  // header section 1: the user line
 
@@ -61,6 +66,49 @@ public:
     // The module data modules that exist now, in creation order.
     QStringList ModulAdlari() const;
 
+    // ---- The main menu (AnaMenu.cpp, AnaMenuIslem.cpp) ----
+    // The one route of every entry point (bars, desktop, favourites, menu
+    // search, shortcut keys, Calistir, start arguments): runs the item only when
+    // it and all its parents are visible and enabled; an item a right hid gets
+    // the refusal message. True when the handler ran without an error.
+    bool MenuCalistir(QAction* Item);
+    bool MenuCalistir(const QString& ItemName);
+    // The same after the current mouse or key event (messages 5143, 5152).
+    void MenuCalistirErtele(QAction* Item);
+    // Runs the first item whose caption without its first "&" is MenuCaption.
+    void Calistir(const QString& MenuCaption);
+    // Enables the items whose forms are registered.
+    void MenuDurumYenile();
+    // Document entry guards: currencies of the day, a current account and a
+    // stock card exist (Yes makes the first card), then the entry form.
+    void FaturaGiris();
+    void IrsaliyeGiris();
+    void TeklifGiris();
+    void SiparisGiris();
+    void ServisGiris();
+    void CekSenetGirisi();
+    void CariHareketGirii1Click();
+    void opluCariHrkGirii1Click();
+    void lemTrRaporu3Click();
+    void TaksitGirii1Click();
+    void YeniHareket2Click();
+    void opluStokHrkGirii1Click();
+    void BankaHareketGirii1Click();
+    void KasaBankaGirii1Click();
+    void BankaKayd1Click();
+    void YeniKar1Click();
+    void YeniKart1Click();
+    // The card searches: the search form's property "SeciliKod" (64-bit, -1 none)
+    // is the chosen card when it closes.
+    void EskiCariKartlar1Click();
+    void EskiStokKaytlar1Click();
+    void YetkiliifresiniDeitir1Click();
+    void VeritabanBakm1Click();
+    void SQLMonitr1Click();
+    void KlasikMenu1Click();
+    // Ctrl+Alt+Space.
+    void GizliTus();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -70,6 +118,7 @@ private:
     void modulleriOlustur();
     void modulleriBirak();
     void kapat();  // what the close does once confirmed
+    void belgeGiris(const char* Sinif);
     QStringList args_;
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;
@@ -109,9 +158,7 @@ void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika);
 void ModulKayitlariniTemizle();
 extern std::function<void()> GirisFormuAc;        // the login, shown modally
 extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
-extern std::function<void()> YedeklemeFormuAc;    // "Yedekleme - Geri Yükleme"
 extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, modal
-extern std::function<void()> SatisFaturasiAc, AlisFaturasiAc;
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
 extern std::function<void()> ProgramiSonlandir;   // ends the process at once

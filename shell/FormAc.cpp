@@ -72,14 +72,35 @@ void FormHazirla(const TZtFormClass& FClass, QWidget*& Form, bool Showing, bool 
     if (Form) bilesenleriAyarla(FClass, Form);
 }
 
+namespace {
+// Clears the variable, then frees the form, also when the form ends with an error.
+struct FormBirak {
+    QWidget*& Form;
+    ~FormBirak() {
+        QWidget* f = Form;
+        Form = nullptr;
+        delete f;
+    }
+};
+} // namespace
+
 void FormAc(const TZtFormClass& FClass, QWidget*& Form, bool Modal, bool MultiCreate, qint16 MultiCreateDurumKodu,
             bool SinirsizMultiForm) {
+    if (!Modal) {
+        FormHazirla(FClass, Form, false, MultiCreate, MultiCreateDurumKodu, SinirsizMultiForm);
+        return;
+    }
+    FormBirak birak{Form};
     FormHazirla(FClass, Form, false, MultiCreate, MultiCreateDurumKodu, SinirsizMultiForm);
-    if (!Modal || !Form) return;
-    QWidget* f = Form;
-    if (auto* d = qobject_cast<QDialog*>(f)) d->exec();
-    Form = nullptr;
-    delete f;
+    if (auto* d = qobject_cast<QDialog*>(Form)) d->exec();
+}
+
+void FormHazirlaGoster(const TZtFormClass& FClass, QWidget*& Form, const std::function<void(QWidget*)>& Alanlar) {
+    FormBirak birak{Form};
+    FormHazirla(FClass, Form, false);
+    if (!Form) return;
+    if (Alanlar) Alanlar(Form);
+    if (auto* d = qobject_cast<QDialog*>(Form)) d->exec();
 }
 
 void FormKonumAyarla(QWidget* Form, db::DataSet* Ayar) {

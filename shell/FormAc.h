@@ -18,6 +18,9 @@ void FormHazirla(const TZtFormClass& FClass, QWidget*& Form, bool Showing, bool 
 // ends the variable is cleared first, then the form is freed.
 void FormAc(const TZtFormClass& FClass, QWidget*& Form, bool Modal = true, bool MultiCreate = false,
             qint16 MultiCreateDurumKodu = -1, bool SinirsizMultiForm = false);
+// FormHazirla, then Alanlar sets fields of the form, which is then shown
+// modally; the variable is cleared and the form freed on every way out.
+void FormHazirlaGoster(const TZtFormClass& FClass, QWidget*& Form, const std::function<void(QWidget*)>& Alanlar);
 template <class T>
 void FormAc(QWidget*& Form, bool Modal = true) {
     FormAc(ZtFormClassOf<T>(), Form, Modal);

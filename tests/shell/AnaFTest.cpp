@@ -6,6 +6,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/ModGlobal.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Program.h"
@@ -13,6 +15,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QDate>
@@ -45,7 +48,8 @@ protected:
         p.reset();
         anaf::ModulKayitlariniTemizle();
         anaf::YasamKaydi = nullptr;
-        anaf::GirisFormuAc = anaf::YedeklemeFormuAc = anaf::SatisFaturasiAc = anaf::AlisFaturasiAc = nullptr;
+        anaf::GirisFormuAc = nullptr;
+        anamenu::KayitlariTemizle();
         anaf::SirketSecimFormuAc = nullptr;
         qunsetenv("LUMORA_HOME");
     }
@@ -139,27 +143,45 @@ TEST_F(AnaFTest, NoSplashWithSpAndASecondCopyRunsWithoutNotes) {
     EXPECT_TRUE(p->Ana->windowTitle().startsWith(QStringLiteral("DRAVOSEN Lumora s7.04.23")));
 }
 
-TEST_F(AnaFTest, SwitchesMposAndBackupOnly) {
-    int satis = 0, alis = 0, yedek = 0;
-    anaf::SatisFaturasiAc = [&] { ++satis; };
-    anaf::AlisFaturasiAc = [&] { ++alis; };
+// A stand-in for a module form: counts its showings and closes.
+class SayanF : public QDialog {
+public:
+    SayanF(int& n, QWidget* o) : QDialog(o) { ++n; }
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+TZtFormClass sayan(int& n) {
+    return {&QDialog::staticMetaObject, [&n](QWidget* o) -> QWidget* { return new SayanF(n, o); }};
+}
+
+TEST_F(AnaFTest, SwitchesMposAndBackupOnlyRunTheirMenuItems) {
+    int fatura = 0, yedek = 0;
+    anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), sayan(fatura));
+    const QString mposDb = yilDb(QStringLiteral("Data/M/2026"));
+    anaf::GirisFormuAc = [&] { baglan(mposDb); };
     baslat({QStringLiteral("-mpos"), QStringLiteral("-satis"), QStringLiteral("a.txt"), QStringLiteral("b")});
     p->Ana->ErtelenmisBaslangic();
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (1, 'C')"));
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (1, 'S', 'S')"));
+    D_Genel->Lumora_DB.Transaction().commit();
     EXPECT_EQ(MposDosyaYolu, QStringLiteral("a.txt b"));
-    EXPECT_EQ(satis, 1);
-    EXPECT_EQ(alis, 0);
+    EXPECT_EQ(fatura, 0) << "the guard asked for a current account first";
     p.reset();
     IlkAcilis = true;
     baslat({QStringLiteral("-mpos"), QStringLiteral("-iade"), QStringLiteral("c")});
     p->Ana->ErtelenmisBaslangic();
     EXPECT_EQ(MposDosyaYolu, QStringLiteral("c"));
-    EXPECT_EQ(alis, 1);
+    EXPECT_EQ(fatura, 1);
+    EXPECT_EQ(FatDurum, 4) << "a purchase invoice";
     p.reset();
     // "-g": the backup form after the login, then the normal close
     IlkAcilis = true;
     const QString db = yilDb(QStringLiteral("Data/A/2026"));
     anaf::GirisFormuAc = [&] { baglan(db); };
-    anaf::YedeklemeFormuAc = [&] { ++yedek; };
+    anamenu::FormKaydet(QStringLiteral("TYedekF"), sayan(yedek));
     baslat({QStringLiteral("-G")});
     kapatSor = 0;
     p->Ana->show();
@@ -169,6 +191,7 @@ TEST_F(AnaFTest, SwitchesMposAndBackupOnly) {
     EXPECT_FALSE(D_Genel->Lumora_DB.Connected());
     EXPECT_EQ(kapatSor, 1);
     EXPECT_EQ(sonlandir, 0);
+    anaf::GirisFormuAc = nullptr;
     // a login that leaves the year database closed ends the program
     p.reset();
     IlkAcilis = true;
@@ -245,7 +268,7 @@ namespace {
 TEST_F(AnaFTest, UnregisteredFormsOfStartArgumentsSayTheyAreMissing) {
     baslat({QStringLiteral("-mpos"), QStringLiteral("-iade"), QStringLiteral("c")});
     p->Ana->ErtelenmisBaslangic();
-    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Alış faturası bu kurulumda bulunmuyor.")});
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Alış Faturası bu kurulumda bulunmuyor.")});
 }
 
 TEST_F(AnaFTest, AutomaticBackupIsOfferedWhenDue) {

@@ -1,0 +1,17 @@
+#pragma once
+// The mode globals that the main menu's handlers set before a module form
+// opens; the form reads them when it is created or shown. Every path that
+// opens such a form sets them first.
+#include <QString>
+
+extern int FatDurum;  // 0 domestic sale ... 5 purchase return
+extern bool AlisTarafi, IrsGelenGiden, TekGelenGiden, SipGelenGiden, CekKaydi, UretimYap;
+extern QString CekSenTuru, FaturaListeTipi, IrsaliyeListeTipi, TeklifListeTipi, SiparisListeTipi,
+    ServisListeTipi, CariHarRapTipi, StokHarRapTipi, CariListeTipi, StokListeTipi, BakiyeListeTipi,
+    TaksitListeTipi, ServisTanimTipi;
+extern int CekSenAraTipi, TeminatListeTipi;
+extern bool CariHrkKarttan, StokHrkKarttan, TaksitBelgeden, DepoTransferi, GunlukKasaRaporu, IslemTuruRaporu,
+    AyrintiliCariRapor, BankaLikitAkisi, KasaBankaGirisi, SeriNoRaporu, ServistenSeriNo, CariListeSMS,
+    BakiyeListeSMS, TaksitListeSMS, CekSenIslemleri, SifreDegisti;
+// Set by the company card when a change needs a new login.
+extern bool SirketAyariDegisti;

@@ -1,0 +1,422 @@
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/TextLines.h"
+#include "platform/AppException.h"
+#include "platform/db/Field.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/D_Genel.h"
+#include "shell/ModGlobal.h"
+#include "shell/Program.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A module form standing in for the real one: records what it sees when it
+// is shown (its registered name, the mode globals, its fields), then closes.
+class SahteF : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool YeniKayit MEMBER YeniKayit)
+    Q_PROPERTY(int RaporDurumu MEMBER RaporDurumu)
+    Q_PROPERTY(QString KZDurum MEMBER KZDurum)
+public:
+    SahteF(const QString& ad, QWidget* owner) : QDialog(owner), Ad(ad) {
+        ++Canli;
+        if (ad == QLatin1String("TF_CarHarRapF")) {
+            auto* b = new QToolButton(this);
+            b->setObjectName(QStringLiteral("SpeedYazdir3"));
+            b->setVisible(false);
+        }
+    }
+    ~SahteF() override { --Canli; }
+    bool YeniKayit = false;
+    int RaporDurumu = 0;
+    QString KZDurum;
+    QString Ad;
+    static inline int Canli = 0;
+    static inline std::function<void(SahteF&)> Gosterildi;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (Gosterildi) Gosterildi(*this);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
+TZtFormClass sahte(const QString& ad) {
+    return {&SahteF::staticMetaObject, [ad](QWidget* o) -> QWidget* { return new SahteF(ad, o); }};
+}
+
+class AnaMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        eskiHata = platform::setExceptionHandler(
+            [this](std::exception_ptr e) { hatalar << QString::fromUtf8(platform::exceptionMessage(e)); });
+        SahteF::Gosterildi = [this](SahteF& f) {
+            acilan << f.Ad;
+            if (gosterilince) gosterilince(f);
+        };
+    }
+    void TearDown() override {
+        SahteF::Gosterildi = nullptr;
+        anamenu::KayitlariTemizle();
+        anamenu::YetkiRetMesaji = nullptr;
+        platform::setExceptionHandler(eskiHata);
+        p.reset();
+        AktifKullanici.clear();
+        qunsetenv("LUMORA_HOME");
+    }
+    void kaydet(std::initializer_list<const char*> adlar) {
+        for (const char* a : adlar) anamenu::FormKaydet(QString::fromLatin1(a), sahte(QString::fromLatin1(a)));
+    }
+    QAction* item(const char* ad) { return p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(ad)); }
+    void sql(const QString& s) {
+        D_Genel->Lumora_DB.execute(s);
+        D_Genel->Lumora_DB.Transaction().commit();
+    }
+    void cariEkle() { sql(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (1, 'C1')")); }
+    void stokEkle() { sql(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (1, 'S1', 'Kalem')")); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    QStringList mesajlar, acilan, hatalar;
+    int cevap = mrYes;
+    std::function<void(SahteF&)> gosterilince;
+    platform::ExceptionHandler eskiHata;
+};
+
+TEST_F(AnaMenuTest, TheTreeHasTheGroupsTagsShortcutsAndReportSubmenus) {
+    QStringList gruplar;
+    QList<int> taglar;
+    for (QAction* a : p->Ana->menuBar()->actions()) {
+        gruplar << a->objectName();
+        taglar << a->property("Tag").toInt();
+    }
+    EXPECT_EQ(gruplar, (QStringList{"Cari1", "Kasa1", "Stok1", "retim1", "Fatura1", "eFaturaMenu", "ekSenet1",
+                                    "Banka1", "rsaliye1", "Teklif1", "Sipari1", "Servis1", "TaksitTakip3",
+                                    "Nakliye1", "DvizTakip1", "SMS1", "Transfer1", "Raporlar1", "YetkiliKii1", "K2",
+                                    "Aralar1", "Notlar1", "Yardm1"}));
+    EXPECT_EQ(taglar, (QList<int>{2, 2, 2, 2, 2, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(item("Aralar1")->text(), QStringLiteral("Ara&çlar"));
+    EXPECT_TRUE(p->Ana->menuBar()->findChild<QMenu*>(QStringLiteral("Raporlar1"))->actions().isEmpty());
+    const QList<std::pair<const char*, const char*>> kisayollar = {
+        {"irketSeimi1", "F2"}, {"GenelMenArama1", "Ctrl+Space"}, {"HesapMakinesi1", "F11"},
+        {"LumoraOnlineYardm1", "Ctrl+F1"}, {"k1", "Esc"}};
+    for (const auto& [ad, tus] : kisayollar)
+        EXPECT_EQ(TZtGenelCmp::ShortCutToText(item(ad)->shortcut()), QString::fromLatin1(tus)) << ad;
+    EXPECT_EQ(item("OturumuKapat1")->property("Tag").toInt(), -1);
+    EXPECT_EQ(item("irketSeimi1")->property("Tag").toInt(), -1);
+    EXPECT_FALSE(item("Oturumukapat")) << "the stand-in's name is gone";
+    // every report submenu: caption "Raporlar", Tag 65, and so are its items
+    int raporMenusu = 0;
+    for (QMenu* m : p->Ana->menuBar()->findChildren<QMenu*>()) {
+        if (m->menuAction()->property("Tag").toInt() != 65) continue;
+        ++raporMenusu;
+        EXPECT_EQ(m->title(), QStringLiteral("Raporlar"));
+        for (QAction* a : m->actions()) EXPECT_EQ(a->property("Tag").toInt(), 65) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(raporMenusu, 12);
+    for (const char* ad : {"EskiTesellmFileri1", "EskiTesellmFileriHareketli1", "EskiSevkKaytlar1",
+                           "EskiSevkGzergahDetayveHarcamalar1"})
+        EXPECT_EQ(item(ad)->property("Tag").toInt(), 65) << ad;
+    EXPECT_EQ(item("esellmFii1")->property("Tag").toInt(), 0);
+    EXPECT_EQ(item("HzlCariArama1")->property("Hint").toString(), QStringLiteral("Hz.Cr.Ar."));
+    EXPECT_EQ(item("CariHareketGirii1")->property("Hint").toString(), QStringLiteral("Cr.Hr.Gr."));
+    // the second items of shared handlers have names of their own; names are unique
+    EXPECT_TRUE(item("Valr2") && item("TaksitValr1"));
+    EXPECT_TRUE(item("CariYalandrmaRaporu1") && item("FaturaYalandrmaRaporu1"));
+    QSet<QString> adlar;
+    for (const anamenu::Satir& s : anamenu::Tablo()) {
+        EXPECT_FALSE(adlar.contains(s.Ad)) << s.Ad.toStdString();
+        adlar.insert(s.Ad);
+    }
+    auto* combo = p->Ana->findChild<QComboBox*>(QStringLiteral("ComboEVRAK"));
+    ASSERT_TRUE(combo);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(combo->count(), 14);
+    EXPECT_EQ(combo->itemText(13), QStringLiteral("Virman"));
+}
+
+// Each row's mode values and fields as the opened form sees them.
+TEST_F(AnaMenuTest, ItemsSetTheModeValuesAndFieldsTheFormSees) {
+    cariEkle();
+    stokEkle();
+    kaydet({"TK_FaturaF", "TF_NakliyeF", "TF_FatKarZararF", "TF_CekSenAraF", "TF_CarHarRapF", "TK_KasaHrF",
+            "TF_StoklarF", "TK_UretimF"});
+    QString gorulen;
+    gosterilince = [&](SahteF& f) {
+        const QString cs = f.findChild<QComboBox*>(QStringLiteral("ComboEVRAK_TR"))
+                               ? f.findChild<QComboBox*>(QStringLiteral("ComboEVRAK_TR"))->currentText()
+                               : QString();
+        auto b2 = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
+        auto* b = f.findChild<QToolButton*>(QStringLiteral("SpeedYazdir3"));
+        gorulen = QStringList{QString::number(FatDurum), b2(AlisTarafi), QString::number(f.RaporDurumu), f.KZDurum,
+                              b2(f.YeniKayit), b2(b && b->isVisibleTo(&f)), StokListeTipi, b2(UretimYap)}
+                      .join(QLatin1Char('|')) +
+                  cs;
+    };
+    struct Durum {
+        const char* item;
+        const char* form;
+        QString gorulen;
+    };
+    const QList<Durum> durumlar = {
+        {"YurtiSat1", "TK_FaturaF", "0|false|0||false|false|"},
+        {"YurtDSatade1", "TK_FaturaF", "3|true|0||false|false|"},
+        {"AladeFaturas1", "TK_FaturaF", "5|false|0||false|false|"},
+        {"YeniAlFaturas1", "TK_FaturaF", "4|true|0||false|false|"},
+        {"EskiTesellmFileriHareketli1", "TF_NakliyeF", "4|true|2||false|false|"},
+        {"FaturaBazndaKarZararRapHrk1", "TF_FatKarZararF", "4|true|0|Hrk|false|false|"},
+        {"YeniKasaHareketi1", "TK_KasaHrF", "4|true|0||true|false|"},
+        {"AyrntlHareketRaporu1", "TF_CarHarRapF", "4|true|0||false|true|"},
+        {"FiyatDeitirmeFiyatListesi1", "TF_StoklarF", "4|true|0||false|false|STOK_FIYAT"},
+        {"retimYap1", "TK_UretimF", "4|true|0||false|false|STOK_FIYAT|true"},
+    };
+    for (const Durum& d : durumlar) {
+        acilan.clear();
+        gorulen.clear();
+        EXPECT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(d.item))) << d.item;
+        EXPECT_EQ(acilan, QStringList{QString::fromLatin1(d.form)}) << d.item;
+        EXPECT_TRUE(gorulen.startsWith(d.gorulen)) << d.item << ": " << gorulen.toStdString();
+    }
+    EXPECT_EQ(SahteF::Canli, 0) << "every form freed";
+    EXPECT_TRUE(AyrintiliCariRapor);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join(QLatin1Char('\n')).toStdString();
+
+    // a while-open flag: true while the list is open, false after it closes
+    kaydet({"TF_CariKartlarF"});
+    bool acikken = false;
+    gosterilince = [&](SahteF&) { acikken = CariListeSMS; };
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariKartlarListesinden1")));
+    EXPECT_TRUE(acikken);
+    EXPECT_FALSE(CariListeSMS);
+    EXPECT_EQ(CariListeTipi, QStringLiteral("CARI_ARAMA"));
+}
+
+TEST_F(AnaMenuTest, AFormLackingAFieldOrFailingToOpenRaisesAndLeavesNoFlagSet) {
+    kaydet({"TF_CekSenAraF"});
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("MreriEvraklar1")));
+    EXPECT_EQ(hatalar, QStringList{QStringLiteral("TF_CekSenAraF formunda ComboEVRAK_TR alanı yok.")});
+    EXPECT_EQ(SahteF::Canli, 0) << "the prepared form is freed";
+    EXPECT_TRUE(acilan.isEmpty());
+    // a form that fails while it is made: the while-open flag is cleared all the same
+    anamenu::FormKaydet(QStringLiteral("TF_CekSenAraF"),
+                        {&SahteF::staticMetaObject, [](QWidget*) -> QWidget* { throw std::runtime_error("bozuk"); }});
+    hatalar.clear();
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("ekSenetlemleri1")));
+    EXPECT_EQ(hatalar, QStringList{QStringLiteral("bozuk")});
+    EXPECT_FALSE(CekSenIslemleri);
+    EXPECT_EQ(CekSenAraTipi, 3);
+}
+
+TEST_F(AnaMenuTest, AnUnregisteredItemIsDisabledAndInertUntilItsFormIsRegistered) {
+    QAction* a = item("HzlCariArama1");
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(a->statusTip(), QStringLiteral("Hızlı Cari Arama bu kurulumda bulunmuyor."));
+    EXPECT_FALSE(p->Ana->MenuCalistir(a));
+    a->trigger();  // a disabled action does not fire
+    kaydet({"TA_HizliCariF"});
+    EXPECT_TRUE(a->isEnabled()) << "re-checked on registration";
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_TRUE(p->Ana->MenuCalistir(a));
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TA_HizliCariF")});
+    // an item whose handler is not here yet stays disabled
+    EXPECT_FALSE(item("Hakknda1")->isEnabled());
+    // the items of this folder and below work now
+    EXPECT_TRUE(item("OturumuKapat1")->isEnabled());
+    EXPECT_TRUE(item("MBKurDownload1")->isEnabled());
+    EXPECT_TRUE(item("SQLMonitr1")->isEnabled());
+}
+
+TEST_F(AnaMenuTest, HiddenItemsAndHiddenParentsRunNothingAndARightsHideGetsItsMessage) {
+    kaydet({"TA_HizliCariF"});
+    QStringList reddedilen;
+    anamenu::YetkiRetMesaji = [&](QAction* a) { reddedilen << a->objectName(); };
+    QAction* grup = item("Cari1");
+    grup->setVisible(false);
+    // Qt itself still fires a hidden action inside a hidden menu
+    item("HzlCariArama1")->trigger();
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("HzlCariArama1")));
+    EXPECT_TRUE(reddedilen.isEmpty()) << "hidden, but not by a right";
+    grup->setProperty(anamenu::YetkiGizliOzelligi, true);
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("HzlCariArama1")));
+    EXPECT_EQ(reddedilen, QStringList{QStringLiteral("Cari1")});
+    // Calistir finds the item by caption, but the route refuses it
+    reddedilen.clear();
+    p->Ana->Calistir(QStringLiteral("Hızlı Cari Arama"));
+    EXPECT_EQ(reddedilen, QStringList{QStringLiteral("Cari1")});
+    EXPECT_TRUE(acilan.isEmpty());
+    grup->setVisible(true);
+    p->Ana->Calistir(QStringLiteral("Hızlı Cari Arama"));
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TA_HizliCariF")});
+    p->Ana->Calistir(QStringLiteral("Böyle bir menü yok"));
+    p->Ana->Calistir(QStringLiteral("Raporlar"));  // a submenu has no handler
+    EXPECT_EQ(acilan.size(), 1);
+}
+
+TEST_F(AnaMenuTest, AHiddenItemsShortcutIsInertAfterMainMenuIni) {
+    kaydet({"TA_HizliCariF", "TF_StoklarF"});
+    textlines::write(ZtGenel1->KisayolDizini() + QStringLiteral("MainMenu.ini"),
+                     {QStringLiteral("HzlCariArama1=Ctrl+F5"), QStringLiteral("EskiKartlar1=Ctrl+F6")});
+    item("Cari1")->setVisible(false);
+    ZtGenel1->KisayolAktarAnamenu(p->Ana->menuBar());
+    EXPECT_TRUE(item("HzlCariArama1")->shortcut().isEmpty());
+    EXPECT_EQ(TZtGenelCmp::ShortCutToText(item("EskiKartlar1")->shortcut()), QStringLiteral("Ctrl+F6"));
+    p->Ana->show();
+    p->Ana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p->Ana.get()));
+    QTest::keyClick(p->Ana.get(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TF_StoklarF")});
+    // a shortcut left on an item inside a hidden group runs nothing either
+    item("HzlCariArama1")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    QTest::keyClick(p->Ana.get(), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(acilan.size(), 1);
+}
+
+TEST_F(AnaMenuTest, TheStockGuardsYesAndNoPaths) {
+    kaydet({"TK_StokHrF", "TK_TopluStGr"});
+    // No: the entry ends silently; the bulk entry does nothing
+    cevap = mrNo;
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("YeniHareket2")));
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Stokta ürün bulunamadı.Ürün kaydetmek ister misiniz")});
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("opluStokHrkGirii1")));
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_TRUE(hatalar.isEmpty()) << "nothing reported";
+    // Yes: the new stock card; closed without saving the question comes again,
+    // saved the entry opens once
+    cevap = mrYes;
+    mesajlar.clear();
+    kaydet({"TK_StokF"});
+    int kartlar = 0;
+    gosterilince = [&](SahteF& f) {
+        if (f.Ad == QLatin1String("TK_StokF") && ++kartlar == 2) stokEkle();
+        if (f.Ad == QLatin1String("TK_StokHrF")) {
+            EXPECT_FALSE(StokHrkKarttan);
+        }
+    };
+    StokHrkKarttan = true;
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniHareket2")));
+    EXPECT_EQ(acilan, (QStringList{"TK_StokF", "TK_StokF", "TK_StokHrF"}));
+    EXPECT_EQ(mesajlar.size(), 2);
+}
+
+TEST_F(AnaMenuTest, TheInvoiceGuardAsksForACurrentAccountThenAStockCard) {
+    kaydet({"TK_FaturaF", "TK_CariF", "TK_StokF"});
+    bool yeniKayit = false;
+    gosterilince = [&](SahteF& f) {
+        if (f.Ad == QLatin1String("TK_CariF")) cariEkle(), yeniKayit = f.YeniKayit;
+        if (f.Ad == QLatin1String("TK_StokF")) stokEkle();
+    };
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniSatFaturas1")));
+    EXPECT_EQ(acilan, (QStringList{"TK_CariF", "TK_StokF", "TK_FaturaF"}));
+    EXPECT_EQ(mesajlar, (QStringList{"Cari kart bulunamadı. Cari kart kaydetmek ister misiniz?",
+                                     "Stok kart bulunamadı. Stok kartı kaydetmek ister misiniz"}));
+    EXPECT_TRUE(yeniKayit);
+    EXPECT_EQ(FatDurum, 0);
+    EXPECT_FALSE(AlisTarafi);
+    // "Senet Kayıt" keeps its kind through the guard
+    kaydet({"TK_CekSenHrkF"});
+    acilan.clear();
+    bool cek = true;
+    gosterilince = [&](SahteF&) { cek = CekKaydi; };
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SenetKayt1")));
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_CekSenHrkF")});
+    EXPECT_FALSE(cek);
+}
+
+TEST_F(AnaMenuTest, CardItemsNeedTheModuleRightButNeverForTheAdministrator) {
+    kaydet({"TK_CariF", "TA_CariAraF"});
+    TZtAdQuery kart(D_Genel->Lumora_DB);
+    anamenu::KartVeriKaydet(QStringLiteral("CARI"), [&kart] { return &kart; });
+    cariEkle();
+    sql(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (9007199254740993, 'BUYUK')"));
+    // the rights row of a staff member without the current-account right
+    D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    D_Sirket->Sirket_DB.connect();
+    D_Sirket->PerYetki_DS.setSql(QStringLiteral("SELECT CAST('0' AS CHAR(1)) AS CARI_GOR FROM RDB$DATABASE"));
+    D_Sirket->PerYetki_DS.open();
+    AktifKullanici = QStringLiteral("AHMET");
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("EskiCariKartlar1")));
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniKar1")));
+    EXPECT_EQ(mesajlar, QStringList(2, QStringLiteral("Cari Modülü Yetkiniz olmadığı için Cari Kartı tanımlayamazsınız...")));
+    EXPECT_TRUE(acilan.isEmpty());
+    // the administrator: the search, then the chosen card loaded with its 64-bit key
+    mesajlar.clear();
+    AktifKullanici = QStringLiteral("Yetkili");
+    QString kod;
+    bool yeni = true;
+    gosterilince = [&](SahteF& f) {
+        if (f.Ad == QLatin1String("TA_CariAraF")) f.setProperty("SeciliKod", qint64(9007199254740993LL));
+        if (f.Ad == QLatin1String("TK_CariF")) kod = kart.fieldByName(QStringLiteral("CARIKODU")).asString(), yeni = f.YeniKayit;
+    };
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("EskiCariKartlar1")));
+    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_EQ(acilan, (QStringList{"TA_CariAraF", "TK_CariF"}));
+    EXPECT_EQ(kod, QStringLiteral("BUYUK"));
+    EXPECT_FALSE(yeni);
+    // the search left without a choice opens no card
+    acilan.clear();
+    gosterilince = nullptr;
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("EskiCariKartlar1")));
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TA_CariAraF")});
+}
+
+TEST_F(AnaMenuTest, TheHiddenKeyOpensTheExportOnlyWithTheRight) {
+    p->Ana->GizliTus();  // not registered: nothing
+    kaydet({"TK_PalvorAktarF"});
+    D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    D_Sirket->Sirket_DB.connect();
+    D_Sirket->PerYetki_DS.setSql(QStringLiteral("SELECT CAST('0' AS CHAR(1)) AS CARI_GOR FROM RDB$DATABASE"));
+    D_Sirket->PerYetki_DS.open();
+    AktifKullanici = QStringLiteral("AHMET");
+    p->Ana->GizliTus();
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_TRUE(mesajlar.isEmpty()) << "no message names the hidden key";
+    D_Sirket->PerYetki_DS.close();
+    D_Sirket->PerYetki_DS.setSql(QStringLiteral("SELECT CAST('1' AS CHAR(1)) AS CARI_GOR FROM RDB$DATABASE"));
+    D_Sirket->PerYetki_DS.open();
+    p->Ana->GizliTus();
+    AktifKullanici = QStringLiteral("Yetkili");
+    D_Sirket->PerYetki_DS.close();
+    p->Ana->GizliTus();
+    EXPECT_EQ(acilan, (QStringList{"TK_PalvorAktarF", "TK_PalvorAktarF"}));
+}
+
+TEST_F(AnaMenuTest, TheMenuTypeSwitchSavesAndRecaptions) {
+    QAction* a = item("KlasikMenu1");
+    EXPECT_EQ(a->text(), QStringLiteral("Masaüstü Menüye Geç"));
+    p->Ana->KlasikMenu1Click();
+    EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 0);
+    EXPECT_EQ(a->text(), QStringLiteral("Klasik Menüye Geç"));
+    p->Ana->KlasikMenu1Click();
+    EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 1);
+}
+
+} // namespace
+
+#include "AnaMenuTest.moc"
