@@ -23,6 +23,7 @@
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
+#include "core/util/ZtImageList.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/forms/ZtLogFileStack.h"
 
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <QTimer>
 
 TAnaF* AnaF = nullptr;
@@ -146,6 +148,7 @@ TAnaF::TAnaF(const QStringList& Args, QWidget* parent) : QMainWindow(parent), ar
 
 TAnaF::~TAnaF() {
     if (!kapatildi_) kapat();
+    kisayolBirak();
     // FormDestroy
     sqlHelper_.reset();
     logFileStack_.reset(); // gives the handler back before the report goes
@@ -217,6 +220,13 @@ void TAnaF::formCreate() {
     SetCaption();
     SetUygulamaBasligi(windowTitle());
     ServerAyarlariniYukle();
+    PanelAnaF = new QWidget(this);
+    PanelAnaF->setObjectName(QStringLiteral("PanelAnaF"));
+    (new QVBoxLayout(PanelAnaF))->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(PanelAnaF);
+    ImageList4 = new TZtImageList(this, 32, 32);
+    ImageList4->setObjectName(QStringLiteral("ImageList4"));
+    anamenu::ResimleriDoldur(*ImageList4);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     anamenu::MenuKur(MainMenu1, *this);
@@ -440,6 +450,7 @@ void TAnaF::ServerAyarlariniYukle() {
 void TAnaF::CloseControl() { FSAyar.SetActive(false); }
 
 void TAnaF::OturumukapatClick() {
+    kisayolBirak();
     {
         Bekle b(this);
         if (yilBagli()) {
@@ -506,6 +517,7 @@ void TAnaF::irketSeimi1Click() {
     }
     hassasiyetAyarla();
     ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
+    KisayolCubugu1Click();
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
         SeciliSirketKodu = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
     platform::runAtBoundary([] {
@@ -631,6 +643,10 @@ void girisMenuleri(bool yetkili) {
     menuGorunur("DvizBrosu1", !buro);
     for (const char* ad : {"DvizBrosu2", "KasaToplamlar1"}) menuGorunur(ad, buro);
     ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
+    if (AnaF) {
+        AnaF->MenuDurumYenile();
+        AnaF->KisayolCubugu1Click();  // every login shows the bar
+    }
 }
 
 } // namespace

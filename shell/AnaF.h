@@ -18,6 +18,7 @@ class QMenuBar;
 class TThreadStringList;
 class TZtTessaroGenelCmp;
 class TSQLHelper;
+class TZtImageList;
 class EssExceptionClass;
 class TZtLogFileStack;
 class TZtRxDBGridPopup;
@@ -106,6 +107,12 @@ public:
     void VeritabanBakm1Click();
     void SQLMonitr1Click();
     void KlasikMenu1Click();
+    // Frees the bar or desktop and builds the one MENU_TIPI asks for on PanelAnaF.
+    void KisayolCubugu1Click();
+    // The settings form on close: rebuild and recaption when a bar exists.
+    void KisayolFormChange();
+    QWidget* PanelAnaF = nullptr;
+    TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
     // Ctrl+Alt+Space.
     void GizliTus();
 
@@ -119,6 +126,7 @@ private:
     void modulleriBirak();
     void kapat();  // what the close does once confirmed
     void belgeGiris(const char* Sinif);
+    void kisayolBirak();
     QStringList args_;
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;

@@ -10,6 +10,9 @@
 #include "ui/forms/K_RenkAyarU.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QStyle>
+#include "core/util/ZtImageList.h"
 #include <QHash>
 #include <QRegularExpression>
 #include <QMenu>
@@ -622,6 +625,15 @@ QList<Satir> tabloKur() {
 }
 
 } // namespace
+
+void ResimleriDoldur(TZtImageList& Liste) {
+    Liste.Clear();
+    const QPixmap bos;
+    for (int i = 0; i < 601; ++i) Liste.Add(bos);
+    QStyle* st = QApplication::style();
+    Liste.Add(st->standardIcon(QStyle::SP_DirIcon).pixmap(Liste.Width, Liste.Height));
+    Liste.Add(st->standardIcon(QStyle::SP_FileIcon).pixmap(Liste.Width, Liste.Height));
+}
 
 const QList<Satir>& Tablo() {
     static const QList<Satir> t = tabloKur();

@@ -14,6 +14,7 @@ class QMenuBar;
 class QWidget;
 class TAnaF;
 class TZtAdQuery;
+class TZtImageList;
 
 namespace anamenu {
 
@@ -84,6 +85,9 @@ inline constexpr const char* FormAdiOzelligi = "ztSinifAdi";
 void AlanAyarla(QWidget* Form, const char* Alan, const QVariant& Deger);
 // A component of a prepared form by object name, with the same error.
 QObject* BilesenBul(QWidget* Form, const QString& Ad);
+
+// The 32-pixel pictures of the menu: 601 a menu level, 602 an item without a picture.
+void ResimleriDoldur(TZtImageList& Liste);
 
 // Addresses of the web items (Ayar.Ini values, these defaults when empty).
 QString WebAdresi(const QString& Ayar);

@@ -14,11 +14,13 @@
 #include "shell/FormAc.h"
 #include "shell/GenelRutinler.h"
 #include "shell/Hassasiyet.h"
+#include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/ModGlobal.h"
 #include "ui/forms/K_SQLMonitorWU.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QLayout>
 #include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
@@ -367,5 +369,38 @@ void TAnaF::KlasikMenu1Click() {
     const QString n = QStringLiteral("MENU_TIPI");
     FSAyar.SetStoredValue(n, FSAyar.StoredValue1(n).toInt() == 1 ? 0 : 1);
     FSAyar.SaveValues();
+    KisayolCubugu1Click();
     ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, n);
+}
+
+// ---- Shortcut bar and desktop ----
+
+void TAnaF::kisayolBirak() {
+    if (K_KisayolCubugu2F && K_KisayolCubugu2F->parent() == this) {
+        TK_PKFKisayolCubugu2F* f = K_KisayolCubugu2F;
+        f->PanelBase->setParent(f);  // back onto its own form before the form goes
+        delete f;
+    }
+}
+
+void TAnaF::KisayolCubugu1Click() {
+    kisayolBirak();
+    if (FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt() != 1) return;
+    auto* f = new TK_PKFKisayolCubugu2F(this, menuBar());
+    f->MenuItem_NoneImageIndex = 602;
+    f->MenuItem_FoldoerIconIndex = 601;
+    f->SetComponent(ImageList4, QStringLiteral("Lumora 7"), 1);
+    PanelAnaF->layout()->addWidget(f->PanelBase);
+    f->PanelBase->show();
+    QList<QAction*> varsayilan;
+    for (const char* ad : {"CariHareketGirii1", "CariHareketRaporlar1", "VirmanGirii1", "YeniHareket2", "YeniKart1",
+                           "EskiHareketler2", "YurtiSat1", "AlFaturas2", "FaturaDkm1"})
+        varsayilan << menuBar()->findChild<QAction*>(QString::fromLatin1(ad));
+    f->AddDefaultMenu(varsayilan);
+}
+
+void TAnaF::KisayolFormChange() {
+    if (!K_KisayolCubugu2F) return;
+    KisayolCubugu1Click();
+    ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
 }

@@ -7,6 +7,7 @@
 #include "shell/AnaF.h"
 #include "shell/AnaMenu.h"
 #include "shell/D_Genel.h"
+#include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/ModGlobal.h"
 #include "shell/Program.h"
 #include "tests/support/MesajKaydi.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -415,6 +419,91 @@ TEST_F(AnaMenuTest, TheMenuTypeSwitchSavesAndRecaptions) {
     EXPECT_EQ(a->text(), QStringLiteral("Klasik Menüye Geç"));
     p->Ana->KlasikMenu1Click();
     EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 1);
+}
+
+QStringList sonuclar(TK_PKFKisayolCubugu2F& bar) {
+    QStringList r;
+    QTreeWidgetItem* kok = bar.TreeView1->topLevelItem(0);
+    for (int i = 0; kok && i < kok->childCount(); ++i) r << kok->child(i)->text(0);
+    return r;
+}
+QStringList grupOgeleri(TK_PKFKisayolCubugu2F& bar, int g) {
+    QStringList r;
+    for (int i = 0; bar.EasyListview1->Liste(g) && i < bar.EasyListview1->Liste(g)->count(); ++i)
+        r << bar.EasyListview1->Liste(g)->item(i)->text();
+    return r;
+}
+
+TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
+    kaydet({"TA_HizliCariF", "TK_CariHrkF", "TK_StokHrF"});
+    p->Ana->KisayolCubugu1Click();
+    TK_PKFKisayolCubugu2F* bar = K_KisayolCubugu2F;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->PanelBase->parentWidget(), p->Ana->PanelAnaF);
+    auto ara = [&](const QString& t) {
+        bar->EditArama->setText(t);
+        EXPECT_TRUE(bar->TimerMenuArama.isActive());
+        bar->TimerMenuAramaTimer();  // the timer's work, without waiting for it
+        return sonuclar(*bar);
+    };
+    EXPECT_EQ(TK_PKFKisayolCubugu2F::Kisaltma(QStringLiteral("Cari Hareket Girişi")), QStringLiteral("CHG"));
+    EXPECT_TRUE(ara(QStringLiteral("chg")).contains(QStringLiteral("Cari Hareket Girişi - (Cari)")));
+    EXPECT_EQ(ara(QStringLiteral("giriş*seri")), QStringList{QStringLiteral("Seri No Hareket Girişi - (Stok)")});
+    EXPECT_EQ(ara(QStringLiteral("a")).size(), 48) << "the first 48 in menu order";
+    EXPECT_EQ(sonuclar(*bar).first(), QStringLiteral("Hızlı Cari Arama - (Cari)"));
+    // a hidden item is neither in the tree nor found
+    item("HzlCariArama1")->setVisible(false);
+    bar->EditArama->clear();
+    EXPECT_FALSE(bar->SMenuList.contains(QStringLiteral("Hızlı Cari Arama - (Cari)")));
+    EXPECT_TRUE(ara(QStringLiteral("hızlı cari")).isEmpty());
+    item("HzlCariArama1")->setVisible(true);
+    bar->EditArama->clear();
+    // the default favourites of "Cari" (enabled ones only) on its level
+    QTreeWidgetItem* cari = bar->TreeView1->topLevelItem(0)->child(0);
+    bar->TreeView1->setCurrentItem(cari);
+    EXPECT_EQ(bar->EasyListview1->GrupBasligi(1), QStringLiteral("Sık Kullanılanlar"));
+    EXPECT_EQ(grupOgeleri(*bar, 1), QStringList{QStringLiteral("Cari Hareket Girişi")});
+    // quick access of an item, shown on the root level in its menu's group
+    bar->EasyListview1->Sec(bar->EasyListview1->Liste(0)->item(0));  // "Hızlı Cari Arama"
+    ASSERT_TRUE(bar->PopupHazirla(false));
+    EXPECT_TRUE(bar->HizliErisimeEkle->isVisible());
+    EXPECT_FALSE(bar->KisayoluCikar->isVisible());
+    bar->FavoriEkle(true, false);
+    EXPECT_TRUE(textlines::read(bar->SkListFileName).contains(QStringLiteral("HzlCariArama1=Root")));
+    bar->TreeView1->setCurrentItem(bar->TreeView1->topLevelItem(0));
+    EXPECT_EQ(bar->EasyListview1->GrupBasligi(1), QStringLiteral("Cari"));
+    EXPECT_EQ(grupOgeleri(*bar, 1), QStringList{QStringLiteral("Hızlı Cari Arama")});
+    // removing the last quick-access entry of a menu removes its group
+    bar->EasyListview1->Sec(bar->EasyListview1->Liste(1)->item(0));
+    ASSERT_TRUE(bar->PopupHazirla(false));
+    EXPECT_TRUE(bar->KisayoluCikar->isVisible());
+    bar->FavoriCikar();
+    EXPECT_EQ(bar->EasyListview1->GrupSayisi(), 1);
+    EXPECT_FALSE(textlines::read(bar->SkListFileName).contains(QStringLiteral("HzlCariArama1=Root")));
+    // single click: a found item runs and the full tree comes back
+    bar->TikTuruAyarla(0);
+    ara(QStringLiteral("hızlı cari"));
+    QListWidget* l = bar->EasyListview1->Liste(0);
+    ASSERT_EQ(l->count(), 1);
+    const QPoint at = l->visualItemRect(l->item(0)).center();
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();  // deferred past the click, then the route
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TA_HizliCariF")});
+    EXPECT_TRUE(bar->EditArama->text().isEmpty());
+    EXPECT_EQ(bar->TreeView1->topLevelItem(0)->text(0), QStringLiteral("Lumora 7"));
+    // the option file
+    TZtIniLines ini;
+    ini.Load(ZtGenel1->IniDizini() + QStringLiteral("MenuAyar.ini"));
+    bool var = false;
+    EXPECT_EQ(ini.ReadString(TZtStorage::Section, QStringLiteral("TIKTURU"), &var), QStringLiteral("0"));
+    EXPECT_TRUE(var);
+    // the menu type switch frees the bar; back again it is rebuilt
+    p->Ana->KlasikMenu1Click();
+    EXPECT_FALSE(K_KisayolCubugu2F);
+    p->Ana->KlasikMenu1Click();
+    ASSERT_TRUE(K_KisayolCubugu2F);
+    EXPECT_EQ(K_KisayolCubugu2F->FSAyar.StoredValue1(QStringLiteral("TIKTURU")).toInt(), 0) << "kept per user";
 }
 
 } // namespace
