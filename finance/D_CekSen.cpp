@@ -17,7 +17,7 @@
 #include <cmath>
 
 TD_CekSen* D_CekSen = nullptr;
-QString CekSenTuru, EskiEvrakDurumu;
+QString EskiEvrakDurumu;  // CekSenTuru is a mode global of the main menu (shell/ModGlobal)
 double SilinenCekSenKodu = 0;
 
 using namespace finans;

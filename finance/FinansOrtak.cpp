@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-bool KasaKartAcik = false, KasaHrFAcik = false, KasaBankaGirisi = false, KasaRaporuAcik = false,
+bool KasaKartAcik = false, KasaHrFAcik = false, KasaRaporuAcik = false,
      BankaKartAcik = false, BankaHrkKartAcik = false, BankaHrkListeAcik = false, CekSenKartAcik = false,
      CekSenListeAcik = false, CekSenHrkAcik = false, CekSenHrkListeAcik = false, CiroCozuluyor = false,
      TaksitPlanAcik = false, TaksitHrkAcik = false, TaksitListesiAcik = false, NakliyeKartAcik = false;

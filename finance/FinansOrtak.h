@@ -23,7 +23,7 @@ class Field;
 // posts on a form's behalf sets the flag around its post.
 extern bool KasaKartAcik;       // cash desk card
 extern bool KasaHrFAcik;        // cash movement card
-extern bool KasaBankaGirisi;    // the main menu's cash-bank entry runs the cash movement card
+extern bool KasaBankaGirisi;    // the main menu's cash-bank entry runs the cash movement card (shell/ModGlobal)
 extern bool KasaRaporuAcik;     // cash report
 extern bool BankaKartAcik;      // bank account card
 extern bool BankaHrkKartAcik;   // bank movement card

@@ -5,6 +5,8 @@
 #include "shell/Doviz.h"
 #include "shell/FormAc.h"
 #include "shell/GenelRutinler.h"
+#include "shell/GrupKaynaklari.h"
+#include "shell/K_GrupU.h"
 #include "shell/KurDownloadU.h"
 #include "shell/ModGlobal.h"
 #include "ui/forms/K_RenkAyarU.h"
@@ -87,6 +89,7 @@ bool Kayitli(const QString& SinifAdi) {
                                                    : bool(d.KurArama);
     }
     if (SinifAdi.startsWith(QLatin1Char('@'))) return kayit().kartlar.contains(SinifAdi.mid(1));
+    if (SinifAdi.startsWith(QLatin1Char('#'))) return grup::KaynakAdiyla(SinifAdi.mid(1)) != nullptr;
     return kayit().formlar.contains(SinifAdi) || kayit().kalicilar.contains(SinifAdi);
 }
 const TZtFormClass* FormSinifi(const QString& SinifAdi) {
@@ -578,18 +581,30 @@ QList<Satir> tabloKur() {
     don("YetkiliKii1");
     form("GnderilenMailLoglar1", "Gönderilen Mail Logları", "TK_MailLogF");
     grup("GrupGirileri1", "YetkiliKii1", "Grup Girişleri", 0);
-    bekleyen("CariGruplar1", "Cari Grupları").Yetki = L("CARI_GOR");
-    bekleyen("KasaGruplar1", "Kasa Grupları").Yetki = L("KASA_GOR");
-    bekleyen("StokAyarlar1", "Stok Grupları").Yetki = L("STOK_GOR");
-    bekleyen("FaturaGruplar1", "Fatura Grupları").Yetki = L("FATURA_GOR");
-    bekleyen("rsaliyeGruplar1", "İrsaliye Grupları").Yetki = L("IRS_GOR");
-    bekleyen("TeklifGruplar1", "Teklif Grupları").Yetki = L("TEKLIF_GOR");
-    bekleyen("SipariGruplar1", "Sipariş Grupları").Yetki = L("SIP_GOR");
-    bekleyen("ServisGruplar1", "Servis Grupları").Yetki = L("SERVIS_GOR");
-    bekleyen("NakliyeGruplar1", "Nakliye Grupları").Yetki = L("NAKLIYE_GOR");
+    // The group editor on a module's registered group source.
+    auto grupItem = [&](const char* ad, const char* baslik, const char* kaynak, const char* yazi, int renk) -> Satir& {
+        const QString k = L(kaynak), b = L(yazi);
+        return ozel(ad, baslik, [k, b, renk](TAnaF&) { GrupAyarla(k, b, renk); }, {QLatin1Char('#') + k});
+    };
+    grupItem("CariGruplar1", "Cari Grupları", "D_Cari.CariGrup_S", "Cari Grupları", 0x00F8F0FF).Yetki = L("CARI_GOR");
+    grupItem("KasaGruplar1", "Kasa Grupları", "D_Kasa.KasaGrup_S", "Kasa Hareket Grupları", 0x00EEEEDB).Yetki =
+        L("KASA_GOR");
+    grupItem("StokAyarlar1", "Stok Grupları", "D_Stok.StokGrup_S", "Stok Grupları", 0x00F8F0FF).Yetki = L("STOK_GOR");
+    grupItem("FaturaGruplar1", "Fatura Grupları", "D_Fatura.FGrup_S", "Fatura Hareket Grupları", 0x00F8F0FF).Yetki =
+        L("FATURA_GOR");
+    grupItem("rsaliyeGruplar1", "İrsaliye Grupları", "D_Irsaliye.IrsGrup_S", "İrsaliye Hareket Grupları", 0x00F8F0FF)
+        .Yetki = L("IRS_GOR");
+    grupItem("TeklifGruplar1", "Teklif Grupları", "D_Teklif.TekGrup_S", "Teklif Grupları", 0x00F8F0EE).Yetki =
+        L("TEKLIF_GOR");
+    grupItem("SipariGruplar1", "Sipariş Grupları", "D_Siparis.SipGrup_S", "Sipariş Grupları", 0x00F8F0EE).Yetki =
+        L("SIP_GOR");
+    grupItem("ServisGruplar1", "Servis Grupları", "D_Servis.SerGrup_S", "Servis Grupları", 0x00F8F0EE).Yetki =
+        L("SERVIS_GOR");
+    grupItem("NakliyeGruplar1", "Nakliye Grupları", "D_Nakliye.Grup_S", "Nakliye Grupları", 0x00F8F0EE).Yetki =
+        L("NAKLIYE_GOR");
     don("YetkiliKii1");
     form("GnSonuRaporu1", "Gün Sonu Raporu", "TK_GunlukMizanF").Yetki = L("GUNSONU_GOR");
-    bekleyen("mnUlkeTenimlar", "Ülke Tanımları");
+    grupItem("mnUlkeTenimlar", "Ülke Tanımları", "D_Genel.Grup_S", "Ülke Tanımları", 0x00F8F0FF);
 
     grup("K2", "", "Özel Tanımlar", 0);
     ozel("KlasikMenu1", "Klasik Menüye Geç", [](A& a) { a.KlasikMenu1Click(); });

@@ -8,6 +8,9 @@
 #include "shell/AnaMenu.h"
 #include "shell/D_Genel.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
+#include "shell/GrupKaynaklari.h"
+#include "shell/K_GrupU.h"
+#include "platform/db/DataSource.h"
 #include "shell/ModGlobal.h"
 #include "shell/Program.h"
 #include "tests/support/MesajKaydi.h"
@@ -419,6 +422,32 @@ TEST_F(AnaMenuTest, TheMenuTypeSwitchSavesAndRecaptions) {
     EXPECT_EQ(a->text(), QStringLiteral("Klasik Menüye Geç"));
     p->Ana->KlasikMenu1Click();
     EXPECT_EQ(p->Ana->FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt(), 1);
+}
+
+TEST_F(AnaMenuTest, GroupItemsOpenTheEditorOnTheirSourceWithTheSubLevelOnlyWhereItBelongs) {
+    EXPECT_FALSE(item("FaturaGruplar1")->isEnabled()) << "no source registered";
+    EXPECT_TRUE(item("mnUlkeTenimlar")->isEnabled()) << "the general module's own countries";
+    TZtAdQuery fgrup(D_Genel->Lumora_DB);
+    fgrup.setSql(QStringLiteral("SELECT * FROM GRUP"));
+    db::DataSource fgrupS(&fgrup);
+    grup::KaynakKaydet({QStringLiteral("D_Fatura.FGrup_S"), &fgrupS, QStringLiteral("GRUP"), QStringLiteral("BLKODU"),
+                        nullptr, {}, 0});
+    p->Ana->MenuDurumYenile();
+    EXPECT_TRUE(item("FaturaGruplar1")->isEnabled());
+    QStringList gorulen;
+    auto bak = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TK_GrupF*>(QApplication::activeModalWidget());
+            if (f) gorulen << f->windowTitle() + (f->ActAltGrup->isVisible() ? QStringLiteral(" +alt") : QString());
+            if (f) f->reject();
+        });
+    };
+    bak();
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("FaturaGruplar1")));
+    bak();
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("mnUlkeTenimlar")));
+    EXPECT_EQ(gorulen, (QStringList{"Fatura Hareket Grupları", "Ülke Tanımları +alt"}));
+    grup::KaynakSil(QStringLiteral("D_Fatura.FGrup_S"));
 }
 
 QStringList sonuclar(TK_PKFKisayolCubugu2F& bar) {
