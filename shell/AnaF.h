@@ -106,6 +106,8 @@ public:
     void YetkiliifresiniDeitir1Click();
     void VeritabanBakm1Click();
     void SQLMonitr1Click();
+    void PersonelKayt1Click();
+    void Yeniirket1Click();
     void KlasikMenu1Click();
     // Frees the bar or desktop and builds the one MENU_TIPI asks for on PanelAnaF.
     void KisayolCubugu1Click();

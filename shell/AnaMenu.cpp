@@ -556,14 +556,14 @@ QList<Satir> tabloKur() {
     ozel("OturumuKapat1", "Oturumu Kapat", [](A& a) { a.OturumukapatClick(); }).Tag = -1;
     ozel("SQLMonitr1", "SQL Monitör", [](A& a) { a.SQLMonitr1Click(); }).Yonetici = true;
     grup("PersonelKayt2", "YetkiliKii1", "Personel İşlemleri", 0).Yonetici = true;
-    bekleyen("PersonelKayt1", "Personel Kayıt");
+    ozel("PersonelKayt1", "Personel Kayıt", [](A& a) { a.PersonelKayt1Click(); });
     form("PersonelKontrol1", "Personel Kontrol", "TF_PerLogF");
     form("Delete1", "Silinen Kayıt Logları ", "TF_DelLogF");
     don("YetkiliKii1");
     ayrac("N16");
     t.last().Yonetici = true;
     grup("irketlemleri1", "YetkiliKii1", "Şirket İşlemleri", 0);
-    bekleyen("Yeniirket1", "Şirket İşlemleri").Yonetici = true;
+    ozel("Yeniirket1", "Şirket İşlemleri", [](A& a) { a.Yeniirket1Click(); }).Yonetici = true;
     Satir& secim = ozel("irketSeimi1", "Şirket Seçimi", [](A& a) { a.irketSeimi1Click(); });
     secim.Tag = -1, secim.Kisayol = L("F2");
     form("SistemLoglar1", "Sistem Logları", "TF_EFaturaLogF").Yonetici = true;

@@ -2,6 +2,8 @@
 // guards, the card searches, the administrator items that log off, the SQL
 // monitor, Calistir, the hidden key and the one route every entry point uses.
 #include "company/D_Sirket.h"
+#include "company/K_PersonelGenelU.h"
+#include "company/K_SirketU.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
@@ -16,7 +18,7 @@
 #include "shell/Hassasiyet.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/ModGlobal.h"
-#include "ui/forms/K_SQLMonitorWU.h"
+#include "ui/grid/K_SQLMonitorWU.h"
 
 #include <QAction>
 #include <QDialog>
@@ -292,6 +294,26 @@ void TAnaF::SQLMonitr1Click() {
         static_cast<TK_SQLMonitorWF*>(form)->SetComponent(ZtGenel1, &D_Genel->Lumora_DB, KpbDisplayFormat, true, false,
                                                           nullptr, -1, item ? item->property("ImageIndex").toInt() : -1);
     });
+}
+
+void TAnaF::PersonelKayt1Click() {
+    QWidget* f = nullptr;
+    FormAc({&TK_PersonelGenel::staticMetaObject,
+            [](QWidget* owner) -> QWidget* {
+                return new TK_PersonelGenel(*D_Sirket, D_Genel->Lumora_DB, D_Genel->Resim_DB, owner);
+            }},
+           f);
+}
+
+void TAnaF::Yeniirket1Click() {
+    SirketAyariDegisti = false;
+    QWidget* f = nullptr;
+    FormAc({&TK_SirketF::staticMetaObject,
+            [this](QWidget* owner) -> QWidget* {
+                return new TK_SirketF(*D_Sirket, &D_Genel->Resim_DB, SirketYardimAdresi(&FSAyar), owner);
+            }},
+           f);
+    if (SirketAyariDegisti) OturumukapatClick();
 }
 
 // ---- The route ----

@@ -11,4 +11,3 @@ bool CariHrkKarttan = false, StokHrkKarttan = false, TaksitBelgeden = false, Dep
      GunlukKasaRaporu = false, IslemTuruRaporu = false, AyrintiliCariRapor = false, BankaLikitAkisi = false,
      KasaBankaGirisi = false, SeriNoRaporu = false, ServistenSeriNo = false, CariListeSMS = false,
      BakiyeListeSMS = false, TaksitListeSMS = false, CekSenIslemleri = false, SifreDegisti = false;
-bool SirketAyariDegisti = false;

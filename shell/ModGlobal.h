@@ -13,5 +13,3 @@ extern int CekSenAraTipi, TeminatListeTipi;
 extern bool CariHrkKarttan, StokHrkKarttan, TaksitBelgeden, DepoTransferi, GunlukKasaRaporu, IslemTuruRaporu,
     AyrintiliCariRapor, BankaLikitAkisi, KasaBankaGirisi, SeriNoRaporu, ServistenSeriNo, CariListeSMS,
     BakiyeListeSMS, TaksitListeSMS, CekSenIslemleri, SifreDegisti;
-// Set by the company card when a change needs a new login.
-extern bool SirketAyariDegisti;

@@ -257,6 +257,7 @@ TEST_F(AnaMenuTest, AnUnregisteredItemIsDisabledAndInertUntilItsFormIsRegistered
     EXPECT_TRUE(item("OturumuKapat1")->isEnabled());
     EXPECT_TRUE(item("MBKurDownload1")->isEnabled());
     EXPECT_TRUE(item("SQLMonitr1")->isEnabled());
+    EXPECT_TRUE(item("PersonelKayt1")->isEnabled() && item("Yeniirket1")->isEnabled());
 }
 
 TEST_F(AnaMenuTest, HiddenItemsAndHiddenParentsRunNothingAndARightsHideGetsItsMessage) {
