@@ -194,10 +194,14 @@ void TD_Kasa::hareketKurallari() {
                 reddet("Banka Adını belirtmelisiniz!..", "BANKA_ADI");
             if (!BankaParaBirimiKontrol(Metin(ds, "BANKA_ADI"), Metin(ds, "DVZBRM"), Metin(ds, "KPBDVZ"))) db::Abort();
         }
-        // The bank half is written for this row after the post: its account must exist.
+        // A bank half that is to be made for this row after the post needs its account.
         const QString banka = Metin(ds, "BANKA_ADI");
-        if ((KasaBankaGirisi || (!banka.isEmpty() && !BankaHrkKartAcik)) &&
-            !(D_Banka && D_Banka->BankaVar(banka)))
+        const bool yariYazilir = (KasaBankaGirisi || (!banka.isEmpty() && !BankaHrkKartAcik)) &&
+                                 !(D_Banka && D_Banka->KasaYarisiYaziliyor());
+        if (yariYazilir && !(D_Banka && D_Banka->BankaVar(banka)) &&
+            !(Kod(ds, "BLKHKODU") > 0 &&
+              D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM BANKAHR WHERE BLKHKODU=?"),
+                                        {Kod(ds, "BLKHKODU")}).toInt() > 0))
             Reddet(T("Banka hesabı bulunamadı!..") + QStringLiteral("\r\n") + banka, "Dikkat", mbUyari);
         GenIdAta(D_Genel->NewKodu_SQL, F(ds, "BLKHKODU"), QStringLiteral("KASAHR_GEN"));
         if (KasaBankaGirisi && Metin(ds, "ACIKLAMA").isEmpty())
@@ -273,6 +277,8 @@ void TD_Kasa::BankaKontrol() {
     const double silinen = std::exchange(silinenKod_, 0);
     if (!D_Banka) return;
     TD_Banka& b = *D_Banka;
+    // the bank side writes or deletes its own cash half
+    if (b.KasaYarisiYaziliyor()) return;
     if (silinen > 0) {
         if (BankaHrkKartAcik) return;
         bankaYaziliyor_ = true;
@@ -291,8 +297,6 @@ void TD_Kasa::BankaKontrol() {
         bankaYaziliyor_ = false;
         return;
     }
-    // the bank side writes its own cash half
-    if (b.KasaYarisiYaziliyor()) return;
     db::DataSet& k = KasaHr_Ds;
     const QString banka = Metin(k, "BANKA_ADI");
     if (!KasaBankaGirisi && (banka.isEmpty() || BankaHrkKartAcik)) return;

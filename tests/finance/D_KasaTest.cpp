@@ -282,6 +282,13 @@ TEST_F(KasaTest, TheBankHalfIsWrittenEditedInPlaceAndDeletedWithItsCashRow) {
     EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 1) << "the same row, edited";
     EXPECT_EQ(banka("TUTARI").toDouble(), 320);
     EXPECT_EQ(banka("TUTAR_TURU").toString(), QStringLiteral("0"));
+    // the account renamed since: the existing half is still edited in place
+    calistir(U("UPDATE BANKA SET BANKA_ADI = 'ZİRAAT YENİ'"));
+    konumlan(k);
+    hr().edit();
+    f(hr(), "KPB_TUTAR").setValue(330);
+    DB_VERIFY(hr().post());
+    EXPECT_EQ(banka("TUTARI").toDouble(), 330);
     mesajlar.clear();
     konumlan(k);
     DB_VERIFY(hr().remove());
