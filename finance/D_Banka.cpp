@@ -1,5 +1,6 @@
 #include "finance/D_Banka.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
@@ -352,6 +353,9 @@ void TD_Banka::TransferHrkSil() {
  *                             delete: the cash row goes too;
  *                             not while the cash card is open or the cash
  *                             module writes this bank row itself.
+ *   current-account movement (BLCHKODU), delete made on the bank screens:
+ *                             asked, then deleted through the current-account
+ *                             rules; not while a form that keeps it is open.
  *   cheque (BLCSKODU), post:  "Bankada" -> "Protesto Oldu"/"İade Alındı" puts the
  *                             cheque back to "Portföy"; "Banka İşlemli" ->
  *                             "İade Alındı" puts it back to "Ödenmedi";
@@ -392,6 +396,19 @@ void TD_Banka::DisHrKontrol(int Durum) {
             throw;
         }
         kasaYaziliyor_ = false;
+    }
+    // 2. the current-account movement this row paid or collected, after a
+    // delete made on the bank screens: when the current-account rules delete
+    // their own bank row (no question asked) the movement is theirs to keep
+    if (Durum == 2 && SilmeOnayiSor && yedek.BLCHKODU > 0 && !CariHrFormAcik && !FaturaFormuAktif && !TaksitListesiAcik &&
+        !TaksitHrkAcik && D_Cari) {
+        TD_Cari& cr = *D_Cari;
+        Ac(cr.Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:P1"), {yedek.BLCRKODU});
+        if (Ac(cr.CariHr_Ds, QStringLiteral("SELECT * FROM CARIHR WHERE  BLCHKODU=:P1"), {yedek.BLCHKODU}) &&
+            Evet(T("Bu hareket bağlı olan Cari hareketini silmek istiyor musunuz?"), "Dikkat", mbSoru))
+            SorusuzSil(cr.CariHr_Ds);
+        cr.CariHr_Ds.close();
+        cr.Cari_Ds.close();
     }
     // 3. the cheque, after a post only
     if (Durum == 1 && satirVar && !(yedek.BLCSKODU > 0) && !(yedek.BLBHKODU > 0) && Kod(h, "BLCSKODU") > 0) {

@@ -1,5 +1,6 @@
 #include "finance/D_CekSen.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
@@ -671,10 +672,50 @@ const CariKaydi kCariKayitlari[] = {
 void TD_CekSen::EvrakIadeKontrol() {
     if (!CekSenKartAcik) return;
     db::DataSet& c = CekSen_Ds;
-    const QString durum = Metin(c, "EVRAK_DURUMU");
+    const QString durum = Metin(c, "EVRAK_DURUMU"), tur = Metin(c, "EVRAK_TURU");
     for (const CariKaydi& k : kCariKayitlari) {
         if (durum != U(k.yeni) || EskiEvrakDurumu != U(k.eski)) continue;
-        // written through the current-account rules once that module is in the build
-        throw db::Error(T("Cari hesap hareketi yazılamadı: cari hesap modülü yüklenmedi."));
+        if (!D_Cari) throw db::Error(T("Cari hesap modülü yüklenmemiş; cari hareket yazılamadı."));
+        TD_Cari& cr = *D_Cari;
+        const QString hesap = k.hesap == 0 ? Metin(c, "GL_CRKODU") : k.hesap == 1 ? YedekCIROCARIKODU : Metin(c, "GD_CRKODU");
+        if (!Ac(cr.Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE CARIKODU=:P1"), {hesap})) {
+            const QString mesaj = hesap + T(" nolu cari kaydı bulunamadı");
+            TBelgeAktarimi::Sonra([mesaj] { Bilgi(mesaj); });
+            continue;
+        }
+        // the current-account rules take the row for a cheque/note movement
+        // and, the card being open, record no cheque for it
+        const bool oncekiHrk = CekSenHrkAcik, oncekiCek = CekIslemi;
+        CekSenHrkAcik = true;
+        CekIslemi = cek(tur);
+        TZtAdQuery& h = cr.CariHr_Ds;
+        try {
+            if (!h.active()) Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCRKODU=:P1"), {Kod(cr.Cari_Ds, "BLCRKODU")});
+            h.insert();
+            F(h, "IS_TURU").setValue(cek(tur) ? U("Çek") : QStringLiteral("Senet"));
+            MetinYaz(F(h, "ACIKLAMA"), Metin(c, "EVRAK_NO") + T(cek(tur) ? k.cekMetni : k.senetMetni));
+            F(h, "TUTAR_TURU").setValue(QString::fromLatin1(k.tutarTuru));
+            F(h, "CS_CIROLANDI").setValue(QString::fromLatin1(k.cirolandi));
+            MetinYaz(F(h, "CEK_TIPI"), tur);
+            F(h, "CEK_BAGNO").setValue(Kod(c, "BLCSKODU"));
+            F(h, "VADE").setValue(F(c, "ODEME_GUNU").value());
+            F(h, "KPBDVZ").setValue(QStringLiteral("1"));
+            F(h, "TUTAR").setValue(F(c, "KPB_TUTAR").value());
+            if (AyarAcik("DVZKUL") && Metin(cr.Cari_Ds, "DVZKUL") == QLatin1String("1") &&
+                Metin(c, "KPBDVZ") == QLatin1String("0")) {
+                F(h, "KPBDVZ").setValue(QStringLiteral("0"));
+                F(h, "DVZKUL").setValue(QStringLiteral("1"));
+                F(h, "DOVIZ").setValue(F(c, "DVZ_TUTAR").value());
+            }
+            h.post();
+        } catch (...) {
+            if (h.active() && h.editing()) h.cancel();
+            CekSenHrkAcik = oncekiHrk;
+            CekIslemi = oncekiCek;
+            throw;
+        }
+        CekSenHrkAcik = oncekiHrk;
+        CekIslemi = oncekiCek;
+        if (k.hesap == 1) YedekCIROCARIKODU.clear();
     }
 }

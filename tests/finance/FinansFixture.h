@@ -2,6 +2,7 @@
 // The cash, bank and cheque data modules on a fresh year database, with the
 // default settings row, the messages answered and recorded, and a second
 // connection that sees only what was committed.
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
@@ -61,6 +62,7 @@ protected:
         DefaultAyariYukle(*g, QStringLiteral("/prg/"));
         hassasiyet::Oku(g->Ayar_Ds);
         AktifKullanici = QStringLiteral("ali");
+        cari = std::make_unique<TD_Cari>();
         kasa = std::make_unique<TD_Kasa>();
         D_Kasa = kasa.get();
         banka = std::make_unique<TD_Banka>();
@@ -75,10 +77,12 @@ protected:
         cek.reset();
         banka.reset();
         kasa.reset();
+        cari.reset();
+        D_Cari = nullptr;
         for (bool* b : {&KasaKartAcik, &KasaHrFAcik, &KasaBankaGirisi, &KasaRaporuAcik, &BankaKartAcik, &BankaHrkKartAcik,
                         &BankaHrkListeAcik, &CekSenKartAcik, &CekSenListeAcik, &CekSenHrkAcik, &CekSenHrkListeAcik,
                         &CiroCozuluyor, &TaksitPlanAcik, &TaksitHrkAcik, &TaksitListesiAcik, &NakliyeKartAcik,
-                        &CariHrFormAcik, &FaturaFormuAktif, &KasaHrSahipYaziyor, &LocateAktif})
+                        &CariHrFormAcik, &FaturaFormuAktif, &CekIslemi, &KasaHrSahipYaziyor, &LocateAktif})
             *b = false;
         SilmeOnayiSor = true;
         KasaKarti = nullptr;
@@ -149,6 +153,7 @@ protected:
     QTemporaryDir dir;
     TZtTessaroGenelCmp genel;
     std::unique_ptr<TD_Genel> g;
+    std::unique_ptr<TD_Cari> cari;
     std::unique_ptr<TD_Kasa> kasa;
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cek;
