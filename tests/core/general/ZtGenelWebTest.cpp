@@ -425,4 +425,12 @@ TEST(GenelMetin, NthItemOfASeparatedText) {
         EXPECT_EQ(TZtGenelCmp::GetValueItems(c.text, c.index, c.sep), c.item) << c.text << " " << c.index << " " << c.sep;
 }
 
+TEST(GenelMetin, IntegratorCodesByIndex) {
+    const struct {
+        int index;
+        const char* code;
+    } cases[] = {{-1, ""}, {0, ""}, {1, "DTP"}, {2, "EDM"}, {3, "IZIBIZ"}, {4, "QNB"}, {5, "SUPER"}, {6, ""}, {99, ""}};
+    for (const auto& c : cases) EXPECT_EQ(TZtGenelCmp::EDevletEntegratorStr(c.index), c.code) << c.index;
+}
+
 } // namespace
