@@ -1,5 +1,7 @@
 #include "company/Oturum.h"
 
+QWidget* K_CalismaYilDvF = nullptr;
+
 #include "company/D_Sirket.h"
 #include "platform/db/Field.h"
 

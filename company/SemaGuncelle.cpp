@@ -83,7 +83,9 @@ const QList<TSemaAdimi>& Str_Nurv() {
 // The report procedures of the year database come with their reports.
 QStringList Proc_Sirket() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Resim() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
-QStringList Proc_Nurv() { return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("year/ENDECRYPT.sql")}; }
+QStringList Proc_Nurv() {
+    return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("year/ENDECRYPT.sql"), QStringLiteral("year/STOKPROC.sql")};
+}
 
 void TSurumNumarasiKaydi::Kaydet(TZtAdConnection& C, const TSemaAdimi& A) {
     C.execute(QStringLiteral("ALTER SEQUENCE VERSION_ID_GEN RESTART WITH %1").arg(A.No), {}, &C.Transaction());

@@ -94,10 +94,10 @@ Tepki mukerrer(const QString& m) {
     if ((m.contains(QLatin1String("INTEG_13")) && m.contains(QLatin1String("\"CARI\""))) ||
         (a.Tablo == QLatin1String("CARI") && a.Kolon == QLatin1String("CARIKODU")))
         return odak(dikkat("Bu Cari Kodu daha önceden kaydedilmiş!.."), "TK_CariF", "CARIKODU");
-    if (FormAcik(QStringLiteral("TK_DepoF")) && is("INTEG_35", "DEPO", "DEPO_KODU"))
-        return odak(dikkat("Bu Depo Kodu daha önceden kaydedilmiş!.."), "TK_DepoF", "DEPO_KODU");
-    if (FormAcik(QStringLiteral("TK_DepoF")) && is("INTEG_37", "DEPO", "DEPO_ADI"))
-        return odak(dikkat("Bu Depo Adı daha önceden kaydedilmiş!.."), "TK_DepoF", "DEPO_ADI");
+    if (FormAcik(QStringLiteral("TK_DepoF")) && is("UNQ_DEPO_DEPOKODU", "DEPO", "DEPOKODU"))
+        return odak(dikkat("Bu Depo Kodu daha önceden kaydedilmiş!.."), "TK_DepoF", "DEPOKODU");
+    if (FormAcik(QStringLiteral("TK_DepoF")) && is("UNQ_DEPO_DEPOADI", "DEPO", "DEPOADI"))
+        return odak(dikkat("Bu Depo Adı daha önceden kaydedilmiş!.."), "TK_DepoF", "DEPOADI");
     if (FormAcik(QStringLiteral("TK_KasaF")) && is("INTEG_107", "KASA", "KASA_ADI"))
         return odak(dikkat("Bu Kasa Adı daha önceden kaydedilmiş!.."), "TK_KasaF", "KASA_ADI");
     if (FormAcik(QStringLiteral("TK_TaksitF")) && is("INTEG_244", "TAKSIT_PLAN", nullptr))

@@ -1,13 +1,17 @@
 // Main program.
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
+#include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "shell/AnaF.h"
 #include "shell/Program.h"
+#include "stock/D_StokU.h"
 
 int main(int argc, char** argv) {
     CariModulKaydet();
     FinansModulleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
+    anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
+    anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
     return LumoraMain(argc, argv);
 }

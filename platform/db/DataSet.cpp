@@ -73,6 +73,22 @@ Field& DataSet::addField(const QString& n, FieldType t, int size, FieldKind k, i
     return *p;
 }
 
+Field& DataSet::addFieldOnOpen(const QString& n, FieldType t, int size, int position) {
+    Field& f = addField(n, t, size, FieldKind::Data, position);
+    f.createdOnOpen_ = true;
+    return f;
+}
+
+void DataSet::dropFieldsCreatedOnOpen() {
+    fieldsCreatedOnOpen_ = false;
+    if (std::none_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->createdOnOpen_; })) {
+        fields_.clear();
+        return;
+    }
+    std::erase_if(fields_, [](const auto& f) { return f->createdOnOpen_; });
+    reindexFields();
+}
+
 void DataSet::removeField(const QString& n) {
     if (active()) throw Error(QStringLiteral("Açık veri kümesinden alan çıkarılamaz: %1").arg(n));
     Field& f = fieldByName(n);
@@ -330,10 +346,7 @@ void DataSet::open() {
             doClose();
         } catch (...) {
         }
-        if (fieldsCreatedOnOpen_) {
-            fields_.clear();
-            fieldsCreatedOnOpen_ = false;
-        }
+        if (fieldsCreatedOnOpen_) dropFieldsCreatedOnOpen();
         throw;
     }
     state_ = DataSetState::Browse;
@@ -359,10 +372,7 @@ void DataSet::close() {
     }
     clearRows();
     filterExpr_.reset();
-    if (fieldsCreatedOnOpen_) {
-        fields_.clear();
-        fieldsCreatedOnOpen_ = false;
-    }
+    if (fieldsCreatedOnOpen_) dropFieldsCreatedOnOpen();
     for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
     if (afterClose) afterClose(*this);
 }

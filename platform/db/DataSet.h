@@ -292,6 +292,10 @@ protected:
     void calculate(Row& r);
     Row* currentRow() const;
     bool fieldsCreatedOnOpen_ = false;  // default fields, dropped on close
+    // A default field made by open in front of the calculated and lookup
+    // fields defined before it; close drops only such fields then.
+    Field& addFieldOnOpen(const QString& name, FieldType t, int size, int position);
+    void dropFieldsCreatedOnOpen();
     void rebuildView();
     static int slotOf(const Field& f) { return f.slot_; }
     // Posts a modified edit buffer, cancels an unmodified one.

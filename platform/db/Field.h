@@ -107,6 +107,7 @@ private:
     int index_ = -1;
     int slot_ = -1;   // position in the record buffer
     int column_ = -1; // source column of a query, -1 when none
+    bool createdOnOpen_ = false;  // a default field beside defined calculated ones
 };
 
 // The natural QVariant type of a field type.

@@ -131,7 +131,12 @@ void SqlQuery::doOpen() {
     Statement& s = *stmt_;
     if (!s.isSelect() && s.columnCount() == 0)
         throw Error(QStringLiteral("Komut kayıt döndürmüyor; açılamaz."), 0, {}, sqlText());
-    if (fieldCount() == 0) {
+    // Without data fields every column gets one; calculated and lookup fields
+    // defined beforehand stay behind them.
+    bool anyData = false;
+    for (int i = 0; i < fieldCount(); ++i) anyData = anyData || field(i).isData();
+    if (!anyData) {
+        const bool onlyDefaults = fieldCount() == 0;
         for (int i = 0; i < s.columnCount(); ++i) {
             const ColumnInfo& c = s.column(i);
             int size, prec;
@@ -139,7 +144,7 @@ void SqlQuery::doOpen() {
             QString n = c.alias;
             // Two columns of the same name: the later one gets a number (as "NAME_1").
             for (int k = 1; findField(n); ++k) n = c.alias + '_' + QString::number(k);
-            Field& f = addField(n, t, size);
+            Field& f = onlyDefaults ? addField(n, t, size) : addFieldOnOpen(n, t, size, i);
             f.setPrecision(prec);
         }
         fieldsCreatedOnOpen_ = true;

@@ -1,0 +1,179 @@
+#pragma once
+// The stock data module: stock cards with their currency prices, movements,
+// warehouses with their transfers, serial numbers, packages, groups, units
+// and scale label formats. Every writer of these tables goes through its
+// datasets, so the rules in their handlers run for all of them.
+//
+// Card save (Stok_Ds), one transaction:
+//   before-post takes the save hold (kartKaydi_) and runs the checks; the
+//   price and warehouse rows it posts commit nothing while the hold stands;
+//   after-post commits the hold and then runs the scroll rule; a failed
+//   write (onPostError) or a failed check rolls the hold back, so the card
+//   stays in insert or edit with its values and the detail rows are reread.
+#include "core/data/ZtAdQuery.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+namespace stok::detail { class KayitKapsami; }
+
+// ---- program-wide state of the stock forms
+
+// Open flags: set in the form's show handler, cleared in its close handler.
+extern bool StokKartAcik, StokHrFormAcik, StokListeAcik, StokAraAcik, DepoKartAcik, DepoHrkFormAcik,
+    SeriNoFormAcik;
+// The forms whose presence switches the limit checks off (bulk postings).
+extern QWidget *K_StokDevirF, *K_StFyYnlF, *K_ExcelStokF;
+// The transfer form's state the warehouse rules read and write.
+extern bool YeniDepoTransferi, DepoHrDuzenleniyor;
+extern QString EskiCikanDepo, EskiGirenDepo, SilinenTransferStok;
+extern double EskiTransferMiktari;
+
+// The ten price statistics of one stock (IstatistikAyarla).
+struct TStokIstatistik {
+    long double SonAlisFiyati = 0, OrtAlisFiyati = 0, AgirlikliOrtAlisFiyati = 0, EnUcuzAlisFiyati = 0,
+                EnPahaliAlisFiyati = 0, SonSatisFiyati = 0, OrtSatisFiyati = 0, AgirlikliOrtSatisFiyati = 0,
+                EnUcuzSatisFiyati = 0, EnPahaliSatisFiyati = 0;
+};
+extern TStokIstatistik StokIstatistik;
+
+namespace stok {
+
+// What the rules ask of the stock forms while they show. Each form sets
+// its members when it is made; an empty member is a form that is not there.
+struct Formlar {
+    // Stock card (TK_StokF): page to front and control focused.
+    std::function<void(const QString& Sayfa, const QString& Kontrol)> KartOdakla;
+    std::function<void()> DBComboBox1Exit, DBComboDEPOExit, DBComboDOVIZExit, BakiyeTemizle;
+    std::function<bool()> DBComboDOVIZGorunur, DovizSekmesiGorunur;
+    std::function<void(bool)> KodEtkin, IQGrap2Etkin;
+    // The card's picture: the row of D_Genel.Resim_Ds, or null to clear.
+    std::function<void(db::DataSet* Resim)> ResimGoster;
+    std::function<void()> AltGrupComboYukle;
+    std::function<void(const QString& Simge)> ComboDOVIZ1Goster;
+    // State 1, 2 or 3 of the currency, warehouse and order-list controls.
+    std::function<void(int Durum)> DovizObjeleri, DepoObjeleri, SipObjeleri;
+    // Stock movement entry (TK_StokHrF), made once and kept hidden.
+    std::function<void(const QString& Kontrol)> HrOdakla;
+    std::function<void()> SHDovizObjAyar, SHDepoObjAyar;
+    std::function<void(bool)> Birim2Gorunur;
+    // Warehouse transfer form (K_DepoHrkF) and warehouse card (TK_DepoF).
+    std::function<void(const QString& Cikan, const QString& Giren, const QString& StokKodu)> DepoHareketTopla;
+    std::function<void()> DepoBakiyeAyarla, DBComboBox1Change, DBComboBox2Change;
+    std::function<db::DataSet*()> Depo_T;
+    std::function<void(const QString& Kontrol)> DepoHrOdakla, DepoKartOdakla;
+    std::function<void(const QString&)> DepoHrBilgi;
+    std::function<void(bool)> PanelBilgiGorunur;
+    // Serial-number entry (K_SeriNoF): it is the front form; its controls.
+    std::function<bool()> SeriNoOnde;
+    std::function<void(const QString& Kontrol)> SeriNoOdakla;
+    // Definitions: the group and sub-group cards' name edits.
+    std::function<void()> GrupAdiOdakla, AltGrupAdiOdakla;
+    // Stock search "Döviz Satış -1 fiyatını göster", stock list "Bakiyeyi
+    // Göster" and its currency combo.
+    std::function<bool()> AraDovizGoster, ListeBakiyeGoster;
+    std::function<QString()> ListeDovizSecimi;
+};
+Formlar& formlar();
+
+// The stock-to-order list of the order module, registered by it.
+struct SiparisListesi {
+    virtual ~SiparisListesi() = default;
+    // Any row of the stock, ordered or not.
+    virtual bool StokVar(double BlStKodu) = 0;
+    // A new row, posted through the order module's rules.
+    virtual void Ekle(double BlStKodu, const QString& StokKodu, const QString& Cinsi, double Miktar) = 0;
+};
+void SiparisListesiKaydet(SiparisListesi* Liste);
+
+// State 1 (setting and card flag "1"), 2 (setting "1" only) or 3.
+int GorunumDurumu(const QString& Ayar, const QString& KartBayragi);
+
+} // namespace stok
+
+class TD_Stok {
+public:
+    TD_Stok();
+    ~TD_Stok();
+    TD_Stok(const TD_Stok&) = delete;
+    TD_Stok& operator=(const TD_Stok&) = delete;
+
+    TZtAdQuery Stok_Ds, StokDvz_Ds, StokAktif_Q, StokHr_Ds, Stok_Ara1_Ds, Stok_Ara2_Ds, StokHr_Ara_Ds,
+        DepoHr_Ara_Ds, StokDvz_Ara_Ds, StokDepo_Ara_Ds, StokHr_Topla, Depo_Ds, StokDepo_Ds, DepoHr_Ds,
+        DepoHr_Topla, SeriNo_Ds, Paket_Ds, PaketDt_Ds, StokGrup_Ds, StokGrup2_Ds, Birim_Ds, BarkodTp_Ds, Birim_Q,
+        Alis_Q, Update_SQL;
+    db::Transaction StokHr_Tr;
+    TZtAdQuery StokHr_SQL;
+    db::DataSource Stok_S, StokHr_S, StokDvz_S, Depo_S, StokDepo_S, DepoHr_S, StokGrup_S, StokGrup2_S, SeriNo_S,
+        Paket_S, PaketDt_S, BarkodTp_S, Birim_S, Stok_Ara1_S, Stok_Ara2_S, StokHr_Ara_S, DepoHr_Ara_S,
+        StokDvz_Ara_S, StokDepo_Ara_S;
+
+    // A dataset of the module by its name (the precision resolver); null when none.
+    db::DataSet* DataSetBul(const QString& Ad);
+
+    // ---- cards
+    void StDovizObjAyar();
+    void StSipObjAyar();
+    void StDepoObjAyarla();
+
+    // ---- movements
+    bool StFatIrsBagKontrol();
+    void LimitKontrol();
+    void StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm);
+
+    // ---- balances and costs (results left open in StokHr_Topla)
+    void StokHareketTopla(double BlStKodu, int DevirDrm, const QDate& Tarih);
+    void StokDVZHareketTopla(double BlStKodu, const QString& DvzBrm, int DevirDrm, const QDate& Tarih);
+    void StokDepoHareketTopla(double BlStKodu, const QString& DepoAdi, const QDate& Tarih);
+    double StLFFFFiyat(double BlStKodu, double CikanMiktar, int EnvanterDurumu, const QString& DvzBrm);
+
+    // ---- price statistics
+    void IstatistikAyarla(double BlStKodu, bool KPBDVZ, const QString& DvzSimge, bool KPBDvzAyir);
+    double IstatistikAyarla2(double BlStKodu, bool KPBDVZ, quint16 DURUM, const QString& DvzSimge, bool Envanter);
+
+    // ---- groups
+    bool StokGrupLocate(const QString& Alan, const QVariant& LocateD);
+    bool StokGrupKontrol();
+
+    // ---- fill lists (the combo fillers of stock/forms read them)
+    QStringList DepoAdlari();
+    QStringList StokGrupAdlari();
+    QStringList StokAltGrupAdlari(const QString& GrupAdi);
+
+private:
+    void kartKurallari();
+    void hareketKurallari();
+    void aramaKurallari();
+    void depoKurallari();
+    void seriPaketKurallari();
+    void grupKurallari();
+    void kartScroll();
+    void stokGrupScroll();
+    void paketScroll();
+    // The card of the movement being saved: Stok_Ds when it stands on it
+    // (or the row names none), else its STOK row.
+    struct HareketKarti {
+        QString Birim2, DvzKul;
+        QVariant Carpan;
+    };
+    HareketKarti hareketKarti();
+    void hareketMesaji(const QString& Satir);
+    void siparisListesi(double Bakiye);
+
+    QString YedekStokCinsi, YedekGrupAdi;
+    double YedekBlSTKodu = 0;
+    QString oncekiDoviz_;                         // the DVZBRM of the movement edited or deleted last
+    // The holds of the card's save and delete and of the warehouse's save.
+    std::unique_ptr<stok::detail::KayitKapsami> kartKaydi_, depoKaydi_;
+    QStringList mesajlar_;                         // the stock checks' lines of one post
+};
+
+extern TD_Stok* D_Stok;
+
+// Whether currencies are in use: "1" or "0".
+QString DovizKullanimi();
