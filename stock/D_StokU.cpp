@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "company/GenId.h"
 #include "shell/D_Genel.h"
+#include "shell/GrupKaynaklari.h"
 #include "shell/Hassasiyet.h"
 
 #include <QMessageBox>
@@ -249,6 +250,9 @@ TD_Stok::TD_Stok()
     hesap(SeriNo_Ds, {"MODUL_C"}, FieldType::String, 20);
     hesap(SeriNo_Ds, {"IS_TURUC"}, FieldType::Boolean);
 
+    grup::KaynakKaydet({QStringLiteral("D_Stok.StokGrup_S"), &StokGrup_S, QStringLiteral("STOKGRUP"),
+                        QStringLiteral("BLSGKODU"), &StokGrup2_S, QString::fromUtf8("Stok Alt Grupları"), 16314623,
+                        GrupEditoru::AltGrup});
     kartKaydi_ = std::make_unique<stok::detail::KayitKapsami>(Stok_Ds);
     depoKaydi_ = std::make_unique<stok::detail::KayitKapsami>(Depo_Ds);
     kartKurallari();
@@ -260,6 +264,7 @@ TD_Stok::TD_Stok()
 }
 
 TD_Stok::~TD_Stok() {
+    grup::KaynakSil(QStringLiteral("D_Stok.StokGrup_S"));
     hassasiyet::ModulSil(QStringLiteral("D_Stok"));
     kartKaydi_.reset();
     depoKaydi_.reset();

@@ -170,7 +170,6 @@ private:
     QString oncekiDoviz_;                         // the DVZBRM of the movement edited or deleted last
     // The holds of the card's save and delete and of the warehouse's save.
     std::unique_ptr<stok::detail::KayitKapsami> kartKaydi_, depoKaydi_;
-    QStringList mesajlar_;                         // the stock checks' lines of one post
 };
 
 extern TD_Stok* D_Stok;

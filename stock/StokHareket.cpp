@@ -13,6 +13,7 @@
 #include "platform/db/Abort.h"
 #include "shell/D_Genel.h"
 #include "shell/GenelRutinler.h"
+#include "shell/MesajF.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -80,7 +81,7 @@ TD_Stok::HareketKarti TD_Stok::hareketKarti() {
 void TD_Stok::hareketMesaji(const QString& Satir) {
     // During a save's hold the line waits for its commit (and goes with a rollback).
     if (TBelgeAktarimi::Tutuluyor()) TBelgeAktarimi::MesajEkle(Satir);
-    else mesajlar_ << Satir;
+    else MesajSatirEkle(Satir);
 }
 
 void TD_Stok::hareketKurallari() {
@@ -193,11 +194,7 @@ void TD_Stok::hareketKurallari() {
     StokHr_Ds.afterPost = [this](db::DataSet& ds) {
         commit();
         if (!limitKapali()) LimitKontrol();
-        if (!BelgeAktariliyor && !mesajlar_.isEmpty()) {
-            const QStringList satirlar = std::move(mesajlar_);
-            mesajlar_.clear();
-            bilgi(satirlar.join(QLatin1Char('\n')));
-        }
+        if (!BelgeAktariliyor) MesajFGoster();
         if (bir(ds, "IS_TURU") && ayarBir("STOKHR_ALISFYDEG") && !K_CalismaYilDvF)
             StokAlisFiyatiDegistir(f(ds, "BLSTKODU").asFloat(), s(ds, "DVZBRM"));
     };

@@ -139,7 +139,8 @@ TEST_F(StokHareketTest, StockCheckLines) {
         hareket(true, d.giris, 1);
         mesajlar.clear();
         hareket(false, d.cikis, 1);
-        const QString beklenen = T(d.satir);
+        // the message form's memo keeps its lines with plain line breaks
+        const QString beklenen = T(d.satir).remove(QLatin1Char('\r'));
         if (beklenen.isEmpty()) EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
         else EXPECT_EQ(mesajlar, QStringList{beklenen});
     }
@@ -160,7 +161,7 @@ TEST_F(StokHareketTest, OrderListEntries) {
         mesajlar.clear();
         hareket(true, 7, 1);
         EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM STOKSIP WHERE BLSTKODU=?"), {k}).toDouble(), d.miktar);
-        EXPECT_EQ(mesajlar, QStringList{T("Sipariş stok miktarı minum sipariş adedinin altına düştüğü için\r\n") +
+        EXPECT_EQ(mesajlar, QStringList{T("Sipariş stok miktarı minum sipariş adedinin altına düştüğü için\n") +
                                         QString::number(d.miktar) + T(" Adet sipariş listesine eklendi..")});
         mesajlar.clear();
         hareket(false, 1, 1);
