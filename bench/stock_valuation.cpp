@@ -11,6 +11,7 @@
 #include "stock/D_StokU.h"
 #include "tests/support/TestDb.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -90,4 +91,7 @@ void degerleme(benchmark::State& state, int EnvanterDurumu) {
 BENCHMARK_CAPTURE(degerleme, FIFO, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(degerleme, LIFO, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) { return bench::runMain(argc, argv); }
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return bench::runMain(argc, argv);
+}

@@ -1,7 +1,5 @@
 #include "company/Oturum.h"
 
-QWidget* K_CalismaYilDvF = nullptr;
-
 #include "company/D_Sirket.h"
 #include "platform/db/Field.h"
 

@@ -5,7 +5,6 @@
 #include <QString>
 
 class TD_Sirket;
-class QWidget;
 
 extern QString AktifKullanici;        // "Yetkili" for the administrator, else the user name
 extern QString AktifKullaniciSifre;
@@ -17,9 +16,6 @@ extern bool YetkiliGiris;             // an administrator (server-mode) login
 extern bool GirisKapanabilir;         // the login form may close
 extern bool GirisEkraniAcik;          // the login form is showing
 extern bool KullaniciYetkiHatasi;     // the user's table grants disagree
-// The new working year's carry-over form while it exists: the stock rules
-// skip their checks and price updates for its postings.
-extern QWidget* K_CalismaYilDvF;
 
 inline const QString YetkiliKullanici = QStringLiteral("Yetkili");
 

@@ -4,6 +4,7 @@
 #include "stock/D_StokU.h"
 #include "stock/StokOrtak.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
