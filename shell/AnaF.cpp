@@ -230,6 +230,7 @@ void TAnaF::formCreate() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     anamenu::MenuKur(MainMenu1, *this);
+    anamenu::YetkiRetMesaji = &TAnaF::YetkiRetMesaji;
     KlasikMenu1 = MainMenu1->findChild<QAction*>(QStringLiteral("KlasikMenu1"));
     genel_->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
     Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));
@@ -394,6 +395,7 @@ void TAnaF::ErtelenmisBaslangic() {
     BtnSirket->clear();
     if (!args_.isEmpty() && args_.first().toLower() == QLatin1String("-g")) SadeceYedekleme = true;
     modulleriOlustur();
+    MenuGorunumAyarla();
     // The login is its own form; until it is registered the window stays up with nobody logged in.
     if (anaf::GirisFormuAc) {
         anaf::GirisFormuAc();
@@ -505,6 +507,7 @@ void TAnaF::irketSeimi1Click() {
                            QString::number(SeciliCalismaYili));
     SetCaption();
     ThreadGenelCmp->Assign(*ZtGenel1);
+    MenuGorunumAyarla();
     if (!D_Genel->Ayar_Ds.isEmpty()) {
         LoginIslemleri();
     } else if (YetkiliGiris) {
@@ -520,6 +523,7 @@ void TAnaF::irketSeimi1Click() {
     KisayolCubugu1Click();
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
         SeciliSirketKodu = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+    if (AktifKullanici != YetkiliKullanici) PersGorunumAyarla();
     platform::runAtBoundary([] {
         DovizGunlukKurKontrol();
         return true;
@@ -627,6 +631,10 @@ void menuGorunur(const char* ad, bool gorunur) {
 // The menu items that follow the login: the administrator's items, then
 // those that follow the settings row.
 void girisMenuleri(bool yetkili) {
+    if (AnaF) {
+        if (yetkili) AnaF->MenuGorunumAyarla();
+        else AnaF->PersGorunumAyarla();
+    }
     if (yetkili) {
         for (const char* ad : {"PersonelKayt2", "N16", "N22", "Yeniirket1", "irketlemleri1", "ProgramAyarlar1",
                                "Yedekleme1", "DvizBrosu1", "YetkiliKii1", "GnSonuRaporu1", "VeriTaban1",

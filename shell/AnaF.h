@@ -117,6 +117,16 @@ public:
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
     // Ctrl+Alt+Space.
     void GizliTus();
+    // ---- Rights applied to the main menu (MenuYetki.cpp) ----
+    // The module menus in their full state, e-invoices by the active company,
+    // the bar rebuilt, "Sistem Logları" for the administrator only.
+    void MenuGorunumAyarla();
+    // A staff member's "see" rights of the active company on the items of the
+    // rights table, in its order (an item hidden by a right gets the route's
+    // refusal), the administrator's items hidden, the bar rebuilt.
+    void PersGorunumAyarla();
+    // The route's refusal of an item a right hid, named by its top-level menu.
+    static void YetkiRetMesaji(QAction* Gizli);
 
 protected:
     bool event(QEvent* e) override;

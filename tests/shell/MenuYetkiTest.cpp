@@ -1,0 +1,135 @@
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/D_Genel.h"
+#include "shell/Program.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestDb.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+
+// The main window over a fresh year (AYAR: warehouses off, currencies on)
+// and a company list with one company and the rights row of one member.
+class MenuYetkiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar);
+        eskiHata = platform::setExceptionHandler([](std::exception_ptr) {});
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        yil(QStringLiteral("INSERT INTO AYAR (BLAYKODU, DEPOKUL, DVZKUL) VALUES (1, '0', '1')"));
+        D_Genel->Ayar_Ds.open();
+        TZtAdConnection& s = D_Sirket->Sirket_DB;
+        s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+        s.connect();
+        s.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD, EFATURA_KULLAN) "
+                                 "VALUES (1, 'ACME', 'Acme', 0)"));
+        s.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, YETKI, YETKI_GORME) "
+                                 "VALUES (5, 7, 1, '1', '1')"));
+        s.execute(QStringLiteral("INSERT INTO PERSONEL_YETKI (BLPYKODU, BLPRKODU, CARI_GOR, KASA_GOR, STOK_GOR, "
+                                 "DOVIZ_GOR, EFATURA_GOR) VALUES (1, 5, '', '1', '1', '1', '1')"));
+        s.Transaction().commit();
+        D_Sirket->Sirket_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET"));
+        D_Sirket->Sirket_Ds.open();
+        D_Sirket->PerSirket_Ds.paramByName(QStringLiteral("BLPRKODU")).setValue(7);
+        D_Sirket->PerSirket_Ds.open();
+        SeciliSirketKodu = 1;
+        SirketVeriYolu = dir.path();
+        AktifKullanici = QStringLiteral("AHMET");
+        YetkiliGiris = false;
+    }
+    void TearDown() override {
+        platform::setExceptionHandler(eskiHata);
+        p.reset();
+        AktifKullanici.clear();
+        SirketVeriYolu.clear();
+        SeciliSirketKodu = 0;
+        YetkiliGiris = false;
+        qunsetenv("LUMORA_HOME");
+    }
+    void yil(const QString& sql) {
+        D_Genel->Lumora_DB.execute(sql);
+        D_Genel->Lumora_DB.Transaction().commit();
+    }
+    QAction* item(const char* ad) { return p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(ad)); }
+    bool gorunur(const char* ad) {
+        QAction* a = item(ad);
+        EXPECT_NE(a, nullptr) << ad;
+        return a && a->isVisible();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    QStringList mesajlar;
+    platform::ExceptionHandler eskiHata;
+};
+
+} // namespace
+
+TEST_F(MenuYetkiTest, AStaffMembersRightsShowTheirItemsAndHideTheAdministrators) {
+    p->Ana->PersGorunumAyarla();
+    const struct { const char* ad; bool gorunur; } beklenen[] = {
+        {"Cari1", false}, {"CariGruplar1", false}, {"ExceldenBilgiAktarma1", false},  // an empty right denies
+        {"Kasa1", true}, {"KasaGruplar1", true}, {"KasaBankaGirii1", true}, {"DvizBrosu1", true},
+        {"Stok1", true}, {"StokAyarlar1", true}, {"Depolar1", false},                   // DEPOKUL "0"
+        {"DvizTakip1", true}, {"Fatura1", false}, {"eFaturaMenu", false},              // no e-invoices in the company
+        {"Banka1", false}, {"Transfer1", false}, {"GnSonuRaporu1", false},
+        {"PersonelKayt2", false}, {"N16", false}, {"Yeniirket1", false}, {"ProgramAyarlar1", false},
+        {"YetkiliifresiniDeitir1", false}, {"Yedekleme1", false}, {"VeriTaban1", false}, {"SQLMonitr1", false},
+        {"SistemLoglar1", false},
+    };
+    for (const auto& b : beklenen) EXPECT_EQ(gorunur(b.ad), b.gorunur) << b.ad;
+    EXPECT_TRUE(item("Cari1")->property(anamenu::YetkiGizliOzelligi).toBool());
+    EXPECT_FALSE(item("Depolar1")->property(anamenu::YetkiGizliOzelligi).toBool()) << "hidden by a setting, not a right";
+
+    // the route refuses an item under a menu a right hid, by every entry point
+    mesajlar.clear();
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("HzlCariArama1")));
+    EXPECT_EQ(mesajlar, QStringList{U("Cari Modülünü kullanmak için yetkiniz yok!..\r\nYetkilinizle görüşünüz!..")});
+
+    // e-invoices once the company uses them; warehouses once they are on
+    TZtAdConnection& s = D_Sirket->Sirket_DB;
+    s.execute(QStringLiteral("UPDATE SIRKET SET EFATURA_KULLAN = 1"));
+    s.Transaction().commit();
+    D_Sirket->Sirket_Ds.refresh();
+    yil(QStringLiteral("UPDATE AYAR SET DEPOKUL = '1'"));
+    D_Genel->Ayar_Ds.refresh();
+    p->Ana->PersGorunumAyarla();
+    EXPECT_TRUE(gorunur("eFaturaMenu"));
+    EXPECT_TRUE(gorunur("Depolar1"));
+}
+
+TEST_F(MenuYetkiTest, AnAdministratorAfterAStaffMemberSeesEverythingAgain) {
+    p->Ana->PersGorunumAyarla();
+    ASSERT_FALSE(gorunur("Cari1"));
+    YetkiliGiris = true;
+    AktifKullanici = QStringLiteral("Yetkili");
+    p->Ana->MenuGorunumAyarla();
+    for (const char* ad : {"Cari1", "Transfer1", "KasaBankaGirii1", "SQLMonitr1", "SistemLoglar1", "Depolar1", "Banka1"})
+        EXPECT_TRUE(gorunur(ad)) << ad;
+    EXPECT_FALSE(item("Cari1")->property(anamenu::YetkiGizliOzelligi).toBool());
+    EXPECT_FALSE(gorunur("eFaturaMenu")) << "the company does not use e-invoices";
+    // "Sistem Logları" never for staff, also after an administrator
+    YetkiliGiris = false;
+    AktifKullanici = QStringLiteral("AHMET");
+    p->Ana->MenuGorunumAyarla();
+    EXPECT_FALSE(gorunur("SistemLoglar1"));
+    p->Ana->PersGorunumAyarla();
+    EXPECT_FALSE(gorunur("SistemLoglar1"));
+    EXPECT_FALSE(gorunur("Cari1"));
+}
