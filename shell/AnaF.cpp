@@ -24,6 +24,7 @@
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
 #include "core/util/ZtImageList.h"
+#include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/forms/ZtLogFileStack.h"
 
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QShortcut>
+#include <QToolButton>
 #include <QDate>
 #include <QDir>
 #include <QTime>
@@ -149,6 +151,7 @@ TAnaF::TAnaF(const QStringList& Args, QWidget* parent) : QMainWindow(parent), ar
 TAnaF::~TAnaF() {
     if (!kapatildi_) kapat();
     kisayolBirak();
+    TGenelArama::FormuBirak();
     // FormDestroy
     sqlHelper_.reset();
     logFileStack_.reset(); // gives the handler back before the report goes
@@ -232,6 +235,14 @@ void TAnaF::formCreate() {
     anamenu::MenuKur(MainMenu1, *this);
     anamenu::YetkiRetMesaji = &TAnaF::YetkiRetMesaji;
     KlasikMenu1 = MainMenu1->findChild<QAction*>(QStringLiteral("KlasikMenu1"));
+    SpeedButtonGenelMenuArama = new QToolButton(MainMenu1);
+    SpeedButtonGenelMenuArama->setObjectName(QStringLiteral("SpeedButtonGenelMenuArama"));
+    SpeedButtonGenelMenuArama->setText(QStringLiteral("Genel Menü Arama"));
+    SpeedButtonGenelMenuArama->setToolTip(QStringLiteral("Genel Menü Arama (Ctrl+Space)"));
+    SpeedButtonGenelMenuArama->setAutoRaise(true);
+    connect(SpeedButtonGenelMenuArama, &QToolButton::clicked, this, &TAnaF::GenelMenArama1Click);
+    MainMenu1->setCornerWidget(SpeedButtonGenelMenuArama);
+    TGenelArama::AramaKisayolOlustur(genel_.get(), {}, {}, {});
     genel_->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
     Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));
     Notlar1->menuAction()->setVisible(!IkinciKopya);

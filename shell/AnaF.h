@@ -15,6 +15,7 @@ class QLabel;
 class QComboBox;
 class QMenu;
 class QMenuBar;
+class QToolButton;
 class TThreadStringList;
 class TZtTessaroGenelCmp;
 class TSQLHelper;
@@ -109,6 +110,9 @@ public:
     void PersonelKayt1Click();
     void Yeniirket1Click();
     void KlasikMenu1Click();
+    // The menu search under SpeedButtonGenelMenuArama (its own click does the same).
+    void GenelMenArama1Click();
+    QToolButton* SpeedButtonGenelMenuArama = nullptr;
     // Frees the bar or desktop and builds the one MENU_TIPI asks for on PanelAnaF.
     void KisayolCubugu1Click();
     // The settings form on close: rebuild and recaption when a bar exists.

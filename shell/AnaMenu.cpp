@@ -608,7 +608,7 @@ QList<Satir> tabloKur() {
 
     grup("K2", "", "Özel Tanımlar", 0);
     ozel("KlasikMenu1", "Klasik Menüye Geç", [](A& a) { a.KlasikMenu1Click(); });
-    bekleyen("GenelMenArama1", "Genel Menü Arama").Kisayol = L("Ctrl+Space");
+    ozel("GenelMenArama1", "Genel Menü Arama", [](A& a) { a.GenelMenArama1Click(); }).Kisayol = L("Ctrl+Space");
 
     grup("Aralar1", "", "Ara&çlar", 0);
     bekleyen("AralarMenusnDzenle1", "Araçlar Menusünü Düzenle");

@@ -18,6 +18,7 @@
 #include "shell/Hassasiyet.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/ModGlobal.h"
+#include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/grid/K_SQLMonitorWU.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 #include <stdexcept>
 
 namespace anamenu {
@@ -426,3 +428,5 @@ void TAnaF::KisayolFormChange() {
     KisayolCubugu1Click();
     ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
 }
+
+void TAnaF::GenelMenArama1Click() { TGenelArama::Execute(SpeedButtonGenelMenuArama, menuBar(), {}, {}); }

@@ -835,6 +835,8 @@ public:
     static QObject* PopupMenuToPopupComponent(QMenu* APopupMenu);
     static int MenuItemChildVisibleCount(QMenu* AMenuItems, QAction* AItem);
     static bool MenuItemParentKontrol(QAction* MenuItem);
+    // Whether the item has a click handler (a receiver besides the menus that hold it).
+    static bool MenuItemTiklanir(QAction* MenuItem);
     static void MenuTreeViewAktar(QMenuBar* Menu, QTreeWidget* TreeView, int ImageIndex, int StateIndex);
     static void ShowPopupMenu(QMenu* aPopup, QWidget* aControl);
     static void SendDropdownMsg(QToolButton* Button);

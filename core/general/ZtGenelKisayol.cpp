@@ -274,6 +274,8 @@ int TZtGenelCmp::MenuItemChildVisibleCount(QMenu* AMenuItems, QAction* AItem) {
     return 0;
 }
 
+bool TZtGenelCmp::MenuItemTiklanir(QAction* MenuItem) { return MenuItem && hasClickHandler(MenuItem); }
+
 bool TZtGenelCmp::MenuItemParentKontrol(QAction* MenuItem) {
     for (QAction* a = MenuItem; a;) {
         if (!a->isVisible()) return false;
