@@ -1,4 +1,5 @@
 #include "shell/AnaF.h"
+#include "ui/filter/ZtFFormExtPopup.h"
 #include "ui/grid/K_ZtRxDBGridGenelU.h"
 
 #include "company/D_Sirket.h"
@@ -67,6 +68,7 @@ const char* const kModulSirasi[] = {"D_Cari",   "D_Kasa",   "D_Stok",  "D_Fatura
 void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika) { kayitlar().append({Ad, std::move(Fabrika)}); }
 void ModulKayitlariniTemizle() { kayitlar().clear(); }
 std::function<void()> GirisFormuAc, OtoYedekFormuAc;
+std::function<void(const QString&)> UzunMesajGoster;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<bool()> KapatmaOnayi = [] {
@@ -180,6 +182,14 @@ void TAnaF::formCreate() {
     ZtGenel1 = genel_.get();
     gridPopup_ = new TZtRxDBGridPopup(this);
     gridPopup_->SetComponent(genel_.get());
+    extPopup_ = new TZtFFormExtPopup(this);
+    extPopup_->SetComponent(genel_.get(), &genel_->LoginUserName);
+    const auto uzun = [this](QObject*, const QString& m) {
+        if (anaf::UzunMesajGoster) anaf::UzunMesajGoster(m);
+        else genel_->MesajBilgi(m);
+    };
+    extPopup_->BilgiItemOnClick = uzun;
+    extPopup_->GetSQLItemOnClick = uzun;
     threadStr_ = std::make_unique<TThreadStringList>();
     threadSourceDB_ = std::make_unique<TThreadStringList>();
     ThreadStrParams = threadStr_.get();

@@ -23,6 +23,7 @@ class TZtImageList;
 class EssExceptionClass;
 class TZtLogFileStack;
 class TZtRxDBGridPopup;
+class TZtFFormExtPopup;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -151,6 +152,8 @@ private:
     std::unique_ptr<TZtLogFileStack> logFileStack_;
     // The grid menu of every grid (ZtRxDBGridPopup1).
     TZtRxDBGridPopup* gridPopup_ = nullptr;
+    // The saved filter criteria popup of the list forms (ZtExtPopup1).
+    TZtFFormExtPopup* extPopup_ = nullptr;
     QList<std::pair<QString, std::shared_ptr<void>>> moduller_;
     bool kapatildi_ = false;
     platform::ExceptionHandler oncekiHataIsleyici_;
@@ -182,6 +185,9 @@ void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika);
 void ModulKayitlariniTemizle();
 extern std::function<void()> GirisFormuAc;        // the login, shown modally
 extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
+// The long-message window; the saved-criteria popup's texts show there once it is
+// registered, in an information box before.
+extern std::function<void(const QString& Mesaj)> UzunMesajGoster;
 extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, modal
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"

@@ -82,6 +82,15 @@ int TZtIniLines::sectionStart(const QString& Section) const {
     return -1;
 }
 
+QStringList TZtIniLines::Sections() const {
+    QStringList out;
+    for (const QString& line : lines_) {
+        const QString l = line.trimmed();
+        if (l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']'))) out << l.mid(1, l.size() - 2).trimmed();
+    }
+    return out;
+}
+
 int TZtIniLines::sectionEnd(int start) const {
     int i = start;
     while (i < lines_.size()) {

@@ -46,6 +46,8 @@ public:
     QString ReadString(const QString& Section, const QString& Key, bool* found) const;
     void WriteString(const QString& Section, const QString& Key, const QString& Value);
     bool SectionExists(const QString& Section) const;
+    // The section names in file order.
+    QStringList Sections() const;
     // The key=value lines of Section in file order (keys and values trimmed).
     QList<QPair<QString, QString>> ReadSection(const QString& Section) const;
     // Removes the section's header and lines; nothing when it is missing.

@@ -1,5 +1,6 @@
 #include "ui/grid/ZTDG_TabOrderU.h"
 #include "core/general/ZtGenel.h"
+#include "ui/grid/GridListPair.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
@@ -27,28 +28,21 @@ TZTDG_TabOrderF::TZTDG_TabOrderF(TZTRXDBGrid& grid, bool on, const QStringList& 
     GroupLIST->setObjectName(QStringLiteral("GroupLIST"));
     lay->addWidget(GroupLIST);
     auto* g = new QGridLayout(GroupLIST);
-    g->addWidget(new QLabel(grid.Tr(QStringLiteral("Geçerli Alanlar")), GroupLIST), 0, 0);
-    g->addWidget(new QLabel(grid.Tr(QStringLiteral("Sıralanmış alanlar")), GroupLIST), 0, 2);
-    ListKaynak = new QListWidget(GroupLIST);
-    ListKaynak->setObjectName(QStringLiteral("ListKaynak"));
-    ListHedef = new QListWidget(GroupLIST);
-    ListHedef->setObjectName(QStringLiteral("ListHedef"));
-    for (QListWidget* l : {ListKaynak, ListHedef}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    g->addWidget(ListKaynak, 1, 0);
-    g->addWidget(ListHedef, 1, 2);
-    auto* mid = new QVBoxLayout;
+    const TGridListPair lp = GridListPairKur(GroupLIST, g, grid.Tr(QStringLiteral("Geçerli Alanlar")),
+                                             QStringLiteral("ListKaynak"), grid.Tr(QStringLiteral("Sıralanmış alanlar")),
+                                             QStringLiteral("ListHedef"));
+    ListKaynak = lp.Src;
+    ListHedef = lp.Dst;
+    BtnEkle = lp.Ekle;
+    BtnHepsiniEkle = lp.HepsiniEkle;
+    BtnCikar = lp.Cikar;
+    BtnHepsiniCikar = lp.HepsiniCikar;
     auto button = [&](const char* name, const QString& text, QBoxLayout* into) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         into->addWidget(b);
         return b;
     };
-    BtnEkle = button("BtnEkle", QStringLiteral(">"), mid);
-    BtnHepsiniEkle = button("BtnHepsiniEkle", QStringLiteral(">>"), mid);
-    BtnCikar = button("BtnCikar", QStringLiteral("<"), mid);
-    BtnHepsiniCikar = button("BtnHepsiniCikar", QStringLiteral("<<"), mid);
-    mid->addStretch();
-    g->addLayout(mid, 1, 1);
     auto* side = new QVBoxLayout;
     BtnYukari = button("BtnYukari", QStringLiteral("▲"), side);
     BtnAsagi = button("BtnAsagi", QStringLiteral("▼"), side);
@@ -104,20 +98,7 @@ void TZTDG_TabOrderF::UpdateButtons() {
 }
 
 void TZTDG_TabOrderF::Move(QListWidget* from, QListWidget* to, bool all) {
-    if (all) from->selectAll();
-    int first = -1;
-    for (int i = 0; i < from->count();) {
-        if (from->item(i)->isSelected()) {
-            if (first < 0) first = i;
-            to->addItem(from->takeItem(i)->text());
-        } else ++i;
-    }
-    from->clearSelection();
-    if (from->count() > 0 && first >= 0) {
-        const int sel = std::min(first, from->count() - 1);
-        from->setCurrentRow(sel);
-        from->item(sel)->setSelected(true);
-    }
+    GridListTasi(from, to, all);
     UpdateButtons();
 }
 

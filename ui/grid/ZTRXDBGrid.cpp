@@ -10,6 +10,7 @@
 #include "ui/grid/K_ZtRxDBGridGenelU.h"
 #include "ui/grid/ZTDG_FindDialogU.h"
 #include "ui/grid/ZTDG_TabOrderU.h"
+#include "ui/grid/Zt_SecCiktiU.h"
 #include "ui/forms/ZtPopupU.h"
 
 #include <QAction>
@@ -820,7 +821,9 @@ void TZTRXDBGrid::Customize() {
 }
 
 void TZTRXDBGrid::SeciliCikti() {
-    if (source_ && SeciliCiktiDialog) SeciliCiktiDialog(*this);
+    if (!source_) return;
+    if (SeciliCiktiDialog) SeciliCiktiDialog(*this);
+    else TZt_SecCiktiF::Execute(*this);
 }
 
 void TZTRXDBGrid::ExecuteFindDialog() {

@@ -5,6 +5,14 @@
 #include "ui/grid/DBGCustomize.h"
 #include "ui/grid/ZTDG_FindDialogU.h"
 #include "ui/grid/ZTDG_TabOrderU.h"
+#include "ui/grid/Zt_SecCiktiU.h"
+#include "platform/report/ListReport.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 
 #include <QAction>
 #include <QApplication>
@@ -179,4 +187,68 @@ TEST(GridCustomize, MovesHidesAndRefusesHidingAll) {
     EXPECT_EQ(customized, 1);
     EXPECT_TRUE(QFile::exists(QString(g.GetIniFileNameUser()).replace(QStringLiteral(".ini"), QStringLiteral(".agr"))))
         << "the layout is stored after OK";
+}
+
+TEST(GridSelectedPrint, ChosenFieldsToAListReportPdfAndCsv) {
+    FindForm f;
+    TZTRXDBGrid& g = *f.form.grid;
+    g.setColumnWidth(g.ColumnByFieldName("ADI"), 120);
+    report::ListReport got;
+    int previews = 0;
+    TZt_SecCiktiF::PreviewHook = [&](const report::ListReport& r) {
+        got = r;
+        ++previews;
+        EXPECT_TRUE(f.ds.controlsDisabled()) << "controls stay off while the report runs";
+    };
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TZt_SecCiktiF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QStringList src;
+        for (int i = 0; i < d->SrcList->count(); ++i) src << d->SrcList->item(i)->text();
+        EXPECT_EQ(src, (QStringList{"ADI", "KOD", "NOT"}));
+        EXPECT_FALSE(d->BtnCikar->isEnabled());
+        EXPECT_FALSE(d->Onizleme()) << "no field chosen";
+        EXPECT_EQ(f.messages.last(), QString::fromUtf8("Seçili çıktı için en az 1 alan seçilmelidir"));
+        EXPECT_EQ(previews, 0);
+        d->SrcList->item(1)->setSelected(true);  // KOD
+        d->BtnEkle->click();
+        EXPECT_TRUE(d->SrcList->item(1)->isSelected()) << "a selection stays in the source list";
+        d->SrcList->clearSelection();
+        d->SrcList->item(0)->setSelected(true);  // ADI
+        d->BtnEkle->click();
+        EXPECT_TRUE(d->Onizleme());
+        d->BtnKapat->click();
+    });
+    g.SeciliCikti();
+    TZt_SecCiktiF::PreviewHook = nullptr;
+    ASSERT_EQ(previews, 1);
+    EXPECT_FALSE(f.ds.controlsDisabled());
+    EXPECT_EQ(got.Title, QStringLiteral("Liste"));
+    EXPECT_EQ(got.FontSize, 8);
+    ASSERT_EQ(got.Columns.size(), 2);
+    EXPECT_EQ(got.Columns[0].Title, QStringLiteral("KOD"));
+    EXPECT_TRUE(got.Columns[0].Right);
+    const int avg = QFontMetrics(g.font()).averageCharWidth();
+    EXPECT_EQ(got.Columns[1].Width, (120 + avg / 2 - 3) / avg) << "widths come from the grid's columns";
+    ASSERT_EQ(got.Rows.size(), 4);
+    EXPECT_EQ(got.Rows[1], (QStringList{"2", "armut"}));
+
+    // Rendered to PDF; saved as CSV with RFC 4180 quoting and read back.
+    got.Rows << QStringList{"5", "virgül, \"tırnak\""};
+    const QString pdf = f.home.dir.filePath("liste.pdf"), csv = f.home.dir.filePath("liste.csv");
+    got.SavePdf(pdf);
+    QFile pf(pdf);
+    ASSERT_TRUE(pf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pf.read(5) == "%PDF-");
+    got.SaveCsv(csv);
+    QProcess p;
+    p.start(QStringLiteral(LUMORA_PYTHON3),
+            {QStringLiteral("-c"), QStringLiteral("import csv,json,sys; print(json.dumps(list(csv.reader(open(sys.argv[1], "
+                                                  "encoding='utf-8', newline='')))))"),
+             csv});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[0].toArray()[1].toString(), QStringLiteral("ADI"));
+    EXPECT_EQ(rows[5].toArray()[1].toString(), QString::fromUtf8("virgül, \"tırnak\""));
 }
