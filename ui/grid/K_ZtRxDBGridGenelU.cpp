@@ -62,10 +62,9 @@ TColPanelYeri ColPanelYerlesim(int n, int startY, int rowHeight, int screenH) {
 
 TZtRxDBGridPopup::TZtRxDBGridPopup(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("ZtRxDBGridPopup1"));
-    if (!GridGenelForm) {
-        GridGenelForm = new TK_ZtRxDBGridGenelF(this);
-        GridGenelForm->PopupComponent = this;
-    }
+    if (!GridGenelForm) GridGenelForm = new TK_ZtRxDBGridGenelF(this);
+    // A form a grid made before takes this component's general component.
+    if (!GridGenelForm->PopupComponent) GridGenelForm->PopupComponent = this;
     if (!gGlobal) gGlobal = this;
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/MesajKaydi.h"
 #include "ui/filter/ZtFFormExtPopup.h"
 #include "ui/filter/ZtFiltreKontrol.h"
+#include "ui/filter/ZtOzelFiltre.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ public:
 
 struct Home {
     Home() {
+        RegisterFiltreAyar();  // the filter controls' values, as the program registers them
         qputenv("LUMORA_HOME", dir.path().toUtf8());
         genel.LoginUserName = QStringLiteral("ali");
         genel.FOnMessageHook = testdb::mesajKaydi(shown, &answer);
@@ -44,10 +46,13 @@ struct Home {
             if (a->isVisible()) out << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
         return out;
     }
-    QAction* setItem(QAction* item, const QString& name) {
+    // The visible item of a set; a missing one fails the test.
+    QAction& setItem(QAction* item, const QString& name) {
         for (QAction* a : popup.SetItems(item))
-            if (a->isVisible() && a->text() == name) return a;
-        return nullptr;
+            if (a->isVisible() && a->text() == name) return *a;
+        ADD_FAILURE() << "no item " << name.toStdString();
+        static QAction none;
+        return none;
     }
     QTemporaryDir dir;
     TZtGenelCmp genel;
@@ -78,7 +83,7 @@ TEST(CriteriaPopup, SetsAreSavedLoadedDeletedPerFormAndUser) {
     h.popup.Rebuild(&h.form);
     EXPECT_EQ(h.visibleSets(h.popup.FKriteriYukle), (QStringList{"Günlük", "Haftalık"}));
     EXPECT_TRUE(h.popup.FKriteriSil->isEnabled());
-    h.setItem(h.popup.FKriteriYukle, QStringLiteral("Günlük"))->trigger();
+    h.setItem(h.popup.FKriteriYukle, QStringLiteral("Günlük")).trigger();
     EXPECT_EQ(h.edit->text(), QStringLiteral("kalem"));
 
     // Another prefix of the same class is another form.
@@ -90,11 +95,11 @@ TEST(CriteriaPopup, SetsAreSavedLoadedDeletedPerFormAndUser) {
     // Deleting asks: No keeps the set, Yes erases it; the items are reused.
     h.popup.Rebuild(&h.form);
     h.answer = mrNo;
-    h.setItem(h.popup.FKriteriSil, QStringLiteral("Haftalık"))->trigger();
+    h.setItem(h.popup.FKriteriSil, QStringLiteral("Haftalık")).trigger();
     h.popup.Rebuild(&h.form);
     EXPECT_EQ(h.visibleSets(h.popup.FKriteriSil).size(), 2);
     h.answer = mrYes;
-    h.setItem(h.popup.FKriteriSil, QStringLiteral("Haftalık"))->trigger();
+    h.setItem(h.popup.FKriteriSil, QStringLiteral("Haftalık")).trigger();
     EXPECT_EQ(h.shown.last(), QString::fromUtf8("Seçilen kayıt silinsin mi?"));
     h.popup.Rebuild(&h.form);
     EXPECT_EQ(h.visibleSets(h.popup.FKriteriSil), QStringList{"Günlük"});
