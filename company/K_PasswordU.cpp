@@ -223,7 +223,7 @@ TK_PasswordF::TK_PasswordF(QWidget* owner) : TZtFormBaseF(owner) {
 }
 
 TK_PasswordF::~TK_PasswordF() {
-    GirisEkraniAcik = false;
+    GirisEkraniAcik = BaglantiAsamasi = false;
     if (K_PasswordF == this) K_PasswordF = nullptr;
 }
 
@@ -249,7 +249,7 @@ void TK_PasswordF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
     if (!ilkGosterim_) return;
     ilkGosterim_ = false;
-    GirisEkraniAcik = true;
+    GirisEkraniAcik = BaglantiAsamasi = true;
     if (!CheckBoxSHatirla->isChecked()) EditPass->clear();
     Notebook1->setCurrentIndex(0);
     BaslikAyarla();
@@ -329,7 +329,7 @@ void TK_PasswordF::closeEvent(QCloseEvent* e) {
         return;
     }
     Timer1->stop();
-    GirisEkraniAcik = false;
+    GirisEkraniAcik = BaglantiAsamasi = false;
     TZtFormBaseF::closeEvent(e);
 }
 
@@ -351,7 +351,8 @@ void TK_PasswordF::IQGrap1Click() {
         tamam = onay();
     } catch (const db::SilentAbort&) {
     } catch (const db::Error& e) {
-        SirketMesaj(e.message(), QStringLiteral("Hata"));
+        if (GirisOrtami.HataIsle) GirisOrtami.HataIsle(e.message(), e.engineCode());
+        else SirketMesaj(e.message(), QStringLiteral("Hata"));
     } catch (const std::exception& e) {
         SirketMesaj(QString::fromUtf8(e.what()), QStringLiteral("Hata"));
     }

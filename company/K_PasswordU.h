@@ -43,6 +43,9 @@ struct TGirisOrtami {
     std::function<void(bool Giris)> OturumLoguYaz;
     std::function<bool()> SirketSecimi;                  // the selection form; false when cancelled
     std::function<bool()> YetkiKontrol;                  // the user's grants; false when inconsistent
+    // The main window's exception handler for a database error of the login
+    // (message and engine code); without one the login shows the message.
+    std::function<void(const QString& Mesaj, long MotorKodu)> HataIsle;
 };
 extern TGirisOrtami GirisOrtami;
 

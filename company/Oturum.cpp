@@ -6,6 +6,7 @@
 QString AktifKullanici, AktifKullaniciSifre, AktifKullaniciAdi, AktifKullaniciSoyadi;
 QString SunucuAdi, VeritabaniKlasoru, SirketVeriYolu;
 bool YetkiliGiris = false, GirisKapanabilir = false, GirisEkraniAcik = false, KullaniciYetkiHatasi = false;
+bool BaglantiAsamasi = false;
 
 QString SirketYilKlasoru(const TD_Sirket& S, int Yil) {
     auto& ds = const_cast<TZtAdQuery&>(S.Sirket_Ds);

@@ -15,6 +15,9 @@ extern QString SirketVeriYolu;        // folder of the chosen company and year, 
 extern bool YetkiliGiris;             // an administrator (server-mode) login
 extern bool GirisKapanabilir;         // the login form may close
 extern bool GirisEkraniAcik;          // the login form is showing
+// The login form shows, or the company card connects a new company: the
+// exception handler then leaves the main window open.
+extern bool BaglantiAsamasi;
 extern bool KullaniciYetkiHatasi;     // the user's table grants disagree
 
 inline const QString YetkiliKullanici = QStringLiteral("Yetkili");

@@ -326,52 +326,15 @@ bool TAnaF::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-namespace {
-// Hata.Ini: the last 500 or so messages, each on a line of its own after a blank one.
-void hataGecmisineYaz(const QString& mesaj) {
-    const QString dosya = VeriIniDizini() + QStringLiteral("Hata.Ini");
-    try {
-        QStringList satirlar = QFileInfo::exists(dosya) ? textlines::read(dosya) : QStringList();
-        while (satirlar.size() > 500) satirlar.removeFirst();
-        const QDateTime simdi = QDateTime::currentDateTime();
-        satirlar << QString() << simdi.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(':') +
-                                     simdi.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + mesaj;
-        textlines::write(dosya, satirlar);
-    } catch (const std::exception&) {
-        // the history is a help, never a second failure
-    }
-}
-} // namespace
-
 void TAnaF::ApEvents1Exception(std::exception_ptr e) {
-    const QString mesaj = QString::fromUtf8(platform::exceptionMessage(e));
-    hataGecmisineYaz(mesaj);
-    const auto baglantiyiBirak = [this] {
-        try {
-            if (D_Genel) D_Genel->BaglantiKes(D_Genel->Lumora_DB);
-        } catch (const std::exception&) {
-        }
-        if (!GirisEkraniAcik) close();
-    };
-    if (mesaj.contains(QLatin1String("Table unknown"))) {
-        SirketMesaj(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n") + mesaj +
-                        QStringLiteral("\r\n\r\nVeritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz"),
-                    QStringLiteral("Dikkat"));
-    } else if (mesaj.contains(QLatin1String("Unable to complete network request to host"))) {
-        // the server is gone: say which, and do not go on with the dead connection
-        SirketMesaj((SunucuAdi.isEmpty() ? QStringLiteral("Sunucu") : SunucuAdi) +
-                        QStringLiteral(" isimli bilgisayar bulunamadı.\r\n") + mesaj,
-                    QStringLiteral("Bilgi"));
-        baglantiyiBirak();
-    } else if (mesaj.contains(QLatin1String("Your user name and password"))) {
-        SirketMesaj(QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!."), QStringLiteral("Bilgi"));
-    } else if (mesaj.contains(QLatin1String("connection lost to database")) ||
-               mesaj.contains(QLatin1String("connection shutdown"))) {
-        SirketMesaj(QStringLiteral("Veritabanı ile bağlantı kurulamadı!..\r\n") + mesaj, QStringLiteral("Bilgi"));
-        baglantiyiBirak();
-    } else {
-        SirketMesaj(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n") + mesaj, QStringLiteral("Dikkat"));
+    long kod = 0;
+    try {
+        std::rethrow_exception(e);
+    } catch (const db::Error& h) {
+        kod = h.engineCode();
+    } catch (...) {
     }
+    ::ApEvents1Exception(QString::fromUtf8(platform::exceptionMessage(e)), kod);
     if (oncekiHataIsleyici_) oncekiHataIsleyici_(e);
 }
 
@@ -693,6 +656,7 @@ void anaf::GirisOrtaminiKur() {
     o.ThreadStrParams = ThreadStrParams;
     o.ThreadSourceDBParams = ThreadSourceDBParams;
     o.BaglantiKes = [](TZtAdConnection& c) { D_Genel->BaglantiKes(c); };
+    o.HataIsle = [](const QString& m, long kod) { ApEvents1Exception(m, kod); };
     o.AyarlariAc = [] {
         for (TZtAdQuery* q : {&D_Genel->Update_Ds, &D_Genel->Ayar_Ds}) {
             q->close();

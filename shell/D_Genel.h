@@ -68,6 +68,11 @@ public:
     // SATIS, TARIH); "Para birimi bulunamıyor. Silinmiş olabilir!" without it.
     void GecerliKuraYaz(const QString& Simge, const QVariant& Alis, const QVariant& Satis, const QVariant& Tarih);
 
+    // The default provinces (cities) and districts under the country Ulke, each
+    // only when the country has no row of that name; committed together, rolled
+    // back whole on a failure. Adim runs after each district line. The rows added.
+    int IlleriAktar(const QString& Ulke, const std::function<void()>& Adim = {});
+
 private:
     void ayarKurallari();
     void logKurallari();
@@ -108,5 +113,11 @@ void ComboIlceAktar(QComboBox& Combo, const QString& Sehir, const QString& Ulke)
 // Re-queries Resim_Ds on RESIM's column AlanAdi = Deger; false without a
 // query when the name is empty or the value not above 0.
 bool ResimLocate(const QString& AlanAdi, double Deger);
+// The built-in lists of the province import: the 81 provinces in the order of
+// their official numbers, and "province|district" lines of the official list
+// (973 districts; "Merkez" for the central district of a province that is
+// not a metropolitan municipality).
+QStringList VarsayilanIller();
+QStringList VarsayilanIlceler();
 // The computer name.
 QString BilgisayarAdiAl();

@@ -12,6 +12,9 @@
 #include "platform/db/Field.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QSet>
+#include <stdexcept>
 
 namespace {
 
@@ -193,4 +196,83 @@ void ComboIlceAktar(QComboBox& Combo, const QString& Sehir, const QString& Ulke)
                                "VARCHAR(35) CHARACTER SET WIN1254) COLLATE PXW_TURK) ORDER BY WEBDE_GORUNSUN DESC,"
                                "GRUP_ADI"),
                 {Sehir, Ulke});
+}
+
+// ---- the default provinces and districts of Turkey
+
+namespace {
+
+const char* const kIller[] = {
+    "Adana", "Adıyaman", "Afyon", "Ağrı", "Amasya", "Ankara", "Antalya", "Artvin", "Aydın", "Balıkesir", "Bilecik",
+    "Bingöl", "Bitlis", "Bolu", "Burdur", "Bursa", "Çanakkale", "Çankırı", "Çorum", "Denizli", "Diyarbakır",
+    "Edirne", "Elazığ", "Erzincan", "Erzurum", "Eskişehir", "Gaziantep", "Giresun", "Gümüşhane", "Hakkari", "Hatay",
+    "Isparta", "Mersin", "İstanbul", "İzmir", "Kars", "Kastamonu", "Kayseri", "Kırklareli", "Kırşehir", "Kocaeli",
+    "Konya", "Kütahya", "Malatya", "Manisa", "Kahramanmaraş", "Mardin", "Muğla", "Muş", "Nevşehir", "Niğde", "Ordu",
+    "Rize", "Sakarya", "Samsun", "Siirt", "Sinop", "Sivas", "Tekirdağ", "Tokat", "Trabzon", "Tunceli", "Şanlıurfa",
+    "Uşak", "Van", "Yozgat", "Zonguldak", "Aksaray", "Bayburt", "Karaman", "Kırıkkale", "Batman", "Şırnak", "Bartın",
+    "Ardahan", "Iğdır", "Yalova", "Karabük", "Kilis", "Osmaniye", "Düzce"};
+
+} // namespace
+
+// the resource of a static library is registered by hand (outside any namespace)
+static void kaynaklariYukle() { Q_INIT_RESOURCE(shell); }
+
+QStringList VarsayilanIller() {
+    QStringList l;
+    for (const char* il : kIller) l << QString::fromUtf8(il);
+    return l;
+}
+
+QStringList VarsayilanIlceler() {
+    kaynaklariYukle();
+    QFile f(QStringLiteral(":/shell/ilceler.txt"));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the district list resource is missing");
+    QStringList l;
+    for (QString s : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        s.remove(QLatin1Char('\t'));
+        if (s.contains(QLatin1Char('|'))) l << s.trimmed();
+    }
+    return l;
+}
+
+int TD_Genel::IlleriAktar(const QString& Ulke, const std::function<void()>& Adim) {
+    const QString ulke = QStringLiteral("ULKE");
+    // what the country already has, read once
+    QSet<QString> iller, ilceler;
+    {
+        TZtAdQuery q(Lumora_DB);
+        q.setSql(QStringLiteral("SELECT GRUP_ADI FROM GRUP_ARA WHERE MODUL='ULKE' AND UST_GRUP_ADI=:P1"));
+        q.paramByName(QStringLiteral("P1")).setValue(Ulke);
+        for (q.open(); !q.eof(); q.next()) iller.insert(q.field(0).asString());
+        q.close();
+        q.setSql(QStringLiteral("SELECT UST_GRUP_ADI, GRUP_ADI FROM GRUP_ALT WHERE MODUL='ULKE' AND UST_GRUP_ADI2=:P1"));
+        q.paramByName(QStringLiteral("P1")).setValue(Ulke);
+        for (q.open(); !q.eof(); q.next()) ilceler.insert(q.field(0).asString() + QLatin1Char('|') + q.field(1).asString());
+    }
+    QList<Komut> komutlar;
+    for (const QString& il : VarsayilanIller()) {
+        if (iller.contains(il)) continue;
+        iller.insert(il);
+        komutlar << Komut{QStringLiteral("INSERT INTO GRUP_ARA (BLKODU,GRUP_ADI,MODUL,UST_GRUP_ADI,WEBDE_GORUNSUN) "
+                                         "VALUES(GEN_ID(GRUP_ARA_GEN,1),?,?,?,0)"),
+                          {il, ulke, Ulke}};
+    }
+    for (const QString& satir : VarsayilanIlceler()) {
+        const int bol = satir.indexOf(QLatin1Char('|'));
+        const QString il = satir.left(bol), ilce = satir.mid(bol + 1);
+        if (Adim) Adim();
+        if (ilceler.contains(il + QLatin1Char('|') + ilce)) continue;
+        ilceler.insert(il + QLatin1Char('|') + ilce);
+        komutlar << Komut{QStringLiteral("INSERT INTO GRUP_ALT (BLKODU,GRUP_ADI,MODUL,UST_GRUP_ADI,UST_GRUP_ADI2,"
+                                         "WEBDE_GORUNSUN) VALUES(GEN_ID(GRUP_ALT_GEN,1),?,?,?,?,0)"),
+                          {ilce, ulke, il, Ulke}};
+    }
+    try {
+        for (const Komut& k : komutlar) Lumora_DB.execute(k.Sql, k.Params);
+        VeriModuluCommit(Lumora_DB);
+    } catch (...) {
+        VeriModuluRollback(Lumora_DB);
+        throw;
+    }
+    return int(komutlar.size());
 }

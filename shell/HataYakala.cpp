@@ -22,7 +22,6 @@
 #include <QWidget>
 #include <ibase.h>
 
-bool BaglantiAsamasi = false;
 bool GrupKartiAcik = false, GrupAraKartiAcik = false, AltGrupKartiAcik = false;
 
 namespace hata {
@@ -312,6 +311,17 @@ void uygula(const hata::Tepki& t) {
 
 // After the reaction: the first window of the screen, or the second when the
 // first is the process window, is enabled again.
+// The reaction's box, offered to the general component's message hook first.
+void kutuGoster(const hata::Tepki& t) {
+    if (ZtGenel1->FOnMessageHook) {
+        bool kabul = false;
+        int sonuc = 0;
+        ZtGenel1->FOnMessageHook(kabul, mhtMesajBilgi, t.Metin, sonuc);
+        if (kabul) return;
+    }
+    ZtGenel1->MessageBox(t.Metin, t.Baslik, t.Ikon);
+}
+
 void pencereAc() {
     QList<QWidget*> list;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -349,7 +359,7 @@ void ApEvents1Exception(const QString& Mesaj, long MotorKodu) {
     const hata::Tepki t = hata::TepkiBul(Mesaj, MotorKodu);
     if (t.GenelMesaj && ZtGenel1) ZtGenel1->MesajBilgi(t.Metin);
     else if (hata::Goster) hata::Goster(t);
-    else if (ZtGenel1) ZtGenel1->MessageBox(t.Metin, t.Baslik, t.Ikon);
+    else if (ZtGenel1) kutuGoster(t);
     uygula(t);
     pencereAc();
 }

@@ -3,11 +3,11 @@
 // (TAnaF::ApEvents1Exception): the error history Hata.Ini, a Turkish
 // explanation chosen by the message (or the engine's error code) and the
 // repair of the program's state the error calls for.
+#include "company/Oturum.h"
+
 #include <QString>
 #include <functional>
 
-// Set by the login and the company card while they connect.
-extern bool BaglantiAsamasi;
 // Shown-flags of the group editors.
 extern bool GrupKartiAcik, GrupAraKartiAcik, AltGrupKartiAcik;
 

@@ -4,6 +4,7 @@
 #include "platform/AppException.h"
 #include "platform/AppException.h"
 #include "platform/SingleInstance.h"
+#include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
 #include "shell/AnaMenu.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <ibase.h>
 
 namespace {
 
@@ -449,11 +451,34 @@ TEST_F(AnaFTest, AFailingMenuActionShowsItsMessage) {
         return true;
     });
     ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\n"))) << mesajlar[0].toStdString();
+    // the exception handler's text for a database file that cannot be opened
+    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Veri tabanı dosyası açılamadı... Lütfen yolun doğruluğunu "
+                                                      "denetleyiniz.\r\n")))
+        << mesajlar[0].toStdString();
     EXPECT_TRUE(mesajlar[0].contains(bozuk)) << mesajlar[0].toStdString();
     const QString hata = textlines::read(dir.filePath(QStringLiteral("Data/Ini/Hata.Ini"))).join(QLatin1Char('\n'));
     EXPECT_TRUE(hata.contains(bozuk));
     EXPECT_TRUE(textlines::read(dir.filePath(QStringLiteral("err.txt"))).join(QLatin1Char('\n')).contains(bozuk));
+}
+
+// The main window hands the message and the engine's code of a database error
+// to the exception handler: the code chooses the text where the words differ.
+TEST_F(AnaFTest, TheHandlerGetsTheEngineCodeOfADatabaseError) {
+    const QString a = yilDb(QStringLiteral("Data/ACME/2025"));
+    baslat({});
+    baglan(a);
+    platform::runAtBoundary([]() -> bool { throw db::Error(QStringLiteral("sunucu: güncelleme çakıştı"), isc_update_conflict); });
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("İşlem yapmaya çalıştığınız kayıt başka bir kullanıcı tarafından")))
+        << mesajlar[0].toStdString();
+    EXPECT_TRUE(D_Genel->Lumora_DB.Connected()) << "a conflict leaves the connection";
+    mesajlar.clear();
+    platform::runAtBoundary([]() -> bool { throw std::runtime_error("beklenmeyen durum"); });
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_EQ(mesajlar[0], QStringLiteral("Programda bir hatayla karşılaşıldı!..\r\nbeklenmeyen durum"));
+    const QString hata = textlines::read(dir.filePath(QStringLiteral("Data/Ini/Hata.Ini"))).join(QLatin1Char('\n'));
+    EXPECT_TRUE(hata.contains(QStringLiteral("güncelleme çakıştı")));
+    EXPECT_TRUE(hata.contains(QStringLiteral("beklenmeyen durum")));
 }
 
 // An Ayar.Ini that cannot be read or written stops nothing: the start-up says

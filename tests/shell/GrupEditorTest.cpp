@@ -3,6 +3,7 @@
 #include "tests/shell/DovizFixture.h"
 
 #include "platform/db/Abort.h"
+#include "platform/db/Error.h"
 #include "shell/GenelRutinler.h"
 #include "shell/GrupKaynaklari.h"
 #include "shell/HataYakala.h"
@@ -211,6 +212,75 @@ TEST_F(GrupEditorTest, TheSubLevelsOpenOnTheCurrentRowAndCount) {
     GrupAyarla(&g->Grup_S, U("Ülke Tanımları"), 0);
     EXPECT_TRUE(sehir && ilce);
     EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ALT WHERE UST_GRUP_ADI='Ankara' AND UST_GRUP_ADI2='Türkiye'"), 1);
+}
+
+// ---- the default provinces and districts
+
+TEST_F(GrupEditorTest, TheImportAddsTheOfficialListOnceUnderItsCountry) {
+    EXPECT_EQ(VarsayilanIller().size(), 81);
+    EXPECT_EQ(VarsayilanIller().first(), QStringLiteral("Adana"));
+    EXPECT_EQ(VarsayilanIller().last(), U("Düzce"));
+    const QStringList ilceler = VarsayilanIlceler();
+    EXPECT_EQ(ilceler.size(), 973);
+    EXPECT_TRUE(ilceler.contains(U("Ankara|Çankaya")));
+    EXPECT_TRUE(ilceler.contains(U("Afyon|Merkez"))) << "the province's name as the city list has it";
+    // every district's province is one of the list
+    for (const QString& l : ilceler) ASSERT_TRUE(VarsayilanIller().contains(l.section(QLatin1Char('|'), 0, 0))) << l.toStdString();
+
+    ulkeEkle("Türkiye", "tr");
+    ulkeEkle("Kıbrıs", "cy");
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO GRUP_ARA (BLKODU, GRUP_ADI, MODUL, UST_GRUP_ADI) "
+                                        "VALUES (GEN_ID(GRUP_ARA_GEN, 1), 'Adana', 'ULKE', 'Türkiye')"));
+    g->Lumora_DB.Transaction().commitRetaining();
+    EXPECT_EQ(g->IlleriAktar(U("Türkiye")), 80 + 973) << "the city already there is kept";
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ARA WHERE UST_GRUP_ADI='Türkiye'"), 81);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ALT WHERE UST_GRUP_ADI2='Türkiye' AND MODUL='ULKE'"), 973);
+    EXPECT_EQ(g->IlleriAktar(U("Türkiye")), 0) << "a second run adds nothing";
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ARA WHERE UST_GRUP_ADI<>'Türkiye'"), 0);
+}
+
+TEST_F(GrupEditorTest, AFailingImportAddsNothing) {
+    ulkeEkle("Türkiye", "tr");
+    g->Lumora_DB.execute(QStringLiteral("CREATE EXCEPTION E_T_RED 'red'"));
+    g->Lumora_DB.execute(QStringLiteral("CREATE TRIGGER T_RED FOR GRUP_ALT BEFORE INSERT AS BEGIN "
+                                        "IF (NEW.GRUP_ADI = 'Kozlu') THEN EXCEPTION E_T_RED; END"));
+    g->Lumora_DB.Transaction().commitRetaining();
+    EXPECT_THROW(g->IlleriAktar(U("Türkiye")), db::Error);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ARA"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ALT"), 0);
+}
+
+TEST_F(GrupEditorTest, TheImportButtonShowsForTurkeyAndAsksFirst) {
+    ulkeEkle("Almanya", "de");
+    ulkeEkle("Türkiye", "TR");
+    g->Grup_Ds.close();
+    bool goruldu = false;
+    acilinca<TK_GrupF>([&](TK_GrupF& f) {
+        for (const char* ulke : {"Almanya", "Türkiye"}) {
+            ASSERT_TRUE(g->Grup_Ds.locate(QStringLiteral("GRUP_ADI"), U(ulke)));
+            acilinca<TK_GrupAraF>([&, ulke](TK_GrupAraF& a) {
+                const bool tr = QString::fromUtf8(ulke) == U("Türkiye");
+                EXPECT_EQ(a.IlAktar->isVisible(), tr) << ulke;
+                if (tr) {
+                    goruldu = true;
+                    cevap = mrNo;
+                    a.IlAktarClick();
+                    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ARA"), 0) << "no imports nothing";
+                    cevap = mrYes;
+                    a.IlAktarClick();
+                    EXPECT_EQ(g->GrupAra_Ds.recordCount(), 81) << "the city list is read again";
+                    EXPECT_EQ(a.KayitSayisiLabel->text(), QStringLiteral("81"));
+                    EXPECT_TRUE(a.isEnabled()) << "the busy state ends";
+                }
+                a.reject();
+            });
+            f.AltGrupClick();
+        }
+        f.reject();
+    });
+    GrupAyarla(&g->Grup_S, U("Ülke Tanımları"), 0);
+    EXPECT_TRUE(goruldu);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM GRUP_ALT WHERE UST_GRUP_ADI2='Türkiye'"), 973);
 }
 
 // ---- the message form

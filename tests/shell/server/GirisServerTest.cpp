@@ -142,8 +142,8 @@ TEST_F(GirisServer, RefusalsOfTheServerAndOfTheLogin) {
         const char* ad;
         QString kullanici, sifre, beklenen;
     } durumlar[] = {
-        {"wrong password", kKullanici, QStringLiteral("yanlis"), QStringLiteral("kullanıcı adı veya şifre")},
-        {"unknown user", QStringLiteral("YOKBOYLE"), kSifre, QStringLiteral("kullanıcı adı veya şifre")},
+        {"wrong password", kKullanici, QStringLiteral("yanlis"), QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!.")},
+        {"unknown user", QStringLiteral("YOKBOYLE"), kSifre, QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!.")},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -156,6 +156,7 @@ TEST_F(GirisServer, RefusalsOfTheServerAndOfTheLogin) {
         EXPECT_FALSE(GirisKapanabilir);
     }
     // a server user who is no staff member: the server refuses the staff tables
+    // (while the login connects, the handler names the company)
     db::ServiceUser u;
     u.name = QStringLiteral("YOK%1").arg(QCoreApplication::applicationPid());
     u.password = kSifre;
@@ -164,7 +165,7 @@ TEST_F(GirisServer, RefusalsOfTheServerAndOfTheLogin) {
     istemci(u.name, kSifre).IQGrap1Click();
     sm.deleteUser(u.name);
     ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("PERSONEL"))) << mesajlar[0].toStdString();
+    EXPECT_EQ(mesajlar[0], QStringLiteral("Bu şirketi kullanmak için yetkiniz yok!...")) << mesajlar[0].toStdString();
     EXPECT_TRUE(hicBagliDegil());
 }
 
