@@ -21,6 +21,7 @@
 #include "shell/KurDownloadU.h"
 #include "platform/AppException.h"
 #include "platform/db/Error.h"
+#include "platform/sound/SesCalici.h"
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
 #include "shell/Klasor.h"
@@ -154,6 +155,7 @@ TAnaF::~TAnaF() {
     if (!kapatildi_) kapat();
     kisayolBirak();
     TGenelArama::FormuBirak();
+    SesOynatici = nullptr;
     // FormDestroy
     sqlHelper_.reset();
     logFileStack_.reset(); // gives the handler back before the report goes
@@ -208,6 +210,10 @@ void TAnaF::formCreate() {
         FormAc<TKurDownloadF>(f);
     };
     hata::AnaFKapat = [this] { close(); };
+    // the main window's player of the event sounds
+    auto* ses = new platform::SesCalici(this);
+    SesOynatici = [ses](const QString& Dosya) { return ses->cal(Dosya); };
+    PikselMmOrani = PikselMmOraniHesapla();
     hata::OturumuKapat = [this] { OturumukapatClick(); };
     TErrRec rec;
     rec.ErrFileName = UygulamaDizini() + QStringLiteral("err.txt");

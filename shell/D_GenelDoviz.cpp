@@ -62,14 +62,22 @@ void kolonlar(TZTRXDBGrid& g, bool goster) {
         if (g.ColumnStyle(c).TitleFontColor == kOlive) g.setColumnHidden(c, !goster);
 }
 
-void comboDoldur(QComboBox& combo, bool bos) {
-    combo.clear();
-    if (bos) combo.addItem(QStringLiteral(" "));
+// Every symbol in the order the database returns them; Doviz_Ds stays open
+// after its last row.
+QStringList simgeler() {
     TZtAdQuery& ds = D_Genel->Doviz_Ds;
     ds.close();
     ds.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
     ds.open();
-    for (ds.first(); !ds.eof(); ds.next()) combo.addItem(f(ds, "SIMGE").asString());
+    QStringList l;
+    for (ds.first(); !ds.eof(); ds.next()) l << f(ds, "SIMGE").asString();
+    return l;
+}
+
+void comboDoldur(QComboBox& combo, bool bos) {
+    combo.clear();
+    if (bos) combo.addItem(QStringLiteral(" "));
+    combo.addItems(simgeler());
 }
 
 } // namespace
@@ -78,6 +86,7 @@ void DovizKolonGizle(TZTRXDBGrid& Grid) { kolonlar(Grid, false); }
 void DovizKolonGoster(TZTRXDBGrid& Grid) { kolonlar(Grid, true); }
 void ComboDovizAktar(QComboBox& Combo) { comboDoldur(Combo, false); }
 void ComboDovizAktarBos(QComboBox& Combo) { comboDoldur(Combo, true); }
+void GridDovizAktar(TZtGridKolonlari& Grid, int Kolon) { Grid.KolonPickListYap(Kolon, simgeler()); }
 
 void TD_Genel::dovizKurallari() {
     // ---- DOVIZ

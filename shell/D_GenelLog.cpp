@@ -205,6 +205,25 @@ void TD_Genel::logKurallari() {
     PerLog_Ds.afterPost = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
     PerLog_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
     PerLogAra_Ds.afterDelete = [this](db::DataSet&) { VeriModuluCommit(Lumora_DB); };
+    // the session list shows DURUM as a word: DURUM2, calculated beside the table's columns
+    using db::FieldType;
+    const struct {
+        const char* ad;
+        FieldType tur;
+        int boy;
+    } alanlar[] = {{"BLPLKODU", FieldType::Float, 0},   {"DURUM", FieldType::String, 1},
+                   {"USERNAME", FieldType::String, 31}, {"ADI", FieldType::String, 30},
+                   {"SOYADI", FieldType::String, 30},   {"MAKINA_ADI", FieldType::String, 64},
+                   {"TARIHI", FieldType::Date, 0},      {"SAATI", FieldType::Time, 0}};
+    for (const auto& a : alanlar) PerLogAra_Ds.addField(QLatin1String(a.ad), a.tur, a.boy);
+    db::Field& durum2 = PerLogAra_Ds.addField(QStringLiteral("DURUM2"), FieldType::Boolean, 0, db::FieldKind::Calculated);
+    durum2.onGetText = [](db::Field& f, QString& t, bool) {
+        if (!f.isNull()) t = f.asBoolean() ? QString::fromUtf8("Açıldı") : QStringLiteral("Kapandı");
+    };
+    PerLogAra_Ds.onCalcFields = [](db::DataSet& ds) {
+        ds.fieldByName(QStringLiteral("DURUM2")).setValue(ds.fieldByName(QStringLiteral("DURUM")).asString() ==
+                                                          QLatin1String("1"));
+    };
     DelLog_Ds.beforePost = [this](db::DataSet& ds) {
         GenIdAta(NewKodu_SQL, ds.fieldByName(QStringLiteral("BLDLKODU")), QStringLiteral("DELETE_LOG_GEN"));
     };

@@ -9,6 +9,7 @@
 class QComboBox;
 class TZtStorage;
 class TZTRXDBGrid;
+class TZtGridKolonlari;
 
 // Forms shown now; each set by the form's show and cleared by its close.
 extern bool DovizKartiAcik, KurGirisiAcik, KurIndirmeAcik;
@@ -44,6 +45,8 @@ void KurGirisAc(const QDate& KurTarihi);
 // The olive title colour (red 128, green 128, blue 0) marks foreign-currency columns.
 void DovizKolonGizle(TZTRXDBGrid& Grid);
 void DovizKolonGoster(TZTRXDBGrid& Grid);
+// The pick list of the grid's column at place Kolon becomes the currency symbols.
+void GridDovizAktar(TZtGridKolonlari& Grid, int Kolon);
 // Currency symbols into a combo's items (ComboDovizAktarBos: a blank item first).
 void ComboDovizAktar(QComboBox& Combo);
 void ComboDovizAktarBos(QComboBox& Combo);

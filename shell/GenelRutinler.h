@@ -5,6 +5,11 @@
 #include <functional>
 
 namespace db { class DataSet; }
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QObject;
+class QWidget;
 class TJvDBCalcEdit;
 
 // Plays an event sound when AYAR.SES_KULLAN is "1", Bayrak is "1" and the
@@ -33,3 +38,49 @@ QString KayitBilgiFiltresi(QString Kaydeden, QString Duzenleyen, QString Onay, b
 // dataset is open, the dataset goes into edit and the edit's value is
 // multiplied by 1000, the caret at the end of its text.
 void UcSifirEkle(TJvDBCalcEdit& Edit, const QList<int>& Taglar);
+// Copies rows of an open query into a memory table: all of them from the
+// first (Hepsi) or the current one; each row is appended and posted, every
+// field the table also has copied as text (null stays null).
+void MemoryDataAktar(db::DataSet& Query, db::DataSet& Tablo, bool Hepsi);
+// The per-rate VAT totals of a document (rows with KDV_ORANI, KDV_MATRAHI,
+// KDV_TUTARI) into the report values KDV_MATRAHI_n / KDV_TUTARI_n of
+// D_Genel->RxOzelDeger for the rates 1, 8, 10, 18 and 20.
+void KDVToplamlariAktar(db::DataSet& KdvTablosu);
+
+// A control's item and value lists, read and written through the control.
+struct TFiltreListeleri {
+    bool Var = false;  // the control has the two lists
+    QStringList Ogeler, Degerler;
+    std::function<void(const QStringList& Ogeler, const QStringList& Degerler)> Yaz;
+};
+// For the filter combos, the value combo and the check-list filter edit their
+// lists; for a control of class "TZtIWFiltreEdit" its properties
+// "ComboItems" and "ComboValues"; none for other controls.
+TFiltreListeleri FiltreListeleriAl(QObject* Kontrol);
+// The e-document kinds into a filter or value combo's lists (only when it has
+// lists and Etkin): a blank first with BosEkle, "Hayır"/"0" with
+// IlkSecimZorunlu or without e-archive, "E-Fatura"/"1", "E-Arşiv"/"2" with it.
+void ComboEFaturaAktar(bool Etkin, bool EArsivKullan, QObject* Combo, bool IlkSecimZorunlu, bool BosEkle);
+void MenuGorunurAyarla(const QList<QAction*>& Ogeler, bool Gorunur);
+// The grid's full-screen copy, modal.
+void TamEkranGrid(QWidget* Grid);
+// Pixels per millimetre of the screen; the main window keeps it in PikselMmOrani.
+double PikselMmOraniHesapla();
+extern double PikselMmOrani;
+// The record-information tab of a list form: hidden (with the grid's
+// KAYDEDEN, DUZENLEYEN and ONAY_KODU columns) for a user without the right
+// YETKILI_GOR; otherwise shown with both user combos filled, the approve
+// button (may be null) shown for YETKILI_ONAY or the administrator.
+void KayitBilgiSekmesiAyarla(QComboBox* Kaydeden, QComboBox* Duzenleyen, QWidget* Sekme, QWidget* OnayButonu,
+                             QWidget* Grid);
+// The tab's conditions (KayitBilgiFiltresi) added as one line of the query's SQL.
+void KayitBilgiFiltreEkle(QComboBox* Kaydeden, QComboBox* Duzenleyen, QComboBox* Onay, QCheckBox* KodFarkli,
+                          db::DataSet& Query);
+// Whether the server of the year database has a user of that name (case-insensitive).
+bool Personel_Ara(const QString& KullaniciAdi);
+inline void BosIslem() {}
+// Sends a ready print file to a printer (empty: the default one) as it is;
+// 0, or the spooler's error code.
+int DosyayiYaziciyaGonder(const QString& DosyaAdi, const QString& YaziciAdi);
+// The spooler DosyayiYaziciyaGonder uses (tests put a recorder in its place).
+extern std::function<int(const QString& Dosya, const QString& Yazici)> YaziciyaGonderici;

@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -232,6 +234,26 @@ TKurDownloadF::TKurDownloadF(QWidget* owner) : TZtFormBaseF(owner) {
     Grid->SetDataSource(kaynak_.get());
     tl->addWidget(Grid);
     Sayfalar->addTab(tablo, QStringLiteral("Kur Tablosu"));
+    AyarlarSayfasi = new QWidget;
+    AyarlarSayfasi->setObjectName(QStringLiteral("Ayarlar"));
+    auto* al = new QGridLayout(AyarlarSayfasi);
+    const char* const alanAdlari[] = {"Döviz Birimi", "Para Oranı", "Alış Fiyatı", "Satış Fiyatı", "Efk.Alış Fiyatı",
+                                      "Efk.Satış Fiyatı"};
+    for (int i = 0; i < 6; ++i) {
+        al->addWidget(new QLabel(QString::fromUtf8(alanAdlari[i]), AyarlarSayfasi), i, 0);
+        for (QSpinBox** s : {&AlanBaslangic[i], &AlanUzunluk[i]}) {
+            *s = new QSpinBox(AyarlarSayfasi);
+            (*s)->setRange(0, 999);
+        }
+        al->addWidget(AlanBaslangic[i], i, 1);
+        al->addWidget(AlanUzunluk[i], i, 2);
+    }
+    auto* varsayilan = new QPushButton(QString::fromUtf8("Varsayılanı Yükle"), AyarlarSayfasi);
+    varsayilan->setObjectName(QStringLiteral("BtnVarsayilan"));
+    connect(varsayilan, &QPushButton::clicked, this, &TKurDownloadF::VarsayilaniYukle);
+    al->addWidget(varsayilan, 6, 0, 1, 3);
+    Sayfalar->addTab(AyarlarSayfasi, QStringLiteral("Ayarlar"));
+    Sayfalar->setTabVisible(1, false);
     l->addWidget(Sayfalar);
     CheckBox1 = new QCheckBox(QString::fromUtf8("Otomatik Kur Download ı kullan"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -260,6 +282,14 @@ TKurDownloadF::TKurDownloadF(QWidget* owner) : TZtFormBaseF(owner) {
     RxMemoryData1.fieldByName(QStringLiteral("DVZ_ALIS")).setDisplayLabel(QString::fromUtf8("Alış Fiyatı"));
     RxMemoryData1.fieldByName(QStringLiteral("DVZ_SATIS")).setDisplayLabel(QString::fromUtf8("Satış Fiyatı"));
     QTimer::singleShot(1000, this, [this] { Timer1Timer(); });
+}
+
+void TKurDownloadF::VarsayilaniYukle() {
+    const int degerler[6][2] = {{1, 3}, {10, 4}, {38, 11}, {51, 11}, {67, 11}, {80, 11}};
+    for (int i = 0; i < 6; ++i) {
+        AlanBaslangic[i]->setValue(degerler[i][0]);
+        AlanUzunluk[i]->setValue(degerler[i][1]);
+    }
 }
 
 TKurDownloadF::~TKurDownloadF() {

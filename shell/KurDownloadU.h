@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCheckBox;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class TZTRXDBGrid;
@@ -47,6 +48,12 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QTabWidget* Sayfalar = nullptr;
     TZTRXDBGrid* Grid = nullptr;
+    // The hidden page "Ayarlar": start and length of each field of the older
+    // fixed-column rates text; nothing reads them.
+    QWidget* AyarlarSayfasi = nullptr;
+    QSpinBox* AlanBaslangic[6] = {};
+    QSpinBox* AlanUzunluk[6] = {};
+    void VarsayilaniYukle();  // "Varsayılanı Yükle"
     // The download (Timer1, one second after creation).
     void Timer1Timer();
     void AktarClick();  // "Geçerli Kurlara Aktar"

@@ -1,0 +1,26 @@
+#include "platform/sound/SesCalici.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace platform {
+
+SesCalici::SesCalici(QObject* parent) : QObject(parent), efekt_(new QSoundEffect(this)) {}
+
+SesCalici::~SesCalici() = default;
+
+bool SesCalici::cal(const QString& File) {
+    efekt_->stop();
+    if (!QFileInfo(File).isReadable()) return false;
+    efekt_->setSource(QUrl::fromLocalFile(QFileInfo(File).absoluteFilePath()));
+    // the effect loads on its own and plays once loaded
+    efekt_->play();
+    return efekt_->status() != QSoundEffect::Error;
+}
+
+void SesCalici::durdur() { efekt_->stop(); }
+
+QString SesCalici::calinan() const { return efekt_->source().toLocalFile(); }
+
+} // namespace platform
