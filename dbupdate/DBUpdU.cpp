@@ -338,10 +338,10 @@ bool TForm1::AdimUygula(const QStringList& Satirlar, const QString& Blok, TVerit
             if (!Blok.isEmpty()) UpdateStoredTrigger(Blok);
             if (Geri) Geri(static_cast<int>(Tur));
         };
-    return AdimUygula(adim, Tur);
+    return AdimUygula(adim, Tur) != TAdimDurumu::Basarisiz;
 }
 
-bool TForm1::AdimUygula(const TSemaAdimi& adim, TVeritabaniTuru Tur) {
+TAdimDurumu TForm1::AdimUygula(const TSemaAdimi& adim, TVeritabaniTuru Tur) {
     TZtAdConnection& c = baglanti(Tur);
     const QString& Isaret = adim.Isaret;
     TIsaretSutunuKaydi kayit;
@@ -357,7 +357,7 @@ bool TForm1::AdimUygula(const TSemaAdimi& adim, TVeritabaniTuru Tur) {
     if (d == TAdimDurumu::Basarisiz)
         DosyaKaydet(QStringLiteral("\t") + Isaret + QStringLiteral("\t") + S("Güncelleme yapılamadı.") +
                     QStringLiteral("\t") + hata);
-    return d != TAdimDurumu::Basarisiz;
+    return d;
 }
 
 void TForm1::UpdateStoredTriggerMultiString(const QString& Rich, TZtAdConnection& Query_SQL) {
@@ -420,14 +420,9 @@ bool TForm1::veritabaniGuncelle(TVeritabaniTuru Tur) {
     }
     bool uygulandi = false;
     for (const TSemaAdimi& a : Adimlar(Tur)) {
-        TIsaretSutunuKaydi kayit;
-        bool vardi = false;
-        try {
-            vardi = kayit.Uygulandi(c, a);
-        } catch (const db::Error&) {
-        }
-        if (!AdimUygula(a, Tur)) break; // the later steps of this database wait for the next run
-        uygulandi = uygulandi || !vardi;
+        const TAdimDurumu d = AdimUygula(a, Tur);
+        if (d == TAdimDurumu::Basarisiz) break; // the later steps of this database wait for the next run
+        uygulandi = uygulandi || d == TAdimDurumu::Uygulandi;
     }
     for (const QString& metin : ProsedurMetinleri(Tur)) UpdateStoredTriggerMultiString(metin, c);
     c.execute(kProsedurKaynagi, {}, &c.Transaction());

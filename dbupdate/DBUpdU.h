@@ -101,7 +101,7 @@ public:
     // Returns false when the step failed (logged, not recorded).
     bool AdimUygula(const QStringList& Satirlar, const QString& Blok, TVeritabaniTuru Tur,
                     const std::function<void(int)>& Geri, const QString& Isaret);
-    bool AdimUygula(const TSemaAdimi& Adim, TVeritabaniTuru Tur);
+    TAdimDurumu AdimUygula(const TSemaAdimi& Adim, TVeritabaniTuru Tur);
     // The blocks of one text of procedure blocks, each as one statement.
     void UpdateStoredTriggerMultiString(const QString& Rich, TZtAdConnection& Query_SQL);
     // The same for a text through the year database.

@@ -567,7 +567,7 @@ bool TUtils::ZipUnpack(const QString& AZipFile, const QString& AFolder, const QS
     ziparsiv::CikarmaAyari how;
     for (const QString& s : AExtractType.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!s.trimmed().isEmpty() && s.trimmed() != QLatin1String("*") && s.trimmed() != QLatin1String("*.*"))
-            how.specs << s.trimmed();
+            how.patterns << s.trimmed();
     how.keepExisting = (AOpt & 1) != 0;
     if (const int rc = ziparsiv::extract(AZipFile, AFolder, how))
         throw std::runtime_error(QStringLiteral("%1: %2").arg(AZipFile, ziparsiv::errorText(rc)).toStdString());

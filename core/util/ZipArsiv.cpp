@@ -14,9 +14,9 @@ namespace ziparsiv {
 
 namespace {
 
-bool wildcardMatch(const QString& name, const QStringList& specs) {
-    if (specs.isEmpty()) return true;
-    for (const QString& s : specs) {
+bool wildcardMatch(const QString& name, const QStringList& patterns) {
+    if (patterns.isEmpty()) return true;
+    for (const QString& s : patterns) {
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(s),
                                     QRegularExpression::CaseInsensitiveOption);
         if (re.match(name).hasMatch() || re.match(QFileInfo(name).fileName()).hasMatch()) return true;
@@ -82,7 +82,7 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
             if (how.keepFolders) entries.append({zip_uint64_t(i), target, true});
             continue;
         }
-        if (!wildcardMatch(name, how.specs)) continue;
+        if (!wildcardMatch(name, how.patterns)) continue;
         entries.append({zip_uint64_t(i), how.keepFolders ? target : rootPath + QFileInfo(name).fileName(), false});
     }
     for (const Entry& e : entries) {
@@ -107,7 +107,7 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
     return ZIP_ER_OK;
 }
 
-int pack(const QStringList& specs, const QString& zipFile, const QString& password, bool keepFolders) {
+int pack(const QStringList& patterns, const QString& zipFile, const QString& password, bool keepFolders) {
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) return err ? err : ZIP_ER_OPEN;
@@ -127,9 +127,9 @@ int pack(const QStringList& specs, const QString& zipFile, const QString& passwo
             return zip_error_code_zip(zip_get_error(z));
         return ZIP_ER_OK;
     };
-    for (const QString& spec : specs) {
-        if (spec.trimmed().isEmpty()) continue;
-        const QFileInfo fi(QString(spec).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    for (const QString& pattern : patterns) {
+        if (pattern.trimmed().isEmpty()) continue;
+        const QFileInfo fi(QString(pattern).replace(QLatin1Char('\\'), QLatin1Char('/')));
         const QDir base = fi.absoluteDir();
         const QString mask = fi.fileName().isEmpty() ? QStringLiteral("*") : fi.fileName();
         if (!keepFolders) {

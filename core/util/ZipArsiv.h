@@ -9,7 +9,7 @@ namespace ziparsiv {
 struct CikarmaAyari {
     QString password;          // both the traditional method and AES are read
     bool keepFolders = true;   // false: every file lands in the target folder itself
-    QStringList specs;         // wildcards on the entry name or its file name; empty: all
+    QStringList patterns;      // wildcards on the entry name or its file name; empty: all
     bool keepExisting = false; // existing files are left as they are
 };
 
@@ -21,11 +21,11 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
 
 // Writes zipFile (replacing it) with the files that the specifications name
 // ("folder/*.txt", a file name; a relative one from the current folder).
-// keepFolders stores the files below each specification's folder with
+// keepFolders stores the files below each pattern's folder with
 // their paths, subfolders and empty folders included; otherwise only the
 // matching files of that folder, by name. A non-blank password encrypts
 // every file with AES-256. Returns libzip's code (0 = ZIP_ER_OK).
-int pack(const QStringList& specs, const QString& zipFile, const QString& password, bool keepFolders);
+int pack(const QStringList& patterns, const QString& zipFile, const QString& password, bool keepFolders);
 
 // The text of a libzip code.
 QString errorText(int code);
