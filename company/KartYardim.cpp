@@ -9,6 +9,7 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -82,9 +83,25 @@ bool EnterIleriGit(QWidget* From, QKeyEvent* Key) {
 QImage ResimOku(db::Connection& Resim, double Kod) {
     if (!(Kod > 0) || !Resim.connected()) return {};
     db::Transaction tr(Resim, {db::TransactionOptions::ReadCommitted, true});
-    const QVariant v = Resim.scalar(QStringLiteral("SELECT RESIM FROM RESIM WHERE BLRSKODU = ?"), {Kod}, &tr);
+    const QVariant zip = Resim.scalar(QStringLiteral("SELECT ZIPLI_DOSYA FROM RESIM WHERE BLRSKODU = ?"), {Kod}, &tr);
+    const QByteArray blob =
+        Resim.scalar(QStringLiteral("SELECT RESIM FROM RESIM WHERE BLRSKODU = ?"), {Kod}, &tr).toByteArray();
     tr.commit();
-    return QImage::fromData(v.toByteArray());
+    if (blob.isEmpty()) return {};
+    // a stored file (ZIPLI_DOSYA not 0) is read as the file loader reads it: a zlib
+    // stream when 1; a damaged one shows no picture
+    QByteArray bytes;
+    try {
+        bytes = TZtGenelCmp::GDBFileContent(blob, zip.toInt() == 1);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    QImage img = QImage::fromData(bytes);
+    if (img.isNull()) {
+        QBuffer buf(&bytes);
+        img = TZtGenelCmp::GraphicFromStream(buf); // metafiles and the like
+    }
+    return img;
 }
 
 double ResimKaydet(db::Connection& Resim, double Kod, const QString& Dosya) {

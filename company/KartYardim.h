@@ -38,8 +38,9 @@ bool KodTusu(QLineEdit* Edit, QKeyEvent* Key, bool Buyuk);
 // Enter moves to the next field; true when handled.
 bool EnterIleriGit(QWidget* From, QKeyEvent* Key);
 
-// The picture table RESIM of a picture database: the image of a key (null
-// when none or not an image); a file stored as a new row (key from RESIM_GEN)
+// The picture table RESIM of a picture database: the image of a key, unpacked
+// when the row is a zipped file (null when none, not an image or damaged); a
+// picture file stored plain (ZIPLI_DOSYA 0) as a new row (key from RESIM_GEN)
 // or over the row of Kod, returning the key; a row deleted. Own transaction.
 QImage ResimOku(db::Connection& Resim, double Kod);
 double ResimKaydet(db::Connection& Resim, double Kod, const QString& Dosya);

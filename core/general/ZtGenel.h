@@ -507,6 +507,8 @@ public:
     void GDBFileSaveAs(const QString& FileName, db::Field& Field, const QString& SaveFileName);
     // The stored file's bytes, inflated when the row says so (throws on a damaged stream).
     static QByteArray GDBFileContent(db::Field& Field);
+    // The same for a blob read without a dataset: inflated when Compressed.
+    static QByteArray GDBFileContent(const QByteArray& Blob, bool Compressed);
     static QString BlobGetPart(const db::Field& BlobField, const QString& BlockName);
     // Puts the field's dataset into edit and stores the block; the caller posts.
     static void BlobSetPart(db::Field& BlobField, const QString& BlockName, const QString& Value);

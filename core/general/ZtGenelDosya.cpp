@@ -167,8 +167,11 @@ bool waitRunning(QProcess& p, qint64* elapsedMs) {
 // ---- Stored files ----
 
 QByteArray TZtGenelCmp::GDBFileContent(db::Field& Field) {
-    const QByteArray raw = Field.asBytes();
-    return compressedRow(Field) ? inflateBytes(raw) : raw;
+    return GDBFileContent(Field.asBytes(), compressedRow(Field));
+}
+
+QByteArray TZtGenelCmp::GDBFileContent(const QByteArray& Blob, bool Compressed) {
+    return Compressed ? inflateBytes(Blob) : Blob;
 }
 
 void TZtGenelCmp::GDBAddEditFile(const QString& FileName, const QString& BagKodu, db::Field& Field, bool AddEdit,
@@ -234,7 +237,7 @@ void TZtGenelCmp::GDBFileLoad(const QString& FileName, QObject* Image, db::Field
     const QString ext = lowerExt(FileName);
     const bool picture = FileIsPicture(FileName), pdf = ext == QLatin1String(".pdf");
     const bool zipped = compressedRow(Field);
-    const QByteArray content = zipped ? inflateBytes(Field.asBytes()) : Field.asBytes();
+    const QByteArray content = GDBFileContent(Field.asBytes(), zipped);
     const QString temp = TempFileDizini() + safeBaseName(FileName);
     if (Open) writeWhole(temp, content);
     if (picture || pdf) {

@@ -1,6 +1,7 @@
 #include "company/D_Sirket.h"
 #include "company/K_PersonelGenelU.h"
 #include "company/K_PersonelU.h"
+#include "company/KartYardim.h"
 #include "company/Oturum.h"
 #include "company/PersonelYetki.h"
 #include "core/data/ZtAdConnection.h"
@@ -11,7 +12,10 @@
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,4 +217,79 @@ TEST_F(PersonelKartTest, TheOverviewListsTheStaffAndAsksForAChoice) {
     mesajlar.clear();
     bos.KartAcClick();
     EXPECT_EQ(mesajlar, QStringList{U("Öncelikle Personel kaydı yapmalısınız..")});
+}
+
+namespace {
+
+QByteArray pngBytes(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return b;
+}
+
+// A zlib stream (RFC 1950): qCompress's output less its 4-byte length.
+QByteArray zlibBytes(const QByteArray& b) { return qCompress(b).mid(4); }
+
+} // namespace
+
+TEST_F(PersonelKartTest, ZippedAndPlainPictureRowsShowUnpackedAndASavedPhotoIsPlain) {
+    const QByteArray png = pngBytes(30, 20);
+    struct Satir {
+        int kod;
+        QVariant zipli;
+        QByteArray blob;
+        QSize boyut; // empty: no picture
+    };
+    const std::vector<Satir> satirlar{
+        {1, 0, png, {30, 20}},
+        {2, 1, zlibBytes(png), {30, 20}},
+        {3, QVariant(), png, {30, 20}},            // a row written before ZIPLI_DOSYA existed
+        {4, 1, png, {}},                          // marked zipped, not a zlib stream
+        {5, 1, zlibBytes(png).left(20), {}},      // a cut-short stream
+        {6, 1, zlibBytes("not a picture"), {}},
+    };
+    for (const Satir& r : satirlar)
+        resim.execute(QStringLiteral("INSERT INTO RESIM (BLRSKODU, RESIM, ZIPLI_DOSYA, DOSYAADI) VALUES (?, ?, ?, 'foto.png')"),
+                      {r.kod, r.blob, r.zipli});
+    resim.Transaction().commitRetaining();
+    for (const Satir& r : satirlar) {
+        const QImage img = ResimOku(resim, r.kod);
+        EXPECT_EQ(img.isNull() ? QSize() : img.size(), r.boyut) << r.kod;
+    }
+
+    // the staff card and the overview show the zipped photo
+    s->Sirket_DB.execute(QStringLiteral("UPDATE PERSONEL SET BLRSKODU = 2 WHERE BLPRKODU = 7"));
+    s->Sirket_Tr.commitRetaining();
+    s->Personel_Ds.close();
+    s->Personel_Ds.open();
+    {
+        TK_PersonelGenel genelF(*s, yil, resim);
+        genelF.show();
+        genelF.ListView1->setCurrentRow(0);
+        EXPECT_FALSE(genelF.Foto->pixmap().isNull());
+    }
+    TK_PersonelF kart(yil, resim);
+    kart.KartiKur(*s);
+    kart.show();
+    s->Personel_Ds.first();
+    EXPECT_FALSE(kart.Foto->pixmap().isNull());
+
+    // a new photo over the zipped row is stored plain: the row says so
+    const QString dosya = dir.filePath(QStringLiteral("yeni.png"));
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pngBytes(12, 8));
+    }
+    kart.FotoEkle(dosya);
+    EXPECT_EQ(s->Personel_Ds.fieldByName(QStringLiteral("BLRSKODU")).asFloat(), 2.0);
+    EXPECT_EQ(resim.scalar(QStringLiteral("SELECT ZIPLI_DOSYA FROM RESIM WHERE BLRSKODU = 2")).toInt(), 0);
+    EXPECT_EQ(resim.scalar(QStringLiteral("SELECT RESIM FROM RESIM WHERE BLRSKODU = 2")).toByteArray(), pngBytes(12, 8));
+    EXPECT_EQ(ResimOku(resim, 2).size(), QSize(12, 8));
+    EXPECT_FALSE(kart.Foto->pixmap().isNull());
+    kart.hide();
 }
