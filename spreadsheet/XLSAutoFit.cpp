@@ -21,7 +21,7 @@ void TColumns::autoFit(int leftColumn, int rightColumn, int topRow, int bottomRo
     // What a look (XF) gives its cells, found once per look; texts measured once per font.
     struct Look {
         TXFData x;
-        TNumberFormat format;
+        display::CellText text;
         units::TextMeasure* measure;
     };
     std::unordered_map<int, Look> looks;
@@ -35,10 +35,10 @@ void TColumns::autoFit(int leftColumn, int rightColumn, int topRow, int bottomRo
             const TXFData x = cell->xf();
             auto& m = measures[x.FontIndex];
             if (!m) m = std::make_unique<units::TextMeasure>(wbk.fontTable().font(x.FontIndex));
-            look = looks.emplace(cell->xfTableIndex(), Look{x, wbk.formatStrings().format(x.FormatIndex), m.get()}).first;
+            look = looks.emplace(cell->xfTableIndex(), Look{x, cell->textMaker(wbk.formatStrings().format(x.FormatIndex)), m.get()}).first;
         }
         const TXFData& x = look->second.x;
-        const QString text = cell->valueAsString(look->second.format);
+        const QString text = look->second.text(cell->value());
         const QByteArray rich = cell->richFormat();
         int w = rich.isEmpty() ? rich::plainTextWidth(text, x.Rotation, *look->second.measure)
                                : rich::richTextWidth(text, x.Rotation, rich, wbk.fontTable(), wbk.palette(), x.FontIndex);

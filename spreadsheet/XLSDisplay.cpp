@@ -136,20 +136,27 @@ QString fractionText(double v, const QString& denominator) {
     return QString("%1/%2").arg(num).arg(den);
 }
 
-QString numberRendering(QString f, double v) {
-    if (f.isEmpty()) return generalNumberText(v);
+// What number rendering makes of a (non-empty) format for values of one sign:
+// the section, the percent scale and the sign flip of a bracketed section.
+struct SignedFormat {
+    QString f;
+    bool percent = false, negate = false;
+};
+
+SignedFormat signedFormat(QString f, bool nonNegative) {
+    SignedFormat out;
     if (f.endsWith('%')) {
         f.replace("%", "\"%\"");
-        v *= 100;
+        out.percent = true;
     }
-    if (v >= 0) {
+    if (nonNegative) {
         qsizetype s = f.indexOf(';');
         if (s >= 0) f = f.left(s);
     } else if (f.contains(';')) {
         f = f.mid(f.indexOf(';') + 1);
         qsizetype s = f.indexOf(';');
         if (s >= 0) f = f.left(s);
-        if (f.contains('(') && f.contains(')')) v = -v;
+        if (f.contains('(') && f.contains(')')) out.negate = true;
     }
     QString cur = currencyString();
     if (!cur.isEmpty()) {
@@ -164,16 +171,20 @@ QString numberRendering(QString f, double v) {
     if (f.contains('(') && !f.contains(')')) f.remove('(');
     if (f.contains(')') && !f.contains('(')) f.remove(')');
     while (f.startsWith('[') && f.contains(']')) f = f.mid(f.indexOf(']') + 1);
+    out.f = f;
+    return out;
+}
+
+// A fraction's text put into the pattern in place of its "?/" part; v loses its fraction.
+QString withFraction(QString f, double& v) {
     qsizetype q = f.indexOf("?/");
-    if (q >= 0) {
-        qsizetype end = f.indexOf(' ', q + 2);
-        QString denominator = end < 0 ? f.mid(q + 2) : f.mid(q + 2, end - q - 2);
-        QString ft = fractionText(v, denominator);
-        f = f.left(q) + '"' + ft + '"' + (end < 0 ? QString() : f.mid(end));
-        f.remove('?');
-        v = v < 0 ? std::ceil(v) : std::floor(v);
-    }
-    return formatNumberPattern(v, f);
+    qsizetype end = f.indexOf(' ', q + 2);
+    QString denominator = end < 0 ? f.mid(q + 2) : f.mid(q + 2, end - q - 2);
+    QString ft = fractionText(v, denominator);
+    f = f.left(q) + '"' + ft + '"' + (end < 0 ? QString() : f.mid(end));
+    f.remove('?');
+    v = v < 0 ? std::ceil(v) : std::floor(v);
+    return f;
 }
 
 QString dateRendering(QString f, double v) {
@@ -245,10 +256,7 @@ QString builtInDisplayFormat(int ifmt) {
     return {};
 }
 
-QString displayText(const XLSValue& value, int ifmt, const QString& formatText) {
-    if (value.isEmpty() || value.isNull()) return {};
-    if (value.isString()) return value.toText();
-    if (value.isBool()) return value.toBool() ? "TRUE" : "FALSE";
+CellText::CellText(int ifmt, const QString& formatText) {
     QString f = formatText.isEmpty() ? builtInDisplayFormat(ifmt) : formatText;
     // Formats are few and values many: each format is classed once.
     struct Classed {
@@ -261,21 +269,51 @@ QString displayText(const XLSValue& value, int ifmt, const QString& formatText) 
         const QString stripped = stripLocalePrefix(f);
         it = classed.insert(f, Classed{stripped, formatClass(stripped)});
     }
-    f = it->stripped;
-    QString cls = it->cls;
-    if (cls == "general" || cls == "text") f.clear();
-    if (value.isDate() && cls != "date") {
-        f = shortDateFormat();
-        cls = "date";
+    format_ = it->stripped;
+    cls_ = it->cls;
+    if (cls_ == "general" || cls_ == "text") format_.clear();
+}
+
+QString CellText::operator()(const XLSValue& value) {
+    if (value.isEmpty() || value.isNull()) return {};
+    if (value.isString()) return value.toText();
+    if (value.isBool()) return value.toBool() ? "TRUE" : "FALSE";
+    double v = value.toDouble();
+    if (value.isDate() && cls_ != "date") return dateRendering(shortDateFormat(), v);
+    if (cls_ == "date") return dateRendering(format_, v);
+    if (format_.isEmpty()) return general(v);
+    Section& sec = v >= 0 ? positive_ : negative_;
+    if (!sec.ready) {
+        const SignedFormat sf = signedFormat(format_, v >= 0);
+        sec.percent = sf.percent;
+        sec.negate = sf.negate;
+        sec.fraction = sf.f.contains("?/");
+        sec.format = sf.f;
+        if (!sec.fraction) sec.pattern.emplace(sf.f);
+        sec.ready = true;
     }
-    if (cls == "date") return dateRendering(f, value.toDouble());
-    return numberRendering(f, value.toDouble());
+    if (sec.percent) v *= 100;
+    if (sec.negate) v = -v;
+    if (sec.fraction) return formatNumberPattern(v, withFraction(sec.format, v));
+    return sec.pattern->text(v);
+}
+
+QString CellText::general(double v) {
+    if (!generalLocale_) {
+        generalLocale_.emplace(loc());
+        generalLocale_->setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+    return generalLocale_->toString(v, 'g', 15);
+}
+
+QString displayText(const XLSValue& value, int ifmt, const QString& formatText) {
+    return CellText(ifmt, formatText)(value);
 }
 
 // ---------------------------------------------------------------- pattern formatters
-QString formatNumberPattern(double v, const QString& pattern) {
+NumberPattern::NumberPattern(const QString& pattern) {
     // Split into literal prefix, the digit part and literal suffix.
-    QString prefix, suffix, digits;
+    QString digits;
     bool inQuote = false, seenDigits = false, afterDigits = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         QChar c = pattern[i];
@@ -296,60 +334,73 @@ QString formatNumberPattern(double v, const QString& pattern) {
             continue;
         }
         if (seenDigits) afterDigits = true;
-        (seenDigits ? suffix : prefix) += c;
+        (seenDigits ? suffix_ : prefix_) += c;
     }
-    if (digits.isEmpty()) return prefix + suffix;
-    QString mant = digits, expo;
+    hasDigits_ = !digits.isEmpty();
+    QString mant = digits;
     qsizetype e = digits.indexOf('E');
     if (e < 0) e = digits.indexOf('e');
     if (e >= 0) {
         mant = digits.left(e);
-        expo = digits.mid(e);
+        expo_ = digits.mid(e);
     }
     qsizetype dot = mant.indexOf('.');
     QString intPart = dot < 0 ? mant : mant.left(dot), decPart = dot < 0 ? QString() : mant.mid(dot + 1);
-    bool group = intPart.contains(',');
-    int minInt = int(intPart.count('0'));
-    int minDec = int(decPart.count('0')), maxDec = int(decPart.count('0') + decPart.count('#'));
+    group_ = intPart.contains(',');
+    minInt_ = int(intPart.count('0'));
+    intDigits_ = std::max(1, int(intPart.count('0') + intPart.count('#')));
+    minDec_ = int(decPart.count('0'));
+    maxDec_ = int(decPart.count('0') + decPart.count('#'));
+    decimalSep_ = decimalSep();
+    groupSep_ = groupSep();
+}
+
+QString NumberPattern::text(double v) const {
+    if (!hasDigits_) return prefix_ + suffix_;
     bool neg = v < 0;
     double a = std::fabs(v);
     int exponent = 0;
-    if (!expo.isEmpty() && a != 0) {
-        int intDigits = std::max(1, int(intPart.count('0') + intPart.count('#')));
-        exponent = int(std::floor(std::log10(a))) - (intDigits - 1);
+    if (!expo_.isEmpty() && a != 0) {
+        exponent = int(std::floor(std::log10(a))) - (intDigits_ - 1);
         a /= std::pow(10.0, exponent);
     }
-    QString s = QString::number(a, 'f', maxDec);
+    QString s = QString::number(a, 'f', maxDec_);
     QString ip = s, dp;
     qsizetype sd = s.indexOf('.');
     if (sd >= 0) {
         ip = s.left(sd);
         dp = s.mid(sd + 1);
     }
-    while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
-    if (ip == "0" && minInt == 0) ip.clear();
-    while (ip.size() < minInt) ip.prepend('0');
-    if (group && ip.size() > 3) {
+    while (dp.size() > minDec_ && dp.endsWith('0')) dp.chop(1);
+    if (ip == "0" && minInt_ == 0) ip.clear();
+    while (ip.size() < minInt_) ip.prepend('0');
+    if (group_ && ip.size() > 3) {
         QString g;
         for (qsizetype i = 0; i < ip.size(); ++i) {
-            if (i > 0 && (ip.size() - i) % 3 == 0) g += groupSep();
+            if (i > 0 && (ip.size() - i) % 3 == 0) g += groupSep_;
             g += ip[i];
         }
         ip = g;
     }
-    QString out = ip;
-    if (!dp.isEmpty()) out += decimalSep() + dp;
-    if (!expo.isEmpty()) {
-        int zeros = int(expo.count('0'));
-        QString es = QString::number(std::abs(exponent)).rightJustified(zeros, '0');
-        out += expo.left(1) + (exponent < 0 ? "-" : (expo[1] == '+' ? "+" : "")) + es;
-    }
     bool allZero = true;
     for (QChar c : ip + dp)
         if (c.isDigit() && c != '0') allZero = false;
-    if (neg && !allZero) out.prepend('-');
-    return prefix + out + suffix;
+    QString out;
+    out.reserve(prefix_.size() + ip.size() + dp.size() + suffix_.size() + 8);
+    out += prefix_;
+    if (neg && !allZero) out += '-';
+    out += ip;
+    if (!dp.isEmpty()) out += decimalSep_ + dp;
+    if (!expo_.isEmpty()) {
+        int zeros = int(expo_.count('0'));
+        QString es = QString::number(std::abs(exponent)).rightJustified(zeros, '0');
+        out += expo_.left(1) + (exponent < 0 ? "-" : (expo_[1] == '+' ? "+" : "")) + es;
+    }
+    out += suffix_;
+    return out;
 }
+
+QString formatNumberPattern(double v, const QString& pattern) { return NumberPattern(pattern).text(v); }
 
 QString formatDatePattern(double days, const QString& pattern) {
     QLocale l = loc();

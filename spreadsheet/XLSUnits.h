@@ -29,17 +29,26 @@ inline double pixelsFromPoints(double pt) { return pt / kPointsPerPixel; }
 // Width and height in pixels of a text in a font; an empty text is 0 by 0.
 QSize textExtent(const QString& text, const TFontData& font);
 
-// textExtent() in one font, remembering the extent of each text it measured
-// (an auto-fit meets the same texts again and again).
+// textExtent() in one font, remembering the advance of each text it shaped (an
+// auto-fit meets the same texts again and again). Number-like texts (digits,
+// separators, signs, blanks) are summed from their characters' advances, and a text
+// ending in such a run is its shaped head plus the run, where the font is found to
+// shape those characters and the joint exactly as their sums.
+struct FontMetrics;
+
 class TextMeasure {
 public:
     explicit TextMeasure(const TFontData& font);
     QSize extent(const QString& text);
 
 private:
+    double shaped(const QString& text);
+    bool joinsAsSum(QChar a, QChar b);
+
     TFontData font_;
-    const QFontMetricsF* metrics_;
-    QHash<QString, QSize> sizes_;
+    FontMetrics* metrics_;
+    QHash<QString, double> advances_;
+    QHash<quint32, bool> joints_;
 };
 
 } // namespace xls::units

@@ -271,12 +271,12 @@ void TCell::setHyperlinkType(TCellHyperlinkType t) {
     data_.StringData = taggedSet(data_.StringData, "L", QByteArray(1, char(t)));
 }
 
-QString TCell::valueAsString() const { return valueAsString(common_->FormatStringsTable->format(formatStringIndex())); }
+QString TCell::valueAsString() const { return textMaker(common_->FormatStringsTable->format(formatStringIndex()))(data_.Value); }
 
-QString TCell::valueAsString(const TNumberFormat& f) const {
+display::CellText TCell::textMaker(const TNumberFormat& f) const {
     QString text;
     if (f.ifmt > 163 || common_->ProcessingState == TXLSProcessingState::psDataFromFile) text = f.FormatString;
-    return display::displayText(data_.Value, f.ifmt, text);
+    return display::CellText(f.ifmt, text);
 }
 
 void TCell::clear() {

@@ -11,6 +11,7 @@
 // belongs to the collection until it is cleared or the sheet is freed.
 #include "spreadsheet/XLSBase.h"
 #include "spreadsheet/XLSCoords.h"
+#include "spreadsheet/XLSDisplay.h"
 #include "spreadsheet/XLSFormats.h"
 #include "spreadsheet/XLSLinkTable.h"
 #include "spreadsheet/XLSNotes.h"
@@ -180,8 +181,8 @@ public:
     QByteArray richFormat() const { return taggedGet(data_.StringData, "R"); }
     void setRichFormat(const QByteArray& r);
     QString valueAsString() const;
-    // valueAsString() when the cell's number format is f (already looked up).
-    QString valueAsString(const TNumberFormat& f) const;
+    // What valueAsString() renders with when the cell's number format is f.
+    display::CellText textMaker(const TNumberFormat& f) const;
     void clear();
     const TCellData& data() const { return data_; }
     // Cell copy: value, attributes and format; stored when the source is.

@@ -1,6 +1,7 @@
 #include "spreadsheet/XLSFormats.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace xls;
 
@@ -82,6 +83,41 @@ TEST(XlsUnits, FixedScreenMetrics) {
     TFontData big = TFontData::defaults();
     big.Height = 20;
     EXPECT_GT(textExtent("mmmm", big).width(), a.width());
+}
+
+// A measure of one font gives every text the extent that shaping the whole text
+// gives: number texts summed from their characters, texts ending in a number
+// run, and texts it must shape whole (kerning pairs, marks, tabs, right to left,
+// surrogates, the character measuring stops at), first measured and again.
+TEST(XlsUnits, TextMeasureGivesEachTextItsShapedExtent) {
+    using namespace xls::units;
+    std::vector<QString> texts = {
+        "0", "1234567", "-1.234.567,89", "(12.345,00)", "1 234", QString::fromUtf8("12\u00A0345"), "%50",
+        "3 1/4", "12:30:45", "+0,001", QString::fromUtf8("Müşteri 12"), QString::fromUtf8("Açıklama satırı 60000"),
+        "AV 1", "Wa.1", "T.1", "f1", "LTA 7", "12 adet", "fi 12", "Yıl 1.234", "Ay-12", "r,5", "7-", "V7", "P1",
+        QString::fromUtf8("e\u03011"), "\t12", "abc\t12", QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 12"),
+        QString::fromUtf8("A\u009C12"), QString::fromUtf8("x\U0001F600 12"), QString::fromUtf8("\u200D12"),
+        "", " ", "AVAVAV"};
+    for (int i = 0; i < 300; ++i) {
+        texts.push_back(QString::number(i * 7.31, 'f', 2));
+        texts.push_back(QString::fromUtf8("Satır %1").arg(i * 37));
+    }
+    std::vector<TFontData> fonts;
+    for (const char* family : {"Arial", "Times New Roman", "Courier New", "DejaVu Sans", "Lato"}) {
+        TFontData f = TFontData::defaults();
+        f.setName(family);
+        fonts.push_back(f);
+    }
+    fonts[1].Bold = true;
+    fonts[3].Italic = true;
+    fonts[4].Height = 17;
+    for (const TFontData& font : fonts) {
+        TextMeasure measure(font);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const QString& t : texts)
+                ASSERT_EQ(measure.extent(t), textExtent(t, font)) << font.name().toStdString() << " \"" << t.toStdString()
+                                                                  << "\" pass " << pass;
+    }
 }
 
 TEST(XlsFormats, ShortRecordsReadSafely) {
