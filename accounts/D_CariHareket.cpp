@@ -12,6 +12,7 @@
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "shell/D_Genel.h"
+#include "shell/Doviz.h"
 #include "shell/MesajF.h"
 
 #include <QComboBox>
@@ -270,6 +271,16 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
         if (banka && banka->isVisibleTo(form) && f(d, "BANKA_ADI").isNull()) durKutu("Banka adını giriniz...", "Bilgi", 0x40);
         f(d, "FATCARI").setValue(QStringLiteral("0"));
         if (s(d, "IS_TURU") == QLatin1String("Nakit") && s(d, "KASA_ADI").isEmpty()) durBilgi("Kasa Adını giriniz...");
+        // entered in local money and held on the currency balance: a rate of 0
+        // would leave the currency balance unmoved by this movement
+        if (HareketDovizDurumu() == 1 && bir(d, "KPBDVZ") && bir(d, "DVZ_HSISLE") &&
+            DovizIslemKuru(1, f(d, "DVZ_ALIS").asFloat(), f(d, "DVZ_SATIS").asFloat()) == 0) {
+            kutu(s(d, "DVZBRM") + T(" para biriminin ") + f(d, "TARIHI").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                     T(" tarihli kuru 0 olduğu için döviz tutarı hesaplanamadı. Kur girilmeden hareket kaydedilemez."),
+                 "Dikkat", 0x30);
+            odakla(form, "RxDBKPB");
+            db::Abort();
+        }
     }
     if (CariHrFormAcik || TopluCariHrAcik || TaksitListesiAcik || TaksitHrkKartAcik)
         if (!BankaHesapKontrol()) db::Abort();

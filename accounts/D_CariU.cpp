@@ -24,6 +24,12 @@ using namespace cari;
 bool CariKartAcik = false, CekIslemi = false, TopluCariHrAcik = false, BakiyeAcik = false, CarHarRapAcik = false,
      BakiyeHrkAcik = false, OzelRaporBasiliyor = false, ValorFormAcik = false;
 
+bool CariAraAcik = false, HizliCariAcik = false, CariListesiAcik = false, CariAraPazarlamaci = false,
+     KarttanAcildi = false, FormZinciriKapat = false, CariKurHesapSerbest = true;
+int CariFormHedef = 0;
+double SecilenCariBlKodu = -1;
+db::DataSet* BakiyeListeSonucu = nullptr;
+QString SecilenCariKodu;
 TCariKartFormu* K_CariF = nullptr;
 TCariHrkFormu* K_CariHrkF = nullptr;
 TCekSenHrkFormu* K_CekSenHrkF = nullptr;

@@ -8,13 +8,16 @@
 #include "core/data/ZtAdQuery.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
+#include "documents/common/BelgeRutin.h"
 #include "shell/HataYakala.h"
+#include "shell/ModGlobal.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TBelgeAktarimi;
@@ -38,6 +41,42 @@ extern bool CariKartAcik,   // the account card
 // The group and sub-group editors are the shell's (GrupKartiAcik, AltGrupKartiAcik).
 inline bool& TaksitHrkKartAcik = TaksitHrkAcik;
 inline bool& TaksitKartAcik = TaksitPlanAcik;
+
+// ---- the current-account forms' program-wide values
+
+extern bool CariAraAcik,   // the account search
+    HizliCariAcik,         // the quick current-account window
+    CariListesiAcik,       // the account list
+    CariAraPazarlamaci,    // the search lists salesperson accounts only (set after creating it)
+    KarttanAcildi;         // the movement report was opened by the card
+inline bool& CariKartlarAcik = CariListesiAcik;
+inline bool& BakiyeListesiAcik = BakiyeAcik;
+inline bool& BakiyeHrkListesiAcik = BakiyeHrkAcik;
+inline bool& CariHarRapAcik = CarHarRapAcik;
+inline bool& CariHrkAcik = CariHrFormAcik;
+// The movement entry works on the account (and movement) current in D_Cari:
+// set by the card, the lists and the quick window, cleared by the menu.
+inline bool& CariHrCariSecili = CariHrkKarttan;
+inline bool& ListedenAcildi = CariHrkKarttan;
+// The form chain: a form that wants the user back at a form open further
+// down sets FormZinciriKapat and the target's code and closes; every form
+// regaining control from a modal child closes too while it is set and the
+// code is not its own. Account codes: 11 card, 12 movement entry forms,
+// 13 account list, 14 balance lists, 15 movement lists and reports.
+extern bool FormZinciriKapat;
+inline bool& ZincirKapat = FormZinciriKapat;
+extern int CariFormHedef;
+inline int& FormDonusKodu = CariFormHedef;
+// The result query of the balance list or the balance-movement list while
+// one of them is open (set by that list): the card walks it.
+extern db::DataSet* BakiyeListeSonucu;
+// The search's pick: the key (-1 nothing picked) and the code (empty).
+extern double SecilenCariBlKodu;
+extern QString SecilenCariKodu;
+// False while KurlaCarp runs and while document postings write movement
+// amounts, so that the amount edits' changes do not convert meanwhile.
+extern bool CariKurHesapSerbest;
+inline bool& KurlaCarpAktif = CariKurHesapSerbest;
 
 // ---- what open forms offer the module (null while the form does not exist)
 
@@ -151,6 +190,20 @@ public:
     // Adds at most one warning line when the saved movement takes the card
     // beyond its credit limit; never refuses.
     void CariLimitKontrol();
+
+    // ---- the movement's currency routines over CariHr_Ds and the settings; the
+    // movement entry form calls them, shown or hidden, and so do other writers
+    // Rates of the movement currency on the movement date into DVZ_ALIS and
+    // DVZ_SATIS; false (both amounts 0, after the warning) without a date.
+    bool KurAktar();
+    // Recomputes the other amount of a movement in edit or insert; Girilen is
+    // the value being typed into the source amount edit, else the field.
+    void KurlaCarp(std::optional<double> Girilen = std::nullopt);
+    // An amount changed: KurlaCarp unless CariKurHesapSerbest is false.
+    void RxDBKPBChange(std::optional<double> Girilen = std::nullopt);
+    // The movement's currency state: 1 the movement is in currency, 2 only
+    // the account uses currencies, 3 neither.
+    int HareketDovizDurumu();
 
     // ---- movement rules
     // Whether the current movement may be edited or deleted from here.

@@ -31,6 +31,9 @@
 #include "ui/forms/ZtLogFileStack.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QShortcut>
@@ -85,6 +88,71 @@ std::function<void(const QString&)> YasamKaydi;
 std::function<QWidget*(QWidget*)> FiltreFormuOlustur;
 void Kaydet(const QString& Olay) {
     if (YasamKaydi) YasamKaydi(Olay);
+}
+
+namespace {
+struct GizliKayit {
+    QString ad;
+    std::function<QWidget*()> yap;
+    QPointer<QWidget> form;
+};
+QList<GizliKayit>& gizliler() {
+    static QList<GizliKayit> g;
+    return g;
+}
+const char* const kGizliSirasi[] = {"TK_CariHrkF", "TK_StokHrF"};
+int gizliSira(const QString& ad) {
+    for (int i = 0; i < int(std::size(kGizliSirasi)); ++i)
+        if (ad == QLatin1String(kGizliSirasi[i])) return i;
+    return int(std::size(kGizliSirasi));
+}
+GizliKayit* gizliBul(const QString& ad) {
+    for (GizliKayit& k : gizliler())
+        if (k.ad == ad) return &k;
+    return nullptr;
+}
+} // namespace
+
+void GizliFormKaydet(const QString& SinifAdi, std::function<QWidget*()> Yap) {
+    if (GizliKayit* k = gizliBul(SinifAdi)) k->yap = std::move(Yap);
+    else {
+        gizliler().append({SinifAdi, std::move(Yap), nullptr});
+        std::stable_sort(gizliler().begin(), gizliler().end(),
+                         [](const GizliKayit& a, const GizliKayit& b) { return gizliSira(a.ad) < gizliSira(b.ad); });
+    }
+    anamenu::KaliciFormKaydet(SinifAdi, [SinifAdi] { GizliFormGoster(SinifAdi); });
+}
+
+QWidget* GizliForm(const QString& SinifAdi) {
+    GizliKayit* k = gizliBul(SinifAdi);
+    if (!k) return nullptr;
+    if (!k->form && k->yap) {
+        k->form = k->yap();
+        if (k->form) k->form->hide();
+        Kaydet(QLatin1Char('+') + SinifAdi);
+    }
+    return k->form;
+}
+
+void GizliFormlariYap() {
+    const QList<GizliKayit> liste = gizliler();
+    for (const GizliKayit& k : liste) GizliForm(k.ad);
+}
+
+bool GizliFormGoster(const QString& SinifAdi) {
+    QWidget* w = GizliForm(SinifAdi);
+    if (!w) return false;
+    if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+    else w->show();
+    return true;
+}
+
+void GizliFormlariBirak() {
+    for (GizliKayit& k : gizliler())
+        if (k.form) {
+            delete k.form.data();
+            Kaydet(QLatin1Char('-') + k.ad);
+        }
 }
 
 } // namespace anaf
@@ -412,6 +480,7 @@ void TAnaF::ErtelenmisBaslangic() {
     if (yilBagli() && ayarEvet(FSAyar, "SERVERCLIENT") &&
         FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0)
         Yedek(0);
+    if (yilBagli()) anaf::GizliFormlariYap();
     if (args_.size() >= 2 && args_[0] == QLatin1String("-mpos") &&
         (args_[1] == QLatin1String("-satis") || args_[1] == QLatin1String("-iade"))) {
         MposDosyaYolu = args_.mid(2).join(QLatin1Char(' '));
@@ -602,6 +671,7 @@ void TAnaF::kapat() {
     if (yilBagli()) SesCal(ayarText("SES_SORUEXIT"), ayarText("SES_YOLSORUEXIT"));
     if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
     if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
+    anaf::GizliFormlariBirak();
     modulleriBirak();
     if (D_Genel) {
         D_Genel->BaglantiKes(D_Genel->Resim_DB);

@@ -202,4 +202,18 @@ void Kaydet(const QString& Olay);
 void GirisKaydet();
 // Points the login at the main window and the data modules that exist now.
 void GirisOrtaminiKur();
+// The movement entry forms ("TK_CariHrkF", "TK_StokHrF") that the deferred
+// start-up makes hidden and keeps until shutdown. Yap makes the form through
+// FormAc without showing it and returns it; the form's own destructor clears
+// its global. The menu and the cards show it again with exec(); closing it
+// hides it. Registering makes it a kept form of the menu registry.
+void GizliFormKaydet(const QString& SinifAdi, std::function<QWidget*()> Yap);
+// Makes every registered form not made yet, in start-up order.
+void GizliFormlariYap();
+// The kept form, made now when it is not made yet; null when not registered.
+QWidget* GizliForm(const QString& SinifAdi);
+// Shows the kept form modally (exec()); false when it is not registered.
+bool GizliFormGoster(const QString& SinifAdi);
+// Frees the kept forms (shutdown); a later GizliForm makes them again.
+void GizliFormlariBirak();
 } // namespace anaf

@@ -68,6 +68,12 @@ void SatirCalistir(const Satir& s, TAnaF& Ana);
 // Opens a registered form by class name: a kept form is shown again, any
 // other is made, shown modally and freed.
 void FormuAc(const QString& SinifAdi, const std::function<void(QWidget*)>& Alanlar = {});
+// The "see" right of a module ("CARI_GOR", "STOK_GOR" ...): the administrator
+// always has it, a staff member by the rights row of the active company.
+bool ModulYetkisi(const QString& Kolon);
+// The one card-right check of the menu and of every form that opens a card:
+// without the right the refusal message is shown and false returned.
+bool KartYetkisi(const QString& Kolon);
 // The item's parent item (the submenu it is in), or null at the top.
 QAction* UstEylem(QAction* Item);
 

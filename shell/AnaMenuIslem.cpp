@@ -162,6 +162,12 @@ void eskiKart(const char* arama, const char* kart, const char* tablo, const char
 
 } // namespace
 
+bool anamenu::ModulYetkisi(const QString& Kolon) { return modulYetkisi(Kolon.toLatin1().constData()); }
+bool anamenu::KartYetkisi(const QString& Kolon) {
+    return kartYetkisi(Kolon.toLatin1().constData(),
+                       Kolon == QLatin1String("STOK_GOR") ? stokYetkiMesaji : cariYetkiMesaji);
+}
+
 // ---- Entry guards ----
 
 void TAnaF::belgeGiris(const char* sinif) {

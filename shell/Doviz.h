@@ -53,6 +53,11 @@ void ComboDovizAktarBos(QComboBox& Combo);
 
 // AYAR.DVZKUL is "1".
 bool DovizKullan();
+// The rate a movement's conversion uses: AYAR.DVZ_ISLEM<Islem> "1" chooses
+// the buying rate, anything else the selling rate. Islem: 1 local to currency
+// posted to the currency balance, 2 local to currency not posted there,
+// 3 currency to local not posted there, 4 currency to local posted there.
+double DovizIslemKuru(int Islem, double Alis, double Satis);
 // The currency checks of the main window.
 bool Doviz_BirimKontrol(const QString& Simge);
 bool Doviz_KurKontrol(const QString& Simge, const QDate& Tarih);

@@ -45,6 +45,11 @@ int dovizSayisi() { return D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUN
 
 bool DovizKullan() { return ayar("DVZKUL") == QLatin1String("1"); }
 
+double DovizIslemKuru(int Islem, double Alis, double Satis) {
+    const QByteArray n = "DVZ_ISLEM" + QByteArray::number(Islem);
+    return ayar(n.constData()) == QLatin1String("1") ? Alis : Satis;
+}
+
 bool Doviz_BirimKontrol(const QString& Simge) {
     if (!DovizKullan()) return true;
     for (;;) {

@@ -1,6 +1,7 @@
 // Main program.
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "shell/AnaF.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     CariModulKaydet();
+    CariFormlariniKaydet();
     FinansModulleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });

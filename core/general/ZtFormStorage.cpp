@@ -61,6 +61,51 @@ void TZtFormStorage::RestoreFormPlacement() {
     QWidget* w = placed(form_);
     pending_ = w == form_;
     apply(w);
+    RestoreProps();
+}
+
+namespace {
+// The control and the property of a "Control.Property" entry; null when missing.
+QObject* storedControl(QWidget* form, const QString& entry, QByteArray& prop) {
+    const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) return nullptr;
+    prop = entry.mid(dot + 1).toLatin1();
+    const QString name = entry.left(dot);
+    if (form->objectName() == name) return form;
+    return form->findChild<QObject*>(name);
+}
+} // namespace
+
+void TZtFormStorage::RestoreProps() {
+    if (!AppStorage || !form_) return;
+    for (const QString& e : StoredProps) {
+        QByteArray prop;
+        QObject* c = storedControl(form_, e, prop);
+        if (!c) continue;
+        const QString v = AppStorage->ReadString(AppStoragePath + e, QString());
+        if (v.isNull()) continue;
+        QVariant value(v);
+        const QVariant now = c->property(prop.constData());
+        if (now.isValid() && now.metaType() != QMetaType::fromType<QString>()) {
+            if (now.metaType() == QMetaType::fromType<bool>()) value = v == QLatin1String("1") || v.toLower() == QLatin1String("true");
+            else if (!value.convert(now.metaType())) continue;
+        }
+        c->setProperty(prop.constData(), value);
+    }
+}
+
+void TZtFormStorage::SaveProps() {
+    if (!AppStorage || !form_) return;
+    for (const QString& e : StoredProps) {
+        QByteArray prop;
+        QObject* c = storedControl(form_, e, prop);
+        if (!c) continue;
+        const QVariant v = c->property(prop.constData());
+        if (!v.isValid()) continue;
+        AppStorage->WriteString(AppStoragePath + e, v.metaType() == QMetaType::fromType<bool>()
+                                                        ? QString::fromLatin1(v.toBool() ? "1" : "0")
+                                                        : v.toString());
+    }
 }
 
 void TZtFormStorage::apply(QWidget* w) const {
@@ -80,6 +125,7 @@ void TZtFormStorage::SaveFormPlacement() {
     AppStorage->WriteString(p + QStringLiteral("Height"), QString::number(g.height()));
     AppStorage->WriteString(p + QStringLiteral("State"),
                             QString::number(w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0));
+    SaveProps();
     AppStorage->Flush();
 }
 

@@ -34,9 +34,16 @@ public:
     explicit TZtFormStorage(QWidget* form);
     QPointer<TZtAppIniFileStorage> AppStorage;
     QString AppStoragePath;
-    // Left, Top, Width, Height and State (0 normal, 1 minimised, 2 maximised).
+    // Left, Top, Width, Height and State (0 normal, 1 minimised, 2 maximised),
+    // then the stored properties.
     void RestoreFormPlacement();
     void SaveFormPlacement();
+    // Properties of the form's controls kept with the placement, each
+    // "Control.Property" ("RadioButton1.checked"); a missing control or a
+    // value never stored is left alone.
+    QStringList StoredProps;
+    void RestoreProps();
+    void SaveProps();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -28,6 +28,9 @@ struct TMukellefPostaKutusu {
 struct TEBelgeServisleri {
     // The public taxpayer query (Kind, tax number, show its progress message).
     std::function<TCustomerListRec(int Kind, const QString& VergiNo, bool Ilerleme)> MukellefSorgula;
+    // The registered title of a number in the taxpayer registry (the first
+    // customer's); empty when it is not registered. Unset: no registry title.
+    std::function<QString(int Kind, const QString& VergiNo)> MukellefUnvani;
     // The integrator's customer check: connects when needed; false when the
     // number is not registered. Unset: no integrator.
     std::function<bool(const QString& VergiNo, QList<TMukellefPostaKutusu>& Kutular)> EntegratorMukellefKontrol;

@@ -1,6 +1,8 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
 #include "shell/FormAc.h"
 #include "tests/support/Modal.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -185,3 +187,45 @@ TEST_F(FormAcTest, FormOpeningSetsTheCalculatorAndDataEditRules) {
 } // namespace
 
 #include "FormAcTest.moc"
+
+// The movement entry forms kept hidden from start-up to shutdown.
+TEST_F(FormAcTest, KeptFormsAreMadeHiddenInOrderShownByTheMenuAndFreedAtShutdown) {
+    QStringList yapilan;
+    QWidget* cariVar = nullptr;
+    QWidget* stokVar = nullptr;
+    anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [&] {
+        yapilan << QStringLiteral("TK_StokHrF");
+        FormAc<ListeF>(stokVar, false);
+        return stokVar;
+    });
+    anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [&] {
+        yapilan << QStringLiteral("TK_CariHrkF");
+        FormAc<ListeF>(cariVar, false);
+        return cariVar;
+    });
+    EXPECT_TRUE(anamenu::Kayitli(QStringLiteral("TK_CariHrkF")));
+    anaf::GizliFormlariYap();
+    EXPECT_EQ(yapilan, (QStringList{"TK_CariHrkF", "TK_StokHrF"}));
+    ASSERT_NE(cariVar, nullptr);
+    EXPECT_FALSE(cariVar->isVisible());
+    QPointer<QWidget> cari = cariVar;
+    // shown twice through the menu: the same instance, hidden after each close
+    for (int i = 0; i < 2; ++i) {
+        bool gordu = false;
+        QTimer::singleShot(0, [&] {
+            gordu = testmodal::is(cari);
+            testmodal::closeActive();
+        });
+        anamenu::FormuAc(QStringLiteral("TK_CariHrkF"));
+        EXPECT_TRUE(gordu);
+        EXPECT_FALSE(cari.isNull());
+        EXPECT_FALSE(cari->isVisible());
+    }
+    anaf::GizliFormlariYap();
+    EXPECT_EQ(yapilan.size(), 2);  // nothing made twice
+    EXPECT_EQ(ListeF::made, 2);
+    anaf::GizliFormlariBirak();
+    EXPECT_TRUE(cari.isNull());
+    EXPECT_EQ(anaf::GizliForm(QStringLiteral("TK_YokF")), nullptr);
+    anamenu::KayitlariTemizle();
+}

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -101,6 +102,40 @@ TEST_F(FormStorageTest, AnMdiChildKeepsThePlacementOfItsFrame) {
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_TRUE(in.readAll().contains("Left=50\r\nTop=40\r\nWidth=310\r\nHeight=210\r\n"));
+}
+
+
+namespace {
+class TK_SecimF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TK_SecimF(QWidget* owner = nullptr) : QWidget(owner) {
+        for (const char* n : {"RadioButton1", "RadioButton2"}) {
+            auto* r = new QRadioButton(this);
+            r->setObjectName(QString::fromLatin1(n));
+        }
+        findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
+        storage = new TZtFormStorage(this);
+        storage->StoredProps = {QStringLiteral("RadioButton1.checked"), QStringLiteral("RadioButton2.checked"),
+                                QStringLiteral("Yok.checked")};
+    }
+    TZtFormStorage* storage;
+};
+} // namespace
+
+TEST_F(FormStorageTest, StoredPropertiesComeBackAtTheNextOpening) {
+    QWidget* w = nullptr;
+    genel.FormGoster(ZtFormClassOf<TK_SecimF>(), w, false, false);
+    ASSERT_TRUE(w);
+    w->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(true);
+    w->close();
+    delete w;
+    w = nullptr;
+    genel.FormGoster(ZtFormClassOf<TK_SecimF>(), w, false, false);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
+    EXPECT_FALSE(w->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
+    delete w;
 }
 
 #include "ZtFormStorageTest.moc"

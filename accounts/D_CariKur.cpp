@@ -1,0 +1,98 @@
+// The movement's currency routines: the rates of its date and the
+// conversion between the local-money amount and the foreign amount.
+#include "accounts/D_CariIc.h"
+#include "accounts/D_CariU.h"
+#include "core/util/SayiYuvarla.h"
+#include "shell/D_Genel.h"
+#include "shell/Doviz.h"
+
+using namespace cari;
+
+namespace {
+
+QString ayarMetni(const char* n) {
+    TZtAdQuery& a = D_Genel->Ayar_Ds;
+    if (!a.active()) a.open();
+    const db::Field* fl = a.findField(QString::fromLatin1(n));
+    return fl ? fl->asString() : QString();
+}
+
+int ondalik(const char* n, int varsayilan) {
+    bool ok = false;
+    const int v = ayarMetni(n).toInt(&ok);
+    return ok ? v : varsayilan;
+}
+
+double yuvarla(double v, const char* hassas) {
+    return v > 0 ? double(SayiYuvarla(v, ondalik(hassas, 2), sydOtomatik)) : v;
+}
+
+} // namespace
+
+int TD_Cari::HareketDovizDurumu() {
+    if (!dovizKullan() || !Cari_Ds.active() || !bir(Cari_Ds, "DVZKUL")) return 3;
+    return CariHr_Ds.active() && bir(CariHr_Ds, "DVZKUL") ? 1 : 2;
+}
+
+void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
+    CariKurHesapSerbest = false;
+    struct Serbest {
+        ~Serbest() { CariKurHesapSerbest = true; }
+    } serbest;
+    TZtAdQuery& d = CariHr_Ds;
+    if (!d.active() || !d.editing()) return;
+    if (HareketDovizDurumu() != 1) {
+        f(d, "KPBDVZ").setValue(QStringLiteral("1"));
+        f(d, "DVZBRM").setValue(QString());
+        f(d, "DOVIZ").setValue(0.0);
+        return;
+    }
+    const bool hesaba = bir(d, "DVZ_HSISLE");
+    const double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
+    if (!bir(d, "KPBDVZ")) {
+        const double kaynak = Girilen ? *Girilen : f(d, "DOVIZ").asFloat();
+        const double kur = DovizIslemKuru(hesaba ? 4 : 3, alis, satis);
+        f(d, "TUTAR").setValue(kaynak != 0 && kur != 0 ? yuvarla(kaynak * kur, "PRBRHASSAS") : 0.0);
+    } else {
+        const double kaynak = Girilen ? *Girilen : f(d, "TUTAR").asFloat();
+        const double kur = DovizIslemKuru(hesaba ? 1 : 2, alis, satis);
+        f(d, "DOVIZ").setValue(kaynak != 0 && kur != 0 ? yuvarla(kaynak / kur, "DVZHASSAS") : 0.0);
+    }
+}
+
+void TD_Cari::RxDBKPBChange(std::optional<double> Girilen) {
+    if (CariKurHesapSerbest) KurlaCarp(Girilen);
+}
+
+bool TD_Cari::KurAktar() {
+    TZtAdQuery& d = CariHr_Ds;
+    if (!d.active()) return false;
+    if (f(d, "TARIHI").isNull()) {
+        kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0x30);
+        if (!d.editing()) d.edit();
+        f(d, "TUTAR").setValue(0.0);
+        f(d, "DOVIZ").setValue(0.0);
+        return false;
+    }
+    const QString simge = s(d, "DVZBRM");
+    const QDate tarih = f(d, "TARIHI").asDate();
+    if (!d.editing()) d.edit();
+    if (Doviz_BirimKontrol(simge)) {
+        const bool gunun = Doviz_KurKontrol(simge, tarih);
+        if (gunun && tarih != QDate::currentDate()) {
+            f(d, "DVZ_ALIS").setValue(KurAlis);
+            f(d, "DVZ_SATIS").setValue(KurSatis);
+        } else {
+            const QVariant alis = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT ALIS FROM DOVIZ WHERE SIMGE=?"), {simge});
+            const QVariant satis =
+                D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT SATIS FROM DOVIZ WHERE SIMGE=?"), {simge});
+            f(d, "DVZ_ALIS").setValue(alis.isNull() ? 0.0 : alis.toDouble());
+            f(d, "DVZ_SATIS").setValue(satis.isNull() ? 0.0 : satis.toDouble());
+        }
+        return true;
+    }
+    for (const char* n : {"DVZ_ALIS", "DVZ_SATIS"})
+        if (!(f(d, n).asFloat() > 0)) f(d, n).setValue(0.0);
+    kutu(T("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir."), "Dikkat", 0x30);
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "accounts/forms/CariFormlari.h"
+
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/K_CariHrkU.h"
+#include "accounts/forms/K_CariU.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/FormAc.h"
+
+namespace carif {
+
+void CariAra() {
+    SecilenCariBlKodu = -1;
+    SecilenCariKodu.clear();
+    QWidget* w = nullptr;
+    FormAc(ZtFormClassOf<TA_CariAraF>(), w);
+}
+
+bool CariYukle(double BlCrKodu) {
+    if (!D_Cari || BlCrKodu < 0) return false;
+    TZtAdQuery& d = D_Cari->Cari_Ds;
+    if (!d.transaction().active()) d.transaction().start();
+    d.close();
+    d.setSql(QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:BLCRKODU"));
+    d.paramByName(QStringLiteral("BLCRKODU")).setAsLargeInt(qint64(BlCrKodu));
+    d.open();
+    return !d.isEmpty();
+}
+
+bool CariKartiAc(bool YeniKayit) {
+    if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) return false;
+    QWidget* w = nullptr;
+    FormHazirlaGoster(ZtFormClassOf<TK_CariF>(), w, [YeniKayit](QWidget* f) {
+        if (auto* k = qobject_cast<TK_CariF*>(f)) k->YeniKayit = YeniKayit;
+    });
+    return true;
+}
+
+void CariHrkGoster() {
+    if (!anaf::GizliFormGoster(QStringLiteral("TK_CariHrkF")))
+        throw std::runtime_error("TK_CariHrkF bu kurulumda bulunmuyor.");
+}
+
+} // namespace carif
+
+void CariFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), ZtFormClassOf<TA_CariAraF>());
+    anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
+    anamenu::FormKaydet(QStringLiteral("TA_HizliCariF"), ZtFormClassOf<TA_HizliCariF>());
+    anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
+    anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
+        QWidget* w = nullptr;
+        FormAc(ZtFormClassOf<TK_CariHrkF>(), w, false);
+        return w;
+    });
+}

@@ -1,0 +1,159 @@
+// The account card: the new-account road, the duplicate questions, the copy,
+// the card right wherever the card opens, and the quick window's balances.
+#include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/K_CariHrkU.h"
+#include "accounts/forms/K_CariU.h"
+#include "tests/accounts/forms/CariFormFixture.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using carifx::CariFormTest;
+
+class CariKart : public CariFormTest {};
+
+TEST_F(CariKart, ANewAccountGetsItsCodeInCapitalsAndIsSavedOnce) {
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(c->Cari_Ds.state(), db::DataSetState::Insert);
+        k->DBEdit16->setFocus();
+        QTest::keyClicks(k->DBEdit16, QStringLiteral("abci"));
+        EXPECT_EQ(k->DBEdit16->text(), QString::fromUtf8("ABCİ"));
+        k->DBEdit3->setFocus();
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Deniz Ltd"));
+        k->Kaydet->trigger();  // Alt+F2 inside the edit
+        EXPECT_EQ(c->Cari_Ds.state(), db::DataSetState::Browse);
+        k->close();
+    });
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI")).toString(), QString::fromUtf8("ABCİ"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT UNVANI FROM CARI")).toString(), QStringLiteral("Deniz Ltd"));
+    EXPECT_FALSE(CariKartAcik);
+}
+
+TEST_F(CariKart, EachDuplicateIsAskedOnceAndANewAccountFindsAnExistingCode) {
+    kart("K1", "Eski", {{"VERGI_NO", "1234567890"}});
+    cevap = mrYes;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        k->DBEdit16->setFocus();
+        QTest::keyClicks(k->DBEdit16, QStringLiteral("k1"));
+        k->DBEdit3->setFocus();  // leaving the code asks
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Yeni"));
+        k->DBEdit7->setFocus();
+        QTest::keyClicks(k->DBEdit7, QStringLiteral("1234567890"));
+        k->Kaydet->trigger();  // the tax number's question inside the save, once
+        k->close();
+    });
+    mesajlar.clear();
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_EQ(mesajlar.filter(QStringLiteral("Bu cari kodu ile daha önce")).size(), 1) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(mesajlar.filter(QStringLiteral("Bu vergi nolu cari")).size(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt(), 2);
+
+    // "No" to the question cancels the save and keeps the edits
+    cevap = mrNo;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        k->DBEdit3->setFocus();
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Ucuncu"));
+        k->sDBEdit1->setFocus();
+        k->DBEdit7->setFocus();
+        QTest::keyClicks(k->DBEdit7, QStringLiteral("1234567890"));
+        k->Kaydet->trigger();
+        EXPECT_EQ(c->Cari_Ds.state(), db::DataSetState::Insert);
+        c->Cari_Ds.cancel();
+        k->close();
+    });
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt(), 2);
+}
+
+TEST_F(CariKart, ACopyLeavesTheRecordFieldsAndThePointsEmpty) {
+    const double kod = kart("K1", "Kaynak", {{"TOPLAMALISVERIS", 900.0}, {"TOPLAMPUAN", 45.0}, {"ONAY_KODU", "OK1"},
+                                             {"TEL1", "555"}, {"BLRSKODU", 7.0}});
+    calistir(QStringLiteral("UPDATE CARI SET KAYDEDEN='veli', DUZENLEYEN='ayse' WHERE BLCRKODU=?"), {kod});
+    ASSERT_TRUE(carif::CariYukle(kod));
+    TK_CariF k;
+    k.KopyalaExecute();
+    TZtAdQuery& d = c->Cari_Ds;
+    ASSERT_EQ(d.state(), db::DataSetState::Insert);
+    EXPECT_EQ(s(d, "TEL1"), "555");
+    EXPECT_EQ(s(d, "UNVANI"), "Kaynak");
+    for (const char* n : {"BLCRKODU", "CARIKODU", "DUZENLEYEN", "ONAY_KODU", "TOPLAMALISVERIS", "TOPLAMPUAN"})
+        EXPECT_TRUE(f(d, n).isNull() || f(d, n).asString().isEmpty()) << n;
+    EXPECT_NE(s(d, "KAYDEDEN"), "veli");
+    EXPECT_FALSE(f(d, "BLRSKODU").asFloat() > 0);
+    EXPECT_TRUE(mesajlar.last().startsWith(QStringLiteral("K1 Cari kaydı yeni bir kayıt olarak kopyalandı.")));
+    d.cancel();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt(), 1);
+}
+
+TEST_F(CariKart, NoCardIsReachedWithoutTheRight) {
+    const double kod = kart("K1", "Yetki");
+    AktifKullanici = QStringLiteral("ali");  // a staff member without CARI_GOR
+    ASSERT_TRUE(carif::CariYukle(kod));
+    mesajlar.clear();
+    EXPECT_FALSE(carif::CariKartiAc());
+    EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Cari Modülü Yetkiniz olmadığı için Cari Kartı tanımlayamazsınız..."));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // the movement entry's card action is off and takes no shortcut
+    auto* form = qobject_cast<TK_CariHrkF*>(anaf::GizliForm(QStringLiteral("TK_CariHrkF")));
+    ASSERT_TRUE(form);
+    CariHrkKarttan = true;
+    bool kapali = false;
+    sonra([&] {
+        kapali = !form->CariKarti->isEnabled();
+        form->CariKartiExecute();
+        EXPECT_FALSE(CariKartAcik);
+        form->close();
+    });
+    carif::CariHrkGoster();
+    EXPECT_TRUE(kapali);
+}
+
+TEST_F(CariKart, TheQuickWindowShowsLocalAndCurrencyBalances) {
+    ayar("DVZKUL", "1");
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, ALIS, SATIS) VALUES (1, 'USD', 29, 30)"));
+    const double yerel = kart("L1", "Yerel");
+    hareket(yerel, "1", 1500);
+    hareket(yerel, "0", 500);
+    const double dvz = kart("U1", "Dolarli", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}});
+    hareket(dvz, "1", 100);
+    hareket(dvz, "0", 1500, {{"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", "USD"}, {"DOVIZ", 50.0},
+                             {"DVZ_ATUT", 50.0}, {"KPB_ATUT", 0.0}});
+    QString yan, genelYan;
+    double borc = 0, alacak = 0, bakiye = 0, genel = 0;
+    sonra([&] {
+        auto* q = testmodal::active<TA_HizliCariF>();
+        ASSERT_TRUE(q);
+        borc = q->EditBorc->Value();
+        alacak = q->EditAlacak->Value();
+        bakiye = q->EditBakiye->Value();
+        yan = q->LabelBTR->text();
+        q->EditCARIKODU->setText(QStringLiteral("u1"));
+        q->EditCARIKODUKeyPress();
+        genel = q->EditGBakiye->Value();
+        genelYan = q->LabelGBTR->text();
+        q->reject();
+    });
+    HizliCariGoster(QStringLiteral("L1"));
+    EXPECT_EQ(borc, 1500.0);
+    EXPECT_EQ(alacak, 500.0);
+    EXPECT_EQ(bakiye, 1000.0);
+    EXPECT_EQ(yan, QString::fromUtf8("Borç"));
+    EXPECT_EQ(genel, 1400.0);
+    EXPECT_EQ(genelYan, QStringLiteral("Alacak"));
+    EXPECT_FALSE(HizliCariAcik);
+}
+
+} // namespace
