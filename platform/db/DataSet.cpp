@@ -79,14 +79,19 @@ Field& DataSet::addFieldOnOpen(const QString& n, FieldType t, int size, int posi
     return f;
 }
 
-void DataSet::dropFieldsCreatedOnOpen() {
+std::vector<std::unique_ptr<Field>> DataSet::dropFieldsCreatedOnOpen() {
     fieldsCreatedOnOpen_ = false;
+    std::vector<std::unique_ptr<Field>> dropped;
     if (std::none_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->createdOnOpen_; })) {
+        dropped = std::move(fields_);
         fields_.clear();
-        return;
+        return dropped;
     }
-    std::erase_if(fields_, [](const auto& f) { return f->createdOnOpen_; });
+    std::vector<std::unique_ptr<Field>> kept;
+    for (auto& f : fields_) (f->createdOnOpen_ ? dropped : kept).push_back(std::move(f));
+    fields_ = std::move(kept);
     reindexFields();
+    return dropped;
 }
 
 void DataSet::removeField(const QString& n) {
@@ -372,7 +377,9 @@ void DataSet::close() {
     }
     clearRows();
     filterExpr_.reset();
-    if (fieldsCreatedOnOpen_) dropFieldsCreatedOnOpen();
+    // listeners still hold the dropped fields while they hear of the close
+    std::vector<std::unique_ptr<Field>> dropped;
+    if (fieldsCreatedOnOpen_) dropped = dropFieldsCreatedOnOpen();
     for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
     if (afterClose) afterClose(*this);
 }

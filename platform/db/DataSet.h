@@ -295,7 +295,7 @@ protected:
     // A default field made by open in front of the calculated and lookup
     // fields defined before it; close drops only such fields then.
     Field& addFieldOnOpen(const QString& name, FieldType t, int size, int position);
-    void dropFieldsCreatedOnOpen();
+    std::vector<std::unique_ptr<Field>> dropFieldsCreatedOnOpen();
     void rebuildView();
     static int slotOf(const Field& f) { return f.slot_; }
     // Posts a modified edit buffer, cancels an unmodified one.

@@ -1,4 +1,5 @@
 #include "platform/db/Abort.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Statement.h"
@@ -297,6 +298,33 @@ TEST_F(QueryTest, MasterDetailFollowsTheMaster) {
     EXPECT_GE(opens, 3);
     master.close();
     EXPECT_FALSE(detail.active());
+}
+
+TEST_F(QueryTest, ListenersOfACloseStillReachTheFieldsMadeOnOpen) {
+    // a grid saves its column layout from the model's fields when it hears of the close
+    SqlQuery q(*conn);
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_CARI");
+    DataSetModel model(&q);
+    QStringList heard;
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, [&] {
+        // take back any freed field's memory, so a stale field pointer would read garbage
+        std::vector<std::unique_ptr<char[]>> scrub;
+        for (int i = 0; i < 16; ++i) {
+            scrub.emplace_back(new char[sizeof(Field)]);
+            std::fill_n(scrub.back().get(), sizeof(Field), char(0x7f));
+        }
+        heard.clear();
+        for (int c = 0; c < model.columnCount(); ++c) heard << model.fieldAt(c)->name() + "/" + model.fieldAt(c)->displayLabel();
+    });
+    DB_VERIFY(q.open());
+    q.close();
+    EXPECT_EQ(heard, QStringList({"BLKODU/BLKODU", "ADI/ADI", "BAKIYE/BAKIYE"}));
+    EXPECT_EQ(q.fieldCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    q.setSql("SELECT ADI FROM T_CARI");
+    DB_VERIFY(q.open());
+    EXPECT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.fieldAt(0)->name(), "ADI");
 }
 
 TEST_F(QueryTest, CachedUpdatesApplyAndRollBack) {
