@@ -1,5 +1,6 @@
 #include "shell/AnaF.h"
 #include "ui/filter/ZtFFormExtPopup.h"
+#include "ui/filter/ZtFiltre.h"
 #include "ui/grid/K_ZtRxDBGridGenelU.h"
 
 #include "company/D_Sirket.h"
@@ -24,7 +25,9 @@
 #include "platform/sound/SesCalici.h"
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
+#include "shell/K_TessaroGenelForm.h"
 #include "shell/Klasor.h"
+#include "shell/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
 #include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/forms/K_RenkAyarU.h"
@@ -72,7 +75,6 @@ const char* const kModulSirasi[] = {"D_Cari",   "D_Kasa",   "D_Stok",  "D_Fatura
 void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika) { kayitlar().append({Ad, std::move(Fabrika)}); }
 void ModulKayitlariniTemizle() { kayitlar().clear(); }
 std::function<void()> GirisFormuAc, OtoYedekFormuAc;
-std::function<void(const QString&)> UzunMesajGoster;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<bool()> KapatmaOnayi = [] {
@@ -254,10 +256,7 @@ void TAnaF::formCreate() {
     gridPopup_->SetComponent(genel_.get());
     extPopup_ = new TZtFFormExtPopup(this);
     extPopup_->SetComponent(genel_.get(), &genel_->LoginUserName);
-    const auto uzun = [this](QObject*, const QString& m) {
-        if (anaf::UzunMesajGoster) anaf::UzunMesajGoster(m);
-        else genel_->MesajBilgi(m);
-    };
+    const auto uzun = [](QObject*, const QString& m) { UzunMesajGoster(m); };
     extPopup_->BilgiItemOnClick = uzun;
     extPopup_->GetSQLItemOnClick = uzun;
     threadStr_ = std::make_unique<TThreadStringList>();
@@ -314,6 +313,9 @@ void TAnaF::formCreate() {
     ImageList4 = new TZtImageList(this, 32, 32);
     ImageList4->setObjectName(QStringLiteral("ImageList4"));
     anamenu::ResimleriDoldur(*ImageList4);
+    if (!ZtProjeGenelForm1) ZtProjeGenelForm1 = new TZtProjeGenelForm(this);
+    ZtProjeGenelForm1->SetComponent(genel_.get(), ImageList4, nullptr, 1, 0);
+    if (!K_TessaroGenelFormF) K_TessaroGenelFormF = new TK_TessaroGenelFormF(this);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     anamenu::MenuKur(MainMenu1, *this);
@@ -495,6 +497,8 @@ void TAnaF::LoginIslemleri() {
         ZtGenel1->Master_DB = &D_Sirket->Sirket_DB;
         ZtGenel1->ServerTarihCreate();
     }
+    // the user's wildcard lists of the text filters (the filter customiser writes them)
+    ztfiltre::LoadWildCardLists(genel_->IniDizini());
 }
 
 void TAnaF::ServerAyarlariniYukle() {

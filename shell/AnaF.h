@@ -122,6 +122,8 @@ public:
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
     // Ctrl+Alt+Space.
     void GizliTus();
+    // The record-information button of the data navigators (Sender: the button).
+    static void NavigatorRecordInfo(QObject* Sender);
     // ---- Rights applied to the main menu (MenuYetki.cpp) ----
     // The module menus in their full state, e-invoices by the active company,
     // the bar rebuilt, "Sistem Logları" for the administrator only.
@@ -185,9 +187,6 @@ void ModulKaydet(const QString& Ad, ModulFabrikasi Fabrika);
 void ModulKayitlariniTemizle();
 extern std::function<void()> GirisFormuAc;        // the login, shown modally
 extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
-// The long-message window; the saved-criteria popup's texts show there once it is
-// registered, in an information box before.
-extern std::function<void(const QString& Mesaj)> UzunMesajGoster;
 extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, modal
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"

@@ -1,8 +1,11 @@
 #include "shell/FormAc.h"
 
+#include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
+#include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "platform/db/Field.h"
 
@@ -12,6 +15,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 
 std::function<bool()> CtrlBasili = [] {
@@ -43,6 +47,34 @@ public:
     }
 };
 
+// The administrator's record-information button: for a navigator over a
+// table (with the right YETKILI_GOR) or over a dataset that records who saved.
+void navigatorAyarla(TZtDBNavigator* nav) {
+    nav->SetComponent(ZtGenel1);
+    const db::DataSet* ds = nav->DataSource() ? nav->DataSource()->dataSet() : nullptr;
+    bool goster = false;
+    if (ZtGenel1->Yetkili) {
+        const db::Field* gor = D_Sirket && D_Sirket->PerYetki_DS.active()
+                                   ? D_Sirket->PerYetki_DS.findField(QStringLiteral("YETKILI_GOR"))
+                                   : nullptr;
+        goster = (gor && gor->asString() == QLatin1String("1") && !nav->Zt_Table.trimmed().isEmpty()) ||
+                 (ds && ds->findField(QStringLiteral("KAYDEDEN")));
+    }
+    TUserSpeedButton* b = nav->Zt_UserButton();
+    if (goster) {
+        b->setText(QString());
+        b->setIcon(nav->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        b->setToolTip(QString::fromUtf8("Kayıt Bilgileri"));
+        // the 16-pixel navigators are the low ones (as their pictures are chosen)
+        b->setFixedWidth(nav->height() > 32 ? 40 : 25);
+        if (!b->property("KayitBilgisi").toBool()) {
+            b->setProperty("KayitBilgisi", true);
+            QObject::connect(b, &QToolButton::clicked, b, [b] { TAnaF::NavigatorRecordInfo(b); });
+        }
+    }
+    nav->SetUserButtonVisible(goster);
+}
+
 void bilesenleriAyarla(const TZtFormClass& FClass, QWidget* form) {
     QStatusBar* statusBar = nullptr;
     const QString cls = FClass.ClassName();
@@ -50,6 +82,7 @@ void bilesenleriAyarla(const TZtFormClass& FClass, QWidget* form) {
         if (auto* sb = qobject_cast<QStatusBar*>(c); sb && !statusBar) statusBar = sb;
         if (auto* tb = qobject_cast<QToolButton*>(c)) tb->setCursor(Qt::PointingHandCursor);
         if (auto* calc = qobject_cast<TJvCalcEdit*>(c)) calc->SetShowButton(false);
+        if (auto* nav = qobject_cast<TZtDBNavigator*>(c)) navigatorAyarla(nav);
         if (auto* a = qobject_cast<QAction*>(c);
             a && a->objectName() == QLatin1String("KAYIT_SAYISI") &&
             (cls == QLatin1String("TF_StokKartlarF") || cls == QLatin1String("TA_StokAramaF")))

@@ -11,7 +11,12 @@
 #include "shell/ModGlobal.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
+#include "shell/K_PGFMesajU.h"
+#include "shell/K_TessaroGenelForm.h"
 #include "shell/Program.h"
+#include "shell/ZtProjeGenelForm.h"
+#include "ui/filter/ZtFFormExtPopup.h"
+#include "ui/filter/ZtFiltre.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
@@ -23,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -479,6 +485,41 @@ TEST_F(AnaFTest, TheHandlerGetsTheEngineCodeOfADatabaseError) {
     const QString hata = textlines::read(dir.filePath(QStringLiteral("Data/Ini/Hata.Ini"))).join(QLatin1Char('\n'));
     EXPECT_TRUE(hata.contains(QStringLiteral("güncelleme çakıştı")));
     EXPECT_TRUE(hata.contains(QStringLiteral("beklenmeyen durum")));
+}
+
+// The saved-criteria popup's texts show in the long-message window, and every
+// login reads the user's wildcard lists of the text filters.
+TEST_F(AnaFTest, LongMessagesGoToTheSystemMessagesWindowAndTheLoginReadsTheWildcardLists) {
+    baslat({});
+    ASSERT_TRUE(ZtProjeGenelForm1);
+    EXPECT_EQ(ZtProjeGenelForm1->parent(), p->Ana.get());
+    EXPECT_EQ(ZtProjeGenelForm1->Genel(), ZtGenel1);
+    auto* ext = p->Ana->findChild<TZtFFormExtPopup*>();
+    ASSERT_TRUE(ext && ext->BilgiItemOnClick);
+    QString gorulen;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = qobject_cast<TK_PGFMesajF*>(QApplication::activeModalWidget())) {
+            gorulen = f->Memo1->toPlainText();
+            f->reject();
+        }
+    });
+    ext->BilgiItemOnClick(nullptr, QStringLiteral("SELECT * FROM CARI"));
+    EXPECT_EQ(gorulen, QStringLiteral("SELECT * FROM CARI"));
+    EXPECT_TRUE(mesajlar.isEmpty()) << "no information box";
+
+    ZtGenel1->LoginUserName = QStringLiteral("ALI");
+    QFile f(ZtGenel1->IniDizini() + QStringLiteral("SQLWildCard.Ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*\r\n?\r\n");
+    f.close();
+    ztfiltre::SubstitutionList() = {QStringLiteral("eski")};
+    p->Ana->LoginIslemleri();
+    EXPECT_EQ(ztfiltre::SubstitutionList(), (QStringList{QStringLiteral("*"), QStringLiteral("?")}));
+    EXPECT_TRUE(ztfiltre::BracketList().isEmpty());
+    ztfiltre::SubstitutionList().clear();
+    p.reset();
+    EXPECT_EQ(ZtProjeGenelForm1, nullptr);
+    EXPECT_EQ(K_TessaroGenelFormF, nullptr);
 }
 
 // An Ayar.Ini that cannot be read or written stops nothing: the start-up says

@@ -4,9 +4,12 @@
 #include "shell/AnaF.h"
 #include "shell/AnaMenu.h"
 #include "shell/FormAc.h"
+#include "shell/K_TessaroGenelForm.h"
+#include "ui/forms/ZtPopupU.h"
 #include "tests/support/Modal.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QApplication>
@@ -182,6 +185,57 @@ TEST_F(FormAcTest, FormOpeningSetsTheCalculatorAndDataEditRules) {
     EXPECT_EQ(f->text->text(), QString());
     EXPECT_FALSE(f->date->ReadOnly());
     delete var;
+}
+
+// A card with a navigator over a dataset that records who saved, and one over a plain dataset.
+class NavF : public TZtFormBaseF {
+    Q_OBJECT
+public:
+    explicit NavF(QWidget* owner = nullptr) : TZtFormBaseF(owner) {
+        setObjectName(QStringLiteral("NavF"));
+        kayitli.addField(QStringLiteral("KAYDEDEN"), db::FieldType::String, 20);
+        duz.addField(QStringLiteral("ADI"), db::FieldType::String, 20);
+        for (db::MemDataSet* d : {&kayitli, &duz}) d->open();
+        nav1 = new TZtDBNavigator(this);
+        nav1->SetDataSource(&s1);
+        nav1->resize(240, 25);
+        nav2 = new TZtDBNavigator(this);
+        nav2->SetDataSource(&s2);
+        nav2->Zt_Table = QStringLiteral("CARI");  // without the right YETKILI_GOR
+        nav3 = new TZtDBNavigator(this);
+        nav3->SetDataSource(&s1);
+        nav3->resize(300, 40);
+    }
+    db::MemDataSet kayitli, duz;
+    db::DataSource s1{&kayitli}, s2{&duz};
+    TZtDBNavigator *nav1, *nav2, *nav3;
+};
+
+TEST_F(FormAcTest, TheRecordInformationButtonIsTheAdministratorsOnDatasetsThatRecordWhoSaved) {
+    for (bool yetkili : {false, true}) {
+        genel.Yetkili = yetkili;
+        QWidget* var = nullptr;
+        FormAc<NavF>(var, false);
+        auto* f = static_cast<NavF*>(var);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->nav1->Zt_UserButton()->isVisibleTo(f->nav1), yetkili);
+        EXPECT_FALSE(f->nav2->Zt_UserButton()->isVisibleTo(f->nav2));
+        if (yetkili) {
+            TUserSpeedButton* b = f->nav1->Zt_UserButton();
+            EXPECT_EQ(b->toolTip(), QString::fromUtf8("Kayıt Bilgileri"));
+            EXPECT_TRUE(b->text().isEmpty());
+            EXPECT_EQ(b->width(), 25);
+            EXPECT_EQ(f->nav3->Zt_UserButton()->width(), 40) << "a 32-pixel navigator";
+            f->show();
+            b->click();  // the main window's handler opens the popup
+            TZtPopup* p = TessaroGenelForm().ZtPopupDBNav;
+            ASSERT_TRUE(p->PopupForm());
+            EXPECT_TRUE(p->PopupForm()->isVisible());
+            p->FormPopupClose();
+            delete K_TessaroGenelFormF;
+        }
+        delete var;
+    }
 }
 
 } // namespace
