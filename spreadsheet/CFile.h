@@ -59,6 +59,7 @@ public:
     quint32 size() const { return quint32(data_.size()); }
     quint32 position() const { return quint32(pos_); }
     void setPosition(quint32 pos);
+    void reserve(qint64 size) { data_.reserve(size); }
 
     bool writeByte(quint8 v);
     bool writeWord(quint16 v);

@@ -54,10 +54,19 @@ public:
 
     bool operator==(const XLSValue& o) const { return kind_ == o.kind_ && v_ == o.v_; }
 
+    // What a value holds, for stores that keep its parts apart.
+    using Content = std::variant<std::monostate, double, qint64, QString, QByteArray>;
+    const Content& content() const { return v_; }
+    static XLSValue assemble(VarKind kind, Content c) {
+        XLSValue x(kind);
+        x.v_ = std::move(c);
+        return x;
+    }
+
 private:
     explicit XLSValue(VarKind k) : kind_(k) {}
     VarKind kind_ = VarKind::Empty;
-    std::variant<std::monostate, double, qint64, QString, QByteArray> v_;
+    Content v_;
 };
 
 // Day count of the format for a date serial (a day 1900-02-29 is counted).

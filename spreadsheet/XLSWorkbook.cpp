@@ -9,29 +9,29 @@
 namespace xls {
 
 // ================================================================== formatted items
-TCustomXLSItem::TCustomXLSItem(TCustomXLSItems* owner, TCommonWorkbookCellData* common)
-    : owner_(owner), common_(common), xfIndex_(common->XFTable->defaultIndex()) {}
+TCustomXLSItem::TCustomXLSItem(TCustomXLSItems* owner)
+    : owner_(owner), xfIndex_(owner->common()->XFTable->defaultIndex()) {}
 
 void TCustomXLSItem::store() {
     if (owner_) owner_->storeItem(this);
 }
 
 void TCustomXLSItem::setXFTableIndex(int i) {
-    if (i < 0 || i >= common_->XFTable->count()) listIndexError(i);
+    if (i < 0 || i >= common()->XFTable->count()) listIndexError(i);
     if (i != xfIndex_) {
         xfIndex_ = i;
         store();
     }
 }
 
-TXFData TCustomXLSItem::xf() const { return common_->XFTable->xf(xfIndex_); }
+TXFData TCustomXLSItem::xf() const { return common()->XFTable->xf(xfIndex_); }
 int TCustomXLSItem::fontTableIndex() const { return xf().FontIndex; }
-TFontData TCustomXLSItem::font() const { return common_->FontTable->font(xf().FontIndex); }
+TFontData TCustomXLSItem::font() const { return common()->FontTable->font(xf().FontIndex); }
 
 void TCustomXLSItem::applyFormat(const FormatOp& op) { applyToSelf(op); }
 
 void TCustomXLSItem::applyToSelf(const FormatOp& op) {
-    TVirtualXFTable& xfs = *common_->XFTable;
+    TVirtualXFTable& xfs = *common()->XFTable;
     switch (op.kind) {
     case FormatOp::Xf: {
         TXFData& b = xfs.loadXFToBuffer(xfIndex_);
@@ -49,7 +49,7 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
     }
     case FormatOp::Font:
     case FormatOp::FontColorRGB: {
-        TVirtualFontTable& fonts = *common_->FontTable;
+        TVirtualFontTable& fonts = *common()->FontTable;
         TFontData& f = fonts.loadFontToBuffer(xfs.xf(xfIndex_).FontIndex);
         if (op.font(f)) {
             int fi = fonts.saveChangedBuffer();
@@ -109,10 +109,10 @@ TXLBorderStyle TXFData::*borderStyleField(int edge) {
 void TCustomXLSItem::setFillPatternBGColorIndex(TXLColorIndex c) { applyFormat(xfOp(&TXFData::BgColor, quint8(c), c != 58)); }
 void TCustomXLSItem::setFillPatternFGColorIndex(TXLColorIndex c) { applyFormat(xfOp(&TXFData::FgColor, quint8(c), c != 57)); }
 void TCustomXLSItem::setFillPatternBGColorRGB(TColor c) {
-    setFillPatternBGColorIndex(common_->Palette->colorToXLSColorIndex(c));
+    setFillPatternBGColorIndex(common()->Palette->colorToXLSColorIndex(c));
 }
 void TCustomXLSItem::setFillPatternFGColorRGB(TColor c) {
-    setFillPatternFGColorIndex(common_->Palette->colorToXLSColorIndex(c));
+    setFillPatternFGColorIndex(common()->Palette->colorToXLSColorIndex(c));
 }
 void TCustomXLSItem::setFillPattern(TXLPattern p) { applyFormat(xfOp(&TXFData::FillPattern, p, p != xlPatternNone)); }
 void TCustomXLSItem::setHAlign(TCellHAlignment a) { applyFormat(xfOp(&TXFData::HAlign, a, a != xlHAlignGeneral)); }
@@ -144,7 +144,7 @@ void TCustomXLSItem::setBorderColorIndex(TCellBorderIndex edge, TXLColorIndex c)
     applyFormat(op);
 }
 void TCustomXLSItem::setBorderColorRGB(TCellBorderIndex edge, TColor c) {
-    setBorderColorIndex(edge, common_->Palette->colorToXLSColorIndex(c));
+    setBorderColorIndex(edge, common()->Palette->colorToXLSColorIndex(c));
 }
 void TCustomXLSItem::setBorderStyle(TCellBorderIndex edge, TXLBorderStyle s) {
     FormatOp op;
@@ -158,7 +158,7 @@ void TCustomXLSItem::setBorderStyle(TCellBorderIndex edge, TXLBorderStyle s) {
 }
 
 void TCustomXLSItem::setFormatStringIndex(int pos) {
-    if (pos < 0 || pos >= common_->FormatStringsTable->formatsCount()) listIndexError(pos);
+    if (pos < 0 || pos >= common()->FormatStringsTable->formatsCount()) listIndexError(pos);
     applyFormat(xfOp(&TXFData::FormatIndex, quint16(pos), true));
 }
 
@@ -181,14 +181,14 @@ void TCustomXLSItem::setFontName(const QString& n) {
     applyFormat(op);
 }
 void TCustomXLSItem::setFontColorRGB(TColor c) {
-    FormatOp op = fontOp(&TFontData::ColorIndex, quint8(common_->Palette->colorToXLSColorIndex(c)));
+    FormatOp op = fontOp(&TFontData::ColorIndex, quint8(common()->Palette->colorToXLSColorIndex(c)));
     op.kind = FormatOp::FontColorRGB;
     applyFormat(op);
 }
 
-TColor TCustomXLSItem::fillPatternBGColorRGB() const { return common_->Palette->xlsColorIndexToColorRGB(xf().BgColor); }
-TColor TCustomXLSItem::fillPatternFGColorRGB() const { return common_->Palette->xlsColorIndexToColorRGB(xf().FgColor); }
-TColor TCustomXLSItem::fontColorRGB() const { return common_->Palette->xlsColorIndexToColorRGB(font().ColorIndex); }
+TColor TCustomXLSItem::fillPatternBGColorRGB() const { return common()->Palette->xlsColorIndexToColorRGB(xf().BgColor); }
+TColor TCustomXLSItem::fillPatternFGColorRGB() const { return common()->Palette->xlsColorIndexToColorRGB(xf().FgColor); }
+TColor TCustomXLSItem::fontColorRGB() const { return common()->Palette->xlsColorIndexToColorRGB(font().ColorIndex); }
 TXLColorIndex TCustomXLSItem::borderColorIndex(int edge) const {
     if (edge < 0 || edge > 3) return 58;
     return xf().*borderColorField(edge);
@@ -199,8 +199,8 @@ TXLBorderStyle TCustomXLSItem::borderStyle(int edge) const {
 }
 
 // ================================================================== collections
-TCustomXLSItems::TCustomXLSItems(TSheet* sheet)
-    : items_(0x1FFFF, [](const TCustomXLSItem& i) { return i.key(); }), sheet_(sheet), common_(sheet->common()) {}
+TCustomXLSItems::TCustomXLSItems(TSheet* sheet, int tableSize)
+    : items_(tableSize, [](const TCustomXLSItem& i) { return i.key(); }), sheet_(sheet), common_(sheet->common()) {}
 
 void TCustomXLSItems::storeItem(TCustomXLSItem* item) {
     if (preventStore || item->stored_) return;
@@ -212,100 +212,284 @@ void TCustomXLSItems::storeItem(TCustomXLSItem* item) {
 }
 
 // ================================================================== cells
-TCell::TCell(TCustomXLSItems* owner, int row, int col, TCommonWorkbookCellData* common)
-    : TCustomXLSItem(owner, common) {
-    data_.Row = quint16(row);
-    data_.Col = quint16(col);
+TCell::TCell(TCells* owner, int row, int col)
+    : TCustomXLSItem(owner), row_(quint16(row)), col_(quint16(col)) {}
+
+TCell::~TCell() { release(); }
+
+TCells& TCell::cells() const { return *static_cast<TCells*>(owner_); }
+
+const QByteArray& TCell::tags() const {
+    static const QByteArray none;
+    return tags_ ? cells().tags_.at(tags_ - 1) : none;
+}
+
+void TCell::setTags(const QByteArray& t) {
+    if (tags_) {
+        if (!t.isEmpty()) {
+            cells().tags_.at(tags_ - 1) = t;
+            return;
+        }
+        cells().tags_.release(tags_ - 1);
+        tags_ = 0;
+    } else if (!t.isEmpty()) {
+        tags_ = cells().tags_.put(t) + 1;
+    }
+}
+
+XLSValue TCell::value() const {
+    switch (holds_) {
+    case Holds::Number: return XLSValue::assemble(kind_, v_.number);
+    case Holds::Integer: return XLSValue::assemble(kind_, v_.integer);
+    case Holds::Text: return XLSValue::assemble(kind_, cells().texts_.at(v_.place));
+    case Holds::Bytes: return XLSValue::assemble(kind_, cells().bytes_.at(v_.place));
+    case Holds::Nothing: break;
+    }
+    return XLSValue::assemble(kind_, std::monostate());
+}
+
+// Keeps v: a number in place, a text or byte string in the store (its old place reused).
+void TCell::assign(const XLSValue& v) {
+    const XLSValue::Content& c = v.content();
+    if (const QString* t = std::get_if<QString>(&c)) {
+        if (holds_ == Holds::Text) cells().texts_.at(v_.place) = *t;
+        else {
+            release();
+            v_.place = cells().texts_.put(*t);
+        }
+        holds_ = Holds::Text;
+    } else if (const QByteArray* b = std::get_if<QByteArray>(&c)) {
+        if (holds_ == Holds::Bytes) cells().bytes_.at(v_.place) = *b;
+        else {
+            release();
+            v_.place = cells().bytes_.put(*b);
+        }
+        holds_ = Holds::Bytes;
+    } else {
+        release();
+        if (const double* d = std::get_if<double>(&c)) {
+            v_.number = *d;
+            holds_ = Holds::Number;
+        } else if (const qint64* i = std::get_if<qint64>(&c)) {
+            v_.integer = *i;
+            holds_ = Holds::Integer;
+        } else {
+            holds_ = Holds::Nothing;
+        }
+    }
+    kind_ = v.kind();
+}
+
+// Gives the value's string place back; tags stay.
+void TCell::release() {
+    if (holds_ == Holds::Text) cells().texts_.release(v_.place);
+    else if (holds_ == Holds::Bytes) cells().bytes_.release(v_.place);
+    holds_ = Holds::Nothing;
 }
 
 QByteArray TCells::cellKey(int row, int col) { return cellPlaceKey(row, col); }
 
-QByteArray TCell::key() const { return TCells::cellKey(data_.Row, data_.Col); }
-
-namespace {
-// hashKey() of cellPlaceKey(row, col), without the byte array.
-quint32 cellKeyHash(int row, int col) {
-    const char k[4] = {char(row & 0xFF), char((row >> 8) & 0xFF), char(col & 0xFF), char((col >> 8) & 0xFF)};
-    return hashKey(k, 4);
-}
-} // namespace
-
-quint32 TCell::keyHash() const { return cellKeyHash(data_.Row, data_.Col); }
+QByteArray TCell::key() const { return TCells::cellKey(row_, col_); }
 
 void TCell::setValue(const XLSValue& v) {
     if (!v.accepted() || v.textLength() > 65535) throw EXLSError(EXLS_BADCELLVALUE);
-    if (v.isDate() && !data_.Value.isDate() && formatStringIndex() == 0) setFormatStringIndex(13);
-    if (!(v == data_.Value)) data_.Value = v;
+    if (v.isDate() && kind_ != VarKind::Date && formatStringIndex() == 0) setFormatStringIndex(13);
+    assign(v);
     if (!v.isNull()) store();
 }
 
 void TCell::setFormula(const QString& text) {
     const QByteArray f = wideToAnsi(text);
-    if (taggedGet(data_.StringData, "F") == f) return;
-    data_.StringData = taggedSet(data_.StringData, "F", f);
+    if (taggedGet(tags(), "F") == f) return;
+    setTags(taggedSet(tags(), "F", f));
     store();
 }
 
 void TCell::setRichFormat(const QByteArray& r) {
-    if (taggedGet(data_.StringData, "R") == r) return;
-    data_.StringData = taggedSet(data_.StringData, "R", r);
+    if (taggedGet(tags(), "R") == r) return;
+    setTags(taggedSet(tags(), "R", r));
     store();
 }
 
 void TCell::setHyperlink(const QString& h) {
     QByteArray b = wideToBytes(h);
-    if (taggedGet(data_.StringData, "H") == b) return;
-    data_.StringData = taggedSet(data_.StringData, "H", b);
+    if (taggedGet(tags(), "H") == b) return;
+    setTags(taggedSet(tags(), "H", b));
     setFontColorIndex(5);
     setFontUnderline(true);
-    if (data_.Value.isEmpty()) setValue(XLSValue::fromString(h));
+    if (kind_ == VarKind::Empty) setValue(XLSValue::fromString(h));
     store();
 }
 
 TCellHyperlinkType TCell::hyperlinkType() const {
-    QByteArray t = taggedGet(data_.StringData, "L");
+    QByteArray t = taggedGet(tags(), "L");
     return t.isEmpty() ? hltAuto : TCellHyperlinkType(quint8(t[0]));
 }
 
-void TCell::setHyperlinkType(TCellHyperlinkType t) {
-    data_.StringData = taggedSet(data_.StringData, "L", QByteArray(1, char(t)));
-}
+void TCell::setHyperlinkType(TCellHyperlinkType t) { setTags(taggedSet(tags(), "L", QByteArray(1, char(t)))); }
 
-QString TCell::valueAsString() const { return textMaker(common_->FormatStringsTable->format(formatStringIndex()))(data_.Value); }
+QString TCell::valueAsString() const { return textMaker(common()->FormatStringsTable->format(formatStringIndex()))(value()); }
 
 display::CellText TCell::textMaker(const TNumberFormat& f) const {
     QString text;
-    if (f.ifmt > 163 || common_->ProcessingState == TXLSProcessingState::psDataFromFile) text = f.FormatString;
+    if (f.ifmt > 163 || common()->ProcessingState == TXLSProcessingState::psDataFromFile) text = f.FormatString;
     return display::CellText(f.ifmt, text);
 }
 
 void TCell::clear() {
-    if (stored_) static_cast<TCells*>(owner_)->removeCell(this);
+    if (stored_) cells().removeCell(this);
 }
 
 void TCell::copyContentFrom(const TCell& source) {
-    data_.Value = source.data_.Value;
-    data_.StringData = source.data_.StringData;
+    if (&source == this) return;
+    assign(source.value());
+    setTags(source.tags());
     xfIndex_ = source.xfIndex_;
     if (source.stored_) store();
 }
 
+// ------------------------------------------------------------------ the cell store
+struct TCells::Block {
+    alignas(TCell) std::byte bytes[sizeof(TCell) << kBlockBits];
+};
+
+TCells::TCells(TSheet* sheet) : TCustomXLSItems(sheet, 1) {}
+
+TCells::~TCells() {
+    for (quint32 s = 0; s < slots_; ++s) std::destroy_at(at(s));
+}
+
+TCell* TCells::at(quint32 slot) const {
+    std::byte* b = blocks_[slot >> kBlockBits]->bytes + sizeof(TCell) * (slot & ((1u << kBlockBits) - 1));
+    return std::launder(reinterpret_cast<TCell*>(b));
+}
+
+TCell* TCells::item(int i) const {
+    if (i < 0 || i >= count()) listIndexError(i);
+    return at(ordered_ ? order_[size_t(i)] : quint32(i));
+}
+
+// A slot for a new cell: a freed one once the order is kept apart, else the next.
+quint32 TCells::newSlot() {
+    if (ordered_ && !free_.empty()) {
+        const quint32 s = free_.back();
+        free_.pop_back();
+        std::destroy_at(at(s));
+        return s;
+    }
+    if ((slots_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+    return slots_++;
+}
+
+void TCells::ensureOrdered() {
+    if (ordered_) return;
+    order_.reserve(slots_);
+    for (quint32 s = 0; s < slots_; ++s)
+        if (s != pending_) order_.push_back(s);
+    ordered_ = true;
+}
+
+void TCells::storeItem(TCustomXLSItem* item) {
+    if (preventStore || item->stored_) return;
+    auto* c = static_cast<TCell*>(item);
+    if (pending_ == kNone || at(pending_) != c) return; // only the new cell is unstored
+    c->stored_ = true;
+    index(pending_);
+    if (ordered_) order_.push_back(pending_);
+    pending_ = kNone;
+}
+
+template <class Take>
+void TCells::removeCells(Take take) {
+    bool any = false;
+    for (int i = 0; i < count() && !any; ++i) any = take(*item(i));
+    if (!any) return;
+    ensureOrdered();
+    std::vector<quint32> kept;
+    kept.reserve(order_.size());
+    for (quint32 s : order_) {
+        TCell* c = at(s);
+        if (!take(*c)) {
+            kept.push_back(s);
+            continue;
+        }
+        unindex(s);
+        const int r = c->row_, k = c->col_;
+        std::destroy_at(c);
+        std::construct_at(c, this, r, k);
+        free_.push_back(s);
+    }
+    order_ = std::move(kept);
+}
+
+// ------------------------------------------------------------------ the place table
+namespace {
+// Keys are row << 8 | column.
+size_t homeOf(quint32 key, size_t mask) { return size_t((key + 1) * 0x9E3779B1u) & mask; }
+} // namespace
+
+quint32 TCells::lookup(quint32 key) const {
+    if (table_.empty()) return kNone;
+    const size_t mask = table_.size() - 1;
+    for (size_t i = homeOf(key, mask); table_[i]; i = (i + 1) & mask)
+        if (keyOf(*at(table_[i] - 1)) == key) return table_[i] - 1;
+    return kNone;
+}
+
+void TCells::index(quint32 slot) {
+    if ((indexed_ + 1) * 4 > table_.size() * 3) {
+        std::vector<quint32> old(std::max<size_t>(64, table_.size() * 2));
+        old.swap(table_);
+        const size_t mask = table_.size() - 1;
+        for (quint32 e : old)
+            if (e) {
+                size_t i = homeOf(keyOf(*at(e - 1)), mask);
+                while (table_[i]) i = (i + 1) & mask;
+                table_[i] = e;
+            }
+    }
+    const size_t mask = table_.size() - 1;
+    size_t i = homeOf(keyOf(*at(slot)), mask);
+    while (table_[i]) i = (i + 1) & mask;
+    table_[i] = slot + 1;
+    ++indexed_;
+}
+
+// Takes a cell's slot out of the table; the cell still has the place it was indexed by.
+void TCells::unindex(quint32 slot) {
+    if (table_.empty()) return;
+    const size_t mask = table_.size() - 1;
+    size_t i = homeOf(keyOf(*at(slot)), mask);
+    while (table_[i] != slot + 1) {
+        if (table_[i] == 0) return;
+        i = (i + 1) & mask;
+    }
+    // Shift the entries after it back, so no probe runs past a gap.
+    for (size_t j = (i + 1) & mask; table_[j]; j = (j + 1) & mask) {
+        const size_t home = homeOf(keyOf(*at(table_[j] - 1)), mask);
+        const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+        if (movable) {
+            table_[i] = table_[j];
+            i = j;
+        }
+    }
+    table_[i] = 0;
+    --indexed_;
+}
+
 TCell* TCells::findCell(int row, int col) const {
-    const int r = row & 0xFFFF, cc = col & 0xFFFF;
-    return static_cast<TCell*>(items_.itemByHash(cellKeyHash(row, col), [r, cc](const TCustomXLSItem& i) {
-        const auto& c = static_cast<const TCell&>(i);
-        return c.row() == r && c.col() == cc;
-    }));
+    if ((col & 0xFFFF) > 255) return nullptr;
+    const quint32 s = lookup(quint32(row & 0xFFFF) << 8 | quint32(col & 0xFF));
+    return s == kNone ? nullptr : at(s);
 }
 
 TCell* TCells::cell(int row, int col) {
     if (col < 0 || col > 255 || row < 0) throw EXLSError(EXLS_BADROWCOL);
     if (row > 65535) throw EXLSError::fmt(EXLS_ROWLIMIT, QString::number(row + 1));
     if (TCell* c = findCell(row, col)) return c;
-    tmp_.reset();
-    auto c = std::make_unique<TCell>(this, row, col, common_);
-    TCell* raw = c.get();
-    tmp_ = std::move(c);
+    if (pending_ != kNone) std::destroy_at(at(pending_));
+    else pending_ = newSlot();
+    TCell* raw = std::construct_at(at(pending_), this, row, col);
     if (common_->ProcessingState != TXLSProcessingState::psReading) {
         const int def = common_->XFTable->defaultIndex();
         TRow* r = sheet_->rows().find(row);
@@ -348,15 +532,11 @@ TCell* TCells::cell(int row, int col) {
 }
 
 void TCells::removeCell(TCell* c) {
-    int pos = items_.indexByKey(c->key());
-    if (pos >= 0) items_.takeAt(pos);
+    removeCells([c](const TCell& x) { return &x == c; });
 }
 
 void TCells::clearCellsRange(int top, int bottom, int left, int right) {
-    for (int i = count() - 1; i >= 0; --i) {
-        TCell* c = item(i);
-        if (c->row() >= top && c->row() <= bottom && c->col() >= left && c->col() <= right) items_.takeAt(i);
-    }
+    removeCells([&](const TCell& c) { return c.row() >= top && c.row() <= bottom && c.col() >= left && c.col() <= right; });
 }
 
 void TCells::moveCellsRange(int top, int bottom, int left, int right, int destTop, int destLeft) {
@@ -376,45 +556,48 @@ void TCells::shiftCells(int top, int bottom, int left, int right, int destTop, i
         return r >= top + dr && r <= bottom + dr && c >= left + dc && c <= right + dc;
     };
     if (move) {
-        for (int i = count() - 1; i >= 0; --i) {
-            TCell* c = item(i);
-            if (!inSource(c->row(), c->col()) && inTarget(c->row(), c->col())) items_.takeAt(i);
-        }
-        // Re-key the source cells in two passes, so no key collides on the way.
-        std::vector<TCell*> moved;
-        for (int i = count() - 1; i >= 0; --i) {
-            TCell* c = item(i);
-            if (!inSource(c->row(), c->col())) continue;
-            int nr = c->row() + dr, nc = c->col() + dc;
-            if (!validRow(nr) || !validCol(nc)) {
-                items_.takeAt(i);
-                continue;
+        // Cells the source covers go; source cells moved off the sheet go too.
+        removeCells([&](const TCell& c) {
+            if (!inSource(c.row(), c.col())) return inTarget(c.row(), c.col());
+            return !validRow(c.row() + dr) || !validCol(c.col() + dc);
+        });
+        // The moved cells get their new places and go to the end of the order, last
+        // stored first, the others keeping theirs.
+        std::vector<quint32> moved;
+        for (int i = count() - 1; i >= 0; --i)
+            if (inSource(item(i)->row(), item(i)->col())) moved.push_back(ordered_ ? order_[size_t(i)] : quint32(i));
+        if (!moved.empty()) {
+            ensureOrdered();
+            for (quint32 s : moved) unindex(s);
+            std::erase_if(order_, [&](quint32 s) { return inSource(at(s)->row(), at(s)->col()); });
+            for (quint32 s : moved) {
+                TCell* c = at(s);
+                c->row_ = quint16(c->row_ + dr);
+                c->col_ = quint16(c->col_ + dc);
+                index(s);
+                order_.push_back(s);
             }
-            moved.push_back(c);
-        }
-        std::vector<std::unique_ptr<TCustomXLSItem>> taken;
-        for (TCell* c : moved) taken.push_back(items_.takeAt(items_.indexByKey(c->key())));
-        for (auto& t : taken) {
-            auto* c = static_cast<TCell*>(t.get());
-            c->data_.Row = quint16(c->row() + dr);
-            c->data_.Col = quint16(c->col() + dc);
-            items_.add(std::move(t));
         }
     } else {
         // Copy from a snapshot of the source, so overlapping targets read the old content.
-        std::vector<std::unique_ptr<TCell>> snapshot;
+        struct Copy {
+            int row, col, xf;
+            XLSValue value;
+            QByteArray tags;
+        };
+        std::vector<Copy> snapshot;
         for (int i = 0; i < count(); ++i) {
             TCell* c = item(i);
-            if (!inSource(c->row(), c->col())) continue;
-            auto s = std::make_unique<TCell>(nullptr, c->row(), c->col(), common_);
-            s->copyContentFrom(*c);
-            s->stored_ = true;
-            snapshot.push_back(std::move(s));
+            if (inSource(c->row(), c->col())) snapshot.push_back({c->row(), c->col(), c->xfIndex_, c->value(), c->tags()});
         }
-        for (auto& s : snapshot) {
-            int nr = s->row() + dr, nc = s->col() + dc;
+        for (const Copy& s : snapshot) {
+            int nr = s.row + dr, nc = s.col + dc;
             if (!validRow(nr) || !validCol(nc)) continue;
-            cell(nr, nc)->copyContentFrom(*s);
+            TCell* c = cell(nr, nc);
+            c->assign(s.value);
+            c->setTags(s.tags);
+            c->xfIndex_ = s.xf;
+            c->store();
         }
     }
     if (ranges) {
@@ -429,8 +612,8 @@ void TCells::shiftCells(int top, int bottom, int left, int right, int destTop, i
 }
 
 // ================================================================== rows and columns
-TCustomRowCol::TCustomRowCol(TCustomXLSItems* owner, int index, TCommonWorkbookCellData* common, bool isRow)
-    : TCustomXLSItem(owner, common), index_(quint16(index)), isRow_(isRow) {
+TCustomRowCol::TCustomRowCol(TCustomXLSItems* owner, int index, bool isRow)
+    : TCustomXLSItem(owner), index_(quint16(index)), isRow_(isRow) {
     resetDefaults();
 }
 
@@ -443,7 +626,7 @@ void TCustomRowCol::resetDefaults() {
         size_ = units::charsFromPixels(sizePx_);
     }
     hidden_ = false;
-    xfIndex_ = common_->XFTable->defaultIndex();
+    xfIndex_ = common()->XFTable->defaultIndex();
 }
 
 QByteArray TCustomRowCol::key() const {
@@ -518,8 +701,8 @@ TCustomRowCol* TCustomRowCols::get(int index) {
     if (TCustomRowCol* r = findItem(index)) return r;
     tmp_.reset();
     std::unique_ptr<TCustomRowCol> n;
-    if (rows_) n = std::make_unique<TRow>(this, index, common_);
-    else n = std::make_unique<TColumn>(this, index, common_);
+    if (rows_) n = std::make_unique<TRow>(this, index);
+    else n = std::make_unique<TColumn>(this, index);
     auto* raw = n.get();
     tmp_ = std::move(n);
     return raw;

@@ -50,7 +50,7 @@ struct FormatOp {
 
 class TCustomXLSItem {
 public:
-    TCustomXLSItem(TCustomXLSItems* owner, TCommonWorkbookCellData* common);
+    explicit TCustomXLSItem(TCustomXLSItems* owner); // never null
     virtual ~TCustomXLSItem() = default;
     bool stored() const { return stored_; }
     int xfTableIndex() const { return xfIndex_; }
@@ -128,26 +128,27 @@ protected:
     // hashKey(key()); items of a fixed key shape hash it in place.
     virtual quint32 keyHash() const { return hashKey(key()); }
 
+    TCommonWorkbookCellData* common() const;
+
     TCustomXLSItems* owner_;
-    TCommonWorkbookCellData* common_;
     int xfIndex_ = 0;
     bool stored_ = false;
 };
 
 class TCustomXLSItems {
 public:
-    explicit TCustomXLSItems(TSheet* sheet);
+    // tableSize: the buckets of the key table, for as many items as the kind can have.
+    TCustomXLSItems(TSheet* sheet, int tableSize);
     virtual ~TCustomXLSItems() = default;
     int count() const { return items_.count(); }
     TCustomXLSItem* itemAt(int i) const { return items_.at(i); }
     TSheet* sheet() const { return sheet_; }
     TCommonWorkbookCellData* common() const { return common_; }
-    void storeItem(TCustomXLSItem* item);
+    virtual void storeItem(TCustomXLSItem* item);
     int indexOfItem(const TCustomXLSItem* item) const { return items_.indexByKey(item->key()); }
     bool preventStore = false;
 
 protected:
-    friend class TCells;
     TCustomXLSItem* find(const QByteArray& key) const { return items_.itemByKey(key); }
     void removeAt(int pos) { items_.takeAt(pos); }
     HashedList<TCustomXLSItem> items_;
@@ -156,66 +157,144 @@ protected:
     TCommonWorkbookCellData* common_;
 };
 
-// ------------------------------------------------------------------ cells
-struct TCellData {
-    XLSValue Value;
-    QByteArray StringData; // tagged: F formula, H hyperlink, L hyperlink kind, R rich format
-    quint16 Row = 0, Col = 0;
-};
+inline TCommonWorkbookCellData* TCustomXLSItem::common() const { return owner_->common(); }
 
+// ------------------------------------------------------------------ cells
+class TCells;
+
+// A cell lives in its sheet's cell store: its value packed beside its place, a text
+// and the tag strings (F formula, H hyperlink, L hyperlink kind, R rich format) in
+// the store's string lists.
 class TCell : public TCustomXLSItem {
 public:
-    TCell(TCustomXLSItems* owner, int row, int col, TCommonWorkbookCellData* common);
-    int row() const { return data_.Row; }
-    int col() const { return data_.Col; }
-    const XLSValue& value() const { return data_.Value; }
+    TCell(TCells* owner, int row, int col);
+    ~TCell() override;
+    TCell(const TCell&) = delete;
+    TCell& operator=(const TCell&) = delete;
+    int row() const { return row_; }
+    int col() const { return col_; }
+    XLSValue value() const;
     void setValue(const XLSValue& v);
     // Formula text; the cell keeps it in the process code page, as the file's texts.
-    QString formula() const { return ansiToWide(taggedGet(data_.StringData, "F")); }
-    bool hasFormula() const { return !taggedGet(data_.StringData, "F").isEmpty(); }
+    QString formula() const { return ansiToWide(taggedGet(tags(), "F")); }
+    bool hasFormula() const { return tags_ && !taggedGet(tags(), "F").isEmpty(); }
     void setFormula(const QString& f);
-    QString hyperlink() const { return bytesToWide(taggedGet(data_.StringData, "H")); }
+    QString hyperlink() const { return tags_ ? bytesToWide(taggedGet(tags(), "H")) : QString(); }
     void setHyperlink(const QString& h);
     TCellHyperlinkType hyperlinkType() const;
     void setHyperlinkType(TCellHyperlinkType t);
-    QByteArray richFormat() const { return taggedGet(data_.StringData, "R"); }
+    QByteArray richFormat() const { return tags_ ? taggedGet(tags(), "R") : QByteArray(); }
     void setRichFormat(const QByteArray& r);
     QString valueAsString() const;
     // What valueAsString() renders with when the cell's number format is f.
     display::CellText textMaker(const TNumberFormat& f) const;
     void clear();
-    const TCellData& data() const { return data_; }
     // Cell copy: value, attributes and format; stored when the source is.
     void copyContentFrom(const TCell& source);
 
 protected:
     QByteArray key() const override;
-    quint32 keyHash() const override;
 
 private:
     friend class TCells;
-    TCellData data_;
+    enum class Holds : quint8 { Nothing, Number, Integer, Text, Bytes };
+    TCells& cells() const;
+    const QByteArray& tags() const;
+    void setTags(const QByteArray& t);
+    void assign(const XLSValue& v);
+    void release();
+
+    VarKind kind_ = VarKind::Empty;
+    Holds holds_ = Holds::Nothing;
+    quint16 row_, col_;
+    quint32 tags_ = 0; // place + 1 in the store's tag strings; 0: none
+    union {
+        double number;
+        qint64 integer;
+        quint32 place; // in the store's texts or byte strings
+    } v_{};
 };
 
+// Strings kept by place; a released place is given out again.
+template <class T>
+class StringPlaces {
+public:
+    quint32 put(T s) {
+        if (free_.empty()) {
+            items_.push_back(std::move(s));
+            return quint32(items_.size() - 1);
+        }
+        const quint32 p = free_.back();
+        free_.pop_back();
+        items_[p] = std::move(s);
+        return p;
+    }
+    const T& at(quint32 p) const { return items_[p]; }
+    T& at(quint32 p) { return items_[p]; }
+    void release(quint32 p) {
+        items_[p] = T();
+        free_.push_back(p);
+    }
+
+private:
+    std::vector<T> items_;
+    std::vector<quint32> free_;
+};
+
+// The cells of a sheet, by value in blocks. Each cell found by its place through
+// an open-addressed table; items in the order they were stored. Until a cell is
+// removed or moved, that order is the order of the blocks' slots; after it a list
+// of slots keeps it. The one new cell not stored yet sits in a slot of its own,
+// given to the next new cell unless stored first (as a new cell of cell() was
+// before: valid until the next call).
 class TCells : public TCustomXLSItems {
 public:
-    using TCustomXLSItems::TCustomXLSItems;
+    explicit TCells(TSheet* sheet);
+    ~TCells() override;
+    int count() const { return ordered_ ? int(order_.size()) : int(slots_) - (pending_ != kNone); }
+    TCell* item(int i) const;
     TCell* cell(int row, int col);
-    TCell* item(int i) const { return static_cast<TCell*>(itemAt(i)); }
     TCell* findCell(int row, int col) const;
     void clearCellsRange(int top, int bottom, int left, int right);
     void moveCellsRange(int top, int bottom, int left, int right, int destTop, int destLeft);
     void copyCellsRange(int top, int bottom, int left, int right, int destTop, int destLeft);
     void removeCell(TCell* c);
     static QByteArray cellKey(int row, int col);
+    void storeItem(TCustomXLSItem* item) override;
 
     void shiftCells(int top, int bottom, int left, int right, int destTop, int destLeft, bool move, bool ranges);
+
+private:
+    friend class TCell;
+    static constexpr quint32 kNone = 0xFFFFFFFF;
+    static constexpr int kBlockBits = 10;
+    struct Block;
+    TCell* at(quint32 slot) const;
+    quint32 newSlot();
+    void ensureOrdered();
+    // Removes the stored cells that `take` accepts, keeping the others' order.
+    template <class Take>
+    void removeCells(Take take);
+    static quint32 keyOf(const TCell& c) { return quint32(c.row_) << 8 | c.col_; }
+    quint32 lookup(quint32 key) const;
+    void index(quint32 slot);
+    void unindex(quint32 slot);
+
+    std::vector<std::unique_ptr<Block>> blocks_;
+    quint32 slots_ = 0;        // slots made, in every state
+    quint32 pending_ = kNone;  // the new cell not stored yet
+    bool ordered_ = false;     // order_ holds the order
+    std::vector<quint32> order_, free_;
+    std::vector<quint32> table_; // slot + 1 of a cell, 0: empty
+    quint32 indexed_ = 0;
+    StringPlaces<QString> texts_;
+    StringPlaces<QByteArray> bytes_, tags_;
 };
 
 // ------------------------------------------------------------------ rows and columns
 class TCustomRowCol : public TCustomXLSItem {
 public:
-    TCustomRowCol(TCustomXLSItems* owner, int index, TCommonWorkbookCellData* common, bool isRow);
+    TCustomRowCol(TCustomXLSItems* owner, int index, bool isRow);
     int index() const { return index_; }
     quint8 outlineLevel() const { return outlineLevel_; }
     bool changed() const { return changed_; }
@@ -245,8 +324,7 @@ protected:
 
 class TRow : public TCustomRowCol {
 public:
-    TRow(TCustomXLSItems* owner, int index, TCommonWorkbookCellData* common)
-        : TCustomRowCol(owner, index, common, true) {}
+    TRow(TCustomXLSItems* owner, int index) : TCustomRowCol(owner, index, true) {}
     double height() const { return size_; }
     void setHeight(double pt) { setSize(pt); }
     int heightPx() const { return sizePx_; }
@@ -259,8 +337,7 @@ public:
 
 class TColumn : public TCustomRowCol {
 public:
-    TColumn(TCustomXLSItems* owner, int index, TCommonWorkbookCellData* common)
-        : TCustomRowCol(owner, index, common, false) {}
+    TColumn(TCustomXLSItems* owner, int index) : TCustomRowCol(owner, index, false) {}
     double width() const { return size_; }
     void setWidth(double chars) { setSize(chars); }
     int widthPx() const { return sizePx_; }
@@ -272,7 +349,7 @@ public:
 
 class TCustomRowCols : public TCustomXLSItems {
 public:
-    TCustomRowCols(TSheet* sheet, bool rows) : TCustomXLSItems(sheet), rows_(rows) {}
+    TCustomRowCols(TSheet* sheet, bool rows) : TCustomXLSItems(sheet, rows ? 0x3FFF : 0xFF), rows_(rows) {}
     TCustomRowCol* item(int i) const { return static_cast<TCustomRowCol*>(itemAt(i)); }
     TCustomRowCol* findItem(int index) const;
     TCustomRowCol* get(int index);

@@ -8,6 +8,7 @@
 #include "spreadsheet/XLSUnits.h"
 #include "spreadsheet/XLSWorkbook.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <algorithm>
 #include <cstring>
@@ -183,7 +184,7 @@ void TXLSWriter::writeAll() {
     struct Release {
         TXLSWriter* w;
         ~Release() {
-            w->sst_.reset();
+            w->sst_.clear();
             w->sstIndex_.clear();
             w->mso_.reset();
         }
@@ -197,22 +198,54 @@ void TXLSWriter::writeAll() {
     qint64 cells = 0;
     for (int i = 0; i < sheets.count(); ++i) cells += sheets[i]->cells().count();
     if (cells > 0) progressForOneCell_ = (0.9 - progressRate_) / double(cells);
+    // Room for the cells' records at once: growing by doubling copies the stream
+    // and holds both copies for a moment. Pages not written take no memory.
+    stream_->reserve(stream_->size() + cells * 24 + 65536);
     for (int i = 0; i < sheets.count(); ++i) writeSheet(i);
     progress(1);
 }
 
+namespace {
+// The shared-string entry of a text without rich format.
+QByteArray plainSstEntry(const QString& t) {
+    QByteArray e;
+    xls::putWord(e, quint16(t.size()));
+    e.append(char(1));
+    e.append(wideToBytes(t));
+    return e;
+}
+} // namespace
+
 void TXLSWriter::buildSST() {
-    sst_ = std::make_unique<HashedStringList>(4095);
+    sst_.clear();
     sstIndex_.clear();
     sstTotal_ = 0;
+    // Equal entries share one place. A text without rich format is found by the text
+    // itself (shared with its cell, not copied); other entries by their bytes.
+    QHash<QString, quint32> plain;
+    QHash<QByteArray, quint32> other;
+    auto place = [&](auto& found, const auto& key) {
+        auto it = found.constFind(key);
+        if (it != found.constEnd()) return *it;
+        const quint32 i = quint32(sst_.size());
+        found.insert(key, i);
+        sst_.emplace_back(key);
+        return i;
+    };
     TSheets& sheets = wbk_.sheets();
     for (int s = 0; s < sheets.count(); ++s) {
         TCells& cells = sheets[s]->cells();
         std::vector<quint32> idx(size_t(cells.count()), 0);
         for (int c = 0; c < cells.count(); ++c) {
             TCell* cell = cells.item(c);
-            const XLSValue& v = cell->value();
+            const XLSValue v = cell->value();
             if (!isStringValue(v)) continue;
+            const QByteArray rf = cell->richFormat();
+            ++sstTotal_;
+            if (rf.isEmpty() && v.kind() != VarKind::AnsiString) {
+                idx[size_t(c)] = place(plain, std::get<QString>(v.content()));
+                continue;
+            }
             QByteArray chars;
             quint8 flags = 0;
             qsizetype count;
@@ -227,8 +260,12 @@ void TXLSWriter::buildSST() {
                 flags = 1;
                 count = t.size();
             }
+            if (rf.isEmpty() && flags == 1) {
+                // The same entry as the text's own.
+                idx[size_t(c)] = place(plain, QString(reinterpret_cast<const QChar*>(chars.constData()), count));
+                continue;
+            }
             QByteArray runs;
-            const QByteArray rf = cell->richFormat();
             if (!rf.isEmpty())
                 runs = rich::descriptionToSstRuns(rf, cell->fontTableIndex(), wbk_.fontTable(), wbk_.palette());
             QByteArray e;
@@ -237,10 +274,7 @@ void TXLSWriter::buildSST() {
             if (!rf.isEmpty()) xls::putWord(e, quint16(runs.size() / 4));
             e.append(chars);
             e.append(runs);
-            int i = sst_->indexByKey(e);
-            if (i < 0) i = sst_->add(e);
-            idx[size_t(c)] = quint32(i);
-            ++sstTotal_;
+            idx[size_t(c)] = place(other, e);
         }
         sstIndex_.push_back(std::move(idx));
     }
@@ -482,20 +516,20 @@ void TXLSWriter::writeGlobals() {
 }
 
 void TXLSWriter::writeSST() {
-    std::vector<std::pair<quint16, QByteArray>> recs;
     QByteArray cur;
     xls::putDWord(cur, quint32(sstTotal_));
-    xls::putDWord(cur, quint32(sst_->count()));
+    xls::putDWord(cur, quint32(sst_.size()));
     quint16 curNum = 0x00FC;
-    for (int i = 0; i < sst_->count(); ++i) {
-        const QByteArray& e = sst_->at(i);
+    for (const auto& entry : sst_) {
+        const QString* text = std::get_if<QString>(&entry);
+        const QByteArray e = text ? plainSstEntry(*text) : std::get<QByteArray>(entry);
         const bool utf16 = e[2] & 1;
         const int header = (e[2] & 0x08) ? 5 : 3;
         qsizetype written = 0;
         while (written < e.size()) {
             qsizetype room = kMaxRecordBody - cur.size();
             if (room < 4 || (written == 0 && room < header + (utf16 ? 2 : 1))) {
-                recs.push_back({curNum, cur});
+                putRecord(curNum, cur);
                 curNum = 0x003C;
                 cur.clear();
                 if (written > 0) cur.append(char(utf16 ? 1 : 0));
@@ -507,8 +541,7 @@ void TXLSWriter::writeSST() {
             written += piece;
         }
     }
-    recs.push_back({curNum, cur});
-    for (const auto& [num, body] : recs) putRecord(num, body);
+    putRecord(curNum, cur);
 }
 
 // ---------------------------------------------------------------- sheet substream

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <variant>
 #include <vector>
 
 class QIODevice;
@@ -69,7 +70,7 @@ private:
     QString password_;
     TMD5Digest digest_{};
     std::vector<std::vector<quint32>> sstIndex_;
-    std::unique_ptr<HashedStringList> sst_;
+    std::vector<std::variant<QString, QByteArray>> sst_; // a plain text, or an entry's bytes
     qint64 sstTotal_ = 0;
     std::unique_ptr<TMSOData> mso_;
     std::vector<quint32> sheetOffsets_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace xls;
 
@@ -193,6 +194,96 @@ TEST_F(XlsModelTest, RowsColumnsAndBlockMoves) {
     s->columns().copyColumns(0, 0, 5);
     EXPECT_EQ(s->cells().findCell(0, 5)->value().toText(), "kopya");
     EXPECT_EQ(s->cells().findCell(0, 0)->value().toText(), "kopya");
+}
+
+// The cell store against a plain model: thousands of cells stored in a scattered
+// order, some cleared singly and by range, new ones stored after (in freed slots),
+// a block moved; every place finds its own cell with its value, tags and format,
+// and the items keep the order they were stored in.
+TEST_F(XlsModelTest, CellStoreFindsEveryCellAndKeepsTheStoreOrder) {
+    struct Want {
+        int value;
+        bool formula;
+    };
+    std::map<std::pair<int, int>, Want> model;
+    std::vector<std::pair<int, int>> order;
+    auto put = [&](int r, int c, int v) {
+        TCell* cell = s->cell(r, c);
+        if (v % 3 == 0) cell->setValue(XLSValue::fromString(QString::number(v)));
+        else cell->setValue(XLSValue::fromInt64(v));
+        const bool formula = v % 7 == 0;
+        if (formula) cell->setFormula(QString::number(v) + "+1");
+        auto it = model.find({r, c});
+        if (it == model.end()) {
+            order.emplace_back(r, c);
+            model[{r, c}] = {v, formula};
+        } else {
+            it->second = {v, formula || it->second.formula};
+        }
+    };
+    auto check = [&](const char* stage) {
+        ASSERT_EQ(s->cells().count(), int(order.size())) << stage;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const TCell* c = s->cells().item(int(i));
+            ASSERT_EQ(std::make_pair(c->row(), c->col()), order[i]) << stage << " item " << i;
+        }
+        for (int r = 0; r < 120; ++r)
+            for (int c = 0; c < 60; ++c) {
+                const TCell* cell = s->cells().findCell(r, c);
+                auto it = model.find({r, c});
+                ASSERT_EQ(cell != nullptr, it != model.end()) << stage << " " << r << "," << c;
+                if (!cell) continue;
+                ASSERT_EQ(cell->row(), r);
+                ASSERT_EQ(cell->col(), c);
+                ASSERT_EQ(cell->value().toText().isEmpty() ? int(cell->value().toDouble()) : cell->value().toText().toInt(),
+                          it->second.value);
+                ASSERT_EQ(cell->hasFormula(), it->second.formula) << stage << " " << r << "," << c;
+            }
+    };
+    quint32 seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int i = 0; i < 5000; ++i) {
+        const int r = int(next() % 120), c = int(next() % 60);
+        put(r, c, i);
+        if (i % 50 == 0) s->cell(int(next() % 120), int(next() % 60)); // a new cell never stored
+    }
+    check("stored");
+    for (int i = 0; i < 300; ++i) {
+        const int r = int(next() % 120), c = int(next() % 60);
+        if (TCell* cell = s->cells().findCell(r, c)) {
+            cell->clear();
+            model.erase({r, c});
+            std::erase(order, std::make_pair(r, c));
+        }
+    }
+    check("cleared one by one");
+    s->cells().clearCellsRange(10, 30, 5, 25);
+    std::erase_if(order, [](const auto& p) { return p.first >= 10 && p.first <= 30 && p.second >= 5 && p.second <= 25; });
+    std::erase_if(model, [](const auto& e) {
+        return e.first.first >= 10 && e.first.first <= 30 && e.first.second >= 5 && e.first.second <= 25;
+    });
+    check("range cleared");
+    for (int i = 0; i < 800; ++i) put(int(next() % 120), int(next() % 60), 10000 + i);
+    check("stored again");
+    // A block moved down and right: what the target held goes, the moved cells come last.
+    s->cells().moveCellsRange(0, 19, 0, 9, 100, 50);
+    std::map<std::pair<int, int>, Want> moved;
+    for (auto it = model.begin(); it != model.end();) {
+        const auto [r, c] = it->first;
+        if (r <= 19 && c <= 9) {
+            moved[{r + 100, c + 50}] = it->second;
+            it = model.erase(it);
+        } else if (r >= 100 && c >= 50) it = model.erase(it);
+        else ++it;
+    }
+    std::vector<std::pair<int, int>> movedOrder;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (it->first <= 19 && it->second <= 9) movedOrder.emplace_back(it->first + 100, it->second + 50);
+    std::erase_if(order, [](const auto& p) { return (p.first <= 19 && p.second <= 9) || (p.first >= 100 && p.second >= 50); });
+    order.insert(order.end(), movedOrder.begin(), movedOrder.end());
+    model.insert(moved.begin(), moved.end());
+    ASSERT_FALSE(movedOrder.empty());
+    check("moved");
 }
 
 TEST_F(XlsModelTest, AutoFitFollowsTheLongestText) {
