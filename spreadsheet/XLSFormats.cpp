@@ -170,9 +170,23 @@ int TFormatStrings::positionOfIfmt(quint16 ifmt) const {
 }
 
 // ---------------------------------------------------------------- data table
+int TVirtualDataTable::findItem(const QByteArray& image) const {
+    for (const auto& [im, i] : recent_)
+        if (!im.isEmpty() && im == image) return i;
+    const int i = table_.indexByKey(image);
+    if (i >= 0) remember(image, i);
+    return i;
+}
+
+void TVirtualDataTable::remember(const QByteArray& image, int i) const {
+    recent_[nextRecent_] = {image, i};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+}
+
 int TVirtualDataTable::addItem(const QByteArray& image) {
-    int i = table_.indexByKey(image);
-    return i >= 0 ? i : table_.add(image);
+    int i = findItem(image);
+    if (i < 0) remember(image, i = table_.add(image));
+    return i;
 }
 
 int TVirtualDataTable::changeItem(const QByteArray& oldImage, const QByteArray& newImage) {

@@ -112,13 +112,21 @@ public:
     TVirtualDataTable() : table_(16383) {}
     int addItem(const QByteArray& image);
     int addItemWithDuplicates(const QByteArray& image) { return table_.add(image); }
-    int findItem(const QByteArray& image) const { return table_.indexByKey(image); }
+    int findItem(const QByteArray& image) const;
     int changeItem(const QByteArray& oldImage, const QByteArray& newImage);
-    void clear() { table_.clear(); }
+    void clear() {
+        table_.clear();
+        recent_ = {};
+    }
     int count() const { return table_.count(); }
     const QByteArray& item(int i) const { return table_.at(i); }
 
 private:
+    // The last images found and where: formatting a run of cells meets the same few
+    // again and again. Items stay where they are until clear().
+    void remember(const QByteArray& image, int i) const;
+    mutable std::array<std::pair<QByteArray, int>, 4> recent_{};
+    mutable size_t nextRecent_ = 0;
     HashedStringList table_;
 };
 
