@@ -125,7 +125,7 @@ private:
     // The last images found and where: formatting a run of cells meets the same few
     // again and again. Items stay where they are until clear().
     void remember(const QByteArray& image, int i) const;
-    mutable std::array<std::pair<QByteArray, int>, 4> recent_{};
+    mutable std::array<std::pair<QByteArray, int>, 16> recent_{};
     mutable size_t nextRecent_ = 0;
     HashedStringList table_;
 };

@@ -429,7 +429,7 @@ size_t homeOf(quint32 key, size_t mask) { return size_t((key + 1) * 0x9E3779B1u)
 } // namespace
 
 quint32 TCells::lookup(quint32 key) const {
-    if (table_.empty()) return kNone;
+    if (qint64(key) > highestKey_) return kNone;
     const size_t mask = table_.size() - 1;
     for (size_t i = homeOf(key, mask); table_[i]; i = (i + 1) & mask)
         if (keyOf(*at(table_[i] - 1)) == key) return table_[i] - 1;
@@ -453,6 +453,7 @@ void TCells::index(quint32 slot) {
     while (table_[i]) i = (i + 1) & mask;
     table_[i] = slot + 1;
     ++indexed_;
+    highestKey_ = std::max<qint64>(highestKey_, keyOf(*at(slot)));
 }
 
 // Takes a cell's slot out of the table; the cell still has the place it was indexed by.

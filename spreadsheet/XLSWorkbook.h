@@ -287,6 +287,7 @@ private:
     std::vector<quint32> order_, free_;
     std::vector<quint32> table_; // slot + 1 of a cell, 0: empty
     quint32 indexed_ = 0;
+    qint64 highestKey_ = -1; // no cell indexed has a higher key (cells mostly come in order)
     StringPlaces<QString> texts_;
     StringPlaces<QByteArray> bytes_, tags_;
 };

@@ -235,7 +235,7 @@ void TXLSWriter::buildSST() {
     TSheets& sheets = wbk_.sheets();
     for (int s = 0; s < sheets.count(); ++s) {
         TCells& cells = sheets[s]->cells();
-        std::vector<quint32> idx(size_t(cells.count()), 0);
+        std::vector<quint32> idx; // of the sheet's string cells, in cell order
         for (int c = 0; c < cells.count(); ++c) {
             TCell* cell = cells.item(c);
             const XLSValue v = cell->value();
@@ -243,7 +243,7 @@ void TXLSWriter::buildSST() {
             const QByteArray rf = cell->richFormat();
             ++sstTotal_;
             if (rf.isEmpty() && v.kind() != VarKind::AnsiString) {
-                idx[size_t(c)] = place(plain, std::get<QString>(v.content()));
+                idx.push_back(place(plain, std::get<QString>(v.content())));
                 continue;
             }
             QByteArray chars;
@@ -262,7 +262,7 @@ void TXLSWriter::buildSST() {
             }
             if (rf.isEmpty() && flags == 1) {
                 // The same entry as the text's own.
-                idx[size_t(c)] = place(plain, QString(reinterpret_cast<const QChar*>(chars.constData()), count));
+                idx.push_back(place(plain, QString(reinterpret_cast<const QChar*>(chars.constData()), count)));
                 continue;
             }
             QByteArray runs;
@@ -274,7 +274,7 @@ void TXLSWriter::buildSST() {
             if (!rf.isEmpty()) xls::putWord(e, quint16(runs.size() / 4));
             e.append(chars);
             e.append(runs);
-            idx[size_t(c)] = place(other, e);
+            idx.push_back(place(other, e));
         }
         sstIndex_.push_back(std::move(idx));
     }
@@ -689,6 +689,7 @@ void TXLSWriter::writeSheet(int si) {
         xls::putWord(b, quint16(xfIndex(r->xfTableIndex())));
         putRecord(0x0208, b);
     }
+    sstNext_ = 0;
     for (int i = 0; i < sh.cells().count(); ++i) {
         writeCell(sh, i, si);
         progress(progressRate_ + progressForOneCell_);
@@ -769,7 +770,9 @@ void TXLSWriter::writeSheet(int si) {
 
 void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
     TCell* c = sh.cells().item(ci);
-    const XLSValue& v = c->value();
+    const XLSValue v = c->value();
+    // The shared-string place of a string cell: the cells come in the order buildSST() met them.
+    const quint32 sst = isStringValue(v) ? sstIndex_[size_t(si)][sstNext_++] : 0;
     // Row, column and XF, then what the kind of value adds.
     char body[16];
     auto put16 = [&](int at, quint16 x) {
@@ -820,8 +823,7 @@ void TXLSWriter::writeCell(TSheet& sh, int ci, int si) {
         for (int i = 0; i < 8; ++i) body[6 + i] = char((u >> (8 * i)) & 0xFF);
         putRecord(0x0203, body, 14);
     } else if (v.isString()) {
-        const quint32 k = sstIndex_[size_t(si)][size_t(ci)];
-        for (int i = 0; i < 4; ++i) body[6 + i] = char((k >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i) body[6 + i] = char((sst >> (8 * i)) & 0xFF);
         putRecord(0x00FD, body, 10);
     } else if (v.isBool()) {
         body[6] = char(v.toBool() ? 1 : 0);

@@ -69,7 +69,8 @@ private:
     quint32 bytesWrote_ = 0;
     QString password_;
     TMD5Digest digest_{};
-    std::vector<std::vector<quint32>> sstIndex_;
+    std::vector<std::vector<quint32>> sstIndex_; // per sheet, of its string cells in cell order
+    size_t sstNext_ = 0;
     std::vector<std::variant<QString, QByteArray>> sst_; // a plain text, or an entry's bytes
     qint64 sstTotal_ = 0;
     std::unique_ptr<TMSOData> mso_;
