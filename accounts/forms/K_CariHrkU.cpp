@@ -402,7 +402,12 @@ void TK_CariHrkF::formShow() {
     UcSifir->setShortcut(QKeySequence(ayar("UCSIFIR_HOTKEY")));
     // without the card right the card action is off (and takes no shortcut)
     if (!anamenu::ModulYetkisi(QStringLiteral("CARI_GOR"))) CariKarti->setEnabled(false);
+    // forms of other parts open through the registry; an unregistered one leaves its action off
     Yaz->setEnabled(anamenu::Kayitli(QStringLiteral("TOzelRaporF")));
+    Kur->setEnabled(anamenu::Kayitli(QStringLiteral("TK_KurGosterF")));
+    BitBtnKur->setEnabled(Kur->isEnabled());
+    BtnBankaKaydi->setEnabled(anamenu::Kayitli(QStringLiteral("TK_BankaF")));
+    BtnDovizKayit->setEnabled(doviz::formlar().DovizKarti != nullptr);
     FormIlk = true;
     DBRadioGroup2Change();
     TZtGenelCmp::JvCalcHassAyarla({RxDBKPB}, KpbHassasiyeti, KpbDisplayFormat);
@@ -731,7 +736,7 @@ void TK_CariHrkF::YazExecute() {
 }
 
 void TK_CariHrkF::BitBtnKurClick() {
-    if (!BitBtnKur->isVisibleTo(this) || !anamenu::Kayitli(QStringLiteral("TK_KurGosterF"))) return;
+    if (!BitBtnKur->isVisibleTo(this) || !Kur->isEnabled()) return;
     anamenu::FormuAc(QStringLiteral("TK_KurGosterF"), [](QWidget* f) {
         anamenu::AlanAyarla(f, "Kaynak", QVariant::fromValue(&D_Cari->CariHr_S));
     });

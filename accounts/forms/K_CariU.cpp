@@ -305,6 +305,15 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     ed->addRow(T("Kamu Kurumu"), DBComboKAMU);
     ZTRXDBGrid1 = adli(new TZTRXDBGrid(TabSheet2), "ZTRXDBGrid1");
     if (D_Cari) ZTRXDBGrid1->SetDataSource(&D_Cari->CariBk_S);
+    ZTRXDBGrid1->installEventFilter(this);
+    connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        // the edit button of "Kr.Aş.Uyar" toggles the warning flag
+        if (!D_Cari || ZTRXDBGrid1->ColumnFieldName(i.column()) != QLatin1String("KR_LIMUYAR2")) return;
+        TZtAdQuery& bk = D_Cari->CariBk_Ds;
+        if (!bk.active() || bk.isEmpty()) return;
+        if (!bk.editing()) bk.edit();
+        f(bk, "KR_LIMUYAR").setValue(bir(bk, "KR_LIMUYAR") ? QStringLiteral("0") : QStringLiteral("1"));
+    });
     auto* sagKol = new QVBoxLayout;
     sagKol->addWidget(GroupBoxEFATURA);
     sagKol->addWidget(GroupBoxEDEVLET);
@@ -380,7 +389,24 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
           std::pair{"EFATURA_ADR_ID", "Adres Kodu"}}) {
         auto* e = bagla(adli(new TsDBEdit(TabAdres), (QByteArray("DBEdit") + alan).constData()), alan);
         tusfiltre::GenelFiltre(this, {e});
-        g6->addRow(T(baslik), e);
+        const char* not_ = QLatin1String(alan) == QLatin1String("EFATURA_ADR_CADDE")     ? "Meydan/bulvar/cadde/sokak/küme evler/site adı bilgileri"
+                           : QLatin1String(alan) == QLatin1String("EFATURA_ADR_KOY")     ? "Kasaba/köy/mezra/mevkii bilgileri"
+                           : QLatin1String(alan) == QLatin1String("EFATURA_ADR_BINAADI") ? "Bina ve/veya blok adı bilgileri"
+                           : QLatin1String(alan) == QLatin1String("EFATURA_ADR_ID")      ? "Yetkili makamlarca verilmiş adres kodu"
+                                                                                        : nullptr;
+        if (!not_) {
+            g6->addRow(T(baslik), e);
+            continue;
+        }
+        auto* satir = new QHBoxLayout;
+        auto* b = adli(new QToolButton(TabAdres), (QByteArray("BtnNot") + alan).constData());
+        b->setText(QStringLiteral("?"));
+        connect(b, &QToolButton::clicked, this, [e, not_] {
+            if (ZtGenel1) ZtGenel1->MesajBilgiB(T(not_), e);
+        });
+        satir->addWidget(e, 1);
+        satir->addWidget(b);
+        g6->addRow(T(baslik), satir);
     }
 
     // ---- sequential access and code change
@@ -499,6 +525,12 @@ TK_CariF::~TK_CariF() {
 }
 
 bool TK_CariF::eventFilter(QObject* o, QEvent* e) {
+    if (o == ZTRXDBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) ||
+            (k->key() == Qt::Key_Insert && (k->modifiers() & Qt::ShiftModifier)))
+            return true;  // no row deleted or inserted from the grid
+    }
     if (e->type() == QEvent::FocusIn) {
         if (o == DBComboIL) ComboSehirAktar(*DBComboIL, DBComboULKE->currentText()), DBComboIL->FDataLink.reset();
         else if (o == DBComboILCE)
@@ -883,6 +915,10 @@ void TK_CariF::formShow() {
     ComboSehirAktar(*DBComboIL2, kTurkiye);
     ComboIlceAktar(*DBComboILCE2, DBComboIL2->currentText(), kTurkiye);
     for (TsDBComboBox* c : findChildren<TsDBComboBox*>()) c->FDataLink.reset();
+    for (auto [alan, baslik] : {std::pair{"DOVIZ_SIMGE", "Simge"}, std::pair{"KR_LIMUYAR2", "Kr.Aş.Uyar"},
+                                std::pair{"KR_LIMITI", "Kredi Limiti"}})
+        if (const int k = ZTRXDBGrid1->ColumnByFieldName(QString::fromLatin1(alan)); k >= 0)
+            ZTRXDBGrid1->ColumnStyle(k).TitleCaption = T(baslik);
     // 8.
     PageControl1->setCurrentWidget(TabSheet1);
     DBEdit3->setFocus();
@@ -890,6 +926,11 @@ void TK_CariF::formShow() {
     UcSifir->setShortcut(QKeySequence(ayar("UCSIFIR_HOTKEY")));
     PanelSiraliErisim->setVisible(CariListesiAcik || BakiyeListesiAcik || BakiyeHrkListesiAcik);
     BtnKodDegistir->setVisible(YetkiliGiris || anamenu::ModulYetkisi(QStringLiteral("CR_KOD_DGS")));
+    // forms of other parts open through the registry; an unregistered one leaves its action off
+    BtnKodDegistir->setEnabled(anamenu::Kayitli(QStringLiteral("TK_KartKoduDegistirF")));
+    CariKartlar->setEnabled(CariListesiAcik || anamenu::Kayitli(QStringLiteral("TF_CariKartlarF")));
+    CariHrleri->setEnabled(CariHarRapAcik || anamenu::Kayitli(QStringLiteral("TF_CarHarRapF")));
+    Bakiyeler->setEnabled(BakiyeListesiAcik || anamenu::Kayitli(QStringLiteral("TF_BakiyeF")));
     ZTFormHeader1->SetTitle(d.active() && !d.isEmpty()
                                 ? s(d, "UNVANI") + QLatin1Char(' ') + s(d, "ADI") + QLatin1Char(' ') + s(d, "SOYADI")
                                 : T("Cari Bilgi Kartı"));

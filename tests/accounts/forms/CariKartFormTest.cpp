@@ -157,3 +157,127 @@ TEST_F(CariKart, TheQuickWindowShowsLocalAndCurrencyBalances) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariKart, TheTitleLookUpNotesAndTheGroupAndSubGroupChecks) {
+    calistir(QStringLiteral("INSERT INTO EFATURA_FIRMA (BLKODU, VERGI_NO, TICARI_UNVANI, POSTA_KUTUSU) VALUES "
+                            "(1, '1111111111', 'Kayitli AS', 'urn:mail:pk@x')"));
+    calistir(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'TOPTAN')"));
+    calistir(QStringLiteral("INSERT INTO CARIGRUP2 (BLC2KODU, BLCGKODU, GRUP_ADI, GRUP_ADI2) VALUES (1, 1, 'BOLGE1', 'TOPTAN')"));
+    const double kod = kart("K1", "Deneme");
+    ASSERT_TRUE(carif::CariYukle(kod));
+    TK_CariF k;
+    TZtAdQuery& d = c->Cari_Ds;
+    const struct {
+        const char* vergi;
+        QString not_;
+        const char* unvan;
+    } cases[] = {
+        {"", QString::fromUtf8("Vergi No/TC Kimlik No alanlarından birisi girilmelidir!"), "Deneme"},
+        {"2222222222", QString::fromUtf8("\"2222222222\" nolu firma GIB kayıtlarında bulunamadı!"), "Deneme"},
+        {"1111111111", QString::fromUtf8("Ticari Unvanı GIB'ten aktarıldı!."), "Kayitli AS"},
+    };
+    for (const auto& t : cases) {
+        d.edit();
+        f(d, "VERGI_NO").setValue(QString::fromLatin1(t.vergi));
+        mesajlar.clear();
+        k.UnvanGIBdenAl();
+        EXPECT_EQ(mesajlar.value(0), t.not_) << t.vergi;
+        EXPECT_EQ(s(d, "UNVANI"), QString::fromLatin1(t.unvan));
+        d.cancel();
+    }
+    k.PostaKutusuDoldur();  // the local list answers while the registry query is off
+    d.edit();
+    f(d, "VERGI_NO").setValue(QStringLiteral("1111111111"));
+    k.PostaKutusuDoldur();
+    EXPECT_EQ(k.DBComboPOSTAKUTUSU->itemText(0), QString::fromUtf8("Varsayılan"));
+    EXPECT_EQ(k.DBComboPOSTAKUTUSU->itemText(1), QStringLiteral("urn:mail:pk@x"));
+    // a group that does not exist, answered "No", empties the group; a sub-group
+    // not of the chosen group becomes " "
+    cevap = mrNo;
+    f(d, "GRUBU").setValue(QStringLiteral("YOK"));
+    f(d, "ALTGRUP").setValue(QStringLiteral("BOLGE1"));
+    k.DBComboBox1Exit();
+    EXPECT_TRUE(s(d, "GRUBU").isEmpty());
+    EXPECT_EQ(s(d, "ALTGRUP"), QStringLiteral(" "));
+    EXPECT_TRUE(d.editing());
+    f(d, "GRUBU").setValue(QStringLiteral("toptan"));
+    f(d, "ALTGRUP").setValue(QStringLiteral("BOLGE1"));
+    k.DBComboBox1Exit();
+    EXPECT_EQ(s(d, "ALTGRUP"), QStringLiteral("BOLGE1"));
+    d.cancel();
+}
+
+TEST_F(CariKart, SequentialAccessStopsAtTheEndOfTheList) {
+    kart("K1", "Bir");
+    const double son = kart("K2", "Iki");
+    TZtAdQuery& l = c->Cari_Ara2_Ds;
+    l.setSql(QStringLiteral("SELECT * FROM CARI ORDER BY BLCRKODU"));
+    l.open();
+    l.last();
+    CariListesiAcik = true;
+    TK_CariF k;
+    k.SiraliErisim(2);  // next on the last row: reloads the same account
+    EXPECT_EQ(f(c->Cari_Ds, "BLCRKODU").asFloat(), son);
+    mesajlar.clear();
+    k.SiraliErisim(2);  // again: only informs
+    EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Şu an son kayıttasınız..."));
+    l.first();
+    l.prior();
+    mesajlar.clear();
+    k.SiraliErisim(1);
+    EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Şu an ilk kayıttasınız..."));
+}
+
+TEST_F(CariKart, TheCardOpenedFromTheEntryFormReturnsToItAndARefusedSaveKeepsTheCard) {
+    const double kod = kart("K1", "Zincir");
+    ASSERT_TRUE(carif::CariYukle(kod));
+    CariHrkKarttan = true;
+    bool geriDondu = false;
+    int kartlar = 0;
+    std::function<void()> adim = [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* k = qobject_cast<TK_CariF*>(m)) {
+            ++kartlar;
+            k->CariHrGiris->trigger();  // "Cr.Hrk.Grş." with the entry form underneath
+            return;
+        }
+        auto* h = qobject_cast<TK_CariHrkF*>(m);
+        if (!h) return;
+        if (kartlar == 0) {
+            sonra(adim);
+            h->CariKartiExecute();
+            geriDondu = QApplication::activeModalWidget() == h;
+            sonra(adim);
+            return;
+        }
+        h->close();
+    };
+    cevap = mrNo;  // "Yeni değerler aktarılsın mı?"
+    sonra(adim);
+    carif::CariHrkGoster();
+    EXPECT_EQ(kartlar, 1);
+    EXPECT_TRUE(geriDondu);
+    EXPECT_FALSE(CariKartAcik);
+
+    // closing with an edit whose save is refused keeps the card and the edit
+    ASSERT_TRUE(carif::CariYukle(kod));
+    bool kaldi = false;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        TZtAdQuery& d = c->Cari_Ds;
+        d.edit();
+        f(d, "UNVANI").setValue(QString());
+        cevap = mrYes;  // "Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"
+        k->close();
+        kaldi = k->isVisible() && d.editing();
+        d.cancel();
+        k->close();
+    });
+    carif::CariKartiAc();
+    EXPECT_TRUE(kaldi);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The account road through the main menu's items and the form registry: a
+// new card, the existing card found by the search, a movement saved from the
+// menu's movement entry and its balance in the quick window.
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "accounts/forms/K_CariHrkU.h"
+#include "accounts/forms/K_CariU.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
+#include "platform/db/Field.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/Program.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/Modal.h"
+#include "tests/support/TestDb.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CariYol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+        ZtGenel1->LoginUserName = QStringLiteral("Yetkili");
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        TZtAdQuery& a = D_Genel->Ayar_Ds;
+        a.open();
+        a.append();
+        for (auto [n, v] : {std::pair{"DVZKUL", "0"}, std::pair{"PARA_SIMGE", "TL"}, std::pair{"KASA_ADI", "MERKEZ"},
+                            std::pair{"CH_IS_TURU", "Havale"}, std::pair{"CH_TUTAR_TURU", "0"}})
+            a.fieldByName(QString::fromLatin1(n)).setValue(QString::fromLatin1(v));
+        a.post();
+        D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (1, 'MERKEZ', 'x')"));
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+        KpbHassasiyeti = DvzHassasiyeti = 2;
+        cari = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        banka = std::make_unique<TD_Banka>();
+        cekSen = std::make_unique<TD_CekSen>();
+        D_Kasa = kasa.get();
+        D_Banka = banka.get();
+        D_CekSen = cekSen.get();
+        CariFormlariniKaydet();
+    }
+    void TearDown() override {
+        anaf::GizliFormlariBirak();
+        anamenu::KayitlariTemizle();
+        cekSen.reset();
+        banka.reset();
+        kasa.reset();
+        cari.reset();
+        p.reset();
+        AktifKullanici.clear();
+        qunsetenv("LUMORA_HOME");
+    }
+    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    std::unique_ptr<TD_Cari> cari;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cekSen;
+    QStringList mesajlar;
+    int cevap = mrYes;
+};
+
+TEST_F(CariYol, NewCardExistingCardMovementAndBalanceThroughTheMenu) {
+    // "Yeni Cari Kart Kaydı": code 'abc' becomes 'ABC', a title, Alt+F2
+    sonra([] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        QApplication::setActiveWindow(k);
+        k->DBEdit16->setFocus();
+        QTest::keyClicks(k->DBEdit16, QStringLiteral("abc"));
+        EXPECT_EQ(k->DBEdit16->text(), QStringLiteral("ABC"));
+        k->DBEdit3->setFocus();
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Ahmet Ticaret"));
+        QTest::keyClick(k->DBEdit3, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(D_Cari->Cari_Ds.state(), db::DataSetState::Browse);
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniKar1")));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI")).toString(), QStringLiteral("ABC"));
+
+    // "Eski Cari Kartlar": 'ah' and Enter pick the single hit, the card opens on it
+    QString kartta;
+    sonra([&] {
+        auto* a = testmodal::active<TA_CariAraF>();
+        ASSERT_TRUE(a);
+        QApplication::setActiveWindow(a);
+        QTest::keyClicks(a->Edit2, QStringLiteral("ah"));
+        sonra([&] {
+            auto* k = testmodal::active<TK_CariF>();
+            ASSERT_TRUE(k);
+            kartta = k->DBEdit16->text();
+            k->close();
+        });
+        QTest::keyClick(a->Edit2, Qt::Key_Return);
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("EskiCariKartlar1")));
+    EXPECT_EQ(kartta, QStringLiteral("ABC"));
+
+    // "Cari Hareket Girişi": one search, the defaults, "Borç" and "Nakit", 1500 saved, F9
+    int aramalar = 0;
+    double borc = -1;
+    std::function<void()> adim = [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* a = qobject_cast<TA_CariAraF*>(m)) {
+            ++aramalar;
+            a->Edit2->setText(QStringLiteral("ah"));
+            a->TamamExecute();
+            sonra(adim);
+            return;
+        }
+        if (auto* q = qobject_cast<TA_HizliCariF*>(m)) {
+            borc = q->EditBorc->Value();
+            q->reject();
+            sonra(adim);
+            return;
+        }
+        auto* f = qobject_cast<TK_CariHrkF*>(m);
+        if (!f) {
+            testmodal::closeActive();
+            return;
+        }
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        if (aramalar == 0) {
+            sonra(adim);
+            return;
+        }
+        if (h.state() != db::DataSetState::Insert) {
+            f->close();
+            return;
+        }
+        EXPECT_EQ(h.fieldByName(QStringLiteral("IS_TURU")).asString(), QStringLiteral("Havale"));
+        f->DBRadioGroup2->findChild<QButtonGroup*>()->button(0)->click();
+        const int nakit = f->DBComboBox1->findText(QStringLiteral("Nakit"));
+        f->DBComboBox1->setCurrentIndex(nakit);
+        emit f->DBComboBox1->activated(nakit);
+        EXPECT_EQ(h.fieldByName(QStringLiteral("KASA_ADI")).asString(), QStringLiteral("MERKEZ"));
+        f->RxDBKPB->setFocus();
+        QTest::keyClicks(f->RxDBKPB, QStringLiteral("1500"));
+        f->Kaydet->trigger();
+        sonra(adim);
+        f->Bakiye->trigger();
+    };
+    sonra(adim);
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariHareketGirii1")));
+    EXPECT_EQ(aramalar, 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE TUTAR_TURU='1'")).toDouble(), 1500.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPB_TUTAR FROM KASAHR")).toDouble(), 1500.0);
+    EXPECT_EQ(borc, 1500.0);
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+}
+
+} // namespace
