@@ -163,7 +163,8 @@ void TKartF::showEvent(QShowEvent* e) {
 }
 
 void TKartF::reject() {
-    if (kapandi_ || !kapanabilir()) return;
+    // closeEvent has asked already when kapandi_ is set: the dialog only hides
+    if (!kapandi_ && !kapanabilir()) return;
     kapandi_ = true;
     TZtFormBaseF::reject();
 }

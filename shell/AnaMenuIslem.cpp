@@ -123,14 +123,15 @@ bool modulYetkisi(const char* kolon) {
     return f && f->asString() == QLatin1String("1");
 }
 
+const char* const cariYetkiMesaji = "Cari Modülü Yetkiniz olmadığı için Cari Kartı tanımlayamazsınız...";
+const char* const stokYetkiMesaji = "Stok Modülü Yetkiniz olmadığı için Stok Kartı tanımlayamazsınız...";
+
 bool kartYetkisi(const char* kolon, const char* mesaj) {
     if (modulYetkisi(kolon)) return true;
     ZtGenel1->MesajBilgi(ZtGenel1->_(L(mesaj)));
     return false;
 }
 
-const char* const cariYetkiMesaji = "Cari Modülü Yetkiniz olmadığı için Cari Kartı tanımlayamazsınız...";
-const char* const stokYetkiMesaji = "Stok Modülü Yetkiniz olmadığı için Stok Kartı tanımlayamazsınız...";
 
 // Existing card: the search, then the chosen row into the module's card dataset.
 void eskiKart(const char* arama, const char* kart, const char* tablo, const char* kod) {

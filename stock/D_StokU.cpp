@@ -17,6 +17,11 @@
 TD_Stok* D_Stok = nullptr;
 bool StokKartAcik = false, StokHrFormAcik = false, StokListeAcik = false, StokAraAcik = false, DepoKartAcik = false,
      DepoHrkFormAcik = false, SeriNoFormAcik = false;
+bool HizliStokAcik = false, StokHarRapAcik = false, EnvanterAcik = false, Envanter2Acik = false, StGCrapAcik = false;
+double SecilenStokBlKodu = -1, SecilenFiyat = 0;
+QString SecilenStokKodu;
+int StokFormHedef = 0;
+QString YeniDepoAdi;
 QWidget *K_StokDevirF = nullptr, *K_StFyYnlF = nullptr, *K_ExcelStokF = nullptr;
 bool YeniDepoTransferi = false, DepoHrDuzenleniyor = false;
 QString EskiCikanDepo, EskiGirenDepo, SilinenTransferStok;

@@ -27,6 +27,19 @@ namespace stok::detail { class KayitKapsami; }
 // Open flags: set in the form's show handler, cleared in its close handler.
 extern bool StokKartAcik, StokHrFormAcik, StokListeAcik, StokAraAcik, DepoKartAcik, DepoHrkFormAcik,
     SeriNoFormAcik;
+extern bool HizliStokAcik, StokHarRapAcik, EnvanterAcik, Envanter2Acik, StGCrapAcik;
+// The stock search's pick: key -1 and code empty when nothing was picked;
+// the price picker's pick, 0 when none.
+extern double SecilenStokBlKodu, SecilenFiyat;
+extern QString SecilenStokKodu;
+// The hand-over between the stock forms: the code of the form a closing
+// chain stops at (21 card, 22 movement entry, 23 list, 24 in/out report,
+// 25 inventory reports, 26 movement report). The chain's FormZinciriKapat
+// and KarttanAcildi (a report opened from the card takes the card's code)
+// are the current-account module's (accounts/D_CariU.h).
+extern int StokFormHedef;
+// A warehouse the stock card offers to create on the warehouse card; cleared afterwards.
+extern QString YeniDepoAdi;
 // The forms whose presence switches the limit checks off (bulk postings).
 extern QWidget *K_StokDevirF, *K_StFyYnlF, *K_ExcelStokF;
 // The transfer form's state the warehouse rules read and write.
@@ -94,7 +107,34 @@ void SiparisListesiKaydet(SiparisListesi* Liste);
 // State 1 (setting and card flag "1"), 2 (setting "1" only) or 3.
 int GorunumDurumu(const QString& Ayar, const QString& KartBayragi);
 
+// ---- the movement entry's conversions on D_Stok->StokHr_Ds and the card in
+// Stok_Ds; widget-free, so the hidden form and other modules call them.
+// Currency state of the current movement: 1 (setting, card and movement
+// "1"), 2 (setting and card) or 3; the warehouse state likewise.
+int HrDovizDurumu();
+int HrDepoDurumu();
+// Unit price and amounts from the typed price (the currency price when the
+// movement is priced in currency, else the local price). Edit or insert only.
+void Kurlacarp(double YazilanFiyat);
+// The same with the price the field holds.
+void Kurlacarp();
+// The movement currency's rates on the movement date into DVZ_ALIS and DVZ_SATIS.
+void Kuraktar();
+// Amounts and the second-unit quantity from the quantity, and the quantity
+// from the second-unit quantity.
+void RxDBMikChange(double Miktar);
+void Miktar2Change(double Miktar2);
+// Why the entry form may not save the movement: the rate its balance or
+// value rests on is 0 (the currency-priced local price would stay stale, or
+// the currency account would take a currency value of 0); empty when it may.
+QString SifirKurHatasi();
+
 } // namespace stok
+
+// Re-entrance guards of the conversions: false while Kurlacarp runs (the
+// price edits' change events it causes do not call it again), true while
+// one quantity is derived from the other.
+extern bool KurHesapSerbest, MiktarDegisiyor;
 
 class TD_Stok {
 public:
@@ -120,6 +160,11 @@ public:
     void StDovizObjAyar();
     void StSipObjAyar();
     void StDepoObjAyarla();
+
+    // The card's picture taken off: the card goes into edit with BLRSKODU 0;
+    // the RESIM row is deleted only once that edit posts (a cancel keeps it).
+    void ResimKaldir();
+    double KaldirilacakResim() const { return kaldirilacakResim_; }
 
     // ---- movements
     bool StFatIrsBagKontrol();
@@ -167,7 +212,8 @@ private:
 
     QString YedekStokCinsi, YedekGrupAdi;
     double YedekBlSTKodu = 0;
-    QString oncekiDoviz_;                         // the DVZBRM of the movement edited or deleted last
+    QString oncekiDoviz_;
+    double kaldirilacakResim_ = 0;                // the RESIM row the card's next post deletes                         // the DVZBRM of the movement edited or deleted last
     // The holds of the card's save and delete and of the warehouse's save.
     std::unique_ptr<stok::detail::KayitKapsami> kartKaydi_, depoKaydi_;
 };

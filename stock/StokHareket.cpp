@@ -159,6 +159,12 @@ void TD_Stok::hareketKurallari() {
             if (!(f(ds, "MIKTARI").asFloat() > 0)) red("Miktarını giriniz", "Dikkat", "RxDBMik");
             if (!(f(ds, "KPB_TUTAR").asFloat() > 0)) red("Birim Fiyatını giriniz.", "Dikkat", nullptr);
             if (f(ds, "TARIHI").isNull()) red("İşlem tarihini giriniz", "Uyarı", "DBDateEdit1");
+            // a rate of 0 would leave a stale local price or a currency value of 0
+            if (const QString kur = stok::SifirKurHatasi(); !kur.isEmpty()) {
+                kutu(kur, "Dikkat");
+                hrOdakla("TabSheet1");
+                db::Abort();
+            }
             f(ds, "FATURA_STOK").setValue(QStringLiteral("0"));
         }
         // b. the second unit of the movement's own card

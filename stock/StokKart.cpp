@@ -13,6 +13,9 @@
 #include "platform/db/Error.h"
 #include "shell/D_Genel.h"
 #include "shell/Doviz.h"
+#include "platform/db/Transaction.h"
+
+#include <utility>
 
 using namespace stok::detail;
 using stok::formlar;
@@ -154,6 +157,12 @@ void TD_Stok::kartKurallari() {
     };
     Stok_Ds.afterPost = [this](db::DataSet&) {
         kartKaydi_->Sonuc();
+        if (const double rs = std::exchange(kaldirilacakResim_, 0.0); rs > 0) {
+            db::Transaction tr(D_Genel->Resim_DB);
+            db::TransactionGuard g(tr);
+            D_Genel->Resim_DB.execute(QStringLiteral("DELETE FROM RESIM WHERE BLRSKODU = ?"), {rs}, &tr);
+            g.commit();
+        }
         if (!StokHrFormAcik) kartScroll();
     };
     Stok_Ds.beforeCancel = [this](db::DataSet&) {
@@ -161,6 +170,7 @@ void TD_Stok::kartKurallari() {
         if (StokDepo_Ds.active() && StokDepo_Ds.editing()) StokDepo_Ds.cancel();
     };
     Stok_Ds.afterCancel = [this](db::DataSet&) {
+        kaldirilacakResim_ = 0;
         rollback();
         kartScroll();
     };
@@ -243,6 +253,15 @@ void TD_Stok::kartKurallari() {
         f(ds, "STOKKODUBARKOD").setValue(QLatin1Char('*') + s(ds, "STOKKODU") + QLatin1Char('*'));
         f(ds, "BARKODU_2").setValue(QLatin1Char('*') + s(ds, "BARKODU") + QLatin1Char('*'));
     };
+}
+
+void TD_Stok::ResimKaldir() {
+    const double rs = f(Stok_Ds, "BLRSKODU").asFloat();
+    if (!(rs > 0)) return;
+    if (!Stok_Ds.editing()) Stok_Ds.edit();
+    f(Stok_Ds, "BLRSKODU").setValue(0.0);
+    kaldirilacakResim_ = rs;
+    if (StokKartAcik && formlar().ResimGoster) formlar().ResimGoster(nullptr);
 }
 
 void TD_Stok::kartScroll() {

@@ -7,11 +7,13 @@
 #include "shell/AnaF.h"
 #include "shell/Program.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/StokFormlari.h"
 
 int main(int argc, char** argv) {
     CariModulKaydet();
     CariFormlariniKaydet();
     FinansModulleriniKaydet();
+    StokFormlariKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });

@@ -388,7 +388,12 @@ db::Field* TZTRXDBGrid::ColumnField(int column) const { return model_->fieldAt(c
 
 QString TZTRXDBGrid::ColumnFieldName(int column) const {
     db::Field* f = ColumnField(column);
-    if (f) return f->name();
+    // A closing dataset drops the fields it made on open before the model
+    // hears of it: a column whose field is gone has no name any more.
+    db::DataSet* ds = DataSet();
+    bool var = false;
+    for (int i = 0; f && ds && i < ds->fieldCount() && !var; ++i) var = &ds->field(i) == f;
+    if (var) return f->name();
     return column >= 0 && column < int(saved_.size()) ? QString() : QString();
 }
 

@@ -1,0 +1,312 @@
+// The stock card: new card with a built barcode, lookups, copy, photo,
+// balances, sequential access, jumps, the right to open it and the close
+// question.
+#include "tests/stock/forms/StokFormFixture.h"
+
+#include "stock/forms/K_StokU.h"
+#include "stock/Barkod.h"
+#include "platform/db/Format.h"
+#include "platform/db/Transaction.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace stokfx;
+
+namespace {
+
+class K_StokTest : public StokFormTest {
+protected:
+    QString etiket(TK_StokF& k, const char* ad) { return k.Bakiye(ad)->text(); }
+    // The card shown (not modally) on Stok_Ds's row, or empty for a new card.
+    std::unique_ptr<TK_StokF> kartFormu(bool yeni) {
+        auto k = std::make_unique<TK_StokF>();
+        k->YeniKayit = yeni;
+        k->show();
+        return k;
+    }
+};
+
+} // namespace
+
+TEST_F(K_StokTest, ANewCardGetsAnEanBarcodeBuiltAndSaved) {
+    ayar("BARKOD_TIPI", 1);
+    ayar("BARKOD_EANULKE", QString());
+    ayar("BARKOD_CHECKSUM", QStringLiteral("1"));
+    auto k = kartFormu(true);
+    EXPECT_TRUE(StokKartAcik);
+    EXPECT_TRUE(s->Stok_Ds.isEmpty());
+    // the jumps answer until a card is saved
+    k->Atla(k->StHrk);
+    EXPECT_EQ(mesajlar, QStringList{T("Öncelikle Stok kart kaydetmelisiniz.")});
+    s->Stok_Ds.append();
+    f(s->Stok_Ds, "STOKKODU").setValue(T("YENİ1"));
+    f(s->Stok_Ds, "CINSI").setValue(T("Yeni Ürün"));
+    s->Stok_Ds.post();
+    k->BarkodOlusturClick();
+    const QString barkod = sql(QStringLiteral("SELECT BARKODU FROM STOK WHERE STOKKODU = 'YENİ1'")).toString();
+    QString beklenen = T("1");  // the generator's first value
+    ASSERT_TRUE(BarkodOlustur(1, QString(), beklenen, true));
+    EXPECT_EQ(barkod, beklenen);
+    EXPECT_EQ(barkod.size(), 12) << "padded to 12, the leading 0 dropped, the check digit appended";
+    EXPECT_FALSE(s->Stok_Ds.editing());
+    k->close();
+    EXPECT_FALSE(StokKartAcik);
+}
+
+TEST_F(K_StokTest, AnUnknownGroupIsOfferedOrEmptiedAndAForeignSubGroupBlanked) {
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKGRUP (BLSGKODU, GRUP_ADI) VALUES (1, 'VAR')"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKGRUP2 (BLSGKODU, BLS2KODU, GRUP_ADI, GRUP_ADI2) "
+                                        "VALUES (1, 1, 'ALT1', 'VAR')"));
+    kartaGit(kart("G1", "Gruplu"));
+    auto k = kartFormu(false);
+    s->Stok_Ds.edit();
+    f(s->Stok_Ds, "GRUP_ADI").setValue(T("YOK"));
+    cevap = mrNo;
+    k->DBComboBox1Exit();
+    EXPECT_EQ(mesajlar, QStringList{T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?")});
+    EXPECT_TRUE(f(s->Stok_Ds, "GRUP_ADI").isNull());
+    EXPECT_EQ(k->PageControl1->currentWidget(), k->TabSheet1);
+    mesajlar.clear();
+    f(s->Stok_Ds, "GRUP_ADI").setValue(T("var"));
+    f(s->Stok_Ds, "ALTGRUP").setValue(T("BAŞKA"));
+    k->DBComboBox1Exit();
+    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_EQ(f(s->Stok_Ds, "ALTGRUP").asString(), T(" "));
+    f(s->Stok_Ds, "ALTGRUP").setValue(T("ALT1"));
+    k->DBComboBox1Exit();
+    EXPECT_EQ(f(s->Stok_Ds, "ALTGRUP").asString(), T("ALT1"));
+    s->Stok_Ds.cancel();
+}
+
+TEST_F(K_StokTest, ACopyLeavesOutTheRecordFieldsAndItsBarcodeIsRefusedUntilChanged) {
+    const double key = kart("K1", "Kaynak", {{"BARKODU", T("123")}, {"FIYAT_SATIS1", 9.0}, {"BLRSKODU", 5.0}});
+    g->Lumora_DB.execute(QStringLiteral("UPDATE STOK SET DUZENLEYEN = 'VELİ', ONAY_KODU = 'ONAY', KAYDEDEN = 'VELİ'"));
+    kartaGit(key);
+    auto k = kartFormu(false);
+    k->KopyalaClick();
+    ASSERT_EQ(s->Stok_Ds.state(), db::DataSetState::Insert);
+    EXPECT_EQ(f(s->Stok_Ds, "CINSI").asString(), T("Kaynak"));
+    EXPECT_DOUBLE_EQ(f(s->Stok_Ds, "FIYAT_SATIS1").asFloat(), 9);
+    for (const char* n : {"BLSTKODU", "STOKKODU", "DUZENLEYEN", "ONAY_KODU"}) EXPECT_TRUE(f(s->Stok_Ds, n).isNull()) << n;
+    EXPECT_FALSE(f(s->Stok_Ds, "BLRSKODU").asFloat() > 0);
+    EXPECT_EQ(f(s->Stok_Ds, "KAYDEDEN").asString(), T("Yetkili")) << "the copy is made by whoever copies";
+    ASSERT_FALSE(mesajlar.isEmpty());
+    EXPECT_TRUE(mesajlar.last().startsWith(T("K1 Stok kaydı yeni bir kayıt olarak kopyalandı.")));
+    f(s->Stok_Ds, "STOKKODU").setValue(T("K2"));
+    mesajlar.clear();
+    EXPECT_THROW(s->Stok_Ds.post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar, QStringList{T("Bu Barkod kodu daha önce tanımlanmış..")});
+    f(s->Stok_Ds, "BARKODU").setValue(T("124"));
+    cevap = mrYes;  // the same name asked about
+    s->Stok_Ds.post();
+    EXPECT_EQ(say("STOK"), 2);
+    // a copy while editing, and of no card, is refused
+    mesajlar.clear();
+    s->Stok_Ds.edit();
+    k->KopyalaClick();
+    s->Stok_Ds.cancel();
+    s->Stok_Ds.close();
+    s->Stok_Ds.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU IS NULL"));
+    s->Stok_Ds.open();
+    k->KopyalaClick();
+    EXPECT_EQ(mesajlar, (QStringList{T("Öncelikle Stok kaydını tamamlayınız..."), T("Öncelikle Stok kaydı yapmalısınız...")}));
+}
+
+TEST_F(K_StokTest, RemovingThePhotoDeletesItsRowOnlyWhenTheCardIsSaved) {
+    {
+        db::Transaction tr(g->Resim_DB);
+        db::TransactionGuard t(tr);
+        g->Resim_DB.execute(QStringLiteral("INSERT INTO RESIM (BLRSKODU, DOSYAADI) VALUES (7, 'a.jpg')"), {}, &tr);
+        t.commit();
+    }
+    const double key = kart("F1", "Fotolu", {{"BLRSKODU", 7.0}});
+    kartaGit(key);
+    auto k = kartFormu(false);
+    // counted in a transaction of its own, which sees every commit
+    auto resimler = [this] {
+        db::Transaction tr(g->Resim_DB);
+        return g->Resim_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM RESIM"), {}, &tr).toInt();
+    };
+    k->FotoKaldir();
+    EXPECT_TRUE(s->Stok_Ds.editing());
+    EXPECT_DOUBLE_EQ(f(s->Stok_Ds, "BLRSKODU").asFloat(), 0);
+    s->Stok_Ds.cancel();
+    EXPECT_EQ(resimler(), 1) << "a cancelled removal keeps the picture";
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT BLRSKODU FROM STOK")).toDouble(), 7);
+    k->FotoKaldir();
+    s->Stok_Ds.post();
+    EXPECT_EQ(resimler(), 0);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT BLRSKODU FROM STOK")).toDouble(), 0);
+    mesajlar.clear();
+    k->FotoKaldir();
+    k->FotoGoster();
+    EXPECT_EQ(mesajlar, QStringList(2, T("Resim eklenmemiş")));
+}
+
+TEST_F(K_StokTest, StockBalancesWithCurrenciesOffAndTheSecondUnit) {
+    struct Durum {
+        double carpan;
+    } const durumlar[] = {{0}, {4}};
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.carpan);
+        const QByteArray kod = "B" + QByteArray::number(++n);
+        kartaGit(kart(kod.constData(), "Bakiyeli", {{"FIYAT_ALIS", 2.0}, {"BIRIM_CARPAN", d.carpan}}));
+        hareket(true, 4, 1, QDate(2026, 1, 1), {{"DEVIR", T("1")}});
+        hareket(true, 10, 3);
+        hareket(false, 2, 5);
+        Birim2Hassasiyeti = 2;
+        Birim2DisplayFormat = T(",0.00;-,0.00");
+        MiktarDisplayFormat = T(",0.###;-,0.###");
+        KpbDisplayFormat = T(",0.00;-,0.00");
+        auto k = kartFormu(false);
+        k->StokBakiyeGoster();
+        auto mik = [](double v) { return db::formatFloat(MiktarDisplayFormat, v); };
+        auto tut = [](double v) { return db::formatFloat(KpbDisplayFormat, v); };
+        EXPECT_EQ(etiket(*k, "LblKPBMIKDEVIR"), mik(4));
+        EXPECT_EQ(etiket(*k, "LblKPBMIKGIREN"), mik(10));
+        EXPECT_EQ(etiket(*k, "LblKPBMIKCIKAN"), mik(2));
+        EXPECT_EQ(etiket(*k, "LblKPBMIKKALAN"), mik(12));
+        EXPECT_EQ(etiket(*k, "LblKPBTUTGIREN"), tut(30));
+        EXPECT_EQ(etiket(*k, "LblKPBTUTKALAN"), tut(24)) << "purchase price times what is left";
+        EXPECT_EQ(etiket(*k, "LblGENKALAN"), mik(16)) << "all rows, the carry-over added again";
+        EXPECT_EQ(etiket(*k, "LblDEVIRDVZ"), T("0")) << "currencies off: the label keeps its text";
+        EXPECT_EQ(etiket(*k, "LblDEVIRTOPLAM"), T("0"));
+        EXPECT_EQ(etiket(*k, "LblGEN2DEVIR"),
+                  d.carpan > 0 ? db::formatFloat(Birim2DisplayFormat, 4 / d.carpan) : T("0"));
+        EXPECT_EQ(etiket(*k, "LblGEN2KALAN"),
+                  d.carpan > 0 ? db::formatFloat(Birim2DisplayFormat, 16 / d.carpan) : T("0"));
+        // moving to another card clears every balance
+        k->BakiyeTemizle();
+        EXPECT_EQ(etiket(*k, "LblKPBMIKKALAN"), T("0"));
+        EXPECT_FALSE(k->StDvz_T.active());
+        k->close();
+    }
+}
+
+TEST_F(K_StokTest, WarehouseBalancesListAWarehouseWithoutItsRowByTheWarehouseName) {
+    ayar("DEPOKUL", QStringLiteral("1"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO DEPO (BLDPKODU, DEPOKODU, DEPOADI) VALUES (1, 'D1', 'MERKEZ')"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO DEPO (BLDPKODU, DEPOKODU, DEPOADI) VALUES (2, 'D2', 'ŞUBE')"));
+    const double key = kart("W1", "Depolu", {{"DEPOKUL", T("1")}, {"DEPOADI", T("MERKEZ")}});
+    kartaGit(key);
+    g->Lumora_DB.execute(QStringLiteral("DELETE FROM STOKDEPO"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDEPO (BLSDKODU, BLSTKODU, DEPOKODU, DEPOADI, DEVIR_MIKTAR, "
+                                        "MIKTAR_TRGIREN, MIKTAR_TRCIKAN) VALUES (1, ?, 'D1', 'MERKEZ', 5, 2, 1)"),
+                         {key});
+    hareket(true, 10, 1, QDate(2026, 1, 10), {{"DEPOKUL", T("1")}, {"DEPOADI", T("MERKEZ")}});
+    hareket(true, 3, 1, QDate(2026, 1, 10), {{"DEPOKUL", T("1")}, {"DEPOADI", T("ŞUBE")}});
+    kartaGit(key);
+    auto k = kartFormu(false);
+    k->DepoBakiyeGoster();
+    db::MemDataSet& t = k->StDepo_T;
+    ASSERT_TRUE(t.locate(QStringLiteral("DEPOADI"), T("MERKEZ")));
+    EXPECT_DOUBLE_EQ(f(t, "MIK_KL").asFloat(), 5 + 2 + 10 - 1);
+    ASSERT_TRUE(t.locate(QStringLiteral("DEPOADI"), T("ŞUBE")));
+    EXPECT_EQ(f(t, "DEPOKODU").asString(), T("D2"));
+    EXPECT_DOUBLE_EQ(f(t, "MIK_GR").asFloat(), 3);
+    EXPECT_DOUBLE_EQ(f(t, "MIK_KL").asFloat(), 3);
+    k->close();
+}
+
+TEST_F(K_StokTest, SequentialAccessStepsThroughTheListBelowTheCard) {
+    const double a = kart("S1", "Bir"), b = kart("S2", "İki");
+    TZtAdQuery& l = s->Stok_Ara2_Ds;
+    l.close();
+    l.setSql(QStringLiteral("SELECT * FROM STOK ORDER BY STOKKODU"));
+    l.open();
+    StokListeAcik = true;
+    kartaGit(a);
+    auto k = kartFormu(false);
+    EXPECT_TRUE(k->PanelSrErisim->isVisible());
+    k->SiraliErisim(1);
+    EXPECT_EQ(mesajlar, QStringList{T("Şu an ilk kayıttasınız...")});
+    k->SiraliErisim(2);
+    EXPECT_DOUBLE_EQ(f(s->Stok_Ds, "BLSTKODU").asFloat(), b);
+    k->SiraliErisim(1);
+    EXPECT_DOUBLE_EQ(f(s->Stok_Ds, "BLSTKODU").asFloat(), a);
+    mesajlar.clear();
+    k->SiraliErisim(1);
+    EXPECT_TRUE(mesajlar.isEmpty()) << "back on the first row one further press is needed";
+    k->SiraliErisim(1);
+    EXPECT_EQ(mesajlar, QStringList{T("Şu an ilk kayıttasınız...")});
+    k->SiraliErisim(3);
+    k->SiraliErisim(2);
+    EXPECT_EQ(mesajlar.last(), T("Şu an son kayıttasınız..."));
+    k->close();
+    StokListeAcik = false;
+}
+
+TEST_F(K_StokTest, AJumpToAFormShowingBelowClosesTheCardAndAnUnsavedEditStopsIt) {
+    kartaGit(kart("J1", "Zincir"));
+    auto k = kartFormu(false);
+    StokHrFormAcik = true;
+    s->Stok_Ds.edit();
+    k->Atla(k->StHrk);
+    EXPECT_EQ(mesajlar, QStringList{T("Lütfen Stok kart kaydını tamamlayınız")});
+    EXPECT_TRUE(k->isVisible());
+    s->Stok_Ds.cancel();
+    k->Atla(k->StHrk);
+    EXPECT_FALSE(k->isVisible());
+    EXPECT_TRUE(FormZinciriKapat);
+    EXPECT_EQ(StokFormHedef, 22);
+    StokHrFormAcik = false;
+    FormZinciriKapat = false;
+    // unregistered targets stay disabled
+    EXPECT_FALSE(k->StKartlari->isEnabled());
+    EXPECT_TRUE(k->StHrk->isEnabled());
+}
+
+TEST_F(K_StokTest, ClosingWithPendingEditsAsksAndCancelKeepsTheForm) {
+    kartaGit(kart("C1", "Kapanış"));
+    auto k = kartFormu(false);
+    s->Stok_Ds.edit();
+    f(s->Stok_Ds, "CINSI").setValue(T("Değişti"));
+    cevap = mrCancel;
+    k->close();
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(f(s->Stok_Ds, "CINSI").asString(), T("Değişti"));
+    cevap = mrYes;
+    k->close();
+    EXPECT_FALSE(k->isVisible());
+    EXPECT_EQ(sql(QStringLiteral("SELECT CINSI FROM STOK")).toString(), T("Değişti"));
+}
+
+TEST_F(K_StokTest, NoCardIsReachedWithoutTheRightButTheAdministratorAlwaysHasIt) {
+    kartaGit(kart("R1", "Yetki"));
+    personel("0");
+    EXPECT_FALSE(StokKartiGoster(false));
+    EXPECT_EQ(mesajlar, QStringList{T("Stok Modülü Yetkiniz olmadığı için Stok Kartı tanımlayamazsınız...")});
+    EXPECT_FALSE(StokKartAcik);
+    // the movement entry's card action is off too
+    TK_StokHrF* h = StokHrFormu();
+    h->show();
+    EXPECT_FALSE(h->StokKarti->isEnabled());
+    h->close();
+    // with the right, the registry's card opens
+    personel("1");
+    bool acildi = false;
+    modalda<TK_StokF>([&](TK_StokF& k) {
+        acildi = StokKartAcik;
+        k.close();
+    });
+    EXPECT_TRUE(StokKartiGoster(false));
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(StokKartAcik);
+}
+
+TEST_F(K_StokTest, PriceCaptionsChangedByTheUserPersist) {
+    {
+        auto k = kartFormu(true);
+        k->FiyatBasligiDegistir(4, T("Perakende"));
+        k->FiyatBasligiDegistir(5, QString());
+        k->close();
+    }
+    auto k = kartFormu(true);
+    EXPECT_EQ(k->FiyatEtiketleri[4]->text(), T("Perakende"));
+    EXPECT_EQ(k->FiyatEtiketleri[5]->text(), T("Satış - 2"));
+    k->close();
+}

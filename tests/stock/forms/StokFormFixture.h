@@ -1,0 +1,68 @@
+#pragma once
+// The stock fixture with the forms: a picture database, the company module
+// for the rights, the program folder in the test's own folder, the stock
+// forms registered and the administrator logged in.
+#include "tests/stock/StokFixture.h"
+
+#include "accounts/D_CariU.h"
+
+#include "company/D_Sirket.h"
+#include "platform/db/Abort.h"
+#include "shell/AnaF.h"
+#include "shell/AnaMenu.h"
+#include "shell/ModGlobal.h"
+#include "stock/forms/K_StokHrU.h"
+#include "stock/forms/StokFormlari.h"
+#include "tests/support/Modal.h"
+
+#include <QTimer>
+
+namespace stokfx {
+
+class StokFormTest : public StokTest {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        StokTest::SetUp();
+        g->Resim_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Picture, dir.path()));
+        g->Resim_DB.connect();
+        sirket = std::make_unique<TD_Sirket>();
+        D_Sirket = sirket.get();
+        ayar("PARA_SIMGE", QStringLiteral("TL"));
+        AktifKullanici = QStringLiteral("Yetkili");
+        MiktarDisplayFormat = hassasiyet::DisplayMask(3);
+        KpbDisplayFormat = FiyatDisplayFormat = DvzDisplayFormat = hassasiyet::DisplayMask(2);
+        StokFormlariKaydet();
+    }
+    void TearDown() override {
+        anaf::GizliFormlariBirak();
+        anamenu::KayitlariTemizle();
+        StokAraAcik = HizliStokAcik = StokListeAcik = false;
+        StokHrkKarttan = false;
+        sirket.reset();
+        D_Sirket = nullptr;
+        StokTest::TearDown();
+        qunsetenv("LUMORA_HOME");
+    }
+    // Runs f on the modal window of type W once it shows (the first event-loop turn).
+    template <class W> void modalda(std::function<void(W&)> f) {
+        QTimer::singleShot(0, [f] {
+            if (W* w = testmodal::active<W>()) f(*w);
+        });
+    }
+    // A staff member whose rights row says STOK_GOR = Deger.
+    void personel(const char* Deger) {
+        D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"),
+                                     testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+        D_Sirket->Sirket_DB.connect();
+        D_Sirket->PerYetki_DS.close();
+        D_Sirket->PerYetki_DS.setSql(QStringLiteral("SELECT CAST('%1' AS CHAR(1)) AS STOK_GOR, CAST('0' AS CHAR(1)) "
+                                                    "AS ST_KOD_DGS FROM RDB$DATABASE")
+                                         .arg(QString::fromLatin1(Deger)));
+        D_Sirket->PerYetki_DS.open();
+        AktifKullanici = QStringLiteral("AHMET");
+    }
+    std::unique_ptr<TD_Sirket> sirket;
+};
+
+} // namespace stokfx
