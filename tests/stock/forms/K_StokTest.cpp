@@ -4,6 +4,9 @@
 #include "tests/stock/forms/StokFormFixture.h"
 
 #include "stock/forms/K_StokU.h"
+#include "ui/controls/JvCalcEdit.h"
+
+#include <QGroupBox>
 #include "stock/Barkod.h"
 #include "platform/db/Format.h"
 #include "platform/db/Transaction.h"
@@ -308,5 +311,42 @@ TEST_F(K_StokTest, PriceCaptionsChangedByTheUserPersist) {
     auto k = kartFormu(true);
     EXPECT_EQ(k->FiyatEtiketleri[4]->text(), T("Perakende"));
     EXPECT_EQ(k->FiyatEtiketleri[5]->text(), T("Satış - 2"));
+    k->close();
+}
+
+TEST_F(K_StokTest, CurrencyBalancesPerSymbolAndTheCurrencyCarryOver) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    const double key = kart("D1", "Dövizli", {{"DVZKUL", T("1")}, {"DVZBRM", T("USD")}});
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS) VALUES (9, ?, 'USD', 2)"),
+                         {key});
+    kartaGit(key);
+    const Degerler dvz{{"DVZKUL", T("1")}, {"DVZ_HSISLE", T("1")}, {"DVZBRM", T("USD")}};
+    auto ile = [&dvz](std::initializer_list<std::pair<const char*, QVariant>> ek) {
+        Degerler d = dvz;
+        d.insert(d.end(), ek.begin(), ek.end());
+        return d;
+    };
+    hareket(true, 3, 1, QDate(2026, 1, 1), ile({{"DEVIR", T("1")}, {"DOVIZ_TUTAR", 6.0}}));
+    hareket(true, 5, 1, QDate(2026, 1, 10), ile({{"DOVIZ_TUTAR", 10.0}}));
+    hareket(false, 2, 1, QDate(2026, 1, 11), ile({{"DOVIZ_TUTAR", 5.0}}));
+    kartaGit(key);
+    auto k = kartFormu(false);
+    k->DovizBakiyeGoster();
+    db::MemDataSet& t = k->StDvz_T;
+    ASSERT_TRUE(t.locate(QStringLiteral("SIMGE"), T("USD")));
+    const std::pair<const char*, double> beklenen[] = {{"MIK_DEVIR", 3}, {"MIK_GIREN", 5}, {"MIK_CIKAN", 2},
+                                                       {"MIK_KALAN", 6}, {"TUT_DEVIR", 6}, {"TUT_GIREN", 10},
+                                                       {"TUT_CIKAN", 5}, {"FIYAT_ALIS", 2}, {"TUT_KALAN", 12}};
+    for (const auto& [n, v] : beklenen) EXPECT_DOUBLE_EQ(f(t, n).asFloat(), v) << n;
+    k->StokBakiyeGoster();
+    EXPECT_EQ(etiket(*k, "LblDEVIRDVZ"), db::formatFloat(MiktarDisplayFormat, 3));
+    EXPECT_EQ(etiket(*k, "LblDEVIRTOPLAM"), db::formatFloat(MiktarDisplayFormat, 3));
+    // the statistics box shows and a clearing hides it again
+    k->KpbIstatistikGoster();
+    EXPECT_FALSE(k->GroupKPBIST->isHidden());
+    EXPECT_DOUBLE_EQ(k->KpbIstatistik[0]->Value(), double(StokIstatistik.SonAlisFiyati));
+    k->BakiyeTemizle();
+    EXPECT_TRUE(k->GroupKPBIST->isHidden());
+    EXPECT_FALSE(k->StDvz_T.active());
     k->close();
 }
