@@ -57,6 +57,13 @@ TZtProjeGenelForm::~TZtProjeGenelForm() {
 }
 
 void TZtProjeGenelForm::UzunMesaj(const QString& Mesaj) {
+    // a message hook that takes the text (a forced log-out, the tests) shows no window
+    if (TZtGenelCmp* g = Genel(); g && g->FOnMessageHook) {
+        bool kabul = false;
+        int sonuc = 0;
+        g->FOnMessageHook(kabul, mhtMesajBilgi, Mesaj, sonuc);
+        if (kabul) return;
+    }
     K_MesajF->MesajAyarla(Mesaj);
     K_MesajF->exec();
 }

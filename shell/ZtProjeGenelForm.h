@@ -51,7 +51,8 @@ public:
     QPointer<TK_PGFFiltreCutomizeF> K_FiltreCustomizeF;
     QPointer<TK_PGFTaskMenuF> TaskMenuF;
 
-    // The long-message window with Mesaj, modally.
+    // The long-message window with Mesaj, modally; a message hook that accepts
+    // the text takes it instead.
     void UzunMesaj(const QString& Mesaj);
     // The picker, made once (translated, wide text fields on a Unicode
     // database, the OK and cancel pictures on its buttons).

@@ -504,8 +504,10 @@ TEST_F(AnaFTest, LongMessagesGoToTheSystemMessagesWindowAndTheLoginReadsTheWildc
         }
     });
     ext->BilgiItemOnClick(nullptr, QStringLiteral("SELECT * FROM CARI"));
-    EXPECT_EQ(gorulen, QStringLiteral("SELECT * FROM CARI"));
-    EXPECT_TRUE(mesajlar.isEmpty()) << "no information box";
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("SELECT * FROM CARI")}) << "the hook takes it";
+    ZtGenel1->FOnMessageHook = nullptr;
+    ext->GetSQLItemOnClick(nullptr, QStringLiteral("SELECT * FROM STOK"));
+    EXPECT_EQ(gorulen, QStringLiteral("SELECT * FROM STOK"));
 
     ZtGenel1->LoginUserName = QStringLiteral("ALI");
     QFile f(ZtGenel1->IniDizini() + QStringLiteral("SQLWildCard.Ini"));

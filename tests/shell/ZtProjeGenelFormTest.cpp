@@ -72,6 +72,10 @@ protected:
 };
 
 TEST_F(ProjeGenelFormTest, TheLongMessageWindowShowsItsTextAndClosesEmpty) {
+    // a hook that takes the message shows no window
+    UzunMesajGoster(QStringLiteral("eksik bilgiler"));
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("eksik bilgiler")});
+    genel.FOnMessageHook = nullptr;
     TK_PGFMesajF& f = *pgf.K_MesajF;
     bool gosterildi = false;
     QTimer::singleShot(0, [&] {
@@ -108,6 +112,7 @@ TEST_F(ProjeGenelFormTest, ShowingTheLongMessageWindowTwiceTranslatesItOnce) {
     TFileSearch fs;
     fs.SetFilename(lng);
     genel.FileSearch = &fs;
+    genel.FOnMessageHook = nullptr;
     TK_PGFMesajF& f = *pgf.K_MesajF;
     for (int i = 0; i < 2; ++i) {
         acikken([&] { EXPECT_EQ(f.BtnTAMAM->text(), QStringLiteral("Onay")); });
@@ -117,6 +122,7 @@ TEST_F(ProjeGenelFormTest, ShowingTheLongMessageWindowTwiceTranslatesItOnce) {
 }
 
 TEST_F(ProjeGenelFormTest, TheQuestionFormAnswersSixOrSevenAndLimitsItsMemo) {
+    genel.FOnMessageHook = nullptr;
     TK_PGFMesajF& f = *pgf.K_MesajF;
     struct Durum {
         const char* tus;  // "evet", "hayir", "esc", "enter": Enter on the focused "Hayır"
