@@ -270,3 +270,22 @@ TEST_F(CariHrk, PaymentKindsFollowTheAmountTypeAndTheBankGroup) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariHrk, TheHiddenFormConvertsWhileOthersWriteTheMovement) {
+    auto* form = qobject_cast<TK_CariHrkF*>(anaf::GizliForm(QStringLiteral("TK_CariHrkF")));
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->isVisible());
+    TZtAdQuery& h = dovizliHareket();
+    f(h, "KPBDVZ").setValue("0");
+    f(h, "DVZ_HSISLE").setValue("0");
+    f(h, "DVZ_SATIS").setValue(30.5);
+    f(h, "DOVIZ").setValue(100.0);
+    form->RxDBKPBChange(form->RxDBDVZ);  // as the guarantee payment calls it
+    EXPECT_EQ(f(h, "TUTAR").asFloat(), 3050.0);
+    EXPECT_FALSE(form->isVisible());
+    h.cancel();
+}
+
+} // namespace
