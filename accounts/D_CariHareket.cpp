@@ -66,7 +66,7 @@ QString silmeKodu(const QString& form) {
 bool TD_Cari::FatIrsBagKontrol() {
     db::DataSet& d = CariHr_Ds;
     bool izin = true;
-    if (!FaturaFormuAktif && bir(d, "FATCARI") &&
+    if (!FaturaFormuAktif && !FaturaYaziliyor && bir(d, "FATCARI") &&
         !belgeHareketi(ayar("FATIRS_MUDAHALE"), "Fatura", "fatura", "Fatura"))
         izin = false;
     if (!IrsaliyeFormAcik && bir(d, "IRSCARI") &&
@@ -252,7 +252,8 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
             f(d, "TUTAR").setValue(f(d, "TK_TUTAR").value());
             f(d, "DOVIZ").setValue(f(d, "TK_DOVIZ").value());
         }
-    } else if (f(d, "TUTAR").asFloat() <= 0 && !FaturaFormuAktif && !IrsaliyeFormAcik && !K_CalismaYilDvF) {
+    } else if (f(d, "TUTAR").asFloat() <= 0 && !FaturaFormuAktif && !FaturaYaziliyor && !IrsaliyeFormAcik &&
+               !K_CalismaYilDvF) {
         durKutu("İşlem Tutarını girmelisiniz!", "Dikkat");
     }
     if (CariHrFormAcik && K_CariHrkF) {

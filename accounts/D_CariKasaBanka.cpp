@@ -209,10 +209,11 @@ bool TD_Cari::BankaHesapKontrol() {
     return KKSlipKontrol(s(h, "IS_TURU"), f(h, TaksitHrkKartAcik ? "VADE" : "TARIHI"), f(h, "VADE"));
 }
 
-bool TD_Cari::KKSlipKontrol(const QString& IsTuru, db::Field& TarihField, db::Field& VadeField) {
+bool TD_Cari::KKSlipKontrol(const QString& IsTuru, db::Field& TarihField, db::Field& VadeField,
+                             db::DataSet* Detay) {
     TD_Banka& b = banka();
     db::DataSet& hs = b.Banka_Ds;
-    db::DataSet& h = CariHr_Ds;
+    db::DataSet& h = Detay ? *Detay : CariHr_Ds;
     const bool hesap = hs.active() && !hs.isEmpty();
     auto alan = [&](const char* n) { return hesap ? f(hs, n).value() : QVariant(); };
     auto metin = [&](const char* n) { return alan(n).toString(); };

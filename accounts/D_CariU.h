@@ -131,6 +131,10 @@ extern QWidget *K_CalismaYilDvF, *K_ExcelCariF;
 // The name of the first form on the screen (the active modal one, else the
 // active window); empty when there is none.
 extern std::function<QString()> EkrandakiIlkForm;
+// While set, the movement entry form recomputes the other amount when TUTAR
+// or DOVIZ of CariHr_Ds is written; a document posting clears it around its
+// amounts.
+extern bool KurlaCarpAktif;
 
 // ---- what lies higher: the invoice module's reads (unset: no invoice kind, nothing loaded)
 
@@ -216,8 +220,11 @@ public:
     // movement gets the due date of a slip or card payment.
     bool BankaHesapKontrol();
     // The due date of a "Slip" or "Kredi Kartı" movement from the current bank
-    // account's settings into VadeField, counted from TarihField.
-    bool KKSlipKontrol(const QString& IsTuru, db::Field& TarihField, db::Field& VadeField);
+    // account's settings into VadeField, counted from TarihField; the slip and
+    // card definitions SLIP_DETAY, KKARTI_DETAY are read from Detay (default:
+    // the movement).
+    bool KKSlipKontrol(const QString& IsTuru, db::Field& TarihField, db::Field& VadeField,
+                       db::DataSet* Detay = nullptr);
     // The cash and the bank twin of the movement just saved or deleted.
     void KasaHareketAyarla();
     void BankaHareketAyarla();

@@ -239,7 +239,7 @@ void TD_Stok::hareketKurallari() {
 bool TD_Stok::StFatIrsBagKontrol() {
     db::DataSet& ds = StokHr_Ds;
     const bool mudahale = ayarBir("FATIRS_MUDAHALE");
-    if (!FaturaFormuAktif && bir(ds, "FATURA_STOK")) {
+    if (!FaturaFormuAktif && !FaturaYaziliyor && bir(ds, "FATURA_STOK")) {
         if (!mudahale) {
             kutu(tr_("Bu Hareket Fatura Hareketidir!\rDüzenleme/Silme işlemleri için fatura bölümünü kullanınız.\rYada "
                      "Ayarlar bölümünden\rFatura hareketlerine mudahale edilsin seçeneğini seçiniz"),

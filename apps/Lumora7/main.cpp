@@ -2,6 +2,7 @@
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
+#include "documents/invoice/D_FaturaU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "shell/AnaF.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     StokFormlariKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
+    FaturaModulKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
     return LumoraMain(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include <QUuid>
 
 bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
+bool FaturaYaziliyor = false;
 
 QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName) {
     const qint64 v = GenIdAl(Query, GeneratorName, 0);

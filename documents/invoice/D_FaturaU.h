@@ -1,0 +1,240 @@
+#pragma once
+// The invoice data module: headers (FATURA), lines (FATURAHR), stored rates
+// (FATURAKUR), VAT rows (FATURA_KDV), withholding-return references
+// (FATURA_TEVKIFAT_IADE), groups (FATURAGRUP), serial numbers of lines
+// (SERINO_FATURA) and line explanations (HRK_ACIKLAMA) of the year database,
+// with the working set of the open invoice that the invoice form binds to.
+//
+// States of the header Fatura_Ds and the functions that change them:
+//
+//   closed --open--> browse               Fatura_DsAfterScroll loads the details and the working set
+//   browse --insert--> insert              Fatura_DsAfterInsert: the defaults of a new invoice
+//   browse --edit--> edit                  Fatura_DsBeforeEdit: guards, the values before the edit
+//   insert/edit --post--> browse           the save (FaturaKayit.cpp): one transaction from the
+//                                          cheque record to the commit in Fatura_DsAfterPost
+//   insert/edit --post fails--> insert/edit  everything rolled back, typed values and the working
+//                                          set kept, link keys back to their stored values
+//   edit --cancel--> browse                the stored invoice reloaded into the working set
+//   insert --cancel--> closed              the working set emptied
+//   browse --delete--> (next row)          one transaction to the commit in Fatura_DsAfterDelete
+//
+// The save and the delete hold TBelgeAktarimi (BelgeAktariliyor) and the
+// marker FaturaYaziliyor, through which the current-account and stock rules
+// let the invoice's own movements be deleted without an open form.
+#include "core/data/ZtAdQuery.h"
+#include "core/data/ZtMemoryData.h"
+#include "platform/db/DataSource.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TBelgeAktarimi;
+class QComboBox;
+
+// ---- globals of the invoice unit (single values of the user-interface thread)
+
+// The line walk of the totals and the line writing of the save run.
+extern bool HareketlerYaziliyor;
+// Serial entry of a line is active: the rules of SeriHr_T act only then.
+extern bool SeriGirisAktif;
+// The invoice list is showing.
+extern bool FaturaListesiAcik;
+// A conversion waits in the copy buffers, and its source kind ("IRSALIYE" ...).
+extern bool KopyaFisVar;
+extern QString KopyaKaynak;
+// The invoice form was opened to invoice a transport slip.
+extern bool NakliyeFaturalama;
+// Key of the invoice the form loads (not 0 only while it loads).
+extern double AcilacakFaturaKodu;
+// 1 while a stored invoice is loaded in the form.
+extern qint16 FaturaYuklu;
+// The highest line sequence key BLSRKODU of the open invoice.
+extern int SatirSayaci;
+// The values before the current edit have been taken.
+extern bool DuzenlemeKaydedildi;
+struct TEskiFaturaDegerleri {
+    double BLCRKODU = 0, PAZ_PERSONELK = 0;
+};
+extern TEskiFaturaDegerleri EskiFaturaDegerleri;
+// The product and labour premium bases of the totals.
+extern long double PazUrunMatrahi, PazIscilikMatrahi;
+
+// ---- what the invoice form offers the module while FaturaFormuAktif is set
+
+struct IFaturaFormu {
+    virtual ~IFaturaFormu() = default;
+    // The form and its header panel are visible.
+    virtual bool BaslikGorunur() const { return false; }
+    // Brings the control's page to the front and focuses it
+    // (DBEditTIC_UNVANI, DBEditFATURA_NO, ZTRXDBGrid1, btnEFATURA ...).
+    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
+    // The group combo's exit: a new group name typed into it is added.
+    virtual void DBComboGRUBUExit() {}
+    // The automatic explanation from the line names (AcDrm 0 always, 1 when empty and on).
+    virtual void Aciklamaduzenle(int AcDrm) { (void)AcDrm; }
+    // The e-document check box DBCheckEFAT is visible.
+    virtual bool EFaturaKutusuGorunur() const { return true; }
+    virtual void CekSenComboAyarla() {}
+    virtual void CekSenObjDuzenle() {}
+    virtual void FatButonayarla(int Durum) { (void)Durum; }
+    virtual void PazObjAyar() {}
+    virtual void IskontoGridAyarla() {}
+    virtual void DBComboBANKAChange() {}
+    virtual void OTVObjAyar() {}
+    virtual void EFaturaOBJAyarla() {}
+    virtual void DBCheckCRISKClick() {}
+    virtual void DBCheckFAISKClick() {}
+    // Shows or hides a tab, a group box, a text or the currency columns of the line grid.
+    virtual void KontrolGorunur(const QString& Kontrol, bool Gorunur) {
+        (void)Kontrol;
+        (void)Gorunur;
+    }
+    virtual void DovizKolonlari(bool Goster) { (void)Goster; }
+    // The copy button SpeedKopyala.
+    virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
+    // Reloads a stored invoice into the form (FatDuzenle, AcilacakFaturaKodu set).
+    virtual void FatDuzenle() {}
+    // The grid's updates while the working set is refilled.
+    virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
+};
+extern IFaturaFormu* K_FaturaF;
+
+// ---- what higher subsystems register (unset: their feature is off)
+
+// The e-document side. Unset Kullan: the company uses no e-documents and
+// every e-document step is skipped.
+struct TFaturaEBelgeKontrolu {
+    db::DataSet *Sirket = nullptr, *Fatura = nullptr, *Kurlar = nullptr, *Cari = nullptr, *KDV = nullptr,
+                *Satirlar = nullptr;
+};
+struct TFaturaEBelgeTarafi {
+    std::function<bool()> Kullan;                        // TAnaF.EFaturaKullan
+    std::function<int()> EntegratorNo;                   // 0: no integrator
+    std::function<QVariant(const QString& Kolon)> Ayar;  // a value of EFATURA_AYAR
+    // The builder in check mode: the lines of what is missing.
+    std::function<QStringList(const TFaturaEBelgeKontrolu&)> Kontrol;
+    // Sends the invoice of that number through the e-document list.
+    std::function<void(const QString& FaturaNo)> Gonder;
+};
+extern TFaturaEBelgeTarafi FaturaEBelge;
+
+// Dispatch notes (subsystem 10) and transport slips (subsystem 14), inside
+// the save's or the delete's transaction.
+struct TFaturaBaglari {
+    // Marks the dispatch note of that number as invoiced.
+    std::function<void(const QString& IrsaliyeNo, const QString& FaturaNo, const QDate& Tarih)> IrsaliyeIsaretle;
+    // Transport slips invoiced by this invoice count as not invoiced again.
+    std::function<void(double BLFTKODU)> NakliyeCoz;
+};
+extern TFaturaBaglari FaturaBaglari;
+
+class TD_Fatura {
+public:
+    TD_Fatura();
+    ~TD_Fatura();
+    TD_Fatura(const TD_Fatura&) = delete;
+    TD_Fatura& operator=(const TD_Fatura&) = delete;
+
+    TZtAdQuery Fatura_Ds, FaturaHr_Ds, FatKur_Ds, FatKDV_Ds, ETevkifatIade_Ds, FatSeri_Ds, Aciklama_Ds, FGrup_Ds,
+        Fatura_Ara_Ds, Tevkifat_Q, FatNo_SQL, KdvSQL, IBSQL1, Genel_Q, Birim_Q;
+    db::DataSource Fatura_S, FaturaHr_s, FatKur_S, FatKDV_S, ETevkifatIade_S, FatSeri_S, FGrup_S, Fatura_Ara_S,
+        Tevkifat_S;
+
+    // The working set of the open invoice: lines, rates, VAT rows,
+    // withholding-return rows (the form binds to them), serial numbers of all
+    // lines and of the current line, line explanations.
+    TZtMemoryData FaturaHr_T, FatKur_T, KDV_T, ETevkifatIade_T, Seri_T, SeriHr_T, Aciklama_T;
+    db::DataSource FaturaHr_S, FatKur_TS, KDV_S, ETevkifatIade_TS, SeriHr_S, Aciklama_S;
+    // Copy buffers of a conversion into an invoice.
+    TZtMemoryData CFat_T, CFatHr_T, CFatKur_T, CFatSeri_T, CFatAck_T;
+
+    // Key of the invoice saved last; 0 after the header opens and after a delete.
+    double KaydedilenFaturaBlKodu = 0;
+
+    // A dataset of the module by its name (the precision resolver); null when none.
+    db::DataSet* DataSetBul(const QString& Ad);
+
+    // ---- calculation
+    void FaturaHareketTopla(const QString& Kolon = {});
+    // The current line of FaturaHr_T; Kolon is the grid column being edited.
+    void FHrkIslemleri(const QString& Kolon = {});
+    // A currency invoice in the full sense: AYAR.DVZKUL, the header's and the
+    // account's DVZKUL all "1".
+    bool FaturaDovizKullan();
+
+    // ---- loading the working set from the stored rows
+    void FaturaHrAktar();
+    void FaturaKDVAktar();
+    void FaturaAciklamaAktar();
+    void FaturaKurYukle();
+
+    // ---- save road
+    bool CariStokHrAktar();
+    bool SeriNoKontrol();
+    void Fatura_StokKilitle();
+    // ---- postings
+    void Fatura_StokHrAktar();
+    void Fatura_CariHrAktar(int HrDurum);
+    void Fatura_CariHrAktar2();
+    // ---- payments and rates
+    bool BankaHesapKontrol();
+    bool CekSenKaydet();
+    // Stores FatKur_T as the invoice's FATURAKUR rows.
+    void FaturaKurAktar();
+
+    // ---- lifecycle
+    void Fatura_DsAfterScroll(db::DataSet& DataSet);
+    void EFaturaGonderildiKontrol();
+    void FaturaDovizObjAyar();
+    void EBelgeGonderimTeklifi();
+
+    // Key lists of the save.
+    QStringList FtSListCR, FtSListCH, FtSListST, FtSListSH;
+
+private:
+    void veriKumeleri();
+    void calismaSeti();
+    void kopyaTamponlari();
+    void detayKurallari();
+    void baslikKurallari();
+    void calismaSetiKurallari();
+    void hesapAlanlari();
+    // The save (FaturaKayit.cpp) and the delete (FaturaYasam.cpp).
+    void kayitOncesi(db::DataSet& ds);
+    void kayitSonrasi(db::DataSet& ds);
+    void kayitBasarisiz();
+    void silmeOncesi(db::DataSet& ds);
+    void silmeSonrasi();
+    void silmeBasarisiz();
+    void yeniFaturaVarsayilanlari(db::DataSet& ds);
+    void iptalOncesi(db::DataSet& ds);
+    void iptalSonrasi();
+    // Reopens the detail datasets on the current header (or on none).
+    void detaylariAc();
+    void calismaSetiniBosalt();
+    void seriHrDoldur();
+    void aciklamaSuz();
+    bool eBelgeKullan() const;
+    QVariant eBelgeAyar(const char* Kolon) const;
+    // The link keys of the header as stored, put back when a save fails.
+    struct Baglar {
+        QVariant BLCHKODU1, BLCHKODU2, BLCHKODU3, BLCSKODU;
+        std::vector<QVariant> BLSHKODU;  // per line of FaturaHr_T
+    } bag_;
+    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
+    struct AnahtarIslemi;
+    std::unique_ptr<AnahtarIslemi> anahtar_;
+    bool yukleniyor_ = false;
+};
+
+extern TD_Fatura* D_Fatura;
+
+// The invoice group names in table order, for the combo fillers.
+QStringList FaturaGrupAdlari();
+
+// Registers the module with the main window (the fourth module data module)
+// and its datasets with the precision resolver.
+void FaturaModulKaydet();

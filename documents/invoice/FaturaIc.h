@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers shared by the parts of the invoice data module.
+#include "documents/invoice/D_FaturaU.h"
+
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "finance/FinansOrtak.h"
+#include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
+
+// The key query's transaction kept started for the save's draws.
+struct TD_Fatura::AnahtarIslemi {
+    db::Transaction& tr;
+    bool kendi;
+    explicit AnahtarIslemi(db::Transaction& t) : tr(t), kendi(!t.active()) {
+        if (kendi) tr.start();
+    }
+    ~AnahtarIslemi() {
+        try {
+            if (kendi && tr.active()) tr.commit();
+        } catch (...) {
+        }
+    }
+};
+
+namespace fatura {
+
+using finans::F;
+using finans::Metin;
+using finans::T;
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+inline bool bir(db::DataSet& d, const char* n) { return Metin(d, n) == QLatin1String("1"); }
+inline double sayi(db::DataSet& d, const char* n) { return F(d, n).asFloat(); }
+// A setting of AYAR; empty when the row is not there.
+QString ayar(const char* Ad);
+inline bool ayarBir(const char* Ad) { return ayar(Ad) == QLatin1String("1"); }
+int ayarSayi(const char* Ad);
+// Rounded half-up to the decimals.
+double yuvarla(double v, int Ondalik);
+// The form's hook, only while the form is open.
+inline IFaturaFormu* form() { return FaturaFormuAktif ? K_FaturaF : nullptr; }
+// A message box answered by the message hook first (Windows flags).
+inline int kutu(const QString& Metin, const char* Baslik, int Bayraklar) { return finans::Kutu(Metin, Baslik, Bayraklar); }
+// Yes/No; NoDefault puts the default on the second button.
+bool evet(const QString& Metin, bool HayirVarsayilan);
+// Shows the message (caption "Dikkat"), focuses the form's control, aborts silently.
+[[noreturn]] void reddet(const QString& Metin, const char* Kontrol = nullptr, const char* Baslik = "Dikkat",
+                         int Ikon = 0x40);
+// Reopens a query on a statement with bound values.
+void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
+// A key written as the statements write it.
+QString anahtarMetni(double v);
+// Clears SilmeOnayiSor around the program's own deletes.
+struct SormadanSil {
+    bool onceki;
+    SormadanSil();
+    ~SormadanSil();
+};
+// Sets a flag for a scope and restores it.
+struct Bayrak {
+    bool& b;
+    bool onceki;
+    Bayrak(bool& B, bool V) : b(B), onceki(B) { b = V; }
+    ~Bayrak() { b = onceki; }
+};
+
+} // namespace fatura

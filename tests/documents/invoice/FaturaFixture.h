@@ -1,0 +1,258 @@
+#pragma once
+// The invoice data module on a fresh year database with the real
+// current-account, stock, cash, bank and cheque modules, the default
+// settings row, the messages answered and recorded, the engine's "today"
+// from the test's clock, and a second connection that sees only what was
+// committed.
+#include "accounts/D_CariU.h"
+#include "company/BelgeAktarimi.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/common/EFaturaMukellef.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
+#include "platform/Clock.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Field.h"
+#include "shell/AyarVarsayilan.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/ModGlobal.h"
+#include "stock/D_StokU.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestDb.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace faturafx {
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+// A form that records what the engine asks of it.
+struct KayitliForm : IFaturaFormu {
+    QStringList cagrilar;
+    bool gorunur = true;
+    bool BaslikGorunur() const override { return gorunur; }
+    void Odakla(const QString& k) override { cagrilar << QStringLiteral("Odakla:") + k; }
+    void DBComboGRUBUExit() override { cagrilar << QStringLiteral("DBComboGRUBUExit"); }
+    void Aciklamaduzenle(int d) override { cagrilar << QStringLiteral("Aciklamaduzenle:%1").arg(d); }
+    void FatButonayarla(int d) override { cagrilar << QStringLiteral("FatButonayarla:%1").arg(d); }
+    void FatDuzenle() override { cagrilar << QStringLiteral("FatDuzenle"); }
+};
+
+class FaturaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZtGenel1 = &genel;
+        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
+        };
+        g = std::make_unique<TD_Genel>();
+        D_Genel = g.get();
+        yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
+        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
+        g->Lumora_DB.connect();
+        g->Ayar_Ds.open();
+        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
+        ayar("DVZKUL", QStringLiteral("0"));
+        ayar("PARA_SIMGE", QStringLiteral("TL"));
+        hassasiyet::Oku(g->Ayar_Ds);
+        AktifKullanici = QStringLiteral("ali");
+        platform::setClock([this] { return QDateTime(bugun, QTime(10, 0)); });
+        cari = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        D_Kasa = kasa.get();
+        banka = std::make_unique<TD_Banka>();
+        D_Banka = banka.get();
+        cek = std::make_unique<TD_CekSen>();
+        D_CekSen = cek.get();
+        stok = std::make_unique<TD_Stok>();
+        fatura = std::make_unique<TD_Fatura>();
+        gorenBaglanti.setParam(QStringLiteral("Database"), yol);
+        gorenBaglanti.connect();
+    }
+    void TearDown() override {
+        fatura.reset();
+        stok.reset();
+        cek.reset();
+        banka.reset();
+        kasa.reset();
+        cari.reset();
+        for (bool* b : {&FaturaFormuAktif, &IrsaliyeFormAcik, &CariHrFormAcik, &EFaturaKullan, &LocateAktif,
+                        &HareketlerYaziliyor, &SeriGirisAktif, &KopyaFisVar, &NakliyeFaturalama, &DuzenlemeKaydedildi,
+                        &AlisTarafi, &FaturaYaziliyor, &YetkiliGiris})
+            *b = false;
+        SilmeOnayiSor = true;
+        K_FaturaF = nullptr;
+        FaturaEBelge = {};
+        FaturaBaglari = {};
+        FatDurum = 0;
+        KopyaKaynak.clear();
+        AcilacakFaturaKodu = 0;
+        FaturaYuklu = 0;
+        SatirSayaci = 0;
+        EskiFaturaDegerleri = {};
+        PazUrunMatrahi = PazIscilikMatrahi = 0;
+        CekSenTuru.clear();
+        platform::setClock({});
+        gorenBaglanti.disconnect();
+        g.reset();
+        D_Genel = nullptr;
+        ZtGenel1 = nullptr;
+        AktifKullanici.clear();
+    }
+
+    void ayar(const char* n, const QVariant& v) {
+        g->Ayar_Ds.edit();
+        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
+        g->Ayar_Ds.post();
+    }
+    QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
+    void calistir(const QString& s, const QVariantList& p = {}) {
+        g->Lumora_DB.execute(s, p);
+        g->Lumora_DB.Transaction().commitRetaining();
+    }
+    // What a second attachment sees: only committed rows.
+    int kalici(const QString& tablo, const QString& kosul = QStringLiteral("1=1")) {
+        db::Transaction tr(gorenBaglanti);
+        tr.start();
+        const int n =
+            gorenBaglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tablo, kosul), {}, &tr).toInt();
+        tr.commit();
+        return n;
+    }
+    QVariant kaliciDeger(const QString& s) {
+        db::Transaction tr(gorenBaglanti);
+        tr.start();
+        const QVariant v = gorenBaglanti.scalar(s, {}, &tr);
+        tr.commit();
+        return v;
+    }
+    static db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+    db::DataSet& h() { return fatura->Fatura_Ds; }
+
+    double hesap(const QString& kod, const QString& unvan, const std::map<QString, QVariant>& diger = {}) {
+        static int n = 500;
+        QStringList kolon{"BLCRKODU", "CARIKODU", "UNVANI", "ADI", "SOYADI", "GRUBU", "DVZKUL"};
+        QVariantList deger{++n, kod, unvan, QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("G1"),
+                           QStringLiteral("0")};
+        for (const auto& [k, v] : diger) {
+            const qsizetype i = kolon.indexOf(k);
+            if (i >= 0) deger[i] = v;
+            else kolon << k, deger << v;
+        }
+        calistir(QStringLiteral("INSERT INTO CARI (%1) VALUES (%2)")
+                     .arg(kolon.join(','), QStringList(kolon.size(), QStringLiteral("?")).join(',')),
+                 deger);
+        return n;
+    }
+    double stokKarti(const QString& kod, const QString& ad) {
+        static int n = 700;
+        calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL) "
+                                "VALUES (?, ?, ?, 'Adet', '0', '0')"),
+                 {++n, kod, ad});
+        return n;
+    }
+    void kasaEkle(const QString& ad) {
+        calistir(QStringLiteral("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (GEN_ID(KASA_GEN, 1), ?, 'X')"),
+                 {ad});
+    }
+    // The header dataset opened on no invoice, then a new invoice of the kind.
+    void yeni(int durum, double cariKodu = 0) {
+        FatDurum = durum;
+        AlisTarafi = durum == 1 || durum == 3 || durum == 4;
+        if (!h().active()) {
+            h().close();
+            fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=-1"));
+            h().open();
+        }
+        h().insert();
+        if (cariKodu > 0) hesabaBagla(cariKodu);
+    }
+    void hesabaBagla(double cariKodu) {
+        f(h(), "BLCRKODU").setValue(cariKodu);
+        f(h(), "CARIKODU").setValue(sql(QStringLiteral("SELECT CARIKODU FROM CARI WHERE BLCRKODU=?"), {cariKodu}));
+        f(h(), "UNVANI").setValue(sql(QStringLiteral("SELECT UNVANI FROM CARI WHERE BLCRKODU=?"), {cariKodu}));
+        f(h(), "CRDVZKUL").setValue(QStringLiteral("0"));
+        f(h(), "DVZKUL").setValue(QStringLiteral("0"));
+        f(h(), "KPBDVZ_CR").setValue(QStringLiteral("1"));
+        f(h(), "KPBDVZ_ST").setValue(QStringLiteral("1"));
+    }
+    // A line of the working set, with the next sequence key.
+    void satir(double stokKodu, double miktar, double fiyat, double kdv = 20, const QString& cinsi = {}) {
+        db::DataSet& l = fatura->FaturaHr_T;
+        l.append();
+        f(l, "BLSTKODU").setValue(stokKodu > 0 ? stokKodu : -1.0);
+        if (stokKodu > 0) {
+            f(l, "STOKKODU").setValue(sql(QStringLiteral("SELECT STOKKODU FROM STOK WHERE BLSTKODU=?"), {stokKodu}));
+            f(l, "CINSI").setValue(sql(QStringLiteral("SELECT CINSI FROM STOK WHERE BLSTKODU=?"), {stokKodu}));
+        }
+        if (!cinsi.isNull()) f(l, "CINSI").setValue(cinsi);
+        f(l, "MIKTARI").setValue(miktar);
+        f(l, "KPB_FIYAT").setValue(fiyat);
+        f(l, "KDV_ORANI").setValue(kdv);
+        f(l, "BIRIMI").setValue(QStringLiteral("Adet"));
+        f(l, "BLSRKODU").setValue(++SatirSayaci);
+        l.post();
+    }
+    // Recalculates and posts; false when the save was refused silently.
+    bool kaydet() {
+        fatura->FaturaHareketTopla();
+        return kaydetHesapsiz();
+    }
+    bool kaydetHesapsiz() {
+        try {
+            h().post();
+            return true;
+        } catch (const db::SilentAbort&) {
+            return false;
+        }
+    }
+    // Reopens the header on a stored invoice.
+    void yukle(double kod) {
+        h().close();
+        fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=%1").arg(kod, 0, 'f', 0));
+        h().open();
+    }
+    // The next write into Tablo fails in the engine while T_ENJEKTE has its row.
+    void enjekteHazirla(const QStringList& tablolar) {
+        calistir(QStringLiteral("CREATE TABLE T_ENJEKTE (TABLO VARCHAR(31))"));
+        calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
+        for (const QString& t : tablolar)
+            calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_%1 FOR %1 BEFORE INSERT OR UPDATE OR DELETE AS "
+                                    "BEGIN IF (EXISTS(SELECT 1 FROM T_ENJEKTE WHERE TABLO = '%1')) THEN "
+                                    "EXCEPTION T_ENJEKTE_HATA; END")
+                         .arg(t));
+    }
+    void enjekte(const QString& tablo, bool acik) {
+        if (acik) calistir(QStringLiteral("INSERT INTO T_ENJEKTE (TABLO) VALUES (?)"), {tablo});
+        else calistir(QStringLiteral("DELETE FROM T_ENJEKTE"));
+    }
+
+    QTemporaryDir dir;
+    TZtTessaroGenelCmp genel;
+    std::unique_ptr<TD_Genel> g;
+    std::unique_ptr<TD_Cari> cari;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cek;
+    std::unique_ptr<TD_Stok> stok;
+    std::unique_ptr<TD_Fatura> fatura;
+    db::Connection gorenBaglanti;
+    QString yol;
+    QStringList mesajlar;
+    QList<int> cevaplar;  // answers in order, then cevap
+    int cevap = mrYes;
+    QDate bugun{2026, 12, 16};
+};
+
+} // namespace faturafx
