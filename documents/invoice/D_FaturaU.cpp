@@ -168,10 +168,19 @@ TD_Fatura::TD_Fatura()
     hassasiyet::ModulKaydet(QStringLiteral("D_Fatura"), [this](const QString& ad) { return DataSetBul(ad); });
     grup::KaynakKaydet({QStringLiteral("D_Fatura.FGrup_S"), &FGrup_S, QStringLiteral("FATURAGRUP"),
                         QStringLiteral("BLFTKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+    // what the account module reads of invoices (the movement report's own layouts)
+    CariFaturaOkuma.FaturaDurumu = [this] {
+        return Fatura_Ds.active() && !Fatura_Ds.isEmpty() ? F(Fatura_Ds, "FATDURUM").asInteger() : -1;
+    };
+    CariFaturaOkuma.SatirlariKapat = [this] { FaturaHr_Ds.close(); };
+    CariFaturaOkuma.FaturaYukle = [this](const QString& No) {
+        ac(Fatura_Ds, QStringLiteral("SELECT * FROM FATURA WHERE UPPER(FATURA_NO)=:N"), {TZtGenelCmp::ZtUpperCase(No)});
+    };
 }
 
 TD_Fatura::~TD_Fatura() {
     grup::KaynakSil(QStringLiteral("D_Fatura.FGrup_S"));
+    CariFaturaOkuma = {};
     hassasiyet::ModulSil(QStringLiteral("D_Fatura"));
     kayit_.reset();
     silme_.reset();

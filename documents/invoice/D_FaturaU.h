@@ -210,6 +210,7 @@ private:
     void silmeSonrasi();
     void silmeBasarisiz();
     void yeniFaturaVarsayilanlari(db::DataSet& ds);
+    void eBelgeAlanKurallari(db::DataSet& ds);
     void iptalOncesi(db::DataSet& ds);
     void iptalSonrasi();
     // Reopens the detail datasets on the current header (or on none).

@@ -170,8 +170,7 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
             if (FaturaHr_T.recordCount() == 0)
                 reddet(T("E-Fatura için en az bir tane hareket girilmelidir."), "ZTRXDBGrid1");
             db::DataSet& c = D_Cari->Cari_Ds;
-            if (!c.active() || c.isEmpty() || sayi(c, "BLCRKODU") != sayi(h, "BLCRKODU"))
-                ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(h, "BLCRKODU").value()});
+            ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(h, "BLCRKODU").value()});
             if (!c.isEmpty() && !Metin(c, "VERGI_NO").trimmed().isEmpty() && !Metin(c, "TC_KIMLIK_NO").trimmed().isEmpty())
                 reddet(T("e-Fatura kullanılırken \"Vergi No\" ve \"T.C. Kimlik No\" aynı anda girilemez."));
             F(h, "EFATURA_SABLONKODU")

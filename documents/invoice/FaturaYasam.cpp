@@ -45,9 +45,10 @@ void TD_Fatura::baslikKurallari() {
         if (FaturaFormuAktif) Fatura_S.enabled = false;
     };
     h.afterInsert = [this](db::DataSet& d) { yeniFaturaVarsayilanlari(d); };
-    h.afterOpen = [this](db::DataSet&) {
+    h.afterOpen = [this](db::DataSet& d) {
         if (!CFatKur_T.active()) CFatKur_T.open();
         KaydedilenFaturaBlKodu = 0;
+        eBelgeAlanKurallari(d);
     };
     h.afterScroll = [this](db::DataSet& d) { Fatura_DsAfterScroll(d); };
     h.beforeEdit = [](db::DataSet& d) {
@@ -86,6 +87,35 @@ void TD_Fatura::baslikKurallari() {
         ETevkifatIade_Ds.close();
     };
     h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
+    Fatura_S.onStateChange = [this](db::DataSource& s) {
+        if (IFaturaFormu* k = form()) k->KopyalaEtkin(!Fatura_Ds.editing() && s.enabled);
+    };
+}
+
+// The e-document fields' change handlers; the fields come with each open.
+void TD_Fatura::eBelgeAlanKurallari(db::DataSet& d) {
+    if (db::Field* f = d.findField(QStringLiteral("EFATURA_SENARYO")))
+        f->onChange = [](db::Field& fl) {
+            const int v = fl.asInteger();
+            if (fl.dataSet().editing() && (v == 3 || v == 4)) F(fl.dataSet(), "EFATURA_TIPI").setValue(QStringLiteral("ISTISNA"));
+            if (IFaturaFormu* k = form()) {
+                k->KontrolGorunur(QStringLiteral("DBCheckEFAT_BEDELSIZ"), v == 3);
+                k->EFaturaOBJAyarla();
+            }
+        };
+    if (db::Field* f = d.findField(QStringLiteral("EFATURA_TIPI")))
+        f->onChange = [](db::Field& fl) {
+            IFaturaFormu* k = form();
+            if (!k) return;
+            const QString v = fl.asString();
+            k->KontrolGorunur(QStringLiteral("TabEFat_SGK"), v == QLatin1String("SGK"));
+            k->KontrolGorunur(QStringLiteral("TabETevkifatIade"),
+                              v == QLatin1String("IADE") || v == QLatin1String("TEVKIFATIADE"));
+        };
+    if (db::Field* f = d.findField(QStringLiteral("EFATURA_TURU")))
+        f->onChange = [](db::Field&) {
+            if (IFaturaFormu* k = form()) k->EFaturaOBJAyarla();
+        };
 }
 
 void TD_Fatura::yeniFaturaVarsayilanlari(db::DataSet& d) {

@@ -20,6 +20,7 @@
 #include "platform/db/Field.h"
 #include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
+#include "shell/GrupKaynaklari.h"
 #include "shell/Hassasiyet.h"
 #include "shell/ModGlobal.h"
 #include "stock/D_StokU.h"
@@ -45,6 +46,7 @@ struct KayitliForm : IFaturaFormu {
     void Aciklamaduzenle(int d) override { cagrilar << QStringLiteral("Aciklamaduzenle:%1").arg(d); }
     void FatButonayarla(int d) override { cagrilar << QStringLiteral("FatButonayarla:%1").arg(d); }
     void FatDuzenle() override { cagrilar << QStringLiteral("FatDuzenle"); }
+    void KontrolGorunur(const QString& k, bool g) override { cagrilar << QStringLiteral("Gorunur:%1=%2").arg(k).arg(int(g)); }
 };
 
 class FaturaTest : public ::testing::Test {

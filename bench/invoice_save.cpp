@@ -1,0 +1,210 @@
+// Saving a 350-line sales invoice through the invoice data module (the save
+// road with its checks, 350 stock movements through the stock rules, the
+// account movement through the current-account rules, lines and VAT rows,
+// one commit) against the same rows inserted with prepared statements in
+// one transaction, in alternating rounds.
+#include "bench/BenchRounds.h"
+#include "accounts/D_CariU.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
+#include "platform/db/Field.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "shell/AyarVarsayilan.h"
+#include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
+#include "shell/ModGlobal.h"
+#include "stock/D_StokU.h"
+#include "tests/support/TestDb.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kSatir = 350;
+
+db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+
+struct Ortam {
+    QTemporaryDir dir;
+    TZtTessaroGenelCmp genel;
+    std::unique_ptr<TD_Genel> g;
+    std::unique_ptr<TD_Cari> cari;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cek;
+    std::unique_ptr<TD_Stok> stok;
+    std::unique_ptr<TD_Fatura> fatura;
+    int no = 0;
+    Ortam() {
+        ZtGenel1 = &genel;
+        genel.FOnMessageHook = [](bool& accept, TMesajHookType, const QString&, int& result) {
+            accept = true;
+            result = mrYes;
+        };
+        g = std::make_unique<TD_Genel>();
+        D_Genel = g.get();
+        g->Lumora_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Year, dir.path()));
+        g->Lumora_DB.connect();
+        g->Ayar_Ds.open();
+        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
+        g->Ayar_Ds.edit();
+        f(g->Ayar_Ds, "DVZKUL").setValue(QStringLiteral("0"));
+        g->Ayar_Ds.post();
+        hassasiyet::Oku(g->Ayar_Ds);
+        AktifKullanici = QStringLiteral("bench");
+        cari = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        D_Kasa = kasa.get();
+        banka = std::make_unique<TD_Banka>();
+        D_Banka = banka.get();
+        cek = std::make_unique<TD_CekSen>();
+        D_CekSen = cek.get();
+        stok = std::make_unique<TD_Stok>();
+        fatura = std::make_unique<TD_Fatura>();
+        db::Connection& c = g->Lumora_DB;
+        c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'C1', 'Alıcı', '0')"));
+        db::Statement ins(c, &c.defaultTransaction());
+        ins.prepare(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL) "
+                                   "VALUES (?, ?, ?, 'Adet', '0', '0')"));
+        for (int i = 1; i <= kSatir; ++i) {
+            ins.setParams({double(i), QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
+            ins.execute();
+        }
+        c.defaultTransaction().commitRetaining();
+        FatDurum = 0;
+        AlisTarafi = false;
+        fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=-1"));
+        fatura->Fatura_Ds.open();
+    }
+    // A new invoice with its lines calculated, not yet saved.
+    void hazirla() {
+        db::DataSet& h = fatura->Fatura_Ds;
+        if (h.state() == db::DataSetState::Browse) {
+            h.close();
+            h.open();
+        }
+        h.insert();
+        f(h, "BLCRKODU").setValue(1.0);
+        f(h, "CARIKODU").setValue(QStringLiteral("C1"));
+        f(h, "UNVANI").setValue(QStringLiteral("Alıcı"));
+        f(h, "FATURA_NO").setValue(QStringLiteral("B%1").arg(++no));
+        f(h, "KPBDVZ_CR").setValue(QStringLiteral("1"));
+        f(h, "KPBDVZ_ST").setValue(QStringLiteral("1"));
+        db::DataSet& l = fatura->FaturaHr_T;
+        for (int i = 1; i <= kSatir; ++i) {
+            l.append();
+            f(l, "BLSTKODU").setValue(double(i));
+            f(l, "STOKKODU").setValue(QStringLiteral("S%1").arg(i));
+            f(l, "CINSI").setValue(QStringLiteral("Stok %1").arg(i));
+            f(l, "MIKTARI").setValue(double(1 + i % 5));
+            f(l, "KPB_FIYAT").setValue(10.0 + i % 7);
+            f(l, "KDV_ORANI").setValue(20.0);
+            f(l, "BLSRKODU").setValue(double(i));
+            l.post();
+        }
+        fatura->FaturaHareketTopla();
+    }
+    void kaydet() { fatura->Fatura_Ds.post(); }
+
+    // The same rows by prepared statements in one transaction.
+    void dogrudan() {
+        db::Connection& c = g->Lumora_DB;
+        db::Transaction tr(c);
+        tr.start();
+        auto anahtar = [&](const char* gen) {
+            return c.scalar(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QLatin1String(gen)), {}, &tr)
+                .toDouble();
+        };
+        const double ft = anahtar("FATURA_GEN"), ch = anahtar("CARIHR_GEN");
+        const QString no = QStringLiteral("R%1").arg(++this->no);
+        const QDate t(2026, 12, 16);
+        db::Statement shr(c, &tr), fhr(c, &tr);
+        shr.prepare(QStringLiteral(
+            "INSERT INTO STOKHR (BLSHKODU, BLSTKODU, STOKKODU, CINSI, BIRIMI, IS_TURU, DEVIR, IADE, TARIHI, EVRAK_NO, "
+            "MIKTARI, KPB_FIYAT, KPB_TUTAR, DVZKUL, KPBDVZ, DVZ_HSISLE, FATURA_STOK, KPB_GMIK, KPB_CMIK, KPB_GTUT, "
+            "KPB_CTUT, DVZ_GMIK, DVZ_CMIK, DVZ_GTUT, DVZ_CTUT, CARIKODU, CR_TICUNVANI, KAYDEDEN) "
+            "VALUES (GEN_ID(STOKHR_GEN, 1), ?, ?, ?, 'Adet', '0', '0', '0', ?, ?, ?, ?, ?, '0', '1', '0', '1', 0, ?, 0, "
+            "?, 0, 0, 0, 0, 'C1', 'Alıcı', 'bench') RETURNING BLSHKODU"));
+        fhr.prepare(QStringLiteral(
+            "INSERT INTO FATURAHR (BLFHKODU, BLFTKODU, STOKKODU, BLSTKODU, BLSHKODU, CINSI, BIRIMI, MIKTARI, KPB_FIYAT, "
+            "KPB_ARATUTAR, KPB_TOPTUTAR, KDV_ORANI, KDV_TUTAR, BLSRKODU, KDVHR_FIYAT, KDVDH_TOPLAM) "
+            "VALUES (GEN_ID(FATURAHR_GEN, 1), ?, ?, ?, ?, ?, 'Adet', ?, ?, ?, ?, 20, ?, ?, ?, ?)"));
+        double toplam = 0, kdv = 0;
+        for (int i = 1; i <= kSatir; ++i) {
+            const double mik = 1 + i % 5, fiyat = 10.0 + i % 7, tutar = mik * fiyat;
+            toplam += tutar;
+            kdv += tutar * 0.2;
+            shr.setParams({double(i), QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i), t, no, mik, fiyat,
+                           tutar, mik, tutar});
+            shr.execute();
+            shr.fetch();
+            const double sh = shr.value(0).toDouble();
+            fhr.setParams({ft, QStringLiteral("S%1").arg(i), double(i), sh, QStringLiteral("Stok %1").arg(i), mik, fiyat,
+                           tutar, tutar, tutar * 0.2, double(i), fiyat, tutar * 1.2});
+            fhr.execute();
+        }
+        c.execute(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TUTAR_TURU, TUTAR, "
+                                 "KPB_BTUT, KPB_ATUT, TARIHI, EVRAKNO, FATCARI, TAKSIT, ODEDI, DVZKUL, KPBDVZ, DVZ_HSISLE) "
+                                 "VALUES (?, 1, 'C1', 'Alıcı', 'Fatura', '1', ?, ?, 0, ?, ?, '1', '0', '1', '0', '1', '0')"),
+                  {ch, toplam + kdv, toplam + kdv, t, no}, &tr);
+        c.execute(QStringLiteral("INSERT INTO FATURA_KDV (BLKDVKODU, BLFTKODU, KDV_ORANI, KDV_MATRAHI, KDV_TUTARI, "
+                                 "TEVKIFAT_TUTARI, SON_KDV) VALUES (GEN_ID(FATURA_KDV_GEN, 1), ?, 20, ?, ?, 0, ?)"),
+                  {ft, toplam, kdv, kdv}, &tr);
+        c.execute(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, BLCHKODU1, TARIHI, FATURA_NO, CARIKODU, UNVANI, "
+                                 "ALIS_SATIS, FATDURUM, CARIHR_ISLE, STOKHR_ISLE, TOPLAM_ARA, TOPLAM_KDV, TOPLAM_GENEL, "
+                                 "KAYDEDEN) VALUES (?, 1, ?, ?, ?, 'C1', 'Alıcı', '0', 0, '1', '1', ?, ?, ?, 'bench')"),
+                  {ft, ch, t, no, toplam, kdv, toplam + kdv}, &tr);
+        tr.commit();
+    }
+};
+
+Ortam& ortam() {
+    static Ortam o;
+    return o;
+}
+
+void faturaKaydi(benchmark::State& state) {
+    Ortam& o = ortam();
+    for (auto _ : state) {
+        const int n = bench::roundCount(5);
+        auto tur = [&o] {
+            o.hazirla();
+            const double ours = bench::timeMs([&o] { o.kaydet(); });
+            const double ref = bench::timeMs([&o] { o.dogrudan(); });
+            return std::pair{ref, ours};
+        };
+        bench::Rounds r;
+        r.rounds = n;
+        std::tie(r.firstRef, r.firstOurs) = tur();
+        tur();  // warm-up
+        std::vector<double> a, b, q;
+        for (int i = 0; i < n; ++i) {
+            const auto [ref, ours] = tur();
+            a.push_back(ref);
+            b.push_back(ours);
+            q.push_back(ours / ref);
+        }
+        r.medianRef = bench::median(a);
+        r.medianOurs = bench::median(b);
+        r.ratio = bench::median(q);
+        bench::report(state, "FaturaKaydet_350_vs_PreparedStatements", r);
+    }
+}
+
+} // namespace
+
+BENCHMARK(faturaKaydi)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return bench::runMain(argc, argv);
+}
