@@ -38,7 +38,6 @@ TTaksitListeFormu* F_TaksitHrkF = nullptr;
 TCariHrRaporFormu* F_CarHarRapF = nullptr;
 QWidget* F_BakiyeF = nullptr;
 QWidget *K_CalismaYilDvF = nullptr, *K_ExcelCariF = nullptr;
-bool KurlaCarpAktif = true;
 std::function<QString()> EkrandakiIlkForm = [] {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();

@@ -131,10 +131,6 @@ extern QWidget *K_CalismaYilDvF, *K_ExcelCariF;
 // The name of the first form on the screen (the active modal one, else the
 // active window); empty when there is none.
 extern std::function<QString()> EkrandakiIlkForm;
-// While set, the movement entry form recomputes the other amount when TUTAR
-// or DOVIZ of CariHr_Ds is written; a document posting clears it around its
-// amounts.
-extern bool KurlaCarpAktif;
 
 // ---- what lies higher: the invoice module's reads (unset: no invoice kind, nothing loaded)
 

@@ -73,8 +73,8 @@ struct Ortam {
         db::Connection& c = g->Lumora_DB;
         c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'C1', 'Alıcı', '0')"));
         db::Statement ins(c, &c.defaultTransaction());
-        ins.prepare(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL) "
-                                   "VALUES (?, ?, ?, 'Adet', '0', '0')"));
+        ins.prepare(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) "
+                                   "VALUES (?, ?, ?, 'Adet', '0', '0', '0')"));
         for (int i = 1; i <= kSatir; ++i) {
             ins.setParams({double(i), QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
             ins.execute();
@@ -109,6 +109,7 @@ struct Ortam {
             f(l, "KPB_FIYAT").setValue(10.0 + i % 7);
             f(l, "KDV_ORANI").setValue(20.0);
             f(l, "BLSRKODU").setValue(double(i));
+            f(l, "UYARI").setValue(QStringLiteral("0"));  // as the stock card gives it
             l.post();
         }
         fatura->FaturaHareketTopla();

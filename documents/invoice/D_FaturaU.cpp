@@ -151,6 +151,19 @@ BelgeAyarlari belgeAyarlari() {
 
 } // namespace
 
+struct TD_Fatura::Tablolar {
+    DataSetTablo baslik, satir, kur, kayitliSatir, kayitliKur;
+    explicit Tablolar(TD_Fatura& m)
+        : baslik(m.Fatura_Ds), satir(m.FaturaHr_T), kur(m.FatKur_T), kayitliSatir(m.FaturaHr_Ds),
+          kayitliKur(m.FatKur_Ds) {}
+    // A line discount or the special discount is on.
+    bool indirimVar() const {
+        for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISKONTO_OZELKUL"})
+            if (baslik.isYes(QLatin1String(n))) return true;
+        return false;
+    }
+};
+
 TD_Fatura::TD_Fatura()
     : Fatura_Ds(D_Genel->Lumora_DB), FaturaHr_Ds(D_Genel->Lumora_DB), FatKur_Ds(D_Genel->Lumora_DB),
       FatKDV_Ds(D_Genel->Lumora_DB), ETevkifatIade_Ds(D_Genel->Lumora_DB), FatSeri_Ds(D_Genel->Lumora_DB),
@@ -158,6 +171,7 @@ TD_Fatura::TD_Fatura()
       Tevkifat_Q(D_Genel->Lumora_DB), FatNo_SQL(D_Genel->Lumora_DB), KdvSQL(D_Genel->Lumora_DB),
       IBSQL1(D_Genel->Lumora_DB), Genel_Q(D_Genel->Lumora_DB), Birim_Q(D_Genel->Lumora_DB) {
     D_Fatura = this;
+    tablolar_ = std::make_unique<Tablolar>(*this);
     veriKumeleri();
     calismaSeti();
     kopyaTamponlari();
@@ -184,6 +198,7 @@ TD_Fatura::~TD_Fatura() {
     hassasiyet::ModulSil(QStringLiteral("D_Fatura"));
     kayit_.reset();
     silme_.reset();
+    anahtarlar_.clear();
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{
              &Fatura_Ds, &FaturaHr_Ds, &FatKur_Ds, &FatKDV_Ds, &ETevkifatIade_Ds, &FatSeri_Ds, &Aciklama_Ds, &FGrup_Ds,
              &Fatura_Ara_Ds, &Tevkifat_Q, &FatNo_SQL, &KdvSQL, &IBSQL1, &Genel_Q, &Birim_Q}) {
@@ -336,11 +351,11 @@ void TD_Fatura::hesapAlanlari() {
 
     for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR"})
         FaturaHr_Ds.addField(QString::fromLatin1(n), FieldType::Float, 0, FieldKind::Calculated);
-    FaturaHr_Ds.onCalcFields = [this](db::DataSet& d) {
-        if (!Fatura_Ds.active() || Fatura_Ds.isEmpty()) return;
-        DataSetTablo baslik(Fatura_Ds), satir(d), kur(FatKur_Ds);
-        BelgeHrHesaplananAlanlar(baslik, satir, kur,
-                                 ayarBir("DVZKUL") && bir(Fatura_Ds, "DVZKUL") && FatKur_Ds.active());
+    FaturaHr_Ds.onCalcFields = [this](db::DataSet&) {
+        Tablolar& t = *tablolar_;
+        if (!Fatura_Ds.active() || Fatura_Ds.isEmpty() || !t.indirimVar()) return;
+        BelgeHrHesaplananAlanlar(t.baslik, t.kayitliSatir, t.kayitliKur,
+                                 FatKur_Ds.active() && bir(Fatura_Ds, "DVZKUL") && ayarBir("DVZKUL"));
     };
     FaturaHr_Ds.beforeOpen = [this](db::DataSet&) {
         auto f = [this](const char* n) { return &F(FaturaHr_Ds, n); };
@@ -383,9 +398,7 @@ void TD_Fatura::hesapAlanlari() {
 void TD_Fatura::detayKurallari() {
     auto commit = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
     auto rollback = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
-    auto anahtar = [](db::DataSet& d, const char* kolon, const char* gen) {
-        GenIdAta(D_Genel->NewKodu_SQL, F(d, kolon), QString::fromLatin1(gen));
-    };
+    auto anahtar = [this](db::DataSet& d, const char* kolon, const char* gen) { AnahtarAta(F(d, kolon), gen); };
     auto faturaAnahtari = [this, anahtar](db::DataSet& d) {
         if (Fatura_Ds.editing()) anahtar(Fatura_Ds, "BLFTKODU", "FATURA_GEN");
         if (F(d, "BLFTKODU").isNull() && Fatura_Ds.active()) F(d, "BLFTKODU").setValue(F(Fatura_Ds, "BLFTKODU").value());
@@ -420,6 +433,21 @@ void TD_Fatura::detayKurallari() {
     };
     FGrup_Ds.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
     Fatura_Ara_Ds.afterPost = commit;
+}
+
+TZtAdQuery& TD_Fatura::AnahtarSorgusu(const QString& Generator) {
+    std::unique_ptr<TZtAdQuery>& q = anahtarlar_[Generator];
+    if (!q) {
+        q = std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB, &D_Genel->NewKodu_Tr);
+        q->name = QStringLiteral("Anahtar_") + Generator;
+    }
+    return *q;
+}
+
+void TD_Fatura::AnahtarAta(db::Field& Field, const char* Generator) {
+    if (!Field.isNull()) return;
+    const QString g = QString::fromLatin1(Generator);
+    GenIdAta(AnahtarSorgusu(g), Field, g);
 }
 
 QStringList FaturaGrupAdlari() {
@@ -487,9 +515,9 @@ void TD_Fatura::FHrkIslemleri(const QString& Kolon) {
 void TD_Fatura::calismaSetiKurallari() {
     FaturaHr_T.onCalcFields = [this](db::DataSet& d) {
         F(d, "DEPOKUL2").setValue(bir(d, "DEPOKUL"));
-        if (!Fatura_Ds.active() || Fatura_Ds.isEmpty()) return;
-        DataSetTablo baslik(Fatura_Ds), satir(d), kur(FatKur_T);
-        BelgeHrHesaplananAlanlar(baslik, satir, kur, FatKur_T.active() && FaturaDovizKullan());
+        Tablolar& t = *tablolar_;
+        if (!Fatura_Ds.active() || Fatura_Ds.isEmpty() || !t.indirimVar()) return;
+        BelgeHrHesaplananAlanlar(t.baslik, t.satir, t.kur, FatKur_T.active() && FaturaDovizKullan());
     };
     // each move of the line table shows that line's serial numbers and explanations
     FaturaHr_T.afterScroll = [this](db::DataSet&) {

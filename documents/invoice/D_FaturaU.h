@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TBelgeAktarimi;
@@ -229,6 +230,18 @@ private:
     struct AnahtarIslemi;
     std::unique_ptr<AnahtarIslemi> anahtar_;
     bool yukleniyor_ = false;
+    // One key query per generator on the key transaction: a save draws from
+    // several in turn, and each stays prepared.
+    std::map<QString, std::unique_ptr<TZtAdQuery>> anahtarlar_;
+    // The calculation's views of the header, the lines and the rates, kept so
+    // that the calculated fields find their columns once.
+    struct Tablolar;
+    std::unique_ptr<Tablolar> tablolar_;
+
+public:
+    TZtAdQuery& AnahtarSorgusu(const QString& Generator);
+    // Fills the key field from the generator when it is empty.
+    void AnahtarAta(db::Field& Field, const char* Generator);
 };
 
 extern TD_Fatura* D_Fatura;

@@ -205,7 +205,7 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
         Fatura_StokKilitle();
         if (!CariStokHrAktar()) db::Abort();
         // the header key, also for an invoice without lines
-        GenIdAta(D_Genel->NewKodu_SQL, F(h, "BLFTKODU"), QStringLiteral("FATURA_GEN"));
+        AnahtarAta(F(h, "BLFTKODU"), "FATURA_GEN");
         // dispatch notes named on the invoice, single blanks apart, and the
         // rates: in the same transaction, before the header's own write
         const QString irs = Metin(h, "IRS_NO");
@@ -240,8 +240,8 @@ bool TD_Fatura::CariStokHrAktar() {
     if (a("FTOTONO") == QLatin1String("1") && h.state() == db::DataSetState::Insert &&
         Metin(h, "FATURA_NO").trimmed().isEmpty()) {
         QString hata;
-        const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, AlisTarafi ? QStringLiteral("FATURANOAF") : QStringLiteral("FATURANOSF"),
-                                 1, &hata);
+        const QString gen = AlisTarafi ? QStringLiteral("FATURANOAF") : QStringLiteral("FATURANOSF");
+        const qint64 n = GenIdAl(AnahtarSorgusu(gen), gen, 1, &hata);
         if (n < 0) throw db::Error(T("Fatura numarası alınamadı:") + QLatin1Char(' ') + hata);
         F(h, "FATURA_NO").setValue(a("FTBASEK") + NumaraSifirDoldur(QString::number(n), a("FTBASSAYI")) + a("FTSONEK"));
     }
@@ -319,7 +319,7 @@ bool TD_Fatura::CariStokHrAktar() {
                  {QStringLiteral("FAT_") + anahtarMetni(k0.toDouble())});
     }
     // the header key before the first row that carries it
-    GenIdAta(D_Genel->NewKodu_SQL, F(h, "BLFTKODU"), QStringLiteral("FATURA_GEN"));
+    AnahtarAta(F(h, "BLFTKODU"), "FATURA_GEN");
     const QVariant k = F(h, "BLFTKODU").value();
     const QString mdKodu = QStringLiteral("FAT_") + anahtarMetni(k.toDouble());
     const bool stokIsle = bir(h, "STOKHR_ISLE");
@@ -355,7 +355,8 @@ bool TD_Fatura::CariStokHrAktar() {
             F(Aciklama_Ds, "ACIKLAMA").setValue(F(Aciklama_T, "ACIKLAMA").value());
             Aciklama_Ds.post();
         }
-        if (stokIsle) ac(seri, QStringLiteral("SELECT * FROM SERINO WHERE BLSRKODU IS NULL"));
+        // the serial register opens only for a line that has serial numbers
+        if (stokIsle && !SeriHr_T.isEmpty()) ac(seri, QStringLiteral("SELECT * FROM SERINO WHERE BLSRKODU IS NULL"));
         Bayrak sg(SeriGirisAktif, false);
         for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
             SeriHr_T.edit();
@@ -376,7 +377,7 @@ bool TD_Fatura::CariStokHrAktar() {
                 seri.post();
             }
         }
-        if (stokIsle) seri.close();
+        seri.close();
     }
     // 14-15. VAT and withholding-return rows
     for (KDV_T.first(); !KDV_T.eof(); KDV_T.next()) {
