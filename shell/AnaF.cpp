@@ -1,4 +1,5 @@
 #include "shell/AnaF.h"
+#include "shell/ZtProjeKisayolForm.h"
 #include "ui/filter/ZtFFormExtPopup.h"
 #include "ui/filter/ZtFiltre.h"
 #include "ui/grid/K_ZtRxDBGridGenelU.h"
@@ -321,6 +322,8 @@ void TAnaF::formCreate() {
     anamenu::MenuKur(MainMenu1, *this);
     anamenu::YetkiRetMesaji = &TAnaF::YetkiRetMesaji;
     KlasikMenu1 = MainMenu1->findChild<QAction*>(QStringLiteral("KlasikMenu1"));
+    ZtPKF = new TZtProjeKisayolForm(this);
+    ZtPKF->SetComponent(genel_.get(), ImageList4, 2, 3, MainMenu1, nullptr);
     SpeedButtonGenelMenuArama = new QToolButton(MainMenu1);
     SpeedButtonGenelMenuArama->setObjectName(QStringLiteral("SpeedButtonGenelMenuArama"));
     SpeedButtonGenelMenuArama->setText(QStringLiteral("Genel Menü Arama"));

@@ -24,6 +24,7 @@ class EssExceptionClass;
 class TZtLogFileStack;
 class TZtRxDBGridPopup;
 class TZtFFormExtPopup;
+class TZtProjeKisayolForm;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -119,6 +120,8 @@ public:
     // The settings form on close: rebuild and recaption when a bar exists.
     void KisayolFormChange();
     QWidget* PanelAnaF = nullptr;
+    // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
+    TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
     // Ctrl+Alt+Space.
     void GizliTus();

@@ -18,6 +18,7 @@
 #include "shell/Hassasiyet.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/ModGlobal.h"
+#include "shell/ZtProjeKisayolForm.h"
 #include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/grid/K_SQLMonitorWU.h"
 
@@ -407,8 +408,8 @@ void TAnaF::KlasikMenu1Click() {
 // ---- Shortcut bar and desktop ----
 
 void TAnaF::kisayolBirak() {
-    if (K_KisayolCubugu2F && K_KisayolCubugu2F->parent() == this) {
-        TK_PKFKisayolCubugu2F* f = K_KisayolCubugu2F;
+    if (ZtPKF->K_KisayolCubugu2F && ZtPKF->K_KisayolCubugu2F->parent() == this) {
+        TK_PKFKisayolCubugu2F* f = ZtPKF->K_KisayolCubugu2F;
         f->PanelBase->setParent(f);  // back onto its own form before the form goes
         delete f;
     }
@@ -431,7 +432,7 @@ void TAnaF::KisayolCubugu1Click() {
 }
 
 void TAnaF::KisayolFormChange() {
-    if (!K_KisayolCubugu2F) return;
+    if (!ZtPKF->K_KisayolCubugu2F) return;
     KisayolCubugu1Click();
     ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
 }

@@ -1,4 +1,5 @@
 #include "shell/K_PKFKisayolCubugu2U.h"
+#include "shell/ZtProjeKisayolForm.h"
 
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
@@ -27,7 +28,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-TK_PKFKisayolCubugu2F* K_KisayolCubugu2F = nullptr;
 
 namespace {
 constexpr int kHucre = 100, kSatir = 40, kEnCokSonuc = 48;
@@ -253,7 +253,8 @@ TK_PKFKisayolCubugu2F::TK_PKFKisayolCubugu2F(QWidget* owner, QMenuBar* MainMenu)
     setObjectName(QStringLiteral("K_PKFKisayolCubugu2F"));
     setWindowFlag(Qt::Window, false);
     setVisible(false);
-    K_KisayolCubugu2F = this;
+    ZtPKF1 = TZtProjeKisayolForm::Bul();
+    if (ZtPKF1) ZtPKF1->K_KisayolCubugu2F = this;
     PanelBase = new QWidget(this);
     PanelBase->setObjectName(QStringLiteral("PanelBase"));
     auto* ana = new QHBoxLayout(PanelBase);
@@ -413,7 +414,7 @@ void TK_PKFKisayolCubugu2F::Timer1Timer() {
 
 TK_PKFKisayolCubugu2F::~TK_PKFKisayolCubugu2F() {
     PanelGenisligiKaydet();
-    if (K_KisayolCubugu2F == this) K_KisayolCubugu2F = nullptr;
+    if (ZtPKF1 && ZtPKF1->K_KisayolCubugu2F == this) ZtPKF1->K_KisayolCubugu2F = nullptr;
 }
 
 void TK_PKFKisayolCubugu2F::PanelGenisligiKaydet() {

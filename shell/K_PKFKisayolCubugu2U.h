@@ -26,6 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TZtImageList;
+class TZtProjeKisayolForm;
 
 // Icon views stacked one per group under their headers in one scroll area;
 // the selection and the arrow keys cross the groups.
@@ -79,6 +80,9 @@ public:
     explicit TK_PKFKisayolCubugu2F(QWidget* owner, QMenuBar* MainMenu);
     ~TK_PKFKisayolCubugu2F() override;
 
+    // The main form's shortcut form object, found when the bar is made; the
+    // bar is its K_KisayolCubugu2F while it lives.
+    QPointer<TZtProjeKisayolForm> ZtPKF1;
     QWidget* PanelBase = nullptr;
     QWidget* PanelSol = nullptr;
     QLineEdit* EditArama = nullptr;
@@ -146,5 +150,4 @@ private:
     QPointer<QListWidgetItem> basilan_;
 };
 
-// The bar the main window shows now, or null.
-extern TK_PKFKisayolCubugu2F* K_KisayolCubugu2F;
+

@@ -147,7 +147,10 @@ QKeySequence TZtGenelCmp::TextToShortCut(const QString& Text) {
     QString& key = parts.last();
     for (const auto& [ours, qt] : kKeyNames)
         if (key.compare(QLatin1String(ours), Qt::CaseInsensitive) == 0) key = QLatin1String(qt);
-    return QKeySequence::fromString(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
+    const QKeySequence k = QKeySequence::fromString(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
+    // a text that names no key ("Yok") is no shortcut
+    if (k.isEmpty() || k.count() != 1 || k[0].key() == Qt::Key_unknown) return {};
+    return k;
 }
 
 QString TZtGenelCmp::ShortCutToText(const QKeySequence& Key) {

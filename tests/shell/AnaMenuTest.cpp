@@ -8,6 +8,7 @@
 #include "shell/AnaMenu.h"
 #include "shell/D_Genel.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
+#include "shell/ZtProjeKisayolForm.h"
 #include "shell/GrupKaynaklari.h"
 #include "shell/K_GrupU.h"
 #include "platform/db/DataSource.h"
@@ -467,7 +468,7 @@ QStringList grupOgeleri(TK_PKFKisayolCubugu2F& bar, int g) {
 TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
     kaydet({"TA_HizliCariF", "TK_CariHrkF", "TK_StokHrF"});
     p->Ana->KisayolCubugu1Click();
-    TK_PKFKisayolCubugu2F* bar = K_KisayolCubugu2F;
+    TK_PKFKisayolCubugu2F* bar = p->Ana->ZtPKF->K_KisayolCubugu2F;
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->PanelBase->parentWidget(), p->Ana->PanelAnaF);
     auto ara = [&](const QString& t) {
@@ -530,10 +531,10 @@ TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
     EXPECT_TRUE(var);
     // the menu type switch frees the bar; back again it is rebuilt
     p->Ana->KlasikMenu1Click();
-    EXPECT_FALSE(K_KisayolCubugu2F);
+    EXPECT_FALSE(p->Ana->ZtPKF->K_KisayolCubugu2F);
     p->Ana->KlasikMenu1Click();
-    ASSERT_TRUE(K_KisayolCubugu2F);
-    EXPECT_EQ(K_KisayolCubugu2F->FSAyar.StoredValue1(QStringLiteral("TIKTURU")).toInt(), 0) << "kept per user";
+    ASSERT_TRUE(p->Ana->ZtPKF->K_KisayolCubugu2F);
+    EXPECT_EQ(p->Ana->ZtPKF->K_KisayolCubugu2F->FSAyar.StoredValue1(QStringLiteral("TIKTURU")).toInt(), 0) << "kept per user";
 }
 
 } // namespace

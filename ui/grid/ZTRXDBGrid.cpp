@@ -94,14 +94,28 @@ protected:
         if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, o, index);
         auto* c = new QComboBox(parent);
         c->setObjectName(QStringLiteral("ZtPickList"));
-        c->setEditable(true);
+        const bool only = grid_.ColumnStyle(index.column()).PickListOnly;
+        c->setEditable(!only);
         c->addItems(items);
         c->setMaxVisibleItems(std::max(1, grid_.ColumnStyle(index.column()).DropDownRows));
         return c;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setEditText(index.data(Qt::EditRole).toString());
-        else QStyledItemDelegate::setEditorData(editor, index);
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            const QString v = index.data(Qt::EditRole).toString();
+            if (c->isEditable()) c->setEditText(v);
+            else c->setCurrentIndex(c->findText(v));
+        } else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    // A list-only editor discards typed characters (the view filters its editors through us).
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* c = qobject_cast<QComboBox*>(o);
+        if (e->type() == QEvent::KeyPress && c && c->objectName() == QLatin1String("ZtPickList") && !c->isEditable()) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (!t.isEmpty() && t[0].isPrint()) return true;
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& index) const override {
         if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(index, c->currentText());

@@ -87,6 +87,7 @@ struct TZtColumnStyle {
     int ButtonStyle = 0;  // 0 automatic, 1 ellipsis, 2 none
     int DropDownRows = 7;  // 99 marks a time-only timestamp column
     QStringList PickList;  // offered by the cell editor (Alt+Down opens it)
+    bool PickListOnly = false;  // the value only from the list: typed keys are discarded
     int Width = 0;         // asked for by KolonEkle; given when the column appears
 };
 
