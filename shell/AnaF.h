@@ -6,6 +6,7 @@
 #include "core/util/ZtStorage.h"
 #include "platform/AppException.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -123,6 +124,7 @@ public:
     // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
     TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
+    QImage ImageMENU;                    // the desktop's background
     // Ctrl+Alt+Space.
     void GizliTus();
     // The record-information button of the data navigators (Sender: the button).
@@ -149,6 +151,7 @@ private:
     void kapat();  // what the close does once confirmed
     void belgeGiris(const char* Sinif);
     void kisayolBirak();
+    void masaustuKur();
     QStringList args_;
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;

@@ -17,6 +17,7 @@
 #include "shell/GenelRutinler.h"
 #include "shell/Hassasiyet.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
+#include "shell/K_PKFKisayolCubuguDesktop2U.h"
 #include "shell/ModGlobal.h"
 #include "shell/ZtProjeKisayolForm.h"
 #include "ui/forms/K_PGMenuAramaU.h"
@@ -28,6 +29,8 @@
 #include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <cmath>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
@@ -413,11 +416,23 @@ void TAnaF::kisayolBirak() {
         f->PanelBase->setParent(f);  // back onto its own form before the form goes
         delete f;
     }
+    if (ZtPKF->K_KisayolCubuguDesk2F && ZtPKF->K_KisayolCubuguDesk2F->parent() == this) {
+        TK_PKFKisayolCubuguDesktop2F* f = ZtPKF->K_KisayolCubuguDesk2F;
+        f->ZTAnaMenuDesktop1->setParent(f);
+        delete f;  // the desktop writes its layout and membership files
+    }
 }
+
+namespace {
+// The favourites of the bar and the first desktop's folder, in this order.
+const char* const kGenelIslemler[] = {"CariHareketGirii1", "CariHareketRaporlar1", "VirmanGirii1",
+                                      "YeniHareket2",      "YeniKart1",            "EskiHareketler2",
+                                      "YurtiSat1",         "AlFaturas2",           "FaturaDkm1"};
+} // namespace
 
 void TAnaF::KisayolCubugu1Click() {
     kisayolBirak();
-    if (FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt() != 1) return;
+    if (FSAyar.StoredValue1(QStringLiteral("MENU_TIPI")).toInt() != 1) return masaustuKur();
     auto* f = new TK_PKFKisayolCubugu2F(this, menuBar());
     f->MenuItem_NoneImageIndex = 602;
     f->MenuItem_FoldoerIconIndex = 601;
@@ -425,14 +440,41 @@ void TAnaF::KisayolCubugu1Click() {
     PanelAnaF->layout()->addWidget(f->PanelBase);
     f->PanelBase->show();
     QList<QAction*> varsayilan;
-    for (const char* ad : {"CariHareketGirii1", "CariHareketRaporlar1", "VirmanGirii1", "YeniHareket2", "YeniKart1",
-                           "EskiHareketler2", "YurtiSat1", "AlFaturas2", "FaturaDkm1"})
-        varsayilan << menuBar()->findChild<QAction*>(QString::fromLatin1(ad));
+    for (const char* ad : kGenelIslemler) varsayilan << menuBar()->findChild<QAction*>(QString::fromLatin1(ad));
     f->AddDefaultMenu(varsayilan);
 }
 
+// The desktop on the client panel; on the first start the folder of the
+// everyday operations and five items at the right edge.
+void TAnaF::masaustuKur() {
+    auto* f = new TK_PKFKisayolCubuguDesktop2F(this);
+    TZTAnaMenuDesktop2* d = f->ZTAnaMenuDesktop1;
+    PanelAnaF->layout()->addWidget(d);
+    d->show();
+    if (ImageMENU.isNull()) {
+        // the background: a gradient made in memory
+        ImageMENU = QImage(1024, 768, QImage::Format_RGB32);
+        QPainter p(&ImageMENU);
+        QLinearGradient g(0, 0, 0, ImageMENU.height());
+        g.setColorAt(0, QColor(0x1F, 0x4E, 0x79));
+        g.setColorAt(1, QColor(0x0B, 0x1E, 0x33));
+        p.fillRect(ImageMENU.rect(), g);
+    }
+    f->SetComponent(ImageList4, ImageMENU, menuBar(), QString(), true);
+    if (d->ItemCount() > 0) return;
+    TZTAnaMenuDesktopItem* k = d->KlasorOlustur(QString(), QStringLiteral("Genel İşlemleri"), 0, 20, 20);
+    for (const char* ad : kGenelIslemler) k->ItemEkle(QString::fromLatin1(ad));
+    const int g = d->PayHeight() + d->FItem_Height;
+    const int r = int(std::nearbyint(double(d->viewport()->height() - 40) / (d->FItem_Height + 10)));
+    const std::pair<int, const char*> sag[] = {
+        {5, "KlasikMenu1"}, {4, "rtibat1"}, {3, "Hakknda1"}, {2, "WebSitemiz1"}, {1, "k1"}};
+    for (const auto& [kk, ad] : sag)
+        d->AddShortCut(menuBar()->findChild<QAction*>(QString::fromLatin1(ad)), 2000, g * (r - kk) + 20, itMenuItem);
+    d->FirstStartMessage();
+}
+
 void TAnaF::KisayolFormChange() {
-    if (!ZtPKF->K_KisayolCubugu2F) return;
+    if (!ZtPKF->K_KisayolCubugu2F && !ZtPKF->K_KisayolCubuguDesk2F) return;
     KisayolCubugu1Click();
     ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
 }

@@ -3,6 +3,7 @@
 #include "shell/AnaF.h"
 #include "shell/K_AKFKisayolFormU.h"
 #include "shell/K_PKFKisayolCubugu2U.h"
+#include "shell/K_PKFKisayolCubuguDesktop2U.h"
 #include "shell/K_PKFKisayolU.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ QList<QWidget*> TZtProjeKisayolForm::Formlar() const {
     QList<QWidget*> r;
     for (QWidget* w : {K_KisayolFormF.data(), K_KisayolF.data(), K_MakroTanimF.data(), K_MakroBulF.data(),
                        K_KisayolCubuguF.data(), static_cast<QWidget*>(K_KisayolCubugu2F.data()),
-                       K_KisayolCubuguDeskF.data(), K_KisayolCubuguDesk2F.data(),
+                       K_KisayolCubuguDeskF.data(), static_cast<QWidget*>(K_KisayolCubuguDesk2F.data()),
                        K_BenimMenumF.data()})
         if (w) r << w;
     return r;

@@ -17,6 +17,7 @@ class TActionList;
 class TZtGenelCmp;
 class TZtImageList;
 class TK_PKFKisayolCubugu2F;
+class TK_PKFKisayolCubuguDesktop2F;
 
 // Never shown: the list of offered shortcut texts and the macro table.
 class TK_PKFGenelF : public QWidget {
@@ -58,7 +59,7 @@ public:
     QPointer<QWidget> K_KisayolFormF, K_KisayolF, K_MakroTanimF, K_MakroBulF, K_KisayolCubuguF;
     QPointer<TK_PKFKisayolCubugu2F> K_KisayolCubugu2F;
     QPointer<QWidget> K_KisayolCubuguDeskF;
-    QPointer<QWidget> K_KisayolCubuguDesk2F;
+    QPointer<TK_PKFKisayolCubuguDesktop2F> K_KisayolCubuguDesk2F;
     QPointer<QWidget> K_BenimMenumF;
 
     // The bar and desktop forms that exist now.
