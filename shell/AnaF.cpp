@@ -1,4 +1,5 @@
 #include "shell/AnaF.h"
+#include "shell/ZtNotifyArayuz.h"
 #include "shell/ZtProjeKisayolForm.h"
 #include "ui/filter/ZtFFormExtPopup.h"
 #include "ui/filter/ZtFiltre.h"
@@ -330,7 +331,31 @@ void TAnaF::formCreate() {
     SpeedButtonGenelMenuArama->setToolTip(QStringLiteral("Genel Menü Arama (Ctrl+Space)"));
     SpeedButtonGenelMenuArama->setAutoRaise(true);
     connect(SpeedButtonGenelMenuArama, &QToolButton::clicked, this, &TAnaF::GenelMenArama1Click);
-    MainMenu1->setCornerWidget(SpeedButtonGenelMenuArama);
+    // the bell and the search button at the menu bar's right end
+    auto* sag = new QWidget(MainMenu1);
+    sag->setObjectName(QStringLiteral("PanelMenuSag"));
+    auto* sagYerlesim = new QHBoxLayout(sag);
+    sagYerlesim->setContentsMargins(0, 0, 0, 0);
+    SpeedButtonNotify = new QToolButton(sag);
+    SpeedButtonNotify->setObjectName(QStringLiteral("SpeedButtonNotify"));
+    SpeedButtonNotify->setText(QStringLiteral("\U0001F514"));
+    SpeedButtonNotify->setAutoRaise(true);
+    SpeedButtonNotify->setVisible(false);
+    connect(SpeedButtonNotify, &QToolButton::clicked, this, &TAnaF::SpeedButtonNotifyClick);
+    sagYerlesim->addWidget(SpeedButtonNotify);
+    SpeedButtonGenelMenuArama->setParent(sag);
+    sagYerlesim->addWidget(SpeedButtonGenelMenuArama);
+    MainMenu1->setCornerWidget(sag);
+    if (anaf::NotifyClientOlustur) {
+        ZtNotifyClient = anaf::NotifyClientOlustur(this, genel_.get());
+        if (ZtNotifyClient) {
+            ZtNotifyClient->OnNotifyChange = [this] { ZtNotifyClientNotifyChange(); };
+            ZtNotifyClient->OnNotifyClick = [this](qint64 id, bool f, const QString& u) { ZtNotifyClientNotifyClick(id, f, u); };
+            ZtNotifyClient->OnCloseNotifyClick = [this](qint64 id, bool f) { ZtNotifyClientCloseNotifyClick(id, f); };
+            SpeedButtonNotify->setVisible(true);
+            ZtNotifyClientNotifyChange();
+        }
+    }
     TGenelArama::AramaKisayolOlustur(genel_.get(), {}, {}, {});
     genel_->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
     Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));

@@ -26,6 +26,7 @@ class TZtLogFileStack;
 class TZtRxDBGridPopup;
 class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
+class TZtNotifyClientArayuz;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -121,6 +122,13 @@ public:
     // The settings form on close: rebuild and recaption when a bar exists.
     void KisayolFormChange();
     QWidget* PanelAnaF = nullptr;
+    // ---- News (the bell shows once a news client is registered) ----
+    QToolButton* SpeedButtonNotify = nullptr;
+    TZtNotifyClientArayuz* ZtNotifyClient = nullptr;
+    void SpeedButtonNotifyClick();
+    void ZtNotifyClientNotifyChange();
+    void ZtNotifyClientNotifyClick(qint64 ID, bool Flag, const QString& Url);
+    void ZtNotifyClientCloseNotifyClick(qint64 ID, bool Flag);
     // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
     TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items

@@ -19,6 +19,7 @@
 #include "shell/K_PKFKisayolCubugu2U.h"
 #include "shell/K_PKFKisayolCubuguDesktop2U.h"
 #include "shell/ModGlobal.h"
+#include "shell/ZtNotifyArayuz.h"
 #include "shell/ZtProjeKisayolForm.h"
 #include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/grid/K_SQLMonitorWU.h"
@@ -477,6 +478,41 @@ void TAnaF::KisayolFormChange() {
     if (!ZtPKF->K_KisayolCubugu2F && !ZtPKF->K_KisayolCubuguDesk2F) return;
     KisayolCubugu1Click();
     ZtGenel1->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
+}
+
+// ---- News ----
+
+std::function<TZtNotifyClientArayuz*(QObject*, TZtGenelCmp*)> anaf::NotifyClientOlustur;
+
+void TAnaF::ZtNotifyClientNotifyChange() {
+    if (!ZtNotifyClient) return;
+    const int n = ZtNotifyClient->NotifyListCount();
+    SpeedButtonNotify->setToolTip(n == 0 ? ZtGenel1->_(QStringLiteral("Yeni bildiriminiz yok."))
+                                         : QStringLiteral("%1 %2").arg(n).arg(ZtGenel1->_(QStringLiteral("Yeni bildiriminiz var."))));
+    SpeedButtonNotify->update();
+}
+
+void TAnaF::SpeedButtonNotifyClick() {
+    if (!ZtNotifyClient) return;
+    // below the bell's panel, as wide as it, down to the foot of the window
+    QWidget* panel = SpeedButtonNotify->parentWidget();
+    const QPoint ust = panel->mapToGlobal(QPoint(0, 0));
+    const QWidget* tab = findChild<QWidget*>(QStringLiteral("PanelTab"));
+    ZtNotifyClient->ShowNotifyPanel(
+        QRect(ust.x(), ust.y() + panel->height(), panel->width(), height() - (tab ? tab->height() : 0)));
+}
+
+void TAnaF::ZtNotifyClientNotifyClick(qint64 ID, bool Flag, const QString& Url) {
+    if (!ZtNotifyClient || Flag) return;
+    ZtGenel1->WebTo(Url);
+    ZtNotifyClient->NewsMarkUser(ID);
+    ZtNotifyClient->DeleteNotify(ID);
+}
+
+void TAnaF::ZtNotifyClientCloseNotifyClick(qint64 ID, bool Flag) {
+    if (!ZtNotifyClient) return;
+    if (!Flag) ZtNotifyClient->NewsMarkUser(ID);
+    ZtNotifyClient->DeleteNotify(ID);
 }
 
 void TAnaF::GenelMenArama1Click() { TGenelArama::Execute(SpeedButtonGenelMenuArama, menuBar(), {}, {}); }
