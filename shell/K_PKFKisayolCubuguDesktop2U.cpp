@@ -11,6 +11,7 @@
 #include "ui/forms/ZtPopupU.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
@@ -457,6 +458,11 @@ void TK_ZtAnaMenuDeskGenel2F::MenuEklemeAc() {
         FormMenuEkleme->setWindowTitle(ceviri(desk_->FZtGenel, "Yeni Kısayol"));
         (new QVBoxLayout(FormMenuEkleme))->addWidget(PanelMENU);
         PanelMENU->setVisible(true);
+        FormMenuEkleme->setWindowOpacity(230 / 255.0);
+        QPalette beyaz = FormMenuEkleme->palette();
+        beyaz.setColor(QPalette::Window, Qt::white);
+        FormMenuEkleme->setPalette(beyaz);
+        FormMenuEkleme->setAutoFillBackground(true);
         const QRect ekran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
         FormMenuEkleme->setGeometry(ekran.width() / 2 - 175, ekran.height() / 2 - 200, 400, 350);
     }
@@ -488,6 +494,20 @@ void TK_ZtAnaMenuDeskGenel2F::SeciliyiEkle() {
     if (desk_->AddShortCut(a, p.x(), p.y(), itMenuItem)) delete o;
 }
 
+void TK_ZtAnaMenuDeskGenel2F::PopupGoster(QWidget* Panel, const QPoint& At, int Kose) {
+    Popup->ShowPopup(Panel, At);
+    QWidget* w = Panel->window();
+    if (!w || w == Panel) return;
+    QPainterPath yol;
+    yol.addRoundedRect(QRectF(w->rect()), Kose, Kose);
+    w->setMask(QRegion(yol.toFillPolygon().toPolygon()));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    w->setWindowOpacity(230 / 255.0);
+}
+
 void TK_ZtAnaMenuDeskGenel2F::KlasorAc(TZTAnaMenuDesktopItem* Folder) {
     if (!Folder || Folder->FItemType != itFolder) return;
     AcikKlasor = Folder;
@@ -506,7 +526,7 @@ void TK_ZtAnaMenuDeskGenel2F::KlasorAc(TZTAnaMenuDesktopItem* Folder) {
     ListFolder->setVisible(!bos);
     LabelBos->setVisible(bos);
     if (!bos) ListFolder->setCurrentRow(0);
-    Popup->ShowPopup(PanelFolder, Folder->mapToGlobal(QPoint(0, Folder->height() + 2)));
+    PopupGoster(PanelFolder, TZtPopup::PositionTasmaAyarla(Folder->mapToGlobal(QPoint(0, Folder->height() + 2)), PanelFolder), 20);
 }
 
 void TK_ZtAnaMenuDeskGenel2F::KlasorOgesiAc(QListWidgetItem* Oge) {
@@ -534,7 +554,9 @@ void TK_ZtAnaMenuDeskGenel2F::KlasorOzellikAc(TZTAnaMenuDesktopItem* Folder) {
     AcikKlasor = Folder;
     EditKlasorAdi->setText(Folder->Caption());
     ListSimge->setCurrentRow(Folder->FFolderIconIndex);
-    Popup->ShowPopup(PanelFolderSettings, Folder->mapToGlobal(QPoint(0, Folder->height() + 2)));
+    PopupGoster(PanelFolderSettings,
+                TZtPopup::PositionTasmaAyarla(Folder->mapToGlobal(QPoint(0, Folder->height() + 2)), PanelFolderSettings),
+                20);
 }
 
 void TK_ZtAnaMenuDeskGenel2F::KlasorOzellikTamam() {
@@ -557,7 +579,7 @@ void TK_ZtAnaMenuDeskGenel2F::AyarlarAc() {
     TrackBarSize->setValue(desk_->FItem_Width);
     TrackBarFont->setValue(desk_->FontSize);
     ayarYukleniyor_ = false;
-    Popup->ShowPopup(PanelSimgeSize, TZtPopup::PositionTasmaAyarla(Pnt, PanelSimgeSize));
+    PopupGoster(PanelSimgeSize, TZtPopup::PositionTasmaAyarla(Pnt, PanelSimgeSize), 10);
 }
 
 void TK_ZtAnaMenuDeskGenel2F::AyarDegisti() {
@@ -835,6 +857,41 @@ void TZTAnaMenuDesktop2::RefreshSize() {
         i->update();
     }
     icerikBoyutla();
+}
+
+void TZTAnaMenuDesktop2::CreateStartMenu(QMenuBar* MainMenu, QMenu* StartMenu) {
+    if (!MainMenu || !StartMenu) return;
+    std::function<void(QWidget*, QMenu*)> kopyala = [&](QWidget* kaynak, QMenu* hedef) {
+        for (QAction* a : kaynak->actions()) {
+            if (a->isSeparator()) {
+                hedef->addSeparator();
+                continue;
+            }
+            QAction* b = nullptr;
+            if (a->menu()) {
+                QMenu* alt = hedef->addMenu(a->text());
+                alt->setObjectName(a->menu()->objectName() + QLatin1Char('S'));
+                kopyala(a->menu(), alt);
+                b = alt->menuAction();
+            } else {
+                b = hedef->addAction(a->text());
+                // the same handler: the original item, through its own route
+                QPointer<QAction> asil = a;
+                connect(b, &QAction::triggered, b, [asil] {
+                    if (asil) asil->trigger();
+                });
+            }
+            b->setObjectName(a->objectName() + QLatin1Char('S'));
+            b->setCheckable(a->isCheckable());
+            b->setChecked(a->isChecked());
+            b->setToolTip(a->toolTip());
+            b->setStatusTip(a->statusTip());
+            b->setProperty("ImageIndex", a->property("ImageIndex"));
+            b->setProperty("RadioItem", a->actionGroup() && a->actionGroup()->isExclusive());
+            b->setShortcut(a->shortcut());
+        }
+    };
+    kopyala(MainMenu, StartMenu);
 }
 
 TZTAnaMenuDesktopItem* TZTAnaMenuDesktop2::FindItem(const QString& ItemName) const {

@@ -109,6 +109,8 @@ public:
     void AyarDegisti();
     void KlasorOgesiAc(QListWidgetItem* Oge);
     void KlasorOgesiSil(QListWidgetItem* Oge);
+    // A panel as a popup at a screen point: rounded corners, white, opacity 230.
+    void PopupGoster(QWidget* Panel, const QPoint& At, int Kose);
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -156,6 +158,8 @@ public:
     void DeleteShortCut(TZTAnaMenuDesktopItem* AItem, bool ASoruSor);
     void SaveToFile();
     void LoadFromFile();
+    // Copies the whole item tree of a main menu into a popup menu (names with "S").
+    static void CreateStartMenu(QMenuBar* MainMenu, QMenu* StartMenu);
     TZTAnaMenuDesktopItem* FindItem(const QString& ItemName) const;
     int ItemCount() const { return int(FItemList.size()); }
     TZTAnaMenuDesktopItem* Item(int ItemIndex) const { return FItemList.value(ItemIndex); }

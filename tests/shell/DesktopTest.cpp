@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -232,7 +233,19 @@ TEST_F(DesktopTest, FoldersDeleteAndOfferTheirMembersAgain) {
     d->K_ZtAnaMenuDeskGenel2F->KlasorAc(k);
     EXPECT_EQ(d->K_ZtAnaMenuDeskGenel2F->ListFolder->count(), 2);
     EXPECT_FALSE(d->K_ZtAnaMenuDeskGenel2F->LabelBos->isVisibleTo(d->K_ZtAnaMenuDeskGenel2F->PanelFolder));
+    QWidget* pencere = d->K_ZtAnaMenuDeskGenel2F->PanelFolder->window();
+    EXPECT_NE(pencere, d->K_ZtAnaMenuDeskGenel2F->PanelFolder);
+    EXPECT_DOUBLE_EQ(pencere->windowOpacity(), 230 / 255.0);
+    EXPECT_FALSE(pencere->mask().contains(QPoint(0, 0))) << "rounded corners";
     d->K_ZtAnaMenuDeskGenel2F->Popup->FormPopupClose();
+    // the start menu copies the whole tree with "S" names, running the same items
+    QMenu baslat;
+    TZTAnaMenuDesktop2::CreateStartMenu(menu, &baslat);
+    QAction* kopya = baslat.findChild<QAction*>(QStringLiteral("k1S"));
+    ASSERT_TRUE(kopya);
+    EXPECT_EQ(kopya->text(), item("k1")->text());
+    EXPECT_EQ(kopya->shortcut(), item("k1")->shortcut());
+    EXPECT_TRUE(baslat.findChild<QMenu*>(QStringLiteral("Yardm1S")) || baslat.findChild<QAction*>(QStringLiteral("Yardm1S")));
     // "No" keeps the folder; "Yes" deletes it and frees the members
     cevap = mrNo;
     d->DeleteShortCut(k, true);
