@@ -40,3 +40,8 @@ void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName)
     Field.setValue(double(v));
 }
 
+
+QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName) {
+    const qint64 v = GenIdAl(Query, GeneratorName, 0);
+    return v < 0 ? QStringLiteral("0") : QString::number(v + 1);
+}

@@ -11,3 +11,6 @@ void GenIdAta(TZtAdQuery& Query, db::Field& Field, const QString& GeneratorName)
 // committing the query's transaction when none is active; -1 on an error,
 // whose engine message goes to Error when given.
 qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step, QString* Error = nullptr);
+// The number the generator gives next, GenIdAl with step 0 plus one, as a
+// decimal text; "0" when the read fails.
+QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName);

@@ -5,9 +5,11 @@
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
+#include "finance/forms/FinansSecimleri.h"
 #include "shell/AnaF.h"
 #include "shell/Program.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/StokCombo.h"
 #include "stock/forms/StokFormlari.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     CariFormlariniKaydet();
     FinansModulleriniKaydet();
     StokFormlariKaydet();
+    FinansListeleriniKaydet();
+    StokListeleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     FaturaModulKaydet();

@@ -19,11 +19,6 @@
 bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
 bool FaturaYaziliyor = false;
 
-QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName) {
-    const qint64 v = GenIdAl(Query, GeneratorName, 0);
-    return v < 0 ? QStringLiteral("0") : QString::number(v + 1);
-}
-
 QString GenIdSiradaki(const QString& GeneratorName) {
     if (!D_Genel) return QStringLiteral("0");
     return GenIdSiradaki(D_Genel->NewKodu_SQL, GeneratorName);

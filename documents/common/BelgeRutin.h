@@ -3,6 +3,8 @@
 // generators, document GUIDs and numbers, Turkish upper-casing of typed keys,
 // approval codes, price changes by percent, list-query rebuilding and exact
 // lookups in datasets and grids.
+#include "company/GenId.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -32,9 +34,7 @@ extern bool FaturaYaziliyor;
 
 // ---- keys
 
-// The number the next document of the generator would get ("0" when the
-// read fails), drawn with step 0 on Query or on the general module's key query.
-QString GenIdSiradaki(TZtAdQuery& Query, const QString& GeneratorName);
+// GenIdSiradaki (company/GenId.h) on the general module's key query.
 QString GenIdSiradaki(const QString& GeneratorName);
 
 // ---- document keys and texts

@@ -4,6 +4,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
+#include "shell/AyarListeleri.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -68,4 +69,13 @@ void ComboBankaAktar(QComboBox& Combo) {
 
 void GridBankaAktar(TZTRXDBGrid& Grid, int Kolon) {
     Grid.KolonPickListYap(Kolon, oku(banka().Banka_Ara_Ds, QStringLiteral("SELECT * FROM BANKA"), "BANKA_ADI"));
+}
+
+void FinansListeleriniKaydet() {
+    ayarliste::Kaydet(ayarliste::Liste::Kasa, [](QComboBox& c) {
+        if (D_Kasa) ComboKasaAktar(c);
+    });
+    ayarliste::Kaydet(ayarliste::Liste::Banka, [](QComboBox& c) {
+        if (D_Banka) ComboBankaAktar(c);
+    });
 }

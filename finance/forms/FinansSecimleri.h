@@ -19,3 +19,5 @@ void ComboKasaAltGrupAktar(QComboBox& Combo, const QString& GrupAdi);
 void ComboBankaAktar(QComboBox& Combo);
 // The bank accounts into a grid column's pick list; Banka_Ara_Ds stays open.
 void GridBankaAktar(TZTRXDBGrid& Grid, int Kolon);
+// Registers the cash-desk and bank lists of the program settings form (at start-up).
+void FinansListeleriniKaydet();

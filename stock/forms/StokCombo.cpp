@@ -1,5 +1,6 @@
 #include "stock/forms/StokCombo.h"
 
+#include "shell/AyarListeleri.h"
 #include "stock/D_StokU.h"
 #include "ui/controls/ZtDBKontrol.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -23,3 +24,9 @@ void StokAltGrupComboYukle(QComboBox& Combo, const QString& GrupAdi) {
 }
 
 void DepoPickListYukle(TZTRXDBGrid& Grid, int Kolon) { Grid.KolonPickListYap(Kolon, D_Stok->DepoAdlari()); }
+
+void StokListeleriniKaydet() {
+    ayarliste::Kaydet(ayarliste::Liste::Depo, [](QComboBox& c) {
+        if (D_Stok) DepoComboYukle(c);
+    });
+}

@@ -13,3 +13,5 @@ void DepoComboYukle(QComboBox& Combo);
 void DepoPickListYukle(TZTRXDBGrid& Grid, int Kolon);
 void StokGrupComboYukle(QComboBox& Combo);
 void StokAltGrupComboYukle(QComboBox& Combo, const QString& GrupAdi);
+// Registers the warehouse list of the program settings form (at start-up).
+void StokListeleriniKaydet();

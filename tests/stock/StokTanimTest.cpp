@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/MemDataSet.h"
 #include "shell/HataYakala.h"
+#include "shell/AyarListeleri.h"
 #include "stock/forms/StokCombo.h"
 #include "ui/controls/ZtDBComboBox.h"
 
@@ -313,6 +314,13 @@ TEST_F(StokTanimTest, WarehouseComboKeepsTheCardsDataset) {
     DepoKartAcik = false;
     EXPECT_EQ(bagli.count(), 1);
     EXPECT_TRUE(s->Depo_Ds.active());
+    // the settings form's warehouse list, registered from the stock forms
+    StokListeleriniKaydet();
+    TZtDBComboBox ayar;
+    EXPECT_TRUE(ayarliste::Doldur(ayarliste::Liste::Depo, ayar));
+    EXPECT_EQ(ayar.count(), 1);
+    EXPECT_EQ(ayar.itemText(0), QStringLiteral("Merkez"));
+    ayarliste::Kaydet(ayarliste::Liste::Depo, {});
 }
 
 } // namespace

@@ -220,6 +220,9 @@ TsDBRadioGroup::TsDBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new 
             else f->setText(Value());
         }
     };
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) emit IndexDegisti(id);
+    });
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
         if (!FDataLink.edit()) {
             DataChange();
@@ -227,6 +230,7 @@ TsDBRadioGroup::TsDBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new 
         }
         SetItemIndex(id);
         FDataLink.modify();
+        emit Secildi(id);
     });
 }
 
@@ -248,9 +252,11 @@ void TsDBRadioGroup::SetItemIndex(int i) {
         b->setChecked(true);
         return;
     }
+    const bool vardi = ItemIndex() >= 0;
     group_->setExclusive(false);
     for (QAbstractButton* b : group_->buttons()) b->setChecked(false);
     group_->setExclusive(true);
+    if (vardi) emit IndexDegisti(-1);
 }
 
 QString TsDBRadioGroup::Value() const {

@@ -87,6 +87,12 @@ public:
     QString Value() const;
     void DoExit();
 
+signals:
+    // The checked option changed (by the user or from the field).
+    void IndexDegisti(int Index);
+    // The user chose an option; the dataset is editing.
+    void Secildi(int Index);
+
 private:
     void DataChange();
     QButtonGroup* group_;

@@ -1,4 +1,5 @@
 #include "finance/forms/FinansSecimleri.h"
+#include "shell/AyarListeleri.h"
 #include "tests/finance/FinansFixture.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -45,6 +46,14 @@ TEST_F(SecimTest, APlainComboGetsTheBlankFirstItemAndADataAwareOneNot) {
     }
     EXPECT_FALSE(kasa->Kasa_Ds.active());
     EXPECT_FALSE(banka->Banka_Ara_Ds.active());
+    // the settings form's lists, registered from here
+    FinansListeleriniKaydet();
+    EXPECT_TRUE(ayarliste::Doldur(ayarliste::Liste::Kasa, bagli));
+    EXPECT_EQ(ogeler(bagli), (QStringList{QStringLiteral("ANA KASA"), QStringLiteral("KASA1")}));
+    EXPECT_TRUE(ayarliste::Doldur(ayarliste::Liste::Banka, bagli));
+    EXPECT_EQ(ogeler(bagli), (QStringList{QStringLiteral("AKBANK"), QStringLiteral("ZIRAAT")}));
+    ayarliste::Kaydet(ayarliste::Liste::Kasa, {});
+    ayarliste::Kaydet(ayarliste::Liste::Banka, {});
 }
 
 TEST_F(SecimTest, GridColumnsGetTheNamesAsTheirPickLists) {
