@@ -49,6 +49,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -221,6 +222,11 @@ TAnaF::TAnaF(const QStringList& Args, QWidget* parent) : QMainWindow(parent), ar
     AnaF = this;
     formCreate();
     anaf::Kaydet(QStringLiteral("+AnaF"));
+}
+
+QPrinter& TAnaF::Yazici() {
+    if (!yazici_) yazici_ = std::make_unique<QPrinter>();
+    return *yazici_;
 }
 
 TAnaF::~TAnaF() {

@@ -27,6 +27,7 @@ class TZtRxDBGridPopup;
 class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
 class TZtNotifyClientArayuz;
+class QPrinter;
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -38,6 +39,8 @@ public:
     ~TAnaF() override;
 
     TZtStorage FSAyar;  // Ayar.Ini
+    // The program-wide printer: its set-up dialog and the reports use it.
+    QPrinter& Yazici();
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Notlar1 = nullptr;
     QAction* KlasikMenu1 = nullptr;
@@ -153,6 +156,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    std::unique_ptr<QPrinter> yazici_;
     void formCreate();
     void modulleriOlustur();
     void modulleriBirak();

@@ -7,6 +7,7 @@
 #include "shell/GenelRutinler.h"
 #include "shell/GrupKaynaklari.h"
 #include "shell/K_GrupU.h"
+#include "shell/K_PrgAyarU.h"
 #include "shell/KurDownloadU.h"
 #include "shell/ModGlobal.h"
 #include "ui/forms/K_RenkAyarU.h"
@@ -570,7 +571,11 @@ QList<Satir> tabloKur() {
     don("YetkiliKii1");
     ayrac("N22");
     grup("Ayarlar1", "YetkiliKii1", "Ayarlar", 0);
-    bekleyen("ProgramAyarlar1", "Genel Ayarlar").Yonetici = true;
+    ozel("ProgramAyarlar1", "Genel Ayarlar", [](A& a) {
+        QWidget* f = nullptr;
+        FormAc(ZtFormClassOf<TK_PrgAyarF>(), f);
+        a.SetCaption();
+    }).Yonetici = true;
     ozel("YetkiliifresiniDeitir1", "&Yetkili Şifresini Değiştir", [](A& a) { a.YetkiliifresiniDeitir1Click(); },
          {L("TK_SifreDegF")}).Yonetici = true;
     form("YazcAyarlar1", "Yazıcı ve Rapor Ayarları", "TK_YaziciAyarF");

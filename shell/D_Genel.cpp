@@ -27,7 +27,44 @@ void alanlar(db::DataSet& ds, db::FieldType t, std::initializer_list<std::pair<c
 }
 
 
+// The mail password through ENDECRYPT with its key number 4130 (the secret
+// itself is the engine's key file).
+const char* const kMailKoru =
+    "SELECT ENDECRYPT(CAST(CAST(? AS VARCHAR(30) CHARACTER SET WIN1254) AS VARCHAR(100)), 4130) FROM RDB$DATABASE";
+const char* const kMailAc =
+    "SELECT CAST(ENDECRYPT(CAST(? AS VARCHAR(100)), -4130) AS VARCHAR(100) CHARACTER SET WIN1254) FROM RDB$DATABASE";
+
 } // namespace
+
+bool MailSifresiKorumali(const QString& Deger) {
+    // "1" + base64url of nonce (12), at least one byte and the tag (16)
+    if (Deger.size() < 40 || Deger[0] != QLatin1Char('1')) return false;
+    for (int i = 1; i < Deger.size(); ++i) {
+        const QChar c = Deger[i];
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char('_')) return false;
+    }
+    return true;
+}
+
+QString MailSifresi(QString* Hata) {
+    if (Hata) Hata->clear();
+    if (!D_Genel || !D_Genel->Ayar_Ds.active() || D_Genel->Ayar_Ds.isEmpty()) return {};
+    const QString v = D_Genel->Ayar_Ds.fieldByName(QStringLiteral("MAIL_PAS")).asString();
+    if (v.isEmpty() || !MailSifresiKorumali(v)) return v;
+    QVariant acik;
+    try {
+        acik = D_Genel->Lumora_DB.scalar(QString::fromLatin1(kMailAc), {v});
+    } catch (const db::Error&) {
+        acik = QVariant();
+    }
+    if (acik.isNull()) {
+        if (Hata)
+            *Hata = QString::fromUtf8("Kayıtlı mail parolası bu veritabanı sunucusunda açılamıyor; parolayı yeniden "
+                                      "giriniz.");
+        return {};
+    }
+    return acik.toString();
+}
 
 TD_Genel::TD_Genel()
     : Lumora_Tr(Lumora_DB.Transaction()), Resim_Tr(Resim_DB.Transaction()), NewKodu_Tr(Lumora_DB),
@@ -130,6 +167,13 @@ void TD_Genel::ayarKurallari() {
     Ayar_Ds.beforePost = [this](db::DataSet& ds) {
         db::Field& key = ds.fieldByName(QStringLiteral("BLAYKODU"));
         if (key.isNull()) key.setValue(1.0);
+        // the mail password never reaches the table as typed
+        db::Field& mail = ds.fieldByName(QStringLiteral("MAIL_PAS"));
+        if (const QString m = mail.asString(); !m.isEmpty() && !MailSifresiKorumali(m)) {
+            const QVariant k = Lumora_DB.scalar(QString::fromLatin1(kMailKoru), {m});
+            if (k.isNull() || k.toString().isEmpty()) throw db::Error(QString::fromUtf8("Mail parolası korunamadı."));
+            mail.setValue(k.toString());
+        }
         if (!PrgAyarAcik) return;
         const QString ean = ds.fieldByName(QStringLiteral("BARKOD_EANULKE")).asString();
         for (QChar c : ean)

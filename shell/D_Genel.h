@@ -37,6 +37,8 @@ public:
     TZtMemoryData RxOzelDeger, DvzTop_T;
     // Countries, cities and districts for the group editors and the cards.
     db::DataSource Grup_S{&Grup_Ds}, GrupAra_S{&GrupAra_Ds}, GrupAlt_S{&GrupAlt_Ds};
+    // The settings row, for the program settings form.
+    db::DataSource Ayar_S{&Ayar_Ds};
     // Statements with their parameters queued by the group datasets'
     // before-handlers, run by their after-handlers.
     struct Komut {
@@ -89,6 +91,15 @@ extern TD_Genel* D_Genel;
 
 // The program settings form is shown: the full rules of AYAR run only then.
 extern bool PrgAyarAcik;
+// The mail password of the settings row (AYAR.MAIL_PAS), kept protected by
+// the year database's ENDECRYPT (its key lives with the engine, the same for
+// every workstation). An older clear value is given as it is and protected
+// at the next save of the row; a protected value that does not open (another
+// engine's key file) gives "" with the reason in Hata and is left as it is.
+QString MailSifresi(QString* Hata = nullptr);
+// Whether a stored MAIL_PAS value is in the protected form.
+bool MailSifresiKorumali(const QString& Deger);
+
 // The application's hint switch (AYAR.BUTTON_HINT).
 extern bool ButonIpuclari;
 

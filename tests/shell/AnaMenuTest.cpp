@@ -1,3 +1,5 @@
+#include "tests/shell/AnaFFixture.h"
+
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -70,20 +72,10 @@ TZtFormClass sahte(const QString& ad) {
     return {&SahteF::staticMetaObject, [ad](QWidget* o) -> QWidget* { return new SahteF(ad, o); }};
 }
 
-class AnaMenuTest : public ::testing::Test {
+class AnaMenuTest : public anafx::AnaFTest {
 protected:
     void SetUp() override {
-        qputenv("LUMORA_HOME", dir.path().toUtf8());
-        IlkAcilis = true;
-        AktifKullanici = QStringLiteral("Yetkili");
-        p = std::make_unique<TProgram>();
-        ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
-        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
-                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
-        D_Genel->Lumora_DB.connect();
-        eskiHata = platform::setExceptionHandler(
-            [this](std::exception_ptr e) { hatalar << QString::fromUtf8(platform::exceptionMessage(e)); });
+        anafx::AnaFTest::SetUp();
         SahteF::Gosterildi = [this](SahteF& f) {
             acilan << f.Ad;
             if (gosterilince) gosterilince(f);
@@ -93,28 +85,18 @@ protected:
         SahteF::Gosterildi = nullptr;
         anamenu::KayitlariTemizle();
         anamenu::YetkiRetMesaji = nullptr;
-        platform::setExceptionHandler(eskiHata);
-        p.reset();
-        AktifKullanici.clear();
-        qunsetenv("LUMORA_HOME");
+        anafx::AnaFTest::TearDown();
     }
     void kaydet(std::initializer_list<const char*> adlar) {
         for (const char* a : adlar) anamenu::FormKaydet(QString::fromLatin1(a), sahte(QString::fromLatin1(a)));
     }
     QAction* item(const char* ad) { return p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(ad)); }
-    void sql(const QString& s) {
-        D_Genel->Lumora_DB.execute(s);
-        D_Genel->Lumora_DB.Transaction().commit();
-    }
+    void sql(const QString& s) { yil(s); }
     void cariEkle() { sql(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (1, 'C1')")); }
     void stokEkle() { sql(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (1, 'S1', 'Kalem')")); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TProgram> p;
-    QStringList mesajlar, acilan, hatalar;
-    int cevap = mrYes;
+    QStringList acilan;
     std::function<void(SahteF&)> gosterilince;
-    platform::ExceptionHandler eskiHata;
 };
 
 TEST_F(AnaMenuTest, TheTreeHasTheGroupsTagsShortcutsAndReportSubmenus) {

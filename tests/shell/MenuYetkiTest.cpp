@@ -1,3 +1,5 @@
+#include "tests/shell/AnaFFixture.h"
+
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -20,19 +22,11 @@ QString U(const char* t) { return QString::fromUtf8(t); }
 
 // The main window over a fresh year (AYAR: warehouses off, currencies on)
 // and a company list with one company and the rights row of one member.
-class MenuYetkiTest : public ::testing::Test {
+class MenuYetkiTest : public anafx::AnaFTest {
 protected:
     void SetUp() override {
-        qputenv("LUMORA_HOME", dir.path().toUtf8());
-        IlkAcilis = true;
-        AktifKullanici = QStringLiteral("Yetkili");
-        p = std::make_unique<TProgram>();
-        ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar);
-        eskiHata = platform::setExceptionHandler([](std::exception_ptr) {});
-        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
-                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
-        D_Genel->Lumora_DB.connect();
+        anafx::AnaFTest::SetUp();
+        cevap = 1;
         yil(QStringLiteral("INSERT INTO AYAR (BLAYKODU, DEPOKUL, DVZKUL) VALUES (1, '0', '1')"));
         D_Genel->Ayar_Ds.open();
         TZtAdConnection& s = D_Sirket->Sirket_DB;
@@ -55,17 +49,10 @@ protected:
         YetkiliGiris = false;
     }
     void TearDown() override {
-        platform::setExceptionHandler(eskiHata);
-        p.reset();
-        AktifKullanici.clear();
         SirketVeriYolu.clear();
         SeciliSirketKodu = 0;
         YetkiliGiris = false;
-        qunsetenv("LUMORA_HOME");
-    }
-    void yil(const QString& sql) {
-        D_Genel->Lumora_DB.execute(sql);
-        D_Genel->Lumora_DB.Transaction().commit();
+        anafx::AnaFTest::TearDown();
     }
     QAction* item(const char* ad) { return p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(ad)); }
     bool gorunur(const char* ad) {
@@ -73,10 +60,6 @@ protected:
         EXPECT_NE(a, nullptr) << ad;
         return a && a->isVisible();
     }
-    QTemporaryDir dir;
-    std::unique_ptr<TProgram> p;
-    QStringList mesajlar;
-    platform::ExceptionHandler eskiHata;
 };
 
 } // namespace
