@@ -247,6 +247,13 @@ TEST_F(FormAcTest, KeptFormsAreMadeHiddenInOrderShownByTheMenuAndFreedAtShutdown
     QStringList yapilan;
     QWidget* cariVar = nullptr;
     QWidget* stokVar = nullptr;
+    // the makers capture this test's locals: later tests of the binary must not run them
+    struct MakerlariBirak {
+        ~MakerlariBirak() {
+            for (const char* ad : {"TK_StokHrF", "TK_CariHrkF"}) anaf::GizliFormKaydet(QString::fromLatin1(ad), {});
+            anamenu::KayitlariTemizle();
+        }
+    } birak;
     anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [&] {
         yapilan << QStringLiteral("TK_StokHrF");
         FormAc<ListeF>(stokVar, false);
@@ -281,5 +288,4 @@ TEST_F(FormAcTest, KeptFormsAreMadeHiddenInOrderShownByTheMenuAndFreedAtShutdown
     anaf::GizliFormlariBirak();
     EXPECT_TRUE(cari.isNull());
     EXPECT_EQ(anaf::GizliForm(QStringLiteral("TK_YokF")), nullptr);
-    anamenu::KayitlariTemizle();
 }
