@@ -6,8 +6,11 @@
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
 #include "shell/AnaF.h"
+#include "shell/AyarListeleri.h"
 #include "shell/AnaMenu.h"
 #include "shell/FormAc.h"
+
+#include <QComboBox>
 
 namespace carif {
 
@@ -55,4 +58,15 @@ void CariFormlariniKaydet() {
         FormAc(ZtFormClassOf<TK_CariHrkF>(), w, false);
         return w;
     });
+    // the settings form's movement kinds come from the hidden movement form's lists
+    const auto turler = [](QComboBox* TK_CariHrkF::*Liste, const QStringList& Sabit) {
+        return [Liste, Sabit](QComboBox& c) {
+            c.clear();
+            QComboBox* kaynak = K_CariHrkFormu ? K_CariHrkFormu->*Liste : nullptr;
+            if (!kaynak) return c.addItems(Sabit);
+            for (int i = 0; i < kaynak->count(); ++i) c.addItem(kaynak->itemText(i));
+        };
+    };
+    ayarliste::Kaydet(ayarliste::Liste::CariBorcTurleri, turler(&TK_CariHrkF::ComboKK, CariBorcIslemTurleri()));
+    ayarliste::Kaydet(ayarliste::Liste::CariAlacakTurleri, turler(&TK_CariHrkF::ComboSLIP, CariAlacakIslemTurleri()));
 }

@@ -11,6 +11,7 @@
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
+#include "shell/AyarListeleri.h"
 #include "shell/AnaMenu.h"
 #include "shell/D_Genel.h"
 #include "shell/Doviz.h"
@@ -57,13 +58,6 @@ namespace { QString ayar(const char* n) { return carif::ayarMetni(n); } }
 TK_CariHrkF* K_CariHrkFormu = nullptr;
 
 namespace {
-
-const QStringList kBorcTurleri = {QStringLiteral("Dekont"), QStringLiteral("EFT"),         QStringLiteral("Evrak"),
-                                  QStringLiteral("Havale"), QString::fromUtf8("Kredi Kartı"), QStringLiteral("Nakit"),
-                                  QStringLiteral("Tahakkuk")};
-const QStringList kAlacakTurleri = {QStringLiteral("Dekont"), QStringLiteral("EFT"),   QStringLiteral("Evrak"),
-                                    QStringLiteral("Havale"), QStringLiteral("Nakit"), QStringLiteral("Slip"),
-                                    QStringLiteral("Tahakkuk")};
 
 void kaynakAc(db::DataSource& s, bool acik) {
     if (s.enabled == acik) return;
@@ -238,8 +232,8 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
     sayfa->addLayout(sag, 1);
     ComboKK = adli(new QComboBox(TabSheet1), "ComboKK");
     ComboSLIP = adli(new QComboBox(TabSheet1), "ComboSLIP");
-    ComboKK->addItems(kBorcTurleri);
-    ComboSLIP->addItems(kAlacakTurleri);
+    ComboKK->addItems(CariBorcIslemTurleri());
+    ComboSLIP->addItems(CariAlacakIslemTurleri());
     ComboKK->hide();
     ComboSLIP->hide();
 
@@ -537,10 +531,10 @@ void TK_CariHrkF::DBRadioGroup2Change() {
     const bool duzenle = d.active() && d.editing();
     const QString tur = d.active() ? s(d, "IS_TURU") : QString();
     if (d.active() && s(d, "TUTAR_TURU") == QLatin1String("0")) {
-        listeyiKoy(DBComboBox1, kAlacakTurleri);
+        listeyiKoy(DBComboBox1, CariAlacakIslemTurleri());
         if (duzenle && tur == QString::fromUtf8("Kredi Kartı")) f(d, "IS_TURU").setValue(QStringLiteral("Slip"));
     } else {
-        listeyiKoy(DBComboBox1, kBorcTurleri);
+        listeyiKoy(DBComboBox1, CariBorcIslemTurleri());
         if (duzenle && tur == QLatin1String("Slip")) f(d, "IS_TURU").setValue(QString::fromUtf8("Kredi Kartı"));
     }
     DBComboBox1->FDataLink.reset();

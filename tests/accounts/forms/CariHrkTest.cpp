@@ -5,6 +5,7 @@
 #include "accounts/forms/K_CariHrkU.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Abort.h"
+#include "shell/AyarListeleri.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -265,6 +266,17 @@ TEST_F(CariHrk, PaymentKindsFollowTheAmountTypeAndTheBankGroup) {
     EXPECT_TRUE(form->GroupBoxBANKA->isVisibleTo(form));
     EXPECT_EQ(form->ComboKK->count(), 7);
     EXPECT_EQ(form->ComboSLIP->itemText(5), "Slip");
+    // the settings form's kind lists are filled from these two
+    form->ComboKK->addItem("T_EK");
+    QComboBox kk, slip;
+    EXPECT_TRUE(ayarliste::Doldur(ayarliste::Liste::CariBorcTurleri, kk));
+    EXPECT_TRUE(ayarliste::Doldur(ayarliste::Liste::CariAlacakTurleri, slip));
+    EXPECT_EQ(kk.count(), 8);
+    EXPECT_EQ(kk.itemText(4), QString::fromUtf8("Kredi Kartı"));
+    EXPECT_EQ(kk.itemText(7), "T_EK");
+    EXPECT_EQ(slip.count(), 7);
+    EXPECT_EQ(slip.itemText(5), "Slip");
+    form->ComboKK->removeItem(7);
     h.cancel();
     CariHrFormAcik = false;
 }
