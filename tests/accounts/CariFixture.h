@@ -1,6 +1,6 @@
 #pragma once
-// A fresh year database with the general and the current-account data
-// modules, a settings row and the messages answered and recorded.
+// The current-account, cash, bank and cheque data modules on the general
+// fixture, with a settings row.
 #include "accounts/D_CariU.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
@@ -14,32 +14,21 @@
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "shell/MesajF.h"
-#include "tests/support/MesajKaydi.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/GenelDbTest.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
 namespace carifx {
 
-class CariTest : public ::testing::Test {
+class CariTest : public testdb::GenelDbTest {
 protected:
     void SetUp() override {
-        ZtGenel1 = &genel;
-        genel.FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
-        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
+        GenelDbTest::SetUp();
         g->Ayar_Ds.append();
         g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
         g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
         g->Ayar_Ds.post();
-        AktifKullanici = QStringLiteral("ali");
         KpbHassasiyeti = DvzHassasiyeti = 2;
         c = std::make_unique<TD_Cari>();
         kasa = std::make_unique<TD_Kasa>();
@@ -54,10 +43,6 @@ protected:
         banka.reset();
         kasa.reset();
         c.reset();
-        g.reset();
-        D_Genel = nullptr;
-        ZtGenel1 = nullptr;
-        AktifKullanici.clear();
         for (bool* b : {&CariKartAcik, &CekIslemi, &TopluCariHrAcik, &BakiyeAcik, &CarHarRapAcik, &BakiyeHrkAcik,
                         &OzelRaporBasiliyor, &ValorFormAcik, &CekSenHrkAcik,
                         &CekSenKartAcik, &TaksitHrkAcik, &TaksitListesiAcik, &TaksitPlanAcik, &BankaHrkAcik,
@@ -70,19 +55,8 @@ protected:
         EskiOdenenTaksit = -1;
         SilinenHrKodu = 0;
         CariHrDiyaloglari = {};
+        GenelDbTest::TearDown();
     }
-    void ayar(const char* n, const QVariant& v) {
-        g->Ayar_Ds.edit();
-        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
-        g->Ayar_Ds.post();
-    }
-    QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
-    void calistir(const QString& s, const QVariantList& p = {}) {
-        g->Lumora_DB.execute(s, p);
-        g->Lumora_DB.Transaction().commitRetaining();
-    }
-    static db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-
     // Every draw from the generator fails from now on; the others still work.
     void uretecBoz(const char* ad) {
         calistir(QStringLiteral(
@@ -121,16 +95,10 @@ protected:
                  deger);
     }
 
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
     std::unique_ptr<TD_Cari> c;
     std::unique_ptr<TD_Kasa> kasa;
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cekSen;
-    QString yol;
-    QStringList mesajlar;
-    int cevap = mrYes;
 };
 
 } // namespace carifx

@@ -1,48 +1,27 @@
 #pragma once
-// A fresh year database on the general data module, with a settings row
-// and the messages answered and recorded.
+// The general fixture with a settings row that uses currencies.
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "shell/Doviz.h"
-#include "tests/support/MesajKaydi.h"
-#include "tests/support/TestDb.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
+#include "tests/support/GenelDbTest.h"
 
 namespace dovizfx {
 
-class GenelTest : public ::testing::Test {
+class GenelTest : public testdb::GenelDbTest {
 protected:
     void SetUp() override {
-        ZtGenel1 = &genel;
-        genel.FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
-        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
+        GenelDbTest::SetUp();
         g->Ayar_Ds.append();
         g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("1"));
         g->Ayar_Ds.post();
-        AktifKullanici = QStringLiteral("ali");
     }
     void TearDown() override {
         doviz::formlar() = {};
         DovizKartiAcik = KurGirisiAcik = KurIndirmeAcik = false;
         YeniKurSimgesi.clear();
-        g.reset();
-        ZtGenel1 = nullptr;
-        AktifKullanici.clear();
-    }
-    void ayar(const char* n, const QVariant& v) {
-        g->Ayar_Ds.edit();
-        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
-        g->Ayar_Ds.post();
+        GenelDbTest::TearDown();
     }
     // A currency through Doviz_Ds.
     void doviz(const char* simge, const char* ad, double alis = 0, double satis = 0, int hassas = 3) {
@@ -56,17 +35,10 @@ protected:
         d.fieldByName(QStringLiteral("KUR_HASSASIYET")).setValue(hassas);
         d.post();
     }
-    QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
     // ALIS of DOVIZ for a symbol, read from the database.
     double alis(const char* simge) {
         return sql(QStringLiteral("SELECT ALIS FROM DOVIZ WHERE SIMGE=?"), {QString::fromUtf8(simge)}).toDouble();
     }
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
-    QString yol;
-    QStringList mesajlar;
-    int cevap = mrYes;
 };
 
 } // namespace dovizfx

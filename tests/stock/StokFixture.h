@@ -1,6 +1,6 @@
 #pragma once
-// A fresh year database with the general, stock and order data modules,
-// a settings row, the precisions and the messages answered and recorded.
+// The stock and order data modules on the general fixture, with a settings
+// row and the precisions.
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -10,12 +10,9 @@
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "stock/D_StokU.h"
-#include "tests/support/MesajKaydi.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/GenelDbTest.h"
 
 #include <QDate>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -23,16 +20,10 @@ namespace stokfx {
 
 inline QString T(const char* s) { return QString::fromUtf8(s); }
 
-class StokTest : public ::testing::Test {
+class StokTest : public testdb::GenelDbTest {
 protected:
     void SetUp() override {
-        ZtGenel1 = &genel;
-        genel.FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        g->Lumora_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Year, dir.path()));
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
+        GenelDbTest::SetUp();
         g->Ayar_Ds.append();
         for (const char* n : {"DVZKUL", "DEPOKUL", "ST_OTOSIP", "STOTONO", "SHOTONO", "BARKOD_KUL", "FATIRS_MUDAHALE",
                               "STOKHR_ALISFYDEG", "STTOPKD"})
@@ -43,7 +34,6 @@ protected:
         KpbHassasiyeti = 2;
         DvzHassasiyeti = 2;
         FiyatHassasiyeti = 2;
-        AktifKullanici = QStringLiteral("ali");
         s = std::make_unique<TD_Stok>();
         sip = std::make_unique<TD_Siparis>();
     }
@@ -53,22 +43,8 @@ protected:
         stok::formlar() = {};
         StokKartAcik = StokHrFormAcik = false;
         FaturaFormuAktif = IrsaliyeFormAcik = false;
-        g.reset();
-        D_Genel = nullptr;
-        ZtGenel1 = nullptr;
-        AktifKullanici.clear();
+        GenelDbTest::TearDown();
     }
-
-    void ayar(const char* n, const QVariant& v) {
-        g->Ayar_Ds.edit();
-        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
-        g->Ayar_Ds.post();
-    }
-    QVariant sql(const QString& q, const QVariantList& p = {}) { return g->Lumora_DB.scalar(q, p); }
-    qint64 say(const char* tablo) {
-        return sql(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo)).toLongLong();
-    }
-    static db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
 
     // A saved card through Stok_Ds; the values are (column, value) pairs.
     using Degerler = std::vector<std::pair<const char*, QVariant>>;
@@ -105,13 +81,8 @@ protected:
         h.post();
     }
 
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
     std::unique_ptr<TD_Stok> s;
     std::unique_ptr<TD_Siparis> sip;
-    QStringList mesajlar;
-    int cevap = mrYes;
 };
 
 } // namespace stokfx

@@ -27,7 +27,7 @@ TEST_F(StokHareketTest, BucketColumnsByDirectionAndMoney) {
     };
     for (const auto& d : durumlar) {
         ayar("DVZKUL", T(d.ayarDvz));
-        const double k = kart(nullptr, "B", {{"STOKKODU", T("K") + QString::number(say("STOK"))}, {"DVZKUL", T(d.kartDvz)}, {"DVZBRM", T("USD")}});
+        const double k = kart(nullptr, "B", {{"STOKKODU", T("K") + QString::number(sayi(QStringLiteral("STOK")))}, {"DVZKUL", T(d.kartDvz)}, {"DVZBRM", T("USD")}});
         kartaGit(k);
         hareket(d.giris, 5, 10, QDate(2026, 1, 10),
                 {{"DVZKUL", T(d.satirDvz)}, {"DVZ_HSISLE", T(d.hsisle)}, {"DOVIZ_TUTAR", 1.25}});
@@ -104,14 +104,14 @@ TEST_F(StokHareketTest, DocumentRowsProtectedOutsideTheirForm) {
         if (s->StokHr_Ds.editing()) s->StokHr_Ds.cancel();
         // a delete passes the same protection
         cevap = d.cevap_;
-        const qint64 once = say("STOKHR");
+        const qint64 once = sayi(QStringLiteral("STOKHR"));
         SilmeOnayiSor = false;  // only the protection asks
         try {
             s->StokHr_Ds.remove();
         } catch (const db::SilentAbort&) {
         }
         SilmeOnayiSor = true;
-        EXPECT_EQ(say("STOKHR") < once, d.izin) << d.kolon << d.mudahale << d.cevap_ << d.formAcik;
+        EXPECT_EQ(sayi(QStringLiteral("STOKHR")) < once, d.izin) << d.kolon << d.mudahale << d.cevap_ << d.formAcik;
         cevap = mrYes;
     }
     FaturaFormuAktif = IrsaliyeFormAcik = false;
@@ -233,8 +233,8 @@ TEST_F(StokHareketTest, FailedDocumentSaveLeavesNothing) {
     }
     s->StokHr_Ds.cancel();
     g->Lumora_Tr.commitRetaining();
-    EXPECT_EQ(say("STOKHR"), 0);
-    EXPECT_EQ(say("STOKSIP"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKHR")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKSIP")), 0);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT COALESCE(FIYAT_ALIS, 0) FROM STOK WHERE BLSTKODU=?"), {k}).toDouble(), 0);
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
 }

@@ -177,7 +177,7 @@ TEST_F(StokHrDovizTest, TheEntryFormsSaveIsRefusedWhenItsBalanceWouldReadARateOf
     StokHrFormAcik = true;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const qint64 once = say("STOKHR");
+        const qint64 once = sayi(QStringLiteral("STOKHR"));
         db::DataSet& h = s->StokHr_Ds;
         if (!h.editing()) h.append();
         hareketAyarla("1", d.kpbdvz, d.hesaba, d.alis, d.satis);
@@ -195,7 +195,7 @@ TEST_F(StokHrDovizTest, TheEntryFormsSaveIsRefusedWhenItsBalanceWouldReadARateOf
         } catch (const db::SilentAbort&) {
         }
         EXPECT_EQ(kaydedildi, d.kaydedilir);
-        EXPECT_EQ(say("STOKHR"), once + (d.kaydedilir ? 1 : 0));
+        EXPECT_EQ(sayi(QStringLiteral("STOKHR")), once + (d.kaydedilir ? 1 : 0));
         if (!d.kaydedilir) {
             ASSERT_EQ(mesajlar.size(), 1);
             EXPECT_TRUE(mesajlar[0].contains(T("USD")));

@@ -116,7 +116,7 @@ TEST_F(StokKartTest, DeleteRefusedForAMovementTheLastScrollMissed) {
     mesajlar.clear();
     EXPECT_THROW(s->Stok_Ds.remove(), db::SilentAbort);
     EXPECT_EQ(mesajlar, QStringList{T("Bu Karta ait hareketler var önce onları siliniz...")});
-    EXPECT_EQ(say("STOK"), 1);
+    EXPECT_EQ(sayi(QStringLiteral("STOK")), 1);
 }
 
 TEST_F(StokKartTest, DeleteRemovesOnlyTheCardsOwnRowsWithOneLogRow) {
@@ -136,14 +136,14 @@ TEST_F(StokKartTest, DeleteRemovesOnlyTheCardsOwnRowsWithOneLogRow) {
     s->StokDvz_Ds.close();
     s->StokDvz_Ds.setSql(QStringLiteral("SELECT * FROM STOKDVZ WHERE BLSTKODU = ") + QString::number(b, 'f', 0));
     s->StokDvz_Ds.open();
-    const qint64 log = say("DELETE_LOG");
+    const qint64 log = sayi(QStringLiteral("DELETE_LOG"));
     s->Stok_Ds.remove();
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU=?"), {a}).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDEPO WHERE BLSTKODU=?"), {a}).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU=?"), {b}).toInt(), 1);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDEPO WHERE BLSTKODU=?"), {b}).toInt(), 1);
-    EXPECT_EQ(say("DELETE_LOG") - log, 1);
-    EXPECT_EQ(say("STOK"), 1);
+    EXPECT_EQ(sayi(QStringLiteral("DELETE_LOG")) - log, 1);
+    EXPECT_EQ(sayi(QStringLiteral("STOK")), 1);
 }
 
 TEST_F(StokKartTest, FailedInsertLeavesNoPriceRow) {
@@ -164,13 +164,13 @@ TEST_F(StokKartTest, FailedInsertLeavesNoPriceRow) {
     EXPECT_THROW(k.post(), db::Error);
     EXPECT_EQ(k.state(), db::DataSetState::Insert);
     EXPECT_EQ(f(k, "CINSI").asString(), T("Yeni"));
-    EXPECT_EQ(say("STOKDVZ"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKDVZ")), 0);
     g->Lumora_Tr.commitRetaining();
-    EXPECT_EQ(say("STOKDVZ"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKDVZ")), 0);
     // corrected, the card saves
     f(k, "STOKKODU").setValue(T("Y"));
     EXPECT_NO_THROW(k.post());
-    EXPECT_EQ(say("STOK"), 2);
+    EXPECT_EQ(sayi(QStringLiteral("STOK")), 2);
 }
 
 TEST_F(StokKartTest, PriceRowOfTheSameCurrencyRefusedOnTheCardForm) {
@@ -180,7 +180,7 @@ TEST_F(StokKartTest, PriceRowOfTheSameCurrencyRefusedOnTheCardForm) {
     s->StokDvz_Ds.append();
     s->StokDvz_Ds.post();
     s->Stok_Ds.post();
-    EXPECT_EQ(say("STOKDVZ"), 1);
+    EXPECT_EQ(sayi(QStringLiteral("STOKDVZ")), 1);
     StokKartAcik = true;
     mesajlar.clear();
     s->StokDvz_Ds.append();

@@ -79,7 +79,7 @@ TEST_F(StokTanimTest, WarehouseInUseCannotBeDeleted) {
             EXPECT_NO_THROW(s->Depo_Ds.remove());
         }
     }
-    EXPECT_EQ(say("DEPO"), 2);
+    EXPECT_EQ(sayi(QStringLiteral("DEPO")), 2);
 }
 
 TEST_F(StokTanimTest, TransferChecks) {
@@ -150,7 +150,7 @@ TEST_F(StokTanimTest, WarehouseRowsGoWithTheCard) {
     f(s->StokDepo_Ds, "DEPOADI").setValue(T("Merkez"));
     s->Stok_Ds.cancel();
     EXPECT_FALSE(s->StokDepo_Ds.editing());
-    EXPECT_EQ(say("STOKDEPO"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKDEPO")), 0);
     s->StokDepo_Ds.append();
     f(s->StokDepo_Ds, "RAF_NO").setValue(T("A3"));
     s->Stok_Ds.post();
@@ -184,7 +184,7 @@ TEST_F(StokTanimTest, SerialNumbers) {
     stok::formlar().SeriNoOnde = [] { return false; };
     f(sn, "MODUL").setValue(T("FAT"));
     sn.post();
-    EXPECT_EQ(say("SERINO"), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SERINO")), 1);
     EXPECT_EQ(f(sn, "MODUL_C").asString(), T("Fatura Hareketi"));
     mesajlar.clear();
     EXPECT_THROW(sn.edit(), db::SilentAbort);
@@ -206,12 +206,12 @@ TEST_F(StokTanimTest, PackagesAndTheirLines) {
         f(s->PaketDt_Ds, "CINSI").setValue(T(ad));
         p.post();
     }
-    EXPECT_EQ(say("STOK_PAKETDT"), 3);
+    EXPECT_EQ(sayi(QStringLiteral("STOK_PAKETDT")), 3);
     mesajlar.clear();
     p.remove();
     EXPECT_EQ(mesajlar.size(), 1);  // one confirmation
-    EXPECT_EQ(say("STOK_PAKETDT"), 0);
-    EXPECT_EQ(say("STOK_PAKET"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOK_PAKETDT")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOK_PAKET")), 0);
 }
 
 TEST_F(StokTanimTest, GroupRenameAndDelete) {
@@ -251,8 +251,8 @@ TEST_F(StokTanimTest, GroupRenameAndDelete) {
     ASSERT_TRUE(s->StokGrupLocate(QStringLiteral("GRUP_ADI"), T("Yapı")));
     gr.remove();
     EXPECT_EQ(mesajlar.size(), 3);
-    EXPECT_EQ(say("STOKGRUP"), 0);
-    EXPECT_EQ(say("STOKGRUP2"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKGRUP")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKGRUP2")), 0);
 }
 
 TEST_F(StokTanimTest, UnitsAndScaleFormats) {
@@ -299,7 +299,7 @@ TEST_F(StokTanimTest, UnitsAndScaleFormats) {
             t.post();
         }
     }
-    EXPECT_EQ(say("BARKOD_TIPI"), 1);
+    EXPECT_EQ(sayi(QStringLiteral("BARKOD_TIPI")), 1);
 }
 
 TEST_F(StokTanimTest, WarehouseComboKeepsTheCardsDataset) {

@@ -1,9 +1,8 @@
 #pragma once
-// The invoice data module on a fresh year database with the real
+// The invoice data module on the general fixture with the real
 // current-account, stock, cash, bank and cheque modules, the default
-// settings row, the messages answered and recorded, the engine's "today"
-// from the test's clock, and a second connection that sees only what was
-// committed.
+// settings row, the engine's "today" from the test's clock and the second
+// connection.
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
@@ -24,11 +23,8 @@
 #include "shell/Hassasiyet.h"
 #include "shell/ModGlobal.h"
 #include "stock/D_StokU.h"
-#include "tests/support/MesajKaydi.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/GenelDbTest.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
@@ -49,26 +45,14 @@ struct KayitliForm : IFaturaFormu {
     void KontrolGorunur(const QString& k, bool g) override { cagrilar << QStringLiteral("Gorunur:%1=%2").arg(k).arg(int(g)); }
 };
 
-class FaturaTest : public ::testing::Test {
+class FaturaTest : public testdb::GenelDbTest {
 protected:
     void SetUp() override {
-        ZtGenel1 = &genel;
-        genel.FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
-            mesajlar << text;
-            accept = true;
-            result = cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
-        };
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
-        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
+        GenelDbTest::SetUp();
         DefaultAyariYukle(*g, QStringLiteral("/prg/"));
         ayar("DVZKUL", QStringLiteral("0"));
         ayar("PARA_SIMGE", QStringLiteral("TL"));
         hassasiyet::Oku(g->Ayar_Ds);
-        AktifKullanici = QStringLiteral("ali");
         platform::setClock([this] { return QDateTime(bugun, QTime(10, 0)); });
         cari = std::make_unique<TD_Cari>();
         kasa = std::make_unique<TD_Kasa>();
@@ -79,8 +63,7 @@ protected:
         D_CekSen = cek.get();
         stok = std::make_unique<TD_Stok>();
         fatura = std::make_unique<TD_Fatura>();
-        gorenBaglanti.setParam(QStringLiteral("Database"), yol);
-        gorenBaglanti.connect();
+        gorenBagla();
     }
     void TearDown() override {
         fatura.reset();
@@ -106,40 +89,9 @@ protected:
         PazUrunMatrahi = PazIscilikMatrahi = 0;
         CekSenTuru.clear();
         platform::setClock({});
-        gorenBaglanti.disconnect();
-        g.reset();
-        D_Genel = nullptr;
-        ZtGenel1 = nullptr;
-        AktifKullanici.clear();
+        GenelDbTest::TearDown();
     }
 
-    void ayar(const char* n, const QVariant& v) {
-        g->Ayar_Ds.edit();
-        g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
-        g->Ayar_Ds.post();
-    }
-    QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
-    void calistir(const QString& s, const QVariantList& p = {}) {
-        g->Lumora_DB.execute(s, p);
-        g->Lumora_DB.Transaction().commitRetaining();
-    }
-    // What a second attachment sees: only committed rows.
-    int kalici(const QString& tablo, const QString& kosul = QStringLiteral("1=1")) {
-        db::Transaction tr(gorenBaglanti);
-        tr.start();
-        const int n =
-            gorenBaglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tablo, kosul), {}, &tr).toInt();
-        tr.commit();
-        return n;
-    }
-    QVariant kaliciDeger(const QString& s) {
-        db::Transaction tr(gorenBaglanti);
-        tr.start();
-        const QVariant v = gorenBaglanti.scalar(s, {}, &tr);
-        tr.commit();
-        return v;
-    }
-    static db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
     db::DataSet& h() { return fatura->Fatura_Ds; }
 
     double hesap(const QString& kod, const QString& unvan, const std::map<QString, QVariant>& diger = {}) {
@@ -225,35 +177,13 @@ protected:
         fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=%1").arg(kod, 0, 'f', 0));
         h().open();
     }
-    // The next write into Tablo fails in the engine while T_ENJEKTE has its row.
-    void enjekteHazirla(const QStringList& tablolar) {
-        calistir(QStringLiteral("CREATE TABLE T_ENJEKTE (TABLO VARCHAR(31))"));
-        calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
-        for (const QString& t : tablolar)
-            calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_%1 FOR %1 BEFORE INSERT OR UPDATE OR DELETE AS "
-                                    "BEGIN IF (EXISTS(SELECT 1 FROM T_ENJEKTE WHERE TABLO = '%1')) THEN "
-                                    "EXCEPTION T_ENJEKTE_HATA; END")
-                         .arg(t));
-    }
-    void enjekte(const QString& tablo, bool acik) {
-        if (acik) calistir(QStringLiteral("INSERT INTO T_ENJEKTE (TABLO) VALUES (?)"), {tablo});
-        else calistir(QStringLiteral("DELETE FROM T_ENJEKTE"));
-    }
 
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
     std::unique_ptr<TD_Cari> cari;
     std::unique_ptr<TD_Kasa> kasa;
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cek;
     std::unique_ptr<TD_Stok> stok;
     std::unique_ptr<TD_Fatura> fatura;
-    db::Connection gorenBaglanti;
-    QString yol;
-    QStringList mesajlar;
-    QList<int> cevaplar;  // answers in order, then cevap
-    int cevap = mrYes;
     QDate bugun{2026, 12, 16};
 };
 

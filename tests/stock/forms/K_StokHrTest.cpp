@@ -127,7 +127,7 @@ TEST_F(K_StokHrTest, TheOneHiddenInstanceConvertsWhileHiddenAndKeepsItsEditsOnCa
     h->close();
     EXPECT_FALSE(h->isVisible());
     EXPECT_FALSE(StokHrkKarttan);
-    EXPECT_EQ(say("STOKHR"), 0);
+    EXPECT_EQ(sayi(QStringLiteral("STOKHR")), 0);
     anaf::GizliFormlariBirak();
     EXPECT_EQ(K_StokHrF, nullptr) << "freed at shutdown";
 }

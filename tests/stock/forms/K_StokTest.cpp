@@ -105,7 +105,7 @@ TEST_F(K_StokTest, ACopyLeavesOutTheRecordFieldsAndItsBarcodeIsRefusedUntilChang
     f(s->Stok_Ds, "BARKODU").setValue(T("124"));
     cevap = mrYes;  // the same name asked about
     s->Stok_Ds.post();
-    EXPECT_EQ(say("STOK"), 2);
+    EXPECT_EQ(sayi(QStringLiteral("STOK")), 2);
     // a copy while editing, and of no card, is refused
     mesajlar.clear();
     s->Stok_Ds.edit();
