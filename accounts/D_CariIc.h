@@ -9,7 +9,7 @@
 
 namespace cari {
 
-inline db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+inline db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 inline QString s(db::DataSet& d, const char* n) { return f(d, n).asString(); }
 inline bool bir(db::DataSet& d, const char* n) { return s(d, n) == QLatin1String("1"); }
 inline QString T(const char* t) {

@@ -13,7 +13,7 @@ namespace {
 QString ayarMetni(const char* n) {
     TZtAdQuery& a = D_Genel->Ayar_Ds;
     if (!a.active()) a.open();
-    const db::Field* fl = a.findField(QString::fromLatin1(n));
+    const db::Field* fl = a.findField(QLatin1String(n));
     return fl ? fl->asString() : QString();
 }
 

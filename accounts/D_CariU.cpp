@@ -167,7 +167,7 @@ db::DataSet* TD_Cari::DataSetBul(const QString& Name) {
 
 QString TD_Cari::ayar(const char* Name) const {
     if (!D_Genel->Ayar_Ds.active()) return {};
-    const db::Field* x = D_Genel->Ayar_Ds.findField(QString::fromLatin1(Name));
+    const db::Field* x = D_Genel->Ayar_Ds.findField(QLatin1String(Name));
     return x ? x->asString() : QString();
 }
 

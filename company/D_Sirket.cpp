@@ -26,7 +26,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-db::Field& F(db::DataSet& ds, const char* name) { return ds.fieldByName(QString::fromLatin1(name)); }
+db::Field& F(db::DataSet& ds, const char* name) { return ds.fieldByName(QLatin1String(name)); }
 
 // Shows the message and aborts the running post or delete.
 [[noreturn]] void dur(const QString& text) {

@@ -4,7 +4,44 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 
+#include <vector>
+
+namespace {
+
+struct Blok {
+    const GenIdBlogu* owner;
+    const db::Connection* conn;
+    QString gen;
+    qint64 next, last;
+};
+thread_local std::vector<Blok> bloklar;
+
+Blok* blokBul(const db::Connection& c, const QString& gen) {
+    for (auto it = bloklar.rbegin(); it != bloklar.rend(); ++it)
+        if (it->conn == &c && it->next <= it->last && it->gen.compare(gen, Qt::CaseInsensitive) == 0) return &*it;
+    return nullptr;
+}
+
+} // namespace
+
+GenIdBlogu::GenIdBlogu(TZtAdQuery& Query, const QString& GeneratorName, int Count) {
+    if (Count <= 1) return;
+    const qint64 last = GenIdAl(Query, GeneratorName, Count);
+    if (last < 0) return;
+    bloklar.push_back({this, &Query.connection(), GeneratorName.trimmed(), last - Count + 1, last});
+}
+
+GenIdBlogu::~GenIdBlogu() {
+    for (auto it = bloklar.begin(); it != bloklar.end(); ++it)
+        if (it->owner == this) {
+            bloklar.erase(it);
+            break;
+        }
+}
+
 qint64 GenIdAl(TZtAdQuery& Query, const QString& GeneratorName, int Step, QString* Error) {
+    if (Step == 1 && !bloklar.empty())
+        if (Blok* b = blokBul(Query.connection(), GeneratorName)) return b->next++;
     bool own = false;
     try {
         Query.close();

@@ -52,7 +52,7 @@ QString ayarMetin(const char* n) { return ayar().StoredValue1(QString::fromLatin
 void ayarYaz(const char* n, const QVariant& v) { ayar().SetStoredValue(QString::fromLatin1(n), v); }
 QString dogruYanlis(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
-db::Field& F(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& F(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 void baglantiKes(TZtAdConnection* c) {
     if (!c) return;

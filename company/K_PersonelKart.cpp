@@ -40,7 +40,7 @@ namespace {
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 
-db::Field& F(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& F(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 // Blue for granted, red for refused; the selected row keeps its highlight.
 void renkler(TZTRXDBGrid& g, const QStringList& alanlar) {

@@ -164,7 +164,7 @@ void TK_SirketSecF::varsayilanGoster() {
 
 void TK_SirketSecF::calisilacakGoster() {
     auto metin = [](TZtAdQuery& ds, const char* alan) {
-        return ds.active() && !ds.isEmpty() ? ds.fieldByName(QString::fromLatin1(alan)).asString() : QString();
+        return ds.active() && !ds.isEmpty() ? ds.fieldByName(QLatin1String(alan)).asString() : QString();
     };
     SirketLabel->setText(metin(s_.Sirket_Ds, "KISAAD"));
     YilLabel->setText(metin(s_.SYil_Ds, "CYILI"));

@@ -62,7 +62,7 @@ void Reddet(const QString& Metin, const char* Baslik, int Ikon) {
     db::Abort();
 }
 
-db::Field& F(db::DataSet& Ds, const char* Alan) { return Ds.fieldByName(QString::fromLatin1(Alan)); }
+db::Field& F(db::DataSet& Ds, const char* Alan) { return Ds.fieldByName(QLatin1String(Alan)); }
 
 QString Metin(db::DataSet& Ds, const char* Alan) { return F(Ds, Alan).asString(); }
 
@@ -94,7 +94,7 @@ QString Ayar(const char* Alan) {
     if (!D_Genel) return {};
     TZtAdQuery& a = D_Genel->Ayar_Ds;
     if (!a.active()) a.open();
-    const db::Field* f = a.findField(QString::fromLatin1(Alan));
+    const db::Field* f = a.findField(QLatin1String(Alan));
     return f && !a.isEmpty() ? f->asString() : QString();
 }
 

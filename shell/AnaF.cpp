@@ -188,7 +188,7 @@ bool yilBagli() { return D_Genel && D_Genel->Lumora_DB.Connected(); }
 
 QString ayarText(const char* n) {
     if (!D_Genel || !D_Genel->Ayar_Ds.active()) return {};
-    const db::Field* f = D_Genel->Ayar_Ds.findField(QString::fromLatin1(n));
+    const db::Field* f = D_Genel->Ayar_Ds.findField(QLatin1String(n));
     return f ? f->asString() : QString();
 }
 

@@ -124,7 +124,7 @@ bool tabloVar(const char* tablo, const char* kod, const QString& soru, Hayir hay
 bool modulYetkisi(const char* kolon) {
     if (AktifKullanici == QLatin1String("Yetkili")) return true;
     if (!D_Sirket || !D_Sirket->PerYetki_DS.active()) return false;
-    const db::Field* f = D_Sirket->PerYetki_DS.findField(QString::fromLatin1(kolon));
+    const db::Field* f = D_Sirket->PerYetki_DS.findField(QLatin1String(kolon));
     return f && f->asString() == QLatin1String("1");
 }
 

@@ -227,7 +227,7 @@ bool ResimLocate(const QString& AlanAdi, double Deger) {
 void OturumLoguYaz(bool Giris) {
     if (!D_Genel || !D_Genel->Lumora_DB.Connected()) return;
     TZtAdQuery& ds = D_Genel->PerLog_Ds;
-    auto f = [&ds](const char* n) -> db::Field& { return ds.fieldByName(QString::fromLatin1(n)); };
+    auto f = [&ds](const char* n) -> db::Field& { return ds.fieldByName(QLatin1String(n)); };
     ds.open();
     ds.append();
     f("DURUM").setValue(Giris ? QStringLiteral("1") : QStringLiteral("0"));

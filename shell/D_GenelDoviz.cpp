@@ -36,7 +36,7 @@ void KurGirisAc(const QDate& KurTarihi) {
 
 namespace {
 
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 QString tr_(const char* s) {
     const QString t = QString::fromUtf8(s);

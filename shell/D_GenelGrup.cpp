@@ -18,7 +18,7 @@
 
 namespace {
 
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 QString T(const char* s) {
     const QString t = QString::fromUtf8(s);

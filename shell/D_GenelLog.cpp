@@ -18,11 +18,11 @@
 
 namespace {
 
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 // The value of column n of the row as text: dates as dates, amounts by their display format.
 QString v(db::DataSet& ds, const char* n) {
-    const db::Field* fl = ds.findField(QString::fromLatin1(n));
+    const db::Field* fl = ds.findField(QLatin1String(n));
     if (!fl || fl->isNull()) return {};
     switch (fl->dataType()) {
     case db::FieldType::Date: return fl->asDate().toString(QStringLiteral("dd.MM.yyyy"));

@@ -15,12 +15,12 @@ TZtStorage* KurAyarIni = nullptr;
 
 namespace {
 
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 QString ayar(const char* n) {
     TZtAdQuery& a = D_Genel->Ayar_Ds;
     if (!a.active()) a.open();
-    const db::Field* fl = a.findField(QString::fromLatin1(n));
+    const db::Field* fl = a.findField(QLatin1String(n));
     return fl ? fl->asString() : QString();
 }
 

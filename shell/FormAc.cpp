@@ -141,7 +141,7 @@ void FormKonumAyarla(QWidget* Form, db::DataSet* Ayar) {
     if (!Form || !Ayar) return;
     db::DataSet& a = *Ayar;
     auto num = [&](const char* n) {
-        const db::Field* f = a.findField(QString::fromLatin1(n));
+        const db::Field* f = a.findField(QLatin1String(n));
         return f && !f->isNull() ? f->asFloat() : 0.0;
     };
     // the position is the normal geometry, so it is set before the maximised state

@@ -78,7 +78,7 @@ bool NTPlatformu() { return true; }
 QString UnvanAdSoyad(db::DataSet& Ds, bool IkiSatir) {
     if (!Ds.active()) return {};
     auto v = [&Ds](const char* n) {
-        const db::Field* f = Ds.findField(QString::fromLatin1(n));
+        const db::Field* f = Ds.findField(QLatin1String(n));
         return f ? f->asString() : QString();
     };
     const QString unvan = v("UNVANI"), adi = v("ADI"), adSoyad = adi + QLatin1Char(' ') + v("SOYADI");

@@ -58,7 +58,7 @@ void Oku(db::DataSet& ayar) {
     FiyatHassasiyeti = tamsayi(ayar.findField(QStringLiteral("STOKFIYAT_HAS")), &v) ? qBound(0, v, 7) : 0;
     // quantities: null gives 0, an unreadable value keeps the previous count
     for (auto [name, count] : {std::pair{"MIKTAR_HAS", &MiktarHassasiyeti}, std::pair{"BIRIM2_HAS", &Birim2Hassasiyeti}}) {
-        const db::Field* f = ayar.findField(QString::fromLatin1(name));
+        const db::Field* f = ayar.findField(QLatin1String(name));
         if (!f || f->isNull()) *count = 0;
         else tamsayi(f, count);
     }

@@ -66,7 +66,7 @@ TD_Genel& genel() {
     return *D_Genel;
 }
 db::DataSet& ayar() { return genel().Ayar_Ds; }
-db::Field& alan(const char* ad) { return ayar().fieldByName(QString::fromLatin1(ad)); }
+db::Field& alan(const char* ad) { return ayar().fieldByName(QLatin1String(ad)); }
 bool duzenleniyor() { return TZtGenelCmp::DsKontrol(ayar(), dksEditInsert); }
 void duzenle() {
     if (!duzenleniyor()) ayar().edit();

@@ -83,7 +83,7 @@ void TK_TessaroGenelFormF::SetNavigatorInfo(QObject* Sender) {
         s.metin->setText(kBos);
         QString alan;
         if (ds) {
-            if (db::Field* f = ds->findField(QString::fromLatin1(s.alan))) alan = f->name();
+            if (db::Field* f = ds->findField(QLatin1String(s.alan))) alan = f->name();
             else if (s.satir == SatirBilkodu && ds->fieldCount() > 0 && ds->field(0).inKey) alan = ds->field(0).name();
         }
         if (!alan.isEmpty()) {

@@ -34,7 +34,7 @@ int BaglantiSuresi = 30000, ToplamSure = 120000;
 
 namespace {
 
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 
 QString T(const char* s) {
     const QString t = QString::fromUtf8(s);
@@ -44,7 +44,7 @@ QString T(const char* s) {
 QString ayar(const char* n) {
     TZtAdQuery& a = D_Genel->Ayar_Ds;
     if (!a.active()) a.open();
-    const db::Field* fl = a.findField(QString::fromLatin1(n));
+    const db::Field* fl = a.findField(QLatin1String(n));
     return fl ? fl->asString() : QString();
 }
 

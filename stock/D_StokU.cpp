@@ -50,7 +50,7 @@ namespace detail {
 
 QString ayar(const char* n) {
     if (!D_Genel || !D_Genel->Ayar_Ds.active() || D_Genel->Ayar_Ds.isEmpty()) return {};
-    const db::Field* fl = D_Genel->Ayar_Ds.findField(QString::fromLatin1(n));
+    const db::Field* fl = D_Genel->Ayar_Ds.findField(QLatin1String(n));
     return fl ? fl->asString() : QString();
 }
 

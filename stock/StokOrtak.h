@@ -13,7 +13,7 @@
 
 namespace stok::detail {
 
-inline db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+inline db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 inline QString s(db::DataSet& ds, const char* n) { return f(ds, n).asString(); }
 inline bool bir(db::DataSet& ds, const char* n) { return s(ds, n) == QLatin1String("1"); }
 

@@ -37,7 +37,7 @@ namespace {
 QString ayar(const char* n) { return carif::ayarMetni(n); }
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(U(s)) : U(s); }
-db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 QString yan(double borc, double alacak) {
     return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(borc, alacak, KpbHassasiyeti, T("Borç"), T("Alacak"))
                     : QString();

@@ -17,7 +17,7 @@ QString ayarMetni(const char* Ad) {
     if (!D_Genel) return {};
     TZtAdQuery& a = D_Genel->Ayar_Ds;
     if (!a.active()) a.open();
-    const db::Field* f = a.findField(QString::fromLatin1(Ad));
+    const db::Field* f = a.findField(QLatin1String(Ad));
     return f ? f->asString() : QString();
 }
 

@@ -5,16 +5,7 @@
 
 db::Field* DataSetTablo::findField(const QString& name) const
 {
-    const auto it = fields_.constFind(name);
-    if (it != fields_.cend()) {
-        const Bulunan& b = *it;
-        if (b.index < ds_.fieldCount() && &ds_.field(b.index) == b.field && b.field->name() == b.name)
-            return b.field;
-    }
-    db::Field* f = ds_.findField(name);
-    if (f)
-        fields_.insert(name, {f->index(), f, f->name()});
-    return f;
+    return ds_.findField(name);
 }
 
 db::Field& DataSetTablo::field(const QString& name) const

@@ -1,17 +1,14 @@
 #pragma once
 #include "documents/common/BelgeTablo.h"
 
-#include <QHash>
-
 namespace db {
 class DataSet;
 class Field;
 }
 
 // The calculation's table over any dataset of the dataset layer (a memory
-// table, a document query). Columns are found by name; a found field is
-// remembered with its position and used again only while the dataset still
-// holds that very field there, so fields replaced at run time are seen.
+// table, a document query). Columns are found by name through the dataset's
+// own index each time, so fields replaced at run time are seen.
 class DataSetTablo : public BelgeTablo {
 public:
     explicit DataSetTablo(db::DataSet& ds) : ds_(ds) {}
@@ -48,10 +45,4 @@ private:
     db::Field& field(const QString& name) const;
 
     db::DataSet& ds_;
-    struct Bulunan {
-        int index;
-        db::Field* field;
-        QString name;  // the field's own name when it was found
-    };
-    mutable QHash<QString, Bulunan> fields_;
 };

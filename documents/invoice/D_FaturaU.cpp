@@ -36,7 +36,7 @@ namespace fatura {
 
 QString ayar(const char* Ad) {
     if (!D_Genel || !D_Genel->Ayar_Ds.active() || D_Genel->Ayar_Ds.isEmpty()) return {};
-    const db::Field* f = D_Genel->Ayar_Ds.findField(QString::fromLatin1(Ad));
+    const db::Field* f = D_Genel->Ayar_Ds.findField(QLatin1String(Ad));
     return f ? f->asString() : QString();
 }
 
@@ -159,7 +159,7 @@ struct TD_Fatura::Tablolar {
     // A line discount or the special discount is on.
     bool indirimVar() const {
         for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISKONTO_OZELKUL"})
-            if (baslik.isYes(QLatin1String(n))) return true;
+            if (bir(baslik.dataSet(), n)) return true;
         return false;
     }
 };
@@ -614,11 +614,13 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
     if (!Source.active()) return;
     for (Source.first(); !Source.eof(); Source.next()) {
         Target.append();
-        for (int i = 0; i < Target.fieldCount(); ++i) {
-            db::Field& t = Target.field(i);
-            if (!t.isData() || Haric.contains(t.name())) continue;
-            if (const db::Field* s = Source.findField(t.name())) t.setValue(s->value());
-        }
+        Target.writeFields([&] {
+            for (int i = 0; i < Target.fieldCount(); ++i) {
+                db::Field& t = Target.field(i);
+                if (!t.isData() || Haric.contains(t.name())) continue;
+                if (const db::Field* s = Source.findField(t.name())) t.setValue(s->value());
+            }
+        });
         Target.post();
     }
     Target.first();

@@ -26,56 +26,59 @@ bool kurBul(db::DataSet& kur, const QVariant& dvz) {
 void TD_Fatura::Fatura_StokHrAktar() {
     db::DataSet &h = Fatura_Ds, &l = FaturaHr_T, &s = D_Stok->StokHr_Ds;
     s.append();
-    F(s, "TARIHI").setValue(F(h, "TARIHI").value());
-    F(s, "EVRAK_NO").setValue(F(h, "FATURA_NO").value());
-    F(s, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
-    for (const char* n : {"CARIKODU", "CROZELKODU", "OZEL_KODU"}) F(s, n).setValue(F(h, n).value());
-    F(s, "CR_TICUNVANI").setValue(F(h, "UNVANI").value());
-    for (const char* n : {"EKBILGI_1", "EKBILGI_2", "EKBILGI_3", "EKBILGI_4"}) F(s, n).setValue(F(l, n).value());
-    F(s, "IADE").setValue(bir(h, "IADE_FATURASI") ? QStringLiteral("1") : QStringLiteral("0"));
-    for (const char* n : {"SERI_NO_BSL", "SERI_NO_BTS", "CINSI", "BIRIMI", "BIRIM2", "BIRIM_CARPAN", "MIKTARI", "BLSTKODU",
-                          "STOKKODU", "BARKODU", "DEPOKUL", "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI",
-                          "SONKUL_UYARI", "SIP_EKLE", "SIP_MIN", "SIP_MAX"})
-        F(s, n).setValue(F(l, n).value());
-    F(s, "GRUP_ADI").setValue(F(l, "GRUBU").value());
-    F(s, "ALTGRUP").setValue(F(l, "ALTGRUBU").value());
-    F(s, "FATURA_STOK").setValue(QStringLiteral("1"));
-    F(s, "IS_TURU").setValue(AlisTarafi ? QStringLiteral("1") : QStringLiteral("0"));
-    if (kurBul(FatKur_T, F(l, "DVZBRM").value())) {
-        F(s, "DVZ_ALIS").setValue(F(FatKur_T, "DVZ_ALIS").value());
-        F(s, "DVZ_SATIS").setValue(F(FatKur_T, "DVZ_SATIS").value());
-    }
-    if (!bir(h, "DVZKUL")) {
-        F(s, "DVZBRM").clear();
-        F(s, "DVZKUL").setValue(QStringLiteral("0"));
-        F(s, "KPBDVZ").setValue(QStringLiteral("1"));
-        F(s, "DVZ_HSISLE").setValue(QStringLiteral("0"));
-    } else {
-        F(s, "DVZBRM").setValue(F(l, "DVZBRM").value());
-        F(s, "DVZKUL").setValue(F(l, "DVZKUL").value());
-        F(s, "KPBDVZ").setValue(F(h, "KPBDVZ_ST").value());
-        F(s, "DVZ_HSISLE").setValue(F(h, "DVZ_HSISLE_ST").value());
-    }
-    const int fiyatHas = FiyatHassasiyeti;
-    // every line discount counts, the special one too: stock gets what the line nets
-    const bool indirim = bir(h, "STOK_ISK_KUL") || bir(h, "CARI_ISK_KUL") || bir(h, "ISK_KUL1") || bir(h, "ISK_KUL2") ||
-                         bir(h, "ISK_KUL3") || bir(h, "ISKONTO_OZELKUL");
-    if (indirim) {
-        F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KPB_IND_FIYAT"), fiyatHas));
-        F(s, "KPB_TUTAR").setValue(yuvarla(sayi(l, "KPB_IND_TUTAR"), KpbHassasiyeti));
-        F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_IND_FIYAT"), DvzHassasiyeti));
-        F(s, "DOVIZ_TUTAR").setValue(yuvarla(sayi(l, "DVZ_IND_TUTAR"), DvzHassasiyeti));
-    } else {
-        if (!bir(h, "KDVDH")) {
-            F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KPB_FIYAT"), fiyatHas));
-            F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_FIYAT"), DvzHassasiyeti));
-        } else {
-            F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KDVHR_FIYAT"), fiyatHas));
-            F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_FIYAT") / (sayi(l, "KDV_ORANI") / 100 + 1), DvzHassasiyeti));
+    // the movement's fields, calculated once when all are in
+    s.writeFields([&] {
+        F(s, "TARIHI").setValue(F(h, "TARIHI").value());
+        F(s, "EVRAK_NO").setValue(F(h, "FATURA_NO").value());
+        F(s, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
+        for (const char* n : {"CARIKODU", "CROZELKODU", "OZEL_KODU"}) F(s, n).setValue(F(h, n).value());
+        F(s, "CR_TICUNVANI").setValue(F(h, "UNVANI").value());
+        for (const char* n : {"EKBILGI_1", "EKBILGI_2", "EKBILGI_3", "EKBILGI_4"}) F(s, n).setValue(F(l, n).value());
+        F(s, "IADE").setValue(bir(h, "IADE_FATURASI") ? QStringLiteral("1") : QStringLiteral("0"));
+        for (const char* n : {"SERI_NO_BSL", "SERI_NO_BTS", "CINSI", "BIRIMI", "BIRIM2", "BIRIM_CARPAN", "MIKTARI", "BLSTKODU",
+                              "STOKKODU", "BARKODU", "DEPOKUL", "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI",
+                              "SONKUL_UYARI", "SIP_EKLE", "SIP_MIN", "SIP_MAX"})
+            F(s, n).setValue(F(l, n).value());
+        F(s, "GRUP_ADI").setValue(F(l, "GRUBU").value());
+        F(s, "ALTGRUP").setValue(F(l, "ALTGRUBU").value());
+        F(s, "FATURA_STOK").setValue(QStringLiteral("1"));
+        F(s, "IS_TURU").setValue(AlisTarafi ? QStringLiteral("1") : QStringLiteral("0"));
+        if (kurBul(FatKur_T, F(l, "DVZBRM").value())) {
+            F(s, "DVZ_ALIS").setValue(F(FatKur_T, "DVZ_ALIS").value());
+            F(s, "DVZ_SATIS").setValue(F(FatKur_T, "DVZ_SATIS").value());
         }
-        F(s, "KPB_TUTAR").setValue(yuvarla(sayi(l, "KPB_ARATUTAR"), KpbHassasiyeti));
-        F(s, "DOVIZ_TUTAR").setValue(yuvarla(sayi(l, "DVZ_ARATUTAR"), DvzHassasiyeti));
-    }
+        if (!bir(h, "DVZKUL")) {
+            F(s, "DVZBRM").clear();
+            F(s, "DVZKUL").setValue(QStringLiteral("0"));
+            F(s, "KPBDVZ").setValue(QStringLiteral("1"));
+            F(s, "DVZ_HSISLE").setValue(QStringLiteral("0"));
+        } else {
+            F(s, "DVZBRM").setValue(F(l, "DVZBRM").value());
+            F(s, "DVZKUL").setValue(F(l, "DVZKUL").value());
+            F(s, "KPBDVZ").setValue(F(h, "KPBDVZ_ST").value());
+            F(s, "DVZ_HSISLE").setValue(F(h, "DVZ_HSISLE_ST").value());
+        }
+        const int fiyatHas = FiyatHassasiyeti;
+        // every line discount counts, the special one too: stock gets what the line nets
+        const bool indirim = bir(h, "STOK_ISK_KUL") || bir(h, "CARI_ISK_KUL") || bir(h, "ISK_KUL1") || bir(h, "ISK_KUL2") ||
+                             bir(h, "ISK_KUL3") || bir(h, "ISKONTO_OZELKUL");
+        if (indirim) {
+            F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KPB_IND_FIYAT"), fiyatHas));
+            F(s, "KPB_TUTAR").setValue(yuvarla(sayi(l, "KPB_IND_TUTAR"), KpbHassasiyeti));
+            F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_IND_FIYAT"), DvzHassasiyeti));
+            F(s, "DOVIZ_TUTAR").setValue(yuvarla(sayi(l, "DVZ_IND_TUTAR"), DvzHassasiyeti));
+        } else {
+            if (!bir(h, "KDVDH")) {
+                F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KPB_FIYAT"), fiyatHas));
+                F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_FIYAT"), DvzHassasiyeti));
+            } else {
+                F(s, "KPB_FIYAT").setValue(yuvarla(sayi(l, "KDVHR_FIYAT"), fiyatHas));
+                F(s, "DOVIZ_FIYAT").setValue(yuvarla(sayi(l, "DVZ_FIYAT") / (sayi(l, "KDV_ORANI") / 100 + 1), DvzHassasiyeti));
+            }
+            F(s, "KPB_TUTAR").setValue(yuvarla(sayi(l, "KPB_ARATUTAR"), KpbHassasiyeti));
+            F(s, "DOVIZ_TUTAR").setValue(yuvarla(sayi(l, "DVZ_ARATUTAR"), DvzHassasiyeti));
+        }
+    });
     s.post();
 }
 

@@ -323,6 +323,19 @@ bool TD_Fatura::CariStokHrAktar() {
     const QVariant k = F(h, "BLFTKODU").value();
     const QString mdKodu = QStringLiteral("FAT_") + anahtarMetni(k.toDouble());
     const bool stokIsle = bir(h, "STOKHR_ISLE");
+    // the lines' keys and their stock movements' keys in one draw each
+    int stokSatiri = 0;
+    if (stokIsle && !iptal) {
+        Bayrak y(yukleniyor_, true);
+        for (FaturaHr_T.first(); !FaturaHr_T.eof(); FaturaHr_T.next())
+            if (sayi(FaturaHr_T, "BLSTKODU") > 0) ++stokSatiri;
+    }
+    auto blok = [this](const char* gen, int n) {
+        const QString g = QString::fromLatin1(gen);
+        return std::make_unique<GenIdBlogu>(AnahtarSorgusu(g), g, n);
+    };
+    const auto satirAnahtarlari = blok("FATURAHR_GEN", FaturaHr_T.recordCount());
+    const auto stokAnahtarlari = blok("STOKHR_GEN", stokSatiri);
     // 13. the lines
     TZtAdQuery& seri = D_Stok->SeriNo_Ds;
     for (FaturaHr_T.first(); !FaturaHr_T.eof(); FaturaHr_T.next()) {
@@ -339,13 +352,15 @@ bool TD_Fatura::CariStokHrAktar() {
             l.post();
         }
         FaturaHr_Ds.append();
-        for (int i = 0; i < l.fieldCount(); ++i) {
-            const db::Field& s = l.field(i);
-            if (s.tag == 610 || !s.isData()) continue;
-            db::Field* t = FaturaHr_Ds.findField(s.name());
-            if (t && t->isData() && !t->readOnly) t->setValue(s.value());
-        }
-        F(FaturaHr_Ds, "BLFTKODU").setValue(k);
+        FaturaHr_Ds.writeFields([&] {
+            for (int i = 0; i < l.fieldCount(); ++i) {
+                const db::Field& s = l.field(i);
+                if (s.tag == 610 || !s.isData()) continue;
+                db::Field* t = FaturaHr_Ds.findField(s.name());
+                if (t && t->isData() && !t->readOnly) t->setValue(s.value());
+            }
+            F(FaturaHr_Ds, "BLFTKODU").setValue(k);
+        });
         FaturaHr_Ds.post();
         aciklamaSuz();
         for (Aciklama_T.first(); !Aciklama_T.eof(); Aciklama_T.next()) {

@@ -13,7 +13,7 @@
 TD_Siparis* D_Siparis = nullptr;
 
 namespace {
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QString::fromLatin1(n)); }
+db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
 } // namespace
 
 // The stock module's way into STOKSIP: through StokSip_Ds and its rules.

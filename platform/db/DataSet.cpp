@@ -36,19 +36,85 @@ DataSet::~DataSet() {
 
 // ---------------------------------------------------------------- fields
 
-Field* DataSet::findField(const QString& n) const {
-    for (const auto& f : fields_)
-        if (f->name_.compare(n, Qt::CaseInsensitive) == 0) return f.get();
-    return nullptr;
+namespace {
+
+// Agrees with QString::compare(..., Qt::CaseInsensitive): each code unit is case
+// folded alone there too, so names that compare equal hash alike.
+inline size_t foldedUnit(char16_t u) {
+    if (u >= 0x80) {
+        u = QChar::toCaseFolded(u);
+        if (u >= 0x80) return 0x80;
+    }
+    return (u >= 'A' && u <= 'Z') ? size_t(u) + 32 : size_t(u);
 }
 
-Field& DataSet::fieldByName(const QString& n) const {
-    Field* f = findField(n);
-    if (!f) {
-        throw Error(QStringLiteral("%1: '%2' alanı bulunamadı.")
-                        .arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name, n));
+template <typename Unit> size_t nameHash(const Unit* p, qsizetype n) {
+    size_t h = 1469598103934665603ull;
+    for (qsizetype i = 0; i < n; ++i) h = (h ^ foldedUnit(char16_t(p[i]))) * 1099511628211ull;
+    return h;
+}
+
+inline size_t nameHash(QStringView v) { return nameHash(v.utf16(), v.size()); }
+inline size_t nameHash(QLatin1StringView v) {
+    return nameHash(reinterpret_cast<const unsigned char*>(v.data()), v.size());
+}
+
+} // namespace
+
+template <typename View> Field* DataSet::lookupField(View n) const {
+    if (names_.empty()) return nullptr;
+    const size_t h = nameHash(n), mask = names_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const NameSlot& s = names_[i];
+        if (!s.field) return nullptr;
+        if (s.hash == h && (s.field->name_ == n || s.field->name_.compare(n, Qt::CaseInsensitive) == 0))
+            return s.field;
     }
+}
+
+Field* DataSet::findField(QStringView n) const { return lookupField(n); }
+Field* DataSet::findField(QLatin1StringView n) const { return lookupField(n); }
+
+void DataSet::fieldNotFound(const QString& n) const {
+    throw Error(QStringLiteral("%1: '%2' alanı bulunamadı.").arg(name.isEmpty() ? QStringLiteral("Veri kümesi") : name, n));
+}
+
+Field& DataSet::fieldByName(QStringView n) const {
+    Field* f = lookupField(n);
+    if (!f) fieldNotFound(n.toString());
     return *f;
+}
+
+Field& DataSet::fieldByName(QLatin1StringView n) const {
+    Field* f = lookupField(n);
+    if (!f) fieldNotFound(QString(n));
+    return *f;
+}
+
+void DataSet::indexName(Field* f) {
+    // at most half full, so every probe ends at an empty slot
+    if ((fields_.size()) * 2 > names_.size()) {
+        rebuildNames();
+        return;
+    }
+    const size_t h = nameHash(QStringView(f->name_)), mask = names_.size() - 1;
+    size_t i = h & mask;
+    while (names_[i].field) i = (i + 1) & mask;
+    names_[i] = {h, f};
+}
+
+void DataSet::rebuildNames() {
+    size_t cap = 16;
+    while (cap < fields_.size() * 2) cap *= 2;
+    names_.assign(cap, {});
+    const size_t mask = cap - 1;
+    // in list order: of two names alike, the first is found
+    for (const auto& f : fields_) {
+        const size_t h = nameHash(QStringView(f->name_));
+        size_t i = h & mask;
+        while (names_[i].field) i = (i + 1) & mask;
+        names_[i] = {h, f.get()};
+    }
 }
 
 QStringList DataSet::fieldNames() const {
@@ -70,6 +136,7 @@ Field& DataSet::addField(const QString& n, FieldType t, int size, FieldKind k, i
     if (position < 0 || position >= fieldCount()) fields_.push_back(std::move(f));
     else fields_.insert(fields_.begin() + position, std::move(f));
     reindexFields();
+    indexName(p);
     return *p;
 }
 
@@ -85,20 +152,25 @@ std::vector<std::unique_ptr<Field>> DataSet::dropFieldsCreatedOnOpen() {
     if (std::none_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->createdOnOpen_; })) {
         dropped = std::move(fields_);
         fields_.clear();
+        names_.clear();
+        calcFields_.clear();
         return dropped;
     }
     std::vector<std::unique_ptr<Field>> kept;
     for (auto& f : fields_) (f->createdOnOpen_ ? dropped : kept).push_back(std::move(f));
     fields_ = std::move(kept);
     reindexFields();
+    rebuildNames();
     return dropped;
 }
 
 void DataSet::removeField(const QString& n) {
     if (active()) throw Error(QStringLiteral("Açık veri kümesinden alan çıkarılamaz: %1").arg(n));
     Field& f = fieldByName(n);
+    calcFields_.erase(std::remove(calcFields_.begin(), calcFields_.end(), &f), calcFields_.end());
     fields_.erase(fields_.begin() + f.index());
     reindexFields();
+    rebuildNames();
 }
 
 Field& DataSet::replaceField(const QString& n, FieldType t, int size, FieldKind k) {
@@ -112,16 +184,20 @@ Field& DataSet::replaceField(const QString& n, FieldType t, int size, FieldKind 
 void DataSet::clearFields() {
     if (active()) throw Error(QStringLiteral("Açık veri kümesinin alanları silinemez."));
     fields_.clear();
+    names_.clear();
+    calcFields_.clear();
+    hasCalcFields_ = false;
 }
 
 void DataSet::layoutFields() {
     reindexFields();
     slots_ = 0;
-    hasCalcFields_ = false;
+    calcFields_.clear();
     for (auto& f : fields_) {
         f->slot_ = slots_++;
-        hasCalcFields_ = hasCalcFields_ || f->kind() != FieldKind::Data;
+        if (f->kind() != FieldKind::Data) calcFields_.push_back(f.get());
     }
+    hasCalcFields_ = !calcFields_.empty();
 }
 
 std::vector<Field*> DataSet::fieldList(const QString& names) const {
@@ -236,8 +312,33 @@ void DataSet::storeValue(Field& f, const QVariant& v) {
     modified_ = true;
     if (f.onChange) f.onChange(f);
     // Calculated fields follow the edit buffer.
-    calculate(buf_);
+    if (calcDeferred_) calcPending_ = true;
+    else calculate(buf_);
     notifyRecordChanged(&f);
+}
+
+void DataSet::writeFields(const std::function<void()>& writes) {
+    ++calcDeferred_;
+    try {
+        writes();
+    } catch (...) {
+        if (--calcDeferred_ == 0) {
+            try {
+                flushCalc();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    if (--calcDeferred_ == 0) flushCalc();
+}
+
+void DataSet::flushCalc() {
+    if (!calcPending_) return;
+    calcPending_ = false;
+    if (!editing()) return;
+    calculate(buf_);
+    notifyRecordChanged(nullptr);
 }
 
 QVariant DataSet::valueAt(int row, int fieldIndex) const {
@@ -280,8 +381,7 @@ void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
     calcVals_ = &values;
     state_ = DataSetState::CalcFields;
     try {
-        for (const auto& f : fields_) {
-            if (f->kind() == FieldKind::Data) continue;
+        for (Field* f : calcFields_) {
             auto s = static_cast<size_t>(f->slot_);
             values[s] = QVariant();
             if (f->kind() == FieldKind::Lookup && f->lookupDataSet && f->lookupDataSet->active()) {

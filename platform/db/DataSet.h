@@ -107,9 +107,13 @@ public:
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     Field& field(int i) const { return *fields_.at(static_cast<size_t>(i)); }
     // Case-insensitive; nullptr when there is none.
-    Field* findField(const QString& name) const;
+    Field* findField(const QString& name) const { return findField(QStringView(name)); }
+    Field* findField(QStringView name) const;
+    Field* findField(QLatin1StringView name) const;
     // Throws db::Error when there is none.
-    Field& fieldByName(const QString& name) const;
+    Field& fieldByName(const QString& name) const { return fieldByName(QStringView(name)); }
+    Field& fieldByName(QStringView name) const;
+    Field& fieldByName(QLatin1StringView name) const;
     QStringList fieldNames() const;
     // Creates a field at position (-1: the end). Only while inactive.
     Field& addField(const QString& name, FieldType t, int size = 0, FieldKind k = FieldKind::Data,
@@ -173,6 +177,10 @@ public:
     void cancel();
     void remove();  // delete: "delete" is a C++ keyword
     void appendRecord(const QVariantList& values);
+    // Runs writes to the edit buffer (a record copied over field by field)
+    // with the calculated fields worked out once at the end, not after each
+    // write; the fields' validate and change handlers still run per write.
+    void writeFields(const std::function<void()>& writes);
     void setKey();
     bool gotoKey();
 
@@ -325,6 +333,18 @@ private:
     void dropBehind();
     void checkBackward(int targetRecNo) const;
     void reindexFields();
+    template <typename View> Field* lookupField(View name) const;
+    [[noreturn]] void fieldNotFound(const QString& name) const;
+    // The fields by name, case-insensitively: an open-addressed table of
+    // fields_, kept in step by every change of the list (addField inserts,
+    // any removal rebuilds), so a look-up only reads.
+    struct NameSlot {
+        size_t hash = 0;
+        Field* field = nullptr;
+    };
+    std::vector<NameSlot> names_;
+    void indexName(Field* f);
+    void rebuildNames();
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Row>> rows_;
@@ -336,6 +356,10 @@ private:
     bool allFetched_ = true;
     int slots_ = 0;
     bool hasCalcFields_ = false;
+    std::vector<Field*> calcFields_;  // the calculated and lookup fields, set by layoutFields
+    int calcDeferred_ = 0;            // writeFields running
+    bool calcPending_ = false;        // a write waits for the calculation
+    void flushCalc();
     quint64 nextId_ = 1;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<QVariant> buf_;      // edit buffer

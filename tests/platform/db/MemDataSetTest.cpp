@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace db;
 
 namespace {
@@ -265,6 +267,99 @@ TEST_F(MemTest, FieldsReplacedAtRunTimeKeepTheirPosition) {
     EXPECT_THROW(ds.addField("X", FieldType::Integer), Error);
     ds.appendRecord({1, "a", 12.5});
     EXPECT_EQ(ds.fieldByName("fiyat").displayText(), "12,50");
+}
+
+// Field names are found without regard to case through every spelling of a
+// name, Turkish letters included, and the index follows removed, replaced and
+// added fields, many of them too.
+TEST(DataSetFields, FoundByNameInAnyCaseAsTheListChanges) {
+    MemDataSet d;
+    for (int i = 0; i < 200; ++i) d.addField(QStringLiteral("ALAN_%1").arg(i), FieldType::Integer);
+    d.addField(QString::fromUtf8("ŞUBE_ADI"), FieldType::String, 10);
+    d.addField(QString::fromUtf8("Kelvin"), FieldType::Integer);
+    struct Durum {
+        QString ad;
+        int index;  // -1: none
+    };
+    const std::vector<Durum> durumlar{
+        {"ALAN_0", 0},   {"alan_0", 0},     {"Alan_199", 199},  {"ALAN_200", -1},
+        {"ALAN_", -1},   {"", -1},          {QString::fromUtf8("şube_adı"), -1},  // dotless ı is not i
+        {QString::fromUtf8("şUBE_ADI"), 200}, {QString::fromUtf8("Kelvin"), 201},  // the Kelvin sign folds to k
+        {"KELVIN", 201},
+    };
+    for (const Durum& c : durumlar) {
+        const Field* f = d.findField(c.ad);
+        EXPECT_EQ(f ? f->index() : -1, c.index) << c.ad.toStdString();
+        if (std::all_of(c.ad.begin(), c.ad.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+            const QByteArray l = c.ad.toLatin1();
+            const Field* g = d.findField(QLatin1StringView(l));
+            EXPECT_EQ(g ? g->index() : -1, c.index) << "latin1 " << c.ad.toStdString();
+        }
+    }
+    EXPECT_THROW(d.fieldByName(QLatin1StringView("YOK")), Error);
+
+    d.removeField("alan_5");
+    EXPECT_EQ(d.findField("ALAN_5"), nullptr);
+    EXPECT_EQ(d.findField("ALAN_6")->index(), 5);
+    Field& yeni = d.replaceField("ALAN_7", FieldType::String, 5);
+    EXPECT_EQ(d.findField("alan_7"), &yeni);
+    d.addField("ALAN_5", FieldType::Float, 0, FieldKind::Data, 0);
+    EXPECT_EQ(d.findField("ALAN_5")->index(), 0);
+    EXPECT_THROW(d.addField("alan_5", FieldType::Float), Error) << "a name alike in another case";
+    d.clearFields();
+    EXPECT_EQ(d.findField("ALAN_6"), nullptr);
+    d.addField("A", FieldType::Integer);
+    EXPECT_EQ(d.findField("a")->index(), 0);
+}
+
+// A record copied over inside writeFields is calculated once, when the
+// writes are done; each field's change handler still runs, and a failing
+// write leaves the buffer calculated from what was written before it.
+TEST(DataSetFields, WriteFieldsCalculatesOnceAtTheEnd) {
+    MemDataSet d;
+    d.addField("MIKTAR", FieldType::Float);
+    d.addField("FIYAT", FieldType::Float);
+    d.addField("TUTAR", FieldType::Float, 0, FieldKind::Calculated);
+    int calcs = 0, changes = 0;
+    d.onCalcFields = [&](DataSet& x) {
+        ++calcs;
+        x.fieldByName("TUTAR").setValue(x.fieldByName("MIKTAR").asFloat() * x.fieldByName("FIYAT").asFloat());
+    };
+    d.fieldByName("FIYAT").onChange = [&](Field&) { ++changes; };
+    d.open();
+    d.append();
+    calcs = 0;
+    d.writeFields([&] {
+        d.fieldByName("MIKTAR").setValue(3);
+        d.fieldByName("FIYAT").setValue(2.5);
+        EXPECT_EQ(calcs, 0);
+    });
+    EXPECT_EQ(calcs, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_DOUBLE_EQ(d.fieldByName("TUTAR").asFloat(), 7.5);
+    // nested: the outer one calculates
+    calcs = 0;
+    d.writeFields([&] {
+        d.writeFields([&] { d.fieldByName("MIKTAR").setValue(4); });
+        EXPECT_EQ(calcs, 0);
+    });
+    EXPECT_EQ(calcs, 1);
+    EXPECT_DOUBLE_EQ(d.fieldByName("TUTAR").asFloat(), 10);
+    // a failing write: the earlier ones stand, calculated
+    d.fieldByName("FIYAT").onValidate = [](Field& f) {
+        if (f.asFloat() < 0) throw Error("eksi fiyat");
+    };
+    EXPECT_THROW(d.writeFields([&] {
+        d.fieldByName("MIKTAR").setValue(2);
+        d.fieldByName("FIYAT").setValue(-1);
+    }),
+                 Error);
+    EXPECT_DOUBLE_EQ(d.fieldByName("TUTAR").asFloat(), 5);
+    calcs = 0;
+    d.fieldByName("MIKTAR").setValue(1);
+    EXPECT_EQ(calcs, 1) << "single writes calculate again";
+    d.post();
+    EXPECT_DOUBLE_EQ(d.fieldByName("TUTAR").asFloat(), 2.5);
 }
 
 TEST_F(MemTest, TypedValuesConvertOrRefuse) {
