@@ -7,7 +7,9 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
+#include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "tests/support/TestDb.h"
@@ -18,11 +20,69 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr int kCari = 1000000;
+// BENCH_CARI lowers the count for a quick look; the figures are at 1,000,000.
+const int kCari = qEnvironmentVariableIsSet("BENCH_CARI") ? qEnvironmentVariableIntValue("BENCH_CARI") : 1000000;
+
+// The accounts, written by the server in blocks of rows (one statement per
+// block); the searched columns' indexes are built once after the fill.
+void doldur(db::Connection& cn) {
+    db::Transaction& tr = cn.defaultTransaction();
+    const QVariantList idx = [&] {
+        QVariantList l;
+        db::Statement st(cn, &tr);
+        st.prepare(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CARI' "
+                                  "AND RDB$INDEX_NAME NOT IN (SELECT RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS "
+                                  "WHERE RDB$INDEX_NAME IS NOT NULL)"));
+        st.execute();
+        while (st.fetch()) l << st.value(0);
+        return l;
+    }();
+    const auto etkin = [&](bool on) {
+        for (const QVariant& i : idx)
+            cn.execute(QStringLiteral("ALTER INDEX %1 %2").arg(i.toString(), on ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+        tr.commitRetaining();
+    };
+    etkin(false);
+    // the title's number is (i * 7919) mod the count, in 64 bits
+    const QString blok = QStringLiteral(
+        "EXECUTE BLOCK (ILK INTEGER = ?, SON INTEGER = ?, ADET INTEGER = ?) AS\n"
+        "DECLARE I INTEGER;\n"
+        "DECLARE N VARCHAR(12);\n"
+        "BEGIN\n"
+        "  I = ILK;\n"
+        "  WHILE (I < SON) DO BEGIN\n"
+        "    N = I;\n"
+        "    INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, GRUBU, ALTGRUP, OZEL_KOD, TEL1, ADRES1, IL1, ILCE1)\n"
+        "    VALUES (:I + 1, 'C' || :N,\n"
+        "      DECODE(MOD(:I, 5), 0, 'Ahmet', 1, 'Ayşe', 2, 'Mehmet', 3, 'Şahin', 'İlker') || ' Ticaret ' ||\n"
+        "        MOD(CAST(:I AS BIGINT) * 7919, :ADET),\n"
+        "      DECODE(MOD(:I + 1, 5), 0, 'Ahmet', 1, 'Ayşe', 2, 'Mehmet', 3, 'Şahin', 'İlker'),\n"
+        "      DECODE(MOD(:I + 2, 5), 0, 'Ahmet', 1, 'Ayşe', 2, 'Mehmet', 3, 'Şahin', 'İlker'),\n"
+        "      'G' || MOD(:I, 20), 'A' || MOD(:I, 7), 'O' || MOD(:I, 1000), '0212' || :N, 'Cadde ' || :N,\n"
+        "      'İSTANBUL', 'KADIKÖY');\n"
+        "    I = I + 1;\n"
+        "  END\n"
+        "END");
+    db::Statement ins(cn, &tr);
+    ins.prepare(blok, false);  // the colons mark the block's own variables
+    constexpr int kBlok = 50000;
+    for (int i = 0; i < kCari; i += kBlok) {
+        ins.setParams({i, std::min(i + kBlok, kCari), kCari});
+        ins.execute();
+        tr.commitRetaining();
+    }
+    etkin(true);
+    cn.execute(QStringLiteral("SET STATISTICS INDEX PK_CARI"));
+    for (const QVariant& i : idx) cn.execute(QStringLiteral("SET STATISTICS INDEX %1").arg(i.toString()));
+    tr.commitRetaining();
+}
 
 struct Ortam {
     QTemporaryDir dir;
@@ -33,7 +93,14 @@ struct Ortam {
         ZtGenel1 = &genel;
         g = std::make_unique<TD_Genel>();
         D_Genel = g.get();
-        g->Lumora_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Year, dir.path()));
+        const QString yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
+        {
+            // a scratch database: no forced writes while it is filled and read
+            db::ServiceManager sm;
+            sm.attach();
+            sm.setForcedWrites(yol, false);
+        }
+        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
         g->Lumora_DB.connect();
         g->Ayar_Ds.open();
         g->Ayar_Ds.append();
@@ -41,24 +108,10 @@ struct Ortam {
         g->Ayar_Ds.post();
         KpbHassasiyeti = DvzHassasiyeti = 2;
         c = std::make_unique<TD_Cari>();
-        db::Connection& cn = g->Lumora_DB;
-        // every account by one prepared insert
-        db::Statement ins(cn, &cn.defaultTransaction());
-        ins.prepare(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, GRUBU, ALTGRUP, OZEL_KOD, "
-                                   "TEL1, ADRES1, IL1, ILCE1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        const QStringList ad = {QStringLiteral("Ahmet"), QStringLiteral("Ayşe"), QStringLiteral("Mehmet"),
-                                QStringLiteral("Şahin"), QStringLiteral("İlker")};
-        for (int i = 0; i < kCari; ++i) {
-            const QString n = QString::number(i);
-            ins.setParams({double(i + 1), QStringLiteral("C") + n,
-                           ad[i % 5] + QStringLiteral(" Ticaret ") + QString::number((i * 7919) % kCari), ad[(i + 1) % 5],
-                           ad[(i + 2) % 5], QStringLiteral("G%1").arg(i % 20), QStringLiteral("A%1").arg(i % 7),
-                           QStringLiteral("O%1").arg(i % 1000), QStringLiteral("0212") + n, QStringLiteral("Cadde ") + n,
-                           QStringLiteral("İSTANBUL"), QStringLiteral("KADIKÖY")});
-            ins.execute();
-        }
-        cn.defaultTransaction().commitRetaining();
-        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM CARI"));
+        QElapsedTimer t;
+        t.start();
+        doldur(g->Lumora_DB);
+        std::printf("%d accounts written in %.1f s\n", kCari, double(t.elapsed()) / 1000.0);
     }
 };
 
@@ -67,7 +120,7 @@ Ortam& ortam() {
     return o;
 }
 
-void arama(benchmark::State& state, const char* metin, const char* radyo) {
+void arama(benchmark::State& state, const char* ad, const char* metin, const char* radyo) {
     Ortam& o = ortam();
     auto* f = new TA_CariAraF;
     f->resize(700, 570);
@@ -96,6 +149,11 @@ void arama(benchmark::State& state, const char* metin, const char* radyo) {
         while (st.fetch()) ++n;
         benchmark::DoNotOptimize(n);
     };
+    {
+        db::Statement st(cn, &cn.defaultTransaction());
+        st.prepare(sql.join(QLatin1Char('\n')));
+        std::printf("%s: %s\n", ad, qPrintable(st.plan()));
+    }
     auto bizim = [&] {
         f->DFWAOLButton1Click();
         f->ZTRXDBGrid1->viewport()->repaint();  // the first page painted
@@ -103,15 +161,15 @@ void arama(benchmark::State& state, const char* metin, const char* radyo) {
     };
     for (auto _ : state) {
         const bench::Rounds r = bench::compare(referans, bizim, bench::roundCount(7));
-        bench::report(state, std::string("CariArama_") + radyo + "_vs_SelectFirst100", r);
+        bench::report(state, std::string("CariArama_") + ad + "_vs_SelectFirst100", r);
     }
     delete f;
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(arama, Bos_Unvan, "", "RadioButton1")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(arama, Ahmet_Unvan, "ahmet", "RadioButton1")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(arama, Bos_Unvan, "Bos_Unvan", "", "RadioButton1")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(arama, Ahmet_Unvan, "Ahmet_Unvan", "ahmet", "RadioButton1")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -230,6 +230,17 @@ QStringList upd70201() {
     return r;
 }
 
+// The orders of the account and stock searches read an index each (an index
+// already there counts as made).
+QStringList aramaIndeksleri() {
+    QStringList r;
+    for (const char* c : {"ADI", "SOYADI", "OZEL_KOD"})
+        r << QStringLiteral("CREATE INDEX IDX_CARI_%1 ON CARI (%1);").arg(QLatin1String(c));
+    for (const char* c : {"CINSI", "BARKODU", "OZEL_KODU", "ACIKLAMA1", "GRUP_ADI"})
+        r << QStringLiteral("CREATE INDEX IDX_STOK_%1 ON STOK (%1);").arg(QLatin1String(c));
+    return r;
+}
+
 // The custom-field keys and flags to their types, then the document numbers
 // widened: each a checked change, never a blind one.
 void upd70201Islem(TZtAdConnection& c) {
@@ -425,6 +436,7 @@ const QList<TSemaAdimi>& YilAdimlari() {
         {7, ekle("AYAR", {{"FT_HIZLIST_BIRLESTIR", V(1)}, {"FT_HIZLIST_KONUM", V(1)}}), QStringLiteral("UPDATE70203")},
         {8, {}, QStringLiteral("UPDATE70204"),
          [](TZtAdConnection& c) { SutunGenislet(c, "CARIHR", "EVRAKNO", 30, "WIN1254"); }},
+        {11, aramaIndeksleri(), QStringLiteral("UPDATE70206")},
     };
     return adimlar;
 }

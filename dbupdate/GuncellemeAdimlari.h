@@ -17,7 +17,7 @@ enum TVeritabaniTuru { vtSirket = 0, vtYil = 1, vtResim = 2 };
 
 // The steps, in the order they are applied.
 const TSemaAdimi& RichSIRKET70201();
-const QList<TSemaAdimi>& YilAdimlari();  // UPDATE60206 … UPDATE70204
+const QList<TSemaAdimi>& YilAdimlari();  // UPDATE60206 … UPDATE70204, UPDATE70206 (search indexes)
 const TSemaAdimi& RichRESIM70201();
 // Held with the others and not applied: the login applies the same statements.
 const TSemaAdimi& RichUPD70205();

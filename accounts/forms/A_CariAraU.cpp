@@ -252,13 +252,13 @@ void TA_CariAraF::DFWAOLButton1Click() {
 }
 
 void TA_CariAraF::kolonlar() {
-    int yer = 0;
+    QStringList sira;
     for (const Kolon& k : kKolonlar) {
-        const int c = ZTRXDBGrid1->ColumnByFieldName(QString::fromLatin1(k.alan));
-        if (c < 0) continue;
-        ZTRXDBGrid1->ColumnStyle(c).TitleCaption = T(k.baslik);
-        ZTRXDBGrid1->MoveColumn(c, yer++);
+        sira << QString::fromLatin1(k.alan);
+        const int c = ZTRXDBGrid1->ColumnByFieldName(sira.back());
+        if (c >= 0) ZTRXDBGrid1->ColumnStyle(c).TitleCaption = T(k.baslik);
     }
+    ZTRXDBGrid1->PlaceColumns(sira);
 }
 
 void TA_CariAraF::TamamExecute() {

@@ -221,6 +221,12 @@ Statement::~Statement() = default;
 void Statement::setTransaction(Transaction* tr) { tr_ = tr; }
 Transaction& Statement::transaction() const { return tr_ ? *tr_ : conn_.defaultTransaction(); }
 
+QString Statement::plan() const {
+    if (!d_->stmt) throw Error(QStringLiteral("Hazırlanmamış komutun planı yok."), 0, {}, sql_);
+    const char* p = fb::call([&](fb::Status* s) { return d_->stmt->getPlan(s, false); }, sql_);
+    return p ? QString::fromUtf8(p).trimmed() : QString();
+}
+
 bool Statement::prepared() const {
     return d_->stmt != nullptr && conn_.connected() && d_->serial == conn_.serial();
 }

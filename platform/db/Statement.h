@@ -62,6 +62,8 @@ public:
     void prepare(const QString& sql, bool parseNames = true);
     bool prepared() const;
     const QString& sql() const { return sql_; }
+    // The engine's access plan of the prepared statement ("PLAN (CARI ORDER ...)").
+    QString plan() const;
     const QStringList& paramNames() const { return parsed_.names; }
     int paramCount() const;
     void setParam(int index, const QVariant& v);

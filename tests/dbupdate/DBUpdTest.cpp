@@ -156,6 +156,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE60206\tOK..."), 1) << "ABC had it already, XYZ not";
     EXPECT_EQ(l.count("\tUPDATE70201\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATERESIM70201\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70206\tOK..."), 2) << "an index already there is no failure";
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
@@ -186,6 +187,22 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"CARI", "TC_KIMLIK_NO", "37/11/0"},   {"GRUP_ALT", "UST_GRUP_ADI2", "37/35/0"},
         };
         for (const auto& t : turler) EXPECT_EQ(tur(*y, t.tablo, t.sutun), QString(t.tur)) << t.tablo << "." << t.sutun;
+        // the search orders' indexes, each on its column
+        const struct {
+            const char *indeks, *tablo, *sutun;
+        } indeksler[] = {
+            {"IDX_CARI_ADI", "CARI", "ADI"},         {"IDX_CARI_SOYADI", "CARI", "SOYADI"},
+            {"IDX_CARI_OZEL_KOD", "CARI", "OZEL_KOD"}, {"IDX_STOK_CINSI", "STOK", "CINSI"},
+            {"IDX_STOK_BARKODU", "STOK", "BARKODU"},   {"IDX_STOK_OZEL_KODU", "STOK", "OZEL_KODU"},
+            {"IDX_STOK_ACIKLAMA1", "STOK", "ACIKLAMA1"}, {"IDX_STOK_GRUP_ADI", "STOK", "GRUP_ADI"},
+        };
+        for (const auto& i : indeksler)
+            EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                              "I.RDB$INDEX_NAME WHERE I.RDB$INDEX_NAME = ? AND I.RDB$RELATION_NAME = ? AND "
+                              "S.RDB$FIELD_NAME = ? AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0",
+                          {i.indeks, i.tablo, i.sutun}),
+                      1)
+                << i.indeks;
         // ABC's marker said the first step was there: it is not run again
         EXPECT_EQ(sutunVar(*y, "NAKLIYE", "GON_ACIKLAMA"), k == xyz);
         for (const char* c : {"TEVKIFAT_ORANI_1", "TEVKIFAT_ORANI_2", "TEVKIFAT_KODU"})
@@ -308,6 +325,7 @@ TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
     QFile::copy(testdb::freshDatabase(schema::DbKind::Picture, dir.path(), "R.FDB"), k + "/RESIM.FDB");
     auto y = ac(k + "/LUMORA.FDB");
     const int sutunlar = say(*y, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS");
+    const int indeksler = say(*y, "SELECT COUNT(*) FROM RDB$INDICES");
     y->disconnect();
 
     calistir();
@@ -316,6 +334,7 @@ TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
     EXPECT_EQ(log().count(k + "/LUMORA.FDB"), 1);
     y = ac(k + "/LUMORA.FDB");
     EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS"), sutunlar);
+    EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES"), indeksler) << "the search indexes came with the scripts";
     EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_SOURCE IS NOT NULL "
                       "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
               0);

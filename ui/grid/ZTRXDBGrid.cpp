@@ -3,6 +3,7 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
 #include "ui/controls/ZtLangComboBox.h"
+#include "ui/grid/GridCellPaint.h"
 #include "ui/grid/GridSettings.h"
 #include "ui/grid/ZtSummaryFooter.h"
 #include "ui/grid/ZtDGEditors.h"
@@ -88,6 +89,14 @@ protected:
         }
     }
 
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        if (gridpaint::DrawPlainCell(p, o)) return;
+        QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+    }
+
     // A column with a pick list edits in a combo of its items.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
         const QStringList items = grid_.ColumnStyle(index.column()).PickList;
@@ -124,6 +133,24 @@ protected:
 
 private:
     TZTRXDBGrid& grid_;
+};
+
+// Row numbers grow with the rows: the widest is among the last ones, so the
+// width comes from the first and the last few rows, not from every row read.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override {
+        const int n = count();
+        if (n <= 12) return QHeaderView::sizeHint();
+        QSize s;
+        const auto add = [&](int i) {
+            if (!isSectionHidden(i)) s = s.expandedTo(sectionSizeFromContents(i));
+        };
+        add(0);
+        for (int i = n - 10; i < n; ++i) add(i);
+        return s;
+    }
 };
 
 bool isFloatField(const db::Field& f) { return f.dataType() == db::FieldType::Float; }
@@ -183,6 +210,7 @@ void RegisterGridFormRule() {
 // ---------------------------------------------------------------- grid
 
 TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
+    setVerticalHeader(new RowHeader(this));
     model_ = new GridModel(*this);
     setModel(model_);
     setItemDelegate(new GridDelegate(*this));
@@ -425,6 +453,31 @@ void TZTRXDBGrid::MoveColumn(int column, int position) {
     position = std::clamp(position, 0, std::max(last, 0));
     const int from = ColumnPosition(column);
     if (from >= 0 && from != position) horizontalHeader()->moveSection(from, position);
+}
+
+void TZTRXDBGrid::moveColumns(const std::function<void()>& moves) {
+    const bool outer = !movingColumns_;
+    movingColumns_ = true;
+    try {
+        moves();
+    } catch (...) {
+        if (outer) movingColumns_ = geometryPending_ = false;
+        throw;
+    }
+    if (!outer) return;
+    movingColumns_ = false;
+    if (geometryPending_) {
+        geometryPending_ = false;
+        updateGeometries();
+    }
+}
+
+void TZTRXDBGrid::PlaceColumns(const QStringList& fieldNames) {
+    moveColumns([&] {
+        int pos = 0;
+        for (const QString& n : fieldNames)
+            if (const int c = ColumnByFieldName(n); c >= 0) MoveColumn(c, pos++);
+    });
 }
 
 TZtColumnStyle& TZTRXDBGrid::ColumnStyle(int column) {
@@ -705,14 +758,16 @@ void TZTRXDBGrid::captureLayout() {
 void TZTRXDBGrid::restoreLayout() {
     int pos = 0;
     QSet<QString> kept;
-    for (const SavedColumn& s : saved_) {
-        const int c = ColumnByFieldName(s.field);
-        if (c < 0) continue;
-        kept.insert(s.field);
-        MoveColumn(c, pos++);
-        setColumnWidth(c, s.width);
-        setColumnHidden(c, s.hidden);
-    }
+    moveColumns([&] {
+        for (const SavedColumn& s : saved_) {
+            const int c = ColumnByFieldName(s.field);
+            if (c < 0) continue;
+            kept.insert(s.field);
+            MoveColumn(c, pos++);
+            setColumnWidth(c, s.width);
+            setColumnHidden(c, s.hidden);
+        }
+    });
     // a column added while its dataset was closed gets the width it was added with
     for (int c = 0; c < ColumnCount(); ++c) {
         const auto st = styles_.constFind(ColumnFieldName(c));
@@ -1086,6 +1141,10 @@ void TZTRXDBGrid::placeFooter() {
 }
 
 void TZTRXDBGrid::updateGeometries() {
+    if (movingColumns_) {
+        geometryPending_ = true;
+        return;
+    }
     QTableView::updateGeometries();
     if (inGeometry_) return;
     UpdateColumnChooser();

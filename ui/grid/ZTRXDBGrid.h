@@ -167,6 +167,9 @@ public:
     int ColumnPosition(int column) const;
     int ColumnAtPosition(int position) const;
     void MoveColumn(int column, int position);
+    // The named fields' columns first, in this order (names not shown are skipped);
+    // the view's geometry follows once, after the last move.
+    void PlaceColumns(const QStringList& fieldNames);
     TZtColumnStyle& ColumnStyle(int column);
     QString ColumnTitle(int column) const;
     int RowsHeight() const override;
@@ -369,6 +372,9 @@ private:
     bool blink_ = false;
     QWidget* chooser_ = nullptr;
     bool inGeometry_ = false;
+    // while columns move in a row: geometry updates wait for the last move
+    bool movingColumns_ = false, geometryPending_ = false;
+    void moveColumns(const std::function<void()>& moves);
     db::Field* hooked_ = nullptr;
     std::function<void(db::Field&, const QString&)> prevSetText_;
     QMetaObject::Connection focusConn_;

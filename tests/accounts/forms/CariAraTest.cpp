@@ -1,6 +1,7 @@
 // The current-account search: the statement, the pick and the keys.
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
+#include "platform/db/Statement.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 
 #include <QComboBox>
@@ -67,6 +68,27 @@ TEST_F(CariAra, HepsiOrdersByKeyAndTheColumnsByTheirOwnOrder) {
     a.DFWAOLButton1Click();
     EXPECT_EQ(a.AramaSQL().last(), QStringLiteral("ORDER BY CARIKODU"));
     EXPECT_EQ(unvanlar().size(), 4);
+}
+
+TEST_F(CariAra, EachOrderReadsItsIndexSoTheFirstPageNeedsNoSort) {
+    const struct {
+        const char *radyo, *plan;
+    } cases[] = {
+        {"RadioButton1", "ORDER IDX_CARI_UNVANI"}, {"RadioButton2", "ORDER IDX_CARI_ADI"},
+        {"RadioButton3", "ORDER IDX_CARI_SOYADI"}, {"RadioButton4", "ORDER IDX_CARI_CARIKODU"},
+        {"RadioButton6", "ORDER IDX_CARI_OZEL_KOD"}, {"RadioButton5", "ORDER PK_CARI"},
+    };
+    for (const char* metin : {"", "ah"})
+        for (const auto& k : cases) {
+            TA_CariAraF a;
+            a.findChild<QRadioButton*>(QString::fromLatin1(k.radyo))->setChecked(true);
+            a.Edit2->setText(QString::fromLatin1(metin));
+            db::Statement st(g->Lumora_DB, &g->Lumora_DB.Transaction());
+            st.prepare(a.AramaSQL().join(QLatin1Char('\n')));
+            const QString plan = st.plan();
+            EXPECT_TRUE(plan.contains(QLatin1String(k.plan)) && !plan.contains(QLatin1String("SORT")))
+                << k.radyo << " '" << metin << "': " << plan.toStdString();
+        }
 }
 
 TEST_F(CariAra, EnterSearchesThenPicksTheSingleHitAndVazgecPicksNothing) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -335,3 +336,51 @@ TEST(ZTRXDBGrid, FooterCollectionRefusesDuplicateNames) {
 
 } // namespace
 
+
+namespace {
+QStringList columnOrder(TZTRXDBGrid& g) {
+    QStringList l;
+    for (int p = 0; p < g.ColumnCount(); ++p) l << g.ColumnFieldName(g.ColumnAtPosition(p));
+    return l;
+}
+} // namespace
+
+TEST(ZTRXDBGrid, PlacedColumnsLeaveTheViewAsMovesOneByOneDo) {
+    SampleForm placed, moved;
+    for (SampleForm* f : {&placed, &moved}) {
+        f->form.resize(260, 200);
+        f->grid().setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);  // the range counts the last columns
+        f->form.show();
+        f->grid().setColumnWidth(f->grid().ColumnByFieldName("ADI"), 400);
+    }
+    const QStringList order = {"NOTLAR", "YOK", "TUTAR", "KOD", "MIKTAR"};
+    placed.grid().PlaceColumns(order);
+    int pos = 0;
+    for (const QString& n : order)
+        if (const int c = moved.grid().ColumnByFieldName(n); c >= 0) moved.grid().MoveColumn(c, pos++);
+    EXPECT_EQ(columnOrder(placed.grid()), (QStringList{"NOTLAR", "TUTAR", "KOD", "MIKTAR", "ADI"}))
+        << "a name without a column is skipped";
+    EXPECT_EQ(columnOrder(moved.grid()), columnOrder(placed.grid()));
+    // the scroll range follows the new order at once (the wide column now last)
+    EXPECT_EQ(placed.grid().horizontalScrollBar()->maximum(), moved.grid().horizontalScrollBar()->maximum());
+    EXPECT_GT(placed.grid().horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(ZTRXDBGrid, RowNumbersTakeTheWidthOfTheWidestNumber) {
+    db::MemDataSet ds;
+    ds.addField("KOD", db::FieldType::Integer);
+    ds.open();
+    for (int i = 0; i < 1200; ++i) ds.appendRecord({i});
+    db::DataSource src(&ds);
+    TF_GridDenemeF form;
+    form.grid->SetDataSource(&src);
+    // every row number measured, as a plain header does
+    QHeaderView all(Qt::Vertical);
+    all.setFont(form.grid->verticalHeader()->font());
+    all.setModel(form.grid->model());
+    EXPECT_EQ(form.grid->verticalHeader()->sizeHint().width(), all.sizeHint().width());
+    ds.close();
+    ds.open();
+    for (int i = 0; i < 5; ++i) ds.appendRecord({i});
+    EXPECT_EQ(form.grid->verticalHeader()->sizeHint().width(), all.sizeHint().width()) << "a short list";
+}

@@ -1,0 +1,73 @@
+#include "ui/grid/GridCellPaint.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QWidget>
+
+namespace gridpaint {
+
+bool DrawPlainCell(QPainter* p, const QStyleOptionViewItem& o) {
+    if ((o.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) ||
+        o.text.contains(QLatin1Char('\n')) || o.text.contains(QChar::LineSeparator))
+        return false;
+    const QWidget* w = o.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    // the text area as the style's item layout gives it: the cell less its margins
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = o.rect.adjusted(margin, 0, -margin, 0);
+    const Qt::Alignment align = QStyle::visualAlignment(o.direction, o.displayAlignment);
+    QTextOption to;
+    to.setWrapMode(QTextOption::ManualWrap);
+    to.setTextDirection(o.direction);
+    to.setAlignment(align);
+    QTextLayout layout(o.text, o.font);
+    layout.setTextOption(to);
+    const auto lay = [&] {
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (l.isValid()) {
+            l.setLineWidth(r.width());
+            l.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        return l;
+    };
+    QTextLine line = lay();
+    if (line.isValid() && line.naturalTextWidth() > r.width()) {
+        if (o.features & QStyleOptionViewItem::WrapText) return false;
+        if (o.textElideMode != Qt::ElideNone) {
+            layout.setText(QFontMetrics(o.font).elidedText(o.text, o.textElideMode, r.width()));
+            line = lay();
+        }
+    }
+    p->save();
+    p->setClipRect(o.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+    QPalette::ColorGroup cg = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (cg == QPalette::Normal && !(o.state & QStyle::State_Active)) cg = QPalette::Inactive;
+    const bool selected = (o.state & QStyle::State_Selected) && !(o.state & QStyle::State_Editing);
+    p->setPen(o.palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
+    if (o.state & QStyle::State_Editing) p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+    if (!o.text.isEmpty() && line.isValid()) {
+        // the layout aligns the line across its width; the cell places it up or down
+        const QSize box = QSizeF(r.width(), line.height()).toSize();
+        const QRect at = QStyle::alignedRect(Qt::LayoutDirectionAuto, align & Qt::AlignVertical_Mask, box, r);
+        layout.draw(p, QPointF(r.x(), at.top()));
+    }
+    if (o.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect f;
+        f.QStyleOption::operator=(o);
+        f.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &o, w);
+        f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        f.backgroundColor =
+            o.palette.color(cg, (o.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
+    }
+    p->restore();
+    return true;
+}
+
+} // namespace gridpaint
