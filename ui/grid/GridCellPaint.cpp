@@ -37,9 +37,24 @@ bool DrawPlainCell(QPainter* p, const QStyleOptionViewItem& o) {
     };
     QTextLine line = lay();
     if (line.isValid() && line.naturalTextWidth() > r.width()) {
-        if (o.features & QStyleOptionViewItem::WrapText) return false;
+        QString shown = o.text;
+        if (o.features & QStyleOptionViewItem::WrapText) {
+            // Room for one line only: the style shows the first wrapped line with
+            // an ellipsis (a word that cannot wrap is elided as it stands).
+            if (2 * line.height() <= r.height()) return false;
+            QTextLayout wrapped(o.text, o.font);
+            QTextOption wo = to;
+            wo.setWrapMode(QTextOption::WordWrap);
+            wrapped.setTextOption(wo);
+            wrapped.beginLayout();
+            QTextLine first = wrapped.createLine();
+            first.setLineWidth(r.width());
+            const bool more = wrapped.createLine().isValid();
+            wrapped.endLayout();
+            if (more) shown = o.text.left(first.textLength()) + QChar(0x2026);
+        }
         if (o.textElideMode != Qt::ElideNone) {
-            layout.setText(QFontMetrics(o.font).elidedText(o.text, o.textElideMode, r.width()));
+            layout.setText(QFontMetrics(o.font).elidedText(shown, o.textElideMode, r.width()));
             line = lay();
         }
     }

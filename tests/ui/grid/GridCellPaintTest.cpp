@@ -17,6 +17,7 @@ struct Hucre {
     bool secili, odakli, sarma, gorunurSecim;
     Qt::TextElideMode kisalt;
     bool bizCizeriz;  // false: the style has to draw it
+    int satirlar = 1;  // lines the cell's height holds
 };
 
 QImage bos(const QSize& s) {
@@ -40,7 +41,11 @@ TEST(GridCellPaint, DrawsWhatTheStyleDrawsAndLeavesTheRestToIt) {
         {"too wide, elided", "Ahmet Ticaret 123456", 70, Qt::AlignLeft | Qt::AlignVCenter, false, false, false, true, Qt::ElideRight, true},
         {"too wide, elided in the middle", "Ahmet Ticaret 123456", 90, Qt::AlignRight | Qt::AlignVCenter, false, false, false, true, Qt::ElideMiddle, true},
         {"too wide, clipped", "Ahmet Ticaret 123456", 70, Qt::AlignLeft | Qt::AlignVCenter, false, false, false, true, Qt::ElideNone, true},
-        {"too wide, would wrap", "Ahmet Ticaret 123456", 70, Qt::AlignLeft | Qt::AlignVCenter, false, false, true, true, Qt::ElideRight, false},
+        {"too wide, first wrapped line", "Ahmet Ticaret 123456", 70, Qt::AlignLeft | Qt::AlignVCenter, false, false, true, true, Qt::ElideRight, true},
+        {"too wide, first line right", "Ahmet Ticaret 123456", 95, Qt::AlignRight | Qt::AlignVCenter, true, false, true, true, Qt::ElideRight, true},
+        {"too wide, first line centred", "Şahin İnşaat Ltd. Şti.", 75, Qt::AlignHCenter | Qt::AlignVCenter, false, false, true, true, Qt::ElideRight, true},
+        {"too wide, one word", "123456789012", 40, Qt::AlignRight | Qt::AlignVCenter, false, false, true, true, Qt::ElideRight, true},
+        {"too wide, room for two lines", "Ahmet Ticaret 123456", 70, Qt::AlignLeft | Qt::AlignVCenter, false, false, true, true, Qt::ElideRight, false, 2},
         {"line break", "Cadde 1\nKadıköy", 200, Qt::AlignLeft | Qt::AlignVCenter, false, false, false, true, Qt::ElideRight, false},
     };
     for (const Hucre& h : hucreler) {
@@ -48,7 +53,7 @@ TEST(GridCellPaint, DrawsWhatTheStyleDrawsAndLeavesTheRestToIt) {
         QStyleOptionViewItem o;
         o.initFrom(view.viewport());
         o.widget = &view;
-        o.rect = QRect(3, 2, h.genislik, view.fontMetrics().height() + 6);
+        o.rect = QRect(3, 2, h.genislik, view.fontMetrics().height() * h.satirlar + 6);
         o.font = view.font();
         o.text = QString::fromUtf8(h.metin);
         o.features = QStyleOptionViewItem::HasDisplay;
