@@ -156,7 +156,7 @@ void arama(benchmark::State& state, const char* ad, const char* metin, const cha
     }
     auto bizim = [&] {
         f->DFWAOLButton1Click();
-        f->ZTRXDBGrid1->viewport()->repaint();  // the first page painted
+        f->ZTRXDBGrid1->repaint();  // the first page painted, titles and row numbers with it
         benchmark::DoNotOptimize(o.c->Cari_Ara1_Ds.fetchedCount());
     };
     for (auto _ : state) {
