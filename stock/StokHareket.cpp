@@ -88,44 +88,47 @@ void TD_Stok::hareketMesaji(const QString& Satir) {
 void TD_Stok::hareketKurallari() {
     StokHr_Ds.afterInsert = [this](db::DataSet& ds) {
         db::DataSet& k = Stok_Ds;
-        for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "BIRIMI", "GRUP_ADI", "ALTGRUP"})
-            f(ds, n).setValue(f(k, n).value());
-        f(ds, "TARIHI").setValue(platform::now().date());
-        f(ds, "DVZBRM").setValue(f(k, "DVZBRM").value());
-        f(ds, "STOZELKOD").setValue(f(k, "OZEL_KODU").value());
-        f(ds, "IS_TURU").setValue(ayar("SH_TUTAR_TURU"));
-        f(ds, "DEVIR").setValue(QStringLiteral("0"));
-        f(ds, "IADE").setValue(QStringLiteral("0"));
-        for (const char* n : {"UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE"})
-            f(ds, n).setValue(f(k, n).value());
-        f(ds, "SIP_MIN").setValue(f(k, "SIP_MIN_ADET").value());
-        f(ds, "SIP_MAX").setValue(f(k, "SIP_EKLE_ADET").value());
-        f(ds, "BIRIM2").setValue(f(k, "BIRIM_2").value());
-        f(ds, "BIRIM_CARPAN").setValue(f(k, "BIRIM_CARPAN").value());
-        f(ds, "FATURA_STOK").setValue(QStringLiteral("0"));
-        f(ds, "IRSSTOK").setValue(QStringLiteral("0"));
-        const QString sifir = QStringLiteral("0"), bir_ = QStringLiteral("1");
-        if (!ayarBir("DVZKUL") || !bir(k, "DVZKUL")) {
-            f(ds, "DVZKUL").setValue(sifir);
-            f(ds, "KPBDVZ").setValue(bir_);
-            f(ds, "DVZ_HSISLE").setValue(sifir);
-        } else {
-            f(ds, "DVZKUL").setValue(ayar("SHDVZKUL"));
-            if (!ayarBir("SHDVZKUL")) {
+        // the card's values, calculated once when all are in
+        ds.writeFields([&] {
+            for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "BIRIMI", "GRUP_ADI", "ALTGRUP"})
+                f(ds, n).setValue(f(k, n).value());
+            f(ds, "TARIHI").setValue(platform::now().date());
+            f(ds, "DVZBRM").setValue(f(k, "DVZBRM").value());
+            f(ds, "STOZELKOD").setValue(f(k, "OZEL_KODU").value());
+            f(ds, "IS_TURU").setValue(ayar("SH_TUTAR_TURU"));
+            f(ds, "DEVIR").setValue(QStringLiteral("0"));
+            f(ds, "IADE").setValue(QStringLiteral("0"));
+            for (const char* n : {"UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE"})
+                f(ds, n).setValue(f(k, n).value());
+            f(ds, "SIP_MIN").setValue(f(k, "SIP_MIN_ADET").value());
+            f(ds, "SIP_MAX").setValue(f(k, "SIP_EKLE_ADET").value());
+            f(ds, "BIRIM2").setValue(f(k, "BIRIM_2").value());
+            f(ds, "BIRIM_CARPAN").setValue(f(k, "BIRIM_CARPAN").value());
+            f(ds, "FATURA_STOK").setValue(QStringLiteral("0"));
+            f(ds, "IRSSTOK").setValue(QStringLiteral("0"));
+            const QString sifir = QStringLiteral("0"), bir_ = QStringLiteral("1");
+            if (!ayarBir("DVZKUL") || !bir(k, "DVZKUL")) {
+                f(ds, "DVZKUL").setValue(sifir);
                 f(ds, "KPBDVZ").setValue(bir_);
                 f(ds, "DVZ_HSISLE").setValue(sifir);
             } else {
-                f(ds, "KPBDVZ").setValue(ayar("SHKPBDVZ"));
-                f(ds, "DVZ_HSISLE").setValue(ayar("SHDVZ_HSISLE"));
+                f(ds, "DVZKUL").setValue(ayar("SHDVZKUL"));
+                if (!ayarBir("SHDVZKUL")) {
+                    f(ds, "KPBDVZ").setValue(bir_);
+                    f(ds, "DVZ_HSISLE").setValue(sifir);
+                } else {
+                    f(ds, "KPBDVZ").setValue(ayar("SHKPBDVZ"));
+                    f(ds, "DVZ_HSISLE").setValue(ayar("SHDVZ_HSISLE"));
+                }
             }
-        }
-        if (!ayarBir("DEPOKUL") || !bir(k, "DEPOKUL")) {
-            f(ds, "DEPOADI").clear();
-            f(ds, "DEPOKUL").setValue(sifir);
-        } else {
-            f(ds, "DEPOADI").setValue(f(k, "DEPOADI").value());
-            f(ds, "DEPOKUL").setValue(ayar("SHDEPOKUL"));
-        }
+            if (!ayarBir("DEPOKUL") || !bir(k, "DEPOKUL")) {
+                f(ds, "DEPOADI").clear();
+                f(ds, "DEPOKUL").setValue(sifir);
+            } else {
+                f(ds, "DEPOADI").setValue(f(k, "DEPOADI").value());
+                f(ds, "DEPOKUL").setValue(ayar("SHDEPOKUL"));
+            }
+        });
         calistir(formlar().SHDovizObjAyar);
         calistir(formlar().SHDepoObjAyar);
         kaydeden(ds);

@@ -612,14 +612,16 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
     } ac{Target};
     static_cast<db::MemDataSet&>(Target).emptyDataSet();
     if (!Source.active()) return;
+    std::vector<std::pair<db::Field*, const db::Field*>> alanlar;
+    for (int i = 0; i < Target.fieldCount(); ++i) {
+        db::Field& t = Target.field(i);
+        if (!t.isData() || Haric.contains(t.name())) continue;
+        if (const db::Field* s = Source.findField(t.name())) alanlar.emplace_back(&t, s);
+    }
     for (Source.first(); !Source.eof(); Source.next()) {
         Target.append();
         Target.writeFields([&] {
-            for (int i = 0; i < Target.fieldCount(); ++i) {
-                db::Field& t = Target.field(i);
-                if (!t.isData() || Haric.contains(t.name())) continue;
-                if (const db::Field* s = Source.findField(t.name())) t.setValue(s->value());
-            }
+            for (const auto& [t, s] : alanlar) t->setValue(s->value());
         });
         Target.post();
     }

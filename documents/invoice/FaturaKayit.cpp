@@ -51,7 +51,8 @@ void listeyleAc(TZtAdQuery& q, const QString& bas, const QString& kolon, const Q
     if (liste.isEmpty() && !eksiBir) sql << QStringLiteral("WHERE %1 IS NULL").arg(kolon);
     q.close();
     q.setSql(sql);
-    for (int j = 0; j < p.size(); ++j) q.params().at(j).setValue(p[j]);
+    db::Params& ps = q.params();
+    for (int j = 0; j < p.size(); ++j) ps.at(j).setValue(p[j]);
     q.open();
 }
 
@@ -336,6 +337,19 @@ bool TD_Fatura::CariStokHrAktar() {
     };
     const auto satirAnahtarlari = blok("FATURAHR_GEN", FaturaHr_T.recordCount());
     const auto stokAnahtarlari = blok("STOKHR_GEN", stokSatiri);
+    // the stock cards by key, read once: the first card of each key, as a locate finds it
+    QHash<double, int> kartSirasi;
+    const int kartAlani = F(st, "BLSTKODU").index();
+    if (stokSatiri > 0)
+        for (int i = st.recordCount() - 1; i >= 0; --i) kartSirasi.insert(st.valueAt(i, kartAlani).toDouble(), i);
+    // what FATURAHR takes of a line: the same-named writable fields
+    std::vector<std::pair<db::Field*, const db::Field*>> satirAlanlari;
+    for (int i = 0; i < FaturaHr_T.fieldCount(); ++i) {
+        const db::Field& s = FaturaHr_T.field(i);
+        if (s.tag == 610 || !s.isData()) continue;
+        db::Field* t = FaturaHr_Ds.findField(s.name());
+        if (t && t->isData() && !t->readOnly) satirAlanlari.emplace_back(t, &s);
+    }
     // 13. the lines
     TZtAdQuery& seri = D_Stok->SeriNo_Ds;
     for (FaturaHr_T.first(); !FaturaHr_T.eof(); FaturaHr_T.next()) {
@@ -343,7 +357,12 @@ bool TD_Fatura::CariStokHrAktar() {
         if (stokIsle && !iptal && sayi(l, "BLSTKODU") > 0) {
             {
                 Bayrak la(LocateAktif, true);
-                st.locate(QStringLiteral("BLSTKODU"), F(l, "BLSTKODU").value());
+                const QVariant kod = F(l, "BLSTKODU").value();
+                const auto it = kartSirasi.constFind(kod.toDouble());
+                if (it != kartSirasi.cend() && st.valueAt(*it, kartAlani).toDouble() == kod.toDouble())
+                    st.setRecNo(*it + 1);
+                else
+                    st.locate(QStringLiteral("BLSTKODU"), kod);
             }
             Fatura_StokHrAktar();
             Bayrak y(yukleniyor_, true);
@@ -353,12 +372,7 @@ bool TD_Fatura::CariStokHrAktar() {
         }
         FaturaHr_Ds.append();
         FaturaHr_Ds.writeFields([&] {
-            for (int i = 0; i < l.fieldCount(); ++i) {
-                const db::Field& s = l.field(i);
-                if (s.tag == 610 || !s.isData()) continue;
-                db::Field* t = FaturaHr_Ds.findField(s.name());
-                if (t && t->isData() && !t->readOnly) t->setValue(s.value());
-            }
+            for (const auto& [t, s] : satirAlanlari) t->setValue(s->value());
             F(FaturaHr_Ds, "BLFTKODU").setValue(k);
         });
         FaturaHr_Ds.post();

@@ -16,6 +16,21 @@ const QVariant kNull;
 
 namespace {
 thread_local DataSetWatcher* watcher = nullptr;
+
+// Tells each data source of a copy of the list, so one that leaves meanwhile
+// does not upset the loop; a short list is copied onto the stack.
+template <typename Fn> void eachSource(const std::vector<DataSource*>& v, Fn fn) {
+    const size_t n = v.size();
+    if (n == 0) return;
+    if (n <= 4) {
+        DataSource* k[4];
+        std::copy(v.begin(), v.end(), k);
+        for (size_t i = 0; i < n; ++i) fn(k[i]);
+        return;
+    }
+    const std::vector<DataSource*> k(v);
+    for (DataSource* s : k) fn(s);
+}
 } // namespace
 
 DataSetWatcher* DataSet::setWatcher(DataSetWatcher* w) {
@@ -31,7 +46,7 @@ DataSet::DataSet() = default;
 
 DataSet::~DataSet() {
     if (watcher) watcher->ended(*this);
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->setDataSet(nullptr);
+    eachSource(sources_, [&](DataSource* s) { s->setDataSet(nullptr); });
 }
 
 // ---------------------------------------------------------------- fields
@@ -457,7 +472,7 @@ void DataSet::open() {
     state_ = DataSetState::Browse;
     if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) sortView();
     resetPosition();
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
+    eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
     doAfterOpen();
     doAfterScroll();
 }
@@ -480,7 +495,7 @@ void DataSet::close() {
     // listeners still hold the dropped fields while they hear of the close
     std::vector<std::unique_ptr<Field>> dropped;
     if (fieldsCreatedOnOpen_) dropped = dropFieldsCreatedOnOpen();
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyActive();
+    eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
     if (afterClose) afterClose(*this);
 }
 
@@ -611,7 +626,7 @@ void DataSet::checkActive() const {
 void DataSet::setState(DataSetState s) {
     if (state_ == s) return;
     state_ = s;
-    for (DataSource* src : std::vector<DataSource*>(sources_)) src->notifyState();
+    eachSource(sources_, [&](DataSource* src) { src->notifyState(); });
 }
 
 void DataSet::checkBrowseMode() {
@@ -622,7 +637,7 @@ void DataSet::checkBrowseMode() {
         return;
     }
     if (!editing()) return;
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyUpdateData();
+    eachSource(sources_, [&](DataSource* s) { s->notifyUpdateData(); });
     if (modified_) post();
     else cancel();
 }
@@ -634,7 +649,7 @@ void DataSet::notifyScrolled() {
         changedWhileDisabled_ = true;
         return;
     }
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyScrolled();
+    eachSource(sources_, [&](DataSource* s) { s->notifyScrolled(); });
 }
 
 void DataSet::notifyRecordChanged(Field* f) {
@@ -642,7 +657,7 @@ void DataSet::notifyRecordChanged(Field* f) {
         changedWhileDisabled_ = true;
         return;
     }
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyRecordChanged(f);
+    eachSource(sources_, [&](DataSource* s) { s->notifyRecordChanged(f); });
 }
 
 void DataSet::notifyDataSetChanged() {
@@ -650,7 +665,7 @@ void DataSet::notifyDataSetChanged() {
         changedWhileDisabled_ = true;
         return;
     }
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyDataSetChanged();
+    eachSource(sources_, [&](DataSource* s) { s->notifyDataSetChanged(); });
 }
 
 void DataSet::doScroll(const std::function<void()>& move) {
@@ -929,7 +944,7 @@ void DataSet::post() {
         return;
     }
     if (!editing()) return;
-    for (DataSource* s : std::vector<DataSource*>(sources_)) s->notifyUpdateData();
+    eachSource(sources_, [&](DataSource* s) { s->notifyUpdateData(); });
     doBeforePost();
     for (const auto& f : fields_) {
         if (f->required && f->kind() == FieldKind::Data && !f->readOnly &&

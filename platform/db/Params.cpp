@@ -59,10 +59,16 @@ void Params::assignValues(const Params& other) {
 void Params::rebuild(const QStringList& names) {
     std::vector<Param> old;
     old.swap(items_);
+    auto sameName = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     for (const QString& n : names) {
         if (find(n)) continue;
-        auto it = std::find_if(old.begin(), old.end(),
-                               [&](const Param& p) { return p.name().compare(n, Qt::CaseInsensitive) == 0; });
+        // a parameter kept from before mostly stands where it stood
+        const size_t at = items_.size();
+        if (at < old.size() && sameName(old[at].name(), n)) {
+            items_.push_back(old[at]);
+            continue;
+        }
+        auto it = std::find_if(old.begin(), old.end(), [&](const Param& p) { return sameName(p.name(), n); });
         items_.push_back(it != old.end() ? *it : Param(n));
     }
 }

@@ -5,6 +5,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -75,6 +77,7 @@ void SqlQuery::setTransaction(Transaction* tr) {
     if (active()) throw Error(QStringLiteral("Açık sorgunun işlemi değiştirilemez."));
     tr_ = tr;
     writes_.clear();
+    kept_.clear();
     if (stmt_) stmt_->setTransaction(tr);
 }
 
@@ -91,8 +94,33 @@ void SqlQuery::ensurePrepared() {
     const QString text = sqlText();
     if (stmt_ && stmt_->prepared() && preparedText_ == text) return;
     if (text.trimmed().isEmpty()) throw Error(QStringLiteral("%1: SQL boş.").arg(name.isEmpty() ? QStringLiteral("Sorgu") : name));
+    // A query that takes turns between a few texts keeps their statements
+    // prepared: the one it leaves goes aside, one of this text comes back.
+    if (!cursorOpen_) {
+        auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.text == text; });
+        std::unique_ptr<Statement> back;
+        quint64 backDdl = 0;
+        if (it != kept_.end()) {
+            back = std::move(it->stmt);
+            backDdl = it->ddl;
+            kept_.erase(it);
+        }
+        if (stmt_ && stmt_->prepared() && !preparedText_.isEmpty()) {
+            kept_.insert(kept_.begin(), {preparedText_, std::move(stmt_), preparedDdl_});
+            if (kept_.size() > kKeptStatements) kept_.pop_back();
+        }
+        // one prepared before a definition statement may name what changed
+        if (back && back->prepared() && backDdl == Statement::ddlGeneration()) {
+            stmt_ = std::move(back);
+            preparedText_ = text;
+            preparedDdl_ = backDdl;
+            params();
+            return;
+        }
+    }
     if (!stmt_) stmt_ = std::make_unique<Statement>(*conn_, tr_);
     preparedText_.clear();
+    preparedDdl_ = Statement::ddlGeneration();
     stmt_->prepare(text);
     preparedText_ = text;
     params();
@@ -104,6 +132,7 @@ void SqlQuery::unprepare() {
     if (active()) close();
     stmt_.reset();
     preparedText_.clear();
+    kept_.clear();
     writes_.clear();
 }
 
@@ -111,7 +140,11 @@ void SqlQuery::bindParams(Statement& s) {
     Params& ps = params();
     const QStringList& names = s.paramNames();
     for (int i = 0; i < s.paramCount(); ++i) {
-        const Param* p = i < names.size() ? ps.find(names[i]) : nullptr;
+        // the parameters mostly stand in the statement's order
+        const Param* p = nullptr;
+        if (i < names.size())
+            p = i < ps.count() && ps.at(i).name().compare(names[i], Qt::CaseInsensitive) == 0 ? &ps.at(i)
+                                                                                               : ps.find(names[i]);
         s.setParam(i, p ? p->value() : QVariant());
     }
 }

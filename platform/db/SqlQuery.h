@@ -106,6 +106,15 @@ private:
     Params params_;
     std::unique_ptr<Statement> stmt_;
     QString preparedText_;
+    // statements of texts used before, newest first (ensurePrepared)
+    struct Kept {
+        QString text;
+        std::unique_ptr<Statement> stmt;
+        quint64 ddl;  // Statement::ddlGeneration() when it was prepared
+    };
+    quint64 preparedDdl_ = 0;
+    static constexpr size_t kKeptStatements = 3;
+    std::vector<Kept> kept_;
     bool cursorOpen_ = false;
     qint64 rowsAffected_ = 0;
     DataSource* master_ = nullptr;

@@ -6,11 +6,16 @@
 
 #include <ibase.h>
 #include <QDateTime>
+#include <atomic>
 #include <cstring>
 
 using namespace Firebird;
 
 namespace db {
+
+namespace {
+std::atomic<quint64> ddlKusagi{0};  // Statement::ddlGeneration
+} // namespace
 
 ParsedSql parseParams(const QString& sql) {
     ParsedSql r;
@@ -226,6 +231,8 @@ QString Statement::plan() const {
     const char* p = fb::call([&](fb::Status* s) { return d_->stmt->getPlan(s, false); }, sql_);
     return p ? QString::fromUtf8(p).trimmed() : QString();
 }
+
+quint64 Statement::ddlGeneration() { return ddlKusagi.load(); }
 
 bool Statement::prepared() const {
     return d_->stmt != nullptr && conn_.connected() && d_->serial == conn_.serial();
@@ -490,6 +497,7 @@ void Statement::execute() {
     } else {
         void* outBuf = d_->out.buf.empty() ? nullptr : d_->out.buf.data();
         d_->stmt->execute(&st, tra, d_->in.meta, inBuf, d_->out.meta, outBuf);
+        if (d_->type == isc_info_sql_stmt_ddl) ++ddlKusagi;
         st.check(sql_);
         rowsKnown_ = false;
     }

@@ -61,6 +61,9 @@ public:
     // parseNames: turn ":NAME" markers into "?" (off for PSQL bodies).
     void prepare(const QString& sql, bool parseNames = true);
     bool prepared() const;
+    // Grows with every definition statement (DDL) this process runs, so a
+    // statement prepared earlier and kept aside can tell it may be stale.
+    static quint64 ddlGeneration();
     const QString& sql() const { return sql_; }
     // The engine's access plan of the prepared statement ("PLAN (CARI ORDER ...)").
     QString plan() const;

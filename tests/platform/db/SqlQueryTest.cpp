@@ -552,6 +552,42 @@ TEST_F(QueryTest, StatementsOfAnEarlierAttachmentArePreparedAgain) {
     EXPECT_EQ(q.fieldByName("ADI").asString(), "Ahmet");
 }
 
+// A query taking turns between texts gets each one's statement back with
+// the parameters of this opening, and prepares anew what a definition
+// statement may have changed, or a reconnect made stale.
+TEST_F(QueryTest, TextsTakenInTurnKeepTheirStatements) {
+    DB_VERIFY(conn->execute("CREATE PROCEDURE T_SAYI RETURNS (N INTEGER) AS BEGIN N = 1; SUSPEND; END"));
+    conn->defaultTransaction().commitRetaining();
+    SqlQuery q(*conn);
+    auto ac = [&q](const char* sql, const QVariantList& p = {}) -> QVariant {
+        q.close();
+        q.setSql(QString::fromLatin1(sql));
+        for (int i = 0; i < p.size(); ++i) q.params().at(i).setValue(p[i]);
+        [&] { DB_VERIFY(q.open()); }();
+        return q.active() ? q.field(0).value() : QVariant();
+    };
+    const char* adi = "SELECT ADI FROM T_CARI WHERE BLKODU = :K";
+    const char* tutar = "SELECT SUM(TUTAR) FROM T_HAREKET WHERE BLCRKODU = :C";
+    const char* sayi = "SELECT N FROM T_SAYI";
+    for (int tur = 0; tur < 2; ++tur) {
+        EXPECT_EQ(ac(adi, {1}).toString(), "Ahmet");
+        EXPECT_DOUBLE_EQ(ac(tutar, {1}).toDouble(), 12);
+        EXPECT_EQ(ac(adi, {2}).toString(), "Mehmet");
+        EXPECT_DOUBLE_EQ(ac(tutar, {2}).toDouble(), 9);
+        EXPECT_EQ(ac(sayi).toInt(), 1);
+    }
+    EXPECT_EQ(q.fieldByName("N").asInteger(), 1);
+    ac(adi, {1});
+    DB_VERIFY(conn->execute("ALTER PROCEDURE T_SAYI RETURNS (N INTEGER) AS BEGIN N = 2; SUSPEND; END"));
+    conn->defaultTransaction().commitRetaining();
+    EXPECT_EQ(ac(sayi).toInt(), 2) << "prepared again after the change";
+    ac(adi, {1});
+    conn->disconnect();
+    DB_VERIFY(conn->connect());
+    EXPECT_EQ(ac(sayi).toInt(), 2);
+    EXPECT_DOUBLE_EQ(ac(tutar, {1}).toDouble(), 12);
+}
+
 namespace {
 
 // A row another transaction deleted after we read it: the write finds
