@@ -256,6 +256,8 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
         unhookFloatField();
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        columnNames_.clear();
+        for (int c = 0; c < ColumnCount(); ++c) columnNames_.push_back(ColumnFieldName(c));
         restoreLayout();
         markSortedFromSorter();
         if (footer_ && footerOn_) footer_->SetPositionRefresh();
@@ -435,8 +437,7 @@ QString TZTRXDBGrid::ColumnFieldName(int column) const {
     db::DataSet* ds = DataSet();
     bool var = false;
     for (int i = 0; f && ds && i < ds->fieldCount() && !var; ++i) var = &ds->field(i) == f;
-    if (var) return f->name();
-    return column >= 0 && column < int(saved_.size()) ? QString() : QString();
+    return var ? f->name() : QString();
 }
 
 int TZTRXDBGrid::ColumnByFieldName(const QString& name) const {
@@ -751,7 +752,10 @@ void TZTRXDBGrid::captureLayout() {
     saved_.clear();
     for (int p = 0; p < n; ++p) {
         const int c = ColumnAtPosition(p);
-        saved_.push_back({ColumnFieldName(c), columnWidth(c), isColumnHidden(c)});
+        // the names as the columns were made: a closing dataset has dropped
+        // the fields it made on open by now
+        const QString name = c < int(columnNames_.size()) ? columnNames_[size_t(c)] : ColumnFieldName(c);
+        saved_.push_back({name, columnWidth(c), isColumnHidden(c)});
     }
 }
 

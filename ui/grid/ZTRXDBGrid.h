@@ -358,6 +358,7 @@ private:
         bool hidden;
     };
     std::vector<SavedColumn> saved_;
+    std::vector<QString> columnNames_;  // field names of the columns at the last model reset
     int sortedColumn_ = -1;
     QString sortedField_;
     bool sortDesc_ = false;

@@ -88,6 +88,32 @@ TEST_F(GridQueryTest, TitleClickSortsTheQueryThroughTheSortControls) {
     EXPECT_EQ(form.grid->SortedColumn(), form.grid->ColumnByFieldName("ADI"));
 }
 
+// A query makes its fields at each open: the widths, order and hidden
+// columns a user set survive the close and open of a new search.
+TEST_F(GridQueryTest, ColumnLayoutSurvivesTheQueryReopeningWithNewFields) {
+    GridHome home;
+    TF_GridDenemeF form;
+    SqlQuery q(*conn);
+    q.setSql("SELECT KOD, ADI, TUTAR FROM T_GRID ORDER BY KOD");
+    DataSource src(&q);
+    form.grid->SetDataSource(&src);
+    q.open();
+    form.show();
+    TZTRXDBGrid& g = *form.grid;
+    g.setColumnWidth(g.ColumnByFieldName("ADI"), 211);
+    g.MoveColumn(g.ColumnByFieldName("TUTAR"), 0);
+    g.setColumnHidden(g.ColumnByFieldName("KOD"), true);
+
+    q.close();
+    q.setSql("SELECT KOD, ADI, TUTAR FROM T_GRID WHERE KOD > 1 ORDER BY KOD");
+    q.open();
+    ASSERT_EQ(g.ColumnCount(), 3);
+    EXPECT_EQ(g.columnWidth(g.ColumnByFieldName("ADI")), 211);
+    EXPECT_EQ(g.ColumnPosition(g.ColumnByFieldName("TUTAR")), 0);
+    EXPECT_TRUE(g.isColumnHidden(g.ColumnByFieldName("KOD")));
+    EXPECT_EQ(cell(g, 0, "ADI"), "Ali");
+}
+
 TEST_F(GridQueryTest, MultiSelectionGivesTheInConditionOfTheListQuery) {
     GridHome home;
     TF_GridDenemeF form;
