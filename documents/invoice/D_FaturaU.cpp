@@ -441,6 +441,9 @@ TZtAdQuery& TD_Fatura::AnahtarSorgusu(const QString& Generator) {
         q = std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB, &D_Genel->NewKodu_Tr);
         q->name = QStringLiteral("Anahtar_") + Generator;
     }
+    // in a save, the save's transaction; else the key transaction
+    db::Transaction* t = anahtar_ ? &anahtar_->tr : &D_Genel->NewKodu_Tr;
+    if (&q->transaction() != t && !q->active()) q->setTransaction(t);
     return *q;
 }
 

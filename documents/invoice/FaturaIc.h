@@ -8,16 +8,22 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 
-// The key query's transaction kept started for the save's draws.
+// The save's draws go through its own transaction: generators stand outside
+// transactions, so a draw there commits nothing and costs no transaction of
+// its own, and the save's one commit ends it. The general key query is lent
+// to it for the save (the other modules draw through that one) and given back;
+// the invoice's key queries follow the hold in AnahtarSorgusu.
 struct TD_Fatura::AnahtarIslemi {
     db::Transaction& tr;
-    bool kendi;
-    explicit AnahtarIslemi(db::Transaction& t) : tr(t), kendi(!t.active()) {
-        if (kendi) tr.start();
+    TZtAdQuery& genel;
+    db::Transaction* onceki;
+    AnahtarIslemi(db::Transaction& t, TZtAdQuery& g) : tr(t), genel(g), onceki(&g.transaction()) {
+        if (!tr.active()) tr.start();
+        if (!genel.active()) genel.setTransaction(&tr);
     }
     ~AnahtarIslemi() {
         try {
-            if (kendi && tr.active()) tr.commit();
+            if (!genel.active()) genel.setTransaction(onceki);
         } catch (...) {
         }
     }

@@ -6,8 +6,8 @@
 // Held from the cheque step to the commit: kayit_ (TBelgeAktarimi, which
 // sets BelgeAktariliyor and keeps every data module from committing),
 // FaturaYaziliyor (the account and stock rules let the invoice's own rows
-// through) and anahtar_ (the key query's transaction stays started, so a
-// draw costs no transaction of its own). Any refusal or error before the
+// through) and anahtar_ (the key queries draw in the save's transaction, so
+// a draw costs no transaction of its own). Any refusal or error before the
 // commit ends in kayitBasarisiz(): one rollback, the link keys back to
 // their stored values, the detail datasets read again; the header stays in
 // insert or edit with its typed values and the working set.
@@ -146,7 +146,7 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
             bag_.BLSHKODU.push_back(F(FaturaHr_T, "BLSHKODU").value());
     }
     kayit_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
-    anahtar_ = std::make_unique<AnahtarIslemi>(D_Genel->NewKodu_Tr);
+    anahtar_ = std::make_unique<AnahtarIslemi>(D_Genel->Lumora_DB.defaultTransaction(), D_Genel->NewKodu_SQL);
     FaturaYaziliyor = true;
     try {
         if (bir(h, "KAP_FATURA") && !iptal && !BankaHesapKontrol()) db::Abort();

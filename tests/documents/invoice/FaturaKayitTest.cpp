@@ -48,6 +48,12 @@ TEST_F(FaturaKayit, ASaleWritesHeaderLinesVatStockAndAccountInOneCommit) {
     EXPECT_EQ(fatura->KaydedilenFaturaBlKodu, f(h(), "BLFTKODU").asFloat());
     EXPECT_FALSE(BelgeAktariliyor);
     EXPECT_FALSE(FaturaYaziliyor);
+    // the keys were drawn in the save's transaction: the key transaction was
+    // not used, and the general key query is back on it
+    EXPECT_FALSE(g->NewKodu_Tr.active());
+    EXPECT_EQ(&g->NewKodu_SQL.transaction(), &g->NewKodu_Tr);
+    EXPECT_EQ(&fatura->AnahtarSorgusu("FATURA_GEN").transaction(), &g->NewKodu_Tr);
+    EXPECT_EQ(kaliciDeger("SELECT GEN_ID(STOKHR_GEN, 0) FROM RDB$DATABASE").toInt(), 2) << "one block, both used";
 }
 
 TEST_F(FaturaKayit, TheFormsChecksRunInOrderWithTheirMessages) {
