@@ -112,6 +112,10 @@ void DataSet::indexName(Field* f) {
         rebuildNames();
         return;
     }
+    placeName(f);
+}
+
+void DataSet::placeName(Field* f) {
     const size_t h = nameHash(QStringView(f->name_)), mask = names_.size() - 1;
     size_t i = h & mask;
     while (names_[i].field) i = (i + 1) & mask;
@@ -122,14 +126,8 @@ void DataSet::rebuildNames() {
     size_t cap = 16;
     while (cap < fields_.size() * 2) cap *= 2;
     names_.assign(cap, {});
-    const size_t mask = cap - 1;
     // in list order: of two names alike, the first is found
-    for (const auto& f : fields_) {
-        const size_t h = nameHash(QStringView(f->name_));
-        size_t i = h & mask;
-        while (names_[i].field) i = (i + 1) & mask;
-        names_[i] = {h, f.get()};
-    }
+    for (const auto& f : fields_) placeName(f.get());
 }
 
 QStringList DataSet::fieldNames() const {
@@ -201,7 +199,6 @@ void DataSet::clearFields() {
     fields_.clear();
     names_.clear();
     calcFields_.clear();
-    hasCalcFields_ = false;
 }
 
 void DataSet::layoutFields() {
@@ -212,7 +209,6 @@ void DataSet::layoutFields() {
         f->slot_ = slots_++;
         if (f->kind() != FieldKind::Data) calcFields_.push_back(f.get());
     }
-    hasCalcFields_ = !calcFields_.empty();
 }
 
 std::vector<Field*> DataSet::fieldList(const QString& names) const {
@@ -381,14 +377,14 @@ void DataSet::withRow(int row, const std::function<void()>& fn) {
 }
 
 void DataSet::calculate(Row& r) {
-    if (!onCalcFields && !hasCalcFields_) return;
+    if (!onCalcFields && calcFields_.empty()) return;
     std::vector<QVariant> values = valuesOf(r);
     calculate(values, &r);
     store(r, values);
 }
 
 void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
-    if (!onCalcFields && !hasCalcFields_) return;
+    if (!onCalcFields && calcFields_.empty()) return;
     Row* keepRow = calcRow_;
     std::vector<QVariant>* keepVals = calcVals_;
     const DataSetState keepState = state_;

@@ -344,6 +344,7 @@ private:
     };
     std::vector<NameSlot> names_;
     void indexName(Field* f);
+    void placeName(Field* f);  // into names_, which has room
     void rebuildNames();
 
     std::vector<std::unique_ptr<Field>> fields_;
@@ -355,7 +356,6 @@ private:
     bool eof_ = true, bof_ = true;
     bool allFetched_ = true;
     int slots_ = 0;
-    bool hasCalcFields_ = false;
     std::vector<Field*> calcFields_;  // the calculated and lookup fields, set by layoutFields
     int calcDeferred_ = 0;            // writeFields running
     bool calcPending_ = false;        // a write waits for the calculation
