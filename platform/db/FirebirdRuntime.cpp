@@ -66,9 +66,16 @@ void FirebirdRuntime::ensure() {
         // server mode lets several programs of the system (the main program twice, the
         // update program, a designer) open the same databases through the embedded
         // engine at once, through the lock files of this root.
+        // BugcheckAbort: otherwise the engine swaps the handlers of four signals
+        // in and out around every external function call (some eighteen system
+        // calls), which made a sum of SAYIYUVARLA forty times slower than one of
+        // ROUND. With it an internal consistency error of the engine, or a crash
+        // inside a library of ours, ends the process instead of failing the
+        // statement.
         QByteArray conf = "UdfAccess = Restrict " + QFile::encodeName(root + QStringLiteral("/UDF")) +
                           "\nTempDirectories = " + QFile::encodeName(root + QStringLiteral("/tmp")) +
                           "\nServerMode = SuperClassic" +
+                          "\nBugcheckAbort = 1" +
                           "\ninclude " LUMORA_FB_SYSTEM_CONF "\n";
         writeIfDifferent(root + QStringLiteral("/firebird.conf"), conf);
         copyIfDifferent(QStringLiteral(LUMORA_FB_SYSTEM_INTL "/libfbintl.so"), root + QStringLiteral("/intl/libfbintl.so"));
