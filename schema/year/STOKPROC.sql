@@ -3,6 +3,8 @@
 
 -- Quantities of one stock from the bucket columns, each row rounded to
 -- MIKOND. DEVIR: 1 every row, 2 carry-over rows only, 3 the others.
+-- SAYIYUVARLA gives 0 for a 0 or a NULL made 0, so it is called only for
+-- the buckets that hold a quantity (a movement fills one of the four).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE STOKHAREKETTOPLA (
   BLSTKODU DOUBLE PRECISION,
@@ -16,10 +18,10 @@ RETURNS (
 AS
 BEGIN
   BLKODU = BLSTKODU;
-  SELECT COALESCE(SUM(SAYIYUVARLA(COALESCE(H.KPB_GMIK, 0), :MIKOND, 0)), 0)
-           + COALESCE(SUM(SAYIYUVARLA(COALESCE(H.DVZ_GMIK, 0), :MIKOND, 0)), 0),
-         COALESCE(SUM(SAYIYUVARLA(COALESCE(H.KPB_CMIK, 0), :MIKOND, 0)), 0)
-           + COALESCE(SUM(SAYIYUVARLA(COALESCE(H.DVZ_CMIK, 0), :MIKOND, 0)), 0)
+  SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :MIKOND, 0), 0)), 0)
+           + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :MIKOND, 0), 0)), 0),
+         COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :MIKOND, 0), 0)), 0)
+           + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :MIKOND, 0), 0)), 0)
   FROM STOKHR H
   WHERE H.BLSTKODU = :BLSTKODU
     AND (:DEVIR NOT IN (2, 3) OR (:DEVIR = 2 AND H.DEVIR = '1') OR (:DEVIR = 3 AND H.DEVIR = '0'))

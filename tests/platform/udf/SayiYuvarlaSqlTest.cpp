@@ -1,7 +1,10 @@
 #include "core/util/SayiYuvarla.h"
 #include "tests/core/util/SayiYuvarlaCases.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
+
+#include <cstring>
 
 using testdb::DbTest;
 
@@ -41,4 +44,57 @@ TEST_F(DbTest, SayiYuvarlaMalformedArgumentsGiveNull) {
         EXPECT_TRUE(v.isNull()) << sql << " gave " << v.toString().toStdString();
     }
     EXPECT_THROW(conn->scalar("SELECT SAYIYUVARLA('abc', 2, 0) FROM RDB$DATABASE"), db::Error);
+}
+
+// The stock balance procedure against the sums it stands for, each row
+// rounded by the function: one stock per rounding case, its value in buckets
+// beside zeros, negative zeros and NULLs, for every carry-over choice and
+// several precisions.
+TEST_F(DbTest, StockBalanceProcedureMatchesRoundedRowSums) {
+    const auto& cases = yuvarla_cases::all();
+    const QVariant bos;
+    int key = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int stok = static_cast<int>(i) + 1;
+        const double v = cases[i].value;
+        DB_VERIFY(conn->execute("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (?, ?, 'S')",
+                                {stok, QString::number(stok)}));
+        for (const QVariantList& b : {QVariantList{v, 0.0, bos, -v}, QVariantList{bos, v, -v, 0.0},
+                                      QVariantList{-0.0, bos, v, v}}) {
+            ++key;
+            DB_VERIFY(conn->execute(
+                "INSERT INTO STOKHR (BLSHKODU, BLSTKODU, IS_TURU, DEVIR, TARIHI, MIKTARI, KPB_FIYAT, KPB_TUTAR, "
+                "KPB_GMIK, KPB_CMIK, DVZ_GMIK, DVZ_CMIK) VALUES (?, ?, '1', ?, '2026-01-01', 0, 0, 0, ?, ?, ?, ?)",
+                {key, stok, key % 3 == 0 ? QStringLiteral("1") : QStringLiteral("0"), b[0], b[1], b[2], b[3]}));
+        }
+    }
+    auto toplam = [](const char* kolon) {
+        return QStringLiteral("COALESCE(SUM(SAYIYUVARLA(COALESCE(H.%1, 0), ?, 0)), 0)").arg(QLatin1String(kolon));
+    };
+    db::Statement p(*conn, &conn->defaultTransaction()), r(*conn, &conn->defaultTransaction());
+    DB_VERIFY(p.prepare("SELECT GIREN_MIK, CIKAN_MIK, KALAN_MIK FROM STOKHAREKETTOPLA(?, ?, ?)"));
+    DB_VERIFY(r.prepare(QStringLiteral("SELECT ") + toplam("KPB_GMIK") + " + " + toplam("DVZ_GMIK") + ", " +
+                        toplam("KPB_CMIK") + " + " + toplam("DVZ_CMIK") +
+                        " FROM STOKHR H WHERE H.BLSTKODU = ? AND (? NOT IN (2, 3) OR (? = 2 AND H.DEVIR = '1') "
+                        "OR (? = 3 AND H.DEVIR = '0'))"));
+    auto ayni = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (int devir : {1, 2, 3})
+            for (int mikond : {0, 2, 3, 6, -1}) {
+                const int stok = static_cast<int>(i) + 1;
+                p.setParams({stok, devir, mikond});
+                r.setParams({mikond, mikond, mikond, mikond, stok, devir, devir, devir});
+                DB_VERIFY(p.execute());
+                DB_VERIFY(r.execute());
+                ASSERT_TRUE(p.fetch());
+                ASSERT_TRUE(r.fetch());
+                const double giren = r.value(0).toDouble(), cikan = r.value(1).toDouble();
+                const double pg = p.value(0).toDouble(), pc = p.value(1).toDouble();
+                EXPECT_TRUE(ayni(pg, giren) && ayni(pc, cikan))
+                    << "value " << cases[i].value << " devir " << devir << " decimals " << mikond << ": in " << pg
+                    << " vs " << giren << ", out " << pc << " vs " << cikan;
+                EXPECT_EQ(p.value(2).toDouble(), giren - cikan);
+                while (p.fetch()) {}
+                while (r.fetch()) {}
+            }
 }
