@@ -2,9 +2,11 @@
 -- schema step, so each is CREATE OR ALTER.
 
 -- Quantities of one stock from the bucket columns, each row rounded to
--- MIKOND. DEVIR: 1 every row, 2 carry-over rows only, 3 the others.
+-- MIKOND. DEVIR: 2 carry-over rows only, 3 the others, any other value every
+-- row, NULL none.
 -- SAYIYUVARLA gives 0 for a 0 or a NULL made 0, so it is called only for
--- the buckets that hold a quantity (a movement fills one of the four).
+-- the buckets that hold a quantity (a movement fills one of the four). The
+-- choice of rows is made once, not tested on every row: one statement each.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE STOKHAREKETTOPLA (
   BLSTKODU DOUBLE PRECISION,
@@ -16,16 +18,38 @@ RETURNS (
   CIKAN_MIK DOUBLE PRECISION,
   KALAN_MIK DOUBLE PRECISION)
 AS
+DECLARE VARIABLE Q INTEGER;
 BEGIN
   BLKODU = BLSTKODU;
-  SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :MIKOND, 0), 0)), 0)
-           + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :MIKOND, 0), 0)), 0),
-         COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :MIKOND, 0), 0)), 0)
-           + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :MIKOND, 0), 0)), 0)
-  FROM STOKHR H
-  WHERE H.BLSTKODU = :BLSTKODU
-    AND (:DEVIR NOT IN (2, 3) OR (:DEVIR = 2 AND H.DEVIR = '1') OR (:DEVIR = 3 AND H.DEVIR = '0'))
-  INTO :GIREN_MIK, :CIKAN_MIK;
+  Q = MIKOND;
+  GIREN_MIK = 0;
+  CIKAN_MIK = 0;
+  IF (DEVIR = 2) THEN
+    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
+           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
+    FROM STOKHR H
+    WHERE H.BLSTKODU = :BLSTKODU
+      AND H.DEVIR = '1'
+    INTO :GIREN_MIK, :CIKAN_MIK;
+  ELSE IF (DEVIR = 3) THEN
+    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
+           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
+    FROM STOKHR H
+    WHERE H.BLSTKODU = :BLSTKODU
+      AND H.DEVIR = '0'
+    INTO :GIREN_MIK, :CIKAN_MIK;
+  ELSE IF (DEVIR IS NOT NULL) THEN
+    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
+           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
+             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
+    FROM STOKHR H
+    WHERE H.BLSTKODU = :BLSTKODU
+    INTO :GIREN_MIK, :CIKAN_MIK;
   KALAN_MIK = GIREN_MIK - CIKAN_MIK;
   SUSPEND;
 END^

@@ -48,8 +48,8 @@ TEST_F(DbTest, SayiYuvarlaMalformedArgumentsGiveNull) {
 
 // The stock balance procedure against the sums it stands for, each row
 // rounded by the function: one stock per rounding case, its value in buckets
-// beside zeros, negative zeros and NULLs, for every carry-over choice and
-// several precisions.
+// beside zeros, negative zeros and NULLs, for every carry-over choice (NULL
+// chooses no row) and several precisions.
 TEST_F(DbTest, StockBalanceProcedureMatchesRoundedRowSums) {
     const auto& cases = yuvarla_cases::all();
     const QVariant bos;
@@ -79,7 +79,7 @@ TEST_F(DbTest, StockBalanceProcedureMatchesRoundedRowSums) {
                         "OR (? = 3 AND H.DEVIR = '0'))"));
     auto ayni = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     for (size_t i = 0; i < cases.size(); ++i)
-        for (int devir : {1, 2, 3})
+        for (const QVariant& devir : {QVariant(0), QVariant(1), QVariant(2), QVariant(3), QVariant()})
             for (int mikond : {0, 2, 3, 6, -1}) {
                 const int stok = static_cast<int>(i) + 1;
                 p.setParams({stok, devir, mikond});
@@ -91,7 +91,7 @@ TEST_F(DbTest, StockBalanceProcedureMatchesRoundedRowSums) {
                 const double giren = r.value(0).toDouble(), cikan = r.value(1).toDouble();
                 const double pg = p.value(0).toDouble(), pc = p.value(1).toDouble();
                 EXPECT_TRUE(ayni(pg, giren) && ayni(pc, cikan))
-                    << "value " << cases[i].value << " devir " << devir << " decimals " << mikond << ": in " << pg
+                    << "value " << cases[i].value << " devir " << devir.toString().toStdString() << " decimals " << mikond << ": in " << pg
                     << " vs " << giren << ", out " << pc << " vs " << cikan;
                 EXPECT_EQ(p.value(2).toDouble(), giren - cikan);
                 while (p.fetch()) {}
