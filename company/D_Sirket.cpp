@@ -399,19 +399,13 @@ bool TD_Sirket::Personel_Ara(const QString& UserName) {
 }
 
 void TD_Sirket::SirketProcYetkiVer(const QString& UserName) {
-    const QString kime = kullaniciKimligi(UserName);
-    for (const QString& p : Sirket_DB.procedureNames())
-        Sirket_DB.execute(QStringLiteral("GRANT EXECUTE ON PROCEDURE ") + db::quoteIdentifier(p.trimmed()) +
-                              QStringLiteral(" TO ") + kime,
-                          {}, &Sirket_Tr);
+    for (const QString& k : CagriHakkiKomutlari(Sirket_DB, Sirket_Tr, kullaniciKimligi(UserName), true))
+        Sirket_DB.execute(k, {}, &Sirket_Tr);
 }
 
 void TD_Sirket::SirketProcYetkiKaldir(const QString& UserName) {
-    const QString kime = kullaniciKimligi(UserName);
-    for (const QString& p : Sirket_DB.procedureNames())
-        Sirket_DB.execute(QStringLiteral("REVOKE EXECUTE ON PROCEDURE ") + db::quoteIdentifier(p.trimmed()) +
-                              QStringLiteral(" FROM ") + kime,
-                          {}, &Sirket_Tr);
+    for (const QString& k : CagriHakkiKomutlari(Sirket_DB, Sirket_Tr, kullaniciKimligi(UserName), false))
+        Sirket_DB.execute(k, {}, &Sirket_Tr);
 }
 
 void TD_Sirket::SirketYetkilendir(const QString& UserName) { ::SirketYetkilendir(Sirket_DB, UserName); }

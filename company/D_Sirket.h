@@ -36,8 +36,9 @@ public:
     void BaglantiKes();
     // True when PERSONEL has a row with that user name.
     bool Personel_Ara(const QString& UserName);
-    // Grants or revokes EXECUTE on every procedure of the company-list
-    // database for the user, without a commit of their own.
+    // Grants or revokes the use of every routine of the company-list database
+    // (procedures, functions, generators, exceptions) for the user, without a
+    // commit of their own.
     void SirketProcYetkiVer(const QString& UserName);
     void SirketProcYetkiKaldir(const QString& UserName);
     // The privileges every staff member holds on the company-list database

@@ -120,16 +120,16 @@ void TK_PersonelF::TumYetkileriSil(const QString& User, TZtAdConnection& DataBas
 }
 
 void TK_PersonelF::procYetkisi(TZtAdConnection& DataBase, TZtAdQuery& Query, const QString& User, bool Ver) {
-    const QString kime = (Ver ? QStringLiteral(" TO ") : QStringLiteral(" FROM ")) + KullaniciAdi(User);
-    const QString komut = Ver ? QStringLiteral("GRANT EXECUTE ON PROCEDURE ") : QStringLiteral("REVOKE EXECUTE ON PROCEDURE ");
-    for (const QString& p : DataBase.procedureNames()) calistir(Query, komut + db::quoteIdentifier(p) + kime);
     // keys are drawn from the generators, directly and inside the procedures,
-    // which raise the database's exceptions
-    const QString kullan = Ver ? QStringLiteral("GRANT USAGE ON ") : QStringLiteral("REVOKE USAGE ON ");
-    for (const QString& g : UreticiListesi(DataBase))
-        calistir(Query, kullan + QStringLiteral("SEQUENCE ") + db::quoteIdentifier(g) + kime);
-    for (const QString& e : IstisnaListesi(DataBase))
-        calistir(Query, kullan + QStringLiteral("EXCEPTION ") + db::quoteIdentifier(e) + kime);
+    // which raise the database's exceptions; searches and balances call the
+    // functions
+    QStringList komutlar;
+    {
+        db::Transaction tr(DataBase, {db::TransactionOptions::ReadCommitted, true});
+        komutlar = CagriHakkiKomutlari(DataBase, tr, KullaniciAdi(User), Ver);
+        tr.commit();
+    }
+    for (const QString& k : komutlar) calistir(Query, k);
     commitEt(Query);
 }
 

@@ -48,8 +48,9 @@ public:
                         bool Update, bool Delete);
     // The same list, and YetkiSil on each.
     void TumYetkileriSil(const QString& User, TZtAdConnection& DataBase, TZtAdQuery& Query);
-    // EXECUTE on every procedure and USAGE on every generator and exception
-    // of the year (picture) database; one commit at the end.
+    // EXECUTE on every procedure, function and package, USAGE on every
+    // generator and exception of the year (picture) database; one commit at
+    // the end.
     void StoredProcYetkiVer(const QString& User);
     void StoredProcYetkiKaldir(const QString& User);
     void ResimProcYetkiVer(const QString& User);

@@ -68,18 +68,8 @@ QStringList tablolar(db::Connection& DB, db::Transaction& tr) {
                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
 }
 
-// EXECUTE on every procedure, USAGE on every generator and exception: keys
-// are drawn inside the procedures, with the caller's rights.
 void yordamHaklari(db::Connection& DB, db::Transaction& tr, const QString& kime) {
-    for (const QString& p : katalog(DB, tr, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
-                                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-        DB.execute(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO %2").arg(db::quoteIdentifier(p), kime), {}, &tr);
-    for (const QString& g : katalog(DB, tr, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
-                                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-        DB.execute(QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO %2").arg(db::quoteIdentifier(g), kime), {}, &tr);
-    for (const QString& e : katalog(DB, tr, QStringLiteral("SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS "
-                                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-        DB.execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO %2").arg(db::quoteIdentifier(e), kime), {}, &tr);
+    for (const QString& k : CagriHakkiKomutlari(DB, tr, kime, true)) DB.execute(k, {}, &tr);
 }
 
 void hakVer(db::Connection& DB, db::Transaction& tr, const QString& tablo, const QString& haklar, const QString& kime) {
@@ -87,6 +77,32 @@ void hakVer(db::Connection& DB, db::Transaction& tr, const QString& tablo, const
 }
 
 } // namespace
+
+// Keys are drawn inside the procedures with the caller's rights, and every
+// function (the external ones of the libraries, and whatever PSQL or UDR
+// function a step adds) is refused to a user without EXECUTE: the catalogue
+// names them all, no list is kept here.
+QStringList CagriHakkiKomutlari(db::Connection& DB, db::Transaction& tr, const QString& Kime, bool Ver) {
+    const QString kime = (Ver ? QStringLiteral(" TO ") : QStringLiteral(" FROM ")) + Kime;
+    const QString ver = Ver ? QStringLiteral("GRANT ") : QStringLiteral("REVOKE ");
+    static const struct {
+        const char* hak;
+        const char* sql;
+    } turler[] = {
+        {"EXECUTE ON PROCEDURE ", "SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
+                                  "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL"},
+        {"EXECUTE ON FUNCTION ", "SELECT RDB$FUNCTION_NAME FROM RDB$FUNCTIONS "
+                                 "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL"},
+        {"EXECUTE ON PACKAGE ", "SELECT RDB$PACKAGE_NAME FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"},
+        {"USAGE ON SEQUENCE ", "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"},
+        {"USAGE ON EXCEPTION ", "SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"},
+    };
+    QStringList r;
+    for (const auto& t : turler)
+        for (const QString& ad : katalog(DB, tr, QLatin1String(t.sql)))
+            r << ver + QLatin1String(t.hak) + db::quoteIdentifier(ad) + kime;
+    return r;
+}
 
 // Each privilege the user holds is revoked by the statement of its kind of
 // object ("REVOKE ALL ON ALL" would look the user up in the security

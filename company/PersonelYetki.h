@@ -36,19 +36,23 @@ struct SirketHakki {
 };
 const QList<SirketHakki>& SirketHaklari();
 
+// The statements that give (Ver) or take the use of every routine of DB to
+// Kime (a quoted user name): EXECUTE on its procedures, functions and
+// packages, USAGE on its generators and exceptions, read on Tr.
+QStringList CagriHakkiKomutlari(db::Connection& DB, db::Transaction& Tr, const QString& Kime, bool Ver);
 // The statements that take every privilege User (as the catalogue holds
 // it, upper case) holds in DB, read on tr.
 QStringList HakKaldirmaKomutlari(db::Connection& DB, db::Transaction& Tr, const QString& User);
 // Takes every privilege User holds in DB; its own transaction, committed.
 void TumHaklariKaldir(db::Connection& DB, const QString& User);
 // Every privilege of User on the company-list database revoked, then the
-// list above granted, EXECUTE on its procedures and USAGE on its generators
-// and exceptions. Its own transaction.
+// list above granted, and the use of its routines (CagriHakkiKomutlari).
+// Its own transaction.
 void SirketYetkilendir(db::Connection& SirketDB, const QString& User);
 // The grants of a right on a year database and its picture database (Resim
 // may be null): everything revoked first. Full: all four on every table;
 // see-only: SELECT, then AYAR and AYAR2 SELECT, INSERT, UPDATE, PERSONEL_LOG
-// SELECT, INSERT; both with EXECUTE and USAGE. None: nothing.
+// SELECT, INSERT; both with the use of every routine. None: nothing.
 void YilYetkilendir(db::Connection& Yil, db::Connection* Resim, const QString& User, SirketYetkisi Yetki);
 
 // A connection of its own to a database file, with the user and password
@@ -84,7 +88,8 @@ void PersonelYetkileriniYenile(db::Connection& SirketDB, double SirketKodu, db::
 void PersonelYetkileriniSil(db::Connection& SirketDB, const QString& VeriDizini, const QString& User);
 
 // The server's users through the services manager on YerelSunucu, as
-// SYSDBA with Sifre, addressing the security database of UserDatabase.
+// SYSDBA with Sifre, in the security database UserDatabase (a security
+// database itself, not a database that uses one); empty: the server's own.
 // Every failure (refused, unreachable) is a db::Error.
 class TSunucuKullanicilari {
 public:

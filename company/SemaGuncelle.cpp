@@ -212,14 +212,18 @@ TSemaSonuc SemaGuncelle(TZtGenelCmp& Genel, TZtAdConnection& Connection, const Q
     QStringList grants;
     try {
         db::Statement q(YilDB, &YilDB.Transaction());
-        q.prepare(QStringLiteral("SELECT RDB$USER, RDB$RELATION_NAME FROM RDB$USER_PRIVILEGES "
+        q.prepare(QStringLiteral("SELECT RDB$USER, RDB$RELATION_NAME, RDB$OBJECT_TYPE FROM RDB$USER_PRIVILEGES "
                                  "WHERE RDB$USER<>'SYSDBA' AND RDB$PRIVILEGE='X'"),
                   false);
         q.execute();
-        while (q.fetch())
-            grants << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO %2")
-                          .arg(db::quoteIdentifier(q.value(1).toString().trimmed()),
+        // procedures, functions (the searches and roundings call them) and packages
+        while (q.fetch()) {
+            const int tur = q.value(2).toInt();
+            const char* nesne = tur == 15 ? "FUNCTION" : tur == 18 ? "PACKAGE" : "PROCEDURE";
+            grants << QStringLiteral("GRANT EXECUTE ON %1 %2 TO %3")
+                          .arg(QLatin1String(nesne), db::quoteIdentifier(q.value(1).toString().trimmed()),
                                db::quoteIdentifier(q.value(0).toString().trimmed()));
+        }
     } catch (const db::Error&) {
     }
     for (const QString& g : grants) {

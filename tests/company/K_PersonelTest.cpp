@@ -121,7 +121,8 @@ TEST_F(KPersonelTest, AllTablesAndAllProceduresOfBothDatabases) {
     const QString exec = QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'ALI' AND "
                                         "RDB$PRIVILEGE IN ('X', 'G')");
     auto nesneler = [](TZtAdConnection& c) {
-        return c.procedureNames().size() + TK_PersonelF::UreticiListesi(c).size() + TK_PersonelF::IstisnaListesi(c).size();
+        return c.procedureNames().size() + TK_PersonelF::UreticiListesi(c).size() + TK_PersonelF::IstisnaListesi(c).size() +
+               c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")).toInt();
     };
     const int yilProc = int(nesneler(yil)), resimProc = int(nesneler(resim));
     ASSERT_GT(yilProc, 0);

@@ -189,8 +189,11 @@ TEST_F(YetkiVeri, TheCompanyListGivesAMemberOnlyTheListedPrivileges) {
                           "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
     EXPECT_EQ(tabloHaklari(sirket, QStringLiteral("ALI")), beklenen);
     EXPECT_EQ(sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER='ALI' AND "
-                                          "RDB$PRIVILEGE='X'")),
+                                          "RDB$PRIVILEGE='X' AND RDB$OBJECT_TYPE = 5")),
               sirket.procedureNames().size());
+    EXPECT_EQ(sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER='ALI' AND "
+                                          "RDB$PRIVILEGE='X' AND RDB$OBJECT_TYPE = 15")),
+              sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")));
     EXPECT_GT(sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER='ALI' AND "
                                           "RDB$PRIVILEGE='G' AND RDB$RELATION_NAME='EFATURA_LOG_GEN'")),
               0);
@@ -318,4 +321,85 @@ TEST_F(YetkiVeri, AfterAStepMakesATableTheMembersLoginPasses) {
     AktifKullanici.clear();
     KullaniciYetkiHatasi = false;
     ZtGenel1 = nullptr;
+}
+
+namespace {
+
+// The calls the program makes of each function; a function with none here
+// is checked in the catalogue.
+const QMap<QString, QString>& fonksiyonCagrilari() {
+    static const QMap<QString, QString> m{
+        {"UPPERTR", "SELECT UPPERTR('i') FROM RDB$DATABASE"},
+        {"SAYIYUVARLA", "SELECT SAYIYUVARLA(1.005e0, 2, 0) FROM RDB$DATABASE"},
+        {"ANALIZGUNBUL", "SELECT ANALIZGUNBUL(0, CURRENT_TIMESTAMP) FROM RDB$DATABASE"},
+        {"ANALIZGUNBULSIRA", "SELECT ANALIZGUNBULSIRA(0, CURRENT_TIMESTAMP) FROM RDB$DATABASE"},
+        {"ENDECRYPT", "SELECT ENDECRYPT('abc', 4130) FROM RDB$DATABASE"},
+    };
+    return m;
+}
+
+QStringList fonksiyonlar(db::Connection& c) {
+    QStringList r;
+    db::Transaction tr(c);
+    db::Statement s(c, &tr);
+    s.prepare(QStringLiteral("SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    s.execute();
+    while (s.fetch()) r << s.value(0).toString();
+    s.close();
+    tr.commit();
+    return r;
+}
+
+// Each function of the database called as the member (or, without a known
+// call, its EXECUTE looked up): the names of those that answer.
+QStringList cagrilabilenler(db::Connection& sahip, const QString& path, const QString& user) {
+    auto uye = uyeOlarak(path, user);
+    QStringList r;
+    for (const QString& f : fonksiyonlar(sahip)) {
+        const QString sql = fonksiyonCagrilari().value(f);
+        const bool var = sql.isEmpty()
+                             ? sayi(sahip, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? "
+                                                          "AND RDB$RELATION_NAME = ? AND RDB$OBJECT_TYPE = 15 "
+                                                          "AND RDB$PRIVILEGE = 'X'"),
+                                   {user, f}) > 0
+                             : calisir(*uye, sql);
+        if (var) r << f;
+    }
+    return r;
+}
+
+} // namespace
+
+TEST_F(YetkiVeri, UseAndSeeOnlyMembersCallEveryFunctionOfTheirDatabases) {
+    auto y = ac(yil(1, 2025));
+    auto r = ac(yil(1, 2025, "Resim.FDB"));
+    ASSERT_TRUE(fonksiyonlar(*y).contains(QStringLiteral("ENDECRYPT")));
+    ASSERT_TRUE(fonksiyonlar(*y).contains(QStringLiteral("UPPERTR")));
+    SirketYetkilendir(sirket, QStringLiteral("ALI"));
+    EXPECT_EQ(cagrilabilenler(sirket, sirket.param(QStringLiteral("Database")), QStringLiteral("ALI")), fonksiyonlar(sirket));
+    const struct {
+        SirketYetkisi hak;
+        bool cagirir;
+    } durumlar[] = {{SirketYetkisi::Tam, true}, {SirketYetkisi::Gorme, true}, {SirketYetkisi::Yok, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(int(d.hak));
+        YilYetkilendir(*y, r.get(), QStringLiteral("ALI"), d.hak);
+        for (db::Connection* c : {y.get(), r.get()}) {
+            const QStringList hepsi = fonksiyonlar(*c);
+            ASSERT_FALSE(hepsi.isEmpty());
+            EXPECT_EQ(cagrilabilenler(*c, c->param(QStringLiteral("Database")), QStringLiteral("ALI")),
+                      d.cagirir ? hepsi : QStringList());
+        }
+    }
+    // a function a step adds is granted with the step's re-grant
+    YilYetkilendir(*y, r.get(), QStringLiteral("ALI"), SirketYetkisi::Gorme);
+    y->execute(QStringLiteral("CREATE FUNCTION F_YENI (A DOUBLE PRECISION) RETURNS DOUBLE PRECISION AS BEGIN RETURN A; END"));
+    y->defaultTransaction().commit();
+    {
+        auto ali = uyeOlarak(yil(1, 2025), QStringLiteral("ALI"));
+        EXPECT_FALSE(calisir(*ali, QStringLiteral("SELECT F_YENI(1) FROM RDB$DATABASE")));
+    }
+    PersonelYetkileriniYenile(sirket, 1, y.get(), nullptr, false);
+    auto ali = uyeOlarak(yil(1, 2025), QStringLiteral("ALI"));
+    EXPECT_TRUE(calisir(*ali, QStringLiteral("SELECT F_YENI(1) FROM RDB$DATABASE")));
 }
