@@ -466,14 +466,12 @@ void TD_Sirket::personelKurallari() {
     };
 }
 
-// The server's users as the session's administrator. The security database
-// is the one of the company-list database when the server opens that; a file
-// this process holds cannot be opened by the server, so the server's own
-// then (the same users for all its databases by default).
+// The server's users as the session's administrator, in the server's own
+// security database. A database name given to the user service names the
+// security database to manage: the company list, which holds none, would be
+// refused with "Install incomplete" by the server's Srp user manager.
 TSunucuKullanicilari TD_Sirket::sunucuKullanicilari() const {
-    const bool sunucuda = !Sirket_DB.param(QStringLiteral("Server")).isEmpty();
-    return TSunucuKullanicilari(ZtGenel1 ? ZtGenel1->LoginUserPass : QString(),
-                                sunucuda ? Sirket_DB.param(QStringLiteral("Database")) : QString());
+    return TSunucuKullanicilari(ZtGenel1 ? ZtGenel1->LoginUserPass : QString(), QString());
 }
 
 namespace {

@@ -251,3 +251,36 @@ TEST_F(PersonelServer, AMemberWhoseServerUserIsGoneIsSavedAndDeleted) {
     EXPECT_EQ(mesajlar.size(), 1) << "only the confirmation: a missing user counts as deleted";
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")), 0);
 }
+
+// The company list opened through the server, as on a server installation:
+// the server's own security database holds the users (a database name sent
+// to the user service would name a security database).
+TEST_F(PersonelServer, AMemberIsAddedWithTheCompanyListOpenedThroughTheServer) {
+    const QString db = s->Sirket_DB.param(QStringLiteral("Database"));
+    s->Personel_Ds.close();
+    s->Sirket_DB.disconnect();
+    s->Sirket_DB.setParams({QStringLiteral("Server=localhost"), QStringLiteral("Database=") + db,
+                            QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=") + testdb::sysdbaPassword()});
+    s->Sirket_DB.connect();
+    s->Personel_Ds.open();
+    yeni(kUye);
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    EXPECT_TRUE(sunucudaVar(kUye));
+    // the member logs in with that password and reads its row
+    db::Connection c;
+    c.setParams({QStringLiteral("Server=localhost"), QStringLiteral("Database=") + db,
+                 QStringLiteral("User_Name=") + kUye, QStringLiteral("Password=sifre1")});
+    ASSERT_NO_THROW(c.connect());
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE USERNAME = ?"), {kUye}).toInt(), 1);
+    c.disconnect();
+    // the password changed and the member deleted through the same service
+    s->Personel_Ds.edit();
+    s->Personel_Ds.fieldByName(QStringLiteral("USERPWD")).setValue(QStringLiteral("yeni22"));
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    c.setParam(QStringLiteral("Password"), QStringLiteral("yeni22"));
+    EXPECT_NO_THROW(c.connect());
+    c.disconnect();
+    ASSERT_TRUE(sil()) << mesajlar.join('\n').toStdString();
+    EXPECT_FALSE(sunucudaVar(kUye));
+}
