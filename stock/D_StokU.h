@@ -169,7 +169,12 @@ public:
     // ---- movements
     bool StFatIrsBagKontrol();
     void LimitKontrol();
+    // The card's purchase prices from its latest purchases, on the save's
+    // transaction (committed by the save that calls it).
     void StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm);
+    // Tries of a movement save's card update that another workstation's
+    // change of the card refuses, before the save is refused.
+    static constexpr int CakismaDenemesi = 5;
 
     // ---- balances and costs (results left open in StokHr_Topla)
     void StokHareketTopla(double BlStKodu, int DevirDrm, const QDate& Tarih);
@@ -208,6 +213,14 @@ private:
     };
     HareketKarti hareketKarti();
     void hareketMesaji(const QString& Satir);
+    // The end of a movement's save or delete: Yaz's writes (retried on a
+    // conflict with another workstation), then the one commit; a failure
+    // rolls the whole save back.
+    void kaydiBitir(const std::function<void()>& Yaz);
+    // LimitKontrol after the commit: its failure is a message line.
+    void limitUyarisi();
+    // The card reopened on its new price, the movements back on Hareket.
+    void kartFiyatiniGoster(double BlStKodu, const QVariant& Hareket);
     void siparisListesi(double Bakiye);
 
     QString YedekStokCinsi, YedekGrupAdi;

@@ -12,10 +12,13 @@
 #include "documents/common/BelgeRutin.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
+#include "platform/db/Error.h"
 #include "shell/D_Genel.h"
 #include "shell/GenelRutinler.h"
 #include "shell/MesajF.h"
 
+#include <QThread>
+#include <ibase.h>
 #include <cmath>
 #include <stdexcept>
 
@@ -201,12 +204,17 @@ void TD_Stok::hareketKurallari() {
         set(pre, "CTUT", giris ? 0.0 : tutar);
         for (const char* n : {"GMIK", "CMIK", "GTUT", "CTUT"}) set(other, n, 0.0);
     };
+    // One save, one transaction: the movement and the card's purchase price
+    // commit together or not at all; the limit warnings come after the commit.
     StokHr_Ds.afterPost = [this](db::DataSet& ds) {
-        commit();
-        if (!limitKapali()) LimitKontrol();
+        const bool fiyat = bir(ds, "IS_TURU") && ayarBir("STOKHR_ALISFYDEG") && !K_CalismaYilDvF;
+        const double stok = f(ds, "BLSTKODU").asFloat();
+        kaydiBitir([&] {
+            if (fiyat) StokAlisFiyatiDegistir(stok, s(ds, "DVZBRM"));
+        });
+        if (!limitKapali()) limitUyarisi();
         if (!BelgeAktariliyor) MesajFGoster();
-        if (bir(ds, "IS_TURU") && ayarBir("STOKHR_ALISFYDEG") && !K_CalismaYilDvF)
-            StokAlisFiyatiDegistir(f(ds, "BLSTKODU").asFloat(), s(ds, "DVZBRM"));
+        if (fiyat) kartFiyatiniGoster(stok, f(ds, "BLSHKODU").value());
     };
     StokHr_Ds.beforeDelete = [this](db::DataSet& ds) {
         if (ds.editing()) {
@@ -219,9 +227,18 @@ void TD_Stok::hareketKurallari() {
         oncekiDoviz_ = s(ds, "DVZBRM");
         YedekBlSTKodu = f(ds, "BLSTKODU").asFloat();
     };
-    StokHr_Ds.afterDelete = [this](db::DataSet&) {
-        commit();
-        if (ayarBir("STOKHR_ALISFYDEG") && !K_CalismaYilDvF) StokAlisFiyatiDegistir(YedekBlSTKodu, oncekiDoviz_);
+    StokHr_Ds.afterDelete = [this](db::DataSet& ds) {
+        const bool fiyat = ayarBir("STOKHR_ALISFYDEG") && !K_CalismaYilDvF;
+        try {
+            kaydiBitir([&] {
+                if (fiyat) StokAlisFiyatiDegistir(YedekBlSTKodu, oncekiDoviz_);
+            });
+        } catch (...) {
+            // the row was not deleted: it shows again
+            if (!TBelgeAktarimi::Tutuluyor() && ds.active()) ds.refresh();
+            throw;
+        }
+        if (fiyat) kartFiyatiniGoster(YedekBlSTKodu, QVariant());
     };
     StokHr_Ds.afterCancel = [](db::DataSet&) { rollback(); };
     StokHr_Ds.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
@@ -349,9 +366,57 @@ void TD_Stok::StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm) {
                       {d2, BlStKodu, oncekiDoviz_});
         }
     }
-    // c.
-    commit();
-    // d. the new price shows on the card (not during a document save, whose
+}
+
+namespace {
+
+// Another workstation's change of the same row: the failed statement is
+// undone, the transaction stands and may write again.
+bool cakisma(const db::Error& e) {
+    return e.engineCode() == isc_deadlock || e.engineCode() == isc_update_conflict ||
+           e.engineCode() == isc_lock_conflict;
+}
+
+} // namespace
+
+void TD_Stok::kaydiBitir(const std::function<void()>& Yaz) {
+    try {
+        for (int deneme = 1;; ++deneme) {
+            try {
+                Yaz();
+                break;
+            } catch (const db::Error& e) {
+                if (!cakisma(e)) throw;
+                if (deneme >= CakismaDenemesi) {
+                    rollback();
+                    kutu(tr_("Stok kartı başka bir kullanıcı tarafından değiştirildiği için hareket kaydedilmedi.\r"
+                             "Lütfen kaydı tekrar deneyiniz."),
+                         "Dikkat");
+                    db::Abort();
+                }
+                QThread::msleep(20u * unsigned(deneme));
+            }
+        }
+        commit();
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void TD_Stok::limitUyarisi() {
+    try {
+        LimitKontrol();
+    } catch (const db::Error& e) {
+        // the movement is stored: the check only warns
+        hareketMesaji(tr_("Stok limit kontrolü yapılamadı: ") + e.message());
+    }
+}
+
+void TD_Stok::kartFiyatiniGoster(double BlStKodu, const QVariant& Hareket) {
+    // the new price shows on the card (not during a document save, whose
     // module keeps Stok_Ds on all its stocks)
     if (BelgeAktariliyor || !Stok_Ds.active() || Stok_Ds.editing()) return;
     const QVariant kart = Stok_Ds.isEmpty() ? QVariant() : f(Stok_Ds, "BLSTKODU").value();
@@ -360,4 +425,7 @@ void TD_Stok::StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm) {
     Stok_Ds.close();
     Stok_Ds.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=") + QString::number(kart.toDouble(), 'f', 0));
     Stok_Ds.open();
+    // the card's scroll reloads its movements: back on the one just saved
+    if (!Hareket.isNull() && StokHr_Ds.active() && !StokHr_Ds.editing())
+        StokHr_Ds.locate(QStringLiteral("BLSHKODU"), Hareket);
 }
