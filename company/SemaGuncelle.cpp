@@ -81,7 +81,9 @@ const QList<TSemaAdimi>& Str_Nurv() {
 }
 
 // The report procedures of the year database come with their reports.
-QStringList Proc_Sirket() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
+QStringList Proc_Sirket() {
+    return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("company/ZtYazmaYetkisi.sql")};
+}
 QStringList Proc_Resim() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Nurv() {
     return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("year/ENDECRYPT.sql"), QStringLiteral("year/STOKPROC.sql")};

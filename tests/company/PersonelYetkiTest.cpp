@@ -403,3 +403,43 @@ TEST_F(YetkiVeri, UseAndSeeOnlyMembersCallEveryFunctionOfTheirDatabases) {
     auto ali = uyeOlarak(yil(1, 2025), QStringLiteral("ALI"));
     EXPECT_TRUE(calisir(*ali, QStringLiteral("SELECT F_YENI(1) FROM RDB$DATABASE")));
 }
+
+TEST_F(YetkiVeri, AMemberQueuesMailAndLogsOnlyWhereItUsesACompany) {
+    // ALI uses BBB and only sees AAA; VELI sees AAA alone
+    sirket.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, USERNAME, USERPWD) VALUES (8, 'Veli', 'VELI', 'x')"));
+    sirket.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, YETKI, YETKI_GORME) "
+                                  "VALUES (3, 8, 1, '0', '1')"));
+    sirket.defaultTransaction().commit();
+    for (const char* u : {"ALI", "VELI"}) SirketYetkilendir(sirket, QLatin1String(u));
+    const QString kuyruk = QStringLiteral("INSERT INTO MAILSMS_KUYRUK (BLKODU, SIRKETKODU, CALISMA_YILI, KAYDEDEN) "
+                                          "VALUES (GEN_ID(MAILSMS_KUYRUK_GEN, 1), '%1', 2026, 'SYSDBA')");
+    const QString log = QStringLiteral("INSERT INTO EFATURA_LOG (BLKODU, MESAJ) VALUES (GEN_ID(EFATURA_LOG_GEN, 1), 'x')");
+    const struct {
+        const char *user, *sirketKodu;
+        bool kuyrugaYazar, logaYazar;
+    } durumlar[] = {
+        {"ALI", "BBB", true, true},
+        {"ALI", "AAA", false, true},
+        {"ALI", "YOK", false, true},
+        {"VELI", "AAA", false, false},
+    };
+    const QString path = sirket.param(QStringLiteral("Database"));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.user) + " " + d.sirketKodu);
+        auto uye = uyeOlarak(path, QLatin1String(d.user));
+        EXPECT_EQ(calisir(*uye, kuyruk.arg(QLatin1String(d.sirketKodu))), d.kuyrugaYazar);
+        EXPECT_EQ(calisir(*uye, log), d.logaYazar);
+    }
+    // a queued row carries the member's own name, whatever it gave
+    {
+        auto ali = uyeOlarak(path, QStringLiteral("ALI"));
+        db::Transaction tr(*ali);
+        ali->execute(kuyruk.arg(QStringLiteral("BBB")), {}, &tr);
+        tr.commit();
+    }
+    EXPECT_EQ(sirket.scalar(QStringLiteral("SELECT MAX(KAYDEDEN) FROM MAILSMS_KUYRUK")).toString().trimmed(),
+              QStringLiteral("ALI"));
+    // the administrator writes without a company row
+    EXPECT_TRUE(calisir(sirket, kuyruk.arg(QStringLiteral("YOK"))));
+    EXPECT_TRUE(calisir(sirket, log));
+}

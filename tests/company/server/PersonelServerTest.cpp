@@ -183,8 +183,9 @@ TEST_F(PersonelServer, ReservedTakenAndMalformedNamesChangeNothing) {
         s->Personel_Ds.cancel();
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")), 0);
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET")), 0);
+        // users' privileges (the schema's triggers hold their own)
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER <> 'SYSDBA' "
-                                      "AND RDB$USER <> 'PUBLIC'")),
+                                      "AND RDB$USER <> 'PUBLIC' AND RDB$USER_TYPE = 8")),
                   0);
     }
     // SYSDBA's password still opens the service
