@@ -88,7 +88,7 @@ bool calisir(db::Connection& c, const QString& sql, const QVariantList& p = {}) 
 struct Uye {
     const char* ek;
     const char *yetki, *gorme;  // the company row's rights as the card's buttons set them
-    bool gorur, yazar;
+    bool gorur;  // the year and picture databases answer
 };
 
 class UyeServer : public ::testing::Test {
@@ -206,7 +206,7 @@ protected:
 } // namespace
 
 TEST_F(UyeServer, MembersCallTheFunctionsOfTheirDatabasesAsTheirRightsAllow) {
-    const Uye uyeler[] = {{"K", "1", "1", true, true}, {"G", "0", "1", true, false}, {"Y", "0", "0", false, false}};
+    const Uye uyeler[] = {{"K", "1", "1", true}, {"G", "0", "1", true}, {"Y", "0", "0", false}};
     const struct {
         const char* sql;
         bool yil, resim, sirket;  // the databases that declare the function
@@ -225,19 +225,26 @@ TEST_F(UyeServer, MembersCallTheFunctionsOfTheirDatabasesAsTheirRightsAllow) {
         auto sirket = sunucudan(sirketYolu, ad, kSifre);
         for (const auto& c : cagrilar) {
             SCOPED_TRACE(c.sql);
-            if (c.yil) EXPECT_EQ(calisir(*yil, QLatin1String(c.sql)), u.gorur);
-            if (c.resim) EXPECT_EQ(calisir(*resim, QLatin1String(c.sql)), u.gorur);
-            if (c.sirket) EXPECT_TRUE(calisir(*sirket, QLatin1String(c.sql)));
+            if (c.yil) {
+                EXPECT_EQ(calisir(*yil, QLatin1String(c.sql)), u.gorur);
+            }
+            if (c.resim) {
+                EXPECT_EQ(calisir(*resim, QLatin1String(c.sql)), u.gorur);
+            }
+            if (c.sirket) {
+                EXPECT_TRUE(calisir(*sirket, QLatin1String(c.sql)));
+            }
         }
         // the stock and account searches upper-case with the Turkish rules
         EXPECT_EQ(calisir(*yil, QStringLiteral("SELECT COUNT(*) FROM STOK S WHERE POSITION(? IN UPPERTR(S.CINSI)) > 0"),
                           {T("IŞIK")}),
                   u.gorur);
-        if (u.gorur)
+        if (u.gorur) {
             EXPECT_EQ(yil->scalar(QStringLiteral("SELECT COUNT(*) FROM STOK S WHERE POSITION(? IN UPPERTR(S.CINSI)) > 0"),
                                   {T("IŞIK")})
                           .toInt(),
                       1);
+        }
         EXPECT_EQ(calisir(*yil, QStringLiteral("SELECT COUNT(*) FROM CARI C WHERE UPPERTR(C.UNVANI) "
                                                "STARTING WITH ?"),
                           {T("İ")}),
@@ -246,7 +253,7 @@ TEST_F(UyeServer, MembersCallTheFunctionsOfTheirDatabasesAsTheirRightsAllow) {
 }
 
 TEST_F(UyeServer, AMembersWarnedStockSaveIsStoredOnceAndTheMailPasswordOpens) {
-    const QString ad = uyeYap({"K", "1", "1", true, true});
+    const QString ad = uyeYap({"K", "1", "1", true});
     oturumAc(ad);
     QString hata;
     EXPECT_EQ(MailSifresi(&hata), kMailSifresi) << hata.toStdString();
