@@ -51,21 +51,9 @@ TZTRXDBGrid* SecimGridi(QWidget* Owner, const char* Name, db::DataSource* Src) {
 }
 
 void GridKolonlari(TZTRXDBGrid& Grid, std::initializer_list<std::pair<const char*, const char*>> Kolonlar) {
-    std::vector<std::pair<QString, QString>> list;
-    for (const auto& [alan, baslik] : Kolonlar) list.emplace_back(QString::fromLatin1(alan), QString::fromUtf8(baslik));
-    auto uygula = [&Grid, list] {
-        for (int c = 0; c < Grid.ColumnCount(); ++c) Grid.setColumnHidden(c, true);
-        int pos = 0;
-        for (const auto& [alan, baslik] : list) {
-            const int c = Grid.ColumnByFieldName(alan);
-            if (c < 0) continue;
-            Grid.ColumnStyle(c).TitleCaption = baslik;
-            Grid.MoveColumn(c, pos++);
-            Grid.setColumnHidden(c, false);
-        }
-    };
-    QObject::connect(Grid.DataModel(), &QAbstractItemModel::modelReset, &Grid, uygula);
-    uygula();
+    QList<std::pair<QString, QString>> list;
+    for (const auto& [alan, baslik] : Kolonlar) list.append({QString::fromLatin1(alan), QString::fromUtf8(baslik)});
+    Grid.SetColumns(list);
 }
 
 TKayitSayisiCubugu KayitSayisiCubugu(QWidget* Owner) {

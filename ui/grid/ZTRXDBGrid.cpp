@@ -482,7 +482,10 @@ void TZTRXDBGrid::PlaceColumns(const QStringList& fieldNames) {
 }
 
 TZtColumnStyle& TZTRXDBGrid::ColumnStyle(int column) {
-    const QString key = ColumnField(column) ? ColumnField(column)->name() : QStringLiteral("#%1").arg(column);
+    return FieldStyle(ColumnField(column) ? ColumnField(column)->name() : QStringLiteral("#%1").arg(column));
+}
+
+TZtColumnStyle& TZTRXDBGrid::FieldStyle(const QString& key) {
     auto it = styles_.find(key);
     if (it == styles_.end()) {
         TZtColumnStyle s;
@@ -491,6 +494,15 @@ TZtColumnStyle& TZTRXDBGrid::ColumnStyle(int column) {
         it = styles_.insert(key, s);
     }
     return it.value();
+}
+
+void TZTRXDBGrid::SetColumns(const QList<std::pair<QString, QString>>& fieldsAndTitles) {
+    QStringList names;
+    for (const auto& [field, title] : fieldsAndTitles) {
+        names << field;
+        FieldStyle(field).TitleCaption = title;
+    }
+    model_->setColumnFields(names);
 }
 
 QString TZTRXDBGrid::ColumnTitle(int column) const {

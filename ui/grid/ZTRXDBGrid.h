@@ -171,6 +171,11 @@ public:
     // the view's geometry follows once, after the last move.
     void PlaceColumns(const QStringList& fieldNames);
     TZtColumnStyle& ColumnStyle(int column);
+    // The style of a field's column, also before its query opens.
+    TZtColumnStyle& FieldStyle(const QString& fieldName);
+    // The form's columns: these fields in this order, with these titles; no
+    // other field shows. Kept while the query closes and opens again.
+    void SetColumns(const QList<std::pair<QString, QString>>& fieldsAndTitles);
     QString ColumnTitle(int column) const;
     int RowsHeight() const override;
     void SetRowsHeight(int h);
