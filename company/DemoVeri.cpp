@@ -41,11 +41,13 @@ bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizi
         c.connect();
         db::Transaction& t = c.defaultTransaction();
         const QVariant sirket = c.scalar(QStringLiteral("SELECT GEN_ID(SIRKET_GEN, 1) FROM RDB$DATABASE"));
+        // every field the company card requires, so its first edit saves
         c.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD, TICARIUNVAN, YETKILI, "
-                                 "VERIYOLU_KUL, EFATURA_KULLAN, EARSIV_KULLAN, KAYITTARIHI) "
-                                 "VALUES (?, ?, ?, ?, ?, '0', 0, 0, CURRENT_DATE)"),
+                                 "ULKESI, ILI, ILCESI, TEL1, VERIYOLU_KUL, EFATURA_KULLAN, EARSIV_KULLAN, KAYITTARIHI) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 0, 0, CURRENT_DATE)"),
                   {sirket, DemoSirketKodu, QStringLiteral("Demo Şirket"), QStringLiteral("Demo Ticaret Ltd. Şti."),
-                   QStringLiteral("Yetkili")});
+                   QStringLiteral("Yetkili"), QStringLiteral("Türkiye"), QStringLiteral("İstanbul"),
+                   QStringLiteral("Kadıköy"), QStringLiteral("0216 000 00 00")});
         c.execute(QStringLiteral("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI, YOL) "
                                  "VALUES (GEN_ID(SIRKET_YIL_GEN, 1), ?, ?, ?)"),
                   {sirket, Yil, yilDizini});

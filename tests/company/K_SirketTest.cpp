@@ -1,4 +1,5 @@
 #include "company/D_Sirket.h"
+#include "company/DemoVeri.h"
 #include "company/K_CalismaYilU.h"
 #include "company/K_SirketU.h"
 #include "company/KartYardim.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
 #include "tests/support/MesajKaydi.h"
+#include "tests/support/Sablonlar.h"
 #include "tests/support/TestDb.h"
 #include "ui/controls/ZtDBControls.h"
 
@@ -17,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -205,6 +208,33 @@ TEST_F(SirketKartTest, UntickingEInvoiceClearsEArchiveAndTheSettingChangeIsRepor
     EXPECT_FALSE(s->Sirket_Ds.editing());
     EXPECT_TRUE(SirketAyariDegisti) << "the data folder rule of the active company changed";
     EXPECT_FALSE(SirketKartiAcik);
+}
+
+TEST_F(SirketKartTest, TheDemoCompanyOfAFreshFolderSavesItsFirstEdit) {
+    const QString veri = dir.filePath(QStringLiteral("Demo/"));
+    ASSERT_TRUE(DemoVeriKlasoruHazirla(veri, testdb::sablonKlasoru(dir.path()), 2026));
+    s->Sirket_Ds.close();
+    s->Sirket_DB.disconnect();
+    s->Sirket_DB.setParam(QStringLiteral("Database"), veri + QStringLiteral("SIRKET.FDB"));
+    s->Sirket_DB.connect();
+    s->VeriDizini = veri;
+    s->Sirket_Ds.open();
+    ASSERT_EQ(s->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString(), DemoSirketKodu);
+    TK_SirketF kart(*s, nullptr, QString());
+    kart.show();
+    auto* yetkili = kart.findChild<QLineEdit*>(QStringLiteral("YETKILI"));
+    ASSERT_TRUE(yetkili);
+    yetkili->setFocus();
+    yetkili->selectAll();
+    yaz(yetkili, U("Ayşe Yılmaz"));
+    mesajlar.clear();
+    // Alt+F2
+    for (QShortcut* k : kart.findChildren<QShortcut*>())
+        if (k->key() == QKeySequence(Qt::ALT | Qt::Key_F2)) emit k->activated();
+    EXPECT_EQ(mesajlar, QStringList()) << "no required field is missing";
+    EXPECT_FALSE(s->Sirket_Ds.editing());
+    EXPECT_EQ(s->Sirket_DB.scalar(QStringLiteral("SELECT YETKILI FROM SIRKET")).toString(), U("Ayşe Yılmaz"));
+    kart.hide();
 }
 
 TEST_F(SirketKartTest, CloseQuestionsOfACardWithoutACompanyOrAYear) {
