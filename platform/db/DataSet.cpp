@@ -2,10 +2,13 @@
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldLook.h"
 #include "platform/db/FilterExpression.h"
 #include "platform/db/Format.h"
 
 #include <algorithm>
+#include <QHash>
+#include <QMutex>
 
 namespace db {
 
@@ -44,7 +47,83 @@ void DataSet::noteWrite() {
 
 DataSet::DataSet() = default;
 
+// ---------------------------------------------------------------- kept looks
+
+namespace {
+
+// By dataset, then by upper-case field name; a dataset's entry goes with it.
+struct KeptLooks {
+    QMutex lock;
+    QHash<const DataSet*, QHash<QString, FieldLook>> byDataSet;
+};
+
+KeptLooks& keptLooks() {
+    static KeptLooks k;
+    return k;
+}
+
+FieldLook lookOf(const Field& f) {
+    FieldLook l;
+    if (f.displayLabel() != f.name()) l.label = f.displayLabel();
+    l.displayFormat = f.displayFormat;
+    l.editFormat = f.editFormat;
+    l.visible = f.visible;
+    l.displayWidth = f.displayWidth;
+    return l;
+}
+
+void putLook(Field& f, const FieldLook& l) {
+    f.setDisplayLabel(l.label);
+    f.displayFormat = l.displayFormat;
+    f.editFormat = l.editFormat;
+    f.visible = l.visible;
+    f.displayWidth = l.displayWidth;
+}
+
+void keepLooks(const DataSet& ds, const std::vector<std::unique_ptr<Field>>& dropped) {
+    if (dropped.empty()) return;
+    KeptLooks& k = keptLooks();
+    QMutexLocker g(&k.lock);
+    auto& looks = k.byDataSet[&ds];
+    for (const auto& f : dropped) looks.insert(f->name().toUpper(), lookOf(*f));
+}
+
+// Gives the fields that made says were just made the looks kept by their names.
+template <typename Made> void applyLooks(const DataSet& ds, const std::vector<std::unique_ptr<Field>>& fields, Made made) {
+    KeptLooks& k = keptLooks();
+    QMutexLocker g(&k.lock);
+    const auto it = k.byDataSet.constFind(&ds);
+    if (it == k.byDataSet.constEnd()) return;
+    for (const auto& f : fields) {
+        if (!made(*f)) continue;
+        const auto l = it->constFind(f->name().toUpper());
+        if (l != it->constEnd()) putLook(*f, *l);
+    }
+}
+
+} // namespace
+
+void setFieldLook(DataSet& ds, const QString& name, const std::function<void(FieldLook&)>& change) {
+    Field* f = ds.findField(name);
+    KeptLooks& k = keptLooks();
+    FieldLook l;
+    {
+        QMutexLocker g(&k.lock);
+        auto& looks = k.byDataSet[&ds];
+        const QString key = name.toUpper();
+        l = f ? lookOf(*f) : looks.value(key);
+        change(l);
+        looks.insert(key, l);
+    }
+    if (f) putLook(*f, l);
+}
+
 DataSet::~DataSet() {
+    {
+        KeptLooks& k = keptLooks();
+        QMutexLocker g(&k.lock);
+        k.byDataSet.remove(this);
+    }
     if (watcher) watcher->ended(*this);
     eachSource(sources_, [&](DataSource* s) { s->setDataSet(nullptr); });
 }
@@ -465,6 +544,11 @@ void DataSet::open() {
         if (fieldsCreatedOnOpen_) dropFieldsCreatedOnOpen();
         throw;
     }
+    if (fieldsCreatedOnOpen_) {
+        // all fields are default ones unless some were defined beforehand
+        const bool mixed = std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->createdOnOpen_; });
+        applyLooks(*this, fields_, [mixed](const Field& f) { return !mixed || f.createdOnOpen_; });
+    }
     state_ = DataSetState::Browse;
     if (!indexFieldNames_.isEmpty() || !indexName_.isEmpty()) sortView();
     resetPosition();
@@ -491,6 +575,7 @@ void DataSet::close() {
     // listeners still hold the dropped fields while they hear of the close
     std::vector<std::unique_ptr<Field>> dropped;
     if (fieldsCreatedOnOpen_) dropped = dropFieldsCreatedOnOpen();
+    keepLooks(*this, dropped);
     eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
     if (afterClose) afterClose(*this);
 }

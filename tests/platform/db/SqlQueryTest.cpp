@@ -1,6 +1,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/FieldLook.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -325,6 +326,35 @@ TEST_F(QueryTest, ListenersOfACloseStillReachTheFieldsMadeOnOpen) {
     DB_VERIFY(q.open());
     EXPECT_EQ(model.columnCount(), 1);
     EXPECT_EQ(model.fieldAt(0)->name(), "ADI");
+}
+
+TEST_F(QueryTest, DefaultFieldsKeepTheirLooksAcrossAReopen) {
+    SqlQuery q(*conn);
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_CARI ORDER BY BLKODU");
+    // set while closed: the first open's fields take it
+    setFieldLook(q, "BAKIYE", [](FieldLook& l) { l.displayFormat = ",0.000;-,0.000"; });
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.fieldByName("BAKIYE").displayText(), "10,500");
+    // set on the open fields directly: the next open's fields take it too
+    q.fieldByName("ADI").setDisplayLabel("Adı");
+    q.fieldByName("BLKODU").visible = false;
+    q.close();
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_CARI WHERE BLKODU = 1");
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.fieldByName("BAKIYE").displayText(), "10,500");
+    EXPECT_EQ(q.fieldByName("BAKIYE").editFormat, "");
+    EXPECT_EQ(q.fieldByName("ADI").displayLabel(), "Adı");
+    EXPECT_FALSE(q.fieldByName("BLKODU").visible);
+    DataSetModel model(&q);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Adı");
+    // a failed open keeps the looks for the next one
+    q.close();
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_YOK");
+    EXPECT_ANY_THROW(q.open());
+    q.setSql("SELECT BAKIYE FROM T_CARI WHERE BLKODU = 1");
+    DB_VERIFY(q.open());
+    EXPECT_EQ(q.fieldByName("BAKIYE").displayText(), "10,500");
 }
 
 TEST_F(QueryTest, CachedUpdatesApplyAndRollBack) {
