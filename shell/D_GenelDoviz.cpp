@@ -25,11 +25,11 @@ Formlar& formlar() {
     return f;
 }
 void DovizKartiAc() {
-    if (!formlar().DovizKarti) throw std::logic_error("the currency card is not registered");
+    if (!formlar().DovizKarti) throw std::logic_error(QStringLiteral("Döviz kartı bu kurulumda bulunmuyor.").toStdString());
     formlar().DovizKarti();
 }
 void KurGirisAc(const QDate& KurTarihi) {
-    if (!formlar().KurGiris) throw std::logic_error("the rate entry form is not registered");
+    if (!formlar().KurGiris) throw std::logic_error(QStringLiteral("Kur girişi bu kurulumda bulunmuyor.").toStdString());
     formlar().KurGiris(KurTarihi);
 }
 } // namespace doviz

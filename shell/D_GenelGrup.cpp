@@ -226,7 +226,7 @@ QStringList VarsayilanIller() {
 QStringList VarsayilanIlceler() {
     kaynaklariYukle();
     QFile f(QStringLiteral(":/shell/ilceler.txt"));
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the district list resource is missing");
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(QStringLiteral("İlçe listesi bulunamadı.").toStdString());
     QStringList l;
     for (QString s : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         s.remove(QLatin1Char('\t'));

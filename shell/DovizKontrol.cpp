@@ -10,6 +10,7 @@
 #include "shell/GenelRutinler.h"
 
 #include <QLocale>
+#include <stdexcept>
 
 TZtStorage* KurAyarIni = nullptr;
 
@@ -55,6 +56,11 @@ bool Doviz_BirimKontrol(const QString& Simge) {
     for (;;) {
         dovizAc();
         if (D_Genel->Doviz_Ds.locate(QStringLiteral("SIMGE"), Simge)) return true;
+        // without the currency card nothing can be added: the fact alone, no question
+        if (!doviz::formlar().DovizKarti) {
+            if (ZtGenel1) ZtGenel1->MesajBilgi(T("Döviz Tablonuzda ( ") + Simge + T(" ) Para Birimi Mevcut Değil.."));
+            return false;
+        }
         if (!evet(T("Döviz Tablonuzda ( ") + Simge + T(" ) Para Birimi Mevcut Değil..") + QLatin1Char('\r') +
                   T("Şimdi eklemek istermisiniz ?")))
             return false;
@@ -135,15 +141,13 @@ bool Doviz_KurKontrol(const QString& Simge, const QDate& Tarih) {
 void DovizGunlukKurKontrol() {
     if (!DovizKullan()) return;
     const QDate bugun = platform::now().date();
+    // without the download form the rates are asked for one by one
     const bool indir = ayar("DV_MB") == QLatin1String("1") && KurAyarIni &&
-                       KurAyarIni->StoredValue1(QStringLiteral("KURDOWNLOAD")).toBool();
+                       KurAyarIni->StoredValue1(QStringLiteral("KURDOWNLOAD")).toBool() && doviz::formlar().KurDownload;
     if (indir) {
         const int kurlar =
             D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM DOVIZHR WHERE TARIH=?"), {bugun}).toInt();
-        if (kurlar < dovizSayisi()) {
-            if (!doviz::formlar().KurDownload) throw std::logic_error("the rate download form is not registered");
-            doviz::formlar().KurDownload();
-        }
+        if (kurlar < dovizSayisi()) doviz::formlar().KurDownload();
         return;
     }
     KurSesCalindi = false;
@@ -166,7 +170,7 @@ void DovizGunlukKurKontrol() {
 void Doviz_Kontrol() {
     dovizAc();
     if (!DovizKullan()) return;
-    while (dovizSayisi() == 0) {
+    while (dovizSayisi() == 0 && doviz::formlar().DovizKarti) {
         if (!evet(T("Mevcut hiç Döviz para birimi yok. Şimdi girmek istermisiniz?"))) return;
         DovizSonrasiKontrol = false;
         doviz::DovizKartiAc();
@@ -181,7 +185,8 @@ void DvizSabitleri1Click() {
 
 void GnlkKurgirii1Click() {
     if (dovizSayisi() == 0) {
-        if (!evet(T("Döviz birimleri girilmemiş şimdi girmek ister misiniz?"))) return;
+        // no currency to enter rates for, and none can be added without the card
+        if (!doviz::formlar().DovizKarti || !evet(T("Döviz birimleri girilmemiş şimdi girmek ister misiniz?"))) return;
         DovizSonrasiKontrol = false;
         doviz::DovizKartiAc();
         if (dovizSayisi() == 0) return;
@@ -192,6 +197,6 @@ void GnlkKurgirii1Click() {
 }
 
 void Kurarama1Click() {
-    if (!doviz::formlar().KurArama) throw std::logic_error("the rate search list is not registered");
+    if (!doviz::formlar().KurArama) throw std::logic_error(T("Kur arama listesi bu kurulumda bulunmuyor.").toStdString());
     doviz::formlar().KurArama();
 }

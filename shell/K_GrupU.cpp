@@ -374,6 +374,6 @@ void GrupAyarla(db::DataSource* Kaynak, const QString& Baslik, ztcolor::TColor R
 
 void GrupAyarla(const QString& KaynakAdi, const QString& Baslik, ztcolor::TColor Renk) {
     const TGrupKaynagi* satir = grup::KaynakAdiyla(KaynakAdi);
-    if (!satir) throw std::runtime_error(("group source " + KaynakAdi + " is not registered").toStdString());
+    if (!satir) throw std::runtime_error(U("%1 grup tanımları bu kurulumda bulunmuyor.").arg(KaynakAdi).toStdString());
     GrupAyarla(satir->Kaynak, Baslik, Renk);
 }

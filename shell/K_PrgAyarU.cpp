@@ -62,7 +62,7 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 TD_Genel& genel() {
-    if (!D_Genel) throw std::logic_error("the general data module does not exist");
+    if (!D_Genel) throw std::logic_error(QStringLiteral("Genel veri modülü açık değil.").toStdString());
     return *D_Genel;
 }
 db::DataSet& ayar() { return genel().Ayar_Ds; }

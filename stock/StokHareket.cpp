@@ -334,7 +334,7 @@ void TD_Stok::siparisListesi(double bakiye) {
     const double mn = f(ds, "MIN_STOK").asFloat(), smin = f(ds, "SIP_MIN").asFloat(), smax = f(ds, "SIP_MAX").asFloat();
     if (!((bakiye + smin < mn && mn > 0) || (bakiye < smin && smax > 0))) return;
     stok::SiparisListesi* liste = stok::kayitliSiparisListesi();
-    if (!liste) throw std::logic_error("the order module's stock-to-order list is not registered");
+    if (!liste) return;  // without the order module there is no list to fill
     const double key = f(ds, "BLSTKODU").asFloat();
     if (liste->StokVar(key)) return;
     const double m = bakiye + smax >= mn ? smax : mn > 0 ? std::fabs(mn - bakiye) : smax;

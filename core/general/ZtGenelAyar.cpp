@@ -239,7 +239,7 @@ void TZtGenelCmp::FFormAyarYukle(QWidget* Form, const QStringList& Prefixes, con
     // it); a popup that cannot load it is a wiring fault, not a quiet skip.
     if (QObject* popup = FZtFFormExtPopup) {
         if (popup->metaObject()->indexOfMethod("SetDefaultFormValue(QWidget*)") < 0)
-            throw std::logic_error("the saved-criteria popup cannot load a form's default set (no SetDefaultFormValue)");
+            throw std::logic_error(_(QStringLiteral("Kayıtlı kriterler bu formun varsayılan değerlerini yükleyemiyor.")).toStdString());
         QMetaObject::invokeMethod(popup, "SetDefaultFormValue", Qt::DirectConnection, Q_ARG(QWidget*, Form));
     }
 }
@@ -256,7 +256,7 @@ void TZtGenelCmp::FFormAyarKaydet(QWidget* Form, const QString& Prefix) {
 void TZtGenelCmp::FFormOzelFiltreCreate(const QString& GoruntuAdi, const QString& FieldName, db::FieldType FieldTyp,
                                         QWidget* ParentC, const TKeyPressEvent& KeyPress,
                                         const QString& FiltreGrubu) {
-    if (!gFiltreAyar) throw std::logic_error("the filter controls are not registered");
+    if (!gFiltreAyar) throw std::logic_error(_(QStringLiteral("Filtre alanları bu kurulumda bulunmuyor.")).toStdString());
     if (!ParentC) return;
     gFiltreAyar->OzelFiltreCreate(*this, GoruntuAdi, FieldName, FieldTyp, ParentC, KeyPress, FiltreGrubu);
 }

@@ -548,7 +548,7 @@ int TZtGenelCmp::PanelFormGoster(QWidget* Panel, const QString& Title, bool OldW
 void TZtGenelCmp::PanelPopupGoster(QWidget* Panel, QWidget* PositionComp, const QString& Title, bool ShowTitle,
                                    bool ActivateForm) {
     if (!PanelPopupFormGoster)
-        throw std::logic_error("PanelPopupGoster: no panel popup form is registered (RegisterPanelPopupForm)");
+        throw std::logic_error(_(QStringLiteral("Panel penceresi bu kurulumda bulunmuyor.")).toStdString());
     if (!Panel || !PositionComp) return;
     PanelPopupFormGoster(*this, Panel, PositionComp, Title, ShowTitle, ActivateForm);
 }

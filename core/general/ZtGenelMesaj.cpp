@@ -156,7 +156,7 @@ int TZtGenelCmp::MesajGosterONAY(TMesajGosterONAYTipi MsgDrm, quint16 DefaultBut
 
 int TZtGenelCmp::OzelDiyalog(int DialogType, const QString& Caption, int DefaultResult, const QList<int>& Results,
                              const QStringList& Captions, const QString& Message) {
-    if (!OzelDiyalogGoster) throw std::logic_error("the message dialog form is not registered");
+    if (!OzelDiyalogGoster) throw std::logic_error(_(QStringLiteral("Mesaj penceresi bu kurulumda bulunmuyor.")).toStdString());
     QString caption = Caption;
     if (caption.trimmed().isEmpty()) caption = applicationTitle() + QLatin1Char(' ') + _(QStringLiteral("Soru"));
     return OzelDiyalogGoster(DialogType, caption, DefaultResult, Results, Captions, Message);

@@ -153,7 +153,7 @@ void TZtAdminUser::ShortCutPressed() {
     }
     asking().clear();
     asking() << this;
-    if (!PasswordPrompt) throw std::logic_error("the administrator password prompt is not registered");
+    if (!PasswordPrompt) throw std::logic_error(QStringLiteral("Yönetici şifre girişi bu kurulumda bulunmuyor.").toStdString());
     QString text;
     promptOpen = true;
     bool ok = false;
@@ -173,7 +173,7 @@ void TZtAdminUser::ShortCutPressed() {
             if (a->OnLogin) a->OnLogin(a);
             a->LoginState = true;
         }
-        if (!StoreListFormGoster) throw std::logic_error("the administrator settings form is not registered");
+        if (!StoreListFormGoster) throw std::logic_error(QStringLiteral("Yönetici ayarları formu bu kurulumda bulunmuyor.").toStdString());
         StoreListFormGoster(*a);
     }
 }
