@@ -9,6 +9,7 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 
+#include "ui/controls/Simgeler.h"
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -213,6 +214,7 @@ QPushButton* KartDugmesi(QWidget* Owner, const char* Name, const char* Text, con
     b->setObjectName(QString::fromLatin1(Name));
     b->setAutoDefault(false);
     if (Hint) b->setToolTip(QString::fromUtf8(Hint));
+    simge::DugmeSimgesi(*b);
     return b;
 }
 
@@ -220,6 +222,7 @@ QToolButton* AracDugmesi(QWidget* Owner, const char* Name, const char* Text) {
     auto* b = new QToolButton(Owner);
     b->setObjectName(QString::fromLatin1(Name));
     b->setText(QString::fromUtf8(Text));
+    simge::DugmeSimgesi(*b);
     return b;
 }
 

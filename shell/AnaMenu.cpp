@@ -12,6 +12,7 @@
 #include "shell/ModGlobal.h"
 #include "ui/forms/K_RenkAyarU.h"
 
+#include "ui/controls/Simgeler.h"
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
@@ -648,11 +649,11 @@ QList<Satir> tabloKur() {
 
 void ResimleriDoldur(TZtImageList& Liste) {
     Liste.Clear();
-    const QPixmap bos;
-    for (int i = 0; i < 601; ++i) Liste.Add(bos);
-    QStyle* st = QApplication::style();
-    Liste.Add(st->standardIcon(QStyle::SP_DirIcon).pixmap(Liste.Width, Liste.Height));
-    Liste.Add(st->standardIcon(QStyle::SP_FileIcon).pixmap(Liste.Width, Liste.Height));
+    // every index from the icon theme's table; an index it leaves out shows nothing
+    for (int i = 0; i <= simge::SonResim(); ++i) {
+        const QIcon ic = simge::Resim(i);
+        Liste.Add(ic.isNull() ? QPixmap() : ic.pixmap(Liste.Width, Liste.Height));
+    }
 }
 
 const QList<Satir>& Tablo() {
@@ -703,6 +704,7 @@ void MenuKur(QMenuBar* Bar, TAnaF& Ana) {
         a->setProperty("Tag", s.Tag);
         a->setProperty("Hint", s.Hint);
         a->setProperty("ImageIndex", s.Resim);
+        if (s.Resim >= 0) a->setIcon(simge::Resim(s.Resim));
         if (!s.Kisayol.isEmpty()) a->setShortcut(TZtGenelCmp::TextToShortCut(s.Kisayol));
         if (s.Gizli) a->setVisible(false);
     }

@@ -1,10 +1,12 @@
 #include "shell/FormAc.h"
 
+#include "ui/controls/Simgeler.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/Simgeler.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "platform/db/Field.h"
@@ -63,7 +65,8 @@ void navigatorAyarla(TZtDBNavigator* nav) {
     TUserSpeedButton* b = nav->Zt_UserButton();
     if (goster) {
         b->setText(QString());
-        b->setIcon(nav->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        simge::TemaKur();
+        b->setIcon(QIcon::fromTheme(simge::DugmeAdi(QStringLiteral("KayitBilgileri"))));
         b->setToolTip(QString::fromUtf8("Kayıt Bilgileri"));
         // the 16-pixel navigators are the low ones (as their pictures are chosen)
         b->setFixedWidth(nav->height() > 32 ? 40 : 25);

@@ -30,6 +30,15 @@
 
 
 namespace {
+
+// A picture of the main image list; none without the list.
+QIcon listeResmi(const TZtImageList* liste, int index) { return liste ? QIcon(liste->Image(index)) : QIcon(); }
+
+// The item's own image index when the list has a picture there, else yok.
+int kendiResmi(const TZtImageList* liste, const QAction* a, int yok) {
+    const int r = a ? a->property("ImageIndex").toInt() : -1;
+    return r >= 0 && liste && !liste->Image(r).isNull() ? r : yok;
+}
 constexpr int kHucre = 100, kSatir = 40, kEnCokSonuc = 48;
 const int kVeri = Qt::UserRole;
 
@@ -476,8 +485,9 @@ void TK_PKFKisayolCubugu2F::agacKur() {
     SMenuList.clear();
     SMenuListKisaltma.clear();
     SMenuItems.clear();
+    auto resim = [this](int index) { return listeResmi(resimler_, index); };
     auto* kok = new QTreeWidgetItem(TreeView1, {ProgramAdi});
-    kok->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+    kok->setIcon(0, resim(MenuItem_FoldoerIconIndex));
     std::function<void(QTreeWidgetItem*, QMenu*, QAction*)> ekle = [&](QTreeWidgetItem* ust, QMenu* m, QAction* tepe) {
         for (QAction* a : m->actions()) {
             if (!a->isVisible() || a->isSeparator() || a->text() == QLatin1String("-")) continue;
@@ -487,12 +497,12 @@ void TK_PKFKisayolCubugu2F::agacKur() {
             QAction* t = tepe ? tepe : a;
             if (a->menu()) ekle(n, a->menu(), t);
             if (n->childCount() == 0) {
-                n->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+                n->setIcon(0, resim(kendiResmi(resimler_, a, MenuItem_NoneImageIndex)));
                 SMenuList << QStringLiteral("%1 - (%2)").arg(temizBaslik(a->text()), temizBaslik(t->text()));
                 SMenuListKisaltma << Kisaltma(a->text());
                 SMenuItems << a;
             } else {
-                n->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+                n->setIcon(0, resim(MenuItem_FoldoerIconIndex));
             }
         }
     };
@@ -502,7 +512,7 @@ void TK_PKFKisayolCubugu2F::agacKur() {
         n->setData(0, kVeri, QVariant::fromValue<QObject*>(a));
         NodeList.insert(a, n);
         if (a->menu()) ekle(n, a->menu(), a);
-        n->setIcon(0, QApplication::style()->standardIcon(n->childCount() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+        n->setIcon(0, resim(n->childCount() ? MenuItem_FoldoerIconIndex : kendiResmi(resimler_, a, MenuItem_NoneImageIndex)));
         if (!n->childCount() && !a->menu()) {
             SMenuList << QStringLiteral("%1 - (%2)").arg(temizBaslik(a->text()), temizBaslik(a->text()));
             SMenuListKisaltma << Kisaltma(a->text());
@@ -659,7 +669,7 @@ void TK_PKFKisayolCubugu2F::ara(const QString& Metin) {
         NodeList.clear();
         FSelectedNode = nullptr;
         auto* kok = new QTreeWidgetItem(TreeView1, {QStringLiteral("Arama")});
-        kok->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+        kok->setIcon(0, listeResmi(resimler_, MenuItem_FoldoerIconIndex));
         for (int i = 0; i < SMenuList.size() && kok->childCount() < kEnCokSonuc; ++i) {
             const QString giris = normal(SMenuList[i]);
             bool eslesti = giris.contains(aranan) || normal(SMenuListKisaltma.value(i)).contains(aranan);
@@ -669,7 +679,7 @@ void TK_PKFKisayolCubugu2F::ara(const QString& Metin) {
             }
             if (!eslesti || !SMenuItems[i]) continue;
             auto* n = new QTreeWidgetItem(kok, {QString(SMenuList[i]).remove(QLatin1Char('&'))});
-            n->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+            n->setIcon(0, listeResmi(resimler_, kendiResmi(resimler_, SMenuItems[i].data(), MenuItem_NoneImageIndex)));
             n->setData(0, kVeri, QVariant::fromValue<QObject*>(SMenuItems[i].data()));
         }
         kok->setExpanded(true);

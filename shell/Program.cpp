@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "ui/controls/Simgeler.h"
 #include "company/D_Sirket.h"
 #include "company/K_PasswordU.h"
 #include "company/K_PersonelU.h"
@@ -11,6 +12,7 @@
 #include "shell/D_Genel.h"
 #include "shell/Klasor.h"
 #include "shell/MesajF.h"
+#include "ui/controls/Simgeler.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/controls/ZtDBKontrol.h"
 #include "ui/forms/F_CCMenuU.h"
@@ -89,6 +91,7 @@ int LumoraMain(int argc, char** argv) {
     IkinciKopya = lock.heldElsewhere();
     TZtApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+    simge::TemaKur();  // every picture comes from the icon theme
     // The user-interface library's forms and the rules of the form-opening walk.
     RegisterMessageForm();
     RegisterInputStyle();

@@ -4,6 +4,8 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
+#include "core/util/ZtImageList.h"
+#include "company/KartYardim.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
 #include "shell/AnaF.h"
@@ -18,8 +20,11 @@
 #include "shell/Program.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
+#include "ui/controls/Simgeler.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
@@ -152,6 +157,24 @@ TEST_F(AnaMenuTest, TheTreeHasTheGroupsTagsShortcutsAndReportSubmenus) {
 }
 
 // Each row's mode values and fields as the opened form sees them.
+TEST_F(AnaMenuTest, PicturesOfTheImageListTheMenusAndTheCardButtonsComeFromTheIconTheme) {
+    // every image index the forms use holds a picture; the others stay empty
+    TZtImageList liste(nullptr, 32, 32);
+    anamenu::ResimleriDoldur(liste);
+    ASSERT_EQ(liste.Count(), 603);
+    for (int i = 0; i < liste.Count(); ++i)
+        EXPECT_EQ(liste.Image(i).isNull(), simge::ResimAdi(i).isEmpty()) << i;
+    for (int i : {0, 1, 2, 3, 70, 71, 72, 73, 74, 75, 112, 601, 602}) EXPECT_FALSE(liste.Image(i).isNull()) << i;
+    // a submenu shows the folder picture
+    QMenu* stok = p->Ana->menuBar()->findChild<QMenu*>(QStringLiteral("Stok1"));
+    ASSERT_TRUE(stok);
+    EXPECT_FALSE(stok->menuAction()->icon().isNull());
+    // a card button takes its picture by its name
+    std::unique_ptr<QPushButton> b(KartDugmesi(nullptr, "BtnDovizKayit", "..."));
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_EQ(QIcon::themeName(), simge::TemaAdi);
+}
+
 TEST_F(AnaMenuTest, ItemsSetTheModeValuesAndFieldsTheFormSees) {
     cariEkle();
     stokEkle();
