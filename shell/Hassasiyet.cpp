@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/FieldLook.h"
 
 #include <QHash>
 #include <QStringList>
@@ -165,13 +166,13 @@ void Uygula(const DataSetBul& bul) {
             default: display = &Birim2DisplayFormat, edit = &Birim2EditFormat; break;
             }
             const QChar mode = kind.size() > 1 ? kind[1] : QChar();
-            for (const QString& name : parts[i].mid(colon + 1).split(QLatin1Char(','))) {
-                db::Field* f = ds->findField(name);
-                if (!f) continue;
-                if (mode != QLatin1Char('e')) f->displayFormat = *display;
-                if (mode == QLatin1Char('x')) f->editFormat = *display;
-                else if (mode != QLatin1Char('d')) f->editFormat = *edit;
-            }
+            // kept by name: a closed query gets them when it opens, a reopened one keeps them
+            for (const QString& name : parts[i].mid(colon + 1).split(QLatin1Char(',')))
+                db::setFieldLook(*ds, name, [&](db::FieldLook& l) {
+                    if (mode != QLatin1Char('e')) l.displayFormat = *display;
+                    if (mode == QLatin1Char('x')) l.editFormat = *display;
+                    else if (mode != QLatin1Char('d')) l.editFormat = *edit;
+                });
         }
     }
 }

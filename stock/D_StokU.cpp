@@ -192,6 +192,11 @@ void hesap(db::DataSet& ds, std::initializer_list<const char*> names, db::FieldT
     for (const char* n : names) ds.addField(QString::fromLatin1(n), t, size, db::FieldKind::Calculated);
 }
 
+// The true and false texts of calculated yes/no fields.
+void evetHayir(db::DataSet& ds, std::initializer_list<std::pair<const char*, const char*>> l) {
+    for (const auto& [n, metin] : l) ds.fieldByName(QLatin1String(n)).displayFormat = QString::fromUtf8(metin);
+}
+
 } // namespace
 
 TD_Stok::TD_Stok()
@@ -254,6 +259,10 @@ TD_Stok::TD_Stok()
     hesap(Birim_Ds, {"HASSASIYET_C"}, FieldType::String, 15);
     hesap(SeriNo_Ds, {"MODUL_C"}, FieldType::String, 20);
     hesap(SeriNo_Ds, {"IS_TURUC"}, FieldType::Boolean);
+    evetHayir(StokHr_Ds, {{"IS_TURU2", "Giriş;Çıkış"}});
+    evetHayir(StokHr_Ara_Ds, {{"IS_TURU2", "Giren;Çıkan"}, {"DVZKUL2", "Evet;Hayır"}, {"KPBDVZ2", "KPB;Döviz"},
+                              {"DVZ_HSISLE2", "Döviz;KPB"}, {"DEPOKUL2", "Evet;Hayır"}, {"IADE_2", "Evet;Hayır"}});
+    evetHayir(SeriNo_Ds, {{"IS_TURUC", "Giriş;Çıkış"}});
 
     grup::KaynakKaydet({QStringLiteral("D_Stok.StokGrup_S"), &StokGrup_S, QStringLiteral("STOKGRUP"),
                         QStringLiteral("BLSGKODU"), &StokGrup2_S, QString::fromUtf8("Stok Alt Grupları"), 16314623,

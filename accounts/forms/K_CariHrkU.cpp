@@ -20,6 +20,7 @@
 #include "shell/Hassasiyet.h"
 #include "shell/MesajF.h"
 #include "ui/controls/JvCalcEdit.h"
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include "finance/D_CekSen.h"
 #include "ui/controls/ZtDBControls.h"
@@ -241,6 +242,15 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
     RxDBGrid1 = adli(new TZTRXDBGrid(TabSheet2), "RxDBGrid1");
     RxDBGrid1->SetReadOnly(true);
     if (hr) RxDBGrid1->SetDataSource(hr);
+    RxDBGrid1->SetColumns({{QStringLiteral("TARIHI"), T("İşlem Tarihi")}, {QStringLiteral("VADE"), T("Vadesi")},
+                           {QStringLiteral("IS_TURU"), T("İşlem Türü")}, {QStringLiteral("EVRAKNO"), T("Evrak No")},
+                           {QStringLiteral("TUTAR"), T("İşl. Tutarı")}, {QStringLiteral("TUTAR_TURU2"), T("B/A")},
+                           {QStringLiteral("DOVIZ"), T("Döviz")}, {QStringLiteral("DVZBRM"), T("Brm")},
+                           {QStringLiteral("OZEL_KOD"), T("Özel Kod")}, {QStringLiteral("ACIKLAMA"), T("Açıklama")},
+                           {QStringLiteral("BLCHKODU"), T("Cr.Hr.Kodu")}});
+    // olive marks the currency columns that DovizKolonGizle hides
+    for (const char* alan : {"DOVIZ", "DVZBRM"})
+        RxDBGrid1->FieldStyle(QString::fromLatin1(alan)).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
     DBNavigator1 = adli(new TZtDBNavigator(TabSheet2), "DBNavigator1");
     if (hr) DBNavigator1->SetDataSource(hr);
     gl->addWidget(RxDBGrid1, 1);
@@ -320,6 +330,9 @@ QString TK_CariHrkF::MakbuzListesi() {
 
 void TK_CariHrkF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
+    // without the currency card no currency can be added from here
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("BtnDovizKayit")))
+        b->setEnabled(static_cast<bool>(doviz::formlar().DovizKarti));
     if (gosterildi_) return;
     gosterildi_ = true;
     formShow();

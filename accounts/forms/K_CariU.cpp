@@ -27,6 +27,7 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
@@ -305,6 +306,8 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     ed->addRow(T("Kamu Kurumu"), DBComboKAMU);
     ZTRXDBGrid1 = adli(new TZTRXDBGrid(TabSheet2), "ZTRXDBGrid1");
     if (D_Cari) ZTRXDBGrid1->SetDataSource(&D_Cari->CariBk_S);
+    ZTRXDBGrid1->SetColumns({{QStringLiteral("DOVIZ_SIMGE"), T("Simge")}, {QStringLiteral("KR_LIMUYAR2"), T("Kr.Aş.Uyar")},
+                             {QStringLiteral("KR_LIMITI"), T("Kredi Limiti")}});
     ZTRXDBGrid1->installEventFilter(this);
     connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         // the edit button of "Kr.Aş.Uyar" toggles the warning flag
@@ -853,6 +856,9 @@ void TK_CariF::KodDegistir() {
 
 void TK_CariF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
+    // without the currency card no currency can be added from here
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("BtnDovizKayit")))
+        b->setEnabled(static_cast<bool>(doviz::formlar().DovizKarti));
     if (gosterildi_) return;
     gosterildi_ = true;
     formShow();
@@ -915,10 +921,6 @@ void TK_CariF::formShow() {
     ComboSehirAktar(*DBComboIL2, kTurkiye);
     ComboIlceAktar(*DBComboILCE2, DBComboIL2->currentText(), kTurkiye);
     for (TsDBComboBox* c : findChildren<TsDBComboBox*>()) c->FDataLink.reset();
-    for (auto [alan, baslik] : {std::pair{"DOVIZ_SIMGE", "Simge"}, std::pair{"KR_LIMUYAR2", "Kr.Aş.Uyar"},
-                                std::pair{"KR_LIMITI", "Kredi Limiti"}})
-        if (const int k = ZTRXDBGrid1->ColumnByFieldName(QString::fromLatin1(alan)); k >= 0)
-            ZTRXDBGrid1->ColumnStyle(k).TitleCaption = T(baslik);
     // 8.
     PageControl1->setCurrentWidget(TabSheet1);
     DBEdit3->setFocus();

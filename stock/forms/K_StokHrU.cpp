@@ -295,6 +295,12 @@ TK_StokHrF::TK_StokHrF(QWidget* owner) : TKartF(owner) {
                              {"DOVIZ_TUTAR", "Döviz Tutarı"}, {"DVZBRM", "Simge"}, {"DEPOADI", "Depo Adı"},
                              {"EVRAK_NO", "Evrak No"}, {"OZEL_KODU", "Özel Kodu"}, {"ACIKLAMA", "Açıklama"},
                              {"BLSHKODU", "Bl.St.Hr.Kodu"}});
+    // olive marks the currency columns that DovizKolonGizle hides
+    for (const char* alan : {"DOVIZ_FIYAT", "DOVIZ_TUTAR", "DVZBRM"}) {
+        TZtColumnStyle& st = DBGrid1->FieldStyle(QString::fromLatin1(alan));
+        st.TitleFontColor = st.FontColor = static_cast<ztcolor::TColor>(0x008080);
+    }
+    DBGrid1->FieldStyle(QStringLiteral("DEPOADI")).TitleFontColor = static_cast<ztcolor::TColor>(0x000080);  // maroon
     gl->addWidget(DBGrid1);
 
     auto* main = new QVBoxLayout(this);
@@ -481,6 +487,9 @@ void TK_StokHrF::SHDepoObjAyar() {
 
 void TK_StokHrF::showEvent(QShowEvent* e) {
     TKartF::showEvent(e);
+    // without the currency card no currency can be added from here
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("BtnDovizKayit")))
+        b->setEnabled(static_cast<bool>(doviz::formlar().DovizKarti));
     setWindowTitle(AnaPencereBasligi());
     StokHrFormAcik = true;
     FormZinciriKapat = false;

@@ -35,6 +35,7 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -746,6 +747,9 @@ void TK_StokF::BakiyeTemizle() {
 
 void TK_StokF::showEvent(QShowEvent* e) {
     TKartF::showEvent(e);
+    // without the currency card no currency can be added from here
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("BtnDovizKayit")))
+        b->setEnabled(static_cast<bool>(doviz::formlar().DovizKarti));
     Eylem([this] { ShowRoutine(); });
 }
 

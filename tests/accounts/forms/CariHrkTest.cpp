@@ -6,6 +6,8 @@
 #include "finance/D_Kasa.h"
 #include "platform/db/Abort.h"
 #include "shell/AyarListeleri.h"
+#include "shell/Hassasiyet.h"
+#include "tests/support/GridMetni.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -132,6 +134,34 @@ TEST_F(CariHrk, ASaveWhoseRateWasZeroIsRefusedWithNothingStored) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR")).toInt(), 0);
     h.cancel();
     CariHrFormAcik = false;
+}
+
+TEST_F(CariHrk, TheMovementGridShowsTitlesSidesAndPrecisionForEveryAccount) {
+    ayar("PRBRHASSAS", "2");
+    hassasiyet::Oku(g->Ayar_Ds);
+    hassasiyet::Uygula(&hassasiyet::Kayitli);
+    const double a = kart("A1", "Ahmet Ticaret"), b = kart("B1", "Mehmet Ticaret");
+    hareket(a, "1", 1500);
+    hareket(b, "0", 250.5);
+    auto* form = qobject_cast<TK_CariHrkF*>(anaf::GizliForm(QStringLiteral("TK_CariHrkF")));
+    ASSERT_TRUE(form);
+    TZTRXDBGrid& grid = *form->RxDBGrid1;
+    CariHrFormAcik = true;  // as while the form shows: the calculated sides are worked out
+    // each account's scroll reopens the movements on new default fields
+    const struct { const char* kod; const char* tutar; const char* yan; } hesaplar[] = {
+        {"A1", "1.500,00", "Borç"}, {"B1", "250,50", "Alacak"}, {"A1", "1.500,00", "Borç"}};
+    for (const auto& h : hesaplar) {
+        SCOPED_TRACE(h.kod);
+        ASSERT_TRUE(c->Cari_Ds.locate(QStringLiteral("CARIKODU"), QString::fromLatin1(h.kod)));
+        // the currency columns are off without currencies, the rest under their titles
+        EXPECT_EQ(gridfx::basliklar(grid),
+                  QString::fromUtf8("İşlem Tarihi|Vadesi|İşlem Türü|Evrak No|İşl. Tutarı|B/A|Özel Kod|Açıklama|Cr.Hr.Kodu")
+                      .split('|'));
+        const QMap<QString, QString> r = gridfx::satir(grid, 0);
+        EXPECT_EQ(r.value(QString::fromUtf8("İşl. Tutarı")), QString::fromLatin1(h.tutar));
+        EXPECT_EQ(r.value(QStringLiteral("B/A")), QString::fromUtf8(h.yan));
+        EXPECT_EQ(r.value(QString::fromUtf8("İşlem Tarihi")), QStringLiteral("01.01.2026"));
+    }
 }
 
 TEST_F(CariHrk, FromTheMenuTheHiddenFormSearchesOnceSavesAndShowsTheBalance) {

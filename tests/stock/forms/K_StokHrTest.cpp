@@ -8,6 +8,8 @@
 #include "stock/forms/K_StFiyatU.h"
 #include "stock/forms/K_StokU.h"
 #include "platform/db/Format.h"
+#include "shell/Hassasiyet.h"
+#include "tests/support/GridMetni.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 
@@ -85,6 +87,38 @@ TEST_F(K_StokHrTest, TheStockRoadFromANewCardToTenLeft) {
     k.StokBakiyeGoster();
     EXPECT_EQ(k.Bakiye("LblGENKALAN")->text(), db::formatFloat(MiktarDisplayFormat, 10));
     k.close();
+}
+
+TEST_F(K_StokHrTest, TheMovementGridShowsTitlesInOutTextsAndPrecisionForEveryCard) {
+    hassasiyet::Uygula(&hassasiyet::Kayitli);
+    const double a = kart("GA1", "Giren Ürün"), b = kart("GB1", "Çıkan Ürün");
+    kartaGit(a);
+    hareket(true, 100, 15.5);
+    kartaGit(b);
+    hareket(false, 2.5, 10);
+    TK_StokHrF* h = StokHrFormu();
+    TZTRXDBGrid& grid = *h->DBGrid1;
+    StokHrkKarttan = true;
+    h->show();
+    // the currency and warehouse columns are off without them, the rest under their titles
+    EXPECT_EQ(gridfx::basliklar(grid), T("İşlem Tarihi|Miktarı|KPB Fiyatı|KPB Tutarı|G/Ç|Evrak No|Özel Kodu|"
+                                         "Açıklama|Bl.St.Hr.Kodu")
+                                           .split('|'));
+    h->close();
+    // each card's scroll reopens the movements on new default fields
+    const struct { double kart; const char* mik; const char* fiyat; const char* tutar; const char* gc; } kartlar[] = {
+        {a, "100,000", "15,50", "1.550,00", "Giriş"}, {b, "2,500", "10,00", "25,00", "Çıkış"},
+        {a, "100,000", "15,50", "1.550,00", "Giriş"}};
+    for (const auto& k : kartlar) {
+        SCOPED_TRACE(k.gc);
+        kartaGit(k.kart);
+        const QMap<QString, QString> r = gridfx::satir(grid, 0);
+        EXPECT_EQ(r.value(T("Miktarı")), T(k.mik));
+        EXPECT_EQ(r.value(T("KPB Fiyatı")), T(k.fiyat));
+        EXPECT_EQ(r.value(T("KPB Tutarı")), T(k.tutar));
+        EXPECT_EQ(r.value(T("G/Ç")), T(k.gc));
+    }
+    anaf::GizliFormlariBirak();
 }
 
 TEST_F(K_StokHrTest, TheOneHiddenInstanceConvertsWhileHiddenAndKeepsItsEditsOnCancel) {
