@@ -503,6 +503,9 @@ void TZTRXDBGrid::SetColumns(const QList<std::pair<QString, QString>>& fieldsAnd
         FieldStyle(field).TitleCaption = title;
     }
     model_->setColumnFields(names);
+    // the list's order, not the order the columns had before it
+    if (ColumnCount() > 0) PlaceColumns(names);
+    else saved_.clear();
 }
 
 QString TZTRXDBGrid::ColumnTitle(int column) const {
