@@ -10,3 +10,10 @@ class TD_Genel;
 // Sound paths start with programFolder. menuAyarla resets the main window's
 // menus afterwards (may be empty).
 void DefaultAyariYukle(TD_Genel& g, const QString& programFolder, const std::function<void()>& menuAyarla = {});
+
+// The demo data folder of a fresh installation (DemoVeriKlasoruHazirla), its
+// year then as an administrator's first login and first currency leave it:
+// the default settings and the currency "USD", which becomes the settings'
+// default currency, so that new cards keeping currency save as they start.
+// False when the folder was there already.
+bool DemoVerisiKur(const QString& VeriDizini, const QString& SablonDizini, int Yil);

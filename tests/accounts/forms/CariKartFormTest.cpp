@@ -3,7 +3,9 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
+#include "shell/AyarVarsayilan.h"
 #include "tests/accounts/forms/CariFormFixture.h"
+#include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 
@@ -36,6 +38,36 @@ TEST_F(CariKart, ANewAccountGetsItsCodeInCapitalsAndIsSavedOnce) {
     EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI")).toString(), QString::fromUtf8("ABCİ"));
     EXPECT_EQ(sql(QStringLiteral("SELECT UNVANI FROM CARI")).toString(), QStringLiteral("Deniz Ltd"));
     EXPECT_FALSE(CariKartAcik);
+}
+
+TEST_F(CariKart, TheFirstCardOfAFreshDemoFolderSavesWithTheDefaultSettings) {
+    const QString veri = dir.filePath(QStringLiteral("Demo"));
+    ASSERT_TRUE(DemoVerisiKur(veri, testdb::sablonKlasoru(dir.path()), 2026));
+    g->Ayar_Ds.close();
+    g->Lumora_DB.disconnect();
+    g->Lumora_DB.setParam(QStringLiteral("Database"), veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"));
+    g->Lumora_DB.connect();
+    g->Ayar_Ds.open();
+    mesajlar.clear();
+    bool dovizli = false;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        dovizli = k->DBCheckDVZKUL->isChecked();
+        k->DBEdit16->setFocus();
+        QTest::keyClicks(k->DBEdit16, QStringLiteral("C001"));
+        k->DBEdit3->setFocus();
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Ilk Musteri"));
+        k->Kaydet->trigger();
+        EXPECT_EQ(c->Cari_Ds.state(), db::DataSetState::Browse);
+        k->close();
+    });
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_TRUE(dovizli) << "the currency system is on, the card starts keeping currency";
+    EXPECT_EQ(mesajlar, QStringList()) << "nothing refused";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI WHERE CARIKODU = 'C001' AND DVZKUL = '1' AND DVZBRM = 'USD'"))
+                  .toInt(),
+              1);
 }
 
 TEST_F(CariKart, EachDuplicateIsAskedOnceAndANewAccountFindsAnExistingCode) {

@@ -4,7 +4,10 @@
 #include "tests/stock/forms/StokFormFixture.h"
 
 #include "stock/forms/K_StokU.h"
+#include "shell/AyarVarsayilan.h"
+#include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
 
 #include <QGroupBox>
 #include "stock/Barkod.h"
@@ -14,6 +17,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace stokfx;
@@ -57,6 +62,32 @@ TEST_F(K_StokTest, ANewCardGetsAnEanBarcodeBuiltAndSaved) {
     EXPECT_FALSE(s->Stok_Ds.editing());
     k->close();
     EXPECT_FALSE(StokKartAcik);
+}
+
+TEST_F(K_StokTest, TheFirstCardOfAFreshDemoFolderSavesWithTheDefaultSettings) {
+    const QString veri = dir.filePath(QStringLiteral("Demo"));
+    ASSERT_TRUE(DemoVerisiKur(veri, testdb::sablonKlasoru(dir.path()), 2026));
+    g->Ayar_Ds.close();
+    g->Lumora_DB.disconnect();
+    g->Lumora_DB.setParam(QStringLiteral("Database"), veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"));
+    g->Lumora_DB.connect();
+    g->Ayar_Ds.open();
+    auto k = kartFormu(true);
+    s->Stok_Ds.append();
+    EXPECT_TRUE(k->DBCheckDVZKUL->isChecked()) << "the currency system is on, the card starts priced in currency";
+    k->DBEdit1->setFocus();
+    QTest::keyClicks(k->DBEdit1, QStringLiteral("STK001"));
+    k->DBEdit2->setFocus();
+    QTest::keyClicks(k->DBEdit2, QStringLiteral("Ilk Urun"));
+    mesajlar.clear();
+    for (QShortcut* kisa : k->findChildren<QShortcut*>())
+        if (kisa->key() == QKeySequence(Qt::ALT | Qt::Key_F2)) emit kisa->activated();  // Alt+F2
+    EXPECT_EQ(mesajlar, QStringList()) << "nothing refused";
+    EXPECT_FALSE(s->Stok_Ds.editing());
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE STOKKODU = 'STK001' AND DVZKUL = '1' AND DVZBRM = 'USD'"))
+                  .toInt(),
+              1);
+    k->close();
 }
 
 TEST_F(K_StokTest, AnUnknownGroupIsOfferedOrEmptiedAndAForeignSubGroupBlanked) {
