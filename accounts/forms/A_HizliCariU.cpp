@@ -161,7 +161,9 @@ TA_HizliCariF::TA_HizliCariF(QWidget* owner) : TZtFormBaseF(owner) {
     Dvz_T.addField(QStringLiteral("TPL_BTR"), FieldType::String, 6).setDisplayLabel(T("B/A/S"));
     Dvz_T.addField(QStringLiteral("KUR"), FieldType::Float).setDisplayLabel(T("Döviz Kuru"));
     Dvz_T.addField(QStringLiteral("KPB_KARS"), FieldType::Float).setDisplayLabel(T("KPB Karşılığı"));
-    for (const char* n : {"BRC_STR", "ALC_STR", "BKY_STR"}) Dvz_T.addField(QString::fromLatin1(n), FieldType::String, 25);
+    // the amounts' texts for the reports; the grid shows the seven columns above
+    for (const char* n : {"BRC_STR", "ALC_STR", "BKY_STR"})
+        Dvz_T.addField(QString::fromLatin1(n), FieldType::String, 25).visible = false;
     Kur_T.addField(QStringLiteral("DVZBRM"), FieldType::String, 4).setDisplayLabel(T("Simge"));
     Kur_T.addField(QStringLiteral("ALIS_KURU"), FieldType::Float).setDisplayLabel(T("Alış Kuru"));
     Kur_T.addField(QStringLiteral("SATIS_KURU"), FieldType::Float).setDisplayLabel(T("Satış Kuru"));

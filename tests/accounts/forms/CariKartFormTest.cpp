@@ -5,6 +5,7 @@
 #include "accounts/forms/K_CariU.h"
 #include "shell/AyarVarsayilan.h"
 #include "tests/accounts/forms/CariFormFixture.h"
+#include "tests/support/GridMetni.h"
 #include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -164,6 +165,7 @@ TEST_F(CariKart, TheQuickWindowShowsLocalAndCurrencyBalances) {
     hareket(dvz, "0", 1500, {{"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", "USD"}, {"DOVIZ", 50.0},
                              {"DVZ_ATUT", 50.0}, {"KPB_ATUT", 0.0}});
     QString yan, genelYan;
+    QStringList basliklar;
     double borc = 0, alacak = 0, bakiye = 0, genel = 0;
     sonra([&] {
         auto* q = testmodal::active<TA_HizliCariF>();
@@ -176,6 +178,7 @@ TEST_F(CariKart, TheQuickWindowShowsLocalAndCurrencyBalances) {
         q->EditCARIKODUKeyPress();
         genel = q->EditGBakiye->Value();
         genelYan = q->LabelGBTR->text();
+        basliklar = gridfx::basliklar(*q->GridDvz);
         q->reject();
     });
     HizliCariGoster(QStringLiteral("L1"));
@@ -185,6 +188,7 @@ TEST_F(CariKart, TheQuickWindowShowsLocalAndCurrencyBalances) {
     EXPECT_EQ(yan, QString::fromUtf8("Borç"));
     EXPECT_EQ(genel, 1400.0);
     EXPECT_EQ(genelYan, QStringLiteral("Alacak"));
+    EXPECT_EQ(basliklar, QString::fromUtf8("Simge|Toplam Brç.|Toplam Alc.|Toplam Bky.|B/A/S|Döviz Kuru|KPB Karşılığı").split('|'));
     EXPECT_FALSE(HizliCariAcik);
 }
 
