@@ -196,7 +196,12 @@ void TD_Cari::hareketKurallari() {
             hareketKaydiIptal();
             throw;
         }
-        // what follows the commit no longer undoes the save
+        // inside a document's save a failure here rolls the whole document
+        // back; on its own the movement is committed and the failure only reported
+        if (BelgeAktariliyor) {
+            hareketSonrasiKayit(d);
+            return;
+        }
         platform::runAtBoundary([&] {
             hareketSonrasiKayit(d);
             return true;

@@ -1,5 +1,6 @@
 // Movement rules through CariHr_Ds, as every writer posts them.
 #include "company/BelgeAktarimi.h"
+#include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "tests/accounts/CariFixture.h"
@@ -215,6 +216,33 @@ TEST_F(Hareket, ADocumentSaveCommitsItsMovementsOnceOrNotAtAll) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR").toInt(), 3);
     // the limit lines wait for the document, which shows them after its commit
     EXPECT_TRUE(MesajFGoster());
+}
+
+// The limit check after a save fails here on a balance too large to sum.
+// Inside a document's save the failure rolls the document back; a movement
+// saved on its own stays committed and the failure is only reported.
+TEST_F(Hareket, AFailingStepAfterTheSaveRollsADocumentBackButNotAMovementOnItsOwn) {
+    const double a = kart("A", "Limitli", {{"KPB_KLIMUYAR", "1"}, {"KPB_KLIM", 100.0}});
+    hareket(a, "1", 1e308);
+    hareket(a, "1", 1e308);
+    gorenBagla();
+    QStringList bildirilen;
+    const platform::ExceptionHandler onceki = platform::setExceptionHandler(
+        [&](std::exception_ptr e) { bildirilen << QString::fromUtf8(platform::exceptionMessage(e)); });
+    {
+        TBelgeAktarimi tut(g->Lumora_DB, true);
+        EXPECT_THROW(gonder("A", "1", 10), db::Error);
+    }
+    EXPECT_EQ(c->CariHr_Ds.state(), db::DataSetState::Insert);
+    c->CariHr_Ds.cancel();
+    EXPECT_EQ(kalici("CARIHR"), 2) << "the whole document rolled back";
+    EXPECT_TRUE(bildirilen.isEmpty());
+
+    gonder("A", "1", 10);
+    EXPECT_EQ(c->CariHr_Ds.state(), db::DataSetState::Browse);
+    EXPECT_EQ(kalici("CARIHR"), 3);
+    EXPECT_EQ(bildirilen.size(), 1);
+    platform::setExceptionHandler(onceki);
 }
 
 TEST_F(Hareket, InstalmentPaymentsOnTheCardAndTheList) {
