@@ -22,8 +22,22 @@ void geriAl(db::Connection& c) {
     else if (c.connected() && c.defaultTransaction().active()) c.defaultTransaction().rollbackRetaining();
 }
 
-void mesajGoster(const QStringList& lines) {
-    if (!lines.isEmpty() && ZtGenel1) ZtGenel1->MesajBilgi(lines.join(QLatin1Char('\n')));
+TMesajFormuArayuzu& mesajFormu() {
+    static TMesajFormuArayuzu f;
+    return f;
+}
+
+// The lines into the message form, shown when Goster; without a form one
+// information message.
+void mesajlariVer(const QStringList& lines, bool goster) {
+    if (lines.isEmpty()) return;
+    const TMesajFormuArayuzu& f = mesajFormu();
+    if (!f.SatirEkle) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const QString& l : lines) f.SatirEkle(l);
+    if (goster && f.Goster) f.Goster();
 }
 
 } // namespace
@@ -31,7 +45,7 @@ void mesajGoster(const QStringList& lines) {
 const bool& BelgeAktariliyor = belgeAktariliyor;
 
 TBelgeAktarimi::TBelgeAktarimi(db::Connection& Connection, bool BelgeModulu)
-    : conn_(Connection), onceki_(enIcteki), oncekiDeger_(belgeAktariliyor) {
+    : conn_(Connection), onceki_(enIcteki), oncekiDeger_(belgeAktariliyor), belge_(BelgeModulu) {
     enIcteki = this;
     belgeAktariliyor = oncekiDeger_ || BelgeModulu;
     if (EnDistaki()) oncekiIzleyici_ = db::DataSet::setWatcher(this);
@@ -75,7 +89,8 @@ void TBelgeAktarimi::Commit() {
     const QStringList lines = std::move(mesajlar_);
     yazanlar_.clear();
     for (auto& s : steps) s();
-    mesajGoster(lines);
+    // a document shows the form itself once its after-post is done
+    mesajlariVer(lines, !belge_);
 }
 
 void TBelgeAktarimi::Rollback() {
@@ -98,7 +113,7 @@ void TBelgeAktarimi::Sonra(std::function<void()> Step) {
 
 void TBelgeAktarimi::MesajEkle(const QString& Line) {
     if (TBelgeAktarimi* h = distaki()) h->mesajlar_ << Line;
-    else mesajGoster({Line});
+    else mesajlariVer({Line}, true);
 }
 
 void TBelgeAktarimi::wrote(db::DataSet& d) {
@@ -106,6 +121,8 @@ void TBelgeAktarimi::wrote(db::DataSet& d) {
 }
 
 void TBelgeAktarimi::ended(db::DataSet& d) { std::erase(yazanlar_, &d); }
+
+void MesajFormuArayuzuKaydet(TMesajFormuArayuzu Arayuz) { mesajFormu() = std::move(Arayuz); }
 
 void VeriModuluCommit(db::Connection& Connection) {
     if (!TBelgeAktarimi::Tutuluyor()) commitEt(Connection);

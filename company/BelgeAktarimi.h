@@ -9,7 +9,9 @@
 //     rolls back (TBelgeAktarimi::Commit, Rollback);
 //   - the steps a save puts after its commit and the message lines its rules
 //     collect (Sonra, MesajEkle) wait for the outermost commit and are
-//     dropped by a rollback;
+//     dropped by a rollback; at the commit the lines go into the message
+//     form, which a document module shows itself at the end of its
+//     after-post and any other holder shows at once;
 //   - `BelgeAktariliyor` (company/D_Sirket.h) is true only while a document module (invoice,
 //     dispatch note, transport slip) holds: the rules that skip their reloads
 //     or their message window read that.
@@ -36,8 +38,9 @@ public:
     static bool Tutuluyor();
     bool EnDistaki() const { return onceki_ == nullptr; }
 
-    // The outermost holder commits (retaining) and then runs the waiting
-    // steps and shows the collected message lines; a nested one does nothing.
+    // The outermost holder commits (retaining), then runs the waiting steps
+    // and hands the collected message lines to the message form (shown here
+    // unless a document module holds); a nested one does nothing.
     void Commit();
     // The outermost holder rolls back (retaining), drops the waiting steps
     // and lines and reloads the datasets that wrote in the meantime; a
@@ -46,8 +49,8 @@ public:
 
     // Runs Step after the outermost commit, or now when no hold stands.
     static void Sonra(std::function<void()> Step);
-    // A line for the message window, shown after the outermost commit (at
-    // once when no hold stands).
+    // A line for the message form, given to it after the outermost commit
+    // (at once, and shown, when no hold stands).
     static void MesajEkle(const QString& Line);
 
 private:
@@ -59,6 +62,7 @@ private:
     db::Connection& conn_;
     TBelgeAktarimi* onceki_;
     bool oncekiDeger_;
+    bool belge_;
     bool bitti_ = false;
     db::DataSetWatcher* oncekiIzleyici_ = nullptr;
     // Only on the outermost hold.
@@ -66,6 +70,15 @@ private:
     QStringList mesajlar_;
     std::vector<db::DataSet*> yazanlar_;
 };
+
+// The message form that shows the lines the rules collect (shell/ registers
+// it at start-up). Unregistered, the lines show as one information message.
+struct TMesajFormuArayuzu {
+    std::function<void(const QString& Satir)> SatirEkle;
+    // Shows the form modally when it holds lines.
+    std::function<void()> Goster;
+};
+void MesajFormuArayuzuKaydet(TMesajFormuArayuzu Arayuz);
 
 // The commit and rollback of a data module's rules: the connection's
 // transaction, retaining; nothing while a hold stands.

@@ -1,5 +1,6 @@
 #include "shell/MesajF.h"
 
+#include "company/BelgeAktarimi.h"
 #include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
 #include "ui/forms/K_RenkAyarU.h"
@@ -91,3 +92,5 @@ bool MesajFGoster() {
     f.exec();
     return true;
 }
+
+void MesajFormuKaydet() { MesajFormuArayuzuKaydet({MesajSatirEkle, [] { MesajFGoster(); }}); }

@@ -42,3 +42,7 @@ void MesajSatirEkle(const QString& Metin);
 // of the general component that accepts the lines (as an information
 // message, joined by line breaks) answers in the form's place.
 bool MesajFGoster();
+
+// Registers the form as the one a save's collected lines go to
+// (company/BelgeAktarimi.h); the main block calls it at start-up.
+void MesajFormuKaydet();

@@ -105,6 +105,7 @@ int LumoraMain(int argc, char** argv) {
     RegisterDBControlRules();
     RegisterFiltreAyar();
     anaf::GirisKaydet();
+    MesajFormuKaydet();
     OturumParcalariniKaydet();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

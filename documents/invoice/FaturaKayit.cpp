@@ -27,6 +27,7 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
+#include "shell/MesajF.h"
 #include "shell/ModGlobal.h"
 #include "stock/D_StokU.h"
 
@@ -487,6 +488,8 @@ void TD_Fatura::kayitSonrasi(db::DataSet& h) {
         AcilacakFaturaKodu = onceki;
     }
     if (IFaturaFormu* k = form()) k->CekSenComboAyarla();
+    // the warnings of the stock and account rules, given to the form at the commit
+    MesajFGoster();
     KaydedilenFaturaBlKodu = sayi(h, "BLFTKODU");
     EBelgeGonderimTeklifi();
 }

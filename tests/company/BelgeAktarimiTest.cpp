@@ -119,6 +119,41 @@ TEST_F(BelgeAktarimiTest, DataModuleCommitsWaitForTheOutermostHolderAndItsLaterS
     EXPECT_EQ(kalici(), 3);
 }
 
+TEST_F(BelgeAktarimiTest, LinesGoToTheMessageFormAtTheCommitAndADocumentShowsItItself) {
+    QStringList formda;
+    int gosterim = 0;
+    MesajFormuArayuzuKaydet({[&](const QString& s) { formda << s; }, [&] { ++gosterim; }});
+    {
+        TBelgeAktarimi belge(*conn, true);
+        {
+            TBelgeAktarimi ic(*conn);
+            TBelgeAktarimi::MesajEkle(QStringLiteral("Stok eksiye düştü"));
+            ic.Commit();
+        }
+        EXPECT_TRUE(formda.isEmpty());
+        belge.Commit();
+    }
+    EXPECT_EQ(formda, QStringList{QStringLiteral("Stok eksiye düştü")});
+    EXPECT_EQ(gosterim, 0) << "a document shows the form at the end of its after-post";
+    {
+        TBelgeAktarimi hareket(*conn);
+        TBelgeAktarimi::MesajEkle(QStringLiteral("Limit aşıldı"));
+        hareket.Commit();
+    }
+    EXPECT_EQ(formda.size(), 2);
+    EXPECT_EQ(gosterim, 1) << "any other holder shows it after its commit";
+    {
+        TBelgeAktarimi hareket(*conn);
+        TBelgeAktarimi::MesajEkle(QStringLiteral("gösterilmez"));
+        hareket.Rollback();
+    }
+    TBelgeAktarimi::MesajEkle(QStringLiteral("Tek"));
+    EXPECT_EQ(formda, (QStringList{QStringLiteral("Stok eksiye düştü"), QStringLiteral("Limit aşıldı"), QStringLiteral("Tek")}));
+    EXPECT_EQ(gosterim, 2) << "without a hold at once";
+    EXPECT_TRUE(mesajlar.isEmpty()) << "no box of its own";
+    MesajFormuArayuzuKaydet({});
+}
+
 // A save that takes the hold in its before-post and fails after the post:
 // the saved dataset is back in insert with what was typed, and a dataset
 // that posted inside the hold shows the stored state again.

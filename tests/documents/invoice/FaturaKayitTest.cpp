@@ -2,6 +2,10 @@
 // invoice, the registrations it calls, and one transaction under failures.
 #include "tests/documents/invoice/FaturaFixture.h"
 
+#include "shell/MesajF.h"
+
+#include <QPlainTextEdit>
+
 using namespace faturafx;
 
 namespace {
@@ -312,6 +316,58 @@ TEST_F(FaturaKayit, AReturnIsNeverOfferedForSending) {
     ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
     EXPECT_FALSE(mesajlar.join('|').contains(U("gönderimi yapılsın mı?")));
     EXPECT_TRUE(e.gonderilen.isEmpty());
+}
+
+// The lines the stock and account rules collect come out once, together, in
+// the message form, after the commit.
+TEST_F(FaturaKayit, TheWarningsOfTheSaveShowInTheMessageFormAfterTheCommit) {
+    MesajFormuKaydet();
+    MesajFormu().Memo1->clear();
+    calistir(QStringLiteral("UPDATE CARI SET KPB_KLIMUYAR = '1', KPB_KLIM = 50 WHERE BLCRKODU = ?"), {c});
+    satisFaturasi();
+    db::DataSet& l = fatura->FaturaHr_T;
+    for (l.first(); !l.eof(); l.next()) {
+        l.edit();
+        f(l, "UYARI").setValue(QStringLiteral("1"));
+        l.post();
+    }
+    struct Gosterim {
+        QString metin;
+        int kayitli;
+    };
+    QList<Gosterim> formda;  // what the message form showed, and the invoices committed by then
+    const TZtGenelCmp::TMesajHook kayit = genel.FOnMessageHook;
+    genel.FOnMessageHook = [&](bool& kabul, TMesajHookType t, const QString& m, int& sonuc) {
+        if (!MesajFormu().Bos() && MesajFormu().Satirlar().join('\n') == m) formda.append({m, kalici("FATURA")});
+        kayit(kabul, t, m, sonuc);
+    };
+    const bool kaydedildi = kaydet();
+    MesajFormuArayuzuKaydet({});
+    ASSERT_TRUE(kaydedildi) << mesajlar.join('\n').toStdString();
+    ASSERT_EQ(formda.size(), 1) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(formda[0].kayitli, 1);
+    EXPECT_TRUE(formda[0].metin.contains(U("Dikkat: Bu cari kart için belirlenen KPB Kredi limitini aştınız.")));
+    EXPECT_TRUE(formda[0].metin.contains(U("Vida Stoğunuz (-) eksiye düştü.")));
+    EXPECT_EQ(mesajlar.size(), 1) << "nothing in a box of its own";
+    EXPECT_TRUE(MesajFormu().Bos());
+}
+
+// A step after the account movement's save that fails inside the invoice's
+// save (the limit check, on a balance too large to sum) rolls the whole
+// invoice back.
+TEST_F(FaturaKayit, AFailingStepAfterTheAccountMovementRollsTheInvoiceBack) {
+    calistir(QStringLiteral("UPDATE CARI SET KPB_KLIMUYAR = '1', KPB_KLIM = 50 WHERE BLCRKODU = ?"), {c});
+    for (int i = 1; i <= 2; ++i)
+        calistir(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, TUTAR_TURU, TUTAR, IS_TURU, TARIHI, KPB_BTUT, "
+                                "KPB_ATUT, TAKSIT, ODEDI) VALUES (?, ?, '1', 1e308, 'Evrak', '2026-01-01', 1e308, 0, "
+                                "'0', '1')"),
+                 {1000 + i, c});
+    satisFaturasi();
+    const QString once = yazilanlar();
+    EXPECT_ANY_THROW(kaydet());
+    EXPECT_EQ(yazilanlar(), once);
+    EXPECT_EQ(h().state(), db::DataSetState::Insert);
+    EXPECT_FALSE(BelgeAktariliyor);
 }
 
 // ---- one transaction under failures
