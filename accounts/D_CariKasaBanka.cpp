@@ -204,7 +204,12 @@ void TD_Cari::BankaHareketAyarla() {
 
 bool TD_Cari::BankaHesapKontrol() {
     db::DataSet& h = CariHr_Ds;
-    if (!BankaParaBirimiKontrol(s(h, "BANKA_ADI"), s(h, "DVZBRM"), s(h, "KPBDVZ"))) return false;
+    const QString ad = s(h, "BANKA_ADI");
+    // without an account the bank dataset is emptied: no row of an earlier
+    // lookup decides the due date
+    if (ad.isEmpty() && D_Banka)
+        finans::Ac(D_Banka->Banka_Ds, QStringLiteral("SELECT * FROM BANKA WHERE BANKA_ADI=:P1"), {ad});
+    if (!BankaParaBirimiKontrol(ad, s(h, "DVZBRM"), s(h, "KPBDVZ"))) return false;
     if (h.state() != db::DataSetState::Insert) return true;
     return KKSlipKontrol(s(h, "IS_TURU"), f(h, TaksitHrkKartAcik ? "VADE" : "TARIHI"), f(h, "VADE"));
 }

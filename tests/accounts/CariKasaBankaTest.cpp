@@ -151,6 +151,15 @@ TEST_F(KasaBanka, DueDatesOfSlipsAndCardPayments) {
         h.post();
         EXPECT_EQ(f(h, "VADE").asDate(), x.vade) << x.tur << " " << x.tarih.toString().toStdString();
     }
+    // without a bank account no earlier account's settings give a due date
+    for (const char* tur : {"Slip", "Kredi Kartı"}) {
+        mesajlar.clear();
+        TZtAdQuery& b = yeni(QString::fromUtf8(tur) == "Slip" ? "0" : "1", 100, tur);
+        EXPECT_THROW(b.post(), db::SilentAbort) << tur;
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Bu Banka için %1 ayarları yapılmamış.").arg(QString::fromUtf8(tur))});
+        EXPECT_EQ(f(b, "VADE").asDate(), QDate::currentDate()) << tur;
+        b.cancel();
+    }
     // an edited slip keeps its due date
     TZtAdQuery& h = c->CariHr_Ds;
     h.edit();
