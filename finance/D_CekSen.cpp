@@ -398,8 +398,11 @@ void TD_CekSen::araKurallari() {
         bool ok1 = false, ok2 = false;
         const double o = sayi(CSValorFormu->Opsiyon(), &ok1), r = sayi(CSValorFormu->VadeOrani(), &ok2);
         if (!ok1 || !ok2) {
+            Kutu(T("Vade veya Opsiyon oranlarını kontrol ediniz..."), "Bilgi", mbBilgi);
             if (ds.controlsDisabled()) ds.enableControls();
-            Reddet(T("Vade veya Opsiyon oranlarını kontrol ediniz..."), "Bilgi");
+            // closed on the way out: no row stays with a value worked out from bad input
+            ds.close();
+            db::Abort();
         }
         const QDate baz = CSValorFormu->VadeSecimi() == 0 ? CSValorFormu->Tarih() : F(ds, "TARIHI").asDate();
         const QDate vade = F(ds, "ODEME_GUNU").asDate();
@@ -484,7 +487,14 @@ void TD_CekSen::BankaKontrol() {
     try {
         if (Ac(h, sql, {kod})) {
             if (Metin(h, "BANKA_ADI") != banka) {
-                // the account changed: the row moves to the new one
+                // the account changed: the row moves to the new one, which must exist
+                if (D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM BANKA WHERE BANKA_ADI=?"), {banka})
+                        .toInt() == 0) {
+                    h.close();
+                    Reddet(banka + T(" adlı banka hesabı bulunamadı.") + QStringLiteral("\r\n") +
+                               T("Çek/Senetin banka hesabı değiştirilemez."),
+                           "Dikkat", mbUyari);
+                }
                 SorusuzSil(h, true);
                 if (!hesabaKonumlan()) {
                     D_Banka->Banka_Ds.close();

@@ -488,7 +488,8 @@ void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
     } catch (...) {
         calcRow_ = keepRow;
         calcVals_ = keepVals;
-        state_ = keepState;
+        // a handler that closed the dataset leaves it closed
+        if (state_ != DataSetState::Inactive) state_ = keepState;
         throw;
     }
     calcRow_ = keepRow;

@@ -55,7 +55,9 @@ struct Bookmark {
  *   Edit/Insert --post()--> Browse         doPostRecord() stores (a query writes SQL)
  *   Edit/Insert --cancel()--> Browse       the buffer is dropped, an inserted row removed
  *   Browse --setKey()--> SetKey            gotoKey() or cancel() returns to Browse
- *   any --calculate()--> CalcFields        only while onCalcFields and lookups run, then back
+ *   any --calculate()--> CalcFields        only while onCalcFields and lookups run, then back;
+ *                                          a handler may close() the dataset on its way out with
+ *                                          an exception (bad input): it then stays Inactive
  *
  * Navigation (first, next, locate ...) and delete() in Edit or Insert first
  * post a modified buffer or cancel an unmodified one (checkBrowseMode()).

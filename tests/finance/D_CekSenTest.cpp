@@ -224,14 +224,20 @@ TEST_F(CekSenTest, ADocumentSentToTheBankGetsOneBankRowThatMovesWithItsAccount) 
     EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 1);
     EXPECT_EQ(h("BLBKKODU").toDouble(), 2);
     EXPECT_EQ(h("BANKA_ADI").toString(), QStringLiteral("VAKIF"));
-    // an account that does not exist gets no row
+    // an account that does not exist is refused: the row stays where it was
     konumlan(1);
     CiroCozuluyor = true;
     c().edit();
     CiroCozuluyor = false;
     f(c(), "BANKA_ADI").setValue(QStringLiteral("YOK"));
-    DB_VERIFY(c().post());
-    EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 0);
+    mesajlar.clear();
+    EXPECT_THROW(c().post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar, QStringList{U("YOK adlı banka hesabı bulunamadı.\r\nÇek/Senetin banka hesabı değiştirilemez.")});
+    EXPECT_EQ(c().state(), db::DataSetState::Edit);
+    c().cancel();
+    EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 1);
+    EXPECT_EQ(h("BANKA_ADI").toString(), QStringLiteral("VAKIF"));
+    EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT BANKA_ADI FROM CEKSENET")).toString(), QStringLiteral("VAKIF"));
 }
 
 TEST_F(CekSenTest, AnOwnChequeDrawsTheBanksNextNumberAndAskWhenTheBookIsUsedUp) {
@@ -415,9 +421,20 @@ TEST_F(CekSenTest, TheValueDateViewDiscountsByTheMonthlyRate) {
         EXPECT_DOUBLE_EQ(f(d, "PESIN_TUTARI").asFloat(), k.pesin) << k.opsiyon << "/" << k.secim;
         d.close();
     }
+    // bad input, on a refresh of the open view and on an open: the message,
+    // the controls back on, the view closed
+    finans::Ac(d, QStringLiteral("SELECT * FROM CEKSENET"));
+    d.disableControls();
     v.oran = QStringLiteral("on");
+    EXPECT_THROW(d.refresh(), db::SilentAbort);
+    EXPECT_FALSE(d.active());
+    EXPECT_FALSE(d.controlsDisabled());
     EXPECT_THROW(finans::Ac(d, QStringLiteral("SELECT * FROM CEKSENET")), db::SilentAbort);
-    EXPECT_EQ(mesajlar, QStringList{U("Vade veya Opsiyon oranlarını kontrol ediniz...")});
+    EXPECT_FALSE(d.active());
+    EXPECT_EQ(mesajlar, QStringList(2, U("Vade veya Opsiyon oranlarını kontrol ediniz...")));
+    v.oran = QStringLiteral("10");
+    finans::Ac(d, QStringLiteral("SELECT * FROM CEKSENET"));
+    EXPECT_DOUBLE_EQ(f(d, "PESIN_TUTARI").asFloat(), 1000 / 1.1) << "good input opens it again";
 }
 
 TEST_F(CekSenTest, TheCopyRoutinesFillANewDocumentFromAMovementOrAnInvoice) {
