@@ -14,9 +14,12 @@
 #include "shell/AnaF.h"
 #include "shell/D_Genel.h"
 #include "shell/GrupKaynaklari.h"
+#include "shell/HataYakala.h"
 #include "shell/Hassasiyet.h"
+#include "shell/K_GrupU.h"
 #include "shell/ModGlobal.h"
 
+#include <QComboBox>
 #include <cmath>
 
 bool HareketlerYaziliyor = false, SeriGirisAktif = false, FaturaListesiAcik = false, KopyaFisVar = false,
@@ -28,6 +31,8 @@ int SatirSayaci = 0;
 TEskiFaturaDegerleri EskiFaturaDegerleri;
 long double PazUrunMatrahi = 0, PazIscilikMatrahi = 0;
 IFaturaFormu* K_FaturaF = nullptr;
+QWidget* K_FatHrAciklamaF = nullptr;
+IFaturalarF* F_FaturalarF = nullptr;
 TFaturaEBelgeTarafi FaturaEBelge;
 TFaturaBaglari FaturaBaglari;
 TD_Fatura* D_Fatura = nullptr;
@@ -381,7 +386,7 @@ void TD_Fatura::hesapAlanlari() {
 
     Tevkifat_Q.addField(QStringLiteral("TEVKIFAT_ORANI"), FieldType::String, 15, FieldKind::Calculated);
     Tevkifat_Q.onCalcFields = [](db::DataSet& d) {
-        if (!FaturaListesiAcik) return;
+        if (!F_FaturalarF || !F_FaturalarF->TevkifatOranliGrupla()) return;
         F(d, "TEVKIFAT_ORANI").setValue(Metin(d, "TEVKIFAT_ORANI_1") + QLatin1Char('/') + Metin(d, "TEVKIFAT_ORANI_2"));
     };
     Tevkifat_Q.afterOpen = [](db::DataSet& d) {
@@ -424,6 +429,10 @@ void TD_Fatura::detayKurallari() {
     };
     FatSeri_Ds.beforePost = [anahtar](db::DataSet& d) { anahtar(d, "BLKODU", "SERINO_FATURA_GEN"); };
     Aciklama_Ds.beforePost = [anahtar](db::DataSet& d) { anahtar(d, "BLKODU", "HRK_ACIKLAMA_GEN"); };
+    FGrup_Ds.beforeInsert = [](db::DataSet& d) {
+        // the name edit of the group editor that shows the groups
+        if ((GrupKartiAcik || GrupAraKartiAcik) && ZtGenel1) ZtGenel1->SetFocus(GrupAdiKutusu(d));
+    };
     FGrup_Ds.beforePost = [anahtar](db::DataSet& d) { anahtar(d, "BLFTKODU", "FATURAGRUP_GEN"); };
     FGrup_Ds.afterPost = commit;
     FGrup_Ds.afterDelete = commit;
@@ -451,6 +460,12 @@ void TD_Fatura::AnahtarAta(db::Field& Field, const char* Generator) {
     if (!Field.isNull()) return;
     const QString g = QString::fromLatin1(Generator);
     GenIdAta(AnahtarSorgusu(g), Field, g);
+}
+
+void TD_Fatura::FaturaGrupComboYukle(QComboBox& Combo) {
+    Combo.clear();
+    if (!Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
+    Combo.addItems(FaturaGrupAdlari());
 }
 
 QStringList FaturaGrupAdlari() {
@@ -541,6 +556,12 @@ void TD_Fatura::calismaSetiKurallari() {
     };
     Aciklama_T.beforeInsert = baslikDuzenle;
     Aciklama_T.beforeEdit = baslikDuzenle;
+    Aciklama_T.beforePost = [](db::DataSet& d) {
+        if (K_FatHrAciklamaF && Metin(d, "ACIKLAMA").isEmpty()) {
+            if (ZtGenel1) ZtGenel1->MesajBilgi(T("Açıklamayı giriniz."));
+            db::Abort();
+        }
+    };
     Aciklama_T.beforeDelete = [this](db::DataSet&) {
         if (!SilmeOnayiSor) return;
         if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();

@@ -34,6 +34,7 @@
 
 class TBelgeAktarimi;
 class QComboBox;
+class QWidget;
 
 // ---- globals of the invoice unit (single values of the user-interface thread)
 
@@ -102,6 +103,17 @@ struct IFaturaFormu {
     virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
 };
 extern IFaturaFormu* K_FaturaF;
+
+// The line-explanation dialog (TK_FatHrAciklamaF) while it exists.
+extern QWidget* K_FatHrAciklamaF;
+
+// ---- what the invoice list (TF_FaturalarF) offers the module while it exists
+struct IFaturalarF {
+    virtual ~IFaturalarF() = default;
+    // Its check box CheckTEVKIFAT ("Tevkifat Oranlarına Göre Grupla") is ticked.
+    virtual bool TevkifatOranliGrupla() const = 0;
+};
+extern IFaturalarF* F_FaturalarF;
 
 // ---- what higher subsystems register (unset: their feature is off)
 
@@ -191,6 +203,9 @@ public:
     void EFaturaGonderildiKontrol();
     void FaturaDovizObjAyar();
     void EBelgeGonderimTeklifi();
+    // The invoice group names into Combo's items, in table order; a plain
+    // (not data-aware) combo gets the blank choice " " first.
+    void FaturaGrupComboYukle(QComboBox& Combo);
 
     // Key lists of the save.
     QStringList FtSListCR, FtSListCH, FtSListST, FtSListSH;

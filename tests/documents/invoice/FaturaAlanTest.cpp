@@ -2,6 +2,14 @@
 // explanation tables, the e-document field handlers and the taxpayer kind.
 #include "tests/documents/invoice/FaturaFixture.h"
 
+#include "shell/HataYakala.h"
+#include "shell/K_GrupU.h"
+#include "tests/support/Modal.h"
+#include "ui/controls/ZtDBControls.h"
+
+#include <QComboBox>
+#include <QTimer>
+
 using namespace faturafx;
 
 namespace {
@@ -92,6 +100,23 @@ TEST_F(FaturaAlan, ExplanationsOfALinePutTheHeaderIntoEdit) {
               QStringLiteral("FAT_") + QString::number(f(h(), "BLFTKODU").asFloat(), 'f', 0));
 }
 
+TEST_F(FaturaAlan, AnEmptyExplanationIsRefusedWhileTheExplanationDialogExists) {
+    db::DataSet& a = fatura->Aciklama_T;
+    if (!a.active()) a.open();
+    QWidget diyalog;
+    K_FatHrAciklamaF = &diyalog;
+    a.append();
+    EXPECT_THROW(a.post(), db::SilentAbort);
+    EXPECT_EQ(mesajlar, QStringList{U("Açıklamayı giriniz.")});
+    EXPECT_EQ(a.state(), db::DataSetState::Insert);
+    f(a, "ACIKLAMA").setValue(QStringLiteral("teslim edildi"));
+    a.post();
+    K_FatHrAciklamaF = nullptr;
+    a.append();
+    a.post();
+    EXPECT_EQ(a.recordCount(), 2) << "without the dialog an empty row is kept";
+}
+
 TEST_F(FaturaAlan, EDocumentScenarioAndTypeFollowTheirFields) {
     KayitliForm form;
     K_FaturaF = &form;
@@ -146,6 +171,68 @@ TEST_F(FaturaAlan, InvoiceGroupsAreASourceOfTheGroupEditorAndCommitAlone) {
     EXPECT_EQ(kalici("FATURAGRUP"), 1);
     EXPECT_EQ(FaturaGrupAdlari(), QStringList{"Toptan"});
     EXPECT_EQ(hassasiyet::Kayitli(QStringLiteral("D_Fatura"), QStringLiteral("FaturaHr_Ds")), &fatura->FaturaHr_Ds);
+}
+
+TEST_F(FaturaAlan, TheGroupComboGetsTheNamesWithABlankFirstOnlyWhenPlain) {
+    calistir(QStringLiteral("INSERT INTO FATURAGRUP (BLFTKODU, GRUP_ADI) VALUES (1, 'Toptan')"));
+    calistir(QStringLiteral("INSERT INTO FATURAGRUP (BLFTKODU, GRUP_ADI) VALUES (2, 'Perakende')"));
+    QComboBox duz;
+    TsDBComboBox bagli;
+    for (QComboBox* k : {static_cast<QComboBox*>(&duz), static_cast<QComboBox*>(&bagli)}) {
+        k->addItem(QStringLiteral("eski"));
+        fatura->FaturaGrupComboYukle(*k);
+        EXPECT_FALSE(fatura->FGrup_Ds.active());
+    }
+    auto ogeler = [](const QComboBox& k) {
+        QStringList r;
+        for (int i = 0; i < k.count(); ++i) r << k.itemText(i);
+        return r;
+    };
+    EXPECT_EQ(ogeler(duz), (QStringList{" ", "Toptan", "Perakende"}));
+    EXPECT_EQ(ogeler(bagli), (QStringList{"Toptan", "Perakende"}));
+}
+
+TEST_F(FaturaAlan, ANewGroupTakesTheFocusToTheNameOfTheGroupEditor) {
+    bool goruldu = false;
+    QTimer::singleShot(0, [&] {
+        TK_GrupF* e = testmodal::active<TK_GrupF>();
+        if (!e) return;
+        goruldu = true;
+        e->DBEdit2->setFocus();
+        fatura->FGrup_Ds.append();
+        EXPECT_EQ(e->focusWidget(), e->DBEdit1);
+        fatura->FGrup_Ds.cancel();
+        e->reject();
+    });
+    GrupAyarla(QStringLiteral("D_Fatura.FGrup_S"), U("Fatura Hareket Grupları"), 0);
+    EXPECT_TRUE(goruldu);
+}
+
+TEST_F(FaturaAlan, TheWithholdingRatioShowsOnlyWhileTheListGroupsByRatios) {
+    calistir(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, TARIHI, FATURA_NO, FATDURUM, TEVKIFAT_ORANI_1, "
+                            "TEVKIFAT_ORANI_2) VALUES (1, ?, '2026-12-01', 'T1', 0, 5, 10)"),
+             {c});
+    struct Liste : IFaturalarF {
+        bool grupla = false;
+        bool TevkifatOranliGrupla() const override { return grupla; }
+    } liste;
+    const struct {
+        bool var, grupla;
+        const char* oran;
+    } durumlar[] = {{false, true, ""}, {true, false, ""}, {true, true, "5/10"}};
+    for (const auto& d : durumlar) {
+        liste.grupla = d.grupla;
+        F_FaturalarF = d.var ? &liste : nullptr;
+        FaturaListesiAcik = d.var;
+        TZtAdQuery& q = fatura->Tevkifat_Q;
+        q.close();
+        q.setSql(QStringLiteral("SELECT FATDURUM, TEVKIFAT_ORANI_1, TEVKIFAT_ORANI_2 FROM FATURA"));
+        q.open();
+        EXPECT_EQ(f(q, "TEVKIFAT_ORANI").asString(), QLatin1String(d.oran)) << d.var << d.grupla;
+        q.close();
+    }
+    F_FaturalarF = nullptr;
+    FaturaListesiAcik = false;
 }
 
 TEST_F(FaturaAlan, EDocumentChecksRefuseInTheirOrder) {
