@@ -151,8 +151,10 @@ TEST_F(KasaBanka, DueDatesOfSlipsAndCardPayments) {
         h.post();
         EXPECT_EQ(f(h, "VADE").asDate(), x.vade) << x.tur << " " << x.tarih.toString().toStdString();
     }
-    // without a bank account no earlier account's settings give a due date
+    // without a bank account the account the bank dataset was left on by its
+    // last user gives no due date
     for (const char* tur : {"Slip", "Kredi Kartı"}) {
+        finans::Ac(banka->Banka_Ds, QStringLiteral("SELECT * FROM BANKA WHERE BANKA_ADI=:P1"), {QStringLiteral("Garanti'")});
         mesajlar.clear();
         TZtAdQuery& b = yeni(QString::fromUtf8(tur) == "Slip" ? "0" : "1", 100, tur);
         EXPECT_THROW(b.post(), db::SilentAbort) << tur;
