@@ -23,10 +23,6 @@ QString PrepareQuerySql(TZtAdConnection* Connection, const QString& Sql) {
     return TranslateSQL(Connection, s);
 }
 
-QString PrepareParamText(TZtAdConnection* Connection, const QString& Value) {
-    return Connection ? TranslateSQL(Connection, Value) : Value;
-}
-
 bool IsStringParam(const db::Param& p) {
     using db::FieldType;
     const FieldType t = p.dataType();
@@ -80,11 +76,10 @@ void TZtAdQuery::trace(const QString& text, bool withName) const {
     ztdebug::DebugTrace(text, withName ? name : QString());
 }
 
-// Dialect rewriting of the text and the string parameters, then the traces.
+// Dialect rewriting of the statement's text, then the traces. Parameter
+// values are data: they are sent as typed.
 void TZtAdQuery::prepareStatement() {
     setSql(PrepareQuerySql(adConn_, sqlText()).split(QLatin1Char('\n')));
-    for (db::Param& p : params())
-        if (IsStringParam(p) && !p.isNull()) p.setValue(TranslateSQL(adConn_, p.asString()));
     try {
         trace(sqlText(), false);
         if (ztsql::traceEnabled()) {

@@ -63,5 +63,3 @@ QString TranslateSQL(TZtAdConnection* Connection, const QString& Text);
 // The SQL text as it is sent: on Firebird every "#003" goes first (so the
 // text it encloses stays), then TranslateSQL.
 QString PrepareQuerySql(TZtAdConnection* Connection, const QString& Sql);
-// A string parameter value as it is sent.
-QString PrepareParamText(TZtAdConnection* Connection, const QString& Value);

@@ -57,9 +57,8 @@ void TZtIBQuery::doBeforeOpen() {
         own_ = std::make_unique<db::Transaction>(connection(), o);
         setTransaction(own_.get());
     }
+    // Only the statement's text loses its marked pieces; parameter values are data.
     setSql(ztib::removeMarkedPieces(sqlText()).split(QLatin1Char('\n')));
-    for (db::Param& p : params())
-        if (IsStringParam(p) && !p.isNull()) p.setValue(ztib::removeMarkedPieces(p.asString()));
     try {
         if (ztsql::traceEnabled()) {
             QFile f(platform::programFolder() + QStringLiteral("sqlquery.txt"));

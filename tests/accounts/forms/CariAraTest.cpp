@@ -58,6 +58,19 @@ TEST_F(CariAra, TheSearchMatchesByColumnGroupPrefixAndTurkishCase) {
     }
 }
 
+TEST_F(CariAra, MarkerTextsAreSearchedAsTyped) {
+    kart("K5", "#001", {});
+    kart("K6", "GEN_ID(X,1)", {});
+    kart("K7", "LEFT JOIN1", {});
+    for (const char* metin : {"#001", "GEN_ID(X,1)", "LEFT JOIN1"}) {
+        TA_CariAraF a;
+        a.Edit2->setText(QString::fromLatin1(metin));
+        a.RadioButton1->setChecked(true);
+        a.DFWAOLButton1Click();
+        EXPECT_EQ(unvanlar(), QStringList{QString::fromLatin1(metin)}) << metin;
+    }
+}
+
 TEST_F(CariAra, HepsiOrdersByKeyAndTheColumnsByTheirOwnOrder) {
     TA_CariAraF a;
     a.RadioButton5->setChecked(true);

@@ -41,9 +41,37 @@ TEST_F(AdQuery, GeneratorCallsAndMarkersAreRewrittenBeforeExecution) {
     ASSERT_FALSE(r.isEmpty()) << "#003 text of the SQL stays on Firebird";
     EXPECT_EQ(r.fieldByName("BLKODU").asLargeInt(), 1);
     EXPECT_EQ(r.fieldByName("H").asInteger(), 0);
-    // The string value goes through the same rules: #003 text is dropped,
-    // its generator call rewritten.
-    EXPECT_EQ(r.fieldByName("ADI").asString(), "ac (SELECT GEN_VALUE FROM SP_GEN_ID('X', 1))");
+    EXPECT_EQ(r.fieldByName("ADI").asString(), "a#003b#003c GEN_ID(X, 1)") << "a value is data, never rewritten";
+}
+
+// Marker and generator texts typed by a user are stored and found as typed,
+// whether they come in through a parameter of an insert or of a search.
+TEST_F(AdQuery, ParameterValuesReachTheEngineAsTyped) {
+    const QStringList typed{"#001x#001", "GEN_ID(X,1)", "LEFT JOIN1", "#003", "#001", "a#002b#002", "#004%#004"};
+    for (int i = 0; i < typed.size(); ++i) {
+        TZtAdQuery q(c);
+        q.setSql("INSERT INTO T (BLKODU, ADI) VALUES (:K, :ADI)");
+        q.paramByName("K").setValue(i + 10);
+        q.paramByName("ADI").setValue(typed[i]);
+        DB_VERIFY(q.execSql());
+    }
+    DB_VERIFY(c.execute("INSERT INTO T (BLKODU, ADI) VALUES (99, 'plain')"));
+    for (int i = 0; i < typed.size(); ++i) {
+        SCOPED_TRACE(typed[i].toStdString());
+        TZtAdQuery r(c);
+        r.setSql("SELECT ADI FROM T WHERE BLKODU = :K");
+        r.paramByName("K").setValue(i + 10);
+        DB_VERIFY(r.open());
+        EXPECT_EQ(r.fieldByName("ADI").asString(), typed[i]);
+        TZtAdQuery s(c);
+        s.setSql("SELECT BLKODU FROM T WHERE ADI LIKE :ARA ORDER BY BLKODU");
+        s.paramByName("ARA").setValue("%" + typed[i] + "%");
+        DB_VERIFY(s.open());
+        QList<qint64> keys;
+        for (s.first(); !s.eof(); s.next()) keys << s.fieldByName("BLKODU").asLargeInt();
+        EXPECT_TRUE(keys.contains(i + 10));
+        EXPECT_FALSE(keys.contains(99)) << "the search never widens to every row";
+    }
 }
 
 TEST_F(AdQuery, QueryTraceHoldsTheValuesAndHidesPasswords) {

@@ -43,6 +43,31 @@ TEST_F(GenelIB, StatementsAndQueries) {
     EXPECT_EQ(g.KayitSayisiAlIB1(wrapped, "", "*"), 4) << "a FROM ( text is wrapped, not replaced";
 }
 
+TEST_F(GenelIB, MarkersInParameterValuesAreData) {
+    const QStringList typed{"#001x#001", "GEN_ID(X,1)", "LEFT JOIN1", "#003", "#001"};
+    for (int i = 0; i < typed.size(); ++i) {
+        TZtIBQuery q(*conn);
+        q.setSql(QStringList{"INSERT INTO TSTOK (BLKODU, ADI) VALUES (:K, :ADI)"});
+        q.paramByName("K").setValue(i + 10);
+        q.paramByName("ADI").setValue(typed[i]);
+        DB_VERIFY(q.execSql());
+    }
+    for (int i = 0; i < typed.size(); ++i) {
+        SCOPED_TRACE(typed[i].toStdString());
+        TZtIBQuery s(*conn);
+        s.setSql(QStringList{"SELECT BLKODU, ADI FROM TSTOK WHERE ADI LIKE :ARA #001AND 1=0#001"});
+        s.paramByName("ARA").setValue("%" + typed[i] + "%");
+        DB_VERIFY(s.open());
+        ASSERT_FALSE(s.isEmpty());
+        bool own = false;
+        for (s.first(); !s.eof(); s.next()) {
+            EXPECT_GE(s.fieldByName("BLKODU").asInteger(), 10) << "no plain row matches";
+            own = own || s.fieldByName("ADI").asString() == typed[i];
+        }
+        EXPECT_TRUE(own);
+    }
+}
+
 TEST_F(GenelIB, FooterSumsOfAPlainQuery) {
     TZtIBQuery list(*conn);
     list.setSql(QStringList{"SELECT TSTOK.BLKODU, TSTOK.ADI FROM TSTOK", "WHERE TSTOK.BLKODU > :K"});

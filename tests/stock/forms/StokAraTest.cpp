@@ -70,6 +70,24 @@ TEST_F(StokAraTest, TextsMatchByTurkishCaseInTheChosenColumnAndOrderByIt) {
     }
 }
 
+TEST_F(StokAraTest, MarkerTextsAreSearchedAsTyped) {
+    kart("M1", "#001", {});
+    kart("M2", "GEN_ID(X,1)", {});
+    kart("M3", "LEFT JOIN1", {});
+    TA_StokAraF a;
+    a.show();
+    a.RadioCINSI->setChecked(true);
+    const struct {
+        const char* metin;
+        QStringList kodlar;
+    } durumlar[] = {{"#001", {"M1"}}, {"GEN_ID(X,1)", {"M2"}}, {"LEFT JOIN1", {"M3"}}, {"#003", {}}};
+    for (const auto& d : durumlar) {
+        a.Edit2->setText(T(d.metin));
+        a.Filtrele();
+        EXPECT_EQ(sonuc(), d.kodlar) << d.metin;
+    }
+}
+
 TEST_F(StokAraTest, GroupsMatchByTheirBeginningAndBrandsAnywhere) {
     TA_StokAraF a;
     a.show();
