@@ -1,6 +1,7 @@
 #include "spreadsheet/XLSDisplay.h"
 
 #include "spreadsheet/XLSFormats.h"
+#include "platform/NumberRange.h"
 
 #include <QDate>
 #include <QHash>
@@ -188,6 +189,7 @@ QString withFraction(QString f, double& v) {
 }
 
 QString dateRendering(QString f, double v) {
+    if (!num::dayCountFits(v)) return generalNumberText(v);  // no date: the number as it is
     qsizetype s = f.indexOf(';');
     if (s >= 0) f = f.left(s);
     f.replace("_-", " ").replace("_", " ");
@@ -403,6 +405,7 @@ QString NumberPattern::text(double v) const {
 QString formatNumberPattern(double v, const QString& pattern) { return NumberPattern(pattern).text(v); }
 
 QString formatDatePattern(double days, const QString& pattern) {
+    if (!num::dayCountFits(days)) return generalNumberText(days);
     QLocale l = loc();
     QDate d = QDate(1899, 12, 30).addDays(qint64(std::floor(days)));
     double frac = days - std::floor(days);

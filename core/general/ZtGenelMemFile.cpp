@@ -8,11 +8,17 @@
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 
+#include "platform/NumberRange.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QPair>
+#include <cmath>
 
 namespace {
+
+// The largest memory-table file read (such files hold a few settings records).
+constexpr qint64 kMemFileLimit = 64LL << 20;
 
 const QDateTime kDayZero(QDate(1899, 12, 30), QTime(0, 0));
 
@@ -31,7 +37,30 @@ long double dayCount(const QVariant& v) {
     return kDayZero.msecsTo(t) / 86400000.0L;
 }
 QDateTime fromDayCount(long double d) {
+    if (!num::dayCountFits(double(d))) return QDateTime();
     return kDayZero.addMSecs(static_cast<qint64>(d * 86400000.0L + (d < 0 ? -0.5L : 0.5L)));
+}
+
+// Whether a file value can go into the field: numbers finite (and whole
+// numbers within the field's range), day counts within the calendar.
+bool fileValueFits(const db::Field& f, const QString& text) {
+    const db::FieldType t = f.dataType();
+    bool ok = false;
+    if (isFloat(t) || isDateTime(t)) {
+        const double d = QLocale::c().toDouble(text, &ok);
+        return !ok || (std::isfinite(d) && (!isDateTime(t) || num::dayCountFits(d)));
+    }
+    if (t == db::FieldType::SmallInt || t == db::FieldType::Integer || t == db::FieldType::LargeInt ||
+        t == db::FieldType::AutoInc) {
+        const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok) return true;  // not a number at all: skipped as before
+        const std::optional<qint64> w = num::roundInt<qint64>(d);
+        if (!w) return false;
+        if (t == db::FieldType::LargeInt) return true;
+        const qint64 lim = t == db::FieldType::SmallInt ? 32767 : 2147483647;
+        return *w <= lim && *w >= -lim - 1;
+    }
+    return true;
 }
 
 QString fileValue(const db::Field& f) {
@@ -140,20 +169,41 @@ QString TZtGenelCmp::JvMemorySaveToFile(db::DataSet& MemT, const QString& FileNa
 void TZtGenelCmp::JvMemoryLoadFromFile(db::DataSet& MemT, const QString& FileName, const QString& Value,
                                        bool AEmptyTable) {
     if (!MemT.active()) MemT.open();
-    if (AEmptyTable)
-        if (auto* m = dynamic_cast<TZtMemoryData*>(&MemT)) m->emptyDataSet();
     const bool exists = QFile::exists(FileName);
-    if (!exists && Value.trimmed().isEmpty()) return;
+    if (!exists && Value.trimmed().isEmpty()) {
+        if (AEmptyTable)
+            if (auto* m = dynamic_cast<TZtMemoryData*>(&MemT)) m->emptyDataSet();
+        return;
+    }
     QString text;
     if (!Value.trimmed().isEmpty()) {
         text = Value;
     } else {
         QFile f(FileName);
-        if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
+        if (f.open(QIODevice::ReadOnly)) {
+            if (f.size() > kMemFileLimit)
+                throw db::Error(QStringLiteral("Bellek tablosu dosyası çok büyük (en çok %1 MB): %2")
+                                    .arg(kMemFileLimit >> 20)
+                                    .arg(FileName));
+            text = QString::fromUtf8(f.readAll());
+        }
     }
+    const QList<Section> sections = parseIni(text);
+    // A number the field cannot hold refuses the whole file before anything changes.
+    for (const Section& s : sections)
+        for (const auto& kv : s.second) {
+            const db::Field* f = MemT.findField(kv.first);
+            if (f && !kv.second.isEmpty() && !fileValueFits(*f, kv.second))
+                throw db::Error(QStringLiteral("Bellek tablosu dosyası okunamadı: %1, kayıt [%2], alan %3: "
+                                               "'%4' bu alan için geçerli bir değer değil.")
+                                    .arg(FileName.isEmpty() ? QStringLiteral("(metin)") : FileName, s.first,
+                                         kv.first, kv.second.left(40)));
+        }
+    if (AEmptyTable)
+        if (auto* m = dynamic_cast<TZtMemoryData*>(&MemT)) m->emptyDataSet();
     MemT.disableControls();
     try {
-        for (const Section& s : parseIni(text)) {
+        for (const Section& s : sections) {
             MemT.append();
             for (const auto& kv : s.second) {
                 db::Field* f = MemT.findField(kv.first);

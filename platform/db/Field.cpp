@@ -1,4 +1,5 @@
 #include "platform/db/Field.h"
+#include "platform/NumberRange.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
 #include "platform/db/Format.h"
@@ -107,12 +108,15 @@ QVariant Field::convert(const QVariant& v) const {
             x = t.toLongLong(&ok);
             if (!ok) {
                 double d;
-                ok = parseNumber(t, d) && d == static_cast<double>(static_cast<qint64>(d));
-                x = static_cast<qint64>(d);
+                const std::optional<qint64> w = parseNumber(t, d) ? num::fitInt<qint64>(d) : std::nullopt;
+                ok = w && double(*w) == d;
+                x = w.value_or(0);
             }
         } else if (id == QMetaType::Double || id == QMetaType::Float) {
-            double d = v.toDouble();
-            x = static_cast<qint64>(d >= 0 ? d + 0.5 : d - 0.5);  // a whole number kept as a float
+            // a whole number kept as a float; NaN, infinity and out of range are refused
+            const std::optional<qint64> w = num::roundInt<qint64>(v.toDouble());
+            ok = w.has_value();
+            x = w.value_or(0);
         } else {
             x = v.toLongLong(&ok);
         }
@@ -136,7 +140,7 @@ QVariant Field::convert(const QVariant& v) const {
             QString t = v.toString().trimmed();
             if (t.isEmpty()) return QVariant();
             double d;
-            if (!parseNumber(t, d)) throw conversionError(*this, v);
+            if (!parseNumber(t, d) || !std::isfinite(d)) throw conversionError(*this, v);
             return d;
         }
         bool ok = false;

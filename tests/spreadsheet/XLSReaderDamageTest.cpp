@@ -1,6 +1,7 @@
 // Damaged workbooks: each is refused with its message, none crashes, hangs or
 // hands back a workbook. This binary is built with AddressSanitizer and UBSan.
 #include "spreadsheet/CFile.h"
+#include "spreadsheet/XLSDisplay.h"
 #include "spreadsheet/XLSFile.h"
 #include "spreadsheet/XLSWorkbook.h"
 #include "tests/spreadsheet/XlsTestUtil.h"
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace xls;
@@ -177,3 +180,26 @@ TEST(XlsReaderDamage, BytesFromAFixedSeedNeverCrashTheReader) {
 }
 
 } // namespace
+
+// Date-formatted cells whose number is no calendar day: shown as the number,
+// never cast into a day count.
+TEST(XlsReaderDamage, HostileDateSerialsShowAsNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double serial;
+        bool date;
+    } cases[] = {{nan, false},  {inf, false},       {-inf, false},     {8.8e291, false}, {-8.8e291, false},
+                 {2958465, true}, {2958465.99, true}, {2958466, false}, {-657434, true},  {-657435, false},
+                 {1e300, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.serial);
+        const QString number = xls::display::generalNumberText(k.serial);
+        for (const auto& [ifmt, text] : std::vector<std::pair<int, QString>>{{14, {}}, {164, "dd.mm.yyyy hh:mm [h]"}}) {
+            xls::display::CellText make(ifmt, text);
+            EXPECT_EQ(make(XLSValue::fromDouble(k.serial)) == number, !k.date) << ifmt;
+        }
+        xls::display::CellText general(0, {});
+        EXPECT_EQ(general(XLSValue::fromDateSerial(k.serial)) == number, !k.date) << "a date value in a general cell";
+        EXPECT_EQ(xls::display::formatDatePattern(k.serial, "yyyy") == number, !k.date);
+    }
+}

@@ -1,4 +1,5 @@
 #include "ui/grid/K_ZtRxDBGridGenelU.h"
+#include "platform/NumberRange.h"
 #include "core/general/ZtGenel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Abort.h"
@@ -623,6 +624,9 @@ public:
         const xls::XLSValue& v = c->value();
         if (v.isDate()) {
             const double d = v.toDouble();
+            if (!num::dayCountFits(d))
+                throw std::runtime_error(
+                    QStringLiteral("Hücredeki tarih geçerli değil (%1).").arg(d, 0, 'g', 6).toStdString());
             const QDateTime dt = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(d * 86400000.0 + 0.5));
             return d < 1 ? QVariant(dt.time()) : dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
         }

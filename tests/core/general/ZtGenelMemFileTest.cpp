@@ -80,3 +80,51 @@ TEST(TextFill, SplitIntoRecordsAndTemplates) {
     EXPECT_EQ(TZtGenelCmp::StringToDataSetReplace("Tutar: [#0.00; TUTAR ] / [SATIR] / [YOK]", m),
               QString::fromUtf8("Tutar: 5,00 / beşinci / [YOK]")) << "the user's decimal separator";
 }
+
+// Damaged memory-table texts: a number the field cannot hold refuses the
+// whole load with a message naming the record and field, and the table keeps
+// what it had. The neighbours of each limit still load.
+TEST(MemoryTableFile, HostileNumbersOutOfRangeRefuseTheLoadAndChangeNothing) {
+    const struct {
+        const char* alan;
+        const char* deger;
+        bool yuklenir;
+    } cases[] = {
+        {"BUYUK", "-9.3e18", false},       {"BUYUK", "9.2e18", true},      {"BUYUK", "9.3e18", false},
+        {"BUYUK", "nan", false},           {"BUYUK", "inf", false},        {"ADET", "2147483647", true},
+        {"ADET", "2147483648", false},     {"ADET", "-2147483648", true},  {"ADET", "-2147483649", false},
+        {"ADET", "1e300", false},          {"GUN", "1e300", false},        {"GUN", "2958465", true},
+        {"GUN", "2958466", false},         {"GUN", "-657434", true},       {"GUN", "-657435", false},
+        {"TARIH", "-1e300", false},        {"TARIH", "nan", false},        {"TUTAR", "nan", false},
+        {"TUTAR", "-inf", false},          {"TUTAR", "1e308", true},       {"ADET", "abc", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.alan) + "=" + k.deger);
+        TZtMemoryData m;
+        m.addField("ADI", db::FieldType::String, 20);
+        m.addField("ADET", db::FieldType::Integer);
+        m.addField("BUYUK", db::FieldType::LargeInt);
+        m.addField("TUTAR", db::FieldType::Float);
+        m.addField("GUN", db::FieldType::Date);
+        m.addField("TARIH", db::FieldType::DateTime);
+        m.open();
+        m.appendRecord({"eski"});
+        const QString text = QStringLiteral("[RecNo1]\r\nADI=yeni\r\n%1=%2\r\n").arg(k.alan, k.deger);
+        if (k.yuklenir) {
+            TZtGenelCmp::JvMemoryLoadFromFile(m, "", text, true);
+            ASSERT_EQ(m.recordCount(), 1);
+            EXPECT_EQ(m.fieldByName("ADI").asString(), "yeni");
+            continue;
+        }
+        try {
+            TZtGenelCmp::JvMemoryLoadFromFile(m, "", text, true);
+            ADD_FAILURE() << "loaded";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.message().contains("[RecNo1]")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(k.alan)) << e.message().toStdString();
+        }
+        ASSERT_EQ(m.recordCount(), 1);
+        m.first();
+        EXPECT_EQ(m.fieldByName("ADI").asString(), "eski");
+    }
+}

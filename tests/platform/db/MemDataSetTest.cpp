@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace db;
 
@@ -387,6 +388,42 @@ TEST_F(MemTest, TypedValuesConvertOrRefuse) {
     EXPECT_EQ(kod.text(), "5");
     ds.cancel();
     EXPECT_THROW(kod.setValue(1), Error) << "browse state refuses writes";
+}
+
+// Numbers that an integer field cannot hold are refused, never cast.
+TEST(FieldConvert, HostileIntegersOutOfRangeAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        FieldType tip;
+        QVariant deger;
+        bool kabul;
+    } cases[] = {
+        {FieldType::LargeInt, -9.3e18, false},       {FieldType::LargeInt, 9.2e18, true},
+        {FieldType::LargeInt, 9.3e18, false},        {FieldType::LargeInt, nan, false},
+        {FieldType::LargeInt, inf, false},           {FieldType::LargeInt, -inf, false},
+        {FieldType::LargeInt, QString("-9.3e18"), false}, {FieldType::LargeInt, QString("1e300"), false},
+        {FieldType::LargeInt, QString("9.2e18"), true},
+        {FieldType::Integer, 2147483647.0, true},    {FieldType::Integer, 2147483648.0, false},
+        {FieldType::Integer, -2147483648.0, true},   {FieldType::Integer, -2147483649.0, false},
+        {FieldType::Integer, QString("nan"), false}, {FieldType::SmallInt, 32767.0, true},
+        {FieldType::SmallInt, 32768.0, false},       {FieldType::Float, QString("inf"), false},
+        {FieldType::Float, QString("nan"), false},   {FieldType::Float, QString("1e308"), true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.deger.toString().toStdString());
+        MemDataSet m;
+        m.addField("X", k.tip);
+        m.open();
+        m.append();
+        if (k.kabul) {
+            EXPECT_NO_THROW(m.fieldByName("X").setValue(k.deger));
+            EXPECT_FALSE(m.fieldByName("X").isNull());
+        } else {
+            EXPECT_THROW(m.fieldByName("X").setValue(k.deger), Error);
+            EXPECT_TRUE(m.fieldByName("X").isNull());
+        }
+        m.cancel();
+    }
 }
 
 TEST(FormatFloat, MasksRenderAsWritten) {

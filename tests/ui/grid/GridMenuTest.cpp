@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -410,6 +411,38 @@ TEST(GridImport, FilesOfThreeKindsIntoTheImportableColumns) {
     TGlbGridSettings kept;
     kept.Read(TGlbGridSettings::FileName(*home.genel));
     EXPECT_FALSE(kept.ExceldenAktarimBaslik);
+}
+
+// A date cell whose serial is no calendar day is refused naming its row and
+// column; the rows before it stay.
+TEST(GridImport, HostileDateSerialsAreRefusedNamingTheCell) {
+    MenuHome home;
+    const QString file = home.dir.path() + QStringLiteral("/t.xls");
+    const struct {
+        double serial;
+        bool refused;
+    } cases[] = {{8.8e291, true}, {std::numeric_limits<double>::quiet_NaN(), true}, {-1e300, true},
+                 {2958466, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.serial);
+        {
+            xls::TXLSFile x;
+            xls::TSheet* s = x.workbook().sheets()[0];
+            s->cell(0, 0)->setValue(xls::XLSValue::fromString("T1"));
+            s->cell(0, 2)->setValue(xls::XLSValue::fromDouble(1));
+            s->cell(1, 0)->setValue(xls::XLSValue::fromString("T2"));
+            s->cell(1, 2)->setValue(xls::XLSValue::fromDateSerial(k.serial));
+            x.saveAs(file);
+        }
+        ImportForm f(home);
+        home.messages.clear();
+        EXPECT_EQ(f.run(file, false), !k.refused);
+        ASSERT_EQ(home.messages.size(), 1);
+        if (k.refused) {
+            EXPECT_TRUE(home.messages[0].endsWith(QStringLiteral("Satır : 2 - Sütun : 3"))) << home.messages[0].toStdString();
+            EXPECT_EQ(f.rows(), QStringList{"T1|yok|1"});
+        }
+    }
 }
 
 TEST(GridImport, ABadCellKeepsTheRowsBeforeIt) {
