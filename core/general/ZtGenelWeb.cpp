@@ -2,16 +2,19 @@
 // multipart forms, JSON values, datasets as XML and back, custom-field
 // columns, separated items and the program for word-processor documents.
 #include "core/general/ZtGenel.h"
+#include "platform/NumberRange.h"
 
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
+#include "core/util/XmlDerinlik.h"
 #include "core/util/ZipArsiv.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/net/Http.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -63,13 +66,18 @@ QString checked(const net::Response& r) {
     return bodyText(r);
 }
 
+// XML files read into memory tables: their size and nesting at most.
+constexpr qint64 kXmlDosyaSiniri = 64LL << 20;
+constexpr int kXmlDerinlikSiniri = 256;
+
 QString jsonText(const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::String: return v.toString();
     case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        return d == double(qint64(d)) && qAbs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+        const std::optional<qint64> w = qAbs(d) < 1e15 ? num::fitInt<qint64>(d) : std::nullopt;
+        return w && double(*w) == d ? QString::number(*w) : QString::number(d, 'g', 15);
     }
     case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
@@ -263,11 +271,27 @@ void TZtGenelCmp::CreateXMLToDataSet(QDomDocument& XMLDoc, const QString& XMLNam
         throw std::runtime_error((QStringLiteral("Gerekli XML dosyası bulunamadı.\r\nRequired XML file not found.\r\n\"") +
                                   XMLName + QLatin1Char('"'))
                                      .toStdString());
-    try {
+    // Refused before anything changes: a file too large or nested too deep for the tree.
+    QByteArray bytes;
+    {
         QFile f(XMLName);
-        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+        if (f.open(QIODevice::ReadOnly)) {
+            if (f.size() > kXmlDosyaSiniri)
+                throw std::runtime_error(QStringLiteral("XML dosyası çok büyük (en çok %1 MB): \"%2\"")
+                                             .arg(kXmlDosyaSiniri >> 20)
+                                             .arg(XMLName)
+                                             .toStdString());
+            bytes = f.readAll();
+        }
+    }
+    if (xmlderinlik::derinlik(bytes, kXmlDerinlikSiniri) > kXmlDerinlikSiniri)
+        throw std::runtime_error(QStringLiteral("XML dosyası çok derin iç içe (en çok %1 düzey): \"%2\"")
+                                     .arg(kXmlDerinlikSiniri)
+                                     .arg(XMLName)
+                                     .toStdString());
+    try {
         QString parseError;
-        const bool parsed = XMLDoc.setContent(&f, &parseError);
+        const bool parsed = XMLDoc.setContent(bytes, &parseError);
         DataSet.close();
         DataSet.clearFields();
         if (!parsed) throw std::runtime_error(parseError.toStdString());
@@ -278,15 +302,16 @@ void TZtGenelCmp::CreateXMLToDataSet(QDomDocument& XMLDoc, const QString& XMLNam
         if (parent.tagName() != ParentNodeName || list.isNull()) return;
         QStringList names;
         QList<int> sizes;
+        QHash<QString, qsizetype> at;
         for (QDomElement rec = list.firstChildElement(); !rec.isNull(); rec = rec.nextSiblingElement())
             for (QDomElement fe = rec.firstChildElement(); !fe.isNull(); fe = fe.nextSiblingElement()) {
-                qsizetype i = names.indexOf(fe.tagName());
-                if (i < 0) {
+                auto it = at.find(fe.tagName());
+                if (it == at.end()) {
                     names << fe.tagName();
                     sizes << 0;
-                    i = names.size() - 1;
+                    it = at.insert(fe.tagName(), names.size() - 1);
                 }
-                sizes[i] = std::max(sizes[i], int(fe.text().size()));
+                sizes[*it] = std::max(sizes[*it], int(fe.text().size()));
             }
         for (qsizetype i = 0; i < names.size(); ++i)
             DataSet.addField(names[i], db::FieldType::String, std::max(1, sizes[i]));

@@ -1,10 +1,13 @@
 #include "core/util/TJSON.h"
 
 #include "core/util/TUtils.h"
+#include "platform/NumberRange.h"
 
+#include <QHash>
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -16,8 +19,9 @@ int skipBlanks(const QString& s, int p) {
     return p;
 }
 
-[[noreturn]] void parseError(const QString& rest) {
-    throw std::runtime_error(QStringLiteral("JSON parsing error \"%1\" is a bullshit").arg(rest).toStdString());
+[[noreturn]] void parseError(const QString& s, int p) {
+    throw std::runtime_error(
+        QStringLiteral("JSON parsing error \"%1\" is a bullshit").arg(s.mid(p, 60)).toStdString());
 }
 
 // The text as a number, or nothing.
@@ -67,17 +71,17 @@ void TJSON::SetCode(const QString& Text) {
     fType = dtValue;
     fValType = vtText;
     fValue.clear();
-    parse(Text, 0);
+    parse(Text, 0, 0);
 }
 
-int TJSON::parse(const QString& s, int p) {
+int TJSON::parse(const QString& s, int p, int depth) {
     p = skipBlanks(s, p);
-    if (p >= s.size()) parseError(s.mid(p));
+    if (p >= s.size()) parseError(s, p);
     const QChar c = s[p];
     if (c == QLatin1Char('"')) {
         int e = p + 1;
         while (e < s.size() && s[e] != QLatin1Char('"')) e += s[e] == QLatin1Char('\\') ? 2 : 1;
-        if (e >= s.size()) parseError(s.mid(p));
+        if (e >= s.size()) parseError(s, p);
         setType(dtValue);
         fValType = vtText;
         fValue = s.mid(p + 1, e - p - 1);
@@ -98,27 +102,30 @@ int TJSON::parse(const QString& s, int p) {
     if (c == QLatin1Char('t') || c == QLatin1Char('T') || c == QLatin1Char('f') || c == QLatin1Char('F')) {
         const bool t = c.toLower() == QLatin1Char('t');
         const QString word = t ? QStringLiteral("true") : QStringLiteral("false");
-        if (s.mid(p, word.size()).compare(word, Qt::CaseInsensitive) != 0) parseError(s.mid(p));
+        if (s.mid(p, word.size()).compare(word, Qt::CaseInsensitive) != 0) parseError(s, p);
         setType(dtValue);
         fValType = vtBoolean;
         fValue = word;
         return p + int(word.size());
     }
     if (c == QLatin1Char('n') || c == QLatin1Char('N')) {
-        if (s.mid(p, 4).compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) parseError(s.mid(p));
+        if (s.mid(p, 4).compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) parseError(s, p);
         setType(dtValue);
         fValType = vtNull;
         fValue = QStringLiteral("null");
         return p + 4;
     }
+    if ((c == QLatin1Char('[') || c == QLatin1Char('{')) && depth >= MaxDepth)
+        throw std::runtime_error(
+            QStringLiteral("JSON metni çok derin iç içe (en çok %1 düzey).").arg(MaxDepth).toStdString());
     if (c == QLatin1Char('[')) {
         setType(dtArray);
         int at = 0;
         p = skipBlanks(s, p + 1);
         while (true) {
-            if (p >= s.size()) parseError(s.mid(p));
+            if (p >= s.size()) parseError(s, p);
             if (s[p] == QLatin1Char(']')) return p + 1;
-            p = Value(at)->parse(s, p);
+            p = Value(at)->parse(s, p, depth + 1);
             p = skipBlanks(s, p);
             while (p < s.size() && s[p] == QLatin1Char(',')) {
                 ++at;
@@ -128,20 +135,26 @@ int TJSON::parse(const QString& s, int p) {
     }
     if (c == QLatin1Char('{')) {
         setType(dtObject);
+        // Keys found by a hash while parsing, so a large object loads in linear time.
+        QHash<QString, TJSON*> keys;
+        for (auto& ch : fChild) keys.insert(ch->fKey.toLower(), ch.get());
         p = skipBlanks(s, p + 1);
         while (true) {
-            if (p >= s.size()) parseError(s.mid(p));
+            if (p >= s.size()) parseError(s, p);
             if (s[p] == QLatin1Char('}')) return p + 1;
             const int colon = int(s.indexOf(QLatin1Char(':'), p));
-            if (s[p] != QLatin1Char('"') || colon < 0) parseError(s.mid(p));
+            if (s[p] != QLatin1Char('"') || colon < 0) parseError(s, p);
             const int close = int(s.lastIndexOf(QLatin1Char('"'), colon));
-            if (close <= p) parseError(s.mid(p));
-            p = Item(s.mid(p + 1, close - p - 1)).parse(s, colon + 1);
+            if (close <= p) parseError(s, p);
+            const QString key = s.mid(p + 1, close - p - 1).toLower();
+            TJSON*& child = keys[key];
+            if (!child) child = &appendChild(key);
+            p = child->parse(s, colon + 1, depth + 1);
             p = skipBlanks(s, p);
             while (p < s.size() && s[p] == QLatin1Char(',')) p = skipBlanks(s, p + 1);
         }
     }
-    parseError(s.mid(p));
+    parseError(s, p);
 }
 
 TJSON* TJSON::Value(int Index) {
@@ -222,10 +235,13 @@ qint64 TJSON::getInt64(qint64 Default) const {
     if (fValue == QLatin1String("true")) return 1;
     if (fValue == QLatin1String("false")) return 0;
     double v;
-    return toDouble(fValue, v) ? qint64(std::trunc(v)) : Default;
+    return toDouble(fValue, v) ? num::fitInt<qint64>(std::trunc(v)).value_or(Default) : Default;
 }
 
-qint32 TJSON::getInt(qint32 Default) const { return qint32(getInt64(Default)); }
+qint32 TJSON::getInt(qint32 Default) const {
+    const qint64 v = getInt64(Default);
+    return v >= INT32_MIN && v <= INT32_MAX ? qint32(v) : Default;
+}
 
 bool TJSON::getBool(bool Default) const {
     if (fType != dtValue || fValue.isEmpty()) return Default;
@@ -240,6 +256,11 @@ void TJSON::LoadFromFile(const QString& filename, bool utf) {
     QFile f(filename);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("JSON: Failed to load %1").arg(filename).toStdString());
+    if (f.size() > MaxFileSize)
+        throw std::runtime_error(QStringLiteral("JSON dosyası çok büyük (en çok %1 MB): %2")
+                                     .arg(MaxFileSize >> 20)
+                                     .arg(filename)
+                                     .toStdString());
     QByteArray joined;
     for (const QByteArray& line : f.readAll().split('\n')) joined += line.trimmed();
     SetCode(utf ? QString::fromUtf8(joined) : TUtils::FromAnsi(joined));

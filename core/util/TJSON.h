@@ -22,8 +22,12 @@ public:
     // The node as text, prefixed with its key ("\"key\":") when it has one.
     QString Code() const;
     // Clears the node and parses the text into it; a parse error throws
-    // std::runtime_error and keeps what was parsed before it.
+    // std::runtime_error and keeps what was parsed before it. Objects and
+    // arrays nest at most MaxDepth deep.
     void SetCode(const QString& Text);
+    static constexpr int MaxDepth = 512;
+    // The largest file LoadFromFile reads.
+    static constexpr qint64 MaxFileSize = 64LL << 20;
     QString getJSON() const;
 
     // Object: the child at the position or none; array: grows to Index + 1
@@ -59,7 +63,7 @@ public:
     void SaveToFile(const QString& filename) const;
 
 private:
-    int parse(const QString& s, int pos); // returns the position after the value
+    int parse(const QString& s, int pos, int depth); // returns the position after the value
     TJSON& appendChild(const QString& key);
 
     QString fKey;

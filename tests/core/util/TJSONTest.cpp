@@ -89,3 +89,60 @@ TEST(TJSON, Files) {
     EXPECT_THROW(k.LoadFromFile(d.filePath("yok.json"), true), std::runtime_error);
     EXPECT_THROW(k.SaveToFile(d.filePath("yok/yok/x.json")), std::runtime_error);
 }
+
+// Hostile texts: nesting past the limit is refused with a message instead of
+// overflowing the stack; wide objects load in one pass; numbers past the
+// integer range give the default.
+TEST(TJSON, HostileTextsAreRefusedOrBounded) {
+    auto nested = [](int n, char open, char close) {
+        return QString(n, QLatin1Char(open)) + QString(n, QLatin1Char(close));
+    };
+    const struct {
+        QString metin;
+        bool kabul;
+    } cases[] = {
+        {nested(TJSON::MaxDepth - 1, '[', ']'), true}, {nested(TJSON::MaxDepth, '[', ']'), true},
+        {nested(TJSON::MaxDepth + 1, '[', ']'), false}, {nested(70000, '[', ']'), false},
+        {QString(70000, QLatin1Char('[')), false},
+        {QString("{\"a\":").repeated(TJSON::MaxDepth) + "1" + QString(TJSON::MaxDepth, QLatin1Char('}')), true},
+        {QString("{\"a\":").repeated(TJSON::MaxDepth + 1) + "1" + QString(TJSON::MaxDepth + 1, QLatin1Char('}')),
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.metin.size());
+        TJSON j;
+        if (k.kabul) {
+            EXPECT_NO_THROW(j.SetCode(k.metin));
+        } else {
+            try {
+                j.SetCode(k.metin);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("derin"), std::string::npos) << e.what();
+            }
+        }
+    }
+    QString wide = "{";
+    for (int i = 0; i < 40000; ++i) wide += QString("%1\"k%2\":%2").arg(i ? "," : "").arg(i);
+    TJSON w;
+    w.SetCode(wide + ",\"K7\":\"son\"}");
+    EXPECT_EQ(w.Count(), 40000) << "a repeated key in another case is the same key";
+    EXPECT_EQ(w.Item("k39999").getInt(), 39999);
+    EXPECT_EQ(w.Item("k7").getStr(), "son");
+
+    const struct {
+        const char* sayi;
+        qint64 int64;
+        qint32 int32;
+    } sayilar[] = {
+        {"9223372036854774784", 9223372036854774784LL, -1}, {"9300000000000000000", -1, -1},
+        {"-9300000000000000000", -1, -1},                   {"2147483647", 2147483647, 2147483647},
+        {"2147483648", 2147483648LL, -1},                    {"1e308", 1, 1},
+    };
+    for (const auto& s : sayilar) {
+        TJSON n;
+        n.SetCode(QString::fromLatin1(s.sayi));
+        EXPECT_EQ(n.getInt64(-1), s.int64) << s.sayi;
+        EXPECT_EQ(n.getInt(-1), s.int32) << s.sayi;
+    }
+}
