@@ -60,8 +60,10 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
         zip_uint64_t index;
         QString target;
         bool dir;
+        zip_uint64_t size = 0;
     };
     QList<Entry> entries;
+    quint64 total = 0;
     const zip_int64_t n = zip_get_num_entries(z, 0);
     // Every name is checked before anything is written.
     for (zip_int64_t i = 0; i < n; ++i) {
@@ -83,7 +85,26 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
             continue;
         }
         if (!wildcardMatch(name, how.patterns)) continue;
-        entries.append({zip_uint64_t(i), how.keepFolders ? target : rootPath + QFileInfo(name).fileName(), false});
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            !(st.valid & ZIP_STAT_COMP_SIZE))
+            throw std::runtime_error(
+                QStringLiteral("%1: \"%2\" kaydının boyu okunamadı; arşiv açılmadı.").arg(zipFile, name).toStdString());
+        // size > comp_size * maxRatio, without overflow
+        if (st.size > how.ratioFrom && st.comp_size < (st.size + how.maxRatio - 1) / how.maxRatio)
+            throw std::runtime_error(QStringLiteral("%1: \"%2\" kaydı %3 kattan fazla açılıyor; arşiv açılmadı.")
+                                         .arg(zipFile, name)
+                                         .arg(how.maxRatio)
+                                         .toStdString());
+        total += st.size;
+        if (total > how.maxTotal)
+            throw std::runtime_error(QStringLiteral("%1: arşiv %2 MB'tan fazlasına açılıyor; arşiv açılmadı.")
+                                         .arg(zipFile)
+                                         .arg(how.maxTotal >> 20)
+                                         .toStdString());
+        entries.append({zip_uint64_t(i), how.keepFolders ? target : rootPath + QFileInfo(name).fileName(), false,
+                        st.size});
     }
     for (const Entry& e : entries) {
         if (e.dir) {
@@ -98,9 +119,19 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
         bool ok = out.open(QIODevice::WriteOnly);
         char buf[65536];
         zip_int64_t got = 0;
-        while (ok && (got = zip_fread(zf, buf, sizeof buf)) > 0) ok = out.write(buf, got) == got;
+        zip_uint64_t written = 0;
+        bool longer = false;
+        while (ok && (got = zip_fread(zf, buf, sizeof buf)) > 0) {
+            written += zip_uint64_t(got);
+            if ((longer = written > e.size)) break;  // more than declared: not written
+            ok = out.write(buf, got) == got;
+        }
         const int readError = got < 0 ? zip_error_code_zip(zip_file_get_error(zf)) : 0;
         zip_fclose(zf);
+        if (longer) {
+            out.cancelWriting();
+            return ZIP_ER_INCONS;
+        }
         if (readError) return readError;
         if (!ok || !out.commit()) return ZIP_ER_WRITE;
     }

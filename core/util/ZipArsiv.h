@@ -11,12 +11,20 @@ struct CikarmaAyari {
     bool keepFolders = true;   // false: every file lands in the target folder itself
     QStringList patterns;      // wildcards on the entry name or its file name; empty: all
     bool keepExisting = false; // existing files are left as they are
+    // Bounds of what the chosen entries unpack to: their declared sizes in
+    // all, and each entry's size against its packed size (checked for
+    // entries above ratioFrom bytes). Past either, nothing is written.
+    quint64 maxTotal = 8ULL << 30;
+    quint64 maxRatio = 200;
+    quint64 ratioFrom = 1ULL << 20;
 };
 
 // Extracts the archive into folder. Returns libzip's code (0 = ZIP_ER_OK;
 // ZIP_ER_NOENT for a missing archive, ZIP_ER_WRONGPASSWD ...). An archive
 // with an entry that is absolute, climbs out with "..", or is a symbolic
-// link is refused with std::runtime_error before anything is written.
+// link, or whose entries unpack past the bounds of how, is refused with
+// std::runtime_error before anything is written. An entry that unpacks to
+// more than it declares stops the extraction (ZIP_ER_INCONS), its file unwritten.
 int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& how = {});
 
 // Writes zipFile (replacing it) with the files that the specifications name

@@ -1,6 +1,8 @@
 #include "platform/office/OfficeSheet.h"
+#include "platform/NumberRange.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -31,6 +33,10 @@ public:
         zip_stat_t st;
         if (zip_stat(z_, e.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             fail(QStringLiteral("\"%1\" içinde \"%2\" yok.").arg(name_, entry));
+        if (st.size > zip_uint64_t(Sheet::MaxPartSize))
+            fail(QStringLiteral("\"%1\" içindeki \"%2\" çok büyük (en çok %3 MB açılır).")
+                     .arg(name_, entry)
+                     .arg(Sheet::MaxPartSize >> 20));
         zip_file_t* f = zip_fopen(z_, e.constData(), 0);
         if (!f) fail(QStringLiteral("\"%1\" içinde \"%2\" okunamadı.").arg(name_, entry));
         QByteArray out(qsizetype(st.size), Qt::Uninitialized);
@@ -46,26 +52,32 @@ private:
 };
 
 // "BC12" -> column 55 (1-based), row 12.
+// Columns past XFD or rows past 1048576 are no cell of a sheet.
 bool cellRef(QStringView r, int& row, int& col) {
     col = 0;
     int i = 0;
-    for (; i < r.size() && r[i].isLetter(); ++i) col = col * 26 + (r[i].toUpper().unicode() - 'A' + 1);
+    for (; i < r.size() && r[i].isLetter(); ++i) {
+        const char16_t c = r[i].toUpper().unicode();
+        if (c < 'A' || c > 'Z' || i >= 3) return false;
+        col = col * 26 + (c - 'A' + 1);
+    }
     bool ok = false;
     row = r.mid(i).toInt(&ok);
-    return ok && col > 0 && row > 0;
+    return ok && col > 0 && col <= 16384 && row > 0 && row <= 1048576;
 }
 
-void put(std::vector<std::vector<QVariant>>& rows, int row, int col, const QVariant& v) {
-    if (row > 1048576 || col > 16384) return;
-    if (int(rows.size()) < row) rows.resize(size_t(row));
-    auto& r = rows[size_t(row - 1)];
-    if (int(r.size()) < col) r.resize(size_t(col));
-    r[size_t(col - 1)] = v;
-}
+constexpr int kLastRow = 1048576, kLastCol = 16384;
+
+// A cell holds at most this many characters.
+constexpr qsizetype kMaxCellText = 32767;
 
 QString readText(QXmlStreamReader& x) {
     // The text of an element and of its runs.
     QString out;
+    auto tooLong = [&] {
+        if (out.size() > kMaxCellText)
+            fail(QStringLiteral("Bir hücrenin metni %1 karakterden uzun.").arg(kMaxCellText));
+    };
     const auto end = x.qualifiedName().toString();
     int depth = 1;
     while (depth > 0 && !x.atEnd()) {
@@ -74,7 +86,9 @@ QString readText(QXmlStreamReader& x) {
             ++depth;
             if (x.name() == QLatin1String("s")) {  // ods: repeated blanks
                 const int c = x.attributes().value(QLatin1String("text:c")).toInt();
+                if (c > kMaxCellText) fail(QStringLiteral("Bir hücrenin metni %1 karakterden uzun.").arg(kMaxCellText));
                 out += QString(std::max(c, 1), QLatin1Char(' '));
+                tooLong();
             } else if (x.name() == QLatin1String("tab")) out += QLatin1Char('\t');
             else if (x.name() == QLatin1String("line-break")) out += QLatin1Char('\n');
             else if (x.name() == QLatin1String("rPh")) {  // xlsx: phonetic runs are no text
@@ -82,7 +96,10 @@ QString readText(QXmlStreamReader& x) {
                 --depth;
             }
         } else if (x.isEndElement()) --depth;
-        else if (x.isCharacters()) out += x.text();
+        else if (x.isCharacters()) {
+            out += x.text();
+            tooLong();
+        }
     }
     (void)end;
     return out;
@@ -92,9 +109,43 @@ QString readText(QXmlStreamReader& x) {
 
 void Sheet::open(const QString& fileName, int sheet) {
     rows_.clear();
+    rowCount_ = 0;
+    cells_ = 0;
+    fileName_ = fileName;
     if (!QFileInfo::exists(fileName)) fail(QStringLiteral("\"%1\" dosyası bulunamadı.").arg(fileName));
-    if (fileName.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive)) readOds(fileName, sheet);
-    else readXlsx(fileName, sheet);
+    try {
+        if (fileName.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive)) readOds(fileName, sheet);
+        else readXlsx(fileName, sheet);
+    } catch (const std::runtime_error& e) {
+        rows_.clear();
+        rowCount_ = 0;
+        cells_ = 0;
+        const QString why = QString::fromUtf8(e.what());
+        if (!why.contains(fileName)) fail(QStringLiteral("\"%1\" okunamadı: %2").arg(fileName, why));
+        throw;
+    }
+    finish();
+}
+
+void Sheet::put(int row, int col, const QVariant& v) {
+    if (row < 1 || col < 1 || row > kLastRow || col > kLastCol) return;
+    if (++cells_ > MaxCells)
+        fail(QStringLiteral("\"%1\" çok fazla dolu hücre içeriyor (en çok %2).").arg(fileName_).arg(MaxCells));
+    rows_[row].emplace_back(col, v);
+    rowCount_ = std::max(rowCount_, row);
+}
+
+// Each row's cells in column order; a cell written twice keeps its last value.
+void Sheet::finish() {
+    for (auto& [r, cells] : rows_) {
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto out = cells.begin();
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            if (out != cells.begin() && std::prev(out)->first == it->first) *std::prev(out) = std::move(*it);
+            else *out++ = std::move(*it);
+        }
+        cells.erase(out, cells.end());
+    }
 }
 
 void Sheet::readXlsx(const QString& fileName, int sheet) {
@@ -171,7 +222,7 @@ void Sheet::readXlsx(const QString& fileName, int sheet) {
             nextCol = 1;
         } else if (x.name() == QLatin1String("c")) {
             int r = row, c = nextCol;
-            const auto ref = x.attributes().value(QLatin1String("r"));
+            const QString ref = x.attributes().value(QLatin1String("r")).toString();  // a copy: the attributes are a temporary
             if (!ref.isEmpty() && !cellRef(ref, r, c)) continue;
             nextCol = c + 1;
             const QString t = x.attributes().value(QLatin1String("t")).toString();
@@ -198,12 +249,15 @@ void Sheet::readXlsx(const QString& fileName, int sheet) {
                 const double d = v.toDouble(&ok);
                 if (!ok) val = v;
                 else if (s >= 0 && s < int(dateStyle.size()) && dateStyle[size_t(s)]) {
+                    if (!num::dayCountFits(d))
+                        fail(QStringLiteral("\"%1\" okunamadı: %2 hücresindeki tarih geçerli değil.")
+                                 .arg(fileName, ref));
                     const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
                     const QDateTime dt = base.addMSecs(qint64(d * 86400000.0 + (d >= 0 ? 0.5 : -0.5)));
                     val = d < 1 ? QVariant(dt.time()) : dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
                 } else val = d;
             }
-            if (val.isValid()) put(rows_, r, c, val);
+            if (val.isValid()) put(r, c, val);
         }
     }
     if (x.hasError()) fail(QStringLiteral("\"%1\" okunamadı: %2").arg(fileName, x.errorString()));
@@ -282,17 +336,22 @@ void Sheet::readOds(const QString& fileName, int sheet) {
                 }
                 int crep = 1;
                 const QVariant v = odsCell(x, crep);
+                // A repeated filled cell counts each time; past the sheet's edge it is no cell.
                 if (v.isValid())
-                    for (int i = 0; i < std::min(crep, 1024); ++i) cells.emplace_back(col + i + 1, v);
-                col += crep;
+                    for (int i = 0; i < crep && col + i < kLastCol; ++i) cells.emplace_back(col + i + 1, v);
+                col = int(std::min<qint64>(qint64(col) + crep, kLastCol + 1));
             }
             if (cells.empty()) {
-                row += rep;
+                row = int(std::min<qint64>(qint64(row) + rep, kLastRow));
                 continue;
             }
-            for (int i = 0; i < std::min(rep, 65536); ++i) {
+            // Refused before anything is copied when the repeats would pass the limit.
+            const qint64 rows = std::min<qint64>(rep, kLastRow - row);
+            if (cells_ + rows * qint64(cells.size()) > MaxCells)
+                fail(QStringLiteral("\"%1\" çok fazla dolu hücre içeriyor (en çok %2).").arg(fileName).arg(MaxCells));
+            for (qint64 i = 0; i < rows; ++i) {
                 ++row;
-                for (const auto& [c, v] : cells) put(rows_, row, c, v);
+                for (const auto& [c, v] : cells) put(row, c, v);
             }
         }
         break;
@@ -302,10 +361,11 @@ void Sheet::readOds(const QString& fileName, int sheet) {
 }
 
 QVariant Sheet::value(int row, int col) const {
-    if (row < 1 || row > rowCount()) return {};
-    const auto& r = rows_[size_t(row - 1)];
-    if (col < 1 || col > int(r.size())) return {};
-    return r[size_t(col - 1)];
+    const auto r = rows_.find(row);
+    if (r == rows_.end()) return {};
+    const auto& cells = r->second;
+    const auto c = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& a, int k) { return a.first < k; });
+    return c != cells.end() && c->first == col ? c->second : QVariant();
 }
 
 QString Sheet::text(int row, int col) const {

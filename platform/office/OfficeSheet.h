@@ -3,6 +3,7 @@
 // cells: texts as written, numbers as doubles, dates and times as QDate/QDateTime/QTime.
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <vector>
 
 namespace office {
@@ -11,8 +12,13 @@ class Sheet {
 public:
     // sheet: 0-based position in the workbook. Throws std::runtime_error with a
     // message naming the file when it is no such workbook or has no such sheet.
+    // Cells are kept sparse: empty and repeated-empty cells cost nothing. A
+    // sheet holding more than MaxCells filled cells, or a part of the file
+    // unpacking past MaxPartSize, is refused with a message.
     void open(const QString& fileName, int sheet);
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    static constexpr qint64 MaxCells = 1000000;
+    static constexpr qint64 MaxPartSize = 256LL << 20;
+    int rowCount() const { return rowCount_; }
     // 1-based row and column; a null QVariant for an empty or missing cell.
     QVariant value(int row, int col) const;
     // The value as text: numbers in C notation, dates ISO; empty when empty.
@@ -21,7 +27,13 @@ public:
 private:
     void readXlsx(const QString& fileName, int sheet);
     void readOds(const QString& fileName, int sheet);
-    std::vector<std::vector<QVariant>> rows_;
+    void put(int row, int col, const QVariant& v);
+    void finish();
+    QString fileName_;
+    // The filled rows: their cells by column, in column order once read.
+    std::map<int, std::vector<std::pair<int, QVariant>>> rows_;
+    int rowCount_ = 0;
+    qint64 cells_ = 0;
 };
 
 } // namespace office

@@ -1,4 +1,5 @@
 #include "core/util/TUtils.h"
+#include "core/util/ZipArsiv.h"
 #include "core/util/ZtKurulum.h"
 #include "platform/db/MemDataSet.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -168,6 +171,85 @@ TEST(TUtils, ZipUnpackRefusesEntriesLeavingTheFolder) {
         EXPECT_FALSE(QFile::exists(d.filePath("kacak.txt")));
     }
     EXPECT_FALSE(QFile::exists("/tmp/kacak-i22.txt"));
+}
+
+namespace {
+// An archive of the entries, each deflated, made from its bytes.
+void makeZipOf(const QString& path, const QList<QPair<QString, QByteArray>>& entries) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_TRUE(z);
+    std::vector<std::unique_ptr<QByteArray>> keep;
+    for (const auto& [n, bytes] : entries) {
+        keep.push_back(std::make_unique<QByteArray>(bytes));
+        zip_source_t* s = zip_source_buffer(z, keep.back()->constData(), zip_uint64_t(keep.back()->size()), 0);
+        const zip_int64_t i = zip_file_add(z, n.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(i, 0);
+        zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 9);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+zip_uint64_t packedSize(const QString& path, const char* entry) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    zip_stat_t st;
+    zip_stat(z, entry, 0, &st);
+    zip_discard(z);
+    return st.comp_size;
+}
+} // namespace
+
+// Archives that unpack past the total or the ratio bound are refused before
+// any file is written; their neighbours unpack.
+TEST(TUtils, HostileZipBombsAreRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir d;
+    const QByteArray zeros(32 << 20, '\0');
+    const QString bomb = d.filePath("bomb.zip");
+    makeZipOf(bomb, {{"once.txt", "ilk"}, {"sifir.bin", zeros}});
+    const quint64 packed = packedSize(bomb, "sifir.bin");
+    const quint64 ratio = quint64(zeros.size()) / packed;
+    ASSERT_GT(ratio, 200u) << "deflated zeros";
+    QByteArray random(1000, '\0');
+    for (int i = 0; i < random.size(); ++i) random[i] = char((i * 7919 + i / 3) & 0xff);
+    const QString total = d.filePath("toplam.zip");
+    makeZipOf(total, {{"a.bin", random.left(400)}, {"b.bin", random.left(600)}});
+    ziparsiv::CikarmaAyari varsayilan;
+    auto ayar = [](quint64 toplam, quint64 oran, quint64 den) {
+        ziparsiv::CikarmaAyari h;
+        h.maxTotal = toplam;
+        h.maxRatio = oran;
+        h.ratioFrom = den;
+        return h;
+    };
+    const struct {
+        const char* ad;
+        QString zip;
+        ziparsiv::CikarmaAyari how;
+        bool acilir;
+    } durumlar[] = {
+        {"default bounds", bomb, varsayilan, false},
+        {"ratio - 1", bomb, ayar(1ULL << 40, ratio - 1, 1 << 20), false},
+        {"ratio + 1", bomb, ayar(1ULL << 40, ratio + 1, 1 << 20), true},
+        {"at the ratio threshold", bomb, ayar(1ULL << 40, 2, zeros.size()), true},
+        {"total - 1", total, ayar(999, 200, 1 << 20), false},
+        {"total", total, ayar(1000, 200, 1 << 20), true},
+        {"total + 1", total, ayar(1001, 200, 1 << 20), true},
+        {"total of the bomb", bomb, ayar(zeros.size() + 2, 1ULL << 20, 1 << 20), false},
+    };
+    for (const auto& k : durumlar) {
+        SCOPED_TRACE(k.ad);
+        const QString out = d.filePath(QString("out-%1").arg(k.ad));
+        if (k.acilir) {
+            EXPECT_EQ(ziparsiv::extract(k.zip, out, k.how), 0);
+            EXPECT_FALSE(QDir(out).isEmpty());
+            continue;
+        }
+        EXPECT_THROW(ziparsiv::extract(k.zip, out, k.how), std::runtime_error);
+        EXPECT_FALSE(QDir(out).exists() && !QDir(out).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+            << "nothing written";
+    }
+    EXPECT_THROW(TUtils::ZipUnpack(bomb, d.filePath("unpack")), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(d.filePath("unpack/once.txt")));
 }
 
 TEST(TUtils, DataSetListRunsFromTheLastRecord) {
