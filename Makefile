@@ -1,9 +1,12 @@
 # make run: install dependencies, build, make the demo data folder, start Lumora7.
 # make test: install dependencies, build, run the tests.
+# make hostile: build the readers' tables of hostile inputs under AddressSanitizer
+#   and UndefinedBehaviorSanitizer (float-cast-overflow too) and run them; any
+#   finding halts. Not part of make test (CI's time).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test hostile clean
 
 deps:
 	scripts/install-deps
@@ -20,6 +23,13 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+HOSTILE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+hostile: configure
+	cmake --build $(BUILD) -j $(JOBS) --target test_hostile test_spreadsheet_asan
+	$(HOSTILE_ENV) $(BUILD)/bin/test_hostile --gtest_filter='*Hostile*'
+	$(HOSTILE_ENV) $(BUILD)/bin/test_spreadsheet_asan
 
 clean:
 	rm -rf $(BUILD)
