@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "shell/FormAc.h"
 #include "ui/forms/K_RenkAyarU.h"
+#include "ui/filter/ZtFiltre.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -221,11 +222,13 @@ QStringList TA_CariAraF::AramaSQL() const {
                         : RadioButton4->isChecked() ? "CARIKODU"
                         : RadioButton6->isChecked() ? "OZEL_KOD"
                                                     : nullptr;
+    // The typed text is contained as it is: its "%" and "_" are plain characters.
     if (!Edit2->text().isEmpty()) {
-        if (kolon) l << QStringLiteral("AND UPPERTR(%1) LIKE :ARA").arg(QLatin1String(kolon));
+        if (kolon) l << QStringLiteral("AND UPPERTR(%1) LIKE :ARA ESCAPE '\\'").arg(QLatin1String(kolon));
         else
-            l << QStringLiteral("AND (UPPERTR(UNVANI) LIKE :ARA OR UPPERTR(ADI) LIKE :ARA OR UPPERTR(SOYADI) LIKE :ARA "
-                                "OR UPPERTR(OZEL_KOD) LIKE :ARA OR UPPERTR(CARIKODU) LIKE :ARA)");
+            l << QStringLiteral("AND (UPPERTR(UNVANI) LIKE :ARA ESCAPE '\\' OR UPPERTR(ADI) LIKE :ARA ESCAPE '\\' "
+                                "OR UPPERTR(SOYADI) LIKE :ARA ESCAPE '\\' OR UPPERTR(OZEL_KOD) LIKE :ARA ESCAPE '\\' "
+                                "OR UPPERTR(CARIKODU) LIKE :ARA ESCAPE '\\')");
     }
     l << QStringLiteral("ORDER BY %1").arg(QLatin1String(kolon ? kolon : "BLCRKODU"));
     return l;
@@ -233,6 +236,12 @@ QStringList TA_CariAraF::AramaSQL() const {
 
 void TA_CariAraF::DFWAOLButton1Click() {
     if (!D_Cari) return;
+    // A text the engine would refuse (a NUL, a character outside WIN1254, too long) is refused here.
+    if (const QString neden = ztfiltre::SearchTextProblem(T("Aranacak metin"), Edit2->text()); !neden.isEmpty()) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(neden);
+        Edit2->setFocus();
+        return;
+    }
     EnterIlk = false;
     Edit2->setFocus();
     TZtAdQuery& d = D_Cari->Cari_Ara1_Ds;
@@ -244,7 +253,8 @@ void TA_CariAraF::DFWAOLButton1Click() {
     if (ComboBoxALT->currentText() != QLatin1String(" "))
         d.paramByName(QStringLiteral("ALTGRUP")).setValue(buyuk(ComboBoxALT->currentText()) + QLatin1Char('%'));
     if (!Edit2->text().isEmpty())
-        d.paramByName(QStringLiteral("ARA")).setValue(QLatin1Char('%') + buyuk(Edit2->text()) + QLatin1Char('%'));
+        d.paramByName(QStringLiteral("ARA"))
+            .setValue(QLatin1Char('%') + ztfiltre::LikeLiteral(buyuk(Edit2->text())) + QLatin1Char('%'));
     if (!d.transaction().active()) d.transaction().start();
     d.open();
     kolonlar();

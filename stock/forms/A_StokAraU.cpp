@@ -10,6 +10,7 @@
 #include "core/general/ZtGenel.h"
 #include "shell/FormAc.h"
 #include "shell/Hassasiyet.h"
+#include "ui/filter/ZtFiltre.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -261,6 +262,14 @@ QString TA_StokAraF::AramaKolonu() const {
 }
 
 void TA_StokAraF::Filtrele() {
+    // A text the engine would refuse (a NUL, a character outside WIN1254, too long) is refused here.
+    for (QLineEdit* e : {Edit2, EditMARKA})
+        if (const QString neden = ztfiltre::SearchTextProblem(QStringLiteral("Aranacak metin"), e->text());
+            !neden.isEmpty()) {
+            if (ZtGenel1) ZtGenel1->MesajBilgi(neden);
+            e->setFocus();
+            return;
+        }
     if (ComboBox1->currentText().isEmpty()) ComboBox1->setEditText(QStringLiteral(" "));
     if (ComboBoxALT->currentText().isEmpty()) ComboBoxALT->setEditText(QStringLiteral(" "));
     const bool bakiye = CheckBAKIYE->isChecked();

@@ -86,8 +86,25 @@ void TZtLangEditBase::AssignItems() {
 }
 
 void TZtLangEditBase::ZT_SetCheckedValue(const QString& Values) {
+    // Split at the commas outside quoted values: a quoted value ('a,b', as
+    // ZT_GetCheckedValue gives it) is taken whole, as written and with "|"
+    // standing for a comma; in a bare one "|" stands for a comma.
     QStringList entries;
-    for (QString e : Values.split(QLatin1Char(','))) entries << e.replace(QLatin1Char('|'), QLatin1Char(','));
+    QString e;
+    bool literal = false;  // a doubled apostrophe leaves and enters again
+    const auto add = [&] {
+        const QString t = e.trimmed();
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')))
+            entries << t << QString(t).replace(QLatin1Char('|'), QLatin1Char(','));
+        else entries << e.replace(QLatin1Char('|'), QLatin1Char(','));
+        e.clear();
+    };
+    for (const QChar ch : Values) {
+        if (ch == QLatin1Char('\'')) literal = !literal;
+        if (ch == QLatin1Char(',') && !literal) add();
+        else e += ch;
+    }
+    add();
     if (checkList_->count() == 0 && !items_.isEmpty()) {
         const QSignalBlocker b(checkList_);
         fillList();

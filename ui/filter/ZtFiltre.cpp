@@ -292,6 +292,24 @@ void CheckFilterText(const QString& ControlName, const QString& Text, const Filt
     }
 }
 
+QString SearchTextProblem(const QString& ControlName, const QString& Text) {
+    FilterCondition c;
+    c.FilterType = ftLike2;
+    try {
+        CheckFilterText(ControlName, Text, c, QString());
+    } catch (const std::invalid_argument& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QString LikeLiteral(QString Text) {
+    Text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    Text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    Text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return Text;
+}
+
 bool IsNumericText(const QString& Text) {
     bool ok = false;
     Text.toDouble(&ok);
@@ -344,6 +362,9 @@ QString anyColumn(const CokluAlanArama& Edit, const QStringList& Columns, const 
 
 QString CokluAlanFiltreKodu(const CokluAlanArama& Edit, const QString& Group) {
     if (Edit.ZT_FilterGroup != Group || Edit.Text.trimmed().isEmpty() || Edit.Fields.trimmed().isEmpty()) return {};
+    FilterCondition checked;
+    checked.FilterType = Edit.FilterType;
+    CheckFilterText(Edit.Name, Edit.Text, checked, QString());
     QStringList columns;
     for (const QString& c : Edit.Fields.split(Edit.FieldSeparator))
         if (!c.trimmed().isEmpty()) columns << c.trimmed();

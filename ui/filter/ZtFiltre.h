@@ -85,6 +85,13 @@ constexpr int kMaxFilterLiteral = 16383;
 void CheckFilterText(const QString& ControlName, const QString& Text, const FilterCondition& Cond,
                      const QString& Separator);
 
+// The message of CheckFilterText for a text searched as contained in a
+// column (a query parameter), or empty when the engine takes it.
+QString SearchTextProblem(const QString& ControlName, const QString& Text);
+// Text for a LIKE pattern with ESCAPE '\': its "%", "_" and "\" stand for
+// themselves, as in a contains search.
+QString LikeLiteral(QString Text);
+
 // What a multi-column search edit holds: the typed text, the checked columns
 // joined by FieldSeparator, and per-column templates ("column=template", the
 // template beginning with " AND " and holding "%V" for the column's condition).
@@ -97,10 +104,12 @@ struct CokluAlanArama {
     QString LineSeparator = QStringLiteral("\r\n");
     bool MultiLine = false;
     QStringList Templates;
+    QString Name = QStringLiteral("Çok alanlı arama kutusu");  // names the box in a refusal
 };
 // The search condition: one line matches when some checked column matches
 // it; with MultiLine every line of the text must match. Empty when the group
 // differs, the text or the columns are blank, or nothing can be compared.
+// A text the engine would refuse throws as CheckFilterText does.
 QString CokluAlanFiltreKodu(const CokluAlanArama& Edit, const QString& Group);
 // Text as an SQL string literal: between apostrophes, inner ones doubled.
 QString QuotedStr(const QString& Text);

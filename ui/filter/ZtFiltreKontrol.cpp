@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QValidator>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -58,8 +59,21 @@ QString controlName(const QWidget* w, const QLabel* label, const QString& kind) 
 
 // ---- TZtFiltreEdit
 
+namespace {
+// Typing or pasting a NUL is refused at the edit: no filter can search for one.
+class NulYok : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.contains(QChar(0)) ? Invalid : Acceptable;
+    }
+    void fixup(QString& input) const override { input.remove(QChar(0)); }
+};
+} // namespace
+
 TZtFiltreEdit::TZtFiltreEdit(QWidget* parent) : TZtBtnEdit(parent) {
     SetButtonVisible(false);
+    setValidator(new NulYok(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (SyncEdit && SyncEdit != this) SyncEdit->setText(t);
     });
@@ -174,7 +188,14 @@ QString TZtFiltreLangEdit::GetFilterCode(const QString& FieldName, const QString
     const QString col = orOwn(FieldName, ZT_FieldName);
     if (col.trimmed().isEmpty() || ZT_FilterGroup != FilterGroup) return {};
     const QString checked = ZT_GetCheckedValue();
-    if (!checked.trimmed().isEmpty()) return fromList(col, checked);
+    if (!checked.trimmed().isEmpty()) {
+        // Each checked value as the engine gets it: refused here when it cannot take it.
+        FilterCondition one;
+        one.FilterType = op_ == soprLIKE ? ftLike2 : ftEsit;
+        for (const QString& e : listEntries(checked))
+            CheckFilterText(controlName(this, nullptr, GetTanim()), e, one, QString());
+        return fromList(col, checked);
+    }
     if (!ZT_FilterAllItems) return {};
     QStringList all;
     const QStringList items = ZT_Items(), values = ZT_Values();

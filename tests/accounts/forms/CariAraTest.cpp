@@ -44,6 +44,8 @@ TEST_F(CariAra, TheSearchMatchesByColumnGroupPrefixAndTurkishCase) {
         {"'", "RadioButton1", " ", {"O'Neil"}},                               // a quote is a plain character
         {"ah", "RadioButton6", " ", {"Kahve Evi"}},
         {"x", "RadioButton4", " ", {}},
+        {"%", "RadioButton1", " ", {}},                                      // typed wildcards are plain, as
+        {"_ahin", "RadioButton5", " ", {}},                                  // in the stock search
     };
     for (const auto& k : cases) {
         TA_CariAraF a;

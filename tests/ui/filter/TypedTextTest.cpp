@@ -4,7 +4,10 @@
 #include "core/general/ZtGenel.h"
 #include "tests/ui/filter/FiltreFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -161,6 +164,49 @@ TEST_F(TypedText, CheckListKeepsEachCheckedValueWhole) {
     EXPECT_EQ(keys(e->GetFilterCode({}, {}), "H"), (QList<int>{11, 15}));
     e->SetZT_SQLOperator(soprIN);
     EXPECT_EQ(keys(e->GetFilterCode({}, {}), "H"), (QList<int>{11, 15}));
+}
+
+// A value holding "," or "|", checked in the list, stays checked when the
+// drop-down opens again and when saved criteria are put back.
+TEST_F(TypedText, CheckedValuesWithCommaOrBarSurviveReopenAndRestore) {
+    const QStringList values{"x,y", "a|b", "O'Brien", "x"};
+    for (const QString& v : values) {
+        SCOPED_TRACE(v.toStdString());
+        QWidget form;
+        auto* e = checkList(&form, values);
+        e->SetZT_SQLOperator(soprEqual);
+        e->DropDown();
+        e->CheckList()->item(int(values.indexOf(v)))->setCheckState(Qt::Checked);
+        const QList<int> want = rowsWhere([&](const Row& r) { return r.adi == v; });
+        const QString saved = e->ZT_GetCheckedValue();
+        e->PopupForm()->hide();
+        e->DropDown();
+        EXPECT_EQ(e->CheckList()->item(int(values.indexOf(v)))->checkState(), Qt::Checked);
+        EXPECT_EQ(e->ItemsText(), v);
+        EXPECT_EQ(keys(e->GetFilterCode({}, {}), "H"), want);
+        e->ZT_CheckClearSelection();
+        e->ZT_SetCheckedValue(saved);
+        EXPECT_EQ(e->ItemsText(), v);
+        EXPECT_EQ(keys(e->GetFilterCode({}, {}), "H"), want) << saved.toStdString();
+    }
+}
+
+// A NUL typed or pasted into a filter edit never reaches it; the edit keeps
+// working and nothing is thrown out of the key event.
+TEST_F(TypedText, HostileNulTypedIntoAFilterEditIsDropped) {
+    QWidget form;
+    auto* e = filterEdit(&form, "ADI", ftLike2, "x");
+    e->setFocus();
+    QKeyEvent nul(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0)));
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(e, &nul));
+    for (const char* t : {",", "y"}) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(t));
+        QCoreApplication::sendEvent(e, &k);
+    }
+    e->insert(QString("a") + QChar(0) + "b");
+    EXPECT_FALSE(e->text().contains(QChar(0))) << e->text().toStdString();
+    EXPECT_TRUE(e->text().startsWith("x,y"));
+    EXPECT_NO_THROW((void)e->GetFilterCode({}, {}));
 }
 
 TEST_F(TypedText, NoneSeparatorSplitsNothing) {
