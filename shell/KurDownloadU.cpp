@@ -3,6 +3,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "core/util/TrCase.h"
+#include "core/util/XmlDerinlik.h"
 #include "core/util/ZtStorage.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 
 namespace kurdownload {
@@ -55,6 +57,9 @@ bool sayi(const QString& s, double& v) {
     return ok;
 }
 
+// A rate is a positive finite number of sensible size; anything else is none.
+bool kurGecerli(double v) { return std::isfinite(v) && v > 0 && v <= EnBuyukKur; }
+
 } // namespace
 
 QString Site() {
@@ -83,6 +88,7 @@ bool KurAyarla(const QByteArray& Xml, TZtMemoryData& t) {
     TabloHazirla(t);
     t.close();
     t.open();
+    if (Xml.size() > EnBuyukYanit || xmlderinlik::derinlik(Xml, EnDerinYanit) > EnDerinYanit) return false;
     QDomDocument doc;
     if (!doc.setContent(Xml)) return false;
     const QDomElement kok = doc.documentElement();
@@ -105,11 +111,13 @@ bool KurAyarla(const QByteArray& Xml, TZtMemoryData& t) {
                       bs = metin("BanknoteSelling");
         if (!((!fa.isEmpty() && !fs.isEmpty()) || (!ba.isEmpty() && !bs.isEmpty()))) continue;
         double birim = 1;
-        if (!sayi(metin("Unit"), birim) || birim == 0) birim = 1;
+        if (!sayi(metin("Unit"), birim) || !std::isfinite(birim) || birim < 1 || birim > 1e6) birim = 1;
         const int hassas = f(d, "KUR_HASSASIYET").isNull() ? 3 : f(d, "KUR_HASSASIYET").asInteger();
+        // A rate that is no positive finite number of sensible size stays 0, so the
+        // transfer refuses it until it is corrected.
         auto kur = [&](const QString& s) {
             double v = 0;
-            if (!sayi(s, v)) v = 0;
+            if (!sayi(s, v) || !kurGecerli(v / birim)) return 0.0;
             return double(SayiYuvarla(v / birim, hassas, sydOtomatik));
         };
         t.append();
@@ -138,6 +146,7 @@ int Indir(TZtMemoryData& t, const std::function<void(const QString&)>& durum) {
     o.connectTimeoutMs = BaglantiSuresi;
     o.readTimeoutMs = ToplamSure;
     o.totalTimeoutMs = ToplamSure;
+    o.maxBodyBytes = EnBuyukYanit;
     bool basladi = false;
     o.progress = [&](qint64, qint64 now) {
         if (now > 0 && !basladi) {
@@ -145,11 +154,20 @@ int Indir(TZtMemoryData& t, const std::function<void(const QString&)>& durum) {
             yaz("Bağlanıldı...");
             yaz("Kurlar Alınıyor...");
         }
+        // The window keeps painting while the answer comes; no user input is taken meanwhile.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     };
     yaz("Bağlanılıyor...");
     const net::Response r = net::get(Site() + Yol, o);
     if (!r.ok) {
+        if (r.tooLarge) {
+            if (ZtGenel1)
+                ZtGenel1->MesajBilgi(T("Kur sunucusunun yanıtı çok büyük; kurlar alınmadı."));
+            yaz("İnternet bağlantısı gerçekleştirilemedi.");
+            return 0;
+        }
         yaz(r.timedOut ? "İstek zaman aşımına uğradı." : "İnternet bağlantısı gerçekleştirilemedi.");
         return 0;
     }
@@ -175,7 +193,7 @@ bool Aktar(TZtMemoryData& t) {
     bool gecerli = t.active() && !t.isEmpty();
     if (gecerli)
         for (t.first(); !t.eof(); t.next())
-            if (!(f(t, "DVZ_ALIS").asFloat() > 0) || !(f(t, "DVZ_SATIS").asFloat() > 0)) gecerli = false;
+            if (!kurGecerli(f(t, "DVZ_ALIS").asFloat()) || !kurGecerli(f(t, "DVZ_SATIS").asFloat())) gecerli = false;
     if (!gecerli) {
         if (ZtGenel1) ZtGenel1->MesajBilgi(T("Kurlar aktarılmadı. Lütfen kontrol ediniz..."));
         return false;

@@ -22,11 +22,19 @@ struct Transfer {
     QByteArray statusLine;
     QByteArray contentType;
     bool writeFailed = false;
+    bool tooLarge = false;
+    qint64 taken = 0;
 };
 
 size_t onWrite(char* p, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t len = size * n;
+    // Counted as decoded, so a small compressed body cannot grow past the limit.
+    t->taken += qint64(len);
+    if (t->o->maxBodyBytes > 0 && t->taken > t->o->maxBodyBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
     if (t->mem) t->mem->append(p, qsizetype(len));
     if (t->out && t->out->write(p, qint64(len)) != qint64(len)) {
         t->writeFailed = true;
@@ -83,6 +91,7 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 0L);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    if (o.maxBodyBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBodyBytes));
     curl_slist* hs = nullptr;
     if (o.noCache) {
         hs = curl_slist_append(hs, "Pragma: no-cache");
@@ -118,8 +127,10 @@ Response perform(const QString& url, Transfer& t, const Options& o, const QByteA
     r.status = int(status);
     r.contentType = t.contentType;
     r.timedOut = rc == CURLE_OPERATION_TIMEDOUT;
+    r.tooLarge = t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED;
     if (rc != CURLE_OK) {
-        r.error = t.writeFailed ? QStringLiteral("Cannot write the downloaded data")
+        r.error = r.tooLarge ? QStringLiteral("Sunucunun yanıtı çok büyük (en çok %1 bayt).").arg(o.maxBodyBytes)
+                  : t.writeFailed ? QStringLiteral("Cannot write the downloaded data")
                   : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("Transfer cancelled")
                                                     : QString::fromUtf8(*err ? err : curl_easy_strerror(rc));
     } else if (status < 200 || status > 299) {

@@ -19,6 +19,9 @@ struct Options {
     bool followRedirects = true;
     bool noCache = true;
     QList<QPair<QByteArray, QByteArray>> headers;
+    // The most body bytes taken, counted after decompression; 0: no limit.
+    // A longer body ends the transfer with tooLarge set.
+    qint64 maxBodyBytes = 0;
     // Total bytes (0 while unknown) and bytes so far; return false to stop.
     std::function<bool(qint64 total, qint64 now)> progress;
 };
@@ -27,6 +30,7 @@ struct Response {
     bool ok = false;      // transfer done and HTTP status 2xx
     int status = 0;       // HTTP status, 0 when none came
     bool timedOut = false; // a connect, read or total time-out ended the transfer
+    bool tooLarge = false; // the body passed Options::maxBodyBytes
     QString error;        // the reason when !ok ("HTTP/1.1 404 Not Found", a transfer error)
     QByteArray body;      // the body (get) or nothing (download)
     QByteArray contentType;

@@ -328,6 +328,68 @@ TEST_F(DownloadTest, AFailedDownloadChangesNothing) {
     EXPECT_EQ(alis("USD"), 30.0);
 }
 
+// Hostile answers: bodies past the limit (also once decompressed), nesting
+// past the limit and rates that are no positive finite number of sensible
+// size are refused; nothing reaches DOVIZHR.
+TEST_F(DownloadTest, HostileAnswersAreRefusedWithinTheirBounds) {
+    const QByteArray belge(kBelge);
+    auto dolgu = [&](qint64 boy) { return belge + QByteArray(boy - belge.size(), ' '); };
+    auto sikistir = [](const QByteArray& b) { return qCompress(b, 9).mid(4); };  // a zlib stream
+    auto derin = [&](int n) {  // the root, then n - 1 levels below it
+        QByteArray b = belge;
+        b.chop(int(strlen("</Tarih_Date>")));
+        return b + QByteArray("<x>").repeated(n - 1) + QByteArray("</x>").repeated(n - 1) + "</Tarih_Date>";
+    };
+    const QByteArray deflate = "Content-Encoding: deflate\r\n";
+    const struct {
+        const char* ad;
+        QByteArray govde, basliklar;
+        int satir;
+    } durumlar[] = {
+        {"limit - 1", dolgu(kurdownload::EnBuyukYanit - 1), {}, 2},
+        {"limit", dolgu(kurdownload::EnBuyukYanit), {}, 2},
+        {"limit + 1", dolgu(kurdownload::EnBuyukYanit + 1), {}, 0},
+        {"8 MB", dolgu(8 << 20), {}, 0},
+        {"packed to limit", sikistir(dolgu(kurdownload::EnBuyukYanit)), deflate, 2},
+        {"packed past limit", sikistir(dolgu(kurdownload::EnBuyukYanit + 1)), deflate, 0},
+        {"64 MB of zeros packed", sikistir(QByteArray(64 << 20, '\0')), deflate, 0},
+        {"depth limit", derin(kurdownload::EnDerinYanit), {}, 2},
+        {"depth limit + 1", derin(kurdownload::EnDerinYanit + 1), {}, 0},
+        {"depth 40000", derin(40000), {}, 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        http.route("/kurlar/today.xml", {200, d.govde, d.basliklar});
+        EXPECT_EQ(indir(), d.satir);
+        EXPECT_EQ(t.recordCount(), d.satir);
+    }
+    EXPECT_EQ(satir(), 0);
+
+    const struct {
+        const char* kur;
+        double beklenen;
+    } kurlar[] = {{"1e308", 0}, {"inf", 0}, {"nan", 0}, {"-34", 0}, {"0", 0},
+                  {"1e7", 1e7}, {"10000001", 0}, {"9999999", 9999999}};
+    for (const auto& k : kurlar) {
+        SCOPED_TRACE(k.kur);
+        QByteArray b = belge;
+        b.replace("<ForexBuying>34.1234</ForexBuying>", QByteArray("<ForexBuying>") + k.kur + "</ForexBuying>");
+        http.route("/kurlar/today.xml", {200, b, {}});
+        EXPECT_EQ(indir(), 2);
+        EXPECT_EQ(sutun("USD", "DVZ_ALIS"), k.beklenen);
+        EXPECT_EQ(kurdownload::Aktar(t), k.beklenen > 0);
+    }
+    // a rate typed past the bound is refused as well
+    http.route("/kurlar/today.xml", {200, belge, {}});
+    ASSERT_EQ(indir(), 2);
+    ASSERT_TRUE(t.locate(QStringLiteral("SIMGE"), QStringLiteral("JPY")));
+    t.edit();
+    t.fieldByName(QStringLiteral("DVZ_ALIS")).setValue(1e308);
+    t.post();
+    EXPECT_FALSE(kurdownload::Aktar(t));
+    EXPECT_NE(alis("JPY"), 1e308);
+}
+
 TEST_F(DownloadTest, ARefusedOrStalledServerEndsWithItsText) {
     // a port nobody listens on
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
