@@ -337,13 +337,20 @@ void pencereAc() {
 void HataIniYaz(const QString& Mesaj) {
     QMutexLocker lock(&hataIniKilidi());
     const QString yol = VeriIniDizini() + QStringLiteral("Hata.Ini");
+    // The last 500 lines are kept, whatever their line ends; only the file's
+    // tail is read, so a grown file costs no more than a trimmed one.
+    constexpr qint64 kOkunanKuyruk = 1 << 20;
     QStringList satirlar;
     QFile f(yol);
     if (f.open(QIODevice::ReadOnly)) {
-        satirlar = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        const bool kesik = f.size() > kOkunanKuyruk;
+        if (kesik) f.seek(f.size() - kOkunanKuyruk);
+        static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));
+        satirlar = QString::fromUtf8(f.readAll()).split(satirSonu);
+        if (kesik && !satirlar.isEmpty()) satirlar.removeFirst();  // a partial line
         f.close();
     }
-    while (satirlar.size() > 500) satirlar.removeFirst();
+    if (satirlar.size() > 500) satirlar = satirlar.mid(satirlar.size() - 500);
     const QLocale l;
     const QDateTime now = QDateTime::currentDateTime();
     QString yeni = satirlar.join(QStringLiteral("\r\n"));

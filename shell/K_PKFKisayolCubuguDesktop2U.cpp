@@ -1,4 +1,5 @@
 #include "shell/K_PKFKisayolCubuguDesktop2U.h"
+#include "platform/NumberRange.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
 #include "core/util/ZtImageList.h"
@@ -33,12 +34,26 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
-// Rounding to the nearest integer, halves to even.
-int yuvarla(double v) { return int(std::nearbyint(v)); }
+// Rounding to the nearest integer, halves to even; a NaN gives 0 and the
+// ends of the int range hold what lies past them.
+int yuvarla(double v) {
+    return std::isnan(v) ? 0 : num::clampInt<int>(std::nearbyint(v), INT_MIN, INT_MAX);
+}
+
+// Positions read from a layout file lie within this many pixels; icon and
+// font sizes within the ranges of their track bars.
+constexpr int kEnBuyukKonum = 65535;
+constexpr int kEnKucukBoyut = 70, kEnBuyukBoyut = 140, kEnKucukYazi = 8, kEnBuyukYazi = 40;
+// The most shortcuts and folders a layout file may hold.
+constexpr int kEnCokOge = 10000;
 
 QString ceviri(TZtGenelCmp* g, const char* s) { return g ? g->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 
@@ -686,6 +701,8 @@ int TZTAnaMenuDesktop2::PayHeight() const {
 
 QPoint TZTAnaMenuDesktop2::Yasla(int x, int y) const {
     const int sx = std::max(1, PayWidth() + FItem_Width), sy = std::max(1, PayHeight() + FItem_Height);
+    x = std::clamp(x, 0, kEnBuyukKonum);
+    y = std::clamp(y, 0, kEnBuyukKonum);
     return {std::max(20, sx * yuvarla(double(x) / sx) + 20), std::max(20, sy * yuvarla(double(y) / sy) + 20)};
 }
 
@@ -723,7 +740,8 @@ TZTAnaMenuDesktopItem* TZTAnaMenuDesktop2::AddShortCut(QAction* AMenuItem, int A
     ItemKonumSinirAyarla(i, true, false);
     i->setVisible(AItemType == itFolder || TZtGenelCmp::MenuItemParentKontrol(AMenuItem));
     FItemList << i;
-    icerikBoyutla();
+    // A new item only lengthens the canvas.
+    if (i->geometry().bottom() + 21 > Canvas->height()) Canvas->resize(viewport()->width(), i->geometry().bottom() + 21);
     return i;
 }
 
@@ -789,41 +807,73 @@ QAction* TZTAnaMenuDesktop2::MenuItemBul(const QString& Name) const {
 void TZTAnaMenuDesktop2::SaveToFile() {
     if (FFileName.trimmed().isEmpty()) return;
     TZtIniLines ini;  // a new file, written whole; the old one stays when the write fails
+    QSet<QString> yazilan;
     for (const TZTAnaMenuDesktopItem* i : FItemList) {
         const QString b = ogeAdi(i);
-        if (b.isEmpty()) continue;
-        ini.WriteString(b, QStringLiteral("LEFT"), QString::number(i->x()));
-        ini.WriteString(b, QStringLiteral("TOP"), QString::number(i->y()));
-        if (i->FItemType == itFolder) {
-            ini.WriteString(b, QStringLiteral("CAPTION"), i->Caption());
-            ini.WriteString(b, QStringLiteral("ICONINDEX"), QString::number(i->FFolderIconIndex));
-        }
+        if (b.isEmpty() || yazilan.contains(b.toCaseFolded())) continue;
+        yazilan.insert(b.toCaseFolded());
+        QList<QPair<QString, QString>> l{{QStringLiteral("LEFT"), QString::number(i->x())},
+                                         {QStringLiteral("TOP"), QString::number(i->y())}};
+        if (i->FItemType == itFolder)
+            l << QPair{QStringLiteral("CAPTION"), i->Caption()}
+              << QPair{QStringLiteral("ICONINDEX"), QString::number(i->FFolderIconIndex)};
+        ini.AppendSection(b, l);
     }
     ini.Save(FFileName);
 }
 
+// One pass over the file: each section once (a repeated one adds nothing),
+// folders first, then the shortcuts outside them.
 void TZTAnaMenuDesktop2::LoadFromFile() {
     if (FFileName.isEmpty() || !QFile::exists(FFileName)) return;
     TZtIniLines ini;
     ini.Load(FFileName);
-    const auto sayi = [&ini](const QString& b, const char* k, int v) {
-        bool var = false;
-        bool ok = false;
-        const int n = ini.ReadString(b, QLatin1String(k), &var).toInt(&ok);
+    const auto bolumler = ini.AllSections();
+    if (bolumler.size() > kEnCokOge) {
+        if (FZtGenel)
+            FZtGenel->MesajBilgi(FZtGenel->_(QStringLiteral("Masaüstü düzeni okunamadı: \"%1\" %2 öğeden fazlasını "
+                                                            "tutuyor.")
+                                                 .arg(FFileName)
+                                                 .arg(kEnCokOge)));
+        return;
+    }
+    using Anahtarlar = QList<QPair<QString, QString>>;
+    const auto oku = [](const Anahtarlar& l, const char* k, bool* var) {
+        for (const auto& [a, d] : l)
+            if (a.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) {
+                *var = true;
+                return d;
+            }
+        *var = false;
+        return QString();
+    };
+    const auto sayi = [&oku](const Anahtarlar& l, const char* k, int v) {
+        bool var = false, ok = false;
+        const int n = oku(l, k, &var).toInt(&ok);
         return var && ok ? n : v;
     };
-    const QStringList bolumler = ini.Sections();
-    QStringList klasorler;
-    for (const QString& b : bolumler) {
+    // Menu items by name and folder memberships, found once.
+    QHash<QString, QAction*> menuOgeleri;
+    if (FMainMenu)
+        for (QAction* a : FMainMenu->findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !menuOgeleri.contains(a->objectName())) menuOgeleri.insert(a->objectName(), a);
+    QHash<QString, QString> uyelik;
+    for (const QString& l : FFolderItemList) {
+        const QString ad = l.section(QLatin1Char('='), 0, 0);
+        if (!uyelik.contains(ad)) uyelik.insert(ad, l.section(QLatin1Char('='), 1));
+    }
+    QSet<QString> klasorler;
+    for (const auto& [b, l] : bolumler) {
         if (!b.contains(QLatin1String("FOLDER_"))) continue;
         bool var = false;
-        const QString baslik = ini.ReadString(b, QStringLiteral("CAPTION"), &var);
-        if (KlasorOlustur(b, baslik, sayi(b, "LEFT", 0), sayi(b, "TOP", 0), sayi(b, "ICONINDEX", 53))) klasorler << b;
+        const QString baslik = oku(l, "CAPTION", &var);
+        if (KlasorOlustur(b, baslik, sayi(l, "LEFT", 0), sayi(l, "TOP", 0), sayi(l, "ICONINDEX", 53))) klasorler << b;
     }
-    for (const QString& b : bolumler) {
+    for (const auto& [b, l] : bolumler) {
         if (b.contains(QLatin1String("FOLDER_"))) continue;
-        if (klasorler.contains(KlasorunuBul(b))) continue;
-        if (QAction* a = MenuItemBul(b)) AddShortCut(a, sayi(b, "LEFT", 0), sayi(b, "TOP", 0), itMenuItem);
+        const auto u = uyelik.constFind(b);
+        if (klasorler.contains(u == uyelik.constEnd() ? QString() : *u)) continue;
+        if (QAction* a = menuOgeleri.value(b)) AddShortCut(a, sayi(l, "LEFT", 0), sayi(l, "TOP", 0), itMenuItem);
     }
 }
 
@@ -839,8 +889,8 @@ void TZTAnaMenuDesktop2::LoadSettings() {
             }
         return v;
     };
-    FItem_Width = FItem_Height = deger("SIZE", FItem_Width);
-    FontSize = deger("FONT_SIZE", FontSize);
+    FItem_Width = FItem_Height = std::clamp(deger("SIZE", FItem_Width), kEnKucukBoyut, kEnBuyukBoyut);
+    FontSize = std::clamp(deger("FONT_SIZE", FontSize), kEnKucukYazi, kEnBuyukYazi);
     FontColor = ztcolor::toQColor(ztcolor::TColor(deger("FONT_COLOR", int(ztcolor::fromQColor(FontColor)))));
     RefreshSize();
 }

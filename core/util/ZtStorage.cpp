@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +161,32 @@ void TZtIniLines::EraseSection(const QString& Section) {
     const int start = sectionStart(Section);
     if (start < 0) return;
     lines_.erase(lines_.begin() + (start - 1), lines_.begin() + sectionEnd(start));
+}
+
+QList<QPair<QString, QList<QPair<QString, QString>>>> TZtIniLines::AllSections() const {
+    QList<QPair<QString, QList<QPair<QString, QString>>>> out;
+    QSet<QString> seen;
+    bool current = false;
+    QString k, v;
+    for (const QString& line : lines_) {
+        const QString l = line.trimmed();
+        if (l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']'))) {
+            const QString name = l.mid(1, l.size() - 2).trimmed();
+            current = !seen.contains(name.toCaseFolded());
+            if (current) {
+                seen.insert(name.toCaseFolded());
+                out.append({name, {}});
+            }
+        } else if (current && keyOfLine(line, &k, &v)) {
+            out.last().second.append({k, v});
+        }
+    }
+    return out;
+}
+
+void TZtIniLines::AppendSection(const QString& Section, const QList<QPair<QString, QString>>& Keys) {
+    lines_ << QLatin1Char('[') + Section + QLatin1Char(']');
+    for (const auto& [k, v] : Keys) lines_ << k + QLatin1Char('=') + v;
 }
 
 // ---- TZtStorage ----

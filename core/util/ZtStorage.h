@@ -52,6 +52,12 @@ public:
     QList<QPair<QString, QString>> ReadSection(const QString& Section) const;
     // Removes the section's header and lines; nothing when it is missing.
     void EraseSection(const QString& Section);
+    // Every section with its key=value lines, read in one pass, in file order.
+    // A section named again (in any case) adds nothing: the first one holds,
+    // as ReadString reads it.
+    QList<QPair<QString, QList<QPair<QString, QString>>>> AllSections() const;
+    // Adds a section that is not there yet, without looking for it.
+    void AppendSection(const QString& Section, const QList<QPair<QString, QString>>& Keys);
 
 private:
     int sectionStart(const QString& Section) const; // line index after the header, -1

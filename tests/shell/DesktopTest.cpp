@@ -321,6 +321,46 @@ TEST_F(DesktopTest, TheThreeFilesKeepTheLayoutAcrossALoad) {
     EXPECT_EQ(sonra.readAll(), once);
 }
 
+// Damaged layout and settings files: positions and sizes past their ranges are
+// clamped, never cast, and a section repeated thousands of times loads once.
+TEST_F(DesktopTest, DamagedLayoutFilesLoadClampedAndOnce) {
+    QStringList l;
+    for (int i = 0; i < 8000; ++i)
+        l << QStringLiteral("[FOLDER_1]") << QStringLiteral("CAPTION=Tekrar %1").arg(i)
+          << QStringLiteral("LEFT=2147483647") << QStringLiteral("TOP=-2147483648");
+    l << QStringLiteral("[k1]") << QStringLiteral("LEFT=2147483647") << QStringLiteral("TOP=2147483647");
+    l << QStringLiteral("[YeniKart1]") << QStringLiteral("LEFT=-2147483648") << QStringLiteral("TOP=nan");
+    const struct {
+        const char *boyut, *yazi;
+        int enBoyut, enYazi;
+    } ayarlar[] = {{"-10", "2147483647", 70, 40}, {"69", "7", 70, 8}, {"70", "8", 70, 8},
+                   {"140", "40", 140, 40},         {"141", "41", 140, 40}, {"1e300", "inf", 70, 9}};
+    for (const auto& a : ayarlar) {
+        SCOPED_TRACE(a.boyut);
+        host.reset();
+        textlines::write(dosya(".ini"), l);
+        textlines::write(dosya("Settings.ini"), {QStringLiteral("SIZE=") + QLatin1String(a.boyut),
+                                                 QStringLiteral("FONT_SIZE=") + QLatin1String(a.yazi)});
+        masaustu();
+        EXPECT_EQ(d->FItem_Width, a.enBoyut);
+        EXPECT_EQ(d->FontSize, a.enYazi);
+        EXPECT_EQ(d->ItemCount(), 3) << "one folder, two shortcuts";
+        TZTAnaMenuDesktopItem* k = d->FindItem(QStringLiteral("FOLDER_1"));
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->Caption(), QStringLiteral("Tekrar 0")) << "the first section holds";
+        EXPECT_GE(k->y(), 20);
+        for (const char* ad : {"k1", "YeniKart1"}) {
+            TZTAnaMenuDesktopItem* i = d->FindItem(QString::fromLatin1(ad));
+            ASSERT_TRUE(i) << ad;
+            EXPECT_GE(i->x(), 0) << ad;
+            EXPECT_LE(i->x() + i->width(), d->viewport()->width()) << ad;
+            EXPECT_GE(i->y(), 20) << ad;
+            EXPECT_LE(i->y(), 65535 + 200) << ad;
+        }
+        EXPECT_GE(d->Sutunlar(), 1);
+    }
+}
+
 TEST_F(DesktopTest, TheMenuTypeRoundTripKeepsTheDesktopLayout) {
     TAnaF& ana = *p->Ana;
     ana.resize(900, 700);

@@ -152,4 +152,40 @@ TEST_F(HataTest, TheHandlerWritesHataIniEndsTheWaitAndShows) {
     qunsetenv("LUMORA_HOME");
 }
 
+// Hata.Ini keeps its last 500 lines and the new one whatever line ends the
+// file was given, and a grown file is trimmed at the next error.
+TEST_F(HataTest, HataIniIsTrimmedWhateverItsLineEnds) {
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    const QString ini = VeriIniDizini() + QStringLiteral("Hata.Ini");
+    const struct {
+        const char* ad;
+        int satir;
+        QByteArray son;
+        int kalan;  // lines after the write
+    } durumlar[] = {
+        {"LF 10000", 10000, "\n", 501},  {"CR 10000", 10000, "\r", 501}, {"CRLF 499", 499, "\r\n", 500},
+        {"CRLF 500", 500, "\r\n", 501}, {"CRLF 501", 501, "\r\n", 501}, {"LF 500", 500, "\n", 501},
+        {"LF 400000", 400000, "\n", 501},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray b;
+            for (int i = 0; i < d.satir; ++i) b += (i ? d.son : QByteArray()) + "satir " + QByteArray::number(i);
+            f.write(b);
+        }
+        HataIniYaz(QStringLiteral("yeni hata"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList satirlar = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(satirlar.size(), d.kalan);
+        EXPECT_EQ(satirlar.first(), QStringLiteral("satir %1").arg(d.satir - (d.kalan - 1))) << "the oldest go";
+        EXPECT_TRUE(satirlar.last().endsWith(QStringLiteral(" - yeni hata")));
+    }
+    qunsetenv("LUMORA_HOME");
+}
+
 } // namespace
