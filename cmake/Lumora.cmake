@@ -18,6 +18,8 @@ function(lumora_test name)
   cmake_parse_arguments(L "QT" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${L_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${L_DEPS} GTest::gtest)
+  # fresh databases are copies of the build's empty templates
+  add_dependencies(${name} db_templates)
   if(L_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

@@ -1,5 +1,6 @@
 #pragma once
-// Fresh embedded databases for tests, made from the project's schema scripts.
+// Fresh embedded databases for tests: copies of the empty templates the build
+// makes from the schema scripts.
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "schema/SchemaBuilder.h"
@@ -15,8 +16,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace testdb {
 
-// Path of a fresh database of the kind in dir. The scripts run once per
-// process and kind; each call copies that result.
+// Path of a fresh database of the kind in dir: a copy of the kind's template.
 QString freshDatabase(schema::DbKind kind, const QString& dir, const QString& fileName = {});
 
 // A connected connection to a fresh database of the kind.
