@@ -1,4 +1,5 @@
 // The please-wait window, alone and as the main window's filter form.
+#include "tests/support/TestHome.h"
 #include "accessories/K_FiltreFormU.h"
 #include "core/general/ZtGenel.h"
 #include "company/D_Sirket.h"
@@ -121,5 +122,5 @@ TEST(K_FiltreForm, TheMainWindowHandsItToTheGeneralComponent) {
         EXPECT_EQ(ZtGenel1->K_FiltreForm, nullptr);
         p.Ana->close();
     }
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }

@@ -2,6 +2,7 @@
 // The program made as at start (main window, general data module) over a
 // fresh year database, with the messages answered and recorded and the
 // exceptions the handler would report collected.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
 #include "shell/AnaF.h"
@@ -35,7 +36,7 @@ protected:
         platform::setExceptionHandler(eskiHata);
         p.reset();
         AktifKullanici.clear();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // A statement on the year database, committed.
     void yil(const QString& sql) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
@@ -59,7 +60,7 @@ protected:
         anaf::GirisFormuAc = nullptr;
         anamenu::KayitlariTemizle();
         anaf::SirketSecimFormuAc = nullptr;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     void baslat(const QStringList& args) {
         p = std::make_unique<TProgram>();

@@ -1,5 +1,6 @@
 // The grouped desktop menu: grid and snapping, drag and drop, keyboard,
 // folders, the three files, and the main window's desktop branch.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
 #include "core/util/ZtStorage.h"
@@ -40,7 +41,7 @@ protected:
     void TearDown() override {
         host.reset();
         p.reset();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // A host whose desktop has a fixed size, set up like the main window's.
     TZTAnaMenuDesktop2* masaustu(QSize boyut = QSize(600, 400)) {

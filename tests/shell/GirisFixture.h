@@ -1,6 +1,7 @@
 #pragma once
 // A program started on a demo data folder (one company "DEMO", year 2026)
 // made from fresh template databases, with the login wired as at start.
+#include "tests/support/TestHome.h"
 #include "company/D_Sirket.h"
 #include "company/DemoVeri.h"
 #include "company/K_PasswordU.h"
@@ -82,7 +83,7 @@ protected:
         anaf::SirketSecimFormuAc = nullptr;
         anaf::OturumLoguYaz = nullptr;
         GirisOrtami.YetkiKontrol = nullptr;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // The demo data folder under Veri (default: the program's Data folder).
     QString demo(QString Veri = {}) {

@@ -1,4 +1,5 @@
 // The news glue of the main window: the bell, its hint, the panel and the item clicks.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "shell/AnaF.h"
 #include "shell/Program.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override {
         p.reset();
         anaf::NotifyClientOlustur = nullptr;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     void olustur() {
         p = std::make_unique<TProgram>();

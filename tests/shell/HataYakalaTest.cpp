@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "tests/shell/DovizFixture.h"
 
 #include "shell/HataYakala.h"
@@ -149,7 +150,7 @@ TEST_F(HataTest, TheHandlerWritesHataIniEndsTheWaitAndShows) {
     const QStringList satirlar = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(satirlar.size(), 501);
     EXPECT_TRUE(satirlar.last().endsWith(QStringLiteral(" - Cannot delete from dataset")));
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }
 
 // Hata.Ini keeps its last 500 lines and the new one whatever line ends the

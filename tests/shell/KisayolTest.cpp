@@ -1,4 +1,5 @@
 // The shortcut form object "ZtPKF" and its two editors of shortcut keys.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
@@ -57,7 +58,7 @@ protected:
     void TearDown() override {
         form.reset();
         p.reset();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     QString dosya(const char* ad) const { return ZtGenel1->KisayolDizini() + QLatin1String(ad); }
     // NAME -> KISAYOL of the editor's visible rows

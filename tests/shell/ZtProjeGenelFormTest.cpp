@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/FileSearch.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
@@ -56,7 +57,7 @@ protected:
     void TearDown() override {
         ZtGenel1 = nullptr;
         genel.FileSearch = nullptr;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // Runs f on the modal window once it is open, then closes whatever is left open.
     template <class F> void acikken(F f) {

@@ -1,6 +1,7 @@
 #pragma once
 // The current-account forms over a fresh year database: the administrator
 // logged in, one cash desk, the forms registered as the program does.
+#include "tests/support/TestHome.h"
 #include "accounts/forms/CariFormlari.h"
 #include "shell/AnaF.h"
 #include "shell/AnaMenu.h"
@@ -29,7 +30,7 @@ protected:
     void TearDown() override {
         anaf::GizliFormlariBirak();
         anamenu::KayitlariTemizle();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         for (bool* b : {&CariAraAcik, &HizliCariAcik, &CariListesiAcik, &CariAraPazarlamaci, &KarttanAcildi,
                         &FormZinciriKapat, &CariHrkKarttan})
             *b = false;

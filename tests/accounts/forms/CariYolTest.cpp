@@ -1,6 +1,7 @@
 // The account road through the main menu's items and the form registry: a
 // new card, the existing card found by the search, a movement saved from the
 // menu's movement entry and its balance in the quick window.
+#include "tests/support/TestHome.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
@@ -75,7 +76,7 @@ protected:
         cari.reset();
         p.reset();
         AktifKullanici.clear();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
     QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }

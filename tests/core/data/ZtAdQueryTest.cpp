@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "platform/db/Error.h"
@@ -23,7 +24,7 @@ protected:
         qputenv("LUMORA_HOME", dir.path().toUtf8());
     }
     void TearDown() override {
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         testdb::AdDbTest::TearDown();
     }
 };

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/data/ZtSqlTrace.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("LUMORA_HOME", dir.path().toUtf8());
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
     void marker(const QByteArray& content) {
         QFile f(dir.filePath("sqldebug.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

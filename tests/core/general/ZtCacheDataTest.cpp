@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/ZtCacheDataU.h"
 #include "core/util/TDownload.h"
 #include "platform/db/DataSet.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         TThreadRec::SetSaat(nullptr);
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         GenelDbTest::TearDown();
     }
     void addRow() {

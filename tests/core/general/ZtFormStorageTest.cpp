@@ -1,4 +1,5 @@
 // Form placement: the INI storage made by form opening and the file per form class.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
@@ -30,7 +31,7 @@ protected:
         qputenv("LUMORA_HOME", dir.path().toUtf8());
         genel.LoginUserName = QStringLiteral("ali");
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
     QTemporaryDir dir;
     TZtGenelCmp genel;
 };

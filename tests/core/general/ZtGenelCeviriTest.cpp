@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 
 #include "core/general/FileSearch.h"
@@ -29,7 +30,7 @@ protected:
         std::setlocale(LC_ALL, "C");
         QLocale::setDefault(QLocale::c());
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
     QString write(const QString& name, const QByteArray& data) { return writeTestFile(dir, name, data); }
     QTemporaryDir dir;
     TZtGenelCmp genel;

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
@@ -36,7 +37,7 @@ protected:
         g.FOnMessageHook = testdb::mesajKaydi(shown);
     }
     void TearDown() override {
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         AdDbTest::TearDown();
     }
     std::unique_ptr<TZtAdQuery> query(const QString& sql) {
@@ -343,7 +344,7 @@ TEST(Kurulum, DefaultsAndTheInstallationFile) {
     EXPECT_EQ(kurulum::sqlMonitorKelimesi(), "baska");
     EXPECT_EQ(kurulum::soketParolasi().size(), 38) << "a blank value keeps the default";
     EXPECT_EQ(kurulum::saatSunuculari(), (QStringList{"a.example", "b.example"}));
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }
 
 TEST(Rozet, CountBadgesAreDrawnOncePerCount) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "platform/net/Http.h"
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override {
         TZtGenelCmp::OnApplicationTerminate = keep;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     void install(const QString& as) { ASSERT_TRUE(QFile::copy(TESSARO_STUB, home.filePath(as))); }
     QTemporaryDir home;

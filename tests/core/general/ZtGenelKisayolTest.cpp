@@ -1,4 +1,5 @@
 // Shortcut files, navigator hints, tab accelerators, entry-form keys, menu and control helpers.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/ZtImageList.h"
@@ -33,7 +34,7 @@ protected:
         ks = new TActionList(&form);
         ks->setObjectName(QStringLiteral("ActionKS"));
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
     void shortcutFile(const char* name, const QByteArray& text) {
         QDir().mkpath(g.KisayolDizini());
         QFile f(g.KisayolDizini() + QLatin1String(name));

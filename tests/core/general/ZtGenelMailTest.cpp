@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
@@ -327,7 +328,7 @@ TEST(GenelSablon, SmsCounterWithAndWithoutLongMessages) {
     } cases[] = {{0, false, "0 karakter 0 SMS"}, {160, false, "160 karakter 1 SMS"}, {170, false, "170 karakter 2 SMS"},
                  {94, true, "160 karakter 1 SMS"}, {95, true, "161 karakter 2 SMS"}, {320, false, "320 karakter 2 SMS"}};
     for (const auto& c : cases) EXPECT_EQ(g.SmsMemoLabelCaption(QString(c.length, 'x'), c.link), c.caption) << c.length;
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }
 
 TEST(GenelDebug, OutputStringGoesToTheDebugChannelWithTheProgramsName) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 
 #include "core/data/ZtTempData.h"
@@ -57,7 +58,7 @@ protected:
         qputenv("LUMORA_HOME", dir.path().toUtf8());
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumora"));
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
 
     // A hook that records every message and answers with `answer` when `accept`.
     void installHook(bool accept, int answer) {

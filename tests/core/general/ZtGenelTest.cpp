@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("LUMORA_HOME", dir.path().toUtf8());
     }
-    void TearDown() override { qunsetenv("LUMORA_HOME"); }
+    void TearDown() override { testdb::restoreHome(); }
     QString home() const { return QDir(dir.path()).absolutePath() + "/"; }
     QTemporaryDir dir;
 };

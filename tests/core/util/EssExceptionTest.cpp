@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/util/EssException.h"
 
 #include "platform/ProgramFolder.h"
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         platform::setExceptionHandler(saved);
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
 
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZipArsiv.h"
 #include "core/util/ZtKurulum.h"
@@ -111,7 +112,7 @@ TEST(TUtils, FixedKeyCipherRoundTripsAndTheKeyIsASetting) {
     EXPECT_EQ(TUtils::FileToStr(file, true), "bir\r\niki");
     EXPECT_NE(TUtils::FileToStr(file, false), "bir\r\niki");
     EXPECT_EQ(TUtils::FileToStr(home.filePath("yok.txt"), true), "");
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }
 
 TEST(TUtils, StringsCipherSavesOnlyWhatItLoaded) {

@@ -1,5 +1,6 @@
 // The taxpayer routines on a fresh year database: the local list, the
 // fallback to the cards, the marker file and the update question.
+#include "tests/support/TestHome.h"
 #include "documents/common/EFaturaMukellef.h"
 
 #include "core/general/ZtGenel.h"
@@ -36,7 +37,7 @@ protected:
     void TearDown() override {
         EBelgeServisleri = {};
         EFaturaKullan = false;
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         DbTest::TearDown();
     }
     void sorguKaydet(TCustomerListRec r) {

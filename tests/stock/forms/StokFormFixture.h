@@ -2,6 +2,7 @@
 // The stock fixture with the forms: a picture database, the company module
 // for the rights, the program folder in the test's own folder, the stock
 // forms registered and the administrator logged in.
+#include "tests/support/TestHome.h"
 #include "tests/stock/StokFixture.h"
 
 #include "accounts/D_CariU.h"
@@ -42,7 +43,7 @@ protected:
         sirket.reset();
         D_Sirket = nullptr;
         StokTest::TearDown();
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // Runs f on the modal window of type W once it shows (the first event-loop turn).
     template <class W> void modalda(std::function<void(W&)> f) {

@@ -1,5 +1,6 @@
 // List-form settings: custom filter boxes on real queries, their files, the
 // operators of custom controls, and criteria sets saved and loaded per user.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/ZtStorage.h"
 #include "platform/db/Abort.h"
@@ -69,7 +70,7 @@ protected:
         c.Transaction().commitRetaining();
     }
     void TearDown() override {
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         FiltreDb::TearDown();
     }
     // The list query of the stock form, open.

@@ -1,4 +1,5 @@
 // The list-form walks of the general component over real filter controls.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
@@ -65,7 +66,7 @@ protected:
         genel.LoginUserName = QStringLiteral("ali");
     }
     void TearDown() override {
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         FiltreDb::TearDown();
     }
     TZtGenelCmp genel;

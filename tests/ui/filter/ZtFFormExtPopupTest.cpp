@@ -1,5 +1,6 @@
 // The saved-criteria popup: sets of a form in the user's file, the menu's items,
 // saving, loading, deleting, the default set through form opening's popup.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "tests/support/MesajKaydi.h"
 #include "ui/filter/ZtFFormExtPopup.h"
@@ -39,7 +40,7 @@ struct Home {
         edit->setObjectName(QStringLiteral("ZtFiltreAD"));
         edit->F_FieldName = QStringLiteral("ADI");
     }
-    ~Home() { qunsetenv("LUMORA_HOME"); }
+    ~Home() { testdb::restoreHome(); }
     QStringList visibleSets(QAction* item) {
         QStringList out;
         for (QAction* a : popup.SetItems(item))

@@ -1,4 +1,5 @@
 // Form opening on real forms: new copies, copies brought forward, the walk's conventions.
+#include "tests/support/TestHome.h"
 #include "ui/forms/ZtFormBaseU.h"
 #include "ui/forms/ZTFormHeader.h"
 
@@ -236,7 +237,7 @@ TEST_F(FormGosterTest, ShortcutFileAndRegisteredRulesApplyInTheWalk) {
     QWidget* f = nullptr;
     genel.FormGoster(cls, f, false, false);
     made << f;
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
     EXPECT_EQ(static_cast<CardForm*>(f)->count->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(f->findChild<SpecialEdit*>()->text(), QStringLiteral("CariKartF"));
@@ -416,7 +417,7 @@ TEST_F(FormGosterTest, OpeningTimesAreRecordedPerClassWhenSwitchedOn) {
     genel.FormCreateTimeStep = true;
     QWidget* f = show(nullptr, false, false, -1);
     genel.FormCreateTimeStep = false;
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db"))));
 }
@@ -442,7 +443,7 @@ TEST_F(FormGosterTest, AnAdministratorSettingSwitchesOpeningTimesOn) {
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TEMP/FormCreateTime.db")))) << "timing is on";
     genel.FormCreateTimeStep = false;
-    qunsetenv("LUMORA_HOME");
+    testdb::restoreHome();
 }
 
 } // namespace

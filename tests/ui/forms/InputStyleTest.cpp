@@ -1,4 +1,5 @@
 // Input style: the shared context menu and the stored styles, through form opening.
+#include "tests/support/TestHome.h"
 #include "ui/forms/F_CCMenuU.h"
 #include "ui/forms/ZtFormBaseU.h"
 
@@ -64,7 +65,7 @@ protected:
         TZtGenelCmp::AddComponentContextMenu = {};
         TZtGenelCmp::ContextMenuInitialize = {};
         TZtGenelCmp::ContextMenuFinalize = {};
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     template <class F>
     F* open() {

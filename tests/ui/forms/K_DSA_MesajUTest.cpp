@@ -1,4 +1,5 @@
 // The do-not-show-again message through the general component.
+#include "tests/support/TestHome.h"
 #include "ui/forms/K_DSA_MesajU.h"
 
 #include "core/general/ZtGenel.h"
@@ -24,7 +25,7 @@ protected:
     }
     void TearDown() override {
         TZtGenelCmp::DSAMesajFormGoster = {};
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     // Runs Action on the form once it shows; counts the showings.
     void onShow(std::function<void(TK_DSA_MesajF*)> action) {

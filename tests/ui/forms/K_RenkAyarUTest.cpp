@@ -1,4 +1,5 @@
 // The colour scheme: reading "RenkAyar.Ini" and applying it to a form.
+#include "tests/support/TestHome.h"
 #include "ui/forms/K_RenkAyarU.h"
 
 #include "core/general/ZtGenel.h"
@@ -26,7 +27,7 @@ class RenkAyar : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("LUMORA_HOME", dir.path().toUtf8()); }
     void TearDown() override {
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         ZeminRenk = clBtnFace, Renk1 = clBlack, Renk2 = 0x800000, Renk3 = 0x008080, ActContZR = 0x0080FFFF,
         ActContFR = clBlack;
     }

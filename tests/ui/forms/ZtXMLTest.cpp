@@ -1,4 +1,5 @@
 // The XML writer and the error stack log.
+#include "tests/support/TestHome.h"
 #include "ui/forms/ZtLogFileStack.h"
 #include "ui/forms/ZtXML.h"
 
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         platform::setExceptionHandler(saved);
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
     }
     QByteArray read(const QString& name) {
         QFile f(name);

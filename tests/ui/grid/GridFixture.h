@@ -1,5 +1,6 @@
 #pragma once
 // A settings folder of its own, the general component and a form holding a grid.
+#include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
@@ -33,7 +34,7 @@ public:
         genel = std::make_unique<TZtGenelCmp>();
         genel->LoginUserName = QStringLiteral("DENEME");
     }
-    ~GridHome() { qunsetenv("LUMORA_HOME"); }
+    ~GridHome() { testdb::restoreHome(); }
     QTemporaryDir dir;
     std::unique_ptr<TZtGenelCmp> genel;
 };

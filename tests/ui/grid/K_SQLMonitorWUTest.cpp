@@ -1,3 +1,4 @@
+#include "tests/support/TestHome.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TDownload.h"
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         f.reset();
         TThreadRec::SetSaat(nullptr);
-        qunsetenv("LUMORA_HOME");
+        testdb::restoreHome();
         AdDbTest::TearDown();
     }
     int count(const QString& where = {}) {
