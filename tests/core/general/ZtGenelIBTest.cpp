@@ -111,7 +111,13 @@ TEST_F(GenelIB, ScriptsAndTransactions) {
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM TSTOK", {}, tr.get()).toInt(), 5);
     tr->commit();
     EXPECT_TRUE(TZtGenelCmp::GetDBEngineVersion(conn.get()).startsWith("3."));
-    EXPECT_LT(std::abs(g.GetServerDate(conn.get()).secsTo(QDateTime::currentDateTime())), 5);
+    {
+        // the embedded server reads this machine's clock: its time lies between two local readings
+        const QDateTime once = QDateTime::currentDateTime(), sunucu = g.GetServerDate(conn.get()),
+                        sonra = QDateTime::currentDateTime();
+        EXPECT_LE(once.addMSecs(-once.time().msec()), sunucu);
+        EXPECT_LE(sunucu, sonra);
+    }
     EXPECT_FALSE(g.GetServerDate(static_cast<db::Connection*>(nullptr)).isValid());
     db::Statement s(*conn);
     EXPECT_TRUE(g.DBIndexSetEnabled(s, true));

@@ -159,8 +159,11 @@ TEST_F(GenelDb, ConnectionVersionIsReadOnEachConnect) {
 
 TEST_F(GenelDb, ServerClockStartsFromTheServer) {
     g.Master_DB = &c;
+    const QDateTime once = QDateTime::currentDateTime();
     g.ServerTarihCreate();
-    EXPECT_LT(std::abs(g.ServerDate.secsTo(QDateTime::currentDateTime())), 5);
+    const QDateTime sonra = QDateTime::currentDateTime();
+    EXPECT_LE(once.addMSecs(-once.time().msec()), g.ServerDate);
+    EXPECT_LE(g.ServerDate, sonra);
     const QDateTime set(QDate(2030, 1, 2), QTime(3, 4, 5));
     g.ServerTarihSet(set);
     EXPECT_EQ(g.ServerDate, set);

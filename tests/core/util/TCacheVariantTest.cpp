@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -26,7 +29,14 @@ class TestSaat : public TZtSaat {
 public:
     QDateTime Now() const override {
         std::lock_guard<std::mutex> g(m);
+        QThread* w = QThread::currentThread();
+        if (w != qApp->thread() && std::find(isciler.begin(), isciler.end(), w) == isciler.end()) isciler << w;
         return t;
+    }
+    // Whether every worker thread that read the clock is gone.
+    bool isciKalmadi() const {
+        std::lock_guard<std::mutex> g(m);
+        return std::all_of(isciler.begin(), isciler.end(), [](const QPointer<QThread>& p) { return p.isNull(); });
     }
     void Sleep(int Ms) override {
         std::lock_guard<std::mutex> g(m);
@@ -36,6 +46,7 @@ public:
     mutable std::mutex m;
     QDateTime t{QDate(2024, 5, 1), QTime(12, 0)};
     qint64 slept = 0;
+    mutable QList<QPointer<QThread>> isciler;
 };
 
 void spinUntil(const std::function<bool()>& done, int ms = 5000) {
@@ -183,7 +194,8 @@ TEST(TThreadRec, WaitAndSchedulerOnATestClock) {
     TThreadRec::ScheCdule(saat.Now().addSecs(3600), nullptr, [&] { due = true; return true; });
     spinUntil([&] { return due; });
     EXPECT_TRUE(due);
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    // the scheduler's threads end and delete themselves before the clock goes
+    spinUntil([&] { return saat.isciKalmadi(); });
+    EXPECT_TRUE(saat.isciKalmadi());
     TThreadRec::SetSaat(nullptr);
 }
