@@ -1,19 +1,16 @@
 #pragma once
 // The current-account, cash, bank and cheque data modules on the general
 // fixture, with a settings row.
-#include "accounts/D_CariU.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
-#include "finance/D_Banka.h"
-#include "finance/D_CekSen.h"
-#include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
 #include "shell/D_Genel.h"
 #include "shell/Hassasiyet.h"
 #include "shell/MesajF.h"
+#include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 
 #include <map>
@@ -21,7 +18,7 @@
 
 namespace carifx {
 
-class CariTest : public testdb::GenelDbTest {
+class CariTest : public testdb::GenelDbTest, protected testdb::FinansModulleri {
 protected:
     void SetUp() override {
         GenelDbTest::SetUp();
@@ -30,19 +27,10 @@ protected:
         g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
         g->Ayar_Ds.post();
         KpbHassasiyeti = DvzHassasiyeti = 2;
-        c = std::make_unique<TD_Cari>();
-        kasa = std::make_unique<TD_Kasa>();
-        banka = std::make_unique<TD_Banka>();
-        cekSen = std::make_unique<TD_CekSen>();
-        D_Kasa = kasa.get();
-        D_Banka = banka.get();
-        D_CekSen = cekSen.get();
+        modulleriKur();
     }
     void TearDown() override {
-        cekSen.reset();
-        banka.reset();
-        kasa.reset();
-        c.reset();
+        modulleriBirak();
         for (bool* b : {&CariKartAcik, &CekIslemi, &TopluCariHrAcik, &BakiyeAcik, &CarHarRapAcik, &BakiyeHrkAcik,
                         &OzelRaporBasiliyor, &ValorFormAcik, &CekSenHrkAcik,
                         &CekSenKartAcik, &TaksitHrkAcik, &TaksitListesiAcik, &TaksitPlanAcik, &BankaHrkAcik,
@@ -85,20 +73,11 @@ protected:
         const bool borc = QString::fromLatin1(turu) == "1";
         QVariantList deger = {++n, cari, QString::fromLatin1(turu), tutar, QStringLiteral("Evrak"), QDate(2026, 1, 1),
                               borc ? tutar : 0.0, borc ? 0.0 : tutar, QStringLiteral("0"), QStringLiteral("1")};
-        for (const auto& [k, v] : diger) {
-            const qsizetype i = kolon.indexOf(k);
-            if (i >= 0) deger[i] = v;
-            else kolon << k, deger << v;
-        }
-        calistir(QStringLiteral("INSERT INTO CARIHR (%1) VALUES (%2)")
-                     .arg(kolon.join(','), QStringList(kolon.size(), QStringLiteral("?")).join(',')),
-                 deger);
+        satirYaz(QStringLiteral("CARIHR"), kolon, deger, diger);
     }
 
-    std::unique_ptr<TD_Cari> c;
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
-    std::unique_ptr<TD_CekSen> cekSen;
+    std::unique_ptr<TD_Cari>& c = cari;
+    std::unique_ptr<TD_CekSen>& cekSen = cek;
 };
 
 } // namespace carifx

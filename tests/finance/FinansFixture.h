@@ -1,21 +1,16 @@
 #pragma once
 // The cash, bank and cheque data modules on the general fixture, with the
 // default settings row and the second connection.
-#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
-#include "finance/D_Banka.h"
-#include "finance/D_CekSen.h"
-#include "finance/D_Kasa.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 
 #include <memory>
@@ -44,27 +39,17 @@ struct SahteCekSenKarti : ICekSenKarti {
     void BankaKartiAc() override { cagrilar << QStringLiteral("BankaKartiAc"); }
 };
 
-class FinansTest : public testdb::GenelDbTest {
+class FinansTest : public testdb::GenelDbTest, protected testdb::FinansModulleri {
 protected:
     void SetUp() override {
         GenelDbTest::SetUp();
-        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
-        hassasiyet::Oku(g->Ayar_Ds);
-        cari = std::make_unique<TD_Cari>();
-        kasa = std::make_unique<TD_Kasa>();
-        D_Kasa = kasa.get();
-        banka = std::make_unique<TD_Banka>();
-        D_Banka = banka.get();
-        cek = std::make_unique<TD_CekSen>();
-        D_CekSen = cek.get();
+        varsayilanAyar();
+        modulleriKur();
         gorenBagla();
         platform::setClock([this] { return QDateTime(bugun, QTime(10, 0)); });
     }
     void TearDown() override {
-        cek.reset();
-        banka.reset();
-        kasa.reset();
-        cari.reset();
+        modulleriBirak();
         D_Cari = nullptr;
         for (bool* b : {&KasaKartAcik, &KasaHrFAcik, &KasaBankaGirisi, &KasaRaporuAcik, &BankaKartAcik, &BankaHrkKartAcik,
                         &BankaHrkListeAcik, &CekSenKartAcik, &CekSenListeAcik, &CekSenHrkAcik, &CekSenHrkListeAcik,
@@ -95,10 +80,6 @@ protected:
     }
     void enjekteHazirla(const QString& tablo) { GenelDbTest::enjekteHazirla({tablo}); }
 
-    std::unique_ptr<TD_Cari> cari;
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
-    std::unique_ptr<TD_CekSen> cek;
     QDate bugun{2026, 12, 16};
 };
 

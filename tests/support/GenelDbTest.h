@@ -7,13 +7,17 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
+#include "shell/Hassasiyet.h"
 #include "tests/support/TestDb.h"
 
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace testdb {
@@ -48,10 +52,27 @@ protected:
         g->Ayar_Ds.fieldByName(QString::fromLatin1(n)).setValue(v);
         g->Ayar_Ds.post();
     }
+    // The settings row the program writes for a new year, and its precisions.
+    void varsayilanAyar() {
+        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
+        hassasiyet::Oku(g->Ayar_Ds);
+    }
     QVariant sql(const QString& s, const QVariantList& p = {}) { return g->Lumora_DB.scalar(s, p); }
     void calistir(const QString& s, const QVariantList& p = {}) {
         g->Lumora_DB.execute(s, p);
         g->Lumora_DB.Transaction().commitRetaining();
+    }
+    // A row written straight into the table: the columns with their values,
+    // diger replacing a value or adding a column.
+    void satirYaz(const QString& tablo, QStringList kolon, QVariantList deger, const std::map<QString, QVariant>& diger) {
+        for (const auto& [k, v] : diger) {
+            const qsizetype i = kolon.indexOf(k);
+            if (i >= 0) deger[i] = v;
+            else kolon << k, deger << v;
+        }
+        calistir(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(tablo, kolon.join(','), QStringList(kolon.size(), QStringLiteral("?")).join(',')),
+                 deger);
     }
     int sayi(const QString& tablo, const QString& kosul = QStringLiteral("1=1")) {
         return sql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tablo, kosul)).toInt();

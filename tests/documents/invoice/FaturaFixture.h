@@ -3,7 +3,6 @@
 // current-account, stock, cash, bank and cheque modules, the default
 // settings row, the engine's "today" from the test's clock and the second
 // connection.
-#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
@@ -11,18 +10,14 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "documents/invoice/D_FaturaU.h"
-#include "finance/D_Banka.h"
-#include "finance/D_CekSen.h"
-#include "finance/D_Kasa.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/AyarVarsayilan.h"
 #include "shell/D_Genel.h"
 #include "shell/GrupKaynaklari.h"
-#include "shell/Hassasiyet.h"
 #include "shell/ModGlobal.h"
 #include "stock/D_StokU.h"
+#include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 
 #include <map>
@@ -45,22 +40,15 @@ struct KayitliForm : IFaturaFormu {
     void KontrolGorunur(const QString& k, bool g) override { cagrilar << QStringLiteral("Gorunur:%1=%2").arg(k).arg(int(g)); }
 };
 
-class FaturaTest : public testdb::GenelDbTest {
+class FaturaTest : public testdb::GenelDbTest, protected testdb::FinansModulleri {
 protected:
     void SetUp() override {
         GenelDbTest::SetUp();
-        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
+        varsayilanAyar();
         ayar("DVZKUL", QStringLiteral("0"));
         ayar("PARA_SIMGE", QStringLiteral("TL"));
-        hassasiyet::Oku(g->Ayar_Ds);
         platform::setClock([this] { return QDateTime(bugun, QTime(10, 0)); });
-        cari = std::make_unique<TD_Cari>();
-        kasa = std::make_unique<TD_Kasa>();
-        D_Kasa = kasa.get();
-        banka = std::make_unique<TD_Banka>();
-        D_Banka = banka.get();
-        cek = std::make_unique<TD_CekSen>();
-        D_CekSen = cek.get();
+        modulleriKur();
         stok = std::make_unique<TD_Stok>();
         fatura = std::make_unique<TD_Fatura>();
         gorenBagla();
@@ -68,10 +56,7 @@ protected:
     void TearDown() override {
         fatura.reset();
         stok.reset();
-        cek.reset();
-        banka.reset();
-        kasa.reset();
-        cari.reset();
+        modulleriBirak();
         for (bool* b : {&FaturaFormuAktif, &IrsaliyeFormAcik, &CariHrFormAcik, &EFaturaKullan, &LocateAktif,
                         &HareketlerYaziliyor, &SeriGirisAktif, &KopyaFisVar, &NakliyeFaturalama, &DuzenlemeKaydedildi,
                         &AlisTarafi, &FaturaYaziliyor, &YetkiliGiris})
@@ -99,14 +84,7 @@ protected:
         QStringList kolon{"BLCRKODU", "CARIKODU", "UNVANI", "ADI", "SOYADI", "GRUBU", "DVZKUL"};
         QVariantList deger{++n, kod, unvan, QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("G1"),
                            QStringLiteral("0")};
-        for (const auto& [k, v] : diger) {
-            const qsizetype i = kolon.indexOf(k);
-            if (i >= 0) deger[i] = v;
-            else kolon << k, deger << v;
-        }
-        calistir(QStringLiteral("INSERT INTO CARI (%1) VALUES (%2)")
-                     .arg(kolon.join(','), QStringList(kolon.size(), QStringLiteral("?")).join(',')),
-                 deger);
+        satirYaz(QStringLiteral("CARI"), kolon, deger, diger);
         return n;
     }
     double stokKarti(const QString& kod, const QString& ad) {
@@ -178,10 +156,6 @@ protected:
         h().open();
     }
 
-    std::unique_ptr<TD_Cari> cari;
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
-    std::unique_ptr<TD_CekSen> cek;
     std::unique_ptr<TD_Stok> stok;
     std::unique_ptr<TD_Fatura> fatura;
     QDate bugun{2026, 12, 16};
