@@ -151,10 +151,27 @@ TEST_F(BankaTest, TermsAndCardsAreCheckedAndSavedWithTheirAccount) {
 
 TEST_F(BankaTest, ChequeRowsInAFinalStateAreLockedOutsideTheChequeForms) {
     bankaEkle(1, QStringLiteral("ZIRAAT"));
+    const struct {
+        const char* durum;
+        bool kilitli;
+    } durumlar[] = {{"Ödendi", true},   {"Tahsil Edildi", true}, {"Protesto Oldu", true},
+                    {"İade Alındı", true}, {"Bankada", false},     {"Portföy", false}};
+    double kod = 20;
+    for (const auto& d : durumlar) {
+        hareket(++kod, QStringLiteral("BLCSKODU, CS_DURUMU"), QStringLiteral("5, '%1'").arg(U(d.durum)));
+        hrAc(kod);
+        mesajlar.clear();
+        if (d.kilitli) {
+            EXPECT_THROW(hr().edit(), db::SilentAbort) << d.durum;
+            EXPECT_EQ(mesajlar, QStringList{U(d.durum) + U(" durumlu Çek/Senet hareketi düzenlenemez...")});
+        } else {
+            DB_VERIFY(hr().edit());
+            EXPECT_TRUE(mesajlar.isEmpty()) << d.durum;
+            hr().cancel();
+        }
+    }
     hareket(10, QStringLiteral("BLCSKODU, CS_DURUMU"), QStringLiteral("5, 'Tahsil Edildi'"));
     hrAc(10);
-    EXPECT_THROW(hr().edit(), db::SilentAbort);
-    EXPECT_EQ(mesajlar, QStringList{U("Tahsil Edildi durumlu Çek/Senet hareketi düzenlenemez...")});
     CekSenKartAcik = true;
     DB_VERIFY(hr().edit());
     hr().cancel();

@@ -85,6 +85,29 @@ TEST_F(StokBakiyeTest, FifoAndLifoValueOfWhatRemains) {
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT ENVFIYATI FROM STENV2TUTAR(?, 2, 3, 2, '', '', 0, 12, 0, '', 2)"), {k}).toDouble(), 6.0);
 }
 
+TEST_F(StokBakiyeTest, TheValueWalkGoesByDateThenKeyAndCountsTheBoundsDay) {
+    const double k = kart("O", "Sıralı");
+    kartaGit(k);
+    // stored out of date order; two ins on 1 Jan in key order, an out on the last day
+    hareket(true, 10, 6.00, QDate(2026, 1, 20));
+    hareket(true, 10, 5.00, QDate(2026, 1, 1));
+    hareket(true, 5, 8.00, QDate(2026, 1, 1));
+    hareket(false, 12, 9.00, QDate(2026, 1, 20));
+    const struct {
+        const char* son;
+        int tip;  // 0 FIFO, 1 LIFO
+        double cikan, tutar;
+    } durumlar[] = {{"", 0, 12, 84},           {"", 1, 12, 74},           {"20.Jan.2026", 0, 4, 130},
+                    {"19.Jan.2026", 0, 4, 70}, {"01.Jan.2026", 0, 0, 90}, {"01.Jan.2026", 1, 12, 15},
+                    {"31.Dec.2025", 0, 0, 0}};
+    for (const auto& d : durumlar)
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT ENVTUTARI FROM STENV2TUTAR(?, 2, 3, 2, '', ?, ?, ?, 0, '', 2)"),
+                             {k, QString::fromLatin1(d.son), d.tip, d.cikan})
+                             .toDouble(),
+                         d.tutar)
+            << d.son << " " << d.tip;
+}
+
 TEST_F(StokBakiyeTest, CurrencyValueOfWhatRemains) {
     ayar("DVZKUL", T("1"));
     const double k = kart("U", "Dolar", {{"DVZKUL", T("1")}, {"DVZBRM", T("USD")}});

@@ -124,6 +124,7 @@ TEST_F(StokHareketTest, StockCheckLines) {
         const char* satir;  // the line expected, empty: none
     } const durumlar[] = {
         {{{"UYARI", T("1")}}, 2, 3, "Eksi Stoğunuz (-) eksiye düştü. Stoktaki Miktar : -1"},
+        {{{"UYARI", T("1")}}, 3, 3, ""},  // a balance of exactly 0 is not below zero
         {{{"UYARI", T("2")}, {"MIN_STOK", 0.0}}, 2, 3, ""},
         {{{"UYARI", T("2")}, {"MIN_STOK", 5.0}}, 6, 3,
          "Eksi stoğunuz belirlenen Minimum limitin altına indi.\r\nStoktaki Miktar    : 3\r\nMin Olması Gereken : 5"},
