@@ -110,7 +110,9 @@ void TJvCalcEdit::showText() {
     setText(FormatValue(value_, !hasFocus()));
 }
 
-void TJvCalcEdit::Commit() {
+bool TJvCalcEdit::Commit() {
+    const double was = value_;
+    const bool wasEmpty = empty_;
     bool ok = false;
     const QString t = text().trimmed();
     if (t.isEmpty()) {
@@ -125,12 +127,23 @@ void TJvCalcEdit::Commit() {
     }
     showText();
     emit ValueChanged();
+    return value_ != was || empty_ != wasEmpty;
+}
+
+void TJvCalcEdit::Exit() {
+    if (Commit()) emit ValueEntered();
 }
 
 void TJvCalcEdit::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     if (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) {
         DropDown();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
+        // the entry is taken before the line edit reports it finished
+        Exit();
+        QLineEdit::keyPressEvent(e);
         return;
     }
     if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
@@ -155,9 +168,15 @@ void TJvCalcEdit::focusInEvent(QFocusEvent* e) {
 }
 
 void TJvCalcEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason && !isReadOnly())
-        Commit();
+    // the value (and a bound field) is written before the line edit says
+    // "editing finished", so its handlers compute from what the screen shows
+    TZtDBKontrol::OdakCikisi(
+        this,
+        [&] {
+            if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason && !isReadOnly())
+                Exit();
+        },
+        [&] { QLineEdit::focusOutEvent(e); });
 }
 
 void TJvCalcEdit::DropDown() {
@@ -240,6 +259,7 @@ TJvDBCalcEdit::TJvDBCalcEdit(QWidget* parent) : TJvCalcEdit(parent) {
         Commit();
         if (IsEmpty()) f->clear();
         else f->setAsFloat(Value());
+        emit ValueEntered();
     };
 }
 
@@ -248,7 +268,7 @@ void TJvDBCalcEdit::keyPressEvent(QKeyEvent* e) {
     const bool changes = (!t.isEmpty() && t.at(0).isPrint()) || e->key() == Qt::Key_Backspace ||
                          e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
                          (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier));
-    if (changes && !FDataLink.edit()) {
+    if (changes && !DuzenlemeyeGec(this, FDataLink)) {
         e->accept();
         return;
     }
@@ -259,7 +279,7 @@ void TJvDBCalcEdit::DoExit() {
     KayitGuncelle(this, FDataLink, [this] { selectAll(); });
 }
 
-void TJvDBCalcEdit::focusOutEvent(QFocusEvent* e) {
-    TJvCalcEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) DoExit();
+void TJvDBCalcEdit::Exit() {
+    Commit();
+    DoExit();
 }

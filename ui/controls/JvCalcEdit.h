@@ -46,14 +46,20 @@ public:
 
     void DropDown();
     TZtPopupForm* Calculator() const { return popup_; }
-    // Reads the text into the value and formats it again.
-    void Commit();
+    // Reads the text into the value and formats it again; true when the value changed.
+    bool Commit();
 
 signals:
     void ValueChanged();
+    // The user's entry is taken (the focus left, Enter, or the record was
+    // written while the edit had it): Value() holds it, and a data-aware
+    // edit's field too, so amounts derived from it may be computed now.
+    void ValueEntered();
 
 protected:
     virtual void UserEdited() {}
+    // The entry is finished: the text becomes the value (and the field).
+    virtual void Exit();
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -84,6 +90,6 @@ public:
 
 protected:
     void UserEdited() override { FDataLink.modify(); }
+    void Exit() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };

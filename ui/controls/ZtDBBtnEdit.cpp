@@ -86,7 +86,7 @@ void TZtDBCustomEdit::Paste(const QString& Clip) {
         paste();
         return;
     }
-    if (Field() && !FDataLink.edit()) return;
+    if (Field() && !DuzenlemeyeGec(this, FDataLink)) return;
     ZtPasteText(*this, Clip);
     FDataLink.modify();
 }

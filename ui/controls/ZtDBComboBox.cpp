@@ -84,7 +84,7 @@ void TZtDBComboBox::UpdateData() {
 
 void TZtDBComboBox::UserChange() {
     // the user's choice first puts the dataset into edit
-    if (!FDataLink.edit()) {
+    if (!DuzenlemeyeGec(this, FDataLink)) {
         DataChange();
         return;
     }

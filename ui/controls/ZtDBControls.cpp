@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,6 +29,35 @@ void TZtDBKontrol::OdakGeriAl(QWidget* Control, const std::function<void()>& Sel
         c->setFocus();
         if (SelectAll) SelectAll();
     });
+}
+
+bool TZtDBKontrol::DuzenlemeyeGec(QWidget* Control, db::FieldDataLink& Link) {
+    if (Link.editing()) return Link.edit();
+    const bool odakta = Control->hasFocus();
+    auto* line = qobject_cast<QLineEdit*>(Control);
+    const int cursor = line ? line->cursorPosition() : 0;
+    const int selStart = line ? line->selectionStart() : -1, selLen = line ? line->selectionLength() : 0;
+    const QString shown = line ? line->text() : QString();
+    const bool on = Link.edit();
+    if (odakta && !Control->hasFocus() && Control->isVisible() && Control->isEnabled())
+        Control->setFocus(Qt::OtherFocusReason);
+    // the record shown anew moved the cursor: back where the user typed
+    if (line && odakta) {
+        if (selStart >= 0 && line->text() == shown) line->setSelection(selStart, selLen);
+        else line->setCursorPosition(cursor);
+    }
+    return on;
+}
+
+void TZtDBKontrol::OdakCikisi(QWidget* Control, const std::function<void()>& Write, const std::function<void()>& Base) {
+    try {
+        Write();
+    } catch (...) {
+        const QSignalBlocker sessiz(Control);
+        Base();
+        throw;
+    }
+    Base();
 }
 
 void TZtDBKontrol::KayitGuncelle(QWidget* Control, db::FieldDataLink& Link, const std::function<void()>& SelectAll) {
@@ -84,7 +114,7 @@ void TsDBEdit::UpdateData() {
 
 bool TsDBEdit::EditKey(QKeyEvent* e) {
     if (!changesText(e)) return true;
-    if (!FDataLink.edit()) return false;
+    if (!DuzenlemeyeGec(this, FDataLink)) return false;
     return true;
 }
 
@@ -113,8 +143,11 @@ void TsDBEdit::DoExit() {
 }
 
 void TsDBEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (leavesControl(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leavesControl(e)) DoExit();
+        },
+        [&] { QLineEdit::focusOutEvent(e); });
 }
 
 // ---------------------------------------------------------------- TsDBMemo
@@ -132,7 +165,7 @@ TsDBMemo::TsDBMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TsDBMemo::keyPressEvent(QKeyEvent* e) {
     if (changesText(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (!FDataLink.edit()) {
+        if (!DuzenlemeyeGec(this, FDataLink)) {
             e->accept();
             return;
         }
@@ -144,7 +177,7 @@ void TsDBMemo::keyPressEvent(QKeyEvent* e) {
 }
 
 void TsDBMemo::insertFromMimeData(const QMimeData* source) {
-    if (!FDataLink.edit()) return;
+    if (!DuzenlemeyeGec(this, FDataLink)) return;
     QPlainTextEdit::insertFromMimeData(source);
     FDataLink.modify();
 }
@@ -154,8 +187,11 @@ void TsDBMemo::DoExit() {
 }
 
 void TsDBMemo::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    if (leavesControl(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leavesControl(e)) DoExit();
+        },
+        [&] { QPlainTextEdit::focusOutEvent(e); });
 }
 
 // ---------------------------------------------------------------- TsDBComboBox
@@ -183,7 +219,7 @@ void TsDBComboBox::UpdateData() {
 }
 
 void TsDBComboBox::UserChange() {
-    if (!FDataLink.edit()) {
+    if (!DuzenlemeyeGec(this, FDataLink)) {
         DataChange();
         return;
     }
@@ -191,7 +227,7 @@ void TsDBComboBox::UserChange() {
 }
 
 void TsDBComboBox::keyPressEvent(QKeyEvent* e) {
-    if (isEditable() && changesText(e) && !FDataLink.edit()) {
+    if (isEditable() && changesText(e) && !DuzenlemeyeGec(this, FDataLink)) {
         e->accept();
         return;
     }
@@ -205,8 +241,11 @@ void TsDBComboBox::DoExit() {
 }
 
 void TsDBComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    if (leavesControl(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leavesControl(e)) DoExit();
+        },
+        [&] { QComboBox::focusOutEvent(e); });
 }
 
 // ---------------------------------------------------------------- TsDBRadioGroup
@@ -224,7 +263,7 @@ TsDBRadioGroup::TsDBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new 
         if (on) emit IndexDegisti(id);
     });
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (!FDataLink.edit()) {
+        if (!DuzenlemeyeGec(this, FDataLink)) {
             DataChange();
             return;
         }
@@ -311,7 +350,7 @@ void TsDBCheckBox::DataChange() {
 }
 
 void TsDBCheckBox::nextCheckState() {
-    if (!FDataLink.edit()) return;
+    if (!DuzenlemeyeGec(this, FDataLink)) return;
     QCheckBox::nextCheckState();
     FDataLink.modify();
 }
@@ -319,8 +358,11 @@ void TsDBCheckBox::nextCheckState() {
 void TsDBCheckBox::DoExit() { KayitGuncelle(this, FDataLink, {}); }
 
 void TsDBCheckBox::focusOutEvent(QFocusEvent* e) {
-    QCheckBox::focusOutEvent(e);
-    if (leavesControl(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leavesControl(e)) DoExit();
+        },
+        [&] { QCheckBox::focusOutEvent(e); });
 }
 
 // ---------------------------------------------------------------- TsDBDateEdit
@@ -384,7 +426,7 @@ void TsDBDateEdit::DropDown() {
         calendar_ = new QCalendarWidget(popup_);
         l->addWidget(calendar_);
         connect(calendar_, &QCalendarWidget::activated, this, [this](const QDate& d) {
-            if (FDataLink.edit()) {
+            if (DuzenlemeyeGec(this, FDataLink)) {
                 SetDate(d);
                 FDataLink.modify();
             }
@@ -413,7 +455,7 @@ void TsDBDateEdit::UpdateData() {
 }
 
 void TsDBDateEdit::keyPressEvent(QKeyEvent* e) {
-    if (changesText(e) && !FDataLink.edit()) {
+    if (changesText(e) && !DuzenlemeyeGec(this, FDataLink)) {
         e->accept();
         return;
     }
@@ -430,6 +472,9 @@ void TsDBDateEdit::DoExit() {
 }
 
 void TsDBDateEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (leavesControl(e) && !CalendarOpen()) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leavesControl(e) && !CalendarOpen()) DoExit();
+        },
+        [&] { QLineEdit::focusOutEvent(e); });
 }

@@ -26,6 +26,17 @@ public:
     static void KayitGuncelle(QWidget* Control, db::FieldDataLink& Link, const std::function<void()>& SelectAll);
     // Selects the text and gives the control the focus back after the focus change under way.
     static void OdakGeriAl(QWidget* Control, const std::function<void()>& SelectAll);
+    // Puts the dataset into edit for a change the user makes in Control. A key
+    // typed into a browsing record starts the edit (or the insert of an empty
+    // dataset), and the dataset's handlers may focus another control: the
+    // control typed into keeps the focus and its cursor, so no keystroke
+    // lands elsewhere. Returns the link's editing().
+    static bool DuzenlemeyeGec(QWidget* Control, db::FieldDataLink& Link);
+    // The focus leaves Control: Write stores its value first, then Base lets
+    // the widget class finish the focus change (its "editing finished" then
+    // sees the field written). A refused write still finishes the focus
+    // change, silently, and goes on.
+    static void OdakCikisi(QWidget* Control, const std::function<void()>& Write, const std::function<void()>& Base);
 };
 
 // Registers the form-opening rules of the data-aware controls: calculator

@@ -7,6 +7,7 @@
 #include "platform/db/DataSet.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace {
 const char* const kNames[] = {"First", "Prior", "Next", "Last", "Insert", "Delete", "Edit", "Post", "Cancel", "Refresh"};
@@ -48,6 +49,7 @@ TZtDBNavigator::TZtDBNavigator(QWidget* parent) : QWidget(parent), FLink(std::ma
     }
     FUserButton = new TUserSpeedButton(this);
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     resize(240, 25);
     connect(this, &QObject::objectNameChanged, this,
             [this] { FUserButton->setObjectName(objectName() + QStringLiteral("ZtUserButton")); });
@@ -95,6 +97,7 @@ void TZtDBNavigator::SetDataSource(db::DataSource* Value) {
 
 void TZtDBNavigator::SetVisibleButtons(const QSet<TNavigateBtn>& Value) {
     FVisible = Value;
+    updateGeometry();
     layoutButtons();
 }
 
@@ -112,6 +115,7 @@ void TZtDBNavigator::SetZt_NextControl(QAction* a) {
 
 void TZtDBNavigator::SetUserButtonVisible(bool Visible) {
     FUserButton->setVisible(Visible);
+    updateGeometry();
     layoutButtons();
 }
 
@@ -185,6 +189,30 @@ void TZtDBNavigator::standard(TNavigateBtn b) {
         return true;
     });
     UpdateButtons();
+}
+
+QSize TZtDBNavigator::sizeHint() const {
+    int w = 0, h = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (!FVisible.contains(TNavigateBtn(i))) continue;
+        const QSize b = FButtons[i]->sizeHint();
+        w += std::max(b.width(), 24);
+        h = std::max(h, b.height());
+    }
+    if (FUserButton->isVisibleTo(this)) {
+        w += FUserButton->width();
+        h = std::max(h, FUserButton->sizeHint().height());
+    }
+    h = std::max(h, 25);
+    return {w + 2 * BorderWidth, h + 2 * BorderWidth};
+}
+
+QSize TZtDBNavigator::minimumSizeHint() const {
+    const QSize s = sizeHint();
+    int n = 0;
+    for (int i = 0; i < 10; ++i)
+        if (FVisible.contains(TNavigateBtn(i))) ++n;
+    return {n * 16 + 2 * BorderWidth + (FUserButton->isVisibleTo(this) ? FUserButton->width() : 0), s.height()};
 }
 
 void TZtDBNavigator::resizeEvent(QResizeEvent* e) {

@@ -58,6 +58,11 @@ public:
     // A click on a button (as the user makes it).
     void BtnClick(TNavigateBtn b);
 
+    // A row of the visible buttons at their own size, so a layout never
+    // squeezes the navigator to nothing.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

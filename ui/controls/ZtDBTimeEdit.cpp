@@ -62,13 +62,13 @@ void TZtDBTimeEdit::keyPressEvent(QKeyEvent* e) {
     const QChar c = text.isEmpty() ? QChar() : text.at(0);
     if ((e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) ||
         (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier)) {
-        if (!ReadOnly()) FDataLink.edit();
+        if (!ReadOnly()) DuzenlemeyeGec(this, FDataLink);
     } else if (e->key() == Qt::Key_Backspace || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
                c.isDigit()) {
-        FDataLink.edit();
+        DuzenlemeyeGec(this, FDataLink);
     } else if (c == QLatin1Char('T') || c == QLatin1Char('t')) {
         // a read-only link stores nothing
-        if (!ReadOnly() && DataSource() && DataSource()->dataSet() && FDataLink.edit())
+        if (!ReadOnly() && DataSource() && DataSource()->dataSet() && DuzenlemeyeGec(this, FDataLink))
             if (db::Field* f = DataSource()->dataSet()->findField(DataField())) f->setAsDateTime(Simdi());
         e->accept();
         return;
@@ -82,8 +82,11 @@ void TZtDBTimeEdit::DoExit() {
 }
 
 void TZtDBTimeEdit::focusOutEvent(QFocusEvent* e) {
-    TZtTimeEdit::focusOutEvent(e);
-    if (leaves(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leaves(e)) DoExit();
+        },
+        [&] { TZtTimeEdit::focusOutEvent(e); });
 }
 
 // ---------------------------------------------------------------- TZtDBComboEdit
@@ -105,7 +108,7 @@ void TZtDBComboEdit::DataChange() {
     ShowValue(f ? f->text() : QString());
 }
 
-void TZtDBComboEdit::BeforeValueChange() { FDataLink.edit(); }
+void TZtDBComboEdit::BeforeValueChange() { DuzenlemeyeGec(this, FDataLink); }
 
 void TZtDBComboEdit::ValueChanged() {
     const db::DataSet* ds = DataSource() ? DataSource()->dataSet() : nullptr;
@@ -128,6 +131,9 @@ void TZtDBComboEdit::DoExit() {
 }
 
 void TZtDBComboEdit::focusOutEvent(QFocusEvent* e) {
-    TZtComboEditBase::focusOutEvent(e);
-    if (leaves(e)) DoExit();
+    OdakCikisi(
+        this, [&] {
+            if (leaves(e)) DoExit();
+        },
+        [&] { TZtComboEditBase::focusOutEvent(e); });
 }

@@ -200,3 +200,168 @@ TEST_F(DBControlsTest, BoundCalcEditTakesItsDecimalsFromJvCalcHassAyarla) {
 }
 
 } // namespace
+
+namespace {
+
+// A card of two bound controls over an empty table: the dataset's insert
+// rule focuses the second one, as a card's "new record" handler does.
+class EmptyCardTest : public KartTest {
+protected:
+    void SetUp() override {
+        KartTest::SetUp();
+        q->close();
+        q->setSql("SELECT * FROM T_KART WHERE ID < 0");
+        q->open();
+        q->beforeInsert = [this](db::DataSet&) {
+            if (next) next->setFocus();
+        };
+    }
+    void TearDown() override {
+        q->beforeInsert = nullptr;
+        KartTest::TearDown();
+    }
+    QWidget* next = nullptr;
+};
+
+TEST_F(EmptyCardTest, TheFirstKeystrokeStartsTheRecordAndEveryCharacterStaysInTheFieldTypedInto) {
+    struct Case {
+        const char* name;
+        std::function<QLineEdit*()> make;
+        const char* keys;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"edit",
+         [this] {
+             auto* e = new TsDBEdit;
+             e->SetDataSource(&src);
+             e->SetDataField(QStringLiteral("ADI"));
+             return e;
+         },
+         "STK002", QStringLiteral("STK002")},
+        {"date edit",
+         [this] {
+             auto* e = new TsDBDateEdit;
+             e->SetDataSource(&src);
+             e->SetDataField(QStringLiteral("ZAMAN"));
+             return e;
+         },
+         "15032024", QStringLiteral("15.03.2024")},
+        {"calculator edit",
+         [this] {
+             auto* e = new TJvDBCalcEdit;
+             e->SetDataSource(&src);
+             e->SetDataField(QStringLiteral("TUTAR"));
+             return e;
+         },
+         "100", QStringLiteral("100")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (q->editing()) q->cancel();
+        QLineEdit* first = c.make();
+        Kart k(first);
+        next = k.other;
+        first->setCursorPosition(0);
+        QTest::keyClicks(first, c.keys);
+        EXPECT_EQ(q->state(), db::DataSetState::Insert);
+        EXPECT_TRUE(first->hasFocus());
+        EXPECT_EQ(first->text(), c.shown);
+        EXPECT_EQ(k.other->text(), QString());
+        next = nullptr;
+    }
+}
+
+TEST_F(DBControlsTest, ACalculatorEditWritesItsFieldBeforeItsHandlersHearOfIt) {
+    // a derived amount (TUR := TUTAR * 2) computed by the entry handler, as the
+    // stock movement computes its total from the quantity
+    auto* c = new TJvDBCalcEdit;
+    c->SetDataSource(&src);
+    c->SetDataField(QStringLiteral("TUTAR"));
+    Kart k(c);
+    double gordu = -1, bitti = -1;
+    QObject::connect(c, &TJvCalcEdit::ValueEntered, c, [&] {
+        gordu = q->fieldByName("TUTAR").asFloat();
+        q->fieldByName("TUR").setAsFloat(c->Value() * 2);
+    });
+    QObject::connect(c, &QLineEdit::editingFinished, c, [&] { bitti = q->fieldByName("TUTAR").asFloat(); });
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void()> leave;
+        double value;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Tab", "100", [&] { QTest::keyClick(c, Qt::Key_Tab); }, 100, QStringLiteral("100")},
+        {"a click elsewhere", "40", [&] { QTest::mouseClick(k.other, Qt::LeftButton); }, 40, QStringLiteral("40")},
+        {"Enter", "7", [&] { QTest::keyClick(c, Qt::Key_Return); }, 7, QStringLiteral("7")},
+        {"a save while in the field", "55", [&] { q->post(); }, 55, QStringLiteral("55")},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        c->setFocus();
+        c->selectAll();
+        gordu = bitti = -1;
+        QTest::keyClicks(c, t.typed);
+        t.leave();
+        EXPECT_DOUBLE_EQ(gordu, t.value);
+        EXPECT_DOUBLE_EQ(q->fieldByName("TUTAR").asFloat(), t.value);
+        EXPECT_EQ(q->fieldByName("TUR").asInteger(), int(t.value * 2));
+        EXPECT_TRUE(c->text() == t.shown || c->text().startsWith(t.shown + QLatin1Char(','))) << c->text().toStdString();
+        if (bitti != -1) EXPECT_DOUBLE_EQ(bitti, t.value);
+    }
+    EXPECT_DOUBLE_EQ(stored("TUTAR").toDouble(), 55);
+    EXPECT_EQ(stored("TUR").toInt(), 110);
+}
+
+TEST_F(DBControlsTest, EveryEditsFieldHoldsWhatItShowedWhenTheFocusLeft) {
+    struct Case {
+        const char* name;
+        QLineEdit* edit;
+        const char* typed;
+        const char* field;
+        const char* column;
+        QString stored;
+    };
+    auto bind = [this](auto* e, const char* field) {
+        e->SetDataSource(&src);
+        e->SetDataField(QString::fromLatin1(field));
+        return e;
+    };
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    const Case cases[] = {
+        {"edit", bind(new TsDBEdit(&form), "ADI"), "Armut", "ADI", "ADI", QStringLiteral("Armut")},
+        {"date edit", bind(new TsDBDateEdit(&form), "ZAMAN"), "07082025", "ZAMAN", "CAST(ZAMAN AS DATE)",
+         QStringLiteral("2025-08-07")},
+        {"calculator edit", bind(new TJvDBCalcEdit(&form), "TUTAR"), "3,5", "TUTAR", "TUTAR", QStringLiteral("3.5")},
+    };
+    for (const Case& c : cases) l->addWidget(c.edit);
+    l->addWidget(new QLineEdit(&form));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Field& f = q->fieldByName(QString::fromLatin1(c.field));
+        QVariant gorulen;
+        bool duyuldu = false;
+        QObject::connect(c.edit, &QLineEdit::editingFinished, c.edit, [&] {
+            duyuldu = true;
+            gorulen = f.value();
+        });
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, c.typed);
+        QTest::keyClick(c.edit, Qt::Key_Tab);
+        EXPECT_FALSE(c.edit->hasFocus());
+        EXPECT_TRUE(duyuldu);
+        EXPECT_EQ(gorulen, f.value()) << "the end of the entry is reported with the field written";
+        QObject::disconnect(c.edit, &QLineEdit::editingFinished, nullptr, nullptr);
+    }
+    q->post();
+    for (const Case& c : cases) EXPECT_EQ(stored(QString::fromLatin1(c.column)).toString(), c.stored) << c.name;
+}
+
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +159,36 @@ TEST_F(Navigator, ButtonWidthsShareTheRowAndTheUserButtonTakesItsPart) {
     n.SetUserButtonVisible(false);
     EXPECT_EQ(n.Button(nbFirst)->width(), 25);
     EXPECT_EQ(narrowed, 20);
+}
+
+TEST_F(Navigator, InACardLayoutItKeepsARowOfButtonsAClickWorks) {
+    // a card's layout: the pages take every spare pixel, the navigator below them
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    l->addWidget(new QTabWidget(&form), 1);
+    auto* n = new TZtDBNavigator(&form);
+    n->SetVisibleButtons({nbInsert, nbDelete, nbPost, nbCancel});
+    n->SetDataSource(&src);
+    l->addWidget(n);
+    form.resize(400, 120);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_GE(n->height(), 20);
+    EXPECT_GE(n->width(), 4 * 16);
+    for (TNavigateBtn b : {nbInsert, nbDelete, nbPost, nbCancel}) {
+        EXPECT_TRUE(n->Button(b)->isVisible()) << b;
+        EXPECT_GE(n->Button(b)->height(), 20) << b;
+    }
+    EXPECT_FALSE(n->Button(nbPost)->isEnabled());
+    QTest::mouseClick(n->Button(nbInsert), Qt::LeftButton);
+    EXPECT_EQ(q->state(), db::DataSetState::Insert);
+    EXPECT_TRUE(n->Button(nbPost)->isEnabled());
+    EXPECT_TRUE(n->Button(nbCancel)->isEnabled());
+    EXPECT_FALSE(n->Button(nbDelete)->isEnabled());
+    QTest::mouseClick(n->Button(nbCancel), Qt::LeftButton);
+    EXPECT_EQ(q->state(), db::DataSetState::Browse);
+    EXPECT_FALSE(n->Button(nbPost)->isEnabled());
+    n->SetDataSource(nullptr);
 }
 
 // A card form with a navigator; form opening gives it the shared navigator's images and hints.
