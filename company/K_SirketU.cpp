@@ -12,6 +12,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -202,6 +203,12 @@ TK_SirketF::TK_SirketF(TD_Sirket& Sirket, TZtAdConnection* Resim, const QString&
     araclar->addStretch();
     main->addLayout(araclar);
     main->addWidget(PageControl1, 1);
+    // new, delete, save and cancel on screen as well as on their keys
+    auto* nav = new TZtDBNavigator(this);
+    nav->setObjectName(QStringLiteral("ZtDBNavigator1"));
+    nav->SetDataSource(src);
+    nav->SetVisibleButtons({nbInsert, nbDelete, nbPost, nbCancel});
+    main->addWidget(nav);
     resize(900, 560);
 
     // keys of the card
@@ -228,6 +235,7 @@ TK_SirketF::~TK_SirketF() {
     for (TZtDBKontrol* k : findChildren<TsDBEdit*>()) k->SetDataSource(nullptr);
     for (TZtDBKontrol* k : findChildren<TsDBDateEdit*>()) k->SetDataSource(nullptr);
     for (TZtDBKontrol* k : findChildren<TsDBCheckBox*>()) k->SetDataSource(nullptr);
+    for (TZtDBNavigator* n : findChildren<TZtDBNavigator*>()) n->SetDataSource(nullptr);
 }
 
 void TK_SirketF::showEvent(QShowEvent* e) {

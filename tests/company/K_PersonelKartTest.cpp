@@ -11,6 +11,7 @@
 #include "platform/db/Statement.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
+#include "ui/controls/ZtDBNavigator.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSet>
@@ -293,3 +295,26 @@ TEST_F(PersonelKartTest, ZippedAndPlainPictureRowsShowUnpackedAndASavedPhotoIsPl
     EXPECT_FALSE(kart.Foto->pixmap().isNull());
     kart.hide();
 }
+
+namespace {
+
+TEST_F(PersonelKartTest, TheSaveAndCancelButtonsAreOnScreenAndFollowTheRecord) {
+    TK_PersonelF kart(yil, resim);
+    kart.KartiKur(*s);
+    kart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kart));
+    s->Personel_Ds.first();
+    auto* nav = kart.findChild<TZtDBNavigator*>(QStringLiteral("ZtDBNavigator1"));
+    ASSERT_TRUE(nav);
+    EXPECT_GE(nav->height(), 20);
+    EXPECT_TRUE(nav->Button(nbPost)->isVisible());
+    EXPECT_TRUE(nav->Button(nbCancel)->isVisible());
+    EXPECT_FALSE(nav->Button(nbPost)->isEnabled());
+    s->Personel_Ds.edit();
+    EXPECT_TRUE(nav->Button(nbPost)->isEnabled());
+    QTest::mouseClick(nav->Button(nbCancel), Qt::LeftButton);
+    EXPECT_FALSE(s->Personel_Ds.editing());
+    kart.hide();
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/Sablonlar.h"
 #include "tests/support/TestDb.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTimer>
@@ -290,3 +292,26 @@ TEST_F(SirketKartTest, TheHelpViewerWithAndWithoutItsFile) {
     EXPECT_EQ(f.Memo1->toPlainText(), U("Kurulum adımları\nİkinci satır"));
     EXPECT_TRUE(f.Memo1->isReadOnly());
 }
+
+namespace {
+
+TEST_F(SirketKartTest, TheCardShowsItsNewSaveAndCancelButtonsEnabledByTheRecordState) {
+    TK_SirketF kart(*s, nullptr, QString());
+    kart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kart));
+    auto* nav = kart.findChild<TZtDBNavigator*>(QStringLiteral("ZtDBNavigator1"));
+    ASSERT_TRUE(nav);
+    EXPECT_GE(nav->height(), 20);
+    for (TNavigateBtn b : {nbInsert, nbDelete, nbPost, nbCancel}) EXPECT_TRUE(nav->Button(b)->isVisible()) << b;
+    EXPECT_FALSE(nav->Button(nbPost)->isEnabled());
+    QTest::mouseClick(nav->Button(nbInsert), Qt::LeftButton);
+    EXPECT_EQ(s->Sirket_Ds.state(), db::DataSetState::Insert);
+    EXPECT_TRUE(nav->Button(nbPost)->isEnabled());
+    EXPECT_TRUE(nav->Button(nbCancel)->isEnabled());
+    QTest::mouseClick(nav->Button(nbCancel), Qt::LeftButton);
+    EXPECT_FALSE(s->Sirket_Ds.editing());
+    EXPECT_FALSE(nav->Button(nbCancel)->isEnabled());
+    kart.hide();
+}
+
+} // namespace
