@@ -558,10 +558,10 @@ bool TK_CariF::eventFilter(QObject* o, QEvent* e) {
             calistir([this] { DBComboBox1Exit(); });
         else if (o == DBComboDOVIZ && ayrildi(DBComboDOVIZ))
             calistir([this] {
-                if (DovizKullan() && !Doviz_BirimKontrol(DBComboDOVIZ->currentText())) {
-                    PageControl1->setCurrentWidget(TabSheet2);
-                    db::Abort();
-                }
+                // the card's own box decides; an empty code is the save's to refuse, and a
+                // declined question lets the focus go (the save asks again)
+                const QString kod = DBComboDOVIZ->currentText().trimmed();
+                if (DovizKullan() && DBCheckDVZKUL->isChecked() && !kod.isEmpty()) Doviz_BirimKontrol(kod);
             });
         if (!tamam) QTimer::singleShot(0, static_cast<QWidget*>(o), [w = static_cast<QWidget*>(o)] { w->setFocus(); });
     }
@@ -933,9 +933,11 @@ void TK_CariF::formShow() {
     CariKartlar->setEnabled(CariListesiAcik || anamenu::Kayitli(QStringLiteral("TF_CariKartlarF")));
     CariHrleri->setEnabled(CariHarRapAcik || anamenu::Kayitli(QStringLiteral("TF_CarHarRapF")));
     Bakiyeler->setEnabled(BakiyeListesiAcik || anamenu::Kayitli(QStringLiteral("TF_BakiyeF")));
-    ZTFormHeader1->SetTitle(d.active() && !d.isEmpty()
-                                ? s(d, "UNVANI") + QLatin1Char(' ') + s(d, "ADI") + QLatin1Char(' ') + s(d, "SOYADI")
-                                : T("Cari Bilgi Kartı"));
+    // a new card (or one without a name yet) keeps the card's own title
+    const QString ad = d.active() && !d.isEmpty()
+                           ? (s(d, "UNVANI") + QLatin1Char(' ') + s(d, "ADI") + QLatin1Char(' ') + s(d, "SOYADI")).trimmed()
+                           : QString();
+    ZTFormHeader1->SetTitle(ad.isEmpty() ? T("Cari Bilgi Kartı") : ad);
 }
 
 void TK_CariF::done(int r) {

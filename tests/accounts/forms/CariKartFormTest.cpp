@@ -317,3 +317,68 @@ TEST_F(CariKart, TheCardOpenedFromTheEntryFormReturnsToItAndARefusedSaveKeepsThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariKart, AfterARefusedSaveTheEmptyCurrencyLetsTheFocusGoAndTheBoxCanBeUnticked) {
+    ayar("DVZKUL", "1");
+    cevap = mrNo;
+    bool kaydedildi = false;
+    QStringList cikista;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        k->DBEdit16->setFocus();
+        QTest::keyClicks(k->DBEdit16, QStringLiteral("D1"));
+        QTest::keyClick(k->DBEdit16, Qt::Key_Tab);
+        k->DBEdit3->setFocus();
+        QTest::keyClicks(k->DBEdit3, QStringLiteral("Dovizli"));
+        k->PageControl1->setCurrentWidget(k->TabSheet2);
+        if (!k->DBCheckDVZKUL->isChecked()) QTest::mouseClick(k->DBCheckDVZKUL, Qt::LeftButton);
+        ASSERT_TRUE(k->DBCheckDVZKUL->isChecked());
+        mesajlar.clear();
+        k->Kaydet->trigger();  // refused: the box is ticked, no currency
+        bekle();
+        EXPECT_EQ(c->Cari_Ds.state(), db::DataSetState::Insert);
+        EXPECT_TRUE(k->DBComboDOVIZ->hasFocus());
+        // out of the empty currency onto the box: no question, no way back
+        mesajlar.clear();
+        QTest::mouseClick(k->DBCheckDVZKUL, Qt::LeftButton);
+        bekle();
+        cikista = mesajlar;
+        EXPECT_FALSE(k->DBComboDOVIZ->hasFocus());
+        EXPECT_FALSE(k->DBCheckDVZKUL->isChecked());
+        k->Kaydet->trigger();
+        kaydedildi = c->Cari_Ds.state() == db::DataSetState::Browse;
+        k->close();
+    });
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_TRUE(cikista.filter(QStringLiteral("Para Birimi Mevcut Değil")).isEmpty()) << cikista.join('|').toStdString();
+    EXPECT_TRUE(kaydedildi);
+    EXPECT_EQ(sql(QStringLiteral("SELECT DVZKUL FROM CARI WHERE CARIKODU = 'D1'")).toString(), QStringLiteral("0"));
+}
+
+TEST_F(CariKart, ACurrencyCodeTypedOnACardWithoutCurrencyIsNotLookedUp) {
+    // the program uses currencies, the card's own box is off
+    ayar("DVZKUL", "1");
+    cevap = mrNo;
+    QStringList cikista;
+    sonra([&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        k->PageControl1->setCurrentWidget(k->TabSheet2);
+        if (k->DBCheckDVZKUL->isChecked()) QTest::mouseClick(k->DBCheckDVZKUL, Qt::LeftButton);
+        k->DBComboDOVIZ->setFocus();
+        mesajlar.clear();
+        k->DBCheckDVZKUL->setFocus();
+        bekle();
+        cikista = mesajlar;
+        EXPECT_TRUE(k->DBCheckDVZKUL->hasFocus());
+        c->Cari_Ds.cancel();
+        k->close();
+    });
+    ASSERT_TRUE(carif::CariKartiAc(true));
+    EXPECT_TRUE(cikista.isEmpty()) << cikista.join('|').toStdString();
+}
+
+} // namespace
