@@ -323,10 +323,10 @@ TK_StokHrF::TK_StokHrF(QWidget* owner) : TKartF(owner) {
             ComboDovizAktar(*DBComboDOVIZ);
         });
     });
-    connect(RxDBMik, &QLineEdit::editingFinished, this, [this] { Eylem([this] { RxDBMikChange(RxDBMik); }); });
-    connect(RxDBMik2, &QLineEdit::editingFinished, this, [this] { Eylem([this] { Miktar2Change(); }); });
-    connect(RxDBKPB, &QLineEdit::editingFinished, this, [this] { Eylem([this] { FiyatChange(false); }); });
-    connect(RxDBDVZ, &QLineEdit::editingFinished, this, [this] { Eylem([this] { FiyatChange(true); }); });
+    connect(RxDBMik, &TJvCalcEdit::ValueEntered, this, [this] { Eylem([this] { RxDBMikChange(RxDBMik); }); });
+    connect(RxDBMik2, &TJvCalcEdit::ValueEntered, this, [this] { Eylem([this] { Miktar2Change(); }); });
+    connect(RxDBKPB, &TJvCalcEdit::ValueEntered, this, [this] { Eylem([this] { FiyatChange(false); }); });
+    connect(RxDBDVZ, &TJvCalcEdit::ValueEntered, this, [this] { Eylem([this] { FiyatChange(true); }); });
     connect(DBCheckDVZKUL, &QCheckBox::clicked, this, [this](bool on) { Eylem([this, on] { DovizIslemiClick(on); }); });
     connect(DBCheckDVZ_HSISLE, &QCheckBox::clicked, this,
             [this](bool on) { Eylem([this, on] { DovizHesabaClick(on); }); });

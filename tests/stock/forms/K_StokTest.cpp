@@ -8,6 +8,7 @@
 #include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
 
 #include <QGroupBox>
 #include "stock/Barkod.h"
@@ -381,3 +382,34 @@ TEST_F(K_StokTest, CurrencyBalancesPerSymbolAndTheCurrencyCarryOver) {
     EXPECT_FALSE(k->StDvz_T.active());
     k->close();
 }
+
+namespace {
+
+TEST_F(K_StokTest, ANewCardKeepsEveryTypedCharacterAndShowsItsNavigator) {
+    QString kod, ad;
+    bool kayitAcik = false;
+    modalda<TK_StokF>([&](TK_StokF& k) {
+        auto* nav = k.findChild<TZtDBNavigator*>(QStringLiteral("DBNavigator1"));
+        ASSERT_TRUE(nav);
+        EXPECT_GE(nav->height(), 20);
+        EXPECT_TRUE(nav->Button(nbInsert)->isVisible());
+        EXPECT_FALSE(nav->Button(nbPost)->isEnabled());
+        QTest::mouseClick(k.DBEdit1, Qt::LeftButton);
+        QTest::keyClicks(k.DBEdit1, "STK002");
+        kod = k.DBEdit1->text();
+        ad = k.DBEdit2->text();
+        kayitAcik = nav->Button(nbPost)->isEnabled();
+        QTest::keyClick(k.DBEdit1, Qt::Key_Tab);
+        QTest::mouseClick(k.DBEdit2, Qt::LeftButton);
+        QTest::keyClicks(k.DBEdit2, "Kalem");
+        QTest::keyClick(k.DBEdit2, Qt::Key_F2, Qt::AltModifier);
+        k.close();
+    });
+    anamenu::FormuAc(QStringLiteral("TK_StokF"), [](QWidget* f) { anamenu::AlanAyarla(f, "YeniKayit", true); });
+    EXPECT_EQ(kod, QStringLiteral("STK002"));
+    EXPECT_EQ(ad, QString()) << "nothing typed lands in the name";
+    EXPECT_TRUE(kayitAcik) << "the navigator follows the new record";
+    EXPECT_EQ(sql(QStringLiteral("SELECT CINSI FROM STOK WHERE STOKKODU = 'STK002'")).toString(), QStringLiteral("Kalem"));
+}
+
+} // namespace

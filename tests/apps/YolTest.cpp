@@ -1,0 +1,312 @@
+// A new user's road through the program as the main block wires it: log in,
+// then from the main window's menu record an account and its debit movement,
+// a stock card with prices and an entry of 100 at 10,00, with keys and clicks
+// only, and read back the stored rows and the balances the windows show.
+#include "tests/shell/GirisFixture.h"
+
+#include "shell/AyarIni.h"
+#include "shell/Program.h"
+
+#include "accessories/K_FiltreFormU.h"
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "accounts/forms/K_CariHrkU.h"
+#include "accounts/forms/K_CariU.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/trade/D_SiparisU.h"
+#include "finance/FinansModulleri.h"
+#include "finance/forms/FinansSecimleri.h"
+#include "platform/db/Field.h"
+#include "platform/db/Format.h"
+#include "shell/AnaMenu.h"
+#include "shell/Hassasiyet.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/A_HizliStokU.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/K_StokHrU.h"
+#include "stock/forms/K_StokU.h"
+#include "stock/forms/StokCombo.h"
+#include "stock/forms/StokFormlari.h"
+#include "tests/support/Modal.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
+#include "ui/forms/ZTFormHeader.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+class YolTest : public girisfx::GirisTest {
+protected:
+    void SetUp() override {
+        GirisTest::SetUp();
+        // the registrations of the main block
+        CariModulKaydet();
+        CariFormlariniKaydet();
+        FinansModulleriniKaydet();
+        StokFormlariKaydet();
+        FinansListeleriniKaydet();
+        StokListeleriniKaydet();
+        anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
+        anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
+        FaturaModulKaydet();
+        anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
+    }
+    void TearDown() override {
+        if (p && p->Ana) p->Ana->hide();
+        anaf::GizliFormlariBirak();
+        p.reset();
+        anaf::ModulKayitlariniTemizle();
+        anamenu::KayitlariTemizle();
+        anaf::FiltreFormuOlustur = nullptr;
+        GirisTest::TearDown();
+    }
+    // The administrator logs in on the demo data; the main window is up.
+    void girisYap() {
+        demo();
+        baslat();
+        OturumParcalariniKaydet();
+        secimiKaydet();
+        anaf::GirisFormuAc = [this] {
+            TK_PasswordF& f = yeniForm();
+            f.EditPass->setText(ayarini::VarsayilanADPSW);
+            f.IQGrap1Click();
+        };
+        p->Ana->show();
+        p->Ana->activateWindow();
+        p->Ana->ErtelenmisBaslangic();
+        ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+        // this road keeps to local money
+        // a cash desk for the cash movement
+        if (D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_ADI = 'MERKEZ'")).toInt() == 0)
+            D_Genel->Lumora_DB.execute(
+                QStringLiteral("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (GEN_ID(KASA_GEN, 1), 'MERKEZ', 'x')"));
+        D_Genel->Lumora_DB.execute(QStringLiteral(
+            "UPDATE AYAR SET DVZKUL = '0', DEPOKUL = '0', CH_IS_TURU = 'Nakit', KASA_ADI = 'MERKEZ'"));
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+        D_Genel->Ayar_Ds.close();
+        D_Genel->Ayar_Ds.open();
+    }
+    // The menu item the user clicks; `formda` runs on the window it opens.
+    void menudenAc(const char* ad, std::function<void()> formda) {
+        QAction* a = p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(ad));
+        ASSERT_TRUE(a) << ad;
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << ad;
+        sonra(std::move(formda));
+        a->trigger();
+    }
+    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    // The window of w is the active one (a window manager would make it so).
+    static void etkin(QWidget* w) {
+        QWidget* p = w->window();
+        if (!p->isActiveWindow()) {
+            p->activateWindow();
+            if (!QTest::qWaitForWindowActive(p, 2000)) QApplication::setActiveWindow(p);
+        }
+    }
+    // Where the keys go: the focused control, else the window on top.
+    static QWidget* odak() {
+        if (QWidget* w = QApplication::focusWidget()) return w;
+        if (QWidget* m = QApplication::activeModalWidget()) return m;
+        return QApplication::activeWindow();
+    }
+    // A click into a field, then the keys.
+    static void yaz(QWidget* alan, const QString& metin) {
+        etkin(alan);
+        QTest::mouseClick(alan, Qt::LeftButton);
+        EXPECT_TRUE(alan->hasFocus()) << alan->objectName().toStdString();
+        if (auto* l = qobject_cast<QLineEdit*>(alan)) l->selectAll();
+        QTest::keyClicks(odak(), metin);
+    }
+    static void tus(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        if (QWidget* m = QApplication::activeModalWidget()) etkin(m);
+        QWidget* w = odak();
+        ASSERT_TRUE(w) << "no window takes the key " << k;
+        QTest::keyClick(w, Qt::Key(k), m);
+    }
+    static void kaydet() { tus(Qt::Key_F2, Qt::AltModifier); }
+    // An option of a radio group chosen with the space bar.
+    static void sec(TsDBRadioGroup* g, int i) {
+        QAbstractButton* b = g->findChild<QButtonGroup*>()->button(i);
+        etkin(b);
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+        EXPECT_TRUE(b->isChecked()) << g->objectName().toStdString() << " " << i;
+    }
+    static void sayfayaGit(QTabWidget* t, QWidget* sayfa) {
+        QTabBar* bar = t->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t->indexOf(sayfa)).center());
+    }
+    QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }
+};
+
+TEST_F(YolTest, ANewUserRecordsAnAccountAStockCardAndTheirMovementsFromTheMainMenu) {
+    girisYap();
+    if (HasFatalFailure()) return;
+
+    // "Yeni Cari Kart Kaydı": code, title, Alt+F2, Esc
+    menudenAc("YeniKar1", [&] {
+        auto* k = testmodal::active<TK_CariF>();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->ZTFormHeader1->Title(), QStringLiteral("Cari Bilgi Kartı")) << "the new card's header names it";
+        yaz(k->DBEdit16, QStringLiteral("c001"));
+        tus(Qt::Key_Tab);
+        yaz(k->DBEdit3, QStringLiteral("Yol Ticaret"));
+        kaydet();
+        EXPECT_EQ(D_Cari->Cari_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        tus(Qt::Key_Escape);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT UNVANI FROM CARI WHERE CARIKODU = 'C001'")).toString(),
+              QStringLiteral("Yol Ticaret"));
+
+    // "Cari Hareket Girişi": the account found by Enter, "Borç", 1500, Alt+F2, F9
+    double borc = -1;
+    int tur = 0;
+    bool girildi = false;
+    std::function<void()> adim = [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (++tur > 40) {  // lost on the way: close what is open
+            ADD_FAILURE() << "the account road did not finish";
+            if (m) m->close();
+            return;
+        }
+        if (auto* a = qobject_cast<TA_CariAraF*>(m)) {
+            yaz(a->Edit2, QStringLiteral("yol"));
+            tus(Qt::Key_Return);
+            sonra(adim);
+            return;
+        }
+        if (auto* q = qobject_cast<TA_HizliCariF*>(m)) {
+            borc = q->EditBorc->Value();
+            tus(Qt::Key_Escape);
+            sonra(adim);
+            return;
+        }
+        auto* h = qobject_cast<TK_CariHrkF*>(m);
+        if (!h) return;
+        TZtAdQuery& hr = D_Cari->CariHr_Ds;
+        if (hr.state() != db::DataSetState::Insert || girildi) {
+            if (hr.editing()) hr.cancel();
+            if (borc < 0) {
+                sonra(adim);
+                return;
+            }
+            tus(Qt::Key_Escape);
+            return;
+        }
+        girildi = true;
+        sec(h->DBRadioGroup2, 0);  // "Borç"
+        yaz(h->RxDBKPB, QStringLiteral("1500"));
+        kaydet();
+        EXPECT_EQ(hr.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        sonra(adim);
+        tus(Qt::Key_F9);
+    };
+    menudenAc("CariHareketGirii1", adim);
+    EXPECT_EQ(sql(QStringLiteral("SELECT SUM(TUTAR) FROM CARIHR")).toDouble(), 1500.0);
+    EXPECT_EQ(borc, 1500.0) << "the quick balance of the account";
+
+    // "Yeni Stok Kaydı": code typed first (every character stays), name, prices
+    menudenAc("YeniKart1", [&] {
+        auto* k = testmodal::active<TK_StokF>();
+        ASSERT_TRUE(k);
+        auto* nav = k->findChild<TZtDBNavigator*>(QStringLiteral("DBNavigator1"));
+        ASSERT_TRUE(nav);
+        EXPECT_GT(nav->height(), 0);
+        EXPECT_TRUE(nav->Button(nbInsert)->isVisible());
+        EXPECT_FALSE(nav->Button(nbPost)->isEnabled());
+        yaz(k->DBEdit1, QStringLiteral("STK002"));
+        EXPECT_EQ(k->DBEdit1->text(), QStringLiteral("STK002"));
+        EXPECT_EQ(k->DBEdit2->text(), QString());
+        EXPECT_TRUE(nav->Button(nbPost)->isEnabled()) << "the navigator follows the insert";
+        tus(Qt::Key_Tab);
+        yaz(k->DBEdit2, QStringLiteral("Kalem"));
+        tus(Qt::Key_Return);
+        sayfayaGit(k->PageControl1, k->TabSheet2);
+        yaz(k->findChild<QWidget*>(QStringLiteral("DBCalcFIYAT_ALIS")), QStringLiteral("10"));
+        tus(Qt::Key_Tab);
+        yaz(k->findChild<QWidget*>(QStringLiteral("DBCalcFIYAT_SATIS1")), QStringLiteral("15"));
+        kaydet();
+        EXPECT_EQ(D_Stok->Stok_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        tus(Qt::Key_Escape);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT CINSI FROM STOK WHERE STOKKODU = 'STK002'")).toString(), QStringLiteral("Kalem"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT FIYAT_ALIS FROM STOK WHERE STOKKODU = 'STK002'")).toDouble(), 10.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT FIYAT_SATIS1 FROM STOK WHERE STOKKODU = 'STK002'")).toDouble(), 15.0);
+
+    // "Stok Hareket Girişi": F6, the stock found by Enter, 100 at 10,00, Tab, Alt+F2
+    QString gosterilen;
+    tur = 0;
+    std::function<void()> stokAdim = [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (++tur > 40) {
+            ADD_FAILURE() << "the stock road did not finish";
+            if (m) m->close();
+            return;
+        }
+        if (auto* a = qobject_cast<TA_StokAraF*>(m)) {
+            yaz(a->Edit2, QStringLiteral("kal"));
+            tus(Qt::Key_Return);
+            sonra(stokAdim);
+            return;
+        }
+        auto* h = qobject_cast<TK_StokHrF*>(m);
+        if (!h) return;
+        if (!D_Stok->StokHr_Ds.editing()) {
+            if (!D_Stok->StokHr_S.enabled) {
+                sonra(stokAdim);
+                // "St.Kartı Bul" on the tool bar
+                auto* arac = h->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+                QTest::mouseClick(arac->widgetForAction(h->Bul), Qt::LeftButton);
+                return;
+            }
+            tus(Qt::Key_Escape);
+            return;
+        }
+        auto* nav = h->findChild<TZtDBNavigator*>(QStringLiteral("DBNavigator1"));
+        EXPECT_TRUE(nav && nav->height() > 0 && nav->Button(nbPost)->isEnabled());
+        sec(h->DBRadioIS_TURU, 0);  // "Giriş"
+        yaz(h->RxDBMik, QStringLiteral("100"));
+        tus(Qt::Key_Tab);
+        gosterilen = h->RxDBMik->text();
+        EXPECT_DOUBLE_EQ(D_Stok->StokHr_Ds.fieldByName(QStringLiteral("MIKTARI")).asFloat(), 100);
+        yaz(h->RxDBKPB, QStringLiteral("10"));
+        tus(Qt::Key_Return);
+        QApplication::processEvents();  // Enter moves on by a posted Tab
+        EXPECT_DOUBLE_EQ(D_Stok->StokHr_Ds.fieldByName(QStringLiteral("KPB_TUTAR")).asFloat(), 1000);
+        kaydet();
+        EXPECT_EQ(D_Stok->StokHr_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        sonra(stokAdim);
+    };
+    menudenAc("YeniHareket2", stokAdim);
+    EXPECT_EQ(gosterilen, db::formatFloat(MiktarDisplayFormat, 100)) << "what was typed stays on screen";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR WHERE IS_TURU = '1'")).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT MIKTARI FROM STOKHR")).toDouble(), 100.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPB_FIYAT FROM STOKHR")).toDouble(), 10.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPB_TUTAR FROM STOKHR")).toDouble(), 1000.0);
+
+    // "Hızlı Stok Arama": the code and Enter show 100 left
+    QString kalan;
+    menudenAc("HzlStokArama1", [&] {
+        auto* h = testmodal::active<TA_HizliStokF>();
+        ASSERT_TRUE(h);
+        yaz(h->EditSTOKKODU(), QStringLiteral("STK002"));
+        tus(Qt::Key_Return);
+        kalan = h->LabelKALAN->text();
+        h->close();
+    });
+    EXPECT_EQ(kalan, db::formatFloat(MiktarDisplayFormat, 100));
+}
+
+} // namespace
