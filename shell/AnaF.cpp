@@ -563,6 +563,11 @@ void TAnaF::OturumukapatClick() {
     if (!yilBagli()) anaf::ProgramiSonlandir();
 }
 
+namespace {
+void menuGorunur(const char* ad, bool gorunur);
+void ayarMenuleri();
+} // namespace
+
 void TAnaF::irketSeimi1Click() {
     const QString eski = SirketVeriYolu;
     SirketVeriYolu.clear();
@@ -598,7 +603,7 @@ void TAnaF::irketSeimi1Click() {
     if (sunucu && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0) Yedek(0);
     if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(1);
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
-        BtnSirket->setText(D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
+        BtnSirket->setText(ZtGenel1->_(QStringLiteral("Şirket : ")) + D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
                            QStringLiteral(" - ") +
                            D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("KISAAD")).asString() + QStringLiteral(" \\ ") +
                            QString::number(SeciliCalismaYili));
@@ -616,6 +621,9 @@ void TAnaF::irketSeimi1Click() {
         return;
     }
     hassasiyetAyarla();
+    // the switches of the new company's settings (the menus reset above)
+    ayarMenuleri();
+    menuGorunur("DvizTakip1", ayarText("DVZKUL") == QLatin1String("1"));
     ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
     KisayolCubugu1Click();
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
@@ -726,6 +734,17 @@ void menuGorunur(const char* ad, bool gorunur) {
     if (auto* a = AnaF->findChild<QAction*>(QString::fromLatin1(ad))) a->setVisible(gorunur);
 }
 
+// The menu switches that follow the active company's settings row.
+void ayarMenuleri() {
+    const bool muhasebe = ayarText("MUH_KUL") == QLatin1String("1");
+    for (const char* ad : {"SatFaturasi1", "AlFaturas1"}) menuGorunur(ad, muhasebe);
+    for (const char* ad : {"YeniSatFaturas1", "YeniAlFaturas1", "Sattanadeler1", "Altanadeler1"})
+        menuGorunur(ad, !muhasebe);
+    const bool buro = ayarText("DVZ_BUROSU_KUL") == QLatin1String("1");
+    menuGorunur("DvizBrosu1", !buro);
+    for (const char* ad : {"DvizBrosu2", "KasaToplamlar1"}) menuGorunur(ad, buro);
+}
+
 // The menu items that follow the login: the administrator's items, then
 // those that follow the settings row.
 void girisMenuleri(bool yetkili) {
@@ -741,13 +760,7 @@ void girisMenuleri(bool yetkili) {
         menuGorunur("Depolar1", ayarText("DEPOKUL") == QLatin1String("1"));
         menuGorunur("DvizTakip1", ayarText("DVZKUL") == QLatin1String("1"));
     }
-    const bool muhasebe = ayarText("MUH_KUL") == QLatin1String("1");
-    for (const char* ad : {"SatFaturasi1", "AlFaturas1"}) menuGorunur(ad, muhasebe);
-    for (const char* ad : {"YeniSatFaturas1", "YeniAlFaturas1", "Sattanadeler1", "Altanadeler1"})
-        menuGorunur(ad, !muhasebe);
-    const bool buro = ayarText("DVZ_BUROSU_KUL") == QLatin1String("1");
-    menuGorunur("DvizBrosu1", !buro);
-    for (const char* ad : {"DvizBrosu2", "KasaToplamlar1"}) menuGorunur(ad, buro);
+    ayarMenuleri();
     ButonIpuclari = ayarText("BUTTON_HINT") == QLatin1String("1");
     if (AnaF) {
         AnaF->MenuDurumYenile();

@@ -694,7 +694,8 @@ void MenuKur(QMenuBar* Bar, TAnaF& Ana) {
             menuler.insert(s.Ad, m);
             a = m->menuAction();
         } else {
-            a = new QAction(s.Baslik, ust);
+            // a separator carries no text: a menu would draw it as a section title
+            a = new QAction(s.desen == Desen::Ayrac ? QString() : s.Baslik, ust);
             if (s.desen == Desen::Ayrac) a->setSeparator(true);
             ust->addAction(a);
             QObject::connect(a, &QAction::triggered, &Ana, [&Ana, a] { Ana.MenuCalistir(a); });

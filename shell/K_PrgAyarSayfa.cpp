@@ -631,12 +631,19 @@ void genel(K& k) {
     h.l_->addWidget(k.f_.HotKey1);
     h.son();
     K p = k.satir();
-    p.etiket(U("Program Tanımı"));
+    QLabel* tanim = p.etiket(U("Program Tanımı"));
     p.edit("SEKTOR");
     p.son();
-    k.acilir("SEKTOR",
-             liste({"Muhasebe Otomasyonu", "Market Otomasyonu", "Nakliye", "Kredili Satış", "Servis"}), false,
-             QStringLiteral("SEKTOR_Liste"));
+    // the suggestions sit under the edit they fill, in the label's column
+    K o = k.satir();
+    auto* bosluk = new QWidget(o.w());
+    bosluk->setFixedWidth(tanim->sizeHint().width());
+    o.l_->addWidget(bosluk);
+    TsDBComboBox* oneriler =
+        o.acilir("SEKTOR", liste({"Muhasebe Otomasyonu", "Market Otomasyonu", "Nakliye", "Kredili Satış", "Servis"}),
+                 false, QStringLiteral("SEKTOR_Liste"));
+    oneriler->setToolTip(U("Program Tanımı"));
+    o.son();
     k.kutu(U("Excel' e Aktarım yaparken XLS olarak aktar"), "TXTEXCEL");
     k.kutu(U("Gelişmiş Rapor Dizayn ve Yazdırma Sistemini Kullan"), "GELISMISRAPOR");
 }

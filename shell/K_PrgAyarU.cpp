@@ -28,6 +28,7 @@
 #include "ui/forms/ZtPopupU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -278,6 +279,16 @@ TK_PrgAyarF::TK_PrgAyarF(QWidget* owner) : TKartF(owner) {
     BtnVazgec->setEnabled(false);
     kurallariBagla();
     yedekKurallari();
+    // room for the widest page beside the tree (the layout alone gives a scroll area's small hint)
+    int genis = 0, yuksek = 0;
+    for (int i = 0; i < Notebook1->count(); ++i)
+        if (auto* k = qobject_cast<QScrollArea*>(Notebook1->widget(i)); k && k->widget()) {
+            genis = std::max(genis, k->widget()->sizeHint().width());
+            yuksek = std::max(yuksek, k->widget()->sizeHint().height());
+        }
+    TreeView1->setMinimumWidth(std::max(180, TreeView1->sizeHint().width()));
+    bolme->setSizes({TreeView1->minimumWidth(), genis + 24});
+    resize(std::max(860, TreeView1->minimumWidth() + genis + 60), std::clamp(yuksek + 180, 560, 760));
     FormKonumAyarla(this);
     FormRenkAyarla(this);
 }

@@ -545,3 +545,18 @@ TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
 } // namespace
 
 #include "AnaMenuTest.moc"
+
+namespace {
+
+TEST_F(AnaMenuTest, SeparatorsDrawAsLinesWithoutText) {
+    int ayraclar = 0;
+    for (QMenu* m : p->Ana->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->isSeparator()) {
+                ++ayraclar;
+                EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
+            }
+    EXPECT_GT(ayraclar, 10);
+}
+
+} // namespace

@@ -404,3 +404,33 @@ TEST_F(GirisTest, NoCompanyOpensTheCompanyCardOrSaysItIsMissing) {
         "Şirket kaydı yapılmadığı için program kapatılacak. Programdan çıkmak istiyor musunuz")))
         << mesajlar.join('\n').toStdString();
 }
+
+namespace {
+
+// The company switch applies the new company's settings to the menu and
+// keeps the header's "Şirket : " as the login writes it.
+TEST_F(GirisTest, ACompanySwitchShowsTheCurrencyMenuByTheNewCompanysSettingAndKeepsTheHeader) {
+    demo();
+    baslat();
+    OturumParcalariniKaydet();
+    secimiKaydet();
+    anaf::GirisFormuAc = [this] {
+        TK_PasswordF& f = yeniForm();
+        f.EditPass->setText(ayarini::VarsayilanADPSW);
+        f.IQGrap1Click();
+    };
+    anaf::GirisFormuAc();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+    QAction* takip = p->Ana->findChild<QAction*>(QStringLiteral("DvizTakip1"));
+    ASSERT_TRUE(takip);
+    for (const char* dvzkul : {"1", "0", "1"}) {
+        D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE AYAR SET DVZKUL = '%1'").arg(QLatin1String(dvzkul)));
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+        p->Ana->irketSeimi1Click();
+        ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
+        EXPECT_EQ(takip->isVisible(), QLatin1String(dvzkul) == QLatin1String("1")) << dvzkul;
+        EXPECT_TRUE(p->Ana->BtnSirket->text().startsWith(QStringLiteral("Şirket : "))) << p->Ana->BtnSirket->text().toStdString();
+    }
+}
+
+} // namespace

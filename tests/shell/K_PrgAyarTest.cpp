@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 namespace {
@@ -512,6 +513,34 @@ TEST_F(PrgAyarTest, TheNextNumberDialogTakesOnlyDigits) {
     EXPECT_EQ(d.BtnIptal->toolTip(), U("Değişikliği uygulamadan pencereyi kapat"));
     EXPECT_EQ(d.BtnUygula->text(), QStringLiteral("Uygula"));
     EXPECT_EQ(d.BtnIptal->text(), U("İptal"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrgAyarTest, TheFormOpensWideEnoughForEveryPageAndTheSuggestionsSitUnderTheirEdit) {
+    ayar("FORM_STATE1", 1);  // a normal window, not maximised
+    ac();
+    for (int i = 0; i < f->Notebook1->count(); ++i) {
+        f->TreeView1->setCurrentItem(f->TreeView1->topLevelItem(i));
+        QCoreApplication::processEvents();
+        auto* kaydirma = qobject_cast<QScrollArea*>(f->Notebook1->currentWidget());
+        ASSERT_TRUE(kaydirma && kaydirma->widget());
+        EXPECT_GE(kaydirma->viewport()->width(), kaydirma->widget()->minimumSizeHint().width())
+            << f->TreeView1->topLevelItem(i)->text(0).toStdString();
+    }
+    QWidget* sektor = k<QWidget>(QStringLiteral("SEKTOR"));
+    QWidget* liste = k<QWidget>(QStringLiteral("SEKTOR_Liste"));
+    f->TreeView1->setCurrentItem(f->TreeView1->topLevelItem(0));
+    for (int i = 0; i < f->Notebook1->count() && !sektor->isVisible(); ++i) {
+        f->TreeView1->setCurrentItem(f->TreeView1->topLevelItem(i));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(sektor->isVisible());
+    const int x = sektor->mapTo(f.get(), QPoint()).x(), y = sektor->mapTo(f.get(), QPoint()).y();
+    EXPECT_EQ(liste->mapTo(f.get(), QPoint()).x(), x) << "in the column of the edit";
+    EXPECT_GT(liste->mapTo(f.get(), QPoint()).y(), y) << "under it";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "ui/controls/ZtFocusHandler.h"
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -39,6 +40,7 @@ const TColor kDefaults[] = {clBtnFace, clBlack, 0x800000, 0x008080, clBtnFace, 0
 
 // The colour and font colour a highlighted control had.
 struct Remembered {
+    QPointer<QWidget> control;  // the highlighted control, while it is
     QPalette palette;
     bool autoFill = false;
 } lastControl;
@@ -143,7 +145,10 @@ private:
 
 void ControlEnter(QWidget* Sender) {
     if (!Sender || !isInput(Sender)) return;
-    lastControl = {Sender->palette(), Sender->autoFillBackground()};
+    // a second focus-in (the window activated again) keeps the first colours
+    if (lastControl.control == Sender) return;
+    if (lastControl.control) ControlExit(lastControl.control);
+    lastControl = {Sender, Sender->palette(), Sender->autoFillBackground()};
     const auto [back, text] = rolesOf(Sender);
     QPalette p = Sender->palette();
     p.setColor(back, toQColor(ActContZR));
@@ -153,7 +158,8 @@ void ControlEnter(QWidget* Sender) {
 }
 
 void ControlExit(QWidget* Sender) {
-    if (!Sender || !isInput(Sender)) return;
+    if (!Sender || !isInput(Sender) || lastControl.control != Sender) return;
+    lastControl.control = nullptr;
     Sender->setPalette(lastControl.palette);
     Sender->setAutoFillBackground(lastControl.autoFill);
     if (auto* combo = qobject_cast<QComboBox*>(Sender))

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,36 @@ TEST_F(RenkAyar, DialogShowsTheSchemeAndWritesOrDeletesTheFile) {
     EXPECT_FALSE(QFile::exists(TK_RenkAyarF::DosyaAdi()));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("Renk değişikliklerinin etkili olabilmesi için")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenkAyar, TheHighlightLeavesWithTheFocusAfterARepeatedFocusIn) {
+    ActContZR = 0x00FFFF;
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    auto* e1 = new QLineEdit(&form);
+    auto* e2 = new QLineEdit(&form);
+    l->addWidget(e1);
+    l->addWidget(e2);
+    FormRenkAyarla(&form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QColor plain = base(e2);
+    QTest::mouseClick(e1, Qt::LeftButton);
+    EXPECT_EQ(base(e1), QColor(255, 255, 0));
+    // the window system announces the activation once more
+    QFocusEvent again(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(e1, &again);
+    QTest::keyClick(e1, Qt::Key_Tab);
+    ASSERT_TRUE(e2->hasFocus());
+    EXPECT_EQ(base(e1), plain) << "no yellow stays behind";
+    EXPECT_EQ(base(e2), QColor(255, 255, 0));
+    QTest::keyClick(e2, Qt::Key_Backtab);
+    EXPECT_EQ(base(e2), plain);
 }
 
 } // namespace
