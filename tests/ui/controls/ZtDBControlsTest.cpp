@@ -309,7 +309,9 @@ TEST_F(DBControlsTest, ACalculatorEditWritesItsFieldBeforeItsHandlersHearOfIt) {
         EXPECT_DOUBLE_EQ(q->fieldByName("TUTAR").asFloat(), t.value);
         EXPECT_EQ(q->fieldByName("TUR").asInteger(), int(t.value * 2));
         EXPECT_TRUE(c->text() == t.shown || c->text().startsWith(t.shown + QLatin1Char(','))) << c->text().toStdString();
-        if (bitti != -1) EXPECT_DOUBLE_EQ(bitti, t.value);
+        if (bitti != -1) {
+            EXPECT_DOUBLE_EQ(bitti, t.value);
+        }
     }
     EXPECT_DOUBLE_EQ(stored("TUTAR").toDouble(), 55);
     EXPECT_EQ(stored("TUR").toInt(), 110);
