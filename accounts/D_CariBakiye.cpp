@@ -4,9 +4,9 @@
 #include "accounts/D_CariU.h"
 
 #include "company/BelgeAktarimi.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
-#include "shell/MesajF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/MesajF.h"
 
 #include <cmath>
 

@@ -11,9 +11,9 @@
 #include "documents/common/BelgeRutin.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
-#include "shell/MesajF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/mainwindow/MesajF.h"
 
 #include <QComboBox>
 #include <cmath>

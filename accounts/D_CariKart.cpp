@@ -11,8 +11,8 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "platform/db/Abort.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -8,8 +8,8 @@
 #include "finance/D_Banka.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Error.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 using namespace cari;
 

@@ -3,8 +3,8 @@
 #include "accounts/D_CariIc.h"
 #include "accounts/D_CariU.h"
 #include "core/util/SayiYuvarla.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
 
 using namespace cari;
 

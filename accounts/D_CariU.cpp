@@ -8,10 +8,10 @@
 #include "company/D_Sirket.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/GrupKaynaklari.h"
-#include "shell/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
 #include "documents/common/BelgeRutin.h"
-#include "shell/HataYakala.h"
-#include "shell/ModGlobal.h"
+#include "shell/services/HataYakala.h"
+#include "shell/mainwindow/ModGlobal.h"
 
 #include <QDate>
 #include <QString>

@@ -10,8 +10,8 @@
 #include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "tests/support/TestDb.h"
 #include "ui/grid/ZTRXDBGrid.h"
 

@@ -6,8 +6,8 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "stock/D_StokU.h"
 #include "tests/support/TestDb.h"
 

@@ -12,7 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "schema/SchemaBuilder.h"
-#include "shell/AyarIni.h"
+#include "shell/settings/AyarIni.h"
 #include "ui/forms/ZTProgress.h"
 
 #include <QApplication>

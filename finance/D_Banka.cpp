@@ -11,7 +11,7 @@
 #include "finance/D_Kasa.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 
 TD_Banka* D_Banka = nullptr;
 

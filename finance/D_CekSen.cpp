@@ -11,9 +11,9 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/GenelRutinler.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GenelRutinler.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <cmath>
 

@@ -9,9 +9,9 @@
 #include "finance/D_Banka.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/HataYakala.h"
-#include "shell/K_GrupU.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/services/HataYakala.h"
+#include "shell/generaldata/K_GrupU.h"
 
 TD_Kasa* D_Kasa = nullptr;
 bool KasaHrSahipYaziyor = false;

@@ -3,9 +3,9 @@
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
-#include "shell/AnaF.h"
-#include "shell/GrupKaynaklari.h"
-#include "shell/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <initializer_list>
 

@@ -10,8 +10,8 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <algorithm>
 

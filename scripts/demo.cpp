@@ -1,6 +1,6 @@
 // lumora-demo <data folder> <templates folder>: the demo data folder with one
 // company and one working year (the current one), when it is not there yet.
-#include "shell/AyarVarsayilan.h"
+#include "shell/settings/AyarVarsayilan.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Error.h"
 

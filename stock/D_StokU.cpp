@@ -8,9 +8,9 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "company/GenId.h"
-#include "shell/D_Genel.h"
-#include "shell/GrupKaynaklari.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <QMessageBox>
 

@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 
 using namespace stok::detail;
 using stok::formlar;

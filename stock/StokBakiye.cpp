@@ -6,9 +6,9 @@
 
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "platform/db/Format.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <QDate>
 

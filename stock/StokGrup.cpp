@@ -5,8 +5,8 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
-#include "shell/D_Genel.h"
-#include "shell/HataYakala.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/services/HataYakala.h"
 
 using namespace stok::detail;
 using stok::formlar;

@@ -13,9 +13,9 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
-#include "shell/D_Genel.h"
-#include "shell/GenelRutinler.h"
-#include "shell/MesajF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GenelRutinler.h"
+#include "shell/mainwindow/MesajF.h"
 
 #include <QThread>
 #include <ibase.h>

@@ -7,8 +7,8 @@
 
 #include "core/general/ZtGenel.h"
 #include "platform/Clock.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
 
 #include <QLocale>
 

@@ -11,8 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
 #include "platform/db/Transaction.h"
 
 #include <utility>

@@ -8,7 +8,7 @@
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
-#include "shell/FormAc.h"
+#include "shell/mainwindow/FormAc.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/filter/ZtFiltre.h"
 #include "ui/forms/ZTFormHeader.h"

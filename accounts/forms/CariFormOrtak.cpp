@@ -4,7 +4,7 @@
 #include "platform/AppException.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "ui/controls/ZtDBKontrol.h"
 
 #include <QAction>

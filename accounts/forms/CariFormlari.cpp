@@ -5,10 +5,10 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
-#include "shell/AnaF.h"
-#include "shell/AyarListeleri.h"
-#include "shell/AnaMenu.h"
-#include "shell/FormAc.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/settings/AyarListeleri.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/mainwindow/FormAc.h"
 
 #include <QComboBox>
 

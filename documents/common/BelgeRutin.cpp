@@ -8,7 +8,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Transaction.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCoreApplication>

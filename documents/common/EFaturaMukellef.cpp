@@ -4,7 +4,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "shell/Klasor.h"
+#include "shell/services/Klasor.h"
 
 #include <QDir>
 #include <QFileInfo>

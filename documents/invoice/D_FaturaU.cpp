@@ -11,13 +11,13 @@
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/DataSetTablo.h"
 #include "platform/db/Abort.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/GrupKaynaklari.h"
-#include "shell/HataYakala.h"
-#include "shell/Hassasiyet.h"
-#include "shell/K_GrupU.h"
-#include "shell/ModGlobal.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/services/HataYakala.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/ModGlobal.h"
 
 #include <QComboBox>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "accounts/D_CariU.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
-#include "shell/Hassasiyet.h"
-#include "shell/ModGlobal.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
 
 using namespace fatura;

@@ -24,11 +24,11 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
-#include "shell/MesajF.h"
-#include "shell/ModGlobal.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/MesajF.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
 
 using namespace fatura;

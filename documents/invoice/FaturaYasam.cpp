@@ -12,9 +12,9 @@
 #include "finance/D_CekSen.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
-#include "shell/ModGlobal.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
 
 using namespace fatura;

@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "stock/D_StokU.h"
 
 TD_Siparis* D_Siparis = nullptr;

@@ -4,7 +4,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
-#include "shell/AyarListeleri.h"
+#include "shell/settings/AyarListeleri.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 

@@ -8,8 +8,8 @@
 
 #include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
-#include "shell/FormAc.h"
-#include "shell/Hassasiyet.h"
+#include "shell/mainwindow/FormAc.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "ui/filter/ZtFiltre.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"

@@ -5,8 +5,8 @@
 #include "stock/forms/StokFormOrtak.h"
 
 #include "company/SirketForm.h"
-#include "shell/FormAc.h"
-#include "shell/Hassasiyet.h"
+#include "shell/mainwindow/FormAc.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/forms/ZTFormHeader.h"
 

@@ -1,6 +1,6 @@
 #include "stock/forms/StokCombo.h"
 
-#include "shell/AyarListeleri.h"
+#include "shell/settings/AyarListeleri.h"
 #include "stock/D_StokU.h"
 #include "ui/controls/ZtDBKontrol.h"
 #include "ui/grid/ZTRXDBGrid.h"

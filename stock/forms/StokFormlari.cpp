@@ -7,9 +7,9 @@
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/K_StokU.h"
 
-#include "shell/AnaF.h"
-#include "shell/AnaMenu.h"
-#include "shell/FormAc.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/mainwindow/FormAc.h"
 
 void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_StokAraF"), ZtFormClassOf<TA_StokAraF>());

@@ -3,9 +3,9 @@
 #include "accessories/K_FiltreFormU.h"
 #include "core/general/ZtGenel.h"
 #include "company/D_Sirket.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/Program.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

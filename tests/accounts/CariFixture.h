@@ -7,9 +7,9 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
-#include "shell/MesajF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/MesajF.h"
 #include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 

@@ -4,8 +4,8 @@
 // only, and read back the stored rows and the balances the windows show.
 #include "tests/shell/GirisFixture.h"
 
-#include "shell/AyarIni.h"
-#include "shell/Program.h"
+#include "shell/settings/AyarIni.h"
+#include "shell/mainwindow/Program.h"
 
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
@@ -20,8 +20,8 @@
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
-#include "shell/AnaMenu.h"
-#include "shell/Hassasiyet.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/A_HizliStokU.h"
 #include "stock/forms/A_StokAraU.h"

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 

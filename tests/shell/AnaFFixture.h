@@ -5,9 +5,9 @@
 #include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/Program.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/Program.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 

@@ -1,6 +1,6 @@
 #include "core/util/TextLines.h"
 #include "core/util/ZtStorage.h"
-#include "shell/AyarIni.h"
+#include "shell/settings/AyarIni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shell/AyarListeleri.h"
+#include "shell/settings/AyarListeleri.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

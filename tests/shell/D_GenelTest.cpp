@@ -2,8 +2,8 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
-#include "shell/AyarVarsayilan.h"
-#include "shell/D_Genel.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "shell/generaldata/D_Genel.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 

@@ -3,8 +3,8 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
 #include "tests/support/GenelDbTest.h"
 
 namespace dovizfx {

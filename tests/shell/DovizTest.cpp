@@ -3,8 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "core/util/ZtStorage.h"
-#include "shell/GenelRutinler.h"
-#include "shell/KurDownloadU.h"
+#include "shell/generaldata/GenelRutinler.h"
+#include "shell/services/KurDownloadU.h"
 #include "tests/support/LoopbackHttp.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // missing. No message of these roads holds an English sentence.
 #include "tests/shell/DovizFixture.h"
 
-#include "shell/K_GrupU.h"
+#include "shell/generaldata/K_GrupU.h"
 
 #include <QRegularExpression>
 #include <stdexcept>

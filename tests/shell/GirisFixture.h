@@ -7,9 +7,9 @@
 #include "company/K_PasswordU.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
-#include "shell/AnaF.h"
-#include "shell/D_Genel.h"
-#include "shell/Program.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/Program.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 

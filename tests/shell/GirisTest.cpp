@@ -3,7 +3,7 @@
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
 #include "platform/db/Field.h"
-#include "shell/AyarIni.h"
+#include "shell/settings/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
 #include "tests/support/Modal.h"
 

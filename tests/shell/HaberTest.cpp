@@ -1,9 +1,9 @@
 // The news glue of the main window: the bell, its hint, the panel and the item clicks.
 #include "tests/support/TestHome.h"
 #include "core/general/ZtGenel.h"
-#include "shell/AnaF.h"
-#include "shell/Program.h"
-#include "shell/ZtNotifyArayuz.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/Program.h"
+#include "shell/mainwindow/ZtNotifyArayuz.h"
 #include "tests/support/MesajKaydi.h"
 
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/support/TestHome.h"
 #include "tests/shell/DovizFixture.h"
 
-#include "shell/HataYakala.h"
-#include "shell/Klasor.h"
+#include "shell/services/HataYakala.h"
+#include "shell/services/Klasor.h"
 
 #include <QFile>
 #include <QWidget>

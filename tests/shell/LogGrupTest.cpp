@@ -4,7 +4,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
-#include "shell/HataYakala.h"
+#include "shell/services/HataYakala.h"
 
 #include <QComboBox>
 #include <thread>

@@ -3,7 +3,7 @@
 #include "core/general/ZtGenel.h"
 #include "platform/Clock.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
+#include "shell/generaldata/D_Genel.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

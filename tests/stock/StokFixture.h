@@ -7,8 +7,8 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/trade/D_SiparisU.h"
 #include "platform/db/Field.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "stock/D_StokU.h"
 #include "tests/support/GenelDbTest.h"
 

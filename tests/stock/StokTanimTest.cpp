@@ -5,8 +5,8 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/MemDataSet.h"
-#include "shell/HataYakala.h"
-#include "shell/AyarListeleri.h"
+#include "shell/services/HataYakala.h"
+#include "shell/settings/AyarListeleri.h"
 #include "stock/forms/StokCombo.h"
 #include "ui/controls/ZtDBComboBox.h"
 

@@ -7,9 +7,9 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
-#include "shell/AyarVarsayilan.h"
-#include "shell/D_Genel.h"
-#include "shell/Hassasiyet.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "tests/support/TestDb.h"
 
 #include <QList>

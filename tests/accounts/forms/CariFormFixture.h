@@ -3,8 +3,8 @@
 // logged in, one cash desk, the forms registered as the program does.
 #include "tests/support/TestHome.h"
 #include "accounts/forms/CariFormlari.h"
-#include "shell/AnaF.h"
-#include "shell/AnaMenu.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/menu/AnaMenu.h"
 #include "tests/accounts/CariFixture.h"
 #include "tests/support/Modal.h"
 

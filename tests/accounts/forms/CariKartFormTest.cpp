@@ -3,7 +3,7 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
-#include "shell/AyarVarsayilan.h"
+#include "shell/settings/AyarVarsayilan.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "tests/support/GridMetni.h"
 #include "tests/support/Sablonlar.h"

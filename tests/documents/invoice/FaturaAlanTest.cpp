@@ -2,8 +2,8 @@
 // explanation tables, the e-document field handlers and the taxpayer kind.
 #include "tests/documents/invoice/FaturaFixture.h"
 
-#include "shell/HataYakala.h"
-#include "shell/K_GrupU.h"
+#include "shell/services/HataYakala.h"
+#include "shell/generaldata/K_GrupU.h"
 #include "tests/support/Modal.h"
 #include "ui/controls/ZtDBControls.h"
 

@@ -2,7 +2,7 @@
 // invoice, the registrations it calls, and one transaction under failures.
 #include "tests/documents/invoice/FaturaFixture.h"
 
-#include "shell/MesajF.h"
+#include "shell/mainwindow/MesajF.h"
 
 #include <QPlainTextEdit>
 

@@ -1,5 +1,5 @@
 #include "finance/forms/FinansSecimleri.h"
-#include "shell/AyarListeleri.h"
+#include "shell/settings/AyarListeleri.h"
 #include "tests/finance/FinansFixture.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"

@@ -1,6 +1,6 @@
 #include "platform/db/ServiceManager.h"
 #include "company/K_PersonelU.h"
-#include "shell/AyarIni.h"
+#include "shell/settings/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "stock/forms/K_StFiyatU.h"
 #include "stock/forms/K_StokU.h"
 #include "platform/db/Format.h"
-#include "shell/Hassasiyet.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "tests/support/GridMetni.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"

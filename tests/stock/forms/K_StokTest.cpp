@@ -4,7 +4,7 @@
 #include "tests/stock/forms/StokFormFixture.h"
 
 #include "stock/forms/K_StokU.h"
-#include "shell/AyarVarsayilan.h"
+#include "shell/settings/AyarVarsayilan.h"
 #include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"

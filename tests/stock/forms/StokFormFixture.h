@@ -9,9 +9,9 @@
 
 #include "company/D_Sirket.h"
 #include "platform/db/Abort.h"
-#include "shell/AnaF.h"
-#include "shell/AnaMenu.h"
-#include "shell/ModGlobal.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/StokFormlari.h"
 #include "tests/support/Modal.h"
