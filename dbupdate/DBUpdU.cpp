@@ -467,37 +467,46 @@ void TForm1::Button9Click() {
     const int yilSayisi = dm_.KayitSayisi(QStringLiteral("SIRKET_YIL"), QStringLiteral("BLSYKODU"), {});
     ZTProgress1->SetMax(std::max(0, yilSayisi) + 1);
     ZTProgress1->SetPosition(1);
-    ZTProgress1->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString kok = yol_.Klasor + QLatin1Char('/');
-    for (dm_.Sirket_DS.first(); !dm_.Sirket_DS.eof(); dm_.Sirket_DS.next()) {
-        dm_.Sirket_DsAfterScroll();
-        const double sirketKodu = dm_.Sirket_DS.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
-        for (dm_.SYil_Ds.first(); !dm_.SYil_Ds.eof(); dm_.SYil_Ds.next()) {
-            const QString yil = VeritabaniYoluAl(QStringLiteral("%sLUMORA.FDB"), QStringLiteral("S"), &dm_.Sirket_DS,
-                                                 &dm_.SYil_Ds, kok);
-            const QFileInfo yilBilgi(yil);
-            const QString lumora = DosyaBul(yilBilgi.path(), yilBilgi.fileName());
-            if (!QFileInfo::exists(lumora)) continue;
-            const QString anahtar = QFileInfo(lumora).canonicalFilePath();
-            if (ziyaretEdilen_.contains(anahtar)) continue;
-            ziyaretEdilen_.insert(anahtar);
-            if (!IBAc(dm_.Lumora_DB, lumora)) continue;
-            const bool yilAdimi = veritabaniGuncelle(vtYil);
-            const QString resim = DosyaBul(yilBilgi.path(), QStringLiteral("RESIM.FDB"));
-            if (!QFileInfo::exists(resim) || !IBAc(dm_.Resim_DB, resim)) {
-                yetkileriYenile(sirketKodu, yilAdimi, false, false);
-                continue;
-            }
-            yetkileriYenile(sirketKodu, yilAdimi, veritabaniGuncelle(vtResim), false);
-            olayIsle();
-            ZTProgress1->SetPosition(ZTProgress1->Position() + 1);
-            olayIsle();
+    // the busy cursor and the bar go on every way out, a failing statement's too
+    struct Mesgul {
+        TZTProgress* bar;
+        ~Mesgul() {
+            QApplication::restoreOverrideCursor();
+            bar->hide();
         }
-        commitRetain(dm_.Lumora_DB.Transaction());
+    };
+    {
+        ZTProgress1->show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Mesgul mesgul{ZTProgress1};
+        const QString kok = yol_.Klasor + QLatin1Char('/');
+        for (dm_.Sirket_DS.first(); !dm_.Sirket_DS.eof(); dm_.Sirket_DS.next()) {
+            dm_.Sirket_DsAfterScroll();
+            const double sirketKodu = dm_.Sirket_DS.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+            for (dm_.SYil_Ds.first(); !dm_.SYil_Ds.eof(); dm_.SYil_Ds.next()) {
+                const QString yil = VeritabaniYoluAl(QStringLiteral("%sLUMORA.FDB"), QStringLiteral("S"), &dm_.Sirket_DS,
+                                                     &dm_.SYil_Ds, kok);
+                const QFileInfo yilBilgi(yil);
+                const QString lumora = DosyaBul(yilBilgi.path(), yilBilgi.fileName());
+                if (!QFileInfo::exists(lumora)) continue;
+                const QString anahtar = QFileInfo(lumora).canonicalFilePath();
+                if (ziyaretEdilen_.contains(anahtar)) continue;
+                ziyaretEdilen_.insert(anahtar);
+                if (!IBAc(dm_.Lumora_DB, lumora)) continue;
+                const bool yilAdimi = veritabaniGuncelle(vtYil);
+                const QString resim = DosyaBul(yilBilgi.path(), QStringLiteral("RESIM.FDB"));
+                if (!QFileInfo::exists(resim) || !IBAc(dm_.Resim_DB, resim)) {
+                    yetkileriYenile(sirketKodu, yilAdimi, false, false);
+                    continue;
+                }
+                yetkileriYenile(sirketKodu, yilAdimi, veritabaniGuncelle(vtResim), false);
+                olayIsle();
+                ZTProgress1->SetPosition(ZTProgress1->Position() + 1);
+                olayIsle();
+            }
+            commitRetain(dm_.Lumora_DB.Transaction());
+        }
     }
-    QApplication::restoreOverrideCursor();
-    ZTProgress1->hide();
     genel_.MesajBilgi(S("Lumora 7 veritabanı güncelleme işlemi tamamlandı"));
 }
 

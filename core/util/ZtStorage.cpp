@@ -113,6 +113,8 @@ static bool keyOfLine(const QString& line, QString* key, QString* value) {
 }
 
 QString TZtIniLines::ReadString(const QString& Section, const QString& Key, bool* found) const {
+    bool yok = false;
+    if (!found) found = &yok;
     *found = false;
     const int start = sectionStart(Section);
     if (start < 0) return {};

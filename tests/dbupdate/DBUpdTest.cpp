@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -347,6 +348,37 @@ TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
     EXPECT_EQ(dm.NewKodu(0, "T_SAYAC"), 1);
     EXPECT_EQ(dm.NewKodu(1, "T_YOK_GEN"), -1);
     EXPECT_EQ(dm.NewKodu(1, "T_SAYAC) FROM RDB$DATABASE; --"), -1);
+}
+
+// A step that throws while the years are walked leaves neither the busy
+// cursor nor the progress bar behind.
+TEST_F(DBUpd, AFailureInTheWalkTakesTheBusyCursorAndTheBarAway) {
+    QFile::remove(veri + "/SIRKET.FDB");
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Company, dir.path(), "S.FDB"), veri + "/SIRKET.FDB");
+    {
+        auto s = ac(veri + "/SIRKET.FDB");
+        s->execute("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ABC', '0')");
+        s->execute("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI) VALUES (1, 1, 2026)");
+        s->defaultTransaction().commit();
+    }
+    const QString k = yilKlasoru("ABC", 2026, false);
+    QDir().mkpath(k);
+    QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+    // once the walk runs, its year list goes away under it
+    QTimer bozan;
+    bool bozuldu = false;
+    QObject::connect(&bozan, &QTimer::timeout, [&] {
+        if (!form->ZTProgress1->isVisible() || !dm.SYil_Ds.active()) return;
+        dm.SYil_Ds.close();
+        bozuldu = true;
+        bozan.stop();
+    });
+    bozan.start(0);
+    EXPECT_ANY_THROW(form->Button9Click());
+    bozan.stop();
+    ASSERT_TRUE(bozuldu);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(form->ZTProgress1->isVisible());
 }
 
 TEST_F(DBUpd, AWrongPasswordOrACancelChangesNothing) {

@@ -4,12 +4,12 @@
 #include "core/util/ZtAdminUser.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/forms/ZtPopupU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QMessageBox>
-#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 TK_AdminUserStoreListF::TK_AdminUserStoreListF(TZtAdminUser& AdminUser, QWidget* owner)
     : TZtFormBaseF(owner), FAdmin(AdminUser) {
@@ -68,27 +70,50 @@ TK_AdminUserStoreListF::TK_AdminUserStoreListF(TZtAdminUser& AdminUser, QWidget*
     connect(BtnTamam, &QPushButton::clicked, this, [this] { platform::runAtBoundary([this] { return Tamam(), true; }); });
     connect(BtnIptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnVarsayilan, &QPushButton::clicked, this, &TK_AdminUserStoreListF::VarsayilanDegerler);
+
+    // the editors, hidden until the drop-down takes one
+    ZtPopup1 = new TZtPopup(this);
+    ZtPopup1->setObjectName(QStringLiteral("ZtPopup1"));
+    ZtPopup1->OnPopupClose = [this](QObject*, TCloseAction&) { degeriYaz(); };
+    PanelMemo = new QWidget(this);
+    PanelMemo->setObjectName(QStringLiteral("PanelMemo"));
+    auto* ml = new QVBoxLayout(PanelMemo);
+    MemoValue = new QPlainTextEdit(PanelMemo);
+    MemoValue->setObjectName(QStringLiteral("MemoValue"));
+    BtnMemoTamam = new QPushButton(QStringLiteral("Tamam"), PanelMemo);
+    BtnMemoTamam->setObjectName(QStringLiteral("BtnMemoTamam"));
+    ml->addWidget(MemoValue);
+    ml->addWidget(BtnMemoTamam);
+    PanelMemo->resize(300, 160);
+    connect(BtnMemoTamam, &QPushButton::clicked, this, &TK_AdminUserStoreListF::CloseEditor);
+    PanelBoolean = new QWidget(this);
+    PanelBoolean->setObjectName(QStringLiteral("PanelBoolean"));
+    auto* bl2 = new QVBoxLayout(PanelBoolean);
+    RadioTrue = new QRadioButton(QStringLiteral("True"), PanelBoolean);
+    RadioTrue->setObjectName(QStringLiteral("RadioTrue"));
+    RadioFalse = new QRadioButton(QStringLiteral("False"), PanelBoolean);
+    RadioFalse->setObjectName(QStringLiteral("RadioFalse"));
+    bl2->addWidget(RadioTrue);
+    bl2->addWidget(RadioFalse);
+    PanelBoolean->resize(120, 60);
+    for (QRadioButton* r : {RadioTrue, RadioFalse})
+        connect(r, &QRadioButton::clicked, this, &TK_AdminUserStoreListF::CloseEditor);
+    PanelCalc = new QWidget(this);
+    PanelCalc->setObjectName(QStringLiteral("PanelCalc"));
+    auto* cl = new QVBoxLayout(PanelCalc);
+    cl->setContentsMargins(2, 2, 2, 2);
+    CalcValue = new TJvCalcEdit(PanelCalc);
+    CalcValue->setObjectName(QStringLiteral("CalcValue"));
+    CalcValue->SetZeroEmpty(false);
+    cl->addWidget(CalcValue);
+    PanelCalc->resize(160, 28);
+    connect(CalcValue, &QLineEdit::returnPressed, this, &TK_AdminUserStoreListF::CloseEditor);
+    for (QWidget* w : {PanelMemo, PanelBoolean, PanelCalc}) w->hide();
 }
 
-namespace {
-// The drop-down under the grid: closes when the user works elsewhere; closing writes the value.
-class EditorPopup : public QFrame {
-public:
-    EditorPopup(QWidget* owner, std::function<void()> closed)
-        : QFrame(owner, Qt::Popup), closed_(std::move(closed)) {
-        setFrameShape(QFrame::StyledPanel);
-    }
-    void hideEvent(QHideEvent* e) override {
-        QFrame::hideEvent(e);
-        if (closed_) std::exchange(closed_, {})();
-    }
-
-private:
-    std::function<void()> closed_;
-};
-} // namespace
-
 TK_AdminUserStoreListF::~TK_AdminUserStoreListF() {
+    ZtPopup1->OnPopupClose = nullptr;
+    delete ZtPopup1;  // gives the open editor back first
     Grid->SetDataSource(nullptr);
     Store_S.setDataSet(nullptr);
 }
@@ -125,50 +150,45 @@ void TK_AdminUserStoreListF::EditValue(const QString& Typed) {
     CloseEditor();
     const auto type = TauVarType(Store_Ds.fieldByName(QStringLiteral("VARTYPE")).asInteger());
     const QString current = Store_Ds.fieldByName(QStringLiteral("VALUE")).asString();
-    auto* panel = new EditorPopup(this, [this] { CloseEditor(); });
-    panel->setObjectName(QStringLiteral("PanelEditor"));
-    auto* l = new QVBoxLayout(panel);
+    QWidget* odak = nullptr;
     if (type == auVtString) {
-        auto* memo = new QPlainTextEdit(Typed.isEmpty() ? current : Typed, panel);
-        memo->setObjectName(QStringLiteral("MemoValue"));
-        auto* ok = new QPushButton(QStringLiteral("Tamam"), panel);
-        ok->setObjectName(QStringLiteral("BtnMemoTamam"));
-        l->addWidget(memo);
-        l->addWidget(ok);
-        panel->resize(300, 160);
-        FEditorValue = [memo] { return memo->toPlainText(); };
-        connect(ok, &QPushButton::clicked, this, &TK_AdminUserStoreListF::CloseEditor);
+        MemoValue->setPlainText(Typed.isEmpty() ? current : Typed);
+        MemoValue->moveCursor(QTextCursor::End);
+        FEditorValue = [this] { return MemoValue->toPlainText(); };
+        Editor = PanelMemo;
+        odak = MemoValue;
     } else if (type == auVtBoolean) {
-        auto* yes = new QRadioButton(QStringLiteral("True"), panel);
-        yes->setObjectName(QStringLiteral("RadioTrue"));
-        auto* no = new QRadioButton(QStringLiteral("False"), panel);
-        no->setObjectName(QStringLiteral("RadioFalse"));
-        (current.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ? yes : no)->setChecked(true);
-        l->addWidget(yes);
-        l->addWidget(no);
-        panel->resize(120, 60);
-        FEditorValue = [yes] { return yes->isChecked() ? QStringLiteral("True") : QStringLiteral("False"); };
-        for (QRadioButton* r : {yes, no}) connect(r, &QRadioButton::clicked, this, &TK_AdminUserStoreListF::CloseEditor);
+        (current.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ? RadioTrue : RadioFalse)->setChecked(true);
+        FEditorValue = [this] { return RadioTrue->isChecked() ? QStringLiteral("True") : QStringLiteral("False"); };
+        Editor = PanelBoolean;
+        odak = RadioTrue->isChecked() ? RadioTrue : RadioFalse;
     } else {
-        auto* calc = new QDoubleSpinBox(panel);
-        calc->setObjectName(QStringLiteral("CalcValue"));
         const int decimals = type == auVtExtended ? 2 : 0;
-        calc->setDecimals(decimals);
-        calc->setRange(type == auVtInteger ? -2147483648.0 : -1e18, type == auVtInteger ? 2147483647.0 : 1e18);
-        calc->setValue(Typed.isEmpty() ? current.toDouble() : Typed.toDouble());
-        calc->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        l->addWidget(calc);
-        panel->resize(160, 40);
-        FEditorValue = [calc, decimals] { return QString::number(calc->value(), 'f', decimals); };
-        connect(calc, &QDoubleSpinBox::editingFinished, this, &TK_AdminUserStoreListF::CloseEditor);
+        CalcValue->SetDecimalPlaces(decimals);
+        CalcValue->SetValue(current.toDouble());
+        if (!Typed.isEmpty()) {
+            CalcValue->setText(Typed);  // a typed digit replaces the value
+            CalcValue->setCursorPosition(int(Typed.size()));
+        }
+        FEditorValue = [this, decimals] {
+            CalcValue->Commit();
+            const double v = CalcValue->Value();
+            return decimals == 0 ? QString::number(qint64(std::llround(v))) : QString::number(v, 'f', decimals);
+        };
+        Editor = PanelCalc;
+        odak = CalcValue;
     }
-    Editor = panel;
-    const QRect cell = Grid->visualRect(Grid->currentIndex());
-    panel->move(Grid->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint(0, 0)));
-    panel->show();
+    ZtPopup1->ShowPopup(Editor, Grid, true);
+    if (odak) odak->setFocus();
 }
 
 void TK_AdminUserStoreListF::CloseEditor() {
+    if (!Editor) return;
+    if (TPopupForm* w = ZtPopup1->PopupForm()) w->close();  // closing writes the value
+    else degeriYaz();
+}
+
+void TK_AdminUserStoreListF::degeriYaz() {
     if (!Editor) return;
     QWidget* e = Editor;
     Editor = nullptr;
@@ -179,7 +199,6 @@ void TK_AdminUserStoreListF::CloseEditor() {
         if (!Store_Ds.editing()) Store_Ds.edit();
         Store_Ds.fieldByName(QStringLiteral("VALUE")).setValue(value);
     }
-    e->deleteLater();
 }
 
 bool TK_AdminUserStoreListF::eventFilter(QObject* o, QEvent* e) {

@@ -7,9 +7,13 @@
 #include "platform/db/MemDataSet.h"
 
 class QGroupBox;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class TJvCalcEdit;
 class TZTRXDBGrid;
 class TZtAdminUser;
+class TZtPopup;
 
 class TK_AdminUserStoreListF : public TZtFormBaseF {
     Q_OBJECT
@@ -21,7 +25,14 @@ public:
     db::DataSource Store_S;
     TZTRXDBGrid* Grid = nullptr;
     QPushButton *BtnTamam = nullptr, *BtnIptal = nullptr, *BtnVarsayilan = nullptr;
-    QWidget* Editor = nullptr; // the open value editor
+    // The value editors, shown one at a time in the drop-down under the grid.
+    TZtPopup* ZtPopup1 = nullptr;
+    QWidget *PanelMemo = nullptr, *PanelBoolean = nullptr, *PanelCalc = nullptr;
+    QPlainTextEdit* MemoValue = nullptr;
+    QPushButton* BtnMemoTamam = nullptr;
+    QRadioButton *RadioTrue = nullptr, *RadioFalse = nullptr;
+    TJvCalcEdit* CalcValue = nullptr;
+    QWidget* Editor = nullptr; // the panel open in the drop-down
 
     // The value editor of the current row (a typed character replaces the value).
     void EditValue(const QString& Typed = {});
@@ -37,6 +48,7 @@ protected:
 
 private:
     void fill();
+    void degeriYaz();  // the open editor's value into VALUE
     TZtAdminUser& FAdmin;
     QWidget* FButtons = nullptr;
     std::function<QString()> FEditorValue;

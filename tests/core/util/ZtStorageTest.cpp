@@ -185,6 +185,10 @@ TEST_F(ZtStorageTest, IniLinesReadAndEraseWholeSections) {
     EXPECT_EQ(a[1], qMakePair(QStringLiteral("b"), QStringLiteral("two")));
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("missing")).isEmpty());
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("B|x")));
+    // a value read without asking whether it was found: found, missing key, missing section
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("B"), nullptr), QStringLiteral("two"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("yok"), nullptr), QString());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("yok"), QStringLiteral("z"), nullptr), QString());
 
     ini.EraseSection(QStringLiteral("B|x"));
     ini.EraseSection(QStringLiteral("missing"));

@@ -5,13 +5,15 @@
 #include "core/util/ZtAdminUser.h"
 #include "platform/db/Field.h"
 #include "tests/support/MesajKaydi.h"
-#include <QDoubleSpinBox>
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/forms/ZtPopupU.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,39 +56,52 @@ TEST_F(StoreList, RowsByNameEditorsByTypeAndTamamSaves) {
 
     ASSERT_TRUE(go(f, "BAYRAK"));
     f.EditValue();
-    ASSERT_NE(f.Editor, nullptr);
-    f.Editor->findChild<QRadioButton*>(QStringLiteral("RadioTrue"))->click();
+    ASSERT_EQ(f.Editor, f.PanelBoolean);
+    EXPECT_EQ(f.ZtPopup1->PopupControl(), f.PanelBoolean) << "the editor drops down in the popup";
+    ASSERT_NE(f.ZtPopup1->PopupForm(), nullptr);
+    EXPECT_TRUE(f.ZtPopup1->PopupForm()->isVisible());
+    f.RadioTrue->click();
     EXPECT_EQ(f.Editor, nullptr) << "a click closes the popup";
+    EXPECT_EQ(f.ZtPopup1->PopupForm(), nullptr);
     EXPECT_EQ(value(f), QStringLiteral("True"));
 
     ASSERT_TRUE(go(f, "SAYI"));
     f.EditValue(QStringLiteral("7"));
-    auto* calc = f.Editor->findChild<QDoubleSpinBox*>();
-    ASSERT_NE(calc, nullptr);
-    EXPECT_EQ(calc->decimals(), 0);
-    EXPECT_EQ(calc->value(), 7) << "a typed digit replaces the value";
+    ASSERT_EQ(f.Editor, f.PanelCalc);
+    EXPECT_EQ(f.ZtPopup1->PopupControl(), f.PanelCalc);
+    EXPECT_EQ(f.CalcValue->DecimalPlaces(), 0);
+    EXPECT_EQ(f.CalcValue->text(), QStringLiteral("7")) << "a typed digit replaces the value";
+    QTest::keyClicks(f.CalcValue, QStringLiteral("5"));
+    QTest::keyClick(f.CalcValue, Qt::Key_Return);
+    EXPECT_EQ(f.Editor, nullptr) << "Enter closes the popup";
+    EXPECT_EQ(value(f), QStringLiteral("75"));
+
+    ASSERT_TRUE(go(f, "ORAN"));
+    f.EditValue();
+    EXPECT_EQ(f.CalcValue->DecimalPlaces(), 2);
+    EXPECT_DOUBLE_EQ(f.CalcValue->Value(), 1.5);
     f.CloseEditor();
-    EXPECT_EQ(value(f), QStringLiteral("7"));
+    EXPECT_EQ(value(f), QStringLiteral("1.50"));
 
     ASSERT_TRUE(go(f, "METIN"));
     f.EditValue();
-    auto* memo = f.Editor->findChild<QPlainTextEdit*>();
-    ASSERT_NE(memo, nullptr);
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("eski"));
-    memo->setPlainText(QStringLiteral("iki\r\nsatır"));
-    f.Editor->findChild<QPushButton*>(QStringLiteral("BtnMemoTamam"))->click();
+    ASSERT_EQ(f.Editor, f.PanelMemo);
+    EXPECT_EQ(f.MemoValue->toPlainText(), QStringLiteral("eski"));
+    f.MemoValue->setPlainText(QStringLiteral("iki\r\nsatır"));
+    f.BtnMemoTamam->click();
+    EXPECT_EQ(f.Editor, nullptr);
 
     f.BtnTamam->click();
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_TRUE(bayrak);
-    EXPECT_EQ(sayi, 7);
+    EXPECT_EQ(sayi, 75);
     EXPECT_TRUE(metin.startsWith(QStringLiteral("iki")));
     EXPECT_TRUE(QFile::exists(admin.FileName()));
     TZtAdminUser again;
     qint32 loaded = 0;
     again.SetFileName(admin.FileName());
     again.Add(QStringLiteral("SAYI"), {}, &loaded, auVtInteger);
-    EXPECT_EQ(loaded, 7);
+    EXPECT_EQ(loaded, 75);
 }
 
 TEST_F(StoreList, DefaultsAskFirstAndDeleteTheStoreOnYes) {
