@@ -84,6 +84,22 @@ protected:
     QString yilKlasoru(const QString& sirket, int yil, bool kendiKlasor) const {
         return (kendiKlasor ? kendi : veri) + "/" + sirket + "/" + QString::number(yil);
     }
+    // A company list and the year 2026 of company ABC made from the current
+    // scripts; the year's folder.
+    QString betiktenSirketYili() {
+        QFile::remove(veri + "/SIRKET.FDB");
+        QFile::copy(testdb::freshDatabase(schema::DbKind::Company, dir.path(), "S.FDB"), veri + "/SIRKET.FDB");
+        {
+            auto s = ac(veri + "/SIRKET.FDB");
+            s->execute("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ABC', '0')");
+            s->execute("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI) VALUES (1, 1, 2026)");
+            s->defaultTransaction().commit();
+        }
+        const QString k = yilKlasoru("ABC", 2026, false);
+        QDir().mkpath(k);
+        QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+        return k;
+    }
     void calistir() {
         mesajlar.clear();
         form->Button9Click();
@@ -312,17 +328,7 @@ TEST_F(DBUpd, ALossyTypeChangeKeepsTheOldColumnAndItsValues) {
 }
 
 TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
-    QFile::remove(veri + "/SIRKET.FDB");
-    QFile::copy(testdb::freshDatabase(schema::DbKind::Company, dir.path(), "S.FDB"), veri + "/SIRKET.FDB");
-    {
-        auto s = ac(veri + "/SIRKET.FDB");
-        s->execute("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ABC', '0')");
-        s->execute("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI) VALUES (1, 1, 2026)");
-        s->defaultTransaction().commit();
-    }
-    const QString k = yilKlasoru("ABC", 2026, false);
-    QDir().mkpath(k);
-    QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+    const QString k = betiktenSirketYili();
     QFile::copy(testdb::freshDatabase(schema::DbKind::Picture, dir.path(), "R.FDB"), k + "/RESIM.FDB");
     auto y = ac(k + "/LUMORA.FDB");
     const int sutunlar = say(*y, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS");
@@ -353,17 +359,7 @@ TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {
 // A step that throws while the years are walked leaves neither the busy
 // cursor nor the progress bar behind.
 TEST_F(DBUpd, AFailureInTheWalkTakesTheBusyCursorAndTheBarAway) {
-    QFile::remove(veri + "/SIRKET.FDB");
-    QFile::copy(testdb::freshDatabase(schema::DbKind::Company, dir.path(), "S.FDB"), veri + "/SIRKET.FDB");
-    {
-        auto s = ac(veri + "/SIRKET.FDB");
-        s->execute("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, VERIYOLU_KUL) VALUES (1, 'ABC', '0')");
-        s->execute("INSERT INTO SIRKET_YIL (BLSYKODU, BLSRKODU, CYILI) VALUES (1, 1, 2026)");
-        s->defaultTransaction().commit();
-    }
-    const QString k = yilKlasoru("ABC", 2026, false);
-    QDir().mkpath(k);
-    QFile::copy(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "Y.FDB"), k + "/LUMORA.FDB");
+    const QString k = betiktenSirketYili();
     // once the walk runs, its year list goes away under it
     QTimer bozan;
     bool bozuldu = false;
