@@ -2,6 +2,7 @@
 
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
@@ -124,13 +125,16 @@ void TA_SirketAraF::Filtrele() {
                                                       : QStringLiteral("KISAAD");
     const bool uye = AktifKullanici != YetkiliKullanici;
     const QString metin = Edit2->text().trimmed();
-    QString sql = QStringLiteral("SELECT BLSIRKETKODU,SIRKETKODU,KISAAD,YETKILI, TICARIUNVAN FROM SIRKET "
-                                 "WHERE BLSIRKETKODU >0");
+    auto tablo = [this](const char* ad) { return OkunacakTablo(s_.Sirket_DB, QLatin1String(ad)); };
+    QString sql = QStringLiteral("SELECT BLSIRKETKODU,SIRKETKODU,KISAAD,YETKILI, TICARIUNVAN FROM %1 "
+                                 "WHERE BLSIRKETKODU >0")
+                      .arg(tablo("SIRKET"));
     // a staff member sees only the companies it may see
     if (uye)
-        sql += QStringLiteral(" AND BLSIRKETKODU IN (SELECT PS.BLSRKODU FROM PERSONEL_SIRKET PS "
-                              "JOIN PERSONEL P ON P.BLPRKODU = PS.BLPRKODU "
-                              "WHERE UPPER(P.USERNAME) = :KULLANICI AND PS.YETKI_GORME = '1')");
+        sql += QStringLiteral(" AND BLSIRKETKODU IN (SELECT PS.BLSRKODU FROM %1 PS "
+                              "JOIN %2 P ON P.BLPRKODU = PS.BLPRKODU "
+                              "WHERE UPPER(P.USERNAME) = :KULLANICI AND PS.YETKI_GORME = '1')")
+                   .arg(tablo("PERSONEL_SIRKET"), tablo("PERSONEL"));
     if (!metin.isEmpty()) sql += QStringLiteral(" AND UPPERTR(") + kolon + QStringLiteral(") LIKE :ARA");
     sql += QStringLiteral(" ORDER BY ") + kolon;
     TZtAdQuery& ds = s_.SirAra_Ds;
@@ -157,8 +161,8 @@ void TA_SirketAraF::reject() {
 }
 
 void TA_SirketAraF::KayitSayisiClick() {
-    const int n = ZtGenel1 ? ZtGenel1->KayitSayisiAl2(s_.Sirket_DB, QStringLiteral("SIRKET"),
-                                                      QStringLiteral("BLSIRKETKODU"), QString(), 0)
-                           : s_.Sirket_DB.scalar(QStringLiteral("SELECT COUNT(BLSIRKETKODU) FROM SIRKET")).toInt();
+    const QString tablo = OkunacakTablo(s_.Sirket_DB, QStringLiteral("SIRKET"));
+    const int n = ZtGenel1 ? ZtGenel1->KayitSayisiAl2(s_.Sirket_DB, tablo, QStringLiteral("BLSIRKETKODU"), QString(), 0)
+                           : s_.Sirket_DB.scalar(QStringLiteral("SELECT COUNT(BLSIRKETKODU) FROM ") + tablo).toInt();
     KayitSayisiLabel->setText(QString::number(n));
 }

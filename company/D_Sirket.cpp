@@ -198,12 +198,13 @@ void TD_Sirket::sirketKurallari() {
     Sirket_Ds.afterScroll = [this](db::DataSet& ds) {
         SYil_Ds.close();
         if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) {
-            SYil_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET_YIL WHERE BLSRKODU IS NULL"));
+            SYil_Ds.setSql(QStringLiteral("SELECT * FROM %1 WHERE BLSRKODU IS NULL").arg(tablo("SIRKET_YIL")));
             SYil_Ds.open();
             if (SirketGosterildi) SirketGosterildi();
             return;
         }
-        SYil_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET_YIL WHERE BLSRKODU=%1 ORDER BY CYILI")
+        SYil_Ds.setSql(QStringLiteral("SELECT * FROM %1 WHERE BLSRKODU=%2 ORDER BY CYILI")
+                           .arg(tablo("SIRKET_YIL"))
                            .arg(qint64(F(ds, "BLSIRKETKODU").asFloat())));
         SYil_Ds.open();
         SYil_Ds.last();
@@ -330,7 +331,7 @@ void TD_Sirket::yetkiKurallari() {
             if (PersonelGosterildi) PersonelGosterildi();
             return;
         }
-        PerSirket_Ds.setSql(QStringLiteral("SELECT * FROM PERSONEL_SIRKET WHERE BLPRKODU=:BLPRKODU"));
+        PerSirket_Ds.setSql(QStringLiteral("SELECT * FROM %1 WHERE BLPRKODU=:BLPRKODU").arg(tablo("PERSONEL_SIRKET")));
         PerSirket_Ds.paramByName(QStringLiteral("BLPRKODU")).setValue(F(ds, "BLPRKODU").value());
         PerSirket_Ds.open();
         if (PersonelGosterildi) PersonelGosterildi();
@@ -343,7 +344,7 @@ void TD_Sirket::yetkiKurallari() {
     PerSirket_Ds.afterScroll = [this](db::DataSet& ds) {
         PerYetki_DS.close();
         if (ds.state() == db::DataSetState::Insert || ds.isEmpty()) return;
-        PerYetki_DS.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPRKODU=:BLPRKODU"));
+        PerYetki_DS.setSql(QStringLiteral("SELECT * FROM %1 WHERE BLPRKODU=:BLPRKODU").arg(tablo("PERSONEL_YETKI")));
         PerYetki_DS.paramByName(QStringLiteral("BLPRKODU")).setValue(F(ds, "BLPSKODU").value());
         PerYetki_DS.open();
     };
@@ -409,6 +410,8 @@ void TD_Sirket::SirketProcYetkiKaldir(const QString& UserName) {
 }
 
 void TD_Sirket::SirketYetkilendir(const QString& UserName) { ::SirketYetkilendir(Sirket_DB, UserName); }
+
+QString TD_Sirket::tablo(const char* Tablo) const { return OkunacakTablo(Sirket_DB, QLatin1String(Tablo)); }
 
 void ComboKullaniciAktar(QComboBox* Combo) {
     Combo->clear();

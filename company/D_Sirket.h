@@ -58,6 +58,8 @@ public:
     QString SirketKlasoru(int Yil = 0) const;
 
 private:
+    // The table, or for a member's session the view of its own rows.
+    QString tablo(const char* Tablo) const;
     void sirketKurallari();
     void yilKurallari();
     void yetkiKurallari();

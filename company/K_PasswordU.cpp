@@ -66,14 +66,21 @@ void cagir(const std::function<void()>& f) {
     if (f) f();
 }
 
-const char* const kSirketSecimSql = "SELECT S.*, PS.YETKI, PS.YETKI_GORME FROM SIRKET S INNER JOIN PERSONEL_SIRKET PS "
-                                    "ON S.BLSIRKETKODU=PS.BLSRKODU WHERE PS.BLPRKODU=:BLPRKODU1 AND PS.YETKI_GORME=1";
+// A member reads the views of its own rows, the administrator the tables.
+QString tablo(TD_Sirket& ds, const char* ad) { return OkunacakTablo(ds.Sirket_DB, QLatin1String(ad)); }
+
+QString sirketSecimSql(TD_Sirket& ds) {
+    return QStringLiteral("SELECT S.*, PS.YETKI, PS.YETKI_GORME FROM %1 S INNER JOIN %2 PS "
+                          "ON S.BLSIRKETKODU=PS.BLSRKODU WHERE PS.BLPRKODU=:BLPRKODU1 AND PS.YETKI_GORME=1")
+        .arg(tablo(ds, "SIRKET"), tablo(ds, "PERSONEL_SIRKET"));
+}
 
 // The staff member's row: "SELECT * FROM PERSONEL WHERE UPPER(USERNAME)=:USERNAME"; 0 when there is none.
 double personelAc(db::DataSet& ds, const QString& kullanici) {
     auto& q = static_cast<TZtAdQuery&>(ds);
     q.close();
-    q.setSql(QStringLiteral("SELECT * FROM PERSONEL WHERE UPPER(USERNAME)=:USERNAME"));
+    q.setSql(QStringLiteral("SELECT * FROM %1 WHERE UPPER(USERNAME)=:USERNAME")
+                 .arg(OkunacakTablo(q.connection(), QStringLiteral("PERSONEL"))));
     q.paramByName(QStringLiteral("USERNAME")).setValue(GirisOrtami.Genel->ZtUpperCase(kullanici));
     q.open();
     return q.isEmpty() ? 0 : F(q, "BLPRKODU").asFloat();
@@ -433,12 +440,12 @@ bool TK_PasswordF::onay() {
         personel = personelAc(ds.Personel_SQL, kullanici);
         ds.Personel_SQL.close();
         ds.Sirket_Ds.close();
-        ds.Sirket_Ds.setSql(QString::fromLatin1(kSirketSecimSql));
+        ds.Sirket_Ds.setSql(sirketSecimSql(ds));
         ds.Sirket_Ds.paramByName(QStringLiteral("BLPRKODU1")).setValue(personel);
         ds.Sirket_Ds.open();
     } else {
         ds.Sirket_Ds.close();
-        ds.Sirket_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET"));
+        ds.Sirket_Ds.setSql(QStringLiteral("SELECT * FROM ") + tablo(ds, "SIRKET"));
         ds.Sirket_Ds.open();
     }
     // 9
@@ -475,8 +482,9 @@ bool TK_PasswordF::onay() {
         if (personelGirisi && !SirketVeriYolu.isEmpty()) {
             db::DataSet& q = ds.IBSQL1;
             ds.IBSQL1.close();
-            ds.IBSQL1.setSql(QStringLiteral("SELECT COALESCE(YETKI,0) AS YETKI FROM PERSONEL_SIRKET "
-                                            "WHERE BLSRKODU=:BLSRKODU AND BLPRKODU=:BLPRKODU"));
+            ds.IBSQL1.setSql(QStringLiteral("SELECT COALESCE(YETKI,0) AS YETKI FROM %1 "
+                                            "WHERE BLSRKODU=:BLSRKODU AND BLPRKODU=:BLPRKODU")
+                                 .arg(tablo(ds, "PERSONEL_SIRKET")));
             ds.IBSQL1.paramByName(QStringLiteral("BLSRKODU")).setValue(F(ds.Sirket_Ds, "BLSIRKETKODU").value());
             ds.IBSQL1.paramByName(QStringLiteral("BLPRKODU")).setValue(personel);
             ds.IBSQL1.open();
@@ -529,6 +537,7 @@ bool TK_PasswordF::onay() {
     // 17
     SeciliSirketKodu = F(ds.Sirket_Ds, "BLSIRKETKODU").asFloat();
     ds.Personel_Ds.close();
+    ds.Personel_Ds.setSql(QStringLiteral("Select * From ") + tablo(ds, "PERSONEL"));
     ds.Personel_Ds.open();
     const bool ayarVar = GirisOrtami.AyarlariAc ? GirisOrtami.AyarlariAc() : true;
     // 18
@@ -561,7 +570,7 @@ bool TK_PasswordF::onay() {
     }
     // 21
     ds.Personel_Ds.close();
-    ds.Personel_Ds.setSql(QStringLiteral("Select * From PERSONEL"));
+    ds.Personel_Ds.setSql(QStringLiteral("Select * From ") + tablo(ds, "PERSONEL"));
     ds.Personel_Ds.open();
     if (personelGirisi) {
         ds.Personel_Ds.locate(QStringLiteral("BLPRKODU"), personel);

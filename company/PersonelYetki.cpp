@@ -34,15 +34,24 @@ SirketYetkisi SirketYetkisiAl(const QString& Yetki, const QString& YetkiGorme) {
 
 const QList<SirketHakki>& SirketHaklari() {
     static const QList<SirketHakki> l{
-        {"SIRKET", "SELECT", nullptr},
-        {"SIRKET_YIL", "SELECT", nullptr},
-        {"PERSONEL", "SELECT", nullptr},
-        {"PERSONEL_SIRKET", "SELECT", nullptr},
-        {"PERSONEL_YETKI", "SELECT", nullptr},
+        {"UYE_SIRKET", "SELECT", nullptr},
+        {"UYE_SIRKET_YIL", "SELECT", nullptr},
+        {"UYE_PERSONEL", "SELECT", nullptr},
+        {"UYE_PERSONEL_SIRKET", "SELECT", nullptr},
+        {"UYE_PERSONEL_YETKI", "SELECT", nullptr},
         {"EFATURA_LOG", "INSERT", "EFATURA_LOG_GEN"},
         {"MAILSMS_KUYRUK", "INSERT", "MAILSMS_KUYRUK_GEN"},
     };
     return l;
+}
+
+bool SirketYoneticisi(const db::Connection& SirketDB) {
+    const QString u = SirketDB.param(QStringLiteral("User_Name")).trimmed();
+    return u.isEmpty() || u.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+}
+
+QString OkunacakTablo(const db::Connection& SirketDB, const QString& Tablo) {
+    return SirketYoneticisi(SirketDB) ? Tablo : QStringLiteral("UYE_") + Tablo;
 }
 
 namespace {

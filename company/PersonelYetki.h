@@ -29,12 +29,21 @@ SirketYetkisi SirketYetkisiAl(const QString& Yetki, const QString& YetkiGorme);
 
 // The company-list privileges of a member: one list, extended when staff
 // must write another table of theirs. Tables the database lacks are left out.
+// A member reads the company list only through the views of its own rows
+// (UYE_ and the table's name: its staff row without the sealed password, its
+// company and rights rows, the companies it may see or use and their years).
 struct SirketHakki {
     const char* Tablo;
     const char* Haklar;   // "SELECT" or "INSERT"
     const char* Uretici;  // USAGE with it, or null
 };
 const QList<SirketHakki>& SirketHaklari();
+// The session on the company list is the administrator's (SYSDBA, also the
+// in-process default): it reads and writes the tables.
+bool SirketYoneticisi(const db::Connection& SirketDB);
+// What a session reads for the company-list table Tablo: the table for the
+// administrator, the view of the member's own rows for a member.
+QString OkunacakTablo(const db::Connection& SirketDB, const QString& Tablo);
 
 // The statements that give (Ver) or take the use of every routine of DB to
 // Kime (a quoted user name): EXECUTE on its procedures, functions and

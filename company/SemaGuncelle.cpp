@@ -29,6 +29,10 @@ const QList<TSemaAdimi>& Str_Sirket() {
                                                            {"LOG_TIPI", "SMALLINT"},
                                                            {"MODUL", "INTEGER"},
                                                            {"MESAJ", "VARCHAR(250)"}})},
+        // Members read the company list through the views of their own rows
+        // (made with the procedures below): applied, every member's grants
+        // move from the tables to the views.
+        {3, {}},
     };
     return steps;
 }
@@ -82,7 +86,8 @@ const QList<TSemaAdimi>& Str_Nurv() {
 
 // The report procedures of the year database come with their reports.
 QStringList Proc_Sirket() {
-    return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("company/ZtYazmaYetkisi.sql")};
+    return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("company/ZtOkumaYetkisi.sql"),
+            QStringLiteral("company/ZtYazmaYetkisi.sql")};
 }
 QStringList Proc_Resim() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Nurv() {

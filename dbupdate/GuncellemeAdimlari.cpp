@@ -453,10 +453,18 @@ const TSemaAdimi& RichUPD70205() {
     return a;
 }
 
+// Members read the company list through the views of their own rows, which
+// the procedure texts make: applied, every member's grants move from the
+// tables to the views.
+const TSemaAdimi& SirketUyeOkumasi() {
+    static const TSemaAdimi a(2, {}, QStringLiteral("UPDATESIRKETOKUMA"));
+    return a;
+}
+
 QList<TSemaAdimi> Adimlar(TVeritabaniTuru tur) {
     switch (tur) {
     case vtSirket:
-        return {RichSIRKET70201()};
+        return {RichSIRKET70201(), SirketUyeOkumasi()};
     case vtYil:
         return YilAdimlari();
     case vtResim:

@@ -1,6 +1,7 @@
 #include "company/K_PersonelU.h"
 #include "company/Oturum.h"
 #include "company/PersonelYetki.h"
+#include "company/SemaGuncelle.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Connection.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -185,8 +187,8 @@ TEST_F(YetkiVeri, TheCompanyListGivesAMemberOnlyTheListedPrivileges) {
         sirket.execute(QStringLiteral("GRANT ALL ON %1 TO ALI").arg(t));
     sirket.defaultTransaction().commit();
     SirketYetkilendir(sirket, QStringLiteral("ali"));
-    const Haklar beklenen{"SIRKET:S", "SIRKET_YIL:S", "PERSONEL:S", "PERSONEL_SIRKET:S", "PERSONEL_YETKI:S",
-                          "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
+    const Haklar beklenen{"UYE_SIRKET:S", "UYE_SIRKET_YIL:S", "UYE_PERSONEL:S", "UYE_PERSONEL_SIRKET:S",
+                          "UYE_PERSONEL_YETKI:S", "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
     EXPECT_EQ(tabloHaklari(sirket, QStringLiteral("ALI")), beklenen);
     EXPECT_EQ(sayi(sirket, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER='ALI' AND "
                                           "RDB$PRIVILEGE='X' AND RDB$OBJECT_TYPE = 5")),
@@ -199,12 +201,77 @@ TEST_F(YetkiVeri, TheCompanyListGivesAMemberOnlyTheListedPrivileges) {
               0);
 
     auto ali = uyeOlarak(sirket.param(QStringLiteral("Database")), QStringLiteral("ALI"));
-    EXPECT_TRUE(calisir(*ali, QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")));
+    EXPECT_FALSE(calisir(*ali, QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")));
+    EXPECT_TRUE(calisir(*ali, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_YETKI")));
     EXPECT_TRUE(calisir(*ali, QStringLiteral("INSERT INTO EFATURA_LOG (BLKODU, MESAJ) VALUES (GEN_ID(EFATURA_LOG_GEN, 1), 'x')")));
     EXPECT_FALSE(calisir(*ali, QStringLiteral("UPDATE PERSONEL_YETKI SET CARI_GOR='1'")));
     EXPECT_FALSE(calisir(*ali, QStringLiteral("UPDATE PERSONEL_SIRKET SET YETKI='1'")));
     EXPECT_FALSE(calisir(*ali, QStringLiteral("UPDATE SIRKET SET VERIYOLU='/tmp'")));
     EXPECT_FALSE(calisir(*ali, QStringLiteral("DELETE FROM PERSONEL")));
+}
+
+TEST_F(YetkiVeri, AMemberReadsOnlyItsOwnRowsOfTheCompanyList) {
+    // VELI has no right on either company, CAN only sees AAA; ZEKI is no member
+    sirket.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, USERNAME, USERPWD) VALUES (8, 'Veli', 'VELI', 'y')"));
+    sirket.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, USERNAME, USERPWD) VALUES (9, 'Can', 'CAN', 'z')"));
+    for (auto [ps, pr, sr, yetki, gorme] : {std::tuple{3, 8, 1, "0", "0"}, {4, 8, 2, "0", "0"}, {5, 9, 1, "0", "1"},
+                                           {6, 9, 2, "0", "0"}})
+        sirket.execute(QStringLiteral("INSERT INTO PERSONEL_SIRKET (BLPSKODU, BLPRKODU, BLSRKODU, YETKI, YETKI_GORME) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {ps, pr, sr, QLatin1String(yetki), QLatin1String(gorme)});
+    for (int ps = 1; ps <= 6; ++ps)
+        sirket.execute(QStringLiteral("INSERT INTO PERSONEL_YETKI (BLPYKODU, BLPRKODU, CARI_GOR) VALUES (?, ?, '1')"),
+                       {100 + ps, ps});
+    sirket.defaultTransaction().commit();
+    for (const char* u : {"ALI", "VELI", "CAN"}) SirketYetkilendir(sirket, QLatin1String(u));
+
+    const QString path = sirket.param(QStringLiteral("Database"));
+    const char* const tablolar[] = {"PERSONEL", "PERSONEL_SIRKET", "PERSONEL_YETKI", "SIRKET", "SIRKET_YIL"};
+    const struct {
+        const char* user;
+        int personel;           // BLPRKODU of its row, 0: none
+        const char* sirketler;  // the companies it reads, by code
+        int yillar;
+        const char* yetkiler;  // its rights rows, by BLPYKODU
+    } durumlar[] = {
+        {"ALI", 7, "AAA,BBB", 4, "101,102"},
+        {"CAN", 9, "AAA", 2, "105,106"},
+        {"VELI", 8, "", 0, "103,104"},
+        {"ZEKI", 0, nullptr, 0, nullptr},  // no grant at all: every read refused
+    };
+    auto liste = [](db::Connection& c, const QString& sql) {
+        db::Transaction tr(c);
+        db::Statement s(c, &tr);
+        s.prepare(sql);
+        s.execute();
+        QStringList r;
+        while (s.fetch()) r << s.value(0).toString().trimmed();
+        s.close();
+        tr.commit();
+        return r.join(QLatin1Char(','));
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.user);
+        auto uye = uyeOlarak(path, QLatin1String(d.user));
+        for (const char* t : tablolar) {
+            EXPECT_FALSE(calisir(*uye, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))) << t;
+            EXPECT_EQ(calisir(*uye, QStringLiteral("SELECT COUNT(*) FROM UYE_%1").arg(QLatin1String(t))), d.sirketler != nullptr)
+                << t;
+        }
+        if (!d.sirketler) continue;
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT BLPRKODU FROM UYE_PERSONEL")), QString::number(d.personel));
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL WHERE USERPWD IS NOT NULL")), QStringLiteral("0"))
+            << "no sealed password, not even its own";
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT DISTINCT BLPRKODU FROM UYE_PERSONEL_SIRKET")), QString::number(d.personel));
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT BLPYKODU FROM UYE_PERSONEL_YETKI ORDER BY 1")), QLatin1String(d.yetkiler));
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT SIRKETKODU FROM UYE_SIRKET ORDER BY 1")), QLatin1String(d.sirketler));
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT COUNT(*) FROM UYE_SIRKET_YIL")), QString::number(d.yillar));
+        EXPECT_FALSE(calisir(*uye, QStringLiteral("UPDATE UYE_PERSONEL_SIRKET SET YETKI = '1'")));
+    }
+    // the administrator reads every row of the tables
+    EXPECT_EQ(liste(sirket, QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE USERPWD IS NOT NULL")), QStringLiteral("3"));
+    EXPECT_EQ(liste(sirket, QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")), QStringLiteral("6"));
+    EXPECT_EQ(liste(sirket, QStringLiteral("SELECT COUNT(*) FROM SIRKET_YIL")), QStringLiteral("4"));
 }
 
 TEST_F(YetkiVeri, YearGrantsOfSeeOnlyFullAndNone) {
@@ -317,7 +384,7 @@ TEST_F(YetkiVeri, AfterAStepMakesATableTheMembersLoginPasses) {
     EXPECT_TRUE(PersonelYetkiKontrol(y, r)) << mesajlar.join('\n').toStdString();
     EXPECT_TRUE(tabloHaklari(y, QStringLiteral("ALI")).contains(QStringLiteral("T_YENI:S")));
     EXPECT_FALSE(tabloHaklari(y, QStringLiteral("ALI")).contains(QStringLiteral("T_YENI:I")));
-    EXPECT_TRUE(tabloHaklari(sirket, QStringLiteral("ALI")).contains(QStringLiteral("PERSONEL:S")));
+    EXPECT_TRUE(tabloHaklari(sirket, QStringLiteral("ALI")).contains(QStringLiteral("UYE_PERSONEL:S")));
     AktifKullanici.clear();
     KullaniciYetkiHatasi = false;
     ZtGenel1 = nullptr;
@@ -402,6 +469,39 @@ TEST_F(YetkiVeri, UseAndSeeOnlyMembersCallEveryFunctionOfTheirDatabases) {
     PersonelYetkileriniYenile(sirket, 1, y.get(), nullptr, false);
     auto ali = uyeOlarak(yil(1, 2025), QStringLiteral("ALI"));
     EXPECT_TRUE(calisir(*ali, QStringLiteral("SELECT F_YENI(1) FROM RDB$DATABASE")));
+}
+
+TEST_F(YetkiVeri, AnOlderCompanyListMovesItsMembersToTheViewsAtTheAdministratorsLogin) {
+    TZtTessaroGenelCmp genel;
+    QStringList mesajlar;
+    genel.FOnMessageHook = [&](bool& accept, TMesajHookType, const QString& t, int&) {
+        mesajlar << t;
+        accept = true;
+    };
+    TZtAdConnection c, y;
+    c.setParam(QStringLiteral("Database"), sirket.param(QStringLiteral("Database")));
+    c.connect();
+    y.setParam(QStringLiteral("Database"), yil(1, 2025));
+    y.connect();
+    // a list of before: the steps up to the views', no views, the members reading the tables
+    SemaGuncelle(genel, c, Str_Sirket().mid(0, 2), {}, y);
+    for (const char* v : {"UYE_SIRKET_YIL", "UYE_SIRKET", "UYE_PERSONEL_YETKI", "UYE_PERSONEL_SIRKET", "UYE_PERSONEL"})
+        c.execute(QStringLiteral("DROP VIEW %1").arg(QLatin1String(v)));
+    c.execute(QStringLiteral("GRANT SELECT ON PERSONEL TO ALI"));
+    c.defaultTransaction().commit();
+
+    const TSemaSonuc r = SemaGuncelle(genel, c, Str_Sirket(), Proc_Sirket(), y);
+    EXPECT_TRUE(r.AdimUygulandi);
+    EXPECT_EQ(r.Sonraki, 3);
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    // what the login does after an applied step
+    PersonelYetkileriniYenile(sirket, 1, nullptr, nullptr, true);
+    const Haklar h = tabloHaklari(sirket, QStringLiteral("ALI"));
+    EXPECT_TRUE(h.contains(QStringLiteral("UYE_PERSONEL:S")));
+    EXPECT_FALSE(h.contains(QStringLiteral("PERSONEL:S")));
+    auto ali = uyeOlarak(sirket.param(QStringLiteral("Database")), QStringLiteral("ALI"));
+    EXPECT_EQ(ali->scalar(QStringLiteral("SELECT USERNAME FROM UYE_PERSONEL")).toString(), QStringLiteral("ALI"));
+    EXPECT_FALSE(calisir(*ali, QStringLiteral("SELECT COUNT(*) FROM PERSONEL")));
 }
 
 TEST_F(YetkiVeri, AMemberQueuesMailAndLogsOnlyWhereItUsesACompany) {

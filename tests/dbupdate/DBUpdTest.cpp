@@ -180,9 +180,14 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_TRUE(sutunVar(*s, "SIRKET", c)) << c;
     EXPECT_TRUE(sutunVar(*s, "PERSONEL_YETKI", "EFATURA_GOR"));
     EXPECT_TRUE(sutunVar(*s, "TEMPUPDATE", "UPDATESIRKET70201"));
+    EXPECT_EQ(l.count("\tUPDATESIRKETOKUMA\tOK..."), 1);
+    // the member reads the companies through the view of its own rows only
     EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'KASIYER' AND "
-                      "RDB$RELATION_NAME = 'SIRKET' AND RDB$PRIVILEGE = 'S'"),
+                      "RDB$RELATION_NAME = 'UYE_SIRKET' AND RDB$PRIVILEGE = 'S'"),
               1);
+    EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'KASIYER' AND "
+                      "RDB$RELATION_NAME IN ('SIRKET', 'SIRKET_YIL', 'PERSONEL', 'PERSONEL_SIRKET', 'PERSONEL_YETKI')"),
+              0);
     EXPECT_FALSE(l.contains("verilemedi")) << l.toStdString();
     EXPECT_EQ(say(*s, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_GEN_ID'"), 1);
 

@@ -137,8 +137,8 @@ TEST_F(PersonelServer, AMemberAddedIsAServerUserWithRowsForEveryCompanyAndTheLis
     EXPECT_EQ(SifreAc(pwd, PersonelAnahtarDosyasi(s->Sirket_DB.param(QStringLiteral("Database")))), QStringLiteral("sifre1"));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_SIRKET WHERE YETKI = '0'")), 2);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI WHERE DOVIZ_GOR = '1'")), 2);
-    const QSet<QString> beklenen{"SIRKET:S", "SIRKET_YIL:S", "PERSONEL:S", "PERSONEL_SIRKET:S", "PERSONEL_YETKI:S",
-                                 "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
+    const QSet<QString> beklenen{"UYE_SIRKET:S", "UYE_SIRKET_YIL:S", "UYE_PERSONEL:S", "UYE_PERSONEL_SIRKET:S",
+                                 "UYE_PERSONEL_YETKI:S", "EFATURA_LOG:I", "MAILSMS_KUYRUK:I"};
     EXPECT_EQ(haklar(kUye), beklenen);
 
     // a second member over the same server user name is refused
@@ -273,7 +273,7 @@ TEST_F(PersonelServer, AMemberIsAddedWithTheCompanyListOpenedThroughTheServer) {
     c.setParams({QStringLiteral("Server=localhost"), QStringLiteral("Database=") + db,
                  QStringLiteral("User_Name=") + kUye, QStringLiteral("Password=sifre1")});
     ASSERT_NO_THROW(c.connect());
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE USERNAME = ?"), {kUye}).toInt(), 1);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL WHERE USERNAME = ?"), {kUye}).toInt(), 1);
     c.disconnect();
     // the password changed and the member deleted through the same service
     s->Personel_Ds.edit();

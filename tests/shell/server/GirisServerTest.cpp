@@ -1,5 +1,11 @@
 #include "platform/db/ServiceManager.h"
 #include "company/K_PersonelU.h"
+#include "company/K_SirketSecU.h"
+#include "company/PersonelYetki.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Statement.h"
+#include "shell/mainwindow/Program.h"
+#include "tests/support/Modal.h"
 #include "shell/settings/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
 
@@ -11,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 
 using girisfx::GirisTest;
@@ -64,10 +71,8 @@ protected:
         {
             // full rights, as the staff card gives them
             TK_PersonelF k(D_Genel->Lumora_DB, D_Genel->Resim_DB);
-            TZtAdQuery q(s);
-            k.TumuneYetkiVer(true, true, q, s, kKullanici, true, true);
-            D_Sirket->SirketProcYetkiVer(kKullanici);
-            s.defaultTransaction().commit();
+            // the company list as the staff card's save grants it
+            D_Sirket->SirketYetkilendir(kKullanici);
             k.TumuneYetkiVer(true, true, k.YilSorgu(), D_Genel->Lumora_DB, kKullanici, true, true);
             k.TumuneYetkiVer(true, true, k.ResimSorgu(), D_Genel->Resim_DB, kKullanici, true, true);
             k.StoredProcYetkiVer(kKullanici);
@@ -266,4 +271,171 @@ TEST_F(GirisServer, AMemberMissingOneTablesGrantsIsRefused) {
     EXPECT_TRUE(KullaniciYetkiHatasi);
     EXPECT_FALSE(GirisKapanabilir);
     EXPECT_TRUE(hicBagliDegil());
+}
+
+namespace {
+
+// The company list through the server as User.
+std::unique_ptr<db::Connection> sirketListesi(const QString& veri, const QString& user, const QString& pw) {
+    auto c = std::make_unique<db::Connection>();
+    c->setParams({QStringLiteral("Server=127.0.0.1"), QStringLiteral("Database=") + veri + QStringLiteral("/SIRKET.FDB"),
+                  QStringLiteral("User_Name=") + user, QStringLiteral("Password=") + pw});
+    c->connect();
+    return c;
+}
+
+bool okunur(db::Connection& c, const QString& sql) {
+    db::Transaction tr(c);
+    try {
+        c.scalar(sql, {}, &tr);
+        tr.rollback();
+        return true;
+    } catch (const db::Error&) {
+        tr.rollback();
+        return false;
+    }
+}
+
+QString satirlar(db::Connection& c, const QString& sql) {
+    db::Transaction tr(c);
+    db::Statement s(c, &tr);
+    s.prepare(sql);
+    s.execute();
+    QStringList r;
+    while (s.fetch()) r << s.value(0).toString().trimmed();
+    s.close();
+    tr.commit();
+    return r.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOwnRows) {
+    const struct {
+        const char* ek;
+        const char *yetki, *gorme;  // the company row as the staff card's buttons set it
+        QString mesaj;              // the login's refusal; empty: a session
+        bool secer;                 // the selection form lists the company and its year
+    } uyeler[] = {
+        {"K", "1", "1", QString(), true},
+        {"G", "0", "1", QString::fromUtf8("Şirketi kullanmak için yetkiniz yok!.."), true},
+        {"Y", "0", "0", QString::fromUtf8("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), false},
+    };
+    struct Kullanicilar {
+        db::ServiceManager& sm;
+        QStringList adlar;
+        ~Kullanicilar() {
+            for (const QString& a : adlar) try {
+                    sm.deleteUser(a);
+                } catch (const db::Error&) {
+                }
+        }
+    } kullanicilar{sm, {}};
+    // the members saved through the staff card's rules by the administrator,
+    // over the server, and their company row's rights applied to its years
+    ZtGenel1->LoginUserPass = testdb::sysdbaPassword();
+    TD_Sirket& ds = *D_Sirket;
+    ds.Sirket_DB.setParams({QStringLiteral("Server=127.0.0.1"), QStringLiteral("Database=") + veri + QStringLiteral("/SIRKET.FDB"),
+                            QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=") + testdb::sysdbaPassword()});
+    ds.Sirket_DB.connect();
+    // the fixture's member was written without drawing keys
+    for (const char* g : {"PERSONEL_GEN", "PERSONEL_SIRKET_GEN", "PERSONEL_YETKI_GEN"})
+        ds.Sirket_DB.execute(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH 10").arg(QLatin1String(g)));
+    ds.Sirket_Tr.commitRetaining();
+    const double demo = ds.Sirket_DB.scalar(QStringLiteral("SELECT BLSIRKETKODU FROM SIRKET")).toDouble();
+    ds.Personel_Ds.close();
+    ds.Personel_Ds.setSql(QStringLiteral("SELECT * FROM PERSONEL"));
+    ds.Personel_Ds.open();
+    for (const auto& u : uyeler) {
+        const QString ad = kKullanici + QLatin1String(u.ek);
+        db::DataSet& p = ds.Personel_Ds;
+        p.append();
+        p.fieldByName(QStringLiteral("ADI")).setValue(QStringLiteral("Uye"));
+        p.fieldByName(QStringLiteral("SOYADI")).setValue(QLatin1String(u.ek));
+        p.fieldByName(QStringLiteral("USERNAME")).setValue(ad);
+        p.fieldByName(QStringLiteral("USERPWD")).setValue(kSifre);
+        try {
+            p.post();
+        } catch (const db::SilentAbort&) {
+            FAIL() << mesajlar.join('\n').toStdString();
+        }
+        kullanicilar.adlar << ad;
+        ds.Sirket_DB.execute(QStringLiteral("UPDATE PERSONEL_SIRKET SET YETKI = ?, YETKI_GORME = ? WHERE BLPRKODU = "
+                                            "(SELECT BLPRKODU FROM PERSONEL WHERE USERNAME = ?)"),
+                             {QLatin1String(u.yetki), QLatin1String(u.gorme), ad});
+        ds.Sirket_Tr.commitRetaining();
+        SirketYillarinaYetkiVer(ds.Sirket_DB, demo, veri + QLatin1Char('/'), ad,
+                                SirketYetkisiAl(QLatin1String(u.yetki), QLatin1String(u.gorme)));
+    }
+    ds.BaglantiKes();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+
+    OturumParcalari parcalar;
+    OturumParcalariniKaydet();  // the real company selection too
+    for (const auto& u : uyeler) {
+        const QString ad = kKullanici + QLatin1String(u.ek);
+        SCOPED_TRACE(ad.toStdString());
+        mesajlar.clear();
+        GirisKapanabilir = false;
+        QString listelenen;
+        if (u.secer)
+            QTimer::singleShot(0, [&] {
+                auto* f = testmodal::active<TK_SirketSecF>();
+                if (!f) return;
+                listelenen = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
+                             QLatin1Char('/') + D_Sirket->SYil_Ds.fieldByName(QStringLiteral("CYILI")).asString() +
+                             QLatin1Char('/') + QString::number(D_Sirket->Sirket_Ds.recordCount());
+                QTest::mouseClick(f->TamamBtn, Qt::LeftButton);
+            });
+        TK_PasswordF& f = istemci(ad, kSifre);
+        QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
+        EXPECT_EQ(listelenen, u.secer ? DemoSirketKodu + QStringLiteral("/2026/1") : QString());
+        if (!u.mesaj.isEmpty()) {
+            EXPECT_EQ(mesajlar, QStringList{u.mesaj});
+            EXPECT_TRUE(hicBagliDegil());
+        } else {
+            ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+            ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
+            EXPECT_EQ(AktifKullanici, ad);
+            EXPECT_EQ(SeciliCalismaYili, 2026);
+            EXPECT_FALSE(KullaniciYetkiHatasi);
+            // the session's own rows: the member, its company row and its rights
+            EXPECT_EQ(D_Sirket->Personel_Ds.recordCount(), 1);
+            EXPECT_EQ(D_Sirket->Personel_Ds.fieldByName(QStringLiteral("USERNAME")).asString(), ad);
+            EXPECT_TRUE(D_Sirket->Personel_Ds.fieldByName(QStringLiteral("USERPWD")).isNull());
+            ASSERT_TRUE(D_Sirket->PerSirket_Ds.active());
+            EXPECT_EQ(D_Sirket->PerSirket_Ds.fieldByName(QStringLiteral("BLSRKODU")).asFloat(), demo);
+            ASSERT_TRUE(D_Sirket->PerYetki_DS.active());
+            EXPECT_EQ(D_Sirket->PerYetki_DS.recordCount(), 1);
+            EXPECT_EQ(D_Sirket->PerYetki_DS.fieldByName(QStringLiteral("DOVIZ_GOR")).asString(), QStringLiteral("1"));
+            EXPECT_EQ(p->Ana->BtnKullanici->text(), QStringLiteral("Kullanıcı : Client  /  Uye ") + QLatin1String(u.ek));
+        }
+        form.reset();
+        D_Genel->BaglantiKes(D_Genel->Resim_DB);
+        D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        D_Sirket->BaglantiKes();
+    }
+
+    // each member's own reads of the company list through the server
+    const char* const tablolar[] = {"PERSONEL", "PERSONEL_SIRKET", "PERSONEL_YETKI", "SIRKET", "SIRKET_YIL"};
+    for (const auto& u : uyeler) {
+        const QString ad = kKullanici + QLatin1String(u.ek);
+        SCOPED_TRACE(ad.toStdString());
+        auto c = sirketListesi(veri, ad, kSifre);
+        for (const char* t : tablolar)
+            EXPECT_FALSE(okunur(*c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))) << t;
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT USERNAME FROM UYE_PERSONEL")), ad);
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL WHERE USERPWD IS NOT NULL")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_SIRKET")), QStringLiteral("1"));
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_YETKI")), QStringLiteral("1"));
+        const bool gorur = u.secer;
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT SIRKETKODU FROM UYE_SIRKET")), gorur ? DemoSirketKodu : QString());
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT CYILI FROM UYE_SIRKET_YIL")), gorur ? QStringLiteral("2026") : QString());
+    }
+    // the administrator reads every member's row and sealed password
+    auto yonetici = sirketListesi(veri, QStringLiteral("SYSDBA"), testdb::sysdbaPassword());
+    EXPECT_EQ(satirlar(*yonetici, QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE USERPWD IS NOT NULL")),
+              QStringLiteral("4"));
+    EXPECT_EQ(satirlar(*yonetici, QStringLiteral("SELECT COUNT(*) FROM PERSONEL_YETKI")), QStringLiteral("3"));
 }
