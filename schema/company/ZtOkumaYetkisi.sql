@@ -1,6 +1,6 @@
 -- What a staff member reads of the company list: its own staff row (the
--- sealed password left out), its own company and rights rows, and the
--- companies it may see or use with their years. Members hold SELECT on these
+-- sealed password left out), and of the companies it may see or use its
+-- company and rights rows, the companies and their years. Members hold SELECT on these
 -- views and on none of the tables; SYSDBA (the administrator) reads the
 -- tables. Run again after each schema step, so that the staff view takes the
 -- staff table's columns as they are then.
@@ -18,15 +18,17 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- the company rows name the company: only those of companies it may see or use
 CREATE OR ALTER VIEW UYE_PERSONEL_SIRKET AS
 SELECT PS.* FROM PERSONEL_SIRKET PS
-WHERE PS.BLPRKODU IN (SELECT P.BLPRKODU FROM PERSONEL P WHERE P.USERNAME = CURRENT_USER);
+WHERE PS.BLPRKODU IN (SELECT P.BLPRKODU FROM PERSONEL P WHERE P.USERNAME = CURRENT_USER)
+  AND (PS.YETKI = '1' OR PS.YETKI_GORME = '1');
 
 -- a rights row belongs to a company row (its BLPRKODU holds BLPSKODU)
 CREATE OR ALTER VIEW UYE_PERSONEL_YETKI AS
 SELECT Y.* FROM PERSONEL_YETKI Y
 WHERE Y.BLPRKODU IN (SELECT PS.BLPSKODU FROM PERSONEL_SIRKET PS JOIN PERSONEL P ON P.BLPRKODU = PS.BLPRKODU
-                     WHERE P.USERNAME = CURRENT_USER);
+                     WHERE P.USERNAME = CURRENT_USER AND (PS.YETKI = '1' OR PS.YETKI_GORME = '1'));
 
 CREATE OR ALTER VIEW UYE_SIRKET AS
 SELECT S.* FROM SIRKET S

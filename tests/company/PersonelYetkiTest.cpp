@@ -232,12 +232,13 @@ TEST_F(YetkiVeri, AMemberReadsOnlyItsOwnRowsOfTheCompanyList) {
         int personel;           // BLPRKODU of its row, 0: none
         const char* sirketler;  // the companies it reads, by code
         int yillar;
-        const char* yetkiler;  // its rights rows, by BLPYKODU
+        const char* satirlar;  // its company rows, by BLPSKODU
+        const char* yetkiler;  // their rights rows, by BLPYKODU
     } durumlar[] = {
-        {"ALI", 7, "AAA,BBB", 4, "101,102"},
-        {"CAN", 9, "AAA", 2, "105,106"},
-        {"VELI", 8, "", 0, "103,104"},
-        {"ZEKI", 0, nullptr, 0, nullptr},  // no grant at all: every read refused
+        {"ALI", 7, "AAA,BBB", 4, "1,2", "101,102"},
+        {"CAN", 9, "AAA", 2, "5", "105"},
+        {"VELI", 8, "", 0, "", ""},
+        {"ZEKI", 0, nullptr, 0, nullptr, nullptr},  // no grant at all: every read refused
     };
     auto liste = [](db::Connection& c, const QString& sql) {
         db::Transaction tr(c);
@@ -262,7 +263,7 @@ TEST_F(YetkiVeri, AMemberReadsOnlyItsOwnRowsOfTheCompanyList) {
         EXPECT_EQ(liste(*uye, QStringLiteral("SELECT BLPRKODU FROM UYE_PERSONEL")), QString::number(d.personel));
         EXPECT_EQ(liste(*uye, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL WHERE USERPWD IS NOT NULL")), QStringLiteral("0"))
             << "no sealed password, not even its own";
-        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT DISTINCT BLPRKODU FROM UYE_PERSONEL_SIRKET")), QString::number(d.personel));
+        EXPECT_EQ(liste(*uye, QStringLiteral("SELECT BLPSKODU FROM UYE_PERSONEL_SIRKET ORDER BY 1")), QLatin1String(d.satirlar));
         EXPECT_EQ(liste(*uye, QStringLiteral("SELECT BLPYKODU FROM UYE_PERSONEL_YETKI ORDER BY 1")), QLatin1String(d.yetkiler));
         EXPECT_EQ(liste(*uye, QStringLiteral("SELECT SIRKETKODU FROM UYE_SIRKET ORDER BY 1")), QLatin1String(d.sirketler));
         EXPECT_EQ(liste(*uye, QStringLiteral("SELECT COUNT(*) FROM UYE_SIRKET_YIL")), QString::number(d.yillar));

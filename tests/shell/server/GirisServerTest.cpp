@@ -427,9 +427,10 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
         EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT USERNAME FROM UYE_PERSONEL")), ad);
         EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL WHERE USERPWD IS NOT NULL")),
                   QStringLiteral("0"));
-        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_SIRKET")), QStringLiteral("1"));
-        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_YETKI")), QStringLiteral("1"));
         const bool gorur = u.secer;
+        const QString birSatir = gorur ? QStringLiteral("1") : QStringLiteral("0");
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_SIRKET")), birSatir);
+        EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT COUNT(*) FROM UYE_PERSONEL_YETKI")), birSatir);
         EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT SIRKETKODU FROM UYE_SIRKET")), gorur ? DemoSirketKodu : QString());
         EXPECT_EQ(satirlar(*c, QStringLiteral("SELECT CYILI FROM UYE_SIRKET_YIL")), gorur ? QStringLiteral("2026") : QString());
     }
