@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 
 using girisfx::GirisTest;
@@ -316,10 +317,11 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
         const char *yetki, *gorme;  // the company row as the staff card's buttons set it
         QString mesaj;              // the login's refusal; empty: a session
         bool secer;                 // the selection form lists the company and its year
+        bool varsayilan;  // the form stores it as the default, by which the next login opens a session
     } uyeler[] = {
-        {"K", "1", "1", QString(), true},
-        {"G", "0", "1", QString::fromUtf8("Şirketi kullanmak için yetkiniz yok!.."), true},
-        {"Y", "0", "0", QString::fromUtf8("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), false},
+        {"K", "1", "1", QString(), true, false},
+        {"G", "0", "1", QString::fromUtf8("Şirketi kullanmak için yetkiniz yok!.."), true, true},
+        {"Y", "0", "0", QString::fromUtf8("Hiç şirket kaydı yok!.. Lütfen yetkilinizle görüşünüz!.."), false, false},
     };
     struct Kullanicilar {
         db::ServiceManager& sm;
@@ -372,28 +374,44 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
 
     OturumParcalari parcalar;
     OturumParcalariniKaydet();  // the real company selection too
-    for (const auto& u : uyeler) {
-        const QString ad = kKullanici + QLatin1String(u.ek);
-        SCOPED_TRACE(ad.toStdString());
+    auto giris = [&](const QString& ad, bool secer, bool varsayilan) {
         mesajlar.clear();
         GirisKapanabilir = false;
         QString listelenen;
-        if (u.secer)
+        if (secer)
             QTimer::singleShot(0, [&] {
                 auto* f = testmodal::active<TK_SirketSecF>();
                 if (!f) return;
                 listelenen = D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
                              QLatin1Char('/') + D_Sirket->SYil_Ds.fieldByName(QStringLiteral("CYILI")).asString() +
                              QLatin1Char('/') + QString::number(D_Sirket->Sirket_Ds.recordCount());
+                if (varsayilan) QTest::mouseClick(f->VarsSirketBtn, Qt::LeftButton);
                 QTest::mouseClick(f->TamamBtn, Qt::LeftButton);
             });
         TK_PasswordF& f = istemci(ad, kSifre);
         QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
-        EXPECT_EQ(listelenen, u.secer ? DemoSirketKodu + QStringLiteral("/2026/1") : QString());
+        return listelenen;
+    };
+    auto oturumuKapat = [&] {
+        form.reset();
+        D_Genel->BaglantiKes(D_Genel->Resim_DB);
+        D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+        D_Sirket->BaglantiKes();
+    };
+    for (const auto& u : uyeler) {
+        const QString ad = kKullanici + QLatin1String(u.ek);
+        SCOPED_TRACE(ad.toStdString());
+        EXPECT_EQ(giris(ad, u.secer, u.varsayilan), u.secer ? DemoSirketKodu + QStringLiteral("/2026/1") : QString());
         if (!u.mesaj.isEmpty()) {
             EXPECT_EQ(mesajlar, QStringList{u.mesaj});
             EXPECT_TRUE(hicBagliDegil());
-        } else {
+        }
+        if (u.varsayilan) {
+            // the stored default company opens without the selection
+            oturumuKapat();
+            EXPECT_EQ(giris(ad, false, false), QString());
+        }
+        if (u.mesaj.isEmpty() || u.varsayilan) {
             ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
             ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
             EXPECT_EQ(AktifKullanici, ad);
@@ -410,10 +428,7 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
             EXPECT_EQ(D_Sirket->PerYetki_DS.fieldByName(QStringLiteral("DOVIZ_GOR")).asString(), QStringLiteral("1"));
             EXPECT_EQ(p->Ana->BtnKullanici->text(), QStringLiteral("Kullanıcı : Client  /  Uye ") + QLatin1String(u.ek));
         }
-        form.reset();
-        D_Genel->BaglantiKes(D_Genel->Resim_DB);
-        D_Genel->BaglantiKes(D_Genel->Lumora_DB);
-        D_Sirket->BaglantiKes();
+        oturumuKapat();
     }
 
     // each member's own reads of the company list through the server
