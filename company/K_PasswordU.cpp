@@ -75,7 +75,8 @@ QString sirketSecimSql(TD_Sirket& ds) {
         .arg(tablo(ds, "SIRKET"), tablo(ds, "PERSONEL_SIRKET"));
 }
 
-// The staff member's row: "SELECT * FROM PERSONEL WHERE UPPER(USERNAME)=:USERNAME"; 0 when there is none.
+// The staff member's row: "SELECT * FROM PERSONEL WHERE UPPER(USERNAME)=:USERNAME" (a member: its view);
+// 0 when there is none.
 double personelAc(db::DataSet& ds, const QString& kullanici) {
     auto& q = static_cast<TZtAdQuery&>(ds);
     q.close();

@@ -30,8 +30,9 @@ SirketYetkisi SirketYetkisiAl(const QString& Yetki, const QString& YetkiGorme);
 // The company-list privileges of a member: one list, extended when staff
 // must write another table of theirs. Tables the database lacks are left out.
 // A member reads the company list only through the views of its own rows
-// (UYE_ and the table's name: its staff row without the sealed password, its
-// company and rights rows, the companies it may see or use and their years).
+// (UYE_ and the table's name: its staff row without the sealed password, and
+// of the companies it may see or use its company and rights rows, the
+// companies and their years).
 struct SirketHakki {
     const char* Tablo;
     const char* Haklar;   // "SELECT" or "INSERT"
