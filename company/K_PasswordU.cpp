@@ -480,6 +480,10 @@ bool TK_PasswordF::onay() {
     if (!varsayilanBulundu) {
         SirketVeriYolu.clear();
         if (GirisOrtami.SirketSecimi) GirisOrtami.SirketSecimi();
+    }
+    // The use right is checked for a stored default company too, not only
+    // for one picked in the selection form.
+    {
         if (personelGirisi && !SirketVeriYolu.isEmpty()) {
             db::DataSet& q = ds.IBSQL1;
             ds.IBSQL1.close();
@@ -498,6 +502,8 @@ bool TK_PasswordF::onay() {
             }
             ds.IBSQL1.close();
         }
+    }
+    if (!varsayilanBulundu) {
         repaint();
         cagir(GirisOrtami.Yenile);
     }

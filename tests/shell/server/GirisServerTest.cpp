@@ -317,7 +317,7 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
         const char *yetki, *gorme;  // the company row as the staff card's buttons set it
         QString mesaj;              // the login's refusal; empty: a session
         bool secer;                 // the selection form lists the company and its year
-        bool varsayilan;  // the form stores it as the default, by which the next login opens a session
+        bool varsayilan;  // the form stores it as the default; the next login is refused the same way
     } uyeler[] = {
         {"K", "1", "1", QString(), true, false},
         {"G", "0", "1", QString::fromUtf8("Şirketi kullanmak için yetkiniz yok!.."), true, true},
@@ -407,11 +407,13 @@ TEST_F(GirisServer, MembersOfEachRightLogInThroughTheSelectionAndReadOnlyTheirOw
             EXPECT_TRUE(hicBagliDegil());
         }
         if (u.varsayilan) {
-            // the stored default company opens without the selection
+            // the stored default company skips the selection but not the use right
             oturumuKapat();
             EXPECT_EQ(giris(ad, false, false), QString());
+            EXPECT_EQ(mesajlar, QStringList{u.mesaj});
+            EXPECT_TRUE(hicBagliDegil());
         }
-        if (u.mesaj.isEmpty() || u.varsayilan) {
+        if (u.mesaj.isEmpty()) {
             ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
             ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
             EXPECT_EQ(AktifKullanici, ad);
