@@ -1,15 +1,12 @@
 #include "platform/report/ListReport.h"
 
-#include <QAction>
-#include <QFile>
+#include "platform/report/BandReport.h"
+#include "platform/report/ReportOutput.h"
+
 #include <QFileDialog>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QSaveFile>
-#include <QToolBar>
 #include <stdexcept>
 
 namespace report {
@@ -22,73 +19,81 @@ void writeAll(const QString& fileName, const QByteArray& data) {
 }
 } // namespace
 
-int ListReport::Render(QPagedPaintDevice& device) const {
-    QPainter p;
-    if (!p.begin(&device)) throw std::runtime_error("Rapor sayfası açılamadı.");
+void ListReport::Design(PageReport& r, RowsData& Data) const {
+    r.Title = Title;
+    r.PageSize = QPageSize(QPageSize::A4);
+    r.Margins = QMarginsF(8, 8, 8, 8);
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSize(FontSize);
-    QFont bold = font;
-    bold.setBold(true);
-    QFont titleFont = font;
-    titleFont.setPointSize(FontSize + 6);
-    titleFont.setBold(true);
-    const QRect page = p.viewport();
-    p.setFont(font);
-    const QFontMetrics fm(font, &device);
-    const int charW = std::max(1, fm.averageCharWidth());
-    const int lineH = fm.height() + fm.height() / 3;
-    const int gap = charW;
-    QList<int> widths;
-    for (const ListColumn& c : Columns) widths << std::max(1, c.Width) * charW;
-    int pages = 0;
-    int y = 0;
-    auto header = [&] {
-        ++pages;
-        y = 0;
-        p.setFont(titleFont);
-        const QFontMetrics tm(titleFont, &device);
-        p.drawText(QRect(0, 0, page.width(), tm.height()), Qt::AlignHCenter | Qt::AlignVCenter, Title);
-        y = tm.height() + lineH / 2;
-        p.setFont(bold);
-        int x = 0;
-        for (int i = 0; i < Columns.size(); ++i) {
-            p.drawText(QRect(x, y, widths[i], lineH), (Columns[i].Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       Columns[i].Title);
-            x += widths[i] + gap;
-        }
-        y += lineH;
-        p.drawLine(0, y, std::min(page.width(), x), y);
-        y += lineH / 4;
-        p.setFont(font);
+    // a character's width and a line's height in mm, measured at 254 dpi
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(10000);
+    probe.setDotsPerMeterY(10000);
+    const QFontMetricsF fm(font, &probe);
+    const double charW = std::max(0.5, fm.averageCharWidth() / 10.0);
+    const double lineH = fm.height() * 4 / 3 / 10.0;
+    const double titleH = lineH * 2;
+    const double width = r.pageSizeMm().width() - r.Margins.left() - r.Margins.right();
+    auto text = [&](Band& b, double x, double w, const QString& t, bool right, bool bold) -> ReportItem& {
+        ReportItem it;
+        it.Kind = ItemKind::Label;
+        it.Rect = QRectF(x, 0, w, lineH);
+        it.Text = t;
+        it.PointSize = FontSize;
+        it.Bold = bold;
+        it.Alignment = (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        return b.add(it);
     };
-    header();
-    for (const QStringList& row : Rows) {
-        if (y + lineH > page.height() - lineH) {
-            p.setFont(font);
-            p.drawText(QRect(0, page.height() - lineH, page.width(), lineH), Qt::AlignRight, QString::number(pages));
-            device.newPage();
-            header();
-        }
-        int x = 0;
-        for (int i = 0; i < Columns.size(); ++i) {
-            const QString t = i < row.size() ? row[i] : QString();
-            p.drawText(QRect(x, y, widths[i], lineH), (Columns[i].Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       fm.elidedText(t, Qt::ElideRight, widths[i]));
-            x += widths[i] + gap;
-        }
-        y += lineH;
+    Band& title = r.addBand(BandKind::Title, titleH, QStringLiteral("Baslik"));
+    ReportItem& t = text(title, 0, width, Title, false, true);
+    t.PointSize = FontSize + 6;
+    t.Rect.setHeight(titleH * 0.75);
+    t.Alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    Band& head = r.addBand(BandKind::ColumnHeader, lineH * 1.25, QStringLiteral("SutunBasligi"));
+    Band& detail = r.addBand(BandKind::Detail, lineH, QStringLiteral("Detay"));
+    double x = 0;
+    for (int i = 0; i < Columns.size(); ++i) {
+        const double w = std::max(1, Columns[i].Width) * charW;
+        text(head, x, w, Columns[i].Title, Columns[i].Right, true);
+        ReportItem& d = text(detail, x, w, QString(), Columns[i].Right, false);
+        d.Kind = ItemKind::DataText;
+        d.DataField = QString::number(i);
+        d.Elide = true;
+        x += w + charW;
     }
-    p.drawText(QRect(0, page.height() - lineH, page.width(), lineH), Qt::AlignRight, QString::number(pages));
-    p.end();
-    return pages;
+    ReportItem line;
+    line.Kind = ItemKind::Shape;
+    line.Shape = ShapeKind::HorLine;
+    line.Rect = QRectF(0, lineH, std::min(width, x), lineH * 0.25);
+    line.Rect.moveTop(lineH + lineH * 0.125 - line.Rect.height() / 2);
+    head.add(line);
+    Band& foot = r.addBand(BandKind::PageFooter, lineH, QStringLiteral("SayfaAlti"));
+    ReportItem& no = text(foot, 0, width, QString(), true, false);
+    no.Kind = ItemKind::SysData;
+    no.Sys = SysKind::PageNumber;
+    Data.Fields.clear();
+    for (int i = 0; i < Columns.size(); ++i) Data.Fields << QString::number(i);
+    Data.Rows = Rows;
+    r.Data = &Data;
+}
+
+int ListReport::Prepare(PageStore& pages) const {
+    PageReport r;
+    RowsData data;
+    Design(r, data);
+    return r.Prepare(pages);
+}
+
+int ListReport::Render(QPagedPaintDevice& device) const {
+    PageStore pages;
+    Prepare(pages);
+    return PaintPages(pages, device);
 }
 
 void ListReport::SavePdf(const QString& fileName) const {
-    QPdfWriter w(fileName);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setResolution(300);
-    w.setTitle(Title);
-    Render(w);
+    PageStore pages;
+    Prepare(pages);
+    report::SavePdf(pages, fileName, Title);
 }
 
 QString ListReport::CsvField(const QString& s) {
@@ -132,27 +137,23 @@ void ListReport::SaveText(const QString& fileName) const {
 }
 
 void ListReport::Preview(QWidget* parent) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog dlg(&printer, parent);
-    dlg.setWindowTitle(Title);
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { Render(*pr); });
-    if (auto* bar = dlg.findChild<QToolBar*>()) {
-        bar->addSeparator();
-        QAction* csv = bar->addAction(QStringLiteral("CSV"));
-        QAction* txt = bar->addAction(QStringLiteral("Metin"));
-        QObject::connect(csv, &QAction::triggered, &dlg, [this, &dlg] {
-            const QString f = QFileDialog::getSaveFileName(&dlg, QString(), Title + QStringLiteral(".csv"),
-                                                           QStringLiteral("CSV (*.csv)"));
-            if (!f.isEmpty()) SaveCsv(f);
-        });
-        QObject::connect(txt, &QAction::triggered, &dlg, [this, &dlg] {
-            const QString f = QFileDialog::getSaveFileName(&dlg, QString(), Title + QStringLiteral(".txt"),
-                                                           QStringLiteral("Metin (*.txt)"));
-            if (!f.isEmpty()) SaveText(f);
-        });
-    }
-    dlg.exec();
+    PageStore pages;
+    Prepare(pages);
+    const QList<PreviewAction> actions{
+        {QStringLiteral("CSV"),
+         [this](QWidget* dlg) {
+             const QString f = QFileDialog::getSaveFileName(dlg, QString(), Title + QStringLiteral(".csv"),
+                                                            QStringLiteral("CSV (*.csv)"));
+             if (!f.isEmpty()) SaveCsv(f);
+         }},
+        {QStringLiteral("Metin"),
+         [this](QWidget* dlg) {
+             const QString f = QFileDialog::getSaveFileName(dlg, QString(), Title + QStringLiteral(".txt"),
+                                                            QStringLiteral("Metin (*.txt)"));
+             if (!f.isEmpty()) SaveText(f);
+         }},
+    };
+    report::Preview(pages, parent, Title, actions);
 }
 
 } // namespace report

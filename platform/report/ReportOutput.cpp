@@ -1,0 +1,187 @@
+#include "platform/report/ReportOutput.h"
+
+#include "platform/report/ReportPage.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace report {
+
+namespace {
+QPageLayout layoutOf(const PageRecord& p) {
+    const QSizeF mm = p.sizeMm;
+    const bool land = mm.width() > mm.height();
+    const QPageSize size(land ? mm.transposed() : mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, land ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// Draws the pages on a paged device whose page layout follows each page.
+int paintAll(const PageStore& pages, QPagedPaintDevice& dev, int copies, double dpi) {
+    if (pages.count() == 0) return 0;
+    QPainter p;
+    dev.setPageLayout(layoutOf(pages.page(0)));
+    if (!p.begin(&dev)) throw std::runtime_error("Rapor çıktısı açılamadı.");
+    int sent = 0;
+    for (int c = 0; c < std::max(1, copies); ++c)
+        for (int i = 0; i < pages.count(); ++i) {
+            const PageRecord page = pages.page(i);
+            if (sent > 0) {
+                dev.setPageLayout(layoutOf(page));
+                dev.newPage();
+            }
+            // the device's painter starts at the printable area
+            const QPointF origin = -QPointF(dev.pageLayout().paintRectPixels(int(dpi)).topLeft());
+            PaintPage(p, page, dpi / 25.4, pages.count(), origin);
+            ++sent;
+        }
+    p.end();
+    return sent;
+}
+
+class PageView : public QWidget {
+public:
+    PageView(const PageStore& pages, QWidget* parent) : QWidget(parent), pages_(pages) {}
+    int index = 0;
+    void fit(int width) {
+        const PageRecord p = pages_.page(index);
+        size_ = p.sizeMm;
+        const int w = std::max(100, width);
+        setFixedSize(w, int(w * size_.height() / std::max(1.0, size_.width())));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        if (index < 0 || index >= pages_.count()) return;
+        const PageRecord page = pages_.page(index);
+        // fonts are in points: scale the painter so that they follow the page
+        const double pxPerMm = width() / std::max(1.0, page.sizeMm.width());
+        const double dpi = logicalDpiY();
+        const double s = pxPerMm * 25.4 / dpi;
+        p.scale(s, s);
+        PaintPage(p, page, dpi / 25.4, pages_.count());
+    }
+
+private:
+    const PageStore& pages_;
+    QSizeF size_;
+};
+} // namespace
+
+int PaintPages(const PageStore& pages, QPagedPaintDevice& device, int copies) {
+    return paintAll(pages, device, copies, device.logicalDpiY());
+}
+
+void SavePdf(const PageStore& pages, const QString& fileName, const QString& title) {
+    QPdfWriter w(fileName);
+    w.setResolution(300);
+    w.setCreator(QStringLiteral("Lumora"));
+    if (!title.isEmpty()) w.setTitle(title);
+    if (pages.count() == 0) {
+        QPainter p(&w); // an empty document is still a valid file
+        return;
+    }
+    paintAll(pages, w, 1, 300);
+}
+
+int PrintPages(const PageStore& pages, QPrinter& printer, int copies, const QString& title) {
+    if (!title.isEmpty()) printer.setDocName(title);
+    copies = std::max(1, copies);
+    if (copies > 1 && printer.supportsMultipleCopies() && printer.outputFormat() == QPrinter::NativeFormat) {
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(true);
+        return paintAll(pages, printer, 1, printer.resolution()) * copies;
+    }
+    printer.setCopyCount(1);
+    return paintAll(pages, printer, copies, printer.resolution());
+}
+
+QImage PageImage(const PageStore& pages, int index, int dpi) {
+    if (index < 0 || index >= pages.count()) return {};
+    const PageRecord page = pages.page(index);
+    QImage img(int(page.sizeMm.width() / 25.4 * dpi), int(page.sizeMm.height() / 25.4 * dpi), QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(dpi / 0.0254));
+    img.setDotsPerMeterY(int(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintPage(p, page, dpi / 25.4, pages.count());
+    return img;
+}
+
+void Preview(const PageStore& pages, QWidget* parent, const QString& title, const QList<PreviewAction>& actions,
+             std::function<void()> printTo) {
+    if (PreviewHook) {
+        PreviewHook(pages, title, actions);
+        return;
+    }
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("RaporOnizleme"));
+    dlg.setWindowTitle(title);
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(&dlg);
+    lay->addWidget(bar);
+    auto* area = new QScrollArea(&dlg);
+    area->setAlignment(Qt::AlignHCenter);
+    area->setBackgroundRole(QPalette::Dark);
+    lay->addWidget(area, 1);
+    auto* view = new PageView(pages, area);
+    area->setWidget(view);
+    auto* spin = new QSpinBox(bar);
+    spin->setObjectName(QStringLiteral("SayfaNo"));
+    spin->setRange(1, std::max(1, pages.count()));
+    auto* of = new QLabel(QStringLiteral(" / %1 ").arg(pages.count()), bar);
+    auto fit = [=, &pages] { view->fit(area->viewport()->width() - 2); };
+    auto go = [=, &pages](int i) {
+        view->index = std::clamp(i, 0, std::max(0, pages.count() - 1));
+        spin->blockSignals(true);
+        spin->setValue(view->index + 1);
+        spin->blockSignals(false);
+        fit();
+        area->verticalScrollBar()->setValue(0);
+    };
+    bar->addAction(QStringLiteral("İlk"), &dlg, [=, &pages] { go(0); });
+    bar->addAction(QStringLiteral("Önceki"), &dlg, [=, &pages] { go(view->index - 1); });
+    bar->addWidget(spin);
+    bar->addWidget(of);
+    bar->addAction(QStringLiteral("Sonraki"), &dlg, [=, &pages] { go(view->index + 1); });
+    bar->addAction(QStringLiteral("Son"), &dlg, [=, &pages] { go(pages.count() - 1); });
+    QObject::connect(spin, &QSpinBox::valueChanged, &dlg, [=, &pages](int v) { go(v - 1); });
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Yazdır"), &dlg, [&] {
+        if (printTo) {
+            printTo();
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog pd(&printer, &dlg);
+        if (pd.exec() == QDialog::Accepted) PrintPages(pages, printer, printer.copyCount(), title);
+    });
+    for (const PreviewAction& a : actions) {
+        QAction* act = bar->addAction(a.Text);
+        QObject::connect(act, &QAction::triggered, &dlg, [&dlg, run = a.Run] { run(&dlg); });
+    }
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Kapat"), &dlg, &QDialog::accept);
+    dlg.setWindowState(Qt::WindowMaximized);
+    QMetaObject::invokeMethod(&dlg, [=, &pages] { go(0); }, Qt::QueuedConnection);
+    go(0);
+    dlg.exec();
+}
+
+} // namespace report
