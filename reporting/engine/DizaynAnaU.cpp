@@ -1,0 +1,212 @@
+#include "reporting/engine/DizaynAnaU.h"
+
+#include "core/general/ZtGenel.h"
+#include "platform/print/Printers.h"
+#include "reporting/engine/RaporListesi.h"
+#include "ui/filter/ZtFiltreKontrol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace rapor {
+
+Kayitlar& Kayit() {
+    static Kayitlar k;
+    return k;
+}
+
+TZtRapor::TZtRapor() {
+    if (Kayit().Betik) FScript = Kayit().Betik();
+}
+
+TZtRapor::~TZtRapor() {
+    if (FScript) FScript->DynamicDatasetListClear();
+}
+
+QString TZtRapor::_(const QString& s) const { return ZtGenel ? ZtGenel->_(s) : s; }
+
+void TZtRapor::Mesaj(const QString& Metin, const QString& Baslik) {
+    const QString baslik = Baslik.isEmpty() ? QStringLiteral("Bilgi") : Baslik;
+    if (MesajGoster) {
+        MesajGoster(Metin, baslik);
+        return;
+    }
+    QMessageBox::information(QApplication::activeWindow(), baslik, Metin);
+}
+
+QString TZtRapor::DefRaporBul(const QString& Dosya, const QString& Varsayilan, bool Dizayn) {
+    if (!QFileInfo::exists(Dosya)) return Varsayilan;
+    TRaporListesi l;
+    l.Yukle(Dosya);
+    if (!l.Satirlar.isEmpty() && l.SecenekleriGoster() && !Dizayn) return RaporSec(Dosya, Varsayilan);
+    for (const QString& s : std::as_const(l.Satirlar))
+        if (s.left(5) == QLatin1String("[def]")) return l.VarsayilanRapor();
+    return Varsayilan;
+}
+
+int TZtRapor::DefPrinterBul(const QString& Dosya) {
+    const int current = platform::printers::CurrentIndex();
+    if (!QFileInfo::exists(Dosya)) return current;
+    TRaporListesi l;
+    l.Yukle(Dosya);
+    int index = current;
+    const QString genel = l.Deger(QStringLiteral("[*]PRINTER"));
+    if (!genel.isEmpty()) index = platform::printers::Index(genel);
+    const QString ozel = l.Deger(QStringLiteral("[*]PRINTER_") + RaporHash(PrintingReportFile));
+    if (!ozel.isEmpty()) index = platform::printers::Index(ozel);
+    return index == -1 ? current : index;
+}
+
+int TZtRapor::DefKopyaBul(const QString& Dosya) {
+    if (!QFileInfo::exists(Dosya)) return 1;
+    TRaporListesi l;
+    l.Yukle(Dosya);
+    int copies = 1;
+    auto number = [](const QString& v) {
+        bool ok = false;
+        const int n = v.trimmed().toInt(&ok);
+        return ok ? n : 1;
+    };
+    const QString genel = l.Deger(QStringLiteral("[*]COPY"));
+    if (!genel.isEmpty()) copies = number(genel);
+    const QString ozel = l.Deger(QStringLiteral("[*]COPY_") + RaporHash(PrintingReportFile));
+    if (!ozel.isEmpty()) copies = number(ozel);
+    return copies;
+}
+
+QString TZtRapor::RaporSec(const QString& Dosya, const QString&) {
+    PrintingReportSettingFile = Dosya;
+    Mesaj(_(QStringLiteral("Rapor seçim listesi bu sürümde kullanılamıyor.")));
+    return {};
+}
+
+void TZtRapor::Ayarla(const QString&, const QString&, bool) {
+    Mesaj(_(QStringLiteral("Rapor listesi düzenleyicisi bu sürümde kullanılamıyor.")));
+}
+
+void TZtRapor::Dizayn(const QString& Dosya) {
+    const QString ext = QFileInfo(Dosya).suffix().toLower();
+    if (ext == QLatin1String("prn")) {
+        Mesaj(_(QStringLiteral("prn uzantılı dosyalar için tasarım özelliği yoktur.")));
+        return;
+    }
+    if (!ext.isEmpty() && ext != QLatin1String("zrp")) {
+        if (!FSablonDizayner && Kayit().SablonDizayner) FSablonDizayner = Kayit().SablonDizayner();
+        if (!FSablonDizayner) {
+            Mesaj(_(QStringLiteral("Şablon rapor tasarımcısı bu sürümde kullanılamıyor.")));
+            return;
+        }
+        FSablonDizayner->Goster(*this, Dosya);
+        return;
+    }
+    std::unique_ptr<IRaporDizayner> d = Kayit().Dizayner ? Kayit().Dizayner() : nullptr;
+    if (!d) {
+        Mesaj(_(QStringLiteral("Rapor tasarımcısı bu sürümde kullanılamıyor.")));
+        return;
+    }
+    // the form parameters of the form that was active before
+    const QList<QWidget*> forms = Formlar ? Formlar() : QApplication::topLevelWidgets();
+    if (QWidget* form = QApplication::activeWindow() ? QApplication::activeWindow() : forms.value(0)) {
+        for (QObject* c : form->findChildren<QObject*>()) {
+            const QVariant v = c->property("F_ZtRaporText");
+            if (v.isValid() && !v.toString().trimmed().isEmpty() && !c->objectName().isEmpty())
+                ParametreList << QStringLiteral("#%1.%2|%3")
+                                     .arg(QString::fromLatin1(form->metaObject()->className()), c->objectName(),
+                                          v.toString());
+        }
+    }
+    struct Clear {
+        TZtRapor& r;
+        ~Clear() {
+            r.FDizaynForm = nullptr;
+            for (qsizetype i = r.ParametreList.size(); i-- > 0;)
+                if (r.ParametreList[i].startsWith(QLatin1Char('#'))) r.ParametreList.removeAt(i);
+        }
+    } clear{*this};
+    FDizaynForm = d.get();
+    d->Dizayn(*this, Dosya);
+}
+
+QString TZtRapor::VeritabaniDosyasi(const QString& Dosya) {
+    if (!Dosya.contains(QLatin1String("database:")) || !ZtDBDosya || !ZtGenel) return Dosya;
+    if (!ZtDBDosya->FiltreKonumlan(ZtDbDosyaProgramTanimi + QStringLiteral("_1"))) return Dosya;
+    const QString ad = QString(Dosya).remove(QStringLiteral("database:"));
+    const QString base = QFileInfo(QString(ad).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (base.isEmpty()) return Dosya;
+    const QString hedef = QDir(ZtGenel->TempDizini()).filePath(base);
+    return ZtDBDosya->DosyaKaydet(ad, hedef) ? hedef : Dosya;
+}
+
+void TZtRapor::DoGetDataSet(const QString& DataStr, db::DataSet*& Gdataset) {
+    if (OnGetDataSet) OnGetDataSet(*this, DataStr, Gdataset);
+    if (!Gdataset && FScript) Gdataset = FScript->DynamicDatasetFind(DataStr);
+}
+
+void TZtRapor::DoGetParam(QObject*& Component, const QString& ParamStr, QString& GValue) {
+    if (!ParamStr.startsWith(QLatin1Char('#'))) {
+        if (OnGetParam) OnGetParam(*this, Component, ParamStr, GValue);
+        return;
+    }
+    GValue = QStringLiteral(" ");
+    const QString rest = ParamStr.mid(1);
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    const QString cls = dot < 0 ? rest : rest.left(dot);
+    const QString name = dot < 0 ? QString() : rest.mid(dot + 1);
+    const QList<QWidget*> forms = Formlar ? Formlar() : QApplication::topLevelWidgets();
+    for (QWidget* f : forms) {
+        if (QString::fromLatin1(f->metaObject()->className()) != cls) continue;
+        if (name.trimmed().isEmpty()) return;
+        QObject* c = f->findChild<QObject*>(name);
+        if (!c) return;
+        if (auto* d = qobject_cast<TZtFiltreDateEdit*>(c)) {
+            if (d->Date().isValid()) GValue = d->text();
+            return;
+        }
+        // a password never leaves its edit
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && e->echoMode() != QLineEdit::Normal) return;
+        for (const char* p : {"text", "currentText", "plainText"}) {
+            const QVariant v = c->property(p);
+            if (v.isValid()) {
+                GValue = v.toString();
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void TZtRapor::DoGetPrinter(int& PrnIndex) {
+    if (OnGetPrinterIndex) OnGetPrinterIndex(*this, PrnIndex);
+}
+
+void TZtRapor::DoGetPrinterCopies(int& Copies) {
+    if (OnGetPrinterCopies) OnGetPrinterCopies(*this, Copies);
+}
+
+void TZtRapor::DoGetSqlContent(QObject*& QrMemo) {
+    if (OnGetSQLContent) OnGetSQLContent(*this, QrMemo);
+}
+
+void TZtRapor::DoGetMailAdress(QString& MailAdress) {
+    MailAdress.clear();
+    if (OnGetMailAdress) OnGetMailAdress(*this, MailAdress);
+}
+
+void TZtRapor::DoBeforeReportPrint(report::PageReport* Report, report::CompositeReport* Composite) {
+    if (OnBeforeReportPrint) OnBeforeReportPrint(*this, Report, Composite);
+}
+
+void TZtRapor::DoAfterReportPrint(report::PageReport* Report, report::CompositeReport* Composite) {
+    if (OnAfterReportPrint) OnAfterReportPrint(*this, Report, Composite);
+}
+
+void TZtRapor::DoLabelPrint(report::ReportItem& Label, QString& Value) {
+    if (OnLabelPrint) OnLabelPrint(*this, Label, Value);
+}
+
+} // namespace rapor

@@ -1,0 +1,126 @@
+#pragma once
+// The report component: the report list files and their lookups (default
+// report, printer, copies), the designers it routes a file to, the print lock,
+// the field and parameter vocabulary and the events through which the host
+// resolves data names, parameters, printers and copies.
+#include "reporting/engine/RaporArayuzleri.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <mutex>
+
+class TZtGenelCmp;
+
+namespace report {
+class CompositeReport;
+class PageReport;
+struct ReportItem;
+} // namespace report
+
+namespace rapor {
+
+class TZtRapor {
+public:
+    using TGetDataSetEvent = std::function<void(TZtRapor& Sender, const QString& DataStr, db::DataSet*& Gdataset)>;
+    using TGetParamEvent =
+        std::function<void(TZtRapor& Sender, QObject*& Component, const QString& ParamStr, QString& GValue)>;
+    using TGetPrinterIndexEvent = std::function<void(TZtRapor& Sender, int& PrnIndex)>;
+    using TGetPrinterCopies = std::function<void(TZtRapor& Sender, int& Copies)>;
+    using TGetSQLContent = std::function<void(TZtRapor& Sender, QObject*& QrMemoComponent)>;
+    using TGetMailAdres = std::function<void(TZtRapor& Sender, QString& MailAdress)>;
+    using TGetSettingFileEvent = std::function<void(TZtRapor& Sender, QString& Filename)>;
+    // The report, or the composite of several.
+    using TBeforeReportPrint =
+        std::function<void(TZtRapor& Sender, report::PageReport* Report, report::CompositeReport* Composite)>;
+    using TsLabelPrint = std::function<void(TZtRapor& Sender, report::ReportItem& Label, QString& Value)>;
+    using TScriptCompImport = std::function<void(TZtRapor& Sender, QObject* x)>;
+    using TScriptExecImport = std::function<void(TZtRapor& Sender, QObject* se, QObject* x)>;
+
+    TZtRapor();
+    ~TZtRapor();
+    TZtRapor(const TZtRapor&) = delete;
+    TZtRapor& operator=(const TZtRapor&) = delete;
+
+    // ---- published
+    QStringList FieldList;
+    QStringList ParametreList;
+    QString Hassasiyet;
+    TGetDataSetEvent OnGetDataSet;
+    TGetParamEvent OnGetParam;
+    TGetPrinterIndexEvent OnGetPrinterIndex;
+    TGetPrinterCopies OnGetPrinterCopies;
+    TGetSQLContent OnGetSQLContent;
+    TGetMailAdres OnGetMailAdress;
+    TBeforeReportPrint OnBeforeReportPrint;
+    TsLabelPrint OnLabelPrint;
+    TBeforeReportPrint OnAfterReportPrint;
+    TScriptCompImport OnScriptCompImport;
+    TScriptExecImport OnScriptExecImport;
+    bool ScriptCompile = true;
+
+    int PrinterPageCount() const { return FPrinterPageCount; }
+    void SetPrinterPageCount(int n) { FPrinterPageCount = n; }
+
+    // ---- public fields
+    bool SunucuSistemi = false;
+    TZtGenelCmp* ZtGenel = nullptr;
+    QString DefaultSaveFileName;
+    QString DefaultSaveDialogFileName;
+    QString PrintingReportFile;
+    QString PrintingReportSettingFile;
+    IDBDosyaDeposu* ZtDBDosya = nullptr;
+    QString ZtDbDosyaProgramTanimi;
+    QString MailStorageFileName;
+
+    // ---- report list file lookups
+    QString DefRaporBul(const QString& Dosya, const QString& Varsayilan, bool Dizayn);
+    int DefPrinterBul(const QString& Dosya);
+    int DefKopyaBul(const QString& Dosya);
+    QString RaporSec(const QString& Dosya, const QString& Varsayilan);
+    void Ayarla(const QString& Dosya, const QString& Varsayilan, bool aTasarimYapabilsin);
+
+    // ---- design
+    void Dizayn(const QString& Dosya);
+    // The designer open in this process, null otherwise.
+    IRaporDizayner* DizaynForm() const { return FDizaynForm; }
+
+    // A "database:" name fetched to the per-user temporary folder; other names
+    // as they are (also when the store is absent or has no such file).
+    QString VeritabaniDosyasi(const QString& Dosya);
+
+    // ---- host events, called by the run
+    void DoGetDataSet(const QString& DataStr, db::DataSet*& Gdataset);
+    void DoGetParam(QObject*& Component, const QString& ParamStr, QString& GValue);
+    void DoGetPrinter(int& PrnIndex);
+    void DoGetPrinterCopies(int& Copies);
+    void DoGetSqlContent(QObject*& QrMemo);
+    void DoGetMailAdress(QString& MailAdress);
+    void DoBeforeReportPrint(report::PageReport* Report, report::CompositeReport* Composite = nullptr);
+    void DoAfterReportPrint(report::PageReport* Report, report::CompositeReport* Composite = nullptr);
+    void DoLabelPrint(report::ReportItem& Label, QString& Value);
+
+    // The report-script engine; null while none is registered.
+    IRaporBetik* PSScript() const { return FScript.get(); }
+
+    // The lock that serialises the runs reaching a printer or a file.
+    std::recursive_mutex& PrintLock() { return FPrintCriticalSection; }
+
+    // A message of the component (caption "Bilgi" unless given); tests replace it.
+    void Mesaj(const QString& Metin, const QString& Baslik = {});
+    static inline std::function<void(const QString& Metin, const QString& Baslik)> MesajGoster;
+    // The forms searched for "#Form.Component" parameters (default: the top-level widgets).
+    static inline std::function<QList<QWidget*>()> Formlar;
+    QString _(const QString& s) const;
+
+private:
+    IRaporDizayner* FDizaynForm = nullptr;
+    std::unique_ptr<ISablonDizayner> FSablonDizayner;
+    std::unique_ptr<IRaporBetik> FScript;
+    int FPrinterPageCount = 0;
+    TGetSettingFileEvent FOnGetSettingFile; // declared, never called
+    std::recursive_mutex FPrintCriticalSection;
+};
+
+} // namespace rapor

@@ -1,0 +1,110 @@
+#pragma once
+// What the report engine needs of higher folders, declared here and
+// registered by them at start-up: the report designer and its dialogs, the
+// word-processor template engine and its designer, the report-script engine
+// with its dynamic datasets, the data dictionary editor, the bulk mailer and
+// the store of files kept in the database. While one is unregistered the
+// feature it serves is off and says so; the run goes on where it can.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace report {
+class PageReport;
+}
+namespace db {
+class DataSet;
+}
+class QWidget;
+
+namespace rapor {
+
+class TZtRapor;
+
+// The in-process report designer (one at a time).
+class IRaporDizayner {
+public:
+    virtual ~IRaporDizayner() = default;
+    // Opens the designer modally on a design file ("database:" names too).
+    virtual void Dizayn(TZtRapor& Rapor, const QString& Dosya) = 0;
+    // The file of the design being edited; a preview from the designer prints it.
+    virtual QString AktifDosya() const = 0;
+};
+
+// The word-processor template designer (one window per program run).
+class ISablonDizayner {
+public:
+    virtual ~ISablonDizayner() = default;
+    virtual void Goster(TZtRapor& Rapor, const QString& Dosya) = 0; // shows without waiting
+};
+
+// The word-processor template engine: fills a ".doc" or ".odt" template.
+class ISablonRapor {
+public:
+    virtual ~ISablonRapor() = default;
+    // Fills Sablon into Cikti through the component's data and parameters;
+    // false (after showing the mismatches) when the keys do not match.
+    virtual bool Doldur(TZtRapor& Rapor, const QString& Sablon, const QString& Cikti) = 0;
+};
+
+// The report-script engine and the dynamic datasets of sub-detail bands.
+class IRaporBetik {
+public:
+    virtual ~IRaporBetik() = default;
+    // Compiles and starts a script; false (after its own message) on failure.
+    virtual bool CompileScript(TZtRapor& Rapor, const QString& Script) = 0;
+    virtual bool HasProc(const QString& Name) const = 0;
+    virtual void StartScript() = 0;
+    virtual void EndScript() = 0;
+    // Go may be cleared to stop the run; Report is null for a text-mode design.
+    virtual void ReportBeforePrint(report::PageReport* Report, bool& Go) = 0;
+    // A dynamic dataset of a sub-detail band, opened for the current master row.
+    virtual db::DataSet* DynamicDatasetAdd(TZtRapor& Rapor, const QString& ADb, const QString& AName,
+                                           const QString& ASql, const QString& AMasterTable) = 0;
+    virtual db::DataSet* DynamicDatasetOpen(TZtRapor& Rapor, const QString& ADb, const QString& AName,
+                                            const QString& ASql, const QString& AMasterTable) = 0;
+    virtual db::DataSet* DynamicDatasetFind(const QString& AName) = 0;
+    virtual void DynamicDatasetListClear() = 0;
+};
+
+// The editor of the report data dictionary (FieldList).
+class ISozlukEditoru {
+public:
+    virtual ~ISozlukEditoru() = default;
+    virtual void Duzenle(TZtRapor& Rapor, QWidget* Parent) = 0;
+};
+
+// The bulk mailer of the system's mail form.
+class ITopluPosta {
+public:
+    virtual ~ITopluPosta() = default;
+    virtual void SetStorageFileName(const QString& Name) = 0;
+    // Sends the file to the address through the system's mail form.
+    virtual bool Gonder(const QString& Adres, const QString& Konu, const QString& Dosya) = 0;
+};
+
+// The store of files kept in the database (table DOSYA).
+class IDBDosyaDeposu {
+public:
+    virtual ~IDBDosyaDeposu() = default;
+    // Positions on a link code; false when the store cannot.
+    virtual bool FiltreKonumlan(const QString& BaglantiKodu) = 0;
+    // Saves the row whose DOSYAADI is Ad to Hedef (unpacking a packed file);
+    // false when there is no such row.
+    virtual bool DosyaKaydet(const QString& Ad, const QString& Hedef) = 0;
+    virtual QStringList Dosyalar() = 0;
+};
+
+// The registrations: each a maker, empty while unregistered.
+struct Kayitlar {
+    std::function<std::unique_ptr<IRaporDizayner>()> Dizayner;
+    std::function<std::unique_ptr<ISablonDizayner>()> SablonDizayner;
+    std::function<std::unique_ptr<ISablonRapor>()> SablonRapor;
+    std::function<std::unique_ptr<IRaporBetik>()> Betik;
+    std::function<std::unique_ptr<ISozlukEditoru>()> SozlukEditoru;
+    std::function<std::unique_ptr<ITopluPosta>()> TopluPosta;
+};
+Kayitlar& Kayit();
+
+} // namespace rapor

@@ -1,0 +1,197 @@
+// The report component: its list-file lookups over stand-in printers, the
+// designers a file goes to (registered or off), form parameters.
+#include "platform/print/Printers.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/RaporListesi.h"
+#include "ui/filter/ZtFiltreKontrol.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rapor;
+namespace pp = platform::printers;
+
+namespace {
+struct Fixture {
+    QTemporaryDir dir;
+    TZtRapor r;
+    QStringList messages;
+    Fixture() {
+        pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath("l")},
+                             {QStringLiteral("Nokta"), dir.filePath("n")},
+                             {QStringLiteral("Etiket"), dir.filePath("e")}});
+        TZtRapor::MesajGoster = [this](const QString& m, const QString& b) { messages << b + QLatin1Char(':') + m; };
+    }
+    ~Fixture() {
+        pp::RemoveStandIns();
+        TZtRapor::MesajGoster = nullptr;
+        Kayit() = Kayitlar{};
+    }
+    QString list(const QStringList& lines) {
+        TRaporListesi l;
+        l.Satirlar = lines;
+        const QString f = dir.filePath(QStringLiteral("faturayeni.ini"));
+        l.Kaydet(f);
+        return f;
+    }
+};
+} // namespace
+
+TEST(ZtRapor, DefRaporBul) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        bool design;
+        QString result;
+        bool chooser;
+    };
+    const QString def = QStringLiteral("/p/DefDizayn/fatura.zrp");
+    const Case cases[] = {
+        {"no [def] line gives the default", {"/r/a.zrp|A"}, false, def, false},
+        {"[def] line", {"/r/a.zrp|A", "[def]/r/b.zrp|B"}, false, "/r/b.zrp", false},
+        {"chooser when printing", {"[def]/r/b.zrp|B", "[*]RAPORSECENEKLERINIGOSTER"}, false, {}, true},
+        {"no chooser for design", {"[def]/r/b.zrp|B", "[*]RAPORSECENEKLERINIGOSTER"}, true, "/r/b.zrp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        EXPECT_EQ(f.r.DefRaporBul(f.list(c.lines), def, c.design), c.result);
+        EXPECT_EQ(!f.messages.isEmpty(), c.chooser) << "the chooser's form is off and says so";
+        if (c.chooser) {
+            EXPECT_EQ(f.r.PrintingReportSettingFile, f.dir.filePath("faturayeni.ini"));
+        }
+    }
+    Fixture f;
+    EXPECT_EQ(f.r.DefRaporBul(f.dir.filePath("yok.ini"), def, false), def) << "a missing list file";
+}
+
+TEST(ZtRapor, DefPrinterBulAndDefKopyaBul) {
+    const QString rep = QStringLiteral("/r/b.zrp"), other = QStringLiteral("/r/c.zrp");
+    const QString h = RaporHash(rep), ho = RaporHash(other);
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int current;
+        int printer;
+        int copies;
+    };
+    const Case cases[] = {
+        {"empty values are ignored", {"[*]PRINTER=", "[*]COPY="}, 1, 1, 1},
+        {"the list's printer", {"[*]PRINTER=etiket", "[*]COPY=3"}, -1, 2, 3},
+        {"the report's own keys win", {"[*]PRINTER=Etiket", "[*]PRINTER_" + h + "=Nokta", "[*]COPY=3",
+                                       "[*]COPY_" + h + "=2"}, -1, 1, 2},
+        {"another report's keys do nothing", {"[*]PRINTER_" + ho + "=Nokta", "[*]COPY_" + ho + "=5"}, 0, 0, 1},
+        {"a printer not installed falls back", {"[*]PRINTER=Yok"}, 2, 2, 1},
+        {"copies that are no number give 1", {"[*]COPY=iki"}, -1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        pp::SetCurrentIndex(c.current);
+        f.r.PrintingReportFile = rep;
+        const QString file = f.list(c.lines);
+        EXPECT_EQ(f.r.DefPrinterBul(file), c.printer);
+        EXPECT_EQ(f.r.DefKopyaBul(file), c.copies);
+    }
+    Fixture f;
+    pp::SetCurrentIndex(2);
+    EXPECT_EQ(f.r.DefPrinterBul(f.dir.filePath("yok.ini")), 2);
+    EXPECT_EQ(f.r.DefKopyaBul(f.dir.filePath("yok.ini")), 1);
+}
+
+namespace {
+struct FakeDesigner : IRaporDizayner {
+    QStringList* log;
+    explicit FakeDesigner(QStringList* l) : log(l) {}
+    void Dizayn(TZtRapor& r, const QString& d) override {
+        *log << d << r.ParametreList.join(QLatin1Char(';'));
+        EXPECT_EQ(r.DizaynForm(), this);
+    }
+    QString AktifDosya() const override { return {}; }
+};
+struct FakeTemplateDesigner : ISablonDizayner {
+    QStringList* log;
+    explicit FakeTemplateDesigner(QStringList* l) : log(l) {}
+    void Goster(TZtRapor&, const QString& d) override { *log << d; }
+};
+
+class OrderForm : public QDialog {
+    Q_OBJECT
+public:
+    OrderForm() {
+        setObjectName(QStringLiteral("OrderForm"));
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Musteri"));
+        e->setText(QStringLiteral("Ayşe"));
+        e->setProperty("F_ZtRaporText", QStringLiteral("Müşteri"));
+        auto* p = new QLineEdit(this);
+        p->setObjectName(QStringLiteral("Sifre"));
+        p->setEchoMode(QLineEdit::Password);
+        p->setText(QStringLiteral("gizli"));
+        auto* d = new TZtFiltreDateEdit(this);
+        d->setObjectName(QStringLiteral("Tarih"));
+        d->SetDate({});
+    }
+};
+} // namespace
+
+TEST(ZtRapor, DizaynGoesToTheRightDesigner) {
+    Fixture f;
+    QStringList log;
+    f.r.Dizayn(QStringLiteral("/r/etiket.prn"));
+    f.r.Dizayn(QStringLiteral("/r/mektup.doc"));
+    f.r.Dizayn(QStringLiteral("/r/fatura"));
+    ASSERT_EQ(f.messages.size(), 3);
+    EXPECT_EQ(f.messages[0], QStringLiteral("Bilgi:prn uzantılı dosyalar için tasarım özelliği yoktur."));
+    int templates = 0;
+    Kayit().SablonDizayner = [&] {
+        ++templates;
+        return std::make_unique<FakeTemplateDesigner>(&log);
+    };
+    Kayit().Dizayner = [&] { return std::make_unique<FakeDesigner>(&log); };
+    f.r.Dizayn(QStringLiteral("/r/mektup.doc"));
+    f.r.Dizayn(QStringLiteral("/r/yazi.odt"));
+    EXPECT_EQ(templates, 1) << "one template designer per run of the program";
+    OrderForm form;
+    TZtRapor::Formlar = [&] { return QList<QWidget*>{&form}; };
+    f.r.ParametreList = {QStringLiteral("PAKETTOPLAMI|Paket Toplamı")};
+    f.r.Dizayn(QStringLiteral("/r/fatura"));
+    TZtRapor::Formlar = nullptr;
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[2], QStringLiteral("/r/fatura"));
+    EXPECT_EQ(log[3], QStringLiteral("PAKETTOPLAMI|Paket Toplamı;#OrderForm.Musteri|Müşteri"));
+    EXPECT_EQ(f.r.ParametreList, QStringList{QStringLiteral("PAKETTOPLAMI|Paket Toplamı")});
+    EXPECT_EQ(f.r.DizaynForm(), nullptr);
+}
+
+TEST(ZtRapor, FormParameters) {
+    Fixture f;
+    OrderForm form;
+    TZtRapor::Formlar = [&] { return QList<QWidget*>{&form}; };
+    f.r.OnGetParam = [](TZtRapor&, QObject*&, const QString& p, QString& v) {
+        if (p == QLatin1String("MUSTERI")) v = QStringLiteral("Paket");
+    };
+    struct Case {
+        QString param, value;
+    };
+    for (const Case& c : {Case{"#OrderForm.Musteri", "Ayşe"}, Case{"#OrderForm.Sifre", " "},
+                          Case{"#OrderForm.Tarih", " "}, Case{"#OrderForm.Yok", " "}, Case{"#BaskaForm.Musteri", " "},
+                          Case{"MUSTERI", "Paket"}, Case{"BILINMEYEN", ""}}) {
+        QObject* comp = nullptr;
+        QString v;
+        f.r.DoGetParam(comp, c.param, v);
+        EXPECT_EQ(v, c.value) << c.param.toStdString();
+    }
+    auto* d = form.findChild<TZtFiltreDateEdit*>(QStringLiteral("Tarih"));
+    d->SetDate(QDate(2024, 3, 5));
+    QObject* comp = nullptr;
+    QString v;
+    f.r.DoGetParam(comp, QStringLiteral("#OrderForm.Tarih"), v);
+    EXPECT_EQ(v, d->text());
+    EXPECT_NE(v, QStringLiteral(" "));
+    TZtRapor::Formlar = nullptr;
+}
+
+#include "ZtRaporTest.moc"
