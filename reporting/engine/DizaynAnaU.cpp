@@ -2,6 +2,9 @@
 
 #include "core/general/ZtGenel.h"
 #include "platform/print/Printers.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporListesi.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
@@ -87,6 +90,50 @@ QString TZtRapor::RaporSec(const QString& Dosya, const QString&) {
 
 void TZtRapor::Ayarla(const QString&, const QString&, bool) {
     Mesaj(_(QStringLiteral("Rapor listesi düzenleyicisi bu sürümde kullanılamıyor.")));
+}
+
+void TZtRapor::run(const QString& Dosya, const QString& Kind, int PrnIndex, bool Lock, const QString& Pdf) {
+    std::unique_lock<std::recursive_mutex> lock(FPrintCriticalSection, std::defer_lock);
+    if (Lock) lock.lock();
+    PrintingReportFile = Dosya;
+    TDizaynPreviewF form(this);
+    form.Filename = Dosya;
+    form.FProcess = Kind;
+    form.PDFFileName = Pdf;
+    form.DefaultPrinterIndex = PrnIndex;
+    form.Printer = Yazici;
+    form.Button1Click();
+}
+
+void TZtRapor::Print(const QString& Dosya, int PrnIndex) { run(Dosya, QStringLiteral("Print"), PrnIndex, true); }
+void TZtRapor::Preview(const QString& Dosya, int PrnIndex) { run(Dosya, QStringLiteral("Preview"), PrnIndex, false); }
+void TZtRapor::EMail(const QString& Dosya, const QString& APDFFileName) {
+    run(Dosya, QStringLiteral("EMail"), -1, true, APDFFileName);
+}
+void TZtRapor::Pdf(const QString& Dosya) { run(Dosya, QStringLiteral("PDF"), -1, true); }
+void TZtRapor::Txt(const QString& Dosya) { run(Dosya, QStringLiteral("TXT"), -1, true); }
+void TZtRapor::Qrp(const QString& Dosya) { run(Dosya, QStringLiteral("QRP"), -1, true); }
+
+void TZtRapor::ExportReport(const QString& AZrpFileName, const QString& AExportFile, const QString& AExportType) {
+    struct Clear {
+        TZtRapor& r;
+        ~Clear() {
+            r.DefaultSaveFileName.clear();
+            r.DefaultSaveDialogFileName.clear();
+        }
+    } clear{*this};
+    DefaultSaveFileName = AExportFile;
+    run(AZrpFileName, AExportType, -1, false);
+}
+
+void TZtRapor::OpenQrp(const QString& Dosya) {
+    report::PageStore pages;
+    QFile f(Dosya);
+    if (!f.open(QIODevice::ReadOnly) || !pages.load(f)) {
+        Mesaj(_(QStringLiteral("\"%1\" hazır rapor dosyası okunamadı.")).arg(Dosya));
+        return;
+    }
+    report::Preview(pages, nullptr, QFileInfo(Dosya).completeBaseName());
 }
 
 void TZtRapor::Dizayn(const QString& Dosya) {

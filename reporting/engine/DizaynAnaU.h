@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 
+class QPrinter;
 class TZtGenelCmp;
 
 namespace report {
@@ -81,6 +82,20 @@ public:
     QString RaporSec(const QString& Dosya, const QString& Varsayilan);
     void Ayarla(const QString& Dosya, const QString& Varsayilan, bool aTasarimYapabilsin);
 
+    // ---- runs: each makes a run-time report form for one run
+    void Print(const QString& Dosya, int PrnIndex = -1);
+    void Preview(const QString& Dosya, int PrnIndex = -1);
+    void EMail(const QString& Dosya, const QString& APDFFileName);
+    void Pdf(const QString& Dosya);
+    void Txt(const QString& Dosya);
+    void Qrp(const QString& Dosya);
+    // AExportType: a run kind ("PDF", "QRP", ...); AExportFile the output.
+    void ExportReport(const QString& AZrpFileName, const QString& AExportFile, const QString& AExportType);
+    // Previews a saved prepared report.
+    void OpenQrp(const QString& Dosya);
+    // The program's printer (the main window's); null: each run its own.
+    QPrinter* Yazici = nullptr;
+
     // ---- design
     void Dizayn(const QString& Dosya);
     // The designer open in this process, null otherwise.
@@ -115,6 +130,7 @@ public:
     QString _(const QString& s) const;
 
 private:
+    void run(const QString& Dosya, const QString& Kind, int PrnIndex, bool Lock, const QString& Pdf = {});
     IRaporDizayner* FDizaynForm = nullptr;
     std::unique_ptr<ISablonDizayner> FSablonDizayner;
     std::unique_ptr<IRaporBetik> FScript;

@@ -1,0 +1,589 @@
+#include "reporting/engine/DizaynPreviewU.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/db/Field.h"
+#include "platform/print/Printers.h"
+#include "platform/report/ReportOutput.h"
+#include "reporting/engine/DizaynAnaU.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace rapor {
+
+void DataSetRows::first() {
+    // a detail query follows its master's current row also while the
+    // master's controls are off
+    if (auto* q = dynamic_cast<db::SqlQuery*>(ds); q && q->masterSource() && q->masterSource()->dataSet()) {
+        db::DataSet* m = q->masterSource()->dataSet();
+        if (m->active()) {
+            for (db::Param& p : q->params())
+                if (db::Field* f = m->findField(p.name())) p.setValue(f->value());
+            q->close();
+            q->open();
+        }
+    }
+    if (ds && ds->active()) ds->first();
+}
+void DataSetRows::next() {
+    if (ds && ds->active()) ds->next();
+}
+bool DataSetRows::eof() const { return !ds || !ds->active() || ds->eof(); }
+QString DataSetRows::text(const QString& field) const {
+    if (!ds || !ds->active()) return {};
+    db::Field* f = ds->findField(field);
+    return f ? f->displayText() : QString();
+}
+
+namespace {
+const QString kScriptMsg = QStringLiteral("Rapor betiği çalıştırılamadı; rapor betiksiz yazdırılıyor.");
+const QString kDynamicMsg = QStringLiteral("Dinamik veri kümesi kullanılamıyor; alt detay boş yazdırılıyor.");
+
+bool isTemplate(const TRaporNesnesi& o) { return o.Tag() == -100; }
+
+bool hasDataSet(const TRaporNesnesi& o) {
+    static const QStringList classes{"TQuickRep",  "TQRSubDetail", "TQRDBText",   "TQRDBImage",
+                                     "TStDbBarCode", "TZtQrDBText", "TQrDBDataMatrixBarcode", "TZReport",
+                                     "TZRSubDetail"};
+    return classes.contains(o.ClassName());
+}
+
+int alignment(const QString& a) {
+    const int h = a == QLatin1String("taRightJustify") ? Qt::AlignRight
+                  : a == QLatin1String("taCenter")     ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    return h | Qt::AlignVCenter;
+}
+
+quint32 color(const QString& c, quint32 fallback) {
+    static const std::map<QString, quint32> names{{"clBlack", 0xff000000}, {"clWhite", 0xffffffff},
+                                                  {"clRed", 0xffff0000},   {"clBlue", 0xff0000ff},
+                                                  {"clGreen", 0xff008000}, {"clGray", 0xff808080},
+                                                  {"clSilver", 0xffc0c0c0}, {"clNavy", 0xff000080}};
+    const auto it = names.find(c);
+    return it == names.end() ? fallback : it->second;
+}
+
+int symbology(const QString& t) {
+    static const std::map<QString, int> codes{{"bcCode128", 20}, {"bcCode39", 8},  {"bcEAN13", 13}, {"bcEAN8", 13},
+                                              {"bcInterleaved2of5", 3}, {"bcCodabar", 18}, {"bcCode93", 25},
+                                              {"bcUPC_A", 34}, {"bcUPC_E", 37}};
+    const auto it = codes.find(t);
+    return it == codes.end() ? 20 : it->second;
+}
+
+report::BandKind bandKind(const QString& t) {
+    static const std::map<QString, report::BandKind> kinds{
+        {"rbTitle", report::BandKind::Title},           {"rbPageHeader", report::BandKind::PageHeader},
+        {"rbColumnHeader", report::BandKind::ColumnHeader}, {"rbDetail", report::BandKind::Detail},
+        {"rbPageFooter", report::BandKind::PageFooter}, {"rbSummary", report::BandKind::Summary},
+        {"rbGroupHeader", report::BandKind::GroupHeader}, {"rbGroupFooter", report::BandKind::GroupFooter},
+        {"rbSubDetail", report::BandKind::SubDetail}};
+    const auto it = kinds.find(t);
+    return it == kinds.end() ? report::BandKind::Detail : it->second;
+}
+
+// The program's printer is current again on every way out of a run.
+struct PrinterRestore {
+    int& index;
+    bool armed = false;
+    ~PrinterRestore() {
+        if (armed) platform::printers::SetCurrentIndex(index);
+    }
+};
+
+// The datasets' controls stay off while the report is prepared and produced.
+struct ControlsOff {
+    std::vector<db::DataSet*> list;
+    explicit ControlsOff(const std::vector<db::DataSet*>& l) : list(l) {
+        for (db::DataSet* d : list) d->disableControls();
+    }
+    ~ControlsOff() {
+        for (db::DataSet* d : list) d->enableControls();
+    }
+};
+} // namespace
+
+TDizaynPreviewF::TDizaynPreviewF(TZtRapor* Component) : FZtRaporComponent(Component) {}
+
+TDizaynPreviewF::~TDizaynPreviewF() {
+    if (FZtRaporComponent && FZtRaporComponent->PSScript()) FZtRaporComponent->PSScript()->DynamicDatasetListClear();
+}
+
+void TDizaynPreviewF::message(const QString& text) {
+    if (FZtRaporComponent) FZtRaporComponent->Mesaj(FZtRaporComponent->_(text), QStringLiteral("Lumora"));
+}
+
+void TDizaynPreviewF::LoadReportFile(const QString& FileToLoad) {
+    const QString file = FZtRaporComponent ? FZtRaporComponent->VeritabaniDosyasi(FileToLoad) : FileToLoad;
+    controls_.clear();
+    controls_ = ZrpYukle(file);
+}
+
+int TDizaynPreviewF::QuickRepCount() const {
+    int n = 0;
+    for (const auto& c : controls_)
+        if (c->ClassName() == QLatin1String("TQuickRep") && !isTemplate(*c)) ++n;
+    return n;
+}
+
+int TDizaynPreviewF::ZRepCount() const {
+    int n = 0;
+    for (const auto& c : controls_)
+        if (c->ClassName() == QLatin1String("TZReport") && !isTemplate(*c)) ++n;
+    return n;
+}
+
+bool TDizaynPreviewF::IsFatura(const TRaporNesnesi* Qr) const {
+    if (!Qr) return false;
+    for (const QString& l : Qr->Get(QStringLiteral("Hint")).split(QLatin1Char('\n')))
+        if (l.section(QLatin1Char('='), 0, 0).trimmed() == QLatin1String("HAREKETSAYISI")) return true;
+    return false;
+}
+
+bool TDizaynPreviewF::IsPrinterMatrix(int PrinterIndex) { return platform::printers::IsMatrix(PrinterIndex); }
+
+DataSetRows* TDizaynPreviewF::rows(db::DataSet* d) {
+    for (DataSetRows& r : rows_)
+        if (r.ds == d) return &r;
+    rows_.emplace_back(d);
+    return &rows_.back();
+}
+
+db::DataSet* TDizaynPreviewF::dataOf(const TRaporNesnesi& o) const {
+    const auto it = bound_.find(&o);
+    return it == bound_.end() ? nullptr : it->second;
+}
+
+void TDizaynPreviewF::Button1Click() {
+    DataSetList.clear();
+    DynamicSubDetailVar = false;
+    scriptMessage_ = dynamicMessage_ = missingData_ = false;
+    if (FZtRaporComponent && FZtRaporComponent->PSScript()) FZtRaporComponent->PSScript()->DynamicDatasetListClear();
+    QString file = Filename;
+    if (FZtRaporComponent && FZtRaporComponent->DizaynForm()) file = FZtRaporComponent->DizaynForm()->AktifDosya();
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext == QLatin1String("prn")) {
+        if (FProcess != QLatin1String("Print")) {
+            if (FZtRaporComponent)
+                FZtRaporComponent->Mesaj(FZtRaporComponent->_(
+                    QStringLiteral("prn uzantılı dosyalar sadece yazdırma işlemi yapılabilir.")));
+            return;
+        }
+        message(QStringLiteral("Etiket basımı bu sürümde kullanılamıyor."));
+        return;
+    }
+    if (ext == QLatin1String("zrp") || ext.isEmpty()) {
+        designRun(file);
+        return;
+    }
+    message(QStringLiteral("Şablon raporlar bu sürümde kullanılamıyor."));
+}
+
+void TDizaynPreviewF::designRun(const QString& file) {
+    LoadReportFile(file);
+    TZtRapor* comp = FZtRaporComponent;
+    // the report script
+    for (const auto& c : controls_)
+        if (c->Name == QLatin1String("ReportScript") && !c->Get(QStringLiteral("Lines")).trimmed().isEmpty() && comp &&
+            comp->ScriptCompile) {
+            if (comp->PSScript()) comp->PSScript()->CompileScript(*comp, c->Get(QStringLiteral("Lines")));
+            else if (!scriptMessage_) {
+                scriptMessage_ = true;
+                message(kScriptMsg);
+            }
+        }
+    // binding, in component order
+    TRaporNesnesi* firstQr = nullptr;
+    TRaporNesnesi* firstZr = nullptr;
+    for (const auto& c : controls_) {
+        if (isTemplate(*c)) continue;
+        c->Walk([&](TRaporNesnesi& o) {
+            if (!isTemplate(o)) bind(o);
+        });
+        if (!firstQr && c->ClassName() == QLatin1String("TQuickRep")) firstQr = c.get();
+        if (!firstZr && c->ClassName() == QLatin1String("TZReport")) firstZr = c.get();
+    }
+    if (!firstQr && !firstZr) return; // only the form's own templates
+    if (firstZr) {
+        message(QStringLiteral("Metin modu raporlar bu sürümde yazdırılamıyor."));
+        return;
+    }
+    reports_.clear();
+    for (const auto& c : controls_)
+        if (c->ClassName() == QLatin1String("TQuickRep") && !isTemplate(*c)) build(*c);
+    // printer and copies
+    PrinterRestore restore{PrinterIndexYedek};
+    int index = platform::printers::CurrentIndex(), copies = 1;
+    if (comp) {
+        PrinterIndexYedek = index;
+        restore.armed = true;
+        if (DefaultPrinterIndex == -1) comp->DoGetPrinter(index);
+        else index = DefaultPrinterIndex;
+        reports_[0]->PrinterIndex = index;
+        comp->DoGetPrinterCopies(copies);
+        reports_[0]->Copies = copies;
+        if (reports_.size() > 1) platform::printers::SetCurrentIndex(index);
+    }
+    IRaporBetik* script = comp ? comp->PSScript() : nullptr;
+    if (script && script->HasProc(QStringLiteral("StartScript"))) script->StartScript();
+    if (script && script->HasProc(QStringLiteral("ReportBeforePrint"))) {
+        bool go = true;
+        script->ReportBeforePrint(reports_[0].get(), go);
+        if (!go) return;
+    }
+    if (missingData_) {
+        message(QStringLiteral("Bu raporu yazdırmak için uygun raporlama formunda değilsiniz"));
+    } else if (reports_.size() == 1) {
+        output(reports_[0].get(), nullptr);
+    } else {
+        report::CompositeReport composite;
+        composite.AddReports = [this](report::CompositeReport& c) {
+            for (auto& r : reports_) c.Reports.push_back(r.get());
+        };
+        output(reports_[0].get(), &composite);
+    }
+    if (restore.armed) platform::printers::SetCurrentIndex(PrinterIndexYedek);
+    if (script && script->HasProc(QStringLiteral("EndScript"))) script->EndScript();
+}
+
+void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* composite) {
+    TZtRapor* comp = FZtRaporComponent;
+    ControlsOff off(DataSetList);
+    try {
+        for (db::DataSet* d : DataSetList)
+            if (d->unidirectional && d->active()) {
+                d->close();
+                d->open();
+            }
+        if (composite) {
+            if (comp) comp->DoBeforeReportPrint(nullptr, composite);
+            composite->Prepare(pages_);
+        } else {
+            one->Prepare(pages_);
+            if (comp) comp->DoBeforeReportPrint(one, nullptr);
+        }
+        FPageCount = pages_.count();
+        FRecordNumber = 0;
+        const QString title = one->Title.isEmpty() ? QFileInfo(Filename).completeBaseName() : one->Title;
+        if (FProcess == QLatin1String("Preview")) {
+            report::Preview(pages_, nullptr, title);
+        } else if (FProcess == QLatin1String("Print")) {
+            if (comp) comp->SetPrinterPageCount(0);
+            QPrinter own(QPrinter::HighResolution);
+            QPrinter& p = Printer ? *Printer : own;
+            if (!platform::printers::Setup(p, one->PrinterIndex))
+                throw std::runtime_error("Yazıcı bulunamadı.");
+            const int sent = report::PrintPages(pages_, p, one->Copies, title);
+            if (comp) {
+                comp->SetPrinterPageCount(sent);
+                comp->DoAfterReportPrint(composite ? nullptr : one, composite);
+            }
+        } else if (FProcess == QLatin1String("PDF")) {
+            QString out = comp ? comp->DefaultSaveFileName : QString();
+            if (out.isEmpty())
+                out = QFileDialog::getSaveFileName(nullptr, QString(),
+                                                   comp ? comp->DefaultSaveDialogFileName : QString(),
+                                                   QStringLiteral("PDF (*.pdf)"));
+            if (!out.isEmpty()) report::SavePdf(pages_, out, title);
+        } else if (FProcess == QLatin1String("QRP")) {
+            QString out = comp ? comp->DefaultSaveFileName : QString();
+            if (out.isEmpty())
+                out = QFileDialog::getSaveFileName(nullptr, QString(),
+                                                   comp ? comp->DefaultSaveDialogFileName : QString(),
+                                                   QStringLiteral("Hazır rapor (*.qrp)"));
+            if (!out.isEmpty()) {
+                QFile f(out);
+                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("Dosya yazılamadı: " + out.toStdString());
+                pages_.save(f);
+            }
+        } else if (FProcess != QLatin1String("TXT")) {
+            message(QStringLiteral("Bu çıktı türü bu sürümde kullanılamıyor."));
+        }
+    } catch (const std::exception& e) {
+        message(QStringLiteral("Yazdırma işlemninde problem meydana geldi") + QLatin1Char('\n') +
+                QString::fromUtf8(e.what()));
+    }
+}
+
+void TDizaynPreviewF::bind(TRaporNesnesi& o) {
+    TZtRapor* comp = FZtRaporComponent;
+    if (!comp) return;
+    const QString cls = o.ClassName();
+    const QString param = o.HintDeger(QStringLiteral("PARAMETRE"));
+    if (!param.isEmpty() && (cls == QLatin1String("TQRLabel") || cls == QLatin1String("TZRLabel") ||
+                             cls == QLatin1String("TQRImage") || cls == QLatin1String("TQRDBImage"))) {
+        QString value;
+        QObject* c = nullptr;
+        comp->DoGetParam(c, param, value);
+        if (cls != QLatin1String("TQRImage") && cls != QLatin1String("TQRDBImage"))
+            o.Set(QStringLiteral("Caption"), value.isEmpty() ? QStringLiteral("ERROR") : value);
+    }
+    if (cls == QLatin1String("TQRExpr")) {
+        QString e = o.Get(QStringLiteral("Expression"));
+        if (e.contains(QLatin1Char('.'))) {
+            const QString name = e.left(e.indexOf(QLatin1Char('.')));
+            db::DataSet* d = nullptr;
+            comp->DoGetDataSet(name, d);
+            if (d) {
+                const QString cname = d->name.isEmpty() ? name : d->name;
+                byName_[cname.toUpper()] = d;
+                e.replace(name, cname);
+            }
+        }
+        while (e.toUpper().contains(QLatin1String("GETDATASET(")) && e.contains(QLatin1Char(')'))) {
+            const qsizetype at = e.toUpper().indexOf(QLatin1String("GETDATASET(")) + 11;
+            const QString name = e.mid(at, e.indexOf(QLatin1Char(')'), at) - at);
+            db::DataSet* d = nullptr;
+            comp->DoGetDataSet(name, d);
+            QString next = e;
+            if (d) {
+                const QString cname = d->name.isEmpty() ? name : d->name;
+                byName_[cname.toUpper()] = d;
+                next.replace(QStringLiteral("GETDATASET(") + name + QLatin1Char(')'), cname, Qt::CaseInsensitive);
+            }
+            if (!d || next == e) {
+                e = QStringLiteral("XYZ()");
+                break;
+            }
+            e = next;
+        }
+        o.Set(QStringLiteral("Expression"), e);
+    }
+    const QString data = o.HintDeger(QStringLiteral("DATASET"));
+    if (!data.isEmpty() && hasDataSet(o)) {
+        db::DataSet* d = nullptr;
+        comp->DoGetDataSet(data, d);
+        if (d) {
+            bound_[&o] = d;
+            if (std::find(DataSetList.begin(), DataSetList.end(), d) == DataSetList.end()) DataSetList.push_back(d);
+        } else {
+            missingData_ = true;
+        }
+    }
+    if (cls == QLatin1String("TQRSubDetail") && !o.HintDeger(QStringLiteral("DYNAMICDATASETDB")).trimmed().isEmpty() &&
+        !o.HintDeger(QStringLiteral("DYNAMICDATASETNAME")).trimmed().isEmpty() &&
+        !o.HintDeger(QStringLiteral("DYNAMICDATASETSQL")).trimmed().isEmpty()) {
+        IRaporBetik* s = comp->PSScript();
+        db::DataSet* q = s ? s->DynamicDatasetAdd(*comp, o.HintDeger(QStringLiteral("DYNAMICDATASETDB")),
+                                                  o.HintDeger(QStringLiteral("DYNAMICDATASETNAME")),
+                                                  o.HintDeger(QStringLiteral("DYNAMICDATASETSQL")), data)
+                           : nullptr;
+        if (q) {
+            DynamicSubDetailVar = true;
+            missingData_ = false;
+            bound_[&o] = q;
+            if (std::find(DataSetList.begin(), DataSetList.end(), q) == DataSetList.end()) DataSetList.push_back(q);
+        } else if (!s && !dynamicMessage_) {
+            dynamicMessage_ = true;
+            message(kDynamicMsg);
+        }
+    }
+    const QString field = o.HintDeger(QStringLiteral("DATAFIELD"));
+    if (!field.isEmpty()) {
+        if (o.Has(QStringLiteral("DataField"))) o.Set(QStringLiteral("DataField"), field);
+        if (o.Has(QStringLiteral("BarcodeDataField"))) o.Set(QStringLiteral("BarcodeDataField"), field);
+    }
+    if (o.Has(QStringLiteral("Mask")) && o.Get(QStringLiteral("Mask")).isEmpty() && cls != QLatin1String("TQRDBText") &&
+        !comp->Hassasiyet.isEmpty())
+        o.Set(QStringLiteral("Mask"), comp->Hassasiyet);
+}
+
+report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
+    auto r = std::make_unique<report::PageReport>();
+    r->Name = qr.Name;
+    r->Title = qr.Get(QStringLiteral("ReportTitle"));
+    r->Tag = qr.Tag();
+    const QString paper = qr.Get(QStringLiteral("Page.PaperSize"));
+    static const std::map<QString, QPageSize::PageSizeId> sizes{
+        {"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter},
+        {"Legal", QPageSize::Legal}, {"B5", QPageSize::B5}};
+    const auto it = sizes.find(paper);
+    r->Landscape = qr.Get(QStringLiteral("Page.Orientation")) == QLatin1String("poLandscape");
+    if (it != sizes.end()) r->PageSize = QPageSize(it->second);
+    else {
+        QSizeF mm(qr.GetDouble(QStringLiteral("Page.Width")), qr.GetDouble(QStringLiteral("Page.Length")));
+        if (r->Landscape) mm.transpose();
+        r->PageSize = QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    }
+    r->Margins = QMarginsF(qr.GetDouble(QStringLiteral("Page.LeftMargin")), qr.GetDouble(QStringLiteral("Page.TopMargin")),
+                           qr.GetDouble(QStringLiteral("Page.RightMargin")),
+                           qr.GetDouble(QStringLiteral("Page.BottomMargin")));
+    r->PrintIfEmpty = qr.GetBool(QStringLiteral("PrintIfEmpty"));
+    if (db::DataSet* d = dataOf(qr)) r->Data = rows(d);
+    std::map<QString, report::Band*> bands;
+    for (const auto& b : qr.Children())
+        if (!isTemplate(*b)) buildBand(*r, *b, bands);
+    // links by name: masters, headers and footers of sub-details, group footers
+    for (const auto& b : qr.Children()) {
+        auto self = bands.find(b->Name);
+        if (self == bands.end()) continue;
+        auto link = [&](const char* prop) -> report::Band* {
+            const auto l = bands.find(b->Get(QString::fromLatin1(prop)));
+            return l == bands.end() ? nullptr : l->second;
+        };
+        if (b->ClassName() == QLatin1String("TQRSubDetail")) {
+            self->second->Master = link("Master");
+            self->second->Header = link("HeaderBand");
+            self->second->Footer = link("FooterBand");
+        } else if (b->ClassName() == QLatin1String("TQRGroup")) {
+            self->second->GroupFooterBand = link("FooterBand");
+        }
+    }
+    reports_.push_back(std::move(r));
+    return *reports_.back();
+}
+
+void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands) {
+    const QString cls = b.ClassName();
+    report::BandKind kind = report::BandKind::Detail;
+    if (cls == QLatin1String("TQRBand")) kind = bandKind(b.Get(QStringLiteral("BandType")));
+    else if (cls == QLatin1String("TQRSubDetail")) kind = report::BandKind::SubDetail;
+    else if (cls == QLatin1String("TQRGroup")) kind = report::BandKind::GroupHeader;
+    else if (cls == QLatin1String("TQRChildBand")) kind = report::BandKind::Detail;
+    else return;
+    report::Band& band = r.addBand(kind, b.GetDouble(QStringLiteral("Height")), b.Name);
+    band.Enabled = b.GetBool(QStringLiteral("Enabled"));
+    band.ForceNewPage = b.GetBool(QStringLiteral("ForceNewPage"));
+    band.Tag = b.Tag();
+    if (kind == report::BandKind::SubDetail) {
+        band.PrintIfEmpty = b.GetBool(QStringLiteral("PrintIfEmpty"));
+        if (db::DataSet* d = dataOf(b)) band.Data = rows(d);
+        else {
+            static report::RowsData none;
+            band.Data = DynamicSubDetailVar || !b.HintDeger(QStringLiteral("DYNAMICDATASETSQL")).isEmpty() ? &none : nullptr;
+        }
+    }
+    if (kind == report::BandKind::GroupHeader && !b.Get(QStringLiteral("Expression")).isEmpty()) {
+        const QString expr = b.Get(QStringLiteral("Expression"));
+        band.GroupValue = [this, expr] { return evaluate(expr); };
+    }
+    bands[b.Name] = &band;
+    for (const auto& c : b.Children())
+        if (!isTemplate(*c)) buildControl(band, *c);
+}
+
+void TDizaynPreviewF::buildControl(report::Band& band, TRaporNesnesi& c) {
+    const QString cls = c.ClassName();
+    report::ReportItem it;
+    it.Name = c.Name;
+    it.Tag = c.Tag();
+    it.Rect = QRectF(c.GetDouble(QStringLiteral("Left")), c.GetDouble(QStringLiteral("Top")),
+                     c.GetDouble(QStringLiteral("Width")), c.GetDouble(QStringLiteral("Height")));
+    it.Enabled = c.Get(QStringLiteral("Enabled")) != QLatin1String("False") &&
+                 c.Get(QStringLiteral("Visible")) != QLatin1String("False");
+    it.Font = c.Get(QStringLiteral("Font.Name"));
+    it.PointSize = std::max(1.0, c.GetDouble(QStringLiteral("Font.Size")));
+    const QString style = c.Get(QStringLiteral("Font.Style"));
+    it.Bold = style.contains(QLatin1String("fsBold"));
+    it.Italic = style.contains(QLatin1String("fsItalic"));
+    it.Underline = style.contains(QLatin1String("fsUnderline"));
+    it.Color = color(c.Get(QStringLiteral("Font.Color")), 0xff000000);
+    if (c.Get(QStringLiteral("Transparent")) == QLatin1String("False") && c.Has(QStringLiteral("Color")) &&
+        c.Get(QStringLiteral("Color")) != QLatin1String("clWhite"))
+        it.Fill = color(c.Get(QStringLiteral("Color")), 0);
+    it.Alignment = alignment(c.Get(QStringLiteral("Alignment")));
+    it.WordWrap = c.GetBool(QStringLiteral("WordWrap"));
+    db::DataSet* d = dataOf(c);
+    if (cls == QLatin1String("TQRLabel") || cls == QLatin1String("TZtQrLabel")) {
+        it.Kind = report::ItemKind::Label;
+        it.Text = c.Get(QStringLiteral("Caption"));
+    } else if (cls == QLatin1String("TQRDBText") || cls == QLatin1String("TZtQrDBText")) {
+        it.Kind = report::ItemKind::DataText;
+        it.DataField = c.Get(QStringLiteral("DataField"));
+        if (d) it.Data = rows(d);
+        else if (cls == QLatin1String("TZtQrDBText")) {
+            it.Kind = report::ItemKind::Label; // prints its caption as it stands
+            it.Text = c.Get(QStringLiteral("Caption"));
+        }
+    } else if (cls == QLatin1String("TQRExpr")) {
+        it.Kind = report::ItemKind::Computed;
+        const QString expr = c.Get(QStringLiteral("Expression"));
+        it.Value = [this, expr] { return evaluate(expr); };
+    } else if (cls == QLatin1String("TQRSysData")) {
+        static const std::map<QString, report::SysKind> kinds{
+            {"qrsPageNumber", report::SysKind::PageNumber}, {"qrsDate", report::SysKind::Date},
+            {"qrsTime", report::SysKind::Time},             {"qrsDateTime", report::SysKind::DateTime},
+            {"qrsDetailNo", report::SysKind::RecordNumber}, {"qrsDetailCount", report::SysKind::RecordNumber},
+            {"qrsReportTitle", report::SysKind::ReportTitle}};
+        it.Kind = report::ItemKind::SysData;
+        const auto k = kinds.find(c.Get(QStringLiteral("Data")));
+        it.Sys = k == kinds.end() ? report::SysKind::PageNumber : k->second;
+        it.Text = c.Get(QStringLiteral("Text"));
+    } else if (cls == QLatin1String("TQRMemo")) {
+        it.Kind = report::ItemKind::Label;
+        it.Text = c.Get(QStringLiteral("Lines"));
+        it.Alignment = (it.Alignment & ~Qt::AlignVCenter) | Qt::AlignTop;
+    } else if (cls == QLatin1String("TQRShape")) {
+        static const std::map<QString, report::ShapeKind> shapes{
+            {"qrsRectangle", report::ShapeKind::Rectangle}, {"qrsHorLine", report::ShapeKind::HorLine},
+            {"qrsVertLine", report::ShapeKind::VertLine},   {"qrsCircle", report::ShapeKind::Circle},
+            {"qrsTopAndBottom", report::ShapeKind::HorLine}};
+        it.Kind = report::ItemKind::Shape;
+        const auto s = shapes.find(c.Get(QStringLiteral("Shape")));
+        it.Shape = s == shapes.end() ? report::ShapeKind::Rectangle : s->second;
+        it.PenMm = std::max(0.0, c.GetDouble(QStringLiteral("Pen.Width")) * 0.2);
+        it.Color = color(c.Get(QStringLiteral("Pen.Color")), 0xff000000);
+        it.Fill = c.Get(QStringLiteral("Brush.Style")) == QLatin1String("bsSolid")
+                      ? color(c.Get(QStringLiteral("Brush.Color")), 0)
+                      : 0;
+    } else if (cls == QLatin1String("TQRImage")) {
+        it.Kind = report::ItemKind::Picture;
+        it.Image.loadFromData(QByteArray::fromBase64(c.Get(QStringLiteral("Picture")).toLatin1()));
+    } else if (cls == QLatin1String("TStBarCode") || cls == QLatin1String("TStDbBarCode")) {
+        it.Kind = report::ItemKind::Barcode;
+        it.Symbology = symbology(c.Get(QStringLiteral("BarCodeType")));
+        it.ShowText = c.GetBool(QStringLiteral("ShowCode"));
+        if (cls == QLatin1String("TStDbBarCode")) {
+            it.DataField = c.Get(QStringLiteral("DataField"));
+            if (d) it.Data = rows(d);
+            if (!d) return; // an unbound code prints nothing
+        } else {
+            it.Text = c.Get(QStringLiteral("Code"));
+        }
+    } else {
+        return; // classes the page engine does not print (text-mode cells, the script memo, images from a store)
+    }
+    if (c.Has(QStringLiteral("Escapment"))) it.Angle = c.GetDouble(QStringLiteral("Escapment")) / 10.0;
+    if (FZtRaporComponent && (it.Kind == report::ItemKind::Label || it.Kind == report::ItemKind::DataText ||
+                              it.Kind == report::ItemKind::Computed)) {
+        TZtRapor* comp = FZtRaporComponent;
+        it.BeforePrint = [comp](report::ReportItem& item, QString& value, bool&) { comp->DoLabelPrint(item, value); };
+    }
+    band.add(std::move(it));
+}
+
+// Expressions of this engine: terms joined by "+": quoted texts, numbers,
+// DATASET.FIELD of a bound dataset; anything else does not evaluate.
+QString TDizaynPreviewF::evaluate(const QString& expr) const {
+    QString out;
+    static const QRegularExpression term(QStringLiteral(R"(^\s*(?:'((?:[^']|'')*)'|(-?\d+(?:[.,]\d+)?)|([A-Za-z_][\w]*)\.([A-Za-z_][\w]*))\s*)"));
+    qsizetype at = 0;
+    while (at < expr.size()) {
+        const QRegularExpressionMatch m = term.match(QStringView(expr).mid(at));
+        if (!m.hasMatch()) return QStringLiteral("Hatalı ifade: ") + expr;
+        if (m.capturedLength(1) || m.captured(0).trimmed().startsWith(QLatin1Char('\'')))
+            out += m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+        else if (m.capturedLength(2)) out += m.captured(2);
+        else {
+            const auto d = byName_.find(m.captured(3).toUpper());
+            db::Field* f = d == byName_.end() || !d->second->active() ? nullptr : d->second->findField(m.captured(4));
+            if (!f) return QStringLiteral("Hatalı ifade: ") + expr;
+            out += f->displayText();
+        }
+        at += m.capturedLength(0);
+        if (at < expr.size()) {
+            if (expr[at] != QLatin1Char('+')) return QStringLiteral("Hatalı ifade: ") + expr;
+            ++at;
+        }
+    }
+    return out;
+}
+
+} // namespace rapor

@@ -1,0 +1,90 @@
+#pragma once
+// The run-time report form: for one run it loads a report file, binds every
+// control of the design to the host's data and parameters through the report
+// component, applies the printer and copies, runs the report script's
+// procedures and then previews, prints or exports the report. It is never
+// shown itself; the preview window is modal.
+#include "platform/report/BandReport.h"
+#include "reporting/engine/ZrpDosya.h"
+
+#include <QString>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+namespace db {
+class DataSet;
+}
+
+namespace rapor {
+
+class TZtRapor;
+
+// A host dataset as the rows of a band.
+class DataSetRows : public report::BandData {
+public:
+    explicit DataSetRows(db::DataSet* d) : ds(d) {}
+    db::DataSet* ds;
+    void first() override;
+    void next() override;
+    bool eof() const override;
+    QString text(const QString& field) const override;
+};
+
+class TDizaynPreviewF {
+public:
+    explicit TDizaynPreviewF(TZtRapor* Component);
+    ~TDizaynPreviewF();
+
+    TZtRapor* FZtRaporComponent;
+    QString Filename;
+    QString FProcess;  // "Print", "Preview", "EMail", "PDF", "TXT", "QRP", "HTML"
+    QString PDFFileName;
+    int DefaultPrinterIndex = -1;
+    int PrinterIndexYedek = -1;
+    std::vector<db::DataSet*> DataSetList;
+    bool DynamicSubDetailVar = false;
+    int FRecordNumber = 0;
+    int FHareketSayisi = 10;
+    int FPageCount = 0;
+    QPrinter* Printer = nullptr; // the program's printer; null: one of the run's own
+
+    // The dispatcher.
+    void Button1Click();
+    // Fetches a "database:" design and loads it; throws "<file> can not be read".
+    void LoadReportFile(const QString& FileToLoad);
+    int QuickRepCount() const;
+    int ZRepCount() const;
+    bool IsFatura(const TRaporNesnesi* Qr) const;
+    static bool IsPrinterMatrix(int PrinterIndex);
+    static bool IsOSNT() { return true; }
+
+    Nesneler& Kontroller() { return controls_; }
+    // The prepared pages of the last output.
+    const report::PageStore& Pages() const { return pages_; }
+
+private:
+    void designRun(const QString& file);
+    void bind(TRaporNesnesi& o);
+    report::PageReport& build(TRaporNesnesi& qr);
+    void buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands);
+    void buildControl(report::Band& band, TRaporNesnesi& c);
+    QString evaluate(const QString& expr) const;
+    DataSetRows* rows(db::DataSet* d);
+    db::DataSet* dataOf(const TRaporNesnesi& o) const;
+    void output(report::PageReport* one, report::CompositeReport* composite);
+    void message(const QString& text);
+
+    Nesneler controls_;
+    std::vector<std::unique_ptr<report::PageReport>> reports_;
+    std::deque<DataSetRows> rows_;
+    std::map<const TRaporNesnesi*, db::DataSet*> bound_;
+    std::map<QString, db::DataSet*> byName_; // dataset component names for expressions
+    bool missingData_ = false;
+    bool scriptMessage_ = false, dynamicMessage_ = false;
+    report::PageStore pages_;
+};
+
+} // namespace rapor
