@@ -129,6 +129,7 @@ QString PageReport::itemText(ReportItem& it, const Band& b) {
         return it.Text;
     case ItemKind::DataText:
     case ItemKind::Barcode: {
+        if (it.Kind == ItemKind::Barcode && it.Value) return it.Value();
         if (it.Kind == ItemKind::Barcode && it.DataField.isEmpty()) return it.Text;
         BandData* d = it.Data ? it.Data : (b.Kind == BandKind::SubDetail && b.Data ? b.Data : Data);
         return d ? d->text(it.DataField) : QString();
@@ -157,6 +158,14 @@ QString PageReport::itemText(ReportItem& it, const Band& b) {
 
 void PageReport::placeBand(Band& b) {
     const QPointF at(Margins.left(), y_);
+    if (b.Fill) {
+        DrawOp o;
+        o.kind = DrawOp::Rect;
+        o.rect = QRectF(at, QSizeF(pageSizeMm().width() - Margins.left() - Margins.right(), b.Height));
+        o.fill = b.Fill;
+        o.penMm = 0;
+        cur_.ops << o;
+    }
     for (ReportItem& it : b.Items) {
         if (!it.Enabled) continue;
         QString text = itemText(it, b);
@@ -191,16 +200,22 @@ void PageReport::placeBand(Band& b) {
         case ItemKind::Barcode: {
             if (text.isEmpty()) continue;
             o.kind = DrawOp::Image;
-            o.image = BarcodeImage(it.Symbology, text, it.ShowText);
+            // square symbols only for Data Matrix
+            o.image = BarcodeImage(it.Symbology, text, it.ShowText, 1.0, it.Symbology == BARCODE_DATAMATRIX ? DM_SQUARE : 0);
             if (o.image.isNull()) continue;
-            if (it.Module > 0) {
-                // zint draws a module 2 pixels wide at scale 1
+            if (it.Module > 0 && !it.Stretch) {
+                // zint draws a module 2 pixels wide at scale 1; a symbol larger than its box is cut off
                 const double w = o.image.width() / 2.0 * it.Module, h = o.image.height() / 2.0 * it.Module;
-                o.rect.setSize(QSizeF(w, h));
+                const double bw = o.rect.width() > 0 ? std::min(w, o.rect.width()) : w;
+                const double bh = o.rect.height() > 0 ? std::min(h, o.rect.height()) : h;
+                if (bw < w || bh < h)
+                    o.image = o.image.copy(0, 0, int(o.image.width() * bw / w), int(o.image.height() * bh / h));
+                o.rect.setSize(QSizeF(bw, bh));
             }
             break;
         }
         default:
+            if (text.isEmpty() && !it.Fill) continue;
             o.kind = DrawOp::Text;
             o.text = text;
             o.font = it.Font;

@@ -76,6 +76,7 @@ struct ReportItem {
     int Symbology = 20;       // barcode: zint's symbology (20: Code 128)
     double Module = 0;        // barcode: module width in mm; 0 fits the box
     bool ShowText = true;     // barcode: the human-readable text below
+    bool Stretch = false;     // barcode: the symbol fills the box
     bool Enabled = true;
     int Tag = 0;
     // Called as the control prints with its text; clearing Print leaves it out.
@@ -93,6 +94,7 @@ struct Band {
     bool ForceNewPage = false;  // starts on a new page unless at the top of one
     bool PrintIfEmpty = false;  // sub-detail: its header and footer also without rows
     int Tag = 0;
+    quint32 Fill = 0;           // the band's background colour; 0: none
     // Sub-detail: its rows, its master (nullptr: the report's detail) and its
     // own header and footer bands.
     BandData* Data = nullptr;

@@ -61,13 +61,20 @@ int alignment(const QString& a) {
     return h | Qt::AlignVCenter;
 }
 
+// A colour by name (clRed) or number (decimal or $BBGGRR, blue in the high byte).
 quint32 color(const QString& c, quint32 fallback) {
-    static const std::map<QString, quint32> names{{"clBlack", 0xff000000}, {"clWhite", 0xffffffff},
-                                                  {"clRed", 0xffff0000},   {"clBlue", 0xff0000ff},
-                                                  {"clGreen", 0xff008000}, {"clGray", 0xff808080},
-                                                  {"clSilver", 0xffc0c0c0}, {"clNavy", 0xff000080}};
-    const auto it = names.find(c);
-    return it == names.end() ? fallback : it->second;
+    static const std::map<QString, quint32> names{
+        {"clBlack", 0xff000000},  {"clWhite", 0xffffffff}, {"clRed", 0xffff0000},    {"clBlue", 0xff0000ff},
+        {"clGreen", 0xff008000},  {"clGray", 0xff808080},  {"clSilver", 0xffc0c0c0}, {"clNavy", 0xff000080},
+        {"clYellow", 0xffffff00}, {"clAqua", 0xff00ffff},  {"clFuchsia", 0xffff00ff}, {"clLime", 0xff00ff00},
+        {"clMaroon", 0xff800000}, {"clOlive", 0xff808000}, {"clPurple", 0xff800080}, {"clTeal", 0xff008080}};
+    const auto it = names.find(c.trimmed());
+    if (it != names.end()) return it->second;
+    bool ok = false;
+    const QString t = c.trimmed();
+    const uint bgr = t.startsWith(QLatin1Char('$')) ? t.mid(1).toUInt(&ok, 16) : t.toUInt(&ok);
+    if (!ok) return fallback;
+    return 0xff000000u | ((bgr & 0xff) << 16) | (bgr & 0xff00) | ((bgr >> 16) & 0xff);
 }
 
 int symbology(const QString& t) {
@@ -262,6 +269,13 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
                 d->close();
                 d->open();
             }
+        // labels printed by page need the page count: a counting pass first
+        if (printOptions_) {
+            report::PageStore count;
+            FRecordNumber = 0;
+            FPageCount = composite ? composite->Prepare(count) : one->Prepare(count);
+        }
+        FRecordNumber = 0;
         if (composite) {
             if (comp) comp->DoBeforeReportPrint(nullptr, composite);
             composite->Prepare(pages_);
@@ -436,6 +450,7 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
             self->second->GroupFooterBand = link("FooterBand");
         }
     }
+    handlers(*r, qr, reports_.empty());
     reports_.push_back(std::move(r));
     return *reports_.back();
 }
@@ -466,10 +481,10 @@ void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::ma
     }
     bands[b.Name] = &band;
     for (const auto& c : b.Children())
-        if (!isTemplate(*c)) buildControl(band, *c);
+        if (!isTemplate(*c)) buildControl(r, band, *c);
 }
 
-void TDizaynPreviewF::buildControl(report::Band& band, TRaporNesnesi& c) {
+void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TRaporNesnesi& c) {
     const QString cls = c.ClassName();
     report::ReportItem it;
     it.Name = c.Name;
@@ -547,16 +562,126 @@ void TDizaynPreviewF::buildControl(report::Band& band, TRaporNesnesi& c) {
         } else {
             it.Text = c.Get(QStringLiteral("Code"));
         }
+    } else if (cls == QLatin1String("TQrDataMatrixBarcode") || cls == QLatin1String("TQrDBDataMatrixBarcode")) {
+        it.Kind = report::ItemKind::Barcode;
+        it.Symbology = c.Get(QStringLiteral("QrBarcodeType")) == QLatin1String("qrDmQrCode") ? 58 : 71;
+        it.ShowText = false;
+        it.Module = std::max(1, c.GetInt(QStringLiteral("Module"))) * 25.4 / 96.0; // a module is that many pixels
+        it.Stretch = c.GetBool(QStringLiteral("Stretch"));
+        if (cls == QLatin1String("TQrDataMatrixBarcode")) {
+            const QString expr = c.Get(QStringLiteral("Expression"));
+            it.Text = c.Get(QStringLiteral("Barcode"));
+            if (!expr.isEmpty()) {
+                it.Kind = report::ItemKind::Barcode;
+                it.Value = [this, expr] { return evaluate(expr); };
+            }
+        } else {
+            // any field's display text is encoded; an empty one prints nothing
+            it.DataField = c.Get(QStringLiteral("BarcodeDataField"));
+            if (!d) return;
+            it.Data = rows(d);
+        }
     } else {
         return; // classes the page engine does not print (text-mode cells, the script memo, images from a store)
     }
     if (c.Has(QStringLiteral("Escapment"))) it.Angle = c.GetDouble(QStringLiteral("Escapment")) / 10.0;
-    if (FZtRaporComponent && (it.Kind == report::ItemKind::Label || it.Kind == report::ItemKind::DataText ||
-                              it.Kind == report::ItemKind::Computed)) {
+    const bool label = it.Kind == report::ItemKind::Label || it.Kind == report::ItemKind::DataText ||
+                       it.Kind == report::ItemKind::Computed;
+    const bool dbCode = cls == QLatin1String("TQrDBDataMatrixBarcode");
+    if (label || dbCode) {
+        // the print option: 0 only on the first page, 1 only on the last,
+        // 2 not on the first, 3 not on the last, 4 (or none) on every page
+        bool ok = false;
+        int option = c.HintDeger(QStringLiteral("PRINTOPTION")).trimmed().toInt(&ok);
+        if (!ok || option < 0 || option > 4 || dbCode) option = 4;
+        if (option != 4) printOptions_ = true;
+        const bool dataText = it.Kind == report::ItemKind::DataText || dbCode;
+        const int tag = c.Tag();
         TZtRapor* comp = FZtRaporComponent;
-        it.BeforePrint = [comp](report::ReportItem& item, QString& value, bool&) { comp->DoLabelPrint(item, value); };
+        report::PageReport* rep = &r;
+        it.BeforePrint = [this, comp, rep, option, dataText, tag, d](report::ReportItem& item, QString& value,
+                                                                     bool& print) {
+            if (comp && !dataText) comp->DoLabelPrint(item, value);
+            if (dataText && tag > 0) value = value.mid(tag - 1, 1);
+            if (dataText && tag < 0 && d && d->active()) {
+                const db::Bookmark at = d->bookmark();
+                d->disableControls();
+                d->first();
+                const int moved = d->moveBy(-tag - 1);
+                db::Field* f = d->findField(item.DataField);
+                value = moved == -tag - 1 && !d->eof() && f ? f->displayText() : QString();
+                d->gotoBookmark(at);
+                d->enableControls();
+            }
+            if (dataText && comp && tag == 0) comp->DoLabelPrint(item, value);
+            const int page = rep->PageNumber();
+            const bool hide = (option == 0 && page != 1) || (option == 1 && page != FPageCount) ||
+                              (option == 2 && page == 1) || (option == 3 && page == FPageCount);
+            if (hide) print = false;
+        };
     }
     band.add(std::move(it));
+}
+
+void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool first) {
+    db::DataSet* master = dataOf(qr);
+    report::Band* detail = r.band(report::BandKind::Detail);
+    auto count = [](report::BandData* d) {
+        auto* rows = dynamic_cast<DataSetRows*>(d);
+        return rows && rows->ds && rows->ds->active() ? rows->ds->recordCount() : -1;
+    };
+    if (first && IsFatura(&qr)) {
+        bool ok = false;
+        int n = qr.HintDeger(QStringLiteral("HAREKETSAYISI")).trimmed().toInt(&ok);
+        if (!ok || n <= 0) n = 10;
+        double area = qr.HintDeger(QStringLiteral("HAREKETALANIYUKSEKLIK")).trimmed().toDouble(&ok);
+        if (!ok) area = 100;
+        FHareketSayisi = n;
+        rowHeight_ = 10 * area / n;
+        // after every FHareketSayisi rows a new page, unless the rows end there
+        auto after = [this, count](report::Band& b, bool printed) {
+            if (!printed) return;
+            ++FRecordNumber;
+            const int total = count(b.Kind == report::BandKind::SubDetail ? b.Data : reports_.front()->Data);
+            if (FRecordNumber != total && FRecordNumber % FHareketSayisi == 0) reports_.front()->NewPage();
+        };
+        if (detail) {
+            detail->Tag = n;
+            detail->BeforePrint = [this](report::Band& b, bool&) { b.Height = rowHeight_ / 10; };
+            detail->AfterPrint = after;
+        }
+        for (const auto& b : r.bands())
+            if (b->Kind == report::BandKind::SubDetail) b->AfterPrint = after;
+        return;
+    }
+    if (!detail) return;
+    // data-driven band styles, page breaks and hidden controls
+    detail->BeforePrint = [this, master, &r](report::Band& b, bool&) {
+        if (!master || !master->active()) return;
+        if (db::Field* ek = master->findField(QStringLiteral("QR_EK")); ek && !ek->displayText().trimmed().isEmpty()) {
+            QStringList pieces = ek->displayText().split(QLatin1Char('|'));
+            pieces.removeLast(); // the text after the last "|" is no directive
+            for (report::ReportItem& it : b.Items) it.Bold = it.Italic = it.Underline = false;
+            for (const QString& p : pieces) {
+                const QString v = p.mid(p.indexOf(QLatin1Char('=')) + 1);
+                if (p.left(6) == QLatin1String("COLOR=")) b.Fill = color(v, b.Fill);
+                else if (p.contains(QLatin1String("FONT.SIZE=")))
+                    for (report::ReportItem& it : b.Items) it.PointSize = std::max(1.0, v.toDouble());
+                else if (p.contains(QLatin1String("FONT.COLOR=")))
+                    for (report::ReportItem& it : b.Items) it.Color = color(v, it.Color);
+                else if (p.contains(QLatin1String("FONT.STYLE=")))
+                    for (report::ReportItem& it : b.Items) {
+                        if (v == QLatin1String("BOLD")) it.Bold = true;
+                        if (v == QLatin1String("ITALIC")) it.Italic = true;
+                        if (v == QLatin1String("UNDERLINE")) it.Underline = true;
+                    }
+            }
+        }
+        if (db::Field* k = master->findField(QStringLiteral("QR_KOMUT")); k && k->displayText() == QLatin1String("NEWPAGE"))
+            r.NewPage();
+        if (db::Field* bas = master->findField(QStringLiteral("BAS")))
+            for (report::ReportItem& it : b.Items) it.Enabled = !bas->asBoolean();
+    };
 }
 
 // Expressions of this engine: terms joined by "+": quoted texts, numbers,

@@ -70,7 +70,8 @@ private:
     void bind(TRaporNesnesi& o);
     report::PageReport& build(TRaporNesnesi& qr);
     void buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands);
-    void buildControl(report::Band& band, TRaporNesnesi& c);
+    void buildControl(report::PageReport& r, report::Band& band, TRaporNesnesi& c);
+    void handlers(report::PageReport& r, TRaporNesnesi& qr, bool first);
     QString evaluate(const QString& expr) const;
     DataSetRows* rows(db::DataSet* d);
     db::DataSet* dataOf(const TRaporNesnesi& o) const;
@@ -83,6 +84,8 @@ private:
     std::map<const TRaporNesnesi*, db::DataSet*> bound_;
     std::map<QString, db::DataSet*> byName_; // dataset component names for expressions
     bool missingData_ = false;
+    bool printOptions_ = false;
+    double rowHeight_ = 0; // invoice rows, tenths of a millimetre
     bool scriptMessage_ = false, dynamicMessage_ = false;
     report::PageStore pages_;
 };

@@ -1,0 +1,208 @@
+// The band and label handlers of a design run: invoice paging, print options
+// by page, tags that pick a character or a row, and data-driven band styles,
+// page breaks and hidden controls; read back from the prepared pages.
+#include "platform/db/MemDataSet.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/ZrpDosya.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rapor;
+
+namespace {
+
+std::unique_ptr<TRaporNesnesi> obj(const char* cls, const QString& name,
+                                   std::initializer_list<std::pair<const char*, QString>> props = {}) {
+    RaporSiniflariniKaydet();
+    auto o = SinifKaydi::Genel().Yap(QString::fromLatin1(cls));
+    o->Name = name;
+    for (const auto& [k, v] : props) EXPECT_TRUE(o->Set(QString::fromLatin1(k), v)) << cls << " " << k;
+    return o;
+}
+
+TRaporNesnesi& add(TRaporNesnesi& parent, const char* cls, const QString& name,
+                   std::initializer_list<std::pair<const char*, QString>> props) {
+    return parent.Add(obj(cls, name, props));
+}
+
+struct DesignRun {
+    QTemporaryDir dir;
+    TZtRapor comp;
+    db::MemDataSet rows;
+    QStringList messages;
+    DesignRun() {
+        rows.addField(QStringLiteral("AD"), db::FieldType::String, 30);
+        rows.addField(QStringLiteral("QR_EK"), db::FieldType::String, 100);
+        rows.addField(QStringLiteral("QR_KOMUT"), db::FieldType::String, 20);
+        rows.addField(QStringLiteral("BAS"), db::FieldType::Boolean);
+        rows.open();
+        comp.OnGetDataSet = [this](TZtRapor&, const QString& n, db::DataSet*& d) {
+            d = n == QLatin1String("SATIR") ? &rows : nullptr;
+        };
+        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { messages << m; };
+    }
+    ~DesignRun() { TZtRapor::MesajGoster = nullptr; }
+    void row(const QString& ad, const QString& ek = {}, const QString& komut = {}, bool bas = false) {
+        rows.appendRecord({ad, ek, komut, bas});
+    }
+    // The pages of the design, one list of texts per page.
+    QList<QStringList> pages(Nesneler& design, TDizaynPreviewF* keep = nullptr) {
+        const QString file = dir.filePath(QStringLiteral("d.zrp"));
+        ZrpKaydet(design, file);
+        TDizaynPreviewF own(&comp);
+        TDizaynPreviewF& f = keep ? *keep : own;
+        f.Filename = file;
+        f.FProcess = QStringLiteral("TXT"); // prepares, outputs nothing for a page report
+        f.Button1Click();
+        QList<QStringList> out;
+        for (int i = 0; i < f.Pages().count(); ++i) {
+            QStringList texts;
+            for (const report::DrawOp& o : f.Pages().page(i).ops)
+                if (o.kind == report::DrawOp::Text) texts << o.text;
+            out << texts;
+        }
+        return out;
+    }
+};
+
+std::unique_ptr<TRaporNesnesi> invoice(const QString& hint) {
+    auto qr = obj("TQuickRep", QStringLiteral("Report1"), {{"Hint", hint}});
+    TRaporNesnesi& head = add(*qr, "TQRBand", QStringLiteral("Baslik"), {{"BandType", "rbPageHeader"}, {"Height", "10"}});
+    add(head, "TQRLabel", QStringLiteral("BaslikYazi"), {{"Caption", "FATURA"}, {"Width", "40"}, {"Height", "6"}});
+    TRaporNesnesi& det = add(*qr, "TQRBand", QStringLiteral("Detay"), {{"BandType", "rbDetail"}, {"Height", "6"}});
+    add(det, "TQRDBText", QStringLiteral("Ad"),
+        {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Width", "40"}, {"Height", "5"}});
+    TRaporNesnesi& sum = add(*qr, "TQRBand", QStringLiteral("Toplam"), {{"BandType", "rbSummary"}, {"Height", "8"}});
+    add(sum, "TQRLabel", QStringLiteral("ToplamYazi"), {{"Caption", "GENEL TOPLAM"}, {"Width", "40"}, {"Height", "6"}});
+    return qr;
+}
+
+int countRows(const QStringList& texts) {
+    return int(std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Kalem "); }));
+}
+
+} // namespace
+
+TEST(BandHandlers, InvoiceRowsPerPage) {
+    struct Case {
+        const char* name;
+        QString hint;
+        int rows;
+        QList<int> perPage;
+    };
+    const Case cases[] = {
+        {"25 rows by 10", "DATASET=SATIR\nHAREKETSAYISI=10", 25, {10, 10, 5}},
+        {"20 rows by 10: no empty third page", "DATASET=SATIR\nHAREKETSAYISI=10", 20, {10, 10}},
+        {"0 rows per page counts as 10", "DATASET=SATIR\nHAREKETSAYISI=0", 12, {10, 2}},
+        {"not a number counts as 10", "DATASET=SATIR\nHAREKETSAYISI=on", 11, {10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRun run;
+        for (int i = 1; i <= c.rows; ++i) run.row(QStringLiteral("Kalem %1").arg(i));
+        Nesneler d;
+        d.push_back(invoice(c.hint));
+        const QList<QStringList> pages = run.pages(d);
+        QList<int> per;
+        for (const QStringList& p : pages) per << countRows(p);
+        EXPECT_EQ(per, c.perPage);
+        for (const QStringList& p : pages) EXPECT_TRUE(p.contains("FATURA")) << "the header on every page";
+        EXPECT_TRUE(pages.last().contains("GENEL TOPLAM"));
+        EXPECT_FALSE(pages.first().contains("GENEL TOPLAM") && pages.size() > 1);
+    }
+}
+
+TEST(BandHandlers, InvoiceRowHeightFromTheMovementArea) {
+    DesignRun run;
+    for (int i = 1; i <= 3; ++i) run.row(QStringLiteral("Kalem %1").arg(i));
+    Nesneler d;
+    d.push_back(invoice("DATASET=SATIR\nHAREKETSAYISI=40\nHAREKETALANIYUKSEKLIK=200"));
+    TDizaynPreviewF f(&run.comp);
+    run.pages(d, &f);
+    QList<double> tops;
+    for (const report::DrawOp& o : f.Pages().page(0).ops)
+        if (o.text.startsWith("Kalem ")) tops << o.rect.top();
+    ASSERT_EQ(tops.size(), 3);
+    EXPECT_DOUBLE_EQ(tops[1] - tops[0], 5.0) << "200 mm for 40 rows: rows of 5 mm";
+    EXPECT_EQ(f.FHareketSayisi, 40);
+}
+
+TEST(BandHandlers, PrintOptionsByPage) {
+    DesignRun run;
+    for (int i = 1; i <= 25; ++i) run.row(QStringLiteral("Kalem %1").arg(i));
+    Nesneler d;
+    auto qr = invoice("DATASET=SATIR\nHAREKETSAYISI=10");
+    TRaporNesnesi* head = qr->Find(QStringLiteral("Baslik"));
+    for (int o = 0; o <= 5; ++o)
+        add(*head, "TQRLabel", QStringLiteral("Secenek%1").arg(o),
+            {{"Caption", QStringLiteral("SECENEK%1").arg(o)}, {"Hint", o == 5 ? QStringLiteral("PRINTOPTION=x")
+                                                                              : QStringLiteral("PRINTOPTION=%1").arg(o)},
+             {"Left", QString::number(50 + o * 20)}, {"Width", "20"}, {"Height", "5"}});
+    d.push_back(std::move(qr));
+    const QList<QStringList> pages = run.pages(d);
+    ASSERT_EQ(pages.size(), 3);
+    const QList<QList<bool>> expected{{true, false, false},  // 0: only the first page
+                                      {false, false, true},  // 1: only the last
+                                      {false, true, true},   // 2: not the first
+                                      {true, true, false},   // 3: not the last
+                                      {true, true, true},    // 4: every page
+                                      {true, true, true}};   // no number: every page
+    for (int o = 0; o <= 5; ++o)
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(pages[p].contains(QStringLiteral("SECENEK%1").arg(o)), expected[o][p]) << o << " page " << p + 1;
+}
+
+TEST(BandHandlers, TagsPickACharacterOrARow) {
+    DesignRun run;
+    for (const char* n : {"Birinci", "İkinci", "ABCDEF", "Dördüncü"}) run.row(QString::fromUtf8(n));
+    Nesneler d;
+    auto qr = obj("TQuickRep", QStringLiteral("Report1"));
+    TRaporNesnesi& title = add(*qr, "TQRBand", QStringLiteral("Baslik"), {{"BandType", "rbTitle"}, {"Height", "10"}});
+    for (int tag : {3, -2, -5, 0})
+        add(title, "TQRDBText", QStringLiteral("T%1").arg(tag + 10),
+            {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Tag", QString::number(tag)},
+             {"Left", QString::number(tag * 10 + 60)}, {"Width", "8"}, {"Height", "5"}});
+    d.push_back(std::move(qr));
+    run.rows.first();
+    run.rows.moveBy(2); // on the third row
+    TDizaynPreviewF f(&run.comp);
+    run.pages(d, &f);
+    std::map<QString, QString> byName;
+    const report::PageRecord page = f.Pages().page(0);
+    QStringList texts;
+    for (const report::DrawOp& o : page.ops) texts << o.text;
+    EXPECT_TRUE(texts.contains("C")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("İkinci")));
+    EXPECT_EQ(texts.count(QString()), 0) << "row 5 of 4 prints nothing";
+    EXPECT_EQ(run.rows.fieldByName("AD").asString(), QStringLiteral("ABCDEF")) << "the dataset stays on its row";
+}
+
+TEST(BandHandlers, DataDrivenStylesPageBreaksAndHiddenControls) {
+    DesignRun run;
+    run.row("Sarı", "COLOR=clYellow|FONT.STYLE=BOLD|FONT.STYLE=ITALIC|");
+    run.row("Düz", "FONT.STYLE=BOLD");
+    run.row("Küçük harf", {}, "newpage");
+    run.row("Yeni sayfa", {}, "NEWPAGE");
+    run.row("Gizli", {}, {}, true);
+    Nesneler d;
+    d.push_back(invoice("DATASET=SATIR"));
+    TDizaynPreviewF f(&run.comp);
+    const QList<QStringList> pages = run.pages(d, &f);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Küçük harf"))) << "only NEWPAGE in capitals breaks";
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Yeni sayfa")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Gizli"))) << "BAS hides the band's controls";
+    const report::PageRecord p0 = f.Pages().page(0);
+    bool yellow = false;
+    for (const report::DrawOp& o : p0.ops) {
+        if (o.kind == report::DrawOp::Rect && o.fill == 0xffffff00) yellow = true;
+        if (o.text == QStringLiteral("Sarı")) {
+            EXPECT_TRUE(o.style & report::DrawOp::Bold);
+            EXPECT_TRUE(o.style & report::DrawOp::Italic);
+        }
+    }
+    EXPECT_TRUE(yellow);
+}
