@@ -44,6 +44,7 @@ void TZtRapor::Mesaj(const QString& Metin, const QString& Baslik) {
 
 QString TZtRapor::DefRaporBul(const QString& Dosya, const QString& Varsayilan, bool Dizayn) {
     if (!QFileInfo::exists(Dosya)) return Varsayilan;
+    PrintingReportSettingFile = Dosya; // label printing reads the settings of this list
     TRaporListesi l;
     l.Yukle(Dosya);
     if (!l.Satirlar.isEmpty() && l.SecenekleriGoster() && !Dizayn) return RaporSec(Dosya, Varsayilan);

@@ -6,8 +6,12 @@
 #include "platform/db/Field.h"
 #include "platform/print/Printers.h"
 #include "platform/report/ReportOutput.h"
+#include "core/general/ZtGenel.h"
+#include "platform/report/ReportPage.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/RaporListesi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -183,7 +187,7 @@ void TDizaynPreviewF::Button1Click() {
                     QStringLiteral("prn uzantılı dosyalar sadece yazdırma işlemi yapılabilir.")));
             return;
         }
-        message(QStringLiteral("Etiket basımı bu sürümde kullanılamıyor."));
+        labelPrint(file);
         return;
     }
     if (ext == QLatin1String("zrp") || ext.isEmpty()) {
@@ -191,6 +195,118 @@ void TDizaynPreviewF::Button1Click() {
         return;
     }
     message(QStringLiteral("Şablon raporlar bu sürümde kullanılamıyor."));
+}
+
+QString TDizaynPreviewF::DuzHarf(const QString& s) {
+    static const QString from = QStringLiteral("ÇÖÜçöüĞğİıŞş"), to = QStringLiteral("COUcouGgIiSs");
+    QString out = s;
+    for (QChar& c : out) {
+        if (c == QChar(0xA0)) c = QLatin1Char(' ');
+        const qsizetype i = from.indexOf(c);
+        if (i >= 0) c = to[i];
+    }
+    return out;
+}
+
+// A raw label template filled from the label dataset, a row of places at a
+// time, sent to the label printer.
+void TDizaynPreviewF::labelPrint(const QString& file) {
+    TZtRapor* comp = FZtRaporComponent;
+    if (!comp || !comp->ZtGenel) return;
+    const QString settings = comp->PrintingReportSettingFile;
+    const QString noTable = QStringLiteral("Etiket basımına uygun veri tablosu seçilmemiş.");
+    if (settings.isEmpty() || !QFileInfo::exists(settings)) {
+        message(noTable);
+        return;
+    }
+    int index = DefaultPrinterIndex;
+    if (index == -1) {
+        index = platform::printers::CurrentIndex();
+        comp->DoGetPrinter(index);
+    }
+    const QString printer = platform::printers::Name(index);
+    if (printer.isEmpty()) {
+        message(QStringLiteral("Lütfen barkod yazıcısını belirtiniz"));
+        return;
+    }
+    QFile tf(file);
+    if (!tf.open(QIODevice::ReadOnly)) {
+        message(QStringLiteral("PRN dosyası bulunamadı."));
+        return;
+    }
+    const QString tmpl = QString::fromUtf8(tf.readAll());
+    TRaporListesi list;
+    list.Yukle(settings);
+    const QString hash = RaporHash(comp->PrintingReportFile);
+    const QString table = list.Deger(QStringLiteral("[*]DATA_TABLE_") + hash);
+    const QString countField = list.Deger(QStringLiteral("[*]DATA_FIELD_") + hash);
+    db::DataSet* labels = nullptr;
+    if (!table.isEmpty()) comp->DoGetDataSet(table, labels);
+    if (!labels || !labels->active()) {
+        message(noTable);
+        return;
+    }
+    // the other datasets the template names as [DATA.FIELD]
+    std::vector<std::pair<QString, db::DataSet*>> others;
+    for (const QString& line : tmpl.split(QLatin1Char('\n'))) {
+        const qsizetype a = line.indexOf(QLatin1Char('[')), b = line.indexOf(QLatin1Char(']'));
+        if (a < 0 || b < a) continue;
+        const QString inner = line.mid(a + 1, b - a - 1);
+        if (!inner.contains(QLatin1Char('.'))) continue;
+        const QString name = inner.left(inner.indexOf(QLatin1Char('.')));
+        db::DataSet* d = nullptr;
+        comp->DoGetDataSet(name, d);
+        if (d && d != labels && std::none_of(others.begin(), others.end(), [&](auto& o) { return o.first == name; }))
+            others.emplace_back(name, d);
+    }
+    auto clean = [](const QString& v) { return DuzHarf(QString(v).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))); };
+    QString output, current;
+    labels->disableControls();
+    for (labels->first(); !labels->eof(); labels->next()) {
+        int count = 1;
+        if (!countField.isEmpty()) {
+            if (db::Field* f = labels->findField(countField)) {
+                bool ok = false;
+                const double v = f->displayText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+                count = ok ? int(std::lround(v)) : 1;
+            } else {
+                bool ok = false;
+                const int n = countField.toInt(&ok);
+                if (ok && n > 0) count = n;
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            if (!current.contains(QLatin1Char('['))) {
+                output += current;
+                current = tmpl;
+            }
+            for (const QString& fn : labels->fieldNames()) {
+                const qsizetype at = current.indexOf(QLatin1Char('[') + fn + QLatin1Char(']'));
+                if (at >= 0) current.replace(at, fn.size() + 2, clean(labels->fieldByName(fn).displayText()));
+            }
+            for (const auto& [name, d] : others)
+                for (const QString& fn : d->fieldNames()) {
+                    const QString key = QLatin1Char('[') + name + QLatin1Char('.') + fn + QLatin1Char(']');
+                    const qsizetype at = current.indexOf(key);
+                    if (at >= 0) current.replace(at, key.size(), clean(d->fieldByName(fn).displayText()));
+                }
+        }
+    }
+    labels->enableControls();
+    if (current != tmpl) {
+        // the unfilled places of a last row print empty
+        static const QRegularExpression place(QStringLiteral(R"(\[[^\[\]\r\n]*\])"));
+        output += QString(current).remove(place);
+    }
+    const QString out = QDir(comp->ZtGenel->TempDizini()).filePath(QStringLiteral("temp.prn"));
+    QFile of(out);
+    if (!of.open(QIODevice::WriteOnly | QIODevice::Truncate) || of.write(output.toUtf8()) < 0) {
+        message(QStringLiteral("Yazdırma esnasında problem oluştu"));
+        return;
+    }
+    of.close();
+    if (platform::printers::SendRaw(out, printer, QStringLiteral("temp.prn")) != 0)
+        message(QStringLiteral("Yazdırma esnasında problem oluştu"));
 }
 
 void TDizaynPreviewF::designRun(const QString& file) {

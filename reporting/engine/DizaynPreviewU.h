@@ -60,6 +60,8 @@ public:
     bool IsFatura(const TRaporNesnesi* Qr) const;
     static bool IsPrinterMatrix(int PrinterIndex);
     static bool IsOSNT() { return true; }
+    // A label value in plain letters: Turkish letters unaccented, no-break space a space.
+    static QString DuzHarf(const QString& s);
 
     Nesneler& Kontroller() { return controls_; }
     // The prepared pages of the last output.
@@ -67,6 +69,7 @@ public:
 
 private:
     void designRun(const QString& file);
+    void labelPrint(const QString& file);
     void bind(TRaporNesnesi& o);
     report::PageReport& build(TRaporNesnesi& qr);
     void buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands);
