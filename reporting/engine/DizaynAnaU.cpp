@@ -6,6 +6,7 @@
 #include "platform/report/ReportPage.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporListesi.h"
+#include "reporting/engine/ZrpDosya.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QApplication>
@@ -135,6 +136,63 @@ void TZtRapor::OpenQrp(const QString& Dosya) {
         return;
     }
     report::Preview(pages, nullptr, QFileInfo(Dosya).completeBaseName());
+}
+
+namespace {
+// The design's last text-mode report, or null.
+TRaporNesnesi* lastText(Nesneler& d) {
+    TRaporNesnesi* last = nullptr;
+    for (auto& c : d)
+        if (c->ClassName() == QLatin1String("TZReport") && c->Tag() != -100) last = c.get();
+    return last;
+}
+TRaporNesnesi* columnHeader(TRaporNesnesi& r) {
+    for (const auto& b : r.Children())
+        if (b->ClassName() == QLatin1String("TZRBand") && b->Get(QStringLiteral("BandType")) == QLatin1String("zbtColumnHeader"))
+            return b.get();
+    return nullptr;
+}
+} // namespace
+
+bool TZtRapor::IsFileZReport(const QString& RFileName) {
+    try {
+        Nesneler d = ZrpYukle(VeritabaniDosyasi(RFileName));
+        return lastText(d) != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int TZtRapor::GetDetailCount(const QString& Dosya) {
+    TDizaynPreviewF f(this);
+    f.LoadReportFile(Dosya);
+    TRaporNesnesi* r = lastText(f.Kontroller());
+    if (!r) return 0;
+    TRaporNesnesi* h = columnHeader(*r);
+    return r->GetInt(QStringLiteral("Height")) - (h ? h->GetInt(QStringLiteral("Height")) : 0);
+}
+
+bool TZtRapor::GetHasDetailHeader(const QString& Dosya) {
+    TDizaynPreviewF f(this);
+    f.LoadReportFile(Dosya);
+    TRaporNesnesi* r = lastText(f.Kontroller());
+    return r && columnHeader(*r);
+}
+
+QSize TZtRapor::GetQrDBImageSize(const QString& Dosya) {
+    if (!Dosya.toLower().endsWith(QLatin1String(".zrp"))) return {0, 0};
+    TDizaynPreviewF f(this);
+    f.LoadReportFile(Dosya);
+    QSize size(0, 0);
+    bool found = false;
+    for (auto& c : f.Kontroller())
+        c->Walk([&](TRaporNesnesi& o) {
+            if (!found && o.ClassName() == QLatin1String("TQRDBImage") && o.Name != QLatin1String("Dpst_TQRDBImage")) {
+                found = true;
+                size = QSize(o.GetInt(QStringLiteral("Width")), o.GetInt(QStringLiteral("Height")));
+            }
+        });
+    return size;
 }
 
 void TZtRapor::Dizayn(const QString& Dosya) {

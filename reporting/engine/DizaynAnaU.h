@@ -6,6 +6,7 @@
 #include "reporting/engine/RaporArayuzleri.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -95,6 +96,15 @@ public:
     void OpenQrp(const QString& Dosya);
     // The program's printer (the main window's); null: each run its own.
     QPrinter* Yazici = nullptr;
+
+    // ---- inspection of a design file
+    // Whether the design has a text-mode report (any page name).
+    bool IsFileZReport(const QString& RFileName);
+    // The last text-mode report's height in lines less its column header; 0 without one.
+    int GetDetailCount(const QString& Dosya);
+    bool GetHasDetailHeader(const QString& Dosya);
+    // The size of the first data-bound picture of a design; (0, 0) without one.
+    QSize GetQrDBImageSize(const QString& Dosya);
 
     // ---- design
     void Dizayn(const QString& Dosya);

@@ -8,7 +8,9 @@
 #include "platform/report/ReportOutput.h"
 #include "core/general/ZtGenel.h"
 #include "platform/report/ReportPage.h"
+#include "core/util/TUtils.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/RaporListesi.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <stdexcept>
 
 namespace rapor {
@@ -52,9 +55,9 @@ const QString kDynamicMsg = QStringLiteral("Dinamik veri kümesi kullanılamıyo
 bool isTemplate(const TRaporNesnesi& o) { return o.Tag() == -100; }
 
 bool hasDataSet(const TRaporNesnesi& o) {
-    static const QStringList classes{"TQuickRep",  "TQRSubDetail", "TQRDBText",   "TQRDBImage",
-                                     "TStDbBarCode", "TZtQrDBText", "TQrDBDataMatrixBarcode", "TZReport",
-                                     "TZRSubDetail"};
+    static const QStringList classes{"TQuickRep",    "TQRSubDetail", "TQRDBText",   "TQRDBImage",
+                                     "TStDbBarCode", "TZtQrDBText",  "TQrDBDataMatrixBarcode", "TZReport",
+                                     "TZRSubDetail", "TZRLabel",     "TZRTotalLabel"};
     return classes.contains(o.ClassName());
 }
 
@@ -335,7 +338,7 @@ void TDizaynPreviewF::designRun(const QString& file) {
     }
     if (!firstQr && !firstZr) return; // only the form's own templates
     if (firstZr) {
-        message(QStringLiteral("Metin modu raporlar bu sürümde yazdırılamıyor."));
+        textRun();
         return;
     }
     reports_.clear();
@@ -371,6 +374,89 @@ void TDizaynPreviewF::designRun(const QString& file) {
             for (auto& r : reports_) c.Reports.push_back(r.get());
         };
         output(reports_[0].get(), &composite);
+    }
+    if (restore.armed) platform::printers::SetCurrentIndex(PrinterIndexYedek);
+    if (script && script->HasProc(QStringLiteral("EndScript"))) script->EndScript();
+}
+
+void TDizaynPreviewF::textRun() {
+    TZtRapor* comp = FZtRaporComponent;
+    PrinterRestore restore{PrinterIndexYedek};
+    int index = platform::printers::CurrentIndex(), copies = 1;
+    if (comp) {
+        PrinterIndexYedek = index;
+        restore.armed = true;
+        if (DefaultPrinterIndex == -1) comp->DoGetPrinter(index);
+        else index = DefaultPrinterIndex;
+        platform::printers::SetCurrentIndex(index);
+        comp->DoGetPrinterCopies(copies);
+    }
+    IRaporBetik* script = comp ? comp->PSScript() : nullptr;
+    if (script && script->HasProc(QStringLiteral("StartScript"))) script->StartScript();
+    if (script && script->HasProc(QStringLiteral("ReportBeforePrint"))) {
+        bool go = true;
+        script->ReportBeforePrint(nullptr, go);
+        if (!go) return;
+    }
+    if (missingData_) {
+        message(QStringLiteral("Bu raporu yazdırmak için uygun raporlama formunda değilsiniz"));
+    } else {
+        ControlsOff off(DataSetList);
+        auto data = [comp](const QString& n) {
+            db::DataSet* d = nullptr;
+            if (comp && !n.isEmpty()) comp->DoGetDataSet(n, d);
+            return d;
+        };
+        auto label = [comp](TRaporNesnesi&, QString&) { (void)comp; };
+        MetinSayfalari text;
+        bool first = true;
+        for (const auto& c : controls_) {
+            if (c->ClassName() != QLatin1String("TZReport") || isTemplate(*c)) continue;
+            MetinSayfalari one = MetinRaporuHazirla(*c, data, label);
+            if (first) text = one;
+            else text.Pages += one.Pages;
+            first = false;
+        }
+        FPageCount = int(text.Pages.size());
+        const QString title = QFileInfo(Filename).completeBaseName();
+        try {
+            if (FProcess == QLatin1String("TXT")) {
+                QString out = comp ? comp->DefaultSaveFileName : QString();
+                if (out.isEmpty())
+                    out = QFileDialog::getSaveFileName(nullptr, QString(), comp ? comp->DefaultSaveDialogFileName : QString(),
+                                                       QStringLiteral("Metin (*.txt)"));
+                if (!out.isEmpty()) {
+                    QFile f(out);
+                    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                        throw std::runtime_error("Dosya yazılamadı: " + out.toStdString());
+                    f.write(TUtils::ToAnsi(text.Txt()));
+                }
+            } else if (FProcess == QLatin1String("Preview")) {
+                pages_.clear();
+                text.Record(pages_);
+                report::Preview(pages_, nullptr, title);
+            } else if (FProcess == QLatin1String("Print")) {
+                if (comp) comp->SetPrinterPageCount(0);
+                const QString dir = comp && comp->ZtGenel ? comp->ZtGenel->TempDizini() : QDir::tempPath();
+                QTemporaryFile f(QDir(dir).filePath(QStringLiteral("tmpprint-XXXXXX.prn")));
+                if (!f.open()) throw std::runtime_error("Geçici yazdırma dosyası açılamadı.");
+                f.write(text.Raw(copies));
+                f.flush();
+                if (platform::printers::SendRaw(f.fileName(), platform::printers::Name(index), title) != 0)
+                    throw std::runtime_error("Yazıcıya gönderilemedi.");
+                if (comp) {
+                    comp->SetPrinterPageCount(FPageCount);
+                    comp->DoAfterReportPrint(nullptr, nullptr);
+                }
+            } else if (FProcess == QLatin1String("EMail")) {
+                message(QStringLiteral("Dot Matrix raporlar için email gönderilemez"));
+            } else if (FProcess == QLatin1String("PDF")) {
+                message(QStringLiteral("Dot Matrix raporlar için pdf dosyası oluşturulamaz."));
+            }
+        } catch (const std::exception& e) {
+            message(QStringLiteral("Yazdırma işlemninde problem meydana geldi") + QLatin1Char('\n') +
+                    QString::fromUtf8(e.what()));
+        }
     }
     if (restore.armed) platform::printers::SetCurrentIndex(PrinterIndexYedek);
     if (script && script->HasProc(QStringLiteral("EndScript"))) script->EndScript();

@@ -70,6 +70,7 @@ public:
 private:
     void designRun(const QString& file);
     void labelPrint(const QString& file);
+    void textRun();
     void bind(TRaporNesnesi& o);
     report::PageReport& build(TRaporNesnesi& qr);
     void buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands);

@@ -1,0 +1,201 @@
+#include "reporting/engine/MetinRaporu.h"
+
+#include "core/util/TUtils.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/RaporNesnesi.h"
+
+#include <QLocale>
+
+namespace rapor {
+
+QByteArray MetinSayfalari::Raw(int Copies) const {
+    const bool wide = Width > 150;
+    QByteArray out;
+    for (int c = 0; c < std::max(1, Copies); ++c) {
+        out += "\x1b@";
+        out += "\x1b" "C";
+        out += char(std::clamp(Height, 1, 255));
+        if (wide) out += '\x0f';
+        out += "\r\n";
+        for (int p = 0; p < Pages.size(); ++p) {
+            for (const QString& l : Pages[p]) out += TUtils::ToAnsi(l) + "\r\n";
+            if (wide && p + 1 == Pages.size()) out += '\x12';
+            out += '\f';
+        }
+    }
+    return out;
+}
+
+QString MetinSayfalari::Txt() const {
+    QString out = QStringLiteral("***WIDTH=%1\r\n***HEIGHT=%2\r\n***PAGECOUNT=%3\r\n").arg(Width).arg(Height).arg(Pages.size());
+    QStringList lines;
+    for (const QStringList& p : Pages)
+        for (QString l : p) {
+            l.remove(QStringLiteral("\x1bG")).remove(QStringLiteral("\x1bH")).remove(QStringLiteral("\\="));
+            lines << l;
+        }
+    return out + lines.join(QStringLiteral("\r\n"));
+}
+
+void MetinSayfalari::Record(report::PageStore& Store) const {
+    // 10 characters an inch, 6 lines an inch
+    const double cw = 2.54, lh = 25.4 / 6;
+    for (const QStringList& page : Pages) {
+        report::PageRecord r;
+        r.sizeMm = QSizeF(std::max(210.0, Width * cw + 20), std::max(100.0, Height * lh + 20));
+        for (int i = 0; i < page.size(); ++i) {
+            if (page[i].trimmed().isEmpty()) continue;
+            report::DrawOp o;
+            o.kind = report::DrawOp::Text;
+            o.font = QStringLiteral("Courier");
+            o.pointSize = 10;
+            o.rect = QRectF(10, 10 + i * lh, Width * cw, lh);
+            o.flags = Qt::AlignLeft | Qt::AlignVCenter;
+            o.text = page[i];
+            r.ops << o;
+        }
+        Store.add(r);
+    }
+}
+
+namespace {
+
+struct Builder {
+    TRaporNesnesi& rep;
+    std::function<db::DataSet*(const QString&)> data;
+    std::function<void(TRaporNesnesi&, QString&)> label;
+    MetinSayfalari out;
+    QStringList page;
+    int line = 0, pageNo = 0, record = 0;
+    std::map<const TRaporNesnesi*, double> totals;
+
+    TRaporNesnesi* band(const char* type) {
+        for (const auto& b : rep.Children())
+            if (b->ClassName() == QLatin1String("TZRBand") && b->Get(QStringLiteral("BandType")) == QLatin1String(type) &&
+                b->Tag() != -100)
+                return b.get();
+        return nullptr;
+    }
+    int footerLines() {
+        TRaporNesnesi* f = band("zbtPageFooter");
+        return f ? f->GetInt(QStringLiteral("Height")) : 0;
+    }
+    void put(int top, int left, int width, const QString& text, const QString& align) {
+        const int row = line + top;
+        if (row < 0 || row >= page.size() || left >= out.Width) return;
+        QString t = text.left(std::max(0, width));
+        if (align == QLatin1String("taRightJustify")) t = t.rightJustified(width);
+        else if (align == QLatin1String("taCenter")) t = QString((width - t.size()) / 2, QLatin1Char(' ')) + t;
+        QString& l = page[row];
+        if (l.size() < left + t.size()) l = l.leftJustified(left + int(t.size()));
+        l.replace(left, t.size(), t);
+        if (l.size() > out.Width) l.truncate(out.Width);
+    }
+    void place(TRaporNesnesi& b) {
+        for (const auto& c : b.Children()) {
+            if (c->Tag() == -100 || c->Get(QStringLiteral("Enabled")) == QLatin1String("False")) continue;
+            const QString cls = c->ClassName();
+            QString text;
+            db::DataSet* d = nullptr;
+            const QString ds = c->HintDeger(QStringLiteral("DATASET")), df = c->HintDeger(QStringLiteral("DATAFIELD"));
+            if (!ds.isEmpty()) d = data(ds);
+            db::Field* f = d && d->active() && !d->eof() ? d->findField(df) : nullptr;
+            if (cls == QLatin1String("TZRLabel")) {
+                text = f ? f->displayText() : c->Get(QStringLiteral("Caption"));
+                if (f && c->HintDeger(QStringLiteral("DISPLAYFORMAT")).size())
+                    text = QLocale(QLocale::Turkish).toString(f->asFloat(), 'f', 2);
+            } else if (cls == QLatin1String("TZRTotalLabel")) {
+                text = f || d ? QLocale(QLocale::Turkish).toString(totals[c.get()], 'f', 2) : c->Get(QStringLiteral("Caption"));
+            } else if (cls == QLatin1String("TZRSystemLabel")) {
+                const QString k = c->Get(QStringLiteral("DataKind"));
+                text = c->Get(QStringLiteral("Caption")) + (k == QLatin1String("zsdDate") ? QDate::currentDate().toString("dd.MM.yyyy")
+                                                            : QString::number(pageNo));
+            } else {
+                continue;
+            }
+            text = TDizaynPreviewF::DuzHarf(text);
+            // print options: 0 only the first page, 1 only the last record's, 2 not the first, 3 not the last
+            bool ok = false;
+            const int option = c->HintDeger(QStringLiteral("PRINTOPTION")).trimmed().toInt(&ok);
+            if (ok && ((option == 0 && pageNo != 1) || (option == 2 && pageNo == 1))) continue;
+            if (label) label(*c, text);
+            put(c->GetInt(QStringLiteral("Top")), c->GetInt(QStringLiteral("Left")), c->GetInt(QStringLiteral("Width")), text,
+                c->Get(QStringLiteral("Alignment")));
+        }
+        line += b.GetInt(QStringLiteral("Height"));
+    }
+    void startPage() {
+        ++pageNo;
+        page = QStringList(out.Height, QString());
+        line = 0;
+        if (TRaporNesnesi* h = band("zbtPageHeader")) place(*h);
+        if (TRaporNesnesi* h = band("zbtColumnHeader")) place(*h);
+    }
+    void endPage() {
+        if (TRaporNesnesi* f = band("zbtPageFooter")) {
+            line = out.Height - footerLines();
+            place(*f);
+        }
+        for (QString& l : page)
+            while (l.endsWith(QLatin1Char(' '))) l.chop(1);
+        out.Pages << page;
+    }
+    void print(TRaporNesnesi& b) {
+        if (b.GetBool(QStringLiteral("Enabled")) == false && b.Has(QStringLiteral("Enabled"))) return;
+        if (line + b.GetInt(QStringLiteral("Height")) > out.Height - footerLines() && line > 0) {
+            endPage();
+            startPage();
+        }
+        place(b);
+    }
+    void sums(TRaporNesnesi& scope) {
+        for (const auto& c : scope.Children())
+            if (c->ClassName() == QLatin1String("TZRTotalLabel"))
+                if (db::DataSet* d = data(c->HintDeger(QStringLiteral("DATASET"))))
+                    if (db::Field* f = d->active() && !d->eof() ? d->findField(c->HintDeger(QStringLiteral("DATAFIELD"))) : nullptr)
+                        totals[c.get()] += f->asFloat();
+    }
+    void run() {
+        out.Width = std::max(1, rep.GetInt(QStringLiteral("Width")));
+        out.Height = std::max(1, rep.GetInt(QStringLiteral("Height")));
+        startPage();
+        db::DataSet* master = data(rep.HintDeger(QStringLiteral("DATASET")));
+        TRaporNesnesi* detail = band("zbtDetail");
+        TRaporNesnesi* summary = band("zbtSummary");
+        auto row = [&] {
+            if (detail) {
+                print(*detail);
+                if (summary) sums(*summary);
+            }
+            ++record;
+            for (const auto& s : rep.Children())
+                if (s->ClassName() == QLatin1String("TZRSubDetail") && s->Tag() != -100)
+                    if (db::DataSet* d = data(s->HintDeger(QStringLiteral("DATASET"))); d && d->active())
+                        for (d->first(); !d->eof(); d->next()) {
+                            print(*s);
+                            if (summary) sums(*summary);
+                        }
+        };
+        if (master && master->active()) {
+            for (master->first(); !master->eof(); master->next()) row();
+            master->last();
+        } else {
+            row();
+        }
+        if (summary) print(*summary);
+        endPage();
+    }
+};
+
+} // namespace
+
+MetinSayfalari MetinRaporuHazirla(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data,
+                                  const std::function<void(TRaporNesnesi&, QString&)>& Label) {
+    Builder b{Report, Data, Label, {}, {}, 0, 0, 0, {}};
+    b.run();
+    return b.out;
+}
+
+} // namespace rapor

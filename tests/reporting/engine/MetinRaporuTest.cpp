@@ -1,0 +1,153 @@
+// Text-mode reports: character pages from a text-mode design, the printer's
+// control sequences in the raw job, the text export's header, the monospaced
+// preview, the outputs a dot-matrix report has not, and the inspections.
+#include "platform/db/MemDataSet.h"
+#include "platform/print/Printers.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/ZrpDosya.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rapor;
+namespace pp = platform::printers;
+
+namespace {
+std::unique_ptr<TRaporNesnesi> obj(const char* cls, const QString& name,
+                                   std::initializer_list<std::pair<const char*, QString>> props = {}) {
+    RaporSiniflariniKaydet();
+    auto o = SinifKaydi::Genel().Yap(QString::fromLatin1(cls));
+    o->Name = name;
+    for (const auto& [k, v] : props) EXPECT_TRUE(o->Set(QString::fromLatin1(k), v)) << cls << " " << k;
+    return o;
+}
+
+struct TextRun {
+    QTemporaryDir dir;
+    TZtRapor r;
+    db::MemDataSet rows;
+    QStringList messages;
+    QByteArray raw;
+    TextRun() {
+        rows.addField(QStringLiteral("AD"), db::FieldType::String, 30);
+        rows.addField(QStringLiteral("TUTAR"), db::FieldType::Float);
+        rows.open();
+        for (int i = 1; i <= 3; ++i) rows.appendRecord({QStringLiteral("Şule %1").arg(i), i * 10.5});
+        r.OnGetDataSet = [this](TZtRapor&, const QString& n, db::DataSet*& d) {
+            d = n == QLatin1String("SATIR") ? &rows : nullptr;
+        };
+        pp::InstallStandIns({{QStringLiteral("Nokta"), dir.filePath("n"), true}});
+        pp::RawJob = [this](const QString& f, const QString&, const QString&) {
+            QFile in(f);
+            in.open(QIODevice::ReadOnly);
+            raw = in.readAll();
+            return 0;
+        };
+        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { messages << m; };
+    }
+    ~TextRun() {
+        pp::RawJob = nullptr;
+        pp::RemoveStandIns();
+        TZtRapor::MesajGoster = nullptr;
+    }
+    QString design(int width, int height, bool columnHeader = true) {
+        Nesneler d;
+        auto zr = obj("TZReport", QStringLiteral("ZReport1"),
+                      {{"Hint", "DATASET=SATIR"}, {"Width", QString::number(width)}, {"Height", QString::number(height)}});
+        auto head = obj("TZRBand", QStringLiteral("Baslik"), {{"BandType", "zbtPageHeader"}, {"Height", "2"}});
+        head->Add(obj("TZRLabel", QStringLiteral("BaslikYazi"), {{"Caption", "İŞ ÇİZELGESİ"}, {"Width", "20"}}));
+        zr->Add(std::move(head));
+        if (columnHeader) {
+            auto col = obj("TZRBand", QStringLiteral("Sutun"), {{"BandType", "zbtColumnHeader"}, {"Height", "1"}});
+            col->Add(obj("TZRLabel", QStringLiteral("SAd"), {{"Caption", "AD"}, {"Width", "10"}}));
+            zr->Add(std::move(col));
+        }
+        auto det = obj("TZRBand", QStringLiteral("Detay"), {{"BandType", "zbtDetail"}, {"Height", "1"}});
+        det->Add(obj("TZRLabel", QStringLiteral("Ad"), {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Width", "20"}}));
+        zr->Add(std::move(det));
+        auto sum = obj("TZRBand", QStringLiteral("Toplam"), {{"BandType", "zbtSummary"}, {"Height", "1"}});
+        sum->Add(obj("TZRTotalLabel", QStringLiteral("Top"),
+                     {{"Hint", "DATASET=SATIR\nDATAFIELD=TUTAR"}, {"Left", "30"}, {"Width", "12"},
+                      {"Alignment", "taRightJustify"}}));
+        zr->Add(std::move(sum));
+        d.push_back(std::move(zr));
+        const QString f = dir.filePath(QStringLiteral("metin.zrp"));
+        ZrpKaydet(d, f);
+        return f;
+    }
+};
+} // namespace
+
+TEST(MetinRaporu, ControlSequencesOfTheRawJob) {
+    struct Case {
+        int width, height;
+        QByteArray start, end;
+    };
+    for (const Case& c : {Case{160, 66, QByteArray("\x1b@\x1b" "C\x42\x0f\r\n"), QByteArray("\x12\f")},
+                          Case{136, 66, QByteArray("\x1b@\x1b" "C\x42\r\n"), QByteArray("\f")},
+                          Case{80, 12, QByteArray("\x1b@\x1b" "C\x0c\r\n"), QByteArray("\f")}}) {
+        SCOPED_TRACE(c.width);
+        TextRun t;
+        t.r.Print(t.design(c.width, c.height));
+        ASSERT_TRUE(t.messages.isEmpty()) << t.messages.join("; ").toStdString();
+        EXPECT_TRUE(t.raw.startsWith(c.start)) << t.raw.left(12).toHex().toStdString();
+        EXPECT_TRUE(t.raw.endsWith(c.end));
+        EXPECT_EQ(t.raw.count('\x12'), c.width > 150 ? 1 : 0);
+        EXPECT_EQ(t.raw.count('\x0f'), c.width > 150 ? 1 : 0);
+        EXPECT_TRUE(t.raw.contains("IS CIZELGESI")) << "text-mode labels print plain letters";
+        EXPECT_TRUE(t.raw.contains("Sule 3"));
+        EXPECT_TRUE(t.raw.contains("63,00")) << "the total of the column";
+        EXPECT_EQ(t.r.PrinterPageCount(), 1);
+    }
+}
+
+TEST(MetinRaporu, TextExportHeaderPreviewAndRefusedOutputs) {
+    TextRun t;
+    const QString file = t.design(80, 66);
+    const QString txt = t.dir.filePath("m.txt");
+    t.r.ExportReport(file, txt, QStringLiteral("TXT"));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith("***WIDTH=80\r\n***HEIGHT=66\r\n***PAGECOUNT=1\r\nIS CIZELGESI")) << text.left(60).toStdString();
+    EXPECT_FALSE(text.contains('\f'));
+    bool seen = false;
+    report::PreviewHook = [&](const report::PageStore& p, const QString&, const QList<report::PreviewAction>&) {
+        seen = true;
+        ASSERT_EQ(p.count(), 1);
+        for (const report::DrawOp& o : p.page(0).ops) EXPECT_EQ(o.font, QStringLiteral("Courier"));
+    };
+    t.r.Preview(file);
+    report::PreviewHook = nullptr;
+    EXPECT_TRUE(seen);
+    t.r.EMail(file, {});
+    t.r.Pdf(file);
+    EXPECT_EQ(t.messages, (QStringList{"Dot Matrix raporlar için email gönderilemez",
+                                       "Dot Matrix raporlar için pdf dosyası oluşturulamaz."}));
+}
+
+TEST(MetinRaporu, Inspections) {
+    TextRun t;
+    const QString with = t.design(80, 66, true);
+    EXPECT_TRUE(t.r.IsFileZReport(with)) << "a text-mode page of any name";
+    EXPECT_EQ(t.r.GetDetailCount(with), 65);
+    EXPECT_TRUE(t.r.GetHasDetailHeader(with));
+    const QString without = t.design(80, 40, false);
+    EXPECT_EQ(t.r.GetDetailCount(without), 40);
+    EXPECT_FALSE(t.r.GetHasDetailHeader(without));
+    Nesneler page;
+    auto qr = obj("TQuickRep", QStringLiteral("Report1"));
+    auto b = obj("TQRBand", QStringLiteral("B"));
+    b->Add(obj("TQRDBImage", QStringLiteral("Resim"), {{"Width", "40"}, {"Height", "30"}}));
+    qr->Add(std::move(b));
+    page.push_back(std::move(qr));
+    const QString pf = t.dir.filePath("sayfa.zrp");
+    ZrpKaydet(page, pf);
+    EXPECT_FALSE(t.r.IsFileZReport(pf));
+    EXPECT_EQ(t.r.GetDetailCount(pf), 0);
+    EXPECT_EQ(t.r.GetQrDBImageSize(pf), QSize(40, 30));
+    EXPECT_FALSE(t.r.IsFileZReport(t.dir.filePath("yok.zrp")));
+}
