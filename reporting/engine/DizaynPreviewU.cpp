@@ -5,6 +5,7 @@
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Field.h"
 #include "platform/print/Printers.h"
+#include "platform/report/ReportExport.h"
 #include "platform/report/ReportOutput.h"
 #include "core/general/ZtGenel.h"
 #include "platform/report/ReportPage.h"
@@ -489,7 +490,40 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
         FRecordNumber = 0;
         const QString title = one->Title.isEmpty() ? QFileInfo(Filename).completeBaseName() : one->Title;
         if (FProcess == QLatin1String("Preview")) {
-            report::Preview(pages_, nullptr, title);
+            // the preview saves in every form of ours
+            using Saver = std::function<void(const QString&)>;
+            const std::vector<std::tuple<QString, QString, Saver>> forms{
+                {QStringLiteral("PDF"), QStringLiteral("PDF Dosyalari (*.pdf)"), [&](const QString& f) { report::SavePdf(pages_, f, title); }},
+                {QStringLiteral("Hazır Rapor"), QStringLiteral("QRP Dosyalari (*.qrp)"),
+                 [&](const QString& f) {
+                     QFile out(f);
+                     if (out.open(QIODevice::WriteOnly)) pages_.save(out);
+                 }},
+                {QStringLiteral("HTML"), QStringLiteral("HTML (*.html)"), [&](const QString& f) { report::SaveHtml(pages_, f, title); }},
+                {QStringLiteral("Metin"), QStringLiteral("Metin (*.txt)"), [&](const QString& f) { report::SaveTextLines(pages_, f); }},
+                {QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), [&](const QString& f) { report::SaveCsvLines(pages_, f); }},
+                {QStringLiteral("XML"), QStringLiteral("XML (*.xml)"), [&](const QString& f) { report::SaveXml(pages_, f, title); }},
+                {QStringLiteral("RTF"), QStringLiteral("RTF (*.rtf)"), [&](const QString& f) { report::SaveRtf(pages_, f); }}};
+            QList<report::PreviewAction> actions;
+            for (const auto& [text, filter, save] : forms)
+                actions << report::PreviewAction{text, [this, comp, filter, save](QWidget* dlg) {
+                               const QString f = QFileDialog::getSaveFileName(
+                                   dlg, QString(), comp ? comp->DefaultSaveDialogFileName : QString(), filter);
+                               if (f.isEmpty()) return;
+                               try {
+                                   save(f);
+                               } catch (const std::exception& e) {
+                                   message(QString::fromUtf8(e.what()));
+                               }
+                           }};
+            report::Preview(pages_, nullptr, title, actions, [&] {
+                QPrinter own(QPrinter::HighResolution);
+                QPrinter& p = Printer ? *Printer : own;
+                if (platform::printers::Setup(p, one->PrinterIndex)) report::PrintPages(pages_, p, one->Copies, title);
+            });
+        } else if (FProcess == QLatin1String("HTML")) {
+            const QString out = comp ? comp->DefaultSaveFileName : QString();
+            if (!out.isEmpty()) report::SaveHtml(pages_, out, title);
         } else if (FProcess == QLatin1String("Print")) {
             if (comp) comp->SetPrinterPageCount(0);
             QPrinter own(QPrinter::HighResolution);
