@@ -1,6 +1,7 @@
 // Mail over SMTP, one SMS through the outside sender program, mail and SMS
 // templates, the SMS counter, the mail and SMS queue, the debug line.
 #include "core/general/ZtGenel.h"
+#include "core/util/MailBasligi.h"
 
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
@@ -26,47 +27,9 @@ namespace {
 
 const QString kSmsProgram = QStringLiteral("telvexa.exe");
 
-// A header's text on one line: CR and LF taken out, so that a value never
-// starts a header of its own.
-QString oneLine(QString s) { return s.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); }
-
-bool isAscii(const QString& s) {
-    for (QChar c : s)
-        if (c.unicode() > 126 || c.unicode() < 32) return false;
-    return true;
-}
-
-// Non-ASCII text as RFC 2047 words (UTF-8, base64), cut between characters.
-QByteArray headerWords(const QString& s) {
-    if (isAscii(s)) return s.toLatin1();
-    QByteArray out;
-    QByteArray chunk;
-    auto flush = [&] {
-        if (chunk.isEmpty()) return;
-        if (!out.isEmpty()) out += ' ';
-        out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
-        chunk.clear();
-    };
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const qsizetype n = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
-        const QByteArray c = s.mid(i, n).toUtf8();
-        if (chunk.size() + c.size() > 45) flush();
-        chunk += c;
-        i += n - 1;
-    }
-    flush();
-    return out;
-}
-
-// The display name before "<address>": encoded words, or quoted when it holds
-// characters that end a name.
-QByteArray displayName(const QString& name) {
-    if (!isAscii(name)) return headerWords(name);
-    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
-    for (QChar c : name)
-        if (specials.contains(c)) return '"' + QString(name).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\"")).toLatin1() + '"';
-    return name.toLatin1();
-}
+QString oneLine(const QString& s) { return mail::TekSatir(s); }
+QByteArray headerWords(const QString& s) { return mail::BaslikKelimeleri(s); }
+QByteArray displayName(const QString& name) { return mail::GorunenAd(name); }
 
 // The value of a name=value line of a file the sender program writes
 // (UTF-8, else the Windows code page).

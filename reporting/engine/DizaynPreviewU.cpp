@@ -11,6 +11,7 @@
 #include "platform/report/ReportPage.h"
 #include "core/util/TUtils.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/MailSorU.h"
 #include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/RaporListesi.h"
 
@@ -521,6 +522,14 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
                 QPrinter& p = Printer ? *Printer : own;
                 if (platform::printers::Setup(p, one->PrinterIndex)) report::PrintPages(pages_, p, one->Copies, title);
             });
+        } else if (FProcess == QLatin1String("EMail")) {
+            if (comp) {
+                // the PDF of a mail goes to the per-user temporary folder
+                const QString dir = comp->ZtGenel ? comp->ZtGenel->TempDizini() : QDir::tempPath() + QLatin1Char('/');
+                const QString name = PDFFileName.trimmed().isEmpty() ? QStringLiteral("mail.pdf") : PDFFileName.trimmed();
+                RaporMailGonder(*comp, QDir(dir).filePath(QFileInfo(name).fileName()),
+                                [&](const QString& f) { report::SavePdf(pages_, f, title); });
+            }
         } else if (FProcess == QLatin1String("HTML")) {
             const QString out = comp ? comp->DefaultSaveFileName : QString();
             if (!out.isEmpty()) report::SaveHtml(pages_, out, title);

@@ -1,0 +1,162 @@
+#include "reporting/engine/MailSorU.h"
+
+#include "core/general/ZtFormStorage.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/MailBasligi.h"
+#include "reporting/engine/DizaynAnaU.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace rapor {
+
+TMailSorF::TMailSorF(const QString& Storage, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("MailSorF"));
+    setWindowTitle(QStringLiteral("E-Posta"));
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(new QLabel(QStringLiteral("E-Posta Adresi"), this));
+    EditEmail = new QLineEdit(this);
+    EditEmail->setObjectName(QStringLiteral("EditEmail"));
+    lay->addWidget(EditEmail);
+    CheckBoxOotlook2010 = new QCheckBox(QStringLiteral("Gönderirken Outlook 2010 düzeltmesi yap"), this);
+    CheckBoxOotlook2010->setObjectName(QStringLiteral("CheckBoxOotlook2010"));
+    chkCheckBoxAlternatifSistem = new QCheckBox(QStringLiteral("Alternatif Gönderim Sistemi Kullan"), this);
+    chkCheckBoxAlternatifSistem->setObjectName(QStringLiteral("chkCheckBoxAlternatifSistem"));
+    lay->addWidget(CheckBoxOotlook2010);
+    lay->addWidget(chkCheckBoxAlternatifSistem);
+    auto* buttons = new QHBoxLayout;
+    BtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
+    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
+    BtnTamam->setDefault(true);
+    BtnVazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
+    BtnVazgec->setObjectName(QStringLiteral("BtnVazgec"));
+    buttons->addStretch();
+    buttons->addWidget(BtnTamam);
+    buttons->addWidget(BtnVazgec);
+    lay->addLayout(buttons);
+    connect(BtnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnVazgec, &QPushButton::clicked, this, &QDialog::reject);
+    if (!Storage.isEmpty()) {
+        storage_ = new TZtAppIniFileStorage(this);
+        storage_->FileName = Storage;
+        storage_->Reload();
+        form_ = new TZtFormStorage(this);
+        form_->AppStorage = storage_;
+        form_->AppStoragePath = QStringLiteral("MailSorF\\");
+        form_->StoredProps = {QStringLiteral("CheckBoxOotlook2010.checked"),
+                              QStringLiteral("chkCheckBoxAlternatifSistem.checked")};
+        form_->RestoreProps();
+    }
+}
+
+TMailSorF::~TMailSorF() {
+    if (form_) {
+        form_->SaveProps();
+        storage_->Flush();
+    }
+}
+
+QString Outlook2010Alici(const QString& Alici) {
+    if (!Alici.contains(QLatin1Char(';'))) return QStringLiteral("smtp:") + Alici;
+    QStringList parts;
+    for (const QString& p : Alici.split(QLatin1Char(';'))) parts << QStringLiteral("smtp:") + p.trimmed();
+    return parts.join(QLatin1Char(';'));
+}
+
+bool SaveToEmlFile(const QString& fileName, const QString& destEMailAddress, const QString& theSubject,
+                   const QString& theBody, const QString& aryAttachmentFilenames) {
+    QByteArray m;
+    m += "X-Unsent: 1\r\n";
+    m += "To: " + mail::BaslikKelimeleri(mail::TekSatir(destEMailAddress)) + "\r\n";
+    m += "Subject: " + mail::BaslikKelimeleri(mail::TekSatir(theSubject)) + "\r\n";
+    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    m += "MIME-Version: 1.0\r\n";
+    auto base64 = [](const QByteArray& data) {
+        QByteArray out;
+        const QByteArray b = data.toBase64();
+        for (qsizetype i = 0; i < b.size(); i += 76) out += b.mid(i, 76) + "\r\n";
+        return out;
+    };
+    const QByteArray body = "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+                            base64(theBody.toUtf8());
+    if (aryAttachmentFilenames.isEmpty()) {
+        m += body;
+    } else {
+        QFile a(aryAttachmentFilenames);
+        if (!a.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("\"%1\" dosyası okunamadı.").arg(aryAttachmentFilenames).toStdString());
+        const QByteArray boundary = "=_lumora_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+        const QByteArray name = mail::BaslikKelimeleri(QFileInfo(aryAttachmentFilenames).fileName());
+        m += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+        m += "--" + boundary + "\r\n" + body;
+        m += "--" + boundary + "\r\n";
+        m += "Content-Type: application/octet-stream; name=\"" + name + "\"\r\n";
+        m += "Content-Transfer-Encoding: base64\r\n";
+        m += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n\r\n";
+        m += base64(a.readAll());
+        m += "--" + boundary + "--\r\n";
+    }
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(m) != m.size() || !f.commit())
+        throw std::runtime_error(QStringLiteral("\"%1\" dosyası yazılamadı.").arg(fileName).toStdString());
+    return true;
+}
+
+void RaporMailGonder(TZtRapor& Rapor, const QString& Pdf, const std::function<void(const QString&)>& PdfYaz) {
+    QString adres;
+    Rapor.DoGetMailAdress(adres);
+    const QString storage =
+        Rapor.ZtGenel ? QDir(Rapor.ZtGenel->TempDizini()).filePath(QStringLiteral("MailSorF.ini")) : QString();
+    TMailSorF dlg(storage);
+    dlg.EditEmail->setText(adres);
+    if (dlg.exec() != QDialog::Accepted || dlg.EditEmail->text().trimmed().isEmpty()) return;
+    QString alici = dlg.EditEmail->text();
+    if (dlg.CheckBoxOotlook2010->isChecked()) alici = Outlook2010Alici(alici);
+    QDir().mkpath(QFileInfo(Pdf).absolutePath());
+    PdfYaz(Pdf);
+    if (Rapor.SunucuSistemi) {
+        std::unique_ptr<ITopluPosta> posta = Kayit().TopluPosta ? Kayit().TopluPosta() : nullptr;
+        if (!posta || !Rapor.ZtGenel) {
+            Rapor.Mesaj(QStringLiteral("\"ZtMail.DLL\" Bulunamadı"));
+            return;
+        }
+        posta->SetStorageFileName(Rapor.MailStorageFileName);
+        posta->Gonder(alici, QString(), Pdf);
+        return;
+    }
+    if (dlg.chkCheckBoxAlternatifSistem->isChecked()) {
+        // the system's mail program, its arguments a list (no shell)
+        const QStringList args{QStringLiteral("--attach"), Pdf, alici};
+        const bool ok = MailProgramiCalistir ? MailProgramiCalistir(QStringLiteral("xdg-email"), args)
+                                             : QProcess::startDetached(QStringLiteral("xdg-email"), args);
+        if (!ok)
+            Rapor.Mesaj(QStringLiteral("Alternatif mail sistemi desteklenmemektedir.\nAlternatif mail sistemini kullanmadan "
+                                       "tekrar deneyiniz."));
+        return;
+    }
+    const QString dir = Rapor.ZtGenel ? Rapor.ZtGenel->TempDizini() : QDir::tempPath() + QLatin1Char('/');
+    const QString eml = QDir(dir + QStringLiteral("SendMail")).filePath(
+        QStringLiteral("mail") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmsszzz")) +
+        QStringLiteral(".eml"));
+    if (SaveToEmlFile(eml, alici, QString(), QString(), Pdf)) {
+        if (DosyaAc) DosyaAc(eml);
+        else QDesktopServices::openUrl(QUrl::fromLocalFile(eml));
+    }
+}
+
+} // namespace rapor
