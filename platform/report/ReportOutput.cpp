@@ -28,17 +28,25 @@ QPageLayout layoutOf(const PageRecord& p) {
 }
 
 // Draws the pages on a paged device whose page layout follows each page.
+// A paper of the page's size already set on the device (a named custom
+// paper) stays; any other size follows the page.
+void follow(QPagedPaintDevice& dev, const PageRecord& page) {
+    const QSizeF now = dev.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (std::abs(now.width() - page.sizeMm.width()) < 0.6 && std::abs(now.height() - page.sizeMm.height()) < 0.6) return;
+    dev.setPageLayout(layoutOf(page));
+}
+
 int paintAll(const PageStore& pages, QPagedPaintDevice& dev, int copies, double dpi) {
     if (pages.count() == 0) return 0;
     QPainter p;
-    dev.setPageLayout(layoutOf(pages.page(0)));
+    follow(dev, pages.page(0));
     if (!p.begin(&dev)) throw std::runtime_error("Rapor çıktısı açılamadı.");
     int sent = 0;
     for (int c = 0; c < std::max(1, copies); ++c)
         for (int i = 0; i < pages.count(); ++i) {
             const PageRecord page = pages.page(i);
             if (sent > 0) {
-                dev.setPageLayout(layoutOf(page));
+                follow(dev, page);
                 dev.newPage();
             }
             // the device's painter starts at the printable area

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -344,6 +345,7 @@ void TDizaynPreviewF::designRun(const QString& file) {
         return;
     }
     reports_.clear();
+    firstQr_ = firstQr;
     for (const auto& c : controls_)
         if (c->ClassName() == QLatin1String("TQuickRep") && !isTemplate(*c)) build(*c);
     // printer and copies
@@ -539,6 +541,24 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
             QPrinter& p = Printer ? *Printer : own;
             if (!platform::printers::Setup(p, one->PrinterIndex))
                 throw std::runtime_error("Yazıcı bulunamadı.");
+            // custom paper as a named paper size of its own, the printer's size back after
+            const QPageLayout before = p.pageLayout();
+            struct Back {
+                QPrinter& p;
+                QPageLayout l;
+                bool on = false;
+                ~Back() {
+                    if (on) p.setPageLayout(l);
+                }
+            } back{p, before};
+            if (firstQr_ && firstQr_->Get(QStringLiteral("Page.PaperSize")) == QLatin1String("Custom")) {
+                const QSizeF mm = one->pageSizeMm();
+                back.on = true;
+                if (!platform::printers::SetCustomPaper(p, int(std::lround(mm.height())), int(std::lround(mm.width())))) {
+                    if (comp) comp->Mesaj(comp->_(QStringLiteral("Yazdırma esnasında problem oluştu")));
+                    return;
+                }
+            }
             const int sent = report::PrintPages(pages_, p, one->Copies, title);
             if (comp) {
                 comp->SetPrinterPageCount(sent);

@@ -89,6 +89,7 @@ private:
     std::map<QString, db::DataSet*> byName_; // dataset component names for expressions
     bool missingData_ = false;
     bool printOptions_ = false;
+    TRaporNesnesi* firstQr_ = nullptr;
     double rowHeight_ = 0; // invoice rows, tenths of a millimetre
     bool scriptMessage_ = false, dynamicMessage_ = false;
     report::PageStore pages_;

@@ -13,6 +13,8 @@
 #include "tests/support/TestDb.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace rapor;
@@ -295,4 +297,34 @@ TEST_F(RunTest, WithoutAScriptEngineEachMessageOnceAndTheDesignPrints) {
     const QString t = pdftest::pages(pdf).join("\f");
     EXPECT_TRUE(t.contains("Çağrı Öztürk"));
     EXPECT_FALSE(t.contains("Elma")) << "the dynamic sub-detail prints empty";
+}
+
+TEST_F(RunTest, CustomPaperPrintsOnANamedSizeOrSaysWhenRefused) {
+    pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath("lazer")},
+                         {QStringLiteral("Nokta"), dir.filePath("nokta"), true, true}});
+    Nesneler d;
+    auto qr = orderReport(QStringLiteral("Report1"));
+    qr->Set(QStringLiteral("Page.PaperSize"), QStringLiteral("Custom"));
+    qr->Set(QStringLiteral("Page.Width"), QStringLiteral("240"));
+    qr->Set(QStringLiteral("Page.Length"), QStringLiteral("140"));
+    d.push_back(std::move(qr));
+    const QString file = save(d);
+    QPrinter printer(QPrinter::HighResolution);
+    r.Yazici = &printer;
+    r.OnGetPrinterIndex = [](TZtRapor&, int& i) { i = 0; };
+    r.Print(file);
+    ASSERT_EQ(pp::StandInJobs().size(), 1) << messages.join("; ").toStdString();
+    const QString info = pdftest::run(QStringLiteral("pdfinfo"), {pp::StandInJobs()[0]});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 240 / 25.4 * 72, 1.0) << "240 mm wide";
+    EXPECT_NEAR(size.captured(2).toDouble(), 140 / 25.4 * 72, 1.0) << "140 mm long";
+    EXPECT_NE(printer.pageLayout().pageSize().name(), QStringLiteral("DRAVOSENCF_140X240")) << "the size is put back";
+    r.OnGetPrinterIndex = [](TZtRapor&, int& i) { i = 1; };
+    r.Print(file);
+    EXPECT_EQ(messages, QStringList{"Yazdırma esnasında problem oluştu"});
+    EXPECT_EQ(pp::StandInJobs().size(), 2) << "the refusing printer's job was set up";
+    EXPECT_EQ(pdftest::pageCount(pp::StandInJobs()[1]), -1) << "and nothing printed on it";
+    r.Yazici = nullptr;
 }
