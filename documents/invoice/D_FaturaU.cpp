@@ -184,6 +184,7 @@ TD_Fatura::TD_Fatura()
     detayKurallari();
     baslikKurallari();
     calismaSetiKurallari();
+    satirKurallari();
     hassasiyet::ModulKaydet(QStringLiteral("D_Fatura"), [this](const QString& ad) { return DataSetBul(ad); });
     grup::KaynakKaydet({QStringLiteral("D_Fatura.FGrup_S"), &FGrup_S, QStringLiteral("FATURAGRUP"),
                         QStringLiteral("BLFTKODU"), nullptr, {}, 0, GrupEditoru::Grup});

@@ -198,6 +198,18 @@ public:
     // Stores FatKur_T as the invoice's FATURAKUR rows.
     void FaturaKurAktar();
 
+    // ---- the lines of the working set
+    // Fills the current line of FaturaHr_T from the current row of
+    // D_Stok->Stok_Ds (its currency prices in StokDvz_Ds), recalculates,
+    // posts the line and shows the stock warnings. VarsayilanDepo is the
+    // form's default warehouse (empty or a single blank: none).
+    void StokBilgiFatAktar(const QString& VarsayilanDepo = {});
+    // The negative-stock and limit warnings of the current line's stock,
+    // collected in the message form and shown when there are any.
+    void StokUyarilari();
+    // Stock code of the current line as it was when the line became current.
+    QString OncekiStokKodu;
+
     // ---- lifecycle
     void Fatura_DsAfterScroll(db::DataSet& DataSet);
     void EFaturaGonderildiKontrol();
@@ -217,6 +229,7 @@ private:
     void detayKurallari();
     void baslikKurallari();
     void calismaSetiKurallari();
+    void satirKurallari();
     void hesapAlanlari();
     // The save (FaturaKayit.cpp) and the delete (FaturaYasam.cpp).
     void kayitOncesi(db::DataSet& ds);

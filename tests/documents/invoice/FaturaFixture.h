@@ -119,7 +119,7 @@ protected:
         f(h(), "KPBDVZ_CR").setValue(QStringLiteral("1"));
         f(h(), "KPBDVZ_ST").setValue(QStringLiteral("1"));
     }
-    // A line of the working set, with the next sequence key.
+    // A line of the working set (the engine gives it the next sequence key).
     void satir(double stokKodu, double miktar, double fiyat, double kdv = 20, const QString& cinsi = {}) {
         db::DataSet& l = fatura->FaturaHr_T;
         l.append();
@@ -133,7 +133,6 @@ protected:
         f(l, "KPB_FIYAT").setValue(fiyat);
         f(l, "KDV_ORANI").setValue(kdv);
         f(l, "BIRIMI").setValue(QStringLiteral("Adet"));
-        f(l, "BLSRKODU").setValue(++SatirSayaci);
         l.post();
     }
     // Recalculates and posts; false when the save was refused silently.

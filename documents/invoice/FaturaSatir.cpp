@@ -1,0 +1,115 @@
+// The lines of the open invoice's working set: the defaults of a new line,
+// the header put into edit by any line change, the fill of a line from a
+// stock card and the stock warnings that follow it.
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/invoice/FaturaIc.h"
+
+#include "shell/mainwindow/MesajF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "stock/D_StokU.h"
+
+using namespace fatura;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// Numbers of the warnings: up to 15 significant digits, no grouping.
+QString genel(double v) { return QString::number(v, 'g', 15); }
+
+} // namespace
+
+void TD_Fatura::satirKurallari() {
+    db::DataSet& l = FaturaHr_T;
+    l.afterInsert = [this](db::DataSet& d) {
+        if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
+        ++SatirSayaci;
+        if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
+        F(d, "BLSTKODU").setValue(-1.0);
+        F(d, "BLSRKODU").setValue(SatirSayaci);
+        F(d, "KDV_ORANI").setValue(F(Fatura_Ds, "KDV_ORAN").value());
+    };
+    // any change of a line marks the invoice changed (the totals walk runs with it in edit already)
+    l.afterEdit = [this](db::DataSet&) {
+        if (AcilacakFaturaKodu != 0 || yukleniyor_ || HareketlerYaziliyor) return;
+        if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
+    };
+}
+
+void TD_Fatura::StokBilgiFatAktar(const QString& VarsayilanDepo) {
+    if (!D_Stok) return;
+    db::DataSet& l = FaturaHr_T;
+    db::DataSet& s = D_Stok->Stok_Ds;
+    db::DataSet& h = Fatura_Ds;
+    if (!l.active()) l.open();
+    OncekiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
+    if (!l.editing()) {
+        if (l.isEmpty()) l.append();
+        else l.edit();
+    }
+    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "DEPOKUL",
+                          "DEPOADI"})
+        F(l, n).setValue(F(s, n).value());
+    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
+    if (ayarBir("DEPOKUL") && bir(s, "DEPOKUL") && VarsayilanDepo != QLatin1String(" ") && !VarsayilanDepo.isEmpty())
+        F(l, "DEPOADI").setValue(VarsayilanDepo);
+    for (const char* n : {"UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE", "DVZKUL", "DVZBRM"})
+        F(l, n).setValue(F(s, n).value());
+    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
+    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
+    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
+    if (Metin(l, "DVZKUL") == QLatin1String("0")) F(l, "DVZBRM").setValue(F(h, "DVZBRM").value());
+    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
+    if (F(s, "KDV").isNull()) F(l, "KDV_ORANI").clear();
+    else F(l, "KDV_ORANI").setValue(F(s, "KDV").value());
+    const char* kul = AlisTarafi ? "ALIS_ISK_KUL" : "SATIS_ISK_KUL";
+    const char* oran = AlisTarafi ? "ALIS_ISK_ORANI" : "SATIS_ISK_ORANI";
+    F(l, "STOK_ISK_ORAN").setValue(bir(s, kul) ? sayi(s, oran) : 0.0);
+    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
+    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
+    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
+    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
+    // the price list of the account: purchases read the purchase prices
+    const int liste = F(h, "STOK_FIYAT").asInteger();
+    const bool alis = FatDurum == 4 || FatDurum == 5;
+    static const char* const alisK[] = {"FIYAT_ALIS", "FIYAT_ALIS2", "FIYAT_ALIS3", "FIYAT_ALIS4"};
+    static const char* const satisK[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
+    const int i = liste >= 1 && liste <= 4 ? liste - 1 : 0;
+    const char* kolon = alis ? alisK[i] : satisK[i];
+    if (bir(h, "KPBDVZ_ST")) {
+        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
+    } else {
+        db::DataSet& dv = D_Stok->StokDvz_Ds;
+        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
+            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
+    }
+    FaturaHareketTopla();
+    if (l.editing()) l.post();
+    StokUyarilari();
+}
+
+void TD_Fatura::StokUyarilari() {
+    db::DataSet& l = FaturaHr_T;
+    if (!D_Stok || !l.active() || l.isEmpty()) return;
+    const QString uyari = Metin(l, "UYARI");
+    if (uyari.isEmpty() || uyari == QLatin1String("0")) return;
+    D_Stok->StokHareketTopla(sayi(l, "BLSTKODU"), 1, QDate());
+    TZtAdQuery& t = D_Stok->StokHr_Topla;
+    const double b = sayi(t, "TPLGIREN") - sayi(t, "TPLCIKAN");
+    t.close();
+    const QString cinsi = Metin(l, "CINSI");
+    const double mn = sayi(l, "MIN_STOK"), mx = sayi(l, "MAX_STOK");
+    if (uyari == QLatin1String("1") && b < 0)
+        MesajSatirEkle(cinsi + T(" Stoğunuz (-) eksiye düştü. Stoktaki Miktar : ") + genel(b));
+    if (uyari == QLatin1String("2") && mn != 0 && b < mn)
+        MesajSatirEkle(cinsi + T(" stoğunuz belirlenen Minimum limitin altına indi.") + kCRLF +
+                       T("Stoktaki Miktar    : ") + genel(b) + kCRLF + T("Min Olması Gereken : ") + genel(mn));
+    if (uyari == QLatin1String("2") && mx != 0 && b > mx)
+        MesajSatirEkle(cinsi + T(" stoğunuz belirlenen Maximum limitin üzerine çıktı.") + kCRLF +
+                       T("Stoktaki Miktar    : ") + genel(b) + kCRLF + T("Max Olması Gereken : ") + genel(mx));
+    MesajFGoster();
+}
