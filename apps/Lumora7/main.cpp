@@ -3,6 +3,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansSecimleri.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     FaturaModulKaydet();
+    FaturaFormlariniKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
     return LumoraMain(argc, argv);
 }

@@ -1,0 +1,64 @@
+#pragma once
+// What the document entry forms share: their commands (a key of the window,
+// a hint, a refusal ended at the event boundary), the tools of other
+// subsystems that stay off until their forms are registered, the line grid,
+// the totals pane, the line commands' account check and the close question.
+#include "accounts/forms/CariFormOrtak.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QWidget;
+class TZTRXDBGrid;
+namespace db {
+class DataSet;
+class DataSource;
+} // namespace db
+
+namespace belgef {
+
+using carif::adli;
+using carif::ayarMetni;
+
+// A command of the form with its key (window-wide) and hint.
+QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Ipucu,
+               std::function<void()> Is);
+// A command whose form is not in the program yet: visibly off, inert by key.
+QAction* kapaliEylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Ipucu);
+// A tool of another subsystem opened through the form registry: enabled only
+// while Sinif is registered (AraclariYenile), and it checks again when run.
+QAction* aracEylemi(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Ipucu,
+                    const QString& Sinif, std::function<void()> Is);
+// Enables each tool of the form by its class's registration.
+void araclariYenile(QWidget* Form);
+
+// The line grid on the document's lines; Kolonlar are (field, title) pairs.
+TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<std::pair<QString, QString>>& Kolonlar);
+
+// One row of the totals pane: the caption label's name and text, the field.
+struct ToplamSatiri {
+    const char* Etiket;
+    const char* Baslik;
+    const char* Alan;
+};
+// Read-only totals bound to Kaynak; the money symbol label "LabelSimge" beside them.
+QWidget* toplamPaneli(QWidget* Ust, const char* Ad, db::DataSource* Kaynak, const QList<ToplamSatiri>& Satirlar);
+
+// A document has an account when its header source is on and BLCRKODU is set.
+bool cariVar(db::DataSource& Kaynak, db::DataSet& Baslik);
+// The line commands' refusal without an account: the sound, the message, the silent abort.
+[[noreturn]] void cariYokReddet();
+
+// Closing with a pending document: Yes posts (a refused save keeps the
+// form), No runs the document's cancel (its own refusal keeps the form),
+// any other answer keeps it. True when the form may close.
+bool kapanabilir(db::DataSet& Baslik);
+
+// The message box of the document forms (Windows icon flags), the hook first.
+int kutu(const QString& Metin, const char* Baslik, int Bayraklar);
+
+} // namespace belgef

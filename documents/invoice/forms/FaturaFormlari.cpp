@@ -1,0 +1,43 @@
+#include "documents/invoice/forms/FaturaFormlari.h"
+
+#include "documents/invoice/forms/K_FaturaU.h"
+#include "platform/AppException.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+
+#include <QPointer>
+
+namespace {
+TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
+} // namespace
+
+void FaturaFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<TK_FaturaF>());
+    hata::FormKaydi k;
+    k.Acik = [] { return acikForm() && acikForm()->isVisible(); };
+    k.Odakla = [](const QString& Alan) {
+        if (TK_FaturaF* f = acikForm()) f->Odakla(Alan);
+    };
+    k.Kapat = [] {
+        TK_FaturaF* f = acikForm();
+        if (!f) return;
+        QPointer<TK_FaturaF> p(f);
+        // the open invoice is given up without its question, then the form closes
+        platform::runAtBoundary([&] {
+            db::DataSet& h = D_Fatura->Fatura_Ds;
+            if (h.active() && h.editing()) {
+                auto onceki = h.beforeCancel;
+                h.beforeCancel = [](db::DataSet&) { FaturaYuklu = 0; };
+                struct Geri {
+                    db::DataSet& h;
+                    std::function<void(db::DataSet&)> o;
+                    ~Geri() { h.beforeCancel = o; }
+                } geri{h, onceki};
+                h.cancel();
+            }
+            return true;
+        });
+        if (p) p->reject();
+    };
+    hata::FormKaydet(QStringLiteral("TK_FaturaF"), k);
+}

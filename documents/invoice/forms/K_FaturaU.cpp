@@ -1,0 +1,759 @@
+#include "documents/invoice/forms/K_FaturaU.h"
+
+#include "accounts/D_CariU.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeFormKit.h"
+#include "platform/AppException.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/services/Klasor.h"
+#include "shell/menu/AnaMenu.h"
+#include "stock/D_StokU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBDegisim.h"
+#include "ui/controls/ZtTusFiltresi.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using belgef::adli;
+using belgef::ayarMetni;
+
+namespace {
+
+QString T(const char* s) {
+    const QString m = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(m) : m;
+}
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+
+const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
+
+} // namespace
+
+const TFaturaTuru& FaturaTuru(int FatDurum) {
+    static const TFaturaTuru turler[] = {
+        {QStringLiteral("Satış Faturası"), false, 190, false},  {QStringLiteral("Satıştan İadeler"), true, 191, true},
+        {QStringLiteral("Satış Faturası"), false, 190, false},  {QStringLiteral("Satıştan İadeler"), true, 191, true},
+        {QStringLiteral("Alış Faturası"), true, 194, true},     {QStringLiteral("Alıştan İadeler"), false, 195, false},
+    };
+    return turler[FatDurum >= 0 && FatDurum <= 5 ? FatDurum : 0];
+}
+
+QStringList FaturaOdemeTurleri(bool Alis) {
+    if (Alis) return {T("Çek"), T("Dekont"), T("Evrak"), T("Kredi Kartı"), T("Nakit"), T("Senet")};
+    return {T("Çek"), T("Dekont"), T("Evrak"), T("Nakit"), T("Senet"), T("Slip")};
+}
+
+TK_FaturaF::TK_FaturaF(QWidget* owner) : TZtFormBaseF(owner) {
+    setObjectName(QStringLiteral("K_FaturaF"));
+    setWindowTitle(T("Fatura"));
+    setMinimumSize(640, 480);
+    resize(1214, 645);
+    kur();
+    eylemler();
+    K_FaturaF = this;
+}
+
+TK_FaturaF::~TK_FaturaF() {
+    if (K_FaturaF == this) K_FaturaF = nullptr;
+    FaturaFormuAktif = false;
+}
+
+db::DataSet& TK_FaturaF::h() { return D_Fatura->Fatura_Ds; }
+
+void TK_FaturaF::kur() {
+    db::DataSource* hs = D_Fatura ? &D_Fatura->Fatura_S : nullptr;
+    auto bagla = [hs](auto* k, const char* ad, const char* alan) {
+        k->setObjectName(QString::fromLatin1(ad));
+        k->SetDataSource(hs);
+        k->SetDataField(QString::fromLatin1(alan));
+        return k;
+    };
+    auto kutu = [&](QWidget* u, const char* ad, const char* alan, const char* metin) {
+        auto* c = bagla(new TsDBCheckBox(u), ad, alan);
+        c->setText(T(metin));
+        c->ValueChecked = QStringLiteral("1");
+        c->ValueUnchecked = QStringLiteral("0");
+        return c;
+    };
+    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
+        auto* w = adli(new QWidget, ad);
+        p->addTab(w, T(baslik));
+        return w;
+    };
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(2);
+
+    // 1. the header band with the toolbar on its right
+    auto* ust = new QHBoxLayout;
+    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
+    ZTFormHeader1->setFixedHeight(58);
+    ToolBar1 = adli(new QToolBar(this), "ToolBar1");
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ust->addWidget(ZTFormHeader1, 1);
+    ust->addWidget(ToolBar1);
+    ana->addLayout(ust);
+
+    // 2. the upper band: the account block and the header tabs
+    PanelUst = adli(new QWidget(this), "PanelUst");
+    PanelUst->setFixedHeight(207);
+    auto* ub = new QHBoxLayout(PanelUst);
+    ub->setContentsMargins(2, 0, 2, 0);
+    CariPaneli = new TBelgeCariPaneli(PanelUst, hs);
+    ub->addWidget(CariPaneli);
+    PageControl1 = adli(new QTabWidget(PanelUst), "PageControl1");
+    ub->addWidget(PageControl1, 1);
+
+    TabSheet1 = sekme(PageControl1, "TabSheet1", " Ft.Bilgileri ");
+    {
+        auto* g = new QGridLayout(TabSheet1);
+        DBEditFATURA_NO = bagla(new TsDBEdit(TabSheet1), "DBEditFATURA_NO", "FATURA_NO");
+        DBEditIRS_NO = bagla(new TsDBEdit(TabSheet1), "DBEditIRS_NO", "IRS_NO");
+        DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
+        DBDateEditIRSTR = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditIRSTR", "IRS_TARIHI");
+        DBDateEditFTTR = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditFTTR", "TARIHI");
+        DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", "ACIKLAMA");
+        SpeedButtonAciklama = adli(new QToolButton(TabSheet1), "SpeedButtonAciklama");
+        SpeedButtonAciklama->setText(QStringLiteral("A"));
+        SpeedButtonAciklama->setToolTip(T("Stok isimlerinden açıklama düzenle."));
+        SpeedButtonAciklama->setEnabled(false);  // the explanation from the line names comes with the line tools
+        DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
+        DBComboGRUBU->setEditable(true);
+        SpeedButton6 = adli(new QToolButton(TabSheet1), "SpeedButton6");
+        SpeedButton6->setText(QStringLiteral("..."));
+        SpeedButton6->setToolTip(T("Grup kaydı yap"));
+        DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
+        DBCheckFATURA_KESILDI = kutu(TabSheet1, "DBCheckFATURA_KESILDI", "FATURA_KESILDI", "Faturası Kesildi");
+        DBCheckIPTAL = kutu(TabSheet1, "DBCheckIPTAL", "IPTAL", "Fatura İptal");
+        DBCheckEFAT = kutu(TabSheet1, "DBCheckEFAT", "EFATURA_KULLAN", "E-Fatura ");
+        btnEFATURA = adli(new QToolButton(TabSheet1), "btnEFATURA");
+        btnEFATURA->setText(QStringLiteral("..."));
+        btnEFATURA->setEnabled(false);  // the e-invoice details come with their own form
+        int r = 0;
+        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
+            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
+            g->addWidget(w, r, c + 1);
+            if (yan) g->addWidget(yan, r, c + 2);
+            ++r;
+        };
+        satir("Fatura No", DBEditFATURA_NO);
+        satir("İrsaliye No", DBEditIRS_NO);
+        satir("Saati", DBEditSAATI);
+        satir("İrs. Tarihi", DBDateEditIRSTR);
+        satir("Fat. Tarihi", DBDateEditFTTR);
+        r = 0;
+        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
+        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
+        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
+        g->addWidget(DBCheckFATURA_KESILDI, r++, 4);
+        g->addWidget(DBCheckIPTAL, r++, 4);
+        g->addWidget(DBCheckEFAT, r, 4);
+        g->addWidget(btnEFATURA, r, 5);
+    }
+    TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
+    {
+        auto* g = new QGridLayout(TabSheet2);
+        DBDateEditVADE = bagla(new TsDBDateEdit(TabSheet2), "DBDateEditVADE", "VADE");
+        DBEditKDV = bagla(new TsDBEdit(TabSheet2), "DBEditKDV", "KDV_ORAN");
+        DBEditNOT1 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT1", "NOT1");
+        DBEditNOT2 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT2", "NOT2");
+        DBCheckKONSINYE = kutu(TabSheet2, "DBCheckKONSINYE", "KONSINYE_FAT", "Konsinye Fatura");
+        DBCheckOTV = kutu(TabSheet2, "DBCheckOTV", "OTV_KULLAN", "Özel Tüketim Vergisini Kullan");
+        DBCheckDIPNOT = kutu(TabSheet2, "DBCheckDIPNOT", "DIPNOP_KUL", "Dip Not");
+        DBRadioGroup1 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup1", "KDVDH");
+        DBRadioGroup1->setTitle(T(" KDV Durumu "));
+        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
+        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
+        g->addWidget(new QLabel(T("Vade"), TabSheet2), 0, 0);
+        g->addWidget(DBDateEditVADE, 0, 1);
+        g->addWidget(new QLabel(T("KDV %"), TabSheet2), 1, 0);
+        g->addWidget(DBEditKDV, 1, 1);
+        g->addWidget(new QLabel(T("Not 1"), TabSheet2), 2, 0);
+        g->addWidget(DBEditNOT1, 2, 1);
+        g->addWidget(new QLabel(T("Not 2"), TabSheet2), 3, 0);
+        g->addWidget(DBEditNOT2, 3, 1);
+        g->addWidget(DBCheckKONSINYE, 0, 2);
+        g->addWidget(DBCheckOTV, 1, 2);
+        g->addWidget(DBCheckDIPNOT, 2, 2);
+        g->addWidget(DBRadioGroup1, 0, 3, 3, 1);
+    }
+    // the discount, currency, marketing and price-change pages come with their own parts
+    TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
+    TabKDVSON = sekme(PageControl1, "TabKDVSON", "Kdv Son.İsk.");
+    TabCRST = sekme(PageControl1, "TabCRST", "Cr/St.Ayr.");
+    {
+        auto* g = new QGridLayout(TabCRST);
+        DBCheckCARIHR = kutu(TabCRST, "DBCheckCARIHR", "CARIHR_ISLE", "Cari Hareketlere İşlensin");
+        DBCheckSTOKHR = kutu(TabCRST, "DBCheckSTOKHR", "STOKHR_ISLE", "Stok Hareketlere İşlensin");
+        g->addWidget(DBCheckCARIHR, 0, 0);
+        g->addWidget(DBCheckSTOKHR, 1, 0);
+        g->addWidget(new QLabel(T("Not : Proforma Fatura için yukarıdaki işaretleri kaldırınız."), TabCRST), 2, 0);
+        GroupBoxDEPO = adli(new QGroupBox(T(" Varsayılan Depo "), TabCRST), "GroupBoxDEPO");
+        ComboSTDEPO = adli(new QComboBox(GroupBoxDEPO), "ComboSTDEPO");
+        (new QHBoxLayout(GroupBoxDEPO))->addWidget(ComboSTDEPO);
+        g->addWidget(GroupBoxDEPO, 0, 1, 2, 1);
+    }
+    TabDOVIZ = sekme(PageControl1, "TabDOVIZ", "Döviz");
+    TabPAZ = sekme(PageControl1, "TabPAZ", "Pazarlama");
+    TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
+    TabSEVK = sekme(PageControl1, "TabSEVK", "Sevk Bilg.");
+    {
+        auto* g = new QGridLayout(TabSEVK);
+        DBMemoSEVK_ADRESI = bagla(new TsDBMemo(TabSEVK), "DBMemoSEVK_ADRESI", "SEVK_ADRESI");
+        DBEditSEVK_ILI = bagla(new TsDBEdit(TabSEVK), "DBEditSEVK_ILI", "SEVK_ILI");
+        DBEditSEVK_ILCESI = bagla(new TsDBEdit(TabSEVK), "DBEditSEVK_ILCESI", "SEVK_ILCESI");
+        g->addWidget(new QLabel(T("Sevk Adresi"), TabSEVK), 0, 0);
+        g->addWidget(DBMemoSEVK_ADRESI, 0, 1);
+        g->addWidget(new QLabel(T("İli / İlçesi"), TabSEVK), 1, 0);
+        g->addWidget(DBEditSEVK_ILI, 1, 1);
+        g->addWidget(DBEditSEVK_ILCESI, 1, 2);
+    }
+    TabProgramci = sekme(PageControl1, "TabProgramci", "Programcı");
+    TabNOT = sekme(PageControl1, "TabNOT", "Not");
+    DBMemoACIKLAMA_2 = bagla(new TsDBMemo(TabNOT), "DBMemoACIKLAMA_2", "ACIKLAMA_2");
+    (new QVBoxLayout(TabNOT))->addWidget(DBMemoACIKLAMA_2);
+    for (QWidget* t : {TabKDVONC, TabKDVSON, TabDOVIZ, TabPAZ, TabFIYAT})
+        PageControl1->setTabEnabled(PageControl1->indexOf(t), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
+    ana->addWidget(PanelUst);
+
+    // 3. the middle band: line toolbar and line grid
+    PanelOrta = adli(new QWidget(this), "PanelOrta");
+    auto* ob = new QVBoxLayout(PanelOrta);
+    ob->setContentsMargins(2, 0, 2, 0);
+    ToolBarSatir = adli(new QToolBar(PanelOrta), "ToolBarSatir");
+    ob->addWidget(ToolBarSatir);
+    ZTRXDBGrid1 = belgef::satirGridi(PanelOrta, D_Fatura ? &D_Fatura->FaturaHr_S : nullptr,
+                                     {{QStringLiteral("BARKODU"), QStringLiteral("Barkodu")},
+                                      {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+                                      {QStringLiteral("CINSI"), QStringLiteral("Cinsi")},
+                                      {QStringLiteral("MIKTARI"), QStringLiteral("Miktarı")},
+                                      {QStringLiteral("BIRIMI"), QStringLiteral("Birimi")},
+                                      {QStringLiteral("KPB_FIYAT"), QStringLiteral("Fiyatı")},
+                                      {QStringLiteral("KDV_ORANI"), QStringLiteral("KDV %")},
+                                      {QStringLiteral("KDVHR_FIYAT"), QStringLiteral("KDV Hariç Fiyat")},
+                                      {QStringLiteral("KPB_ARATUTAR"), QStringLiteral("Tutarı")},
+                                      {QStringLiteral("DEPOADI"), QStringLiteral("Depo Adı")},
+                                      {QStringLiteral("DEPOKUL2"), QStringLiteral("Depo")},
+                                      {QStringLiteral("DVZBRM"), QStringLiteral("Döviz")},
+                                      {QStringLiteral("DVZ_FIYAT"), QStringLiteral("Döviz Fiyatı")},
+                                      {QStringLiteral("DVZ_KDVHR_FIYAT"), QStringLiteral("Dvz.KDV Hariç Fiyat")},
+                                      {QStringLiteral("ISTISNA_KODU"), QStringLiteral("İstisna Kodu")}});
+    ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
+    ob->addWidget(ZTRXDBGrid1, 1);
+    ana->addWidget(PanelOrta, 1);
+
+    // 4. the lower page control
+    PageControl2 = adli(new QTabWidget(this), "PageControl2");
+    PageControl2->setFixedHeight(120);
+    db::DataSource* ks = D_Fatura ? &D_Fatura->KDV_S : nullptr;
+    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
+                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                                         {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
+                                         {"LabelHesKDV1", "Hesaplanan KDV", "HESAPLANAN_KDV_KPB"},
+                                         {"LabelThsKDV1", "Ths.Ed.KDV", "TOPLAM_KDV"},
+                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
+    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
+    TabDvzAltToplam = belgef::toplamPaneli(PageControl2, "TabDvzAltToplam", hs,
+                                           {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+                                            {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+                                            {"LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_DVZ"},
+                                            {"LabelThsKDV2", "Ths.Ed.KDV", "DVZ_TOPKDV"},
+                                            {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
+    PageControl2->addTab(TabDvzAltToplam, T("Döviz Alt Toplam"));
+    LabelHesKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV1"));
+    LabelThsKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV1"));
+    LabelHesKDV2 = TabDvzAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV2"));
+    LabelThsKDV2 = TabDvzAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV2"));
+    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
+    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, ks,
+                                     {{QStringLiteral("KDV_ORANI"), QStringLiteral("KDV Oranı")},
+                                      {QStringLiteral("KDV_MATRAHI"), QStringLiteral("KDV Matrahı")},
+                                      {QStringLiteral("KDV_TUTARI"), QStringLiteral("Hesaplanan KDV")},
+                                      {QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("Tevkifat Tutarı")},
+                                      {QStringLiteral("SON_KDV"), QStringLiteral("Tahsil Edl.KDV")}});
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
+    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
+    TabIskonto = adli(new QWidget, "TabIskonto");
+    PageControl2->addTab(TabIskonto, T("İskontolar"));
+    PageControl2->setTabEnabled(PageControl2->indexOf(TabIskonto), false);
+    TabKapFat = adli(new QWidget, "TabKapFat");
+    {
+        auto* g = new QGridLayout(TabKapFat);
+        DBCheckKAPFAT = kutu(TabKapFat, "DBCheckKAPFAT", "KAP_FATURA", "Kapalı Fatura ");
+        DBComboKAPFATTUR = bagla(new TsDBComboBox(TabKapFat), "DBComboKAPFATTUR", "KAP_FATTUR");
+        ZtWinCSCIRO = adli(new QToolButton(TabKapFat), "ZtWinCSCIRO");
+        ZtWinCSCIRO->setText(T("Müşteri Çeki Cirola"));
+        ZtWinCS = adli(new QToolButton(TabKapFat), "ZtWinCS");
+        ZtWinCS->setText(T("Çek/Senet Bordrosuna Geç"));
+        // the closed invoice's payment comes with its own part
+        for (QWidget* w : std::initializer_list<QWidget*>{DBCheckKAPFAT, DBComboKAPFATTUR, ZtWinCSCIRO, ZtWinCS})
+            w->setEnabled(false);
+        g->addWidget(DBCheckKAPFAT, 0, 0);
+        g->addWidget(DBComboKAPFATTUR, 0, 1);
+        g->addWidget(ZtWinCSCIRO, 1, 0);
+        g->addWidget(ZtWinCS, 1, 1);
+    }
+    PageControl2->addTab(TabKapFat, T(" Kapalı Fatura "));
+    TabEkBilgi2 = adli(new QWidget, "TabEkBilgi2");
+    PageControl2->addTab(TabEkBilgi2, T("Ek Bilgi 2"));
+    ana->addWidget(PageControl2);
+
+    // 5. the bottom strip
+    auto* alt = new QHBoxLayout;
+    BitBtn1 = adli(new QPushButton(T("Yeni Fatura"), this), "BitBtn1");
+    BitBtn1->setToolTip(T("Yeni Fatura (Ctrl+F2 veya F7)"));
+    BitBtn1->setAutoDefault(false);
+    alt->addWidget(BitBtn1);
+    alt->addStretch(1);
+    ana->addLayout(alt);
+    // 6. the status bar
+    StatusBar1 = adli(new QStatusBar(this), "StatusBar1");
+    BtnKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), StatusBar1), "BtnKayitSayisi");
+    BtnKayitSayisi->setAutoDefault(false);
+    StatusPanel1 = adli(new QLabel(StatusBar1), "StatusPanel1");
+    StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
+    StatusPanel3 = adli(new QLabel(StatusBar1), "StatusPanel3");
+    StatusPanel1->setFixedWidth(101);
+    StatusPanel2->setFixedWidth(75);
+    StatusPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusPanel3->setFixedWidth(50);
+    StatusBar1->addWidget(BtnKayitSayisi);
+    StatusBar1->addWidget(StatusPanel1);
+    StatusBar1->addWidget(StatusPanel2);
+    StatusBar1->addWidget(StatusPanel3);
+    ana->addWidget(StatusBar1);
+    connect(BtnKayitSayisi, &QPushButton::clicked, this, [this] {
+        if (D_Fatura) StatusPanel2->setText(QString::number(D_Fatura->FaturaHr_T.recordCount()));
+    });
+
+    // every header edit passes Enter on as Tab; the invoice number in Turkish capitals
+    tusfiltre::EnterIleGec(this, {DBEditFATURA_NO, DBEditIRS_NO, DBEditSAATI, DBDateEditIRSTR, DBDateEditFTTR,
+                                  DBEditACIKLAMA, DBComboGRUBU, DBEditOZEL_KODU, DBCheckFATURA_KESILDI, DBCheckIPTAL,
+                                  DBCheckEFAT, DBDateEditVADE, DBEditKDV, DBEditNOT1, DBEditNOT2, DBCheckKONSINYE,
+                                  DBCheckOTV, DBCheckDIPNOT, DBCheckCARIHR, DBCheckSTOKHR, DBEditSEVK_ILI,
+                                  DBEditSEVK_ILCESI});
+    connect(DBEditFATURA_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString b = t;
+        for (QChar& c : b) c = TRBuyukHarf(c);
+        if (b == t) return;
+        const int p = DBEditFATURA_NO->cursorPosition();
+        DBEditFATURA_NO->setText(b);
+        DBEditFATURA_NO->setCursorPosition(p);
+    });
+    auto sinir = [](auto f) {
+        return [f] {
+            platform::runAtBoundary([&] {
+                f();
+                return true;
+            });
+        };
+    };
+    connect(DBDateEditFTTR, &QLineEdit::editingFinished, this, sinir([this] { DBDateEditFTTRChange(); }));
+    connect(DBEditKDV, &QLineEdit::editingFinished, this, sinir([this] { DBEditKDVChange(); }));
+    connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioGroup1Change(); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, sinir([this] { SpeedButton6Click(); }));
+    DBComboGRUBU->installEventFilter(this);
+    connect(BitBtn1, &QPushButton::clicked, this, sinir([this] { BitBtn1Click(); }));
+    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinir([this] {
+                if (!kapaniyor_) DBComboGRUBUExit();
+            }));
+}
+
+void TK_FaturaF::eylemler() {
+    using belgef::aracEylemi;
+    using belgef::eylem;
+    using belgef::kapaliEylem;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    // the toolbar
+    CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
+    CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
+    CariBakiye = eylem(this, "CariBakiye", "Cr.Bky.Gst.", K(Qt::Key_F9), nullptr, [this] { CariBakiyeExecute(); });
+    StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { StokKartAcExecute(); });
+    EskiFat = kapaliEylem(this, "EskiFat", "Eski Fatrl.", K(Qt::CTRL | Qt::Key_F), nullptr);
+    HizliSatis = kapaliEylem(this, "HizliSatis", "Hızlı Satış", {}, nullptr);
+    HizliSatis->setVisible(false);
+    Taksit = kapaliEylem(this, "Taksit", "Taksitlendir", {}, nullptr);
+    actIslemler = kapaliEylem(this, "actIslemler", "İşlemler", {}, nullptr);
+    actYazdir = kapaliEylem(this, "actYazdir", "Yazdır", {}, nullptr);
+    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", {}, nullptr);
+    Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    for (QAction* a : {CariBul, CariAc, CariBakiye, StAc, EskiFat, HizliSatis, Taksit, actIslemler, actYazdir, Kopyala,
+                       Kapat})
+        ToolBar1->addAction(a);
+    // the header's commands
+    Ekle = eylem(this, "Ekle", "Yeni Fatura", K(Qt::CTRL | Qt::Key_F2), "Yeni Fatura (Ctrl+F2 veya F7)",
+                 [this] { BitBtn1Click(); });
+    Ekle->setShortcuts({K(Qt::CTRL | Qt::Key_F2), K(Qt::Key_F7)});
+    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
+    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
+    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
+    Duzelt = eylem(this, "Duzelt", "Düzelt", {}, "Kayıtta düzeltme yap", [this] {
+        if (FaturaYuklu == 1 && D_Fatura->Fatura_S.enabled && !h().editing() && !h().isEmpty()) h().edit();
+    });
+    Yenile = eylem(this, "Yenile", "Yenile", {}, "Kaydı yenile", [this] {
+        if (FaturaYuklu == 1 && !h().editing() && !h().isEmpty()) h().refresh();
+    });
+    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    KaydetYazdirYeni = kapaliEylem(this, "KaydetYazdirYeni", "Kaydet Yazdır Yeni", K(Qt::Key_F10), nullptr);
+    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
+    OnIzle = kapaliEylem(this, "OnIzle", "Önizleme", K(Qt::Key_F4), nullptr);
+    OzelFaturaNoOlustur = kapaliEylem(this, "OzelFaturaNoOlustur", "Özel Fatura No", K(Qt::CTRL | Qt::ALT | Qt::Key_Space),
+                                      nullptr);
+    // the navigator
+    auto* nav = new QToolBar(this);
+    nav->setObjectName(QStringLiteral("DBNavigator1"));
+    for (QAction* a : {Delete1, Duzelt, Post, Cancel, Yenile}) nav->addAction(a);
+    if (auto* alt = qobject_cast<QHBoxLayout*>(BitBtn1->parentWidget()->layout()->itemAt(
+            BitBtn1->parentWidget()->layout()->count() - 2)->layout()))
+        alt->addWidget(nav);
+
+    // the line toolbar
+    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
+                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl+F6)", [this] { StokEkle(false); });
+    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
+                          [this] { StokEkle(true); });
+    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Fatura Hareketini sil (Shift+F3)",
+                       [this] { StokHarSilExecute(); });
+    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl+F8)",
+                       [this] { StokKartAcExecute(); });
+    IscilikEkle = aracEylemi(this, "IscilikEkle", "İşçilik", K(Qt::CTRL | Qt::Key_I), "İşçilik Ekle (Ctrl+I)",
+                             QStringLiteral("TA_SerIsAraF"), [this] {
+                                 if (!satirKomutu()) belgef::cariYokReddet();
+                             });
+    StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
+                        QStringLiteral("TK_FatSeriF"), [] { anamenu::FormuAc(QStringLiteral("TK_FatSeriF")); });
+    HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
+                              "Aktif harekete ait açıklama kayıtları (Ctrl+D)");
+    StokBakiye = kapaliEylem(this, "StokBakiye", "Stok Bakiye", K(Qt::CTRL | Qt::Key_F9),
+                             "Stok Bakiyelerini Göster (Ctrl+F9)");
+    PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Paket Bul (Ctrl+P)",
+                          QStringLiteral("TA_StokPkAraF"), [] { anamenu::FormuAc(QStringLiteral("TA_StokPkAraF")); });
+    SonFiyat = kapaliEylem(this, "SonFiyat", "Son Fiyat", K(Qt::CTRL | Qt::Key_A), nullptr);
+    SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",
+                               QStringLiteral("TF_SiparisTeslimHrF"),
+                               [] { anamenu::FormuAc(QStringLiteral("TF_SiparisTeslimHrF")); });
+    for (QAction* a : {YeniStokEkle, YeniSatirStok, StokHarSil, StokKartAc, IscilikEkle, StFiyat, StokBakiye, PaketBul,
+                       SiparisTeslim, SeriNo, HrkAciklama, SonFiyat})
+        ToolBarSatir->addAction(a);
+}
+
+void TK_FaturaF::showEvent(QShowEvent* e) {
+    TZtFormBaseF::showEvent(e);
+    if (gosterildi_) return;
+    gosterildi_ = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::runAtBoundary([this] {
+        formShow();
+        return true;
+    });
+    // the first activation, after the show
+    QTimer::singleShot(0, this, [this] { FaturaIlk = false; });
+}
+
+void TK_FaturaF::formShow() {
+    // the price-list captions a company may rename
+    const QString ozel = VeriIniDizini() + QStringLiteral("stkartozel.ini");
+    if (QFile::exists(ozel)) {
+        QSettings ini(ozel, QSettings::IniFormat);
+        (void)ini;  // the price-list choice comes with the price-change page
+    }
+    FaturaIlk = true;
+    FaturaFormuAktif = true;
+    if (AnaF) setWindowTitle(AnaF->windowTitle());
+    yetkileriUygula();
+    belgef::araclariYenile(this);
+    if (!D_Fatura->Seri_T.active()) D_Fatura->Seri_T.open();
+    if (!D_Fatura->FaturaHr_T.active()) D_Fatura->FaturaHr_T.open();
+    DBComboGRUBU->clear();
+    D_Fatura->FaturaGrupComboYukle(*DBComboGRUBU);
+    D_Fatura->FaturaDovizObjAyar();
+    if (!h().active()) {
+        // the form starts on no invoice; FatDuzenle loads the one asked for
+        D_Fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU IS NULL"));
+        h().open();
+    }
+    if (ayarMetni("DEPOKUL") != QLatin1String("1")) {
+        KontrolGorunur(QStringLiteral("DEPOADI"), false);
+        KontrolGorunur(QStringLiteral("DEPOKUL2"), false);
+        GroupBoxDEPO->setVisible(false);
+    } else if (D_Stok) {
+        ComboSTDEPO->clear();
+        ComboSTDEPO->addItem(QStringLiteral(" "));
+        ComboSTDEPO->addItems(D_Stok->DepoAdlari());
+        ComboSTDEPO->setCurrentIndex(!ComboSTDEPO->itemText(0).trimmed().isEmpty() ? 0 : ComboSTDEPO->count() > 1 ? 1 : 0);
+    }
+    if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabDOVIZ), false);
+    ZTRXDBGrid1->FieldStyle(QStringLiteral("KPB_ARATUTAR")).ReadOnly = ayarMetni("SF_PETROLSIS") != QLatin1String("1");
+    FatDuzenle();
+    DBRadioGroup1Change();
+}
+
+void TK_FaturaF::yetkileriUygula() {
+    const bool cari = anamenu::ModulYetkisi(QStringLiteral("CARI_GOR"));
+    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
+    CariAc->setVisible(cari);
+    CariBakiye->setVisible(cari);
+    StAc->setVisible(stok);
+    StokKartAc->setVisible(stok);
+    StokBakiye->setVisible(stok);
+    SeriNo->setVisible(anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR")));
+    Taksit->setVisible(anamenu::ModulYetkisi(QStringLiteral("TAKSIT_GOR")));
+    SiparisTeslim->setVisible(anamenu::ModulYetkisi(QStringLiteral("SIP_GOR")));
+}
+
+void TK_FaturaF::turAyarla() {
+    const TFaturaTuru& t = FaturaTuru(FatDurum);
+    ZTFormHeader1->SetTitle(T(t.Baslik.toUtf8().constData()));
+    ZTFormHeader1->SetTitleColor(t.Kirmizi ? kKirmizi : kBordo);
+    ZTFormHeader1->SetImageIndex(t.Resim);
+    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+    DBComboKAPFATTUR->clear();
+    DBComboKAPFATTUR->addItems(FaturaOdemeTurleri(AlisTarafi));
+    SonFiyat->setToolTip(AlisTarafi ? T("Bu Cariden, Bu Stok en son hangi fiyata alındı (Ctrl + A)")
+                                    : T("Bu Cariye, Bu Stoğu en son hangi fiyata satıldı (Ctrl + A)"));
+    ZtWinCSCIRO->setVisible(AlisTarafi);
+    ZtWinCS->setVisible(true);
+    const QString hes = t.AlisKdv ? T("İndirilecek KDV") : T("Hesaplanan KDV");
+    const QString son = t.AlisKdv ? T("Ödenen KDV") : T("Ths.Ed.KDV");
+    LabelHesKDV1->setText(hes);
+    LabelHesKDV2->setText(hes);
+    LabelThsKDV1->setText(son);
+    LabelThsKDV2->setText(son);
+    ZTRXDBGrid2->FieldStyle(QStringLiteral("KDV_TUTARI")).TitleCaption = hes;
+    ZTRXDBGrid2->FieldStyle(QStringLiteral("SON_KDV")).TitleCaption =
+        t.AlisKdv ? T("Ödenecek KDV") : T("Tahsil Edl.KDV");
+    ZTRXDBGrid2->horizontalHeader()->viewport()->update();
+}
+
+void TK_FaturaF::FatDuzenle() {
+    DuzenlemeKaydedildi = false;
+    EskiFaturaDegerleri = {};
+    turAyarla();
+    TD_Fatura& m = *D_Fatura;
+    if (AcilacakFaturaKodu != 0) {
+        struct Sifirla {
+            ~Sifirla() { AcilacakFaturaKodu = 0; }
+        } sifirla;
+        FatButonayarla(1);
+        h().close();
+        m.Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=:K"));
+        m.Fatura_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakFaturaKodu));
+        h().open();
+        if (!h().isEmpty()) {
+            FaturaYuklu = 1;
+            m.FaturaHr_T.first();
+        } else {
+            FaturaYuklu = 0;
+            FatButonayarla(0);
+        }
+    } else {
+        FaturaYuklu = 0;
+    }
+    m.FaturaDovizObjAyar();
+    FatButonayarla(FaturaYuklu);
+}
+
+void TK_FaturaF::FatButonayarla(int Durum) {
+    TD_Fatura& m = *D_Fatura;
+    if (!h().editing() && !h().active()) {
+        m.Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU IS NULL"));
+        h().open();
+    }
+    const bool on = Durum == 1;
+    m.Fatura_S.enabled = on;
+    m.FaturaHr_S.enabled = on;
+    if (on) {
+        m.Fatura_S.notifyDataSetChanged();
+        m.FaturaHr_S.notifyDataSetChanged();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
+        w->setEnabled(on);
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl2->setCurrentWidget(TabAltToplam);
+    if (on) {
+        if (isVisible() && PanelUst->isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
+    } else {
+        StatusPanel2->clear();
+    }
+}
+
+bool TK_FaturaF::BaslikGorunur() const { return isVisible() && PanelUst->isVisible(); }
+
+void TK_FaturaF::Odakla(const QString& Kontrol) {
+    QWidget* w = findChild<QWidget*>(Kontrol);
+    if (!w) return;
+    for (QTabWidget* p : {PageControl1, PageControl2})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+    if (isVisible()) w->setFocus();
+}
+
+void TK_FaturaF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
+    for (QTabWidget* p : {PageControl1, PageControl2})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
+    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
+        // a column the user hid stays hidden
+        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
+        return;
+    }
+    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+}
+
+void TK_FaturaF::DovizKolonlari(bool Goster) {
+    for (const char* k : {"DVZBRM", "DVZ_FIYAT"}) KontrolGorunur(QString::fromLatin1(k), Goster);
+}
+
+void TK_FaturaF::KopyalaEtkin(bool) {}  // "Kopyala" stays off until the copy routines come
+
+void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+
+bool TK_FaturaF::satirKomutu() { return belgef::cariVar(D_Fatura->Fatura_S, h()); }
+
+// ---- new, save, cancel, delete
+
+void TK_FaturaF::BitBtn1Click() {
+    if (h().editing()) h().post();
+    FaturaYuklu = 0;
+    FatButonayarla(0);
+    CariBulExecute();
+}
+
+void TK_FaturaF::Post1Click() {
+    // the focused control's pending text reaches its field first
+    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+        k->FDataLink.updateRecord();
+    if (h().editing()) h().post();
+}
+
+void TK_FaturaF::Cancel1Click() {
+    if (h().editing()) h().cancel();
+}
+
+void TK_FaturaF::Delete1Click() {
+    if (FaturaYuklu == 1 && D_Fatura->Fatura_S.enabled && h().active() && !h().isEmpty() && !h().editing())
+        h().remove();
+}
+
+// ---- line commands
+
+void TK_FaturaF::StokEkle(bool YeniSatir) {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    SecilenStokBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
+    if (SecilenStokBlKodu == -1 || !D_Stok) return;
+    TZtAdQuery& s = D_Stok->Stok_Ds;
+    s.close();
+    s.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=:K"));
+    s.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(SecilenStokBlKodu));
+    s.open();
+    if (s.isEmpty()) return;
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    if (YeniSatir) {
+        if (l.editing()) l.post();
+        l.append();
+    }
+    D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText());
+    if (isVisible()) ZTRXDBGrid1->setFocus();
+}
+
+void TK_FaturaF::StokHarSilExecute() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    if (l.active() && !l.isEmpty()) {
+        l.remove();
+        return;
+    }
+    if (l.state() == db::DataSetState::Insert) return l.cancel();
+    belgef::kutu(T("Fatura hareketi yok!"), "Bilgi", 0x40);
+}
+
+void TK_FaturaF::StokKartAcExecute() {
+    // without the stock right the button is hidden, and so is its key
+    if (!StokKartAc->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    if (!l.active() || l.isEmpty()) {
+        belgef::kutu(T("Fatura haraketi yok."), "Bilgi", 0x40);
+        return;
+    }
+    TZtAdQuery& s = D_Stok->Stok_Ds;
+    s.close();
+    s.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=:K"));
+    s.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(F(l, "BLSTKODU").asFloat()));
+    s.open();
+    if (s.isEmpty()) {
+        belgef::kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+        return;
+    }
+    FaturaFormuAktif = false;
+    {
+        struct Geri {
+            ~Geri() { FaturaFormuAktif = true; }
+        } geri;
+        if (!anamenu::KartYetkisi(QStringLiteral("STOK_GOR"))) return;
+        anamenu::FormuAc(QStringLiteral("TK_StokF"));
+    }
+    if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) != mrYes) return;
+    s.close();
+    s.open();
+    if (!s.isEmpty()) D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText());
+}
+
+// ---- closing
+
+void TK_FaturaF::done(int r) {
+    if (D_Fatura && h().active() && h().editing()) {
+        // what the focused control holds is part of what the question saves
+        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+            k->FDataLink.updateRecord();
+        kapaniyor_ = true;
+        const bool olur = belgef::kapanabilir(h());
+        kapaniyor_ = false;
+        if (!olur) return;
+    }
+    veriKumeleriniKapat();
+    TZtFormBaseF::done(r);
+}
+
+void TK_FaturaF::veriKumeleriniKapat() {
+    FaturaFormuAktif = false;
+    if (!D_Fatura) return;
+    TD_Fatura& m = *D_Fatura;
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Fatura_Ds, &m.FaturaHr_Ds, &m.FatKur_Ds, &m.Seri_T,
+                                                               &m.SeriHr_T, &m.Birim_Q, &m.Aciklama_Ds, &m.Aciklama_T,
+                                                               &m.FaturaHr_T, &m.FatKur_T})
+        d->close();
+    if (D_Stok) D_Stok->BarkodTp_Ds.close();
+    m.Fatura_S.enabled = true;
+    m.FaturaHr_S.enabled = true;
+}

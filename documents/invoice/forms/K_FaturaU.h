@@ -1,0 +1,141 @@
+#pragma once
+// The invoice entry form: one form for the six invoice kinds. It edits the
+// header row of D_Fatura->Fatura_Ds through bound controls and the working
+// set of the data module (lines, rates, VAT rows); the save, the cancel and
+// the delete are the data module's.
+//
+// States (FaturaYuklu and the header's dataset state):
+//   empty    FatButonayarla(0): controls off; the account search and
+//            "Yeni Fatura" still work                     (FatDuzenle, a cancelled new invoice, a delete)
+//   new      header in insert, FaturaYuklu 1              (CariBulExecute after a pick)
+//   loaded   header browsed, FaturaYuklu 1                (FatDuzenle with AcilacakFaturaKodu)
+//   editing  header in edit                               (any bound field or working-set change)
+// After a save the form keeps the saved invoice; closing cancels or saves
+// through the close question (belgef::kapanabilir).
+#include "documents/invoice/D_FaturaU.h"
+#include "ui/forms/ZtFormBaseU.h"
+
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TBelgeCariPaneli;
+class TsDBCheckBox;
+class TsDBComboBox;
+class TsDBDateEdit;
+class TsDBEdit;
+class TsDBMemo;
+class TsDBRadioGroup;
+class TZTFormHeader;
+class TZTRXDBGrid;
+
+// What a kind of invoice shows (FatDurum 0..5).
+struct TFaturaTuru {
+    QString Baslik;
+    bool Kirmizi;         // red title, else maroon
+    int Resim;            // header image
+    bool AlisKdv;         // purchase VAT captions
+};
+const TFaturaTuru& FaturaTuru(int FatDurum);
+// The payment kinds of a side.
+QStringList FaturaOdemeTurleri(bool AlisTarafi);
+
+class TK_FaturaF : public TZtFormBaseF, public IFaturaFormu {
+    Q_OBJECT
+public:
+    explicit TK_FaturaF(QWidget* owner = nullptr);
+    ~TK_FaturaF() override;
+
+    TZTFormHeader* ZTFormHeader1 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
+    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
+    TBelgeCariPaneli* CariPaneli = nullptr;
+    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
+            *TabCRST = nullptr, *TabDOVIZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr, *TabSEVK = nullptr,
+            *TabProgramci = nullptr, *TabNOT = nullptr;
+    QWidget *TabAltToplam = nullptr, *TabDvzAltToplam = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr,
+            *TabKapFat = nullptr, *TabEkBilgi2 = nullptr;
+    TsDBEdit *DBEditFATURA_NO = nullptr, *DBEditIRS_NO = nullptr, *DBEditSAATI = nullptr, *DBEditACIKLAMA = nullptr,
+             *DBEditOZEL_KODU = nullptr, *DBEditKDV = nullptr, *DBEditNOT1 = nullptr, *DBEditNOT2 = nullptr,
+             *DBEditSEVK_ILI = nullptr, *DBEditSEVK_ILCESI = nullptr;
+    TsDBDateEdit *DBDateEditIRSTR = nullptr, *DBDateEditFTTR = nullptr, *DBDateEditVADE = nullptr;
+    TsDBComboBox* DBComboGRUBU = nullptr;
+    TsDBComboBox* DBComboKAPFATTUR = nullptr;  // payment kind of a closed invoice
+    QToolButton *SpeedButton6 = nullptr, *SpeedButtonAciklama = nullptr, *btnEFATURA = nullptr;
+    TsDBCheckBox *DBCheckFATURA_KESILDI = nullptr, *DBCheckIPTAL = nullptr, *DBCheckEFAT = nullptr,
+                 *DBCheckKONSINYE = nullptr, *DBCheckOTV = nullptr, *DBCheckDIPNOT = nullptr, *DBCheckCARIHR = nullptr,
+                 *DBCheckSTOKHR = nullptr, *DBCheckKAPFAT = nullptr;
+    TsDBRadioGroup* DBRadioGroup1 = nullptr;  // " KDV Durumu "
+    QWidget* GroupBoxDEPO = nullptr;
+    QComboBox* ComboSTDEPO = nullptr;
+    TsDBMemo *DBMemoSEVK_ADRESI = nullptr, *DBMemoACIKLAMA_2 = nullptr;
+    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
+    QLabel *LabelHesKDV1 = nullptr, *LabelThsKDV1 = nullptr, *LabelHesKDV2 = nullptr, *LabelThsKDV2 = nullptr;
+    QToolButton *ZtWinCSCIRO = nullptr, *ZtWinCS = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
+
+    // the commands
+    QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Duzelt = nullptr,
+            *Yenile = nullptr, *Kapat = nullptr, *CariBul = nullptr, *CariAc = nullptr, *CariBakiye = nullptr,
+            *StAc = nullptr, *EskiFat = nullptr, *HizliSatis = nullptr, *Taksit = nullptr, *actIslemler = nullptr,
+            *actYazdir = nullptr, *Kopyala = nullptr, *KDV = nullptr, *KaydetYazdirYeni = nullptr, *Yazdir = nullptr,
+            *OnIzle = nullptr, *OzelFaturaNoOlustur = nullptr;
+    QAction *YeniStokEkle = nullptr, *YeniSatirStok = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
+            *IscilikEkle = nullptr, *StFiyat = nullptr, *SeriNo = nullptr, *HrkAciklama = nullptr,
+            *StokBakiye = nullptr, *PaketBul = nullptr, *SonFiyat = nullptr, *SiparisTeslim = nullptr;
+
+    // ---- the commands' handlers
+    void BitBtn1Click();
+    void Post1Click();
+    void Cancel1Click();
+    void Delete1Click();
+    void CariBulExecute();
+    void CariAcExecute();
+    void CariBakiyeExecute();
+    void StokEkle(bool YeniSatir);
+    void StokHarSilExecute();
+    void StokKartAcExecute();
+    // Copies the account current in D_Cari->Cari_Ds into the header.
+    void CariBilgiFatAktar();
+    void DBDateEditFTTRChange();
+    void DBEditKDVChange();
+    void DBRadioGroup1Change();
+    void SpeedButton6Click();
+
+    // ---- IFaturaFormu
+    bool BaslikGorunur() const override;
+    void Odakla(const QString& Kontrol) override;
+    void DBComboGRUBUExit() override;
+    void FatButonayarla(int Durum) override;
+    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
+    void DovizKolonlari(bool Goster) override;
+    void KopyalaEtkin(bool Etkin) override;
+    void FatDuzenle() override;
+    void SatirlarAyrik(bool Ayrik) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void kur();
+    void eylemler();
+    void formShow();
+    void turAyarla();
+    void yetkileriUygula();
+    void veriKumeleriniKapat();
+    bool satirKomutu();  // the account check of the line commands
+    db::DataSet& h();
+    bool FaturaIlk = true;
+    bool gosterildi_ = false;
+    bool kapaniyor_ = false;
+};

@@ -1,0 +1,220 @@
+#pragma once
+// The invoice form reached from the main menu over a fresh year database:
+// the main block made, the administrator, the settings row, one account and
+// one stock card (the menu's entry guard asks for both), the account, stock,
+// cash, bank, cheque and invoice modules, and the forms registered as the
+// program registers them. Messages go to the hook: cevaplar in order, then cevap.
+#include "tests/support/TestHome.h"
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/common/EFaturaMukellef.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/invoice/forms/FaturaFormlari.h"
+#include "documents/invoice/forms/K_FaturaU.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
+#include "platform/Clock.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/MesajF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/Program.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/StokFormlari.h"
+#include "ui/controls/ZtDBControls.h"
+#include "tests/support/Modal.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+
+namespace faturaformfx {
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+class FaturaFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
+        };
+        ZtGenel1->LoginUserName = QStringLiteral("Yetkili");
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        D_Genel->Ayar_Ds.open();
+        DefaultAyariYukle(*D_Genel, QStringLiteral("/prg/"));
+        for (auto [n, v] : {std::pair{"DVZKUL", "0"}, std::pair{"PARA_SIMGE", "TL"}, std::pair{"DEPOKUL", "0"},
+                            std::pair{"SF_FTOTONO", "0"}, std::pair{"AF_FTOTONO", "0"}})
+            ayar(n, QString::fromLatin1(v));
+        hassasiyet::Oku(D_Genel->Ayar_Ds);
+        platform::setClock([] { return QDateTime(QDate(2026, 1, 31), QTime(10, 0)); });
+        cariMod = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        D_Kasa = kasa.get();
+        banka = std::make_unique<TD_Banka>();
+        D_Banka = banka.get();
+        cek = std::make_unique<TD_CekSen>();
+        D_CekSen = cek.get();
+        stokMod = std::make_unique<TD_Stok>();
+        fatura = std::make_unique<TD_Fatura>();
+        CariFormlariniKaydet();
+        StokFormlariKaydet();
+        FaturaFormlariniKaydet();
+        anamenu::DurumYenile(p->Ana->menuBar());
+        ilkCari = cari("ALICI", "Alıcı Ticaret");
+        ilkStok = stok("KALEM", "Kalem", {{"FIYAT_SATIS1", 10.0}, {"FIYAT_ALIS", 6.0}, {"KDV", 20.0}});
+    }
+    void TearDown() override {
+        testmodal::closeActive();
+        fatura.reset();
+        stokMod.reset();
+        cek.reset();
+        banka.reset();
+        kasa.reset();
+        cariMod.reset();
+        D_CekSen = nullptr;
+        D_Banka = nullptr;
+        D_Kasa = nullptr;
+        anaf::GizliFormlariBirak();
+        anamenu::KayitlariTemizle();
+        hata::FormKayitlariniTemizle();
+        p.reset();
+        platform::setClock({});
+        for (bool* b : {&FaturaFormuAktif, &EFaturaKullan, &AlisTarafi, &KopyaFisVar}) *b = false;
+        FatDurum = 0;
+        FaturaYuklu = 0;
+        AcilacakFaturaKodu = 0;
+        SecilenCariBlKodu = -1;
+        SecilenStokBlKodu = -1;
+        AktifKullanici.clear();
+        testdb::restoreHome();
+    }
+
+    void ayar(const char* n, const QVariant& v) {
+        TZtAdQuery& a = D_Genel->Ayar_Ds;
+        if (!a.active()) a.open();
+        a.edit();
+        a.fieldByName(QString::fromLatin1(n)).setValue(v);
+        a.post();
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+    QVariant sql(const QString& s, const QVariantList& v = {}) { return D_Genel->Lumora_DB.scalar(s, v); }
+    void calistir(const QString& s, const QVariantList& v = {}) {
+        D_Genel->Lumora_DB.execute(s, v);
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+    // A row of Tablo with these columns, and the named extras.
+    void satirYaz(const QString& Tablo, QStringList kolon, QVariantList deger, const std::map<QString, QVariant>& diger) {
+        for (const auto& [k, v] : diger) {
+            kolon << k;
+            deger << v;
+        }
+        QStringList soru;
+        for (int i = 0; i < kolon.size(); ++i) soru << QStringLiteral("?");
+        calistir(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Tablo, kolon.join(','), soru.join(',')), deger);
+    }
+    double cari(const QString& kod, const QString& unvan, const std::map<QString, QVariant>& diger = {}) {
+        const double n = ++anahtar;
+        satirYaz(QStringLiteral("CARI"), {"BLCRKODU", "CARIKODU", "UNVANI", "ADI", "SOYADI", "DVZKUL"},
+                 {n, kod, unvan, QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("0")}, diger);
+        return n;
+    }
+    double stok(const QString& kod, const QString& ad, const std::map<QString, QVariant>& diger = {}) {
+        const double n = ++anahtar;
+        satirYaz(QStringLiteral("STOK"), {"BLSTKODU", "STOKKODU", "CINSI", "BIRIMI", "DVZKUL", "DEPOKUL", "UYARI"},
+                 {n, kod, ad, QStringLiteral("Adet"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
+                 diger);
+        return n;
+    }
+
+    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    static TK_FaturaF* form() { return qobject_cast<TK_FaturaF*>(QApplication::activeModalWidget()); }
+    static db::DataSet& h() { return D_Fatura->Fatura_Ds; }
+    static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }
+
+    // Opens the form by the menu item and runs Adim on it; the form is then
+    // closed, an open invoice given up without saving.
+    void formda(const char* Oge, std::function<void(TK_FaturaF&)> Adim) {
+        bool calisti = false;
+        sonra([&] {
+            TK_FaturaF* f = form();
+            if (!f) {
+                QWidget* w = QApplication::activeModalWidget();
+                ADD_FAILURE() << "open instead of the form: " << (w ? w->metaObject()->className() : "nothing") << " "
+                              << mesajlar.join('|').toStdString();
+                return (void)testmodal::closeActive();
+            }
+            calisti = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            for (const QString& s : mesajlar) EXPECT_FALSE(s.contains(U("Programda bir hata"))) << s.toStdString();
+            if (!f->isVisible()) return;
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            f->close();
+            if (f->isVisible()) f->hide();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
+        EXPECT_TRUE(calisti) << Oge;
+    }
+    // Presses F5 on the form and picks the account of that code in the search.
+    void cariSec(TK_FaturaF& f, const QString& kod) {
+        sonra([kod] {
+            auto* a = testmodal::active<TA_CariAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, kod);
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            // no single hit: the search is closed, not left open
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F5);
+        QApplication::setActiveWindow(&f);
+    }
+    // A key pressed where the focus is on the form.
+    static void tus(TK_FaturaF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && f.isAncestorOf(w) ? w : &f, k, m);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    std::unique_ptr<TD_Cari> cariMod;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cek;
+    std::unique_ptr<TD_Stok> stokMod;
+    std::unique_ptr<TD_Fatura> fatura;
+    QStringList mesajlar;
+    QList<int> cevaplar;
+    int cevap = mrYes;
+    int anahtar = 100;
+    double ilkCari = 0, ilkStok = 0;
+};
+
+} // namespace faturaformfx

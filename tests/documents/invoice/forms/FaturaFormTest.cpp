@@ -1,0 +1,228 @@
+// The invoice form from the main menu's kind items: what each kind shows,
+// the rights, the tools that are not in the program yet, the save through
+// the engine with its rows read back, a loaded invoice, the close question
+// and the exception handler's reaction.
+#include "tests/documents/invoice/forms/FaturaFormFixture.h"
+
+#include "company/D_Sirket.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+using namespace faturaformfx;
+
+struct Tur {
+    const char* oge;
+    int durum;
+    bool alis;
+    const char* baslik;
+    bool kirmizi;
+    int resim;
+    const char* sonOdeme;  // the last payment kind of the side
+    const char* kdv;       // the first VAT caption
+};
+
+TEST_F(FaturaFormTest, EachKindItemShowsItsTitleColourIconPaymentKindsHintsAndVatCaptions) {
+    const Tur turler[] = {
+        {"YurtiSat1", 0, false, "Satış Faturası", false, 190, "Slip", "Hesaplanan KDV"},
+        {"YurtiSatade1", 1, true, "Satıştan İadeler", true, 191, "Senet", "İndirilecek KDV"},
+        {"YurtDSat1", 2, false, "Satış Faturası", false, 190, "Slip", "Hesaplanan KDV"},
+        {"YurtDSatade1", 3, true, "Satıştan İadeler", true, 191, "Senet", "İndirilecek KDV"},
+        {"AlFaturas2", 4, true, "Alış Faturası", true, 194, "Senet", "İndirilecek KDV"},
+        {"AladeFaturas1", 5, false, "Alıştan İadeler", false, 195, "Slip", "Hesaplanan KDV"},
+    };
+    for (const Tur& t : turler) {
+        SCOPED_TRACE(t.oge);
+        formda(t.oge, [&](TK_FaturaF& f) {
+            EXPECT_EQ(FatDurum, t.durum);
+            EXPECT_EQ(AlisTarafi, t.alis);
+            EXPECT_EQ(f.ZTFormHeader1->Title(), U(t.baslik));
+            EXPECT_EQ(f.ZTFormHeader1->TitleColor(), t.kirmizi ? QColor(255, 0, 0) : QColor(128, 0, 0));
+            EXPECT_EQ(f.ZTFormHeader1->ImageIndex(), t.resim);
+            QComboBox* o = f.DBComboKAPFATTUR;
+            EXPECT_EQ(o->itemText(o->count() - 1), U(t.sonOdeme));
+            EXPECT_EQ(o->findText(U("Kredi Kartı")) >= 0, t.alis);
+            EXPECT_TRUE(f.SonFiyat->toolTip().contains(t.alis ? U("alındı") : U("satıldı")));
+            EXPECT_EQ(!f.ZtWinCSCIRO->isHidden(), t.alis);
+            EXPECT_FALSE(f.ZtWinCS->isHidden());
+            EXPECT_EQ(f.LabelHesKDV1->text(), U(t.kdv));
+            EXPECT_EQ(f.LabelHesKDV2->text(), U(t.kdv));
+            EXPECT_EQ(f.LabelThsKDV1->text(), t.alis ? U("Ödenen KDV") : U("Ths.Ed.KDV"));
+            EXPECT_EQ(f.ZTRXDBGrid2->FieldStyle(QStringLiteral("SON_KDV")).TitleCaption,
+                      t.alis ? U("Ödenecek KDV") : U("Tahsil Edl.KDV"));
+            // the empty form: only the search and "Yeni Fatura" work
+            EXPECT_FALSE(f.PanelUst->isEnabled());
+            EXPECT_TRUE(f.CariBul->isEnabled());
+            // the kind's side is stored with a new invoice
+            cariSec(f, QStringLiteral("ALICI"));
+            ASSERT_EQ(h().state(), db::DataSetState::Insert);
+            EXPECT_EQ(m(h(), "ALIS_SATIS"), t.alis ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(h().fieldByName(QStringLiteral("FATDURUM")).asInteger(), t.durum);
+        });
+    }
+}
+
+TEST_F(FaturaFormTest, AStaffMemberWithoutRightsSeesNoCardButtonsAndCtrlF8DoesNothing) {
+    TZtAdConnection& s = D_Sirket->Sirket_DB;
+    s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    s.connect();
+    s.execute(QStringLiteral("INSERT INTO PERSONEL_YETKI (BLPYKODU, BLPRKODU, CARI_GOR, STOK_GOR, FATURA_GOR) "
+                             "VALUES (1, 5, '', '', '1')"));
+    s.Transaction().commitRetaining();
+    D_Sirket->PerYetki_DS.paramByName(QStringLiteral("BLPRKODU")).setValue(5);
+    D_Sirket->PerYetki_DS.open();
+    AktifKullanici = QStringLiteral("AHMET");
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        for (QAction* a : {f.CariAc, f.CariBakiye, f.StAc, f.StokKartAc, f.StokBakiye, f.SeriNo, f.Taksit, f.SiparisTeslim})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(f.CariBul->isVisible());
+        cariSec(f, QStringLiteral("ALICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F8, Qt::ControlModifier);
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), &f);
+    });
+}
+
+TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        struct Arac {
+            QAction* a;
+            QKeySequence tus;
+        };
+        for (const Arac& a : {Arac{f.SeriNo, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                              Arac{f.PaketBul, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                              Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
+                              Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
+                              Arac{f.Kopyala, QKeySequence()}, Arac{f.EskiFat, QKeySequence(Qt::CTRL | Qt::Key_F)},
+                              Arac{f.KDV, QKeySequence(Qt::Key_F12)}, Arac{f.SonFiyat, QKeySequence(Qt::CTRL | Qt::Key_A)},
+                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
+                              Arac{f.StFiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)},
+                              Arac{f.KaydetYazdirYeni, QKeySequence(Qt::Key_F10)}}) {
+            EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
+            if (a.tus.isEmpty()) continue;
+            EXPECT_EQ(a.a->shortcut(), a.tus) << a.a->objectName().toStdString();
+            mesajlar.clear();
+            QTest::keySequence(&f, a.tus);
+            EXPECT_EQ(QApplication::activeModalWidget(), &f);
+            EXPECT_TRUE(mesajlar.isEmpty());
+        }
+    });
+}
+
+TEST_F(FaturaFormTest, AltF2SavesThroughTheEngineAndTheRowsAreReadBack) {
+    cari("PESIN", "PESIN ALAN", {{"VADE_KUL", "0"}});
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        // a line from the stock search (Ctrl+F6 on the empty line)
+        sonra([] {
+            auto* a = testmodal::active<TA_StokAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, QStringLiteral("KALEM"));
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        tus(f, Qt::Key_F6, Qt::ControlModifier);
+        QApplication::setActiveWindow(&f);
+        db::DataSet& l = D_Fatura->FaturaHr_T;
+        ASSERT_EQ(l.recordCount(), 1) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(l, "STOKKODU"), QStringLiteral("KALEM"));
+        EXPECT_EQ(l.fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 10.0);
+        // a refused save keeps the insert: no number yet
+        f.DBEditFATURA_NO->setFocus();
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Insert);
+        EXPECT_TRUE(mesajlar.contains(U("Fatura Numarasını girmelisiniz...")));
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("ab-1"));
+        EXPECT_EQ(f.DBEditFATURA_NO->text(), QStringLiteral("AB-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURA_NO='AB-1' AND CARIKODU='PESIN'")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TOPLAM_GENEL FROM FATURA")).toDouble(), 12.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT STOKKODU FROM FATURAHR")).toString(), QStringLiteral("KALEM"));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_CMIK) FROM STOKHR")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_BTUT) FROM CARIHR")).toDouble(), 12.0);
+}
+
+TEST_F(FaturaFormTest, ClosingAnOpenInvoiceAsksCancelKeepsNoCancelsYesSaves) {
+    struct Durum {
+        QList<int> cevaplar;
+        bool acikKalir;
+        int kayit;
+    };
+    const Durum durumlar[] = {
+        {{mrCancel}, true, 0},          // the form stays, the invoice untouched
+        {{mrNo, mrNo}, true, 0},        // No, then No to the engine's own question: the form stays
+        {{mrNo, mrYes}, false, 0},      // No and Yes: given up
+        {{mrYes}, false, 1},            // saved
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(n++);
+        calistir(QStringLiteral("DELETE FROM CARIHR"));
+        calistir(QStringLiteral("DELETE FROM FATURA"));
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            f.DBEditFATURA_NO->setFocus();
+            QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("K1"));
+            QTest::keyClick(f.DBEditFATURA_NO, Qt::Key_Tab);
+            cevaplar = d.cevaplar;  // then cevap: "Fatura tutarı sıfır" answered Yes when it comes
+            f.close();
+            EXPECT_EQ(f.isVisible(), d.acikKalir);
+            if (d.acikKalir) {
+                EXPECT_EQ(h().state(), db::DataSetState::Insert);
+                EXPECT_EQ(f.DBEditFATURA_NO->text(), QStringLiteral("K1"));
+            }
+        });
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), d.kayit);
+    }
+}
+
+TEST_F(FaturaFormTest, AMissingInvoiceToLoadLeavesTheFormEmptyAndAStoredOneIsEditedAndCancelledBack) {
+    calistir(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, CARIKODU, UNVANI, FATURA_NO, TARIHI, ALIS_SATIS, "
+                            "FATDURUM, KDVDH, DVZKUL, CRDVZKUL, KPBDVZ_CR, KPBDVZ_ST) "
+                            "VALUES (900, ?, 'ALICI', 'Alıcı Ticaret', 'F-9', '2026-01-20', '0', 0, '0', '0', '0', '1', '1')"),
+             {ilkCari});
+    AcilacakFaturaKodu = 12345;
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        EXPECT_EQ(AcilacakFaturaKodu, 0);
+        EXPECT_EQ(FaturaYuklu, 0);
+        EXPECT_FALSE(f.PanelUst->isEnabled());
+        AcilacakFaturaKodu = 900;
+        f.FatDuzenle();
+        EXPECT_EQ(AcilacakFaturaKodu, 0);
+        EXPECT_EQ(FaturaYuklu, 1);
+        EXPECT_TRUE(f.PanelUst->isEnabled());
+        EXPECT_EQ(f.DBEditFATURA_NO->text(), QStringLiteral("F-9"));
+        f.DBEditNOT1->setFocus();
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("not"));
+        QTest::keyClick(f.DBEditNOT1, Qt::Key_Tab);
+        EXPECT_EQ(h().state(), db::DataSetState::Edit);
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(m(h(), "NOT1"), QString());
+        EXPECT_EQ(f.DBEditNOT1->text(), QString());
+    });
+}
+
+TEST_F(FaturaFormTest, TheDeadlockReactionGivesUpTheInvoiceAndClosesTheForm) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_TRUE(hata::FormAcik(QStringLiteral("TK_FaturaF")));
+        ApEvents1Exception(QStringLiteral("deadlock update conflicts with concurrent update"), 335544336);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0);
+}
+
+} // namespace
