@@ -377,10 +377,10 @@ void TK_FaturaF::kur() {
         };
     };
     connect(DBDateEditFTTR, &QLineEdit::editingFinished, this, sinir([this] { DBDateEditFTTRChange(); }));
-    connect(DBEditKDV, &QLineEdit::editingFinished, this, sinir([this] { DBEditKDVChange(); }));
+    // the rate is read before the edit writes its text: a text that is no number is stored as 0
+    DBEditKDV->installEventFilter(this);
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioGroup1Change(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, sinir([this] { SpeedButton6Click(); }));
-    DBComboGRUBU->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, sinir([this] { BitBtn1Click(); }));
     connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinir([this] {
                 if (!kapaniyor_) DBComboGRUBUExit();
@@ -727,6 +727,18 @@ void TK_FaturaF::StokKartAcExecute() {
     s.close();
     s.open();
     if (!s.isEmpty()) D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText());
+}
+
+bool TK_FaturaF::eventFilter(QObject* o, QEvent* e) {
+    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Fatura && h().active() && h().editing() &&
+        DBEditKDV->isModified()) {
+        platform::runAtBoundary([this] {
+            DBEditKDVChange();
+            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
+            return true;
+        });
+    }
+    return TZtFormBaseF::eventFilter(o, e);
 }
 
 // ---- closing

@@ -132,6 +132,10 @@ protected:
     // A row of Tablo with these columns, and the named extras.
     void satirYaz(const QString& Tablo, QStringList kolon, QVariantList deger, const std::map<QString, QVariant>& diger) {
         for (const auto& [k, v] : diger) {
+            if (const int i = kolon.indexOf(k); i >= 0) {
+                deger[i] = v;
+                continue;
+            }
             kolon << k;
             deger << v;
         }
@@ -195,6 +199,11 @@ protected:
         });
         QTest::keyClick(&f, Qt::Key_F5);
         QApplication::setActiveWindow(&f);
+    }
+    // Enter in a header edit: it moves on as Tab once the event loop turns.
+    static void enter(QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QApplication::processEvents();
     }
     // A key pressed where the focus is on the form.
     static void tus(TK_FaturaF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
