@@ -7,6 +7,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "platform/AppException.h"
+#include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -645,7 +646,36 @@ void TK_FaturaF::BitBtn1Click() {
     if (h().editing()) h().post();
     FaturaYuklu = 0;
     FatButonayarla(0);
+    if (ayarMetni("SF_HIZLI_SATIS") == QLatin1String("1") && !AlisTarafi) {
+        HizliSatisCarisi();
+        FatButonayarla(1);
+        if (FaturaYuklu == 0) {
+            FaturaYuklu = 1;
+            h().insert();
+        }
+        CariBilgiFatAktar();
+        HizliSatis->setVisible(true);
+        if (isVisible()) ZTRXDBGrid1->setFocus();
+        return;
+    }
     CariBulExecute();
+}
+
+void TK_FaturaF::HizliSatisCarisi() {
+    // the walk-in account "GENEL", made the first time and found afterwards
+    TZtAdQuery& c = D_Cari->Cari_Ds;
+    c.close();
+    c.setSql(QStringLiteral("SELECT * FROM CARI WHERE UPPER(CARIKODU)=:K"));
+    c.paramByName(QStringLiteral("K")).setValue(QStringLiteral("GENEL"));
+    c.open();
+    if (!c.isEmpty()) return;
+    c.insert();
+    F(c, "KAYIT_TARIHI").setValue(platform::now().date());
+    F(c, "CARIKODU").setValue(QStringLiteral("GENEL"));
+    F(c, "ADI").setValue(QStringLiteral("GENEL"));
+    F(c, "SOYADI").setValue(T("Müşteri"));
+    F(c, "DVZKUL").setValue(QStringLiteral("0"));
+    c.post();
 }
 
 void TK_FaturaF::Post1Click() {

@@ -95,6 +95,8 @@ public:
 
     // ---- the commands' handlers
     void BitBtn1Click();
+    // Finds or makes the fast sale's account "GENEL" in D_Cari->Cari_Ds.
+    void HizliSatisCarisi();
     void Post1Click();
     void Cancel1Click();
     void Delete1Click();

@@ -226,3 +226,47 @@ TEST_F(FaturaFormTest, TheDeadlockReactionGivesUpTheInvoiceAndClosesTheForm) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace faturaformfx;
+
+TEST_F(FaturaFormTest, WithFastSaleOnNewSalesInvoicesTakeGenelMadeOnceAndPurchasesSearch) {
+    ayar("SF_HIZLI_SATIS", QStringLiteral("1"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            QTest::keyClick(&f, Qt::Key_F7);
+            EXPECT_EQ(h().state(), db::DataSetState::Insert);
+            EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("GENEL"));
+            EXPECT_EQ(m(h(), "ADISOYADI"), U("GENEL Müşteri"));
+            EXPECT_FALSE(f.HizliSatis->isEnabled()) << "shown, off until the fast sale is built";
+        });
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI WHERE CARIKODU='GENEL'")).toInt(), 1);
+    }
+    formda("AlFaturas2", [&](TK_FaturaF& f) {
+        bool arandi = false;
+        sonra([&] {
+            arandi = testmodal::active<TA_CariAraF>() != nullptr;
+            testmodal::closeActive();
+        });
+        QTest::keyClick(&f, Qt::Key_F7);
+        EXPECT_TRUE(arandi);
+        EXPECT_NE(h().state(), db::DataSetState::Insert);
+    });
+}
+
+TEST_F(FaturaFormTest, TheAccountCardOfADeletedAccountSaysSoAndClearsTheKey) {
+    const double c = cari("SILINECEK", "SILINECEK");
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("SILINECEK"));
+        calistir(QStringLiteral("DELETE FROM CARI WHERE BLCRKODU=?"), {c});
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_EQ(QApplication::activeModalWidget(), &f) << "no card opens";
+        EXPECT_EQ(mesajlar, QStringList(2, U("Cari kart bulunamıyor. Silinmiş olabilir!")));
+        EXPECT_EQ(h().fieldByName(QStringLiteral("BLCRKODU")).asFloat(), 0.0);
+    });
+}
+
+} // namespace
