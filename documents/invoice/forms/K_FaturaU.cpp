@@ -142,7 +142,6 @@ void TK_FaturaF::kur() {
         SpeedButtonAciklama = adli(new QToolButton(TabSheet1), "SpeedButtonAciklama");
         SpeedButtonAciklama->setText(QStringLiteral("A"));
         SpeedButtonAciklama->setToolTip(T("Stok isimlerinden açıklama düzenle."));
-        SpeedButtonAciklama->setEnabled(false);  // the explanation from the line names comes with the line tools
         DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
         DBComboGRUBU->setEditable(true);
         SpeedButton6 = adli(new QToolButton(TabSheet1), "SpeedButton6");
@@ -382,6 +381,10 @@ void TK_FaturaF::kur() {
     DBEditKDV->installEventFilter(this);
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioGroup1Change(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, sinir([this] { SpeedButton6Click(); }));
+    connect(SpeedButtonAciklama, &QToolButton::clicked, this, sinir([this] {
+                if (h().editing()) h().post();
+                Aciklamaduzenle(0);
+            }));
     connect(BitBtn1, &QPushButton::clicked, this, sinir([this] { BitBtn1Click(); }));
     connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinir([this] {
                 if (!kapaniyor_) DBComboGRUBUExit();
@@ -639,6 +642,38 @@ void TK_FaturaF::KopyalaEtkin(bool) {}  // "Kopyala" stays off until the copy ro
 void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
 
 bool TK_FaturaF::satirKomutu() { return belgef::cariVar(D_Fatura->Fatura_S, h()); }
+
+void TK_FaturaF::Aciklamaduzenle(int AcDrm) {
+    db::DataSet& d = h();
+    const bool alis = F(d, "ALIS_SATIS").asString() == QLatin1String("1");
+    const auto taraf = [alis](const char* n) { return ayarMetni((QByteArray(alis ? "AF_" : "SF_") + n).constData()); };
+    if (AcDrm != 0 && (!DBEditACIKLAMA->text().isEmpty() || taraf("OTOACKLM") != QLatin1String("1"))) return;
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    const int satir = l.active() ? l.recordCount() : 0;
+    int boy = satir > 0 ? 50 / satir : 50;
+    const int enAz = taraf("OTOACADET").toInt();
+    if (enAz > boy) boy = enAz;
+    // the start position counts from 1
+    const int bas = qMax(taraf("ACIKBSL").toInt(), 1) - 1;
+    QStringList parcalar;
+    if (satir > 0) {
+        const db::Bookmark yer = l.bookmark();
+        l.disableControls();
+        struct Geri {
+            db::DataSet& l;
+            db::Bookmark y;
+            ~Geri() {
+                if (l.bookmarkValid(y)) l.gotoBookmark(y);
+                l.enableControls();
+            }
+        } geri{l, yer};
+        for (l.first(); !l.eof(); l.next()) parcalar << F(l, "CINSI").asString().mid(bas, boy);
+    }
+    if (!d.editing()) d.edit();
+    db::Field& a = F(d, "ACIKLAMA");
+    const QString metin = parcalar.join(QLatin1Char(','));
+    a.setValue(a.size() > 0 ? metin.left(a.size()) : metin);
+}
 
 // ---- new, save, cancel, delete
 

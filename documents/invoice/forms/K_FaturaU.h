@@ -117,6 +117,7 @@ public:
     bool BaslikGorunur() const override;
     void Odakla(const QString& Kontrol) override;
     void DBComboGRUBUExit() override;
+    void Aciklamaduzenle(int AcDrm) override;
     void FatButonayarla(int Durum) override;
     void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
     void DovizKolonlari(bool Goster) override;

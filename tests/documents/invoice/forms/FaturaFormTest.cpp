@@ -270,3 +270,45 @@ TEST_F(FaturaFormTest, TheAccountCardOfADeletedAccountSaysSoAndClearsTheKey) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace faturaformfx;
+
+TEST_F(FaturaFormTest, TheExplanationFromSevenLinesTakesAtMostSevenPositionsOfEachName) {
+    stok("UZUN", U("Uzun Tükenmez Kalem"));
+    struct Durum {
+        const char* bas;
+        const char* enAz;
+        QString parca;
+    };
+    for (const Durum& d : {Durum{"", "", U("Uzun Tü")}, Durum{"6", "", U("Tükenme")}, Durum{"1", "8", U("Uzun Tük")}}) {
+        SCOPED_TRACE(d.bas);
+        ayar("SF_ACIKBSL", QString::fromLatin1(d.bas));
+        ayar("SF_OTOACADET", QString::fromLatin1(d.enAz));
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            for (int i = 0; i < 7; ++i) {
+                sonra([] {
+                    if (auto* a = testmodal::active<TA_StokAraF>()) {
+                        QApplication::setActiveWindow(a);
+                        QTest::keyClicks(a->Edit2, QStringLiteral("UZUN"));
+                        QTest::keyClick(a->Edit2, Qt::Key_Return);
+                        if (QApplication::activeModalWidget() == a) a->reject();
+                    }
+                });
+                tus(f, Qt::Key_F6);
+                QApplication::setActiveWindow(&f);
+            }
+            ASSERT_EQ(D_Fatura->FaturaHr_T.recordCount(), 7);
+            f.DBEditFATURA_NO->setFocus();
+            QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("A7"));
+            cevaplar = {};
+            QTest::mouseClick(f.SpeedButtonAciklama, Qt::LeftButton);
+            // the column's width (50) cuts the text
+            EXPECT_EQ(m(h(), "ACIKLAMA"), QStringList(7, d.parca).join(',').left(50));
+        });
+    }
+}
+
+} // namespace
