@@ -101,6 +101,8 @@ struct IFaturaFormu {
     virtual void FatDuzenle() {}
     // The grid's updates while the working set is refilled.
     virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
+    // The field of the line grid's selected column (empty: none).
+    virtual QString SeciliKolon() const { return {}; }
 };
 extern IFaturaFormu* K_FaturaF;
 
@@ -230,6 +232,8 @@ private:
     void baslikKurallari();
     void calismaSetiKurallari();
     void satirKurallari();
+    void satirKayitOncesi(db::DataSet& l);
+    void satirSilmeOncesi(db::DataSet& l);
     void hesapAlanlari();
     // The save (FaturaKayit.cpp) and the delete (FaturaYasam.cpp).
     void kayitOncesi(db::DataSet& ds);

@@ -1,9 +1,16 @@
 // The lines of the open invoice's working set: the defaults of a new line,
-// the header put into edit by any line change, the fill of a line from a
-// stock card and the stock warnings that follow it.
+// the header put into edit by any line change, the checks and rounding of a
+// line before it is posted, the delete with the line's explanations, the
+// totals after a change, the fill of a line from a stock card and the stock
+// warnings that follow it.
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/FaturaIc.h"
 
+#include "company/D_Sirket.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Format.h"
+#include "shell/generaldata/GenelRutinler.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/MesajF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
@@ -34,6 +41,67 @@ void TD_Fatura::satirKurallari() {
         if (AcilacakFaturaKodu != 0 || yukleniyor_ || HareketlerYaziliyor) return;
         if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
     };
+    l.beforePost = [this](db::DataSet& d) { satirKayitOncesi(d); };
+    l.afterPost = [this](db::DataSet& d) {
+        if (HareketlerYaziliyor || AcilacakFaturaKodu != 0 || yukleniyor_ || d.isEmpty()) return;
+        FaturaHareketTopla();
+    };
+    l.beforeDelete = [this](db::DataSet& d) { satirSilmeOncesi(d); };
+    l.afterDelete = [this](db::DataSet&) {
+        if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
+        FaturaHareketTopla();
+    };
+}
+
+void TD_Fatura::satirKayitOncesi(db::DataSet& l) {
+    db::DataSet& h = Fatura_Ds;
+    const bool yukleme = AcilacakFaturaKodu != 0 || yukleniyor_;
+    // a stored line is taken as it was stored
+    if (!yukleme) {
+        auto reddetSatir = [&l](const char* Metin) {
+            if (l.controlsDisabled()) l.enableControls();
+            reddet(T(Metin));
+        };
+        if (ayarBir("DVZKUL") && bir(l, "DVZKUL") && Metin(l, "DVZBRM").isEmpty() && bir(h, "CRDVZKUL") &&
+            bir(h, "DVZKUL"))
+            reddetSatir("Döviz birimini belirtmelisiniz!...");
+        if (ayarBir("DEPOKUL") && bir(l, "DEPOKUL") && Metin(l, "DEPOADI").isEmpty())
+            reddetSatir("Depo adını belirtmelisiniz!...");
+        if (IFaturaFormu* k = form()) {
+            const QString kolon = k->SeciliKolon();
+            int ondalik = -1;
+            if (kolon == QLatin1String("MIKTARI")) ondalik = ayarSayi("MIKTAR_HAS");
+            else if (kolon == QLatin1String("MIKTARI2")) ondalik = ayarSayi("BIRIM2_HAS");
+            else if (kolon == QLatin1String("KPB_ARATUTAR")) ondalik = KpbHassasiyeti;
+            if (ondalik >= 0) {
+                db::Field& f = F(l, kolon.toLatin1().constData());
+                if (!f.isNull()) f.setValue(yuvarla(f.asFloat(), ondalik));
+            }
+        }
+    }
+    // the quantity as printed, with the decimals of its unit
+    if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
+    const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
+    const bool bilinen = !birim.isEmpty() && Birim_Q.locate(QStringLiteral("BIRIMI"), birim);
+    QString maske, duzenleme;
+    int ondalik = 0;
+    FormatMaskeHazirla(maske, duzenleme, ondalik,
+                       qBound(0, bilinen ? F(Birim_Q, "HASSASIYET").asInteger() : ayarSayi("MIKTAR_HAS"), 5));
+    F(l, "MIKTAR_BRM").setValue(db::formatFloat(maske, sayi(l, "MIKTARI")));
+    F(l, "KPB_KDVLI_TUTAR").setValue(yuvarla(sayi(l, "KDVDH_TOPLAM"), KpbHassasiyeti));
+    // an exemption code stays only on lines without VAT
+    if (sayi(l, "KDV_ORANI") > 0 && !Metin(l, "ISTISNA_KODU").isEmpty() && sayi(l, "KPB_FIYAT") > 0)
+        F(l, "ISTISNA_KODU").clear();
+}
+
+void TD_Fatura::satirSilmeOncesi(db::DataSet& l) {
+    if (!SilmeOnayiSor) return;
+    if (!evet(T("Fatura Hareketi Silinsin mi?"), false)) db::Abort();
+    if (l.editing()) l.cancel();
+    if (!Aciklama_T.active()) return;
+    aciklamaSuz();
+    SormadanSil s;
+    while (!Aciklama_T.isEmpty()) Aciklama_T.remove();
 }
 
 void TD_Fatura::StokBilgiFatAktar(const QString& VarsayilanDepo) {

@@ -641,6 +641,11 @@ void TK_FaturaF::KopyalaEtkin(bool) {}  // "Kopyala" stays off until the copy ro
 
 void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
 
+QString TK_FaturaF::SeciliKolon() const {
+    const int c = ZTRXDBGrid1 ? ZTRXDBGrid1->currentIndex().column() : -1;
+    return c < 0 ? QString() : ZTRXDBGrid1->ColumnFieldName(c);
+}
+
 bool TK_FaturaF::satirKomutu() { return belgef::cariVar(D_Fatura->Fatura_S, h()); }
 
 void TK_FaturaF::Aciklamaduzenle(int AcDrm) {

@@ -124,6 +124,7 @@ public:
     void KopyalaEtkin(bool Etkin) override;
     void FatDuzenle() override;
     void SatirlarAyrik(bool Ayrik) override;
+    QString SeciliKolon() const override;
 
 protected:
     void showEvent(QShowEvent* e) override;

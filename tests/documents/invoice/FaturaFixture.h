@@ -31,7 +31,9 @@ inline QString U(const char* s) { return QString::fromUtf8(s); }
 struct KayitliForm : IFaturaFormu {
     QStringList cagrilar;
     bool gorunur = true;
+    QString kolon;  // the line grid's selected column
     bool BaslikGorunur() const override { return gorunur; }
+    QString SeciliKolon() const override { return kolon; }
     void Odakla(const QString& k) override { cagrilar << QStringLiteral("Odakla:") + k; }
     void DBComboGRUBUExit() override { cagrilar << QStringLiteral("DBComboGRUBUExit"); }
     void Aciklamaduzenle(int d) override { cagrilar << QStringLiteral("Aciklamaduzenle:%1").arg(d); }

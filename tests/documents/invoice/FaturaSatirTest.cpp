@@ -1,8 +1,11 @@
-// The lines of the working set without the form: the defaults of a new line
-// and the fill of a line from a stock card (price list by the account's
-// choice and the kind, VAT, the stock warnings).
+// The lines of the working set without the form: the defaults of a new line,
+// the checks and rounding before a line is posted, the delete with its
+// explanations, the totals after a change and the fill of a line from a stock
+// card (price list by the account's choice and the kind, VAT, the stock
+// warnings).
 #include "tests/documents/invoice/FaturaFixture.h"
 
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/MesajF.h"
 
 namespace {
@@ -123,6 +126,183 @@ TEST_F(FaturaSatir, TheStockWarningsFollowTheCardsKindAndTheBalance) {
             QString m = mesajlar[0];
             EXPECT_TRUE(m.remove(QLatin1Char('\r')).contains(U(d.beklenen))) << m.toStdString();
         }
+        h().cancel();
+    }
+}
+
+TEST_F(FaturaSatir, ALineWithoutItsCurrencyOrWarehouseIsNotPosted) {
+    struct Durum {
+        const char *ayarDvz, *ayarDepo, *dvzKul, *dvzBrm, *baslikDvz, *depoKul, *depoAdi;
+        const char* mesaj;  // none: posted
+    };
+    const Durum durumlar[] = {
+        {"1", "0", "1", "", "1", "0", "", "Döviz birimini belirtmelisiniz!..."},
+        {"1", "0", "1", "USD", "1", "0", "", nullptr},
+        {"1", "0", "1", "", "0", "0", "", nullptr},
+        {"0", "0", "1", "", "1", "0", "", nullptr},
+        {"1", "0", "0", "", "1", "0", "", nullptr},
+        {"0", "1", "0", "", "0", "1", "", "Depo adını belirtmelisiniz!..."},
+        {"0", "1", "0", "", "0", "1", "Merkez", nullptr},
+        {"0", "1", "0", "", "0", "0", "", nullptr},
+        {"0", "0", "0", "", "0", "1", "", nullptr},
+    };
+    const double c = hesap("C1", "Alıcı");
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(n++);
+        ayar("DVZKUL", QString::fromLatin1(d.ayarDvz));
+        ayar("DEPOKUL", QString::fromLatin1(d.ayarDepo));
+        yeni(0, c);
+        f(h(), "CRDVZKUL").setValue(QString::fromLatin1(d.baslikDvz));
+        f(h(), "DVZKUL").setValue(QString::fromLatin1(d.baslikDvz));
+        l().append();
+        f(l(), "CINSI").setValue(QStringLiteral("Satır"));
+        f(l(), "MIKTARI").setValue(1.0);
+        f(l(), "DVZKUL").setValue(QString::fromLatin1(d.dvzKul));
+        f(l(), "DVZBRM").setValue(QString::fromLatin1(d.dvzBrm));
+        f(l(), "DEPOKUL").setValue(QString::fromLatin1(d.depoKul));
+        f(l(), "DEPOADI").setValue(QString::fromLatin1(d.depoAdi));
+        mesajlar.clear();
+        if (d.mesaj) {
+            EXPECT_THROW(l().post(), db::SilentAbort);
+            EXPECT_EQ(mesajlar, QStringList{U(d.mesaj)});
+            EXPECT_EQ(l().state(), db::DataSetState::Insert);
+            l().cancel();
+        } else {
+            l().post();
+            EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(l().recordCount(), 1);
+        }
+        h().cancel();
+    }
+}
+
+TEST_F(FaturaSatir, TheSelectedColumnIsRoundedAndTheQuantityFormattedByItsUnit) {
+    struct Durum {
+        const char* kolon;  // the grid's selected column
+        const char* birimi;
+        double miktar, miktar2;
+        double beklenenMiktar, beklenenMiktar2;
+        const char* miktarBrm;
+    };
+    const Durum durumlar[] = {
+        {"MIKTARI", "kilo", 1234.5678, 0.123456, 1234.57, 0.123456, "1.234,570"},
+        {"MIKTARI2", "Adet", 2.7, 0.123456, 2.7, 0.1, "3"},
+        {"", "Adet", 2.5678, 0.123456, 2.5678, 0.123456, "3"},
+        {"CINSI", "Koli", 2.5678, 0.5, 2.5678, 0.5, "2,57"},
+        {"MIKTARI", "", 1.004, 0, 1.0, 0, "1,00"},
+    };
+    ayar("MIKTAR_HAS", QStringLiteral("2"));
+    ayar("BIRIM2_HAS", QStringLiteral("1"));
+    calistir(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI, HASSASIYET) VALUES (1, ?, 3)"), {U("Kilo")});
+    calistir(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI, HASSASIYET) VALUES (2, 'ADET', 0)"));
+    KayitliForm form;
+    K_FaturaF = &form;
+    FaturaFormuAktif = true;
+    const double c = hesap("C1", "Alıcı");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kolon + std::string("/") + d.birimi);
+        yeni(0, c);
+        form.kolon = QString::fromLatin1(d.kolon);
+        l().append();
+        f(l(), "CINSI").setValue(QStringLiteral("Satır"));
+        f(l(), "BIRIMI").setValue(QString::fromLatin1(d.birimi));
+        f(l(), "MIKTARI").setValue(d.miktar);
+        f(l(), "MIKTARI2").setValue(d.miktar2);
+        l().post();
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI").asFloat(), d.beklenenMiktar);
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI2").asFloat(), d.beklenenMiktar2);
+        EXPECT_EQ(f(l(), "MIKTAR_BRM").asString(), U(d.miktarBrm));
+        h().cancel();
+    }
+}
+
+TEST_F(FaturaSatir, APostedLineRunsTheTotalsAndRoundsTheLineTotalWithVat) {
+    const int onceki = KpbHassasiyeti;
+    KpbHassasiyeti = 2;
+    yeni(0, hesap("C1", "Alıcı"));
+    satir(0, 3, 3.333, 20, QStringLiteral("Serbest"));
+    KpbHassasiyeti = onceki;
+    EXPECT_NEAR(f(l(), "KDVDH_TOPLAM").asFloat(), 11.9988, 1e-9);
+    EXPECT_DOUBLE_EQ(f(l(), "KPB_KDVLI_TUTAR").asFloat(), 12.0);
+    EXPECT_GT(f(h(), "TOPLAM_GENEL").asFloat(), 11.99);
+    h().cancel();
+}
+
+TEST_F(FaturaSatir, AnExemptionCodeStaysOnlyOnALineWithoutVat) {
+    struct Durum {
+        double kdv, fiyat;
+        bool kalir;
+    };
+    const Durum durumlar[] = {{0, 10, true}, {20, 10, false}, {20, 0, true}, {8, 0.01, false}};
+    const double c = hesap("C1", "Alıcı");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.kdv << "/" << d.fiyat);
+        yeni(0, c);
+        satir(0, 1, 10, 0, QStringLiteral("Serbest"));
+        l().edit();
+        f(l(), "ISTISNA_KODU").setValue(QStringLiteral("301"));
+        l().post();
+        EXPECT_EQ(f(l(), "ISTISNA_KODU").asString(), QStringLiteral("301"));
+        l().edit();
+        f(l(), "KDV_ORANI").setValue(d.kdv);
+        f(l(), "KPB_FIYAT").setValue(d.fiyat);
+        l().post();
+        EXPECT_EQ(f(l(), "ISTISNA_KODU").asString(), d.kalir ? QStringLiteral("301") : QString());
+        h().cancel();
+    }
+}
+
+TEST_F(FaturaSatir, DeletingALineAsksAndTakesItsExplanationsAlong) {
+    struct Durum {
+        bool sor;
+        int cevap;
+        int satirKalan, aciklamaKalan;
+        int soru;
+    };
+    const Durum durumlar[] = {{true, mrYes, 1, 1, 1}, {true, mrNo, 2, 3, 1}, {false, mrNo, 1, 3, 0}};
+    const double c = hesap("C1", "Alıcı");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.sor << "/" << d.cevap);
+        yeni(0, c);
+        satir(0, 2, 10, 20, QStringLiteral("Birinci"));
+        const double birinci = f(l(), "BLSRKODU").asFloat();
+        satir(0, 1, 5, 20, QStringLiteral("İkinci"));
+        const double ikinci = f(l(), "BLSRKODU").asFloat();
+        const double toplam = f(h(), "TOPLAM_GENEL").asFloat();
+        EXPECT_GT(toplam, f(l(), "KDVDH_TOPLAM").asFloat());
+        db::DataSet& a = fatura->Aciklama_T;
+        if (!a.active()) a.open();
+        a.setFiltered(false);
+        for (double k : {birinci, birinci, ikinci}) {
+            a.append();
+            f(a, "BLHRKODU").setValue(k);
+            f(a, "ACIKLAMA").setValue(QStringLiteral("Not"));
+            a.post();
+        }
+        ASSERT_TRUE(l().locate(QStringLiteral("BLSRKODU"), birinci));
+        SilmeOnayiSor = d.sor;
+        cevap = d.cevap;
+        mesajlar.clear();
+        try {
+            l().remove();
+        } catch (const db::SilentAbort&) {
+        }
+        SilmeOnayiSor = true;
+        cevap = mrYes;
+        EXPECT_EQ(mesajlar.count(U("Fatura Hareketi Silinsin mi?")), d.soru);
+        EXPECT_EQ(mesajlar.size(), d.soru);
+        EXPECT_EQ(l().recordCount(), d.satirKalan);
+        a.setFiltered(false);
+        EXPECT_EQ(a.recordCount(), d.aciklamaKalan);
+        if (d.satirKalan == 1) {
+            l().first();
+            EXPECT_EQ(f(l(), "CINSI").asString(), U("İkinci"));
+            EXPECT_NEAR(f(h(), "TOPLAM_GENEL").asFloat(), f(l(), "KDVDH_TOPLAM").asFloat(), 1e-9);
+        } else {
+            EXPECT_DOUBLE_EQ(f(h(), "TOPLAM_GENEL").asFloat(), toplam);
+        }
+        a.close();
         h().cancel();
     }
 }
