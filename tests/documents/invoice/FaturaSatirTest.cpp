@@ -307,4 +307,29 @@ TEST_F(FaturaSatir, DeletingALineAsksAndTakesItsExplanationsAlong) {
     }
 }
 
+TEST_F(FaturaSatir, ALineCopiedInWhileAnInvoiceLoadsIsTakenAsStored) {
+    ayar("DEPOKUL", QStringLiteral("1"));
+    ayar("MIKTAR_HAS", QStringLiteral("0"));
+    KayitliForm form;
+    form.kolon = QStringLiteral("MIKTARI");
+    K_FaturaF = &form;
+    FaturaFormuAktif = true;
+    yeni(0, hesap("C1", "Alıcı"));
+    AcilacakFaturaKodu = 77;
+    l().append();
+    f(l(), "CINSI").setValue(QStringLiteral("Kayıtlı"));
+    f(l(), "DEPOKUL").setValue(QStringLiteral("1"));
+    f(l(), "MIKTARI").setValue(2.4);
+    f(l(), "KPB_FIYAT").setValue(10.0);
+    f(l(), "KDVDH_TOPLAM").setValue(28.8);
+    mesajlar.clear();
+    l().post();
+    AcilacakFaturaKodu = 0;
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(f(l(), "MIKTARI").asFloat(), 2.4);
+    EXPECT_EQ(f(l(), "MIKTAR_BRM").asString(), QStringLiteral("2"));
+    EXPECT_TRUE(f(h(), "TOPLAM_GENEL").isNull() || f(h(), "TOPLAM_GENEL").asFloat() == 0);
+    h().cancel();
+}
+
 } // namespace
