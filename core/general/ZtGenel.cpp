@@ -131,6 +131,7 @@ void TZtGenelCmp::SetComponent(QWidget* BalloonHintA, TFileSearch* FileSearchA, 
         ActionDBFieldStr->setEnabled(true);
         QObject::connect(ActionDBFieldStr, &QAction::triggered, [this] {
             if (OnShowActiveDBField) OnShowActiveDBField();
+            else GetActiveDBField(ActionDBFieldStr);
         });
         MainActionList->addAction(ActionDBFieldStr);
     }

@@ -1,5 +1,7 @@
 #include "shell/generaldata/D_Genel.h"
 
+#include "shell/services/HataYakala.h"
+
 #include "company/BelgeAktarimi.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -158,8 +160,12 @@ void TD_Genel::Lumora_DBAfterConnect() {
     if (!NakliyeAlanlariYenile) return;
     try {
         NakliyeAlanlariYenile();
-    } catch (const std::exception&) {
-        // the field-list refreshes never keep the connection from opening
+    } catch (const std::exception& e) {
+        // the field-list refreshes never keep the connection from opening; their failure is told
+        const QString t = QString::fromUtf8("Nakliye özel alan listeleri yenilenemedi:");
+        const QString m = (ZtGenel1 ? ZtGenel1->_(t) : t) + QStringLiteral("\r\n") + QString::fromUtf8(e.what());
+        HataIniYaz(m);
+        if (ZtGenel1) ZtGenel1->MesajBilgi(m);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "shell/mainwindow/FormAc.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/K_TessaroGenelForm.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "shell/services/Klasor.h"
 #include "shell/services/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
@@ -182,6 +183,18 @@ void menuyuCalistir(TAnaF& ana, const QString& ad) {
 
 void otoYedekAc() {
     if (anaf::OtoYedekFormuAc) anaf::OtoYedekFormuAc();
+    else ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Otomatik yedekleme formu bu kurulumda bulunmuyor.")));
+}
+
+// A list form's status bar keeps the form's "Button_FiltreKaydet" 20 pixels
+// and its own width before its right edge.
+void durumCubuguBoyutlandi(QWidget* cubuk) {
+    QWidget* form = cubuk ? cubuk->window() : nullptr;
+    auto* b = form ? form->findChild<QWidget*>(QStringLiteral("Button_FiltreKaydet")) : nullptr;
+    if (!b || !b->parentWidget()) return;
+    const int sag = cubuk->mapTo(form, QPoint(cubuk->width(), 0)).x();
+    const int x = b->parentWidget()->mapFrom(form, QPoint(sag - 20 - b->width(), 0)).x();
+    b->move(x, b->y());
 }
 
 bool yilBagli() { return D_Genel && D_Genel->Lumora_DB.Connected(); }
@@ -271,8 +284,13 @@ void TAnaF::formCreate() {
     threadSourceDB_ = std::make_unique<TThreadStringList>();
     ThreadStrParams = threadStr_.get();
     ThreadSourceDBParams = threadSourceDB_.get();
-    genel_->SetComponent(nullptr, nullptr, nullptr, nullptr, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
-                         nullptr, dtDateOrTime, nullptr, nullptr);
+    if (!K_TessaroGenelFormF) K_TessaroGenelFormF = new TK_TessaroGenelFormF(this);
+    JvBalloonHint1 = new TBalloonHint(this);
+    ActionList1 = this;
+    // date literals of the filters are date only (the filter edits' kind)
+    genel_->SetComponent(JvBalloonHint1, K_TessaroGenelFormF->FileSearch1, K_TessaroGenelFormF->Navigator16,
+                         K_TessaroGenelFormF->Navigator32, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
+                         nullptr, dtDateOrTime, ActionList1, nullptr);
     ayarini::DegerleriTanimla(FSAyar);
     // A settings file that fails is reported when the window is up, before the login.
     baslangicHatalari_ << ayarini::Baslat(FSAyar, VeriIniDizini() + QStringLiteral("Ayar.Ini"));
@@ -285,6 +303,7 @@ void TAnaF::formCreate() {
         FormAc<TKurDownloadF>(f);
     };
     hata::AnaFKapat = [this] { close(); };
+    GlobalStatusBarResize = durumCubuguBoyutlandi;
     // the main window's player of the event sounds
     auto* ses = new platform::SesCalici(this);
     SesOynatici = [ses](const QString& Dosya) { return ses->cal(Dosya); };
@@ -323,7 +342,6 @@ void TAnaF::formCreate() {
     anamenu::ResimleriDoldur(*ImageList4);
     if (!ZtProjeGenelForm1) ZtProjeGenelForm1 = new TZtProjeGenelForm(this);
     ZtProjeGenelForm1->SetComponent(genel_.get(), ImageList4, nullptr, 1, 0);
-    if (!K_TessaroGenelFormF) K_TessaroGenelFormF = new TK_TessaroGenelFormF(this);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     anamenu::MenuKur(MainMenu1, *this);

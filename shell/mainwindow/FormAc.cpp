@@ -8,6 +8,7 @@
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/Simgeler.h"
 #include "ui/controls/ZtDBNavigator.h"
+#include "ui/forms/AcikFormlar.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "platform/db/Field.h"
 
@@ -105,7 +106,12 @@ void FormHazirla(const TZtFormClass& FClass, QWidget*& Form, bool Showing, bool 
     if (FormSayaci) FormSayaci(FClass.ClassName());
     ZtGenel1->FormGoster(FClass, Form, Showing, MultiCreate, formYetkiKontrol, assignFormHeader, nullptr, false,
                          false, nullptr, MultiCreateDurumKodu, SinirsizMultiForm, nullptr, nullptr);
-    if (Form) bilesenleriAyarla(FClass, Form);
+    if (!Form) return;
+    bilesenleriAyarla(FClass, Form);
+    acikform::Kaydet(Form);
+    // the field-information key works on every form
+    if (ZtGenel1->ActionDBFieldStr && !Form->actions().contains(ZtGenel1->ActionDBFieldStr))
+        Form->addAction(ZtGenel1->ActionDBFieldStr);
 }
 
 namespace {

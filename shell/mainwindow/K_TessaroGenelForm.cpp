@@ -1,5 +1,6 @@
 #include "shell/mainwindow/K_TessaroGenelForm.h"
 
+#include "core/general/FileSearch.h"
 #include "platform/db/DataSet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "platform/db/Field.h"
@@ -8,6 +9,9 @@
 #include "ui/forms/ZtPopupU.h"
 
 #include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
 
 TK_TessaroGenelFormF* K_TessaroGenelFormF = nullptr;
 
@@ -27,11 +31,47 @@ QWidget* satir(QWidget* panel, const char* ad, const char* baslik, TsDBText*& me
     return s;
 }
 
+// A template navigator: its buttons' pictures at one size.
+TZtDBNavigator* sablonNavigator(QWidget* owner, const char* ad, int boy) {
+    // first, prior, next, last, insert, delete, edit, post, cancel, refresh
+    static const QStyle::StandardPixmap resimler[] = {
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaSkipForward,  QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton,
+        QStyle::SP_BrowserReload};
+    auto* nav = new TZtDBNavigator(owner);
+    nav->setObjectName(QString::fromLatin1(ad));
+    nav->resize(10 * (boy + 8), boy + 8);
+    for (int i = 0; i < 10; ++i) {
+        QToolButton* b = nav->Button(TNavigateBtn(i));
+        b->setIcon(nav->style()->standardIcon(resimler[i]).pixmap(boy, boy));
+        b->setIconSize(QSize(boy, boy));
+    }
+    nav->hide();
+    return nav;
+}
+
 } // namespace
+
+TBalloonHint::TBalloonHint(QWidget* owner) : QWidget(owner) {
+    setObjectName(QStringLiteral("JvBalloonHint1"));
+    QWidget::setVisible(false);
+}
+
+void TBalloonHint::setVisible(bool visible) {
+    if (!visible) QToolTip::hideText();
+    QWidget::setVisible(false);  // never shown itself
+}
 
 TK_TessaroGenelFormF::TK_TessaroGenelFormF(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("K_TessaroGenelFormF"));
     hide();
+    FileSearch1 = new TFileSearch(this);
+    FileSearch1->setObjectName(QStringLiteral("FileSearch1"));
+    FileSearch1->Ayirac = QLatin1Char('=');
+    Navigator16 = sablonNavigator(this, "Navigator16", 16);
+    Navigator32 = sablonNavigator(this, "Navigator32", 32);
+    JvBalloonHint1 = new TBalloonHint(this);
     ZtPopupDBNav = new TZtPopup(this);
     ZtPopupDBNav->setObjectName(QStringLiteral("ZtPopupDBNav"));
     PanelDbNav = new QWidget(this);

@@ -1,11 +1,24 @@
 #pragma once
-// The hidden general form of the main window; here the record-information
-// popup of the data navigators ("Kayıt Bilgileri": key, recorded by, edited by).
+// The hidden general form of the main window: the translator, the two
+// template navigators whose pictures and hints every form's navigators take,
+// the balloon hint, and the record-information popup of the data navigators
+// ("Kayıt Bilgileri": key, recorded by, edited by).
 #include <QWidget>
 
 class QLabel;
+class TFileSearch;
 class TsDBText;
+class TZtDBNavigator;
 class TZtPopup;
+
+// The balloon hint: the general component shows its balloons as tool tips;
+// hiding the hint takes the one showing away.
+class TBalloonHint : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBalloonHint(QWidget* owner);
+    void setVisible(bool visible) override;
+};
 
 class TK_TessaroGenelFormF : public QWidget {
     Q_OBJECT
@@ -13,6 +26,10 @@ public:
     explicit TK_TessaroGenelFormF(QWidget* owner = nullptr);
     ~TK_TessaroGenelFormF() override;
 
+    TFileSearch* FileSearch1 = nullptr;
+    // Invisible; 16- and 32-pixel pictures.
+    TZtDBNavigator *Navigator16 = nullptr, *Navigator32 = nullptr;
+    TBalloonHint* JvBalloonHint1 = nullptr;
     TZtPopup* ZtPopupDBNav = nullptr;
     QWidget* PanelDbNav = nullptr;
     QLabel *LabelBaslik = nullptr, *LabelLog = nullptr;

@@ -304,9 +304,10 @@ void TAnaF::VeritabanBakm1Click() {
 void TAnaF::SQLMonitr1Click() {
     QWidget* f = nullptr;
     QAction* item = findChild<QAction*>(QStringLiteral("SQLMonitr1"));
-    FormHazirlaGoster(ZtFormClassOf<TK_SQLMonitorWF>(), f, [item](QWidget* form) {
-        static_cast<TK_SQLMonitorWF*>(form)->SetComponent(ZtGenel1, &D_Genel->Lumora_DB, KpbDisplayFormat, true, false,
-                                                          nullptr, -1, item ? item->property("ImageIndex").toInt() : -1);
+    FormHazirlaGoster(ZtFormClassOf<TK_SQLMonitorWF>(), f, [this, item](QWidget* form) {
+        static_cast<TK_SQLMonitorWF*>(form)->SetComponent(ZtGenel1, &D_Genel->Lumora_DB, KpbDisplayFormat, false, true,
+                                                          ImageList4, 295,
+                                                          item ? item->property("ImageIndex").toInt() : -1);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "company/SirketForm.h"
+#include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/menu/AnaMenu.h"
@@ -72,13 +73,16 @@ void TAnaF::MenuGorunumAyarla() {
 void TAnaF::PersGorunumAyarla() {
     if (!D_Sirket) return;
     db::DataSet& ps = D_Sirket->PerSirket_Ds;
-    if (ps.active()) ps.locate(QStringLiteral("BLSRKODU"), SeciliSirketKodu);
+    // without the member's row of this company no right holds (another company's row may be current)
+    const bool sirketBulundu = ps.active() && ps.locate(QStringLiteral("BLSRKODU"), SeciliSirketKodu);
+    if (!sirketBulundu && ZtGenel1)
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Bu şirket için kullanıcı yetkileri bulunamadı.")));
     db::DataSet& yetki = D_Sirket->PerYetki_DS;
     db::DataSet* ayar = D_Genel ? &D_Genel->Ayar_Ds : nullptr;
     // in the order of the table
     for (const anamenu::Satir& s : anamenu::Tablo()) {
         if (s.Yetki.isEmpty()) continue;
-        const bool hak = birMi(yetki, s.Yetki);
+        const bool hak = sirketBulundu && birMi(yetki, s.Yetki);
         bool gorunur = hak && (s.YetkiAyar.isEmpty() || (ayar && birMi(*ayar, s.YetkiAyar)));
         if (s.Ad == QLatin1String("eFaturaMenu")) gorunur = gorunur && sirketEFaturaKullanir();
         gorunurluk(*this, s.Ad, gorunur, !hak);

@@ -6,6 +6,7 @@
 #include "shell/mainwindow/AnaF.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/services/Klasor.h"
+#include "ui/forms/AcikFormlar.h"
 
 #include <QApplication>
 #include <QDate>
@@ -188,7 +189,22 @@ const FormKaydi* FormBul(const QString& FormAdi) {
 bool FormAcik(const QString& FormAdi) {
     if (FormAdi == QLatin1String("TK_PersonelF")) return PersonelKartiAcik;
     const auto it = kayitlar().constFind(FormAdi);
-    return it != kayitlar().constEnd() && it->Acik && it->Acik();
+    if (it != kayitlar().constEnd() && it->Acik) return it->Acik();
+    const QWidget* f = acikform::Bul(FormAdi);
+    return f && f->isVisible();
+}
+
+void FormOdakla(const QString& FormAdi, const QString& Alan) {
+    if (const FormKaydi* k = FormBul(FormAdi); k && k->Odakla) return k->Odakla(Alan);
+    acikform::AlanaOdaklan(acikform::Bul(FormAdi), Alan);
+}
+
+void FormKapat(const QString& FormAdi) {
+    if (const FormKaydi* k = FormBul(FormAdi); k && k->Kapat) return k->Kapat();
+    if (QWidget* f = acikform::Bul(FormAdi)) {
+        acikform::BekleyenleriIptal(f);
+        f->close();
+    }
 }
 
 Tepki TepkiBul(const QString& m, long kod) {
@@ -291,7 +307,7 @@ void uygula(const hata::Tepki& t) {
         if (hata::AnaFKapat) hata::AnaFKapat();
         break;
     case Eylem::FaturaKapat:
-        if (const hata::FormKaydi* k = hata::FormBul(QStringLiteral("TK_FaturaF")); k && k->Kapat) k->Kapat();
+        hata::FormKapat(QStringLiteral("TK_FaturaF"));
         break;
     case Eylem::VeritabaniAcilamadi:
         yilKes();
@@ -304,7 +320,7 @@ void uygula(const hata::Tepki& t) {
         if (hata::OturumuKapat) hata::OturumuKapat();
         break;
     case Eylem::Odakla:
-        if (const hata::FormKaydi* k = hata::FormBul(t.Form); k && k->Odakla) k->Odakla(t.Alan);
+        hata::FormOdakla(t.Form, t.Alan);
         break;
     }
 }

@@ -33,8 +33,11 @@ struct Tepki {
     QString Form, Alan;      // for Odakla
 };
 
-// Forms of higher folders that the reactions address; each registers its
-// open flag and its focus action (unregistered counts as closed).
+// The forms the reactions address are found among the open forms by class
+// name (ui/forms/AcikFormlar.h): open while shown, the focus on the control
+// of the field, closing after the pending rows are cancelled. An entry made
+// here takes the place of that for its name (unregistered and not open
+// counts as closed).
 struct FormKaydi {
     std::function<bool()> Acik;
     std::function<void(const QString& Alan)> Odakla;
@@ -44,6 +47,9 @@ void FormKaydet(const QString& FormAdi, FormKaydi Kayit);
 void FormKayitlariniTemizle();
 bool FormAcik(const QString& FormAdi);
 const FormKaydi* FormBul(const QString& FormAdi);  // null when unregistered
+// The field's control of the form gets the focus; the form is closed.
+void FormOdakla(const QString& FormAdi, const QString& Alan);
+void FormKapat(const QString& FormAdi);
 
 // The reaction to an exception's message and engine code (0 when none).
 Tepki TepkiBul(const QString& Mesaj, long MotorKodu);

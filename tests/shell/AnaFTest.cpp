@@ -331,7 +331,11 @@ TEST_F(AnaFTest, AutomaticBackupIsOfferedWhenDue) {
     D_Sirket->Sirket_Ds.open();
     p->Ana->Yedek(0);
     EXPECT_TRUE(QFileInfo::exists(kendi + QStringLiteral("ACME/2026/Yedek.ZTK")));
+    // without the backup form the offer says so
     anaf::OtoYedekFormuAc = nullptr;
+    mesajlar.clear();
+    p->Ana->Yedek(1);
+    EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Otomatik yedekleme formu bu kurulumda bulunmuyor.")});
 }
 
 } // namespace

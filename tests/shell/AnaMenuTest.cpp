@@ -15,6 +15,14 @@
 #include "shell/desktop/ZtProjeKisayolForm.h"
 #include "shell/generaldata/GrupKaynaklari.h"
 #include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/FormAc.h"
+#include "ui/forms/ZtFormBaseU.h"
+#include "shell/mainwindow/K_TessaroGenelForm.h"
+#include "core/general/FileSearch.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
+#include "ui/grid/K_SQLMonitorWU.h"
+#include "tests/support/Modal.h"
 #include "platform/db/DataSource.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/mainwindow/Program.h"
@@ -26,6 +34,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -540,6 +553,110 @@ TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
     p->Ana->KlasikMenu1Click();
     ASSERT_TRUE(p->Ana->ZtPKF->K_KisayolCubugu2F);
     EXPECT_EQ(p->Ana->ZtPKF->K_KisayolCubugu2F->FSAyar.StoredValue1(QStringLiteral("TIKTURU")).toInt(), 0) << "kept per user";
+}
+
+// The SQL monitor of the menu: the record count off, maximised, the main
+// image list with the close picture 295; a language file the translator of
+// the hidden general form loads translates it as it opens.
+TEST_F(AnaMenuTest, TheSqlMonitorOpensWithItsSettingsAndTheLanguageFileApplies) {
+    ASSERT_TRUE(K_TessaroGenelFormF);
+    EXPECT_EQ(ZtGenel1->FileSearch, K_TessaroGenelFormF->FileSearch1);
+    QDir().mkpath(dir.filePath(QStringLiteral("Language")));
+    const QString lng = dir.filePath(QStringLiteral("Language/English.lng"));
+    textlines::write(lng, {QStringLiteral("[English]"), QString::fromUtf8("Sonuç(lar)=Result(s)"),
+                           QStringLiteral("Table-Alanlar=Tables-Fields"),
+                           QString::fromUtf8("Kayıt Sil=Delete Record")});
+    K_TessaroGenelFormF->FileSearch1->SetFilename(lng);
+    EXPECT_EQ(ZtGenel1->_(QString::fromUtf8("Kayıt Sil")), QStringLiteral("Delete Record"));
+
+    bool goruldu = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = testmodal::active<TK_SQLMonitorWF>();
+        if (!f) return;
+        goruldu = true;
+        EXPECT_FALSE(f->KayitSayisiGosterilir());
+        EXPECT_TRUE(f->FormMaximized());
+        EXPECT_EQ(f->ImageList(), p->Ana->ImageList4);
+        EXPECT_EQ(f->IconIndexKapat(), 295);
+        QStringList basliklar;
+        for (auto* g : f->findChildren<QGroupBox*>()) basliklar << g->title().remove(QLatin1Char('&'));
+        EXPECT_TRUE(basliklar.contains(QStringLiteral("Result(s)"))) << basliklar.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f->PageControl1->tabText(1).remove(QLatin1Char('&')), QStringLiteral("Tables-Fields"));
+        testmodal::closeActive();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SQLMonitr1")));
+    EXPECT_TRUE(goruldu);
+    K_TessaroGenelFormF->FileSearch1->SetFilename(QString());
+}
+
+// A form of the menu: its navigator takes the pictures of the hidden general
+// form's template, the field-information key names the focused field, and a
+// duplicate group name brings the exception handler's reaction: its message
+// and the focus on the name of the open group editor.
+TEST_F(AnaMenuTest, AnOpenGroupEditorGetsTheSharedPicturesTheFieldKeyAndTheHandlersFocus) {
+    ASSERT_TRUE(K_TessaroGenelFormF && K_TessaroGenelFormF->Navigator16 && K_TessaroGenelFormF->Navigator32);
+    EXPECT_EQ(ZtGenel1->DBNavigator16, K_TessaroGenelFormF->Navigator16);
+    EXPECT_EQ(ZtGenel1->DBNavigator32, K_TessaroGenelFormF->Navigator32);
+    ASSERT_NE(ZtGenel1->ActionDBFieldStr, nullptr);
+    EXPECT_TRUE(p->Ana->actions().contains(ZtGenel1->ActionDBFieldStr));
+    sql(QStringLiteral("INSERT INTO GRUP (BLKODU, GRUP_ADI, ACIKLAMA, MODUL) VALUES (1000, 'Almanya', 'de', 'ULKE')"));
+    platform::setExceptionHandler(eskiHata);  // the main window's own handler
+    bool goruldu = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = testmodal::active<TK_GrupF>();
+        if (!f) return;
+        goruldu = true;
+        for (int b = nbFirst; b <= nbRefresh; ++b)
+            EXPECT_FALSE(f->DBNavigator1->Button(TNavigateBtn(b))->icon().isNull()) << b;
+        EXPECT_TRUE(f->actions().contains(ZtGenel1->ActionDBFieldStr));
+
+        f->DBEdit1->setFocus();
+        mesajlar.clear();
+        ZtGenel1->ActionDBFieldStr->trigger();
+        EXPECT_EQ(mesajlar.value(0).section(QStringLiteral("\r\n"), 0, 0), QString::fromUtf8("Alan Adı : GRUP_ADI"));
+
+        db::DataSet* ds = f->DBEdit1->DataSource()->dataSet();
+        ds->insert();
+        ds->fieldByName(QStringLiteral("GRUP_ADI")).setValue(QStringLiteral("Almanya"));
+        ds->fieldByName(QStringLiteral("ACIKLAMA")).setValue(QStringLiteral("xx"));
+        f->DBEdit2->setFocus();
+        mesajlar.clear();
+        f->DBNavigator1->Button(nbPost)->click();
+        EXPECT_TRUE(mesajlar.contains(QString::fromUtf8("Bu Grup Adı daha önceden kaydedilmiş!..")))
+            << mesajlar.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f->DBEdit1) << "the reaction focuses the group name";
+        if (ds->editing()) ds->cancel();
+        testmodal::closeActive();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("mnUlkeTenimlar")));
+    EXPECT_TRUE(goruldu);
+}
+
+// A list form's status bar keeps the save-criteria button 20 pixels and its
+// width before its right edge as it is resized.
+TEST_F(AnaMenuTest, AListFormsStatusBarKeepsItsSaveButtonAtTheRight) {
+    const TZtFormClass sinif{&TZtFormBaseF::staticMetaObject, [](QWidget* o) -> QWidget* {
+                                 auto* f = new TZtFormBaseF(o);
+                                 f->setObjectName(QStringLiteral("f_Deneme"));
+                                 auto* bar = new QStatusBar(f);
+                                 bar->setObjectName(QStringLiteral("StatusBar1"));
+                                 auto* b = new QPushButton(QStringLiteral("Kaydet"), bar);
+                                 b->setObjectName(QStringLiteral("Button_FiltreKaydet"));
+                                 b->setGeometry(0, 0, 60, 18);
+                                 return f;
+                             }};
+    QWidget* f = nullptr;
+    FormHazirla(sinif, f, false);
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<QWidget> sahip(f);
+    auto* bar = f->findChild<QStatusBar*>();
+    auto* b = f->findChild<QPushButton*>(QStringLiteral("Button_FiltreKaydet"));
+    f->show();
+    for (int w : {400, 250}) {
+        bar->resize(w, 22);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(b->x(), w - 20 - 60) << w;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -177,14 +178,29 @@ TEST_F(DGenelTest, DeletionLogCommitsUnlessASaveHoldsTheTransaction) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT BLDLKODU) FROM DELETE_LOG")).toInt(), 2);
 }
 
-TEST(DGenel, AfterConnectDoesNothingBeforeTheTransportModuleExists) {
+TEST(DGenel, AfterConnectDoesNothingBeforeTheTransportModuleExistsAndTellsARefreshsFailure) {
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    TZtTessaroGenelCmp genel;
+    QStringList mesajlar;
+    genel.FOnMessageHook = testdb::mesajKaydi(mesajlar);
+    TZtTessaroGenelCmp* onceki = ZtGenel1;
+    ZtGenel1 = &genel;
     TD_Genel g;
     EXPECT_NO_THROW(g.Lumora_DBAfterConnect());
+    EXPECT_TRUE(mesajlar.isEmpty());
     g.NakliyeAlanlariYenile = [] { throw std::runtime_error("alan listesi"); };
     EXPECT_NO_THROW(g.Lumora_DBAfterConnect());
+    const QString beklenen = QString::fromUtf8("Nakliye özel alan listeleri yenilenemedi:\r\nalan listesi");
+    EXPECT_EQ(mesajlar, QStringList{beklenen});
+    QFile hata(home.filePath(QStringLiteral("Data/Ini/Hata.Ini")));
+    ASSERT_TRUE(hata.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(hata.readAll()).endsWith(beklenen));
     EXPECT_TRUE(g.RxOzelDeger.active());
     EXPECT_TRUE(g.Lumora_DB.ConnSupply);
     EXPECT_FALSE(g.Resim_DB.ConnSupply);
+    ZtGenel1 = onceki;
+    qunsetenv("LUMORA_HOME");
 }
 
 } // namespace

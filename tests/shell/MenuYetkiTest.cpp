@@ -97,6 +97,21 @@ TEST_F(MenuYetkiTest, AStaffMembersRightsShowTheirItemsAndHideTheAdministrators)
     EXPECT_TRUE(gorunur("Depolar1"));
 }
 
+// A company the member has no row for gets no rights, never those of the row
+// that happens to be current, and the user is told.
+TEST_F(MenuYetkiTest, NoRowForTheChosenCompanyGivesNoRights) {
+    SeciliSirketKodu = 2;
+    mesajlar.clear();
+    p->Ana->PersGorunumAyarla();
+    for (const char* ad : {"Kasa1", "Stok1", "DvizTakip1", "Cari1"}) EXPECT_FALSE(gorunur(ad)) << ad;
+    EXPECT_TRUE(mesajlar.contains(U("Bu şirket için kullanıcı yetkileri bulunamadı."))) << mesajlar.join('|').toStdString();
+    SeciliSirketKodu = 1;
+    mesajlar.clear();
+    p->Ana->PersGorunumAyarla();
+    EXPECT_TRUE(gorunur("Kasa1"));
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
 TEST_F(MenuYetkiTest, AnAdministratorAfterAStaffMemberSeesEverythingAgain) {
     p->Ana->PersGorunumAyarla();
     ASSERT_FALSE(gorunur("Cari1"));

@@ -1,5 +1,7 @@
 #include "ui/forms/ZtFormBaseU.h"
 
+#include "ui/forms/AcikFormlar.h"
+
 #include "core/general/ZtGenel.h"
 
 #include <QComboBox>
@@ -52,6 +54,9 @@ void TZtFormBaseF::CreateParams() {
 }
 
 void TZtFormBaseF::setVisible(bool visible) {
-    if (visible && !isVisible()) CreateParams();
+    if (visible && !isVisible()) {
+        acikform::Kaydet(this);
+        CreateParams();
+    }
     QDialog::setVisible(visible);
 }

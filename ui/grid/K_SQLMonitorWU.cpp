@@ -291,6 +291,8 @@ void TK_SQLMonitorWF::SetComponent(TZtGenelCmp* ZtGenel2, TZtAdConnection* AConn
     paraFormat_ = AParaHasDs;
     kayitSayisiGoster_ = KayitSayisiGosterA;
     formMaximized_ = FormMaximizedA;
+    imageList_ = ImageList;
+    iconKapat_ = IconIndexKapat;
     db::TransactionOptions o;
     o.readOnly = true;
     okuma_ = std::make_unique<db::Transaction>(*conn_, o);

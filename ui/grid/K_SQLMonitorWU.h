@@ -63,6 +63,11 @@ public:
     TZTRXDBGrid* Grid = nullptr;
     QTabWidget* PageControl1 = nullptr;
     TZtAdQuery* ResultQuery() const { return result_.get(); }
+    // What SetComponent was given.
+    bool KayitSayisiGosterilir() const { return kayitSayisiGoster_; }
+    bool FormMaximized() const { return formMaximized_; }
+    TZtImageList* ImageList() const { return imageList_; }
+    int IconIndexKapat() const { return iconKapat_; }
     QString AcikDosya;
     bool SQLChange = false;
     // Sort mode of a list: 0 default, 1 ascending, 2 descending.
@@ -87,6 +92,8 @@ private:
     QString paraFormat_;
     bool kayitSayisiGoster_ = false;
     bool formMaximized_ = false;
+    TZtImageList* imageList_ = nullptr;
+    int iconKapat_ = -1;
     std::unique_ptr<db::Transaction> okuma_; // read-only: what open runs cannot change data
     std::unique_ptr<TZtAdQuery> result_, statement_, table_;
     std::unique_ptr<db::DataSource> source_;
