@@ -1,29 +1,8 @@
 // Main program.
-#include "accessories/K_FiltreFormU.h"
-#include "accounts/D_CariU.h"
-#include "accounts/forms/CariFormlari.h"
-#include "documents/invoice/D_FaturaU.h"
-#include "documents/invoice/forms/FaturaFormlari.h"
-#include "documents/trade/D_SiparisU.h"
-#include "finance/FinansModulleri.h"
-#include "finance/forms/FinansSecimleri.h"
-#include "shell/mainwindow/AnaF.h"
+#include "apps/Lumora7/Kayitlar.h"
 #include "shell/mainwindow/Program.h"
-#include "stock/D_StokU.h"
-#include "stock/forms/StokCombo.h"
-#include "stock/forms/StokFormlari.h"
 
 int main(int argc, char** argv) {
-    CariModulKaydet();
-    CariFormlariniKaydet();
-    FinansModulleriniKaydet();
-    StokFormlariKaydet();
-    FinansListeleriniKaydet();
-    StokListeleriniKaydet();
-    anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
-    anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
-    FaturaModulKaydet();
-    FaturaFormlariniKaydet();
-    anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
+    LumoraKayitlari();
     return LumoraMain(argc, argv);
 }

@@ -468,7 +468,8 @@ void TFileSearch::translateComponent(QObject* c, TFormTrsObject* trs) {
 }
 
 void TFileSearch::DilDosyasiYukle(QObject* Control, bool BackupOriginal) {
-    if (!Control) return;
+    // without a language file the forms keep their texts, mnemonics and fonts
+    if (!Control || TextLength() == 0) return;
     QList<QObject*> owned;
     collectOwned(Control, owned);
 

@@ -487,9 +487,7 @@ public:
     static QString DecodeLineBreak(const QString& Value, const QString& Seperator);
     static QString EnDeCrypt(const QString& Value);
     QString EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& Value, int Index);
-    // Authenticated pass-phrase encryption; a wrong phrase or a damaged text gives "".
-    static QByteArray MadSifrele(const QByteArray& DataStr, const QByteArray& PasswordStr);
-    static QByteArray MadSifreCoz(const QByteArray& DataStr, const QByteArray& PasswordStr);
+    // The pass-phrase encryption is TUtils::MadSifrele / MadSifreCoz.
     static QString ColorToHTML(quint32 aColor);
     static QString StBarCodeToBase64(QWidget& AStBarCode);
 

@@ -116,14 +116,6 @@ QString TZtGenelCmp::EnDeCryptDB(TZtAdConnection& Connection, const QByteArray& 
     return SQLCalistir1(Connection, sql, QString()).toString();
 }
 
-QByteArray TZtGenelCmp::MadSifrele(const QByteArray& DataStr, const QByteArray& PasswordStr) {
-    return TUtils::MadSifrele(DataStr, PasswordStr);
-}
-
-QByteArray TZtGenelCmp::MadSifreCoz(const QByteArray& DataStr, const QByteArray& PasswordStr) {
-    return TUtils::MadSifreCoz(DataStr, PasswordStr);
-}
-
 QString TZtGenelCmp::ColorToHTML(quint32 aColor) {
     // The colour value holds blue, green, red from the high byte down.
     const unsigned r = aColor & 0xFF, g = (aColor >> 8) & 0xFF, b = (aColor >> 16) & 0xFF;

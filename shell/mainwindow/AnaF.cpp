@@ -285,10 +285,9 @@ void TAnaF::formCreate() {
     ThreadStrParams = threadStr_.get();
     ThreadSourceDBParams = threadSourceDB_.get();
     if (!K_TessaroGenelFormF) K_TessaroGenelFormF = new TK_TessaroGenelFormF(this);
-    JvBalloonHint1 = new TBalloonHint(this);
     ActionList1 = this;
-    // date literals of the filters are date only (the filter edits' kind)
-    genel_->SetComponent(JvBalloonHint1, K_TessaroGenelFormF->FileSearch1, K_TessaroGenelFormF->Navigator16,
+    // date literals of the filters are date only: the server refuses a literal with a time against a DATE column
+    genel_->SetComponent(K_TessaroGenelFormF->JvBalloonHint1, K_TessaroGenelFormF->FileSearch1, K_TessaroGenelFormF->Navigator16,
                          K_TessaroGenelFormF->Navigator32, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,
                          nullptr, dtDateOrTime, ActionList1, nullptr);
     ayarini::DegerleriTanimla(FSAyar);

@@ -135,7 +135,6 @@ public:
     // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
     TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
-    QWidget* JvBalloonHint1 = nullptr;   // the balloon hint of the general component's messages
     QWidget* ActionList1 = nullptr;      // the main window's actions: the window itself
     QImage ImageMENU;                    // the desktop's background
     // Ctrl+Alt+Space.

@@ -7,9 +7,9 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZtPopupU.h"
+#include "ui/controls/Simgeler.h"
 
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -33,18 +33,12 @@ QWidget* satir(QWidget* panel, const char* ad, const char* baslik, TsDBText*& me
 
 // A template navigator: its buttons' pictures at one size.
 TZtDBNavigator* sablonNavigator(QWidget* owner, const char* ad, int boy) {
-    // first, prior, next, last, insert, delete, edit, post, cancel, refresh
-    static const QStyle::StandardPixmap resimler[] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
-        QStyle::SP_MediaSkipForward,  QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton,
-        QStyle::SP_BrowserReload};
     auto* nav = new TZtDBNavigator(owner);
     nav->setObjectName(QString::fromLatin1(ad));
     nav->resize(10 * (boy + 8), boy + 8);
     for (int i = 0; i < 10; ++i) {
         QToolButton* b = nav->Button(TNavigateBtn(i));
-        b->setIcon(nav->style()->standardIcon(resimler[i]).pixmap(boy, boy));
+        b->setIcon(simge::NavigatorResmi(i));
         b->setIconSize(QSize(boy, boy));
     }
     nav->hide();

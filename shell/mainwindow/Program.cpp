@@ -85,14 +85,8 @@ void SonlandirmaSinyalleriniKur() {
     });
 }
 
-int LumoraMain(int argc, char** argv) {
-    platform::SingleInstance lock(QStringLiteral("ZTLUMORA"));
-    // a second copy runs with the notes switched off
-    IkinciKopya = lock.heldElsewhere();
-    TZtApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+void ArayuzKaydet() {
     simge::TemaKur();  // every picture comes from the icon theme
-    // The user-interface library's forms and the rules of the form-opening walk.
     RegisterMessageForm();
     RegisterInputStyle();
     RegisterDSAMesaj();
@@ -104,6 +98,15 @@ int LumoraMain(int argc, char** argv) {
     RegisterGridForms();
     RegisterDBControlRules();
     RegisterFiltreAyar();
+}
+
+int LumoraMain(int argc, char** argv) {
+    platform::SingleInstance lock(QStringLiteral("ZTLUMORA"));
+    // a second copy runs with the notes switched off
+    IkinciKopya = lock.heldElsewhere();
+    TZtApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+    ArayuzKaydet();
     anaf::GirisKaydet();
     MesajFormuKaydet();
     OturumParcalariniKaydet();

@@ -34,4 +34,6 @@ void SonlandirmaSinyalleriniKur();
 // The session log part alone (the login fixture of the tests wires it so).
 void OturumLoguKaydet();
 // The whole main block: the lock, the application, the message loop.
+// The user-interface library's forms and the rules of the form-opening walk.
+void ArayuzKaydet();
 int LumoraMain(int argc, char** argv);

@@ -75,7 +75,7 @@ void TAnaF::PersGorunumAyarla() {
     db::DataSet& ps = D_Sirket->PerSirket_Ds;
     // without the member's row of this company no right holds (another company's row may be current)
     const bool sirketBulundu = ps.active() && ps.locate(QStringLiteral("BLSRKODU"), SeciliSirketKodu);
-    if (!sirketBulundu && ZtGenel1)
+    if (ps.active() && !sirketBulundu && ZtGenel1)
         ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Bu şirket için kullanıcı yetkileri bulunamadı.")));
     db::DataSet& yetki = D_Sirket->PerYetki_DS;
     db::DataSet* ayar = D_Genel ? &D_Genel->Ayar_Ds : nullptr;

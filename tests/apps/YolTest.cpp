@@ -4,20 +4,15 @@
 // only, and read back the stored rows and the balances the windows show.
 #include "tests/shell/GirisFixture.h"
 
+#include "apps/Lumora7/Kayitlar.h"
 #include "shell/settings/AyarIni.h"
 #include "shell/mainwindow/Program.h"
 
-#include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
-#include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
-#include "documents/invoice/D_FaturaU.h"
-#include "documents/trade/D_SiparisU.h"
-#include "finance/FinansModulleri.h"
-#include "finance/forms/FinansSecimleri.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 #include "shell/menu/AnaMenu.h"
@@ -27,8 +22,6 @@
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/K_StokU.h"
-#include "stock/forms/StokCombo.h"
-#include "stock/forms/StokFormlari.h"
 #include "tests/support/Modal.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -51,17 +44,7 @@ class YolTest : public girisfx::GirisTest {
 protected:
     void SetUp() override {
         GirisTest::SetUp();
-        // the registrations of the main block
-        CariModulKaydet();
-        CariFormlariniKaydet();
-        FinansModulleriniKaydet();
-        StokFormlariKaydet();
-        FinansListeleriniKaydet();
-        StokListeleriniKaydet();
-        anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
-        anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
-        FaturaModulKaydet();
-        anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
+        LumoraKayitlari();
     }
     void TearDown() override {
         if (p && p->Ana) p->Ana->hide();

@@ -50,6 +50,7 @@ protected:
         anaf::YasamKaydi = [this](const QString& e) { olaylar << e; };
         anaf::KapatmaOnayi = [this] { return kapatSor++, kapatEvet; };
         anaf::ProgramiSonlandir = [this] { ++sonlandir; };
+        anaf::OtoYedekFormuAc = [this] { ++yedekTeklifi; };  // the backup form, where a test does not watch it
         for (const char* n : {"D_Uretim", "D_Cari", "D_Stok"})
             anaf::ModulKaydet(QString::fromLatin1(n), [] { return std::make_shared<int>(0); });
     }
@@ -58,6 +59,7 @@ protected:
         anaf::ModulKayitlariniTemizle();
         anaf::YasamKaydi = nullptr;
         anaf::GirisFormuAc = nullptr;
+        anaf::OtoYedekFormuAc = nullptr;
         anamenu::KayitlariTemizle();
         anaf::SirketSecimFormuAc = nullptr;
         testdb::restoreHome();
@@ -78,7 +80,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<TProgram> p;
     QStringList olaylar, mesajlar;
-    int kapatSor = 0, sonlandir = 0;
+    int kapatSor = 0, sonlandir = 0, yedekTeklifi = 0;
     bool kapatEvet = true;
 };
 
@@ -258,7 +260,7 @@ TEST_F(AnaFTest, LogOffAndCompanySwitch) {
     EXPECT_EQ(KpbHassasiyeti, 4);
     EXPECT_EQ(KurDisplayFormat, QStringLiteral(",0.000000;-,0.000000"));
     EXPECT_EQ(D_Genel->Lumora_DB.param(QStringLiteral("Database")), b);
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(QLatin1Char('|')).toStdString();
     // another user on a year without settings is refused and logged off
     D_Genel->Lumora_DB.execute(QStringLiteral("DELETE FROM AYAR"));
     D_Genel->Lumora_DB.Transaction().commit();

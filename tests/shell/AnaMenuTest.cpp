@@ -93,6 +93,7 @@ TZtFormClass sahte(const QString& ad) {
 class AnaMenuTest : public anafx::AnaFTest {
 protected:
     void SetUp() override {
+        ArayuzKaydet();  // as the program starts
         anafx::AnaFTest::SetUp();
         SahteF::Gosterildi = [this](SahteF& f) {
             acilan << f.Ad;
@@ -570,9 +571,7 @@ TEST_F(AnaMenuTest, TheSqlMonitorOpensWithItsSettingsAndTheLanguageFileApplies) 
     EXPECT_EQ(ZtGenel1->_(QString::fromUtf8("Kayıt Sil")), QStringLiteral("Delete Record"));
 
     bool goruldu = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = testmodal::active<TK_SQLMonitorWF>();
-        if (!f) return;
+    testmodal::whenOpen<TK_SQLMonitorWF>([&](TK_SQLMonitorWF* f) {
         goruldu = true;
         EXPECT_FALSE(f->KayitSayisiGosterilir());
         EXPECT_TRUE(f->FormMaximized());
@@ -582,6 +581,9 @@ TEST_F(AnaMenuTest, TheSqlMonitorOpensWithItsSettingsAndTheLanguageFileApplies) 
         for (auto* g : f->findChildren<QGroupBox*>()) basliklar << g->title().remove(QLatin1Char('&'));
         EXPECT_TRUE(basliklar.contains(QStringLiteral("Result(s)"))) << basliklar.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(f->PageControl1->tabText(1).remove(QLatin1Char('&')), QStringLiteral("Tables-Fields"));
+        // opening (and translating) it changes no SQL text, so closing asks nothing
+        EXPECT_FALSE(f->SQLChange) << f->SynEdit1->toPlainText().toStdString();
+        f->SQLChange = false;
         testmodal::closeActive();
     });
     EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SQLMonitr1")));
@@ -597,19 +599,23 @@ TEST_F(AnaMenuTest, AnOpenGroupEditorGetsTheSharedPicturesTheFieldKeyAndTheHandl
     ASSERT_TRUE(K_TessaroGenelFormF && K_TessaroGenelFormF->Navigator16 && K_TessaroGenelFormF->Navigator32);
     EXPECT_EQ(ZtGenel1->DBNavigator16, K_TessaroGenelFormF->Navigator16);
     EXPECT_EQ(ZtGenel1->DBNavigator32, K_TessaroGenelFormF->Navigator32);
+    for (int b = nbFirst; b <= nbRefresh; ++b) {
+        EXPECT_FALSE(K_TessaroGenelFormF->Navigator16->Button(TNavigateBtn(b))->icon().isNull()) << b;
+        EXPECT_FALSE(K_TessaroGenelFormF->Navigator32->Button(TNavigateBtn(b))->icon().isNull()) << b;
+    }
     ASSERT_NE(ZtGenel1->ActionDBFieldStr, nullptr);
     EXPECT_TRUE(p->Ana->actions().contains(ZtGenel1->ActionDBFieldStr));
     sql(QStringLiteral("INSERT INTO GRUP (BLKODU, GRUP_ADI, ACIKLAMA, MODUL) VALUES (1000, 'Almanya', 'de', 'ULKE')"));
     platform::setExceptionHandler(eskiHata);  // the main window's own handler
     bool goruldu = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = testmodal::active<TK_GrupF>();
-        if (!f) return;
+    testmodal::whenOpen<TK_GrupF>([&](TK_GrupF* f) {
         goruldu = true;
         for (int b = nbFirst; b <= nbRefresh; ++b)
             EXPECT_FALSE(f->DBNavigator1->Button(TNavigateBtn(b))->icon().isNull()) << b;
         EXPECT_TRUE(f->actions().contains(ZtGenel1->ActionDBFieldStr));
 
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         f->DBEdit1->setFocus();
         mesajlar.clear();
         ZtGenel1->ActionDBFieldStr->trigger();

@@ -64,6 +64,7 @@ protected:
         SeciliSirketKodu = 0;
         SeciliCalismaYili = 0;
         anaf::ProgramiSonlandir = [this] { ++sonlandir; };
+        anaf::OtoYedekFormuAc = [this] { ++yedekTeklifi; };  // the backup form
         secimiKaydet();
     }
     // The selection picks `secilecek` and the year without a form.
@@ -82,6 +83,7 @@ protected:
         anaf::GirisFormuAc = nullptr;
         anaf::SirketSecimFormuAc = nullptr;
         anaf::OturumLoguYaz = nullptr;
+        anaf::OtoYedekFormuAc = nullptr;
         GirisOrtami.YetkiKontrol = nullptr;
         testdb::restoreHome();
     }
@@ -112,7 +114,7 @@ protected:
     std::unique_ptr<TK_PasswordF> form;
     QStringList mesajlar;
     QString secilecek = DemoSirketKodu;
-    int sonlandir = 0, secim = 0;
+    int sonlandir = 0, secim = 0, yedekTeklifi = 0;
 };
 
 } // namespace girisfx

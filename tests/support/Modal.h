@@ -3,8 +3,12 @@
 // they were meant for or another, is closed before anything is asserted, so
 // a wrong window fails the test instead of hanging it.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace testmodal {
 
@@ -33,6 +37,23 @@ inline bool is(const QWidget* w) {
     if (w && QApplication::activeModalWidget() == w) return true;
     closeActive();
     return false;
+}
+
+// Runs act on the modal window of class T as soon as it is open, checking
+// every few milliseconds; when another modal window is open or none opens
+// within the time, whatever is open is closed and act never runs.
+template <class T> void whenOpen(std::function<void(T*)> act, int ms = 20000) {
+    auto* t = new QTimer;
+    const QDeadlineTimer son(ms);
+    QObject::connect(t, &QTimer::timeout, [t, son, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w && !son.hasExpired()) return;
+        t->stop();
+        t->deleteLater();
+        if (auto* f = qobject_cast<T*>(w)) act(f);
+        else closeActive();
+    });
+    t->start(5);
 }
 
 } // namespace testmodal

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <iterator>
+
 namespace simge {
 
 namespace {
@@ -56,6 +58,11 @@ const struct {
     {"BtnVazgec", "dialog-cancel"},          {"KayitBilgileri", "documentinfo"},  // the navigators' record button
 };
 
+// The data navigators' buttons: first, prior, next, last, insert, delete,
+// edit, post, cancel, refresh.
+const char* const kNavigator[] = {"go-first", "go-previous", "go-next",         "go-last",       "list-add",
+                                  "list-remove", "document-edit", "dialog-ok-apply", "dialog-cancel", "view-refresh"};
+
 } // namespace
 
 void TemaKur() {
@@ -82,6 +89,12 @@ QIcon Resim(int index) {
     if (ad.isEmpty()) return {};
     TemaKur();
     return QIcon::fromTheme(ad);
+}
+
+QIcon NavigatorResmi(int button) {
+    if (button < 0 || button >= int(std::size(kNavigator))) return {};
+    TemaKur();
+    return QIcon::fromTheme(QString::fromLatin1(kNavigator[button]));
 }
 
 QString DugmeAdi(const QString& buttonName) {

@@ -21,6 +21,10 @@ int SonResim();
 // The picture of an image index; a null icon for none.
 QIcon Resim(int index);
 
+// The picture of a data navigator's button by its number (0 first ... 9
+// refresh); a null icon for another number.
+QIcon NavigatorResmi(int button);
+
 // The theme icon name of a button (by its component name); empty for none.
 QString DugmeAdi(const QString& buttonName);
 // Gives a button its picture from the table, when it has one there.

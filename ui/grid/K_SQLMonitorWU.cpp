@@ -337,7 +337,10 @@ void TK_SQLMonitorWF::tablolariYukle() {
     auto* model = static_cast<QStringListModel*>(completer_->model());
     model->setStringList(sqlKelimeleri() + names);
     for (auto* h : SynEdit1->document()->findChildren<SqlHighlighter*>()) h->tables = names;
+    // recolouring the text for the new table names is no change of the SQL
+    const bool degisti = SQLChange;
     if (auto* h = SynEdit1->document()->findChild<QSyntaxHighlighter*>()) h->rehighlight();
+    SQLChange = degisti;
 }
 
 void TK_SQLMonitorWF::alanlariYukle() {

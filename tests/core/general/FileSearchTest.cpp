@@ -208,6 +208,20 @@ TEST_F(FileSearchTest, TranslatesAFormAndPutsItBack) {
     EXPECT_EQ(f.save->text(), QStringLiteral("&Kaydet"));
 }
 
+TEST_F(FileSearchTest, WithoutALanguageFileAFormKeepsItsTextsAndFonts) {
+    for (const QString& file : {QString(), QStringLiteral("missing.lng")}) {
+        TFileSearch fs;
+        fs.SetFilename(file.isEmpty() ? file : dir.filePath(file));
+        Form f;
+        const QString font = f.save->font().family();
+        fs.DilDosyasiYukle(&f.w, true);
+        EXPECT_EQ(f.save->text(), QStringLiteral("&Kaydet")) << file.toStdString();
+        EXPECT_EQ(f.file->text(), QStringLiteral("&Dosya")) << file.toStdString();
+        EXPECT_EQ(f.save->font().family(), font) << file.toStdString();
+        EXPECT_EQ(f.w.findChild<TFormTrsObject*>(), nullptr) << file.toStdString();
+    }
+}
+
 TEST_F(FileSearchTest, ReloadOnAnUntranslatedFormDoesNothing) {
     TFileSearch fs;
     fs.SetFilename(lng);

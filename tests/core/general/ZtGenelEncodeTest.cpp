@@ -26,17 +26,3 @@ TEST(Encodings, LineBreaksAndComplement) {
     const char16_t known[] = {0xFFBE, 0xFEA0, 0xFFDF};
     EXPECT_EQ(TZtGenelCmp::EnDeCrypt(QString::fromUtf8("Aş ")), QString::fromUtf16(known, 3));
 }
-
-TEST(Encodings, PassPhraseCipherRoundTripAndRefusal) {
-    const QByteArray data = QString::fromUtf8("gizli veri: çğış").toUtf8();
-    const QByteArray c1 = TZtGenelCmp::MadSifrele(data, "anahtar");
-    const QByteArray c2 = TZtGenelCmp::MadSifrele(data, "anahtar");
-    EXPECT_NE(c1, c2) << "a fresh salt and nonce each time";
-    EXPECT_EQ(TZtGenelCmp::MadSifreCoz(c1, "anahtar"), data);
-    EXPECT_EQ(TZtGenelCmp::MadSifreCoz(c1, "Anahtar"), "") << "wrong pass phrase";
-    QByteArray bad = QByteArray::fromBase64(c1);
-    bad[bad.size() - 1] = static_cast<char>(bad[bad.size() - 1] ^ 1);
-    EXPECT_EQ(TZtGenelCmp::MadSifreCoz(bad.toBase64(), "anahtar"), "") << "damaged text";
-    EXPECT_EQ(TZtGenelCmp::MadSifreCoz("not base64 !!", "anahtar"), "");
-    EXPECT_EQ(TZtGenelCmp::MadSifrele("", "anahtar"), "");
-}

@@ -115,6 +115,20 @@ TEST(TUtils, FixedKeyCipherRoundTripsAndTheKeyIsASetting) {
     testdb::restoreHome();
 }
 
+TEST(TUtils, PassPhraseCipherRoundTripAndRefusal) {
+    const QByteArray data = QString::fromUtf8("gizli veri: çğış").toUtf8();
+    const QByteArray c1 = TUtils::MadSifrele(data, "anahtar");
+    const QByteArray c2 = TUtils::MadSifrele(data, "anahtar");
+    EXPECT_NE(c1, c2) << "a fresh salt and nonce each time";
+    EXPECT_EQ(TUtils::MadSifreCoz(c1, "anahtar"), data);
+    EXPECT_EQ(TUtils::MadSifreCoz(c1, "Anahtar"), "") << "wrong pass phrase";
+    QByteArray bad = QByteArray::fromBase64(c1);
+    bad[bad.size() - 1] = static_cast<char>(bad[bad.size() - 1] ^ 1);
+    EXPECT_EQ(TUtils::MadSifreCoz(bad.toBase64(), "anahtar"), "") << "damaged text";
+    EXPECT_EQ(TUtils::MadSifreCoz("not base64 !!", "anahtar"), "");
+    EXPECT_EQ(TUtils::MadSifrele("", "anahtar"), "");
+}
+
 TEST(TUtils, StringsCipherSavesOnlyWhatItLoaded) {
     QTemporaryDir d;
     TStringsCipher s(false);
