@@ -17,13 +17,17 @@ using stok::formlar;
 
 namespace {
 
-// SUM of one bucket column, each row rounded first.
+// SUM of one bucket column, each row rounded first. A movement fills few of
+// its buckets and SAYIYUVARLA rounds a zero to zero, so the function is called
+// only for the others (a NULL still reaches it and still sums as nothing).
 QString toplam(const char* kolon, const char* ond) {
-    return QStringLiteral("SUM(SAYIYUVARLA(%1, :%2, 0)) AS %1").arg(QString::fromLatin1(kolon), QString::fromLatin1(ond));
+    return QStringLiteral("SUM(IIF(%1 = 0, 0, SAYIYUVARLA(%1, :%2, 0))) AS %1")
+        .arg(QString::fromLatin1(kolon), QString::fromLatin1(ond));
 }
 
 QString ikiToplam(const char* a, const char* b, const char* as) {
-    return QStringLiteral("SUM(COALESCE(SAYIYUVARLA(%1, :Q, 0), 0) + COALESCE(SAYIYUVARLA(%2, :Q, 0), 0)) AS %3")
+    return QStringLiteral("SUM(COALESCE(IIF(%1 <> 0, SAYIYUVARLA(%1, :Q, 0), 0), 0) + "
+                          "COALESCE(IIF(%2 <> 0, SAYIYUVARLA(%2, :Q, 0), 0), 0)) AS %3")
         .arg(QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(as));
 }
 

@@ -1,4 +1,8 @@
 #include "tests/stock/StokFixture.h"
+#include "platform/db/Statement.h"
+#include "tests/core/util/SayiYuvarlaCases.h"
+
+#include <cstring>
 
 using namespace stokfx;
 
@@ -31,6 +35,67 @@ TEST_F(StokBakiyeTest, CarryOverSwitchAndDateLimit) {
     // no movements: null sums
     s->StokHareketTopla(kart("C", "Boş"), 1, {});
     EXPECT_TRUE(f(s->StokHr_Topla, "TPLGIREN").isNull());
+}
+
+// The balance sums against the rounded rows they stand for, bit for bit: one
+// stock per rounding case, its value in the buckets beside zeros, negative
+// zeros and NULLs, at several quantity and amount precisions.
+TEST_F(StokBakiyeTest, BalanceSumsMatchTheRoundedRowsBitForBit) {
+    const auto& cases = yuvarla_cases::all();
+    const QVariant bos;
+    int key = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int stok = static_cast<int>(i) + 1;
+        const double v = cases[i].value;
+        calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (?, ?, 'S')"),
+                 {stok, QString::number(stok)});
+        for (const QVariantList& b : {QVariantList{v, 0.0, bos, -v, -0.0, v}, QVariantList{bos, v, -v, 0.0, v, -0.0},
+                                      QVariantList{-0.0, bos, v, v, 0.0, bos}})
+            calistir(QStringLiteral("INSERT INTO STOKHR (BLSHKODU, BLSTKODU, IS_TURU, DEVIR, TARIHI, MIKTARI, KPB_FIYAT, "
+                                    "KPB_TUTAR, KPB_GMIK, KPB_CMIK, KPB_GTUT, KPB_CTUT, DVZ_GMIK, DVZ_CMIK) "
+                                    "VALUES (?, ?, '1', '0', '2026-01-01', 0, 0, 0, ?, ?, ?, ?, ?, ?)"),
+                     {++key, stok, b[0], b[1], b[2], b[3], b[4], b[5]});
+    }
+    // and one whose buckets are all NULL
+    const int stokSayisi = static_cast<int>(cases.size()) + 1;
+    calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (?, 'N', 'S')"), {stokSayisi});
+    calistir(QStringLiteral("INSERT INTO STOKHR (BLSHKODU, BLSTKODU, IS_TURU, DEVIR, TARIHI, MIKTARI, KPB_FIYAT, "
+                            "KPB_TUTAR) VALUES (?, ?, '1', '0', '2026-01-01', 0, 0, 0)"),
+             {++key, stokSayisi});
+    calistir(QStringLiteral("UPDATE STOKHR SET KPB_GMIK = NULL, KPB_CMIK = NULL, KPB_GTUT = NULL, KPB_CTUT = NULL, "
+                            "DVZ_GMIK = NULL, DVZ_CMIK = NULL WHERE BLSTKODU = ?"),
+             {stokSayisi});
+    const char* alanlar[] = {"KPB_GMIK", "KPB_CMIK", "KPB_GTUT", "KPB_CTUT", "TPLGIREN", "TPLCIKAN"};
+    db::Statement r(g->Lumora_DB, &g->Lumora_DB.defaultTransaction());
+    r.prepare(QStringLiteral(
+        "SELECT SUM(SAYIYUVARLA(KPB_GMIK, ?, 0)), SUM(SAYIYUVARLA(KPB_CMIK, ?, 0)), SUM(SAYIYUVARLA(KPB_GTUT, ?, 0)), "
+        "SUM(SAYIYUVARLA(KPB_CTUT, ?, 0)), "
+        "SUM(COALESCE(SAYIYUVARLA(KPB_GMIK, ?, 0), 0) + COALESCE(SAYIYUVARLA(DVZ_GMIK, ?, 0), 0)), "
+        "SUM(COALESCE(SAYIYUVARLA(KPB_CMIK, ?, 0), 0) + COALESCE(SAYIYUVARLA(DVZ_CMIK, ?, 0), 0)) "
+        "FROM STOKHR WHERE BLSTKODU = ?"));
+    auto ayni = [](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    for (const auto& [q, a] : {std::pair{3, 2}, {0, 0}, {2, 4}, {4, 3}, {6, 1}, {-1, -2}}) {
+        MiktarHassasiyeti = q;
+        KpbHassasiyeti = a;
+        for (int stok = 1; stok <= stokSayisi; ++stok) {
+            const double deger = stok < stokSayisi ? cases[static_cast<size_t>(stok) - 1].value : 0;
+            s->StokHareketTopla(stok, 1, {});
+            r.setParams({q, q, a, a, q, q, q, q, stok});
+            r.execute();
+            ASSERT_TRUE(r.fetch());
+            for (int c = 0; c < 6; ++c)
+                EXPECT_TRUE(ayni(f(s->StokHr_Topla, alanlar[c]).value(), r.value(c)))
+                    << "stock " << stok << " value " << deger << " decimals " << q << "/" << a << " " << alanlar[c] << ": "
+                    << f(s->StokHr_Topla, alanlar[c]).value().toString().toStdString() << " vs "
+                    << r.value(c).toString().toStdString();
+            while (r.fetch()) {}
+            s->StokHr_Topla.close();
+        }
+    }
 }
 
 TEST_F(StokBakiyeTest, CurrencyBookedPurchase) {
