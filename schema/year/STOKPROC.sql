@@ -2,11 +2,22 @@
 -- schema step, so each is CREATE OR ALTER.
 
 -- Quantities of one stock from the bucket columns, each row rounded to
--- MIKOND. DEVIR: 2 carry-over rows only, 3 the others, any other value every
--- row, NULL none.
--- SAYIYUVARLA gives 0 for a 0 or a NULL made 0, so it is called only for
--- the buckets that hold a quantity (a movement fills one of the four). The
--- choice of rows is made once, not tested on every row: one statement each.
+-- MIKOND as SAYIYUVARLA rounds it and summed in the order of the rows, four
+-- sums as four SUMs would. DEVIR: 2 carry-over rows only, 3 the others, any
+-- other value every row, NULL none.
+-- A zero rounds to zero, so only the buckets that hold a quantity count.
+-- Calling the function costs more than reading the row, so a positive
+-- quantity below 1e9 units of 0..4 decimals is rounded here: with
+-- X = quantity * 10^MIKOND and the function's threshold t (0.49, 0.49, 0.499,
+-- 0.4999, 0.49999), the function's result is the nearest integer K of
+-- X + (0.5 - t), divided by 10^MIKOND. Y, that sum in double precision, lies
+-- within 3e-7 of the exact one; where Y is within 0.499999 of an integer K,
+-- K is that nearest integer, and K / 10^MIKOND rounds to the same double as
+-- the function's extended division (10^MIKOND is exact, and below five
+-- decimals no quotient of such a K lies close enough to a midpoint between
+-- two doubles to round differently twice). Every other quantity (negative,
+-- huge, tiny, within 1e-6 of a threshold, other decimals) goes to
+-- SAYIYUVARLA itself.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE STOKHAREKETTOPLA (
   BLSTKODU DOUBLE PRECISION,
@@ -19,37 +30,123 @@ RETURNS (
   KALAN_MIK DOUBLE PRECISION)
 AS
 DECLARE VARIABLE Q INTEGER;
+DECLARE VARIABLE P DOUBLE PRECISION;
+DECLARE VARIABLE D DOUBLE PRECISION;
+DECLARE VARIABLE B DOUBLE PRECISION = 0;
+DECLARE VARIABLE KG DOUBLE PRECISION;
+DECLARE VARIABLE DG DOUBLE PRECISION;
+DECLARE VARIABLE KC DOUBLE PRECISION;
+DECLARE VARIABLE DC DOUBLE PRECISION;
+DECLARE VARIABLE G1 DOUBLE PRECISION = 0;
+DECLARE VARIABLE G2 DOUBLE PRECISION = 0;
+DECLARE VARIABLE C1 DOUBLE PRECISION = 0;
+DECLARE VARIABLE C2 DOUBLE PRECISION = 0;
+DECLARE VARIABLE Y DOUBLE PRECISION;
+DECLARE VARIABLE K BIGINT;
+DECLARE VARIABLE V DOUBLE PRECISION;
+DECLARE VARIABLE DV VARCHAR(1);
 BEGIN
   BLKODU = BLSTKODU;
   Q = MIKOND;
-  GIREN_MIK = 0;
-  CIKAN_MIK = 0;
-  IF (DEVIR = 2) THEN
-    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
-           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
-    FROM STOKHR H
-    WHERE H.BLSTKODU = :BLSTKODU
-      AND H.DEVIR = '1'
-    INTO :GIREN_MIK, :CIKAN_MIK;
-  ELSE IF (DEVIR = 3) THEN
-    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
-           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
-    FROM STOKHR H
-    WHERE H.BLSTKODU = :BLSTKODU
-      AND H.DEVIR = '0'
-    INTO :GIREN_MIK, :CIKAN_MIK;
+  IF (Q BETWEEN 0 AND 4) THEN
+  BEGIN
+    P = CASE Q WHEN 0 THEN 1e0 WHEN 1 THEN 1e1 WHEN 2 THEN 1e2 WHEN 3 THEN 1e3 ELSE 1e4 END;
+    D = CASE Q WHEN 0 THEN 1e-2 WHEN 1 THEN 1e-2 WHEN 2 THEN 1e-3 WHEN 3 THEN 1e-4 ELSE 1e-5 END;
+    B = 1e9 / P;
+  END
+  -- the same body twice: a test of the mode on every row costs more
+  DV = IIF(DEVIR = 2, '1', '0');
+  IF (DEVIR IN (2, 3)) THEN
+    FOR SELECT H.KPB_GMIK, H.DVZ_GMIK, H.KPB_CMIK, H.DVZ_CMIK
+        FROM STOKHR H
+        WHERE H.BLSTKODU = :BLSTKODU
+          AND H.DEVIR = :DV
+        INTO :KG, :DG, :KC, :DC
+    DO
+    BEGIN
+      IF (KG <> 0) THEN
+        IF (KG BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = KG * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN G1 = G1 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(KG, Q, 0); IF (V IS NOT NULL) THEN G1 = G1 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(KG, Q, 0); IF (V IS NOT NULL) THEN G1 = G1 + V; END
+      IF (DG <> 0) THEN
+        IF (DG BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = DG * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN G2 = G2 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(DG, Q, 0); IF (V IS NOT NULL) THEN G2 = G2 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(DG, Q, 0); IF (V IS NOT NULL) THEN G2 = G2 + V; END
+      IF (KC <> 0) THEN
+        IF (KC BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = KC * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN C1 = C1 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(KC, Q, 0); IF (V IS NOT NULL) THEN C1 = C1 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(KC, Q, 0); IF (V IS NOT NULL) THEN C1 = C1 + V; END
+      IF (DC <> 0) THEN
+        IF (DC BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = DC * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN C2 = C2 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(DC, Q, 0); IF (V IS NOT NULL) THEN C2 = C2 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(DC, Q, 0); IF (V IS NOT NULL) THEN C2 = C2 + V; END
+    END
   ELSE IF (DEVIR IS NOT NULL) THEN
-    SELECT COALESCE(SUM(IIF(H.KPB_GMIK <> 0, SAYIYUVARLA(H.KPB_GMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_GMIK <> 0, SAYIYUVARLA(H.DVZ_GMIK, :Q, 0), 0)), 0),
-           COALESCE(SUM(IIF(H.KPB_CMIK <> 0, SAYIYUVARLA(H.KPB_CMIK, :Q, 0), 0)), 0)
-             + COALESCE(SUM(IIF(H.DVZ_CMIK <> 0, SAYIYUVARLA(H.DVZ_CMIK, :Q, 0), 0)), 0)
-    FROM STOKHR H
-    WHERE H.BLSTKODU = :BLSTKODU
-    INTO :GIREN_MIK, :CIKAN_MIK;
+    FOR SELECT H.KPB_GMIK, H.DVZ_GMIK, H.KPB_CMIK, H.DVZ_CMIK
+        FROM STOKHR H
+        WHERE H.BLSTKODU = :BLSTKODU
+        INTO :KG, :DG, :KC, :DC
+    DO
+    BEGIN
+      IF (KG <> 0) THEN
+        IF (KG BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = KG * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN G1 = G1 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(KG, Q, 0); IF (V IS NOT NULL) THEN G1 = G1 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(KG, Q, 0); IF (V IS NOT NULL) THEN G1 = G1 + V; END
+      IF (DG <> 0) THEN
+        IF (DG BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = DG * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN G2 = G2 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(DG, Q, 0); IF (V IS NOT NULL) THEN G2 = G2 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(DG, Q, 0); IF (V IS NOT NULL) THEN G2 = G2 + V; END
+      IF (KC <> 0) THEN
+        IF (KC BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = KC * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN C1 = C1 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(KC, Q, 0); IF (V IS NOT NULL) THEN C1 = C1 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(KC, Q, 0); IF (V IS NOT NULL) THEN C1 = C1 + V; END
+      IF (DC <> 0) THEN
+        IF (DC BETWEEN 1e-300 AND B) THEN
+        BEGIN
+          Y = DC * P + D;
+          K = Y;
+          IF (Y - K BETWEEN -0.499999e0 AND 0.499999e0) THEN C2 = C2 + K / P;
+          ELSE BEGIN V = SAYIYUVARLA(DC, Q, 0); IF (V IS NOT NULL) THEN C2 = C2 + V; END
+        END
+        ELSE BEGIN V = SAYIYUVARLA(DC, Q, 0); IF (V IS NOT NULL) THEN C2 = C2 + V; END
+    END
+  GIREN_MIK = G1 + G2;
+  CIKAN_MIK = C1 + C2;
   KALAN_MIK = GIREN_MIK - CIKAN_MIK;
   SUSPEND;
 END^

@@ -4,7 +4,10 @@
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
 
+#include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <vector>
 
 using testdb::DbTest;
 
@@ -97,4 +100,55 @@ TEST_F(DbTest, StockBalanceProcedureMatchesRoundedRowSums) {
                 while (p.fetch()) {}
                 while (r.fetch()) {}
             }
+}
+
+// The procedure's own rounding of positive quantities against the function,
+// bit for bit, at the edges where the two could part: around ties and the
+// function's threshold for every decimal count (and one beyond), the
+// neighbouring doubles of each, both signs, tiny and huge values and the
+// bound of 1e9 units; one stock per value, the value in and out.
+TEST_F(DbTest, StockBalanceProcedureRoundsLikeTheFunctionAtEveryEdge) {
+    std::vector<double> degerler{5e-324, 1e-300, 1e-10, 4.9e-6, 5e-6, 1e15, 1e300};
+    for (int q = 0; q <= 5; ++q) {
+        const double p = std::pow(10.0, q);
+        for (double tam : {0.0, 1.0, 12.0, 4321.0, 999999.0, 999999999.0, 1000000000.0})
+            for (double kesir : {0.0, 0.25, 0.49, 0.499, 0.4999, 0.49999, 0.499999, 0.5, 0.500001, 0.51, 0.9999999}) {
+                double v = (tam + kesir) / p;
+                v = std::nextafter(std::nextafter(v, -1.0), -1.0);
+                for (int adim = 0; adim < 5; ++adim, v = std::nextafter(v, 2e300)) degerler.push_back(v);
+            }
+    }
+    db::Statement ekle(*conn, &conn->defaultTransaction());
+    DB_VERIFY(ekle.prepare("EXECUTE BLOCK (K INTEGER = ?, V DOUBLE PRECISION = ?) AS BEGIN "
+                           "INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (:K, :K, 'S'); "
+                           "INSERT INTO STOKHR (BLSHKODU, BLSTKODU, IS_TURU, DEVIR, TARIHI, MIKTARI, KPB_FIYAT, "
+                           "KPB_TUTAR, KPB_GMIK, KPB_CMIK, DVZ_GMIK, DVZ_CMIK) "
+                           "VALUES (:K, :K, '1', '0', '2026-01-01', 0, 0, 0, :V, 0, 0, -:V); END",
+                           false));
+    for (size_t i = 0; i < degerler.size(); ++i) {
+        ekle.setParams({static_cast<int>(i) + 1, degerler[i]});
+        DB_VERIFY(ekle.execute());
+    }
+    db::Statement p(*conn, &conn->defaultTransaction()), r(*conn, &conn->defaultTransaction());
+    DB_VERIFY(p.prepare("SELECT GIREN_MIK, CIKAN_MIK FROM STOKHAREKETTOPLA(?, 1, ?)"));
+    DB_VERIFY(r.prepare("SELECT COALESCE(SUM(SAYIYUVARLA(KPB_GMIK, ?, 0)), 0) + COALESCE(SUM(SAYIYUVARLA(DVZ_GMIK, ?, 0)), 0), "
+                        "COALESCE(SUM(SAYIYUVARLA(KPB_CMIK, ?, 0)), 0) + COALESCE(SUM(SAYIYUVARLA(DVZ_CMIK, ?, 0)), 0) "
+                        "FROM STOKHR WHERE BLSTKODU = ?"));
+    auto ayni = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int mikond : {0, 1, 2, 3, 4, 5})
+        for (size_t i = 0; i < degerler.size(); ++i) {
+            const int stok = static_cast<int>(i) + 1;
+            p.setParams({stok, mikond});
+            r.setParams({mikond, mikond, mikond, mikond, stok});
+            DB_VERIFY(p.execute());
+            DB_VERIFY(r.execute());
+            ASSERT_TRUE(p.fetch());
+            ASSERT_TRUE(r.fetch());
+            const double giren = p.value(0).toDouble(), cikan = p.value(1).toDouble();
+            EXPECT_TRUE(ayni(giren, r.value(0).toDouble()) && ayni(cikan, r.value(1).toDouble()))
+                << std::setprecision(17) << "value " << degerler[i] << " decimals " << mikond << ": " << giren
+                << " vs " << r.value(0).toDouble() << ", " << cikan << " vs " << r.value(1).toDouble();
+            while (p.fetch()) {}
+            while (r.fetch()) {}
+        }
 }
