@@ -3,10 +3,14 @@
 # make hostile: build the readers' tables of hostile inputs under AddressSanitizer
 #   and UndefinedBehaviorSanitizer (float-cast-overflow too) and run them; any
 #   finding halts. Not part of make test (CI's time).
+# make sanitize: the whole suite built in build-asan (Debug) under AddressSanitizer
+#   and UndefinedBehaviorSanitizer and run there; a finding fails its test. Leak
+#   reports are off: the Firebird client and Qt keep allocations to the exit. The
+#   engine itself is not instrumented. Not part of make test or CI (hours on two cores).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test hostile clean
+.PHONY: deps configure build run test hostile sanitize clean
 
 deps:
 	scripts/install-deps
@@ -30,6 +34,18 @@ hostile: configure
 	cmake --build $(BUILD) -j $(JOBS) --target test_hostile test_spreadsheet_asan
 	$(HOSTILE_ENV) $(BUILD)/bin/test_hostile --gtest_filter='*Hostile*'
 	$(HOSTILE_ENV) $(BUILD)/bin/test_spreadsheet_asan
+
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+sanitize: deps
+	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
