@@ -57,11 +57,13 @@ TZtDBNavigator::TZtDBNavigator(QWidget* parent) : QWidget(parent), FLink(std::ma
 }
 
 TZtDBNavigator::~TZtDBNavigator() {
-    if (FDataSource) {
-        FDataSource->removeLink(FLink.get());
-        if (FDataChangeReplaced) FDataSource->onDataChange = FOldDataChange;
+    if (db::DataSource* s = DataSource()) {
+        s->removeLink(FLink.get());
+        if (FDataChangeReplaced) s->onDataChange = FOldDataChange;
     }
 }
+
+db::DataSource* TZtDBNavigator::DataSource() const { return FLink->source(); }
 
 TZtGenelCmp* TZtDBNavigator::genel() const { return FZtGenel ? FZtGenel : VarsayilanGenelCmp; }
 
@@ -76,13 +78,13 @@ void TZtDBNavigator::SetFilterDs(db::DataSet* Value) {
 }
 
 void TZtDBNavigator::SetDataSource(db::DataSource* Value) {
-    if (Value == FDataSource) return;
-    if (FDataSource) {
-        FDataSource->removeLink(FLink.get());
-        if (FDataChangeReplaced) FDataSource->onDataChange = FOldDataChange;
-        FDataChangeReplaced = false;
+    db::DataSource* alt = DataSource();
+    if (Value == alt) return;
+    if (alt) {
+        alt->removeLink(FLink.get());
+        if (FDataChangeReplaced) alt->onDataChange = FOldDataChange;
     }
-    FDataSource = Value;
+    FDataChangeReplaced = false;
     if (Value) {
         Value->addLink(FLink.get());
         FOldDataChange = Value->onDataChange;
@@ -120,13 +122,13 @@ void TZtDBNavigator::SetUserButtonVisible(bool Visible) {
 }
 
 bool TZtDBNavigator::TableMode() const {
-    db::DataSet* ds = FDataSource ? FDataSource->dataSet() : nullptr;
+    db::DataSet* ds = DataSource() ? DataSource()->dataSet() : nullptr;
     return Zt_DsPriorNext && ds && ds->active() && dynamic_cast<TZtAdQuery*>(ds) && !Zt_Table.trimmed().isEmpty() &&
            !Zt_BlKodu.trimmed().isEmpty() && genel();
 }
 
 void TZtDBNavigator::UpdateButtons() {
-    db::DataSet* ds = FDataSource ? FDataSource->dataSet() : nullptr;
+    db::DataSet* ds = DataSource() ? DataSource()->dataSet() : nullptr;
     const bool active = isEnabled() && ds && ds->active();
     const bool editing = active && ds->editing();
     const bool table = TableMode();
@@ -153,7 +155,7 @@ void TZtDBNavigator::step(QObject* Sender, TNavigateBtn b) {
     platform::runAtBoundary([&] {
         if (Zt_PriorNextChange) Zt_PriorNextChange(Sender);
         if (TableMode()) {
-            auto* ds = dynamic_cast<TZtAdQuery*>(FDataSource->dataSet());
+            auto* ds = dynamic_cast<TZtAdQuery*>(DataSource()->dataSet());
             const bool byAction = Sender == FPriorControl.data() || Sender == FNextControl.data();
             QObject* prior = byAction && FPriorControl ? static_cast<QObject*>(FPriorControl) : FButtons[nbPrior];
             QObject* next = byAction && FNextControl ? static_cast<QObject*>(FNextControl) : FButtons[nbNext];
@@ -169,7 +171,7 @@ void TZtDBNavigator::step(QObject* Sender, TNavigateBtn b) {
 }
 
 void TZtDBNavigator::standard(TNavigateBtn b) {
-    db::DataSet* ds = FDataSource ? FDataSource->dataSet() : nullptr;
+    db::DataSet* ds = DataSource() ? DataSource()->dataSet() : nullptr;
     if (!ds || !ds->active()) return;
     platform::runAtBoundary([&] {
         switch (b) {

@@ -31,7 +31,8 @@ public:
     ~TZtDBNavigator() override;
 
     QString About() const { return QStringLiteral("s1.02"); }
-    db::DataSource* DataSource() const { return FDataSource; }
+    // The bound source while it lives (a source that goes first unbinds the navigator).
+    db::DataSource* DataSource() const;
     // The source's data-change handler is kept and called before the buttons refresh.
     void SetDataSource(db::DataSource* Value);
     QSet<TNavigateBtn> VisibleButtons() const { return FVisible; }
@@ -76,7 +77,6 @@ private:
     QToolButton* FButtons[10] = {};
     TUserSpeedButton* FUserButton = nullptr;
     QSet<TNavigateBtn> FVisible;
-    db::DataSource* FDataSource = nullptr;
     std::function<void(db::DataSource&, db::Field*)> FOldDataChange;
     bool FDataChangeReplaced = false;
     std::unique_ptr<Link> FLink;

@@ -224,3 +224,22 @@ TEST_F(Navigator, TheWalkGivesTheSourceNavigatorsImagesAndHints) {
 } // namespace
 
 #include "ZtDBNavigatorTest.moc"
+
+// A form's own data source may go before the navigator on it (a member of
+// the form dies before the form's child widgets): the navigator is unbound,
+// its buttons keep working and its end leaves the source's memory alone.
+TEST_F(Navigator, ASourceThatGoesFirstUnbindsTheNavigator) {
+    auto kendi = std::make_unique<db::DataSource>(q.get());
+    auto ikinci = std::make_unique<TZtDBNavigator>();
+    ikinci->SetDataSource(kendi.get());
+    ASSERT_EQ(ikinci->DataSource(), kendi.get());
+    kendi.reset();
+    EXPECT_EQ(ikinci->DataSource(), nullptr);
+    ikinci->UpdateButtons();
+    ikinci->BtnClick(nbNext);
+    EXPECT_EQ(key(), 10) << "no dataset to move";
+    ikinci->SetDataSource(&src);
+    EXPECT_EQ(ikinci->DataSource(), &src);
+    ikinci.reset();
+    EXPECT_FALSE(static_cast<bool>(src.onDataChange)) << "the kept handler is given back";
+}
