@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +124,8 @@ TK_CalismaYilF::TK_CalismaYilF(TD_Sirket& Sirket, QWidget* owner) : TZtFormBaseF
     Edit1->setMaxLength(4);
     QFont f = Edit1->font();
     f.setBold(true);
-    f.setPointSize(f.pointSize() + 6);
+    // the form's font is set in pixels, where pointSize() gives -1
+    f.setPointSizeF(QFontInfo(f).pointSizeF() + 6);
     Edit1->setFont(f);
     Edit1->installEventFilter(this);
     IQGrap1 = new QPushButton(U("Çalışma Yılını Oluştur"), this);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -312,6 +313,23 @@ TEST_F(SirketKartTest, TheCardShowsItsNewSaveAndCancelButtonsEnabledByTheRecordS
     EXPECT_FALSE(s->Sirket_Ds.editing());
     EXPECT_FALSE(nav->Button(nbCancel)->isEnabled());
     kart.hide();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SirketKartTest, TheNewYearFieldTypesInALargeBoldFont) {
+    TK_CalismaYilF f(*s, nullptr);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.Edit1, Qt::LeftButton);
+    QTest::keyClicks(f.Edit1, "2026");
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("2026"));
+    const QFontInfo yil(f.Edit1->font()), form(f.font());
+    EXPECT_TRUE(yil.bold());
+    EXPECT_GE(yil.pointSizeF(), form.pointSizeF() + 5) << yil.pointSizeF() << " against " << form.pointSizeF();
+    f.hide();
 }
 
 } // namespace
