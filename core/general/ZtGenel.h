@@ -358,7 +358,8 @@ public:
     // The safe focus: shows the tab page around Comp, then focuses it when it can take the focus.
     static void SetFocus(QWidget* Comp);
     // The application's message box: Windows flags (buttons, icon, default button), Windows results.
-    int MessageBox(const QString& Text, const QString& Caption, int Flags);
+    // Details (a raw line of the engine or a library) go to the box's folded details area.
+    int MessageBox(const QString& Text, const QString& Caption, int Flags, const QString& Details = {});
     // Builders registered by the user-interface library at start-up.
     using TOzelDiyalogBuilder = std::function<int(int DialogType, const QString& Caption, int DefaultResult,
                                                   const QList<int>& Results, const QStringList& Captions,
@@ -712,6 +713,10 @@ public:
     static void DataSetFirstBitir(db::DataSet& Ds, const std::function<void(db::DataSet&)>& OnAfterScroll,
                                   bool CallAfterScroll);
     bool DataSetDeleteEditKontrol(const db::DataSet& Ds, QWidget* Control);
+    // Whether closing a form must ask to save Ds: it is being edited, or
+    // inserted with something written into it; a new record nothing was
+    // written into is dropped without a question.
+    static bool FormCloseSorulur(db::DataSet& Ds);
     bool FormClose_DsKontrol(db::DataSet& Ds);
     bool FormClose_DsKontrolArray(const QList<db::DataSet*>& Queries);
     // Card navigation; Sender is one of DsFirst, DsLast, DsPrior, DsNext.

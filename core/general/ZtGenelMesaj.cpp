@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QTranslator>
+#include <optional>
 #include <stdexcept>
 
 TZtGenelCmp::TOzelDiyalogBuilder TZtGenelCmp::OzelDiyalogGoster;
@@ -37,6 +39,27 @@ QString& uygulamaBasligi() {
 
 QString applicationTitle() { return UygulamaBasligi(); }
 
+// The message box's own button texts of its details area, in Turkish while a
+// box with details is up.
+class DetayCevirisi : public QTranslator {
+public:
+    explicit DetayCevirisi(const TZtGenelCmp& g)
+        : goster_(g._(QStringLiteral("Ayrıntıları Göster..."))), gizle_(g._(QStringLiteral("Ayrıntıları Gizle..."))) {
+        QCoreApplication::installTranslator(this);
+    }
+    ~DetayCevirisi() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QMessageBox") != 0) return {};
+        if (qstrcmp(source, "Show Details...") == 0) return goster_;
+        if (qstrcmp(source, "Hide Details...") == 0) return gizle_;
+        return {};
+    }
+
+private:
+    QString goster_, gizle_;
+};
+
 } // namespace
 
 QString UygulamaBasligi() {
@@ -44,7 +67,7 @@ QString UygulamaBasligi() {
 }
 void SetUygulamaBasligi(const QString& Baslik) { uygulamaBasligi() = Baslik; }
 
-int TZtGenelCmp::MessageBox(const QString& Text, const QString& Caption, int Flags) {
+int TZtGenelCmp::MessageBox(const QString& Text, const QString& Caption, int Flags, const QString& Details) {
     struct ButtonDef {
         QMessageBox::StandardButton button;
         int result;
@@ -63,10 +86,13 @@ int TZtGenelCmp::MessageBox(const QString& Text, const QString& Caption, int Fla
     case 5: buttons = {&retry, &cancel}; break;
     default: buttons = {&ok}; break;
     }
+    std::optional<DetayCevirisi> ceviri;
+    if (!Details.isEmpty()) ceviri.emplace(*this);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(Text);
+    if (!Details.isEmpty()) box.setDetailedText(Details);
     switch (Flags & 0xF0) {
     case 0x10: box.setIcon(QMessageBox::Critical); break;
     case 0x20: box.setIcon(QMessageBox::Question); break;

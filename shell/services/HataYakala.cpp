@@ -207,13 +207,25 @@ void FormKapat(const QString& FormAdi) {
     }
 }
 
+// A line of the engine (it has a code) or of a library: not one of the
+// program's own Turkish messages, which carry Turkish letters.
+static bool hamSatir(const QString& m, long kod) {
+    if (kod != 0) return true;
+    for (QChar c : m)
+        if (c.unicode() > 0x7f && c.isLetter()) return false;
+    return true;
+}
+
 Tepki TepkiBul(const QString& m, long kod) {
     auto has = [&](const char* s) { return m.contains(QString::fromLatin1(s)); };
     const QString basta = m.left(17);
-    if (kod == isc_dsql_relation_err || has("Table unknown"))
-        return kutu(T("Programda bir hatayla karşılaşıldı!..\r\n") + m + CRLF + CRLF +
-                        T("Veritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz"),
-                    "Dikkat");
+    if (kod == isc_dsql_relation_err || has("Table unknown")) {
+        Tepki t = kutu(T("Programda bir hatayla karşılaşıldı!..") + CRLF + CRLF +
+                           T("Veritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz"),
+                       "Dikkat");
+        t.Ayrinti = m;
+        return t;
+    }
     if (kod == isc_bad_checksum || m.contains(QLatin1String("bad checksum"), Qt::CaseInsensitive))
         return kutu(T("Veritabanında hata ile karşılaşıldı.\r\nŞimdi Veritabanı düzeltme programı çalıştırılacaktır.\r\n"
                       "Diğer kullanıcıların bağlı olmadığından emin olun ve devam ediniz.."),
@@ -260,6 +272,11 @@ Tepki TepkiBul(const QString& m, long kod) {
         Tepki t;
         t.Metin = T("Yanlış veri girişi yaptınız. Lütfen kontrol ediniz.");
         t.GenelMesaj = true;
+        return t;
+    }
+    if (hamSatir(m, kod)) {
+        Tepki t = kutu(T("Programda bir hatayla karşılaşıldı!.."), "Dikkat");
+        t.Ayrinti = m;
         return t;
     }
     return kutu(T("Programda bir hatayla karşılaşıldı!..\r\n") + m, "Dikkat");
@@ -335,7 +352,7 @@ void kutuGoster(const hata::Tepki& t) {
         ZtGenel1->FOnMessageHook(kabul, mhtMesajBilgi, t.Metin, sonuc);
         if (kabul) return;
     }
-    ZtGenel1->MessageBox(t.Metin, t.Baslik, t.Ikon);
+    ZtGenel1->MessageBox(t.Metin, t.Baslik, t.Ikon, t.Ayrinti);
 }
 
 void pencereAc() {

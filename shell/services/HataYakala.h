@@ -27,6 +27,7 @@ enum class Eylem {
 
 struct Tepki {
     QString Metin, Baslik;
+    QString Ayrinti;         // the engine's or the library's own line: the box's details, never its text
     int Ikon = 0x40;         // message box icon flags: 0x40 information, 0x30 warning
     bool GenelMesaj = false; // shown through the general message (MesajBilgi)
     Eylem Ne = Eylem::Yok;

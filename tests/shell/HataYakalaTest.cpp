@@ -4,8 +4,14 @@
 #include "shell/services/HataYakala.h"
 #include "shell/services/Klasor.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <ibase.h>
 
 namespace {
 
@@ -21,7 +27,8 @@ TEST(HataTepkisi, MessagesByTheirFragmentsFirstMatchWinning) {
         const char* baslik;
         hata::Eylem ne;
     } const durumlar[] = {
-        {"Table unknown ... bad checksum", "Programda bir hatayla karşılaşıldı!..\r\nTable unknown", "Dikkat", hata::Eylem::Yok},
+        {"Table unknown ... bad checksum", "Programda bir hatayla karşılaşıldı!..\r\n\r\nVeritabanınızı", "Dikkat",
+         hata::Eylem::Yok},
         {"page 5, BAD CHECKSUM", "Veritabanında hata ile karşılaşıldı.", "Dikkat", hata::Eylem::TamirProgrami},
         {"Connection Failed: no route", "Aktif Bir İnternet Bağlantısı Bulunamadı...", "Bilgi", hata::Eylem::Yok},
         {"Connection failed: no route", "Programda bir hatayla karşılaşıldı!..", "Dikkat", hata::Eylem::Yok},
@@ -150,6 +157,70 @@ TEST_F(HataTest, TheHandlerWritesHataIniEndsTheWaitAndShows) {
     const QStringList satirlar = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(satirlar.size(), 501);
     EXPECT_TRUE(satirlar.last().endsWith(QStringLiteral(" - Cannot delete from dataset")));
+    testdb::restoreHome();
+}
+
+// The last resort's box: its text Turkish only, the raw line of the engine or
+// of a library in the details, whose button speaks Turkish too; the
+// program's own Turkish messages stay in the text.
+TEST_F(HataTest, TheLastResortKeepsTheRawLineInTheDetailsOfItsBox) {
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    const QString ilk = QString::fromUtf8("Programda bir hatayla karşılaşıldı!..");
+    const struct {
+        const char* mesaj;
+        long kod;
+        const char* metin;
+        const char* ayrinti;
+    } durumlar[] = {
+        {"QIODevice::read (QFile, \"/yok\"): device not open", 0, "Programda bir hatayla karşılaşıldı!..",
+         "QIODevice::read (QFile, \"/yok\"): device not open"},
+        {"Stok kartı bulunamadı.", 0, "Programda bir hatayla karşılaşıldı!..\r\nStok kartı bulunamadı.", ""},
+        {"SELECT * FROM YOK", isc_dsql_relation_err,
+         "Programda bir hatayla karşılaşıldı!..\r\n\r\nVeritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz",
+         "SELECT * FROM YOK"},
+    };
+    for (const auto& d : durumlar) {
+        const hata::Tepki t = hata::TepkiBul(QString::fromUtf8(d.mesaj), d.kod);
+        EXPECT_EQ(t.Metin, QString::fromUtf8(d.metin)) << d.mesaj;
+        EXPECT_EQ(t.Ayrinti, QString::fromUtf8(d.ayrinti)) << d.mesaj;
+    }
+    // a real engine error through the handler into the box
+    QString ham;
+    long kod = 0;
+    try {
+        g->Lumora_DB.scalar(QStringLiteral("SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE"));
+    } catch (const db::Error& e) {
+        ham = e.message();
+        kod = e.engineCode();
+    }
+    if (g->Lumora_DB.Transaction().active()) g->Lumora_DB.Transaction().rollbackRetaining();
+    ASSERT_FALSE(ham.isEmpty());
+    hata::Goster = nullptr;
+    genel.FOnMessageHook = nullptr;
+    QString metin, ayrinti, goster, gizle;
+    QTimer bak;
+    bak.setInterval(10);
+    QObject::connect(&bak, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        bak.stop();
+        metin = box->text();
+        ayrinti = box->detailedText();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text().startsWith(QString::fromUtf8("Ayrıntıları"))) {
+                goster = b->text();
+                QTest::mouseClick(b, Qt::LeftButton);
+                gizle = b->text();
+            }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    bak.start();
+    ApEvents1Exception(ham, kod);
+    EXPECT_EQ(metin, ilk);
+    EXPECT_EQ(ayrinti, ham);
+    EXPECT_EQ(goster, QString::fromUtf8("Ayrıntıları Göster..."));
+    EXPECT_EQ(gizle, QString::fromUtf8("Ayrıntıları Gizle..."));
     testdb::restoreHome();
 }
 
