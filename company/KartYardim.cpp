@@ -180,7 +180,7 @@ void TKartF::closeEvent(QCloseEvent* e) {
 }
 
 bool KayitKapanisi(db::DataSet& Ds) {
-    if (!Ds.editing()) return true;
+    if (!TZtGenelCmp::FormCloseSorulur(Ds)) return true;
     const int r = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (r == mrNo) {
         Ds.cancel();

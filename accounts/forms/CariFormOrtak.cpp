@@ -59,7 +59,7 @@ VeriEylemleri veriEylemleri(QWidget* Form, std::function<db::DataSet*()> Ds, std
 }
 
 bool kapanabilir(db::DataSet& Ds) {
-    if (!Ds.editing()) return true;
+    if (!TZtGenelCmp::FormCloseSorulur(Ds)) return true;
     const int c = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (c == mrCancel) return false;
     if (c != mrYes) {

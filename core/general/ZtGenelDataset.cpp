@@ -97,8 +97,14 @@ bool TZtGenelCmp::DataSetDeleteEditKontrol(const db::DataSet& Ds, QWidget* Contr
     return true;
 }
 
+bool TZtGenelCmp::FormCloseSorulur(db::DataSet& Ds) {
+    if (Ds.hasUserChanges()) return true;
+    if (Ds.editing()) Ds.cancel();
+    return false;
+}
+
 bool TZtGenelCmp::FormClose_DsKontrol(db::DataSet& Ds) {
-    if (!DsKontrol(Ds, dksEditInsert)) return true;
+    if (!FormCloseSorulur(Ds)) return true;
     Cevap = static_cast<quint16>(MesajGosterONAY(mtFormClose));
     if (Cevap == mrNo)
         Ds.cancel();

@@ -400,6 +400,7 @@ void DataSet::storeValue(Field& f, const QVariant& v) {
     buf_[s] = std::move(c);
     if (state_ == DataSetState::SetKey) return;
     modified_ = true;
+    if (!insertDefaults_) changedSinceInsert_ = true;
     if (f.onChange) f.onChange(f);
     // Calculated fields follow the edit buffer.
     if (calcDeferred_) calcPending_ = true;
@@ -564,6 +565,7 @@ void DataSet::close() {
     state_ = DataSetState::Inactive;
     buf_.clear();
     modified_ = false;
+    changedSinceInsert_ = false;
     insertPos_ = -1;
     try {
         doClose();
@@ -972,20 +974,31 @@ void DataSet::beginInsert(bool append) {
     insertPos_ = append || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
     buf_.assign(static_cast<size_t>(slots_), QVariant());
     modified_ = false;
+    changedSinceInsert_ = false;
     setState(DataSetState::Insert);
-    try {
-        if (onNewRecord) onNewRecord(*this);
-        calculate(buf_);
-    } catch (...) {
-        // An abort in onNewRecord leaves the dataset as it was.
-        buf_.clear();
-        insertPos_ = -1;
-        modified_ = false;
-        setState(DataSetState::Browse);
-        throw;
+    // the new record's defaults: what these handlers write is no change of the user's
+    struct Defaults {
+        int& n;
+        explicit Defaults(int& c) : n(c) { ++n; }
+        ~Defaults() { --n; }
+    };
+    {
+        Defaults d(insertDefaults_);
+        try {
+            if (onNewRecord) onNewRecord(*this);
+            calculate(buf_);
+        } catch (...) {
+            // An abort in onNewRecord leaves the dataset as it was.
+            buf_.clear();
+            insertPos_ = -1;
+            modified_ = false;
+            setState(DataSetState::Browse);
+            throw;
+        }
     }
     eof_ = bof_ = false;
     notifyDataSetChanged();
+    Defaults d(insertDefaults_);
     if (afterInsert) afterInsert(*this);
     doAfterScroll();
 }
@@ -1089,6 +1102,8 @@ void DataSet::post() {
     buf_.clear();
     insertPos_ = -1;
     modified_ = false;
+    const bool changed = changedSinceInsert_;
+    changedSinceInsert_ = false;
     setState(DataSetState::Browse);
     // A record that no longer passes the filter leaves the view.
     if (filtered_) {
@@ -1127,6 +1142,7 @@ void DataSet::post() {
         insertPos_ = inserting ? std::clamp(oldInsertPos, 0, static_cast<int>(view_.size())) : -1;
         buf_ = typed;
         modified_ = true;
+        changedSinceInsert_ = changed;
         eof_ = bof_ = false;
         setState(inserting ? DataSetState::Insert : DataSetState::Edit);
         notifyDataSetChanged();
@@ -1146,6 +1162,7 @@ void DataSet::cancel() {
     buf_.clear();
     insertPos_ = -1;
     modified_ = false;
+    changedSinceInsert_ = false;
     setState(DataSetState::Browse);
     if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
     eof_ = view_.empty();

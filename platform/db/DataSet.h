@@ -132,6 +132,11 @@ public:
     bool editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
     // The edit buffer differs from the stored record.
     bool modified() const { return modified_; }
+    // Insert: a field was written after the new record's defaults (those of
+    // onNewRecord and afterInsert do not count); cleared by post and cancel.
+    bool changedSinceInsert() const { return state_ == DataSetState::Insert && changedSinceInsert_; }
+    // Edit, or Insert with changedSinceInsert(): what closing would lose.
+    bool hasUserChanges() const { return state_ == DataSetState::Edit || changedSinceInsert(); }
 
     void open();
     void close();
@@ -385,6 +390,8 @@ private:
     const QVariant& unpackedValue(const Row& r, int which, size_t slot) const;
     int insertPos_ = -1;             // view position of the record being inserted
     bool modified_ = false;
+    bool changedSinceInsert_ = false;
+    int insertDefaults_ = 0;  // onNewRecord or afterInsert running
     bool cached_ = false;
     QString filterText_;
     bool filtered_ = false;

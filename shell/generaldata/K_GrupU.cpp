@@ -302,7 +302,7 @@ void TGrupEditorF::KayitSayisiClick() {
 
 bool TGrupEditorF::kapatilabilir() {
     db::DataSet* d = ds();
-    if (!d || !d->editing()) return true;
+    if (!d || !TZtGenelCmp::FormCloseSorulur(*d)) return true;
     const int cevap = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (cevap == mrNo) d->cancel();
     else if (cevap == mrYes) d->post();

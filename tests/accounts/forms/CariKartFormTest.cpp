@@ -10,6 +10,7 @@
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -379,6 +380,48 @@ TEST_F(CariKart, ACurrencyCodeTypedOnACardWithoutCurrencyIsNotLookedUp) {
     });
     ASSERT_TRUE(carif::CariKartiAc(true));
     EXPECT_TRUE(cikista.isEmpty()) << cikista.join('|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A new card left with Esc: the save question only when something was typed.
+TEST_F(CariKart, ANewCardAsksToSaveOnCloseOnlyWhenSomethingWasTyped) {
+    const QString soru = QString::fromUtf8("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+    const struct {
+        const char* ad;
+        const char* yazilan;
+        bool soru;
+    } durumlar[] = {{"nothing typed, fields passed with Tab", "", false}, {"a title typed", "Deniz Ltd", true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        mesajlar.clear();
+        cevap = mrNo;
+        bool eklemede = false, acik = true;
+        sonra([&] {
+            auto* k = testmodal::active<TK_CariF>();
+            ASSERT_TRUE(k);
+            k->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(k));
+            eklemede = c->Cari_Ds.state() == db::DataSetState::Insert;
+            QTest::mouseClick(k->DBEdit16, Qt::LeftButton);
+            for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (*d.yazilan) {
+                QTest::mouseClick(k->DBEdit3, Qt::LeftButton);
+                QTest::keyClicks(k->DBEdit3, QString::fromUtf8(d.yazilan));
+                QTest::keyClick(k->DBEdit3, Qt::Key_Tab);  // the name goes into its field
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            acik = k->isVisible();
+            if (acik) k->hide();
+        });
+        carif::CariKartiAc(true);
+        EXPECT_TRUE(eklemede);
+        EXPECT_FALSE(acik);
+        EXPECT_EQ(mesajlar.contains(soru), d.soru) << mesajlar.join('\n').toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt(), 0);
+    }
 }
 
 } // namespace

@@ -561,3 +561,44 @@ TEST_F(MemTest, InsertPlacesBeforeTheCurrentRecordAndMoveByStopsAtTheEnds) {
 }
 
 } // namespace
+
+namespace {
+
+// The mark of a new record the user changed: the defaults of onNewRecord,
+// afterInsert and the scroll after them do not set it; any later write does;
+// post and cancel clear it, a failed afterPost gives it back.
+TEST_F(MemTest, ANewRecordIsChangedOnlyByWritesAfterItsDefaults) {
+    ds.onNewRecord = [](DataSet& d) { d.fieldByName("FIYAT").setValue(1.0); };
+    ds.afterInsert = [](DataSet& d) { d.fieldByName("ADI").setValue("Yeni"); };
+    ds.afterScroll = [](DataSet& d) {
+        if (d.state() == DataSetState::Insert) d.fieldByName("KOD").setValue(9);
+    };
+    ds.append();
+    EXPECT_TRUE(ds.modified()) << "the defaults are in the buffer";
+    EXPECT_FALSE(ds.changedSinceInsert());
+    EXPECT_FALSE(ds.hasUserChanges());
+    ds.fieldByName("ADI").setValue("Armut");
+    EXPECT_TRUE(ds.changedSinceInsert());
+    EXPECT_TRUE(ds.hasUserChanges());
+    ds.cancel();
+    EXPECT_FALSE(ds.changedSinceInsert());
+    ds.afterScroll = nullptr;
+    ds.append();
+    ds.fieldByName("KOD").setValue(4);
+    bool hata = true;
+    ds.afterPost = [&hata](DataSet&) {
+        if (hata) throw Error("yazılamadı");
+    };
+    EXPECT_THROW(ds.post(), Error);
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_TRUE(ds.changedSinceInsert()) << "the typed record is back";
+    hata = false;
+    ds.post();
+    EXPECT_FALSE(ds.changedSinceInsert());
+    ds.edit();
+    EXPECT_TRUE(ds.hasUserChanges()) << "an edit is the user's";
+    EXPECT_FALSE(ds.changedSinceInsert());
+    ds.cancel();
+}
+
+} // namespace
