@@ -8,6 +8,8 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/generaldata/GenelRutinler.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -88,6 +90,22 @@ TZtGrupluListe::TZtGrupluListe(QWidget* parent) : QScrollArea(parent) {
     yerlesim_->setContentsMargins(15, 0, 15, 0);
     yerlesim_->addStretch(1);
     setWidget(icerik_);
+}
+
+void TZtGrupluListe::SetLogo(const QImage& Resim) {
+    Logo = Resim;
+    altBosluk();
+}
+
+void TZtGrupluListe::SetFoto(const QImage& Resim) {
+    Foto = Resim;
+    altBosluk();
+}
+
+void TZtGrupluListe::altBosluk() {
+    const int h = std::max(Logo.isNull() ? 0 : Logo.height(), Foto.isNull() ? 0 : Foto.height());
+    yerlesim_->setContentsMargins(15, 0, 15, h > 0 ? h + 10 : 0);
+    icerik_->update();
 }
 
 void TZtGrupluListe::Temizle() {
@@ -406,7 +424,7 @@ TK_PKFKisayolCubugu2F::TK_PKFKisayolCubugu2F(QWidget* owner, QMenuBar* MainMenu)
     connect(&Timer1, &QTimer::timeout, this, &TK_PKFKisayolCubugu2F::Timer1Timer);
     QImage logo(QStringLiteral(":/ui_forms/splash.png"));
     if (!logo.isNull()) logo = logo.scaledToWidth(200, Qt::SmoothTransformation);
-    EasyListview1->Logo = logo;
+    EasyListview1->SetLogo(logo);
     Timer1.start();
     Timer1Timer();
 }
@@ -830,6 +848,5 @@ void TK_PKFKisayolCubugu2F::SetUserPhoto(const QImage& AGraphic) {
     p.setOpacity(130 / 255.0);
     p.drawImage(QRect(QPoint(0, 0), boy), AGraphic.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.end();
-    EasyListview1->Foto = foto;
-    EasyListview1->widget()->update();
+    EasyListview1->SetFoto(foto);
 }

@@ -48,6 +48,10 @@ public:
     void Sec(QListWidgetItem* Oge);
     // 0 rows left to right, 1 columns top to bottom.
     void SiraTuruAyarla(int Tur);
+    // The pictures of the lower corners; the groups end above them, so that
+    // no icon stands on a picture however small the view.
+    void SetLogo(const QImage& Resim);
+    void SetFoto(const QImage& Resim);
     QImage Logo, Foto;
     int Opaklik = 0;
     bool AnimBasladi = false;
@@ -67,6 +71,7 @@ private:
         QListWidget* Liste;
     };
     void boyutla();
+    void altBosluk();
     void komsuyaGec(int g, int yon, bool bastan);
     QWidget* icerik_;
     QVBoxLayout* yerlesim_;

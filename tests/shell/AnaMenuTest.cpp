@@ -671,6 +671,44 @@ TEST_F(AnaMenuTest, AListFormsStatusBarKeepsItsSaveButtonAtTheRight) {
 
 namespace {
 
+// However small the main window, the icons of the bar's view stand above the
+// logo in its lower right corner, never on it.
+TEST_F(AnaMenuTest, TheLogoOfTheBarCoversNoIconOfASmallWindow) {
+    kaydet({"TA_HizliCariF", "TK_CariHrkF", "TK_StokHrF"});
+    p->Ana->KisayolCubugu1Click();
+    p->Ana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->Ana.get()));
+    for (const QSize boy : {QSize(560, 420), QSize(900, 700)}) {
+        SCOPED_TRACE(boy.width());
+        p->Ana->resize(boy);
+        TK_PKFKisayolCubugu2F* bar = p->Ana->ZtPKF->K_KisayolCubugu2F;
+        ASSERT_TRUE(bar);
+        QTreeWidgetItem* kok = bar->TreeView1->topLevelItem(0);
+        ASSERT_TRUE(kok);
+        QTest::mouseClick(bar->TreeView1->viewport(), Qt::LeftButton, {}, bar->TreeView1->visualItemRect(kok).center());
+        QCoreApplication::processEvents();
+        bar = p->Ana->ZtPKF->K_KisayolCubugu2F;
+        ASSERT_TRUE(bar);
+        TZtGrupluListe* v = bar->EasyListview1;
+        ASSERT_TRUE(v);
+        ASSERT_FALSE(v->Logo.isNull());
+        QWidget* icerik = v->widget();
+        ASSERT_TRUE(icerik);
+        const QRect logo(icerik->width() - v->Logo.width() - 5, icerik->height() - v->Logo.height() - 5,
+                         v->Logo.width(), v->Logo.height());
+        int ikon = 0;
+        for (int g = 0; g < v->GrupSayisi(); ++g) {
+            QListWidget* l = v->Liste(g);
+            for (int i = 0; i < l->count(); ++i, ++ikon) {
+                const QRect r = l->visualItemRect(l->item(i)).translated(l->viewport()->mapTo(icerik, QPoint()));
+                EXPECT_FALSE(r.intersects(logo)) << l->item(i)->text().toStdString();
+            }
+        }
+        EXPECT_GT(ikon, 4);
+    }
+    p->Ana->hide();
+}
+
 TEST_F(AnaMenuTest, SeparatorsDrawAsLinesWithoutText) {
     int ayraclar = 0;
     for (QMenu* m : p->Ana->menuBar()->findChildren<QMenu*>())
