@@ -146,6 +146,7 @@ TA_CariAraF::TA_CariAraF(QWidget* owner) : TZtFormBaseF(owner) {
     CariAraPazarlamaci = false;
     EnterIlk = true;
     if (D_Cari) ZTRXDBGrid1->SetDataSource(&D_Cari->Cari_Ara1_S);
+    kolonlar();
 }
 
 TA_CariAraF::~TA_CariAraF() {
@@ -257,18 +258,15 @@ void TA_CariAraF::DFWAOLButton1Click() {
             .setValue(QLatin1Char('%') + ztfiltre::LikeLiteral(buyuk(Edit2->text())) + QLatin1Char('%'));
     if (!d.transaction().active()) d.transaction().start();
     d.open();
-    kolonlar();
     Edit2->selectAll();
 }
 
+// Only these columns, also while the search dataset holds another query's
+// rows before the first search; kept across its reopening.
 void TA_CariAraF::kolonlar() {
-    QStringList sira;
-    for (const Kolon& k : kKolonlar) {
-        sira << QString::fromLatin1(k.alan);
-        const int c = ZTRXDBGrid1->ColumnByFieldName(sira.back());
-        if (c >= 0) ZTRXDBGrid1->ColumnStyle(c).TitleCaption = T(k.baslik);
-    }
-    ZTRXDBGrid1->PlaceColumns(sira);
+    QList<std::pair<QString, QString>> l;
+    for (const Kolon& k : kKolonlar) l.append({QString::fromLatin1(k.alan), T(k.baslik)});
+    ZTRXDBGrid1->SetColumns(l);
 }
 
 void TA_CariAraF::TamamExecute() {

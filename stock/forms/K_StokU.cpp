@@ -403,6 +403,15 @@ void TK_StokF::kur() {
         IQGrap2 = p.Ust;
         GridStokDvz = p.Satirlar;
         GridStDvz = p.Bakiyeler;
+        GridKolonlari(*GridStokDvz, {{"SIMGE", "Simge"}, {"FIYAT_ALIS", "Alış - 1"}, {"FIYAT_ALIS2", "Alış - 2"},
+                                     {"FIYAT_ALIS3", "Alış - 3"}, {"FIYAT_ALIS4", "Alış - 4"},
+                                     {"FIYAT_SATIS1", "Satış - 1"}, {"FIYAT_SATIS2", "Satış - 2"},
+                                     {"FIYAT_SATIS3", "Satış - 3"}, {"FIYAT_SATIS4", "Satış - 4"}});
+        GridKolonlari(*GridStDvz, {{"SIMGE", "Simge"}, {"MIK_DEVIR", "Devir Miktar"}, {"MIK_GIREN", "Giren Miktar"},
+                                   {"MIK_CIKAN", "Çıkan Miktar"}, {"MIK_KALAN", "Kalan Miktar"},
+                                   {"TUT_DEVIR", "Devir Tutar"}, {"TUT_GIREN", "Giren Tutar"},
+                                   {"TUT_CIKAN", "Çıkan Tutar"}, {"TUT_KALAN", "Kalan Tutar"},
+                                   {"FIYAT_ALIS", "Alış Fiyatı"}});
         connect(IQGrap2, &QPushButton::clicked, this, [this] { Eylem([this] { DevirGirisi(true); }); });
     }
     {
@@ -411,6 +420,12 @@ void TK_StokF::kur() {
                                         "GridStDepo", [this] { DepoBakiyeGoster(); });
         GridStokDepo = p.Satirlar;
         GridStDepo = p.Bakiyeler;
+        GridKolonlari(*GridStokDepo, {{"DEPOKODU", "Depo Kodu"}, {"DEPOADI", "Depo Adı"}, {"KORIDOR_NO", "Koridor No"},
+                                      {"RAF_NO", "Raf No"}, {"YER_NO", "Yer No"}, {"DEVIR_MIKTAR", "Devir Miktar"},
+                                      {"MIKTAR_TRGIREN", "Transfer Giren"}, {"MIKTAR_TRCIKAN", "Transfer Çıkan"}});
+        GridKolonlari(*GridStDepo, {{"DEPOKODU", "Depo Kodu"}, {"DEPOADI", "Depo Adı"}, {"MIKTAR_DEVIR", "Devir"},
+                                    {"MIKTR_GR", "Transfer Giren"}, {"MIKTR_CK", "Transfer Çıkan"},
+                                    {"MIK_GR", "Giren"}, {"MIK_CK", "Çıkan"}, {"MIK_KL", "Kalan"}});
         p.Ust->setEnabled(kayitli("TK_DepoDevirF"));
         connect(p.Ust, &QPushButton::clicked, this, [] { Eylem([] { kayitliAc("TK_DepoDevirF"); }); });
     }

@@ -3,9 +3,11 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "platform/db/Statement.h"
 #include "tests/accounts/forms/CariFormFixture.h"
+#include "tests/support/GridMetni.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -165,6 +167,32 @@ TEST_F(CariAra, BalanceButtonRefusesWhileTheQuickWindowIsOpen) {
     HizliCariAcik = true;
     a.IQGrap3Click();
     EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Cari Bakiye penceresi arka tarafta çalışmaktadır.."));
+}
+
+} // namespace
+
+namespace {
+
+// The result grid shows the search's columns under their titles, also while
+// the search dataset still holds every column of another query.
+TEST_F(CariAra, TheGridShowsItsTitledColumnsBeforeAndAfterASearch) {
+    const QStringList basliklar = QString::fromUtf8(" Ticari Ünvanı| Adı| Soyadı| Cari Kodu|Telefonu|Grubu|Alt Grubu|"
+                                                    "Özel Kodu|Bil.Cr.Kod|İlçesi|İli|Adresi")
+                                      .split('|');
+    TZtAdQuery& d = c->Cari_Ara1_Ds;
+    d.close();
+    d.setSql(QStringLiteral("SELECT * FROM CARI"));
+    d.open();
+    TA_CariAraF a;
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    EXPECT_EQ(gridfx::basliklar(*a.ZTRXDBGrid1), basliklar);
+    QTest::keyClicks(a.Edit2, QStringLiteral("kahve"));
+    QTest::mouseClick(a.DFWAOLButton1, Qt::LeftButton);
+    EXPECT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(gridfx::basliklar(*a.ZTRXDBGrid1), basliklar);
+    EXPECT_EQ(gridfx::satir(*a.ZTRXDBGrid1, 0).value(QString::fromUtf8(" Cari Kodu")), QStringLiteral("K2"));
+    a.hide();
 }
 
 } // namespace

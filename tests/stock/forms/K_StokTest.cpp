@@ -5,6 +5,8 @@
 
 #include "stock/forms/K_StokU.h"
 #include "shell/settings/AyarVarsayilan.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "tests/support/GridMetni.h"
 #include "tests/support/Sablonlar.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -16,7 +18,10 @@
 #include "platform/db/Transaction.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
@@ -410,6 +415,106 @@ TEST_F(K_StokTest, ANewCardKeepsEveryTypedCharacterAndShowsItsNavigator) {
     EXPECT_EQ(ad, QString()) << "nothing typed lands in the name";
     EXPECT_TRUE(kayitAcik) << "the navigator follows the new record";
     EXPECT_EQ(sql(QStringLiteral("SELECT CINSI FROM STOK WHERE STOKKODU = 'STK002'")).toString(), QStringLiteral("Kalem"));
+}
+
+} // namespace
+
+namespace {
+
+// Closing a new card: a question only when something was typed into it.
+TEST_F(K_StokTest, ANewCardAsksToSaveOnCloseOnlyWhenSomethingWasTyped) {
+    const QString soru = T("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+    const struct {
+        const char* ad;
+        const char* yazilan;
+        bool soru;
+    } durumlar[] = {{"nothing typed, fields passed with Tab", "", false}, {"a name typed", "Kalem", true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        mesajlar.clear();
+        cevap = mrNo;
+        bool eklemede = false, acik = true;
+        modalda<TK_StokF>([&](TK_StokF& k) {
+            k.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+            auto* nav = k.findChild<TZtDBNavigator*>(QStringLiteral("DBNavigator1"));
+            ASSERT_TRUE(nav);
+            QTest::mouseClick(nav->Button(nbInsert), Qt::LeftButton);
+            eklemede = s->Stok_Ds.state() == db::DataSetState::Insert;
+            QTest::mouseClick(k.DBEdit1, Qt::LeftButton);
+            for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (*d.yazilan) {
+                QTest::mouseClick(k.DBEdit2, Qt::LeftButton);
+                QTest::keyClicks(k.DBEdit2, d.yazilan);
+                QTest::keyClick(k.DBEdit2, Qt::Key_Tab);  // the name goes into its field
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            acik = k.isVisible();
+            if (acik) k.hide();
+        });
+        anamenu::FormuAc(QStringLiteral("TK_StokF"), [](QWidget* f) { anamenu::AlanAyarla(f, "YeniKayit", true); });
+        EXPECT_TRUE(eklemede);
+        EXPECT_FALSE(acik);
+        EXPECT_EQ(mesajlar.contains(soru), d.soru) << mesajlar.join('\n').toStdString();
+        EXPECT_FALSE(s->Stok_Ds.editing());
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt(), 0);
+    }
+}
+
+// The currency and warehouse pages: their rows and balances under titles,
+// without the keys, numbers in the precision formats.
+TEST_F(K_StokTest, TheCurrencyAndWarehouseGridsShowTitlesWithoutKeysInThePrecisionFormats) {
+    hassasiyet::Uygula(&hassasiyet::Kayitli);
+    ayar("DVZKUL", QStringLiteral("1"));
+    ayar("DEPOKUL", QStringLiteral("1"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO DEPO (BLDPKODU, DEPOKODU, DEPOADI) VALUES (1, 'D1', 'MERKEZ')"));
+    const double key = kart("GR1", "Gridli", {{"DVZKUL", T("1")}, {"DVZBRM", T("USD")}, {"DEPOKUL", T("1")},
+                                              {"DEPOADI", T("MERKEZ")}});
+    g->Lumora_DB.execute(QStringLiteral("DELETE FROM STOKDEPO"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS, FIYAT_SATIS1) "
+                                        "VALUES (9, ?, 'USD', 1234.5, 2)"),
+                         {key});
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDEPO (BLSDKODU, BLSTKODU, DEPOKODU, DEPOADI, DEVIR_MIKTAR, "
+                                        "MIKTAR_TRGIREN, MIKTAR_TRCIKAN) VALUES (1, ?, 'D1', 'MERKEZ', 1500, 2, 1)"),
+                         {key});
+    hareket(true, 10, 1, QDate(2026, 1, 10),
+            {{"DEPOKUL", T("1")}, {"DEPOADI", T("MERKEZ")}, {"DVZKUL", T("1")}, {"DVZ_HSISLE", T("1")},
+             {"DVZBRM", T("USD")}, {"DOVIZ_TUTAR", 20.0}});
+    kartaGit(key);
+    auto k = kartFormu(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(k.get()));
+    auto sayfa = [&](QWidget* s) {
+        QTabBar* bar = k->PageControl1->tabBar();
+        const int i = k->PageControl1->indexOf(s);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        EXPECT_EQ(k->PageControl1->currentWidget(), s);
+    };
+    auto tikla = [&](const char* ad) {
+        auto* b = k->findChild<QPushButton*>(QString::fromLatin1(ad));
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    const QString dvz = db::formatFloat(DvzDisplayFormat, 1234.5), mik = db::formatFloat(MiktarDisplayFormat, 1500);
+    sayfa(k->findChild<QWidget*>(QStringLiteral("TabSheet6")));
+    EXPECT_EQ(gridfx::basliklar(*k->GridStokDvz),
+              T("Simge|Alış - 1|Alış - 2|Alış - 3|Alış - 4|Satış - 1|Satış - 2|Satış - 3|Satış - 4").split('|'));
+    EXPECT_EQ(gridfx::satir(*k->GridStokDvz, 0).value(T("Alış - 1")), dvz);
+    tikla("BtnDvzBky");
+    EXPECT_EQ(gridfx::basliklar(*k->GridStDvz), T("Simge|Devir Miktar|Giren Miktar|Çıkan Miktar|Kalan Miktar|"
+                                                   "Devir Tutar|Giren Tutar|Çıkan Tutar|Kalan Tutar|Alış Fiyatı")
+                                                     .split('|'));
+    EXPECT_EQ(gridfx::satir(*k->GridStDvz, 0).value(T("Alış Fiyatı")), dvz);
+    sayfa(k->findChild<QWidget*>(QStringLiteral("TabSheetDepo")));
+    EXPECT_EQ(gridfx::basliklar(*k->GridStokDepo),
+              T("Depo Kodu|Depo Adı|Koridor No|Raf No|Yer No|Devir Miktar|Transfer Giren|Transfer Çıkan").split('|'));
+    EXPECT_EQ(gridfx::satir(*k->GridStokDepo, 0).value(T("Devir Miktar")), mik);
+    tikla("BtnDepoBky");
+    EXPECT_EQ(gridfx::basliklar(*k->GridStDepo),
+              T("Depo Kodu|Depo Adı|Devir|Transfer Giren|Transfer Çıkan|Giren|Çıkan|Kalan").split('|'));
+    const QMap<QString, QString> r = gridfx::satir(*k->GridStDepo, 0);
+    EXPECT_EQ(r.value(T("Devir")), mik);
+    EXPECT_EQ(r.value(T("Kalan")), db::formatFloat(MiktarDisplayFormat, 1500 + 2 - 1 + 10));
+    k->close();
 }
 
 } // namespace
