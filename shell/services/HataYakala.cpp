@@ -207,13 +207,14 @@ void FormKapat(const QString& FormAdi) {
     }
 }
 
-// A line of the engine (it has a code) or of a library: not one of the
-// program's own Turkish messages, which carry Turkish letters.
+// A line of the engine (it has a code) or of a library (a C++ or Qt name
+// such as "QIODevice::read" and no Turkish letter), not one of the program's
+// own messages.
 static bool hamSatir(const QString& m, long kod) {
     if (kod != 0) return true;
     for (QChar c : m)
         if (c.unicode() > 0x7f && c.isLetter()) return false;
-    return true;
+    return m.contains(QLatin1String("::"));
 }
 
 Tepki TepkiBul(const QString& m, long kod) {

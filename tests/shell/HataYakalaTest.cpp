@@ -176,6 +176,7 @@ TEST_F(HataTest, TheLastResortKeepsTheRawLineInTheDetailsOfItsBox) {
         {"QIODevice::read (QFile, \"/yok\"): device not open", 0, "Programda bir hatayla karşılaşıldı!..",
          "QIODevice::read (QFile, \"/yok\"): device not open"},
         {"Stok kartı bulunamadı.", 0, "Programda bir hatayla karşılaşıldı!..\r\nStok kartı bulunamadı.", ""},
+        {"beklenmeyen durum", 0, "Programda bir hatayla karşılaşıldı!..\r\nbeklenmeyen durum", ""},
         {"SELECT * FROM YOK", isc_dsql_relation_err,
          "Programda bir hatayla karşılaşıldı!..\r\n\r\nVeritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz",
          "SELECT * FROM YOK"},
