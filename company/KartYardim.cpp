@@ -10,6 +10,7 @@
 #include "ui/forms/ZTFormHeader.h"
 
 #include "ui/controls/Simgeler.h"
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -179,8 +180,22 @@ void TKartF::closeEvent(QCloseEvent* e) {
     TZtFormBaseF::closeEvent(e);
 }
 
+bool KapanisSorulur(db::DataSet& Ds) {
+    // the focused control of each window (the closing one need not be active)
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* k = w->isVisible() ? dynamic_cast<TZtDBKontrol*>(w->focusWidget()) : nullptr;
+        if (!k || k->FDataLink.dataSet() != &Ds || !k->FDataLink.isModified()) continue;
+        try {
+            k->FDataLink.updateRecord();
+        } catch (...) {
+            return Ds.editing();
+        }
+    }
+    return TZtGenelCmp::FormCloseSorulur(Ds);
+}
+
 bool KayitKapanisi(db::DataSet& Ds) {
-    if (!TZtGenelCmp::FormCloseSorulur(Ds)) return true;
+    if (!KapanisSorulur(Ds)) return true;
     const int r = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (r == mrNo) {
         Ds.cancel();

@@ -72,6 +72,10 @@ private:
 // The save-or-cancel question of a record being edited: No cancels, Yes
 // posts; false when the record stays (no answer, or a refused post).
 bool KayitKapanisi(db::DataSet& Ds);
+// Whether closing must ask to save Ds. The focused control's pending text
+// goes into its field first (a text it cannot write counts as a change);
+// a new record nothing was written into is dropped without a question.
+bool KapanisSorulur(db::DataSet& Ds);
 
 // The parts of a card: its header, a page, a button, a tool button.
 TZTFormHeader* KartBasligi(QWidget* Owner, const char* Baslik);

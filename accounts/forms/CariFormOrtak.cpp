@@ -1,5 +1,6 @@
 #include "accounts/forms/CariFormOrtak.h"
 
+#include "company/KartYardim.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
 #include "platform/db/DataSet.h"
@@ -59,7 +60,7 @@ VeriEylemleri veriEylemleri(QWidget* Form, std::function<db::DataSet*()> Ds, std
 }
 
 bool kapanabilir(db::DataSet& Ds) {
-    if (!TZtGenelCmp::FormCloseSorulur(Ds)) return true;
+    if (!KapanisSorulur(Ds)) return true;
     const int c = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (c == mrCancel) return false;
     if (c != mrYes) {

@@ -2,6 +2,7 @@
 
 #include "company/SirketForm.h"
 #include "core/data/ZtAdQuery.h"
+#include "company/KartYardim.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -302,7 +303,7 @@ void TGrupEditorF::KayitSayisiClick() {
 
 bool TGrupEditorF::kapatilabilir() {
     db::DataSet* d = ds();
-    if (!d || !TZtGenelCmp::FormCloseSorulur(*d)) return true;
+    if (!d || !KapanisSorulur(*d)) return true;
     const int cevap = ZtGenel1 ? ZtGenel1->MesajGosterONAY(mtFormClose) : mrNo;
     if (cevap == mrNo) d->cancel();
     else if (cevap == mrYes) d->post();
