@@ -13,6 +13,7 @@
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/MailSorU.h"
 #include "reporting/engine/MetinRaporu.h"
+#include "reporting/engine/RaporIfade.h"
 #include "reporting/engine/RaporListesi.h"
 
 #include <QDir>
@@ -785,7 +786,7 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
     } else if (cls == QLatin1String("TQRExpr")) {
         it.Kind = report::ItemKind::Computed;
         const QString expr = c.Get(QStringLiteral("Expression"));
-        it.Value = [this, expr] { return evaluate(expr); };
+        it.Value = [this, expr] { return evaluate(expr).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
     } else if (cls == QLatin1String("TQRSysData")) {
         static const std::map<QString, report::SysKind> kinds{
             {"qrsPageNumber", report::SysKind::PageNumber}, {"qrsDate", report::SysKind::Date},
@@ -949,31 +950,18 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
     };
 }
 
-// Expressions of this engine: terms joined by "+": quoted texts, numbers,
-// DATASET.FIELD of a bound dataset; anything else does not evaluate.
+// An expression over the bound datasets and the registered library; a
+// failed one prints its error text.
 QString TDizaynPreviewF::evaluate(const QString& expr) const {
-    QString out;
-    static const QRegularExpression term(QStringLiteral(R"(^\s*(?:'((?:[^']|'')*)'|(-?\d+(?:[.,]\d+)?)|([A-Za-z_][\w]*)\.([A-Za-z_][\w]*))\s*)"));
-    qsizetype at = 0;
-    while (at < expr.size()) {
-        const QRegularExpressionMatch m = term.match(QStringView(expr).mid(at));
-        if (!m.hasMatch()) return QStringLiteral("Hatalı ifade: ") + expr;
-        if (m.capturedLength(1) || m.captured(0).trimmed().startsWith(QLatin1Char('\'')))
-            out += m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
-        else if (m.capturedLength(2)) out += m.captured(2);
-        else {
-            const auto d = byName_.find(m.captured(3).toUpper());
-            db::Field* f = d == byName_.end() || !d->second->active() ? nullptr : d->second->findField(m.captured(4));
-            if (!f) return QStringLiteral("Hatalı ifade: ") + expr;
-            out += f->displayText();
-        }
-        at += m.capturedLength(0);
-        if (at < expr.size()) {
-            if (expr[at] != QLatin1Char('+')) return QStringLiteral("Hatalı ifade: ") + expr;
-            ++at;
-        }
-    }
-    return out;
+    TQREvEnvironment env;
+    env.ZtGenel = FZtRaporComponent ? FZtRaporComponent->ZtGenel : nullptr;
+    env.FieldOf = [this](const QString& data, const QString& field) -> db::Field* {
+        db::DataSet* ds = nullptr;
+        if (const auto d = byName_.find(data.toUpper()); d != byName_.end()) ds = d->second;
+        else if (FZtRaporComponent) FZtRaporComponent->DoGetDataSet(data, ds); // a data name inside a call
+        return ds && ds->active() ? ds->findField(field) : nullptr;
+    };
+    return EvaluateExpression(expr, env).Text();
 }
 
 } // namespace rapor

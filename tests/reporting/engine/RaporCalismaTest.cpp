@@ -7,6 +7,7 @@
 #include "platform/print/Printers.h"
 #include "platform/report/BandReport.h"
 #include "platform/report/ReportOutput.h"
+#include "core/util/SayiYazi.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "tests/platform/report/PdfText.h"
@@ -327,4 +328,34 @@ TEST_F(RunTest, CustomPaperPrintsOnANamedSizeOrSaysWhenRefused) {
     EXPECT_EQ(pp::StandInJobs().size(), 2) << "the refusing printer's job was set up";
     EXPECT_EQ(pdftest::pageCount(pp::StandInJobs()[1]), -1) << "and nothing printed on it";
     r.Yazici = nullptr;
+}
+
+TEST_F(RunTest, ExpressionsUseTheProgramsFunctionsAndLineBreak) {
+    Nesneler d;
+    auto qr = obj("TQuickRep", "Ifadeler", {{"Hint", "DATASET=SIPARIS"}});
+    TRaporNesnesi& det = band(*qr, "TQRBand", "IfadeDetay", "rbDetail", 14);
+    put(det, "TQRExpr", "Degisen", 0, {{"Expression", "STRINGREPLACE(SIPARIS.MUSTERI, ' ', '_')"}});
+    put(det, "TQRExpr", "Satirlar", 80, {{"Expression", "'Bir '+SIPARIS.SNO+LineBreak+'Iki'"}});
+    det.Children().back()->Set(QStringLiteral("Height"), QStringLiteral("12"));
+    TRaporNesnesi& sum = band(*qr, "TQRBand", "IfadeToplam", "rbSummary");
+    put(sum, "TQRExpr", "Yazi", 0, {{"Expression", "YAZIILE('12,00', 'Dolar', 'Sent', 'ENG')"}});
+    d.push_back(std::move(qr));
+    const QString pdf = dir.filePath("ifade.pdf");
+    r.ExportReport(save(d, "ifade.zrp"), pdf, QStringLiteral("PDF"));
+    const QStringList pages = pdftest::pages(pdf);
+    ASSERT_EQ(pages.size(), 1) << messages.join("; ").toStdString();
+    const QStringList lines = pages[0].split('\n');
+    for (const char* w : {"Ahmet_Yılmaz", "Ayşe_Şahin", "Çağrı_Öztürk"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(w))) << w << pages[0].toStdString();
+    const auto lineOf = [&](const QString& w) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(w)) return i;
+        return qsizetype(-1);
+    };
+    const qsizetype one = lineOf("Bir 1"), two = lineOf("Iki");
+    ASSERT_GE(one, 0) << pages[0].toStdString();
+    EXPECT_GT(two, one) << "LineBreak starts a new line" << pages[0].toStdString();
+    EXPECT_FALSE(lines[one].contains("Iki"));
+    EXPECT_TRUE(pages[0].contains(yardim::SayiyiYaziyaCevirEng(12, 2, "Dolar", "Sent").left(20)))
+        << pages[0].toStdString();
 }
