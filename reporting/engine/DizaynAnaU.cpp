@@ -6,6 +6,7 @@
 #include "platform/report/ReportPage.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporListesi.h"
+#include "reporting/engine/RaporSecU.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace rapor {
@@ -84,14 +86,25 @@ int TZtRapor::DefKopyaBul(const QString& Dosya) {
     return copies;
 }
 
-QString TZtRapor::RaporSec(const QString& Dosya, const QString&) {
+QString TZtRapor::RaporSec(const QString& Dosya, const QString& Varsayilan) {
     PrintingReportSettingFile = Dosya;
-    Mesaj(_(QStringLiteral("Rapor seçim listesi bu sürümde kullanılamıyor.")));
-    return {};
+    TRaporSecF form(this, true, QApplication::activeWindow());
+    form.FFileName = Dosya;
+    form.FVarsayilan = Varsayilan;
+    form.exec();
+    return form.FReportSelected;
 }
 
-void TZtRapor::Ayarla(const QString&, const QString&, bool) {
-    Mesaj(_(QStringLiteral("Rapor listesi düzenleyicisi bu sürümde kullanılamıyor.")));
+void TZtRapor::Ayarla(const QString& Dosya, const QString& Varsayilan, bool aTasarimYapabilsin) {
+    TRaporSecF form(this, false, QApplication::activeWindow());
+    form.FFileName = Dosya;
+    form.FVarsayilan = Varsayilan;
+    if (!aTasarimYapabilsin) {
+        form.ButtonTasarla->setEnabled(false);
+        form.ButtonYeni->setEnabled(false);
+        form.ButtonDbDizayn->setEnabled(false);
+    }
+    form.exec();
 }
 
 void TZtRapor::run(const QString& Dosya, const QString& Kind, int PrnIndex, bool Lock, const QString& Pdf) {

@@ -73,6 +73,12 @@ class ISozlukEditoru {
 public:
     virtual ~ISozlukEditoru() = default;
     virtual void Duzenle(TZtRapor& Rapor, QWidget* Parent) = 0;
+    // The label data of a report list: a group and table, or (SadeceAlan) a
+    // field of the given table, picked from the dictionary; false when cancelled.
+    virtual bool EtiketVerisiSec(TZtRapor& /*Rapor*/, QWidget* /*Parent*/, bool /*SadeceAlan*/, QString& /*Grup*/,
+                                 QString& /*Tablo*/, QString& /*Alan*/) {
+        return false;
+    }
 };
 
 // The bulk mailer of the system's mail form.
@@ -94,6 +100,11 @@ public:
     // false when there is no such row.
     virtual bool DosyaKaydet(const QString& Ad, const QString& Hedef) = 0;
     virtual QStringList Dosyalar() = 0;
+    // The store's record form for a link code, adding, editing and deleting
+    // allowed; true with the name of the file the user picked.
+    virtual bool KayitFormu(const QString& /*Baslik*/, const QString& /*BaglantiKodu*/, QString& /*Secilen*/) {
+        return false;
+    }
 };
 
 // The registrations: each a maker, empty while unregistered.

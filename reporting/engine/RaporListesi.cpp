@@ -44,6 +44,17 @@ QString TRaporListesi::Deger(const QString& Anahtar) const {
     return {};
 }
 
+void TRaporListesi::DegerYaz(const QString& Anahtar, const QString& Deger) {
+    for (qsizetype i = 0; i < Satirlar.size(); ++i) {
+        const qsizetype eq = Satirlar[i].indexOf(QLatin1Char('='));
+        if (eq < 0 || Satirlar[i].left(eq) != Anahtar) continue;
+        if (Deger.isEmpty()) Satirlar.removeAt(i);
+        else Satirlar[i] = Anahtar + QLatin1Char('=') + Deger;
+        return;
+    }
+    if (!Deger.isEmpty()) Satirlar << Anahtar + QLatin1Char('=') + Deger;
+}
+
 bool TRaporListesi::SecenekleriGoster() const { return Satirlar.join(QStringLiteral("\r\n")).contains(kSecenek); }
 
 QString TRaporListesi::VarsayilanRapor() const {

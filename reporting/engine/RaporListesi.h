@@ -30,6 +30,8 @@ public:
 
     // The value of the first "Anahtar=value" line; empty when none.
     QString Deger(const QString& Anahtar) const;
+    // Sets the first "Anahtar=" line, or appends one; an empty value removes it.
+    void DegerYaz(const QString& Anahtar, const QString& Deger);
     // "[*]RAPORSECENEKLERINIGOSTER" anywhere in the text.
     bool SecenekleriGoster() const;
     // The file of the first "[def]" line (the text before "|"); empty when none.

@@ -3,11 +3,14 @@
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/RaporListesi.h"
+#include "reporting/engine/RaporSecU.h"
 #include "ui/filter/ZtFiltreKontrol.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rapor;
@@ -57,8 +60,17 @@ TEST(ZtRapor, DefRaporBul) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* form = qobject_cast<TRaporSecF*>(QApplication::activeModalWidget())) {
+                shown = form->Secim();
+                form->reject(); // closed without a choice
+            }
+        });
         EXPECT_EQ(f.r.DefRaporBul(f.list(c.lines), def, c.design), c.result);
-        EXPECT_EQ(!f.messages.isEmpty(), c.chooser) << "the chooser's form is off and says so";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown, c.chooser) << "the chooser opens only when printing";
+        EXPECT_TRUE(f.messages.isEmpty());
         if (c.chooser) {
             EXPECT_EQ(f.r.PrintingReportSettingFile, f.dir.filePath("faturayeni.ini"));
         }
