@@ -5,6 +5,7 @@
 #include "platform/print/Printers.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPage.h"
+#include "tests/reporting/engine/NesneYap.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
 
@@ -16,14 +17,7 @@ using namespace rapor;
 namespace pp = platform::printers;
 
 namespace {
-std::unique_ptr<TRaporNesnesi> obj(const char* cls, const QString& name,
-                                   std::initializer_list<std::pair<const char*, QString>> props = {}) {
-    RaporSiniflariniKaydet();
-    auto o = SinifKaydi::Genel().Yap(QString::fromLatin1(cls));
-    o->Name = name;
-    for (const auto& [k, v] : props) EXPECT_TRUE(o->Set(QString::fromLatin1(k), v)) << cls << " " << k;
-    return o;
-}
+using raportest::obj;
 
 struct TextRun {
     QTemporaryDir dir;

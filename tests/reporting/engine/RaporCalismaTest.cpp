@@ -8,6 +8,7 @@
 #include "platform/report/BandReport.h"
 #include "platform/report/ReportOutput.h"
 #include "core/util/SayiYazi.h"
+#include "tests/reporting/engine/NesneYap.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "tests/platform/report/PdfText.h"
@@ -23,14 +24,7 @@ namespace pp = platform::printers;
 
 namespace {
 
-std::unique_ptr<TRaporNesnesi> obj(const char* cls, const QString& name,
-                                   std::initializer_list<std::pair<const char*, QString>> props = {}) {
-    RaporSiniflariniKaydet();
-    auto o = SinifKaydi::Genel().Yap(QString::fromLatin1(cls));
-    o->Name = name;
-    for (const auto& [k, v] : props) EXPECT_TRUE(o->Set(QString::fromLatin1(k), v)) << cls << " " << k;
-    return o;
-}
+using raportest::obj;
 
 TRaporNesnesi& band(TRaporNesnesi& qr, const char* cls, const QString& name, const QString& type, double h = 8,
                     std::initializer_list<std::pair<const char*, QString>> props = {}) {
