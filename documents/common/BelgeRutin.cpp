@@ -63,19 +63,35 @@ QString OnayKoduUret() {
 }
 
 void OnayKoduVer(db::DataSet& Query, const std::function<void(int)>& Progress) {
+    // one code for every listed row (what "Elle Kod Gir" finds again), all
+    // rows or none: a failure rolls the run back to its savepoint
+    const QString kod = OnayKoduUret();
+    auto* q = dynamic_cast<db::SqlQuery*>(&Query);
+    db::Transaction* tr = q ? &q->transaction() : nullptr;
+    const QString nokta = QStringLiteral("ONAY_KODU_VER");
+    if (tr) {
+        if (!tr->active()) tr->start();
+        tr->savepoint(nokta);
+    }
     Query.disableControls();
     try {
         Query.first();
         int done = 0;
         while (!Query.eof()) {
             Query.edit();
-            Query.fieldByName(QStringLiteral("ONAY_KODU")).setValue(OnayKoduUret());
+            Query.fieldByName(QStringLiteral("ONAY_KODU")).setValue(kod);
             Query.post();
             ++done;
             if (Progress) Progress(done);
             Query.next();
         }
+        if (tr) {
+            tr->releaseSavepoint(nokta);
+            tr->commitRetaining();
+        }
     } catch (...) {
+        if (Query.editing()) Query.cancel();
+        if (tr && tr->active()) tr->rollbackToSavepoint(nokta);
         Query.enableControls();
         throw;
     }

@@ -53,8 +53,10 @@ void EBelgeTuruAdi(int Kind, QString& Text);
 QString NumaraSifirDoldur(const QString& Number, const QString& DigitSetting);
 // A six-digit approval code (seven for a draw of 0).
 QString OnayKoduUret();
-// One new code into ONAY_KODU of every row, first to last. Progress gets the
-// number of rows done; the dataset's controls are off meanwhile.
+// One new code, drawn once, into ONAY_KODU of every row, first to last, in
+// one run of the query's transaction: committed (retaining) when every row
+// is written, rolled back whole when one fails (the error goes on). Progress
+// gets the number of rows done; the dataset's controls are off meanwhile.
 void OnayKoduVer(db::DataSet& Query, const std::function<void(int Done)>& Progress = {});
 
 // ---- texts

@@ -276,18 +276,21 @@ void sekmeGorunur(QWidget* Sekme, bool Gorunur) {
 
 void KayitBilgiSekmesiAyarla(QComboBox* Kaydeden, QComboBox* Duzenleyen, QWidget* Sekme, QWidget* OnayButonu,
                              QWidget* Grid) {
-    if (!yetkili() && yetki("YETKILI_GOR") != QLatin1String("1")) {
+    if (!KayitBilgisiYetkisi()) {
         sekmeGorunur(Sekme, false);
         if (Grid)
             TZtGenelCmp::GriddeAlanSaklaA(
                 Grid, {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN"), QStringLiteral("ONAY_KODU")}, false);
         return;
     }
-    if (OnayButonu) OnayButonu->setVisible(yetkili() || yetki("YETKILI_ONAY") == QLatin1String("1"));
+    if (OnayButonu) OnayButonu->setVisible(OnayYetkisi());
     sekmeGorunur(Sekme, true);
     ComboKullaniciAktar(Kaydeden);
     ComboKullaniciAktar(Duzenleyen);
 }
+
+bool KayitBilgisiYetkisi() { return yetkili() || yetki("YETKILI_GOR") == QLatin1String("1"); }
+bool OnayYetkisi() { return yetkili() || yetki("YETKILI_ONAY") == QLatin1String("1"); }
 
 void KayitBilgiFiltreEkle(QComboBox* Kaydeden, QComboBox* Duzenleyen, QComboBox* Onay, QCheckBox* KodFarkli,
                           db::DataSet& Query) {

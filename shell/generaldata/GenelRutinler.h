@@ -73,6 +73,12 @@ extern double PikselMmOrani;
 // button (may be null) shown for YETKILI_ONAY or the administrator.
 void KayitBilgiSekmesiAyarla(QComboBox* Kaydeden, QComboBox* Duzenleyen, QWidget* Sekme, QWidget* OnayButonu,
                              QWidget* Grid);
+// The right to see the record-information tab and columns: the
+// administrator, or YETKILI_GOR "1".
+bool KayitBilgisiYetkisi();
+// The right to approve listed records: the administrator, or YETKILI_ONAY "1".
+// The approve button's visibility and every approval run check it.
+bool OnayYetkisi();
 // The tab's conditions (KayitBilgiFiltresi) added as one line of the query's SQL.
 void KayitBilgiFiltreEkle(QComboBox* Kaydeden, QComboBox* Duzenleyen, QComboBox* Onay, QCheckBox* KodFarkli,
                           db::DataSet& Query);

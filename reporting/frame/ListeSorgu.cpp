@@ -1,0 +1,102 @@
+#include "reporting/frame/ListeSorgu.h"
+
+#include "core/general/ZtGenel.h"
+#include "platform/db/Params.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QRegularExpression>
+
+namespace liste {
+
+namespace {
+QString buyuk(const QString& s) { return TZtGenelCmp::ZtUpperCase(s); }
+bool bosCombo(const QString& s) { return s.isEmpty() || s == QLatin1String(" "); }
+} // namespace
+
+TKosullar::TKosullar(QString Onek) : onek_(std::move(Onek)) {}
+
+QString TKosullar::yeni(const QVariant& Deger) {
+    const QString ad = onek_ + QString::number(degerler_.size() + 1);
+    degerler_.append({ad, Deger});
+    return QLatin1Char(':') + ad;
+}
+
+void TKosullar::KodAraligi(const QString& Kolon, const QString& Ilk, const QString& Son) {
+    bool ok = false;
+    const double a = Ilk.trimmed().toDouble(&ok);
+    if (ok && !Ilk.trimmed().isEmpty()) satir(Kolon + QStringLiteral(" >= ") + yeni(a));
+    const double b = Son.trimmed().toDouble(&ok);
+    if (ok && !Son.trimmed().isEmpty()) satir(Kolon + QStringLiteral(" <= ") + yeni(b));
+}
+
+void TKosullar::Esit(const QString& Kolon, const QString& Metin) {
+    if (Metin.isEmpty()) return;
+    satir(QStringLiteral("UPPERTR(%1) = ").arg(Kolon) + yeni(buyuk(Metin)));
+}
+
+void TKosullar::Icerir(const QString& Kolon, const QString& Metin) {
+    if (Metin.isEmpty()) return;
+    satir(QStringLiteral("UPPERTR(%1) LIKE ").arg(Kolon) + yeni(QLatin1Char('%') + buyuk(Metin) + QLatin1Char('%')));
+}
+
+void TKosullar::BaslarIle(const QString& Kolon, const QString& Metin) {
+    if (Metin.isEmpty()) return;
+    satir(QStringLiteral("UPPERTR(%1) LIKE ").arg(Kolon) + yeni(buyuk(Metin) + QLatin1Char('%')));
+}
+
+void TKosullar::Combo(const QString& Kolon, const QString& Metin) {
+    if (bosCombo(Metin)) return;
+    satir(QStringLiteral("UPPERTR(%1) = ").arg(Kolon) + yeni(buyuk(Metin)));
+}
+
+void TKosullar::Sayi(const QString& Kolon, const QString& Metin) {
+    bool ok = false;
+    const double v = Metin.trimmed().toDouble(&ok);
+    if (!ok || Metin.trimmed().isEmpty()) return;
+    satir(Kolon + QStringLiteral(" = ") + yeni(v));
+}
+
+void TKosullar::TarihAraligi(const QString& Kolon, const QDate& Ilk, const QDate& Son) {
+    if (Ilk.isValid()) satir(Kolon + QStringLiteral(" >= ") + yeni(Ilk));
+    if (Son.isValid()) satir(Kolon + QStringLiteral(" <= ") + yeni(Son));
+}
+
+void TKosullar::TutarAraligi(const QString& Kolon, double Ilk, double Son) {
+    if (Ilk > 0) satir(Kolon + QStringLiteral(" >= ") + yeni(Ilk));
+    if (Son > 0) satir(Kolon + QStringLiteral(" <= ") + yeni(Son));
+}
+
+void TKosullar::MetinAraligi(const QString& Kolon, const QString& Ilk, const QString& Son) {
+    if (!Ilk.isEmpty()) satir(QStringLiteral("UPPERTR(%1) >= ").arg(Kolon) + yeni(buyuk(Ilk)));
+    if (!Son.isEmpty()) satir(QStringLiteral("UPPERTR(%1) <= ").arg(Kolon) + yeni(buyuk(Son)));
+}
+
+void TKosullar::Sabit(const QString& Satirlar) {
+    for (const QString& s : Satirlar.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        if (!s.trimmed().isEmpty()) satirlar_ << s;
+}
+
+void TKosullar::Bagla(db::SqlQuery& Sorgu) const {
+    for (const auto& [ad, deger] : degerler_) Sorgu.paramByName(ad).setValue(deger);
+}
+
+QString SiralamaAlias(const QString& OrderBy, const QStringList& Tablolar, const QStringList& Aliaslar) {
+    QString s = OrderBy;
+    for (qsizetype i = 0; i < Tablolar.size() && i < Aliaslar.size(); ++i)
+        s.replace(QRegularExpression(QStringLiteral("\\b%1\\.").arg(QRegularExpression::escape(Tablolar[i]))),
+                  Aliaslar[i] + QLatin1Char('.'));
+    return s;
+}
+
+QStringList TuretilmisSql(const QStringList& ListeSql, const QString& IlkSatir, const QStringList& Ekler) {
+    QStringList r{IlkSatir};
+    for (qsizetype i = 1; i < ListeSql.size(); ++i) {
+        const QString bas = ListeSql[i].left(5).toUpper();
+        if (bas == QLatin1String("ORDER") || bas == QLatin1String(" DESC")) continue;
+        r << ListeSql[i];
+    }
+    r << Ekler;
+    return r;
+}
+
+} // namespace liste
