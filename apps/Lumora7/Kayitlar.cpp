@@ -8,6 +8,7 @@
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansSecimleri.h"
+#include "reporting/lists/RaporListeleri.h"
 #include "shell/mainwindow/AnaF.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/StokCombo.h"
@@ -24,5 +25,6 @@ void LumoraKayitlari() {
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     FaturaModulKaydet();
     FaturaFormlariniKaydet();
+    RaporListeleriniKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
 }

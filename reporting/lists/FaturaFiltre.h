@@ -1,0 +1,50 @@
+#pragma once
+// The filter controls the invoice reports share (movements, profit per
+// invoice, profit per line): the header criteria of tab "Filtre1", the date
+// and amount ranges, and the line criteria of tab "Hareketler", each with
+// the conditions it adds in the order of its table.
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TJvCalcEdit;
+class TListeFormF;
+class TsDBDateEdit;
+namespace liste { class TKosullar; }
+
+// Header criteria on FATURA (alias F).
+struct TFaturaBaslikFiltresi {
+    QLineEdit *EditBLFTKODU1 = nullptr, *EditBLFTKODU2 = nullptr, *EditCARIKODU = nullptr, *EditUNVAN = nullptr,
+              *EditIL = nullptr, *EditILCE = nullptr, *EditOZELKODU = nullptr, *EditFATNO1 = nullptr,
+              *EditFATNO2 = nullptr, *EditKDV = nullptr;
+    QComboBox *ComboGRUBU = nullptr, *ComboCRGR = nullptr, *ComboCRALTGR = nullptr, *ComboDOVIZ = nullptr;
+    QLabel* LabelDOVIZ = nullptr;
+    void Kur(TListeFormF& Form, QWidget* Sekme);
+    void Kosullar(liste::TKosullar& K) const;
+    // Fills the invoice groups, and the currencies when currency use is on.
+    void Doldur();
+};
+
+// Date range and the amount ranges of FATURA.
+struct TFaturaAralik {
+    TsDBDateEdit *DateTARIHI1 = nullptr, *DateTARIHI2 = nullptr;
+    TJvCalcEdit *RxCalcKPB1 = nullptr, *RxCalcKPB2 = nullptr, *RxCalcDVZ1 = nullptr, *RxCalcDVZ2 = nullptr;
+    QWidget* GroupBoxDVZ = nullptr;
+    void Kur(TListeFormF& Form, QWidget* Sekme);
+    void TarihKosulu(liste::TKosullar& K) const;
+    void TutarKosullari(liste::TKosullar& K) const;
+};
+
+// Line criteria on FATURAHR (alias FH); OzelKodu adds "Özel Kodu" of the line.
+struct TFaturaSatirFiltresi {
+    QLineEdit *EditBLSTKODU1 = nullptr, *EditBLSTKODU2 = nullptr, *EditSTOKKODU = nullptr, *EditBARKOD = nullptr,
+              *EditCINSI = nullptr, *EditHROZKODU = nullptr;
+    QComboBox *ComboGRUP = nullptr, *ComboALTGRUP = nullptr;
+    void Kur(TListeFormF& Form, QWidget* Sekme, bool OzelKodu);
+    void Kosullar(liste::TKosullar& K, const QString& Alias = QStringLiteral("FH")) const;
+};
+
+// "Satış Faturası" ... for FATDURUM 0..5; empty for any other value.
+QString FatDurumMetni(int FatDurum);
