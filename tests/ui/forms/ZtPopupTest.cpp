@@ -144,8 +144,7 @@ TEST(ZtPopupTest, ActivationLossClosesByTheRuleAndNotWhileActiveRuns) {
     QApplication::sendEvent(w, &lost);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(w->TimerClose()->isActive());
-    QTest::qWait(20);
-    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 2; }));
 
     // while OnPopupActive runs, a loss of activation does not close it
     bool ruleDuring = true;
