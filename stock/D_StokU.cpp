@@ -11,6 +11,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GrupKaynaklari.h"
 #include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
 
 #include <QMessageBox>
 
@@ -18,12 +19,14 @@ TD_Stok* D_Stok = nullptr;
 bool StokKartAcik = false, StokHrFormAcik = false, StokListeAcik = false, StokAraAcik = false, DepoKartAcik = false,
      DepoHrkFormAcik = false, SeriNoFormAcik = false;
 bool HizliStokAcik = false, StokHarRapAcik = false, EnvanterAcik = false, Envanter2Acik = false, StGCrapAcik = false;
+bool SeriNoRaporAcik = false;
 double SecilenStokBlKodu = -1, SecilenFiyat = 0;
 QString SecilenStokKodu;
 int StokFormHedef = 0;
 QString YeniDepoAdi;
 QWidget *K_StokDevirF = nullptr, *K_StFyYnlF = nullptr, *K_ExcelStokF = nullptr;
-bool YeniDepoTransferi = false, DepoHrDuzenleniyor = false;
+bool& YeniDepoTransferi = DepoTransferi;
+bool DepoHrDuzenleniyor = false;
 QString EskiCikanDepo, EskiGirenDepo, SilinenTransferStok;
 double EskiTransferMiktari = 0;
 TStokIstatistik StokIstatistik;
@@ -269,6 +272,7 @@ TD_Stok::TD_Stok()
                         GrupEditoru::AltGrup});
     kartKaydi_ = std::make_unique<stok::detail::KayitKapsami>(Stok_Ds);
     depoKaydi_ = std::make_unique<stok::detail::KayitKapsami>(Depo_Ds);
+    depoHrKaydi_ = std::make_unique<stok::detail::KayitKapsami>(DepoHr_Ds);
     kartKurallari();
     hareketKurallari();
     aramaKurallari();
@@ -282,6 +286,7 @@ TD_Stok::~TD_Stok() {
     hassasiyet::ModulSil(QStringLiteral("D_Stok"));
     kartKaydi_.reset();
     depoKaydi_.reset();
+    depoHrKaydi_.reset();
     for (TZtAdQuery* q : {&Stok_Ds, &StokDvz_Ds, &StokAktif_Q, &StokHr_Ds, &Stok_Ara1_Ds, &Stok_Ara2_Ds,
                           &StokHr_Ara_Ds, &DepoHr_Ara_Ds, &StokDvz_Ara_Ds, &StokDepo_Ara_Ds, &StokHr_Topla, &Depo_Ds,
                           &StokDepo_Ds, &DepoHr_Ds, &DepoHr_Topla, &SeriNo_Ds, &Paket_Ds, &PaketDt_Ds, &StokGrup_Ds,

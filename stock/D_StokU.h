@@ -12,6 +12,7 @@
 //   stays in insert or edit with its values and the detail rows are reread.
 #include "core/data/ZtAdQuery.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/MemDataSet.h"
 #include "platform/db/Transaction.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ namespace stok::detail { class KayitKapsami; }
 extern bool StokKartAcik, StokHrFormAcik, StokListeAcik, StokAraAcik, DepoKartAcik, DepoHrkFormAcik,
     SeriNoFormAcik;
 extern bool HizliStokAcik, StokHarRapAcik, EnvanterAcik, Envanter2Acik, StGCrapAcik;
+// The serial-number report is showing (the serial entry then keeps its rows).
+extern bool SeriNoRaporAcik;
 // The stock search's pick: key -1 and code empty when nothing was picked;
 // the price picker's pick, 0 when none.
 extern double SecilenStokBlKodu, SecilenFiyat;
@@ -43,7 +46,9 @@ extern QString YeniDepoAdi;
 // The forms whose presence switches the limit checks off (bulk postings).
 extern QWidget *K_StokDevirF, *K_StFyYnlF, *K_ExcelStokF;
 // The transfer form's state the warehouse rules read and write.
-extern bool YeniDepoTransferi, DepoHrDuzenleniyor;
+// YeniDepoTransferi is the main menu's DepoTransferi (shell/mainwindow/ModGlobal.h).
+extern bool& YeniDepoTransferi;
+extern bool DepoHrDuzenleniyor;
 extern QString EskiCikanDepo, EskiGirenDepo, SilinenTransferStok;
 extern double EskiTransferMiktari;
 
@@ -75,10 +80,9 @@ struct Formlar {
     std::function<void(const QString& Kontrol)> HrOdakla;
     std::function<void()> SHDovizObjAyar, SHDepoObjAyar;
     std::function<void(bool)> Birim2Gorunur;
-    // Warehouse transfer form (K_DepoHrkF) and warehouse card (TK_DepoF).
-    std::function<void(const QString& Cikan, const QString& Giren, const QString& StokKodu)> DepoHareketTopla;
-    std::function<void()> DepoBakiyeAyarla, DBComboBox1Change, DBComboBox2Change;
-    std::function<db::DataSet*()> Depo_T;
+    // Warehouse transfer form (K_DepoHrkF) and warehouse card (TK_DepoF):
+    // the two warehouse-choice handlers, run by the transfer's after-edit rule.
+    std::function<void()> DBComboBox1Change, DBComboBox2Change;
     std::function<void(const QString& Kontrol)> DepoHrOdakla, DepoKartOdakla;
     std::function<void(const QString&)> DepoHrBilgi;
     std::function<void(bool)> PanelBilgiGorunur;
@@ -120,6 +124,11 @@ void Kurlacarp(double YazilanFiyat);
 void Kurlacarp();
 // The movement currency's rates on the movement date into DVZ_ALIS and DVZ_SATIS.
 void Kuraktar();
+// The same on any dataset with TARIHI, DVZBRM, DVZ_ALIS, DVZ_SATIS,
+// KPB_TUTAR and DOVIZ_TUTAR; false (after its message) when it has no date.
+bool KurlariYukle(db::DataSet& ds);
+// Why a movement of the currency on the date cannot be posted: its rate is 0.
+QString SifirKurMesaji(const QString& Simge, const QDate& Tarih);
 // Amounts and the second-unit quantity from the quantity, and the quantity
 // from the second-unit quantity.
 void RxDBMikChange(double Miktar);
@@ -176,6 +185,40 @@ public:
     // change of the card refuses, before the save is refused.
     static constexpr int CakismaDenemesi = 5;
 
+    // ---- warehouses and transfers
+    // The transfer form's balance table: one row per warehouse (DEPOADI,
+    // MIK_KALAN, DEPOKODU) with the remaining quantity of the transfer's stock.
+    db::MemDataSet Depo_T;
+    // Refills Depo_T for the stock of the current transfer (Stok_Ds open and
+    // DepoHr_S enabled, else nothing).
+    void DepoBakiyeAyarla();
+    // Depo_T positioned on the first row whose field equals the value.
+    bool DepoTAra(const QString& Alan, const QVariant& Deger);
+    // The stored transfer totals (STOKDEPO.MIKTAR_TRGIREN / _TRCIKAN) of the
+    // two warehouses (and of the previous ones of an edited transfer)
+    // recomputed from DEPOHR, and the card saved. The transfer's save and
+    // delete run it inside their one transaction, before the transfer row
+    // itself is written: the sums then count that row as it will stand.
+    void DepoHareketTopla(const QString& Cikan_Depo, const QString& Giren_Depo, const QVariant& BLSTKODU);
+    // The opening quantity of the card in Stok_Ds in one warehouse (it
+    // replaces the previous one); saved with the card.
+    void DepoDevirUygula(const QString& DepoAdi, double Miktar);
+
+    // ---- code change of a current-account (Cari) or stock card
+    // A card of that table whose code, in Turkish capitals, is the new code.
+    bool KartKoduMevcut(bool Cari, const QString& YeniKod);
+    // Every table that keeps the code, in one transaction of its own: the
+    // rows of the card's key, or those whose code in capitals is the old
+    // code. A table or column the year lacks is passed over; a failure
+    // rolls all back and is raised.
+    void KartKoduDegistir(bool Cari, const QString& EskiKod, const QString& YeniKod, double BlKodu);
+
+    // ---- the carry-over movement of the card in Stok_Ds: local money, or
+    // the currency Simge (tracked in it); the unit price Tutar / Miktar
+    // rounded to the stock-price precision (the currency precision for a
+    // currency), the amounts from the quantity. Posted through StokHr_Ds.
+    void StokDevirYaz(bool Doviz, const QString& Simge, double Tutar, double Miktar);
+
     // ---- balances and costs (results left open in StokHr_Topla)
     void StokHareketTopla(double BlStKodu, int DevirDrm, const QDate& Tarih);
     void StokDVZHareketTopla(double BlStKodu, const QString& DvzBrm, int DevirDrm, const QDate& Tarih);
@@ -203,6 +246,18 @@ private:
     void seriPaketKurallari();
     void grupKurallari();
     void kartScroll();
+    // The sum of DEPOHR.MIKTARI of a stock over one warehouse column, each
+    // row rounded to the quantity precision, with the pending transfer.
+    double transferToplami(const QVariant& BlStKodu, const char* Kolon, const QString& Depo);
+    void stokDepoYaz(const QVariant& BlStKodu, const QString& Depo, double Giren, double Cikan);
+    // The transfer being saved or deleted: its key is left out of the sums
+    // and, while it is saved, its new values are counted instead.
+    struct BekleyenTransfer {
+        bool Var = false, Ekle = false;
+        QVariant Anahtar;
+        QString Cikan, Giren;
+        double Miktar = 0;
+    } bekleyen_;
     void stokGrupScroll();
     void paketScroll();
     // The card of the movement being saved: Stok_Ds when it stands on it
@@ -228,7 +283,7 @@ private:
     QString oncekiDoviz_;
     double kaldirilacakResim_ = 0;                // the RESIM row the card's next post deletes                         // the DVZBRM of the movement edited or deleted last
     // The holds of the card's save and delete and of the warehouse's save.
-    std::unique_ptr<stok::detail::KayitKapsami> kartKaydi_, depoKaydi_;
+    std::unique_ptr<stok::detail::KayitKapsami> kartKaydi_, depoKaydi_, depoHrKaydi_;
 };
 
 extern TD_Stok* D_Stok;

@@ -104,16 +104,12 @@ void Kurlacarp() {
     Kurlacarp(f(hr(), doviz ? "DOVIZ_FIYAT" : "KPB_FIYAT").asFloat());
 }
 
-void Kuraktar() {
-    if (!duzenleniyor()) return;
-    db::DataSet& ds = hr();
+bool KurlariYukle(db::DataSet& ds) {
     if (f(ds, "TARIHI").isNull()) {
         kutu(tr_("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat");
         f(ds, "KPB_TUTAR").setValue(0.0);
         f(ds, "DOVIZ_TUTAR").setValue(0.0);
-        hrOdakla("TabSheet1");
-        hrOdakla("DBDateEdit1");
-        return;
+        return false;
     }
     const QString simge = s(ds, "DVZBRM");
     const QDate tarih = f(ds, "TARIHI").asDate();
@@ -129,41 +125,25 @@ void Kuraktar() {
             f(ds, "DVZ_ALIS").setValue(var ? f(dv, "ALIS").asFloat() : 0.0);
             f(ds, "DVZ_SATIS").setValue(var ? f(dv, "SATIS").asFloat() : 0.0);
         }
-        return;
+        return true;
     }
     for (const char* n : {"DVZ_ALIS", "DVZ_SATIS"})
         if (!(f(ds, n).asFloat() > 0)) f(ds, n).setValue(0.0);
     kutu(tr_("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir."), "Dikkat");
+    return true;
 }
 
-void RxDBMikChange(double Miktar) {
+void Kuraktar() {
     if (!duzenleniyor()) return;
-    db::DataSet& ds = hr();
-    f(ds, "MIKTARI").setValue(Miktar);
-    f(ds, "KPB_TUTAR").setValue(Miktar * f(ds, "KPB_FIYAT").asFloat());
-    if (ayarBir("DVZKUL") && kartBayragi("DVZKUL") == QLatin1String("1"))
-        f(ds, "DOVIZ_TUTAR").setValue(Miktar * f(ds, "DOVIZ_FIYAT").asFloat());
-    const double carpan = f(ds, "BIRIM_CARPAN").asFloat();
-    if (carpan > 0 && !MiktarDegisiyor) {
-        MiktarDegisiyor = true;
-        struct Birak {
-            ~Birak() { MiktarDegisiyor = false; }
-        } birak;
-        f(ds, "MIKTAR2").setValue(Miktar / carpan);
+    if (!KurlariYukle(hr())) {
+        hrOdakla("TabSheet1");
+        hrOdakla("DBDateEdit1");
     }
 }
 
-void Miktar2Change(double Miktar2) {
-    if (!duzenleniyor() || MiktarDegisiyor) return;
-    db::DataSet& ds = hr();
-    const double carpan = f(ds, "BIRIM_CARPAN").asFloat();
-    f(ds, "MIKTAR2").setValue(Miktar2);
-    if (!(carpan > 0)) return;
-    MiktarDegisiyor = true;
-    struct Birak {
-        ~Birak() { MiktarDegisiyor = false; }
-    } birak;
-    f(ds, "MIKTARI").setValue(Miktar2 * carpan);
+QString SifirKurMesaji(const QString& Simge, const QDate& Tarih) {
+    return Simge + tr_(" dövizinin ") + QLocale().toString(Tarih, QStringLiteral("dd.MM.yyyy")) +
+           tr_(" tarihli kuru 0 olduğu için hareket kaydedilemez.") + QLatin1Char('\r') + tr_("Lütfen kuru giriniz.");
 }
 
 QString SifirKurHatasi() {
@@ -171,10 +151,7 @@ QString SifirKurHatasi() {
     db::DataSet& ds = hr();
     const bool eksik = dovizFiyatli() ? kur(false) == 0 : (bir(ds, "DVZ_HSISLE") && kur(true) == 0);
     if (!eksik) return {};
-    const QDate t = f(ds, "TARIHI").asDate();
-    return s(ds, "DVZBRM") + tr_(" dövizinin ") + QLocale().toString(t, QStringLiteral("dd.MM.yyyy")) +
-           tr_(" tarihli kuru 0 olduğu için hareket kaydedilemez.") + QLatin1Char('\r') +
-           tr_("Lütfen kuru giriniz.");
+    return SifirKurMesaji(s(ds, "DVZBRM"), f(ds, "TARIHI").asDate());
 }
 
 } // namespace stok

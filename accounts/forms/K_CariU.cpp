@@ -846,8 +846,7 @@ void TK_CariF::KodDegistir() {
     const QString kod = s(d, "CARIKODU");
     const qint64 bl = f(d, "BLCRKODU").asLargeInt();
     anamenu::FormuAc(QStringLiteral("TK_KartKoduDegistirF"), [&](QWidget* w) {
-        anamenu::AlanAyarla(w, "CariEskiKod", kod);
-        anamenu::AlanAyarla(w, "CariBlKodu", bl);
+        QMetaObject::invokeMethod(w, "CariAyarla", Q_ARG(QString, kod), Q_ARG(QString, QString::number(bl)));
     });
     ZtGenel1->DataSetYenile(d);
 }

@@ -52,13 +52,7 @@ namespace {
 
 db::DataSet& hr() { return D_Stok->StokHr_Ds; }
 
-// A data source on or off; turned back on, its controls hear the dataset
-// anew (it may have been reopened while they heard nothing).
-void etkin(db::DataSource& s, bool on) {
-    const bool was = s.enabled;
-    s.enabled = on;
-    if (on && !was) s.notifyActive();
-}
+void etkin(db::DataSource& s, bool on) { stokform::KaynakEtkin(s, on); }
 bool duzenleniyor() { return hr().active() && hr().editing(); }
 
 void hrYukle(const QString& Tablo, const char* Kolon, TZtAdQuery& q, qint64 Kod) {

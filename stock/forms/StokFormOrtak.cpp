@@ -6,6 +6,7 @@
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "platform/db/DataSource.h"
 #include "ui/controls/ZtDBControls.h"
 
 #include <QApplication>
@@ -40,6 +41,12 @@ void SecimYaz(const QWidget* Form, const QString& Ad, const QString& Deger) {
     ini.Reload();
     ini.WriteString(yol(Form, Ad), Deger);
     ini.Flush();
+}
+
+void KaynakEtkin(db::DataSource& Kaynak, bool On) {
+    const bool was = Kaynak.enabled;
+    Kaynak.enabled = On;
+    if (On && !was) Kaynak.notifyActive();
 }
 
 void Uyari(const QString& Mesaj, const char* Baslik) { SirketMesaj(Mesaj, U(Baslik)); }

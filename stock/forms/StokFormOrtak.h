@@ -24,6 +24,10 @@ inline QString U(const char* t) { return QString::fromUtf8(t); }
 QString SecimOku(const QWidget* Form, const QString& Ad, const QString& Varsayilan);
 void SecimYaz(const QWidget* Form, const QString& Ad, const QString& Deger);
 
+// A data source on or off; turned back on, its controls hear the dataset
+// anew (it may have been reopened while they heard nothing).
+void KaynakEtkin(db::DataSource& Kaynak, bool On);
+
 // A box under its caption ("Dikkat", "Bilgi"); the message hook answers first.
 void Uyari(const QString& Mesaj, const char* Baslik = "Dikkat");
 

@@ -3,6 +3,14 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_HizliStokU.h"
 #include "stock/forms/A_StokAraU.h"
+#include "stock/forms/K_DepoDevirU.h"
+#include "stock/forms/K_DepoHrkU.h"
+#include "stock/forms/K_DepoU.h"
+#include "stock/forms/K_KartKoduDegistirU.h"
+#include "stock/forms/K_SeriNoU.h"
+#include "stock/forms/K_StokDevirU.h"
+#include "stock/forms/K_StokPaketU.h"
+#include "stock/forms/K_TopluStGrU.h"
 #include "stock/forms/K_StFiyatU.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/K_StokU.h"
@@ -10,12 +18,32 @@
 #include "shell/mainwindow/AnaF.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/services/HataYakala.h"
+
+#include <QWidget>
 
 void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_StokAraF"), ZtFormClassOf<TA_StokAraF>());
     anamenu::FormKaydet(QStringLiteral("TA_HizliStokF"), ZtFormClassOf<TA_HizliStokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StokF"), ZtFormClassOf<TK_StokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StFiyatF"), ZtFormClassOf<TK_StFiyatF>());
+    anamenu::FormKaydet(QStringLiteral("TK_DepoF"), ZtFormClassOf<TK_DepoF>());
+    anamenu::FormKaydet(QStringLiteral("TK_DepoHrkF"), ZtFormClassOf<TK_DepoHrkF>());
+    anamenu::FormKaydet(QStringLiteral("TK_DepoDevirF"), ZtFormClassOf<TK_DepoDevirF>());
+    anamenu::FormKaydet(QStringLiteral("TK_KartKoduDegistirF"), ZtFormClassOf<TK_KartKoduDegistirF>());
+    anamenu::FormKaydet(QStringLiteral("TK_StokDevirF"), ZtFormClassOf<TK_StokDevirF>());
+    anamenu::FormKaydet(QStringLiteral("TK_TopluStGr"), ZtFormClassOf<TK_TopluStGr>());
+    anamenu::FormKaydet(QStringLiteral("TK_StokPaketF"), ZtFormClassOf<TK_StokPaketF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SeriNoF"), ZtFormClassOf<TK_SeriNoF>());
+    // the duplicate code and name of a warehouse focus the card's edits
+    hata::FormKaydet(QStringLiteral("TK_DepoF"), {[] { return DepoKartAcik; },
+                                                  [](const QString& Alan) {
+                                                      if (stok::formlar().DepoKartOdakla)
+                                                          stok::formlar().DepoKartOdakla(
+                                                              Alan == QLatin1String("DEPOADI") ? QStringLiteral("DBEdit2")
+                                                                                               : QStringLiteral("DBEdit1"));
+                                                  },
+                                                  {}});
     // the movement entry is made once, hidden, and shown again
     anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [] {
         QWidget* w = nullptr;

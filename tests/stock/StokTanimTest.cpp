@@ -83,19 +83,16 @@ TEST_F(StokTanimTest, WarehouseInUseCannotBeDeleted) {
 }
 
 TEST_F(StokTanimTest, TransferChecks) {
+    ayar("DEPOKUL", T("1"));
     depo("01", "Merkez");
     depo("02", "Şube");
-    kartaGit(kart("T", "Taşınan"));
-    db::MemDataSet bakiye;
-    bakiye.addField(QStringLiteral("DEPOKODU"), db::FieldType::String, 15);
-    bakiye.addField(QStringLiteral("MIK_KALAN"), db::FieldType::Float);
-    bakiye.open();
-    bakiye.appendRecord({T("01"), 2.0});
-    QStringList toplamlar;
-    stok::formlar().Depo_T = [&bakiye]() -> db::DataSet* { return &bakiye; };
-    stok::formlar().DepoHareketTopla = [&toplamlar](const QString& c, const QString& gi, const QString& st) {
-        toplamlar << c + QLatin1Char('>') + gi + QLatin1Char(':') + st;
-    };
+    const double k = kart("T", "Taşınan");
+    // 4 in Merkez from the carry-over
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDEPO (BLSDKODU, BLSTKODU, DEPOKODU, DEPOADI, DEVIR_MIKTAR, "
+                                        "MIKTAR_TRGIREN, MIKTAR_TRCIKAN) VALUES (GEN_ID(STOKDEPO_GEN, 1), ?, '01', "
+                                        "'Merkez', 4, 0, 0)"),
+                         {k});
+    kartaGit(k);
     DepoHrkFormAcik = true;
     TZtAdQuery& t = s->DepoHr_Ds;
     t.open();
@@ -111,14 +108,21 @@ TEST_F(StokTanimTest, TransferChecks) {
     f(t, "DEPOADI_GIREN").setValue(T("MERKEZ"));  // another case: not the same name
     mesajlar.clear();
     cevap = mrYes;
-    t.post();  // 5 > 2 asks the negative question once
+    t.post();  // 5 > 4 asks the negative question once
     EXPECT_EQ(mesajlar.size(), 1);
-    EXPECT_EQ(toplamlar, QStringList{T("Merkez>MERKEZ:") + QString::number(f(t, "BLSTKODU").asFloat(), 'f', 0)});
-    // an edit of 5 to 7 with 2 left asks nothing (2 + 5); to 8 it asks
+    EXPECT_FALSE(YeniDepoTransferi);
+    // the totals of both names, in the transfer's own save
+    auto toplam = [this](const char* d) {
+        return std::pair{sql(QStringLiteral("SELECT MIKTAR_TRGIREN FROM STOKDEPO WHERE DEPOADI = ?"), {T(d)}).toDouble(),
+                         sql(QStringLiteral("SELECT MIKTAR_TRCIKAN FROM STOKDEPO WHERE DEPOADI = ?"), {T(d)}).toDouble()};
+    };
+    EXPECT_EQ(toplam("Merkez"), std::pair(0.0, 5.0));
+    EXPECT_EQ(toplam("MERKEZ"), std::pair(5.0, 0.0));
+    // Merkez now holds 4 - 5: an edit to 4 asks nothing (-1 + 5); to 6 it asks
     struct {
         double miktar;
         int soru;
-    } const duzenleme[] = {{7, 0}, {8, 1}};
+    } const duzenleme[] = {{4, 0}, {6, 1}};
     for (const auto& d : duzenleme) {
         mesajlar.clear();
         t.edit();
