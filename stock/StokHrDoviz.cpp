@@ -141,6 +141,36 @@ void Kuraktar() {
     }
 }
 
+void RxDBMikChange(double Miktar) {
+    if (!duzenleniyor()) return;
+    db::DataSet& ds = hr();
+    f(ds, "MIKTARI").setValue(Miktar);
+    f(ds, "KPB_TUTAR").setValue(Miktar * f(ds, "KPB_FIYAT").asFloat());
+    if (ayarBir("DVZKUL") && kartBayragi("DVZKUL") == QLatin1String("1"))
+        f(ds, "DOVIZ_TUTAR").setValue(Miktar * f(ds, "DOVIZ_FIYAT").asFloat());
+    const double carpan = f(ds, "BIRIM_CARPAN").asFloat();
+    if (carpan > 0 && !MiktarDegisiyor) {
+        MiktarDegisiyor = true;
+        struct Birak {
+            ~Birak() { MiktarDegisiyor = false; }
+        } birak;
+        f(ds, "MIKTAR2").setValue(Miktar / carpan);
+    }
+}
+
+void Miktar2Change(double Miktar2) {
+    if (!duzenleniyor() || MiktarDegisiyor) return;
+    db::DataSet& ds = hr();
+    const double carpan = f(ds, "BIRIM_CARPAN").asFloat();
+    f(ds, "MIKTAR2").setValue(Miktar2);
+    if (!(carpan > 0)) return;
+    MiktarDegisiyor = true;
+    struct Birak {
+        ~Birak() { MiktarDegisiyor = false; }
+    } birak;
+    f(ds, "MIKTARI").setValue(Miktar2 * carpan);
+}
+
 QString SifirKurMesaji(const QString& Simge, const QDate& Tarih) {
     return Simge + tr_(" dövizinin ") + QLocale().toString(Tarih, QStringLiteral("dd.MM.yyyy")) +
            tr_(" tarihli kuru 0 olduğu için hareket kaydedilemez.") + QLatin1Char('\r') + tr_("Lütfen kuru giriniz.");

@@ -41,7 +41,6 @@ namespace {
 
 TZtAdQuery& seri() { return D_Stok->SeriNo_Ds; }
 bool duzenleniyor() { return seri().active() && seri().editing(); }
-bool kartSecili() { return D_Stok->SeriNo_S.enabled && D_Stok->Stok_Ds.active() && !D_Stok->Stok_Ds.isEmpty(); }
 
 void etkin(db::DataSource& s, bool on) { stokform::KaynakEtkin(s, on); }
 

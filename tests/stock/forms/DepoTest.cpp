@@ -7,6 +7,8 @@
 #include "stock/forms/K_DepoHrkU.h"
 #include "stock/forms/K_DepoU.h"
 #include "platform/db/Error.h"
+#include "platform/db/Format.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/services/HataYakala.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -95,7 +97,7 @@ TEST_F(DepoTest, TransferSavedEditedAndDeletedKeepsTheTotals) {
     });
     transferAc();
     EXPECT_TRUE(inert);
-    EXPECT_EQ(kalan, T("0,000"));
+    EXPECT_EQ(kalan, db::formatFloat(MiktarDisplayFormat, 0));  // C has nothing yet
     EXPECT_EQ(toplam("A"), std::pair(0.0, 0.0));
     EXPECT_EQ(toplam("C"), std::pair(0.0, 5.0));
     EXPECT_EQ(toplam("B"), std::pair(5.0, 0.0));
