@@ -21,6 +21,9 @@ void TD_Stok::StokDevirYaz(bool Doviz, const QString& Simge, double Tutar, doubl
     f(h, "DEVIR").setValue(bir_);
     const double fiyat = double(TZtGenelCmp::SayiYuvarla(Tutar / Miktar, Doviz ? dvzOnd() : fiyatOnd(), sydOtomatik));
     f(h, Doviz ? "DOVIZ_FIYAT" : "KPB_FIYAT").setValue(fiyat);
+    // a currency carry-over keeps the local price the insert rule left, which
+    // may be none: the column takes no null
+    if (f(h, "KPB_FIYAT").isNull()) f(h, "KPB_FIYAT").setValue(0.0);
     stok::RxDBMikChange(Miktar);
     try {
         h.post();

@@ -429,8 +429,10 @@ TTopluStokHr::Sonuc TTopluStokHr::Aktar(const std::function<void(int, int)>& Adi
                 }
                 hr.append();
                 // the movement rules stamp who recorded it
-                TZtGenelCmp::AssignDsRecord(h, hr, {QStringLiteral("BLSHKODU"), QStringLiteral("KAYDEDEN"),
-                                                    QStringLiteral("DUZENLEYEN"), QStringLiteral("ONAY_KODU")});
+                TZtGenelCmp::AssignDsRecord(
+                    h, hr, {QStringLiteral("BLSHKODU"), QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN"),
+                            QStringLiteral("ONAY_KODU"), QStringLiteral("DVZKUL2"), QStringLiteral("KPBDVZ2"),
+                            QStringLiteral("DVZ_HSISLE2"), QStringLiteral("DEPOKUL2"), QStringLiteral("IS_TURU2")});
                 try {
                     hr.post();
                 } catch (...) {

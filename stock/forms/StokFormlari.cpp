@@ -7,7 +7,6 @@
 #include "stock/forms/K_DepoHrkU.h"
 #include "stock/forms/K_DepoU.h"
 #include "stock/forms/K_KartKoduDegistirU.h"
-#include "stock/forms/K_SeriNoU.h"
 #include "stock/forms/K_StokDevirU.h"
 #include "stock/forms/K_StokPaketU.h"
 #include "stock/forms/K_TopluStGrU.h"
@@ -34,7 +33,6 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_StokDevirF"), ZtFormClassOf<TK_StokDevirF>());
     anamenu::FormKaydet(QStringLiteral("TK_TopluStGr"), ZtFormClassOf<TK_TopluStGr>());
     anamenu::FormKaydet(QStringLiteral("TK_StokPaketF"), ZtFormClassOf<TK_StokPaketF>());
-    anamenu::FormKaydet(QStringLiteral("TK_SeriNoF"), ZtFormClassOf<TK_SeriNoF>());
     // the duplicate code and name of a warehouse focus the card's edits
     hata::FormKaydet(QStringLiteral("TK_DepoF"), {[] { return DepoKartAcik; },
                                                   [](const QString& Alan) {

@@ -29,13 +29,14 @@ protected:
         t.Hr_T.post();
     }
     void dovizliKart() {
+        cevap = mrNo;  // no rate entry for a day without rates: that day's row from the currency card
         ayar("DVZKUL", T("1"));
         ayar("SHDVZKUL", T("1"));
         ayar("SHKPBDVZ", T("1"));
         ayar("SHDVZ_HSISLE", T("0"));
         g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, ALIS, SATIS) VALUES (1, 'USD', 30, 31)"));
         g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, SIMGE, ALIS, SATIS, TARIH) VALUES "
-                                            "(1, 'USD', 4, 4.2, '2026-01-05')"));
+                                            "(100, 'USD', 4, 4.2, '2026-01-05')"));
         kartaGit(kalem);
         s->Stok_Ds.edit();
         f(s->Stok_Ds, "DVZKUL").setValue(T("1"));

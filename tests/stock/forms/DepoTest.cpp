@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace stokfx;
@@ -55,7 +56,7 @@ protected:
             a.Edit2->setText(T("taşınan"));
             QTest::keyClick(a.Edit2, Qt::Key_Return);
         });
-        QTest::keyClick(&h, Qt::Key_F5);
+        h.StokBul->trigger();  // F5
         ASSERT_EQ(s->DepoHr_Ds.state(), db::DataSetState::Insert);
         sec(h.DBComboBox1, cikan);
         sec(h.DBComboBox2, giren);
@@ -92,7 +93,7 @@ TEST_F(DepoTest, TransferSavedEditedAndDeletedKeepsTheTotals) {
         s->DepoHr_Ds.edit();
         sec(h.DBComboBox1, "C");
         kalan = h.LabelMiktar->text();
-        QTest::keyClick(&h, Qt::Key_F8);
+        h.Uygula->trigger();  // F8
         h.close();
     });
     transferAc();
@@ -106,7 +107,7 @@ TEST_F(DepoTest, TransferSavedEditedAndDeletedKeepsTheTotals) {
     // deleted from the entry: C and B back to 0 and 0
     modalda<TK_DepoHrkF>([&](TK_DepoHrkF& h) {
         ASSERT_FALSE(s->DepoHr_Ds.isEmpty());
-        QTest::keyClick(&h, Qt::Key_F3, Qt::ControlModifier);
+        h.Sil->trigger();  // Ctrl+F3
         h.close();
     });
     YeniDepoTransferi = false;
@@ -126,12 +127,12 @@ TEST_F(DepoTest, OtherTransfersOfTheStockStayCounted) {
         ASSERT_EQ(s->DepoHr_Ds.fieldByName(QStringLiteral("DEPOADI_GIREN")).asString(), T("B"));
         s->DepoHr_Ds.edit();
         sec(h.DBComboBox1, "C");
-        QTest::keyClick(&h, Qt::Key_F8);
+        h.Uygula->trigger();  // F8
         EXPECT_EQ(toplam("A"), std::pair(0.0, 2.0));
         EXPECT_EQ(toplam("C"), std::pair(0.0, 5.0));
         s->DepoHr_Ds.edit();
         f(s->DepoHr_Ds, "MIKTARI").setValue(3.0);
-        QTest::keyClick(&h, Qt::Key_F8);
+        h.Uygula->trigger();  // F8
         h.close();
     });
     transferAc();
@@ -179,7 +180,9 @@ TEST_F(DepoTest, AFailedTotalRollsTheTransferBackWhole) {
         h.close();
     });
     transferAc();
-    g->Lumora_DB.execute(QString::fromLatin1(durumlar[1].tetik));
+    // the destination's row refuses its new totals
+    g->Lumora_DB.execute(QStringLiteral("CREATE TRIGGER T_TEST FOR STOKDEPO BEFORE UPDATE AS BEGIN IF (NEW.DEPOADI = "
+                                        "'B') THEN EXCEPTION E_TEST; END"));
     g->Lumora_Tr.commitRetaining();
     YeniDepoTransferi = false;
     modalda<TK_DepoHrkF>([&](TK_DepoHrkF& h) {
@@ -192,6 +195,7 @@ TEST_F(DepoTest, AFailedTotalRollsTheTransferBackWhole) {
     });
     anamenu::FormuAc(QStringLiteral("TK_DepoHrkF"));
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM DEPOHR")).toDouble(), 5);
+    EXPECT_EQ(toplam("A"), std::pair(0.0, 5.0));
     EXPECT_EQ(toplam("B"), std::pair(5.0, 0.0));
 }
 
@@ -222,14 +226,14 @@ TEST_F(DepoTest, ComboTakesOnlyItsListAndCloseAsksOnce) {
             a.Edit2->setText(T("taşınan"));
             QTest::keyClick(a.Edit2, Qt::Key_Return);
         });
-        QTest::keyClick(&h, Qt::Key_F5);
+        h.StokBul->trigger();  // F5
         h.DBComboBox1->setFocus();
         const QString once = h.DBComboBox1->currentText();
         QTest::keyClicks(h.DBComboBox1, QStringLiteral("c"));
         EXPECT_EQ(h.DBComboBox1->currentText(), once);
         // "Stok Bul" during an unsaved transfer refuses
         mesajlar.clear();
-        QTest::keyClick(&h, Qt::Key_F5);
+        h.StokBul->trigger();  // F5
         EXPECT_EQ(mesajlar, QStringList{T("Lütfen hareket kaydını tamamlayınız")});
         f(s->DepoHr_Ds, "ACIKLAMA").setValue(T("x"));
         mesajlar.clear();
@@ -256,7 +260,7 @@ TEST_F(DepoTest, CardStartsANewWarehouseAndRefusesDuplicates) {
         EXPECT_TRUE(hata::FormAcik(QStringLiteral("TK_DepoF")));
         // the transfer button waits for the card
         mesajlar.clear();
-        QTest::keyClick(&k, Qt::Key_F5);
+        k.DepoHrk->trigger();  // F5
         EXPECT_EQ(mesajlar, QStringList{T("Lütfen Depo kaydını tamamlayınız!..")});
         f(s->Depo_Ds, "DEPOKODU").setValue(T("01"));  // A's code
         EXPECT_THROW(s->Depo_Ds.post(), db::Error);
@@ -288,12 +292,12 @@ TEST_F(DepoTest, CarryOverReplacesTheOpeningQuantity) {
     for (const auto& d : durumlar) {
         modalda<TK_DepoDevirF>([&](TK_DepoDevirF& k) {
             mesajlar.clear();
-            QTest::keyClick(&k, Qt::Key_F2);
+            QTest::mouseClick(k.BtnUygula, Qt::LeftButton);
             EXPECT_EQ(mesajlar, QStringList{T("Depo adını giriniz...")});
             EXPECT_EQ(k.ComboDEPO->itemText(0), T("A"));
             k.ComboDEPO->setCurrentIndex(k.ComboDEPO->findText(T("B")));
             k.RxCalcMIKTAR->SetValue(d.miktar);
-            QTest::keyClick(&k, Qt::Key_F2);
+            QTest::mouseClick(k.BtnUygula, Qt::LeftButton);
             EXPECT_FALSE(k.isVisible());
         });
         anamenu::FormuAc(QStringLiteral("TK_DepoDevirF"));

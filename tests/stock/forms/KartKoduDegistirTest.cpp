@@ -21,16 +21,16 @@ protected:
         stok = kart("KOD1", "Kodlu");
         kart("VAR", "Başka");
         kartaGit(stok);
-        hareket(true, 1, 1, QDate(2026, 1, 10), {{"CARIKODU", T("cari1")}});
+        hareket(true, 1, 1, QDate(2026, 1, 10), {{"CARIKODU", T("cr1")}});
         auto ekle = [this](const char* sqlMetni, const QVariantList& p) { g->Lumora_DB.execute(QString::fromUtf8(sqlMetni), p); };
         ekle("INSERT INTO DEPOHR (BLDHKODU, BLSTKODU, STKODU, STCINSI, KAYIT_TARIHI, DEPOKODU_CIKAN, DEPOADI_CIKAN, "
              "DEPOKODU_GIREN, DEPOADI_GIREN) VALUES (1, ?, 'KOD1', 'Kodlu', '2026-01-01', '1', 'A', '2', 'B')",
              {stok});
         // found by the old code in any case
-        ekle("INSERT INTO SERINO (BLSRKODU, STOKKODU, CARIKODU) VALUES (1, 'kod1', 'Cari1')", {});
+        ekle("INSERT INTO SERINO (BLSRKODU, STOKKODU, CARIKODU) VALUES (1, 'kod1', 'Cr1')", {});
         ekle("INSERT INTO STOK_PAKETDT (BLST_PDKODU, STOKKODU) VALUES (1, 'Kod1')", {});
-        ekle("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (7, 'CARI1')", {});
-        ekle("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (8, 'CARI2')", {});
+        ekle("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (7, 'CR1')", {});
+        ekle("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (8, 'CR2')", {});
         g->Lumora_Tr.commitRetaining();
     }
     QStringList stokKodlari() {
@@ -133,18 +133,18 @@ TEST_F(KartKoduTest, AccountCodeChangesInItsTables) {
     cevap = mrYes;
     modalda<TK_KartKoduDegistirF>([](TK_KartKoduDegistirF& k) {
         EXPECT_TRUE(k.PageControl1->isTabVisible(k.PageControl1->indexOf(k.TabCari)));
-        k.EditYeniCari->setText(T("CARI2"));
+        k.EditYeniCari->setText(T("CR2"));
         QTest::mouseClick(k.BtnCari, Qt::LeftButton);  // taken
         k.EditYeniCari->setText(T("C9"));
         QTest::mouseClick(k.BtnCari, Qt::LeftButton);
         if (k.isVisible()) k.reject();
     });
     anamenu::FormuAc(QStringLiteral("TK_KartKoduDegistirF"), [](QWidget* form) {
-        QMetaObject::invokeMethod(form, "CariAyarla", Q_ARG(QString, T("CARI1")), Q_ARG(QString, QStringLiteral("7")));
+        QMetaObject::invokeMethod(form, "CariAyarla", Q_ARG(QString, T("CR1")), Q_ARG(QString, QStringLiteral("7")));
     });
-    EXPECT_TRUE(mesajlar.contains(T("CARI2 cari kodu sistemde mevcut.\r\nLütfen kontrol ediniz.")));
+    EXPECT_TRUE(mesajlar.contains(T("CR2 cari kodu sistemde mevcut.\r\nLütfen kontrol ediniz.")));
     EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI WHERE BLCRKODU = 7")).toString(), T("C9"));
     EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM SERINO")).toString(), T("C9"));
     EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM STOKHR")).toString(), T("C9"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI WHERE BLCRKODU = 8")).toString(), T("CARI2"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU FROM CARI WHERE BLCRKODU = 8")).toString(), T("CR2"));
 }

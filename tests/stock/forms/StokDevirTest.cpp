@@ -4,6 +4,7 @@
 
 #include "stock/forms/K_StokDevirU.h"
 #include "stock/forms/K_StokU.h"
+#include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "ui/controls/JvCalcEdit.h"
 
@@ -31,7 +32,12 @@ protected:
             if (Simge) d.ComboDOVIZ->setCurrentIndex(d.ComboDOVIZ->findText(T(Simge)));
             (Doviz ? d.RxCalcDVZTUTAR : d.RxCalcKPBTUTAR)->SetValue(Tutar);
             (Doviz ? d.RxCalcDVZMIKTAR : d.RxCalcKPBMIKTAR)->SetValue(Miktar);
-            QTest::mouseClick(Doviz ? d.BtnDVZUygula : d.BtnKPBUygula, Qt::LeftButton);
+            try {
+                d.Uygula(Doviz);  // "Uygula", "İşlemi Uygula"
+            } catch (const db::SilentAbort&) {
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
             if (Kapandi) *Kapandi = !d.isVisible();
             if (d.isVisible()) d.reject();
         });
@@ -85,6 +91,7 @@ TEST_F(StokDevirTest, ChecksLeaveTheFormOpenAndWriteNothing) {
 
 TEST_F(StokDevirTest, CurrencyCarryOverPricesInTheCurrencyPrecision) {
     ayar("DVZKUL", T("1"));
+    cevap = mrNo;  // no rate entry for today: today's row from the currency card
     g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (1, 'USD')"));
     s->Stok_Ds.edit();
     f(s->Stok_Ds, "DVZKUL").setValue(T("1"));
