@@ -19,7 +19,6 @@ TD_Stok* D_Stok = nullptr;
 bool StokKartAcik = false, StokHrFormAcik = false, StokListeAcik = false, StokAraAcik = false, DepoKartAcik = false,
      DepoHrkFormAcik = false, SeriNoFormAcik = false;
 bool HizliStokAcik = false, StokHarRapAcik = false, EnvanterAcik = false, Envanter2Acik = false, StGCrapAcik = false;
-bool SeriNoRaporAcik = false;
 double SecilenStokBlKodu = -1, SecilenFiyat = 0;
 QString SecilenStokKodu;
 int StokFormHedef = 0;

@@ -29,8 +29,6 @@ namespace stok::detail { class KayitKapsami; }
 extern bool StokKartAcik, StokHrFormAcik, StokListeAcik, StokAraAcik, DepoKartAcik, DepoHrkFormAcik,
     SeriNoFormAcik;
 extern bool HizliStokAcik, StokHarRapAcik, EnvanterAcik, Envanter2Acik, StGCrapAcik;
-// The serial-number report is showing (the serial entry then keeps its rows).
-extern bool SeriNoRaporAcik;
 // The stock search's pick: key -1 and code empty when nothing was picked;
 // the price picker's pick, 0 when none.
 extern double SecilenStokBlKodu, SecilenFiyat;

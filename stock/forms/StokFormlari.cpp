@@ -26,6 +26,14 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_HizliStokF"), ZtFormClassOf<TA_HizliStokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StokF"), ZtFormClassOf<TK_StokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StFiyatF"), ZtFormClassOf<TK_StFiyatF>());
+    // the movement entry is made once, hidden, and shown again
+    anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [] {
+        QWidget* w = nullptr;
+        FormAc(ZtFormClassOf<TK_StokHrF>(), w, false);
+        return w;
+    });
+    anamenu::KartVeriKaydet(QStringLiteral("STOK"), []() -> TZtAdQuery* { return D_Stok ? &D_Stok->Stok_Ds : nullptr; });
+    // warehouses, code change, carry-over, bulk movements, packages
     anamenu::FormKaydet(QStringLiteral("TK_DepoF"), ZtFormClassOf<TK_DepoF>());
     anamenu::FormKaydet(QStringLiteral("TK_DepoHrkF"), ZtFormClassOf<TK_DepoHrkF>());
     anamenu::FormKaydet(QStringLiteral("TK_DepoDevirF"), ZtFormClassOf<TK_DepoDevirF>());
@@ -42,11 +50,4 @@ void StokFormlariKaydet() {
                                                                                                : QStringLiteral("DBEdit1"));
                                                   },
                                                   {}});
-    // the movement entry is made once, hidden, and shown again
-    anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [] {
-        QWidget* w = nullptr;
-        FormAc(ZtFormClassOf<TK_StokHrF>(), w, false);
-        return w;
-    });
-    anamenu::KartVeriKaydet(QStringLiteral("STOK"), []() -> TZtAdQuery* { return D_Stok ? &D_Stok->Stok_Ds : nullptr; });
 }
