@@ -1,6 +1,8 @@
 #include "ui/grid/ZTRXDBGrid.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/grid/GridCellPaint.h"
@@ -68,10 +70,12 @@ private:
     TZTRXDBGrid& grid_;
 };
 
+} // namespace
+
 // Paints each cell with the colours and font the grid decides.
-class GridDelegate : public QStyledItemDelegate {
+class ZtGridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(TZTRXDBGrid& g) : QStyledItemDelegate(&g), grid_(g) {}
+    ZtGridDelegate(TZTRXDBGrid& g) : QStyledItemDelegate(&g), grid_(g) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
@@ -99,6 +103,20 @@ protected:
 
     // A column with a pick list edits in a combo of its items.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+        QWidget* e = editorFor(parent, o, index);
+        grid_.cellEditor_ = e;
+        return e;
+    }
+    // An ellipsis column leaves the button its room at the cell's right.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, o, index);
+        if (grid_.ColumnStyle(index.column()).ButtonStyle == 1 && grid_.editButton_) {
+            QRect r = editor->geometry();
+            r.setRight(r.right() - grid_.editButton_->width());
+            editor->setGeometry(r);
+        }
+    }
+    QWidget* editorFor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const {
         const QStringList items = grid_.ColumnStyle(index.column()).PickList;
         if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, o, index);
         auto* c = new QComboBox(parent);
@@ -124,6 +142,28 @@ protected:
             const QString t = static_cast<QKeyEvent*>(e)->text();
             if (!t.isEmpty() && t[0].isPrint()) return true;
         }
+        if (e->type() == QEvent::KeyPress && o == grid_.cellEditor_) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (enter && (k->modifiers() & Qt::ControlModifier) && grid_.OnEditButtonClick &&
+                grid_.ColumnStyle(grid_.currentIndex().column()).ButtonStyle == 1) {
+                grid_.editButtonClicked();
+                return true;
+            }
+            if (grid_.OnKeyPress) {
+                if (enter) {
+                    // the typed text reaches the field before the form's Enter
+                    auto* w = static_cast<QWidget*>(o);
+                    emit commitData(w);
+                    emit closeEditor(w, QAbstractItemDelegate::NoHint);
+                    platform::runAtBoundary([&] { return grid_.OnKeyPress(grid_, *k); });
+                    return true;
+                }
+                bool handled = false;
+                platform::runAtBoundary([&] { return handled = grid_.OnKeyPress(grid_, *k); });
+                if (handled) return true;
+            }
+        }
         return QStyledItemDelegate::eventFilter(o, e);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& index) const override {
@@ -134,6 +174,8 @@ protected:
 private:
     TZTRXDBGrid& grid_;
 };
+
+namespace {
 
 // Row numbers grow with the rows: the widest is among the last ones, so the
 // width comes from the first and the last few rows, not from every row read.
@@ -213,7 +255,7 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
     setVerticalHeader(new RowHeader(this));
     model_ = new GridModel(*this);
     setModel(model_);
-    setItemDelegate(new GridDelegate(*this));
+    setItemDelegate(new ZtGridDelegate(*this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSectionsMovable(true);
@@ -264,7 +306,9 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
     });
     connect(model_, &db::DataSetModel::currentRowChanged, this, [this](int row) {
         if (row < 0 || row == currentIndex().row() || !selectionModel()) return;
-        const int col = std::max(currentIndex().column(), 0);
+        // after a reset the column the selection had before
+        const int col = currentIndex().isValid() ? currentIndex().column()
+                                                 : std::clamp(lastColumn_, 0, std::max(ColumnCount() - 1, 0));
         selectionModel()->setCurrentIndex(model_->index(row, col),
                                           MultiSelect() ? QItemSelectionModel::NoUpdate
                                                         : QItemSelectionModel::ClearAndSelect);
@@ -286,6 +330,17 @@ TZTRXDBGrid::TZTRXDBGrid(QWidget* parent) : QTableView(parent) {
         if (hooked_ && (!now || (now != this && !isAncestorOf(now)))) unhookFloatField();
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlaceEditors(); });
+    editButton_ = new QToolButton(viewport());
+    editButton_->setObjectName(QStringLiteral("ZtEditButton"));
+    editButton_->setText(QStringLiteral("..."));
+    editButton_->setFocusPolicy(Qt::NoFocus);
+    editButton_->hide();
+    connect(editButton_, &QToolButton::clicked, this, [this] { editButtonClicked(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        // a dialog opened over the form is no exit; another control of the window is
+        if (inside(old) && now && !inside(now) && now->window() == window()) gridExit();
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { HideEditors(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { PlaceEditors(); });
@@ -570,6 +625,7 @@ QWidget* TZTRXDBGrid::ActiveEditor() const {
 
 void TZTRXDBGrid::PlaceEditors() {
     if (placing_) return;
+    placeEditButton();
     {
         const QModelIndex c = currentIndex();
         db::Field* fld = c.isValid() ? ColumnField(c.column()) : nullptr;
@@ -1044,6 +1100,19 @@ void TZTRXDBGrid::keyPressEvent(QKeyEvent* e) {
     const bool ctrl = mods == Qt::ControlModifier;
     db::DataSet* ds = DataSet();
     db::Field* f = ColumnField(currentIndex().column());
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (ctrl && enter && OnEditButtonClick && currentIndex().isValid() &&
+        ColumnStyle(currentIndex().column()).ButtonStyle == 1) {
+        editButtonClicked();
+        return;
+    }
+    // an open editor gave its keys to the handler already
+    if (OnKeyPress && state() != QAbstractItemView::EditingState) {
+        bool handled = false;
+        platform::runAtBoundary([&] { return handled = OnKeyPress(*this, *e); });
+        if (handled) return;
+    }
+    if (appendKey(e)) return;
     if (ctrl && e->key() == Qt::Key_End && !KeyVK_END) return;
     if (ctrl && e->key() == Qt::Key_C) {
         if (f && ds && ds->active() && currentIndex().isValid()) {
@@ -1200,4 +1269,117 @@ TZtFooterCalcEdit* TZTRXDBGrid::GetCalcEdit(const QString& AFieldName) const {
     for (TZtFooterCalcEdit* b : footer_->CalcEditList())
         if (b->FieldName().compare(AFieldName, Qt::CaseInsensitive) == 0) return b;
     return nullptr;
+}
+
+// ---- entry events
+
+void TZTRXDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    const QString text = GridText();
+    QTableView::currentChanged(current, previous);  // writes an open editor's text
+    if (current.isValid()) lastColumn_ = current.column();
+    if (inColExit_ || !previous.isValid() || !current.isValid() || previous.column() == current.column()) return;
+    if (OnColExit) {
+        inColExit_ = true;
+        exitColumn_ = previous.column();
+        exitText_ = text;
+        platform::runAtBoundary([this] {
+            OnColExit(*this);
+            return true;
+        });
+        inColExit_ = false;
+        exitColumn_ = -1;
+        exitText_.clear();
+    }
+    if (OnColEnter && currentIndex().isValid())
+        platform::runAtBoundary([this] {
+            OnColEnter(*this);
+            return true;
+        });
+}
+
+QString TZTRXDBGrid::SelectedFieldName() const {
+    const int c = inColExit_ ? exitColumn_ : currentIndex().column();
+    return c < 0 ? QString() : ColumnFieldName(c);
+}
+
+bool TZTRXDBGrid::SelectField(const QString& FieldName) {
+    const int c = ColumnByFieldName(FieldName);
+    if (c < 0 || isColumnHidden(c)) return false;
+    const int row = currentIndex().isValid() ? currentIndex().row() : model_->currentRow();
+    lastColumn_ = c;
+    if (row >= 0 && row < model_->rowCount()) setCurrentIndex(model_->index(row, c));
+    return true;
+}
+
+QString TZTRXDBGrid::GridText() const {
+    if (inColExit_) return exitText_;
+    if (state() != QAbstractItemView::EditingState || !cellEditor_) return {};
+    if (auto* le = qobject_cast<QLineEdit*>(cellEditor_.data())) return le->text();
+    if (auto* c = qobject_cast<QComboBox*>(cellEditor_.data())) return c->currentText();
+    return {};
+}
+
+bool TZTRXDBGrid::CommitEditor() {
+    if (state() != QAbstractItemView::EditingState || !cellEditor_) return false;
+    QWidget* w = cellEditor_;
+    commitData(w);
+    closeEditor(w, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool TZTRXDBGrid::appendKey(QKeyEvent* e) {
+    if (!AppendRows || ReadOnly() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const bool down = e->key() == Qt::Key_Down;
+    if (!down && e->key() != Qt::Key_Insert) return false;
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active() || !sourceAlive() || !source_->enabled) return false;
+    if (down) {
+        if (!ds->isEmpty() && currentIndex().isValid() && currentIndex().row() < model_->rowCount() - 1) return false;
+        // an untouched new row stays the last one
+        if (ds->state() == db::DataSetState::Insert && !ds->modified()) return true;
+    }
+    CommitEditor();
+    platform::runAtBoundary([&] {
+        if (down) ds->append();
+        else ds->insert();
+        return true;
+    });
+    return true;
+}
+
+void TZTRXDBGrid::placeEditButton() {
+    if (!editButton_) return;
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid() || ReadOnly() || isColumnHidden(cur.column()) || ColumnStyle(cur.column()).ButtonStyle != 1) {
+        editButton_->hide();
+        return;
+    }
+    const QRect r = visualRect(cur);
+    const int w = std::min(r.height(), 18);
+    editButton_->setGeometry(r.right() - w + 1, r.top(), w, r.height());
+    editButton_->show();
+    editButton_->raise();
+}
+
+void TZTRXDBGrid::editButtonClicked() {
+    CommitEditor();
+    if (OnEditButtonClick)
+        platform::runAtBoundary([this] {
+            OnEditButtonClick(*this);
+            return true;
+        });
+}
+
+void TZTRXDBGrid::gridExit() {
+    db::DataSet* ds = DataSet();
+    if (AppendRows && ds && ds->active() && ds->state() == db::DataSetState::Insert && !ds->modified())
+        platform::runAtBoundary([ds] {
+            ds->cancel();
+            return true;
+        });
+    if (OnExit)
+        platform::runAtBoundary([this] {
+            OnExit(*this);
+            return true;
+        });
 }

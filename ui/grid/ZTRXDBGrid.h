@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QStatusBar;
 class QTimer;
+class QToolButton;
 class TZtGenelCmp;
 class TZtLangComboBox;
 class TZTRXDBGrid;
@@ -148,6 +149,22 @@ public:
     void SetReadOnly(bool ro);
 
     std::function<void(TZTRXDBGrid&)> OnCustomize;
+    // ---- entry events (a handler's exception ends at the grid's event boundary)
+    // The selected column changed (not on a row move alone): OnColExit while
+    // SelectedFieldName and GridText still answer for the column left, then
+    // OnColEnter for the new one.
+    std::function<void(TZTRXDBGrid&)> OnColEnter;
+    std::function<void(TZTRXDBGrid&)> OnColExit;
+    // The focus went from the grid to another control of its window.
+    std::function<void(TZTRXDBGrid&)> OnExit;
+    // A key typed in the grid or in its cell editor (Enter after the editor's
+    // text is written); true: handled, the grid does nothing more with it.
+    std::function<bool(TZTRXDBGrid&, QKeyEvent&)> OnKeyPress;
+    // The ellipsis button of a ButtonStyle 1 column, or Ctrl+Enter in it.
+    std::function<void(TZTRXDBGrid&)> OnEditButtonClick;
+    // Down past the last row and Insert add a row; leaving the grid cancels
+    // a new row nothing was typed into.
+    bool AppendRows = false;
     std::function<void(TZTRXDBGrid&)> OnCustomizePanel;
     // The form's own cell colours; it runs after the grid's and may change both.
     std::function<void(TZTRXDBGrid&, db::Field*, TZtCellParams&, bool highlight)> OnGetCellParams;
@@ -284,7 +301,19 @@ public:
     double GetSummaryFooterValue(const QString& AFieldName) const;
     TZtFooterCalcEdit* GetSummaryFooterCalcEdit(const QString& AFieldName) const;
     TZtFooterCalcEdit* GetCalcEdit(const QString& AFieldName) const;
-    bool GetUserColVisible(const QString&) const override { return true; }
+    // The field's column is shown in the user's saved layout (true without one).
+    bool GetUserColVisible(const QString& FieldName) const override;
+    // The field of the selected column; while OnColExit runs, the column left.
+    QString SelectedFieldName() const;
+    // Selects the column of that field on the current row (false: no such column).
+    bool SelectField(const QString& FieldName);
+    // The text being typed in the cell editor (while OnColExit runs, the text it
+    // held when it closed); empty when none is open.
+    QString GridText() const;
+    // Writes the open cell editor's text into its field and closes it; false when none is open.
+    bool CommitEditor();
+    // The ellipsis button shown on the current cell of a ButtonStyle 1 column.
+    QToolButton* EditButton() const { return editButton_; }
     // The blink timer (made on first request: stopped, 2000 ms, each tick
     // inverts the phase and repaints) and its phase, for cell-drawing handlers.
     QTimer* GetTimerDrawCell();
@@ -311,6 +340,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -322,6 +352,11 @@ protected:
 
 private:
     friend class TZtSummaryFooter;
+    friend class ZtGridDelegate;
+    bool appendKey(QKeyEvent* e);
+    void placeEditButton();
+    void editButtonClicked();
+    void gridExit();
     class WalkGuard;
     void hookDataSet();
     void unhookDataSet();
@@ -390,6 +425,11 @@ private:
     TZtDGComboBox* dgCombo_ = nullptr;
     bool placing_ = false, placeQueued_ = false;
     QString lastExport_;
+    QPointer<QWidget> cellEditor_;  // the delegate's open editor
+    QToolButton* editButton_ = nullptr;
+    int exitColumn_ = -1, lastColumn_ = 0;
+    QString exitText_;
+    bool inColExit_ = false;
     void detachEditors();
     void ensureEditors();
 };

@@ -222,6 +222,16 @@ void TZTRXDBGrid::loadAgr(const QString& agr) {
     viewport()->update();
 }
 
+bool TZTRXDBGrid::GetUserColVisible(const QString& FieldName) const {
+    const QString user = GetIniFileNameUser();
+    if (user.isEmpty()) return true;
+    const QString agr = agrName(user);
+    if (!QFile::exists(agr)) return true;
+    TGridIniFile ini;
+    if (!ini.Load(agr) || !ini.SectionExists(FieldName)) return true;
+    return ini.ReadBool(FieldName, QStringLiteral("VISIBLE"), true);
+}
+
 void TZTRXDBGrid::TabOrderYukle() {
     tabOrderOn_ = false;
     const QString name = GetTabOrderFileName();
