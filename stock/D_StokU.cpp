@@ -20,6 +20,7 @@ bool StokKartAcik = false, StokHrFormAcik = false, StokListeAcik = false, StokAr
      DepoHrkFormAcik = false, SeriNoFormAcik = false;
 bool HizliStokAcik = false, StokHarRapAcik = false, EnvanterAcik = false, Envanter2Acik = false, StGCrapAcik = false;
 double SecilenStokBlKodu = -1, SecilenFiyat = 0;
+bool PaketSecildi = false;
 QString SecilenStokKodu;
 int StokFormHedef = 0;
 QString YeniDepoAdi;

@@ -33,6 +33,8 @@ extern bool HizliStokAcik, StokHarRapAcik, EnvanterAcik, Envanter2Acik, StGCrapA
 // the price picker's pick, 0 when none.
 extern double SecilenStokBlKodu, SecilenFiyat;
 extern QString SecilenStokKodu;
+// The package search's pick: a package was chosen, its rows in D_Stok->PaketDt_Ds.
+extern bool PaketSecildi;
 // The hand-over between the stock forms: the code of the form a closing
 // chain stops at (21 card, 22 movement entry, 23 list, 24 in/out report,
 // 25 inventory reports, 26 movement report). The chain's FormZinciriKapat

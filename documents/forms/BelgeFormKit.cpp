@@ -21,6 +21,8 @@ namespace belgef {
 
 namespace {
 constexpr const char* kAracSinifi = "ztAracSinifi";
+// the title colour of the currency columns (red 128, green 128, blue 0)
+constexpr ztcolor::TColor kZeytin = 0x008080;
 QString T(const char* s) {
     const QString m = QString::fromUtf8(s);
     return ZtGenel1 ? ZtGenel1->_(m) : m;
@@ -65,6 +67,25 @@ TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<std::p
     for (const auto& [alan, baslik] : Kolonlar) k.append({alan, ZtGenel1 ? ZtGenel1->_(baslik) : baslik});
     g->SetColumns(k);
     return g;
+}
+
+TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<SatirKolonu>& Kolonlar) {
+    QList<std::pair<QString, QString>> k;
+    for (const SatirKolonu& c : Kolonlar) k.append({QString::fromLatin1(c.Alan), QString::fromUtf8(c.Baslik)});
+    TZTRXDBGrid* g = satirGridi(Ust, Kaynak, k);
+    for (const SatirKolonu& c : Kolonlar) {
+        TZtColumnStyle& st = g->FieldStyle(QString::fromLatin1(c.Alan));
+        st.ReadOnly = c.Bayrak & kSalt;
+        if (c.Bayrak & kDoviz) st.TitleFontColor = kZeytin;
+        if (c.Bayrak & kDugme) st.ButtonStyle = 1;
+    }
+    return g;
+}
+
+void dovizKolonlari(TZTRXDBGrid& Grid, bool Goster) {
+    for (int c = 0; c < Grid.ColumnCount(); ++c)
+        if (Grid.ColumnStyle(c).TitleFontColor == kZeytin)
+            Grid.setColumnHidden(c, !(Goster && Grid.GetUserColVisible(Grid.ColumnFieldName(c))));
 }
 
 QWidget* toplamPaneli(QWidget* Ust, const char* Ad, db::DataSource* Kaynak, const QList<ToplamSatiri>& Satirlar) {

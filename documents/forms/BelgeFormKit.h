@@ -38,6 +38,17 @@ void araclariYenile(QWidget* Form);
 
 // The line grid on the document's lines; Kolonlar are (field, title) pairs.
 TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<std::pair<QString, QString>>& Kolonlar);
+// A column of a line grid: read-only, a currency column (olive title, hidden
+// with the currencies), an ellipsis button.
+enum KolonBayragi { kSalt = 1, kDoviz = 2, kDugme = 4 };
+struct SatirKolonu {
+    const char* Alan;
+    const char* Baslik;
+    int Bayrak = 0;
+};
+TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<SatirKolonu>& Kolonlar);
+// The currency columns shown or hidden; a column the user hid stays hidden.
+void dovizKolonlari(TZTRXDBGrid& Grid, bool Goster);
 
 // One row of the totals pane: the caption label's name and text, the field.
 struct ToplamSatiri {

@@ -539,7 +539,8 @@ void TD_Fatura::calismaSetiKurallari() {
         BelgeHrHesaplananAlanlar(t.baslik, t.satir, t.kur, FatKur_T.active() && FaturaDovizKullan());
     };
     // each move of the line table shows that line's serial numbers and explanations
-    FaturaHr_T.afterScroll = [this](db::DataSet&) {
+    FaturaHr_T.afterScroll = [this](db::DataSet& d) {
+        if (FaturaFormuAktif) OncekiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
         if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
         seriHrDoldur();
         aciklamaSuz();

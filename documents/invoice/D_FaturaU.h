@@ -103,6 +103,8 @@ struct IFaturaFormu {
     virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
     // The field of the line grid's selected column (empty: none).
     virtual QString SeciliKolon() const { return {}; }
+    // The start column of a new line (AYAR.FAT_HRK_INDEX).
+    virtual void FatHrSelectedIndexAyarla() {}
 };
 extern IFaturaFormu* K_FaturaF;
 

@@ -28,6 +28,14 @@ QString genel(double v) { return QString::number(v, 'g', 15); }
 
 void TD_Fatura::satirKurallari() {
     db::DataSet& l = FaturaHr_T;
+    // a new line is typed in the grid, from the column the settings give
+    l.beforeInsert = [this](db::DataSet&) {
+        if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
+        if (IFaturaFormu* k = form()) {
+            k->Odakla(QStringLiteral("ZTRXDBGrid1"));
+            k->FatHrSelectedIndexAyarla();
+        }
+    };
     l.afterInsert = [this](db::DataSet& d) {
         if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
         ++SatirSayaci;

@@ -2,6 +2,7 @@
 // of the account into the header with its defaults and warnings, the account
 // card and balance, and the header fields whose change recomputes something.
 #include "documents/invoice/forms/K_FaturaU.h"
+#include "documents/invoice/forms/FaturaFormIc.h"
 
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_HizliCariU.h"
@@ -29,14 +30,12 @@
 
 using belgef::ayarMetni;
 
+using faturaf::F;
+using faturaf::M;
+using faturaf::T;
+
 namespace {
 
-QString T(const char* s) {
-    const QString m = QString::fromUtf8(s);
-    return ZtGenel1 ? ZtGenel1->_(m) : m;
-}
-db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
 bool bir(db::DataSet& d, const char* n) { return M(d, n) == QLatin1String("1"); }
 // The side's setting: AF_ on the purchase side, SF_ on the sales side.
 QString taraf(const char* n) { return ayarMetni((QByteArray(AlisTarafi ? "AF_" : "SF_") + n).constData()); }

@@ -1,4 +1,5 @@
 #include "documents/invoice/forms/K_FaturaU.h"
+#include "documents/invoice/forms/FaturaFormIc.h"
 
 #include "accounts/D_CariU.h"
 #include "company/Oturum.h"
@@ -6,6 +7,7 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeSatirGridi.h"
 #include "platform/AppException.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
@@ -30,6 +32,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -43,13 +46,12 @@
 using belgef::adli;
 using belgef::ayarMetni;
 
+using faturaf::F;
+using faturaf::M;
+using faturaf::T;
+
 namespace {
 
-QString T(const char* s) {
-    const QString m = QString::fromUtf8(s);
-    return ZtGenel1 ? ZtGenel1->_(m) : m;
-}
-db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
 
 const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
 
@@ -237,7 +239,8 @@ void TK_FaturaF::kur() {
     TabNOT = sekme(PageControl1, "TabNOT", "Not");
     DBMemoACIKLAMA_2 = bagla(new TsDBMemo(TabNOT), "DBMemoACIKLAMA_2", "ACIKLAMA_2");
     (new QVBoxLayout(TabNOT))->addWidget(DBMemoACIKLAMA_2);
-    for (QWidget* t : {TabKDVONC, TabKDVSON, TabDOVIZ, TabPAZ, TabFIYAT})
+    fiyatSayfasiKur();
+    for (QWidget* t : {TabKDVONC, TabKDVSON, TabDOVIZ, TabPAZ})
         PageControl1->setTabEnabled(PageControl1->indexOf(t), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
     ana->addWidget(PanelUst);
@@ -248,22 +251,43 @@ void TK_FaturaF::kur() {
     ob->setContentsMargins(2, 0, 2, 0);
     ToolBarSatir = adli(new QToolBar(PanelOrta), "ToolBarSatir");
     ob->addWidget(ToolBarSatir);
-    ZTRXDBGrid1 = belgef::satirGridi(PanelOrta, D_Fatura ? &D_Fatura->FaturaHr_S : nullptr,
-                                     {{QStringLiteral("BARKODU"), QStringLiteral("Barkodu")},
-                                      {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                                      {QStringLiteral("CINSI"), QStringLiteral("Cinsi")},
-                                      {QStringLiteral("MIKTARI"), QStringLiteral("Miktarı")},
-                                      {QStringLiteral("BIRIMI"), QStringLiteral("Birimi")},
-                                      {QStringLiteral("KPB_FIYAT"), QStringLiteral("Fiyatı")},
-                                      {QStringLiteral("KDV_ORANI"), QStringLiteral("KDV %")},
-                                      {QStringLiteral("KDVHR_FIYAT"), QStringLiteral("KDV Hariç Fiyat")},
-                                      {QStringLiteral("KPB_ARATUTAR"), QStringLiteral("Tutarı")},
-                                      {QStringLiteral("DEPOADI"), QStringLiteral("Depo Adı")},
-                                      {QStringLiteral("DEPOKUL2"), QStringLiteral("Depo")},
-                                      {QStringLiteral("DVZBRM"), QStringLiteral("Döviz")},
-                                      {QStringLiteral("DVZ_FIYAT"), QStringLiteral("Döviz Fiyatı")},
-                                      {QStringLiteral("DVZ_KDVHR_FIYAT"), QStringLiteral("Dvz.KDV Hariç Fiyat")},
-                                      {QStringLiteral("ISTISNA_KODU"), QStringLiteral("İstisna Kodu")}});
+    using belgef::kDoviz;
+    using belgef::kDugme;
+    using belgef::kSalt;
+    ZTRXDBGrid1 = belgef::satirGridi(
+        PanelOrta, D_Fatura ? &D_Fatura->FaturaHr_S : nullptr,
+        QList<belgef::SatirKolonu>{
+            {"BARKODU", "Barkodu"}, {"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"MIKTARI", "Miktarı"},
+            {"BIRIMI", "Birimi"}, {"MIKTARI2", "Miktar2"}, {"BIRIM2", "Birim2", kSalt}, {"KPB_FIYAT", "Fiyatı"},
+            {"KDVHR_FIYAT", "KDV Hrç.Fiyat", kSalt}, {"KPB_IND_FIYAT", "İnd. Fiyatı", kSalt},
+            {"KPB_ARATUTAR", "Ara Tutarı"}, {"KPB_IND_TUTAR", "İnd. Ara toplam", kSalt},
+            {"DVZ_FIYAT", "Döviz Fiyatı", kDoviz}, {"DVZ_KDVHR_FIYAT", "KDV Hrç.Fiyat", kDoviz},
+            {"DVZ_IND_FIYAT", "İnd.Fiyatı", kDoviz | kSalt}, {"DVZ_ARATUTAR", "Ara Tutar", kDoviz | kSalt},
+            {"DVZ_IND_TUTAR", "İnd.Ara Toplam", kDoviz | kSalt}, {"DVZBRM", "Simge", kDoviz},
+            {"CARI_ISK_ORAN", "Cr.Isk.%"}, {"CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kSalt},
+            {"ISK_SNTT_CR", "İsk.Sonrası Tutar", kSalt}, {"DVZ_CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kDoviz | kSalt},
+            {"DVZ_ISK_SNTT_CR", "İsk.Sonrası Tutar", kDoviz | kSalt}, {"ISK_ORAN_1", "İsk.1 %"},
+            {"ISK_TUTAR1", "İsk.Tutarı 1", kSalt}, {"ISK_SNTT_ISK1", "İsk.Sonrası Tutar", kSalt},
+            {"DVZ_ISK_TUTAR1", "İsk.Tutarı 1", kDoviz | kSalt}, {"DVZ_ISK_SNTT_ISK1", "İsk.Sonrası Tutar", kDoviz | kSalt},
+            {"ISK_ORAN_2", "İsk.2 %"}, {"ISK_TUTAR2", "İsk.Tutarı 2", kSalt},
+            {"ISK_SNTT_ISK2", "İsk.Sonrası Tutar", kSalt}, {"DVZ_ISK_TUTAR2", "İsk.Tutarı 2", kDoviz | kSalt},
+            {"DVZ_ISK_SNTT_ISK2", "İsk.Sonrası Tutar", kDoviz | kSalt}, {"ISK_ORAN_3", "İsk.3 %"},
+            {"ISK_TUTAR3", "İsk.Tutarı 3", kSalt}, {"ISK_SNTT_ISK3", "İsk.Sonrası Tutar", kSalt},
+            {"DVZ_ISK_TUTAR3", "İsk.Tutarı 3", kDoviz | kSalt}, {"DVZ_ISK_SNTT_ISK3", "İsk.Sonrası Tutar", kDoviz | kSalt},
+            {"STOK_ISK_ORAN", "St.Isk.Oran %"}, {"STOK_ISK_TUTAR", "St.İsk.Tutarı", kSalt},
+            {"ISK_SNTT_ST", "İsk.Sonrası Tutar", kSalt}, {"DVZ_STOK_ISK_TUTAR", "St.İsk.Tutarı", kDoviz | kSalt},
+            {"DVZ_ISK_SNTT_ST", "İsk.Sonrası Tutar", kDoviz | kSalt}, {"ISKONTO_OZEL", "Özel İskonto"},
+            {"DVZ_ISKONTO_OZEL", "Özel İskonto", kDoviz}, {"OTV_ORAN", "ÖTV Oranı"}, {"OTV_TUTARI", "ÖTV Tutarı"},
+            {"DVZ_OTV_TUTARI", "ÖTV Tutarı", kDoviz}, {"OTVLI_TOP", "ÖTV li Toplam", kSalt},
+            {"DVZ_OTVLI_TOP", "ÖTV li Toplam", kDoviz}, {"KDV_ORANI", "Kdv%"},
+            {"KPB_TOPTUTAR", "KDV siz Toplam", kSalt}, {"KDVDH_TOPLAM", "Toplam 2", kSalt},
+            {"DVZ_TOPTUTAR", "Dvz.KDV siz Toplam", kDoviz | kSalt}, {"DVZ_KDVDH_TOPLAM", "Toplam 2", kDoviz},
+            {"OZEL_KODU", "Özel Kodu"}, {"EKBILGI_1", "Ek Bilgi 1"}, {"EKBILGI_2", "Ek Bilgi 2"},
+            {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"BLFHKODU", "BFH.Kodu", kSalt},
+            {"BLSTKODU", "BST.Kodu", kSalt}, {"BLSHKODU", "BSH.Kodu", kSalt}, {"DEPOKUL2", "Depo Kul.", kDugme},
+            {"DEPOADI", "Depo Adı"}, {"GRUBU", "Grubu"}, {"ALTGRUBU", "Alt Grubu"},
+            {"KPB_KDVLI_TUTAR", "KPB KDV li Tutar", kSalt}, {"ISTISNA_KODU", "İstisna Kodu", kDugme},
+            {"EFATURA_SATIR_KODU", "Satır Kodu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     ob->addWidget(ZTRXDBGrid1, 1);
     ana->addWidget(PanelOrta, 1);
@@ -389,6 +413,7 @@ void TK_FaturaF::kur() {
     connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinir([this] {
                 if (!kapaniyor_) DBComboGRUBUExit();
             }));
+    satirGridiKur();
 }
 
 void TK_FaturaF::eylemler() {
@@ -454,13 +479,14 @@ void TK_FaturaF::eylemler() {
                              });
     StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
-                        QStringLiteral("TK_FatSeriF"), [] { anamenu::FormuAc(QStringLiteral("TK_FatSeriF")); });
+                        QStringLiteral("TK_FatSeriF"), [this] { SpBtnSERIClick(); });
     HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
                               "Aktif harekete ait açıklama kayıtları (Ctrl+D)");
-    StokBakiye = kapaliEylem(this, "StokBakiye", "Stok Bakiye", K(Qt::CTRL | Qt::Key_F9),
-                             "Stok Bakiyelerini Göster (Ctrl+F9)");
-    PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Paket Bul (Ctrl+P)",
-                          QStringLiteral("TA_StokPkAraF"), [] { anamenu::FormuAc(QStringLiteral("TA_StokPkAraF")); });
+    StokBakiye = aracEylemi(this, "StokBakiye", "Stok Bakiye", K(Qt::CTRL | Qt::Key_F9),
+                            "Stok Bakiyelerini Göster (Ctrl+F9)", QStringLiteral("TA_HizliStokF"),
+                            [this] { StokBakiyeExecute(); });
+    PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (CTRL+P)",
+                          QStringLiteral("TA_StokPkAraF"), [this] { SpeedButton20Click(); });
     SonFiyat = kapaliEylem(this, "SonFiyat", "Son Fiyat", K(Qt::CTRL | Qt::Key_A), nullptr);
     SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",
                                QStringLiteral("TF_SiparisTeslimHrF"),
@@ -519,6 +545,7 @@ void TK_FaturaF::formShow() {
     ZTRXDBGrid1->FieldStyle(QStringLiteral("KPB_ARATUTAR")).ReadOnly = ayarMetni("SF_PETROLSIS") != QLatin1String("1");
     FatDuzenle();
     DBRadioGroup1Change();
+    OTVObjAyar();
 }
 
 void TK_FaturaF::yetkileriUygula() {
@@ -633,18 +660,13 @@ void TK_FaturaF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
     if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
 }
 
-void TK_FaturaF::DovizKolonlari(bool Goster) {
-    for (const char* k : {"DVZBRM", "DVZ_FIYAT"}) KontrolGorunur(QString::fromLatin1(k), Goster);
-}
+void TK_FaturaF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
 
 void TK_FaturaF::KopyalaEtkin(bool) {}  // "Kopyala" stays off until the copy routines come
 
 void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
 
-QString TK_FaturaF::SeciliKolon() const {
-    const int c = ZTRXDBGrid1 ? ZTRXDBGrid1->currentIndex().column() : -1;
-    return c < 0 ? QString() : ZTRXDBGrid1->ColumnFieldName(c);
-}
+QString TK_FaturaF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 
 bool TK_FaturaF::satirKomutu() { return belgef::cariVar(D_Fatura->Fatura_S, h()); }
 
@@ -741,12 +763,7 @@ void TK_FaturaF::StokEkle(bool YeniSatir) {
     SecilenStokBlKodu = -1;
     anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
     if (SecilenStokBlKodu == -1 || !D_Stok) return;
-    TZtAdQuery& s = D_Stok->Stok_Ds;
-    s.close();
-    s.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=:K"));
-    s.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(SecilenStokBlKodu));
-    s.open();
-    if (s.isEmpty()) return;
+    if (!belgef::StokYukle(SecilenStokBlKodu)) return;
     db::DataSet& l = D_Fatura->FaturaHr_T;
     if (YeniSatir) {
         if (l.editing()) l.post();
@@ -777,11 +794,7 @@ void TK_FaturaF::StokKartAcExecute() {
         return;
     }
     TZtAdQuery& s = D_Stok->Stok_Ds;
-    s.close();
-    s.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=:K"));
-    s.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(F(l, "BLSTKODU").asFloat()));
-    s.open();
-    if (s.isEmpty()) {
+    if (!belgef::StokYukle(F(l, "BLSTKODU").asFloat())) {
         belgef::kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
         return;
     }
@@ -800,6 +813,14 @@ void TK_FaturaF::StokKartAcExecute() {
 }
 
 bool TK_FaturaF::eventFilter(QObject* o, QEvent* e) {
+    // the percent takes digits, Backspace and Enter only
+    if (o == EditFIYATORAN && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const bool izinli = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                            (t.size() == 1 && t.at(0).isDigit()) || t.isEmpty();
+        if (!izinli) return true;
+    }
     if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Fatura && h().active() && h().editing() &&
         DBEditKDV->isModified()) {
         platform::runAtBoundary([this] {

@@ -34,6 +34,9 @@ class TsDBMemo;
 class TsDBRadioGroup;
 class TZTFormHeader;
 class TZTRXDBGrid;
+class QLineEdit;
+class QRadioButton;
+namespace belgef { class TBelgeSatirGridi; }
 
 // What a kind of invoice shows (FatDurum 0..5).
 struct TFaturaTuru {
@@ -80,6 +83,13 @@ public:
     QLabel *LabelHesKDV1 = nullptr, *LabelThsKDV1 = nullptr, *LabelHesKDV2 = nullptr, *LabelThsKDV2 = nullptr;
     QToolButton *ZtWinCSCIRO = nullptr, *ZtWinCS = nullptr;
     QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
+    // the price-change page
+    QWidget* RadioFIYATDEG = nullptr;
+    QRadioButton *RadioFiyatArtir = nullptr, *RadioFiyatDusur = nullptr;
+    QLineEdit* EditFIYATORAN = nullptr;
+    QPushButton *BitBtn2 = nullptr, *IQGrap2 = nullptr, *ZtWinButton2 = nullptr;
+    QComboBox* ComboSTFY = nullptr;
+    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
 
@@ -112,6 +122,18 @@ public:
     void DBEditKDVChange();
     void DBRadioGroup1Change();
     void SpeedButton6Click();
+    // ---- the line grid and its tools (K_FaturaSatir.cpp)
+    // The field Enter moves to from Kolon (empty: the exit step, then Tab).
+    QString EnterHedefi(const QString& Kolon) const;
+    void ZTRXDBGrid1EditButtonClick(const QString& Kolon);
+    void ComboSTDEPOChange(const QString& Depo);
+    void SpBtnSERIClick();
+    void StokBakiyeExecute();
+    void SpeedButton20Click();  // a stock package into lines
+    void DBCheckOTVClick();
+    void BitBtn2Click();   // "İşlemi Uygula"
+    void IQGrap2Click();   // "Cari Vade Oranını Aktar"
+    void ZtWinButton2Click();  // "Fiyatları Aktar"
 
     // ---- IFaturaFormu
     bool BaslikGorunur() const override;
@@ -125,6 +147,8 @@ public:
     void FatDuzenle() override;
     void SatirlarAyrik(bool Ayrik) override;
     QString SeciliKolon() const override;
+    void FatHrSelectedIndexAyarla() override;
+    void OTVObjAyar() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -133,6 +157,8 @@ protected:
 
 private:
     void kur();
+    void satirGridiKur();
+    void fiyatSayfasiKur();
     void eylemler();
     void formShow();
     void turAyarla();
