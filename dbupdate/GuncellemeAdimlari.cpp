@@ -437,6 +437,11 @@ const QList<TSemaAdimi>& YilAdimlari() {
         {8, {}, QStringLiteral("UPDATE70204"),
          [](TZtAdConnection& c) { SutunGenislet(c, "CARIHR", "EVRAKNO", 30, "WIN1254"); }},
         {11, aramaIndeksleri(), QStringLiteral("UPDATE70206")},
+        // the documents find a typed code or barcode by its Turkish capitals
+        {12,
+         {QStringLiteral("CREATE INDEX IDX_STOK_UPPER_STOKKODU ON STOK COMPUTED BY (UPPER(STOKKODU));"),
+          QStringLiteral("CREATE INDEX IDX_STOK_UPPER_BARKODU ON STOK COMPUTED BY (UPPER(BARKODU));")},
+         QStringLiteral("UPDATE70207")},
     };
     return adimlar;
 }

@@ -283,13 +283,14 @@ void PaketStokAktar(TZtGenelCmp& Genel, const QString& Caption, db::DataSet& Lin
     }
 
     Stok.close();
-    Stok.setSql(QStringLiteral("SELECT * FROM STOK WHERE UPPER(STOKKODU) = UPPER(CAST(:KOD AS VARCHAR(30)))"));
+    // the code in Turkish capitals, as UPPER() gives them for the code column
+    Stok.setSql(QStringLiteral("SELECT * FROM STOK WHERE UPPER(STOKKODU) = :KOD"));
     for (Details.first(); !Details.eof(); Details.next()) {
         const QString kod = Details.fieldByName(QStringLiteral("STOKKODU")).asString();
         const double miktar = Details.fieldByName(QStringLiteral("MIKTARI")).asFloat();
         const double fiyat = Details.fieldByName(QStringLiteral("FIYATI")).asFloat();
         Stok.close();
-        Stok.paramByName(QStringLiteral("KOD")).setValue(kod);
+        Stok.paramByName(QStringLiteral("KOD")).setValue(TZtGenelCmp::ZtUpperCase(kod));
         Stok.open();
         if (!Stok.isEmpty()) {
             const QString stokKodu = Stok.fieldByName(QStringLiteral("STOKKODU")).asString();

@@ -174,6 +174,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70201\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATERESIM70201\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70206\tOK..."), 2) << "an index already there is no failure";
+    EXPECT_EQ(l.count("\tUPDATE70207\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
@@ -225,6 +226,13 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
                           {i.indeks, i.tablo, i.sutun}),
                       1)
                 << i.indeks;
+        // a typed code or barcode is found through its Turkish capitals
+        for (const char* i : {"IDX_STOK_UPPER_STOKKODU", "IDX_STOK_UPPER_BARKODU"})
+            EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ? AND RDB$RELATION_NAME = "
+                              "'STOK' AND RDB$EXPRESSION_SOURCE IS NOT NULL AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0",
+                          {i}),
+                      1)
+                << i;
         // ABC's marker said the first step was there: it is not run again
         EXPECT_EQ(sutunVar(*y, "NAKLIYE", "GON_ACIKLAMA"), k == xyz);
         for (const char* c : {"TEVKIFAT_ORANI_1", "TEVKIFAT_ORANI_2", "TEVKIFAT_KODU"})

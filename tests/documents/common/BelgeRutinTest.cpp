@@ -292,6 +292,15 @@ TEST_F(PaketStok, WithoutMergeALineIsFilledFromTheStockCard) {
     EXPECT_DOUBLE_EQ(lines.fieldByName("KPB_FIYAT").asFloat(), 0);
 }
 
+TEST_F(PaketStok, ACodeInSmallLettersFindsItsCardByTurkishCapitals) {
+    details.emptyDataSet();
+    details.appendRecord({QString::fromUtf8("silgi"), "", 1, 0});  // "i" is "İ" in Turkish capitals
+    run(false);
+    EXPECT_EQ(fills, 1);
+    lines.last();
+    EXPECT_EQ(lines.fieldByName("STOKKODU").asString(), QString::fromUtf8("SİLGİ"));
+}
+
 TEST_F(PaketStok, CancelledOrUnreadableQuantity) {
     answer = "iptal";
     run(true);
