@@ -10,6 +10,8 @@
 #include "shell/services/HataYakala.h"
 #include "shell/generaldata/K_AltGrupU.h"
 #include "shell/generaldata/K_GrupAraU.h"
+#include "shell/generaldata/K_XMLKodSecU.h"
+#include "platform/AppException.h"
 #include "ui/controls/ZtDBBtnEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBNavigator.h"
@@ -194,11 +196,30 @@ void TGrupEditorF::yenidenAc(const QString& Sql) {
 }
 
 void TGrupEditorF::ulkeKoduButonu() {
-    // the code picker of the country list comes later: shown, not yet usable
-    if (TZtDBBtnEdit* b = AciklamaButonu()) {
-        b->SetButtonWidth(21);
-        b->ZtWinButton()->setEnabled(false);
-    }
+    TZtDBBtnEdit* b = AciklamaButonu();
+    if (!b) return;
+    b->SetButtonWidth(21);
+    b->ZtWinButton()->setEnabled(true);
+    b->OnBtnClick = [this](QObject*) {
+        platform::runAtBoundary([this] {
+            db::DataSet* d = ds();
+            if (!d || !d->active()) return true;
+            const QString kod = d->fieldByName(QStringLiteral("ACIKLAMA")).asString();
+            XMLKodSec(QStringLiteral("INT_UNIT_CODE.XML"), QStringLiteral("kodlar"), QStringLiteral("ulkekodlistesi"),
+                      kod, [&](db::DataSet& x) {
+                          const auto alan = [&x](const char* n) {
+                              const db::Field* f = x.findField(QString::fromLatin1(n));
+                              return f ? f->asString() : QString();
+                          };
+                          if (!d->editing()) d->edit();
+                          d->fieldByName(QStringLiteral("ACIKLAMA")).setValue(alan("ulkekodu"));
+                          // the country's name too, on the country card when none is typed
+                          if (tur_ == GrupEditoru::Grup && DBEdit1->text().isEmpty())
+                              d->fieldByName(QStringLiteral("GRUP_ADI")).setValue(alan("ulketurkceadi"));
+                      });
+            return true;
+        });
+    };
 }
 
 void TGrupEditorF::gridBasliklari() {

@@ -60,6 +60,7 @@ void TBalloonHint::setVisible(bool visible) {
 TK_TessaroGenelFormF::TK_TessaroGenelFormF(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("K_TessaroGenelFormF"));
     hide();
+    grupTablolari();
     FileSearch1 = new TFileSearch(this);
     FileSearch1->setObjectName(QStringLiteral("FileSearch1"));
     FileSearch1->Ayirac = QLatin1Char('=');

@@ -3,9 +3,15 @@
 // template navigators whose pictures and hints every form's navigators take,
 // the balloon hint, and the record-information popup of the data navigators
 // ("Kayıt Bilgileri": key, recorded by, edited by).
+#include "core/data/ZtMemoryData.h"
+#include "core/data/ZtTempData.h"
+
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
+class TZtAdConnection;
+class TZtGenelCmp;
 class TFileSearch;
 class TsDBText;
 class TZtDBNavigator;
@@ -42,6 +48,26 @@ public:
     // fields its dataset has, the key's first field standing in for a missing
     // BLKODU, in a popup under the navigator, right edges aligned.
     void SetNavigatorInfo(QObject* Sender);
+
+    // ---- the group lists (K_TessaroGenelGrup.cpp)
+    // Top, intermediate and sub groups of every module but the place names.
+    TZtMemoryData Grup_T, AraGrup_T, AltGrup_T;
+    // The place names: countries, cities, districts, in temporary tables.
+    TZtTempData Ulke_Ds, Sehir_Ds, Ilce_Ds;
+    // Fill a combo (a plain one gets a blank item first) or a pick list.
+    void OMGrupAktar(QComboBox& Combo, const QString& Modul);
+    void OMGrupAktar(QStringList& Liste, const QString& Modul);
+    void OMGrupAraAktar(QComboBox& Combo, const QString& UstGrupAdi, const QString& Modul);
+    void OMGrupAltAktar(QComboBox& Combo, const QString& UstGrupAdi, const QString& UstGrupAdi2, const QString& Modul);
+    void OMUlkeAktar(QComboBox& Combo);
+    void OMSehirAktar(QComboBox& Combo, const QString& UlkeAdi);
+    void OMIlceAktar(QComboBox& Combo, const QString& SehirAdi, const QString& UlkeAdi);
+    // Load the lists from the year database (nothing in the program calls them yet).
+    void OnMuhasebeGrupYukle(TZtAdConnection& DBCon, TZtGenelCmp& ZtGenel);
+    void OnMuhasebeUlkeYukle(TZtAdConnection& DBCon, TZtGenelCmp& ZtGenel);
+
+private:
+    void grupTablolari();
 };
 
 // The one instance, made by the main window.

@@ -11,6 +11,7 @@
 #include "stock/forms/K_StokPaketU.h"
 #include "stock/forms/K_TopluStGrU.h"
 #include "stock/forms/K_StFiyatU.h"
+#include "stock/forms/K_StokBirimTanimU.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/K_StokU.h"
 
@@ -26,6 +27,7 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_HizliStokF"), ZtFormClassOf<TA_HizliStokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StokF"), ZtFormClassOf<TK_StokF>());
     anamenu::FormKaydet(QStringLiteral("TK_StFiyatF"), ZtFormClassOf<TK_StFiyatF>());
+    anamenu::FormKaydet(QStringLiteral("TK_StokBirimTanimF"), ZtFormClassOf<TK_StokBirimTanimF>());
     // the movement entry is made once, hidden, and shown again
     anaf::GizliFormKaydet(QStringLiteral("TK_StokHrF"), [] {
         QWidget* w = nullptr;
