@@ -166,6 +166,19 @@ void TK_FaturaF::SpeedButton20Click() {
                    [this](db::DataSet&, db::DataSet&) { D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText()); });
 }
 
+void TK_FaturaF::SpeedSIPTESClick() {
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    if (!l.active() || (l.isEmpty() && !l.editing())) {
+        belgef::kutu(T("Öncelikle Stok belirleyiniz..."), "Bilgi", 0x40);
+        return;
+    }
+    if (!(F(l, "BLSTKODU").asFloat() > 0)) {
+        belgef::kutu(T("Bu hareket geçerli bir stok değil..."), "Bilgi", 0x40);
+        return;
+    }
+    anamenu::FormuAc(QStringLiteral("TF_SiparisTeslimHrF"));
+}
+
 void TK_FaturaF::DBCheckOTVClick() {
     if (h().editing()) {
         F(h(), "OTV_KULLAN").setValue(DBCheckOTV->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -489,8 +489,7 @@ void TK_FaturaF::eylemler() {
                           QStringLiteral("TA_StokPkAraF"), [this] { SpeedButton20Click(); });
     SonFiyat = kapaliEylem(this, "SonFiyat", "Son Fiyat", K(Qt::CTRL | Qt::Key_A), nullptr);
     SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",
-                               QStringLiteral("TF_SiparisTeslimHrF"),
-                               [] { anamenu::FormuAc(QStringLiteral("TF_SiparisTeslimHrF")); });
+                               QStringLiteral("TF_SiparisTeslimHrF"), [this] { SpeedSIPTESClick(); });
     for (QAction* a : {YeniStokEkle, YeniSatirStok, StokHarSil, StokKartAc, IscilikEkle, StFiyat, StokBakiye, PaketBul,
                        SiparisTeslim, SeriNo, HrkAciklama, SonFiyat})
         ToolBarSatir->addAction(a);

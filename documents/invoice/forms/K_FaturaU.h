@@ -130,6 +130,7 @@ public:
     void SpBtnSERIClick();
     void StokBakiyeExecute();
     void SpeedButton20Click();  // a stock package into lines
+    void SpeedSIPTESClick();    // the order delivery report of the line's stock
     void DBCheckOTVClick();
     void BitBtn2Click();   // "İşlemi Uygula"
     void IQGrap2Click();   // "Cari Vade Oranını Aktar"
