@@ -71,11 +71,12 @@ void TK_TessaroGenelFormF::grupTablolari() {
         int ust;
     } yerler[] = {{&Ulke_Ds, "ULKE", 0}, {&Sehir_Ds, "SEHIR", 1}, {&Ilce_Ds, "ILCE", 2}};
     for (const auto& y : yerler) {
-        y.t->CreateField(FieldType::AutoInc, QStringLiteral("BLKODU"), 0, 0);
-        y.t->CreateField(FieldType::String, QStringLiteral("GRUP_ADI"), 35, 1);
-        y.t->CreateField(FieldType::SmallInt, QStringLiteral("WEBDE_GORUNSUN"), 0, 2);
-        if (y.ust >= 1) y.t->CreateField(FieldType::String, QStringLiteral("UST_GRUP_ADI"), 35, 3);
-        if (y.ust >= 2) y.t->CreateField(FieldType::String, QStringLiteral("UST_GRUP_ADI2"), 35, 4);
+        // the fields only: the table is made in its file when the loader opens it
+        y.t->addField(QStringLiteral("BLKODU"), FieldType::AutoInc);
+        y.t->addField(QStringLiteral("GRUP_ADI"), FieldType::String, 35);
+        y.t->addField(QStringLiteral("WEBDE_GORUNSUN"), FieldType::SmallInt);
+        if (y.ust >= 1) y.t->addField(QStringLiteral("UST_GRUP_ADI"), FieldType::String, 35);
+        if (y.ust >= 2) y.t->addField(QStringLiteral("UST_GRUP_ADI2"), FieldType::String, 35);
         y.t->SetTableName(QString::fromLatin1(y.tablo));
     }
 }

@@ -37,7 +37,6 @@ private:
 };
 
 class TTERPGrupDBComboBase : public TsDBComboBox {
-    Q_OBJECT
 public:
     explicit TTERPGrupDBComboBase(QWidget* parent = nullptr) : TsDBComboBox(parent), FGrupOzellik(this) {}
 
@@ -48,7 +47,6 @@ protected:
 };
 
 class TTERPGrupDBCombo : public TTERPGrupDBComboBase {
-    Q_OBJECT
 public:
     using TTERPGrupDBComboBase::TTERPGrupDBComboBase;
     TTERPGrupProp& GrupOzellik() { return FGrupOzellik; }

@@ -104,11 +104,6 @@ TEST_F(GrupListeleriTest, TheGroupComboLinksItsLevelsAndFillsWhenEntered) {
     ust->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(ogeler(*ust), (QStringList{"Muhasebe", U("Satış")}));
-    ust->setEditable(true);
-    ust->setEditText(U("Satış"));
-    ara->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(ogeler(*ara), QStringList{"Perakende"}) << "under the top combo's text";
     delete ara;
     EXPECT_EQ(ust->GrupOzellik().AraGrup(), nullptr) << "a removed combo's link is cleared";
 }

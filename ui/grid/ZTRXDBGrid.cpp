@@ -1336,7 +1336,7 @@ bool TZTRXDBGrid::appendKey(QKeyEvent* e) {
     if (down) {
         if (!ds->isEmpty() && currentIndex().isValid() && currentIndex().row() < model_->rowCount() - 1) return false;
         // an untouched new row stays the last one
-        if (ds->state() == db::DataSetState::Insert && !ds->modified()) return true;
+        if (ds->state() == db::DataSetState::Insert && !ds->changedSinceInsert()) return true;
     }
     CommitEditor();
     platform::runAtBoundary([&] {
@@ -1372,7 +1372,7 @@ void TZTRXDBGrid::editButtonClicked() {
 
 void TZTRXDBGrid::gridExit() {
     db::DataSet* ds = DataSet();
-    if (AppendRows && ds && ds->active() && ds->state() == db::DataSetState::Insert && !ds->modified())
+    if (AppendRows && ds && ds->active() && ds->state() == db::DataSetState::Insert && !ds->changedSinceInsert())
         platform::runAtBoundary([ds] {
             ds->cancel();
             return true;

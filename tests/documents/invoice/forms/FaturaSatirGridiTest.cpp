@@ -56,7 +56,7 @@ protected:
         tusla(f, Qt::Key_Down);
     }
     // The stock card opened over the form: named and saved (Kaydet) or closed unsaved.
-    void kartta(bool Kaydet, const char* Ad = "Yeni Ürün") {
+    void kartta(bool Kaydet, const char* Ad = "Yeni Urun") {
         sonra([this, Kaydet, Ad] {
             auto* k = testmodal::active<TK_StokF>();
             if (!k) return (void)++kartYok;
@@ -197,11 +197,13 @@ TEST_F(FaturaSatirGridiTest, AnUnknownCodeAsksAndNoRestoresNoRightDeletesASavedC
     } durumlar[] = {
         {"No restores", {mrNo}, -1, false, 1, ""},
         {"no right deletes the line", {mrYes}, -1, true, 1, nullptr},
-        {"a saved card fills", {mrYes}, 1, false, 1, "YENI1"},
+        {"a saved card fills", {mrYes}, 1, false, 1, "YENI3"},
         {"an unsaved card asks again", {mrYes, mrNo}, 0, false, 2, ""},
     };
+    int sira = 0;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        const QString kod = QStringLiteral("YENI%1").arg(++sira);  // a code of its own: a card saved before is no unknown
         if (d.yetkisiz) {
             TZtAdConnection& s = D_Sirket->Sirket_DB;
             s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
@@ -219,7 +221,7 @@ TEST_F(FaturaSatirGridiTest, AnUnknownCodeAsksAndNoRestoresNoRightDeletesASavedC
             mesajlar.clear();
             cevaplar = d.cevap;
             if (d.kart >= 0) kartta(d.kart == 1);
-            yaz(f, QStringLiteral("YENI1"));
+            yaz(f, kod);
             tusla(f, Qt::Key_Return);
             EXPECT_EQ(mesajlar.count(U("Dikkat: Bu Kodda bir Stok Kartı bulunamadı. Tanımlamak ister misiniz?")), d.soru)
                 << mesajlar.join('|').toStdString();
@@ -232,7 +234,7 @@ TEST_F(FaturaSatirGridiTest, AnUnknownCodeAsksAndNoRestoresNoRightDeletesASavedC
             }
             EXPECT_EQ(metin("STOKKODU"), QString::fromLatin1(d.kod));
             if (d.kart == 1) {
-                EXPECT_EQ(metin("CINSI"), U("Yeni Ürün"));
+                EXPECT_EQ(metin("CINSI"), U("Yeni Urun"));
                 EXPECT_GT(sayi("BLSTKODU"), 0);
             }
         });
@@ -378,20 +380,22 @@ TEST_F(FaturaSatirGridiTest, SpecialTaxColumnsFollowTheSwitchButAColumnTheUserHi
         cariSec(f, QStringLiteral("ALICI"));
         auto gizli = [&](const char* k) { return g(f)->isColumnHidden(g(f)->ColumnByFieldName(QString::fromLatin1(k))); };
         EXPECT_TRUE(gizli("OTV_ORAN"));
-        // the user hides one of them in the saved layout
-        const int c = g(f)->ColumnByFieldName(QStringLiteral("OTV_TUTARI"));
-        g(f)->setColumnHidden(c, true);
+        f.DBCheckOTV->click();
+        EXPECT_EQ(m(h(), "OTV_KULLAN"), QStringLiteral("1"));
+        for (const char* k : {"OTV_ORAN", "OTV_TUTARI", "OTVLI_TOP"}) EXPECT_FALSE(gizli(k)) << k;
+        // the user hides one of them in the saved layout (the grid's general component as the form walk gives it)
+        if (!g(f)->ZtGenel1()) g(f)->SetZtGenel1(ZtGenel1);
+        g(f)->setColumnHidden(g(f)->ColumnByFieldName(QStringLiteral("OTV_TUTARI")), true);
         ASSERT_FALSE(g(f)->GetIniFileNameUser().isEmpty());
         g(f)->Save(g(f)->GetIniFileNameUser());
         EXPECT_FALSE(g(f)->GetUserColVisible(QStringLiteral("OTV_TUTARI")));
         EXPECT_TRUE(g(f)->GetUserColVisible(QStringLiteral("OTV_ORAN")));
         f.DBCheckOTV->click();
-        EXPECT_EQ(m(h(), "OTV_KULLAN"), QStringLiteral("1"));
+        for (const char* k : {"OTV_ORAN", "OTV_TUTARI", "OTVLI_TOP"}) EXPECT_TRUE(gizli(k)) << k;
+        f.DBCheckOTV->click();
         EXPECT_FALSE(gizli("OTV_ORAN"));
         EXPECT_FALSE(gizli("OTVLI_TOP"));
         EXPECT_TRUE(gizli("OTV_TUTARI")) << "hidden by the user";
-        f.DBCheckOTV->click();
-        EXPECT_TRUE(gizli("OTV_ORAN"));
     });
 }
 
