@@ -1,0 +1,370 @@
+#include "platform/script/ScriptEngine.h"
+#include "platform/script/ScriptAst.h"
+
+#include <QObject>
+#include <cmath>
+
+namespace pscript {
+
+QString CompileMessage::full() const {
+    return QStringLiteral("[Hata] (%1:%2): %3").arg(row).arg(col).arg(text);
+}
+
+Engine::Engine() : d_(std::make_unique<Impl>()), life_(std::make_shared<int>(0)) {
+    d_->engine = this;
+    d_->initBuiltinTypes();
+    registerSystem(*this);
+}
+
+Engine::~Engine() {
+    program_.reset();
+    // what the script left unfreed goes with its engine, the newest first
+    for (auto it = d_->owned.rbegin(); it != d_->owned.rend(); ++it) (*it)->release();
+    d_->owned.clear();
+}
+
+// ---- registration
+
+void Engine::addFunction(const QString& header, NativeFn fn) {
+    const QString key = identUpper(header.simplified());
+    if (d_->headers.contains(key)) return;
+    d_->headers.insert(key);
+    Compiler c(*d_, nullptr);
+    auto sig = c.parseHeader(header);
+    auto r = std::make_unique<Routine>();
+    r->sig = *sig;
+    r->native = std::move(fn);
+    Symbol& s = d_->symbols[identUpper(r->sig.name)];
+    if (s.k != Symbol::Func) s = Symbol{};
+    s.k = Symbol::Func;
+    s.routines.push_back(r.get());
+    d_->natives.push_back(std::move(r));
+}
+
+bool Engine::hasFunction(const QString& name) const {
+    auto it = d_->symbols.constFind(identUpper(name));
+    return it != d_->symbols.constEnd() && (it->k == Symbol::Func || it->k == Symbol::Intrinsic);
+}
+
+ClassDesc* Engine::addClass(const QString& name, const QString& parent) {
+    if (ClassDesc* c = findClass(name)) return c;
+    auto c = std::make_unique<ClassDesc>();
+    c->name = name;
+    c->parent = parent.isEmpty() ? nullptr : findClass(parent);
+    auto t = std::make_unique<Type>();
+    t->k = TK::Class;
+    t->name = name;
+    t->cls = c.get();
+    c->type = t.get();
+    Symbol s;
+    s.k = Symbol::TypeSym;
+    s.type = t.get();
+    d_->symbols[identUpper(name)] = s;
+    d_->types.push_back(std::move(t));
+    ClassDesc* raw = c.get();
+    d_->classes.push_back(std::move(c));
+    return raw;
+}
+
+ClassDesc* Engine::findClass(const QString& name) const {
+    auto it = d_->symbols.constFind(identUpper(name));
+    if (it == d_->symbols.constEnd() || it->k != Symbol::TypeSym || it->type->k != TK::Class) return nullptr;
+    return const_cast<ClassDesc*>(it->type->cls);
+}
+
+void Engine::addMethod(ClassDesc* cls, const QString& header, MethodFn fn) {
+    Compiler c(*d_, nullptr);
+    auto sig = c.parseHeader(header);
+    auto& list = cls->methods[identUpper(sig->name)];
+    for (const MethodDef& m : list)
+        if (m.sig.params.size() == sig->params.size()) return; // a repeat counts once
+    MethodDef m;
+    m.sig = *sig;
+    m.fn = std::move(fn);
+    list.push_back(std::move(m));
+}
+
+void Engine::addConstructor(ClassDesc* cls, const QString& header, CtorFn fn) {
+    Compiler c(*d_, nullptr);
+    auto sig = c.parseHeader(header);
+    sig->result = cls->type;
+    auto& list = cls->methods[identUpper(sig->name)];
+    for (const MethodDef& m : list)
+        if (m.sig.params.size() == sig->params.size()) return;
+    MethodDef m;
+    m.sig = *sig;
+    m.ctor = std::move(fn);
+    list.push_back(std::move(m));
+}
+
+void Engine::addProperty(ClassDesc* cls, const QString& header, Getter get, Setter set) {
+    Compiler c(*d_, nullptr);
+    bool isDefault = false;
+    PropDef p = c.parseProperty(header, isDefault);
+    p.get = std::move(get);
+    p.set = std::move(set);
+    const QString key = identUpper(p.name);
+    if (isDefault) cls->defaultProp = key;
+    cls->props.insert(key, std::move(p));
+}
+
+void Engine::addDeclarations(const QString& text) {
+    Compiler c(*d_, nullptr);
+    c.parseHostDeclarations(text);
+}
+
+void Engine::addConstant(const QString& name, const Value& v, const QString& typeName) {
+    Symbol s;
+    s.k = Symbol::Const;
+    s.value = v;
+    s.type = typeName.isEmpty() ? d_->typeOfValue(v) : findType(typeName);
+    if (!s.type) s.type = d_->tVariant;
+    d_->symbols[identUpper(name)] = s;
+}
+
+void Engine::addVariable(const QString& name, const QString& typeName) {
+    const QString key = identUpper(name);
+    auto it = d_->symbols.find(key);
+    if (it != d_->symbols.end() && it->k == Symbol::HostVar) return;
+    Symbol s;
+    s.k = Symbol::HostVar;
+    s.type = findType(typeName);
+    if (!s.type) s.type = d_->tVariant;
+    s.index = static_cast<int>(d_->hostVars.size());
+    d_->hostVars.push_back(defaultValue(s.type));
+    d_->symbols[key] = s;
+}
+
+void Engine::setVariable(const QString& name, const Value& v) {
+    auto it = d_->symbols.find(identUpper(name));
+    if (it == d_->symbols.end() || it->k != Symbol::HostVar) return;
+    d_->hostVars[it->index] = v;
+}
+
+Value Engine::variable(const QString& name) const {
+    auto it = d_->symbols.constFind(identUpper(name));
+    if (it != d_->symbols.constEnd() && it->k == Symbol::HostVar) return d_->hostVars[it->index];
+    if (program_) return program_->globalValue(identUpper(name));
+    return {};
+}
+
+const Type* Engine::findType(const QString& name) const {
+    auto it = d_->symbols.constFind(identUpper(name));
+    if (it == d_->symbols.constEnd() || it->k != Symbol::TypeSym) return nullptr;
+    return it->type;
+}
+
+void Engine::define(const QString& symbol) { d_->defines.insert(identUpper(symbol)); }
+
+// ---- compilation
+
+bool Engine::compile(const QString& source) {
+    program_.reset();
+    messages_.clear();
+    auto prog = std::make_unique<Program>(*d_);
+    Compiler c(*d_, prog.get());
+    try {
+        c.compileProgram(source);
+    } catch (const CompileError& e) {
+        CompileMessage m;
+        m.text = e.message;
+        m.pos = e.pos;
+        m.row = e.row;
+        m.col = e.col;
+        messages_ << m;
+        return false;
+    }
+    program_ = std::move(prog);
+    return true;
+}
+
+const Routine* Engine::findRoutine(const QString& name) const {
+    return program_ ? program_->findRoutine(identUpper(name)) : nullptr;
+}
+
+QStringList Engine::routineNames() const {
+    QStringList r;
+    if (program_)
+        for (const auto& rt : program_->routines) r << rt->sig.name;
+    return r;
+}
+
+// ---- runs
+
+void Engine::checkLimits() {
+    if (steps_ >= maxSteps) {
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: adım sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
+    if (timer_.isValid() && timer_.elapsed() > maxMillis) {
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: süre sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
+    nextCheck_ = std::min(steps_ + 8192, maxSteps);
+}
+
+void Engine::enter() {
+    if (++depth_ > maxDepth) {
+        --depth_;
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: çağrı derinliği sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
+}
+
+void Engine::checkText(qint64 length) {
+    if (length > maxTextLength) {
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: metin boyu sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
+}
+
+void Engine::checkArray(qint64 length) {
+    if (length < 0) fail(QStringLiteral("Geçersiz dizi uzunluğu: %1").arg(length), QStringLiteral("ERangeError"));
+    if (length > maxArrayLength) {
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: dizi boyu sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
+}
+
+bool Engine::runGuarded(const std::function<void()>& body) {
+    const bool outer = runDepth_ == 0;
+    if (outer) {
+        steps_ = 0;
+        nextCheck_ = 8192;
+        timer_.start();
+        depth_ = 0;
+    }
+    ++runDepth_;
+    try {
+        body();
+        --runDepth_;
+        return true;
+    } catch (RunError& e) {
+        --runDepth_;
+        error_ = e;
+    } catch (const std::bad_alloc&) {
+        --runDepth_;
+        error_ = RunError{};
+        error_.message = QStringLiteral("Betik durduruldu: bellek yetersiz.");
+        error_.fatal = true;
+    }
+    if (onException) onException(error_);
+    return false;
+}
+
+bool Engine::execute() {
+    if (!program_) {
+        error_ = RunError{};
+        error_.message = QStringLiteral("Betik derlenmedi.");
+        return false;
+    }
+    Program* p = program_.get();
+    return runGuarded([p, this] { p->runMain(*this); });
+}
+
+bool Engine::call(const Routine* r, const std::vector<Value>& args, Value* result) {
+    if (!r || !program_) {
+        error_ = RunError{};
+        error_.message = QStringLiteral("Betik yordamı bulunamadı.");
+        return false;
+    }
+    return runGuarded([&] {
+        Value v = program_->callRoutine(*this, *r, args);
+        if (result) *result = v;
+    });
+}
+
+bool Engine::call(const QString& name, const std::vector<Value>& args, Value* result) {
+    return call(findRoutine(name), args, result);
+}
+
+Value Engine::procValue(const Routine* r) const {
+    Value v;
+    v.k = VK::Proc;
+    if (r) {
+        auto d = std::make_shared<ProcData>();
+        d->routine = r;
+        d->engine = life_;
+        v.p = d;
+    }
+    return v;
+}
+
+bool Engine::callProc(const Value& proc, const std::vector<Value>& args, Value* result) {
+    const ProcData* d = proc.proc();
+    if (!d || !d->routine) return false;
+    return call(d->routine, args, result);
+}
+
+QString Engine::lastErrorText() const {
+    if (error_.row > 0) return QStringLiteral("%1 at %2:%3").arg(error_.message).arg(error_.row).arg(error_.col);
+    return error_.message;
+}
+
+// ---- objects
+
+Value Engine::wrap(void* ptr, const ClassDesc* cls, std::function<void(void*)> deleter) {
+    if (!ptr) return Value::nil();
+    auto it = d_->handles.find(ptr);
+    if (it != d_->handles.end()) {
+        if (auto h = it->lock(); h && !h->freed && h->cls && cls && (h->cls->inherits(cls) || cls->inherits(h->cls))) {
+            if (cls->inherits(h->cls)) h->cls = cls;
+            if (deleter && !h->deleter) {
+                h->deleter = std::move(deleter);
+                d_->owned.push_back(h);
+            }
+            return Value::fromObj(h);
+        }
+    }
+    auto h = std::make_shared<ObjectHandle>();
+    h->cls = cls;
+    h->ptr = ptr;
+    if (deleter) {
+        h->deleter = std::move(deleter);
+        d_->owned.push_back(h);
+    }
+    d_->handles[ptr] = h;
+    return Value::fromObj(h);
+}
+
+Value Engine::wrapQObject(QObject* o, const ClassDesc* cls, bool owned) {
+    if (!o) return Value::nil();
+    if (classOf)
+        if (const ClassDesc* c = classOf(o)) cls = c;
+    auto it = d_->handles.find(o);
+    if (it != d_->handles.end())
+        if (auto h = it->lock(); h && h->alive() && h->isQObject) {
+            if (cls && cls->inherits(h->cls)) h->cls = cls;
+            return Value::fromObj(h);
+        }
+    auto h = std::make_shared<ObjectHandle>();
+    h->cls = cls;
+    h->ptr = o;
+    h->isQObject = true;
+    h->guard = o;
+    if (owned) {
+        h->deleter = [](void* p) { delete static_cast<QObject*>(p); };
+        d_->owned.push_back(h);
+    }
+    d_->handles[o] = h;
+    return Value::fromObj(h);
+}
+
+Value Engine::exceptionObject(const QString& cls, const QString& message) {
+    const ClassDesc* c = findClass(cls);
+    if (!c) c = findClass(QStringLiteral("Exception"));
+    auto* e = new ScriptException{message};
+    return wrap(e, c, [](void* p) { delete static_cast<ScriptException*>(p); });
+}
+
+} // namespace pscript
