@@ -3,12 +3,15 @@
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "reporting/lists/RaporListeleri.h"
+#include "reporting/script/ZtRaporBetik.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/StokCombo.h"
@@ -27,4 +30,12 @@ void LumoraKayitlari() {
     FaturaFormlariniKaydet();
     RaporListeleriniKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
+    // report scripts: the engine, and the connections Query finds by name
+    rapor::RaporBetikKaydet();
+    rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
+        if (D_Genel && Name == QLatin1String("Lumora_DB")) return &D_Genel->Lumora_DB;
+        if (D_Genel && Name == QLatin1String("Resim_DB")) return &D_Genel->Resim_DB;
+        if (D_Sirket && Name == QLatin1String("Sirket_DB")) return &D_Sirket->Sirket_DB;
+        return nullptr;
+    };
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Evaluation of an arithmetic expression typed into a numeric cell. A small
-// parser of our own: numbers, + - * /, parentheses and the functions Ceil,
-// Floor, Frac, Exp, Int, Power and Sqrt. Nothing else runs.
+// Evaluation of an arithmetic expression typed into a numeric cell, run as
+// a three-line program on the script engine.
 #include "core/util/YardimFn.h"
 
 #include <QString>

@@ -113,7 +113,7 @@ public:
     explicit Program(Engine::Impl& d) : d_(d) {}
     ~Program();
     void runMain(Engine& e);
-    Value callRoutine(Engine& e, const Routine& r, const std::vector<Value>& args);
+    Value callRoutine(Engine& e, const Routine& r, std::vector<Value>& args);
     const Routine* findRoutine(const QString& upper) const;
     Value globalValue(const QString& upper) const;
 

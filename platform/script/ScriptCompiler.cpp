@@ -1330,8 +1330,8 @@ struct Compiler::Impl {
         Value v;
         try {
             v = e->eval(f);
-        } catch (RunError& r) {
-            errAt(0, row, col, r.message);
+        } catch (RunError&) {
+            return e; // fails when it runs, at its position
         }
         auto c = std::make_unique<ConstExpr>();
         c->row = row;

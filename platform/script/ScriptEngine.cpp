@@ -36,6 +36,15 @@ void Engine::addFunction(const QString& header, NativeFn fn) {
     r->native = std::move(fn);
     Symbol& s = d_->symbols[identUpper(r->sig.name)];
     if (s.k != Symbol::Func) s = Symbol{};
+    for (const Routine* o : s.routines) {
+        bool same = o->sig.params.size() == r->sig.params.size();
+        for (size_t i = 0; same && i < o->sig.params.size(); ++i) {
+            const Type* a = o->sig.params[i].type;
+            const Type* b = r->sig.params[i].type;
+            same = (a == b) || (a && b && a->k == b->k && a->k != TK::Class && a->k != TK::Enum);
+        }
+        if (same) return; // a repeat counts once
+    }
     s.k = Symbol::Func;
     s.routines.push_back(r.get());
     d_->natives.push_back(std::move(r));
@@ -272,7 +281,11 @@ bool Engine::execute() {
     return runGuarded([p, this] { p->runMain(*this); });
 }
 
-bool Engine::call(const Routine* r, const std::vector<Value>& args, Value* result) {
+bool Engine::call(const Routine* r, std::vector<Value> args, Value* result) { return callRef(r, args, result); }
+
+int Engine::paramCount(const Routine* r) { return r ? static_cast<int>(r->sig.params.size()) : 0; }
+
+bool Engine::callRef(const Routine* r, std::vector<Value>& args, Value* result) {
     if (!r || !program_) {
         error_ = RunError{};
         error_.message = QStringLiteral("Betik yordamı bulunamadı.");
@@ -284,8 +297,8 @@ bool Engine::call(const Routine* r, const std::vector<Value>& args, Value* resul
     });
 }
 
-bool Engine::call(const QString& name, const std::vector<Value>& args, Value* result) {
-    return call(findRoutine(name), args, result);
+bool Engine::call(const QString& name, std::vector<Value> args, Value* result) {
+    return callRef(findRoutine(name), args, result);
 }
 
 Value Engine::procValue(const Routine* r) const {
@@ -300,7 +313,7 @@ Value Engine::procValue(const Routine* r) const {
     return v;
 }
 
-bool Engine::callProc(const Value& proc, const std::vector<Value>& args, Value* result) {
+bool Engine::callProc(const Value& proc, std::vector<Value> args, Value* result) {
     const ProcData* d = proc.proc();
     if (!d || !d->routine) return false;
     return call(d->routine, args, result);
@@ -335,6 +348,17 @@ Value Engine::wrap(void* ptr, const ClassDesc* cls, std::function<void(void*)> d
     }
     d_->handles[ptr] = h;
     return Value::fromObj(h);
+}
+
+void Engine::released(void* ptr) {
+    auto it = d_->handles.find(ptr);
+    if (it == d_->handles.end()) return;
+    if (auto h = it->lock()) {
+        h->deleter = nullptr;
+        h->freed = true;
+        h->ptr = nullptr;
+    }
+    d_->handles.erase(it);
 }
 
 Value Engine::wrapQObject(QObject* o, const ClassDesc* cls, bool owned) {

@@ -22,8 +22,23 @@
 #include <QList>
 #include <QSet>
 #include <deque>
+#include <stdexcept>
 
 namespace pscript {
+
+// A failed compilation or run handed to C++ callers (message with its position).
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const QString& message, int row = 0, int col = 0)
+        : std::runtime_error(message.toStdString()), message_(message), row_(row), col_(col) {}
+    const QString& message() const { return message_; }
+    int row() const { return row_; }
+    int col() const { return col_; }
+
+private:
+    QString message_;
+    int row_, col_;
+};
 
 struct CompileMessage {
     QString text;  // the message alone
@@ -78,12 +93,16 @@ public:
     // Script routines of the compiled program.
     const Routine* findRoutine(const QString& name) const;
     QStringList routineNames() const;
-    // Calls a script routine; false with lastError() on failure.
-    bool call(const Routine* r, const std::vector<Value>& args, Value* result = nullptr);
-    bool call(const QString& name, const std::vector<Value>& args, Value* result = nullptr);
+    // Calls a script routine; false with lastError() on failure. Var
+    // parameters come back in args.
+    bool call(const Routine* r, std::vector<Value> args, Value* result = nullptr);
+    bool call(const QString& name, std::vector<Value> args, Value* result = nullptr);
+    bool callRef(const Routine* r, std::vector<Value>& args, Value* result = nullptr);
+    // The number of parameters of a script routine.
+    static int paramCount(const Routine* r);
     // A routine value (for event properties).
     Value procValue(const Routine* r) const;
-    bool callProc(const Value& proc, const std::vector<Value>& args, Value* result = nullptr);
+    bool callProc(const Value& proc, std::vector<Value> args, Value* result = nullptr);
 
     const RunError& lastError() const { return error_; }
     // "message at L:C"
@@ -96,6 +115,8 @@ public:
     // With a deleter, the engine owns the object (freed by Free or with the engine).
     Value wrap(void* ptr, const ClassDesc* cls, std::function<void(void*)> deleter = {});
     Value wrapQObject(QObject* o, const ClassDesc* cls, bool owned = false);
+    // The host freed an object a script may still hold: its handle reads as freed.
+    void released(void* ptr);
     // The class a QObject is shown as (reflection sets it); default: the given one.
     std::function<const ClassDesc*(QObject*)> classOf;
     // Script exceptions as objects.

@@ -280,6 +280,15 @@ Value BinExpr::eval(Frame& f) {
         case Op::Ge: return Value::fromBool(x.i >= y.i);
         case Op::Eq: return Value::fromBool(x.i == y.i);
         case Op::Ne: return Value::fromBool(x.i != y.i);
+        case Op::Xor: return Value::fromInt(x.i ^ y.i);
+        case Op::And: return Value::fromInt(x.i & y.i);
+        case Op::Or: return Value::fromInt(x.i | y.i);
+        case Op::IDiv:
+            if (y.i != 0 && y.i != -1) return Value::fromInt(x.i / y.i);
+            break;
+        case Op::Mod:
+            if (y.i != 0 && y.i != -1) return Value::fromInt(x.i % y.i);
+            break;
         default: break;
         }
     } else if (x.k == VK::Float && y.k == VK::Float) {
@@ -939,7 +948,7 @@ void Program::runMain(Engine& e) {
     if (main) main->exec(f);
 }
 
-Value Program::callRoutine(Engine& e, const Routine& r, const std::vector<Value>& args) {
+Value Program::callRoutine(Engine& e, const Routine& r, std::vector<Value>& args) {
     if (args.size() != r.sig.params.size())
         fail(QStringLiteral("Parametre sayısı hatalı: '%1'").arg(r.sig.name));
     std::vector<Value> vals(args.size());
@@ -950,7 +959,10 @@ Value Program::callRoutine(Engine& e, const Routine& r, const std::vector<Value>
         ptrs[i] = &vals[i];
     }
     Frame f{nullptr, nullptr, &e};
-    return invoke(f, r, ptrs.data(), static_cast<int>(ptrs.size()));
+    Value res = invoke(f, r, ptrs.data(), static_cast<int>(ptrs.size()));
+    for (size_t i = 0; i < args.size(); ++i)
+        if (r.sig.params[i].mode == Param::Var || r.sig.params[i].mode == Param::Out) args[i] = vals[i];
+    return res;
 }
 
 const Routine* Program::findRoutine(const QString& upper) const {

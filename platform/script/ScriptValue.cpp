@@ -42,7 +42,7 @@ QString Signature::text() const {
 ObjectHandle::~ObjectHandle() = default;
 
 void* ObjectHandle::get() const {
-    if (freed || (isQObject && guard.isNull()))
+    if (freed || (isQObject && guard.isNull()) || (owner && !owner->alive()))
         fail(QStringLiteral("Nesne serbest bırakılmış: %1").arg(cls ? cls->name : QString()),
              QStringLiteral("EAccessViolation"));
     return ptr;
@@ -302,6 +302,46 @@ QString typeName(const Value& v) {
     case VK::Proc: return QStringLiteral("Procedure");
     }
     return {};
+}
+
+Value fromVariant(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return Value::null();
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return Value::fromBool(v.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar: return Value::fromInt(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return Value::fromFloat(v.toDouble());
+    case QMetaType::QDate: return Value::fromFloat(QDate(1899, 12, 30).daysTo(v.toDate()));
+    case QMetaType::QTime: return Value::fromFloat(v.toTime().msecsSinceStartOfDay() / 86400000.0L);
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return Value::fromFloat(QDate(1899, 12, 30).daysTo(d.date()) + d.time().msecsSinceStartOfDay() / 86400000.0L);
+    }
+    case QMetaType::QByteArray: return Value::fromStr(QString::fromUtf8(v.toByteArray()));
+    default: return Value::fromStr(v.toString());
+    }
+}
+
+QVariant toVariant(const Value& v) {
+    switch (v.k) {
+    case VK::Empty: return {};
+    case VK::Null: return {};
+    case VK::Bool: return v.b;
+    case VK::Int: return v.i;
+    case VK::Float: return static_cast<double>(v.f);
+    case VK::Str: return v.s;
+    default: return {};
+    }
 }
 
 // ---- dates: day numbers from 1899-12-30, the fraction the time of day

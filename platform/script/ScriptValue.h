@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QHash>
+#include <QVariant>
 #include <bitset>
 #include <functional>
 #include <memory>
@@ -129,10 +130,12 @@ struct ObjectHandle {
     bool isQObject = false;
     bool freed = false;
     std::function<void(void*)> deleter; // set while the engine owns the object
+    // The object this one lives in (a dataset's field): freed with it.
+    std::shared_ptr<ObjectHandle> owner;
     ~ObjectHandle();
     // The live pointer; an error when freed.
     void* get() const;
-    bool alive() const { return !freed && ptr && (!isQObject || !guard.isNull()); }
+    bool alive() const { return !freed && ptr && (!isQObject || !guard.isNull()) && (!owner || owner->alive()); }
     void release(); // frees an owned object, marks the handle freed
 };
 
@@ -206,6 +209,11 @@ Value defaultValue(const Type* t);
 // Arrays and records copy on assignment; the rest share.
 Value copyValue(const Value& v);
 QString typeName(const Value& v);
+
+// Between script values and QVariants: dates become day numbers, QObjects stay
+// out (the host wraps those itself); a null QVariant is Null.
+Value fromVariant(const QVariant& v);
+QVariant toVariant(const Value& v);
 
 // Date serial numbers from 1899-12-30.
 long double encodeDate(int y, int m, int d);

@@ -261,6 +261,16 @@ QString TZtRapor::VeritabaniDosyasi(const QString& Dosya) {
     return ZtDBDosya->DosyaKaydet(ad, hedef) ? hedef : Dosya;
 }
 
+void TZtRapor::SetAllDbConn(const std::vector<TZtAdConnection*>& Conns, const QStringList& Names) {
+    ZtDbConnAllComp = Conns;
+    ZtDbConnAllName = Names;
+}
+
+void TZtRapor::SetAllDbDosya(const std::vector<IDBDosyaDeposu*>& Stores, const QStringList& Names) {
+    ZtDbDosyaAllComp = Stores;
+    ZtDbDosyaAllName = Names;
+}
+
 void TZtRapor::DoGetDataSet(const QString& DataStr, db::DataSet*& Gdataset) {
     if (OnGetDataSet) OnGetDataSet(*this, DataStr, Gdataset);
     if (!Gdataset && FScript) Gdataset = FScript->DynamicDatasetFind(DataStr);

@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 class QPrinter;
+class TZtAdConnection;
 class TZtGenelCmp;
 
 namespace report {
@@ -75,6 +77,14 @@ public:
     IDBDosyaDeposu* ZtDBDosya = nullptr;
     QString ZtDbDosyaProgramTanimi;
     QString MailStorageFileName;
+    // Numbered connections and file stores (from 1) of dynamic datasets and
+    // store pictures; a host that has them fills them.
+    std::vector<TZtAdConnection*> ZtDbConnAllComp;
+    QStringList ZtDbConnAllName;
+    std::vector<IDBDosyaDeposu*> ZtDbDosyaAllComp;
+    QStringList ZtDbDosyaAllName;
+    void SetAllDbConn(const std::vector<TZtAdConnection*>& Conns, const QStringList& Names);
+    void SetAllDbDosya(const std::vector<IDBDosyaDeposu*>& Stores, const QStringList& Names);
 
     // ---- report list file lookups
     QString DefRaporBul(const QString& Dosya, const QString& Varsayilan, bool Dizayn);

@@ -1,0 +1,405 @@
+#include "reporting/script/ZtRaporBetik.h"
+
+#include "core/data/ZtAdConnection.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/BandReport.h"
+#include "platform/script/ScriptEngine.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "reporting/script/BetikVeri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using pscript::Engine;
+using pscript::ObjectHandle;
+using pscript::Value;
+
+namespace rapor {
+
+struct TZtRaporBetik::Sorgu {
+    std::unique_ptr<db::Transaction> tr;
+    std::unique_ptr<TZtAdQuery> q;
+    ~Sorgu() {
+        if (q && q->active()) {
+            try {
+                q->close();
+            } catch (...) {
+            }
+        }
+        q.reset();
+        if (tr && tr->active()) tr->abandon();
+    }
+};
+
+namespace {
+
+using A = Value* const*;
+
+QString resolved(const QString& path) {
+    // the nearest existing folder resolved (links, ".."), the rest appended
+    QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    QString cur = abs;
+    while (!cur.isEmpty() && !QFileInfo::exists(cur)) {
+        const qsizetype p = cur.lastIndexOf(QLatin1Char('/'));
+        rest.prepend(cur.mid(p));
+        cur = p <= 0 ? QStringLiteral("/") : cur.left(p);
+        if (p <= 0) break;
+    }
+    const QString canon = QFileInfo(cur).canonicalFilePath();
+    return QDir::cleanPath((canon.isEmpty() ? cur : canon) + rest);
+}
+
+const QString kRefused = QStringLiteral("Betik bu klasöre erişemez: %1");
+
+} // namespace
+
+bool TZtRaporBetik::YolIzinli(const QString& Path, const QStringList& Klasorler) {
+    if (Path.trimmed().isEmpty()) return false;
+    const QString p = resolved(Path);
+    for (const QString& k : Klasorler) {
+        if (k.trimmed().isEmpty()) continue;
+        const QString r = resolved(k);
+        if (p == r || p.startsWith(r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
+TZtRaporBetik::TZtRaporBetik() : engine_(std::make_unique<Engine>()) {
+    PSScriptCompImport();
+    PSScriptExecImport();
+}
+
+TZtRaporBetik::~TZtRaporBetik() {
+    DynamicDatasetListClear();
+    engine_.reset();
+}
+
+void TZtRaporBetik::report(const QString& text) {
+    if (rapor_) rapor_->Mesaj(text);
+}
+
+// ---- the engine's hooks
+
+void TZtRaporBetik::PSScriptCompImport() {
+    Engine& e = *engine_;
+    pscript::registerDateUtils(e);
+    // base classes
+    pscript::ClassDesc* comp = e.addClass(QStringLiteral("TPersistent"), QStringLiteral("TObject"));
+    comp = e.addClass(QStringLiteral("TComponent"), QStringLiteral("TPersistent"));
+    e.addProperty(comp, QStringLiteral("property Name: string"), [](Engine&, ObjectHandle& h, const QString& n, A, int) {
+        if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
+        return Value::fromStr(static_cast<QObject*>(h.get())->objectName());
+    });
+    e.addProperty(comp, QStringLiteral("property Tag: Integer"), [](Engine&, ObjectHandle& h, const QString& n, A, int) {
+        if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
+        return Value::fromInt(static_cast<QObject*>(h.get())->property("Tag").toLongLong());
+    });
+    betik::ListeSiniflariKaydet(e);
+    betik::VeriSiniflariKaydet(e);
+    // forms: Self is declared a form but is the report component, which has
+    // only a component's members
+    e.addClass(QStringLiteral("TControl"), QStringLiteral("TComponent"));
+    e.addClass(QStringLiteral("TWinControl"), QStringLiteral("TControl"));
+    e.addClass(QStringLiteral("TForm"), QStringLiteral("TWinControl"));
+    pscript::ClassDesc* app = e.addClass(QStringLiteral("TApplication"), QStringLiteral("TComponent"));
+    e.addProperty(app, QStringLiteral("property Title: string"),
+                  [](Engine&, ObjectHandle&, const QString&, A, int) { return Value::fromStr(QCoreApplication::applicationName()); });
+    e.addProperty(app, QStringLiteral("property ExeName: string"), [](Engine&, ObjectHandle&, const QString&, A, int) {
+        return Value::fromStr(QCoreApplication::applicationFilePath());
+    });
+    // the report and its bands as the run builds them
+    pscript::ClassDesc* cqr = e.addClass(QStringLiteral("TCustomQuickRep"), QStringLiteral("TWinControl"));
+    e.addClass(QStringLiteral("TQuickRep"), QStringLiteral("TCustomQuickRep"));
+    auto rep = [](ObjectHandle& h) -> report::PageReport& { return *static_cast<report::PageReport*>(h.get()); };
+    e.addProperty(cqr, QStringLiteral("property ReportTitle: string"),
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromStr(rep(h).Title); },
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { rep(h).Title = pscript::toStr(v); });
+    e.addProperty(cqr, QStringLiteral("property Copies: Integer"),
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).Copies); },
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { rep(h).Copies = int(pscript::toInt(v)); });
+    e.addProperty(cqr, QStringLiteral("property PageNumber: Integer"),
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).PageNumber()); });
+    e.addProperty(cqr, QStringLiteral("property RecordNumber: Integer"),
+                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).RecordNumber()); });
+    e.addMethod(cqr, QStringLiteral("procedure NewPage;"), [rep](Engine&, ObjectHandle& h, A, int) {
+        rep(h).NewPage();
+        return Value();
+    });
+    e.addFunction(QStringLiteral("Function DestProportionalRect( HedefWidth, HedefHeight, ResimWidth, ResimHeight : Integer) : TRect"),
+                  [](Engine&, A a, int) {
+                      const qint64 hw = pscript::toInt(*a[0]), hh = pscript::toInt(*a[1]);
+                      const qint64 rw = pscript::toInt(*a[2]), rh = pscript::toInt(*a[3]);
+                      qint64 w = hw, h = hh;
+                      if (rw > 0 && rh > 0) {
+                          if (hw * rh > hh * rw) w = hh * rw / rh;
+                          else h = hw * rh / rw;
+                      }
+                      Value r;
+                      r.k = pscript::VK::Rec;
+                      auto d = std::make_shared<pscript::ArrayData>();
+                      const qint64 l = (hw - w) / 2, t = (hh - h) / 2;
+                      d->items = {Value::fromInt(l), Value::fromInt(t), Value::fromInt(l + w), Value::fromInt(t + h)};
+                      r.p = d;
+                      return r;
+                  });
+    // dialogs through the message services
+    e.addDeclarations(QStringLiteral(
+        "type TMsgDlgType = (mtWarning, mtError, mtInformation, mtConfirmation, mtCustom);"
+        "TMsgDlgBtn = (mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp);"
+        "TMsgDlgButtons = set of TMsgDlgBtn;"
+        "const mrNone = 0; mrOk = 1; mrCancel = 2; mrAbort = 3; mrRetry = 4; mrIgnore = 5; mrYes = 6; mrNo = 7;"));
+    e.addFunction(QStringLiteral("procedure ShowMessage(const Msg: string);"), [this](Engine&, A a, int) {
+        if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(pscript::toStr(*a[0]));
+        else report(pscript::toStr(*a[0]));
+        return Value();
+    });
+    e.addFunction(QStringLiteral("procedure ShowMessageFmt(const Msg: string; Params: array of const);"), [this](Engine&, A a, int) {
+        const QString t = pscript::formatText(pscript::toStr(*a[0]), a[1]->arr() ? a[1]->arr()->items : std::vector<Value>{});
+        if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(t);
+        else report(t);
+        return Value();
+    });
+    e.addFunction(QStringLiteral("function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;"),
+                  [this](Engine&, A a, int) {
+                      const pscript::SetData* b = a[2]->set();
+                      const QString t = pscript::toStr(*a[0]);
+                      if (b && b->bits.test(0) && rapor_ && rapor_->ZtGenel)
+                          return Value::fromInt(rapor_->ZtGenel->MesajYESNO(t) == 6 ? 6 : 7);
+                      if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(t);
+                      else report(t);
+                      return Value::fromInt(1);
+                  });
+    // files only below the program, data and temporary folders
+    pscript::registerFileRoutines(e, [this](const QString& p) {
+        QStringList k{TZtGenelCmp::ProgramDizini()};
+        if (rapor_ && rapor_->ZtGenel) k << rapor_->ZtGenel->DataDizini() << rapor_->ZtGenel->TempDizini();
+        return YolIzinli(p, k);
+    });
+    // Application and Self, GetDataSet and Query
+    PSScriptCompile();
+}
+
+void TZtRaporBetik::PSScriptCompile() {
+    Engine& e = *engine_;
+    e.addVariable(QStringLiteral("Application"), QStringLiteral("TApplication"));
+    e.addVariable(QStringLiteral("Self"), QStringLiteral("TForm"));
+    e.addFunction(QStringLiteral("function GetDataSet(const DataStr: String) : TDataset;"), [this](Engine& x, A a, int) {
+        return betik::DataSetDegeri(x, InternalGetDataSet(pscript::toStr(*a[0])));
+    });
+    e.addFunction(QStringLiteral("function Query(const Sql: String;ConnectionName : String) : TDataset;"), [this](Engine& x, A a, int) {
+        // the script owns the query it gets
+        db::DataSet* q = InternalQuery(pscript::toStr(*a[0]), pscript::toStr(*a[1]));
+        if (!q) return Value::nil();
+        return betik::DataSetDegeri(x, q);
+    });
+}
+
+void TZtRaporBetik::PSScriptExecImport() {
+    // the run-time side of the same groups is bound with their declarations
+}
+
+void TZtRaporBetik::PSScriptExecute() {
+    Engine& e = *engine_;
+    if (QCoreApplication::instance())
+        e.setVariable(QStringLiteral("Application"), e.wrapQObject(QCoreApplication::instance(), e.findClass(QStringLiteral("TApplication"))));
+    e.setVariable(QStringLiteral("Self"), rapor_ ? e.wrap(rapor_, e.findClass(QStringLiteral("TForm"))) : Value::nil());
+}
+
+// ---- compiling and the kept procedures
+
+bool TZtRaporBetik::CompileScript(TZtRapor& Rapor, const QString& ScriptStr) {
+    if (!Rapor.ScriptCompile) return true;
+    FReportBeforePrint = FStartScript = FEndScript = nullptr;
+    rapor_ = &Rapor;
+    if (ScriptStr.trimmed().isEmpty()) return true;
+    Engine& e = *engine_;
+    if (Rapor.OnScriptCompImport) Rapor.OnScriptCompImport(Rapor, nullptr);
+    if (!e.compile(ScriptStr)) {
+        QString m;
+        for (const pscript::CompileMessage& c : e.messages()) m += QStringLiteral("\nDerlenen : ") + c.full();
+        Rapor.Mesaj(m);
+        return false;
+    }
+    if (Rapor.OnScriptExecImport) Rapor.OnScriptExecImport(Rapor, nullptr, nullptr);
+    PSScriptExecute();
+    if (!e.execute()) {
+        Rapor.Mesaj(e.lastErrorText());
+        return false;
+    }
+    FReportBeforePrint = e.findRoutine(QStringLiteral("ReportBeforePrint"));
+    FStartScript = e.findRoutine(QStringLiteral("StartScript"));
+    FEndScript = e.findRoutine(QStringLiteral("EndScript"));
+    return true;
+}
+
+bool TZtRaporBetik::HasProc(const QString& Name) const {
+    const QString n = Name.toUpper();
+    if (n == QLatin1String("REPORTBEFOREPRINT")) return FReportBeforePrint;
+    if (n == QLatin1String("STARTSCRIPT")) return FStartScript;
+    if (n == QLatin1String("ENDSCRIPT")) return FEndScript;
+    return false;
+}
+
+void TZtRaporBetik::callProc(const pscript::Routine* r, const QString&) {
+    if (!r) return;
+    // called with no sender: every parameter nil
+    std::vector<Value> args(static_cast<size_t>(Engine::paramCount(r)), Value::nil());
+    if (!engine_->call(r, args)) report(engine_->lastErrorText());
+}
+
+void TZtRaporBetik::StartScript() { callProc(FStartScript, QStringLiteral("StartScript")); }
+void TZtRaporBetik::EndScript() { callProc(FEndScript, QStringLiteral("EndScript")); }
+
+void TZtRaporBetik::ReportBeforePrint(report::PageReport* Report, bool& Go) {
+    if (!FReportBeforePrint) return;
+    Engine& e = *engine_;
+    std::vector<Value> args;
+    if (Engine::paramCount(FReportBeforePrint) >= 1)
+        args.push_back(Report ? e.wrap(Report, e.findClass(QStringLiteral("TQuickRep"))) : Value::nil());
+    if (Engine::paramCount(FReportBeforePrint) >= 2) args.push_back(Value::fromBool(Go));
+    while (static_cast<int>(args.size()) < Engine::paramCount(FReportBeforePrint)) args.push_back(Value::nil());
+    if (!e.callRef(FReportBeforePrint, args)) {
+        report(e.lastErrorText());
+        return;
+    }
+    if (args.size() >= 2) Go = pscript::toBool(args[1]);
+}
+
+// ---- GetDataSet and Query
+
+db::DataSet* TZtRaporBetik::InternalGetDataSet(const QString& DataStr) {
+    db::DataSet* d = nullptr;
+    if (rapor_) rapor_->DoGetDataSet(DataStr, d);
+    return d;
+}
+
+std::unique_ptr<TZtRaporBetik::Sorgu> TZtRaporBetik::newQuery(TZtAdConnection& c) {
+    auto s = std::make_unique<Sorgu>();
+    db::TransactionOptions o;
+    o.readOnly = true;
+    s->tr = std::make_unique<db::Transaction>(c, o);
+    s->q = std::make_unique<TZtAdQuery>(c, s->tr.get());
+    return s;
+}
+
+db::DataSet* TZtRaporBetik::InternalQuery(const QString& Sql, const QString& ConnectionName) {
+    if (ConnectionName.isEmpty() || !rapor_ || !rapor_->ZtGenel) return nullptr;
+    if (Sql.contains(QLatin1String("DELETE")) || Sql.contains(QLatin1String("UPDATE")) || Sql.contains(QLatin1String("INSERT")))
+        return nullptr;
+    TZtAdConnection* c = BaglantiBul ? BaglantiBul(ConnectionName) : nullptr;
+    if (!c) return nullptr;
+    std::unique_ptr<Sorgu> s = newQuery(*c);
+    s->q->setSql(Sql);
+    try {
+        s->q->open();
+    } catch (const std::exception& ex) {
+        pscript::fail(QString::fromUtf8(ex.what()), QStringLiteral("EDatabaseError"));
+    }
+    TZtAdQuery* q = s->q.get();
+    // the engine owns it from here (freed by Free or with the engine)
+    engine_->wrap(q, engine_->findClass(QStringLiteral("TDataSet")), [s = s.release()](void*) { delete s; });
+    return q;
+}
+
+// ---- dynamic datasets
+
+db::DataSet* TZtRaporBetik::DynamicDatasetAdd(TZtRapor& Rapor, const QString& ADb, const QString& AName,
+                                              const QString& ASql, const QString& AMasterTable) {
+    rapor_ = &Rapor;
+    if (!Rapor.ZtGenel) return nullptr;
+    bool ok = false;
+    const int n = ADb.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > static_cast<int>(Rapor.ZtDbConnAllComp.size()) || !Rapor.ZtDbConnAllComp[n - 1]) return nullptr;
+    std::unique_ptr<Sorgu> s = newQuery(*Rapor.ZtDbConnAllComp[n - 1]);
+    s->q->name = TZtGenelCmp::FUPEng(AName);
+    db::DataSet* q = s->q.get();
+    DynamicDatasetList.push_back(std::move(s));
+    if (!AMasterTable.trimmed().isEmpty()) {
+        db::DataSet* m = nullptr;
+        Rapor.DoGetDataSet(AMasterTable, m);
+        if (!m || !m->active() || m->isEmpty()) return q;
+    }
+    return DynamicDatasetOpen(Rapor, ADb, AName, ASql, AMasterTable);
+}
+
+db::DataSet* TZtRaporBetik::DynamicDatasetOpen(TZtRapor& Rapor, const QString&, const QString& AName, const QString& ASql,
+                                               const QString&) {
+    Sorgu* s = nullptr;
+    const QString name = TZtGenelCmp::FUPEng(AName);
+    for (auto& d : DynamicDatasetList)
+        if (d->q->name == name) {
+            s = d.get();
+            break;
+        }
+    if (!s || !Rapor.ZtGenel) return nullptr;
+    QString sql = ASql;
+    static const QRegularExpression marker(QStringLiteral(R"(GETVALUE\(([^)]*)\))"));
+    QStringList done;
+    for (auto it = marker.globalMatch(ASql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString whole = m.captured(0);
+        if (done.contains(whole)) continue;
+        done << whole;
+        const QString inner = m.captured(1);
+        const QString dataName = inner.section(QLatin1Char('.'), 0, 0);
+        const QString fieldName = inner.section(QLatin1Char('.'), 1);
+        db::DataSet* d = nullptr;
+        Rapor.DoGetDataSet(dataName, d);
+        if (!d) continue; // an unknown data name stays as written
+        db::Field* f = d->findField(fieldName);
+        if (!f) continue;
+        // each occurrence: inside a quoted literal the quotes are doubled;
+        // outside one only a number enters the SQL
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype p = sql.indexOf(whole, from);
+            if (p < 0) break;
+            bool inLiteral = false;
+            for (qsizetype i = 0; i < p; ++i)
+                if (sql.at(i) == QLatin1Char('\'')) inLiteral = !inLiteral;
+            QString value;
+            if (inLiteral) {
+                value = f->asString();
+                value.replace(QLatin1Char('\''), QStringLiteral("''"));
+            } else {
+                const QVariant v = f->value();
+                static const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
+                if (f->isNumeric() && !f->isNull()) value = QString::number(v.toDouble(), 'g', 17);
+                else if (number.match(v.toString().trimmed()).hasMatch()) value = v.toString().trimmed();
+                else
+                    throw db::Error(QStringLiteral("%1 değeri bir sayı değil; tırnak dışında yalnız sayı alınır.").arg(whole));
+            }
+            sql.replace(p, whole.size(), value);
+            from = p + value.size();
+        }
+    }
+    Rapor.ZtGenel->SQLCalistir2(*s->q, sql);
+    return s->q.get();
+}
+
+db::DataSet* TZtRaporBetik::DynamicDatasetFind(const QString& AName) {
+    if (!rapor_ || !rapor_->ZtGenel || AName.trimmed().isEmpty()) return nullptr;
+    const QString name = TZtGenelCmp::FUPEng(AName);
+    for (auto& d : DynamicDatasetList)
+        if (d->q->name == name) return d->q.get();
+    return nullptr;
+}
+
+void TZtRaporBetik::DynamicDatasetListClear() {
+    while (!DynamicDatasetList.empty()) {
+        if (engine_) engine_->released(DynamicDatasetList.back()->q.get());
+        DynamicDatasetList.pop_back();
+    }
+}
+
+void RaporBetikKaydet() {
+    Kayit().Betik = [] { return std::make_unique<TZtRaporBetik>(); };
+}
+
+} // namespace rapor

@@ -1,0 +1,242 @@
+// Report scripts on the report component over a real year database: the
+// kept procedures, GetDataSet and Query (read-only, refusals), the messages
+// of failing scripts, the folder guard of file routines and the dynamic
+// datasets of sub-detail bands.
+#include "reporting/script/ZtRaporBetik.h"
+
+#include "platform/db/MemDataSet.h"
+#include "platform/report/BandReport.h"
+#include "platform/script/ScriptEngine.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "tests/support/GenelDbTest.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace rapor;
+
+namespace {
+
+class RaporBetik : public testdb::GenelDbTest {
+protected:
+    void SetUp() override {
+        GenelDbTest::SetUp();
+        calistir(QStringLiteral("CREATE TABLE T_URUN (KOD INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(40), MIKTAR DOUBLE PRECISION)"));
+        calistir(QStringLiteral("CREATE PROCEDURE T_SIL AS BEGIN DELETE FROM T_URUN; END"));
+        calistir(QStringLiteral("CREATE PROCEDURE T_SECSIL RETURNS (N INTEGER) AS BEGIN DELETE FROM T_URUN; N = 1; SUSPEND; END"));
+        satirYaz(QStringLiteral("T_URUN"), {"KOD", "ADI", "MIKTAR"}, {1, QString::fromUtf8("Çay"), 2.5}, {});
+        satirYaz(QStringLiteral("T_URUN"), {"KOD", "ADI", "MIKTAR"}, {2, QStringLiteral("O'Neil Kahve"), 4}, {});
+        satirYaz(QStringLiteral("T_URUN"), {"KOD", "ADI", "MIKTAR"}, {3, QStringLiteral("Su"), 10}, {});
+        rapor.ZtGenel = &genel;
+        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { gosterilen << m; };
+        TZtRaporBetik::BaglantiBul = [this](const QString& n) -> TZtAdConnection* {
+            return n == QLatin1String("Lumora_DB") ? &g->Lumora_DB : nullptr;
+        };
+        betik.PSScript().addFunction(QStringLiteral("procedure Out(const V: Variant);"), [this](pscript::Engine&, pscript::Value* const* a, int) {
+            out << pscript::toStr(*a[0]);
+            return pscript::Value();
+        });
+        liste.addField("KOD", db::FieldType::Integer);
+        liste.addField("ADI", db::FieldType::String, 40);
+        liste.open();
+        rapor.OnGetDataSet = [this](TZtRapor&, const QString& n, db::DataSet*& d) {
+            if (n == QLatin1String("LISTE")) d = &liste;
+        };
+    }
+    void TearDown() override {
+        betik.DynamicDatasetListClear();
+        TZtRapor::MesajGoster = nullptr;
+        TZtRaporBetik::BaglantiBul = nullptr;
+        GenelDbTest::TearDown();
+    }
+    bool HasProcAny() const {
+        return betik.HasProc(QStringLiteral("StartScript")) || betik.HasProc(QStringLiteral("ReportBeforePrint")) ||
+               betik.HasProc(QStringLiteral("EndScript"));
+    }
+    bool derle(const QString& s) {
+        out.clear();
+        gosterilen.clear();
+        return betik.CompileScript(rapor, s);
+    }
+    TZtRapor rapor;
+    TZtRaporBetik betik;
+    db::MemDataSet liste;
+    QStringList out, gosterilen;
+};
+
+} // namespace
+
+TEST_F(RaporBetik, QueryAndGetDataSetRowsInALoop) {
+    liste.appendRecord({7, QStringLiteral("yedi")});
+    liste.appendRecord({8, QStringLiteral("sekiz")});
+    ASSERT_TRUE(derle(QStringLiteral(
+        "var q: TDataSet; t: Extended;\n"
+        "begin\n"
+        "  q := Query('SELECT KOD, ADI, MIKTAR FROM T_URUN ORDER BY KOD', 'Lumora_DB');\n"
+        "  t := 0;\n"
+        "  while not q.Eof do begin Out(q.FieldByName('ADI').AsString); t := t + q.FieldByName('MIKTAR').AsFloat; q.Next; end;\n"
+        "  Out(t); Out(q.RecordCount); q.Free;\n"
+        "  q := GetDataSet('LISTE'); q.First;\n"
+        "  while not q.Eof do begin Out(q.FieldByName('KOD').AsInteger * 2); q.Next; end;\n"
+        "  Out(Assigned(GetDataSet('YOK')));\n"
+        "end.")))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(out, QStringList({QString::fromUtf8("Çay"), QStringLiteral("O'Neil Kahve"), QStringLiteral("Su"), QStringLiteral("16,5"),
+                                QStringLiteral("3"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("False")}));
+}
+
+TEST_F(RaporBetik, QueryRefusesWritesAndRunsReadOnly) {
+    struct C {
+        const char* sql;
+        const char* expect; // "nil", or the start of the run error
+    } cases[] = {
+        {"DELETE FROM T_URUN", "nil"},
+        {"SELECT 1 AS UPDATED_AT FROM RDB$DATABASE", "nil"},
+        {"SELECT N FROM T_SECSIL", "RUN"},
+        {"delete from T_URUN", "RUN"},
+        {"update T_URUN set MIKTAR = 0", "RUN"},
+        {"EXECUTE PROCEDURE T_SIL", "RUN"},
+        {"drop table T_URUN", "RUN"},
+    };
+    for (const C& c : cases) {
+        const bool ok = derle(QStringLiteral("var q: TDataSet; begin q := Query('%1', 'Lumora_DB'); Out(Assigned(q)); end.")
+                                  .arg(QString::fromLatin1(c.sql)));
+        if (QLatin1String(c.expect) == QLatin1String("nil")) {
+            EXPECT_TRUE(ok) << c.sql;
+            EXPECT_EQ(out, QStringList({QStringLiteral("False")})) << c.sql;
+        } else {
+            EXPECT_FALSE(ok) << c.sql;
+            ASSERT_EQ(gosterilen.size(), 1) << c.sql;
+            EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" at 1:29"))) << gosterilen[0].toStdString();
+        }
+        EXPECT_EQ(sayi(QStringLiteral("T_URUN")), 3) << c.sql;
+    }
+    // a field of a freed query reads as freed
+    EXPECT_FALSE(derle(QStringLiteral("var q: TDataSet; f: TField;\nbegin\n  q := Query('SELECT ADI FROM T_URUN', 'Lumora_DB');\n"
+                                      "  f := q.FieldByName('ADI'); q.Free;\n  Out(f.AsString);\nend.")));
+    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Nesne serbest bırakılmış: TStringField at 5:9")}));
+    EXPECT_TRUE(derle(QStringLiteral("begin Out(Assigned(Query('SELECT 1 FROM RDB$DATABASE', 'Bilinmeyen_DB'))); Out(Assigned(Query('SELECT 1 FROM RDB$DATABASE', ''))); end.")));
+    EXPECT_EQ(out, QStringList({QStringLiteral("False"), QStringLiteral("False")}));
+}
+
+TEST_F(RaporBetik, CompileAndRunFailuresShowTheirMessage) {
+    EXPECT_FALSE(derle(QStringLiteral("begin\n  Out(Yok);\nend.")));
+    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("\nDerlenen : [Hata] (2:7): Bilinmeyen tanımlayıcı: 'Yok'")}));
+    EXPECT_FALSE(HasProcAny());
+    EXPECT_FALSE(derle(QStringLiteral("var i: Integer;\nbegin\n  i := 0;\n  Out(1 div i);\nend.")));
+    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Sıfıra bölme at 4:9")}));
+    // FindComponent is unknown without a run-time form; COM objects are not offered
+    EXPECT_FALSE(derle(QStringLiteral("begin FindComponent('QRLabel1'); end.")));
+    EXPECT_FALSE(derle(QStringLiteral("var v: Variant; begin v := CreateOleObject('Word.Application'); end.")));
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("'CreateOleObject'")));
+    // Self is the report component: what it lacks is an error naming it
+    EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Caption); end.")));
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("TForm.Caption"))) << gosterilen.value(0).toStdString();
+    EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Name); end.")));
+    EXPECT_TRUE(gosterilen.value(0).startsWith(QStringLiteral("Self bu üyeye sahip değil: Name"))) << gosterilen.value(0).toStdString();
+}
+
+TEST_F(RaporBetik, KeptProceduresAndTheStopFlag) {
+    ASSERT_TRUE(derle(QStringLiteral("var n: Integer;\n"
+                                     "procedure StartScript; begin n := 10; Out('start'); end;\n"
+                                     "procedure ReportBeforePrint(Sender: TCustomQuickRep; var PrintReport: Boolean);\n"
+                                     "begin Out(Sender.ReportTitle); PrintReport := n > 10; Inc(n); end;\n"
+                                     "procedure EndScript; begin Out('end'); end;\n"
+                                     "begin Out('main'); end.")));
+    EXPECT_TRUE(betik.HasProc(QStringLiteral("StartScript")) && betik.HasProc(QStringLiteral("ReportBeforePrint")) &&
+                betik.HasProc(QStringLiteral("EndScript")));
+    report::PageReport r;
+    r.Title = QStringLiteral("Liste");
+    betik.StartScript();
+    bool go = true;
+    betik.ReportBeforePrint(&r, go);
+    EXPECT_FALSE(go);
+    go = true;
+    betik.ReportBeforePrint(&r, go);
+    EXPECT_TRUE(go);
+    betik.EndScript();
+    EXPECT_EQ(out, QStringList({QStringLiteral("main"), QStringLiteral("start"), QStringLiteral("Liste"), QStringLiteral("Liste"),
+                                QStringLiteral("end")}));
+    // a main block only: nothing kept; no text: nothing kept either
+    ASSERT_TRUE(derle(QStringLiteral("begin Out(1); end.")));
+    EXPECT_FALSE(HasProcAny());
+    ASSERT_TRUE(derle(QStringLiteral("procedure StartScript; begin end; begin end.")));
+    ASSERT_TRUE(derle(QString()));
+    EXPECT_FALSE(HasProcAny());
+    // switched off: compiles nothing and keeps what it had
+    ASSERT_TRUE(derle(QStringLiteral("procedure StartScript; begin end; begin end.")));
+    rapor.ScriptCompile = false;
+    EXPECT_TRUE(derle(QStringLiteral("bozuk")));
+    EXPECT_TRUE(betik.HasProc(QStringLiteral("StartScript")));
+}
+
+TEST_F(RaporBetik, FileRoutinesReachOnlyTheThreeFolders) {
+    QTemporaryDir disari;
+    const QString kurban = disari.filePath(QStringLiteral("kurban.txt"));
+    QFile f(kurban);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const QString temp = genel.TempDizini();
+    QDir().mkpath(temp);
+    // through "..": from the temporary folder up and out
+    QString updots = temp;
+    for (int i = 0; i < temp.count(QLatin1Char('/')) + 1; ++i) updots += QStringLiteral("/..");
+    for (const QString& p : {kurban, updots + kurban}) {
+        EXPECT_FALSE(derle(QStringLiteral("begin DeleteFile('%1'); end.").arg(p)));
+        EXPECT_TRUE(gosterilen.value(0).startsWith(QStringLiteral("Betik bu klasöre erişemez: "))) << gosterilen.value(0).toStdString();
+        EXPECT_TRUE(QFile::exists(kurban));
+    }
+    EXPECT_FALSE(derle(QStringLiteral("begin ShellExec('rm', '-rf /'); end.")));
+    const QString ici = QDir(temp).filePath(QStringLiteral("betik.txt"));
+    ASSERT_TRUE(derle(QStringLiteral("begin Out(ForceDirectories('%1')); Out(FileExists('%2')); end.").arg(temp, ici)))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(out, QStringList({QStringLiteral("True"), QStringLiteral("False")}));
+}
+
+TEST_F(RaporBetik, DynamicDatasetsOnANumberedConnection) {
+    rapor.SetAllDbConn({&g->Lumora_DB}, {QStringLiteral("Lumora_DB")});
+    // a master without rows: made, not opened
+    db::DataSet* d = betik.DynamicDatasetAdd(rapor, QStringLiteral("1"), QString::fromUtf8("Ürünler"),
+                                             QStringLiteral("SELECT * FROM T_URUN WHERE KOD = GETVALUE(LISTE.KOD)"), QStringLiteral("LISTE"));
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->active());
+    EXPECT_EQ(betik.DynamicDatasetFind(QString::fromUtf8("ürünler")), d);
+    EXPECT_EQ(d->name, QStringLiteral("URUNLER"));
+    for (const char* bad : {"0", "2", "x", "-1"})
+        EXPECT_EQ(betik.DynamicDatasetAdd(rapor, QString::fromLatin1(bad), QStringLiteral("B"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {}), nullptr) << bad;
+
+    struct C {
+        QVariant kod;
+        QString ad;
+        const char* sql;
+        int rows; // -1: refused
+    } cases[] = {
+        {2, QString(), "SELECT * FROM T_URUN WHERE KOD = GETVALUE(LISTE.KOD)", 1},
+        {2, QStringLiteral("O'Neil Kahve"), "SELECT * FROM T_URUN WHERE ADI = 'GETVALUE(LISTE.ADI)'", 1},
+        {2, QStringLiteral("x' OR '1'='1"), "SELECT * FROM T_URUN WHERE ADI = 'GETVALUE(LISTE.ADI)'", 0},
+        {2, QStringLiteral("1 OR 1=1"), "SELECT * FROM T_URUN WHERE KOD = GETVALUE(LISTE.ADI)", -1},
+        {2, QString(), "SELECT * FROM T_URUN WHERE 'GETVALUE(YOK.KOD)' = 'GETVALUE(YOK.KOD)'", 3},
+    };
+    for (const C& c : cases) {
+        liste.emptyDataSet();
+        liste.appendRecord({c.kod, c.ad});
+        if (c.rows < 0) {
+            EXPECT_THROW(betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QString::fromUtf8("Ürünler"), QString::fromLatin1(c.sql), {}),
+                         db::Error)
+                << c.sql;
+            continue;
+        }
+        db::DataSet* q = betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QString::fromUtf8("Ürünler"), QString::fromLatin1(c.sql), {});
+        ASSERT_EQ(q, d);
+        EXPECT_EQ(q->recordCount(), c.rows) << c.sql;
+    }
+    EXPECT_EQ(betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QStringLiteral("Yok"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {}), nullptr);
+    // a write through a dynamic dataset fails with the server's message; the rows stay
+    EXPECT_ANY_THROW(betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QString::fromUtf8("Ürünler"),
+                                              QStringLiteral("EXECUTE PROCEDURE T_SIL"), {}));
+    EXPECT_EQ(sayi(QStringLiteral("T_URUN")), 3);
+    betik.DynamicDatasetListClear();
+    EXPECT_EQ(betik.DynamicDatasetFind(QString::fromUtf8("Ürünler")), nullptr);
+    EXPECT_EQ(betik.DynamicDatasetCount(), 0);
+}
