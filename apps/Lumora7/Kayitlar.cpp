@@ -9,6 +9,8 @@
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansSecimleri.h"
+#include "reporting/lists/K_RAPORSECU.h"
+#include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "shell/generaldata/D_Genel.h"
@@ -38,4 +40,6 @@ void LumoraKayitlari() {
         if (D_Sirket && Name == QLatin1String("Sirket_DB")) return &D_Sirket->Sirket_DB;
         return nullptr;
     };
+    OzelRaporKaydet();
+    RaporSecKaydet();
 }

@@ -87,6 +87,10 @@ void PageReport::startPage() {
 void PageReport::endPage(bool) {
     if (!open_) return;
     if (EndPage) EndPage(*this);
+    if (!PageItems.empty()) {
+        const Band page;
+        placeItems(PageItems, QPointF(0, 0), page);
+    }
     if (Band* f = band(BandKind::PageFooter); f && f->Enabled) {
         bool print = true;
         if (f->BeforePrint) f->BeforePrint(*f, print);
@@ -166,7 +170,12 @@ void PageReport::placeBand(Band& b) {
         o.penMm = 0;
         cur_.ops << o;
     }
-    for (ReportItem& it : b.Items) {
+    placeItems(b.Items, at, b);
+    y_ += b.Height;
+}
+
+void PageReport::placeItems(std::deque<ReportItem>& items, QPointF at, const Band& b) {
+    for (ReportItem& it : items) {
         if (!it.Enabled) continue;
         QString text = itemText(it, b);
         bool print = true;
@@ -230,7 +239,6 @@ void PageReport::placeBand(Band& b) {
         }
         cur_.ops << o;
     }
-    y_ += b.Height;
 }
 
 void PageReport::subDetails(Band* master) {

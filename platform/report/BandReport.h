@@ -120,6 +120,10 @@ public:
     bool Landscape = false;
     QMarginsF Margins{10, 10, 10, 10}; // mm
     BandData* Data = nullptr;  // the detail's rows; none: the detail prints once
+    // Controls on the page itself, outside the bands: their rectangles are
+    // from the page's top left corner; they are drawn on every page as it ends
+    // (after EndPage), with their texts at that moment.
+    std::deque<ReportItem> PageItems;
     int Tag = 0;
     int Copies = 1;
     int PrinterIndex = -1;
@@ -152,6 +156,7 @@ private:
     void endPage(bool last);
     bool printBand(Band& b, bool keepRoom = true);
     void placeBand(Band& b);
+    void placeItems(std::deque<ReportItem>& items, QPointF at, const Band& b);
     void detailRows(Band* detail);
     void subDetails(Band* master);
     QString itemText(ReportItem& it, const Band& b);

@@ -194,6 +194,11 @@ bool FormAcik(const QString& FormAdi) {
     return f && f->isVisible();
 }
 
+db::DataSet* FormVeriBul(const QString& FormAdi, const QString& Bilesen) {
+    const FormKaydi* k = FormBul(FormAdi);
+    return k && k->VeriBul && FormAcik(FormAdi) ? k->VeriBul(Bilesen) : nullptr;
+}
+
 void FormOdakla(const QString& FormAdi, const QString& Alan) {
     if (const FormKaydi* k = FormBul(FormAdi); k && k->Odakla) return k->Odakla(Alan);
     acikform::AlanaOdaklan(acikform::Bul(FormAdi), Alan);

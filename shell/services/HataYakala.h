@@ -8,6 +8,10 @@
 #include <QString>
 #include <functional>
 
+namespace db {
+class DataSet;
+}
+
 // Shown-flags of the group editors.
 extern bool GrupKartiAcik, GrupAraKartiAcik, AltGrupKartiAcik;
 
@@ -43,6 +47,9 @@ struct FormKaydi {
     std::function<bool()> Acik;
     std::function<void(const QString& Alan)> Odakla;
     std::function<void()> Kapat;  // the invoice form: cancel its document and close
+    // The form's own datasets (memory tables, queries) by component name,
+    // for the layout printer; null when it has none of that name.
+    std::function<db::DataSet*(const QString& Bilesen)> VeriBul;
 };
 void FormKaydet(const QString& FormAdi, FormKaydi Kayit);
 void FormKayitlariniTemizle();
@@ -51,6 +58,9 @@ const FormKaydi* FormBul(const QString& FormAdi);  // null when unregistered
 // The field's control of the form gets the focus; the form is closed.
 void FormOdakla(const QString& FormAdi, const QString& Alan);
 void FormKapat(const QString& FormAdi);
+// The dataset named Bilesen of an open form; null when the form is closed,
+// unregistered or has no dataset of that name.
+db::DataSet* FormVeriBul(const QString& FormAdi, const QString& Bilesen);
 
 // The reaction to an exception's message and engine code (0 when none).
 Tepki TepkiBul(const QString& Mesaj, long MotorKodu);

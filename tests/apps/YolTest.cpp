@@ -27,6 +27,10 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
+#include "core/general/ZtGenel.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/lists/HazirDizaynlar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,24 +136,35 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t->indexOf(sayfa)).center());
     }
     QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }
+    // "Yeni Cari Kart Kaydı": code, title, Alt+F2, Esc
+    void yeniCari() {
+        menudenAc("YeniKar1", [&] {
+            auto* k = testmodal::active<TK_CariF>();
+            ASSERT_TRUE(k);
+            EXPECT_EQ(k->ZTFormHeader1->Title(), QStringLiteral("Cari Bilgi Kartı")) << "the new card's header names it";
+            yaz(k->DBEdit16, QStringLiteral("c001"));
+            tus(Qt::Key_Tab);
+            yaz(k->DBEdit3, QStringLiteral("Yol Ticaret"));
+            kaydet();
+            EXPECT_EQ(D_Cari->Cari_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            tus(Qt::Key_Escape);
+        });
+    }
+    // The account search of the movement entry: "yol" and Enter; true when it was the window.
+    bool cariAra(QWidget* m) {
+        auto* a = qobject_cast<TA_CariAraF*>(m);
+        if (!a) return false;
+        yaz(a->Edit2, QStringLiteral("yol"));
+        tus(Qt::Key_Return);
+        return true;
+    }
 };
 
 TEST_F(YolTest, ANewUserRecordsAnAccountAStockCardAndTheirMovementsFromTheMainMenu) {
     girisYap();
     if (HasFatalFailure()) return;
 
-    // "Yeni Cari Kart Kaydı": code, title, Alt+F2, Esc
-    menudenAc("YeniKar1", [&] {
-        auto* k = testmodal::active<TK_CariF>();
-        ASSERT_TRUE(k);
-        EXPECT_EQ(k->ZTFormHeader1->Title(), QStringLiteral("Cari Bilgi Kartı")) << "the new card's header names it";
-        yaz(k->DBEdit16, QStringLiteral("c001"));
-        tus(Qt::Key_Tab);
-        yaz(k->DBEdit3, QStringLiteral("Yol Ticaret"));
-        kaydet();
-        EXPECT_EQ(D_Cari->Cari_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-        tus(Qt::Key_Escape);
-    });
+    yeniCari();
     EXPECT_EQ(sql(QStringLiteral("SELECT UNVANI FROM CARI WHERE CARIKODU = 'C001'")).toString(),
               QStringLiteral("Yol Ticaret"));
 
@@ -164,9 +179,7 @@ TEST_F(YolTest, ANewUserRecordsAnAccountAStockCardAndTheirMovementsFromTheMainMe
             if (m) m->close();
             return;
         }
-        if (auto* a = qobject_cast<TA_CariAraF*>(m)) {
-            yaz(a->Edit2, QStringLiteral("yol"));
-            tus(Qt::Key_Return);
+        if (cariAra(m)) {
             sonra(adim);
             return;
         }
@@ -290,6 +303,65 @@ TEST_F(YolTest, ANewUserRecordsAnAccountAStockCardAndTheirMovementsFromTheMainMe
         h->close();
     });
     EXPECT_EQ(kalan, db::formatFloat(MiktarDisplayFormat, 100));
+}
+
+TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    QStringList sayfa;
+    int onizleme = 0;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        ++onizleme;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+    };
+    yeniCari();
+    // "Cari Hareket Girişi": the account, "Alacak", 1500, Alt+F2, then F4
+    int tur = 0;
+    bool girildi = false;
+    std::function<void()> adim = [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (++tur > 40) {
+            ADD_FAILURE() << "the receipt road did not finish";
+            if (m) m->close();
+            return;
+        }
+        if (cariAra(m)) {
+            sonra(adim);
+            return;
+        }
+        auto* h = qobject_cast<TK_CariHrkF*>(m);
+        if (!h) {
+            sonra(adim);
+            return;
+        }
+        TZtAdQuery& hr = D_Cari->CariHr_Ds;
+        if (girildi) {
+            tus(Qt::Key_Escape);
+            return;
+        }
+        if (hr.state() != db::DataSetState::Insert) {
+            sonra(adim);
+            return;
+        }
+        girildi = true;
+        sec(h->DBRadioGroup2, 1);  // "Alacak"
+        yaz(h->RxDBKPB, QStringLiteral("1500"));
+        kaydet();
+        EXPECT_EQ(hr.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(h->Yaz->isEnabled()) << "the layout printer is registered";
+        tus(Qt::Key_F4);
+        sonra(adim);
+    };
+    menudenAc("CariHareketGirii1", adim);
+    report::PreviewHook = nullptr;
+    ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("MAKBUZ"))) << sayfa.join('|').toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("C001"))) << sayfa.join('|').toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("Yol Ticaret"))) << sayfa.join('|').toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("1.500,00"))) << sayfa.join('|').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#include "reporting/lists/HazirDizaynlar.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int kGenislik = 718;  // between the 38-pixel margins of an A4 page
+
+HazirOge metin(int sahip, const char* m, int x, int y, int w = 120, int boyut = 9, bool kalin = false, int hiza = 0) {
+    HazirOge o;
+    o.Sahip = sahip;
+    o.Metin = QString::fromUtf8(m);
+    o.Sol = x;
+    o.Ust = y;
+    o.Genislik = w;
+    o.Boyut = boyut;
+    o.Kalin = kalin;
+    o.Hiza = hiza;
+    return o;
+}
+
+HazirOge alan(int sahip, const char* tablo, const char* ad, const char* baslik, int x, int y, int w = 160,
+              int hiza = 0) {
+    HazirOge o = metin(sahip, baslik, x, y, w, 9, false, hiza);
+    o.Tablo = QString::fromUtf8(tablo);
+    o.Alan = QString::fromLatin1(ad);
+    return o;
+}
+
+// A document of one header row and its lines: the company and the title in
+// the page header, the account and the document in the detail band with the
+// column titles under them, the lines in the sub-detail, the totals in the summary.
+HazirDizayn belge(const char* ad, const char* baslik, const char* tablo, const char* satirlar, const char* noAlani,
+                  const char* noBasligi) {
+    HazirDizayn d;
+    d.Klasor = QStringLiteral("Raporlar");
+    d.Ad = QString::fromLatin1(ad);
+    d.SayfaTablosu = QString::fromUtf8(tablo);
+    d.AltTablo = QString::fromUtf8(satirlar);
+    d.Bantlar[dizayn::SayfaBaslik] = 60;
+    d.Bantlar[dizayn::Detay] = 150;
+    d.Bantlar[dizayn::AltDetay] = 20;
+    d.Bantlar[dizayn::Ozet] = 90;
+    d.Bantlar[dizayn::SayfaAlti] = 30;
+    const int B = 2, D = 5, S = 6, O = 7, A = 8;
+    const char* oz = "Özel Değerler";
+    d.Ogeler = {
+        alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
+        metin(B, baslik, 440, 4, 278, 14, true, 1),
+        alan(B, oz, "SIRKETADRES1", "Şirket Adres1", 0, 26, 420),
+        alan(D, tablo, "UNVANI", "Ünvanı", 0, 4, 430),
+        alan(D, tablo, "ADRES1", "Adres", 0, 24, 430),
+        alan(D, tablo, "VERGI_DAIRE", "Vergi Dairesi", 0, 44, 210),
+        alan(D, tablo, "VERGI_NO", "Vergi No", 220, 44, 210),
+        metin(D, noBasligi, 470, 4, 100),
+        alan(D, tablo, noAlani, noBasligi, 575, 4, 143),
+        metin(D, "Tarih :", 470, 24, 100),
+        alan(D, tablo, "TARIHI", "Tarihi", 575, 24, 143),
+        metin(D, "Stok Kodu", 0, 126, 110, 9, true),
+        metin(D, "Cinsi", 115, 126, 270, 9, true),
+        metin(D, "Miktar", 390, 126, 80, 9, true, 1),
+        metin(D, "Birim", 475, 126, 50, 9, true),
+        metin(D, "Fiyat", 530, 126, 85, 9, true, 1),
+        metin(D, "Tutar", 620, 126, 98, 9, true, 1),
+        alan(S, satirlar, "STOKKODU", "Stok Kodu", 0, 1, 110),
+        alan(S, satirlar, "CINSI", "Cinsi", 115, 1, 270),
+        alan(S, satirlar, "MIKTARI", "Miktarı", 390, 1, 80, 1),
+        alan(S, satirlar, "BIRIMI", "Birimi", 475, 1, 50),
+        alan(S, satirlar, "KPB_FIYAT", "Fiyat", 530, 1, 85, 1),
+        alan(S, satirlar, "KPB_TOPTUTAR", "Tutar", 620, 1, 98, 1),
+        metin(O, "Ara Toplam :", 470, 8, 140, 9, true, 1),
+        alan(O, tablo, "TOPLAM_ARA", "Ara Toplam", 620, 8, 98, 1),
+        metin(O, "KDV :", 470, 28, 140, 9, true, 1),
+        alan(O, tablo, "TOPLAM_KDV", "KDV Toplamı", 620, 28, 98, 1),
+        metin(O, "Genel Toplam :", 470, 48, 140, 9, true, 1),
+        alan(O, tablo, "TOPLAM_GENEL", "Genel Toplam", 620, 48, 98, 1),
+        alan(O, oz, "YAZIILE", "Yazı İle", 0, 68, 718),
+        alan(A, tablo, "ACIKLAMA", "Açıklama", 0, 4, 560),
+        alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == D && o.Ust == 126) o.Cizgi = true;
+    return d;
+}
+
+// The receipt of a current-account movement.
+HazirDizayn makbuz() {
+    HazirDizayn d;
+    d.Klasor = QStringLiteral("Raporlar");
+    d.Ad = QStringLiteral("dMakbuz.lrd");
+    d.SayfaTablosu = QStringLiteral("Cari Hareket(Makbuz)");
+    d.Bantlar[dizayn::Baslik] = 70;
+    d.Bantlar[dizayn::Detay] = 200;
+    d.Bantlar[dizayn::Ozet] = 80;
+    const char* hr = "Cari Hareket(Makbuz)";
+    const char* oz = "Özel Değerler";
+    const int T = 3, D = 5, O = 7;
+    d.Ogeler = {
+        alan(T, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 460),
+        alan(T, oz, "SIRKETADRES1", "Şirket Adres1", 0, 24, 460),
+        metin(T, "MAKBUZ", 470, 4, 248, 16, true, 1),
+        alan(T, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 40, 120, 1),
+        metin(D, "Tarih :", 0, 4),
+        alan(D, hr, "TARIHI", "Tarihi", 130, 4),
+        metin(D, "Evrak No :", 360, 4),
+        alan(D, hr, "EVRAKNO", "Evrak No", 490, 4, 228),
+        metin(D, "Cari Kodu :", 0, 28),
+        alan(D, hr, "CARIKODU", "Cari Kodu", 130, 28),
+        metin(D, "Ünvanı :", 0, 52),
+        alan(D, hr, "UNVANI", "Ünvanı", 130, 52, 588),
+        metin(D, "İşlem Türü :", 0, 76),
+        alan(D, hr, "IS_TURU", "İşlem Türü", 130, 76),
+        metin(D, "Tutar :", 360, 76),
+        alan(D, hr, "TUTAR", "Tutar", 490, 76, 140, 1),
+        alan(D, hr, "DVZBRM", "Döviz Birimi", 635, 76, 83),
+        metin(D, "Açıklama :", 0, 100),
+        alan(D, hr, "ACIKLAMA", "Açıklama", 130, 100, 588),
+        metin(D, "Yazı İle :", 0, 124),
+        alan(D, oz, "MAKBUZYZKPB", "Yazı İle (Makbuz KPB)", 130, 124, 588),
+        metin(O, "Teslim Eden", 40, 10, 200, 9, true, 2),
+        metin(O, "Teslim Alan", 478, 10, 200, 9, true, 2),
+    };
+    return d;
+}
+
+} // namespace
+
+QList<HazirDizayn>& HazirDizaynlar() {
+    static QList<HazirDizayn> l = [] {
+        QList<HazirDizayn> r = {
+            belge("dFatura.lrd", "FATURA", "Fatura", "Fatura Hareketleri", "FATURA_NO", "Fatura No :"),
+            belge("dIrsaliye.lrd", "SEVK İRSALİYESİ", "İrsaliye", "İrsaliye Hareketleri", "IRSALIYE_NO",
+                  "İrsaliye No :"),
+            belge("dTeklif.lrd", "TEKLİF", "Teklif", "Teklif Hareketleri", "TEKLIF_NO", "Teklif No :"),
+            belge("dSiparis.lrd", "SİPARİŞ", "Sipariş", "Sipariş Hareketleri", "SIPARIS_NO", "Sipariş No :"),
+            makbuz(),
+        };
+        // the shipped copies that "Kopyala" restores
+        const qsizetype n = r.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            HazirDizayn k = r[i];
+            k.Klasor = QStringLiteral("DefDizayn");
+            r << k;
+        }
+        return r;
+    }();
+    return l;
+}
+
+QList<dizayn::TRaporKaydi> DizaynKayitlari(const HazirDizayn& d) {
+    QList<dizayn::TRaporKaydi> k(8);
+    dizayn::TRaporKaydi& p = k[0];
+    p.Genislik = 794;
+    p.Yukseklik = 1123;
+    p.Sol = p.Ust = p.Sag = p.Alt = 38;
+    p.InfoGroup = d.SayfaTablosu;
+    p.WWrap = d.NakliYekun;
+    p.CizgiRengi = 0;
+    for (int b = 0; b < 7; ++b) {
+        p.Bantlar[b] = d.Bantlar[b] > 0;
+        k[1 + b].Yukseklik = d.Bantlar[b] > 0 ? d.Bantlar[b] : 40;
+        k[1 + b].Renk = 0x00FFFFFF;
+    }
+    k[1 + dizayn::AltDetay].InfoGroup = d.AltTablo;
+    for (const HazirOge& o : d.Ogeler) {
+        dizayn::TRaporKaydi r;
+        r.Sahip = o.Sahip;
+        r.Tag = o.Tablo.isEmpty() ? 1 : 2;
+        r.InfoGroup = o.Tablo;
+        if (!o.Tablo.isEmpty()) r.Info = o.Alan + QLatin1Char('-') + o.Metin;
+        r.Metin = o.Tablo.isEmpty() ? o.Metin : r.Info;
+        r.FontAdi = QStringLiteral("DejaVu Sans");
+        r.FontBoyut = o.Boyut;
+        r.FontStili = o.Kalin ? 1 : 0;
+        r.Sol = o.Sol;
+        r.Ust = o.Ust;
+        r.Genislik = o.Genislik;
+        r.Yukseklik = o.Yukseklik;
+        r.Hizalama = quint8(o.Hiza);
+        r.Cizgiler[dizayn::AltCizgi] = o.Cizgi;
+        r.Renk = 0x00FFFFFF;
+        k << r;
+    }
+    return k;
+}
+
+QStringList HazirDizaynlariYaz(const QString& ProgramKlasoru) {
+    QStringList yazilan;
+    for (const HazirDizayn& d : HazirDizaynlar()) {
+        const QString klasor = QDir(ProgramKlasoru).filePath(d.Klasor);
+        QDir().mkpath(klasor);
+        const QString dosya = QDir(klasor).filePath(d.Ad);
+        dizayn::RaporDosyasiYaz(dosya, DizaynKayitlari(d));
+        yazilan << dosya;
+    }
+    return yazilan;
+}

@@ -1,0 +1,71 @@
+// The shipped layouts: every row of the table writes a file that reads back
+// and names only table captions of the printer and fields of their lists.
+#include "reporting/engine/AlanSozlugu.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool yaziciBasligi(const QString& b) {
+    for (const TOzelRaporTablo& t : OzelRaporTablolari())
+        if (QString::fromUtf8(t.Baslik) == b) return true;
+    return false;
+}
+
+bool listede(const QString& tablo, const QString& alan) {
+    const dizayn::AlanListesi* l = dizayn::AlanListesiBul(tablo);
+    if (!l) return false;
+    for (const QString& g : l->Alanlar)
+        if (dizayn::GirisAlani(g) == alan) return true;
+    return false;
+}
+
+TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
+    HazirDizaynlar() << HazirDizayn{QStringLiteral("Raporlar"), QStringLiteral("dDeneme.lrd"),
+                                    QStringLiteral("Cari"), {0, 0, 0, 50, 0, 0, 0}, {}, false,
+                                    {HazirOge{5, QStringLiteral("Cari"), QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")}}};
+    QTemporaryDir dir;
+    const QStringList yazilan = HazirDizaynlariYaz(dir.path());
+    HazirDizaynlar().removeLast();
+    ASSERT_EQ(yazilan.size(), 11);
+    for (const char* ad : {"Raporlar/dFatura.lrd", "Raporlar/dIrsaliye.lrd", "Raporlar/dTeklif.lrd",
+                           "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd",
+                           "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd"})
+        EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
+    for (const QString& f : yazilan) {
+        const QList<dizayn::TRaporKaydi> k = dizayn::RaporDosyasiOku(f);
+        ASSERT_GE(k.size(), 9) << f.toStdString();
+        EXPECT_TRUE(yaziciBasligi(k[0].InfoGroup)) << f.toStdString();
+        if (k[0].Bantlar[dizayn::AltDetay]) {
+            EXPECT_TRUE(yaziciBasligi(k[1 + dizayn::AltDetay].InfoGroup));
+        }
+        for (qsizetype i = 8; i < k.size(); ++i) {
+            if (k[i].Tag != 2) continue;
+            const QString alan = dizayn::AlanBul(k[i].Info);
+            EXPECT_TRUE(yaziciBasligi(k[i].InfoGroup)) << f.toStdString() << " " << k[i].InfoGroup.toStdString();
+            EXPECT_TRUE(listede(k[i].InfoGroup, alan))
+                << f.toStdString() << " " << k[i].InfoGroup.toStdString() << " " << alan.toStdString();
+        }
+    }
+}
+
+TEST(HazirDizaynlar, TheVocabularyOffersEveryDesignerCaption) {
+    int listeler = 0, girisler = 0, basliklar = 0;
+    for (const dizayn::AlanListesi& l : dizayn::RaporAlanListeleri()) {
+        ++listeler;
+        girisler += int(l.Alanlar.size());
+        basliklar += int(l.Basliklar.size());
+        for (const QString& b : l.Basliklar) EXPECT_TRUE(yaziciBasligi(b)) << b.toStdString();
+    }
+    EXPECT_EQ(listeler, 121);
+    EXPECT_EQ(girisler, 2272);
+    EXPECT_EQ(basliklar, 128);
+    EXPECT_EQ(dizayn::AlanListesiBul(QStringLiteral("Çek Senet Takas")), dizayn::AlanListesiBul(QStringLiteral("Çek Senet")));
+    EXPECT_EQ(dizayn::GirisAlani(QStringLiteral("CIRO4,Ciro4")), QStringLiteral("CIRO4,Ciro4"));
+}
+
+} // namespace
