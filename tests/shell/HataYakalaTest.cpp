@@ -50,7 +50,7 @@ TEST(HataTepkisi, MessagesByTheirFragmentsFirstMatchWinning) {
     }
     // a deadlock with no invoice form only shows the message; with it, closes the form
     EXPECT_EQ(hata::TepkiBul(QStringLiteral("deadlock"), 0).Ne, hata::Eylem::Yok);
-    hata::FormKaydet(QStringLiteral("TK_FaturaF"), {[] { return true; }, {}, {}});
+    hata::FormKaydet(QStringLiteral("TK_FaturaF"), {[] { return true; }, {}, {}, {}});
     EXPECT_EQ(hata::TepkiBul(QStringLiteral("deadlock"), 0).Ne, hata::Eylem::FaturaKapat);
     hata::FormKayitlariniTemizle();
     AktifKullaniciAdi.clear();
@@ -87,7 +87,7 @@ TEST_F(HataTest, EngineErrorsByTheirCodes) {
     EXPECT_TRUE(hataIle(QStringLiteral("SELECT * FROM YOK_TABLO")).Metin.endsWith(
         QString::fromUtf8("Veritabanınızı LumoraDbUpdate programını kullanarak güncelleyiniz")));
     doviz("USD", "DOLAR");
-    hata::FormKaydet(QStringLiteral("TK_DovizF"), {[] { return true; }, [](const QString&) {}, {}});
+    hata::FormKaydet(QStringLiteral("TK_DovizF"), {[] { return true; }, [](const QString&) {}, {}, {}});
     const hata::Tepki dup = hataIle(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (99, 'USD')"));
     EXPECT_EQ(dup.Metin, QString::fromUtf8("Bu Döviz Birimi daha önceden kaydedilmiş!.."));
     EXPECT_EQ(dup.Ne, hata::Eylem::Odakla);
