@@ -7,6 +7,7 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
+#include "finance/FinansKur.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
@@ -259,6 +260,13 @@ void TD_CekSen::kurallar() {
         GenIdAta(D_Genel->NewKodu_SQL, F(ds, "BLCSKODU"), QStringLiteral("CEKSENET_GEN"));
         const QString tur = Metin(ds, "EVRAK_TURU"), yeni = Metin(ds, "EVRAK_DURUMU");
         if (CekSenKartAcik) {
+            // a record the card inserted has no kind until a copy routine gives it one
+            if (tur.isEmpty()) Reddet(T("Evrak türü belirlenmemiş Çek/Senet kaydedilemez!.."), "Dikkat", mbUyari);
+            // a foreign document priced at rate 0 would carry a local amount of 0
+            if (cekkart::SifirKurla(ds)) {
+                if (CekSenKarti) CekSenKarti->IlkSayfa();
+                Reddet(SifirKurMesaji(Metin(ds, "DVZBRM"), F(ds, "TARIHI").asDate()), "Dikkat", mbUyari);
+            }
             const bool kasaGrubu = KasaGrubuGorunur(), bankaGrubu = BankaGrubuGorunur();
             kasaBankaKontrolleri(kasaGrubu, bankaGrubu, CekSenKarti);
             if (bankaGrubu && tur == U("Kendi Çekim")) cekNumarasi();

@@ -7,6 +7,7 @@
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "finance/D_Banka.h"
+#include "finance/FinansKur.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
 #include "shell/generaldata/D_Genel.h"
@@ -193,6 +194,12 @@ void TD_Kasa::hareketKurallari() {
             if (bos("BANKA_ADI") && (KasaBankaGirisi || (KasaHrKarti && KasaHrKarti->BankaGrubuGorunur())))
                 reddet("Banka Adını belirtmelisiniz!..", "BANKA_ADI");
             if (!BankaParaBirimiKontrol(Metin(ds, "BANKA_ADI"), Metin(ds, "DVZBRM"), Metin(ds, "KPBDVZ"))) db::Abort();
+            // a currency row converted at rate 0 would store an amount of 0 on one side
+            if (kasahr::SifirKurla(ds)) {
+                Kutu(SifirKurMesaji(Metin(ds, "DVZBRM"), F(ds, "TARIHI").asDate()), "Dikkat", mbUyari);
+                hrKartiOdakla("DVZBRM");
+                db::Abort();
+            }
         }
         // A bank half that is to be made for this row after the post needs its account.
         const QString banka = Metin(ds, "BANKA_ADI");

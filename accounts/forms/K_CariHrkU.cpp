@@ -8,6 +8,7 @@
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
 #include "finance/forms/FinansSecimleri.h"
+#include "finance/forms/K_KurGosterU.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
@@ -294,6 +295,11 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
     // FormCreate
     FormKonumAyarla(this);
     FormRenkAyarla(this);
+    doviz::ListeYenileyiciEkle(this, [this] {
+        if (!isVisible() || !DovizKullan()) return;
+        ComboDovizAktar(*DBComboDoviz);
+        DBComboDoviz->FDataLink.reset();
+    });
     TZtGenelCmp::JvCalcHassAyarla({RxDBKPB}, KpbHassasiyeti, KpbDisplayFormat);
     TZtGenelCmp::JvCalcHassAyarla({RxDBDVZ}, DvzHassasiyeti, DvzDisplayFormat);
     RxDBKPB->setProperty("Tag", 555);
@@ -744,9 +750,7 @@ void TK_CariHrkF::YazExecute() {
 
 void TK_CariHrkF::BitBtnKurClick() {
     if (!BitBtnKur->isVisibleTo(this) || !Kur->isEnabled()) return;
-    anamenu::FormuAc(QStringLiteral("TK_KurGosterF"), [](QWidget* f) {
-        anamenu::AlanAyarla(f, "Kaynak", QVariant::fromValue(&D_Cari->CariHr_S));
-    });
+    KurGoster(D_Cari->CariHr_S, [this] { KurAktar(); });
     KurlaCarp();
 }
 

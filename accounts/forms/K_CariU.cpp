@@ -518,6 +518,12 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     // FormCreate
     FormKonumAyarla(this);
     FormRenkAyarla(this);
+    // the currency card's close reloads the currency box while the card is shown
+    doviz::ListeYenileyiciEkle(this, [this] {
+        if (!isVisible() || !DovizKullan()) return;
+        ComboDovizAktar(*DBComboDOVIZ);
+        DBComboDOVIZ->FDataLink.reset();
+    });
     YeniKayit = false;
     PageControl1->setTabVisible(PageControl1->indexOf(TabAdres), false);
 }

@@ -8,6 +8,7 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansModulleri.h"
+#include "finance/forms/FinansFormlari.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "reporting/lists/K_RAPORSECU.h"
 #include "reporting/lists/OzelRapU.h"
@@ -25,6 +26,7 @@ void LumoraKayitlari() {
     FinansModulleriniKaydet();
     StokFormlariKaydet();
     FinansListeleriniKaydet();
+    FinansFormlariniKaydet();
     StokListeleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });

@@ -12,12 +12,16 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <stdexcept>
+#include <vector>
 
 bool DovizKartiAcik = false, KurGirisiAcik = false, KurIndirmeAcik = false;
 double KurAlis = 0, KurSatis = 0;
 bool KurGirisYeniKayit = false, DovizSonrasiKontrol = true, KurSesCalindi = false, GunlukKurKontrolu = false;
 QString YeniKurSimgesi, YeniDovizSimgesi;
+int KurFormGecisi = 0;
+bool FormGecisIstendi = false, KurListesiAcik = false;
 
 namespace doviz {
 Formlar& formlar() {
@@ -32,7 +36,51 @@ void KurGirisAc(const QDate& KurTarihi) {
     if (!formlar().KurGiris) throw std::logic_error(QStringLiteral("Kur girişi bu kurulumda bulunmuyor.").toStdString());
     formlar().KurGiris(KurTarihi);
 }
+
+bool FormGecisi(int Kendi, int Hedef, const std::function<void()>& Ac) {
+    const bool acik = Hedef == 51 ? DovizKartiAcik : Hedef == 52 ? KurListesiAcik : KurGirisiAcik;
+    if (acik) {
+        FormGecisIstendi = true;
+        KurFormGecisi = Hedef;
+        return true;
+    }
+    KurFormGecisi = Kendi;
+    Ac();
+    if (KurFormGecisi == Kendi || !FormGecisIstendi) {
+        FormGecisIstendi = false;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+struct Yenileyici {
+    QPointer<QObject> Form;
+    std::function<void()> Yenile;
+};
+std::vector<Yenileyici>& yenileyiciler() {
+    static std::vector<Yenileyici> v;
+    return v;
+}
+} // namespace
+
+void ListeYenileyiciEkle(QObject* Form, std::function<void()> Yenile) {
+    ListeYenileyiciSil(Form);
+    yenileyiciler().push_back({Form, std::move(Yenile)});
+}
+
+void ListeYenileyiciSil(QObject* Form) {
+    auto& v = yenileyiciler();
+    std::erase_if(v, [Form](const Yenileyici& y) { return y.Form.isNull() || y.Form == Form; });
+}
 } // namespace doviz
+
+void Doviz_BirimleriYukle() {
+    doviz::ListeYenileyiciSil(nullptr);  // drops the refreshers of forms gone
+    const auto v = doviz::yenileyiciler();
+    for (const auto& y : v)
+        if (y.Form) y.Yenile();
+}
 
 namespace {
 

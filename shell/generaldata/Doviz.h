@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QObject;
 class TZtStorage;
 class TZTRXDBGrid;
 class TZtGridKolonlari;
@@ -20,6 +21,13 @@ extern bool DovizSonrasiKontrol;  // after the currency card: offer to define cu
 extern bool KurSesCalindi, GunlukKurKontrolu;
 extern QString YeniKurSimgesi;    // preset into a new DOVIZHR row
 extern QString YeniDovizSimgesi;  // preset into a new DOVIZ row by the currency card
+// Switching among the currency forms: the number of the form asked for or of
+// the form that opened another (51 currency card, 52 rate search list,
+// 53 rate entry, 54 rate display and document rate dialog), and whether a
+// form asked the chain of forms beneath it to close down to that one.
+extern int KurFormGecisi;
+extern bool FormGecisIstendi;
+extern bool KurListesiAcik;  // the rate search list is shown
 
 // The workstation settings the checks and the download read (Ayar.Ini).
 extern TZtStorage* KurAyarIni;
@@ -40,7 +48,22 @@ struct Formlar {
 Formlar& formlar();
 void DovizKartiAc();
 void KurGirisAc(const QDate& KurTarihi);
+
+// The switching rule of a currency form Kendi asking for the form Hedef
+// (51, 52 or 53): when Hedef is open beneath, the request is set and true
+// returned (the caller closes); otherwise Ac opens it modally, and true is
+// returned when the chain must close on down (the request stands for
+// another form), false when the caller stays open (the request cleared).
+bool FormGecisi(int Kendi, int Hedef, const std::function<void()>& Ac);
+
+// The currency pick lists of the open forms: a form adds its refresher on
+// show and removes it on close (a destroyed form's goes by itself).
+void ListeYenileyiciEkle(QObject* Form, std::function<void()> Yenile);
+void ListeYenileyiciSil(QObject* Form);
 } // namespace doviz
+
+// Every open form's currency list reloaded (the currency card's close).
+void Doviz_BirimleriYukle();
 
 // The olive title colour (red 128, green 128, blue 0) marks foreign-currency columns.
 void DovizKolonGizle(TZTRXDBGrid& Grid);

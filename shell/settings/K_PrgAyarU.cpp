@@ -291,6 +291,13 @@ TK_PrgAyarF::TK_PrgAyarF(QWidget* owner) : TKartF(owner) {
     resize(std::max(860, TreeView1->minimumWidth() + genis + 60), std::clamp(yuksek + 180, 560, 760));
     FormKonumAyarla(this);
     FormRenkAyarla(this);
+    doviz::ListeYenileyiciEkle(this, [this] {
+        if (!isVisible() || alan("DVZKUL").asString() != QLatin1String("1")) return;
+        auto* c = findChild<TsDBComboBox*>(QStringLiteral("DVZBRM"));
+        if (!c) return;
+        ComboDovizAktar(*c);
+        c->FDataLink.reset();
+    });
 }
 
 TK_PrgAyarF::~TK_PrgAyarF() {

@@ -1,5 +1,7 @@
 #include "stock/forms/K_StokHrU.h"
 
+#include "finance/forms/K_KurGosterU.h"
+
 #include "stock/D_StokU.h"
 #include "stock/StokOrtak.h"
 #include "stock/forms/A_StokAraU.h"
@@ -76,6 +78,11 @@ TK_StokHrF::TK_StokHrF(QWidget* owner) : TKartF(owner) {
     setObjectName(QStringLiteral("K_StokHrF"));
     K_StokHrF = this;
     FormKonumAyarla(this);
+    doviz::ListeYenileyiciEkle(this, [this] {
+        if (!isVisible() || !DovizKullan()) return;
+        ComboDovizAktar(*DBComboDOVIZ);
+        DBComboDOVIZ->FDataLink.reset();
+    });
     SiraliErisim = false;
     db::DataSource* K = &D_Stok->Stok_S;
     db::DataSource* H = &D_Stok->StokHr_S;
@@ -586,9 +593,7 @@ void TK_StokHrF::FiyatListesi(bool Doviz) {
 
 void TK_StokHrF::KurClick() {
     if (!BitBtnKur->isVisible() || !anamenu::Kayitli(QStringLiteral("TK_KurGosterF"))) return;
-    anamenu::FormuAc(QStringLiteral("TK_KurGosterF"), [](QWidget* form) {
-        form->setProperty("KaynakVeri", QVariant::fromValue(&D_Stok->StokHr_S));
-    });
+    KurGoster(D_Stok->StokHr_S, [this] { Kuraktar(); });
     Kurlacarp();
 }
 

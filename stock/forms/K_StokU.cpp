@@ -131,6 +131,13 @@ bool StokKartiGoster(bool YeniKayit) {
 TK_StokF::TK_StokF(QWidget* owner) : TKartF(owner) {
     setObjectName(QStringLiteral("K_StokF"));
     K_StokF = this;
+    doviz::ListeYenileyiciEkle(this, [this] {
+        if (!isVisible() || !DovizKullan()) return;
+        ComboDovizAktar(*DBComboDOVIZ);
+        DBComboDOVIZ->FDataLink.reset();
+        ComboDovizAktar(*ComboDOVIZ1);
+        ComboDovizAktar(*ComboDOVIZ2);
+    });
     YeniKayit = false;
     kur();
 }

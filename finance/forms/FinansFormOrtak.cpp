@@ -1,0 +1,84 @@
+#include "finance/forms/FinansFormOrtak.h"
+
+#include "core/general/ZtGenel.h"
+#include "finance/FinansOrtak.h"
+#include "platform/AppException.h"
+#include "platform/db/DataSet.h"
+#include "shell/generaldata/GenelRutinler.h"
+#include "ui/controls/JvCalcEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QWidget>
+
+namespace finansform {
+
+QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,
+               const char* Ipucu) {
+    auto* a = adli(new QAction(finans::T(Baslik), Form), Ad);
+    if (!Tus.isEmpty()) a->setShortcut(Tus);
+    if (Ipucu) a->setToolTip(finans::T(Ipucu));
+    a->setShortcutContext(Qt::WindowShortcut);
+    Form->addAction(a);
+    QObject::connect(a, &QAction::triggered, Form, [Is = std::move(Is)] {
+        platform::runAtBoundary([&] {
+            Is();
+            return true;
+        });
+    });
+    return a;
+}
+
+void baslikAl(QWidget* Form) {
+    if (ZtGenel1 && ZtGenel1->MainForm) Form->setWindowTitle(ZtGenel1->MainForm->windowTitle());
+}
+
+void ucSifirEtiketi(const QList<TJvCalcEdit*>& Edits) {
+    for (TJvCalcEdit* e : Edits) e->setProperty("Tag", 555);
+}
+
+void sil(db::DataSet& Ds, const char* Mesaj) {
+    if (!Ds.active()) return;
+    if (Ds.state() == db::DataSetState::Edit) {
+        finans::Kutu(finans::T(Mesaj), "Bilgi", finans::mbBilgi);
+        return;
+    }
+    if (Ds.state() == db::DataSetState::Insert || !Ds.isEmpty()) Ds.remove();
+}
+
+namespace {
+const QDate kBos(1899, 12, 30);
+}
+
+QDateEdit* tarihKutusu(QWidget* Ust, const char* Ad) {
+    auto* d = adli(new QDateEdit(Ust), Ad);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(kBos);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kBos);
+    return d;
+}
+
+QDate tarih(const QDateEdit* Kutu) { return Kutu->date() == kBos ? QDate() : Kutu->date(); }
+
+void tarihYaz(QDateEdit* Kutu, const QDate& Tarih) { Kutu->setDate(Tarih.isValid() ? Tarih : kBos); }
+
+QKeySequence ucSifirTusu() { return QKeySequence(finans::Ayar("UCSIFIR_HOTKEY")); }
+
+void ucSifir(QAction* UcSifir) { UcSifir->setShortcut(ucSifirTusu()); }
+
+void ucSifirUygula() {
+    auto* e = qobject_cast<TJvCalcEdit*>(QApplication::focusWidget());
+    if (!e || e->property("Tag").toInt() != 555) return;
+    if (auto* d = dynamic_cast<TJvDBCalcEdit*>(e)) {
+        UcSifirEkle(*d, {555});
+        return;
+    }
+    e->SetValue(e->Value() * 1000);
+    e->setCursorPosition(e->text().size());
+    emit e->ValueEntered();
+}
+
+} // namespace finansform

@@ -1,0 +1,56 @@
+#pragma once
+// What the cash, currency and cheque forms share: named and bound controls,
+// actions that end at the event boundary, the caption of the main window,
+// the three-zeros key.
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QDate;
+class QDateEdit;
+class QWidget;
+class TJvCalcEdit;
+namespace db {
+class DataSet;
+class DataSource;
+} // namespace db
+
+namespace finansform {
+
+template <class W>
+W* adli(W* w, const char* ad) {
+    w->setObjectName(QString::fromLatin1(ad));
+    return w;
+}
+// A data-aware control named Ad, bound to the field Alan of Kaynak.
+template <class K>
+K* bagla(K* k, const char* ad, db::DataSource* kaynak, const char* alan) {
+    adli(k, ad);
+    k->SetDataSource(kaynak);
+    k->SetDataField(QString::fromLatin1(alan));
+    return k;
+}
+// An action of the form with its shortcut; a refusal or an error of the
+// handler ends at the event boundary.
+QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,
+               const char* Ipucu = nullptr);
+// The main window's caption on the form.
+void baslikAl(QWidget* Form);
+// Calculator edits carry the three-zeros tag 555; the focused one of them,
+// its dataset open, is multiplied by 1000 (unbound ones too).
+void ucSifirEtiketi(const QList<TJvCalcEdit*>& Edits);
+void ucSifir(QAction* UcSifir);
+void ucSifirUygula();
+// Ctrl+F3 of a card: a record being edited is not deleted (the dataset
+// would post it first): Mesaj is shown and the edit kept.
+void sil(db::DataSet& Ds, const char* Mesaj);
+// An unbound date edit (day.month.year, a calendar to drop down); its
+// lowest date, shown blank, stands for no date.
+QDateEdit* tarihKutusu(QWidget* Ust, const char* Ad);
+QDate tarih(const QDateEdit* Kutu);  // invalid for no date
+void tarihYaz(QDateEdit* Kutu, const QDate& Tarih);
+// The shortcut of AYAR.UCSIFIR_HOTKEY.
+QKeySequence ucSifirTusu();
+} // namespace finansform

@@ -1,0 +1,59 @@
+#include "finance/forms/FinansFormlari.h"
+
+#include "finance/forms/K_CekSenU.h"
+#include "finance/forms/K_DovizU.h"
+#include "finance/forms/K_KasaHrU.h"
+#include "finance/forms/K_KasaTrU.h"
+#include "finance/forms/K_KurGirU.h"
+#include "finance/forms/K_KurGosterU.h"
+#include "finance/FinansOrtak.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/mainwindow/FormAc.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "ui/controls/ZtDBControls.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// The exception handler finds the form by its open flag.
+void acikKaydet(const char* sinif, const bool& acik) {
+    hata::FormKaydet(QString::fromLatin1(sinif), {[&acik] { return acik; }, {}, {}});
+}
+
+} // namespace
+
+void FinansFormlariniKaydet() {
+    doviz::Formlar& d = doviz::formlar();
+    d.DovizKarti = [] {
+        QWidget* w = nullptr;
+        FormAc(ZtFormClassOf<TK_DovizF>(), w);
+    };
+    d.KurGiris = [](const QDate& KurTarihi) {
+        QWidget* w = nullptr;
+        FormHazirlaGoster(ZtFormClassOf<TK_KurGirF>(), w,
+                          [KurTarihi](QWidget* f) { qobject_cast<TK_KurGirF*>(f)->KurTarihi = KurTarihi; });
+    };
+    d.GecerliKurlaraAktar = [] { return K_KurGirF && K_KurGirF->CheckGECERLI->isChecked(); };
+    d.KurGirisOdakla = [](const QString& Alan) {
+        if (K_KurGirF) K_KurGirF->Odakla(Alan);
+    };
+    d.DovizAdiOdakla = [] {
+        if (K_DovizF) K_DovizF->DBEdit1->setFocus();
+    };
+    d.SimgeEtkin = [](bool Etkin) {
+        if (K_DovizF) K_DovizF->DBEditSIMGE->setEnabled(Etkin);
+    };
+    // the menu's items are arranged again by each registration below
+    anamenu::FormKaydet(QStringLiteral("TK_KurGosterF"), ZtFormClassOf<TK_KurGosterF>());
+    anamenu::FormKaydet(QStringLiteral("TK_KasaHrF"), ZtFormClassOf<TK_KasaHrF>());
+    anamenu::FormKaydet(QStringLiteral("TK_KasaTrF"), ZtFormClassOf<TK_KasaTrF>());
+    anamenu::FormKaydet(QStringLiteral("TK_CekSenF"), ZtFormClassOf<TK_CekSenF>());
+    acikKaydet("TK_DovizF", DovizKartiAcik);
+    acikKaydet("TK_KurGirF", KurGirisiAcik);
+    acikKaydet("TK_KurGosterF", KurGosterAcik);
+    acikKaydet("TK_KasaHrF", KasaHrFAcik);
+    acikKaydet("TK_KasaTrF", KasaTrFAcik);
+    acikKaydet("TK_CekSenF", CekSenKartAcik);
+}
