@@ -51,13 +51,35 @@ void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
     const double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
     if (!bir(d, "KPBDVZ")) {
         const double kaynak = Girilen ? *Girilen : f(d, "DOVIZ").asFloat();
-        const double kur = DovizIslemKuru(hesaba ? 4 : 3, alis, satis);
-        f(d, "TUTAR").setValue(kaynak != 0 && kur != 0 ? yuvarla(kaynak * kur, "PRBRHASSAS") : 0.0);
+        f(d, "TUTAR").setValue(KurlaCevir(kaynak, hesaba ? 4 : 3, alis, satis).value_or(0.0));
     } else {
         const double kaynak = Girilen ? *Girilen : f(d, "TUTAR").asFloat();
-        const double kur = DovizIslemKuru(hesaba ? 1 : 2, alis, satis);
-        f(d, "DOVIZ").setValue(kaynak != 0 && kur != 0 ? yuvarla(kaynak / kur, "DVZHASSAS") : 0.0);
+        f(d, "DOVIZ").setValue(KurlaCevir(kaynak, hesaba ? 1 : 2, alis, satis).value_or(0.0));
     }
+}
+
+std::optional<double> TD_Cari::KurlaCevir(double Kaynak, int Islem, double Alis, double Satis) {
+    if (Kaynak == 0) return 0.0;
+    const double kur = DovizIslemKuru(Islem, Alis, Satis);
+    if (kur == 0) return std::nullopt;
+    return Islem >= 3 ? yuvarla(Kaynak * kur, "PRBRHASSAS") : yuvarla(Kaynak / kur, "DVZHASSAS");
+}
+
+bool TD_Cari::KurBul(const QString& Simge, const QDate& Tarih, double& Alis, double& Satis) {
+    if (!Doviz_BirimKontrol(Simge)) {
+        kutu(T("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir."), "Dikkat", 0x30);
+        return false;
+    }
+    if (Doviz_KurKontrol(Simge, Tarih) && Tarih != QDate::currentDate()) {
+        Alis = KurAlis;
+        Satis = KurSatis;
+        return true;
+    }
+    const QVariant alis = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT ALIS FROM DOVIZ WHERE SIMGE=?"), {Simge});
+    const QVariant satis = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT SATIS FROM DOVIZ WHERE SIMGE=?"), {Simge});
+    Alis = alis.isNull() ? 0.0 : alis.toDouble();
+    Satis = satis.isNull() ? 0.0 : satis.toDouble();
+    return true;
 }
 
 void TD_Cari::RxDBKPBChange(std::optional<double> Girilen) {
@@ -77,22 +99,13 @@ bool TD_Cari::KurAktar() {
     const QString simge = s(d, "DVZBRM");
     const QDate tarih = f(d, "TARIHI").asDate();
     if (!d.editing()) d.edit();
-    if (Doviz_BirimKontrol(simge)) {
-        const bool gunun = Doviz_KurKontrol(simge, tarih);
-        if (gunun && tarih != QDate::currentDate()) {
-            f(d, "DVZ_ALIS").setValue(KurAlis);
-            f(d, "DVZ_SATIS").setValue(KurSatis);
-        } else {
-            const QVariant alis = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT ALIS FROM DOVIZ WHERE SIMGE=?"), {simge});
-            const QVariant satis =
-                D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT SATIS FROM DOVIZ WHERE SIMGE=?"), {simge});
-            f(d, "DVZ_ALIS").setValue(alis.isNull() ? 0.0 : alis.toDouble());
-            f(d, "DVZ_SATIS").setValue(satis.isNull() ? 0.0 : satis.toDouble());
-        }
+    double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
+    if (KurBul(simge, tarih, alis, satis)) {
+        f(d, "DVZ_ALIS").setValue(alis);
+        f(d, "DVZ_SATIS").setValue(satis);
         return true;
     }
     for (const char* n : {"DVZ_ALIS", "DVZ_SATIS"})
         if (!(f(d, n).asFloat() > 0)) f(d, n).setValue(0.0);
-    kutu(T("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir."), "Dikkat", 0x30);
     return true;
 }

@@ -28,6 +28,9 @@ bool CariAraAcik = false, HizliCariAcik = false, CariListesiAcik = false, CariAr
      KarttanAcildi = false, FormZinciriKapat = false, CariKurHesapSerbest = true;
 int CariFormHedef = 0;
 double SecilenCariBlKodu = -1;
+double HedefCariHrBlKodu = 0, HedefCariBlKodu = 0, HedefCekSenHrBlKodu = 0;
+bool CekSecili = false;
+TCariBelgeAcicilari CariBelgeAcicilari;
 db::DataSet* BakiyeListeSonucu = nullptr;
 QString SecilenCariKodu;
 TCariKartFormu* K_CariF = nullptr;
@@ -36,6 +39,7 @@ TCekSenHrkFormu* K_CekSenHrkF = nullptr;
 TTaksitHrkFormu* K_TaksitHrkF = nullptr;
 TTaksitListeFormu* F_TaksitHrkF = nullptr;
 TCariHrRaporFormu* F_CarHarRapF = nullptr;
+TPalvorAktarFormu* K_PalvorAktarF = nullptr;
 QWidget* F_BakiyeF = nullptr;
 QWidget *K_CalismaYilDvF = nullptr, *K_ExcelCariF = nullptr;
 std::function<QString()> EkrandakiIlkForm = [] {
@@ -160,7 +164,7 @@ void TD_Cari::veriKumeleri() {
 
 db::DataSet* TD_Cari::DataSetBul(const QString& Name) {
     for (TZtAdQuery* q : {&Cari_Ds, &CariHr_Ds, &CariBk_Ds, &CariGrup_Ds, &CariGrup2_Ds, &Cari_Topla, &Cari_Ara1_Ds,
-                          &Cari_Ara2_Ds, &CariHr_Ara_Ds, &CariHr_Dv_Ds, &CariBk_Ara_Ds, &Valor_DS})
+                          &Cari_Ara2_Ds, static_cast<TZtAdQuery*>(&CariHr_Ara_Ds), &CariHr_Dv_Ds, &CariBk_Ara_Ds, &Valor_DS})
         if (q->name == Name) return q;
     return nullptr;
 }
@@ -253,10 +257,14 @@ void TD_Cari::hesapAlanlari() {
         db::DataSet* rx = CarHarRapAcik && F_CarHarRapF   ? F_CarHarRapF->RxBky_T
                           : TaksitListesiAcik && F_TaksitHrkF ? F_TaksitHrkF->RxBky_T
                                                           : nullptr;
-        if (rx && rx->active()) {
-            const QVariant v = rx->lookup(QStringLiteral("BLCHKODU"), {f(d, "BLCHKODU").value()},
-                                          QStringLiteral("KPB_HRK_BKY;KPB_HRK_BTR;DVZ_HRK_BKY;DVZ_HRK_BTR"));
-            const QVariantList l = v.toList();
+        QVariantList l;
+        if (CarHarRapAcik && F_CarHarRapF && F_CarHarRapF->Bakiye)
+            F_CarHarRapF->Bakiye(f(d, "BLCHKODU").asFloat(), l);
+        else if (rx && rx->active())
+            l = rx->lookup(QStringLiteral("BLCHKODU"), {f(d, "BLCHKODU").value()},
+                           QStringLiteral("KPB_HRK_BKY;KPB_HRK_BTR;DVZ_HRK_BKY;DVZ_HRK_BTR"))
+                    .toList();
+        {
             if (l.size() == 4) {
                 f(d, "KTPLBKY").setValue(l[0]);
                 f(d, "KTPLBTR").setValue(l[1]);
@@ -316,11 +324,13 @@ void TD_Cari::yenilemeKurallari() {
     Cari_Ds.afterScroll = [this](db::DataSet& d) { Cari_DsAfterScroll(d); };
     Cari_Ds.afterPost = [this](db::DataSet& d) {
         kartKaydiBitir();
+        if (CariKartAcik && K_CariF && K_CariF->KayitSonrasi) TBelgeAktarimi::Sonra(K_CariF->KayitSonrasi);
         if (!(CariHrFormAcik || TaksitHrkKartAcik || CekSenHrkAcik || TaksitListesiAcik)) Cari_DsAfterScroll(d);
     };
     Cari_Ds.afterCancel = [this](db::DataSet& d) {
         pdaSifreSifirla();
         rollback();
+        if (CariKartAcik && K_CariF) cagir(K_CariF->IptalSonrasi);
         Cari_DsAfterScroll(d);
     };
     Cari_Ds.afterDelete = [this](db::DataSet& d) {
@@ -439,6 +449,11 @@ void TD_Cari::CariHr_Ara_DsAfterScroll(db::DataSet& d) {
         KonumlanmaKapsami k;
         CariFaturaOkuma.FaturaYukle(s(d, "EVRAKNO"));
     }
+}
+
+void TCariHrAraQuery::HesaplariYenile() {
+    for (auto& r : rows()) calculate(*r);
+    notifyDataSetChanged();
 }
 
 void CariModulKaydet() {

@@ -70,6 +70,11 @@ inline int& FormDonusKodu = CariFormHedef;
 // The result query of the balance list or the balance-movement list while
 // one of them is open (set by that list): the card walks it.
 extern db::DataSet* BakiyeListeSonucu;
+// What the movement lists hand to the form they open for a listed row: the
+// movement's key, its account's key, the cheque/note movement's key and
+// whether it is a cheque (the form clears nothing; the list clears them).
+extern double HedefCariHrBlKodu, HedefCariBlKodu, HedefCekSenHrBlKodu;
+extern bool CekSecili;
 // The search's pick: the key (-1 nothing picked) and the code (empty).
 extern double SecilenCariBlKodu;
 extern QString SecilenCariKodu;
@@ -86,6 +91,8 @@ struct TCariKartFormu {
     std::function<void()> PazObjAyar, BakiyeTemizle, DBCheckVADEClick, DBComboEFATDataChange;
     // Its own checks run by the card's save; each may abort.
     std::function<void()> DBComboBox1Exit, DBEdit7Exit, DBEdit16Exit, sDBEdit1Exit;
+    // After the account's save has committed, and after its edit was cancelled.
+    std::function<void()> KayitSonrasi, IptalSonrasi;
     // Raised by typing into the code, tax number and identity number.
     bool CariKoduKontrol = false, VergiNoKontrol = false, TCNoKontrol = false;
 };
@@ -116,6 +123,10 @@ struct TTaksitListeFormu {
 struct TCariHrRaporFormu {
     QWidget* Form = nullptr;
     db::DataSet* RxBky_T = nullptr;  // its running-balance table
+    // The running balance after a movement (KPB_HRK_BKY, KPB_HRK_BTR,
+    // DVZ_HRK_BKY, DVZ_HRK_BTR of RxBky_T) found by its key; false when the
+    // movement has none. In place of a search through RxBky_T when set.
+    std::function<bool(double BLCHKODU, QVariantList& Degerler)> Bakiye;
 };
 extern TCariKartFormu* K_CariF;
 extern TCariHrkFormu* K_CariHrkF;
@@ -123,6 +134,17 @@ extern TCekSenHrkFormu* K_CekSenHrkF;
 extern TTaksitHrkFormu* K_TaksitHrkF;
 extern TTaksitListeFormu* F_TaksitHrkF;
 extern TCariHrRaporFormu* F_CarHarRapF;
+// The dealer-balance export while it exists: its dealer table Quorin_T
+// (CARIKODU, OZEL_KODU2, BBAKTIFLIK_TARIHI, BORC_SAYI, ALACAK_SAYI ...),
+// the bonus start date and the base balance of the debit threshold.
+struct TPalvorAktarFormu {
+    QWidget* Form = nullptr;
+    db::DataSet* Quorin_T = nullptr;
+    std::function<QDate()> BaslangicTarihi;
+    std::function<double()> TabanBakiye;
+    std::function<QString()> Grubu;
+};
+extern TPalvorAktarFormu* K_PalvorAktarF;
 extern QWidget* F_BakiyeF;  // the balances list (its state label "LabelSTATE")
 // Forms the rules only ask about: they exist while these are set. (The
 // transport slip, the cheque slip and the guarantee list are the finance
@@ -141,8 +163,29 @@ struct TCariFaturaOkuma {
     std::function<void()> SatirlariKapat;
     // Loads the invoice whose number equals Number (upper-cased) and its lines.
     std::function<void(const QString& Number)> FaturaYukle;
+    // The header of the invoice open in the invoice form (FATURA columns);
+    // null when none is open.
+    std::function<db::DataSet*()> AcikFatura;
 };
 extern TCariFaturaOkuma CariFaturaOkuma;
+
+// The source documents of movements, opened by their keys; the invoice and
+// dispatch-note forms register them. Each returns false when the document
+// is not there. Unset: that document does not open from the movement lists.
+struct TCariBelgeAcicilari {
+    std::function<bool(double BLFTKODU)> Fatura;
+    std::function<bool(double BLIRKODU)> Irsaliye;
+};
+extern TCariBelgeAcicilari CariBelgeAcicilari;
+
+// The movement list of the lists and reports: its calculated fields can be
+// worked out again over the rows already read (the running balances, known
+// only once the rows are).
+class TCariHrAraQuery : public TZtAdQuery {
+public:
+    using TZtAdQuery::TZtAdQuery;
+    void HesaplariYenile();
+};
 
 class TD_Cari {
 public:
@@ -151,8 +194,9 @@ public:
     TD_Cari(const TD_Cari&) = delete;
     TD_Cari& operator=(const TD_Cari&) = delete;
 
-    TZtAdQuery Cari_Ds, CariHr_Ds, CariBk_Ds, CariGrup_Ds, CariGrup2_Ds, Cari_Topla, Cari_Ara1_Ds, Cari_Ara2_Ds,
-        CariHr_Ara_Ds, CariHr_Dv_Ds, CariBk_Ara_Ds, Valor_DS, Cari_Q, CariBk_Q, Update_SQL, CariGrup_SQL;
+    TZtAdQuery Cari_Ds, CariHr_Ds, CariBk_Ds, CariGrup_Ds, CariGrup2_Ds, Cari_Topla, Cari_Ara1_Ds, Cari_Ara2_Ds;
+    TCariHrAraQuery CariHr_Ara_Ds;
+    TZtAdQuery CariHr_Dv_Ds, CariBk_Ara_Ds, Valor_DS, Cari_Q, CariBk_Q, Update_SQL, CariGrup_SQL;
     db::DataSource Cari_S, CariHr_S, CariBk_S, CariGrup_S, CariGrup2_S, DataSource1, Cari_Ara1_S, Cari_Ara2_S,
         CariHr_Ara_S, CariHr_Dv_S, CariBk_Ara_S, Valor_S;
 
@@ -196,6 +240,16 @@ public:
     // Rates of the movement currency on the movement date into DVZ_ALIS and
     // DVZ_SATIS; false (both amounts 0, after the warning) without a date.
     bool KurAktar();
+    // The rates a movement of Simge dated Tarih takes: that day's rate when
+    // there is one and the date is not today, else the currency's current
+    // rates (a missing rate may be entered meanwhile). False, after the
+    // warning, when the currency is unknown and was not added: the rates stay.
+    static bool KurBul(const QString& Simge, const QDate& Tarih, double& Alis, double& Satis);
+    // Kaynak converted with the rate of case Islem (DovizIslemKuru): cases 3
+    // and 4 multiply into local money (rounded to PRBRHASSAS), 1 and 2 divide
+    // into currency (rounded to DVZHASSAS); 0 for a Kaynak of 0, nothing
+    // for a rate of 0.
+    static std::optional<double> KurlaCevir(double Kaynak, int Islem, double Alis, double Satis);
     // Recomputes the other amount of a movement in edit or insert; Girilen is
     // the value being typed into the source amount edit, else the field.
     void KurlaCarp(std::optional<double> Girilen = std::nullopt);

@@ -5,6 +5,13 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
+#include "accounts/forms/K_CariVirmanU.h"
+#include "accounts/forms/F_CarHarRapU.h"
+#include "accounts/forms/K_TopluCrGrU.h"
+#include "accounts/forms/F_CariKartlarU.h"
+#include "accounts/forms/F_CekSenHrkU.h"
+#include "accounts/forms/K_PalvorAktarU.h"
+#include "accounts/forms/K_ExcelCariU.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/settings/AyarListeleri.h"
 #include "shell/menu/AnaMenu.h"
@@ -52,6 +59,13 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), ZtFormClassOf<TA_CariAraF>());
     anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
     anamenu::FormKaydet(QStringLiteral("TA_HizliCariF"), ZtFormClassOf<TA_HizliCariF>());
+    anamenu::FormKaydet(QStringLiteral("TK_CariVirmanF"), ZtFormClassOf<TK_CariVirmanF>());
+    anamenu::FormKaydet(QStringLiteral("TF_CarHarRapF"), ZtFormClassOf<TF_CarHarRapF>());
+    anamenu::FormKaydet(QStringLiteral("TK_TopluCrGr"), ZtFormClassOf<TK_TopluCrGr>());
+    anamenu::FormKaydet(QStringLiteral("TF_CariKartlarF"), ZtFormClassOf<TF_CariKartlarF>());
+    anamenu::FormKaydet(QStringLiteral("TF_CekSenHrkF"), ZtFormClassOf<TF_CekSenHrkF>());
+    anamenu::FormKaydet(QStringLiteral("TK_PalvorAktarF"), ZtFormClassOf<TK_PalvorAktarF>());
+    anamenu::FormKaydet(QStringLiteral("TK_ExcelCariF"), ZtFormClassOf<TK_ExcelCariF>());
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

@@ -85,6 +85,7 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     hooks_.DBEdit7Exit = kayitIcinde(&TK_CariF::DBEdit7Exit);
     hooks_.DBEdit16Exit = [this] { DBEdit16Exit(); };
     hooks_.sDBEdit1Exit = kayitIcinde(&TK_CariF::sDBEdit1Exit);
+    hooks_.BakiyeTemizle = [this] { BakiyeTemizle(); };
     K_CariF = &hooks_;
     db::DataSource* cs = D_Cari ? &D_Cari->Cari_S : nullptr;
     auto bagla = [cs](auto* k, const char* alan) {
@@ -136,7 +137,7 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     PageControl1->addTab(TabSheet3, T("Özel Bilgiler 1"));
     PageControl1->addTab(TabSheet4, T("Özel Bilgiler 2"));
     PageControl1->addTab(TabSheetPOS, T("POS-Yazarkasa"));
-    PageControl1->addTab(TabDOVIZ, T("Döviz Bakiyeler"));
+    bakiyeSayfasiKur();
     ana->addWidget(PageControl1, 1);
 
     // ---- "Genel Bilgiler"
@@ -339,6 +340,7 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     }
     g3->addRow(T("Tarih"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateTARIH1"), "TARIH_1"));
     g3->addRow(T("Doğum Tarihi"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateDOGUM"), "DOGUM_TARIHI"));
+    araclarKur();
 
     // ---- "Özel Bilgiler 2"
     auto* g4 = new QFormLayout(TabSheet4);

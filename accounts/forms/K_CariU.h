@@ -5,6 +5,8 @@
 // taxpayer-registry look-ups, salesperson settings, the search, sequential
 // access through an open list, the form chain and the copy of an account.
 #include "accounts/D_CariU.h"
+#include "core/data/ZtMemoryData.h"
+#include "platform/db/DataSource.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 class QAction;
@@ -43,6 +45,16 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
             *TabSheetPOS = nullptr, *TabDOVIZ = nullptr, *TabAdres = nullptr;
+    // "Bakiyeler": the local balances and the currency balances (TabDOVIZ).
+    QWidget *TabBakiye = nullptr, *TabKPB = nullptr;
+    QTabWidget* PageBakiye = nullptr;
+    // Rows "Devir", "Hareket", "Toplam"; columns debit, credit, balance, side.
+    QLabel* LabelKPB[3][4] = {};
+    QAction *Mail = nullptr, *Web = nullptr;
+    QPushButton *BtnKPBBakiye = nullptr, *BtnKPBDevir = nullptr, *BtnDVZBakiye = nullptr, *BtnDVZDevir = nullptr;
+    TZtMemoryData RxDvzBky;  // one row per currency
+    db::DataSource RxDvzBky_S;
+    TZTRXDBGrid* ZTRXDBGridDVZ = nullptr;
     TsDBText* DBTextBLCRKODU = nullptr;
     TsDBEdit *DBEdit16 = nullptr, *DBEdit3 = nullptr, *DBEditADI = nullptr, *DBEditSOYADI = nullptr,
              *DBEditVERGIDR = nullptr, *DBEdit7 = nullptr, *sDBEdit1 = nullptr, *DBEditTEL1 = nullptr,
@@ -91,6 +103,25 @@ public:
     void SiraliErisim(int Yon);  // 0 first, 1 prior, 2 next, 3 last
     void ZincirAc(int Hedef);    // 12 movement entry, 13 account list, 14 balance list, 15 movement report
     void KodDegistir();
+    // The balances page: local balances, currency balances, both cleared,
+    // and the carry-over entry (local money, or the account's currency).
+    void KpbBakiyeGoster();
+    void DvzBakiyeGoster();
+    void BakiyeTemizle();
+    void DevirGirisi(bool Doviz);
+    // The account's web address: only http and https open, a bare host as
+    // http://; any other address gives the message and opens nothing.
+    void WebExecute();
+    void MailExecute();
+    // The photo: added from a picture file and saved with the account,
+    // shown in its own size, removed with the account's next save (the
+    // picture row goes only after that save; a cancel keeps both).
+    void FotoEkle(const QString& Dosya = {});
+    void FotoGosterExecute();
+    void FotoKaldir();
+    QToolButton *BtnFotoEkle = nullptr, *BtnFotoGoster = nullptr, *BtnFotoKaldir = nullptr;
+    // The address WebExecute opens; empty for one it refuses.
+    static QString WebAdresi(const QString& Web);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -99,6 +130,8 @@ protected:
 
 private:
     void formShow();
+    void bakiyeSayfasiKur();
+    void araclarKur();
     // A duplicate check of Alan: asks once; false on "No".
     bool mukerrer(const char* Alan, bool TCariKartFormu::*Bayrak, const char* Mesaj);
     // Leaving the tax or identity edit: the check, then the save unless inside one.
@@ -108,4 +141,5 @@ private:
     TCariKartFormu hooks_;
     bool gosterildi_ = false;
     bool kayitta_ = false;  // the data module's save is under way
+    double silinecekResim_ = 0;  // the picture row that goes with the next save
 };

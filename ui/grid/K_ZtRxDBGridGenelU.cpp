@@ -8,6 +8,7 @@
 #include "ui/grid/ZtSummaryFooter.h"
 
 #include "platform/office/OfficeSheet.h"
+#include "spreadsheet/ImportSheet.h"
 #include "spreadsheet/XLSFile.h"
 
 #include <QAction>
@@ -598,56 +599,6 @@ bool TK_ZtRxDBGridGenelF::ExceldenAktar() {
 }
 
 namespace {
-// One sheet of the chosen file, whatever its kind: text of cell (row, column), 1-based.
-class ImportSheet {
-public:
-    void open(const QString& file, int sheet) {
-        if (file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
-            xls_ = std::make_unique<xls::TXLSFile>();
-            xls_->openFile(file);
-            if (sheet >= xls_->workbook().sheets().count())
-                throw std::runtime_error(QStringLiteral("\"%1\" içinde %2. sayfa yok.").arg(file).arg(sheet + 1).toStdString());
-            sheet_ = xls_->workbook().sheets()[sheet];
-            rows_ = 0;
-            for (int i = 0; i < sheet_->cells().count(); ++i) rows_ = std::max(rows_, sheet_->cells().item(i)->row() + 1);
-        } else {
-            ods_.open(file, sheet);
-            rows_ = ods_.rowCount();
-        }
-    }
-    int rowCount() const { return rows_; }
-    // The cell's value, numbers and dates as such; null when empty.
-    QVariant value(int row, int col) const {
-        if (!sheet_) return ods_.value(row, col);
-        const xls::TCell* c = sheet_->cells().findCell(row - 1, col - 1);
-        if (!c) return {};
-        const xls::XLSValue& v = c->value();
-        if (v.isDate()) {
-            const double d = v.toDouble();
-            if (!num::dayCountFits(d))
-                throw std::runtime_error(
-                    QStringLiteral("Hücredeki tarih geçerli değil (%1).").arg(d, 0, 'g', 6).toStdString());
-            const QDateTime dt = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(d * 86400000.0 + 0.5));
-            return d < 1 ? QVariant(dt.time()) : dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
-        }
-        if (v.isBool()) return v.toBool();
-        if (v.isNumeric()) return v.toDouble();
-        if (v.isEmpty() || v.isNull()) return {};
-        return c->valueAsString();
-    }
-    void close() {
-        xls_.reset();
-        sheet_ = nullptr;
-        ods_ = office::Sheet();
-    }
-
-private:
-    std::unique_ptr<xls::TXLSFile> xls_;
-    xls::TSheet* sheet_ = nullptr;
-    office::Sheet ods_;
-    int rows_ = 0;
-};
-
 // A value as the field takes typed text: numbers and dates in the program's format.
 QString importText(const db::Field& f, const QVariant& v) {
     switch (v.typeId()) {

@@ -8,6 +8,11 @@
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
+#include "accounts/forms/F_CarHarRapU.h"
+#include "accounts/forms/F_CariKartlarU.h"
+#include "accounts/forms/K_CariVirmanU.h"
+#include "accounts/forms/K_TopluCrGrU.h"
+#include "company/BelgeAktarimi.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
@@ -29,6 +34,7 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -178,6 +184,76 @@ TEST_F(CariYol, NewCardExistingCardMovementAndBalanceThroughTheMenu) {
     EXPECT_EQ(sql(QStringLiteral("SELECT KPB_TUTAR FROM KASAHR")).toDouble(), 1500.0);
     EXPECT_EQ(borc, 1500.0);
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CariYol, TransferReportAndBulkEntryThroughTheMenu) {
+    for (auto [bl, kod, unvan] : {std::tuple{1, "A1", "Alfa Ltd"}, std::tuple{2, "B1", "Beta AŞ"}})
+        D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI) VALUES (?, ?, ?, 'Ad', 'Soyad')"),
+                                   {bl, QString::fromLatin1(kod), QString::fromUtf8(unvan)});
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+
+    // "Virman Girişi": both sides picked through the search, 100 from A1 to B1
+    testmodal::whenOpen<TK_CariVirmanF>([&](TK_CariVirmanF* v) {
+        for (auto [taraf, ara] : {std::pair{&v->KY, "alfa"}, std::pair{&v->HD, "beta"}}) {
+            testmodal::whenOpen<TA_CariAraF>([ara](TA_CariAraF* a) {
+                a->Edit2->setText(QString::fromLatin1(ara));
+                a->TamamExecute();
+            });
+            taraf->Bul->click();
+        }
+        EXPECT_EQ(v->HD.LabelCRKD->text(), QStringLiteral("B1"));
+        QTest::keyClicks(v->KY.RxCalcKPB, QStringLiteral("100"));
+        v->KY.RxCalcKPB->Commit();
+        v->BitBtn1->click();
+        v->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("VirmanGirii1")));
+    EXPECT_FALSE(TBelgeAktarimi::Tutuluyor());
+    EXPECT_TRUE(D_Genel->Lumora_DB.defaultTransaction().active());
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Virman' AND BLTRKODU IS NOT NULL")).toInt(), 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPB_BTUT FROM CARIHR WHERE BLCRKODU=1")).toDouble(), 100.0);
+
+    // "Cari Hareket Raporları": A1's movements, totals and running balance
+    double bakiye = -1;
+    QString toplam;
+    testmodal::whenOpen<TF_CarHarRapF>([&](TF_CarHarRapF* r) {
+        r->EditCARIKODU->setText(QStringLiteral("A1"));
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+        bakiye = D_Cari->CariHr_Ara_Ds.fieldByName(QStringLiteral("KTPLBKY")).asFloat();
+        toplam = r->AltTop_T.fieldByName(QStringLiteral("BTRTPL2")).asString();
+        r->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariHareketRaporlar1")));
+    EXPECT_EQ(bakiye, 100.0);
+    EXPECT_EQ(toplam, QString::fromUtf8("Borç"));
+
+    // "Cari Kart Arama": all cards, Ctrl+T, the bulk entry posts the row with an amount
+    D_Genel->Ayar_Ds.edit();
+    D_Genel->Ayar_Ds.fieldByName(QStringLiteral("CH_IS_TURU")).setValue(QStringLiteral("Evrak"));
+    D_Genel->Ayar_Ds.post();
+    testmodal::whenOpen<TF_CariKartlarF>([&](TF_CariKartlarF* l) {
+        l->Hepsi->trigger();
+        testmodal::whenOpen<TK_TopluCrGr>([&](TK_TopluCrGr* t) {
+            EXPECT_EQ(t->CH_T.recordCount(), 2);
+            t->CH_T.first();
+            t->CH_T.edit();
+            t->CH_T.fieldByName(QStringLiteral("TUTAR")).setValue(40.0);
+            t->CH_T.post();
+            mesajlar.clear();
+            t->HrIsle->trigger();
+            EXPECT_EQ(t->CH_T.recordCount(), 1);  // the row without an amount stays
+            cevap = mrYes;
+            t->close();
+        });
+        l->TopluHar->trigger();
+        l->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariKartArama1")));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE TUTAR=40")).toInt(), 1);
 }
 
 } // namespace

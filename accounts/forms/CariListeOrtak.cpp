@@ -1,0 +1,179 @@
+#include "accounts/forms/CariListeOrtak.h"
+
+#include "accounts/D_CariIc.h"
+#include "accounts/forms/CariFormOrtak.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/Oturum.h"
+#include "documents/common/BelgeRutin.h"
+#include "shell/menu/AnaMenu.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtGenel.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtLangComboBox.h"
+#include "ui/filter/ZtFiltre.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace carif {
+
+void KosulYazici::ekle(const QString& Kalip, const QVariant& Deger) {
+    const QString ad = QStringLiteral("P%1").arg(++n);
+    k.Satirlar << QString(Kalip).replace(QStringLiteral("?"), QLatin1Char(':') + ad);
+    k.Degerler.insert(ad, Deger);
+}
+
+void KosulYazici::metin(const QString& Deger, const char* Kolon, Karsilastir Tur) {
+    if (Deger.trimmed().isEmpty()) return;
+    const QString b = TZtGenelCmp::ZtUpperCase(Deger), c = QString::fromLatin1(Kolon);
+    if (Tur == Karsilastir::Esit) {
+        ekle(QStringLiteral(" AND UPPERTR(%1) = ?").arg(c), b);
+        return;
+    }
+    ekle(QStringLiteral(" AND UPPERTR(%1) LIKE ? ESCAPE '\\'").arg(c),
+         (Tur == Karsilastir::Icerir ? QStringLiteral("%") : QString()) + ztfiltre::LikeLiteral(b) + QLatin1Char('%'));
+}
+
+void KosulYazici::metin(const QLineEdit* Edit, const char* Kolon, Karsilastir Tur) { metin(Edit->text(), Kolon, Tur); }
+
+void KosulYazici::combo(const QComboBox* Combo, const char* Kolon) { metin(Combo->currentText(), Kolon, Karsilastir::Esit); }
+
+void KosulYazici::aralik(const QLineEdit* Ilk, const QLineEdit* Son, const char* Kolon) {
+    if (!Ilk->text().isEmpty()) ekle(QStringLiteral(" AND %1 >= ?").arg(QLatin1String(Kolon)), Ilk->text().toLongLong());
+    if (!Son->text().isEmpty()) ekle(QStringLiteral(" AND %1 <= ?").arg(QLatin1String(Kolon)), Son->text().toLongLong());
+}
+
+void KosulYazici::tutar(const TJvCalcEdit* Ilk, const TJvCalcEdit* Son, const char* Kolon) {
+    if (Ilk->Value() > 0) ekle(QStringLiteral(" AND %1 >= ?").arg(QLatin1String(Kolon)), Ilk->Value());
+    if (Son->Value() > 0) ekle(QStringLiteral(" AND %1 <= ?").arg(QLatin1String(Kolon)), Son->Value());
+}
+
+void KosulYazici::tarih(const TsDBDateEdit* Ilk, const TsDBDateEdit* Son, const char* Kolon) {
+    if (Ilk->Date().isValid()) ekle(QStringLiteral(" AND %1 >= ?").arg(QLatin1String(Kolon)), Ilk->Date());
+    if (Son->Date().isValid()) ekle(QStringLiteral(" AND %1 <= ?").arg(QLatin1String(Kolon)), Son->Date());
+}
+
+void parametreler(TZtAdQuery& Query, const QVariantMap& Degerler) {
+    for (auto it = Degerler.begin(); it != Degerler.end(); ++it) Query.paramByName(it.key()).setValue(it.value());
+}
+
+QComboBox* kriterCombo(QWidget* Sahip, const char* Ad, int Boy) {
+    auto* c = adli(new QComboBox(Sahip), Ad);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (Boy) c->lineEdit()->setMaxLength(Boy);
+    return c;
+}
+
+QLineEdit* rakamEdit(QWidget* Sahip, const char* Ad, int Boy) {
+    auto* e = adli(new QLineEdit(Sahip), Ad);
+    e->setMaxLength(Boy);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+void OnayKoduVerListe(const std::function<void()>& Filtrele, db::DataSet& Liste) {
+    using cari::kutu;
+    using cari::T;
+    if (AktifKullanici != QLatin1String("Yetkili") && !anamenu::ModulYetkisi(QStringLiteral("YETKILI_ONAY"))) {
+        kutu(T("Kayıtları onaylama yetkiniz yok."), "Bilgi", 0x40);
+        return;
+    }
+    if (kutu(T("Bu işlemi yapmadan önce diğer kullanıcıların bağlı olmadıklarından emin olun!..") + QStringLiteral("\r\n") +
+                 T("Aksi taktirde problemle karşılaşabilirsiniz!...") + QStringLiteral("\r\n") +
+                 T("Devam etmek istiyor musunuz?"),
+             "Dikkat", 0x34) != mrYes)
+        return;
+    Filtrele();
+    if (!Liste.active() || Liste.isEmpty()) {
+        kutu(T("Listelenmiş Kayıt Bulunamadı..."), "Bilgi", 0x40);
+        return;
+    }
+    OnayKoduVer(Liste);
+    kutu(T("Onay Kodu verme işlemi tamamlandı..."), "Bilgi", 0x40);
+    Filtrele();
+}
+
+void ListedenKartAc(double Bl, const QString& Kod, const std::function<void()>& Kapat,
+                    const std::function<void()>& Donus) {
+    if (!D_Cari) return;
+    if (Bl >= 0) {
+        if (!CariYukle(Bl)) return;
+    } else if (!Kod.isEmpty()) {
+        TZtAdQuery& c = D_Cari->Cari_Ds;
+        c.close();
+        c.sql() = {QStringLiteral("SELECT * FROM CARI WHERE UPPERTR(CARIKODU) = :CARIKODU")};
+        c.paramByName(QStringLiteral("CARIKODU")).setValue(TZtGenelCmp::ZtUpperCase(Kod));
+        if (!c.transaction().active()) c.transaction().start();
+        c.open();
+        if (c.isEmpty()) {
+            if (ZtGenel1) ZtGenel1->MesajBilgi(QLatin1Char('"') + Kod + QLatin1Char('"') + cari::T(" kodlu cari kaydı bulunamadı..."));
+            return;
+        }
+    } else if (!CariKartAcik) {
+        CariKartiAc(true);
+        return;
+    }
+    if (CariKartAcik) {
+        FormZinciriKapat = true;
+        CariFormHedef = 11;
+        Kapat();
+        return;
+    }
+    CariFormHedef = 15;
+    if (CariKartiAc()) Donus();
+}
+
+QToolButton* aracDugmesi(QWidget* Satir, QAction* Eylem) {
+    auto* b = new QToolButton(Satir);
+    b->setDefaultAction(Eylem);
+    b->setObjectName(QStringLiteral("Btn") + Eylem->objectName());
+    return b;
+}
+
+void siralamaSekmesi(QWidget* Sekme, TZtLangComboBox* (&Combo)[5], QCheckBox* (&Ters)[5]) {
+    auto* l = new QGridLayout(Sekme);
+    l->addWidget(new QLabel(cari::T("Sıralanacak Alanlar"), Sekme), 0, 0, 1, 2);
+    for (int i = 0; i < 5; ++i) {
+        Combo[i] = new TZtLangComboBox(Sekme);
+        Combo[i]->setObjectName(QStringLiteral("ComboSIRA%1").arg(i + 1));
+        Ters[i] = new QCheckBox(cari::T("Ters"), Sekme);
+        Ters[i]->setObjectName(QStringLiteral("CheckTERS%1").arg(i + 1));
+        l->addWidget(Combo[i], i + 1, 0);
+        l->addWidget(Ters[i], i + 1, 1);
+    }
+    l->setRowStretch(6, 1);
+}
+
+YetkiliSekmesi yetkiliSekmesi(QWidget* Sekme, const char* Onay) {
+    using cari::T;
+    auto* y = new QFormLayout(Sekme);
+    YetkiliSekmesi t{kriterCombo(Sekme, "ComboKAYDEDEN"), kriterCombo(Sekme, "ComboDUZENLEYEN"),
+                     kriterCombo(Sekme, "ComboONAY", 10), adli(new QCheckBox(T("Olmayanları Göster"), Sekme), "CheckBoxONAY"),
+                     adli(new QPushButton(T("Filtrelenmiş kayıtları onayla"), Sekme), Onay)};
+    t.Onay->addItems({QStringLiteral(" "), T("Onaylananlar"), T("Onaylanmayanlar"), T("Değişenler"), T("Elle Kod Gir")});
+    t.OnayKutusu->hide();
+    y->addRow(T("Kaydeden"), t.Kaydeden);
+    y->addRow(T("Düzenleyen"), t.Duzenleyen);
+    y->addRow(T("Onay Kodu"), t.Onay);
+    y->addRow(t.OnayKutusu);
+    y->addRow(t.OnayDugmesi);
+    QCheckBox* kutu = t.OnayKutusu;
+    QObject::connect(t.Onay, &QComboBox::currentTextChanged, kutu, [kutu](const QString& m) {
+        kutu->setVisible(!(m == T("Onaylananlar") || m == T("Onaylanmayanlar") || m == T("Değişenler")));
+    });
+    return t;
+}
+
+void bosSec(QComboBox* Combo) { Combo->setEditText(QStringLiteral(" ")); }
+
+} // namespace carif

@@ -1,0 +1,88 @@
+#pragma once
+// What the current-account list forms share: the conditions of their list
+// statements built with numbered parameters (every typed value a parameter,
+// texts in Turkish upper case on both sides), and their criteria controls.
+#include "ui/controls/ZtColor.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QCheckBox;
+class QPushButton;
+class QToolButton;
+class TZtLangComboBox;
+class QLineEdit;
+class QWidget;
+class TJvCalcEdit;
+class TsDBDateEdit;
+class TZtAdQuery;
+namespace db { class DataSet; }
+
+// The conditions of a statement: " AND ..." lines and their parameters.
+struct TCariHrKosul {
+    QStringList Satirlar;
+    QVariantMap Degerler;
+};
+
+namespace carif {
+
+enum class Karsilastir { Esit, Baslar, Icerir };
+
+struct KosulYazici {
+    TCariHrKosul& k;
+    int n = 0;
+    void sabit(const QString& Satir) { k.Satirlar << Satir; }
+    // Kalip holds one "?" for the value.
+    void ekle(const QString& Kalip, const QVariant& Deger);
+    // The column compared in Turkish upper case; nothing for an empty or blank text.
+    void metin(const QString& Deger, const char* Kolon, Karsilastir Tur);
+    void metin(const QLineEdit* Edit, const char* Kolon, Karsilastir Tur);
+    void combo(const QComboBox* Combo, const char* Kolon);
+    // Digits-only edits: the column at least / at most the number.
+    void aralik(const QLineEdit* Ilk, const QLineEdit* Son, const char* Kolon);
+    // Amounts above 0 only.
+    void tutar(const TJvCalcEdit* Ilk, const TJvCalcEdit* Son, const char* Kolon);
+    void tarih(const TsDBDateEdit* Ilk, const TsDBDateEdit* Son, const char* Kolon);
+};
+
+void parametreler(TZtAdQuery& Query, const QVariantMap& Degerler);
+
+// An editable combo of a criterion (its text at most Boy characters).
+QComboBox* kriterCombo(QWidget* Sahip, const char* Ad, int Boy = 0);
+// An edit that takes digits only.
+QLineEdit* rakamEdit(QWidget* Sahip, const char* Ad, int Boy);
+// A button of a form's button row for the action (the row is a plain
+// widget, so that a button hidden there stays hidden).
+QToolButton* aracDugmesi(QWidget* Satir, QAction* Eylem);
+// The sort tab: five sort-field combos ComboSIRA1..5 with their "Ters" boxes.
+void siralamaSekmesi(QWidget* Sekme, TZtLangComboBox* (&Combo)[5], QCheckBox* (&Ters)[5]);
+// The record-information tab: recorded by, edited by, the approval combo
+// with its "Olmayanları Göster" box (shown as the approval choice asks)
+// and the approve button named Onay.
+struct YetkiliSekmesi {
+    QComboBox *Kaydeden, *Duzenleyen, *Onay;
+    QCheckBox* OnayKutusu;
+    QPushButton* OnayDugmesi;
+};
+YetkiliSekmesi yetkiliSekmesi(QWidget* Sekme, const char* Onay);
+// A single blank: no criterion.
+void bosSec(QComboBox* Combo);
+
+// The approval run of a list: the right (the administrator, or
+// YETKILI_ONAY) checked here whatever shows the tab, the warning question,
+// the filter, one approval code into every listed row, the filter again.
+void OnayKoduVerListe(const std::function<void()>& Filtrele, db::DataSet& Liste);
+// The card of a movement list (chain level 15): the row's account (Bl >= 0),
+// else the account of the typed code, else a new card. With the card open
+// beneath, the chain closes back to it (Kapat); otherwise the card opens
+// modally and Donus runs after it.
+void ListedenKartAc(double Bl, const QString& Kod, const std::function<void()>& Kapat,
+                    const std::function<void()>& Donus);
+
+constexpr ztcolor::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+} // namespace carif

@@ -1,0 +1,163 @@
+// The current-account movement report for one account holding 100,000 of
+// 2,000,000 movements, to its first painted page with the carry-over, the
+// totals and the running balance, against the same statements (the list
+// fetched whole) through the statement layer alone, in alternating rounds.
+#include "accounts/D_CariU.h"
+#include "accounts/forms/F_CarHarRapU.h"
+#include "bench/BenchRounds.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Field.h"
+#include "platform/db/ServiceManager.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "tests/support/TestDb.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// BENCH_HAREKET lowers the count for a quick look; the figures are at 2,000,000.
+const int kHareket = qEnvironmentVariableIsSet("BENCH_HAREKET") ? qEnvironmentVariableIntValue("BENCH_HAREKET") : 2000000;
+const int kHesap = 20;  // every 20th movement is the reported account's
+
+// The movements, written by the server in blocks; account 1 holds one in
+// twenty, the first of its year as carry-over, the rest spread over the year.
+void doldur(db::Connection& cn) {
+    db::Transaction& tr = cn.defaultTransaction();
+    cn.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI) VALUES (1, 'C1', 'Rapor Ltd')"));
+    tr.commitRetaining();
+    const QString blok = QStringLiteral(
+        "EXECUTE BLOCK (ILK INTEGER = ?, SON INTEGER = ?, K INTEGER = ?) AS\n"
+        "DECLARE I INTEGER;\n"
+        "DECLARE B INTEGER;\n"
+        "DECLARE T DOUBLE PRECISION;\n"
+        "BEGIN\n"
+        "  I = ILK;\n"
+        "  WHILE (I < SON) DO BEGIN\n"
+        "    B = IIF(MOD(:I, :K) = 0, 1, 2 + MOD(:I, 997));\n"
+        "    T = 10 + MOD(:I * 37, 5000) / 10.0;\n"
+        "    INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, TARIHI, VADE, IS_TURU, TUTAR_TURU, TUTAR, KPB_BTUT, KPB_ATUT,\n"
+        "      TAKSIT, ODEDI, KPBDVZ, DVZKUL, DVZ_HSISLE)\n"
+        "    VALUES (:I + 1, :B, 'C' || :B, DATEADD(MOD(:I, 360) DAY TO DATE '2026-01-01'),\n"
+        "      DATEADD(MOD(:I, 360) DAY TO DATE '2026-01-01'), IIF(:I < :K, 'Devir', 'Evrak'),\n"
+        "      IIF(MOD(:I, 3) = 0, '0', '1'), :T, IIF(MOD(:I, 3) = 0, 0, :T), IIF(MOD(:I, 3) = 0, :T, 0),\n"
+        "      '0', '1', '1', '0', '0');\n"
+        "    I = I + 1;\n"
+        "  END\n"
+        "END");
+    db::Statement ins(cn, &tr);
+    ins.prepare(blok, false);
+    constexpr int kBlok = 50000;
+    for (int i = 0; i < kHareket; i += kBlok) {
+        ins.setParams({i, std::min(i + kBlok, kHareket), kHesap});
+        ins.execute();
+        tr.commitRetaining();
+    }
+    for (const char* i : {"PK_CARIHR", "IDX_CARIHR_CARI_TARIH"})
+        cn.execute(QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
+    tr.commitRetaining();
+}
+
+struct Ortam {
+    QTemporaryDir dir;
+    TZtTessaroGenelCmp genel;
+    std::unique_ptr<TD_Genel> g;
+    std::unique_ptr<TD_Cari> c;
+    Ortam() {
+        ZtGenel1 = &genel;
+        g = std::make_unique<TD_Genel>();
+        D_Genel = g.get();
+        const QString yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
+        {
+            db::ServiceManager sm;
+            sm.attach();
+            sm.setForcedWrites(yol, false);
+        }
+        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
+        g->Lumora_DB.connect();
+        g->Ayar_Ds.open();
+        g->Ayar_Ds.append();
+        g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
+        g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
+        g->Ayar_Ds.post();
+        KpbHassasiyeti = DvzHassasiyeti = 2;
+        KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
+        AktifKullanici = QStringLiteral("Yetkili");
+        c = std::make_unique<TD_Cari>();
+        QElapsedTimer t;
+        t.start();
+        doldur(g->Lumora_DB);
+        std::printf("%d movements written in %.1f s\n", kHareket, double(t.elapsed()) / 1000.0);
+    }
+};
+
+// One statement as the report ran it: its text and the values its query holds.
+struct Deyim {
+    QString sql;
+    QVariantList degerler;
+};
+Deyim deyim(TZtAdQuery& q) {
+    Deyim d{q.sql().join(QLatin1Char('\n')), {}};
+    for (const QString& ad : db::parseParams(d.sql).names) d.degerler << q.paramByName(ad).value();
+    return d;
+}
+
+void rapor(benchmark::State& state) {
+    static Ortam o;
+    CariHarRapTipi = QStringLiteral("harrap");
+    auto* f = new TF_CarHarRapF;
+    f->resize(1100, 700);
+    f->show();
+    QApplication::processEvents();
+    f->EditCARIKODU->setText(QStringLiteral("C1"));
+    f->DateEditTARIH1->SetDate(QDate(2026, 3, 1));
+    auto bizim = [&] {
+        f->SpeedButton1Click();
+        f->ZTRXDBGrid1->repaint();  // the first page painted, its running balances with it
+        benchmark::DoNotOptimize(f->RxBky_T.recordCount());
+    };
+    bizim();
+    std::printf("listed %d movements\n", o.c->CariHr_Ara_Ds.recordCount());
+    // the same statements: the carry-over, the list fetched whole, the totals
+    const std::vector<Deyim> deyimler = {deyim(o.c->Cari_Topla), deyim(o.c->CariHr_Ara_Ds), deyim(f->IBQuery1)};
+    db::Connection& cn = o.g->Lumora_DB;
+    auto referans = [&] {
+        for (const Deyim& d : deyimler) {
+            db::Statement st(cn, &cn.defaultTransaction());
+            st.prepare(d.sql);
+            st.setParams(d.degerler);
+            st.execute();
+            int n = 0;
+            while (st.fetch())
+                for (int i = 0; i < st.columnCount(); ++i) benchmark::DoNotOptimize(st.value(i)), ++n;
+            benchmark::DoNotOptimize(n);
+        }
+    };
+    for (auto _ : state) {
+        const bench::Rounds r = bench::compare(referans, bizim, bench::roundCount(5));
+        bench::report(state, "CariHareketRaporu_100000_vs_Statements", r);
+    }
+    delete f;
+}
+
+} // namespace
+
+BENCHMARK(rapor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::runMain(argc, argv);
+}
