@@ -1,5 +1,11 @@
 #include "platform/db/ServiceManager.h"
+#include "platform/db/Connection.h"
 #include "platform/db/FbApi.h"
+#include "platform/db/Transaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 
 #include <ibase.h>
 
@@ -170,6 +176,86 @@ QStringList ServiceManager::restore(const QString& backupFile, const QString& da
     const QString what = QStringLiteral("restore %1 -> %2").arg(backupFile, database);
     start(spb, what);
     return readLines(what);
+}
+
+namespace {
+
+// The row count of every user table, read in one snapshot.
+QMap<QString, qint64> rowCounts(Connection& c, Transaction& tr) {
+    QMap<QString, qint64> counts;
+    for (const QString& t : c.tableNames()) {
+        QString quoted = t;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        counts.insert(t, c.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(quoted), {}, &tr).toLongLong());
+    }
+    return counts;
+}
+
+} // namespace
+
+void ServiceManager::verifiedCopy(const QString& database, const QString& backupFile, const QString& target) {
+    const QString what = QStringLiteral("%1 -> %2").arg(database, target);
+    // never over a file that is there: what a failure removes is only ours
+    if (QFileInfo::exists(target)) throw Error(QStringLiteral("Kopyanın hedef dosyası zaten var: %1").arg(target));
+    auto attach = [&](Connection& c, const QString& file) {
+        if (!server.trimmed().isEmpty()) c.setParam(QStringLiteral("Server"), server.trimmed());
+        c.setParam(QStringLiteral("User_Name"), user);
+        if (!password.isEmpty()) c.setParam(QStringLiteral("Password"), password);
+        c.setParam(QStringLiteral("Database"), file);
+        c.connect();
+    };
+    // what the source holds as the backup begins
+    Connection source;
+    attach(source, database);
+    TransactionOptions so;
+    so.isolation = TransactionOptions::Snapshot;
+    so.readOnly = true;
+    Transaction snap(source, so);
+    snap.start();
+    QMap<QString, qint64> before;
+    try {
+        before = rowCounts(source, snap);
+    } catch (...) {
+        snap.rollback();
+        throw;
+    }
+    auto removeTarget = [&] {
+        QFile::remove(target);
+        QFile::remove(backupFile);
+    };
+    try {
+        backup(database, backupFile);
+        snap.commit();
+        source.disconnect();
+        if (!QFileInfo(backupFile).isFile() || QFileInfo(backupFile).size() == 0)
+            throw Error(QStringLiteral("Yedek dosyası oluşmadı: %1").arg(backupFile));
+        RestoreOptions ro;
+        ro.replace = false;
+        restore(backupFile, target, ro);
+        Connection copy;
+        attach(copy, target);
+        Transaction tr(copy, so);
+        tr.start();
+        const QMap<QString, qint64> after = rowCounts(copy, tr);
+        tr.commit();
+        copy.disconnect();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                throw Error(QStringLiteral("Kopyada %1 tablosu yok (%2).").arg(it.key(), what));
+            if (after.value(it.key()) != it.value())
+                throw Error(QStringLiteral("Kopyada %1 tablosunun kayıt sayısı farklı: %2 yerine %3 (%4).")
+                                .arg(it.key())
+                                .arg(it.value())
+                                .arg(after.value(it.key()))
+                                .arg(what));
+        }
+        if (after.size() != before.size()) throw Error(QStringLiteral("Kopyanın tabloları kaynaktan farklı (%1).").arg(what));
+    } catch (...) {
+        if (snap.active()) snap.rollback();
+        removeTarget();
+        throw;
+    }
+    QFile::remove(backupFile);
 }
 
 QStringList ServiceManager::databaseStatistics(const QString& database) {

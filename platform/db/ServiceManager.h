@@ -64,6 +64,14 @@ public:
 
     QStringList backup(const QString& database, const QString& backupFile, const BackupOptions& o = {});
     QStringList restore(const QString& backupFile, const QString& database, const RestoreOptions& o = {});
+    // A copy of a database that may be in use: a backup into backupFile,
+    // restored as target (which must not exist), then checked against the
+    // source: the restored database opens and holds the same user tables
+    // with the same row counts as the source had when the backup began. The
+    // backup file is removed afterwards. Throws Error naming what failed; a
+    // target left by a failed restore or check is removed.
+    void verifiedCopy(const QString& database, const QString& backupFile, const QString& target);
+
     // The header page statistics (page size, ODS, sweep interval, attributes ...).
     QStringList databaseStatistics(const QString& database);
 

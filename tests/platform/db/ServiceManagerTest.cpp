@@ -4,6 +4,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace db;
@@ -51,6 +52,23 @@ protected:
     }
     QString path;
 };
+
+TEST_F(ServiceTest, AVerifiedCopyHoldsTheSourceAndNeverOverwrites) {
+    ServiceManager sm;
+    const QString bk = dir.filePath("COPY.FBK"), target = dir.filePath("COPY.FDB");
+    DB_VERIFY(sm.verifiedCopy(path, bk, target));
+    expectContent(target);
+    EXPECT_FALSE(QFile::exists(bk)) << "the backup file goes";
+    // a target that exists is refused and left as it was
+    const qint64 size = QFileInfo(target).size();
+    EXPECT_THROW(sm.verifiedCopy(path, bk, target), Error);
+    EXPECT_EQ(QFileInfo(target).size(), size);
+    // a source that cannot be read leaves nothing behind
+    const QString other = dir.filePath("OTHER.FDB");
+    EXPECT_THROW(sm.verifiedCopy(dir.filePath("MISSING.FDB"), bk, other), Error);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(bk));
+}
 
 TEST_F(ServiceTest, BackupRestoresWithGbakAndTheReverse) {
     ServiceManager sm;
