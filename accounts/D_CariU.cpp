@@ -41,7 +41,7 @@ TTaksitListeFormu* F_TaksitHrkF = nullptr;
 TCariHrRaporFormu* F_CarHarRapF = nullptr;
 TPalvorAktarFormu* K_PalvorAktarF = nullptr;
 QWidget* F_BakiyeF = nullptr;
-QWidget *K_CalismaYilDvF = nullptr, *K_ExcelCariF = nullptr;
+QWidget* K_ExcelCariF = nullptr;
 std::function<QString()> EkrandakiIlkForm = [] {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();

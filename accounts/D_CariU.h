@@ -5,6 +5,7 @@
 // datasets, so the card rules, the movement rules, the cash and bank
 // postings and the limit check run for each of them. The forms only show:
 // what the module needs of an open form comes through the form's hooks.
+#include "company/DevirAdimi.h"
 #include "core/data/ZtAdQuery.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
@@ -149,7 +150,9 @@ extern QWidget* F_BakiyeF;  // the balances list (its state label "LabelSTATE")
 // Forms the rules only ask about: they exist while these are set. (The
 // transport slip, the cheque slip and the guarantee list are the finance
 // module's NakliyeKartAcik, CSBordro and TemCekSenListesi.)
-extern QWidget *K_CalismaYilDvF, *K_ExcelCariF;
+// The carry-over form's K_CalismaYilDvF is the company module's
+// (company/DevirAdimi.h).
+extern QWidget* K_ExcelCariF;
 // The name of the first form on the screen (the active modal one, else the
 // active window); empty when there is none.
 extern std::function<QString()> EkrandakiIlkForm;

@@ -25,9 +25,11 @@ namespace {
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 
+} // namespace
+
 // The owner and mode of a reference path put on a new one; a change the
 // process may not make leaves what it has.
-void sahipVer(const QFileInfo& ornek, const QString& yol) {
+void SahipVer(const QFileInfo& ornek, const QString& yol) {
     if (!ornek.exists()) return;
     if (::chown(QFile::encodeName(yol).constData(), ornek.ownerId(), ornek.groupId()) != 0) {
         // not ours to give: the server reaches it by its mode
@@ -37,14 +39,13 @@ void sahipVer(const QFileInfo& ornek, const QString& yol) {
 
 // A year folder of the company other than the new one (else the company
 // folder itself), with a year database in it when it has one.
-QFileInfo ornekKlasor(const QString& sirketKlasoru, const QString& yeni) {
+QFileInfo OrnekYilKlasoru(const QString& sirketKlasoru, const QString& yeni) {
     const QFileInfoList l = QDir(sirketKlasoru).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& i : l)
         if (i.absoluteFilePath() != QFileInfo(yeni).absoluteFilePath()) return i;
     return QFileInfo(sirketKlasoru);
 }
 
-} // namespace
 
 bool BosCalismaYiliOlustur(TD_Sirket& S, const QString& Yil) {
     db::DataSet& y = S.SYil_Ds;
@@ -70,7 +71,7 @@ bool BosCalismaYiliOlustur(TD_Sirket& S, const QString& Yil) {
     // every parent made here is taken back with the folder when a copy fails
     QStringList yapilan;
     for (QString p = klasor; !QFileInfo::exists(p); p = QFileInfo(p).path()) yapilan.prepend(p);
-    const QFileInfo ornek = ornekKlasor(sirketKlasoru, klasor);
+    const QFileInfo ornek = OrnekYilKlasoru(sirketKlasoru, klasor);
     auto geriAl = [&] {
         for (auto it = yapilan.crbegin(); it != yapilan.crend(); ++it) QDir(*it).removeRecursively();
     };
@@ -79,7 +80,7 @@ bool BosCalismaYiliOlustur(TD_Sirket& S, const QString& Yil) {
         SirketMesaj(U("Çalışma yılı klasörü oluşturulamadı: ") + klasor, QStringLiteral("Dikkat"));
         return false;
     }
-    for (const QString& p : yapilan) sahipVer(ornek, p);
+    for (const QString& p : yapilan) SahipVer(ornek, p);
     const QString sablonlar = S.VeriDizini + QStringLiteral("DBBackup");
     const QFileInfo ornekDosya(DosyaBul(ornek.absoluteFilePath(), QStringLiteral("LUMORA.FDB")));
     for (const auto& [sablon, hedef] : {std::pair{QStringLiteral("Lumora.FDB"), QStringLiteral("LUMORA.FDB")},
@@ -96,7 +97,7 @@ bool BosCalismaYiliOlustur(TD_Sirket& S, const QString& Yil) {
             SirketMesaj(U("Çalışma yılı dosyası kopyalanamadı: ") + yol, QStringLiteral("Dikkat"));
             return false;
         }
-        if (ornekDosya.isFile()) sahipVer(ornekDosya, yol);
+        if (ornekDosya.isFile()) SahipVer(ornekDosya, yol);
         else QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
     try {
@@ -152,17 +153,19 @@ void TK_CalismaYilF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
 }
 
-bool TK_CalismaYilF::eventFilter(QObject* o, QEvent* e) {
-    if (o == Edit1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            IQGrap1Click();
-            return true;
-        }
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-        const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint() && !(t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'))) return true;
+bool YilTusu(QKeyEvent* k, const std::function<void()>& Enter) {
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        Enter();
+        return true;
     }
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+    const QString t = k->text();
+    return !t.isEmpty() && t[0].isPrint() && !(t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
+}
+
+bool TK_CalismaYilF::eventFilter(QObject* o, QEvent* e) {
+    if (o == Edit1 && e->type() == QEvent::KeyPress && YilTusu(static_cast<QKeyEvent*>(e), [this] { IQGrap1Click(); }))
+        return true;
     return TZtFormBaseF::eventFilter(o, e);
 }
 

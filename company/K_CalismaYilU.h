@@ -3,6 +3,9 @@
 // module is on: copies of the installation's templates in DBBackup.
 #include "ui/forms/ZtFormBaseU.h"
 
+#include <functional>
+
+class QFileInfo;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -15,6 +18,18 @@ class TD_Sirket;
 // a failed copy is reported with the file, takes back what it made and adds
 // no row. The messages are shown; true when the year was made.
 bool BosCalismaYiliOlustur(TD_Sirket& Sirket, const QString& Yil);
+
+// The owner and mode of a reference path put on a new one; a change the
+// process may not make leaves what it has.
+void SahipVer(const QFileInfo& Ornek, const QString& Yol);
+// A year folder of the company other than Haric (else the company folder
+// itself): the model of a new year's folder and files.
+QFileInfo OrnekYilKlasoru(const QString& SirketKlasoru, const QString& Haric);
+
+// The year edit's keys: digits, Backspace and Tab pass, Enter runs Enter,
+// every other printable key is dropped; true when the key was taken.
+class QKeyEvent;
+bool YilTusu(QKeyEvent* Tus, const std::function<void()>& Enter);
 
 class TK_CalismaYilF : public TZtFormBaseF {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "company/A_SirketAraU.h"
 #include "company/D_Sirket.h"
+#include "company/K_CalismaYilDvU.h"
 #include "company/K_CalismaYilU.h"
 #include "company/KartYardim.h"
 #include "company/Oturum.h"
@@ -319,8 +320,8 @@ void TK_SirketF::YilOlusturClick() {
         f.exec();
         return;
     }
-    SirketMesaj(U("Devirli çalışma yılı oluşturma bu sürümde yoktur; önceki yılın bilgileri aktarılamaz."),
-                QStringLiteral("Bilgi"));
+    TK_CalismaYilDvF f(s_, this);
+    f.exec();
 }
 
 void TK_SirketF::YilSilClick() {

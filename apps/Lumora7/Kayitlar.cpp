@@ -1,12 +1,14 @@
 #include "apps/Lumora7/Kayitlar.h"
 
 #include "accessories/K_FiltreFormU.h"
+#include "accounts/CariDevir.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
 #include "company/D_Sirket.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_SiparisU.h"
+#include "finance/FinansDevir.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/FinansSecimleri.h"
@@ -17,19 +19,23 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "stock/D_StokU.h"
+#include "stock/StokDevir.h"
 #include "stock/forms/StokCombo.h"
 #include "stock/forms/StokFormlari.h"
 
 void LumoraKayitlari() {
     CariModulKaydet();
+    CariDevirAdimlariKaydet();
     CariFormlariniKaydet();
     FinansModulleriniKaydet();
+    FinansDevirAdimlariKaydet();
     StokFormlariKaydet();
     FinansListeleriniKaydet();
     FinansFormlariniKaydet();
     StokListeleriniKaydet();
     anaf::FiltreFormuOlustur = [](QWidget* Owner) -> QWidget* { return new TK_FiltreFormF(Owner); };
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
+    StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     FaturaFormlariniKaydet();
     RaporListeleriniKaydet();

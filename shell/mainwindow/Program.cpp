@@ -2,6 +2,7 @@
 
 #include "ui/controls/Simgeler.h"
 #include "company/D_Sirket.h"
+#include "company/DevirAdimi.h"
 #include "company/K_PasswordU.h"
 #include "company/K_PersonelU.h"
 #include "company/K_SirketSecU.h"
@@ -10,6 +11,7 @@
 #include "platform/Signals.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/services/HataYakala.h"
 #include "shell/services/Klasor.h"
 #include "shell/mainwindow/MesajF.h"
 #include "ui/controls/Simgeler.h"
@@ -28,6 +30,7 @@
 #include "ui/grid/ZtDualListU.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 TProgram::TProgram() = default;
 
@@ -76,6 +79,16 @@ void OturumParcalariniKaydet() {
     OturumLoguKaydet();
     anaf::SirketSecimFormuAc = [] { return AnaF && SirketSecimiYap(AnaF->FSAyar); };
     GirisOrtami.YetkiKontrol = [] { return PersonelYetkiKontrol(D_Genel->Lumora_DB, D_Genel->Resim_DB); };
+    // the carry-over form, opened by the company card
+    hata::FormKaydi devir;
+    devir.Acik = [] { return K_CalismaYilDvF != nullptr; };
+    devir.Odakla = [](const QString& Alan) {
+        if (QWidget* w = K_CalismaYilDvF ? K_CalismaYilDvF->findChild<QWidget*>(Alan) : nullptr) w->setFocus();
+    };
+    devir.Kapat = [] {
+        if (K_CalismaYilDvF) K_CalismaYilDvF->close();
+    };
+    hata::FormKaydet(QStringLiteral("TK_CalismaYilDvF"), devir);
 }
 
 void SonlandirmaSinyalleriniKur() {
