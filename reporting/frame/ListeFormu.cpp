@@ -683,6 +683,12 @@ int TListeFormF::KayitSayisi() {
 
 void TListeFormF::KayitSayisiClick() { StatusPanel[1]->setText(QString::number(KayitSayisi())); }
 
+void TListeFormF::Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*, const char*>>& Alanlar) {
+    QList<std::pair<QString, QString>> l;
+    for (const auto& [a, b] : Alanlar) l.append({QLatin1String(a), T(b)});
+    Grid->SetColumns(l);
+}
+
 void TListeFormF::SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(db::DataSet&)> Renk) {
     Grid->OnGetCellParams = [Renk = std::move(Renk)](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
         if (secili) return;  // the selected cell keeps the highlight colours

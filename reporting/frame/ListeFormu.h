@@ -229,6 +229,8 @@ public:
     // After the grid's columns were customised, before the hiding rules run again.
     virtual void KolonlarDegisti() {}
 
+    // A grid's columns: field and title (translated), in this order.
+    static void Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*, const char*>>& Alanlar);
     // Colours every cell of a grid's row by Renk (invalid: left as it is).
     static void SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(db::DataSet&)> Renk);
     // Whether the list query has rows.

@@ -22,11 +22,6 @@
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-void kolonlar(TZTRXDBGrid* g, const QList<std::pair<const char*, const char*>>& k) {
-    QList<std::pair<QString, QString>> l;
-    for (const auto& [a, b] : k) l.append({QLatin1String(a), T(b)});
-    g->SetColumns(l);
-}
 // The line columns of the list: every FATURAHR column, those that FATURA has
 // too under "FH_" (a result may not hold one name twice).
 QString satirKolonlari(db::Connection& c) {
@@ -56,10 +51,7 @@ TF_FatKarZararCariF::TF_FatKarZararCariF(QWidget* owner)
                               KpbHassasiyeti);
         F(d, "FATDURUM2").setValue(F(d, "FATDURUM").isNull() ? QString() : FatDurumMetni(F(d, "FATDURUM").asInteger()));
     };
-    for (const char* a : {"TUTAR_TOPLAMI", "MALIYET_TUTARI", "KAR_ZARAR"})
-        Alt_T.addField(QLatin1String(a), db::FieldType::Float).displayFormat = KpbDisplayFormat;
-    Alt_T.addField(QStringLiteral("KAR_ZARAR_TURU"), db::FieldType::String, 6);
-    Alt_T.addField(QStringLiteral("KAR_ORANI"), db::FieldType::Float).displayFormat = QStringLiteral(",0.00;-,0.00");
+    karzarar::ToplamAlanlari(Alt_T);
     ListeSorgusuAta(&Fatura_Q);
     ToplamTablosu = &Alt_T;
     AnaTablolar = {QStringLiteral("FATURA")};
@@ -71,24 +63,15 @@ TF_FatKarZararCariF::TF_FatKarZararCariF(QWidget* owner)
 
     QWidget* f1 = Sekme("TabSheet1", "Fatura/Cari");
     Baslik.Kur(*this, f1);
-    CheckCHISLE = Kutu(f1, "CheckCHISLE", "Cari harekete işlenenler", true);
-    Satir(f1, "", CheckCHISLE);
-    CheckSHISLE = Kutu(f1, "CheckSHISLE", "Stok harekete işlenenler", true);
-    Satir(f1, "", CheckSHISLE);
+    karzarar::IslenenKutulari(*this, f1, CheckCHISLE, CheckSHISLE);
     QWidget* ar = Sekme("TabSheet2", "Aralıklar");
     Aralik.Kur(*this, ar);
     QWidget* hr = Sekme("TabHRK", "Hareketler");
     Satirlar.Kur(*this, hr, false);
-    QWidget* mh = Sekme("TabSheetMALIYET", "Maliyet Hes.");
-    RadioGroupHESAP = Radyo(mh, "RadioGroupHESAP", " Maliyet Birim Fiyatı ", karzarar::IstatistikOgeleri(),
-                            karzarar::VarsayilanIstatistik);
-    Satir(mh, "", RadioGroupHESAP);
-    auto* not1 = new QLabel(T(" Not : Stok Fiyatları sık değişiyorsa günlük rapor almanız önerilir."), mh);
-    not1->setWordWrap(true);
-    Satir(mh, "", not1);
+    RadioGroupHESAP = karzarar::MaliyetSekmesi(*this);
 
     ZTRXDBGrid1->SetDataSource(&Fatura_S);
-    kolonlar(ZTRXDBGrid1, {{"TARIHI", "Fatura Tarihi"}, {"FATURA_NO", "Fatura No"}, {"FATDURUM2", "Fatura Türü"},
+    Kolonlar(ZTRXDBGrid1, {{"TARIHI", "Fatura Tarihi"}, {"FATURA_NO", "Fatura No"}, {"FATDURUM2", "Fatura Türü"},
                            {"CARIKODU", "Cari Kodu"}, {"UNVANI", "Ticari Ünvanı"}, {"ADISOYADI", "Adı Soyadı"},
                            {"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"MIKTARI", "Miktarı"},
                            {"KPB_TOPTUTAR", "Tutar Toplamı"}, {"MALIYET_TUTARI", "Maliyet Tutarı"},
@@ -100,7 +83,7 @@ TF_FatKarZararCariF::TF_FatKarZararCariF(QWidget* owner)
     ZTRXDBGrid3->SetReadOnly(true);
     ZTRXDBGrid3->SetDataSource(&Alt_S);
     l->addWidget(ZTRXDBGrid3);
-    kolonlar(ZTRXDBGrid3, {{"TUTAR_TOPLAMI", "Tutar Toplamı"}, {"MALIYET_TUTARI", "Maliyet Tutarı"},
+    Kolonlar(ZTRXDBGrid3, {{"TUTAR_TOPLAMI", "Tutar Toplamı"}, {"MALIYET_TUTARI", "Maliyet Tutarı"},
                            {"KAR_ZARAR", "Kar / Zarar"}, {"KAR_ZARAR_TURU", "K/Z/S"}, {"KAR_ORANI", "Kar Oranı"}});
     Splitter1->addWidget(alt);
     for (TZTRXDBGrid* g : {ZTRXDBGrid1, ZTRXDBGrid3}) SatirRenklendir(g, karzarar::Renk);
@@ -124,8 +107,7 @@ void TF_FatKarZararCariF::GosterIlk() { Baslik.Doldur(); }
 QStringList TF_FatKarZararCariF::ListeSql(liste::TKosullar& K) {
     const int k = KpbHassasiyeti, s = RadioGroupHESAP->ItemIndex() + 1;
     Baslik.Kosullar(K);
-    if (CheckCHISLE->isChecked()) K.Sabit(QStringLiteral(" AND F.CARIHR_ISLE = '1'"));
-    if (CheckSHISLE->isChecked()) K.Sabit(QStringLiteral(" AND F.STOKHR_ISLE = '1'"));
+    karzarar::IslenenKosullari(CheckCHISLE, CheckSHISLE, K);
     Aralik.TarihKosulu(K);
     Aralik.TutarKosullari(K);
     Satirlar.Kosullar(K);
@@ -145,16 +127,11 @@ void TF_FatKarZararCariF::FiltreUygula() {
     const int k = KpbHassasiyeti;
     liste::TKosullar kosul;
     QStringList sql = ListeSql(kosul);
-    IBQuery1.close();
-    IBQuery1.setSql(liste::TuretilmisSql(sql, QStringLiteral("SELECT SUM(SAYIYUVARLA(FH.KPB_TOPTUTAR, %1, 0)) AS "
-                                                             "TUTAR_TOPLAMI, SUM(SAYIYUVARLA(MLY.MALIYET, %1, 0)) AS "
-                                                             "MALIYET_TUTARI FROM FATURA F")
-                                                  .arg(k)));
-    kosul.Bagla(IBQuery1);
-    if (!IBQuery1.transaction().active()) IBQuery1.transaction().start();
-    IBQuery1.open();
-    karzarar::ToplamYaz(Alt_T, F(IBQuery1, "TUTAR_TOPLAMI").asFloat(), F(IBQuery1, "MALIYET_TUTARI").asFloat(), k);
-    IBQuery1.close();
+    karzarar::ToplamAl(IBQuery1, sql,
+                       QStringLiteral("SELECT SUM(SAYIYUVARLA(FH.KPB_TOPTUTAR, %1, 0)) AS TUTAR_TOPLAMI, "
+                                      "SUM(SAYIYUVARLA(MLY.MALIYET, %1, 0)) AS MALIYET_TUTARI FROM FATURA F")
+                           .arg(k),
+                       kosul, Alt_T, k);
     const QString sira = liste::SiralamaAlias(
         SiralamaSatiri(), {QStringLiteral("FATURA"), QStringLiteral("FATURAHR"), QStringLiteral("FATKARZARARCARI")},
         {QStringLiteral("F"), QStringLiteral("FH"), QStringLiteral("MLY")});

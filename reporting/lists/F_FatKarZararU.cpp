@@ -20,11 +20,6 @@
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-void kolonlar(TZTRXDBGrid* g, const QList<std::pair<const char*, const char*>>& k) {
-    QList<std::pair<QString, QString>> l;
-    for (const auto& [a, b] : k) l.append({QLatin1String(a), T(b)});
-    g->SetColumns(l);
-}
 TZTRXDBGrid* altGrid(QWidget* Ebeveyn, const char* Ad, db::DataSource* Kaynak) {
     auto* g = new TZTRXDBGrid(Ebeveyn);
     g->setObjectName(QLatin1String(Ad));
@@ -55,10 +50,7 @@ TF_FatKarZararF::TF_FatKarZararF(QWidget* owner)
         karzarar::AlanlariYaz(d, F(d, "KPB_TOPTUTAR").asFloat(), F(d, "MALIYET_TUTARI").asFloat(), false,
                               KpbHassasiyeti);
     };
-    for (const char* a : {"TUTAR_TOPLAMI", "MALIYET_TUTARI", "KAR_ZARAR"})
-        Alt_T.addField(QLatin1String(a), db::FieldType::Float).displayFormat = KpbDisplayFormat;
-    Alt_T.addField(QStringLiteral("KAR_ZARAR_TURU"), db::FieldType::String, 6);
-    Alt_T.addField(QStringLiteral("KAR_ORANI"), db::FieldType::Float).displayFormat = QStringLiteral(",0.00;-,0.00");
+    karzarar::ToplamAlanlari(Alt_T);
     ListeSorgusuAta(&Fatura_Q);
     ToplamTablosu = &Alt_T;
     AnaTablolar = {QStringLiteral("FATURA")};
@@ -68,22 +60,13 @@ TF_FatKarZararF::TF_FatKarZararF(QWidget* owner)
 
     QWidget* f1 = Sekme("TabSheet1", "Filtre1");
     Baslik.Kur(*this, f1);
-    CheckCHISLE = Kutu(f1, "CheckCHISLE", "Cari harekete işlenenler", true);
-    Satir(f1, "", CheckCHISLE);
-    CheckSHISLE = Kutu(f1, "CheckSHISLE", "Stok harekete işlenenler", true);
-    Satir(f1, "", CheckSHISLE);
+    karzarar::IslenenKutulari(*this, f1, CheckCHISLE, CheckSHISLE);
     QWidget* ar = Sekme("TabSheet2", "Aralıklar");
     Aralik.Kur(*this, ar);
-    QWidget* mh = Sekme("TabSheetMALIYET", "Maliyet Hes.");
-    RadioGroupHESAP = Radyo(mh, "RadioGroupHESAP", " Maliyet Birim Fiyatı ", karzarar::IstatistikOgeleri(),
-                            karzarar::VarsayilanIstatistik);
-    Satir(mh, "", RadioGroupHESAP);
-    auto* not1 = new QLabel(T(" Not : Stok Fiyatları sık değişiyorsa günlük rapor almanız önerilir."), mh);
-    not1->setWordWrap(true);
-    Satir(mh, "", not1);
+    RadioGroupHESAP = karzarar::MaliyetSekmesi(*this);
 
     ZTRXDBGrid1->SetDataSource(&Fatura_S);
-    kolonlar(ZTRXDBGrid1, {{"TARIHI", "Fatura Tarihi"}, {"FATURA_NO", "Fatura No"}, {"FATDURUM2", "Fatura Türü"},
+    Kolonlar(ZTRXDBGrid1, {{"TARIHI", "Fatura Tarihi"}, {"FATURA_NO", "Fatura No"}, {"FATDURUM2", "Fatura Türü"},
                            {"CARIKODU", "Cari Kodu"}, {"UNVANI", "Ticari Ünvanı"}, {"ADISOYADI", "Yetkilisi"},
                            {"TUTAR_TOPLAMI", "Tutar Toplamı"}, {"MALIYET_TUTARI", "Maliyet Tutarı"},
                            {"KAR_ZARAR", "Kar / Zarar"}, {"KAR_ZARAR_TURU", "K/Z/S"}, {"KAR_ORANI", "Kar Oranı"}});
@@ -91,14 +74,14 @@ TF_FatKarZararF::TF_FatKarZararF(QWidget* owner)
     GroupBoxHR->setObjectName(QStringLiteral("GroupBoxHR"));
     new QVBoxLayout(GroupBoxHR);
     ZTRXDBGrid2 = altGrid(GroupBoxHR, "ZTRXDBGrid2", &Hr_S);
-    kolonlar(ZTRXDBGrid2, {{"STOKKODU", "Stok Kodu"}, {"CINSI", "Cinsi"}, {"MIKTARI", "Miktarı"},
+    Kolonlar(ZTRXDBGrid2, {{"STOKKODU", "Stok Kodu"}, {"CINSI", "Cinsi"}, {"MIKTARI", "Miktarı"},
                            {"KPB_FIYAT", "KPB Fiyat"}, {"KPB_TOPTUTAR", "Toplam Tutar"},
                            {"MALIYET_TUTARI", "Maliyet Tutarı"}, {"KAR_ZARAR", "Kar / Zarar"},
                            {"KAR_ZARAR_TURU", "K/Z/S"}, {"KAR_ORANI", "Kar Oranı"}});
     auto* alt = new QGroupBox(T(" Alt Toplamlar "), Splitter1);
     new QVBoxLayout(alt);
     ZTRXDBGrid3 = altGrid(alt, "ZTRXDBGrid3", &Alt_S);
-    kolonlar(ZTRXDBGrid3, kToplamKolonlari);
+    Kolonlar(ZTRXDBGrid3, kToplamKolonlari);
     Splitter1->addWidget(GroupBoxHR);
     Splitter1->addWidget(alt);
     for (TZTRXDBGrid* g : {ZTRXDBGrid1, ZTRXDBGrid2, ZTRXDBGrid3}) SatirRenklendir(g, karzarar::Renk);
@@ -137,8 +120,7 @@ int TF_FatKarZararF::istatistik() const { return RadioGroupHESAP->ItemIndex() + 
 QStringList TF_FatKarZararF::ListeSql(liste::TKosullar& K) {
     const int k = KpbHassasiyeti, s = istatistik();
     Baslik.Kosullar(K);
-    if (CheckCHISLE->isChecked()) K.Sabit(QStringLiteral(" AND F.CARIHR_ISLE = '1'"));
-    if (CheckSHISLE->isChecked()) K.Sabit(QStringLiteral(" AND F.STOKHR_ISLE = '1'"));
+    karzarar::IslenenKosullari(CheckCHISLE, CheckSHISLE, K);
     Aralik.TarihKosulu(K);
     Aralik.TutarKosullari(K);
     QStringList sql{QStringLiteral("SELECT F.*, (SELECT SUM(SAYIYUVARLA(FH.KPB_TOPTUTAR, %1, 0)) FROM FATURAHR FH "
@@ -159,17 +141,12 @@ void TF_FatKarZararF::FiltreUygula() {
     liste::TKosullar kosul;
     QStringList sql = ListeSql(kosul);
     // the totals over the same lines and values, the sort left out
-    IBQuery1.close();
-    IBQuery1.setSql(liste::TuretilmisSql(
-        sql, QStringLiteral("SELECT SUM(SAYIYUVARLA((SELECT SUM(SAYIYUVARLA(FH.KPB_TOPTUTAR, %1, 0)) FROM FATURAHR FH "
-                            "WHERE FH.BLFTKODU = F.BLFTKODU), %1, 0)) AS TUTAR_TOPLAMI, "
-                            "SUM(SAYIYUVARLA(MLY.MALIYET, %1, 0)) AS MALIYET_TUTARI FROM FATURA F")
-                 .arg(k)));
-    kosul.Bagla(IBQuery1);
-    if (!IBQuery1.transaction().active()) IBQuery1.transaction().start();
-    IBQuery1.open();
-    karzarar::ToplamYaz(Alt_T, F(IBQuery1, "TUTAR_TOPLAMI").asFloat(), F(IBQuery1, "MALIYET_TUTARI").asFloat(), k);
-    IBQuery1.close();
+    karzarar::ToplamAl(IBQuery1, sql,
+                       QStringLiteral("SELECT SUM(SAYIYUVARLA((SELECT SUM(SAYIYUVARLA(FH.KPB_TOPTUTAR, %1, 0)) FROM "
+                                      "FATURAHR FH WHERE FH.BLFTKODU = F.BLFTKODU), %1, 0)) AS TUTAR_TOPLAMI, "
+                                      "SUM(SAYIYUVARLA(MLY.MALIYET, %1, 0)) AS MALIYET_TUTARI FROM FATURA F")
+                           .arg(k),
+                       kosul, Alt_T, k);
     const QString sira = liste::SiralamaAlias(SiralamaSatiri(),
                                               {QStringLiteral("FATURA"), QStringLiteral("FATURAHR"), QStringLiteral("FATKARZARAR")},
                                               {QStringLiteral("F"), QStringLiteral("FH"), QStringLiteral("MLY")});

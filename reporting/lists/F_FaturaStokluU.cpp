@@ -24,11 +24,6 @@
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-void kolonlar(TZTRXDBGrid* g, const QList<std::pair<const char*, const char*>>& k) {
-    QList<std::pair<QString, QString>> l;
-    for (const auto& [a, b] : k) l.append({QLatin1String(a), T(b)});
-    g->SetColumns(l);
-}
 } // namespace
 
 TF_FaturaStokluF::TF_FaturaStokluF(QWidget* owner)
@@ -76,7 +71,7 @@ TF_FaturaStokluF::TF_FaturaStokluF(QWidget* owner)
     });
 
     ZTRXDBGrid1->SetDataSource(&Hr_S);
-    kolonlar(ZTRXDBGrid1, {{"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"BIRIMI", "Birimi"},
+    Kolonlar(ZTRXDBGrid1, {{"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"BIRIMI", "Birimi"},
                            {"MIKTARI", "Miktarı"}, {"TUTARI", "Tutarı"}, {"KDV_TUTARI", "KDV Tutarı"},
                            {"KDV_DAHILTUTAR", "KDV Dahil Tutarı"}});
     auto* alt = new QGroupBox(T(" Alt Toplamlar "), Splitter1);
@@ -86,7 +81,7 @@ TF_FaturaStokluF::TF_FaturaStokluF(QWidget* owner)
     ZTRXDBGrid2->SetReadOnly(true);
     ZTRXDBGrid2->SetDataSource(&Alt_S);
     l->addWidget(ZTRXDBGrid2);
-    kolonlar(ZTRXDBGrid2, {{"MIKTAR", "Toplam Miktar"}, {"TOPLAM_STR", "Toplam Tutar"},
+    Kolonlar(ZTRXDBGrid2, {{"MIKTAR", "Toplam Miktar"}, {"TOPLAM_STR", "Toplam Tutar"},
                            {"KDV_TUTARI", "Toplam KDV Tutarı"}, {"KDV_DAHILTUTAR", "Toplam KDV Dahil Tutarı"}});
     Splitter1->addWidget(alt);
 

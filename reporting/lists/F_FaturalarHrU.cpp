@@ -28,11 +28,8 @@ QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(U(s)) : U(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
 
-using Kolonlar = QList<std::pair<const char*, const char*>>;
-void kolonlar(TZTRXDBGrid* g, const Kolonlar& k, const QStringList& doviz = {}) {
-    QList<std::pair<QString, QString>> l;
-    for (const auto& [a, b] : k) l.append({QLatin1String(a), T(b)});
-    g->SetColumns(l);
+// The olive titles of the foreign-money columns.
+void dovizKolonlari(TZTRXDBGrid* g, const QStringList& doviz) {
     for (const QString& d : doviz) g->FieldStyle(d).TitleFontColor = kOlive;
 }
 
@@ -103,7 +100,7 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
     Satir(hr, "", CheckHRKFLT);
 
     ZTRXDBGrid1->SetDataSource(&Fatura_S);
-    kolonlar(ZTRXDBGrid1,
+    Kolonlar(ZTRXDBGrid1,
              {{"KAYDEDEN", "Kaydeden"},         {"DUZENLEYEN", "Düzenleyen"}, {"ONAY_KODU", "Onay Kodu"},
               {"ALIS_SATIS2", "Alış/Satış"},    {"FATDURUM2", "Fatura Türü"}, {"CARIKODU", "Cari Kodu"},
               {"UNVANI", "Ticari Ünvanı"},       {"ADISOYADI", "Yetkilisi"},  {"IL1", "İli"},
@@ -112,8 +109,8 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
               {"DVZBRM", "Simge"},               {"DVZKUL2", "Dvz.Kul."},     {"KPBDVZ2", "İşlem"},
               {"KAP_FATURA2", "Aç/Kap"},         {"KAP_FATTUR", "Kap.Fat.Türü"}, {"GRUBU", "Grubu"},
               {"VERGI_DAIRE", "Vergi Daire"},    {"VERGI_NO", "Vergi No"},    {"OZEL_KODU", "Özel Kodu"},
-              {"CRGRUBU", "Cari Grubu"},         {"CRALTGRUP", "Cr.Alt Grb."}},
-             {"TOPLAM_DOVIZ", "DVZBRM", "DVZKUL2", "KPBDVZ2"});
+              {"CRGRUBU", "Cari Grubu"},         {"CRALTGRUP", "Cr.Alt Grb."}});
+    dovizKolonlari(ZTRXDBGrid1, {"TOPLAM_DOVIZ", "DVZBRM", "DVZKUL2", "KPBDVZ2"});
     auto* hrKutu = new QGroupBox(T(" Fatura Hareketleri"), Splitter1);
     auto* hrl = new QVBoxLayout(hrKutu);
     ZTRXDBGrid3 = new TZTRXDBGrid(hrKutu);
@@ -121,7 +118,7 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
     ZTRXDBGrid3->SetReadOnly(true);
     hrl->addWidget(ZTRXDBGrid3);
     ZTRXDBGrid3->SetDataSource(&Hr_S);
-    kolonlar(ZTRXDBGrid3,
+    Kolonlar(ZTRXDBGrid3,
              {{"STOKKODU", "Stok Kodu"},        {"CINSI", "Cinsi"},          {"BIRIMI", "Birimi"},
               {"MIKTARI", "Miktarı"},           {"KPB_IND_FIYAT", "İnd. Fiyatı"}, {"KPB_FIYAT", "KPB Fiyat"},
               {"KPB_ARATUTAR", "KPB Ara Tutar"}, {"KPB_IND_TUTAR", "İnd. Ara toplam"}, {"DVZBRM", "Dvz.Brm."},
@@ -130,8 +127,8 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
               {"ISK_TUTAR1", "İsk.Tutarı 1"},   {"ISK_SNTT_ISK1", "İsk.Sonrası Tutar"}, {"ISK_ORAN_2", "İsk.2 %"},
               {"ISK_TUTAR2", "İsk.Tutarı 2"},   {"ISK_SNTT_ISK2", "İsk.Sonrası Tutar"}, {"ISK_ORAN_3", "İsk.3 %"},
               {"ISK_TUTAR3", "İsk.Tutarı 3"},   {"ISK_SNTT_ISK3", "İsk.Sonrası Tutar"}, {"STOK_ISK_ORAN", "St.Isk.Oran %"},
-              {"STOK_ISK_TUTAR", "St.İsk.Tutarı"}, {"ISK_SNTT_ST", "İsk.Sonrası Tutar"}, {"ISKONTO_OZEL", "Özel İskonto"}},
-             {"DVZBRM", "DVZ_FIYAT", "DVZ_ARATUTAR"});
+              {"STOK_ISK_TUTAR", "St.İsk.Tutarı"}, {"ISK_SNTT_ST", "İsk.Sonrası Tutar"}, {"ISKONTO_OZEL", "Özel İskonto"}});
+    dovizKolonlari(ZTRXDBGrid3, {"DVZBRM", "DVZ_FIYAT", "DVZ_ARATUTAR"});
     auto* altKutu = new QGroupBox(T(" Hareket Toplamları (Hareket kriteri girilmişse o harekete ait toplamlar)"), Splitter1);
     auto* altl = new QVBoxLayout(altKutu);
     ZTRXDBGrid2 = new TZTRXDBGrid(altKutu);
@@ -139,7 +136,7 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
     ZTRXDBGrid2->SetReadOnly(true);
     altl->addWidget(ZTRXDBGrid2);
     ZTRXDBGrid2->SetDataSource(&Alt_S);
-    kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"}, {"MIKTAR", "Toplam Miktar"}, {"TOPLAM_STR", "Toplam Tutar"}});
+    Kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"}, {"MIKTAR", "Toplam Miktar"}, {"TOPLAM_STR", "Toplam Tutar"}});
     ZTRXDBGrid2->FieldStyle(QStringLiteral("TOPLAM_STR")).Font.setBold(false);
     Splitter1->addWidget(hrKutu);
     Splitter1->addWidget(altKutu);

@@ -1,14 +1,19 @@
 #include "reporting/lists/KarZarar.h"
 
+#include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "reporting/lists/FaturaFiltre.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <cmath>
 
 namespace karzarar {
@@ -67,6 +72,46 @@ void ToplamYaz(db::DataSet& Alt, double Satis, double Maliyet, int KpbOndalik) {
     F(Alt, "MALIYET_TUTARI").setValue(Maliyet);
     AlanlariYaz(Alt, Satis, Maliyet, true, KpbOndalik);
     Alt.post();
+}
+
+void ToplamAlanlari(db::DataSet& Alt) {
+    for (const char* a : {"TUTAR_TOPLAMI", "MALIYET_TUTARI", "KAR_ZARAR"})
+        Alt.addField(QLatin1String(a), db::FieldType::Float).displayFormat = KpbDisplayFormat;
+    Alt.addField(QStringLiteral("KAR_ZARAR_TURU"), db::FieldType::String, 6);
+    Alt.addField(QStringLiteral("KAR_ORANI"), db::FieldType::Float).displayFormat = QStringLiteral(",0.00;-,0.00");
+}
+
+void IslenenKutulari(TListeFormF& F, QWidget* S, QCheckBox*& Cari, QCheckBox*& Stok) {
+    Cari = F.Kutu(S, "CheckCHISLE", "Cari harekete işlenenler", true);
+    TListeFormF::Satir(S, "", Cari);
+    Stok = F.Kutu(S, "CheckSHISLE", "Stok harekete işlenenler", true);
+    TListeFormF::Satir(S, "", Stok);
+}
+
+void IslenenKosullari(const QCheckBox* Cari, const QCheckBox* Stok, liste::TKosullar& K) {
+    if (Cari->isChecked()) K.Sabit(QStringLiteral(" AND F.CARIHR_ISLE = '1'"));
+    if (Stok->isChecked()) K.Sabit(QStringLiteral(" AND F.STOKHR_ISLE = '1'"));
+}
+
+TRadyoGrubu* MaliyetSekmesi(TListeFormF& F) {
+    QWidget* mh = F.Sekme("TabSheetMALIYET", "Maliyet Hes.");
+    TRadyoGrubu* r = F.Radyo(mh, "RadioGroupHESAP", " Maliyet Birim Fiyatı ", IstatistikOgeleri(), VarsayilanIstatistik);
+    TListeFormF::Satir(mh, "", r);
+    auto* not1 = new QLabel(T(" Not : Stok Fiyatları sık değişiyorsa günlük rapor almanız önerilir."), mh);
+    not1->setWordWrap(true);
+    TListeFormF::Satir(mh, "", not1);
+    return r;
+}
+
+void ToplamAl(TZtAdQuery& Sorgu, const QStringList& ListeSql, const QString& IlkSatir, const liste::TKosullar& K,
+              db::DataSet& Alt, int KpbOndalik) {
+    Sorgu.close();
+    Sorgu.setSql(liste::TuretilmisSql(ListeSql, IlkSatir));
+    K.Bagla(Sorgu);
+    if (!Sorgu.transaction().active()) Sorgu.transaction().start();
+    Sorgu.open();
+    ToplamYaz(Alt, F(Sorgu, "TUTAR_TOPLAMI").asFloat(), F(Sorgu, "MALIYET_TUTARI").asFloat(), KpbOndalik);
+    Sorgu.close();
 }
 
 void FaturaAc(TListeFormF& Form, db::DataSet& Ds) {

@@ -7,6 +7,10 @@
 #include <QStringList>
 
 namespace db { class DataSet; }
+namespace liste { class TKosullar; }
+class QCheckBox;
+class QWidget;
+class TRadyoGrubu;
 class TZtAdQuery;
 class TListeFormF;
 
@@ -31,6 +35,18 @@ void AlanlariEkle(db::DataSet& Ds, bool FatDurum);
 QColor Renk(db::DataSet& Ds);
 // The totals row of Alt_T from the summed sales and costs.
 void ToplamYaz(db::DataSet& Alt, double Satis, double Maliyet, int KpbOndalik);
+// The fields of the totals row Alt_T.
+void ToplamAlanlari(db::DataSet& Alt);
+// The boxes "Cari harekete işlenenler" and "Stok harekete işlenenler" (ticked
+// by default) on a tab, and their conditions.
+void IslenenKutulari(TListeFormF& Form, QWidget* Sekme, QCheckBox*& Cari, QCheckBox*& Stok);
+void IslenenKosullari(const QCheckBox* Cari, const QCheckBox* Stok, liste::TKosullar& K);
+// Tab "Maliyet Hes.": the cost statistic with its note.
+TRadyoGrubu* MaliyetSekmesi(TListeFormF& Form);
+// The totals row from the list statement with IlkSatir in front of its
+// conditions (the same values bound), run on Sorgu.
+void ToplamAl(TZtAdQuery& Sorgu, const QStringList& ListeSql, const QString& IlkSatir, const liste::TKosullar& K,
+              db::DataSet& Alt, int KpbOndalik);
 // The invoice of the current row in the invoice entry form, then the question.
 void FaturaAc(TListeFormF& Form, db::DataSet& Ds);
 
