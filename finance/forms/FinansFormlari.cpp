@@ -19,7 +19,7 @@ namespace {
 
 // The exception handler finds the form by its open flag.
 void acikKaydet(const char* sinif, const bool& acik) {
-    hata::FormKaydet(QString::fromLatin1(sinif), {[&acik] { return acik; }, {}, {}});
+    hata::FormKaydet(QString::fromLatin1(sinif), {[&acik] { return acik; }, {}, {}, {}});
 }
 
 } // namespace

@@ -30,6 +30,7 @@ void kaydet(const char* Sinif) {
                               return false;
                           },
                           {},
+                          {},
                           {}});
 }
 } // namespace

@@ -51,5 +51,6 @@ void StokFormlariKaydet() {
                                                               Alan == QLatin1String("DEPOADI") ? QStringLiteral("DBEdit2")
                                                                                                : QStringLiteral("DBEdit1"));
                                                   },
+                                                  {},
                                                   {}});
 }
