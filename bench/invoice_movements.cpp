@@ -82,8 +82,9 @@ void HareketliFaturaIlkSayfa(benchmark::State& state) {
         o.oku({QStringLiteral("SELECT F.* FROM FATURA F"), kosul,
                QStringLiteral("AND EXISTS (SELECT 1 FROM FATURAHR FH WHERE FH.BLFTKODU = F.BLFTKODU AND FH.GRUBU = :G)"),
                QStringLiteral("ORDER BY F.TARIHI, F.BLFTKODU")},
-              {QStringLiteral("SELECT F.DVZ_HSISLE_ST, FH.DVZBRM, SUM(ROUND(FH.MIKTARI, 2)), SUM(ROUND(FH.KPB_ARATUTAR, 2)), "
-                              "SUM(ROUND(FH.DVZ_ARATUTAR, 2)) FROM FATURA F JOIN FATURAHR FH ON FH.BLFTKODU = F.BLFTKODU"),
+              {QStringLiteral("SELECT F.DVZ_HSISLE_ST, FH.DVZBRM, SUM(ROUND(FH.MIKTARI, 2)) AS MIKTAR, "
+                              "SUM(ROUND(FH.KPB_ARATUTAR, 2)) AS KPB, SUM(ROUND(FH.DVZ_ARATUTAR, 2)) AS DVZ "
+                              "FROM FATURA F JOIN FATURAHR FH ON FH.BLFTKODU = F.BLFTKODU"),
                kosul, QStringLiteral("AND FH.GRUBU = :G GROUP BY 1, 2")},
               [&](db::SqlQuery& q) {
                   q.paramByName(QStringLiteral("A")).setValue(a);
