@@ -7,6 +7,9 @@
 #include "bench/BenchRounds.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
 #include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
@@ -75,6 +78,9 @@ struct Ortam {
     TZtTessaroGenelCmp genel;
     std::unique_ptr<TD_Genel> g;
     std::unique_ptr<TD_Cari> c;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cek;
     Ortam() {
         ZtGenel1 = &genel;
         g = std::make_unique<TD_Genel>();
@@ -96,6 +102,12 @@ struct Ortam {
         KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
         AktifKullanici = QStringLiteral("Yetkili");
         c = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        D_Kasa = kasa.get();
+        banka = std::make_unique<TD_Banka>();
+        D_Banka = banka.get();
+        cek = std::make_unique<TD_CekSen>();
+        D_CekSen = cek.get();
         QElapsedTimer t;
         t.start();
         doldur(g->Lumora_DB);
