@@ -396,14 +396,28 @@ protected:
 
 TEST_F(VarsayilanDevirTest, TheDefaultRunCarriesEveryModuleOverAndLeavesTheSourceAsItWas) {
     const QString once = kaynakOzeti();
-    auto f = form();
-    calistirForm(*f);
+    // from the company card, as the user does: F8, the year typed, the button
+    TK_SirketF kart(*s, &g->Resim_DB, QString());
+    kart.show();
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    bool acildi = false;
+    testmodal::whenOpen<TK_CalismaYilDvF>([&](TK_CalismaYilDvF* f) {
+        acildi = true;
+        QTest::keyClicks(f->Edit1, QStringLiteral("20x26"));
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("2026")) << "digits only";
+        calistirForm(*f);
+        if (f->isVisible()) f->reject();
+    });
+    QTest::keyClick(&kart, Qt::Key_F8);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(K_CalismaYilDvF, nullptr) << "the form closed itself";
     ASSERT_TRUE(basarili()) << mesajlar.join('\n').toStdString();
     EXPECT_TRUE(acikYildaMi());
     EXPECT_EQ(kaynakOzeti(), once) << "the source year is unchanged";
     EXPECT_EQ(klasorler(), (QStringList{QStringLiteral("2025"), QStringLiteral("2026")}));
     EXPECT_EQ(yilSayisi(), 2);
-    EXPECT_EQ(K_CalismaYilDvF, f.get());
+    EXPECT_EQ(s->SYil_Ds.fieldByName(QStringLiteral("YOL")).asString(), s->VeriDizini + QStringLiteral("ACME/2026"));
     auto y = yeni();
     // accounts: totals rows of A (debit 1000, credit 400 and the guarantee's 90), the instalment
     EXPECT_EQ(y->sayi("CARIHR", QStringLiteral("BLCRKODU=%1 AND IS_TURU='Devir'").arg(a)), 2);
@@ -792,6 +806,60 @@ TEST_F(CalismaYiliDevriTest, TheNewLiraConversionDividesAmountsInOneTransaction)
     EXPECT_EQ(sql(QStringLiteral("SELECT PARA_SIMGE FROM AYAR")).toString(), QStringLiteral("YTL"));
     EXPECT_EQ(sql(QStringLiteral("SELECT PARA_BIRIMI FROM AYAR")).toString(), U("Yeni Türk Lirası"));
     EXPECT_EQ(sql(QStringLiteral("SELECT PR_ORAN FROM AYAR")).toString(), QStringLiteral("1/100"));
+}
+
+// The stock step on its own: the price choice, a warehouse the movements
+// name but DEPO lacks, and the step that keeps the cards without balances.
+TEST_F(CalismaYiliDevriTest, StockCarryOverPricesAndWarehouses) {
+    QWidget form;  // the carry-over form exists: no limit checks, no price updates
+    K_CalismaYilDvF = &form;
+    satir(QStringLiteral("DEPO"), {{QStringLiteral("BLDPKODU"), 1.0}, {QStringLiteral("DEPOKODU"), QStringLiteral("D1")}, {QStringLiteral("DEPOADI"), QStringLiteral("ANA")}});
+    const double st = stok(QStringLiteral("S"), false, true, QVariant());
+    stokHareketi(st, QDate(2025, 2, 1), true, 10, 12, QStringLiteral("ANA"));
+    stokHareketi(st, QDate(2025, 3, 1), true, 4, 15, QStringLiteral("KAYIP"));
+    stokHareketi(st, QDate(2025, 4, 1), false, 6, 20, QStringLiteral("ANA"));
+    stokHareketi(st, QDate(2026, 1, 2), true, 1, 12, QStringLiteral("ANA"));
+    const struct {
+        int fiyat;
+        double kpb;
+    } durumlar[] = {
+        {5, 0},      // no purchase price on the card
+        // the statistics and the valuation run over the whole copy: the
+        // purchase after the cut-off counts; the value is divided by the
+        // carried quantity (8)
+        {0, 12},     // last purchase: 1 @ 12 in 2026
+        {9, 13.5},   // LIFO: 6 issued from the latest, 9 @ 12 remain
+        {10, 15},    // FIFO: 6 issued from the earliest, 4 @ 12 + 4 @ 15 + 1 @ 12 remain
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.fiyat);
+        TDevirSecenekleri sc;
+        sc.RadioSTFY = d.fiyat;
+        sc.DateSON = kSon;
+        TBelgeAktarimi tutma(g->Lumora_DB);
+        TDevirOrtami o(g->Lumora_DB, g->Resim_DB, sc, 2025, QDate::currentDate());
+        o.TablolariOku();
+        DB_VERIFY(DStokBkyAktar(o));
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM STOKHR WHERE DEVIR='1'")).toDouble(), 8);
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT KPB_FIYAT FROM STOKHR WHERE DEVIR='1'")).toDouble(), d.kpb);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR")).toInt(), 2);
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DEVIR_MIKTAR FROM STOKDEPO WHERE DEPOADI='ANA'")).toDouble(), 4);
+        EXPECT_EQ(sql(QStringLiteral("SELECT DEPOKODU FROM STOKDEPO WHERE DEPOADI='ANA'")).toString(), QStringLiteral("D1"));
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DEVIR_MIKTAR FROM STOKDEPO WHERE DEPOADI='KAYIP'")).toDouble(), 4);
+        EXPECT_TRUE(sql(QStringLiteral("SELECT DEPOKODU FROM STOKDEPO WHERE DEPOADI='KAYIP'")).isNull());
+        EXPECT_TRUE(sql(QStringLiteral("SELECT FIYAT_ALIS FROM STOK")).isNull()) << "the card's price is left alone";
+        tutma.Rollback();
+    }
+    satir(QStringLiteral("STOKDEPO"), {{QStringLiteral("BLSDKODU"), 1001.0}, {QStringLiteral("BLSTKODU"), st}, {QStringLiteral("DEPOADI"), QStringLiteral("ANA")},
+                                       {QStringLiteral("DEVIR_MIKTAR"), 3.0}, {QStringLiteral("MIKTAR_TRGIREN"), 2.0}, {QStringLiteral("MIKTAR_TRCIKAN"), 1.0}});
+    TDevirSecenekleri sc;
+    TDevirOrtami o(g->Lumora_DB, g->Resim_DB, sc, 2025, QDate::currentDate());
+    o.TablolariOku();
+    DB_VERIFY(DStokBkyBosalt(o));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDEPO WHERE DEVIR_MIKTAR=0 AND MIKTAR_TRGIREN=0 AND MIKTAR_TRCIKAN=0")).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT DEPOADI FROM STOKDEPO")).toString(), QStringLiteral("ANA"));
+    g->Lumora_DB.Transaction().rollbackRetaining();
+    K_CalismaYilDvF = nullptr;
 }
 
 } // namespace
