@@ -22,6 +22,7 @@
 #include "stock/StokDevir.h"
 #include "stock/forms/StokCombo.h"
 #include "stock/forms/StokFormlari.h"
+#include "stock/forms/StokRaporlari.h"
 
 void LumoraKayitlari() {
     CariModulKaydet();
@@ -30,6 +31,7 @@ void LumoraKayitlari() {
     FinansModulleriniKaydet();
     FinansDevirAdimlariKaydet();
     StokFormlariKaydet();
+    StokRaporlariKaydet();
     FinansListeleriniKaydet();
     FinansFormlariniKaydet();
     StokListeleriniKaydet();

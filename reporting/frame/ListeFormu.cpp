@@ -431,7 +431,10 @@ void TListeFormF::onayKombo() {
 
 void TListeFormF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
-    if (gosterildi_) return;
+    if (!gosterildi_) IlkGoster();
+}
+
+void TListeFormF::IlkGoster() {
     gosterildi_ = true;
     if (ZtGenel1 && ZtGenel1->MainForm) setWindowTitle(ZtGenel1->MainForm->windowTitle());
     for (TJvCalcEdit* t : Tutarlar) {
@@ -455,7 +458,7 @@ void TListeFormF::showEvent(QShowEvent* e) {
     PageControl1->setCurrentIndex(0);
     if (sorgu_) sorgu_->close();
     ClearExecute();
-    if (!Editler.isEmpty()) Editler.first()->setFocus();
+    if (!Editler.isEmpty() && isVisible()) Editler.first()->setFocus();
 }
 
 // Currency columns and the recorded-by rule, at show and again after the
@@ -607,10 +610,14 @@ bool TListeFormF::KayitVar() const { return sorgu_ && sorgu_->active() && !sorgu
 void TListeFormF::KartAcExecute() {
     if (!KartAc->isEnabled()) return;
     if (!KayitVar()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Listelenmiş kayıt bulunamadı..."));
+        KayitYok();
         return;
     }
     KartAcIslem();
+}
+
+void TListeFormF::KayitYok() {
+    if (ZtGenel1) ZtGenel1->MesajBilgi(T("Listelenmiş kayıt bulunamadı..."));
 }
 
 void TListeFormF::YenidenFiltreleSor() {

@@ -241,7 +241,15 @@ public:
     // The number of list statements run (tests read it).
     int FiltreSayisi = 0;
 
+    // The steps of the first show (also for a form driven without showing
+    // it): settings, the list's own steps, the hiding rules, clearing.
+    void IlkGoster();
+
 protected:
+    // The message of F8 on an empty or closed list.
+    virtual void KayitYok();
+    // An action of ActionList1 run at the event boundary, added to the form.
+    QAction* eylem(const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is);
     void ListeSorgusuAta(TZtAdQuery* Sorgu) { sorgu_ = Sorgu; }
     // Detaches every grid from its source; a list calls it first in its
     // destructor, before its own datasets and sources go.
@@ -254,7 +262,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QAction* eylem(const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is);
     void kolonKurallari();
     void gizlemeKurallari();
     void onayKombo();

@@ -1,0 +1,354 @@
+#include "stock/forms/F_EnvanterU.h"
+
+#include "accounts/D_CariU.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Field.h"
+#include "platform/db/Format.h"
+#include "platform/db/Statement.h"
+#include "shell/generaldata/D_Genel.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/FormAc.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/K_StokU.h"
+#include "stock/forms/K_TopluStGrU.h"
+#include "stock/forms/StokCombo.h"
+#include "stock/forms/StokFormOrtak.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
+const char* const kFiyatlar[4] = {"FIYAT_ALIS", "FIYAT_ALIS2", "FIYAT_ALIS3", "FIYAT_ALIS4"};
+const char* const kMiktarlar[4] = {"MIKTAR_DEVIR", "MIKTAR_GIREN", "MIKTAR_CIKAN", "MIKTAR_KALAN"};
+} // namespace
+
+TF_EnvanterF::TF_EnvanterF(QWidget* owner)
+    : TListeFormF(QStringLiteral("F_EnvanterF"), Aile::SiralamaSekmesi, owner), Stok_Q(D_Genel->Lumora_DB),
+      IBQuery1(D_Genel->Lumora_DB), Stok_S(&Stok_Q), RxM_S(&RxMData) {
+    ZTFormHeader1->SetTitle(T("Stok Envanter"));
+    setMinimumSize(750, 580);
+    Stok_Q.name = QStringLiteral("Stok_Q");
+    IBQuery1.name = QStringLiteral("IBQuery1");
+    RxMData.name = QStringLiteral("RxMData");
+    for (const char* a : kMiktarlar)
+        Stok_Q.addField(QLatin1String(a) + QLatin1Char('2'), db::FieldType::Float, 0, db::FieldKind::Calculated);
+    Stok_Q.onCalcFields = [](db::DataSet& d) {
+        const double c = F(d, "BIRIM_CARPAN").asFloat();
+        for (const char* a : kMiktarlar) {
+            db::Field& ikinci = d.fieldByName(QLatin1String(a) + QLatin1Char('2'));
+            if (c > 0) ikinci.setValue(double(TZtGenelCmp::SayiYuvarla(F(d, a).asFloat() / c, Birim2Hassasiyeti)));
+            else ikinci.clear();
+        }
+    };
+    for (const char* a : {"DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR", "TUTAR_KALAN"})
+        RxMData.addField(QLatin1String(a), db::FieldType::Float);
+    RxMData.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
+    RxMData.addField(QStringLiteral("TUTAR_KALAN_STR"), db::FieldType::String, 25);
+    RxMData.addField(QStringLiteral("KPB"), db::FieldType::Boolean);
+    ListeSorgusuAta(&Stok_Q);
+    ToplamTablosu = &RxMData;
+    AnaTablolar = {QStringLiteral("STOK")};
+    KayitBilgisiVar = true;
+    AlanSql = QStringLiteral("SELECT S.*, MK.MKDEVIR AS MIKTAR_DEVIR, MK.MKGIREN AS MIKTAR_GIREN, MK.MKCIKAN AS "
+                             "MIKTAR_CIKAN, MK.MKKALAN AS MIKTAR_KALAN, IST.KPBBRFIYAT AS KPB_CARPAN, IST.KPBTPTUTAR AS "
+                             "KPB_KALAN, IST.DVZBRFIYAT AS DVZ_CARPAN, IST.DVZTPTUTAR AS DVZ_KALAN FROM STOK S "
+                             "LEFT JOIN STENV1MIKTAR(S.BLSTKODU, '', 0, '') MK ON MK.BLSTKODU = S.BLSTKODU "
+                             "LEFT JOIN STENV1ISTS(S.BLSTKODU, 0, 0, 0, S.DVZBRM, 0, 0, MK.MKKALAN) IST ON "
+                             "IST.BLSTKODU = S.BLSTKODU");
+
+    QWidget* f1 = Sekme("TabSheet1", "Filtre 1");
+    Ortak.Kur(*this, f1);
+    RadioBKY = Radyo(f1, "RadioBKY", "Bakiye",
+                     {T("Sıfır ve negatifleri gösterme"), T("Sıfırları göster, neg.leri gst.me"),
+                      T("Sıfırları gst.me, neg.leri göster"), T("Tümünü göster")},
+                     0);
+    Satir(f1, "", RadioBKY);
+    QWidget* fy = Sekme("TabSheet2", "Fiyatlar");
+    RadioGroupHESAP = Radyo(fy, "RadioGroupHESAP", " Envanter Ürün Fiyatı ",
+                            {T("Stok Alış Fiyatı -1"), T("Stok Alış Fiyatı -2"), T("Stok Alış Fiyatı -3"),
+                             T("Stok Alış Fiyatı -4"), T("En son alış fiyatı"), T("Yıllık ortalama alış fiyatı"),
+                             T("Yıllık ortlm ağır.alış fiyat"), T("Yıllık en ucuz alış fiyatı"),
+                             T("Yıllık en pahalı alış fiyatı")},
+                            0);
+    Satir(fy, "", RadioGroupHESAP);
+    QWidget* ar = Sekme("TabSheet3", "Aralıklar");
+    EditMIK1 = TutarEdit(ar, "EditMIK1", false);
+    EditMIK2 = TutarEdit(ar, "EditMIK2", false);
+    Tutarlar.removeAll(EditMIK1);  // quantity edits: their format is the quantity's, set at show
+    Tutarlar.removeAll(EditMIK2);
+    AralikKutusu(ar, "GroupBoxMIK", " Kalan Miktar ", EditMIK1, EditMIK2);
+    DateTARIH1 = TarihEdit(ar, "DateTARIH1");
+    DateTARIH2 = TarihEdit(ar, "DateTARIH2");
+    AralikKutusu(ar, "GroupBoxTARIH", " Env.Tarih Aralığı ", DateTARIH1, DateTARIH2);
+    auto* not1 = new QLabel(T(" Not : 1. Tarih aralığı belirtildiğinde tarihten önceki hareketler devirlere alınır."), ar);
+    not1->setWordWrap(true);
+    Satir(ar, "", not1);
+    CheckBoxLIMIT = Kutu(ar, "CheckBoxLIMIT", "Stok Limitleri dışına çıkanları göster", false);
+    Satir(ar, "", CheckBoxLIMIT);
+
+    ZTRXDBGrid1->SetDataSource(&Stok_S);
+    Kolonlar(ZTRXDBGrid1,
+             {{"KAYDEDEN", "Kaydeden"},           {"DUZENLEYEN", "Düzenleyen"},       {"ONAY_KODU", "Onay Kodu"},
+              {"BARKODU", "Barkodu"},             {"STOKKODU", "Stok Kodu"},          {"CINSI", "Cinsi"},
+              {"GRUP_ADI", "Grup Adı"},           {"ALTGRUP", "Alt Grubu"},           {"BIRIMI", "Birimi"},
+              {"MIKTAR_DEVIR", "Devir Miktarı"},  {"MIKTAR_GIREN", "Giren Miktar"},   {"MIKTAR_CIKAN", "Çıkan Miktar"},
+              {"MIKTAR_KALAN", "Kalan Miktar"},   {"BIRIM_2", "Birim 2"},             {"MIKTAR_DEVIR2", "Devir Miktarı 2"},
+              {"MIKTAR_GIREN2", "Giren Miktar2"}, {"MIKTAR_CIKAN2", "Çıkan Miktar 2"}, {"MIKTAR_KALAN2", "Kalan Miktar 2"},
+              {"KPB_CARPAN", "Env.Birim Fiyatı"}, {"KPB_KALAN", "KPB Kalan Toplam"},  {"FIYAT_ALIS", "Alış Fiyatı"},
+              {"DVZBRM", "Döviz"},                {"DVZ_CARPAN", "Env.Birim Fiyat"},  {"DVZ_KALAN", "Döviz Kalan Toplam"},
+              {"DEPOADI", "Depo Adı"},            {"OZEL_KODU", "Özel Kodu"},         {"BLSTKODU", "Bl.St.Kodu"},
+              {"MARKA", "Marka"},                 {"MODEL", "Model"}});
+    // olive titles: the currency columns DovizKolonGizle hides
+    for (const char* a : {"DVZBRM", "DVZ_CARPAN", "DVZ_KALAN"})
+        ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
+    DovizGridleri << ZTRXDBGrid1;
+    ZTRXDBGrid2 = new TZTRXDBGrid(Splitter1);
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    ZTRXDBGrid2->SetDataSource(&RxM_S);
+    Kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"}, {"DEVIR_MIK", "Devir Miktarı"}, {"GIREN_MIKTAR", "Toplam Giren"},
+                           {"CIKAN_MIKTAR", "Toplam Çıkan"}, {"KALAN_MIKTAR", "Toplam Kalan"},
+                           {"TUTAR_KALAN_STR", "Stok Tutarı"}});
+    Splitter1->addWidget(ZTRXDBGrid2);
+
+    TopluHar = eylem("TopluHar", "Toplu St.Hr.", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { TopluHarExecute(); });
+    TopluHar->setToolTip(T("Toplu Stok Hareket girişi yap"));
+    auto* b = new QToolButton(ToolBar1);
+    b->setObjectName(QStringLiteral("SpeedTopluHar"));
+    b->setDefaultAction(TopluHar);
+    ToolBar1->insertWidget(ToolBar1->actions().value(1), b);
+    KartAc->setText(T("St.Krt.Aç"));
+    KartAc->setToolTip(T("Stok kartını aç"));
+    EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("StokBul"),
+                  QStringLiteral("KartAc"), QStringLiteral("TopluHar"), QStringLiteral("Yaz"), QStringLiteral("OzelRapor"),
+                  QStringLiteral("Kapat"), QStringLiteral("Onay")});
+    EylemKosullari[Onay] = [] { return false; };  // Ctrl+O does nothing here
+    FormHazirla();
+    if (IQGrap6) IQGrap6->setVisible(false);  // no approve button on this report
+}
+
+TF_EnvanterF::~TF_EnvanterF() {
+    GridleriBirak();
+    StokSiraliListeKaydet(&EnvanterAcik, nullptr);
+    IBQuery1.close();
+    Stok_Q.close();
+}
+
+void TF_EnvanterF::showEvent(QShowEvent* e) {
+    TListeFormF::showEvent(e);
+    if (isVisible()) Ortak.EditBLSTKODU1->setFocus();
+}
+
+void TF_EnvanterF::GosterIlk() {
+    EnvanterAcik = true;
+    FormZinciriKapat = false;
+    StokSiraliListeKaydet(&EnvanterAcik, &Stok_Q);
+    Ortak.Doldur();
+    if (liste::AyarMetni("DEPOKUL") != QLatin1String("1"))
+        TZtGenelCmp::GriddeAlanSaklaA(ZTRXDBGrid1, {QStringLiteral("DEPOADI")}, false);
+    TZtGenelCmp::JvCalcHassAyarla({EditMIK1, EditMIK2}, MiktarHassasiyeti, MiktarDisplayFormat);
+    for (const char* a : {"DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR"})
+        F(RxMData, a).displayFormat = MiktarDisplayFormat;
+}
+
+void TF_EnvanterF::done(int r) {
+    EnvanterAcik = false;
+    StokSiraliListeKaydet(&EnvanterAcik, nullptr);
+    TListeFormF::done(r);
+}
+
+QString TF_EnvanterF::TarihSarti() const {
+    QString s;
+    const auto lit = [](const QDate& d) {
+        return db::quoteLiteral(ZtGenel1->SQLTarihCevir(QDateTime(d, QTime()), QStringLiteral("NULL"), adtDateOrTime));
+    };
+    if (DateTARIH1->Date().isValid()) s += QStringLiteral(" AND TARIHI>=") + lit(DateTARIH1->Date());
+    if (DateTARIH2->Date().isValid()) s += QStringLiteral(" AND TARIHI<=") + lit(DateTARIH2->Date());
+    return s;
+}
+
+QString TF_EnvanterF::DevirTarihi() const {
+    const QDate d = DateTARIH1->Date();
+    return d.isValid() ? ZtGenel1->SQLTarihCevir(QDateTime(d, QTime()), QStringLiteral("NULL"), adtDateOrTime) : QString();
+}
+
+QStringList TF_EnvanterF::ListeSql(liste::TKosullar& K) {
+    const int envdrm = qMax(0, RadioGroupHESAP->ItemIndex());
+    const bool kartFiyati = envdrm <= 3;
+    const QString fiyat = kartFiyati ? QStringLiteral("S.") + QLatin1String(kFiyatlar[envdrm]) : QStringLiteral("0");
+    const QString dvzFiyat = kartFiyati ? QStringLiteral("SD.") + QLatin1String(kFiyatlar[envdrm]) : QStringLiteral("0");
+    QStringList sql{
+        QStringLiteral("SELECT S.*, MK.MKDEVIR AS MIKTAR_DEVIR, MK.MKGIREN AS MIKTAR_GIREN, MK.MKCIKAN AS MIKTAR_CIKAN, "
+                       "MK.MKKALAN AS MIKTAR_KALAN, IST.KPBBRFIYAT AS KPB_CARPAN, IST.KPBTPTUTAR AS KPB_KALAN, "
+                       "IST.DVZBRFIYAT AS DVZ_CARPAN, IST.DVZTPTUTAR AS DVZ_KALAN FROM STOK S"),
+        QStringLiteral("LEFT JOIN STENV1MIKTAR(S.BLSTKODU, :ENVSART, %1, :ENVDEVIR) MK ON MK.BLSTKODU = S.BLSTKODU")
+            .arg(MiktarHassasiyeti)};
+    // the currency prices of the card's currency row, for the card price kinds
+    if (kartFiyati)
+        sql << QStringLiteral("LEFT JOIN STOKDVZ SD ON SD.BLSTKODU = S.BLSTKODU AND SD.SIMGE = S.DVZBRM");
+    sql << QStringLiteral("LEFT JOIN STENV1ISTS(S.BLSTKODU, %1, %2, %3, S.DVZBRM, %4, %5, MK.MKKALAN) IST ON "
+                          "IST.BLSTKODU = S.BLSTKODU")
+               .arg(envdrm)
+               .arg(fiyat)
+               .arg(KpbHassasiyeti)
+               .arg(dvzFiyat)
+               .arg(DvzHassasiyeti)
+        << QStringLiteral("WHERE S.BLSTKODU > 0");
+    Ortak.Kosullar(K);
+    switch (RadioBKY->ItemIndex()) {
+    case 0: K.Sabit(QStringLiteral(" AND MK.MKKALAN > 0")); break;
+    case 1: K.Sabit(QStringLiteral(" AND MK.MKKALAN >= 0")); break;
+    case 2: K.Sabit(QStringLiteral(" AND (MK.MKKALAN > 0 OR MK.MKKALAN<0)")); break;
+    default: break;
+    }
+    if (CheckBoxLIMIT->isChecked())
+        K.Sabit(QStringLiteral(" AND ((S.UYARI=1 AND MK.MKKALAN < 0) OR (S.UYARI=2 AND (MK.MKKALAN<S.MIN_STOK OR "
+                               "MK.MKKALAN>S.MAX_STOK)))"));
+    K.TutarAraligi(QStringLiteral("MK.MKKALAN"), EditMIK1->Value(), EditMIK2->Value());
+    KayitBilgiKosullari(K);
+    sql << K.Satirlar();
+    return sql;
+}
+
+void TF_EnvanterF::bagla(TZtAdQuery& Q, const liste::TKosullar& K) const {
+    K.Bagla(Q);
+    Q.paramByName(QStringLiteral("ENVSART")).setValue(TarihSarti());
+    Q.paramByName(QStringLiteral("ENVDEVIR")).setValue(DevirTarihi());
+}
+
+void TF_EnvanterF::FiltreUygula() {
+    if (isVisible()) ZTRXDBGrid1->setFocus();
+    liste::TKosullar kosul;
+    QStringList sql = ListeSql(kosul);
+    const QStringList govde = sql;
+    const QString sira = liste::SiralamaAlias(SiralamaSatiri(),
+                                              {QStringLiteral("STOK"), QStringLiteral("STENV1MIKTAR"), QStringLiteral("STENV1ISTS")},
+                                              {QStringLiteral("S"), QStringLiteral("MK"), QStringLiteral("IST")});
+    if (!sira.isEmpty()) sql << sira;
+    Stok_Q.setSql(sql);
+    bagla(Stok_Q, kosul);
+    if (!Stok_Q.transaction().active()) Stok_Q.transaction().start();
+    Stok_Q.open();
+    for (const char* a : kMiktarlar) F(Stok_Q, a).displayFormat = MiktarDisplayFormat;
+    for (const char* a : kMiktarlar)
+        Stok_Q.fieldByName(QLatin1String(a) + QLatin1Char('2')).displayFormat = hassasiyet::DisplayMask(Birim2Hassasiyeti);
+    F(Stok_Q, "KPB_KALAN").displayFormat = KpbDisplayFormat;
+    for (const char* a : {"KPB_CARPAN", "FIYAT_ALIS", "FIYAT_SATIS1"}) F(Stok_Q, a).displayFormat = FiyatDisplayFormat;
+    for (const char* a : {"DVZ_KALAN", "DVZ_CARPAN"}) F(Stok_Q, a).displayFormat = DvzDisplayFormat;
+    AltToplamAl(govde, kosul);
+}
+
+void TF_EnvanterF::AltToplamAl(const QStringList& Sql, const liste::TKosullar& K) {
+    IBQuery1.close();
+    QStringList t = liste::TuretilmisSql(
+        Sql,
+        QStringLiteral("SELECT IST.HESAP, SUM(MK.MKDEVIR) AS DEVIR_MIK, SUM(MK.MKGIREN) AS GIREN_MIKTAR, SUM(MK.MKCIKAN) "
+                       "AS CIKAN_MIKTAR, SUM(MK.MKKALAN) AS KALAN_MIKTAR, SUM(SAYIYUVARLA(IST.TOPLAM, %1, 0)) AS "
+                       "TUTAR_KALAN, COUNT(S.BLSTKODU) AS SAYI FROM STOK S")
+            .arg(KpbHassasiyeti),
+        {QStringLiteral(" AND IST.HESAP <> ''"), QStringLiteral("GROUP BY 1")});
+    for (QString& s : t) s.replace(QLatin1String("STENV1ISTS"), QLatin1String("STENV1ALTTPL"));
+    IBQuery1.setSql(t);
+    bagla(IBQuery1, K);
+    IBQuery1.open();
+    Sayi = 0;
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    // the local-money row first, then the currencies in the order they come
+    for (int tur = 0; tur < 2; ++tur)
+        for (IBQuery1.first(); !IBQuery1.eof(); IBQuery1.next()) {
+            const bool kpb = F(IBQuery1, "HESAP").asString() == yerel;
+            if (kpb != (tur == 0)) continue;
+            RxMData.append();
+            for (const char* a : {"HESAP", "DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR", "TUTAR_KALAN"})
+                F(RxMData, a).setValue(F(IBQuery1, a).value());
+            const double tutar = F(IBQuery1, "TUTAR_KALAN").asFloat();
+            F(RxMData, "KPB").setValue(kpb);
+            F(RxMData, "TUTAR_KALAN_STR").setValue(db::formatFloat(kpb ? KpbDisplayFormat : DvzDisplayFormat, tutar));
+            if (kpb) Sayi = F(IBQuery1, "SAYI").asInteger();
+            RxMData.post();
+        }
+    IBQuery1.close();
+    RxMData.first();
+}
+
+void TF_EnvanterF::KayitYok() { stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat"); }
+
+void TF_EnvanterF::KartAcIslem() {
+    ZtGenel1->SQLCalistir2(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=") +
+                                                 QString::number(F(Stok_Q, "BLSTKODU").asFloat(), 'f', 0));
+    if (StokKartAcik) {
+        FormZinciriKapat = true;
+        StokFormHedef = 21;
+        reject();
+        return;
+    }
+    StokFormHedef = 25;
+    QWidget* w = nullptr;
+    FormAc(ZtFormClassOf<TK_StokF>(), w);
+    if (StokFormHedef != 25 && FormZinciriKapat) {
+        reject();
+        return;
+    }
+    StokGrupComboYukle(*Ortak.ComboGRUBU);
+    if (ZtGenel1->MesajYESNO(T("Envanter yeniden hesaplansın mı?"), 256, 32) == mrYes) FiltreleExecute();
+    FormZinciriKapat = false;
+}
+
+void TF_EnvanterF::TopluHarExecute() {
+    if (!KayitVar()) {
+        KayitYok();
+        return;
+    }
+    if (Sayi > 3000) {
+        ZtGenel1->MesajBilgi(T("Toplu Stok Hareketine maximum 3000 stok aktarılabilir."));
+        return;
+    }
+    auto* bar = new QProgressBar(StatusBar1);
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->setFormat(T("Toplu Stok Hareketine Aktarılıyor... ") + QStringLiteral("%v"));
+    bar->setMaximum(Sayi);
+    StatusBar1->addWidget(bar, 1);
+    bar->show();
+    QWidget* w = nullptr;
+    FormAc(ZtFormClassOf<TK_TopluStGr>(), w, false);
+    auto* toplu = qobject_cast<TK_TopluStGr*>(w);
+    Stok_Q.disableControls();
+    try {
+        for (Stok_Q.first(); toplu && !Stok_Q.eof(); Stok_Q.next()) {
+            ZtGenel1->SQLCalistir2(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=") +
+                                                         QString::number(F(Stok_Q, "BLSTKODU").asFloat(), 'f', 0));
+            toplu->StokBilgAktar(false, Stok_Q);
+            bar->setValue(bar->value() + 1);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    } catch (...) {
+        Stok_Q.enableControls();
+        delete bar;
+        delete w;
+        throw;
+    }
+    delete bar;
+    Stok_Q.enableControls();
+    Stok_Q.first();
+    if (!toplu) return;
+    toplu->exec();
+    delete toplu;
+}

@@ -1,0 +1,85 @@
+#include "stock/forms/StokRaporFiltre.h"
+
+#include "core/general/ZtGenel.h"
+#include "reporting/frame/ListeFormu.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/Doviz.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/StokCombo.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
+// A panel holding one labelled combo, as one row of the tab.
+QWidget* panel(QWidget* Sekme, const char* Ad, const char* Etiket, QComboBox* Combo) {
+    auto* p = new QWidget(Sekme);
+    p->setObjectName(QLatin1String(Ad));
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(T(Etiket), p));
+    Combo->setParent(p);
+    l->addWidget(Combo, 1);
+    TListeFormF::Satir(Sekme, "", p);
+    return p;
+}
+} // namespace
+
+void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S) {
+    EditBLSTKODU1 = F.SayiEdit(S, "EditBLSTKODU1");
+    EditBLSTKODU2 = F.SayiEdit(S, "EditBLSTKODU2");
+    TListeFormF::Satir(S, "Bil.St.Kodu", EditBLSTKODU1, EditBLSTKODU2);
+    EditSTOKKODU = F.MetinEdit(S, "EditSTOKKODU");
+    EditSTOKKODU->setMaxLength(30);
+    TListeFormF::Satir(S, "Stok Kodu", EditSTOKKODU);
+    ComboGRUBU = F.ComboYap(S, "ComboGRUBU");
+    TListeFormF::Satir(S, "Grup Adı", ComboGRUBU);
+    ComboALTGRUP = F.ComboYap(S, "ComboALTGRUP");
+    TListeFormF::Satir(S, "Alt Grubu", ComboALTGRUP);
+    F.AltGrupBagla(ComboGRUBU, ComboALTGRUP, true);
+    const struct {
+        QLineEdit** e;
+        const char* ad;
+        const char* etiket;
+        int uzunluk;
+    } editler[] = {{&EditOZELKODU, "EditOZELKODU", "Özel Kodu", 15}, {&EditCINSI, "EditCINSI", "Stok Adı", 50},
+                   {&EditBIRIMI, "EditBIRIMI", "Birimi", 15},      {&EditURETICI, "EditURETICI", "Üretc.Firm.", 15},
+                   {&EditMARKA, "EditMARKA", "Markası", 30},        {&EditMODEL, "EditMODEL", "Modeli", 30}};
+    for (const auto& e : editler) {
+        *e.e = F.MetinEdit(S, e.ad);
+        (*e.e)->setMaxLength(e.uzunluk);
+        TListeFormF::Satir(S, e.etiket, *e.e);
+    }
+    ComboDOVIZ = F.ComboYap(S, "ComboDOVIZ");
+    PanelDVZ = panel(S, "PanelDVZ", "Vars.Döviz", ComboDOVIZ);
+    F.DovizKontrolleri << PanelDVZ;
+    ComboDEPO = F.ComboYap(S, "ComboDEPO");
+    PanelDEPO = panel(S, "PanelDEPO", "Vars.Depo", ComboDEPO);
+}
+
+void TStokRaporFiltresi::Doldur() {
+    if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
+    const bool depo = liste::AyarMetni("DEPOKUL") == QLatin1String("1");
+    PanelDEPO->setVisible(depo);
+    if (depo && D_Stok) DepoComboYukle(*ComboDEPO);
+}
+
+void TStokRaporFiltresi::Kosullar(liste::TKosullar& K) const {
+    K.KodAraligi(QStringLiteral("S.BLSTKODU"), EditBLSTKODU1->text(), EditBLSTKODU2->text());
+    K.Esit(QStringLiteral("S.STOKKODU"), EditSTOKKODU->text());
+    K.Combo(QStringLiteral("S.GRUP_ADI"), ComboGRUBU->currentText());
+    K.Combo(QStringLiteral("S.ALTGRUP"), ComboALTGRUP->currentText());
+    K.BaslarIle(QStringLiteral("S.OZEL_KODU"), EditOZELKODU->text());
+    K.Icerir(QStringLiteral("S.CINSI"), EditCINSI->text());
+    K.BaslarIle(QStringLiteral("S.BIRIMI"), EditBIRIMI->text());
+    K.Esit(QStringLiteral("S.URETICI_FRM"), EditURETICI->text());
+    K.Esit(QStringLiteral("S.MARKA"), EditMARKA->text());
+    K.Esit(QStringLiteral("S.MODEL"), EditMODEL->text());
+    K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
+    // the warehouse "begins with" the chosen name; " " is no choice
+    if (!ComboDEPO->currentText().trimmed().isEmpty()) K.BaslarIle(QStringLiteral("S.DEPOADI"), ComboDEPO->currentText());
+}

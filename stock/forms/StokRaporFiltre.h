@@ -1,0 +1,26 @@
+#pragma once
+// The stock criteria the four stock reports share (inventory, valuation,
+// in/out, profit and loss): the controls of tab "Filtre 1" and the
+// conditions they add on STOK (alias S), in the order of their table, every
+// typed value a bound parameter.
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class TListeFormF;
+namespace liste { class TKosullar; }
+
+struct TStokRaporFiltresi {
+    QLineEdit *EditBLSTKODU1 = nullptr, *EditBLSTKODU2 = nullptr, *EditSTOKKODU = nullptr, *EditOZELKODU = nullptr,
+              *EditCINSI = nullptr, *EditBIRIMI = nullptr, *EditURETICI = nullptr, *EditMARKA = nullptr,
+              *EditMODEL = nullptr;
+    QComboBox *ComboGRUBU = nullptr, *ComboALTGRUP = nullptr, *ComboDOVIZ = nullptr, *ComboDEPO = nullptr;
+    QWidget *PanelDVZ = nullptr, *PanelDEPO = nullptr;
+    // The controls on the tab, in their order; the currency and warehouse
+    // panels follow the settings.
+    void Kur(TListeFormF& Form, QWidget* Sekme);
+    // Fills the currency and warehouse combos (or hides their panels).
+    void Doldur();
+    void Kosullar(liste::TKosullar& K) const;
+};

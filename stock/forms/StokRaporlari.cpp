@@ -1,0 +1,39 @@
+#include "stock/forms/StokRaporlari.h"
+
+#include "shell/mainwindow/FormAc.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/F_EnvanterU.h"
+
+#include <QApplication>
+
+namespace {
+template <class T>
+T* acikForm() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w)) return f;
+    return nullptr;
+}
+// The menu entry, the open flag and the datasets the layouts name.
+template <class T>
+void kaydet(const char* Sinif, const bool* Acik, std::function<db::DataSet*(T&, const QString&)> Veri) {
+    const QString ad = QString::fromLatin1(Sinif);
+    anamenu::FormKaydet(ad, ZtFormClassOf<T>());
+    hata::FormKaydet(ad, {[Acik] { return *Acik; },
+                          {},
+                          {},
+                          [Veri](const QString& Bilesen) -> db::DataSet* {
+                              T* f = acikForm<T>();
+                              return f ? Veri(*f, Bilesen) : nullptr;
+                          }});
+}
+} // namespace
+
+void StokRaporlariKaydet() {
+    kaydet<TF_EnvanterF>("TF_EnvanterF", &EnvanterAcik, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
+        if (b == QLatin1String("RxMData")) return &f.RxMData;
+        return nullptr;
+    });
+}
