@@ -5,6 +5,7 @@
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/F_EnvanterU.h"
+#include "stock/forms/F_StHarRapU.h"
 
 #include <QApplication>
 
@@ -34,6 +35,11 @@ void StokRaporlariKaydet() {
     kaydet<TF_EnvanterF>("TF_EnvanterF", &EnvanterAcik, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
+        return nullptr;
+    });
+    kaydet<TF_StHarRapF>("TF_StHarRapF", &StokHarRapAcik, [](TF_StHarRapF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("StokHr_Ara_Ds")) return &f.StokHr_Ara_Ds;
+        if (b == QLatin1String("Alt_T")) return &f.Alt_T;
         return nullptr;
     });
 }
