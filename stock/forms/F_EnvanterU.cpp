@@ -37,36 +37,17 @@ namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 const char* const kFiyatlar[4] = {"FIYAT_ALIS", "FIYAT_ALIS2", "FIYAT_ALIS3", "FIYAT_ALIS4"};
-const char* const kMiktarlar[4] = {"MIKTAR_DEVIR", "MIKTAR_GIREN", "MIKTAR_CIKAN", "MIKTAR_KALAN"};
 } // namespace
 
 TF_EnvanterF::TF_EnvanterF(QWidget* owner)
-    : TListeFormF(QStringLiteral("F_EnvanterF"), Aile::SiralamaSekmesi, owner), Stok_Q(D_Genel->Lumora_DB),
-      IBQuery1(D_Genel->Lumora_DB), Stok_S(&Stok_Q), RxM_S(&RxMData) {
-    ZTFormHeader1->SetTitle(T("Stok Envanter"));
-    setMinimumSize(750, 580);
-    Stok_Q.name = QStringLiteral("Stok_Q");
-    IBQuery1.name = QStringLiteral("IBQuery1");
-    RxMData.name = QStringLiteral("RxMData");
-    for (const char* a : kMiktarlar)
-        Stok_Q.addField(QLatin1String(a) + QLatin1Char('2'), db::FieldType::Float, 0, db::FieldKind::Calculated);
-    Stok_Q.onCalcFields = [](db::DataSet& d) {
-        const double c = F(d, "BIRIM_CARPAN").asFloat();
-        for (const char* a : kMiktarlar) {
-            db::Field& ikinci = d.fieldByName(QLatin1String(a) + QLatin1Char('2'));
-            if (c > 0) ikinci.setValue(double(TZtGenelCmp::SayiYuvarla(F(d, a).asFloat() / c, Birim2Hassasiyeti)));
-            else ikinci.clear();
-        }
-    };
+    : TStokEnvanterF(QStringLiteral("F_EnvanterF"), "Stok Envanter", &EnvanterAcik, 25, owner) {
+    IkinciBirimAlanlari({QStringLiteral("MIKTAR_DEVIR"), QStringLiteral("MIKTAR_GIREN"), QStringLiteral("MIKTAR_CIKAN"),
+                         QStringLiteral("MIKTAR_KALAN")});
     for (const char* a : {"DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR", "TUTAR_KALAN"})
         RxMData.addField(QLatin1String(a), db::FieldType::Float);
     RxMData.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
     RxMData.addField(QStringLiteral("TUTAR_KALAN_STR"), db::FieldType::String, 25);
     RxMData.addField(QStringLiteral("KPB"), db::FieldType::Boolean);
-    ListeSorgusuAta(&Stok_Q);
-    ToplamTablosu = &RxMData;
-    AnaTablolar = {QStringLiteral("STOK")};
-    KayitBilgisiVar = true;
     AlanSql = QStringLiteral("SELECT S.*, MK.MKDEVIR AS MIKTAR_DEVIR, MK.MKGIREN AS MIKTAR_GIREN, MK.MKCIKAN AS "
                              "MIKTAR_CIKAN, MK.MKKALAN AS MIKTAR_KALAN, IST.KPBBRFIYAT AS KPB_CARPAN, IST.KPBTPTUTAR AS "
                              "KPB_KALAN, IST.DVZBRFIYAT AS DVZ_CARPAN, IST.DVZTPTUTAR AS DVZ_KALAN FROM STOK S "
@@ -104,7 +85,6 @@ TF_EnvanterF::TF_EnvanterF(QWidget* owner)
     CheckBoxLIMIT = Kutu(ar, "CheckBoxLIMIT", "Stok Limitleri dışına çıkanları göster", false);
     Satir(ar, "", CheckBoxLIMIT);
 
-    ZTRXDBGrid1->SetDataSource(&Stok_S);
     Kolonlar(ZTRXDBGrid1,
              {{"KAYDEDEN", "Kaydeden"},           {"DUZENLEYEN", "Düzenleyen"},       {"ONAY_KODU", "Onay Kodu"},
               {"BARKODU", "Barkodu"},             {"STOKKODU", "Stok Kodu"},          {"CINSI", "Cinsi"},
@@ -119,76 +99,21 @@ TF_EnvanterF::TF_EnvanterF(QWidget* owner)
     // olive titles: the currency columns DovizKolonGizle hides
     for (const char* a : {"DVZBRM", "DVZ_CARPAN", "DVZ_KALAN"})
         ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
-    DovizGridleri << ZTRXDBGrid1;
-    ZTRXDBGrid2 = new TZTRXDBGrid(Splitter1);
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    ZTRXDBGrid2->SetDataSource(&RxM_S);
     Kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"}, {"DEVIR_MIK", "Devir Miktarı"}, {"GIREN_MIKTAR", "Toplam Giren"},
                            {"CIKAN_MIKTAR", "Toplam Çıkan"}, {"KALAN_MIKTAR", "Toplam Kalan"},
                            {"TUTAR_KALAN_STR", "Stok Tutarı"}});
-    Splitter1->addWidget(ZTRXDBGrid2);
-
-    TopluHar = eylem("TopluHar", "Toplu St.Hr.", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { TopluHarExecute(); });
-    TopluHar->setToolTip(T("Toplu Stok Hareket girişi yap"));
-    auto* b = new QToolButton(ToolBar1);
-    b->setObjectName(QStringLiteral("SpeedTopluHar"));
-    b->setDefaultAction(TopluHar);
-    ToolBar1->insertWidget(ToolBar1->actions().value(1), b);
-    KartAc->setText(T("St.Krt.Aç"));
-    KartAc->setToolTip(T("Stok kartını aç"));
-    EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("StokBul"),
-                  QStringLiteral("KartAc"), QStringLiteral("TopluHar"), QStringLiteral("Yaz"), QStringLiteral("OzelRapor"),
-                  QStringLiteral("Kapat"), QStringLiteral("Onay")});
-    EylemKosullari[Onay] = [] { return false; };  // Ctrl+O does nothing here
     FormHazirla();
-    if (IQGrap6) IQGrap6->setVisible(false);  // no approve button on this report
-}
-
-TF_EnvanterF::~TF_EnvanterF() {
-    GridleriBirak();
-    StokSiraliListeKaydet(&EnvanterAcik, nullptr);
-    IBQuery1.close();
-    Stok_Q.close();
-}
-
-void TF_EnvanterF::showEvent(QShowEvent* e) {
-    TListeFormF::showEvent(e);
-    if (isVisible()) Ortak.EditBLSTKODU1->setFocus();
-}
-
-void TF_EnvanterF::GosterIlk() {
-    EnvanterAcik = true;
-    FormZinciriKapat = false;
-    StokSiraliListeKaydet(&EnvanterAcik, &Stok_Q);
-    Ortak.Doldur();
-    if (liste::AyarMetni("DEPOKUL") != QLatin1String("1"))
-        TZtGenelCmp::GriddeAlanSaklaA(ZTRXDBGrid1, {QStringLiteral("DEPOADI")}, false);
-    TZtGenelCmp::JvCalcHassAyarla({EditMIK1, EditMIK2}, MiktarHassasiyeti, MiktarDisplayFormat);
-    for (const char* a : {"DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR"})
-        F(RxMData, a).displayFormat = MiktarDisplayFormat;
-}
-
-void TF_EnvanterF::done(int r) {
-    EnvanterAcik = false;
-    StokSiraliListeKaydet(&EnvanterAcik, nullptr);
-    TListeFormF::done(r);
 }
 
 QString TF_EnvanterF::TarihSarti() const {
     QString s;
-    const auto lit = [](const QDate& d) {
-        return db::quoteLiteral(ZtGenel1->SQLTarihCevir(QDateTime(d, QTime()), QStringLiteral("NULL"), adtDateOrTime));
-    };
+    const auto lit = [](const QDate& d) { return db::quoteLiteral(TarihMetni(d)); };
     if (DateTARIH1->Date().isValid()) s += QStringLiteral(" AND TARIHI>=") + lit(DateTARIH1->Date());
     if (DateTARIH2->Date().isValid()) s += QStringLiteral(" AND TARIHI<=") + lit(DateTARIH2->Date());
     return s;
 }
 
-QString TF_EnvanterF::DevirTarihi() const {
-    const QDate d = DateTARIH1->Date();
-    return d.isValid() ? ZtGenel1->SQLTarihCevir(QDateTime(d, QTime()), QStringLiteral("NULL"), adtDateOrTime) : QString();
-}
+QString TF_EnvanterF::DevirTarihi() const { return TarihMetni(DateTARIH1->Date()); }
 
 QStringList TF_EnvanterF::ListeSql(liste::TKosullar& K) {
     const int envdrm = qMax(0, RadioGroupHESAP->ItemIndex());
@@ -247,11 +172,10 @@ void TF_EnvanterF::FiltreUygula() {
     bagla(Stok_Q, kosul);
     if (!Stok_Q.transaction().active()) Stok_Q.transaction().start();
     Stok_Q.open();
-    for (const char* a : kMiktarlar) F(Stok_Q, a).displayFormat = MiktarDisplayFormat;
-    for (const char* a : kMiktarlar)
-        Stok_Q.fieldByName(QLatin1String(a) + QLatin1Char('2')).displayFormat = hassasiyet::DisplayMask(Birim2Hassasiyeti);
+    BicimleriAyarla({QStringLiteral("MIKTAR_DEVIR"), QStringLiteral("MIKTAR_GIREN"), QStringLiteral("MIKTAR_CIKAN"),
+                     QStringLiteral("MIKTAR_KALAN")});
     F(Stok_Q, "KPB_KALAN").displayFormat = KpbDisplayFormat;
-    for (const char* a : {"KPB_CARPAN", "FIYAT_ALIS", "FIYAT_SATIS1"}) F(Stok_Q, a).displayFormat = FiyatDisplayFormat;
+    F(Stok_Q, "KPB_CARPAN").displayFormat = FiyatDisplayFormat;
     for (const char* a : {"DVZ_KALAN", "DVZ_CARPAN"}) F(Stok_Q, a).displayFormat = DvzDisplayFormat;
     AltToplamAl(govde, kosul);
 }
@@ -289,66 +213,8 @@ void TF_EnvanterF::AltToplamAl(const QStringList& Sql, const liste::TKosullar& K
     RxMData.first();
 }
 
-void TF_EnvanterF::KayitYok() { stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat"); }
-
-void TF_EnvanterF::KartAcIslem() {
-    ZtGenel1->SQLCalistir2(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=") +
-                                                 QString::number(F(Stok_Q, "BLSTKODU").asFloat(), 'f', 0));
-    if (StokKartAcik) {
-        FormZinciriKapat = true;
-        StokFormHedef = 21;
-        reject();
-        return;
-    }
-    StokFormHedef = 25;
-    QWidget* w = nullptr;
-    FormAc(ZtFormClassOf<TK_StokF>(), w);
-    if (StokFormHedef != 25 && FormZinciriKapat) {
-        reject();
-        return;
-    }
-    StokGrupComboYukle(*Ortak.ComboGRUBU);
-    if (ZtGenel1->MesajYESNO(T("Envanter yeniden hesaplansın mı?"), 256, 32) == mrYes) FiltreleExecute();
-    FormZinciriKapat = false;
-}
-
-void TF_EnvanterF::TopluHarExecute() {
-    if (!KayitVar()) {
-        KayitYok();
-        return;
-    }
-    if (Sayi > 3000) {
-        ZtGenel1->MesajBilgi(T("Toplu Stok Hareketine maximum 3000 stok aktarılabilir."));
-        return;
-    }
-    auto* bar = new QProgressBar(StatusBar1);
-    bar->setObjectName(QStringLiteral("ProgressBar1"));
-    bar->setFormat(T("Toplu Stok Hareketine Aktarılıyor... ") + QStringLiteral("%v"));
-    bar->setMaximum(Sayi);
-    StatusBar1->addWidget(bar, 1);
-    bar->show();
-    QWidget* w = nullptr;
-    FormAc(ZtFormClassOf<TK_TopluStGr>(), w, false);
-    auto* toplu = qobject_cast<TK_TopluStGr*>(w);
-    Stok_Q.disableControls();
-    try {
-        for (Stok_Q.first(); toplu && !Stok_Q.eof(); Stok_Q.next()) {
-            ZtGenel1->SQLCalistir2(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=") +
-                                                         QString::number(F(Stok_Q, "BLSTKODU").asFloat(), 'f', 0));
-            toplu->StokBilgAktar(false, Stok_Q);
-            bar->setValue(bar->value() + 1);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    } catch (...) {
-        Stok_Q.enableControls();
-        delete bar;
-        delete w;
-        throw;
-    }
-    delete bar;
-    Stok_Q.enableControls();
-    Stok_Q.first();
-    if (!toplu) return;
-    toplu->exec();
-    delete toplu;
+void TF_EnvanterF::GosterEk() {
+    TZtGenelCmp::JvCalcHassAyarla({EditMIK1, EditMIK2}, MiktarHassasiyeti, MiktarDisplayFormat);
+    for (const char* a : {"DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR"})
+        F(RxMData, a).displayFormat = MiktarDisplayFormat;
 }
