@@ -1,37 +1,19 @@
 #include "stock/forms/F_EnvanterU.h"
 
-#include "accounts/D_CariU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 #include "platform/db/Statement.h"
-#include "shell/generaldata/D_Genel.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
-#include "shell/mainwindow/FormAc.h"
 #include "stock/D_StokU.h"
-#include "stock/forms/K_StokU.h"
-#include "stock/forms/K_TopluStGrU.h"
-#include "stock/forms/StokCombo.h"
-#include "stock/forms/StokFormOrtak.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
-#include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QSplitter>
-#include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
