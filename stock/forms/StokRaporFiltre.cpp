@@ -29,7 +29,7 @@ QWidget* panel(QWidget* Sekme, const char* Ad, const char* Etiket, QComboBox* Co
 }
 } // namespace
 
-void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S) {
+void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S, QWidget* DepoSekme) {
     EditBLSTKODU1 = F.SayiEdit(S, "EditBLSTKODU1");
     EditBLSTKODU2 = F.SayiEdit(S, "EditBLSTKODU2");
     TListeFormF::Satir(S, "Bil.St.Kodu", EditBLSTKODU1, EditBLSTKODU2);
@@ -55,14 +55,19 @@ void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S) {
         TListeFormF::Satir(S, e.etiket, *e.e);
     }
     ComboDOVIZ = F.ComboYap(S, "ComboDOVIZ");
+    if (VarsayilanDoviz) {
+        ComboDOVIZ->setEditable(false);
+        F.Combolar.removeAll(ComboDOVIZ);
+    }
     PanelDVZ = panel(S, "PanelDVZ", "Vars.Döviz", ComboDOVIZ);
     F.DovizKontrolleri << PanelDVZ;
     ComboDEPO = F.ComboYap(S, "ComboDEPO");
-    PanelDEPO = panel(S, "PanelDEPO", "Vars.Depo", ComboDEPO);
+    PanelDEPO = panel(DepoSekme ? DepoSekme : S, "PanelDEPO", "Vars.Depo", ComboDEPO);
 }
 
 void TStokRaporFiltresi::Doldur() {
     if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
+    if (VarsayilanDoviz && ComboDOVIZ->count() > 0) ComboDOVIZ->setItemText(0, T("Varsayılan"));
     const bool depo = liste::AyarMetni("DEPOKUL") == QLatin1String("1");
     PanelDEPO->setVisible(depo);
     if (depo && D_Stok) DepoComboYukle(*ComboDEPO);
@@ -79,7 +84,7 @@ void TStokRaporFiltresi::Kosullar(liste::TKosullar& K) const {
     K.Esit(QStringLiteral("S.URETICI_FRM"), EditURETICI->text());
     K.Esit(QStringLiteral("S.MARKA"), EditMARKA->text());
     K.Esit(QStringLiteral("S.MODEL"), EditMODEL->text());
-    K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
+    if (!VarsayilanDoviz || ComboDOVIZ->currentIndex() > 0) K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
     // the warehouse "begins with" the chosen name; " " is no choice
     if (!ComboDEPO->currentText().trimmed().isEmpty()) K.BaslarIle(QStringLiteral("S.DEPOADI"), ComboDEPO->currentText());
 }

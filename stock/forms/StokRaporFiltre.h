@@ -17,9 +17,13 @@ struct TStokRaporFiltresi {
               *EditMODEL = nullptr;
     QComboBox *ComboGRUBU = nullptr, *ComboALTGRUP = nullptr, *ComboDOVIZ = nullptr, *ComboDEPO = nullptr;
     QWidget *PanelDVZ = nullptr, *PanelDEPO = nullptr;
-    // The controls on the tab, in their order; the currency and warehouse
-    // panels follow the settings.
-    void Kur(TListeFormF& Form, QWidget* Sekme);
+    // The currency combo is a pick list whose first item, "Varsayılan",
+    // is no choice (set before Kur).
+    bool VarsayilanDoviz = false;
+    // The controls on the tab, in their order (the warehouse panel on
+    // DepoSekme when given); the currency and warehouse panels follow the
+    // settings.
+    void Kur(TListeFormF& Form, QWidget* Sekme, QWidget* DepoSekme = nullptr);
     // Fills the currency and warehouse combos (or hides their panels).
     void Doldur();
     void Kosullar(liste::TKosullar& K) const;

@@ -4,6 +4,7 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
 #include "stock/forms/F_StHarRapU.h"
 
@@ -33,6 +34,11 @@ void kaydet(const char* Sinif, const bool* Acik, std::function<db::DataSet*(T&, 
 
 void StokRaporlariKaydet() {
     kaydet<TF_EnvanterF>("TF_EnvanterF", &EnvanterAcik, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
+        if (b == QLatin1String("RxMData")) return &f.RxMData;
+        return nullptr;
+    });
+    kaydet<TF_Envanter2F>("TF_Envanter2F", &Envanter2Acik, [](TF_Envanter2F& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
         return nullptr;
