@@ -176,12 +176,7 @@ void TF_EnvanterF::AltToplamAl(const QStringList& Sql, const liste::TKosullar& K
     bagla(IBQuery1, K);
     IBQuery1.open();
     Sayi = 0;
-    const QString yerel = liste::AyarMetni("PARA_SIMGE");
-    // the local-money row first, then the currencies in the order they come
-    for (int tur = 0; tur < 2; ++tur)
-        for (IBQuery1.first(); !IBQuery1.eof(); IBQuery1.next()) {
-            const bool kpb = F(IBQuery1, "HESAP").asString() == yerel;
-            if (kpb != (tur == 0)) continue;
+    ParaSirasiyla(IBQuery1, [&](bool kpb) {
             RxMData.append();
             for (const char* a : {"HESAP", "DEVIR_MIK", "GIREN_MIKTAR", "CIKAN_MIKTAR", "KALAN_MIKTAR", "TUTAR_KALAN"})
                 F(RxMData, a).setValue(F(IBQuery1, a).value());
@@ -190,7 +185,7 @@ void TF_EnvanterF::AltToplamAl(const QStringList& Sql, const liste::TKosullar& K
             F(RxMData, "TUTAR_KALAN_STR").setValue(db::formatFloat(kpb ? KpbDisplayFormat : DvzDisplayFormat, tutar));
             if (kpb) Sayi = F(IBQuery1, "SAYI").asInteger();
             RxMData.post();
-        }
+    });
     IBQuery1.close();
     RxMData.first();
 }

@@ -3,6 +3,7 @@
 #include "accounts/D_CariU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
+#include "reporting/frame/ListeFormu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/FormAc.h"
@@ -98,6 +99,15 @@ void TStokEnvanterF::BicimleriAyarla(const QStringList& Miktarlar) {
         if (db::Field* f = Stok_Q.findField(QLatin1String(a))) f->displayFormat = FiyatDisplayFormat;
 }
 
+void TStokEnvanterF::ParaSirasiyla(db::DataSet& Q, const std::function<void(bool Kpb)>& Satir) {
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    for (int tur = 0; tur < 2; ++tur)
+        for (Q.first(); !Q.eof(); Q.next()) {
+            const bool kpb = F(Q, "HESAP").asString() == yerel;
+            if (kpb == (tur == 0)) Satir(kpb);
+        }
+}
+
 QString TStokEnvanterF::TarihMetni(const QDate& Tarih) {
     if (!Tarih.isValid() || !ZtGenel1) return {};
     return ZtGenel1->SQLTarihCevir(QDateTime(Tarih, QTime()), QString(), adtDateOrTime);
@@ -172,6 +182,7 @@ void TStokEnvanterF::TopluHarExecute() {
     auto* toplu = qobject_cast<TK_TopluStGr*>(w);
     if (!toplu) return;
     Stok_Q.disableControls();
+    Aktariliyor = true;
     try {
         for (Stok_Q.first(); !Stok_Q.eof(); Stok_Q.next()) {
             ZtGenel1->SQLCalistir2(D_Stok->Stok_Ds, anahtarSql(Stok_Q));
@@ -180,9 +191,11 @@ void TStokEnvanterF::TopluHarExecute() {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } catch (...) {
+        Aktariliyor = false;
         Stok_Q.enableControls();
         throw;
     }
+    Aktariliyor = false;
     Stok_Q.enableControls();
     Stok_Q.first();
     toplu->exec();

@@ -54,6 +54,11 @@ protected:
     // The bulk transfer's limit message and the source of each line.
     QString TopluSinirMesaji = QStringLiteral("Toplu Stok Hareketine maximum 3000 stok aktarılabilir.");
     virtual db::DataSet& AktarimKaynagi() { return Stok_Q; }
+    // Set while the bulk transfer walks the list (no per-row work then).
+    bool Aktariliyor = false;
+    // Walks the totals query's rows (column HESAP), the local-money row
+    // first, then the currencies as they come; Satir learns which it is.
+    static void ParaSirasiyla(db::DataSet& Toplamlar, const std::function<void(bool Kpb)>& Satir);
     // The list's own show steps, after the shared ones.
     virtual void GosterEk() {}
     // The question after the card was closed.

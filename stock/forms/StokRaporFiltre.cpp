@@ -36,7 +36,7 @@ void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S, QWidget* DepoSekme) {
     EditSTOKKODU = F.MetinEdit(S, "EditSTOKKODU");
     EditSTOKKODU->setMaxLength(30);
     TListeFormF::Satir(S, "Stok Kodu", EditSTOKKODU);
-    ComboGRUBU = F.ComboYap(S, "ComboGRUBU");
+    ComboGRUBU = F.ComboYap(S, GrupAdi);
     TListeFormF::Satir(S, "Grup Adı", ComboGRUBU);
     ComboALTGRUP = F.ComboYap(S, "ComboALTGRUP");
     TListeFormF::Satir(S, "Alt Grubu", ComboALTGRUP);
@@ -50,6 +50,7 @@ void TStokRaporFiltresi::Kur(TListeFormF& F, QWidget* S, QWidget* DepoSekme) {
                    {&EditBIRIMI, "EditBIRIMI", "Birimi", 15},      {&EditURETICI, "EditURETICI", "Üretc.Firm.", 15},
                    {&EditMARKA, "EditMARKA", "Markası", 30},        {&EditMODEL, "EditMODEL", "Modeli", 30}};
     for (const auto& e : editler) {
+        if (!UreticiMarkaModel && (e.e == &EditURETICI || e.e == &EditMARKA || e.e == &EditMODEL)) continue;
         *e.e = F.MetinEdit(S, e.ad);
         (*e.e)->setMaxLength(e.uzunluk);
         TListeFormF::Satir(S, e.etiket, *e.e);
@@ -81,10 +82,12 @@ void TStokRaporFiltresi::Kosullar(liste::TKosullar& K) const {
     K.BaslarIle(QStringLiteral("S.OZEL_KODU"), EditOZELKODU->text());
     K.Icerir(QStringLiteral("S.CINSI"), EditCINSI->text());
     K.BaslarIle(QStringLiteral("S.BIRIMI"), EditBIRIMI->text());
-    K.Esit(QStringLiteral("S.URETICI_FRM"), EditURETICI->text());
-    K.Esit(QStringLiteral("S.MARKA"), EditMARKA->text());
-    K.Esit(QStringLiteral("S.MODEL"), EditMODEL->text());
+    if (UreticiMarkaModel) {
+        K.Esit(QStringLiteral("S.URETICI_FRM"), EditURETICI->text());
+        K.Esit(QStringLiteral("S.MARKA"), EditMARKA->text());
+        K.Esit(QStringLiteral("S.MODEL"), EditMODEL->text());
+    }
     if (!VarsayilanDoviz || ComboDOVIZ->currentIndex() > 0) K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
     // the warehouse "begins with" the chosen name; " " is no choice
-    if (!ComboDEPO->currentText().trimmed().isEmpty()) K.BaslarIle(QStringLiteral("S.DEPOADI"), ComboDEPO->currentText());
+    if (DepoKosulu && !ComboDEPO->currentText().trimmed().isEmpty()) K.BaslarIle(QStringLiteral("S.DEPOADI"), ComboDEPO->currentText());
 }

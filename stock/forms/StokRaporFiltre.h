@@ -20,6 +20,10 @@ struct TStokRaporFiltresi {
     // The currency combo is a pick list whose first item, "Varsayılan",
     // is no choice (set before Kur).
     bool VarsayilanDoviz = false;
+    // The producer, brand and model edits; the warehouse as a condition of
+    // its own (off: the list passes it another way). Set before Kur.
+    bool UreticiMarkaModel = true, DepoKosulu = true;
+    const char* GrupAdi = "ComboGRUBU";
     // The controls on the tab, in their order (the warehouse panel on
     // DepoSekme when given); the currency and warehouse panels follow the
     // settings.

@@ -6,6 +6,7 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
+#include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
 
 #include <QApplication>
@@ -41,6 +42,12 @@ void StokRaporlariKaydet() {
     kaydet<TF_Envanter2F>("TF_Envanter2F", &Envanter2Acik, [](TF_Envanter2F& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
+        return nullptr;
+    });
+    kaydet<TF_StGCrapF>("TF_StGCrapF", &StGCrapAcik, [](TF_StGCrapF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
+        if (b == QLatin1String("Alt_T")) return &f.RxMData;
+        if (b == QLatin1String("Dvz_T")) return &f.Dvz_T;
         return nullptr;
     });
     kaydet<TF_StHarRapF>("TF_StHarRapF", &StokHarRapAcik, [](TF_StHarRapF& f, const QString& b) -> db::DataSet* {
