@@ -442,6 +442,9 @@ const QList<TSemaAdimi>& YilAdimlari() {
          {QStringLiteral("CREATE INDEX IDX_STOK_UPPER_STOKKODU ON STOK COMPUTED BY (UPPER(STOKKODU));"),
           QStringLiteral("CREATE INDEX IDX_STOK_UPPER_BARKODU ON STOK COMPUTED BY (UPPER(BARKODU));")},
          QStringLiteral("UPDATE70207")},
+        // no statements: applying it re-runs the procedure scripts, which
+        // bring the stock report procedures into older year databases
+        {13, {}, QStringLiteral("UPDATE70208")},
     };
     return adimlar;
 }
