@@ -6,6 +6,7 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
+#include "stock/forms/F_KarZararU.h"
 #include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
 
@@ -20,10 +21,10 @@ T* acikForm() {
 }
 // The menu entry, the open flag and the datasets the layouts name.
 template <class T>
-void kaydet(const char* Sinif, const bool* Acik, std::function<db::DataSet*(T&, const QString&)> Veri) {
+void kaydet(const char* Sinif, std::function<bool()> Acik, std::function<db::DataSet*(T&, const QString&)> Veri) {
     const QString ad = QString::fromLatin1(Sinif);
     anamenu::FormKaydet(ad, ZtFormClassOf<T>());
-    hata::FormKaydet(ad, {[Acik] { return *Acik; },
+    hata::FormKaydet(ad, {std::move(Acik),
                           {},
                           {},
                           [Veri](const QString& Bilesen) -> db::DataSet* {
@@ -34,23 +35,32 @@ void kaydet(const char* Sinif, const bool* Acik, std::function<db::DataSet*(T&, 
 } // namespace
 
 void StokRaporlariKaydet() {
-    kaydet<TF_EnvanterF>("TF_EnvanterF", &EnvanterAcik, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
+    kaydet<TF_EnvanterF>("TF_EnvanterF", [] { return EnvanterAcik; }, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
         return nullptr;
     });
-    kaydet<TF_Envanter2F>("TF_Envanter2F", &Envanter2Acik, [](TF_Envanter2F& f, const QString& b) -> db::DataSet* {
+    kaydet<TF_Envanter2F>("TF_Envanter2F", [] { return Envanter2Acik; }, [](TF_Envanter2F& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
         return nullptr;
     });
-    kaydet<TF_StGCrapF>("TF_StGCrapF", &StGCrapAcik, [](TF_StGCrapF& f, const QString& b) -> db::DataSet* {
+    kaydet<TF_StGCrapF>("TF_StGCrapF", [] { return StGCrapAcik; }, [](TF_StGCrapF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("Alt_T")) return &f.RxMData;
         if (b == QLatin1String("Dvz_T")) return &f.Dvz_T;
         return nullptr;
     });
-    kaydet<TF_StHarRapF>("TF_StHarRapF", &StokHarRapAcik, [](TF_StHarRapF& f, const QString& b) -> db::DataSet* {
+    // no open flag of its own: open while a copy shows
+    kaydet<TF_KarZarar>("TF_KarZarar", [] {
+        const TF_KarZarar* f = acikForm<TF_KarZarar>();
+        return f && f->isVisible();
+    }, [](TF_KarZarar& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
+        if (b == QLatin1String("Toplam_T")) return &f.Toplam_T;
+        return nullptr;
+    });
+    kaydet<TF_StHarRapF>("TF_StHarRapF", [] { return StokHarRapAcik; }, [](TF_StHarRapF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("StokHr_Ara_Ds")) return &f.StokHr_Ara_Ds;
         if (b == QLatin1String("Alt_T")) return &f.Alt_T;
         return nullptr;

@@ -13,6 +13,7 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
+#include "stock/forms/F_KarZararU.h"
 #include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
 #include "stock/forms/StokRaporlari.h"
@@ -107,6 +108,12 @@ TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
         giren = r.RxMData.fieldByName(QStringLiteral("TUTAR_GIREN")).asFloat();
     }));
     EXPECT_DOUBLE_EQ(giren, 20);
+    QString tur;
+    EXPECT_TRUE(menuden<TF_KarZarar>("StokKarZararRaporu1", [&](TF_KarZarar& r) {
+        QTest::keyClick(&r, Qt::Key_F2);
+        tur = r.Toplam_T.fieldByName(QStringLiteral("KAR_ZARAR_TURU")).asString();
+    }));
+    EXPECT_EQ(tur, QString::fromUtf8("Sıfır")) << "bought 4 for 20, the 4 left valued at the card price 5";
     QString baslik;
     int satir = -1;
     EXPECT_TRUE(menuden<TF_StHarRapF>("EskiHareketler2", [&](TF_StHarRapF& r) {
