@@ -36,6 +36,9 @@ public:
     void SpeedButton1Click() { FiltreleExecute(); }
     void FormClose() { reject(); }
 
+    // Walks the totals query's rows (column HESAP), the local-money row
+    // first, then the currencies as they come; Satir learns which it is.
+    static void ParaSirasiyla(db::DataSet& Toplamlar, const std::function<void(bool Kpb)>& Satir);
     // A set date as the date-only literal of the procedures ("" when unset).
     static QString TarihMetni(const QDate& Tarih);
 
@@ -56,9 +59,6 @@ protected:
     virtual db::DataSet& AktarimKaynagi() { return Stok_Q; }
     // Set while the bulk transfer walks the list (no per-row work then).
     bool Aktariliyor = false;
-    // Walks the totals query's rows (column HESAP), the local-money row
-    // first, then the currencies as they come; Satir learns which it is.
-    static void ParaSirasiyla(db::DataSet& Toplamlar, const std::function<void(bool Kpb)>& Satir);
     // The list's own show steps, after the shared ones.
     virtual void GosterEk() {}
     // The question after the card was closed.

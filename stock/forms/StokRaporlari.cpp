@@ -9,6 +9,7 @@
 #include "stock/forms/F_KarZararU.h"
 #include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
+#include "stock/forms/F_StokHrDonemU.h"
 
 #include <QApplication>
 
@@ -58,6 +59,14 @@ void StokRaporlariKaydet() {
     }, [](TF_KarZarar& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("Toplam_T")) return &f.Toplam_T;
+        return nullptr;
+    });
+    kaydet<TF_StokHrDonemF>("TF_StokHrDonemF", [] {
+        const TF_StokHrDonemF* f = acikForm<TF_StokHrDonemF>();
+        return f && f->isVisible();
+    }, [](TF_StokHrDonemF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
+        if (b == QLatin1String("Alt_T")) return &f.Alt_T;
         return nullptr;
     });
     kaydet<TF_StHarRapF>("TF_StHarRapF", [] { return StokHarRapAcik; }, [](TF_StHarRapF& f, const QString& b) -> db::DataSet* {

@@ -16,6 +16,7 @@
 #include "stock/forms/F_KarZararU.h"
 #include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
+#include "stock/forms/F_StokHrDonemU.h"
 #include "stock/forms/StokRaporlari.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
@@ -114,6 +115,12 @@ TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
         tur = r.Toplam_T.fieldByName(QStringLiteral("KAR_ZARAR_TURU")).asString();
     }));
     EXPECT_EQ(tur, QString::fromUtf8("Sıfır")) << "bought 4 for 20, the 4 left valued at the card price 5";
+    double donem = -1;
+    EXPECT_TRUE(menuden<TF_StokHrDonemF>("DnemselHareketRaporu1", [&](TF_StokHrDonemF& r) {
+        QTest::keyClick(&r, Qt::Key_F2);
+        donem = r.Alt_T.fieldByName(QStringLiteral("TPL_KALAN")).asFloat();
+    }));
+    EXPECT_DOUBLE_EQ(donem, 4);
     QString baslik;
     int satir = -1;
     EXPECT_TRUE(menuden<TF_StHarRapF>("EskiHareketler2", [&](TF_StHarRapF& r) {
