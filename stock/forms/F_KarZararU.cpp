@@ -14,6 +14,7 @@
 #include "stock/forms/K_StokU.h"
 #include "stock/forms/StokCombo.h"
 #include "stock/forms/StokEnvanterCercevesi.h"
+#include "stock/forms/StokRaporFiltre.h"
 #include "stock/forms/StokFormOrtak.h"
 #include "ui/controls/ZtColor.h"
 #include "ui/controls/ZtDBControls.h"
@@ -22,11 +23,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -69,14 +68,7 @@ TF_KarZarar::TF_KarZarar(QWidget* owner)
     Satir(f1, "Vars.Döviz", ComboDOVIZ);
     ComboDEPO = ComboYap(f1, "ComboDEPO");
     Satir(f1, "Vars.Depo", ComboDEPO);
-    auto* g = new QGroupBox(f1);
-    g->setObjectName(QStringLiteral("GroupDVZ"));
-    new QVBoxLayout(g);
-    CheckKPBDVZ = new QCheckBox(T("KPB ve Döviz hareketleri toplamlarını ayır"), g);
-    CheckKPBDVZ->setObjectName(QStringLiteral("CheckKPBDVZ"));
-    g->layout()->addWidget(CheckKPBDVZ);
-    GroupDVZ = g;
-    Satir(f1, "", g);
+    CheckKPBDVZ = AyirmaKutusu(f1, GroupDVZ);
     DovizKontrolleri << ComboDOVIZ << GroupDVZ;
     EditCARIKODU = MetinEdit(f1, "EditCARIKODU");
     EditCARIKODU->setMaxLength(30);

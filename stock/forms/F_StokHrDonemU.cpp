@@ -14,6 +14,7 @@
 #include "stock/forms/K_StokU.h"
 #include "stock/forms/StokCombo.h"
 #include "stock/forms/StokEnvanterCercevesi.h"
+#include "stock/forms/StokRaporFiltre.h"
 #include "stock/forms/StokFormOrtak.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -21,10 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -62,14 +61,7 @@ TF_StokHrDonemF::TF_StokHrDonemF(QWidget* owner)
     EditOZELKODU = MetinEdit(f1, "EditOZELKODU");
     EditOZELKODU->setMaxLength(15);
     Satir(f1, "Özel Kodu", EditOZELKODU);
-    auto* g = new QGroupBox(f1);
-    g->setObjectName(QStringLiteral("GroupDVZ"));
-    new QVBoxLayout(g);
-    CheckKPBDVZ = new QCheckBox(T("KPB ve Döviz hareketleri toplamlarını ayır"), g);
-    CheckKPBDVZ->setObjectName(QStringLiteral("CheckKPBDVZ"));
-    g->layout()->addWidget(CheckKPBDVZ);
-    GroupDVZ = g;
-    Satir(f1, "", g);
+    CheckKPBDVZ = AyirmaKutusu(f1, GroupDVZ);
     DovizKontrolleri << ComboDOVIZ << GroupDVZ;
     CheckBAKIYE = Kutu(f1, "CheckBAKIYE", "(-) Negatifleri ve Sıfırları toplamlara dahil et", false);
     Satir(f1, "", CheckBAKIYE);

@@ -7,11 +7,14 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/StokCombo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -90,4 +93,16 @@ void TStokRaporFiltresi::Kosullar(liste::TKosullar& K) const {
     if (!VarsayilanDoviz || ComboDOVIZ->currentIndex() > 0) K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
     // the warehouse "begins with" the chosen name; " " is no choice
     if (DepoKosulu && !ComboDEPO->currentText().trimmed().isEmpty()) K.BaslarIle(QStringLiteral("S.DEPOADI"), ComboDEPO->currentText());
+}
+
+QCheckBox* AyirmaKutusu(QWidget* Sekme, QWidget*& Grup) {
+    auto* g = new QGroupBox(Sekme);
+    g->setObjectName(QStringLiteral("GroupDVZ"));
+    new QVBoxLayout(g);
+    auto* k = new QCheckBox(T("KPB ve Döviz hareketleri toplamlarını ayır"), g);
+    k->setObjectName(QStringLiteral("CheckKPBDVZ"));
+    g->layout()->addWidget(k);
+    TListeFormF::Satir(Sekme, "", g);
+    Grup = g;
+    return k;
 }

@@ -5,6 +5,7 @@
 // typed value a bound parameter.
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -32,3 +33,7 @@ struct TStokRaporFiltresi {
     void Doldur();
     void Kosullar(liste::TKosullar& K) const;
 };
+
+// The box "KPB ve Döviz hareketleri toplamlarını ayır" in its group
+// GroupDVZ, as one row of the tab.
+QCheckBox* AyirmaKutusu(QWidget* Sekme, QWidget*& Grup);
