@@ -8,6 +8,7 @@
 #include "stock/forms/F_StHarRapU.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/StokRaporlari.h"
+#include "tests/support/TestDb.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -214,6 +216,29 @@ TEST_F(StHarRapTest, F8OpensTheMovementInTheEntryFormAndComesBack) {
     EXPECT_TRUE(acildi);
     EXPECT_TRUE(panel) << "the entry form walks the listed movements";
     EXPECT_DOUBLE_EQ(konum, sql(QStringLiteral("SELECT BLSHKODU FROM STOKHR WHERE BLSTKODU = ?"), {b}).toDouble());
+}
+
+// Approval needs YETKILI_ONAY: the "Yetkili" tab alone (YETKILI_GOR) shows
+// the codes but Ctrl+O gives none.
+TEST_F(StHarRapTest, CtrlOApprovesOnlyWithTheApprovalRight) {
+    D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    D_Sirket->Sirket_DB.connect();
+    for (auto [gor, onay, kodlu] : {std::tuple{"1", "0", false}, std::tuple{"1", "1", true}}) {
+        SCOPED_TRACE(onay);
+        D_Sirket->PerYetki_DS.close();
+        D_Sirket->PerYetki_DS.setSql(QStringLiteral("SELECT CAST('%1' AS CHAR(1)) AS YETKILI_GOR, CAST('%2' AS CHAR(1)) "
+                                                    "AS YETKILI_ONAY, CAST('1' AS CHAR(1)) AS STOK_GOR FROM RDB$DATABASE")
+                                         .arg(QLatin1String(gor), QLatin1String(onay)));
+        D_Sirket->PerYetki_DS.open();
+        AktifKullanici = QStringLiteral("AHMET");
+        cevap = mrYes;
+        ac([&](TF_StHarRapF& r) {
+            EXPECT_TRUE(r.PageControl1->isTabVisible(r.PageControl1->indexOf(r.TabSheetYetkili)));
+            QTest::keyClick(&r, Qt::Key_O, Qt::ControlModifier);
+        });
+        const int kodlar = sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR WHERE ONAY_KODU IS NOT NULL")).toInt();
+        EXPECT_EQ(kodlar, kodlu ? 2 : 0);
+    }
 }
 
 } // namespace
