@@ -12,6 +12,9 @@
 #include "accounts/forms/F_CekSenHrkU.h"
 #include "accounts/forms/K_PalvorAktarU.h"
 #include "accounts/forms/K_ExcelCariU.h"
+#include "accounts/forms/F_YaslandirmaU.h"
+#include "shell/services/HataYakala.h"
+#include <QApplication>
 #include "shell/mainwindow/AnaF.h"
 #include "shell/settings/AyarListeleri.h"
 #include "shell/menu/AnaMenu.h"
@@ -48,6 +51,25 @@ bool CariKartiAc(bool YeniKayit) {
     return true;
 }
 
+template <class R>
+void RaporKaydet(const char* Sinif) {
+    const QString ad = QString::fromLatin1(Sinif);
+    anamenu::FormKaydet(ad, ZtFormClassOf<R>());
+    const auto acik = []() -> R* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<R*>(w); r && r->isVisible()) return r;
+        return nullptr;
+    };
+    // open while shown; its tables by name for the layout printer
+    hata::FormKaydet(ad, {[acik] { return acik() != nullptr; },
+                          {},
+                          {},
+                          [acik](const QString& Bilesen) -> db::DataSet* {
+                              R* r = acik();
+                              return r ? r->Veri(Bilesen) : nullptr;
+                          }});
+}
+
 void CariHrkGoster() {
     if (!anaf::GizliFormGoster(QStringLiteral("TK_CariHrkF")))
         throw std::runtime_error("TK_CariHrkF bu kurulumda bulunmuyor.");
@@ -66,6 +88,7 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TF_CekSenHrkF"), ZtFormClassOf<TF_CekSenHrkF>());
     anamenu::FormKaydet(QStringLiteral("TK_PalvorAktarF"), ZtFormClassOf<TK_PalvorAktarF>());
     anamenu::FormKaydet(QStringLiteral("TK_ExcelCariF"), ZtFormClassOf<TK_ExcelCariF>());
+    carif::RaporKaydet<TF_YaslandirmaF>("TF_YaslandirmaF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

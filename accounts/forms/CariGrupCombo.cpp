@@ -14,6 +14,9 @@ void doldur(QComboBox& c, const QStringList& adlar) {
 
 } // namespace
 
-void CariGrupComboYukle(QComboBox& Combo) { doldur(Combo, D_Cari->CariGrupAdlari()); }
+// without the account module (not made yet) only the blank item
+void CariGrupComboYukle(QComboBox& Combo) { doldur(Combo, D_Cari ? D_Cari->CariGrupAdlari() : QStringList()); }
 
-void CariAltGrupComboYukle(QComboBox& Combo, const QString& Grup) { doldur(Combo, D_Cari->CariAltGrupAdlari(Grup)); }
+void CariAltGrupComboYukle(QComboBox& Combo, const QString& Grup) {
+    doldur(Combo, D_Cari ? D_Cari->CariAltGrupAdlari(Grup) : QStringList());
+}

@@ -456,7 +456,7 @@ void TListeFormF::IlkGoster() {
         if (liste::secimler().CheckSiraYukle) liste::secimler().CheckSiraYukle(this, CheckSIRA);
     }
     PageControl1->setCurrentIndex(0);
-    if (sorgu_) sorgu_->close();
+    if (liste_) liste_->close();
     ClearExecute();
     if (!Editler.isEmpty() && isVisible()) Editler.first()->setFocus();
 }
@@ -482,7 +482,7 @@ void TListeFormF::gizlemeKurallari() {
 void TListeFormF::done(int r) {
     if (gosterildi_) {
         gosterildi_ = false;
-        if (sorgu_) sorgu_->close();
+        if (liste_) liste_->close();
         if (tur_ == Aile::SiralamaSekmesi && ZtGenel1) ZtGenel1->FFormAyarKaydet(this, {});
         if (tur_ != Aile::Sabit && liste::secimler().BitBtnControl) liste::secimler().BitBtnControl();
         if (tur_ == Aile::RadyoSiralama && liste::secimler().CheckSiraKaydet)
@@ -528,17 +528,17 @@ QString TListeFormF::SiralamaSatiri() {
 }
 
 void TListeFormF::FiltreleExecute() {
-    if (filtreliyor_ || !sorgu_) return;
+    if (filtreliyor_ || !liste_) return;
     filtreliyor_ = true;
     if (ZtGenel1) ZtGenel1->FFormFiltreBasla(this, ActionList1);
     for (QComboBox* c : Combolar)
         if (c->currentText().isEmpty()) c->setEditText(kBos);
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboONAY})
         if (c && c->currentText().isEmpty()) c->setEditText(kBos);
-    sorgu_->disableControls();
+    liste_->disableControls();
     if (ToplamTablosu) ToplamTablosu->disableControls();
     const auto bitir = [this] {
-        sorgu_->enableControls();
+        liste_->enableControls();
         if (ToplamTablosu) ToplamTablosu->enableControls();
         if (ZtGenel1) ZtGenel1->FFormFiltreBitir(this, ActionList1);
         EylemleriAyarla();
@@ -549,15 +549,18 @@ void TListeFormF::FiltreleExecute() {
             if (!ToplamTablosu->active()) ToplamTablosu->open();
             ToplamTablosu->emptyDataSet();
         }
-        sorgu_->close();
+        liste_->close();
         ++FiltreSayisi;
         FiltreUygula();
         FiltreSonrasi();
         gizlemeKurallari();
     } catch (...) {
         // the refused statement leaves a closed list and no totals; the form goes on
-        sorgu_->close();
-        if (ToplamTablosu && ToplamTablosu->active()) ToplamTablosu->emptyDataSet();
+        // (a list of memory tables keeps what it filled)
+        if (sorgu_) {
+            sorgu_->close();
+            if (ToplamTablosu && ToplamTablosu->active()) ToplamTablosu->emptyDataSet();
+        }
         bitir();
         throw;
     }
@@ -605,7 +608,7 @@ void TListeFormF::StokBulExecute() {
     if (s.Anahtar != -1) koduYaz(*this, "EditSTOKKODU", s.Kod);
 }
 
-bool TListeFormF::KayitVar() const { return sorgu_ && sorgu_->active() && !sorgu_->isEmpty(); }
+bool TListeFormF::KayitVar() const { return liste_ && liste_->active() && !liste_->isEmpty(); }
 
 void TListeFormF::KartAcExecute() {
     if (!KartAc->isEnabled()) return;
@@ -684,7 +687,7 @@ void TListeFormF::OnayExecute() {
 }
 
 int TListeFormF::KayitSayisi() {
-    if (!sorgu_ || !ZtGenel1 || SayimTablosu.isEmpty()) return sorgu_ && sorgu_->active() ? sorgu_->recordCount() : 0;
+    if (!sorgu_ || !ZtGenel1 || SayimTablosu.isEmpty()) return liste_ && liste_->active() ? liste_->recordCount() : 0;
     return ZtGenel1->KayitSayisiAl1(*sorgu_, SayimTablosu, SayimAnahtari);
 }
 
@@ -704,4 +707,9 @@ void TListeFormF::SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(db::Da
         const QColor c = Renk(*d);
         if (c.isValid()) p.Background = ztcolor::fromQColor(c);
     };
+}
+
+void TListeFormF::ListeSorgusuAta(TZtAdQuery* Sorgu) {
+    sorgu_ = Sorgu;
+    liste_ = Sorgu;
 }

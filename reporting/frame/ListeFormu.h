@@ -250,7 +250,9 @@ protected:
     virtual void KayitYok();
     // An action of ActionList1 run at the event boundary, added to the form.
     QAction* eylem(const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is);
-    void ListeSorgusuAta(TZtAdQuery* Sorgu) { sorgu_ = Sorgu; }
+    void ListeSorgusuAta(TZtAdQuery* Sorgu);
+    // A list whose main rows are a memory table filled by the list itself.
+    void ListeTablosuAta(db::DataSet* Tablo) { liste_ = Tablo; }
     // Detaches every grid from its source; a list calls it first in its
     // destructor, before its own datasets and sources go.
     void GridleriBirak();
@@ -267,6 +269,7 @@ private:
     void onayKombo();
     Aile tur_;
     TZtAdQuery* sorgu_ = nullptr;
+    db::DataSet* liste_ = nullptr;  // the main rows: the list query or a memory table
     bool gosterildi_ = false;
     bool filtreliyor_ = false;
     QList<QPair<QComboBox*, std::pair<QComboBox*, bool>>> altGruplar_;

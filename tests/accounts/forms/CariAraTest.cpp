@@ -1,6 +1,7 @@
 // The current-account search: the statement, the pick and the keys.
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/CariGrupCombo.h"
 #include "platform/db/Statement.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "tests/support/GridMetni.h"
@@ -167,6 +168,20 @@ TEST_F(CariAra, BalanceButtonRefusesWhileTheQuickWindowIsOpen) {
     HizliCariAcik = true;
     a.IQGrap3Click();
     EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Cari Bakiye penceresi arka tarafta çalışmaktadır.."));
+}
+
+// A list form shown before the account module is made gets the blank item alone.
+TEST(CariGrupCombo, WithoutTheAccountModuleOnlyTheBlankItem) {
+    TD_Cari* eski = D_Cari;
+    D_Cari = nullptr;
+    QComboBox c;
+    c.addItem(QStringLiteral("eski"));
+    CariGrupComboYukle(c);
+    EXPECT_EQ(c.count(), 1);
+    EXPECT_EQ(c.itemText(0), QStringLiteral(" "));
+    CariAltGrupComboYukle(c, QStringLiteral("A"));
+    EXPECT_EQ(c.count(), 1);
+    D_Cari = eski;
 }
 
 } // namespace

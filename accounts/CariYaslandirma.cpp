@@ -1,0 +1,287 @@
+#include "accounts/CariYaslandirma.h"
+
+#include "accounts/D_CariU.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtGenel.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace cariyas {
+
+namespace {
+
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
+QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
+double yuvarla(double v, int d) { return double(TZtGenelCmp::SayiYuvarla(v, d)); }
+QString tarafMetni(double b, double a) {
+    return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, KpbHassasiyeti)
+                    : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
+}
+
+struct Hr {
+    QDate Tarihi, Vadesi;
+    QString IslemTuru, ParaBrm, Eksik;
+    double Toplam = 0, Odenen = 0, Tutari = 0;
+    int Valor = 0;
+};
+
+void kolonlar(db::DataSet& d, bool satirBakiye) {
+    d.addField(QStringLiteral("TARIHI"), db::FieldType::Date);
+    d.addField(QStringLiteral("ISLEM_TURU"), db::FieldType::String, 20);
+    d.addField(QStringLiteral("VADESI"), db::FieldType::Date);
+    for (const char* a : {"TOPLAM", "ODENEN", "TUTARI"}) d.addField(QLatin1String(a), db::FieldType::Float);
+    d.addField(QStringLiteral("VALOR"), db::FieldType::Integer);
+    d.addField(QStringLiteral("EKSIK_ODM"), db::FieldType::String, 25);
+    d.addField(QStringLiteral("BLCRKODU"), db::FieldType::Float);
+    d.addField(QStringLiteral("PARABRM"), db::FieldType::String, 4);
+    d.addField(QStringLiteral("ALTTOP"), db::FieldType::Boolean);
+    d.addField(QStringLiteral("BTR"), db::FieldType::String, 6);
+    if (satirBakiye) d.addField(QStringLiteral("SATIR_BAKIYE"), db::FieldType::Float);
+}
+
+void ac(db::MemDataSet& d) {
+    if (!d.active()) d.open();
+    d.emptyDataSet();
+}
+
+// The account conditions on CARI C, every typed value a parameter.
+void cariKosullari(const Secim& S, liste::TKosullar& K) {
+    K.Esit(QStringLiteral("C.CARIKODU"), S.CariKodu);
+    K.Combo(QStringLiteral("C.GRUBU"), S.Grubu);
+    K.Combo(QStringLiteral("C.ALTGRUP"), S.AltGrup);
+    K.Esit(QStringLiteral("C.OZEL_KOD"), S.OzelKod1);
+    K.Esit(QStringLiteral("C.OZEL_KODU2"), S.OzelKod2);
+    K.Esit(QStringLiteral("C.OZEL_KODU3"), S.OzelKod3);
+    K.Icerir(QStringLiteral("C.UNVANI"), S.Unvan);
+    K.Icerir(QStringLiteral("C.ADI"), S.Adi);
+    K.Icerir(QStringLiteral("C.SOYADI"), S.Soyadi);
+    K.BaslarIle(QStringLiteral("C.IL1"), S.Il);
+    K.BaslarIle(QStringLiteral("C.ILCE1"), S.Ilce);
+    K.Combo(QStringLiteral("C.DVZBRM"), S.Doviz);
+    K.Sabit(S.Satici ? QStringLiteral(" AND C.YASLANDIRMA_ALST = '2'") : QStringLiteral(" AND C.YASLANDIRMA_ALST = '1'"));
+}
+
+// Debts (Borc) or payments of every listed account, by account, date and key.
+QStringList hareketSql(const Secim& S, bool Borc, liste::TKosullar& K) {
+    cariKosullari(S, K);
+    K.Esit(QStringLiteral("H.OZEL_KOD"), S.HrOzelKod);
+    K.TarihAraligi(QStringLiteral("H.TARIHI"), S.Isl1, S.Isl2);
+    K.TarihAraligi(QStringLiteral("H.VADE"), S.Vade1, S.Vade2);
+    if (Borc && S.FaturaIrsDevir) {
+        K.Sabit(QStringLiteral(" AND (H.FATCARI = '1' OR H.IRSCARI = '1' OR UPPERTR(H.IS_TURU) = :DEVIR)"));
+    }
+    const QString dvz = QStringLiteral("(COALESCE(H.DVZKUL, '') = '1' AND COALESCE(H.DVZ_HSISLE, '') = '1')");
+    if (S.DovizModu) {
+        K.Sabit(QStringLiteral(" AND ") + dvz);
+        if (S.HrDoviz.trimmed().isEmpty()) K.Sabit(QStringLiteral(" AND UPPERTR(H.DVZBRM) = UPPERTR(C.DVZBRM)"));
+        else K.Combo(QStringLiteral("H.DVZBRM"), S.HrDoviz);
+    } else if (S.Ayir) {
+        K.Sabit(QStringLiteral(" AND NOT ") + dvz);
+    }
+    const bool borcTarafi = Borc != S.Satici;  // customers' debts and suppliers' payments are debits
+    QStringList sql{QStringLiteral("SELECT H.BLCRKODU, H.TARIHI, H.VADE, H.IS_TURU, H.TUTAR, H.DOVIZ, H.DVZBRM "
+                                   "FROM CARIHR H JOIN CARI C ON (C.BLCRKODU = H.BLCRKODU)"),
+                    QStringLiteral("WHERE H.BLCHKODU > 0 AND C.BLCRKODU > 0"),
+                    borcTarafi ? QStringLiteral(" AND H.TUTAR_TURU = '1'")
+                               : QStringLiteral(" AND COALESCE(H.TUTAR_TURU, '') <> '1'")};
+    sql << K.Satirlar() << QStringLiteral("ORDER BY H.BLCRKODU, H.TARIHI, H.BLCHKODU");
+    return sql;
+}
+
+} // namespace
+
+void Tablolar(db::DataSet& Cari_T, db::DataSet& Hr_T, db::DataSet& Detay_T, db::DataSet& AltTop_T) {
+    Cari_T.addField(QStringLiteral("CARIKODU"), db::FieldType::String, 20);
+    Cari_T.addField(QStringLiteral("UNVANI"), db::FieldType::String, 75);
+    Cari_T.addField(QStringLiteral("YETKILISI"), db::FieldType::String, 40);
+    for (const char* p : {"KPB", "DVZ"})
+        for (const char* n : {"1", "2"}) {
+            Cari_T.addField(QStringLiteral("%1_BKY%2").arg(QLatin1String(p), QLatin1String(n)), db::FieldType::Float);
+            Cari_T.addField(QStringLiteral("%1_BTR%2").arg(QLatin1String(p), QLatin1String(n)), db::FieldType::String, 6);
+        }
+    Cari_T.addField(QStringLiteral("DVZBRM"), db::FieldType::String, 4);
+    Cari_T.addField(QStringLiteral("BLCRKODU"), db::FieldType::Float);
+    Cari_T.addField(QStringLiteral("OZEL_KOD"), db::FieldType::String, 20);
+    Cari_T.addField(QStringLiteral("TEL1"), db::FieldType::String, 25);
+    kolonlar(Hr_T, true);
+    kolonlar(Detay_T, false);
+    AltTop_T.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
+    AltTop_T.addField(QStringLiteral("BAKIYE"), db::FieldType::Float);
+    AltTop_T.addField(QStringLiteral("BTR"), db::FieldType::String, 6);
+}
+
+void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T, db::MemDataSet& Detay_T,
+              db::MemDataSet& AltTop_T, const std::function<void()>& Adim) {
+    for (db::MemDataSet* d : {&Cari_T, &Detay_T, &AltTop_T}) ac(*d);
+    Cari_T.setIndexName({});
+    const int ond = S.DovizModu ? DvzHassasiyeti : KpbHassasiyeti;
+    const QString yerel = D_Genel && D_Genel->Ayar_Ds.active() ? F(D_Genel->Ayar_Ds, "PARA_SIMGE").asString() : QString();
+    const QString taraf = S.Satici ? T("Alacak") : T("Borç");
+
+    // the debts and the payments of all accounts in two ordered reads
+    QHash<qint64, QVector<Hr>> borclar;
+    QHash<qint64, QVector<double>> odemeler;
+    for (const bool borc : {true, false}) {
+        TZtAdQuery q(Baglanti);
+        liste::TKosullar k(QStringLiteral("H"));
+        q.setSql(hareketSql(S, borc, k));
+        k.Bagla(q);
+        if (borc && S.FaturaIrsDevir) q.paramByName(QStringLiteral("DEVIR")).setValue(QStringLiteral("DEVİR"));
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const qint64 bl = F(q, "BLCRKODU").asLargeInt();
+            const double tutar = yuvarla(S.DovizModu ? F(q, "DOVIZ").asFloat() : F(q, "TUTAR").asFloat(), ond);
+            if (!borc) {
+                odemeler[bl].append(tutar);
+                continue;
+            }
+            Hr h;
+            h.Tarihi = F(q, "TARIHI").asDate();
+            h.Vadesi = F(q, "VADE").asDate();
+            h.IslemTuru = F(q, "IS_TURU").asString();
+            h.Toplam = h.Tutari = tutar;
+            const QDate esas = S.VadeEsasli && h.Vadesi.isValid() ? h.Vadesi : h.Tarihi;
+            h.Valor = esas.isValid() && S.Bugun.isValid() ? int(esas.daysTo(S.Bugun)) : 0;
+            h.ParaBrm = S.DovizModu ? F(q, "DVZBRM").asString() : yerel;
+            borclar[bl].append(h);
+        }
+    }
+
+    liste::TKosullar k(QStringLiteral("C"));
+    cariKosullari(S, k);
+    TZtAdQuery cari(Baglanti);
+    cari.setSql(QStringList{QStringLiteral("SELECT C.CARIKODU, C.UNVANI, C.ADI, C.SOYADI, C.BLCRKODU, C.OZEL_KOD, "
+                                           "C.TEL1, C.DVZBRM FROM CARI C"),
+                            QStringLiteral("WHERE C.BLCRKODU > 0")}
+                << k.Satirlar());
+    k.Bagla(cari);
+    cari.open();
+    for (; !cari.eof(); cari.next()) {
+        const qint64 bl = F(cari, "BLCRKODU").asLargeInt();
+        QVector<Hr> hr = borclar.take(bl);
+        // payments against debts, oldest debt first, by order alone
+        int imlec = 0;
+        for (double tutar : odemeler.value(bl)) {
+            if (imlec >= hr.size()) break;
+            while (tutar > 0 && imlec < hr.size()) {
+                Hr& h = hr[imlec];
+                if (h.Tutari <= tutar) {
+                    tutar = yuvarla(tutar - h.Tutari, ond);
+                    hr.remove(imlec);
+                } else {
+                    h.Odenen += tutar;
+                    h.Tutari = yuvarla(h.Toplam - h.Odenen, ond);
+                    h.Eksik = T("Kısmi Ödeme");
+                    tutar = 0;
+                }
+            }
+        }
+        double bakiye = 0;
+        for (const Hr& h : hr) bakiye += h.Tutari;
+        bakiye = yuvarla(bakiye, ond);
+        const bool listele = bakiye > 0 && (S.Min <= 0 || bakiye >= S.Min) && (S.Max <= 0 || bakiye <= S.Max);
+        const QString hesap = S.DovizModu ? (hr.isEmpty() ? QString() : hr.first().ParaBrm) : yerel;
+        const auto detay = [&](const Hr& h, bool toplam) {
+            Detay_T.append();
+            F(Detay_T, "BLCRKODU").setValue(double(bl));
+            F(Detay_T, "ISLEM_TURU").setValue(h.IslemTuru);
+            F(Detay_T, "TUTARI").setValue(h.Tutari);
+            F(Detay_T, "PARABRM").setValue(h.ParaBrm);
+            F(Detay_T, "EKSIK_ODM").setValue(h.Eksik);
+            F(Detay_T, "ALTTOP").setValue(toplam);
+            if (toplam) {
+                F(Detay_T, "BTR").setValue(taraf);
+            } else {
+                F(Detay_T, "TARIHI").setValue(h.Tarihi);
+                if (h.Vadesi.isValid()) F(Detay_T, "VADESI").setValue(h.Vadesi);
+                F(Detay_T, "TOPLAM").setValue(h.Toplam);
+                F(Detay_T, "ODENEN").setValue(h.Odenen);
+                F(Detay_T, "VALOR").setValue(h.Valor);
+            }
+            Detay_T.post();
+        };
+        for (const Hr& h : hr) detay(h, false);
+        if (listele) {
+            Cari_T.append();
+            F(Cari_T, "CARIKODU").setValue(F(cari, "CARIKODU").asString());
+            F(Cari_T, "UNVANI").setValue(F(cari, "UNVANI").asString());
+            F(Cari_T, "YETKILISI").setValue(F(cari, "ADI").asString() + QLatin1Char(' ') + F(cari, "SOYADI").asString());
+            for (const char* a : {"KPB_BKY1", "KPB_BKY2", "DVZ_BKY1", "DVZ_BKY2"}) F(Cari_T, a).setValue(0.0);
+            const char* p = S.DovizModu ? "DVZ" : "KPB";
+            F(Cari_T, QStringLiteral("%1_BKY1").arg(QLatin1String(p)).toLatin1()).setValue(bakiye);
+            F(Cari_T, QStringLiteral("%1_BTR1").arg(QLatin1String(p)).toLatin1()).setValue(taraf);
+            // the current balance over all movements, carry-overs included
+            D_Cari->CariHareketTopla(!S.DovizModu, double(bl), S.DovizModu ? hesap : QString(), 0,
+                                     S.Ayir ? QStringLiteral("1") : QStringLiteral("0"));
+            db::DataSet& t = D_Cari->Cari_Topla;
+            const double b = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_BTUT" : "KPB_BTUT").asFloat();
+            const double a = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_ATUT" : "KPB_ATUT").asFloat();
+            F(Cari_T, QStringLiteral("%1_BKY2").arg(QLatin1String(p)).toLatin1()).setValue(yuvarla(qAbs(b - a), ond));
+            F(Cari_T, QStringLiteral("%1_BTR2").arg(QLatin1String(p)).toLatin1()).setValue(tarafMetni(b, a));
+            t.close();
+            F(Cari_T, "BLCRKODU").setValue(double(bl));
+            F(Cari_T, "OZEL_KOD").setValue(F(cari, "OZEL_KOD").asString());
+            F(Cari_T, "TEL1").setValue(F(cari, "TEL1").asString());
+            F(Cari_T, "DVZBRM").setValue(hesap);
+            Cari_T.post();
+            // one general total row per currency
+            if (AltTop_T.locate(QStringLiteral("HESAP"), hesap)) {
+                AltTop_T.edit();
+            } else {
+                AltTop_T.append();
+                F(AltTop_T, "HESAP").setValue(hesap);
+                F(AltTop_T, "BAKIYE").setValue(0.0);
+            }
+            F(AltTop_T, "BAKIYE").setValue(yuvarla(F(AltTop_T, "BAKIYE").asFloat() + bakiye, ond));
+            F(AltTop_T, "BTR").setValue(taraf);
+            AltTop_T.post();
+            Hr top;
+            top.IslemTuru = T("TOPLAM : ");
+            top.Tutari = bakiye;
+            top.ParaBrm = hesap;
+            top.Eksik = T("Hareket Sayısı : ") + QString::number(hr.size());
+            detay(top, true);
+        }
+        if (Adim) Adim();
+    }
+    cari.close();
+
+    static const char* const kSira[] = {"BLCRKODU", "CARIKODU", "UNVANI", "YETKILISI", "_BKY1", "_BKY2"};
+    QString alan = QLatin1String(kSira[qBound(0, S.Sira, 5)]);
+    if (alan.startsWith(QLatin1Char('_'))) alan.prepend(S.DovizModu ? QStringLiteral("DVZ") : QStringLiteral("KPB"));
+    db::IndexDef ix;
+    ix.name = QStringLiteral("SIRA");
+    ix.fields = alan;
+    ix.descending = S.Ters;
+    ix.caseInsensitive = true;
+    Cari_T.addIndex(ix);
+    Cari_T.setIndexName(ix.name);
+    Cari_T.first();
+}
+
+void HareketleriGoster(db::DataSet& Detay_T, db::MemDataSet& Hr_T, double BlCrKodu) {
+    if (!Hr_T.active()) Hr_T.open();
+    Hr_T.emptyDataSet();
+    if (!Detay_T.active()) return;
+    double toplam = 0;
+    for (Detay_T.first(); !Detay_T.eof(); Detay_T.next()) {
+        if (F(Detay_T, "BLCRKODU").asFloat() != BlCrKodu) continue;
+        Hr_T.append();
+        for (int i = 0; i < Detay_T.fieldCount(); ++i)
+            if (const db::Field& f = Detay_T.field(i); !f.isNull()) Hr_T.fieldByName(f.name()).setValue(f.value());
+        if (!F(Detay_T, "ALTTOP").asBoolean()) {
+            toplam += F(Detay_T, "TUTARI").asFloat();
+            F(Hr_T, "SATIR_BAKIYE").setValue(toplam);
+        }
+        Hr_T.post();
+    }
+    Hr_T.first();
+}
+
+} // namespace cariyas
