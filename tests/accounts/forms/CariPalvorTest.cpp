@@ -1,6 +1,8 @@
 // The dealer-balance export: the movement report's day counts above and
 // below each dealer's threshold since its start, and the file it writes.
+#include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/K_PalvorAktarU.h"
+#include "core/general/ZtFormClass.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -90,11 +92,33 @@ TEST_F(CariPalvor, DaysAboveTheThresholdAndTheFile) {
 }
 
 TEST_F(CariPalvor, WithoutTheBalancesListTheRunIsRefused) {
+    anamenu::KayitlariTemizle();
+    anamenu::FormKaydet(QStringLiteral("TF_CarHarRapF"), ZtFormClassOf<TF_CarHarRapF>());
     auto e = disari();
     mesajlar.clear();
     EXPECT_FALSE(e->ZtWinButton1Click());
     EXPECT_EQ(mesajlar, QStringList{"Cari bakiye listesi bu kurulumda bulunmuyor."});
     EXPECT_EQ(e->Quorin_T.recordCount(), 2);
+}
+
+// The run: the balances list feeds the export with the group's cards and
+// closes, the movement report counts, the file is written.
+TEST_F(CariPalvor, TheBalancesListFeedsTheExportWithTheGroup) {
+    calistir(QStringLiteral("UPDATE CARI SET GRUBU = 'G1', OZEL_KODU3 = 'B001', OZEL_KODU2 = '3' WHERE BLCRKODU = ?"), {a});
+    TK_PalvorAktarF e;
+    e.DateBNBSTR->SetDate(QDate(2026, 1, 1));
+    e.CalcTBBKY->SetValue(1000);
+    e.EditGRUBU->setText(QStringLiteral("G1"));
+    e.FilenameEdit1->setText(dir.filePath(QStringLiteral("bayi.txt")));
+    EXPECT_TRUE(e.ZtWinButton1Click());
+    EXPECT_FALSE(BakiyeAcik);
+    ASSERT_EQ(e.Quorin_T.recordCount(), 1);
+    e.Quorin_T.first();
+    EXPECT_EQ(e.Quorin_T.fieldByName(QStringLiteral("CARIKODU")).asString(), QStringLiteral("A1"));
+    EXPECT_EQ(e.Quorin_T.fieldByName(QStringLiteral("BAYI_KODU")).asString(), QStringLiteral("B001"));
+    EXPECT_EQ(e.Quorin_T.fieldByName(QStringLiteral("BORC_SAYI")).asInteger(),
+              10 + int(QDate(2026, 2, 10).daysTo(QDate::currentDate())));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bayi.txt"))));
 }
 
 } // namespace

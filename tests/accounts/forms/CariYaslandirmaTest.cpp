@@ -93,7 +93,7 @@ TEST_F(CariYaslandirma, MenuRowComesOnAndPaymentsCloseTheOldestDebtsFirst) {
     EXPECT_TRUE(anamenu::Calisabilir(*satir));
     ac([&](TF_YaslandirmaF* r) {
         EXPECT_EQ(r->DateBUGUN->Date(), QDate::currentDate());
-        EXPECT_FALSE(r->CheckKPBDVZ->isVisibleTo(r));  // currencies off
+        EXPECT_TRUE(r->CheckKPBDVZ->isHidden());  // currencies off
         EXPECT_FALSE(r->CheckKPBDVZ->isChecked());
         tarih(r->DateBUGUN, {2026, 3, 2});
         QTest::keyClick(r->DateBUGUN, Qt::Key_Return);

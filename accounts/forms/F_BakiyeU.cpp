@@ -1,0 +1,536 @@
+#include "accounts/forms/F_BakiyeU.h"
+
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "accounts/forms/CariGrupCombo.h"
+#include "company/D_Sirket.h"
+#include "core/general/ZtGenel.h"
+#include "finance/FinansOrtak.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/menu/AnaMenu.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <tuple>
+
+namespace {
+QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
+// A text as an SQL literal.
+QString lit(QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+QString tarihLit(const QDate& d) { return lit(d.toString(Qt::ISODate)); }
+const QString kTaksit = QStringLiteral(" AND (COALESCE(TAKSIT,'')<>'1' OR (TAKSIT='1' AND ODEDI='1'))");
+const QString kDovizHesabi = QStringLiteral(" AND DVZKUL='1' AND DVZ_HSISLE='1'");
+const QString kDovizHesabiDegil = QStringLiteral(" AND (COALESCE(DVZKUL,'')<>'1' OR COALESCE(DVZ_HSISLE,'')<>'1')");
+// One unit of the last decimal of the precision setting (its first character).
+double birim(const char* Ayar) {
+    const QString h = liste::AyarMetni(Ayar);
+    const int d = !h.isEmpty() && h.at(0).isDigit() ? h.at(0).digitValue() : 0;
+    return 1.0 / std::pow(10.0, d);
+}
+// The valor of a balance from the debit and credit sums and their day-weighted sums.
+double valor(double B, double A, double WB, double WA) {
+    const double b = B > 0 ? WB / B : 0, a = A > 0 ? WA / A : 0;
+    if (B > A || (B == A && std::fabs(b) > std::fabs(a))) return A * a / B - b;
+    if (B < A || std::fabs(b) < std::fabs(a)) return a - B * b / A;
+    return 0;
+}
+QString taraf(double b, double a, int d) {
+    return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, d)
+                    : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
+}
+QColor bkyRenk(db::DataSet& d, const char* Alan) {
+    const QString t = F(d, Alan).asString();
+    if (t == QStringLiteral("Borç")) return QColor(0xDA, 0xDE, 0xFE);
+    if (t == QStringLiteral("Alacak")) return QColor(0xCE, 0xFF, 0xE8);
+    return QColor(0xFF, 0xF3, 0xCE);
+}
+} // namespace
+
+TF_BakiyeF::TF_BakiyeF(QWidget* owner)
+    : TListeFormF(QStringLiteral("F_BakiyeF"), Aile::SiralamaSekmesi, owner), Bky_Q(D_Genel->Lumora_DB),
+      Toplam_Q(D_Genel->Lumora_DB), Bky_S(&Bky_Q), Alt_S(&Alt_T), RxDVZ_S(&RxDVZ) {
+    ZTFormHeader1->SetTitle(T("Cari Bakiyeler Listesi"));
+    Bky_Q.name = QStringLiteral("Bky_Q");
+    Bky_Q.setSql(QStringLiteral("SELECT * from cari"));
+    Alt_T.name = QStringLiteral("Alt_T");
+    RxDVZ.name = QStringLiteral("RxDVZ");
+    Alt_T.addField(QStringLiteral("HESAP_TURU"), db::FieldType::String, 4);
+    for (const char* a : {"CARI_BORC", "CARI_ALACAK", "TPL_BRC", "TPL_ALC", "TPL_BKY"}) {
+        Alt_T.addField(QLatin1String(a), db::FieldType::Float);
+        Alt_T.addField(QLatin1String(a) + QStringLiteral("_STR"), db::FieldType::String, 25);
+    }
+    Alt_T.addField(QStringLiteral("TPL_BTR"), db::FieldType::String, 6);
+    Alt_T.addField(QStringLiteral("KPB"), db::FieldType::Boolean);
+    Alt_T.addIndex(QStringLiteral("KPB"), QStringLiteral("KPB"), true);
+    Alt_T.setIndexName(QStringLiteral("KPB"));
+    RxDVZ.addField(QStringLiteral("SIMGE"), db::FieldType::String, 4);
+    for (const char* a : {"TPL_BRC", "TPL_ALC", "TPL_BKY"}) RxDVZ.addField(QLatin1String(a), db::FieldType::Float);
+    RxDVZ.addField(QStringLiteral("TPL_BTR"), db::FieldType::String, 6);
+    RxDVZ.addField(QStringLiteral("VALOR"), db::FieldType::Float).displayFormat = QStringLiteral(",0.00;-,0.00");
+    ListeSorgusuAta(&Bky_Q);
+    ToplamTablosu = &Alt_T;
+    AnaTablolar = {QStringLiteral("CARI")};
+    AlanSql = QStringLiteral("SELECT * FROM CARI");
+    Bky_Q.afterScroll = [this](db::DataSet&) { dovizAyrintisi(); };
+    Bky_Q.afterClose = [this](db::DataSet&) { RxDVZ.close(); };
+
+    QWidget* f = Sekme("TabSheet1", "Filtreleme");
+    EditBLCRKODU1 = SayiEdit(f, "EditBLCRKODU1");
+    EditBLCRKODU2 = SayiEdit(f, "EditBLCRKODU2");
+    Satir(f, "Bil.Cr.Kodu", EditBLCRKODU1, EditBLCRKODU2);
+    EditCARIKODU = MetinEdit(f, "EditCARIKODU");
+    Satir(f, "Cari Kodu", EditCARIKODU);
+    ComboGRUBU = ComboYap(f, "ComboGRUBU");
+    Satir(f, "Grubu", ComboGRUBU);
+    ComboGRUPALT = ComboYap(f, "ComboGRUPALT");
+    Satir(f, "Alt Grubu", ComboGRUPALT);
+    AltGrupBagla(ComboGRUBU, ComboGRUPALT, false);
+    for (const auto& [e, ad, etiket] :
+         {std::tuple{&EditOZEL_KOD, "EditOZEL_KOD", "Özel Kodu"}, {&EditOZEL_KOD2, "EditOZEL_KOD2", "Özel Kodu 2"},
+          {&EditOZEL_KOD3, "EditOZEL_KOD3", "Özel Kodu 3"}, {&EditUNVANI, "EditUNVANI", "Ticari Unvanı"},
+          {&EditADI, "EditADI", "Adı"}, {&EditSOYADI, "EditSOYADI", "Soyadı"}, {&EditIL, "EditIL", "İli "},
+          {&EditILCE, "EditILCE", "İlçesi "}}) {
+        *e = MetinEdit(f, ad);
+        Satir(f, etiket, *e);
+    }
+    CheckPAZ = Kutu(f, "CheckPAZ", "Pazarlamacılar", false);
+    Satir(f, "", CheckPAZ);
+    ComboDVBKY = new QComboBox(f);
+    ComboDVBKY->setObjectName(QStringLiteral("ComboDVBKY"));
+    ComboDVBKY->installEventFilter(this);
+    Satir(f, "Gösterilecek Dvz.Bky.si", ComboDVBKY);
+
+    QWidget* ar = Sekme("TabSheet2", "Aralıklar");
+    ComboBox2 = new QComboBox(ar);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral(" "), T("Alacak"), T("Borç")});
+    ComboBox2->installEventFilter(this);
+    Satir(ar, "Bakiye Türü", ComboBox2);
+    RxCalcEditKPB1 = TutarEdit(ar, "RxCalcEditKPB1", false);
+    RxCalcEditKPB2 = TutarEdit(ar, "RxCalcEditKPB2", false);
+    GroupBoxKPB = AralikKutusu(ar, "GroupBoxKPB", " KPB Bakiyesi ", RxCalcEditKPB1, RxCalcEditKPB2);
+    CBHasKPB = Kutu(ar, "CBHasKPB", "Hassasiyet sınırının altındaki bakiyeleri göster ", true);
+    Satir(ar, "", CBHasKPB);
+    RxCalcEditDVZ1 = TutarEdit(ar, "RxCalcEditDVZ1", true);
+    RxCalcEditDVZ2 = TutarEdit(ar, "RxCalcEditDVZ2", true);
+    GroupBoxDV = AralikKutusu(ar, "GroupBoxDV", " Döviz Bakiyesi ", RxCalcEditDVZ1, RxCalcEditDVZ2);
+    CBHasDVZ = Kutu(ar, "CBHasDVZ", "Hassasiyet sınırının altındaki bakiyeleri göster ", true);
+    Satir(ar, "", CBHasDVZ);
+    DateSONTRH = TarihEdit(ar, "DateSONTRH");
+    Satir(ar, " Son Bakiye Tarihi", DateSONTRH);
+    CheckKPBDVZ = Kutu(ar, "CheckKPBDVZ", "KPB ve Döviz hareketleri toplamlarını ayır", false);
+    Satir(ar, "", CheckKPBDVZ);
+    QWidget* ar2 = Sekme("TabSheet3", "Aralıklar 2");
+    DateBUGUN = TarihEdit(ar2, "DateBUGUN");
+    Satir(ar2, "Bakiye Ödeme Tarihi", DateBUGUN);
+    RadioVAL = Radyo(ar2, "RadioVAL", " Valör Tarihi ", {QStringLiteral("İşlem Tarihi Esaslı"), QStringLiteral("Vade Tarihi Esaslı")}, 1);
+    Satir(ar2, "", RadioVAL);
+    CheckMAIL = Kutu(ar2, "CheckMAIL", "Mail Adresi Olanlar", false);
+    Satir(ar2, "", CheckMAIL);
+    CheckBoxCep = Kutu(ar2, "CheckBoxCep", "Sadece Cep Telefonu Olanlar", false);
+    Satir(ar2, "", CheckBoxCep);
+    for (QCheckBox* k : {CheckPAZ, CBHasKPB, CBHasDVZ, CheckKPBDVZ, CheckMAIL, CheckBoxCep}) k->installEventFilter(this);
+    connect(CBHasKPB, &QCheckBox::toggled, this, [this] { hassasiyetKutusu(CBHasKPB, RxCalcEditKPB1, false); });
+    connect(CBHasDVZ, &QCheckBox::toggled, this, [this] { hassasiyetKutusu(CBHasDVZ, RxCalcEditDVZ1, true); });
+    // a side chosen clears both precision checks, the blank ticks them
+    connect(ComboBox2, &QComboBox::activated, this, [this](int i) {
+        CBHasKPB->setChecked(i == 0);
+        CBHasDVZ->setChecked(i == 0);
+    });
+
+    ZTRXDBGrid1->SetDataSource(&Bky_S);
+    Kolonlar(ZTRXDBGrid1,
+             {{"CARIKODU", "Cr.Kodu"}, {"UNVANI", "Ticari Ünvanı"}, {"ADI", "Adı"}, {"SOYADI", "Soyadı"},
+              {"TPL_BRC", "Toplam Borç"}, {"TPL_ALC", "Toplam Alacak"}, {"TPL_BKY", "KPB Bakiyesi"}, {"TPL_BTR", "B/A/S"},
+              {"KPB_VALOR", "Valör"}, {"DVZ_TPLBRC", "Dvz.Tpl.Brç."}, {"DVZ_TPLALC", "Dvz.Tpl.Alc."},
+              {"DVZ_BAKIYE", "Dvz.Bakiyesi"}, {"DVZBRM1", "Simge"}, {"DVZ_BTR", "B/A/S"}, {"DVZ_VALOR", "Valör"},
+              {"KAYIT_TARIHI", "Kayıt Tarihi"}, {"GRUBU", "Grubu"}, {"ALTGRUP", "Alt Grubu"},
+              {"BLCRKODU", "Bil.Cr.Kodu"}, {"OZEL_KOD", "Özel Kodu 1"}, {"OZEL_KODU2", "Özel Kodu 2"},
+              {"OZEL_KODU3", "Özel Kodu 3"}, {"TEL1", "İş Telefonu"}, {"CEPTEL", "Cep Telefonu"}, {"IL1", "İli"},
+              {"ILCE1", "İlçesi"}, {"ADRES1", "Adresi"}, {"VERGI_DR", "Vergi Dairesi"}, {"VERGI_NO", "Vergi No"}});
+    for (const char* a : {"DVZ_TPLBRC", "DVZ_TPLALC", "DVZ_BAKIYE", "DVZBRM1", "DVZ_BTR", "DVZ_VALOR"})
+        ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = 0x008080;
+    DovizGridleri << ZTRXDBGrid1;
+    SatirRenklendir(ZTRXDBGrid1, [](db::DataSet& d) {
+        return F(d, "TPL_BTR").asString() == QStringLiteral("Alacak") ? liste::RenkSari : liste::RenkYesil;
+    });
+
+    auto* alt = new QWidget(Splitter1);
+    auto* l = new QHBoxLayout(alt);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QWidget(alt);
+    auto* tl = new QVBoxLayout(top);
+    tl->addWidget(new QLabel(T("  Genel Toplamlar"), top));
+    ZTRXDBGrid3 = new TZTRXDBGrid(top);
+    ZTRXDBGrid3->setObjectName(QStringLiteral("ZTRXDBGrid3"));
+    ZTRXDBGrid3->SetReadOnly(true);
+    ZTRXDBGrid3->SetDataSource(&Alt_S);
+    Kolonlar(ZTRXDBGrid3, {{"HESAP_TURU", "Hesap"}, {"CARI_BORC_STR", "Cari Tpl.Borç"}, {"CARI_ALACAK_STR", "Cari Tpl.Alacak"},
+                           {"TPL_BRC_STR", "Bakiye Tpl.Borç"}, {"TPL_ALC_STR", "Bakiye Tpl.Alacak"},
+                           {"TPL_BKY_STR", "Toplam Bakiye"}, {"TPL_BTR", "B/A/S"}});
+    SatirRenklendir(ZTRXDBGrid3, [](db::DataSet& d) { return bkyRenk(d, "TPL_BTR"); });
+    tl->addWidget(ZTRXDBGrid3);
+    l->addWidget(top, 1);
+    PanelDVZ = new QWidget(alt);
+    PanelDVZ->setObjectName(QStringLiteral("PanelDVZ"));
+    auto* dl = new QVBoxLayout(PanelDVZ);
+    LabelSTATE = new QLabel(T("  Döviz Hesap Ayrıntıları"), PanelDVZ);
+    LabelSTATE->setObjectName(QStringLiteral("LabelSTATE"));
+    dl->addWidget(LabelSTATE);
+    ZTRXDBGrid2 = new TZTRXDBGrid(PanelDVZ);
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    ZTRXDBGrid2->SetDataSource(&RxDVZ_S);
+    Kolonlar(ZTRXDBGrid2, {{"SIMGE", "Simge"}, {"TPL_BRC", "Tpl.Brç."}, {"TPL_ALC", "Tpl.Alc."}, {"TPL_BKY", "Tpl.Bky."},
+                           {"TPL_BTR", "B/A/S"}, {"VALOR", "Valör"}});
+    SatirRenklendir(ZTRXDBGrid2, [](db::DataSet& d) { return bkyRenk(d, "TPL_BTR"); });
+    dl->addWidget(ZTRXDBGrid2);
+    l->addWidget(PanelDVZ, 1);
+    Splitter1->addWidget(alt);
+    DovizKontrolleri << ComboDVBKY << PanelDVZ << GroupBoxDV << CBHasDVZ << CheckKPBDVZ;
+
+    EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("Arama"),
+                  QStringLiteral("KartAc"), QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Kapat")});
+    Arama->setText(T("Cari bul (F5)"));
+    Clear->setText(T("Temizle (Alt+T)"));
+    CrHarRapor = new QAction(T("Cr.Hr.Rap"), ActionList1);
+    CrHarRapor->setObjectName(QStringLiteral("CrHarRapor"));
+    addAction(CrHarRapor);
+    connect(CrHarRapor, &QAction::triggered, this, [] {
+        if (CarHarRapAcik) {
+            finans::Kutu(T("Cari Hareket Raporu penceresi arka planda açık.."), "Bilgi", 0x40);
+            return;
+        }
+        CariHarRapTipi = QStringLiteral("harrap");
+        anamenu::FormuAc(QStringLiteral("TF_CarHarRapF"));
+    });
+    ToolBar1->addAction(CrHarRapor);
+    FormHazirla();
+}
+
+TF_BakiyeF::~TF_BakiyeF() {
+    GridleriBirak();
+    Bky_Q.afterScroll = nullptr;
+    Bky_Q.afterClose = nullptr;
+    Bky_Q.close();
+    if (BakiyeListeSonucu == &Bky_Q) BakiyeListeSonucu = nullptr;
+    if (F_BakiyeF == this) F_BakiyeF = nullptr;
+}
+
+db::DataSet* TF_BakiyeF::Veri(const QString& Ad) {
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Bky_Q, &Alt_T, &RxDVZ})
+        if (d->name == Ad) return d;
+    return nullptr;
+}
+
+void TF_BakiyeF::GosterIlk() {
+    BakiyeAcik = true;
+    ZincirKapat = false;
+    BakiyeListeSonucu = &Bky_Q;
+    if (DovizKullan()) {
+        ComboDovizAktarBos(*ComboDVBKY);
+        ComboDVBKY->setItemText(0, T("Varsayılan"));
+    }
+    const bool paz = BakiyeListeTipi == QStringLiteral("PazBakiye");
+    CheckPAZ->setVisible(paz);
+    CheckBoxCep->setVisible(BakiyeListeSMS);
+    if (D_Cari) D_Cari->CariBk_Ds.close();
+    F_BakiyeF = this;
+    // the dealer export's feed, once the list is up
+    QTimer::singleShot(0, this, [this] { DisariBesle(); });
+}
+
+void TF_BakiyeF::DisariBesle() {
+    if (!K_PalvorAktarF || !K_PalvorAktarF->Quorin_T) return;
+    db::DataSet& hedef = *K_PalvorAktarF->Quorin_T;
+    const QString grup = K_PalvorAktarF->Grubu ? K_PalvorAktarF->Grubu().trimmed() : QString();
+    if (!grup.isEmpty()) ComboGRUBU->setEditText(grup);
+    FiltreleExecute();
+    if (!hedef.active()) hedef.open();
+    if (Bky_Q.active()) {
+        const struct Locate {
+            Locate() { LocateAktif = true; }
+            ~Locate() { LocateAktif = false; }
+        } locate;
+        for (Bky_Q.first(); !Bky_Q.eof(); Bky_Q.next()) {
+            hedef.append();
+            F(hedef, "CARIKODU").setValue(F(Bky_Q, "CARIKODU").asString());
+            F(hedef, "BAYI_KODU").setValue(F(Bky_Q, "OZEL_KODU3").asString());
+            F(hedef, "VALOR").setValue(F(Bky_Q, "KPB_VALOR").asFloat());
+            F(hedef, "OZEL_KODU2").setValue(F(Bky_Q, "OZEL_KODU2").asString());
+            if (!F(Bky_Q, "TARIH_1").isNull()) F(hedef, "BBAKTIFLIK_TARIHI").setValue(F(Bky_Q, "TARIH_1").asDate());
+            hedef.post();
+        }
+    }
+    reject();
+}
+
+void TF_BakiyeF::done(int r) {
+    BakiyeAcik = false;
+    if (F_BakiyeF == this) F_BakiyeF = nullptr;
+    if (BakiyeListeSonucu == &Bky_Q) BakiyeListeSonucu = nullptr;
+    TListeFormF::done(r);
+}
+
+void TF_BakiyeF::TemizleEk() {
+    ComboGRUBU->setEditText(QStringLiteral(" "));
+    ComboGRUPALT->setEditText(QStringLiteral(" "));
+    DateBUGUN->SetDate(QDate::currentDate().addDays(60));
+    DateSONTRH->SetDate(QDate());
+    ComboDVBKY->setCurrentIndex(0);
+    CheckPAZ->setChecked(!CheckPAZ->isHidden());
+    ComboBox2->setCurrentIndex(0);
+    CBHasKPB->setChecked(true);
+    CBHasDVZ->setChecked(true);
+    RxCalcEditKPB1->SetValue(0);
+    RxCalcEditDVZ1->SetValue(0);
+    CheckKPBDVZ->setChecked(DovizKullan() && liste::AyarMetni("CRTOPKD") == QLatin1String("1"));
+}
+
+void TF_BakiyeF::hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz) {
+    Min->SetValue(Kutu->isChecked() ? 0 : birim(Doviz ? "DVZHASSAS" : "PRBRHASSAS"));
+}
+
+QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
+    const bool dvz = DovizKullan();
+    const QString ayir = dvz && CheckKPBDVZ->isChecked() ? kDovizHesabiDegil : QString();
+    const QString kadar = DateSONTRH->Date().isValid() ? QStringLiteral(" AND TARIHI <= ") + tarihLit(DateSONTRH->Date())
+                                                       : QString();
+    // the card's rows: an SQL expression evaluated for every card C
+    const auto kart = [](const QString& Kalan) {
+        return QStringLiteral("'WHERE BLCRKODU=' || CAST(C.BLCRKODU AS BIGINT) || ") + lit(Kalan);
+    };
+    yerelKosul_ = kart(kTaksit + ayir + kadar);
+    dovizKosul_ = kart(kTaksit + kDovizHesabi + kadar);
+    VrsDvz = ComboDVBKY->currentIndex() <= 0 ? QStringLiteral("COALESCE(C.DVZBRM,'')") : lit(ComboDVBKY->currentText());
+    const QString x = RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
+    const QString r = QStringLiteral("CAST(%1 AS DATE)").arg(tarihLit(DateBUGUN->Date()));
+    const auto valorSql = [&](const char* p) {
+        return lit(QStringLiteral("SELECT SUM(%1_BTUT), SUM(%1_ATUT), SUM(%1_BTUT * (%2 - %3)), SUM(%1_ATUT * (%2 - %3)) "
+                                  "FROM CARIHR ")
+                       .arg(QLatin1String(p), x, r));
+    };
+    const QString kpbValor = valorSql("KPB") + QStringLiteral(" || ") + yerelKosul_;
+    const QString dvzValor = valorSql("DVZ") + QStringLiteral(" || ") + dovizKosul_ +
+                             QStringLiteral(" || ' AND DVZBRM=''' || REPLACE(%1, '''', '''''') || ''''").arg(VrsDvz);
+    const int ko = KpbHassasiyeti, dov = DvzHassasiyeti;
+    QStringList sql{
+        QStringLiteral("SELECT C.*,KPB.BORC AS TPL_BRC,KPB.ALACAK AS TPL_ALC,KPB.BAKIYE AS TPL_BKY, KPB.BTR AS TPL_BTR, "
+                       "DVZ.BORC AS DVZ_TPLBRC, DVZ.ALACAK AS DVZ_TPLALC, DVZ.BAKIYE AS DVZ_BAKIYE, DVZ.BTR AS DVZ_BTR, "
+                       "DVZ.DVZBRM AS DVZBRM1,"),
+        QStringLiteral("KPBVL.VALOR AS KPB_VALOR,(SELECT VALOR FROM CRBKYVALOR(C.BLCRKODU,'0',%1)) AS DVZ_VALOR FROM CARI C")
+            .arg(dvzValor),
+        QStringLiteral("LEFT JOIN CRBKYKPBUST(C.BLCRKODU,%1,%2) KPB ON (KPB.BLCRKODU=C.BLCRKODU)").arg(yerelKosul_).arg(ko),
+        QStringLiteral("LEFT JOIN CRBKYDVZUST(C.BLCRKODU,%1,%2,%3) DVZ ON (DVZ.BLCRKODU=C.BLCRKODU)")
+            .arg(VrsDvz, dovizKosul_)
+            .arg(dov),
+        QStringLiteral("LEFT JOIN CRBKYVALOR(C.BLCRKODU,'1',%1) KPBVL ON (KPBVL.BLCRKODU=C.BLCRKODU)").arg(kpbValor),
+        QStringLiteral("WHERE C.BLCRKODU > 0")};
+    K.KodAraligi(QStringLiteral("C.BLCRKODU"), EditBLCRKODU1->text(), EditBLCRKODU2->text());
+    K.Esit(QStringLiteral("C.CARIKODU"), EditCARIKODU->text());
+    K.Combo(QStringLiteral("C.GRUBU"), ComboGRUBU->currentText());
+    K.Combo(QStringLiteral("C.ALTGRUP"), ComboGRUPALT->currentText());
+    K.BaslarIle(QStringLiteral("C.OZEL_KOD"), EditOZEL_KOD->text());
+    K.BaslarIle(QStringLiteral("C.OZEL_KODU2"), EditOZEL_KOD2->text());
+    K.BaslarIle(QStringLiteral("C.OZEL_KODU3"), EditOZEL_KOD3->text());
+    K.Icerir(QStringLiteral("C.UNVANI"), EditUNVANI->text());
+    K.Icerir(QStringLiteral("C.ADI"), EditADI->text());
+    K.Icerir(QStringLiteral("C.SOYADI"), EditSOYADI->text());
+    K.BaslarIle(QStringLiteral("C.IL1"), EditIL->text());
+    K.BaslarIle(QStringLiteral("C.ILCE1"), EditILCE->text());
+    if (CheckPAZ->isChecked()) K.Sabit(QStringLiteral(" AND C.PAZ_KULLAN = '1'"));
+    if (BakiyeListeSMS && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
+    if (CheckMAIL->isChecked()) K.Sabit(QStringLiteral(" AND C.EMAIL IS NOT NULL"));
+
+    // the balance conditions, their bounds and side bound as parameters
+    liste::TKosullar b(QStringLiteral("B"));
+    const double k1 = RxCalcEditKPB1->Value(), k2 = RxCalcEditKPB2->Value();
+    const double d1 = dvz ? RxCalcEditDVZ1->Value() : 0, d2 = dvz ? RxCalcEditDVZ2->Value() : 0;
+    const QString yan = ComboBox2->currentText().trimmed();
+    const bool kk = k1 > 0 || k2 > 0, vv = d1 > 0 || d2 > 0, ss = !yan.isEmpty();
+    const QString filtre = QStringLiteral("(SELECT SONUC FROM CRBKYDVZFILTER(C.BLCRKODU,%1,:BDMIN,:BDMAX,:BDBTR,%2)) = '1'")
+                               .arg(dovizKosul_)
+                               .arg(dov);
+    QStringList kpb;
+    if (ss) kpb << QStringLiteral("KPB.BTR = :BBTR");
+    if (k1 > 0) kpb << QStringLiteral("KPB.BAKIYE >= :BKMIN");
+    if (k2 > 0) kpb << QStringLiteral("KPB.BAKIYE <= :BKMAX");
+    QStringList satirlar = K.Satirlar();
+    if ((kk && vv) || ss) {
+        satirlar << QStringLiteral(" AND ((1=1") + (kpb.isEmpty() ? QString() : QStringLiteral(" AND ") + kpb.join(QStringLiteral(" AND "))) +
+                        QStringLiteral(") OR (") + (dvz ? filtre : QStringLiteral("1=0")) + QStringLiteral("))");
+    } else {
+        for (const QString& s : kpb) satirlar << QStringLiteral(" AND ") + s;
+        if (vv && dvz) satirlar << QStringLiteral(" AND ") + filtre;
+    }
+    sql << satirlar;
+    bakiyeDegerleri_ = {{QStringLiteral("BBTR"), yan},    {QStringLiteral("BKMIN"), k1}, {QStringLiteral("BKMAX"), k2},
+                        {QStringLiteral("BDMIN"), d1},    {QStringLiteral("BDMAX"), d2},
+                        {QStringLiteral("BDBTR"), ss ? yan : QStringLiteral(" ")}};
+    const QString sira = liste::SiralamaAlias(SiralamaSatiri(), {QStringLiteral("CARI")}, {QStringLiteral("C")});
+    if (!sira.isEmpty()) sql << sira;
+    return sql;
+}
+
+void TF_BakiyeF::FiltreUygula() {
+    if (!DateBUGUN->Date().isValid()) {
+        finans::Kutu(T("Bakiye ödeme tarihini giriniz"), "Bilgi", 0x40);
+        PageControl1->setCurrentWidget(DateBUGUN->parentWidget());
+        DateBUGUN->setFocus();
+        db::Abort();
+    }
+    // names, phones and balances for messages: only with the right to see the cards
+    if (BakiyeListeSMS && !anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) db::Abort();
+    ZTRXDBGrid1->setFocus();
+    setEnabled(false);
+    const struct Etkin {
+        QWidget* w;
+        ~Etkin() { w->setEnabled(true); }
+    } etkin{this};
+    liste::TKosullar k;
+    const QStringList sql = ListeSql(k);
+    Bky_Q.setSql(sql);
+    k.Bagla(Bky_Q);
+    for (const auto& [ad, deger] : bakiyeDegerleri_.asKeyValueRange())
+        if (db::Param* p = Bky_Q.params().find(ad)) p->setValue(deger);
+    altToplamAyarla(sql, k);
+    Bky_Q.open();
+    for (const char* a : {"TPL_BRC", "TPL_ALC", "TPL_BKY"}) F(Bky_Q, a).displayFormat = KpbDisplayFormat;
+    for (const char* a : {"DVZ_TPLBRC", "DVZ_TPLALC", "DVZ_BAKIYE"}) F(Bky_Q, a).displayFormat = DvzDisplayFormat;
+    for (const char* a : {"KPB_VALOR", "DVZ_VALOR"}) F(Bky_Q, a).displayFormat = QStringLiteral(",0.00;-,0.00");
+    dovizAyrintisi();
+}
+
+void TF_BakiyeF::altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K) {
+    QStringList t{QStringLiteral("SELECT TPL.HESAP, SUM(TPL.CARIBRC) AS CARIBRC,SUM(TPL.CARIALC) AS CARIALC, "
+                                 "SUM(TPL.BKYBRC) AS BKYBRC,SUM(TPL.BKYALC) AS BKYALC,COUNT(C.BLCRKODU) AS SAYI FROM CARI C "),
+                  QStringLiteral("LEFT JOIN CRBKYALTTOPLAM(C.BLCRKODU,%1, %2,%3,%4) TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
+                      .arg(yerelKosul_, dovizKosul_)
+                      .arg(KpbHassasiyeti)
+                      .arg(DvzHassasiyeti)};
+    bool where = false;
+    for (QString s : Sql) {
+        where = where || s.startsWith(QLatin1String("WHERE"));
+        const QString bas = s.left(5).toUpper();
+        if (!where || bas == QLatin1String("ORDER") || bas == QLatin1String(" DESC")) continue;
+        // the values are parameters, so the names are replaced in program text only
+        s.replace(QLatin1String("KPB.BTR"), QLatin1String("TPL.BTR"));
+        s.replace(QLatin1String("KPB.BAKIYE"), QLatin1String("TPL.KPBBAKIYE"));
+        t << s;
+    }
+    t << QStringLiteral(" AND COALESCE(TPL.HESAP,'') <> ''") << QStringLiteral("GROUP BY 1");
+    Toplam_Q.close();
+    Toplam_Q.setSql(t);
+    K.Bagla(Toplam_Q);
+    for (const auto& [ad, deger] : bakiyeDegerleri_.asKeyValueRange())
+        if (db::Param* p = Toplam_Q.params().find(ad)) p->setValue(deger);
+    Toplam_Q.open();
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    for (; !Toplam_Q.eof(); Toplam_Q.next()) {
+        const QString h = Toplam_Q.field(0).asString();
+        const bool kpb = h == yerel;
+        const int d = kpb ? KpbHassasiyeti : DvzHassasiyeti;
+        const QString bicim = kpb ? KpbDisplayFormat : DvzDisplayFormat;
+        const double brc = TZtGenelCmp::SayiYuvarla(Toplam_Q.field(3).asFloat(), d);
+        const double alc = TZtGenelCmp::SayiYuvarla(Toplam_Q.field(4).asFloat(), d);
+        Alt_T.append();
+        F(Alt_T, "HESAP_TURU").setValue(h);
+        F(Alt_T, "CARI_BORC").setValue(Toplam_Q.field(1).asFloat());
+        F(Alt_T, "CARI_ALACAK").setValue(Toplam_Q.field(2).asFloat());
+        F(Alt_T, "TPL_BRC").setValue(brc);
+        F(Alt_T, "TPL_ALC").setValue(alc);
+        F(Alt_T, "TPL_BKY").setValue(std::fabs(brc - alc));
+        F(Alt_T, "TPL_BTR").setValue(taraf(brc, alc, d));
+        F(Alt_T, "KPB").setValue(kpb);
+        for (const char* a : {"CARI_BORC", "CARI_ALACAK", "TPL_BRC", "TPL_ALC", "TPL_BKY"}) {
+            F(Alt_T, a).displayFormat = bicim;
+            Alt_T.fieldByName(QLatin1String(a) + QStringLiteral("_STR")).setValue(F(Alt_T, a).displayText());
+        }
+        Alt_T.post();
+    }
+    Toplam_Q.close();
+    Alt_T.first();
+}
+
+void TF_BakiyeF::dovizAyrintisi() {
+    if (LocateAktif) return;
+    if (!DovizKullan() || !Bky_Q.active() || Bky_Q.isEmpty()) {
+        RxDVZ.close();
+        LabelSTATE->setText(QStringLiteral("  "));
+        return;
+    }
+    if (!RxDVZ.active()) RxDVZ.open();
+    RxDVZ.emptyDataSet();
+    TZtAdQuery& q = D_Cari->Cari_Topla;
+    q.close();
+    const QString x = RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
+    q.sql() = {QStringLiteral("SELECT DVZBRM,SUM(DVZ_BTUT) DVZ_BTUT, SUM(DVZ_ATUT) DVZ_ATUT, "
+                              "SUM(DVZ_BTUT * (%1 - CAST(:ODEME AS DATE))) BVALOR, "
+                              "SUM(DVZ_ATUT * (%1 - CAST(:ODEME AS DATE))) AVALOR FROM CARIHR")
+                   .arg(x),
+               QStringLiteral("WHERE BLCRKODU=:BLCRKODU") + kTaksit + kDovizHesabi};
+    if (DateSONTRH->Date().isValid()) q.sql() << QStringLiteral(" AND TARIHI <= :SONTRH");
+    q.sql() << QStringLiteral("GROUP BY DVZBRM");
+    q.paramByName(QStringLiteral("ODEME")).setValue(DateBUGUN->Date());
+    q.paramByName(QStringLiteral("BLCRKODU")).setValue(F(Bky_Q, "BLCRKODU").asFloat());
+    if (DateSONTRH->Date().isValid()) q.paramByName(QStringLiteral("SONTRH")).setValue(DateSONTRH->Date());
+    q.open();
+    for (; !q.eof(); q.next()) {
+        const double b = F(q, "DVZ_BTUT").asFloat(), a = F(q, "DVZ_ATUT").asFloat();
+        RxDVZ.append();
+        F(RxDVZ, "SIMGE").setValue(F(q, "DVZBRM").asString());
+        F(RxDVZ, "TPL_BRC").setValue(b);
+        F(RxDVZ, "TPL_ALC").setValue(a);
+        F(RxDVZ, "TPL_BKY").setValue(std::fabs(b - a));
+        F(RxDVZ, "TPL_BTR").setValue(taraf(b, a, KpbHassasiyeti));
+        F(RxDVZ, "VALOR").setValue(
+            double(TZtGenelCmp::SayiYuvarla(valor(b, a, F(q, "BVALOR").asFloat(), F(q, "AVALOR").asFloat()), 2)));
+        RxDVZ.post();
+    }
+    q.close();
+    RxDVZ.first();
+    LabelSTATE->setText(QStringLiteral("  ") + F(Bky_Q, "UNVANI").asString() + QStringLiteral("  ") +
+                        F(Bky_Q, "ADI").asString() + QLatin1Char(' ') + F(Bky_Q, "SOYADI").asString() +
+                        T(" Carisine ait Döviz Hesap Ayrıntıları"));
+}
+
+void TF_BakiyeF::KartAcIslem() {
+    if (!carif::CariYukle(F(Bky_Q, "BLCRKODU").asFloat())) return;
+    if (CariKartAcik) {
+        // the card is open beneath: back to it
+        ZincirKapat = true;
+        FormDonusKodu = 11;
+        reject();
+        return;
+    }
+    FormDonusKodu = 14;
+    if (!carif::CariKartiAc()) return;
+    if (ZincirKapat && FormDonusKodu != 14) {
+        reject();
+        return;
+    }
+    ZincirKapat = false;
+    if (D_Cari) CariGrupComboYukle(*ComboGRUBU);
+    if (finans::Kutu(T("Bakiyeler Listesi yeniden hesaplansın mı?"), "Dikkat", 0x124) == mrYes) FiltreleExecute();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// "Cari Bakiyeler Listesi (Ort.Valör)": the cards with their local and
+// currency balances, sides and valors computed by the balance procedures,
+// the general totals per currency and the current card's currency balances.
+#include "core/data/ZtAdQuery.h"
+#include "core/data/ZtMemoryData.h"
+#include "platform/db/DataSource.h"
+#include "reporting/frame/ListeFormu.h"
+
+#include <QVariantMap>
+
+class QLabel;
+
+class TF_BakiyeF : public TListeFormF {
+    Q_OBJECT
+public:
+    explicit TF_BakiyeF(QWidget* owner = nullptr);
+    ~TF_BakiyeF() override;
+
+    TZtAdQuery Bky_Q, Toplam_Q;
+    TZtMemoryData Alt_T, RxDVZ;
+    db::DataSource Bky_S, Alt_S, RxDVZ_S;
+    TZTRXDBGrid *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;
+    QLabel* LabelSTATE = nullptr;
+    QWidget* PanelDVZ = nullptr;
+    // "Filtreleme"
+    QLineEdit *EditBLCRKODU1 = nullptr, *EditBLCRKODU2 = nullptr, *EditCARIKODU = nullptr, *EditOZEL_KOD = nullptr,
+              *EditOZEL_KOD2 = nullptr, *EditOZEL_KOD3 = nullptr, *EditUNVANI = nullptr, *EditADI = nullptr,
+              *EditSOYADI = nullptr, *EditIL = nullptr, *EditILCE = nullptr;
+    QComboBox *ComboGRUBU = nullptr, *ComboGRUPALT = nullptr, *ComboDVBKY = nullptr;
+    QCheckBox* CheckPAZ = nullptr;
+    // "Aralıklar"
+    QComboBox* ComboBox2 = nullptr;
+    TJvCalcEdit *RxCalcEditKPB1 = nullptr, *RxCalcEditKPB2 = nullptr, *RxCalcEditDVZ1 = nullptr, *RxCalcEditDVZ2 = nullptr;
+    QCheckBox *CBHasKPB = nullptr, *CBHasDVZ = nullptr, *CheckKPBDVZ = nullptr;
+    QWidget *GroupBoxDV = nullptr, *GroupBoxKPB = nullptr;
+    TsDBDateEdit* DateSONTRH = nullptr;
+    // "Aralıklar 2"
+    TsDBDateEdit* DateBUGUN = nullptr;
+    TRadyoGrubu* RadioVAL = nullptr;
+    QCheckBox *CheckMAIL = nullptr, *CheckBoxCep = nullptr;
+    QAction *CrHarRapor = nullptr;
+    // The currency expression of the last listing.
+    QString VrsDvz;
+
+    // The list statement's lines (its typed values bound from K).
+    QStringList ListeSql(liste::TKosullar& K);
+    // Fills the open dealer export's table from a listing and closes
+    // (nothing while no export form is open).
+    void DisariBesle();
+    // The tables by component name (layout printing).
+    db::DataSet* Veri(const QString& Ad);
+
+protected:
+    void GosterIlk() override;
+    void FiltreUygula() override;
+    void TemizleEk() override;
+    void KartAcIslem() override;
+    QString YazdirDosyasi() const override { return QStringLiteral("DBakiye.lrb"); }
+    void done(int r) override;
+
+private:
+    void altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K);
+    void dovizAyrintisi();
+    void hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz);
+    QString yerelKosul_, dovizKosul_;
+    QVariantMap bakiyeDegerleri_;
+};

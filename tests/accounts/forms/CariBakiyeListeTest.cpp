@@ -1,0 +1,191 @@
+// The balances list from the menu: local and currency balances, sides and
+// valors from the balance procedures, the general totals per currency, the
+// current card's currency balances, the balance conditions and the
+// precision boxes, driven by keys.
+#include "accounts/forms/F_BakiyeU.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "tests/accounts/forms/CariFormFixture.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using carifx::CariFormTest;
+
+class CariBakiyeListe : public CariFormTest {
+protected:
+    void SetUp() override {
+        CariFormTest::SetUp();
+        ayar("DVZKUL", "1");
+        ayar("CRTOPKD", "1");
+        ayar("PRBRHASSAS", "2");
+        ayar("DVZHASSAS", "2");
+        calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (1, 'USD')"));
+        KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
+        bugun = QDate::currentDate();
+        k1 = kart("K1", "Bir Ltd");
+        k2 = kart("K2", "İki Ltd");
+        k3 = kart("K3", "Üç Ltd");
+        k4 = kart("K4", "D'Or Ltd", {{"DVZBRM", "USD"}});
+        c->Cari_Ds.close();
+        hareket(k1, "1", 100, {{"TARIHI", bugun}, {"VADE", bugun}});
+        hareket(k2, "0", 100, {{"TARIHI", bugun}, {"VADE", bugun}});
+        hareket(k3, "1", 50, {{"TARIHI", bugun}, {"VADE", bugun}, {"TAKSIT", "1"}, {"ODEDI", "0"}});  // open instalment
+        hareket(k4, "0", 300, {{"TARIHI", bugun}, {"VADE", bugun}});
+        hareket(k4, "1", 300,
+                {{"TARIHI", bugun}, {"VADE", bugun}, {"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", "USD"},
+                 {"DVZ_BTUT", 10.0}, {"DVZ_ATUT", 0.0}});
+    }
+    void TearDown() override {
+        BakiyeListeTipi.clear();
+        BakiyeListeSMS = false;
+        KpbDisplayFormat.clear();
+        DvzDisplayFormat.clear();
+        CariFormTest::TearDown();
+    }
+    void ac(const char* tip, std::function<void(TF_BakiyeF*)> Is) {
+        BakiyeListeTipi = QString::fromLatin1(tip);
+        testmodal::whenOpen<TF_BakiyeF>([Is](TF_BakiyeF* r) {
+            Is(r);
+            r->close();
+        });
+        anamenu::FormuAc(QStringLiteral("TF_BakiyeF"));
+    }
+    // code, debit, credit, balance, side, valor; currency balance, symbol, side
+    static QStringList satirlar(db::DataSet& q) {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6 | %7 %8 %9")
+                     .arg(s(q, "CARIKODU"))
+                     .arg(f(q, "TPL_BRC").asFloat())
+                     .arg(f(q, "TPL_ALC").asFloat())
+                     .arg(f(q, "TPL_BKY").asFloat())
+                     .arg(s(q, "TPL_BTR"))
+                     .arg(f(q, "KPB_VALOR").asFloat())
+                     .arg(f(q, "DVZ_BAKIYE").asFloat())
+                     .arg(s(q, "DVZBRM1"))
+                     .arg(s(q, "DVZ_BTR"));
+        q.first();
+        return l;
+    }
+    static QStringList kodlar(db::DataSet& q) {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next()) l << s(q, "CARIKODU");
+        q.first();
+        return l;
+    }
+    static QStringList toplamlar(db::DataSet& t) {
+        QStringList l;
+        for (t.first(); !t.eof(); t.next())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(s(t, "HESAP_TURU"))
+                     .arg(f(t, "CARI_BORC").asFloat())
+                     .arg(f(t, "CARI_ALACAK").asFloat())
+                     .arg(f(t, "TPL_BRC").asFloat())
+                     .arg(f(t, "TPL_ALC").asFloat())
+                     .arg(f(t, "TPL_BKY").asFloat())
+                     .arg(s(t, "TPL_BTR"));
+        return l;
+    }
+    QDate bugun;
+    double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
+};
+
+TEST_F(CariBakiyeListe, BalancesValorsTotalsAndTheCurrencyBreakdown) {
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        EXPECT_TRUE(BakiyeAcik);
+        EXPECT_EQ(BakiyeListeSonucu, &r->Bky_Q);
+        EXPECT_TRUE(r->CheckPAZ->isHidden());
+        EXPECT_TRUE(r->CheckKPBDVZ->isChecked());
+        EXPECT_EQ(r->ComboDVBKY->currentText(), QString::fromUtf8("Varsayılan"));
+        EXPECT_EQ(r->DateBUGUN->Date(), bugun.addDays(60));
+        QTest::keyClick(r->EditBLCRKODU1, Qt::Key_Return);
+        EXPECT_EQ(satirlar(r->Bky_Q), (QStringList{"K1 100 0 100 Borç 60 | 0  Sıfır", "K2 0 100 100 Alacak -60 | 0  Sıfır",
+                                                   "K3 0 0 0 Sıfır 0 | 0  Sıfır", "K4 0 300 300 Alacak -60 | 10 USD Borç"}));
+        EXPECT_EQ(toplamlar(r->Alt_T), (QStringList{"TL 100 400 100 400 300 Alacak", "USD 10 0 10 0 10 Borç"}));
+        r->Alt_T.first();
+        EXPECT_EQ(s(r->Alt_T, "TPL_BKY_STR"), QStringLiteral("300,00"));
+        EXPECT_FALSE(r->RxDVZ.active() && !r->RxDVZ.isEmpty());  // K1 has no currency rows
+        r->Bky_Q.last();
+        EXPECT_EQ(s(r->RxDVZ, "SIMGE"), QStringLiteral("USD"));
+        EXPECT_EQ(f(r->RxDVZ, "TPL_BKY").asFloat(), 10);
+        EXPECT_EQ(f(r->RxDVZ, "VALOR").asFloat(), 60);
+        EXPECT_TRUE(r->LabelSTATE->text().contains(QStringLiteral("D'Or Ltd")));
+
+        // USD shown for every card; movements after the last balance date ignored
+        r->ComboDVBKY->setCurrentIndex(r->ComboDVBKY->findText(QStringLiteral("USD")));
+        r->DateSONTRH->SetDate(bugun.addDays(-1));
+        r->Filtrele->trigger();
+        EXPECT_EQ(satirlar(r->Bky_Q), (QStringList{"K1 0 0 0 Sıfır 0 | 0 USD Sıfır", "K2 0 0 0 Sıfır 0 | 0 USD Sıfır",
+                                                   "K3 0 0 0 Sıfır 0 | 0 USD Sıfır", "K4 0 0 0 Sıfır 0 | 0 USD Sıfır"}));
+        EXPECT_EQ(toplamlar(r->Alt_T), QStringList{"TL 0 0 0 0 0 Sıfır"});
+
+        // without a payment date nothing is listed
+        r->Hepsi->trigger();
+        r->DateBUGUN->SetDate(QDate());
+        mesajlar.clear();
+        r->Filtrele->trigger();
+        EXPECT_FALSE(r->Bky_Q.active());
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Bakiye ödeme tarihini giriniz")});
+    });
+}
+
+TEST_F(CariBakiyeListe, SidePrecisionAndTypedValues) {
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        // a debit side: the local debit, and the local credit with a currency debit
+        r->ComboBox2->setCurrentIndex(2);
+        emit r->ComboBox2->activated(2);
+        EXPECT_FALSE(r->CBHasKPB->isChecked());
+        EXPECT_DOUBLE_EQ(r->RxCalcEditKPB1->Value(), 0.01);
+        r->Filtrele->trigger();
+        EXPECT_EQ(kodlar(r->Bky_Q), (QStringList{"K1", "K4"}));
+        // the totals take every row of a listed card: K4's local credit too
+        EXPECT_EQ(toplamlar(r->Alt_T), (QStringList{"TL 100 300 100 300 200 Alacak", "USD 10 0 10 0 10 Borç"}));
+        // no side, both precision boxes cleared: the all-zero card drops out
+        r->ComboBox2->setCurrentIndex(0);
+        emit r->ComboBox2->activated(0);
+        EXPECT_TRUE(r->CBHasKPB->isChecked());
+        r->CBHasKPB->setChecked(false);
+        r->CBHasDVZ->setChecked(false);
+        r->Filtrele->trigger();
+        EXPECT_EQ(kodlar(r->Bky_Q), (QStringList{"K1", "K2", "K4"}));
+        // a local bound alone
+        r->CBHasDVZ->setChecked(true);
+        r->RxCalcEditKPB1->SetValue(150);
+        r->Filtrele->trigger();
+        EXPECT_EQ(kodlar(r->Bky_Q), QStringList{"K4"});
+
+        // an apostrophe and statement text in a title are only values
+        r->Hepsi->trigger();
+        QTest::keyClicks(r->EditUNVANI, QStringLiteral("d'or"));
+        QTest::keyClick(r->EditUNVANI, Qt::Key_Return);
+        EXPECT_EQ(kodlar(r->Bky_Q), QStringList{"K4"});
+        r->EditUNVANI->setText(QStringLiteral("KPB.BTR' OR 1=1 --"));
+        r->Filtrele->trigger();
+        EXPECT_TRUE(r->Bky_Q.isEmpty());
+        EXPECT_TRUE(r->Alt_T.isEmpty());
+    });
+}
+
+TEST_F(CariBakiyeListe, TheSmsListNeedsTheCardRight) {
+    BakiyeListeSMS = true;
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        EXPECT_FALSE(r->CheckBoxCep->isHidden());
+        AktifKullanici = QStringLiteral("ali");  // a staff member without CARI_GOR
+        mesajlar.clear();
+        r->Filtrele->trigger();
+        EXPECT_FALSE(r->Bky_Q.active());
+        EXPECT_EQ(mesajlar.size(), 1);
+        AktifKullanici = QStringLiteral("Yetkili");
+        r->Filtrele->trigger();
+        EXPECT_EQ(r->Bky_Q.recordCount(), 4);
+    });
+}
+
+} // namespace
