@@ -14,6 +14,7 @@
 #include "accounts/forms/K_ExcelCariU.h"
 #include "accounts/forms/F_YaslandirmaU.h"
 #include "accounts/forms/F_BakiyeU.h"
+#include "accounts/forms/K_ITEU.h"
 #include "shell/services/HataYakala.h"
 #include <QApplication>
 #include "shell/mainwindow/AnaF.h"
@@ -91,6 +92,7 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_ExcelCariF"), ZtFormClassOf<TK_ExcelCariF>());
     carif::RaporKaydet<TF_YaslandirmaF>("TF_YaslandirmaF");
     carif::RaporKaydet<TF_BakiyeF>("TF_BakiyeF");
+    carif::RaporKaydet<TK_ITEF>("TK_ITEF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

@@ -26,6 +26,22 @@
 
 namespace carif {
 
+db::DataSet* AdliVeri(std::initializer_list<db::DataSet*> Tablolar, const QString& Ad) {
+    for (db::DataSet* d : Tablolar)
+        if (d->name == Ad) return d;
+    return nullptr;
+}
+
+QStringList CariHareketTurleri() {
+    QStringList l;
+    for (const char* t : {" ", "Çek", "Dekont", "Devir", "Evrak", "Fatura", "İrsaliye", "Kredi Kartı", "Nakit", "Senet",
+                          "Slip", "Taksit", "Taksit Kart", "Virman"}) {
+        const QString m = QString::fromUtf8(t);
+        l << (ZtGenel1 ? ZtGenel1->_(m) : m);
+    }
+    return l;
+}
+
 void KosulYazici::ekle(const QString& Kalip, const QVariant& Deger) {
     const QString ad = QStringLiteral("P%1").arg(++n);
     k.Satirlar << QString(Kalip).replace(QStringLiteral("?"), QLatin1Char(':') + ad);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QComboBox;
@@ -82,6 +83,11 @@ void OnayKoduVerListe(const std::function<void()>& Filtrele, db::DataSet& Liste)
 // modally and Donus runs after it.
 void ListedenKartAc(double Bl, const QString& Kod, const std::function<void()>& Kapat,
                     const std::function<void()>& Donus);
+
+// The dataset of that component name among a report's tables (null when none).
+db::DataSet* AdliVeri(std::initializer_list<db::DataSet*> Tablolar, const QString& Ad);
+// The movement kinds of the lists' type filter, a blank item first (translated).
+QStringList CariHareketTurleri();
 
 constexpr ztcolor::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 

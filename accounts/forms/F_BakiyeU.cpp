@@ -1,6 +1,7 @@
 #include "accounts/forms/F_BakiyeU.h"
 
 #include "accounts/D_CariU.h"
+#include "accounts/forms/CariListeOrtak.h"
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/CariGrupCombo.h"
 #include "company/D_Sirket.h"
@@ -239,9 +240,7 @@ TF_BakiyeF::~TF_BakiyeF() {
 }
 
 db::DataSet* TF_BakiyeF::Veri(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Bky_Q, &Alt_T, &RxDVZ})
-        if (d->name == Ad) return d;
-    return nullptr;
+    return carif::AdliVeri({&Bky_Q, &Alt_T, &RxDVZ}, Ad);
 }
 
 void TF_BakiyeF::GosterIlk() {

@@ -578,9 +578,8 @@ void TF_CarHarRapF::formShow() {
     EditBLCRKODU1->setFocus();
     // 6.
     ComboIS_TURU->clear();
-    for (const char* t : {" ", "Çek", "Dekont", "Devir", "Evrak", "Fatura", "İrsaliye", "Kredi Kartı", "Nakit", "Senet",
-                          "Slip", "Taksit", "Taksit Kart", "Virman"})
-        if (!(eskihar() == false && QByteArray(t) == "Devir")) ComboIS_TURU->addItem(T(t));
+    for (const QString& t : carif::CariHareketTurleri())
+        if (eskihar() || t != T("Devir")) ComboIS_TURU->addItem(t);
     // 7.
     if (!dovizKullan()) {
         for (QWidget* w : {PanelDoviz, static_cast<QWidget*>(RadioGroupKPBDVZ), static_cast<QWidget*>(CheckDVZ),

@@ -2,6 +2,7 @@
 
 #include "accounts/CariYaslandirma.h"
 #include "accounts/D_CariU.h"
+#include "accounts/forms/CariListeOrtak.h"
 #include "accounts/forms/CariFormlari.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
@@ -245,7 +246,5 @@ void TF_YaslandirmaF::KartAcIslem() {
 }
 
 db::DataSet* TF_YaslandirmaF::Veri(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Cari_T, &Hr_T, &Detay_T, &AltTop_T})
-        if (d->name == Ad) return d;
-    return nullptr;
+    return carif::AdliVeri({&Cari_T, &Hr_T, &Detay_T, &AltTop_T}, Ad);
 }

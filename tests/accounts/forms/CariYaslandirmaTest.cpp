@@ -3,6 +3,7 @@
 // the order, driven by keys.
 #include "accounts/CariYaslandirma.h"
 #include "accounts/forms/F_YaslandirmaU.h"
+#include "shell/services/HataYakala.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -93,6 +94,11 @@ TEST_F(CariYaslandirma, MenuRowComesOnAndPaymentsCloseTheOldestDebtsFirst) {
     EXPECT_TRUE(anamenu::Calisabilir(*satir));
     ac([&](TF_YaslandirmaF* r) {
         EXPECT_EQ(r->DateBUGUN->Date(), QDate::currentDate());
+        // open, and its tables found by name for the layouts
+        const hata::FormKaydi* kayit = hata::FormBul(QStringLiteral("TF_YaslandirmaF"));
+        ASSERT_TRUE(kayit);
+        EXPECT_TRUE(kayit->Acik());
+        EXPECT_EQ(kayit->VeriBul(QStringLiteral("Hr_T")), &r->Hr_T);
         EXPECT_TRUE(r->CheckKPBDVZ->isHidden());  // currencies off
         EXPECT_FALSE(r->CheckKPBDVZ->isChecked());
         tarih(r->DateBUGUN, {2026, 3, 2});
