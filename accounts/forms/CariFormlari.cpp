@@ -92,6 +92,7 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_ExcelCariF"), ZtFormClassOf<TK_ExcelCariF>());
     carif::RaporKaydet<TF_YaslandirmaF>("TF_YaslandirmaF");
     carif::RaporKaydet<TF_BakiyeF>("TF_BakiyeF");
+    carif::RaporKaydet<TF_BakiyeHrkF>("TF_BakiyeHrkF");
     carif::RaporKaydet<TK_ITEF>("TK_ITEF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {

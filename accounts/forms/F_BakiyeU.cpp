@@ -4,6 +4,8 @@
 #include "accounts/forms/CariListeOrtak.h"
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/CariGrupCombo.h"
+#include "accounts/forms/K_TopluCrGrU.h"
+#include "platform/AppException.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
@@ -68,10 +70,12 @@ QColor bkyRenk(db::DataSet& d, const char* Alan) {
 }
 } // namespace
 
-TF_BakiyeF::TF_BakiyeF(QWidget* owner)
-    : TListeFormF(QStringLiteral("F_BakiyeF"), Aile::SiralamaSekmesi, owner), Bky_Q(D_Genel->Lumora_DB),
-      Toplam_Q(D_Genel->Lumora_DB), Bky_S(&Bky_Q), Alt_S(&Alt_T), RxDVZ_S(&RxDVZ) {
-    ZTFormHeader1->SetTitle(T("Cari Bakiyeler Listesi"));
+TF_BakiyeF::TF_BakiyeF(QWidget* owner) : TF_BakiyeF(QStringLiteral("F_BakiyeF"), false, owner) {}
+
+TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
+    : TListeFormF(Ad, Aile::SiralamaSekmesi, owner), Bky_Q(D_Genel->Lumora_DB), Toplam_Q(D_Genel->Lumora_DB),
+      Bky_S(&Bky_Q), Alt_S(&Alt_T), RxDVZ_S(&RxDVZ), hareketli_(Hareketli) {
+    ZTFormHeader1->SetTitle(hareketli_ ? T("Bakiyeler Listesi (Hareketli)") : T("Cari Bakiyeler Listesi"));
     Bky_Q.name = QStringLiteral("Bky_Q");
     Bky_Q.setSql(QStringLiteral("SELECT * from cari"));
     Alt_T.name = QStringLiteral("Alt_T");
@@ -94,7 +98,10 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
     AnaTablolar = {QStringLiteral("CARI")};
     AlanSql = QStringLiteral("SELECT * FROM CARI");
     Bky_Q.afterScroll = [this](db::DataSet&) { dovizAyrintisi(); };
-    Bky_Q.afterClose = [this](db::DataSet&) { RxDVZ.close(); };
+    Bky_Q.afterClose = [this](db::DataSet&) {
+        RxDVZ.close();
+        if (hareketli_ && D_Cari) D_Cari->CariHr_Ara_Ds.close();
+    };
 
     QWidget* f = Sekme("TabSheet1", "Filtreleme");
     EditBLCRKODU1 = SayiEdit(f, "EditBLCRKODU1");
@@ -117,6 +124,12 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
     }
     CheckPAZ = Kutu(f, "CheckPAZ", "Pazarlamacılar", false);
     Satir(f, "", CheckPAZ);
+    if (hareketli_) {
+        RxCalcHRK = new TJvCalcEdit(f);
+        RxCalcHRK->setObjectName(QStringLiteral("RxCalcHRK"));
+        RxCalcHRK->installEventFilter(this);
+        Satir(f, "Son ", RxCalcHRK);
+    }
     ComboDVBKY = new QComboBox(f);
     ComboDVBKY->setObjectName(QStringLiteral("ComboDVBKY"));
     ComboDVBKY->installEventFilter(this);
@@ -142,16 +155,19 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
     Satir(ar, " Son Bakiye Tarihi", DateSONTRH);
     CheckKPBDVZ = Kutu(ar, "CheckKPBDVZ", "KPB ve Döviz hareketleri toplamlarını ayır", false);
     Satir(ar, "", CheckKPBDVZ);
-    QWidget* ar2 = Sekme("TabSheet3", "Aralıklar 2");
-    DateBUGUN = TarihEdit(ar2, "DateBUGUN");
-    Satir(ar2, "Bakiye Ödeme Tarihi", DateBUGUN);
-    RadioVAL = Radyo(ar2, "RadioVAL", " Valör Tarihi ", {QStringLiteral("İşlem Tarihi Esaslı"), QStringLiteral("Vade Tarihi Esaslı")}, 1);
-    Satir(ar2, "", RadioVAL);
-    CheckMAIL = Kutu(ar2, "CheckMAIL", "Mail Adresi Olanlar", false);
-    Satir(ar2, "", CheckMAIL);
-    CheckBoxCep = Kutu(ar2, "CheckBoxCep", "Sadece Cep Telefonu Olanlar", false);
-    Satir(ar2, "", CheckBoxCep);
-    for (QCheckBox* k : {CheckPAZ, CBHasKPB, CBHasDVZ, CheckKPBDVZ, CheckMAIL, CheckBoxCep}) k->installEventFilter(this);
+    if (!hareketli_) {
+        QWidget* ar2 = Sekme("TabSheet3", "Aralıklar 2");
+        DateBUGUN = TarihEdit(ar2, "DateBUGUN");
+        Satir(ar2, "Bakiye Ödeme Tarihi", DateBUGUN);
+        RadioVAL = Radyo(ar2, "RadioVAL", " Valör Tarihi ", {QStringLiteral("İşlem Tarihi Esaslı"), QStringLiteral("Vade Tarihi Esaslı")}, 1);
+        Satir(ar2, "", RadioVAL);
+        CheckMAIL = Kutu(ar2, "CheckMAIL", "Mail Adresi Olanlar", false);
+        Satir(ar2, "", CheckMAIL);
+        CheckBoxCep = Kutu(ar2, "CheckBoxCep", "Sadece Cep Telefonu Olanlar", false);
+        Satir(ar2, "", CheckBoxCep);
+    }
+    for (QCheckBox* k : {CheckPAZ, CBHasKPB, CBHasDVZ, CheckKPBDVZ, CheckMAIL, CheckBoxCep})
+        if (k) k->installEventFilter(this);
     connect(CBHasKPB, &QCheckBox::toggled, this, [this] { hassasiyetKutusu(CBHasKPB, RxCalcEditKPB1, false); });
     connect(CBHasDVZ, &QCheckBox::toggled, this, [this] { hassasiyetKutusu(CBHasDVZ, RxCalcEditDVZ1, true); });
     // a side chosen clears both precision checks, the blank ticks them
@@ -161,7 +177,7 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
     });
 
     ZTRXDBGrid1->SetDataSource(&Bky_S);
-    Kolonlar(ZTRXDBGrid1,
+    QList<std::pair<const char*, const char*>> kolonlar =
              {{"CARIKODU", "Cr.Kodu"}, {"UNVANI", "Ticari Ünvanı"}, {"ADI", "Adı"}, {"SOYADI", "Soyadı"},
               {"TPL_BRC", "Toplam Borç"}, {"TPL_ALC", "Toplam Alacak"}, {"TPL_BKY", "KPB Bakiyesi"}, {"TPL_BTR", "B/A/S"},
               {"KPB_VALOR", "Valör"}, {"DVZ_TPLBRC", "Dvz.Tpl.Brç."}, {"DVZ_TPLALC", "Dvz.Tpl.Alc."},
@@ -169,7 +185,10 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
               {"KAYIT_TARIHI", "Kayıt Tarihi"}, {"GRUBU", "Grubu"}, {"ALTGRUP", "Alt Grubu"},
               {"BLCRKODU", "Bil.Cr.Kodu"}, {"OZEL_KOD", "Özel Kodu 1"}, {"OZEL_KODU2", "Özel Kodu 2"},
               {"OZEL_KODU3", "Özel Kodu 3"}, {"TEL1", "İş Telefonu"}, {"CEPTEL", "Cep Telefonu"}, {"IL1", "İli"},
-              {"ILCE1", "İlçesi"}, {"ADRES1", "Adresi"}, {"VERGI_DR", "Vergi Dairesi"}, {"VERGI_NO", "Vergi No"}});
+              {"ILCE1", "İlçesi"}, {"ADRES1", "Adresi"}, {"VERGI_DR", "Vergi Dairesi"}, {"VERGI_NO", "Vergi No"}};
+    if (hareketli_)
+        kolonlar.removeIf([](const auto& k) { return QByteArray(k.first).endsWith("_VALOR"); });
+    Kolonlar(ZTRXDBGrid1, kolonlar);
     for (const char* a : {"DVZ_TPLBRC", "DVZ_TPLALC", "DVZ_BAKIYE", "DVZBRM1", "DVZ_BTR", "DVZ_VALOR"})
         ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = 0x008080;
     DovizGridleri << ZTRXDBGrid1;
@@ -227,6 +246,13 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner)
         anamenu::FormuAc(QStringLiteral("TF_CarHarRapF"));
     });
     ToolBar1->addAction(CrHarRapor);
+    TopluHar = new QAction(T("Toplu Cr.Hr."), ActionList1);
+    TopluHar->setObjectName(QStringLiteral("TopluHar"));
+    TopluHar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    TopluHar->setShortcutContext(Qt::WindowShortcut);
+    addAction(TopluHar);
+    connect(TopluHar, &QAction::triggered, this, [this] { platform::runAtBoundary([this] { topluHareket(); return true; }); });
+    ToolBar1->addAction(TopluHar);
     FormHazirla();
 }
 
@@ -244,17 +270,18 @@ db::DataSet* TF_BakiyeF::Veri(const QString& Ad) {
 }
 
 void TF_BakiyeF::GosterIlk() {
-    BakiyeAcik = true;
+    (hareketli_ ? BakiyeHrkAcik : BakiyeAcik) = true;
     ZincirKapat = false;
     BakiyeListeSonucu = &Bky_Q;
     if (DovizKullan()) {
         ComboDovizAktarBos(*ComboDVBKY);
         ComboDVBKY->setItemText(0, T("Varsayılan"));
     }
-    const bool paz = BakiyeListeTipi == QStringLiteral("PazBakiye");
+    const bool paz = !hareketli_ && BakiyeListeTipi == QStringLiteral("PazBakiye");
     CheckPAZ->setVisible(paz);
-    CheckBoxCep->setVisible(BakiyeListeSMS);
+    if (CheckBoxCep) CheckBoxCep->setVisible(BakiyeListeSMS);
     if (D_Cari) D_Cari->CariBk_Ds.close();
+    if (hareketli_) return;
     F_BakiyeF = this;
     // the dealer export's feed, once the list is up
     QTimer::singleShot(0, this, [this] { DisariBesle(); });
@@ -286,7 +313,7 @@ void TF_BakiyeF::DisariBesle() {
 }
 
 void TF_BakiyeF::done(int r) {
-    BakiyeAcik = false;
+    (hareketli_ ? BakiyeHrkAcik : BakiyeAcik) = false;
     if (F_BakiyeF == this) F_BakiyeF = nullptr;
     if (BakiyeListeSonucu == &Bky_Q) BakiyeListeSonucu = nullptr;
     TListeFormF::done(r);
@@ -295,7 +322,8 @@ void TF_BakiyeF::done(int r) {
 void TF_BakiyeF::TemizleEk() {
     ComboGRUBU->setEditText(QStringLiteral(" "));
     ComboGRUPALT->setEditText(QStringLiteral(" "));
-    DateBUGUN->SetDate(QDate::currentDate().addDays(60));
+    if (DateBUGUN) DateBUGUN->SetDate(QDate::currentDate().addDays(60));
+    if (RxCalcHRK) RxCalcHRK->SetValue(5);
     DateSONTRH->SetDate(QDate());
     ComboDVBKY->setCurrentIndex(0);
     CheckPAZ->setChecked(!CheckPAZ->isHidden());
@@ -323,8 +351,8 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     yerelKosul_ = kart(kTaksit + ayir + kadar);
     dovizKosul_ = kart(kTaksit + kDovizHesabi + kadar);
     VrsDvz = ComboDVBKY->currentIndex() <= 0 ? QStringLiteral("COALESCE(C.DVZBRM,'')") : lit(ComboDVBKY->currentText());
-    const QString x = RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
-    const QString r = QStringLiteral("CAST(%1 AS DATE)").arg(tarihLit(DateBUGUN->Date()));
+    const QString x = RadioVAL && RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
+    const QString r = QStringLiteral("CAST(%1 AS DATE)").arg(tarihLit(DateBUGUN ? DateBUGUN->Date() : QDate::currentDate()));
     const auto valorSql = [&](const char* p) {
         return lit(QStringLiteral("SELECT SUM(%1_BTUT), SUM(%1_ATUT), SUM(%1_BTUT * (%2 - %3)), SUM(%1_ATUT * (%2 - %3)) "
                                   "FROM CARIHR ")
@@ -337,15 +365,17 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     QStringList sql{
         QStringLiteral("SELECT C.*,KPB.BORC AS TPL_BRC,KPB.ALACAK AS TPL_ALC,KPB.BAKIYE AS TPL_BKY, KPB.BTR AS TPL_BTR, "
                        "DVZ.BORC AS DVZ_TPLBRC, DVZ.ALACAK AS DVZ_TPLALC, DVZ.BAKIYE AS DVZ_BAKIYE, DVZ.BTR AS DVZ_BTR, "
-                       "DVZ.DVZBRM AS DVZBRM1,"),
-        QStringLiteral("KPBVL.VALOR AS KPB_VALOR,(SELECT VALOR FROM CRBKYVALOR(C.BLCRKODU,'0',%1)) AS DVZ_VALOR FROM CARI C")
-            .arg(dvzValor),
+                       "DVZ.DVZBRM AS DVZBRM1") + (hareketli_ ? QString() : QStringLiteral(",")),
+        hareketli_ ? QStringLiteral("FROM CARI C")
+                   : QStringLiteral("KPBVL.VALOR AS KPB_VALOR,(SELECT VALOR FROM CRBKYVALOR(C.BLCRKODU,'0',%1)) AS DVZ_VALOR FROM CARI C")
+                         .arg(dvzValor),
         QStringLiteral("LEFT JOIN CRBKYKPBUST(C.BLCRKODU,%1,%2) KPB ON (KPB.BLCRKODU=C.BLCRKODU)").arg(yerelKosul_).arg(ko),
         QStringLiteral("LEFT JOIN CRBKYDVZUST(C.BLCRKODU,%1,%2,%3) DVZ ON (DVZ.BLCRKODU=C.BLCRKODU)")
             .arg(VrsDvz, dovizKosul_)
-            .arg(dov),
-        QStringLiteral("LEFT JOIN CRBKYVALOR(C.BLCRKODU,'1',%1) KPBVL ON (KPBVL.BLCRKODU=C.BLCRKODU)").arg(kpbValor),
-        QStringLiteral("WHERE C.BLCRKODU > 0")};
+            .arg(dov)};
+    if (!hareketli_)
+        sql << QStringLiteral("LEFT JOIN CRBKYVALOR(C.BLCRKODU,'1',%1) KPBVL ON (KPBVL.BLCRKODU=C.BLCRKODU)").arg(kpbValor);
+    sql << QStringLiteral("WHERE C.BLCRKODU > 0");
     K.KodAraligi(QStringLiteral("C.BLCRKODU"), EditBLCRKODU1->text(), EditBLCRKODU2->text());
     K.Esit(QStringLiteral("C.CARIKODU"), EditCARIKODU->text());
     K.Combo(QStringLiteral("C.GRUBU"), ComboGRUBU->currentText());
@@ -359,8 +389,8 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     K.BaslarIle(QStringLiteral("C.IL1"), EditIL->text());
     K.BaslarIle(QStringLiteral("C.ILCE1"), EditILCE->text());
     if (CheckPAZ->isChecked()) K.Sabit(QStringLiteral(" AND C.PAZ_KULLAN = '1'"));
-    if (BakiyeListeSMS && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
-    if (CheckMAIL->isChecked()) K.Sabit(QStringLiteral(" AND C.EMAIL IS NOT NULL"));
+    if (BakiyeListeSMS && CheckBoxCep && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
+    if (CheckMAIL && CheckMAIL->isChecked()) K.Sabit(QStringLiteral(" AND C.EMAIL IS NOT NULL"));
 
     // the balance conditions, their bounds and side bound as parameters
     liste::TKosullar b(QStringLiteral("B"));
@@ -393,7 +423,7 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
 }
 
 void TF_BakiyeF::FiltreUygula() {
-    if (!DateBUGUN->Date().isValid()) {
+    if (DateBUGUN && !DateBUGUN->Date().isValid()) {
         finans::Kutu(T("Bakiye ödeme tarihini giriniz"), "Bilgi", 0x40);
         PageControl1->setCurrentWidget(DateBUGUN->parentWidget());
         DateBUGUN->setFocus();
@@ -417,7 +447,8 @@ void TF_BakiyeF::FiltreUygula() {
     Bky_Q.open();
     for (const char* a : {"TPL_BRC", "TPL_ALC", "TPL_BKY"}) F(Bky_Q, a).displayFormat = KpbDisplayFormat;
     for (const char* a : {"DVZ_TPLBRC", "DVZ_TPLALC", "DVZ_BAKIYE"}) F(Bky_Q, a).displayFormat = DvzDisplayFormat;
-    for (const char* a : {"KPB_VALOR", "DVZ_VALOR"}) F(Bky_Q, a).displayFormat = QStringLiteral(",0.00;-,0.00");
+    for (const char* a : {"KPB_VALOR", "DVZ_VALOR"})
+        if (db::Field* v = Bky_Q.findField(QLatin1String(a))) v->displayFormat = QStringLiteral(",0.00;-,0.00");
     dovizAyrintisi();
 }
 
@@ -474,6 +505,7 @@ void TF_BakiyeF::altToplamAyarla(const QStringList& Sql, const liste::TKosullar&
 
 void TF_BakiyeF::dovizAyrintisi() {
     if (LocateAktif) return;
+    if (hareketli_) sonHareketler();
     if (!DovizKullan() || !Bky_Q.active() || Bky_Q.isEmpty()) {
         RxDVZ.close();
         LabelSTATE->setText(QStringLiteral("  "));
@@ -483,15 +515,19 @@ void TF_BakiyeF::dovizAyrintisi() {
     RxDVZ.emptyDataSet();
     TZtAdQuery& q = D_Cari->Cari_Topla;
     q.close();
-    const QString x = RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
-    q.sql() = {QStringLiteral("SELECT DVZBRM,SUM(DVZ_BTUT) DVZ_BTUT, SUM(DVZ_ATUT) DVZ_ATUT, "
-                              "SUM(DVZ_BTUT * (%1 - CAST(:ODEME AS DATE))) BVALOR, "
-                              "SUM(DVZ_ATUT * (%1 - CAST(:ODEME AS DATE))) AVALOR FROM CARIHR")
-                   .arg(x),
+    const QString x = RadioVAL && RadioVAL->ItemIndex() == 0 ? QStringLiteral("TARIHI") : QStringLiteral("VADE");
+    // the list with movements rounds each movement and has no valor
+    q.sql() = {hareketli_ ? QStringLiteral("SELECT DVZBRM,SUM(SAYIYUVARLA(DVZ_BTUT, %1, 0)) DVZ_BTUT, "
+                                           "SUM(SAYIYUVARLA(DVZ_ATUT, %1, 0)) DVZ_ATUT, 0 BVALOR, 0 AVALOR FROM CARIHR")
+                                .arg(DvzHassasiyeti)
+                          : QStringLiteral("SELECT DVZBRM,SUM(DVZ_BTUT) DVZ_BTUT, SUM(DVZ_ATUT) DVZ_ATUT, "
+                                           "SUM(DVZ_BTUT * (%1 - CAST(:ODEME AS DATE))) BVALOR, "
+                                           "SUM(DVZ_ATUT * (%1 - CAST(:ODEME AS DATE))) AVALOR FROM CARIHR")
+                                .arg(x),
                QStringLiteral("WHERE BLCRKODU=:BLCRKODU") + kTaksit + kDovizHesabi};
     if (DateSONTRH->Date().isValid()) q.sql() << QStringLiteral(" AND TARIHI <= :SONTRH");
     q.sql() << QStringLiteral("GROUP BY DVZBRM");
-    q.paramByName(QStringLiteral("ODEME")).setValue(DateBUGUN->Date());
+    if (!hareketli_) q.paramByName(QStringLiteral("ODEME")).setValue(DateBUGUN->Date());
     q.paramByName(QStringLiteral("BLCRKODU")).setValue(F(Bky_Q, "BLCRKODU").asFloat());
     if (DateSONTRH->Date().isValid()) q.paramByName(QStringLiteral("SONTRH")).setValue(DateSONTRH->Date());
     q.open();
@@ -514,6 +550,42 @@ void TF_BakiyeF::dovizAyrintisi() {
                         T(" Carisine ait Döviz Hesap Ayrıntıları"));
 }
 
+void TF_BakiyeF::sonHareketler() {
+    const int n = RxCalcHRK ? int(RxCalcHRK->Value()) : 0;
+    if (n <= 0 || !D_Cari || !Bky_Q.active() || Bky_Q.isEmpty()) return;
+    const QVariant bl = F(Bky_Q, "BLCRKODU").value();
+    // the N newest keys first, the date bound after them
+    TZtAdQuery k(D_Genel->Lumora_DB);
+    k.setSql(QStringLiteral("SELECT FIRST %1 TARIHI, BLCHKODU FROM CARIHR WHERE BLCRKODU=:BLCRKODU "
+                            "ORDER BY TARIHI DESC, BLCHKODU DESC")
+                 .arg(n));
+    k.paramByName(QStringLiteral("BLCRKODU")).setValue(bl);
+    k.open();
+    QStringList anahtar;
+    for (; !k.eof(); k.next()) anahtar << QString::number(F(k, "BLCHKODU").asLargeInt());
+    TZtAdQuery& h = D_Cari->CariHr_Ara_Ds;
+    h.close();
+    if (anahtar.isEmpty()) return;
+    QStringList sql{QStringLiteral("SELECT * FROM CARIHR WHERE BLCRKODU=:BLCRKODU"),
+                    QStringLiteral(" AND BLCHKODU IN (%1)").arg(anahtar.join(QLatin1Char(',')))};
+    if (DateSONTRH->Date().isValid()) sql << QStringLiteral(" AND TARIHI <= :SONTRH");
+    sql << QStringLiteral("ORDER BY TARIHI, BLCHKODU");
+    h.setSql(sql);
+    h.paramByName(QStringLiteral("BLCRKODU")).setValue(bl);
+    if (DateSONTRH->Date().isValid()) h.paramByName(QStringLiteral("SONTRH")).setValue(DateSONTRH->Date());
+    h.open();
+}
+
+void TF_BakiyeF::topluHareket() {
+    if (!KayitVar()) {
+        finans::Kutu(T("Listelenmiş kayıt bulunamadı."), "Dikkat", 0x40);
+        return;
+    }
+    TK_TopluCrGr t(this);
+    t.FiltreAktar(Bky_Q, StatusBar1, StatusPanel[1]->text().toInt());
+    t.exec();
+}
+
 void TF_BakiyeF::KartAcIslem() {
     if (!carif::CariYukle(F(Bky_Q, "BLCRKODU").asFloat())) return;
     if (CariKartAcik) {
@@ -531,5 +603,7 @@ void TF_BakiyeF::KartAcIslem() {
     }
     ZincirKapat = false;
     if (D_Cari) CariGrupComboYukle(*ComboGRUBU);
+    const QVariant bl = F(Bky_Q, "BLCRKODU").value();
     if (finans::Kutu(T("Bakiyeler Listesi yeniden hesaplansın mı?"), "Dikkat", 0x124) == mrYes) FiltreleExecute();
+    if (Bky_Q.active()) Bky_Q.locate(QStringLiteral("BLCRKODU"), bl);
 }

@@ -11,11 +11,17 @@
 
 class QLabel;
 
+// "Bakiyeler Listesi (Hareketli)": the balances list without valors, with the
+// selected card's last movements in D_Cari's CariHr_Ara_Ds.
+class TF_BakiyeHrkF;
+
 class TF_BakiyeF : public TListeFormF {
     Q_OBJECT
 public:
     explicit TF_BakiyeF(QWidget* owner = nullptr);
     ~TF_BakiyeF() override;
+    // The list with movements: no valors, the last N movements of the card.
+    bool Hareketli() const { return hareketli_; }
 
     TZtAdQuery Bky_Q, Toplam_Q;
     TZtMemoryData Alt_T, RxDVZ;
@@ -39,7 +45,9 @@ public:
     TsDBDateEdit* DateBUGUN = nullptr;
     TRadyoGrubu* RadioVAL = nullptr;
     QCheckBox *CheckMAIL = nullptr, *CheckBoxCep = nullptr;
-    QAction *CrHarRapor = nullptr;
+    QAction *CrHarRapor = nullptr, *TopluHar = nullptr;
+    // "Son " ... "Hareketi göster" (the list with movements)
+    TJvCalcEdit* RxCalcHRK = nullptr;
     // The currency expression of the last listing.
     QString VrsDvz;
 
@@ -52,17 +60,29 @@ public:
     db::DataSet* Veri(const QString& Ad);
 
 protected:
+    TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner);
     void GosterIlk() override;
     void FiltreUygula() override;
     void TemizleEk() override;
     void KartAcIslem() override;
-    QString YazdirDosyasi() const override { return QStringLiteral("DBakiye.lrb"); }
+    QString YazdirDosyasi() const override {
+        return hareketli_ ? QStringLiteral("CariBakiyeHrk.lrb") : QStringLiteral("DBakiye.lrb");
+    }
     void done(int r) override;
 
 private:
     void altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K);
     void dovizAyrintisi();
+    void sonHareketler();
+    void topluHareket();
+    bool hareketli_ = false;
     void hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz);
     QString yerelKosul_, dovizKosul_;
     QVariantMap bakiyeDegerleri_;
+};
+
+class TF_BakiyeHrkF : public TF_BakiyeF {
+    Q_OBJECT
+public:
+    explicit TF_BakiyeHrkF(QWidget* owner = nullptr) : TF_BakiyeF(QStringLiteral("F_BakiyeHrkF"), true, owner) {}
 };

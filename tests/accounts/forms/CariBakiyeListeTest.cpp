@@ -3,6 +3,7 @@
 // current card's currency balances, the balance conditions and the
 // precision boxes, driven by keys.
 #include "accounts/forms/F_BakiyeU.h"
+#include "accounts/forms/K_TopluCrGrU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -186,6 +187,58 @@ TEST_F(CariBakiyeListe, TheSmsListNeedsTheCardRight) {
         r->Filtrele->trigger();
         EXPECT_EQ(r->Bky_Q.recordCount(), 4);
     });
+}
+
+} // namespace
+
+namespace {
+
+class CariBakiyeHrk : public CariBakiyeListe {};
+
+// The list with movements: no valors, the card's newest movements oldest
+// first, the date bound applied after choosing them, Ctrl+T to the bulk entry.
+TEST_F(CariBakiyeHrk, TheNewestMovementsOfTheCardAndTheBulkEntry) {
+    for (int g = 1; g <= 4; ++g) hareket(k1, "1", g, {{"TARIHI", bugun.addDays(-g)}});
+    ayar("CH_IS_TURU", "Evrak");  // the bulk entry's rows need no bank
+    ayar("DVZKUL", "0");  // local-money rows: no rates asked
+    BakiyeListeTipi = QStringLiteral("Bakiye");
+    bool toplu = false;
+    testmodal::whenOpen<TF_BakiyeHrkF>([&](TF_BakiyeHrkF* r) {
+        EXPECT_TRUE(BakiyeHrkAcik);
+        EXPECT_FALSE(BakiyeAcik);
+        EXPECT_EQ(r->RxCalcHRK->Value(), 5);
+        r->RxCalcHRK->SetValue(3);
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+        EXPECT_FALSE(r->Bky_Q.findField(QStringLiteral("KPB_VALOR")));
+        r->Bky_Q.first();
+        EXPECT_EQ(s(r->Bky_Q, "CARIKODU"), QStringLiteral("K1"));
+        EXPECT_EQ(f(r->Bky_Q, "TPL_BKY").asFloat(), 110);
+        TZtAdQuery& h = D_Cari->CariHr_Ara_Ds;
+        ASSERT_TRUE(h.active());
+        QStringList l;
+        for (h.first(); !h.eof(); h.next()) l << QString::number(f(h, "TUTAR").asFloat());
+        EXPECT_EQ(l, (QStringList{"2", "1", "100"}));
+        // the three newest chosen first, then the date: fewer than three
+        r->DateSONTRH->SetDate(bugun.addDays(-1));
+        r->Filtrele->trigger();
+        l.clear();
+        for (h.first(); !h.eof(); h.next()) l << QString::number(f(h, "TUTAR").asFloat());
+        EXPECT_EQ(l, (QStringList{"2", "1"}));
+
+        int aktarilan = -1;
+        testmodal::whenOpen<TK_TopluCrGr>([&](TK_TopluCrGr* t) {
+            aktarilan = t->CH_T.active() ? t->CH_T.recordCount() : 0;
+            t->reject();
+        });
+        EXPECT_EQ(r->TopluHar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        r->TopluHar->trigger();
+        EXPECT_EQ(aktarilan, 4) << mesajlar.join(QStringLiteral(" / ")).toStdString();
+        toplu = aktarilan == 4;
+        r->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_BakiyeHrkF"));
+    EXPECT_TRUE(toplu);
+    EXPECT_FALSE(BakiyeHrkAcik);
 }
 
 } // namespace
