@@ -3,6 +3,7 @@
 // current card's currency balances, the balance conditions and the
 // precision boxes, driven by keys.
 #include "accounts/forms/F_BakiyeU.h"
+#include "accounts/forms/K_CariU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
@@ -239,6 +240,35 @@ TEST_F(CariBakiyeHrk, TheNewestMovementsOfTheCardAndTheBulkEntry) {
     anamenu::FormuAc(QStringLiteral("TF_BakiyeHrkF"));
     EXPECT_TRUE(toplu);
     EXPECT_FALSE(BakiyeHrkAcik);
+}
+
+} // namespace
+
+namespace {
+
+// F8 opens the listed card; after it closes the list asks whether to run
+// again and, on Yes, runs and stands on the same card.
+TEST_F(CariBakiyeListe, TheCardOpensAndTheListAsksToRunAgain) {
+    ac("PazBakiye", [&](TF_BakiyeF* r) {
+        EXPECT_FALSE(r->CheckPAZ->isHidden());
+        EXPECT_TRUE(r->CheckPAZ->isChecked());
+        r->CheckPAZ->setChecked(false);
+        r->Filtrele->trigger();
+        r->Bky_Q.locate(QStringLiteral("CARIKODU"), QStringLiteral("K2"));
+        const int once = r->FiltreSayisi;
+        bool kart = false;
+        testmodal::whenOpen<TK_CariF>([&](TK_CariF* k) {
+            kart = s(D_Cari->Cari_Ds, "CARIKODU") == QStringLiteral("K2");
+            k->reject();
+        });
+        cevaplar = {mrYes};
+        mesajlar.clear();
+        r->KartAc->trigger();
+        EXPECT_TRUE(kart);
+        EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Bakiyeler Listesi yeniden hesaplansın mı?"));
+        EXPECT_EQ(r->FiltreSayisi, once + 1);
+        EXPECT_EQ(s(r->Bky_Q, "CARIKODU"), QStringLiteral("K2"));
+    });
 }
 
 } // namespace
