@@ -84,6 +84,16 @@ bool Setup(QPrinter& Printer, int Index) {
     return Printer.isValid();
 }
 
+QPageSize DefaultPaper(int Index) {
+    if (state().standIn) {
+        const StandInPrinter* p = standIn(Index);
+        return p ? p->Paper : QPageSize(QPageSize::A4);
+    }
+    const QString name = Name(Index);
+    const QPageSize size = name.isEmpty() ? QPageSize() : QPrinterInfo::printerInfo(name).defaultPageSize();
+    return size.isValid() ? size : QPageSize(QPageSize::A4);
+}
+
 bool IsMatrix(int Index) {
     if (state().standIn) {
         const StandInPrinter* p = standIn(Index);

@@ -4,6 +4,7 @@
 // default printer), jobs set up on QPrinter, custom paper and the one seam
 // that raw jobs pass.
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,7 @@ struct StandInPrinter {
     QString OutputDir;
     bool Matrix = false;             // answers as a dot-matrix printer
     bool RefusesCustomPaper = false; // a custom paper size is refused
+    QPageSize Paper{QPageSize::A4};  // its default paper
 };
 
 namespace printers {
@@ -39,6 +41,9 @@ void SetCurrentIndex(int Index);
 // Points Printer at the printer of Index (-1: the default); false when there
 // is no such printer.
 bool Setup(QPrinter& Printer, int Index);
+// The default paper of the printer of Index (-1: the default printer); A4
+// when there is no such printer.
+QPageSize DefaultPaper(int Index);
 // Whether the printer of Index is a dot-matrix printer.
 bool IsMatrix(int Index);
 

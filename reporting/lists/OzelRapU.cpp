@@ -331,6 +331,7 @@ void TOzelRaporF::printerAyarla(Sayfa& s) {
     auto yazici = [&](const QString& ad) {
         if (ad.isEmpty()) return;
         s.QR.PrinterIndex = platform::printers::Index(ad);  // not installed: the default printer
+        s.QR.PageSize = platform::printers::DefaultPaper(s.QR.PrinterIndex);
     };
     static const char* listeli[] = {"TK_FaturaF",  "TK_IrsaliyeF",  "TK_TeklifF",   "TK_SiparisF",   "TF_NakliyeF",
                                     "TK_NakliyeF", "TK_ServisF",    "TK_SeriSenetF", "TK_DvzBuro2F", "TK_CariHrkF",
@@ -508,12 +509,12 @@ void TOzelRaporF::YukleGenel(Sayfa& QRep, const QString& DosyaAdi) {
     if (p.Genislik > 0 && p.Yukseklik > 0)
         r.PageSize = QPageSize(QSizeF(p.Genislik / PikselFaktor, p.Yukseklik / PikselFaktor), QPageSize::Millimeter,
                                QString(), QPageSize::ExactMatch);
+    printerAyarla(QRep);  // a chosen printer brings its own paper
     const QSizeF sz = r.pageSizeMm();
     bandWidth_ = sz.width() - r.Margins.left() - r.Margins.right();
     frame(r.PageItems, QRectF(r.Margins.left(), r.Margins.top(), bandWidth_,
                               sz.height() - r.Margins.top() - r.Margins.bottom()),
           p);
-    printerAyarla(QRep);
     QRep.PageHeaderBand->Enabled = p.Bantlar[dizayn::SayfaBaslik];
     QRep.TitleBand->Enabled = p.Bantlar[dizayn::Baslik];
     QRep.ColumnHeaderBand->Enabled = p.Bantlar[dizayn::DetayBaslik];
@@ -635,6 +636,10 @@ void TOzelRaporF::YukleYaz(const QString& DosyaAdi) {
 }
 
 void TOzelRaporF::YukleEMail(const QString& DosyaAdi) {
+    if (!OzelRaporMailKaydi().Gonder) {
+        bilgi(T("E-Mail formu yüklü değil; e-posta ile gönderim yapılamıyor."));
+        return;
+    }
     if (!yukle(DosyaAdi)) return;
     const int n = hazirla();
     const QString klasor = ZtGenel1 ? ZtGenel1->TempDizini() : QDir::tempPath() + QLatin1Char('/');

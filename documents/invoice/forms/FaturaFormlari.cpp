@@ -39,5 +39,12 @@ void FaturaFormlariniKaydet() {
         });
         if (p) p->reject();
     };
+    // the card's memory tables, as the layouts name them
+    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
+        if (!D_Fatura) return nullptr;
+        if (Bilesen == QLatin1String("FaturaHr_T")) return &D_Fatura->FaturaHr_T;
+        if (Bilesen == QLatin1String("FatKur_T")) return &D_Fatura->FatKur_T;
+        return nullptr;
+    };
     hata::FormKaydet(QStringLiteral("TK_FaturaF"), k);
 }

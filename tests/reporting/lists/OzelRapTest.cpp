@@ -290,6 +290,42 @@ TEST_F(OzelRapTest, PrinterAndCopiesByTheFrontForm) {
         << "three copies of one page: " << info.toStdString();
 }
 
+TEST_F(OzelRapTest, AChosenPrinterBringsItsDefaultPaper) {
+    QTemporaryDir out;
+    platform::StandInPrinter mektup{"Mektup", out.filePath("m")};
+    mektup.Paper = QPageSize(QPageSize::Letter);
+    pp::InstallStandIns({mektup, {"A5li", out.filePath("a"), false, false, QPageSize(QPageSize::A5)}});
+    TStoredValue& v = depo.StoredValues.Add();
+    v.Name = "PrinterStr10";
+    Tasarim t("Cari");
+    t.k[0].Genislik = 500;  // a custom paper of the design
+    t.yaz(yol("k.lrd"));
+    const QSizeF tasarim(500 / (794.0 / 210), 1123 / (794.0 / 210));
+    struct Durum {
+        const char* yazici;
+        QSizeF mm;
+    };
+    for (const Durum& d : {Durum{"", tasarim}, Durum{"Mektup", QPageSize(QPageSize::Letter).size(QPageSize::Millimeter)},
+                           Durum{"A5li", QSizeF(148, 210)}, Durum{"Kurulu Olmayan", QPageSize(QPageSize::Letter).size(QPageSize::Millimeter)}}) {
+        v.Value = QString::fromLatin1(d.yazici);
+        TOzelRaporF f;
+        f.Yukle1(yol("k.lrd"));
+        const QSizeF mm = f.QR.QR.pageSizeMm();
+        EXPECT_NEAR(mm.width(), d.mm.width(), 0.5) << d.yazici;
+        EXPECT_NEAR(mm.height(), d.mm.height(), 0.5) << d.yazici;
+    }
+}
+
+TEST_F(OzelRapTest, MailIsOffWithoutTheMailForm) {
+    satir(cari, "C1", 1);
+    Tasarim("Cari").yaz(yol("m.lrd"));
+    TOzelRaporF f;
+    f.YukleEMail(yol("m.lrd"));
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].contains(QString::fromUtf8("E-Mail formu yüklü değil"))) << mesajlar[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(genel.TempDizini() + "Temp1.Gif")) << "no page is rendered";
+}
+
 TEST_F(OzelRapTest, CarriedForwardTotalsOnOneAndThreePages) {
     faturaAcik = true;
     ondeki = "K_FaturaF";

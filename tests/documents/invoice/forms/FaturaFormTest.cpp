@@ -225,6 +225,16 @@ TEST_F(FaturaFormTest, TheDeadlockReactionGivesUpTheInvoiceAndClosesTheForm) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0);
 }
 
+TEST_F(FaturaFormTest, TheOpenCardLendsItsLinesAndRatesToTheLayouts) {
+    formda("YurtiSat1", [&](TK_FaturaF&) {
+        EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_FaturaF"), QStringLiteral("FaturaHr_T")), &D_Fatura->FaturaHr_T);
+        EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_FaturaF"), QStringLiteral("FatKur_T")), &D_Fatura->FatKur_T);
+        EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_FaturaF"), QStringLiteral("Fatura_Ds")), nullptr);
+    });
+    EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_FaturaF"), QStringLiteral("FaturaHr_T")), nullptr)
+        << "a closed card lends nothing";
+}
+
 } // namespace
 
 namespace {
