@@ -87,6 +87,24 @@ void TD_Cari::CariHareketTopla(bool KPBDVZ, double BLCRKODU, const QString& DVZB
     q.open();
 }
 
+void TD_Cari::OncekiBakiyeTopla(const QVariant& BLCRKODU, const QVariantList& Haric, bool Kpb, const QString& DVZBRM) {
+    TZtAdQuery& q = Cari_Topla;
+    q.close();
+    const bool kpb = Kpb;
+    q.sql() = {kpb ? kpbSecimi() : dvzSecimi(false), QStringLiteral("WHERE BLCRKODU=:BLCRKODU"), kTaksitSatiri};
+    QVariantList haric;
+    for (const QVariant& h : Haric)
+        if (!h.isNull()) haric << h;
+    for (qsizetype i = 0; i < haric.size(); ++i) q.sql() << QStringLiteral(" AND BLCHKODU<>:HARIC%1").arg(i);
+    if (kpb && dovizKullan() && ayar("CRTOPKD") == QLatin1String("1"))
+        q.sql() << QStringLiteral(" AND (COALESCE(DVZKUL,'')<>'1' OR COALESCE(DVZ_HSISLE,'')<>'1')");
+    if (!kpb) q.sql() << kDovizSatiri << QStringLiteral(" AND DVZBRM=:DVZBRM");
+    q.paramByName(QStringLiteral("BLCRKODU")).setValue(BLCRKODU);
+    for (qsizetype i = 0; i < haric.size(); ++i) q.paramByName(QStringLiteral("HARIC%1").arg(i)).setValue(haric[i]);
+    if (!kpb) q.paramByName(QStringLiteral("DVZBRM")).setValue(DVZBRM);
+    q.open();
+}
+
 void TD_Cari::CariLimitKontrol() {
     db::DataSet &kart = Cari_Ds, &hr = CariHr_Ds;
     if (!kart.active() || kart.isEmpty() || !hr.active()) return;

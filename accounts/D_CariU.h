@@ -234,6 +234,13 @@ public:
     // DevirDrm 2 only carried-over balances, 3 all but those.
     void CariHareketTopla(bool KPBDVZ, double BLCRKODU, const QString& DVZBRM, int DevirDrm,
                           const QString& KPBDvzAyir);
+    // The account's balance before a document into Cari_Topla: every movement
+    // of the account but the document's own (Haric; a null key excludes
+    // nothing) and unpaid instalments; local money (KPB_BTUT, KPB_ATUT, rows
+    // whose currency balance is carried left out when DVZKUL and CRTOPKD are
+    // "1") or, not Kpb, the carried rows of the currency DVZBRM (DVZ_BTUT, DVZ_ATUT).
+    void OncekiBakiyeTopla(const QVariant& BLCRKODU, const QVariantList& Haric, bool Kpb = true,
+                           const QString& DVZBRM = {});
     // Adds at most one warning line when the saved movement takes the card
     // beyond its credit limit; never refuses.
     void CariLimitKontrol();

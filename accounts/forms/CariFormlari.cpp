@@ -1,5 +1,6 @@
 #include "accounts/forms/CariFormlari.h"
 
+#include "accounts/CariRaporDeger.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
@@ -80,6 +81,7 @@ void CariHrkGoster() {
 } // namespace carif
 
 void CariFormlariniKaydet() {
+    cari::CariRaporDegerleriniKaydet();
     anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), ZtFormClassOf<TA_CariAraF>());
     anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
     anamenu::FormKaydet(QStringLiteral("TA_HizliCariF"), ZtFormClassOf<TA_HizliCariF>());

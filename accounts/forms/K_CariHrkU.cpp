@@ -20,6 +20,7 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/MesajF.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "ui/controls/JvCalcEdit.h"
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -289,8 +290,18 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
         if (DovizKullan()) ComboDovizAktar(*DBComboDoviz);
     });
     connect(BtnBankaKaydi, &QToolButton::clicked, this, [this] { BankaKaydiClick(); });
-    for (QAction* a : {Yazdir1, Onizleme1, ListedenSec1, Ayarlar1}) a->setEnabled(false);  // the layout chooser is not there
-    connect(Onizleme1, &QAction::triggered, this, [this] { YazExecute(); });
+    // the receipt's layouts, through the main window's layout road
+    const struct {
+        QAction* a;
+        bool yazdir, goster;
+    } yazdirma[] = {{Yazdir1, true, false}, {Onizleme1, false, false}, {ListedenSec1, false, true}, {Ayarlar1, false, true}};
+    for (const auto& y : yazdirma)
+        connect(y.a, &QAction::triggered, this, [y] {
+            platform::runAtBoundary([&] {
+                ozelrapor::RaporSec(MakbuzListesi(), y.yazdir, y.goster);
+                return true;
+            });
+        });
 
     // FormCreate
     FormKonumAyarla(this);
@@ -325,11 +336,10 @@ void TK_CariHrkF::kaynaklar(bool Acik) {
 
 QString TK_CariHrkF::MakbuzListesi() {
     if (!ZtGenel1) return {};
-    const QString dosya = ZtGenel1->IniDizini() + QStringLiteral("K_CariHrkFOZR.ini");
+    const QString dosya = ozelrapor::OzrDosyasi(QStringLiteral("K_CariHrkF"));
     if (!QFile::exists(dosya)) {
-        QFile out(dosya);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(QStringLiteral("*%1Raporlar/dMakbuz.lrd\r\n").arg(TZtGenelCmp::ProgramDizini()).toUtf8());
+        const QString makbuz = TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/dMakbuz.lrd");
+        ozelrapor::ListeYaz(dosya, {{makbuz}, makbuz});
     }
     return dosya;
 }
@@ -425,7 +435,10 @@ void TK_CariHrkF::formShow() {
     DBRadioGroup2Change();
     TZtGenelCmp::JvCalcHassAyarla({RxDBKPB}, KpbHassasiyeti, KpbDisplayFormat);
     TZtGenelCmp::JvCalcHassAyarla({RxDBDVZ}, DvzHassasiyeti, DvzDisplayFormat);
-    MakbuzListesi();
+    platform::runAtBoundary([] {
+        MakbuzListesi();
+        return true;
+    });
 }
 
 void TK_CariHrkF::ilkAktivasyon() {

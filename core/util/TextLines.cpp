@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <stdexcept>
 
 namespace textlines {
@@ -28,6 +30,26 @@ void write(const QString& fileName, const QStringList& lines, bool bom) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(fileName, f.errorString()).toStdString());
+}
+
+QStringList readAnsi(const QString& fileName, bool* ok) {
+    QFile f(fileName);
+    const bool opened = f.open(QIODevice::ReadOnly);
+    if (ok) *ok = opened;
+    if (!opened) return {};
+    QStringDecoder dec("windows-1254");
+    const QByteArray raw = f.readAll();
+    return split(QString(dec.isValid() ? dec(raw) : QString::fromLatin1(raw)).toUtf8());
+}
+
+void writeAnsi(const QString& fileName, const QStringList& lines) {
+    QStringEncoder enc("windows-1254");
+    QByteArray data;
+    for (const QString& l : lines) data += (enc.isValid() ? QByteArray(enc(l)) : l.toLatin1()) + "\r\n";
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw std::runtime_error(
+            QStringLiteral("%1 dosyası yazılamadı: %2").arg(fileName, f.errorString()).toUtf8().toStdString());
 }
 
 } // namespace textlines

@@ -13,4 +13,10 @@ QStringList read(const QString& fileName, bool* ok = nullptr);
 // Throws std::runtime_error when the file cannot be written.
 void write(const QString& fileName, const QStringList& lines, bool bom = false);
 
+// The same for Windows-1254 files (the settings files other programs share).
+// A failed write leaves the old file as it was and throws std::runtime_error
+// with a Turkish message naming the file.
+QStringList readAnsi(const QString& fileName, bool* ok = nullptr);
+void writeAnsi(const QString& fileName, const QStringList& lines);
+
 } // namespace textlines

@@ -100,6 +100,7 @@ HazirDizayn makbuz() {
         alan(T, oz, "SIRKETADRES1", "Şirket Adres1", 0, 24, 460),
         metin(T, "MAKBUZ", 470, 4, 248, 16, true, 1),
         alan(T, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 40, 120, 1),
+        alan(T, oz, "MAKBUZTURU", "Makbuz Türü", 0, 46, 300),
         metin(D, "Tarih :", 0, 4),
         alan(D, hr, "TARIHI", "Tarihi", 130, 4),
         metin(D, "Evrak No :", 360, 4),
@@ -117,6 +118,8 @@ HazirDizayn makbuz() {
         alan(D, hr, "ACIKLAMA", "Açıklama", 130, 100, 588),
         metin(D, "Yazı İle :", 0, 124),
         alan(D, oz, "MAKBUZYZKPB", "Yazı İle (Makbuz KPB)", 130, 124, 588),
+        metin(D, "Bakiye :", 0, 148),
+        alan(D, oz, "KPB_BAKIYE", "KPB Bakiyesi", 130, 148, 588),
         metin(O, "Teslim Eden", 40, 10, 200, 9, true, 2),
         metin(O, "Teslim Alan", 478, 10, 200, 9, true, 2),
     };

@@ -138,6 +138,8 @@ TOzelRaporF::TOzelRaporF(QWidget* owner) : TZtFormBaseF(owner) {
             if (s->Yuklu) c.Reports.push_back(&s->QR);
     };
     OzelRaporF = this;
+    // every layout print refreshes the report values
+    if (D_Genel) D_Genel->SirketRaporAktar();
 }
 
 TOzelRaporF::~TOzelRaporF() {

@@ -75,6 +75,13 @@ public:
     // back whole on a failure. Adim runs after each district line. The rows added.
     int IlleriAktar(const QString& Ulke, const std::function<void()>& Adim = {});
 
+    // The report values of the document being printed into the one row of
+    // RxOzelDeger: the company, the user, then the registered writers in
+    // their order (rapordeger::Kaydet), then the post. The balance and word
+    // fields the writers fill are emptied first, so nothing of an earlier
+    // print stays; fields other code writes before the call are kept.
+    void SirketRaporAktar();
+
 private:
     void ayarKurallari();
     void logKurallari();
@@ -88,6 +95,28 @@ private:
 };
 
 extern TD_Genel* D_Genel;
+
+// The writers of SirketRaporAktar by document kind, and what they share.
+namespace rapordeger {
+using Yazici = std::function<void(db::DataSet& Rx)>;
+// Sira orders the writers (3 receipts, 4 invoices, 5 and 6 the balance lists;
+// other documents their own); a writer of the same name is replaced.
+void Kaydet(int Sira, const QString& Ad, Yazici Y);
+void Sil(const QString& Ad);
+// The fields the writers fill, emptied at the start of each call.
+const QStringList& YazilanAlanlar();
+// The side of debit B and credit A rounded to the local precision ("Borç",
+// "Alacak" or the zero text), the amount |B - A| in Format, and the sentence
+// "<date> itibarı ile bakiyeniz <amount> <symbol> <side>" (Tarihli) or
+// "<amount> <symbol> <side>".
+QString Taraf(long double B, long double A);
+QString Tutar(long double B, long double A, const QString& Format);
+QString BakiyeCumlesi(long double B, long double A, const QString& Simge, const QString& Format, bool Tarihli);
+// Sub-unit digits for amounts in words: local money by PRBRHASSAS and
+// PR_ORAN; a currency by DVZHASSAS and its DOVIZ.ORAN (3 when no integer).
+int ParaOran();
+int ParaOran2(const QString& DovizOran);
+} // namespace rapordeger
 
 // The program settings form is shown: the full rules of AYAR run only then.
 extern bool PrgAyarAcik;

@@ -30,6 +30,8 @@
 #include "shell/mainwindow/K_TessaroGenelForm.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "shell/services/Klasor.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "shell/services/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
 #include "ui/forms/K_PGMenuAramaU.h"
@@ -297,6 +299,11 @@ void TAnaF::formCreate() {
     genel_->FormGosterimTipi =
         TZtFormGosterimTipi(qBound(1, FSAyar.StoredValue1(QStringLiteral("MDI_TURU")).toInt() + 1, 3));
     KurAyarIni = &FSAyar;
+    ztRapor_ = std::make_unique<rapor::TZtRapor>();
+    ZtRapor1 = ztRapor_.get();
+    ZtRapor1->OnGetPrinterIndex = ozelrapor::ZtRapor1GetPrinterIndex;
+    ZtRapor1->OnGetPrinterCopies = ozelrapor::ZtRapor1GetPrinterCopies;
+    BitBtn1Kur();
     doviz::formlar().KurDownload = [] {
         QWidget* f = nullptr;
         FormAc<TKurDownloadF>(f);
@@ -500,6 +507,10 @@ void TAnaF::ErtelenmisBaslangic() {
         bool& b;
         ~Bitir() { b = false; }
     } bitir{baslangicSuruyor_};
+    platform::runAtBoundary([this] {
+        RaporDizinAyarla();
+        return true;
+    });
     baslangicHatalari_.removeAll(QString());
     if (!baslangicHatalari_.isEmpty()) ZtGenel1->MesajBilgi(baslangicHatalari_.join(QStringLiteral("\n\n")));
     baslangicHatalari_.clear();

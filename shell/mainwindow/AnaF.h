@@ -17,6 +17,7 @@ class QComboBox;
 class QMenu;
 class QMenuBar;
 class QToolButton;
+class QAbstractButton;
 class TThreadStringList;
 class TZtTessaroGenelCmp;
 class TSQLHelper;
@@ -28,6 +29,9 @@ class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
 class TZtNotifyClientArayuz;
 class QPrinter;
+namespace rapor {
+class TZtRapor;
+}
 
 // The private message that starts the deferred start-up.
 inline constexpr int ZT_WM_ERTELENMIS_BASLANGIC = 5141;
@@ -151,6 +155,33 @@ public:
     void PersGorunumAyarla();
     // The route's refusal of an item a right hid, named by its top-level menu.
     static void YetkiRetMesaji(QAction* Gizli);
+    // ---- The layout road (RaporSecim.cpp) ----
+    // Prints (YazdirOnizleme) or previews the default or chosen layout of a
+    // report choice file; Goster shows the chooser.
+    void RaporSec(const QString& DosyaAdi, bool YazdirOnizleme, bool Goster);
+    // The items of the shared print menu (PopupMenu3).
+    void OzryazClick();
+    void OzrOnizleClick();
+    void OzrListeClick();
+    // The layout and choice files' folders after the program folder moved.
+    void RaporDizinAyarla();
+    // "Raporlar": a group per visible module menu with its visible report
+    // items, each running its original (after the rights, RaporMenusu.cpp).
+    void RaporMenuOlustur();
+    // Remembered choices of report forms (SecimHatirla.cpp): BitBtn1 is the
+    // shared save button of a radio group; it goes back to the main window
+    // when hidden, and when the group's form is freed.
+    QToolButton* BitBtn1 = nullptr;
+    void PopupButton(QWidget* Group);
+    void BitBtn1Click();
+    void RadioGrYukle(QWidget* Form, QWidget* RGr);
+    void CheckSiraKaydet(QWidget* Form, QAbstractButton* Check);
+    void CheckSiraYukle(QWidget* Form, QAbstractButton* Check);
+    void BitBtnControl();
+    void BitBtn1Kur();  // makes the button, again when a freed form took it along
+    // The report component of the main window; its printer and copies
+    // follow the document being printed.
+    rapor::TZtRapor* ZtRapor1 = nullptr;
 
 protected:
     bool event(QEvent* e) override;
@@ -158,6 +189,7 @@ protected:
 
 private:
     std::unique_ptr<QPrinter> yazici_;
+    std::unique_ptr<rapor::TZtRapor> ztRapor_;
     void formCreate();
     void modulleriOlustur();
     void modulleriBirak();

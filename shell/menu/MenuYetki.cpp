@@ -68,6 +68,7 @@ void TAnaF::MenuGorunumAyarla() {
     // the bar offers what the menus show (none before the first login)
     if (D_Genel && D_Genel->Lumora_DB.Connected()) KisayolCubugu1Click();
     gorunurluk(*this, QStringLiteral("SistemLoglar1"), YetkiliGiris);
+    RaporMenuOlustur();
 }
 
 void TAnaF::PersGorunumAyarla() {
@@ -92,4 +93,5 @@ void TAnaF::PersGorunumAyarla() {
     gorunurluk(*this, QStringLiteral("N16"), false);
     gorunurluk(*this, QStringLiteral("SistemLoglar1"), false);
     if (D_Genel && D_Genel->Lumora_DB.Connected()) KisayolCubugu1Click();
+    RaporMenuOlustur();
 }

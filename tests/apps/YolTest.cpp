@@ -31,6 +31,12 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPage.h"
 #include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/K_RAPORSECU.h"
+#include "platform/print/Printers.h"
+#include "shell/mainwindow/AnaF.h"
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -157,6 +163,42 @@ protected:
         yaz(a->Edit2, QStringLiteral("yol"));
         tus(Qt::Key_Return);
         return true;
+    }
+    // "Cari Hareket Girişi": the account, "Alacak", 1500, Alt+F2; then Kaydedince on
+    // the movement card, and Esc.
+    void tahsilatGir(const std::function<void(TK_CariHrkF&)>& Kaydedince) {
+        int tur = 0;
+        bool girildi = false;
+        std::function<void()> adim = [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (++tur > 40) {
+                ADD_FAILURE() << "the receipt road did not finish";
+                if (m) m->close();
+                return;
+            }
+            if (cariAra(m)) {
+                sonra(adim);
+                return;
+            }
+            auto* h = qobject_cast<TK_CariHrkF*>(m);
+            TZtAdQuery& hr = D_Cari->CariHr_Ds;
+            if (!h || (!girildi && hr.state() != db::DataSetState::Insert)) {
+                sonra(adim);
+                return;
+            }
+            if (girildi) {
+                tus(Qt::Key_Escape);
+                return;
+            }
+            girildi = true;
+            sec(h->DBRadioGroup2, 1);  // "Alacak"
+            yaz(h->RxDBKPB, QStringLiteral("1500"));
+            kaydet();
+            EXPECT_EQ(hr.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            Kaydedince(*h);
+            sonra(adim);
+        };
+        menudenAc("CariHareketGirii1", adim);
     }
 };
 
@@ -318,50 +360,65 @@ TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
                 if (o.kind == report::DrawOp::Text) sayfa << o.text;
     };
     yeniCari();
-    // "Cari Hareket Girişi": the account, "Alacak", 1500, Alt+F2, then F4
-    int tur = 0;
-    bool girildi = false;
-    std::function<void()> adim = [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (++tur > 40) {
-            ADD_FAILURE() << "the receipt road did not finish";
-            if (m) m->close();
-            return;
-        }
-        if (cariAra(m)) {
-            sonra(adim);
-            return;
-        }
-        auto* h = qobject_cast<TK_CariHrkF*>(m);
-        if (!h) {
-            sonra(adim);
-            return;
-        }
-        TZtAdQuery& hr = D_Cari->CariHr_Ds;
-        if (girildi) {
-            tus(Qt::Key_Escape);
-            return;
-        }
-        if (hr.state() != db::DataSetState::Insert) {
-            sonra(adim);
-            return;
-        }
-        girildi = true;
-        sec(h->DBRadioGroup2, 1);  // "Alacak"
-        yaz(h->RxDBKPB, QStringLiteral("1500"));
-        kaydet();
-        EXPECT_EQ(hr.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-        EXPECT_TRUE(h->Yaz->isEnabled()) << "the layout printer is registered";
+    // then F4
+    tahsilatGir([&](TK_CariHrkF& h) {
+        EXPECT_TRUE(h.Yaz->isEnabled()) << "the layout printer is registered";
         tus(Qt::Key_F4);
-        sonra(adim);
-    };
-    menudenAc("CariHareketGirii1", adim);
+    });
     report::PreviewHook = nullptr;
     ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("MAKBUZ"))) << sayfa.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("C001"))) << sayfa.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("Yol Ticaret"))) << sayfa.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("1.500,00"))) << sayfa.join('|').toStdString();
+}
+
+TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinter) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    QTemporaryDir out;
+    platform::printers::InstallStandIns({{"Lazer", out.filePath("l")}, {"Makbuzcu", out.filePath("m")}});
+    for (auto [n, v] : {std::pair{"PrinterStr13", "Makbuzcu"}, std::pair{"Kopya13", "2"}})
+        p->Ana->FSAyar.SetStoredValue(QString::fromLatin1(n), QString::fromLatin1(v));
+    const QString ozr = ZtGenel1->IniDizini() + "K_CariHrkFOZR.ini";
+    QFile::remove(ozr);
+    yeniCari();
+    // then "Makbuz Yaz": "Yazdır", "Listeden Seç"
+    bool secici = false;
+    tahsilatGir([&](TK_CariHrkF& h) {
+        EXPECT_TRUE(QFile::exists(ozr)) << "seeded while the form shows";
+        etkin(&h);
+        ASSERT_TRUE(h.Yazdir1->isEnabled());
+        h.Yazdir1->trigger();
+        sonra([&] {
+            secici = qobject_cast<TK_RaporSecF*>(QApplication::activeModalWidget()) != nullptr;
+            testmodal::closeActive();
+        });
+        h.ListedenSec1->trigger();
+    });
+    EXPECT_TRUE(secici) << "Listeden Seç shows the chooser";
+    QFile f(ozr);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ("*" + TZtGenelCmp::ProgramDizini() + "Raporlar/dMakbuz.lrd\r\n").toLocal8Bit());
+    const QStringList isler = platform::printers::StandInJobs();
+    platform::printers::RemoveStandIns();
+    ASSERT_EQ(isler.size(), 1) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(isler[0]).fileName().startsWith("Makbuzcu")) << isler[0].toStdString();
+    QProcess pi;
+    pi.start("pdfinfo", {isler[0]});
+    ASSERT_TRUE(pi.waitForFinished());
+    EXPECT_EQ(QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromLatin1(pi.readAllStandardOutput())).captured(1), "2")
+        << "Kopya13 copies";
+    QProcess pt;
+    pt.start("pdftotext", {"-layout", isler[0], "-"});
+    ASSERT_TRUE(pt.waitForFinished());
+    const QString metin = QString::fromUtf8(pt.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(metin.contains("Tahsilat Makbuzu")) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QString::fromUtf8("itibarı ile bakiyeniz 1.500,00 TL Alacak"))) << metin.toStdString();
+    const QString yazi = D_Genel->RxOzelDeger.fieldByName("MAKBUZYZKPB").asString();
+    EXPECT_FALSE(yazi.isEmpty());
+    EXPECT_TRUE(metin.contains(yazi.simplified())) << yazi.toStdString() << " | " << metin.toStdString();
 }
 
 } // namespace

@@ -131,3 +131,55 @@ TEST_F(MenuYetkiTest, AnAdministratorAfterAStaffMemberSeesEverythingAgain) {
     EXPECT_FALSE(gorunur("SistemLoglar1"));
     EXPECT_FALSE(gorunur("Cari1"));
 }
+
+namespace {
+
+QMenu* raporGrubu(QMenuBar* bar, const QString& ad) {
+    QMenu* r = bar->findChild<QAction*>(QStringLiteral("Raporlar1"))->menu();
+    for (QAction* a : r->actions())
+        if (a->objectName() == ad) return a->menu();
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MenuYetkiTest, TheReportsMenuGathersTheVisibleReportSubmenusAfterTheRights) {
+    YetkiliGiris = true;
+    AktifKullanici = QStringLiteral("Yetkili");
+    p->Ana->MenuGorunumAyarla();
+    QMenuBar* bar = p->Ana->menuBar();
+    QMenu* cari = raporGrubu(bar, "CariRaporlari0");
+    ASSERT_TRUE(cari) << "the first group is named from its caption and the counter";
+    EXPECT_EQ(cari->title(), U("Cari Raporları"));
+    ASSERT_FALSE(cari->actions().isEmpty());
+    QAction* ilk = cari->actions().first();
+    EXPECT_EQ(ilk->objectName(), "CariHareketRaporlari0");
+    EXPECT_EQ(ilk->text(), U("Cari Hareket Raporları"));
+    EXPECT_TRUE(raporGrubu(bar, "KasaRaporlari1"));
+    // a copy follows its original's state: off while the form is unregistered, on after
+    QAction* asil = item("CariHareketRaporlar1");
+    EXPECT_EQ(ilk->isEnabled(), asil->isEnabled());
+    asil->setEnabled(false);
+    EXPECT_FALSE(ilk->isEnabled());
+    asil->setEnabled(true);
+    EXPECT_TRUE(ilk->isEnabled());
+    // a copy of an item a right hid is refused like the item
+    item("Cari1")->setVisible(false);
+    item("Cari1")->setProperty(anamenu::YetkiGizliOzelligi, true);
+    mesajlar.clear();
+    ilk->trigger();
+    EXPECT_EQ(mesajlar, QStringList{U("Cari Modülünü kullanmak için yetkiniz yok!..\r\nYetkilinizle görüşünüz!..")});
+
+    // the staff member: no group for the hidden "Cari" menu; a group whose items are all hidden stays empty
+    YetkiliGiris = false;
+    AktifKullanici = QStringLiteral("AHMET");
+    p->Ana->PersGorunumAyarla();
+    QMenu* r = bar->findChild<QAction*>(QStringLiteral("Raporlar1"))->menu();
+    for (QAction* a : r->actions()) EXPECT_FALSE(a->text().startsWith("Cari")) << a->text().toStdString();
+    ASSERT_TRUE(raporGrubu(bar, "KasaRaporlari0"));
+    for (QAction* a : item("StokRaporlar1")->menu()->actions()) a->setVisible(false);
+    p->Ana->RaporMenuOlustur();
+    QMenu* stok = raporGrubu(bar, "StokRaporlari1");
+    ASSERT_TRUE(stok);
+    EXPECT_TRUE(stok->actions().isEmpty());
+}

@@ -1,5 +1,6 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 
+#include "documents/invoice/FaturaRaporDeger.h"
 #include "documents/invoice/forms/K_FaturaU.h"
 #include "platform/AppException.h"
 #include "shell/menu/AnaMenu.h"
@@ -12,6 +13,7 @@ TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
 } // namespace
 
 void FaturaFormlariniKaydet() {
+    FaturaRaporDegerleriniKaydet();
     anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<TK_FaturaF>());
     hata::FormKaydi k;
     k.Acik = [] { return acikForm() && acikForm()->isVisible(); };
