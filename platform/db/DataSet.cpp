@@ -460,7 +460,14 @@ void DataSet::calculate(Row& r) {
     if (!onCalcFields && calcFields_.empty()) return;
     std::vector<QVariant> values = valuesOf(r);
     calculate(values, &r);
-    store(r, values);
+    // only calculated fields change here: a row whose values came out as they
+    // were (a fetched row the handler left empty) needs no packing again
+    const std::vector<QVariant>& was = valuesOf(r);
+    for (const Field* f : calcFields_)
+        if (const auto s = static_cast<size_t>(f->slot_); !(values[s] == was[s]) || values[s].isNull() != was[s].isNull()) {
+            store(r, values);
+            return;
+        }
 }
 
 void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
@@ -710,6 +717,8 @@ void DataSet::checkActive() const {
 void DataSet::setState(DataSetState s) {
     if (state_ == s) return;
     state_ = s;
+    // With controls disabled the links hear the state once, when they come back.
+    if (disabled_ && s != DataSetState::Inactive) return;
     eachSource(sources_, [&](DataSource* src) { src->notifyState(); });
 }
 
@@ -1379,11 +1388,15 @@ void DataSet::sortView() {
 
 // ---------------------------------------------------------------- controls
 
-void DataSet::disableControls() { ++disabled_; }
+void DataSet::disableControls() {
+    if (disabled_++ == 0) disabledState_ = state_;
+}
 
 void DataSet::enableControls() {
-    if (disabled_ == 0) return;
-    if (--disabled_ == 0 && changedWhileDisabled_) {
+    if (disabled_ == 0 || --disabled_ > 0) return;
+    if (state_ != disabledState_ && state_ != DataSetState::Inactive)
+        eachSource(sources_, [&](DataSource* s) { s->notifyState(); });
+    if (changedWhileDisabled_) {
         changedWhileDisabled_ = false;
         notifyDataSetChanged();
     }

@@ -400,6 +400,7 @@ private:
     QString indexName_, indexFieldNames_;
     int disabled_ = 0;
     bool changedWhileDisabled_ = false;
+    DataSetState disabledState_ = DataSetState::Inactive;  // the state when controls were disabled
     std::vector<DataSource*> sources_;
 };
 

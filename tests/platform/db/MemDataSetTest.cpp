@@ -489,6 +489,41 @@ TEST_F(MemTest, DataSourceNotifiesLinksAndDisableControlsBatches) {
     EXPECT_EQ(probe.scrolled, 0);
 }
 
+TEST_F(MemTest, DisabledControlsHearStateChangesOnceWhenEnabled) {
+    struct Probe : DataLink {
+        int changed = 0, state = 0, active = 0;
+        void dataSetChanged() override { ++changed; }
+        void stateChanged() override { ++state; }
+        void activeChanged() override { ++active; }
+    } probe;
+    DataSource src(&ds);
+    src.addLink(&probe);
+    int heard = 0;
+    src.onStateChange = [&](DataSource&) { ++heard; };
+    // rows appended and posted while disabled: back in browse, one change and no state
+    ds.disableControls();
+    for (int i = 0; i < 3; ++i) ds.appendRecord({20 + i, "Yeni", 1.0});
+    ds.enableControls();
+    EXPECT_EQ(probe.state, 0);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(probe.changed, 1);
+    // left in insert: the links hear the new state when they come back
+    ds.disableControls();
+    ds.append();
+    EXPECT_EQ(probe.state, 0);
+    ds.enableControls();
+    EXPECT_EQ(probe.state, 1);
+    EXPECT_EQ(heard, 1);
+    ds.cancel();
+    EXPECT_EQ(probe.state, 2);
+    // closing is heard at once
+    ds.disableControls();
+    ds.close();
+    EXPECT_EQ(probe.active, 1);
+    ds.enableControls();
+    EXPECT_EQ(probe.state, 2);
+}
+
 TEST_F(MemTest, CopyStructureAndRecords) {
     ds.fieldByName("FIYAT").displayFormat = ",0.00";
     MemDataSet copy;
