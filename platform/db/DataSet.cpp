@@ -717,8 +717,11 @@ void DataSet::checkActive() const {
 void DataSet::setState(DataSetState s) {
     if (state_ == s) return;
     state_ = s;
-    // With controls disabled the links hear the state once, when they come back.
-    if (disabled_ && s != DataSetState::Inactive) return;
+    // With controls disabled the links hear the state when they come back.
+    if (disabled_ && s != DataSetState::Inactive) {
+        changedWhileDisabled_ = true;
+        return;
+    }
     eachSource(sources_, [&](DataSource* src) { src->notifyState(); });
 }
 
@@ -1388,16 +1391,13 @@ void DataSet::sortView() {
 
 // ---------------------------------------------------------------- controls
 
-void DataSet::disableControls() {
-    if (disabled_++ == 0) disabledState_ = state_;
-}
+void DataSet::disableControls() { ++disabled_; }
 
 void DataSet::enableControls() {
-    if (disabled_ == 0 || --disabled_ > 0) return;
-    if (state_ != disabledState_ && state_ != DataSetState::Inactive)
-        eachSource(sources_, [&](DataSource* s) { s->notifyState(); });
-    if (changedWhileDisabled_) {
+    if (disabled_ == 0) return;
+    if (--disabled_ == 0 && changedWhileDisabled_) {
         changedWhileDisabled_ = false;
+        if (state_ != DataSetState::Inactive) eachSource(sources_, [&](DataSource* s) { s->notifyState(); });
         notifyDataSetChanged();
     }
 }

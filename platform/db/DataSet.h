@@ -400,7 +400,6 @@ private:
     QString indexName_, indexFieldNames_;
     int disabled_ = 0;
     bool changedWhileDisabled_ = false;
-    DataSetState disabledState_ = DataSetState::Inactive;  // the state when controls were disabled
     std::vector<DataSource*> sources_;
 };
 

@@ -500,28 +500,29 @@ TEST_F(MemTest, DisabledControlsHearStateChangesOnceWhenEnabled) {
     src.addLink(&probe);
     int heard = 0;
     src.onStateChange = [&](DataSource&) { ++heard; };
-    // rows appended and posted while disabled: back in browse, one change and no state
+    // rows appended and posted while disabled: the state once, one change
     ds.disableControls();
     for (int i = 0; i < 3; ++i) ds.appendRecord({20 + i, "Yeni", 1.0});
+    EXPECT_EQ(probe.state + probe.changed, 0);
     ds.enableControls();
-    EXPECT_EQ(probe.state, 0);
-    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(probe.state, 1);
+    EXPECT_EQ(heard, 1);
     EXPECT_EQ(probe.changed, 1);
     // left in insert: the links hear the new state when they come back
     ds.disableControls();
     ds.append();
-    EXPECT_EQ(probe.state, 0);
-    ds.enableControls();
     EXPECT_EQ(probe.state, 1);
-    EXPECT_EQ(heard, 1);
-    ds.cancel();
+    ds.enableControls();
     EXPECT_EQ(probe.state, 2);
+    EXPECT_EQ(heard, 2);
+    ds.cancel();
+    EXPECT_EQ(probe.state, 3);
     // closing is heard at once
     ds.disableControls();
     ds.close();
     EXPECT_EQ(probe.active, 1);
     ds.enableControls();
-    EXPECT_EQ(probe.state, 2);
+    EXPECT_EQ(probe.state, 3);
 }
 
 TEST_F(MemTest, CopyStructureAndRecords) {
