@@ -11,6 +11,27 @@ namespace liste {
 namespace {
 QString buyuk(const QString& s) { return TZtGenelCmp::ZtUpperCase(s); }
 bool bosCombo(const QString& s) { return s.isEmpty() || s == QLatin1String(" "); }
+
+// The capitals whose small letters (š, œ, ø, ÿ) the database's own UPPER()
+// leaves as they are (ÿ it makes Y), unlike UPPERTR.
+bool ozelBuyukHarf(const QString& s) {
+    for (const QChar c : s)
+        if (c == QChar(0x0160) || c == QChar(0x0152) || c == QChar(0x00D8) || c == QChar(0x0178)) return true;
+    return false;
+}
+
+// UPPERTR(column) against the bound value Ad. UPPERTR is called for every
+// row it sees, which costs more than reading the row; the built-in UPPER()
+// gives the same capitals except for š, œ, ø and ÿ, so for a value without
+// Š, Œ, Ø and Ÿ a row can match only where UPPER() matches too, and UPPERTR
+// decides only there. The value is bound as UPPERTR's text, so that a text
+// longer than the column is no error.
+QString buyukHarfle(const QString& Kolon, const QString& Islec, const QString& Ad, const QString& Deger) {
+    if (ozelBuyukHarf(Deger)) return QStringLiteral("UPPERTR(%1) %2 %3").arg(Kolon, Islec, Ad);
+    return QStringLiteral("CASE WHEN UPPER(%1) %2 CAST(%3 AS VARCHAR(32000) CHARACTER SET WIN1254) "
+                          "THEN UPPERTR(%1) END %2 %3")
+        .arg(Kolon, Islec, Ad);
+}
 } // namespace
 
 TKosullar::TKosullar(QString Onek) : onek_(std::move(Onek)) {}
@@ -31,22 +52,26 @@ void TKosullar::KodAraligi(const QString& Kolon, const QString& Ilk, const QStri
 
 void TKosullar::Esit(const QString& Kolon, const QString& Metin) {
     if (Metin.isEmpty()) return;
-    satir(QStringLiteral("UPPERTR(%1) = ").arg(Kolon) + yeni(buyuk(Metin)));
+    const QString v = buyuk(Metin);
+    satir(buyukHarfle(Kolon, QStringLiteral("="), yeni(v), v));
 }
 
 void TKosullar::Icerir(const QString& Kolon, const QString& Metin) {
     if (Metin.isEmpty()) return;
-    satir(QStringLiteral("UPPERTR(%1) LIKE ").arg(Kolon) + yeni(QLatin1Char('%') + buyuk(Metin) + QLatin1Char('%')));
+    const QString v = QLatin1Char('%') + buyuk(Metin) + QLatin1Char('%');
+    satir(buyukHarfle(Kolon, QStringLiteral("LIKE"), yeni(v), v));
 }
 
 void TKosullar::BaslarIle(const QString& Kolon, const QString& Metin) {
     if (Metin.isEmpty()) return;
-    satir(QStringLiteral("UPPERTR(%1) LIKE ").arg(Kolon) + yeni(buyuk(Metin) + QLatin1Char('%')));
+    const QString v = buyuk(Metin) + QLatin1Char('%');
+    satir(buyukHarfle(Kolon, QStringLiteral("LIKE"), yeni(v), v));
 }
 
 void TKosullar::Combo(const QString& Kolon, const QString& Metin) {
     if (bosCombo(Metin)) return;
-    satir(QStringLiteral("UPPERTR(%1) = ").arg(Kolon) + yeni(buyuk(Metin)));
+    const QString v = buyuk(Metin);
+    satir(buyukHarfle(Kolon, QStringLiteral("="), yeni(v), v));
 }
 
 void TKosullar::Sayi(const QString& Kolon, const QString& Metin) {

@@ -32,6 +32,13 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// The Turkish upper-case comparison the builder writes: UPPER() first, UPPERTR where it matches.
+QString tr(const char* Kolon, const char* Islec, const char* Ad) {
+    return QStringLiteral(" AND CASE WHEN UPPER(%1) %2 CAST(:%3 AS VARCHAR(32000) CHARACTER SET WIN1254) "
+                          "THEN UPPERTR(%1) END %2 :%3")
+        .arg(QLatin1String(Kolon), QLatin1String(Islec), QLatin1String(Ad));
+}
+
 // ---- the conditions, without a widget
 
 struct KosulDurumu {
@@ -45,13 +52,14 @@ TEST(ListeKosullari, EveryKindAddsItsLineOnlyWhenFilledAndBindsTheTypedValue) {
     const QList<KosulDurumu> durumlar = {
         {"code range empty", [](auto& k) { k.KodAraligi("B", "", ""); }, {}, {}},
         {"code range", [](auto& k) { k.KodAraligi("B", "5", "12"); }, {" AND B >= :P1", " AND B <= :P2"}, {5.0, 12.0}},
-        {"exact with a quote", [](auto& k) { k.Esit("C", "o'br"); }, {" AND UPPERTR(C) = :P1"}, {"O'BR"}},
-        {"dotted i", [](auto& k) { k.Esit("C", "istanbul"); }, {" AND UPPERTR(C) = :P1"}, {U("İSTANBUL")}},
-        {"dotless i", [](auto& k) { k.Icerir("C", U("ısı")); }, {" AND UPPERTR(C) LIKE :P1"}, {"%ISI%"}},
-        {"beginning", [](auto& k) { k.BaslarIle("C", "tk"); }, {" AND UPPERTR(C) LIKE :P1"}, {"TK%"}},
+        {"exact with a quote", [](auto& k) { k.Esit("C", "o'br"); }, {tr("C", "=", "P1")}, {"O'BR"}},
+        {"dotted i", [](auto& k) { k.Esit("C", "istanbul"); }, {tr("C", "=", "P1")}, {U("İSTANBUL")}},
+        {"dotless i", [](auto& k) { k.Icerir("C", U("ısı")); }, {tr("C", "LIKE", "P1")}, {"%ISI%"}},
+        {"beginning", [](auto& k) { k.BaslarIle("C", "tk"); }, {tr("C", "LIKE", "P1")}, {"TK%"}},
         {"combo blank", [](auto& k) { k.Combo("G", " "); }, {}, {}},
         {"combo emptied", [](auto& k) { k.Combo("G", ""); }, {}, {}},
-        {"combo", [](auto& k) { k.Combo("G", "toptan"); }, {" AND UPPERTR(G) = :P1"}, {"TOPTAN"}},
+        {"combo", [](auto& k) { k.Combo("G", "toptan"); }, {tr("G", "=", "P1")}, {"TOPTAN"}},
+        {"a capital UPPER() does not make", [](auto& k) { k.Esit("C", U("şœ")); }, {" AND UPPERTR(C) = :P1"}, {U("ŞŒ")}},
         {"vat", [](auto& k) { k.Sayi("KDV_ORAN", "18"); }, {" AND KDV_ORAN = :P1"}, {18.0}},
         {"vat empty", [](auto& k) { k.Sayi("KDV_ORAN", ""); }, {}, {}},
         {"no date", [](auto& k) { k.TarihAraligi("T", QDate(), QDate()); }, {}, {}},
@@ -79,6 +87,69 @@ TEST(ListeKosullari, DerivedStatementsKeepTheLinesAndAliasesReplaceWholeNames) {
     EXPECT_EQ(liste::SiralamaAlias("ORDER BY FATURA.TARIHI DESC, FATURAHR.STOKKODU, XFATURA.A", {"FATURA", "FATURAHR"},
                                    {"F", "FH"}),
               "ORDER BY F.TARIHI DESC, FH.STOKKODU, XFATURA.A");
+}
+
+// The Turkish upper-case conditions select the rows UPPERTR alone selects:
+// GRUP_ADI holds every character of the database's code page alone and
+// between small and capital letters; each kind of condition, for typed texts
+// with and without the letters where UPPER() and UPPERTR differ, lists the
+// same keys as the plain UPPERTR comparison.
+class BuyukHarfKosulu : public testdb::GenelDbTest {
+protected:
+    QList<qint64> anahtarlar(const QString& Kosul, const QList<QPair<QString, QVariant>>& Degerler) {
+        TZtAdQuery q(g->Lumora_DB);
+        q.setSql(QStringLiteral("SELECT BLKODU FROM GRUP WHERE BLKODU > 0") + Kosul + QStringLiteral(" ORDER BY BLKODU"));
+        for (const auto& [ad, deger] : Degerler) q.paramByName(ad).setValue(deger);
+        q.open();
+        QList<qint64> r;
+        for (; !q.eof(); q.next()) r << q.fieldByName(QStringLiteral("BLKODU")).asLargeInt();
+        return r;
+    }
+};
+
+TEST_F(BuyukHarfKosulu, ListsTheRowsUppertrAloneLists) {
+    // the texts are made in the database, byte by byte, so that every code of the page is there;
+    // not the seven codes the page leaves undefined, which no text the program writes can hold
+    g->Lumora_DB.execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE B INTEGER = 0; DECLARE C VARCHAR(1) CHARACTER SET WIN1254; BEGIN "
+        "WHILE (B < 255) DO BEGIN B = B + 1; IF (B IN (129, 141, 142, 143, 144, 157, 158)) THEN CONTINUE; "
+        "C = CAST(ASCII_CHAR(B) AS VARCHAR(1) CHARACTER SET WIN1254); "
+        "INSERT INTO GRUP (BLKODU, GRUP_ADI, MODUL) VALUES (:B, :C, 'A' || :B); "
+        "INSERT INTO GRUP (BLKODU, GRUP_ADI, MODUL) VALUES (:B + 1000, 'x' || :C || 'Y', 'B' || :B); "
+        "INSERT INTO GRUP (BLKODU, GRUP_ADI, MODUL) VALUES (:B + 2000, :C || 'i' || :C, 'C' || :B); "
+        "END END"));
+    const QStringList metinler = {"i",  U("ı"), U("İ"), "I",   "y",    "Y",     U("ÿ"), U("Ÿ"),  U("š"),
+                                  U("Š"), U("œ"), U("Œ"), U("ø"), U("Ø"), U("ş"), U("ğ"), U("ü"), U("é"),
+                                  U("ß"), "x",  "xy",  U("xÿy"), U("xŸ"), U("iİi"), U("şiş"), "_",  "a%"};
+    using Ekle = void (liste::TKosullar::*)(const QString&, const QString&);
+    const struct {
+        const char* ad;
+        Ekle ekle;
+        const char* islec;
+        const char* once;
+        const char* sonra;
+    } turler[] = {{"equal", &liste::TKosullar::Esit, "=", "", ""},
+                  {"combo", &liste::TKosullar::Combo, "=", "", ""},
+                  {"contains", &liste::TKosullar::Icerir, "LIKE", "%", "%"},
+                  {"begins", &liste::TKosullar::BaslarIle, "LIKE", "", "%"}};
+    int bulunan = 0;
+    for (const auto& t : turler)
+        for (const QString& m : metinler) {
+            liste::TKosullar k;
+            (k.*t.ekle)(QStringLiteral("GRUP_ADI"), m);
+            ASSERT_EQ(k.Satirlar().size(), 1);
+            const QString deger = QLatin1String(t.once) + TZtGenelCmp::ZtUpperCase(m) + QLatin1String(t.sonra);
+            const QList<qint64> beklenen =
+                anahtarlar(QStringLiteral(" AND UPPERTR(GRUP_ADI) %1 :V").arg(QLatin1String(t.islec)),
+                           {{QStringLiteral("V"), deger}});
+            EXPECT_EQ(anahtarlar(k.Satirlar().first(), k.Degerler()), beklenen) << t.ad << " " << m.toStdString();
+            bulunan += int(beklenen.size());
+        }
+    EXPECT_GT(bulunan, 1000) << "the cases find rows";
+    // a text longer than the column is no error, as with UPPERTR alone
+    liste::TKosullar k;
+    k.Esit(QStringLiteral("GRUP_ADI"), QString(60, QLatin1Char('a')));
+    EXPECT_TRUE(anahtarlar(k.Satirlar().first(), k.Degerler()).isEmpty());
 }
 
 // ---- a small list over FATURA
