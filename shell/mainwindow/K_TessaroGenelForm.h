@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class TZtAdConnection;
 class TZtGenelCmp;
+class TZtFiltreLangEdit;
 class TFileSearch;
 class TsDBText;
 class TZtDBNavigator;
@@ -57,6 +58,8 @@ public:
     // Fill a combo (a plain one gets a blank item first) or a pick list.
     void OMGrupAktar(QComboBox& Combo, const QString& Modul);
     void OMGrupAktar(QStringList& Liste, const QString& Modul);
+    // A check-list filter edit: its items, and the names as its values, in its drop-down list.
+    void OMGrupAktar(TZtFiltreLangEdit& Edit, const QString& Modul);
     void OMGrupAraAktar(QComboBox& Combo, const QString& UstGrupAdi, const QString& Modul);
     void OMGrupAltAktar(QComboBox& Combo, const QString& UstGrupAdi, const QString& UstGrupAdi2, const QString& Modul);
     void OMUlkeAktar(QComboBox& Combo);

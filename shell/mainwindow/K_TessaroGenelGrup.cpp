@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/db/Field.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -90,6 +91,14 @@ void TK_TessaroGenelFormF::OMGrupAktar(QStringList& Liste, const QString& Modul)
     if (!Grup_T.active()) return;
     for (Grup_T.first(); !Grup_T.eof(); Grup_T.next())
         if (metin(Grup_T, "MODUL") == Modul) Liste << metin(Grup_T, "GRUP_ADI");
+}
+
+void TK_TessaroGenelFormF::OMGrupAktar(TZtFiltreLangEdit& Edit, const QString& Modul) {
+    QStringList adlar;
+    OMGrupAktar(adlar, Modul);
+    Edit.SetZT_Items(adlar);
+    Edit.SetZT_Values(adlar);
+    Edit.AssignItems();
 }
 
 void TK_TessaroGenelFormF::OMGrupAraAktar(QComboBox& Combo, const QString& UstGrupAdi, const QString& Modul) {

@@ -73,6 +73,7 @@ TK_StokBirimTanimF::TK_StokBirimTanimF(QWidget* owner) : TKartF(owner) {
         ogeler << QString::number(i) + T(" Basamak");
         degerler << QString::number(i);
     }
+    DBRadioGroupHASSASIYET->setProperty("Columns", 2);
     DBRadioGroupHASSASIYET->SetItems(ogeler);
     DBRadioGroupHASSASIYET->Values = degerler;
     DBRadioGroupHASSASIYET->SetDataSource(k);

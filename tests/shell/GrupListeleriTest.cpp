@@ -4,10 +4,13 @@
 
 #include "shell/mainwindow/K_TessaroGenelForm.h"
 #include "shell/mainwindow/TERPGrupDBCombo.h"
+#include "ui/filter/ZtFiltreKontrol.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -33,6 +36,7 @@ protected:
         grup("GRUP_ARA", "Bayi", "CRDEP", 1, "SATIŞ");
         grup("GRUP_ARA", "Perakende", "CRDEP", 2, "satış");
         grup("GRUP_ALT", "Ege", "CRDEP", 1, "bayi", "Satış");
+        grup("GRUP_ALT", "Marmara", "CRDEP", 2, "Perakende", "Satış");
         grup("GRUP", "Türkiye", "ULKE", 1);
         grup("GRUP_ARA", "İzmir", "ULKE", 1, "Türkiye", nullptr, 0);
         grup("GRUP_ARA", "Ankara", "ULKE", 2, "Türkiye", nullptr, 1);
@@ -68,6 +72,17 @@ TEST_F(GrupListeleriTest, GroupsFillByModuleAndParentAndPlaceNamesComeFromTheirO
     TsDBComboBox veri;
     form->OMGrupAktar(veri, QStringLiteral("STOK"));
     EXPECT_EQ(ogeler(veri), QStringList{U("Gıda")}) << "a data-aware combo gets no blank";
+    // a check-list filter edit: the names as items and values in its drop-down, none checked
+    TZtFiltreLangEdit liste;
+    liste.ZT_SetCheckedValue(QStringLiteral("'Eski'"));
+    form->OMGrupAktar(liste, QStringLiteral("CRDEP"));
+    EXPECT_EQ(liste.ZT_Items(), (QStringList{"Muhasebe", U("Satış")}));
+    EXPECT_EQ(liste.ZT_Values(), liste.ZT_Items());
+    ASSERT_EQ(liste.CheckList()->count(), 2);
+    EXPECT_EQ(liste.CheckList()->item(1)->text(), U("Satış"));
+    EXPECT_EQ(liste.CheckList()->item(1)->checkState(), Qt::Unchecked);
+    liste.ZT_SetCheckedValue(U("'Satış'"));
+    EXPECT_EQ(liste.ZT_GetCheckedValue(), U("'Satış'")) << "the value a filter takes";
 
     form->OnMuhasebeUlkeYukle(g->Lumora_DB, genel);
     EXPECT_TRUE(QFileInfo(form->Sehir_Ds.DatabaseName()).fileName() == QStringLiteral("CITY.DB"));
@@ -104,6 +119,18 @@ TEST_F(GrupListeleriTest, TheGroupComboLinksItsLevelsAndFillsWhenEntered) {
     ust->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(ogeler(*ust), (QStringList{"Muhasebe", U("Satış")}));
+    // the intermediate level, entered by Tab, offers the groups under the top group chosen
+    ust->setCurrentIndex(ust->findText(U("Satış")));
+    QTest::keyClick(ust, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ara);
+    EXPECT_EQ(ogeler(*ara), QStringList{"Perakende"});
+    // and the sub-group level the ones under both
+    ara->setCurrentIndex(0);
+    QTest::keyClick(ara, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), alt);
+    EXPECT_EQ(ogeler(*alt), QStringList{"Marmara"});
     delete ara;
     EXPECT_EQ(ust->GrupOzellik().AraGrup(), nullptr) << "a removed combo's link is cleared";
 }

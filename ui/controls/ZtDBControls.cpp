@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void TZtDBKontrol::OdakGeriAl(QWidget* Control, const std::function<void()>& SelectAll) {
     if (SelectAll) SelectAll();
@@ -273,12 +275,21 @@ TsDBRadioGroup::TsDBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new 
     });
 }
 
+// The items stand in the number of columns the property "Columns" gives
+// (one when unset), filled down each column first.
 void TsDBRadioGroup::SetItems(const QStringList& items) {
     for (QAbstractButton* b : group_->buttons()) delete b;
     items_ = items;
+    const int sutun = std::max(1, property("Columns").toInt());
+    if (sutun > 1 && !qobject_cast<QGridLayout*>(layout())) {
+        delete layout();
+        new QGridLayout(this);
+    }
+    const int satir = (static_cast<int>(items.size()) + sutun - 1) / sutun;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
-        layout()->addWidget(b);
+        if (auto* g = qobject_cast<QGridLayout*>(layout())) g->addWidget(b, i % satir, i / satir);
+        else layout()->addWidget(b);
         group_->addButton(b, i);
     }
     DataChange();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTest>
 
@@ -31,6 +32,13 @@ TEST_F(StokFormTest, UnitNameRefusesAnApostropheAndItsInternationalCodeIsPickedO
     modalda<TK_StokBirimTanimF>([&](TK_StokBirimTanimF& f) {
         goruldu = true;
         QApplication::setActiveWindow(&f);
+        // the precision's eight choices in two columns, down each first
+        const QList<QRadioButton*> r = f.DBRadioGroupHASSASIYET->findChildren<QRadioButton*>();
+        ASSERT_EQ(r.size(), 8);
+        EXPECT_EQ(r[4]->text(), QString::fromUtf8("4 Basamak"));
+        EXPECT_GT(r[4]->x(), r[3]->x());
+        EXPECT_EQ(r[4]->y(), r[0]->y());
+        EXPECT_GT(r[3]->y(), r[0]->y());
         auto kaydet = [&f] {
             for (QShortcut* k : f.findChildren<QShortcut*>())
                 if (k->key() == QKeySequence(Qt::ALT | Qt::Key_F2)) emit k->activated();
