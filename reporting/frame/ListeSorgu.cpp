@@ -5,6 +5,7 @@
 #include "platform/db/SqlQuery.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace liste {
 
@@ -24,13 +25,13 @@ bool ozelBuyukHarf(const QString& s) {
 // row it sees, which costs more than reading the row; the built-in UPPER()
 // gives the same capitals except for š, œ, ø and ÿ, so for a value without
 // Š, Œ, Ø and Ÿ a row can match only where UPPER() matches too, and UPPERTR
-// decides only there. The value is bound as UPPERTR's text, so that a text
-// longer than the column is no error.
+// decides only there. The value is cast to its own length, so that a text
+// longer than the column is no error (as the column's type would make it).
 QString buyukHarfle(const QString& Kolon, const QString& Islec, const QString& Ad, const QString& Deger) {
     if (ozelBuyukHarf(Deger)) return QStringLiteral("UPPERTR(%1) %2 %3").arg(Kolon, Islec, Ad);
-    return QStringLiteral("CASE WHEN UPPER(%1) %2 CAST(%3 AS VARCHAR(32000) CHARACTER SET WIN1254) "
+    return QStringLiteral("CASE WHEN UPPER(%1) %2 CAST(%3 AS VARCHAR(%4) CHARACTER SET WIN1254) "
                           "THEN UPPERTR(%1) END %2 %3")
-        .arg(Kolon, Islec, Ad);
+        .arg(Kolon, Islec, Ad, QString::number(std::max<qsizetype>(1, Deger.size())));
 }
 } // namespace
 

@@ -218,7 +218,9 @@ QStringList TF_FaturalarHrF::ToplamSqlKur(const liste::TKosullar& Ust, const lis
                         .arg(MiktarHassasiyeti)
                         .arg(KpbHassasiyeti)
                         .arg(DvzHassasiyeti),
-                    QStringLiteral("WHERE F.BLFTKODU > 0 AND (F.IPTAL IS NULL OR F.IPTAL = '0')")};
+                    // "+ 0": the key bound is no index bound, else the optimizer walks
+                    // every line of the year through the line table's key index
+                    QStringLiteral("WHERE F.BLFTKODU + 0 > 0 AND (F.IPTAL IS NULL OR F.IPTAL = '0')")};
     sql << Ust.Satirlar() << Hr.Satirlar() << QStringLiteral("GROUP BY F.DVZ_HSISLE_ST, FH.DVZBRM");
     return sql;
 }

@@ -33,10 +33,10 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The Turkish upper-case comparison the builder writes: UPPER() first, UPPERTR where it matches.
-QString tr(const char* Kolon, const char* Islec, const char* Ad) {
-    return QStringLiteral(" AND CASE WHEN UPPER(%1) %2 CAST(:%3 AS VARCHAR(32000) CHARACTER SET WIN1254) "
-                          "THEN UPPERTR(%1) END %2 :%3")
-        .arg(QLatin1String(Kolon), QLatin1String(Islec), QLatin1String(Ad));
+QString tr(const char* Kolon, const char* Islec, int Uzunluk) {
+    return QStringLiteral(" AND CASE WHEN UPPER(%1) %2 CAST(:P1 AS VARCHAR(%3) CHARACTER SET WIN1254) "
+                          "THEN UPPERTR(%1) END %2 :P1")
+        .arg(QLatin1String(Kolon), QLatin1String(Islec), QString::number(Uzunluk));
 }
 
 // ---- the conditions, without a widget
@@ -52,13 +52,13 @@ TEST(ListeKosullari, EveryKindAddsItsLineOnlyWhenFilledAndBindsTheTypedValue) {
     const QList<KosulDurumu> durumlar = {
         {"code range empty", [](auto& k) { k.KodAraligi("B", "", ""); }, {}, {}},
         {"code range", [](auto& k) { k.KodAraligi("B", "5", "12"); }, {" AND B >= :P1", " AND B <= :P2"}, {5.0, 12.0}},
-        {"exact with a quote", [](auto& k) { k.Esit("C", "o'br"); }, {tr("C", "=", "P1")}, {"O'BR"}},
-        {"dotted i", [](auto& k) { k.Esit("C", "istanbul"); }, {tr("C", "=", "P1")}, {U("İSTANBUL")}},
-        {"dotless i", [](auto& k) { k.Icerir("C", U("ısı")); }, {tr("C", "LIKE", "P1")}, {"%ISI%"}},
-        {"beginning", [](auto& k) { k.BaslarIle("C", "tk"); }, {tr("C", "LIKE", "P1")}, {"TK%"}},
+        {"exact with a quote", [](auto& k) { k.Esit("C", "o'br"); }, {tr("C", "=", 4)}, {"O'BR"}},
+        {"dotted i", [](auto& k) { k.Esit("C", "istanbul"); }, {tr("C", "=", 8)}, {U("İSTANBUL")}},
+        {"dotless i", [](auto& k) { k.Icerir("C", U("ısı")); }, {tr("C", "LIKE", 5)}, {"%ISI%"}},
+        {"beginning", [](auto& k) { k.BaslarIle("C", "tk"); }, {tr("C", "LIKE", 3)}, {"TK%"}},
         {"combo blank", [](auto& k) { k.Combo("G", " "); }, {}, {}},
         {"combo emptied", [](auto& k) { k.Combo("G", ""); }, {}, {}},
-        {"combo", [](auto& k) { k.Combo("G", "toptan"); }, {tr("G", "=", "P1")}, {"TOPTAN"}},
+        {"combo", [](auto& k) { k.Combo("G", "toptan"); }, {tr("G", "=", 6)}, {"TOPTAN"}},
         {"a capital UPPER() does not make", [](auto& k) { k.Esit("C", U("şœ")); }, {" AND UPPERTR(C) = :P1"}, {U("ŞŒ")}},
         {"vat", [](auto& k) { k.Sayi("KDV_ORAN", "18"); }, {" AND KDV_ORAN = :P1"}, {18.0}},
         {"vat empty", [](auto& k) { k.Sayi("KDV_ORAN", ""); }, {}, {}},
