@@ -647,7 +647,11 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
     for (Source.first(); !Source.eof(); Source.next()) {
         Target.append();
         Target.writeFields([&] {
-            for (const auto& [t, s] : alanlar) t->setValue(s->value());
+            for (const auto& [t, s] : alanlar) {
+                // an empty value into an empty field without handlers changes nothing
+                if (!t->onChange && !t->onValidate && s->isNull() && t->isNull()) continue;
+                t->setValue(s->value());
+            }
         });
         Target.post();
     }
