@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <cmath>
+#include <optional>
 
 bool HareketlerYaziliyor = false, SeriGirisAktif = false, FaturaListesiAcik = false, KopyaFisVar = false,
      NakliyeFaturalama = false, DuzenlemeKaydedildi = false;
@@ -163,10 +164,13 @@ struct TD_Fatura::Tablolar {
           kayitliKur(m.FatKur_Ds) {}
     // A line discount or the special discount is on.
     bool indirimVar() const {
+        if (yuklemedeIndirim) return *yuklemedeIndirim;
         for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISKONTO_OZELKUL"})
             if (bir(baslik.dataSet(), n)) return true;
         return false;
     }
+    // While the stored lines are copied the header stands still: the answer is read once.
+    std::optional<bool> yuklemedeIndirim;
 };
 
 TD_Fatura::TD_Fatura()
@@ -648,9 +652,10 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
         Target.append();
         Target.writeFields([&] {
             for (const auto& [t, s] : alanlar) {
+                const QVariant v = s->value();
                 // an empty value into an empty field without handlers changes nothing
-                if (!t->onChange && !t->onValidate && s->isNull() && t->isNull()) continue;
-                t->setValue(s->value());
+                if (v.isNull() && !t->onChange && !t->onValidate && t->isNull()) continue;
+                t->setValue(v);
             }
         });
         Target.post();
@@ -663,7 +668,15 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
 void TD_Fatura::FaturaHrAktar() {
     Bayrak b(yukleniyor_, true);
     if (IFaturaFormu* k = form()) k->SatirlarAyrik(true);
-    satirlariKopyala(FaturaHr_Ds, FaturaHr_T);
+    {
+        Tablolar& t = *tablolar_;
+        t.yuklemedeIndirim = t.indirimVar();
+        struct Birak {
+            Tablolar& t;
+            ~Birak() { t.yuklemedeIndirim.reset(); }
+        } birak{t};
+        satirlariKopyala(FaturaHr_Ds, FaturaHr_T);
+    }
     if (IFaturaFormu* k = form()) k->SatirlarAyrik(false);
 }
 
