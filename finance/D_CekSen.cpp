@@ -149,7 +149,8 @@ TD_CekSen::TD_CekSen()
       Valor_Ds(D_Genel->Lumora_DB), CekSen_S(&CekSen_Ds), CekSen_Ara_S(&CekSen_Ara_Ds), CSHrk_Ara_S(&CSHrk_Ara_Ds),
       Valor_S(&Valor_Ds), tekIslem_(D_Genel->Lumora_DB) {
     Sorgu(CekSen_Ds, "CekSen_Ds", "SELECT * FROM CEKSENET");
-    Sorgu(CekSen_Ara_Ds, "CekSen_Ara_Ds", "SELECT * FROM CEKSENET");
+    // every statement of the lists gives the state of the document's latest bank row
+    Sorgu(CekSen_Ara_Ds, "CekSen_Ara_Ds", "SELECT CEKSENET.*, CAST(NULL AS VARCHAR(30)) BANKA_DURUMU FROM CEKSENET");
     Sorgu(CSHrk_Ara_Ds, "CSHrk_Ara_Ds", "SELECT * FROM CARIHR");
     Sorgu(Valor_Ds, "Valor_Ds", "SELECT * FROM CEKSENET");
     kurallar();
@@ -360,6 +361,7 @@ void TD_CekSen::araKurallari() {
     AlanlariKur(CekSen_Ara_Ds, QStringLiteral("CEKSENET"), kModul, [](TZtAdQuery& q) {
         q.addField(QStringLiteral("KPBDVZ2"), db::FieldType::Boolean, 0, db::FieldKind::Calculated).displayFormat =
             T("KPB;Döviz");
+        q.addField(QStringLiteral("BANKA_DURUMU"), db::FieldType::String, 30);
     });
     CekSen_Ara_Ds.onCalcFields = [](db::DataSet& ds) {
         F(ds, "KPBDVZ2").setValue(Metin(ds, "KPBDVZ") == QLatin1String("1"));

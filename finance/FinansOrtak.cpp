@@ -19,6 +19,8 @@ bool KasaKartAcik = false, KasaHrFAcik = false, KasaRaporuAcik = false,
      BankaKartAcik = false, BankaHrkKartAcik = false, BankaHrkListeAcik = false, CekSenKartAcik = false,
      CekSenListeAcik = false, CekSenHrkAcik = false, CekSenHrkListeAcik = false, CiroCozuluyor = false,
      TaksitPlanAcik = false, TaksitHrkAcik = false, TaksitListesiAcik = false, NakliyeKartAcik = false;
+bool CiroSecimAcik = false, CekSenSecildi = false;
+double SecilenCekSenKodu = 0;
 IKasaKarti* KasaKarti = nullptr;
 IKasaHrKarti* KasaHrKarti = nullptr;
 IBankaKarti* BankaKarti = nullptr;

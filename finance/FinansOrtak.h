@@ -37,6 +37,10 @@ extern bool TaksitPlanAcik;     // instalment plan card
 extern bool TaksitHrkAcik;      // instalment payment card
 extern bool TaksitListesiAcik;  // instalment movement list
 extern bool NakliyeKartAcik;    // transport slip card
+// The cheque list's pick mode: a caller sets CiroSecimAcik, the list leaves
+// the picked document's key and CekSenSecildi.
+extern bool CiroSecimAcik, CekSenSecildi;
+extern double SecilenCekSenKodu;
 // Other names the rules use for the same flags.
 inline bool& KasaHrKartAcik = KasaHrFAcik;
 inline bool& BankaHrkAcik = BankaHrkKartAcik;

@@ -1,5 +1,6 @@
 #include "finance/forms/FinansFormlari.h"
 
+#include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/K_CekSenU.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -50,10 +51,12 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_KasaHrF"), ZtFormClassOf<TK_KasaHrF>());
     anamenu::FormKaydet(QStringLiteral("TK_KasaTrF"), ZtFormClassOf<TK_KasaTrF>());
     anamenu::FormKaydet(QStringLiteral("TK_CekSenF"), ZtFormClassOf<TK_CekSenF>());
+    anamenu::FormKaydet(QStringLiteral("TF_CekSenAraF"), ZtFormClassOf<TF_CekSenAraF>());
     acikKaydet("TK_DovizF", DovizKartiAcik);
     acikKaydet("TK_KurGirF", KurGirisiAcik);
     acikKaydet("TK_KurGosterF", KurGosterAcik);
     acikKaydet("TK_KasaHrF", KasaHrFAcik);
     acikKaydet("TK_KasaTrF", KasaTrFAcik);
     acikKaydet("TK_CekSenF", CekSenKartAcik);
+    acikKaydet("TF_CekSenAraF", CekSenListeAcik);
 }

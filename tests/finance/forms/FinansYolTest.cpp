@@ -7,6 +7,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
+#include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -24,7 +25,11 @@
 #include "tests/support/TestHome.h"
 #include "ui/controls/ZtDBControls.h"
 
+#include "shell/mainwindow/ModGlobal.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,6 +136,27 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
              });
          }},
         {"KasaTransferi1", [](bool& a) { bekle<TK_KasaTrF>(a); }},
+        {"MreriEvraklar1",
+         [](bool& a) {
+             bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) {
+                 EXPECT_EQ(l->ComboEVRAK_TR->currentText(), QString::fromUtf8("Müşteri"));
+                 EXPECT_FALSE(l->PageControl1->isTabVisible(l->PageControl1->indexOf(l->TabSheetISLEM)));
+             });
+         }},
+        {"KendiEvraklarm1",
+         [](bool& a) {
+             bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) { EXPECT_EQ(l->ComboEVRAK_TR->currentText(), QStringLiteral("Kendi")); });
+         }},
+        {"ekSenetRaporu1",
+         [](bool& a) { bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) { EXPECT_EQ(l->ComboEVRAK_TR->currentText(), QStringLiteral(" ")); }); }},
+        {"ekSenetlemleri1",
+         [](bool& a) {
+             bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) {
+                 EXPECT_TRUE(CekSenIslemleri);
+                 EXPECT_TRUE(l->PageControl1->isTabVisible(l->PageControl1->indexOf(l->TabSheetISLEM)));
+                 EXPECT_FALSE(l->ComboEVRAK_DR->isEnabled());
+             });
+         }},
     };
     for (const auto& c : cases) {
         const QString ad = QString::fromLatin1(c.item);
@@ -143,6 +169,8 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
         EXPECT_TRUE(acildi) << c.item;
     }
     EXPECT_FALSE(KasaBankaGirisi);
+    EXPECT_FALSE(CekSenIslemleri);
+    EXPECT_FALSE(CekSenListeAcik);
     EXPECT_FALSE(KasaHrFAcik);
     EXPECT_FALSE(DovizKartiAcik);
     EXPECT_FALSE(KurGirisiAcik);
