@@ -1,5 +1,6 @@
 #include "company/KartYardim.h"
 
+#include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
@@ -21,10 +22,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TsDBEdit* AlanEkle(QFormLayout* Form, db::DataSource* Src, const char* Alan, const char* Label) {
@@ -144,7 +147,13 @@ void KartKisayollari(QWidget* Form, db::DataSet& Ds, const std::function<void()>
     auto kisayol = [Form](const QKeySequence& k, std::function<void()> f) {
         auto* s = new QShortcut(k, Form);
         s->setContext(Qt::WindowShortcut);
-        QObject::connect(s, &QShortcut::activated, Form, [f] { Eylem(f); });
+        // a refused or failed write ends at the boundary: the exception report, never Qt's event loop
+        QObject::connect(s, &QShortcut::activated, Form, [f] {
+            platform::runAtBoundary([&f] {
+                f();
+                return true;
+            });
+        });
     };
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_F2), [&Ds] { Ds.append(); });
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_F3), [&Ds, Sil] {
@@ -261,4 +270,15 @@ void ResimTamBoy(QWidget* Owner, const QImage& Resim) {
     l->addWidget(sa);
     d.resize(qMin(Resim.width() + 40, 1000), qMin(Resim.height() + 40, 800));
     d.exec();
+}
+
+QString AcilabilirWebAdresi(const QString& Web) {
+    const QString a = Web.trimmed();
+    if (a.isEmpty()) return {};
+    static const QRegularExpression sema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
+    const QRegularExpressionMatch m = sema.match(a);
+    const QUrl u(m.hasMatch() ? a : QStringLiteral("http://") + a, QUrl::StrictMode);
+    const QString s = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() || (s != QLatin1String("http") && s != QLatin1String("https"))) return {};
+    return u.toString();
 }

@@ -49,6 +49,10 @@ void ResimSil(db::Connection& Resim, double Kod);
 // The dataset actions of a card by their keys: Ctrl+F2 new, Ctrl+F3
 // delete, Alt+F2 save, F3 cancel; a silent abort ends the action.
 void KartKisayollari(QWidget* Form, db::DataSet& Ds, const std::function<void()>& Sil = {});
+// A stored web address as it may be opened: only http and https, a bare
+// host getting "http://"; empty for anything else (another scheme, a file,
+// a path), so stored text never starts a program or opens a file.
+QString AcilabilirWebAdresi(const QString& Web);
 // Runs an action as a button does: a silent abort ends it quietly.
 void Eylem(const std::function<void()>& F);
 

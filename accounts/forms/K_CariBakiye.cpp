@@ -1,6 +1,7 @@
 // The card's page "Bakiyeler": the account's local-money balances split
 // into carry-over and other movements, its balances per currency, and the
 // carry-over entry. Shown only on request, cleared at every account change.
+#include "company/KartYardim.h"
 #include "accounts/D_CariIc.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "accounts/forms/K_CariDevirU.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -259,16 +259,7 @@ void TK_CariF::araclarKur() {
     }
 }
 
-QString TK_CariF::WebAdresi(const QString& Web) {
-    const QString a = Web.trimmed();
-    if (a.isEmpty()) return {};
-    static const QRegularExpression sema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
-    const QRegularExpressionMatch m = sema.match(a);
-    const QUrl u(m.hasMatch() ? a : QStringLiteral("http://") + a, QUrl::StrictMode);
-    const QString s = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() || (s != QLatin1String("http") && s != QLatin1String("https"))) return {};
-    return u.toString();
-}
+QString TK_CariF::WebAdresi(const QString& Web) { return AcilabilirWebAdresi(Web); }
 
 void TK_CariF::WebExecute() {
     if (!D_Cari || !D_Cari->Cari_Ds.active() || D_Cari->Cari_Ds.isEmpty()) return;
