@@ -120,6 +120,12 @@ void TD_Banka::bankaKurallari() {
             };
             if (Metin(ds, "BANKA_ADI").trimmed().isEmpty()) reddet("Banka Adını girmelisiniz!..", "BANKA_ADI");
             if (Metin(ds, "HESAP_TURU").trimmed().isEmpty()) reddet("Hesap Türünü belirtmelisiniz!..", "HESAP_TURU");
+            // the name identifies the account in pickers, cheques and cash halves
+            if (D_Genel->Lumora_DB
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM BANKA WHERE BANKA_ADI=? AND BLBKKODU<>?"),
+                            {Metin(ds, "BANKA_ADI"), F(ds, "BLBKKODU").isNull() ? -1.0 : Kod(ds, "BLBKKODU")})
+                    .toInt() > 0)
+                reddet("Bu Banka Adı daha önceden kaydedilmiş!..", "BANKA_ADI");
             if (Metin(ds, "K_KARTI_KULLAN") == QLatin1String("1")) {
                 if (!(F(ds, "KK_TARIH1").asFloat() > 0))
                     reddet("Kredi Kartı için Hesap Kesim Tarihini belirtmelisiniz..", nullptr);

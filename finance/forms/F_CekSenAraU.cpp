@@ -6,6 +6,7 @@
 #include "documents/common/BelgeRutin.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
+#include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "finance/forms/K_CekSenU.h"
 #include "platform/AppException.h"
@@ -339,15 +340,7 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     CiroEt->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     CiroEt->setShortcutContext(Qt::WindowShortcut);
     addAction(CiroEt);
-    auto sinirda = [](std::function<void()> is) {
-        return [is = std::move(is)] {
-            platform::runAtBoundary([&] {
-                is();
-                return true;
-            });
-        };
-    };
-    connect(CiroEt, &QAction::triggered, this, sinirda([this] { BitBtnCiroClick(); }));
+    connect(CiroEt, &QAction::triggered, this, finansform::sinirda([this] { BitBtnCiroClick(); }));
     connect(BitBtnCiro, &QPushButton::clicked, CiroEt, &QAction::trigger);
     auto baskiMenusu = [&](const char* ad, const char* baslik, QAction*& eylem, QToolButton*& tus) {
         eylem = new QAction(T(baslik), ActionList1);
@@ -366,11 +359,11 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     baskiMenusu("CiroYaz", "Ciro Yazdır", CiroYaz, SpeedCiroYaz);
     baskiMenusu("TakasYaz", "Takas Yaz", TakasYaz, SpeedTakasYaz);
 
-    connect(IQGrap5, &QPushButton::clicked, this, sinirda([this] { IQGrap5Click(true); }));
-    connect(IQGrap4, &QPushButton::clicked, this, sinirda([this] { IQGrap5Click(false); }));
-    connect(RadioEVRAK, &TRadyoGrubu::IndexDegisti, this, sinirda([this] { RadioEVRAKClick(); }));
+    connect(IQGrap5, &QPushButton::clicked, this, finansform::sinirda([this] { IQGrap5Click(true); }));
+    connect(IQGrap4, &QPushButton::clicked, this, finansform::sinirda([this] { IQGrap5Click(false); }));
+    connect(RadioEVRAK, &TRadyoGrubu::IndexDegisti, this, finansform::sinirda([this] { RadioEVRAKClick(); }));
     connect(ComboYNEVRDR, &QComboBox::currentTextChanged, this, [this] { ComboYNEVRDRChange(); });
-    connect(ZtWinButton1, &QPushButton::clicked, this, sinirda([this] { ZtWinButton1Click(); }));
+    connect(ZtWinButton1, &QPushButton::clicked, this, finansform::sinirda([this] { ZtWinButton1Click(); }));
 
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"),
                   QStringLiteral("KartAc"), QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Kapat"),

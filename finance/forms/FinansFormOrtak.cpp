@@ -38,6 +38,15 @@ void ucSifirEtiketi(const QList<TJvCalcEdit*>& Edits) {
     for (TJvCalcEdit* e : Edits) e->setProperty("Tag", 555);
 }
 
+std::function<void()> sinirda(std::function<void()> Is) {
+    return [Is = std::move(Is)] {
+        platform::runAtBoundary([&] {
+            Is();
+            return true;
+        });
+    };
+}
+
 void sil(db::DataSet& Ds, const char* Mesaj) {
     if (!Ds.active()) return;
     if (Ds.state() == db::DataSetState::Edit) {

@@ -36,6 +36,9 @@ K* bagla(K* k, const char* ad, db::DataSource* kaynak, const char* alan) {
 // handler ends at the event boundary.
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,
                const char* Ipucu = nullptr);
+// A slot that runs Is at the event boundary (a refusal ends it quietly,
+// an error goes to the exception report).
+std::function<void()> sinirda(std::function<void()> Is);
 // The main window's caption on the form.
 void baslikAl(QWidget* Form);
 // Calculator edits carry the three-zeros tag 555; the focused one of them,

@@ -1,6 +1,9 @@
 #include "finance/forms/FinansFormlari.h"
 
 #include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/A_BankaAraU.h"
+#include "finance/forms/K_BankaTrnsU.h"
+#include "finance/forms/K_BankaU.h"
 #include "finance/forms/K_CekSenU.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -52,6 +55,9 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_KasaTrF"), ZtFormClassOf<TK_KasaTrF>());
     anamenu::FormKaydet(QStringLiteral("TK_CekSenF"), ZtFormClassOf<TK_CekSenF>());
     anamenu::FormKaydet(QStringLiteral("TF_CekSenAraF"), ZtFormClassOf<TF_CekSenAraF>());
+    anamenu::FormKaydet(QStringLiteral("TK_BankaF"), ZtFormClassOf<TK_BankaF>());
+    anamenu::FormKaydet(QStringLiteral("TA_BankaAraF"), ZtFormClassOf<TA_BankaAraF>());
+    anamenu::FormKaydet(QStringLiteral("TK_BankaTrnsF"), ZtFormClassOf<TK_BankaTrnsF>());
     acikKaydet("TK_DovizF", DovizKartiAcik);
     acikKaydet("TK_KurGirF", KurGirisiAcik);
     acikKaydet("TK_KurGosterF", KurGosterAcik);
@@ -59,4 +65,5 @@ void FinansFormlariniKaydet() {
     acikKaydet("TK_KasaTrF", KasaTrFAcik);
     acikKaydet("TK_CekSenF", CekSenKartAcik);
     acikKaydet("TF_CekSenAraF", CekSenListeAcik);
+    acikKaydet("TK_BankaF", BankaKartAcik);
 }

@@ -8,6 +8,8 @@
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
 #include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/K_BankaTrnsU.h"
+#include "finance/forms/K_BankaU.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -136,6 +138,8 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
              });
          }},
         {"KasaTransferi1", [](bool& a) { bekle<TK_KasaTrF>(a); }},
+        {"BankaKayd1", [](bool& a) { bekle<TK_BankaF>(a, [](TK_BankaF*) { EXPECT_TRUE(BankaKartAcik); }); }},
+        {"BankaTransferi1", [](bool& a) { bekle<TK_BankaTrnsF>(a); }},
         {"MreriEvraklar1",
          [](bool& a) {
              bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) {
@@ -171,6 +175,7 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
     EXPECT_FALSE(KasaBankaGirisi);
     EXPECT_FALSE(CekSenIslemleri);
     EXPECT_FALSE(CekSenListeAcik);
+    EXPECT_FALSE(BankaKartAcik);
     EXPECT_FALSE(KasaHrFAcik);
     EXPECT_FALSE(DovizKartiAcik);
     EXPECT_FALSE(KurGirisiAcik);
