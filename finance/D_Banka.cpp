@@ -1,5 +1,7 @@
 #include "finance/D_Banka.h"
 
+#include "finance/BankaProvizyon.h"
+
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
@@ -426,9 +428,17 @@ void TD_Banka::DisHrKontrol(int Durum) {
         else if (eskiDurum == QString::fromUtf8("Banka İşlemli") && yeni == QString::fromUtf8("İade Alındı"))
             hedef = QStringLiteral("Ödenmedi");
         if (!hedef.isEmpty() && D_CekSen) D_CekSen->BankadanDon(Kod(h, "BLCSKODU"), hedef);
-        else if (eskiDurum == QLatin1String("Bankada") && yeni == QLatin1String("Tahsil Edildi") && ProvizyonKesintisi)
-            TBelgeAktarimi::Sonra(ProvizyonKesintisi);
+        else if (eskiDurum == QLatin1String("Bankada") && yeni == QLatin1String("Tahsil Edildi")) {
+            if (ProvizyonKesintisi) TBelgeAktarimi::Sonra(ProvizyonKesintisi);
+            else if (finans::ProvizyonFormu())
+                TBelgeAktarimi::Sonra([kod = Kod(h, "BLBHKODU")] { finans::ProvizyonFormu()(kod); });
+        }
     }
+}
+
+std::function<void(double)>& finans::ProvizyonFormu() {
+    static std::function<void(double)> f;
+    return f;
 }
 
 // ---- lookups

@@ -2,6 +2,7 @@
 
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/A_BankaAraU.h"
+#include "finance/forms/K_BankaCSPrU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
 #include "finance/forms/K_CekSenU.h"
@@ -10,6 +11,8 @@
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGirU.h"
 #include "finance/forms/K_KurGosterU.h"
+#include "core/general/ZtGenel.h"
+#include "finance/BankaProvizyon.h"
 #include "finance/FinansOrtak.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/mainwindow/FormAc.h"
@@ -58,6 +61,11 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_BankaF"), ZtFormClassOf<TK_BankaF>());
     anamenu::FormKaydet(QStringLiteral("TA_BankaAraF"), ZtFormClassOf<TA_BankaAraF>());
     anamenu::FormKaydet(QStringLiteral("TK_BankaTrnsF"), ZtFormClassOf<TK_BankaTrnsF>());
+    // after the commit of a collected cheque's bank row
+    finans::ProvizyonFormu() = [](double Kod) {
+        TK_BankaCSPrF f(Kod, ZtGenel1 ? ZtGenel1->MainForm : nullptr);
+        f.exec();
+    };
     acikKaydet("TK_DovizF", DovizKartiAcik);
     acikKaydet("TK_KurGirF", KurGirisiAcik);
     acikKaydet("TK_KurGosterF", KurGosterAcik);
