@@ -345,13 +345,16 @@ void TD_Banka::hareketKurallari() {
 }
 
 void TD_Banka::TransferHrkSil() {
-    if (Ac(BankaHr_Ara_Ds, QStringLiteral("SELECT * FROM BANKAHR WHERE BLTRSKODU=:P1"), {yedekBag_.BLBHKODU})) {
-        const double kod = Kod(BankaHr_Ara_Ds, "BLBHKODU");
-        BankaHr_Ara_Ds.remove();
+    // a query of its own: the movement list's BankaHr_Ara_Ds keeps its rows
+    // under a card the list opened
+    TZtAdQuery es(D_Genel->Lumora_DB);
+    if (Ac(es, QStringLiteral("SELECT * FROM BANKAHR WHERE BLTRSKODU=:P1"), {yedekBag_.BLBHKODU})) {
+        const double kod = Kod(es, "BLBHKODU");
+        es.remove();
         VeriModuluCommit(D_Genel->Lumora_DB);
         sonraBilgi(T("Transfer hareketine bağlı ") + AnahtarMetni(kod) + T(" nolu banka hareketi silindi..."));
     }
-    BankaHr_Ara_Ds.close();
+    es.close();
 }
 
 /*

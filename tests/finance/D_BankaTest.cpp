@@ -187,6 +187,10 @@ TEST_F(BankaTest, DeletingOneTransferHalfDeletesThePartnerAndEditingOnlyAsks) {
     bankaEkle(1, QStringLiteral("ZIRAAT"));
     hareket(10, QStringLiteral("BLTRSKODU"), QStringLiteral("11"));
     hareket(11, QStringLiteral("BLTRSKODU"), QStringLiteral("10"));
+    hareket(12);
+    // the movement list, under a card it opened
+    TZtAdQuery& liste = banka->BankaHr_Ara_Ds;
+    finans::Ac(liste, QStringLiteral("SELECT * FROM BANKAHR"));
     hrAc(10);
     cevap = mrNo;
     EXPECT_THROW(hr().edit(), db::SilentAbort);
@@ -194,8 +198,10 @@ TEST_F(BankaTest, DeletingOneTransferHalfDeletesThePartnerAndEditingOnlyAsks) {
     cevap = mrYes;
     mesajlar.clear();
     DB_VERIFY(hr().remove());
-    EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 0);
+    EXPECT_EQ(kalici(QStringLiteral("BANKAHR")), 1);
     EXPECT_EQ(mesajlar.value(1), U("Transfer hareketine bağlı 11 nolu banka hareketi silindi..."));
+    EXPECT_TRUE(liste.active());
+    EXPECT_EQ(liste.recordCount(), 3) << "the list keeps its rows until it filters again";
 }
 
 TEST_F(BankaTest, TheCashHalfFollowsItsBankRowAndGoesWithIt) {
