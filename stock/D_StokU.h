@@ -133,6 +133,8 @@ QString SifirKurMesaji(const QString& Simge, const QDate& Tarih);
 // from the second-unit quantity.
 void RxDBMikChange(double Miktar);
 void Miktar2Change(double Miktar2);
+// D_Stok->Stok_Ds reopened on the card with this key.
+void KartYukle(double BlStKodu);
 // Why the entry form may not save the movement: the rate its balance or
 // value rests on is 0 (the currency-priced local price would stay stale, or
 // the currency account would take a currency value of 0); empty when it may.

@@ -322,3 +322,12 @@ void gorunum(const char* ayarAdi, const char* bayrak, const std::function<void(i
 void TD_Stok::StDovizObjAyar() { gorunum("DVZKUL", "DVZKUL", formlar().DovizObjeleri); }
 void TD_Stok::StDepoObjAyarla() { gorunum("DEPOKUL", "DEPOKUL", formlar().DepoObjeleri); }
 void TD_Stok::StSipObjAyar() { gorunum("ST_OTOSIP", "SIP_EKLE", formlar().SipObjeleri); }
+
+void stok::KartYukle(double BlStKodu) {
+    TZtAdQuery& k = D_Stok->Stok_Ds;
+    if (!k.transaction().active()) k.transaction().start();
+    k.close();
+    k.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU = :BLSTKODU"));
+    k.paramByName(QStringLiteral("BLSTKODU")).setAsLargeInt(qint64(BlStKodu));
+    k.open();
+}

@@ -69,6 +69,16 @@ void TKosullar::BaslarIle(const QString& Kolon, const QString& Metin) {
     satir(buyukHarfle(Kolon, QStringLiteral("LIKE"), yeni(v), v));
 }
 
+void TKosullar::BaslarIleAynen(const QString& Kolon, const QString& Metin) {
+    if (Metin.isEmpty()) return;
+    satir(QStringLiteral("UPPERTR(%1) STARTING WITH ").arg(Kolon) + yeni(buyuk(Metin)));
+}
+
+void TKosullar::IcerirAynen(const QString& Kolon, const QString& Metin) {
+    if (Metin.isEmpty()) return;
+    satir(QStringLiteral("POSITION(%1 IN UPPERTR(%2)) > 0").arg(yeni(buyuk(Metin)), Kolon));
+}
+
 void TKosullar::Combo(const QString& Kolon, const QString& Metin) {
     if (bosCombo(Metin)) return;
     const QString v = buyuk(Metin);

@@ -26,6 +26,10 @@ public:
     // UPPERTR(column) LIKE "%text%" / "text%".
     void Icerir(const QString& Kolon, const QString& Metin);
     void BaslarIle(const QString& Kolon, const QString& Metin);
+    // The same with the typed text taken literally ("%" and "_" are
+    // themselves): STARTING WITH, and POSITION in UPPERTR(column).
+    void BaslarIleAynen(const QString& Kolon, const QString& Metin);
+    void IcerirAynen(const QString& Kolon, const QString& Metin);
     // A group, sub-group or currency combo: " " (or empty) is no choice.
     void Combo(const QString& Kolon, const QString& Metin);
     // A number typed in a digits-only edit (VAT rate, staff key): column = it.

@@ -361,11 +361,6 @@ bool StokAraSec(QWidget* Owner) {
         ara.exec();
     }
     if (SecilenStokBlKodu == -1) return false;
-    TZtAdQuery& k = D_Stok->Stok_Ds;
-    if (!k.transaction().active()) k.transaction().start();
-    k.close();
-    k.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU = :BLSTKODU"));
-    k.paramByName(QStringLiteral("BLSTKODU")).setAsLargeInt(qint64(SecilenStokBlKodu));
-    k.open();
+    stok::KartYukle(SecilenStokBlKodu);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_HizliStokU.h"
 #include "stock/forms/A_StokAraU.h"
+#include "stock/forms/F_StoklarU.h"
 #include "stock/forms/K_DepoDevirU.h"
 #include "stock/forms/K_DepoHrkU.h"
 #include "stock/forms/K_DepoU.h"
@@ -43,6 +44,15 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_StokDevirF"), ZtFormClassOf<TK_StokDevirF>());
     anamenu::FormKaydet(QStringLiteral("TK_TopluStGr"), ZtFormClassOf<TK_TopluStGr>());
     anamenu::FormKaydet(QStringLiteral("TK_StokPaketF"), ZtFormClassOf<TK_StokPaketF>());
+    // the stock list, with its dataset for the layout printer
+    anamenu::FormKaydet(QStringLiteral("TF_StoklarF"), ZtFormClassOf<TF_StoklarF>());
+    hata::FormKaydet(QStringLiteral("TF_StoklarF"),
+                     {[] { return StokListeAcik; },
+                      {},
+                      {},
+                      [](const QString& Bilesen) -> db::DataSet* {
+                          return D_Stok && Bilesen == QLatin1String("Stok_Ara2_Ds") ? &D_Stok->Stok_Ara2_Ds : nullptr;
+                      }});
     // the duplicate code and name of a warehouse focus the card's edits
     hata::FormKaydet(QStringLiteral("TK_DepoF"), {[] { return DepoKartAcik; },
                                                   [](const QString& Alan) {

@@ -295,8 +295,9 @@ TEST_F(K_StokTest, AJumpToAFormShowingBelowClosesTheCardAndAnUnsavedEditStopsIt)
     EXPECT_EQ(StokFormHedef, 22);
     StokHrFormAcik = false;
     FormZinciriKapat = false;
-    // unregistered targets stay disabled
-    EXPECT_FALSE(k->StKartlari->isEnabled());
+    // a target is enabled exactly while its form is registered
+    EXPECT_TRUE(k->StKartlari->isEnabled());
+    EXPECT_EQ(k->StGCRp->isEnabled(), anamenu::Kayitli(QStringLiteral("TF_StGCrapF")));
     EXPECT_TRUE(k->StHrk->isEnabled());
 }
 

@@ -1,0 +1,467 @@
+#include "stock/forms/F_StoklarU.h"
+
+#include "accounts/D_CariU.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
+#include "platform/db/Field.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/menu/AnaMenu.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/K_BarkodAktarU.h"
+#include "stock/forms/K_StokU.h"
+#include "stock/forms/K_TopluStGrU.h"
+#include "stock/forms/StokCombo.h"
+#include "stock/forms/StokFormOrtak.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtBtnEdit.h"
+#include "ui/controls/ZtColor.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+TF_StoklarF* F_StoklarF = nullptr;
+QString& StokListeModu = StokListeTipi;
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(U(s)) : U(s); }
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
+constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
+constexpr ztcolor::TColor kKirmizi = static_cast<ztcolor::TColor>(0x0000FF);
+const QStringList kDovizKolonlari{QStringLiteral("DVZBRM"), QStringLiteral("DVZ_SATIS1"), QStringLiteral("DVZ_SATIS2"),
+                                  QStringLiteral("DVZ_SATIS3"), QStringLiteral("DVZ_SATIS4")};
+bool ayarBir(const char* Alan) { return liste::AyarMetni(Alan) == QLatin1String("1"); }
+void bilgi(const QString& Mesaj) {
+    if (ZtGenel1) ZtGenel1->MesajBilgi(Mesaj);
+}
+} // namespace
+
+TF_StoklarF::TF_StoklarF(QWidget* owner) : TListeFormF(QStringLiteral("F_StoklarF"), Aile::SiralamaSekmesi, owner) {
+    F_StoklarF = this;
+    ZTFormHeader1->SetTitle(T("Stok Arama"));
+    TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
+    ListeSorgusuAta(&q);
+    AnaTablolar = {QStringLiteral("STOK")};
+    AlanSql = QStringLiteral("SELECT S.* FROM STOK S");
+    SayimTablosu = QStringLiteral("STOK S");
+    SayimAnahtari = QStringLiteral("S.BLSTKODU");
+    KayitBilgisiVar = true;
+
+    QWidget* f1 = Sekme("TabSheet1", "Filtreleme");
+    EditBLSTKODU1 = SayiEdit(f1, "EditBLSTKODU1");
+    EditBLSTKODU2 = SayiEdit(f1, "EditBLSTKODU2");
+    Satir(f1, "Bil.St.Kodu", EditBLSTKODU1, EditBLSTKODU2);
+    const auto kodEdit = [this, f1](const char* Ad, bool Alt) {
+        auto* e = new TZtBtnEdit(f1);
+        e->setObjectName(QLatin1String(Ad));
+        e->installEventFilter(this);
+        Editler << e;
+        connect(e, &TZtBtnEdit::ButtonClick, this, [this, Alt] {
+            platform::runAtBoundary([&] {
+                StokKoduAra(Alt, !Alt);
+                return true;
+            });
+        });
+        return e;
+    };
+    EditSTOKKODU1 = kodEdit("EditSTOKKODU1", false);
+    EditSTOKKODU2 = kodEdit("EditSTOKKODU2", true);
+    Satir(f1, "Stok Kodu", EditSTOKKODU1, EditSTOKKODU2);
+    const auto metin = [this, f1](const char* Ad, const char* Etiket, int Uzunluk) {
+        QLineEdit* e = MetinEdit(f1, Ad);
+        e->setMaxLength(Uzunluk);
+        Satir(f1, Etiket, e);
+        return e;
+    };
+    EditBARKODU = metin("EditBARKODU", "Barkodu", 30);
+    EditOZELKODU = metin("EditOZELKODU", "Özel Kod", 15);
+    EditCINSI = metin("EditCINSI", "Cinsi", 50);
+    EditBIRIMI = metin("EditBIRIMI", "Birimi", 15);
+    EditURETICI = metin("EditURETICI", "Üret.Fir.", 15);
+    EditMARKA = metin("EditMARKA", "Markası", 30);
+    EditMODEL = metin("EditMODEL", "Modeli", 30);
+    ComboGRUP = ComboYap(f1, "ComboGRUP");
+    Satir(f1, "Grup Adı", ComboGRUP);
+    ComboALTGRUP = ComboYap(f1, "ComboALTGRUP");
+    Satir(f1, "Alt Grubu", ComboALTGRUP);
+    ComboKALITE = ComboYap(f1, "ComboKALITE");
+    ComboKALITE->addItems({QStringLiteral(" "), T("1.Kalite"), T("2.Kalite"), T("3.Kalite"), T("4.Kalite"),
+                           T("5.Kalite")});
+    Satir(f1, "Kalite", ComboKALITE);
+    const auto panel = [f1](const char* Ad, const char* Etiket, QComboBox* c) {
+        auto* p = new QWidget(f1);
+        p->setObjectName(QLatin1String(Ad));
+        auto* h = new QHBoxLayout(p);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(T(Etiket), p));
+        c->setParent(p);
+        h->addWidget(c, 1);
+        Satir(f1, "", p);
+        return p;
+    };
+    ComboDOVIZ = ComboYap(f1, "ComboDOVIZ");
+    PanelDOVIZ = panel("PanelDOVIZ", "Vars.Döviz", ComboDOVIZ);
+    ComboDEPO = ComboYap(f1, "ComboDEPO");
+    PanelDEPO = panel("PanelDEPO", "Vars.Depo", ComboDEPO);
+    CheckBAKIYE = new QCheckBox(T("Bakiyeyi Göster"), f1);
+    CheckBAKIYE->setObjectName(QStringLiteral("CheckBAKIYE"));
+    Satir(f1, "", CheckBAKIYE);
+
+    QWidget* f2 = Sekme("TabSheet2", "Aralıklar");
+    const auto aralik = [this, f2](const char* Ad, const char* Baslik, const char* Ilk, const char* Son) {
+        TJvCalcEdit* a = TutarEdit(f2, Ilk, false);
+        TJvCalcEdit* b = TutarEdit(f2, Son, false);
+        AralikKutusu(f2, Ad, Baslik, a, b);
+        return std::pair{a, b};
+    };
+    std::tie(RxCalcFIYAT1, RxCalcFIYAT2) = aralik("GroupFIYAT", " KPB Alış Fiyatı - 1 ", "RxCalcFIYAT1", "RxCalcFIYAT2");
+    std::tie(RxCalcALISISK1, RxCalcALISISK2) =
+        aralik("GroupALISISK", " İskonto Alış % ", "RxCalcALISISK1", "RxCalcALISISK2");
+    std::tie(RxCalcSATISISK1, RxCalcSATISISK2) =
+        aralik("GroupSATISISK", " İskonto Satış % ", "RxCalcSATISISK1", "RxCalcSATISISK2");
+    std::tie(RxCalcKDV1, RxCalcKDV2) = aralik("GroupKDV", " Kdv % ", "RxCalcKDV1", "RxCalcKDV2");
+    DateIMAL1 = TarihEdit(f2, "DateIMAL1");
+    DateIMAL2 = TarihEdit(f2, "DateIMAL2");
+    AralikKutusu(f2, "GroupIMAL", " İmal Tarihi ", DateIMAL1, DateIMAL2);
+    DateSONKUL1 = TarihEdit(f2, "DateSONKUL1");
+    DateSONKUL2 = TarihEdit(f2, "DateSONKUL2");
+    AralikKutusu(f2, "GroupSONKUL", " Son Kullanma Tarihi ", DateSONKUL1, DateSONKUL2);
+
+    ZTRXDBGrid1->SetDataSource(&D_Stok->Stok_Ara2_S);
+    Kolonlar(ZTRXDBGrid1,
+             {{"KAYDEDEN", "Kaydeden"},       {"DUZENLEYEN", "Düzenleyen"},   {"ONAY_KODU", "Onay Kodu"},
+              {"STOKKODU", "Stok Kodu"},      {"BARKODU", "Barkodu"},         {"CINSI", "Cinsi"},
+              {"GRUP_ADI", "Grup Adı"},       {"ALTGRUP", "Alt Grubu"},       {"BIRIMI", "Birimi"},
+              {"BIRIM_2", "Birim 2"},         {"BIRIM_CARPAN", "Brm.Çarpan"}, {"MARKA", "Markası"},
+              {"MODEL", "Modeli"},            {"KALITE", "Kalite"},           {"URETICI_FRM", "Üretici Firma"},
+              {"FIYAT_SATIS1", "Satış Fiyatı 1"}, {"FIYAT_SATIS2", "Satış Fiyatı 2"},
+              {"FIYAT_SATIS3", "Satış Fiyatı 3"}, {"FIYAT_SATIS4", "Satış Fiyatı 4"}, {"DVZBRM", "Döviz"},
+              {"DVZ_SATIS1", "Satış Fiyatı 1"}, {"DVZ_SATIS2", "Satış Fiyatı 2"}, {"DVZ_SATIS3", "Satış Fiyatı 3"},
+              {"DVZ_SATIS4", "Satış Fiyatı 4"}, {"MIKTAR_KALAN", "Kalan Miktar"}, {"DEPOADI", "Depo Adı"},
+              {"IMAL_TARIHI", "İmal Tarihi"}, {"SONKUL_TARIHI", "Son Kul.Tarihi"}, {"OZEL_KODU", "Özel Kodu"},
+              {"BLSTKODU", "Bil.St.Kodu"},    {"ALIS_ISK_ORANI", "Alış İsk.%"}, {"SATIS_ISK_ORANI", "Satış İsk.%"},
+              {"KDV", "Kdv %"},               {"ACIKLAMA1", "Açıklama 1"},    {"ACIKLAMA2", "Açıklama 2"},
+              {"ACIKLAMA3", "Açıklama 3"},    {"FIYAT_ALIS", "Alış Fiyatı 1"}, {"FIYAT_ALIS2", "Alış Fiyatı 2"},
+              {"FIYAT_ALIS3", "Alış Fiyatı 3"}, {"FIYAT_ALIS4", "Alış Fiyatı 4"}});
+    for (const char* a : {"KAYDEDEN", "DUZENLEYEN", "ONAY_KODU"})
+        ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = kKirmizi;
+    for (const QString& a : kDovizKolonlari) ZTRXDBGrid1->FieldStyle(a).TitleFontColor = kOlive;
+    DovizGridleri << ZTRXDBGrid1;
+    DovizKontrolleri << PanelDOVIZ;
+
+    araclar();
+    EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"),
+                  QStringLiteral("StokBul"), QStringLiteral("KartAc"), QStringLiteral("Yaz"),
+                  QStringLiteral("OzelRapor"), QStringLiteral("Onay"), QStringLiteral("Kapat"),
+                  QStringLiteral("FiyatYenile"), QStringLiteral("FiyatListesi"), QStringLiteral("TopluStHr"),
+                  QStringLiteral("BarkodKaydet"), QStringLiteral("EtiketYaz"), QStringLiteral("SeriEtiket")});
+    FormHazirla();
+    // the card and the stock search are this folder's own
+    disconnect(KartAc, &QAction::triggered, this, nullptr);
+    disconnect(StokBul, &QAction::triggered, this, nullptr);
+    const auto bagla = [this](QAction* a, std::function<void()> Is) {
+        connect(a, &QAction::triggered, this, [Is = std::move(Is)] {
+            platform::runAtBoundary([&] {
+                Is();
+                return true;
+            });
+        });
+    };
+    bagla(KartAc, [this] { KartAcStok(); });
+    bagla(StokBul, [this] { StokKoduAra(true); });
+    EylemKosullari[StokBul] = [] { return true; };
+    EylemKosullari[FiyatListesi] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
+    EylemKosullari[FiyatYenile] = [] { return anamenu::Kayitli(QStringLiteral("TK_StFyYnlF")); };
+    // the label sheets come with the label printer
+    EylemKosullari[EtiketYaz] = [] { return false; };
+    EylemKosullari[SeriEtiket] = [] { return false; };
+    EylemleriAyarla();
+    CheckBAKIYE->setChecked(stokform::SecimOku(this, QStringLiteral("CheckBAKIYE"), QStringLiteral("0")) ==
+                            QLatin1String("1"));
+}
+
+TF_StoklarF::~TF_StoklarF() {
+    GridleriBirak();
+    if (F_StoklarF == this) F_StoklarF = nullptr;
+}
+
+void TF_StoklarF::araclar() {
+    const auto arac = [this](const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Buton,
+                             std::function<void()> Is) {
+        auto* a = new QAction(T(Baslik), ActionList1);
+        a->setObjectName(QLatin1String(Ad));
+        if (!Tus.isEmpty()) a->setShortcut(Tus);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [a, Is = std::move(Is)] {
+            if (!a->isEnabled()) return;
+            platform::runAtBoundary([&] {
+                Is();
+                return true;
+            });
+        });
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QLatin1String(Buton));
+        b->setDefaultAction(a);
+        ToolBar1->insertWidget(ToolBar1->actions().value(ToolBar1->actions().size() - 1), b);
+        return a;
+    };
+    FiyatYenile = arac("FiyatYenile", "Fiyat Yenile", QKeySequence(Qt::CTRL | Qt::Key_Y), "SpeedFiyatYenile",
+                       [this] { FiyatYenileExecute(); });
+    FiyatListesi = arac("FiyatListesi", "Fiyat Listesi", QKeySequence(Qt::CTRL | Qt::Key_L), "SpeedFiyatListesi",
+                        [this] { FiyatListesiExecute(); });
+    TopluStHr = arac("TopluStHr", "Toplu St.Hr.", QKeySequence(Qt::CTRL | Qt::Key_T), "SpeedTopluStHr",
+                     [this] { TopluStHrExecute(); });
+    BarkodKaydet = arac("BarkodKaydet", "Barkod dosyası olarak kaydet", {}, "SpeedBarkodKaydet",
+                        [this] { BarkodKaydetExecute(); });
+    EtiketYaz = arac("EtiketYaz", "Etiket Yaz", {}, "SpeedEtiketYaz", [] {});
+    SeriEtiket = arac("SeriEtiket", "Seri Etiket", {}, "SpeedSeriEtiket", [] {});
+}
+
+void TF_StoklarF::GosterIlk() {
+    Mod = StokListeModu;
+    StokListeAcik = true;
+    FormZinciriKapat = false;
+    stok::formlar().ListeBakiyeGoster = [this] { return CheckBAKIYE->isChecked(); };
+    stok::formlar().ListeDovizSecimi = [this] { return ComboDOVIZ->currentText(); };
+    TZtGenelCmp::JvCalcHassAyarla({RxCalcFIYAT1, RxCalcFIYAT2}, FiyatHassasiyeti, FiyatDisplayFormat);
+    StokGrupComboYukle(*ComboGRUP);
+    if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
+    const bool depo = ayarBir("DEPOKUL");
+    PanelDEPO->setVisible(depo);
+    if (depo) DepoComboYukle(*ComboDEPO);
+    // the mode's tools; the others are hidden and inert by key
+    const bool fiyat = Mod == QLatin1String("STOK_FIYAT");
+    const bool kartoteks = Mod == QLatin1String("STOK_KARTOTEKS") && liste::AyarMetni("GELISMISRAPOR") != QLatin1String("1");
+    for (QAction* a : {FiyatYenile, FiyatListesi, BarkodKaydet}) a->setVisible(fiyat);
+    for (QAction* a : {EtiketYaz, SeriEtiket}) a->setVisible(kartoteks);
+    for (QAction* w : ToolBar1->actions())
+        if (auto* b = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(w)); b && b->defaultAction())
+            w->setVisible(b->defaultAction()->isVisible());
+    EylemleriAyarla();
+    TZtGenelCmp::GriddeAlanSaklaA(
+        ZTRXDBGrid1,
+        {QStringLiteral("ALIS_ISK_ORANI"), QStringLiteral("SATIS_ISK_ORANI"), QStringLiteral("KDV"),
+         QStringLiteral("ACIKLAMA1"), QStringLiteral("ACIKLAMA2"), QStringLiteral("ACIKLAMA3"),
+         QStringLiteral("FIYAT_ALIS"), QStringLiteral("FIYAT_ALIS2"), QStringLiteral("FIYAT_ALIS3"),
+         QStringLiteral("FIYAT_ALIS4")},
+        false);
+}
+
+void TF_StoklarF::KolonlarDegisti() {
+    if (liste::AyarMetni("DEPOKUL") != QLatin1String("1"))
+        TZtGenelCmp::GriddeAlanSakla(ZTRXDBGrid1, QStringLiteral("DEPOADI"), false);
+}
+
+QStringList TF_StoklarF::ListeSql(liste::TKosullar& K) {
+    const auto combo = [](QComboBox* c) { return c->currentText().trimmed().isEmpty() ? QString() : c->currentText(); };
+    K.KodAraligi(QStringLiteral("S.BLSTKODU"), EditBLSTKODU1->text(), EditBLSTKODU2->text());
+    K.MetinAraligi(QStringLiteral("S.STOKKODU"), EditSTOKKODU1->text(), EditSTOKKODU2->text());
+    K.Esit(QStringLiteral("S.BARKODU"), EditBARKODU->text());
+    K.BaslarIleAynen(QStringLiteral("S.OZEL_KODU"), EditOZELKODU->text());
+    K.IcerirAynen(QStringLiteral("S.CINSI"), EditCINSI->text());
+    K.BaslarIleAynen(QStringLiteral("S.BIRIMI"), EditBIRIMI->text());
+    K.BaslarIleAynen(QStringLiteral("S.URETICI_FRM"), EditURETICI->text());
+    K.Esit(QStringLiteral("S.MARKA"), EditMARKA->text());
+    K.Esit(QStringLiteral("S.MODEL"), EditMODEL->text());
+    K.Combo(QStringLiteral("S.GRUP_ADI"), ComboGRUP->currentText());
+    K.Combo(QStringLiteral("S.ALTGRUP"), ComboALTGRUP->currentText());
+    K.BaslarIleAynen(QStringLiteral("S.KALITE"), combo(ComboKALITE));
+    K.Combo(QStringLiteral("S.DVZBRM"), ComboDOVIZ->currentText());
+    K.TutarAraligi(QStringLiteral("S.FIYAT_ALIS"), RxCalcFIYAT1->Value(), RxCalcFIYAT2->Value());
+    K.TutarAraligi(QStringLiteral("S.ALIS_ISK_ORANI"), RxCalcALISISK1->Value(), RxCalcALISISK2->Value());
+    K.TutarAraligi(QStringLiteral("S.SATIS_ISK_ORANI"), RxCalcSATISISK1->Value(), RxCalcSATISISK2->Value());
+    K.TutarAraligi(QStringLiteral("S.KDV"), RxCalcKDV1->Value(), RxCalcKDV2->Value());
+    K.TarihAraligi(QStringLiteral("S.SONKUL_TARIHI"), DateSONKUL1->Date(), DateSONKUL2->Date());
+    K.TarihAraligi(QStringLiteral("S.IMAL_TARIHI"), DateIMAL1->Date(), DateIMAL2->Date());
+    KayitBilgiKosullari(K);
+    if (PanelDEPO->isVisibleTo(this)) K.BaslarIleAynen(QStringLiteral("S.DEPOADI"), combo(ComboDEPO));
+    QStringList sql{QStringLiteral("SELECT S.*, DVZ.FIYAT_SATIS1 AS DVZ_SATIS1, DVZ.FIYAT_SATIS2 AS DVZ_SATIS2, "
+                                   "DVZ.FIYAT_SATIS3 AS DVZ_SATIS3, DVZ.FIYAT_SATIS4 AS DVZ_SATIS4 FROM STOK S"),
+                    QStringLiteral("LEFT JOIN STOKDVZ DVZ ON (DVZ.BLSTKODU = S.BLSTKODU AND DVZ.SIMGE = S.DVZBRM)"),
+                    QStringLiteral("WHERE S.BLSTKODU > 0")};
+    sql << K.Satirlar();
+    const QString sira = liste::SiralamaAlias(SiralamaSatiri(), {QStringLiteral("STOK"), QStringLiteral("STOKDVZ")},
+                                              {QStringLiteral("S"), QStringLiteral("DVZ")});
+    if (!sira.isEmpty()) sql << sira;
+    return sql;
+}
+
+void TF_StoklarF::FiltreUygula() {
+    TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
+    liste::TKosullar kosul;
+    q.setSql(ListeSql(kosul));
+    kosul.Bagla(q);
+    if (!q.transaction().active()) q.transaction().start();
+    q.open();
+}
+
+void TF_StoklarF::FiltreSonrasi() {
+    TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
+    const auto bicim = [&q](const char* a, const QString& b) {
+        if (db::Field* f = q.findField(QLatin1String(a))) f->displayFormat = b;
+    };
+    for (const char* a : {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4", "FIYAT_ALIS", "FIYAT_ALIS2",
+                          "FIYAT_ALIS3", "FIYAT_ALIS4"})
+        bicim(a, FiyatDisplayFormat);
+    for (const char* a : {"DVZ_SATIS1", "DVZ_SATIS2", "DVZ_SATIS3", "DVZ_SATIS4"}) bicim(a, DvzDisplayFormat);
+    bicim("MIKTAR_KALAN", MiktarDisplayFormat);
+    StatusPanel[1]->setText(QString::number(q.recordCount()));
+}
+
+int TF_StoklarF::ListeSayisi() const { return StatusPanel[1]->text().trimmed().toInt(); }
+
+void TF_StoklarF::StokKoduAra(bool Alt, bool UstButon) {
+    SecilenStokBlKodu = -1;
+    SecilenStokKodu.clear();
+    {
+        TA_StokAraF ara(this);
+        ara.exec();
+    }
+    if (SecilenStokBlKodu == -1) return;
+    if (Alt && !UstButon) EditSTOKKODU2->setText(SecilenStokKodu);
+    EditSTOKKODU1->setText(SecilenStokKodu);
+    FiltreleExecute();
+}
+
+void TF_StoklarF::KartAcStok() {
+    if (!KartAc->isEnabled()) return;
+    if (!KayitVar()) {
+        stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat");
+        return;
+    }
+    stok::KartYukle(F(D_Stok->Stok_Ara2_Ds, "BLSTKODU").asFloat());
+    if (StokKartAcik) {
+        // the card below takes over: back to it instead of a second one
+        FormZinciriKapat = true;
+        StokFormHedef = 21;
+        reject();
+        return;
+    }
+    StokFormHedef = 23;
+    StokKartiGoster(false);
+    if (StokFormHedef != 23 && FormZinciriKapat) {
+        reject();
+        return;
+    }
+    StokGrupComboYukle(*ComboGRUP);
+    YenidenFiltreleSor();
+    FormZinciriKapat = false;
+}
+
+void TF_StoklarF::FiyatYenileExecute() {
+    if (!FiyatYenile->isVisible() || !FiyatYenile->isEnabled()) return;
+    FiltreleExecute();
+    if (!KayitVar()) {
+        stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat");
+        return;
+    }
+    anamenu::FormuAc(QStringLiteral("TK_StFyYnlF"));
+    FiltreleExecute();
+}
+
+void TF_StoklarF::FiyatListesiExecute() {
+    if (!FiyatListesi->isVisible() || !FiyatListesi->isEnabled()) return;
+    anamenu::FormuAc(QStringLiteral("TOzelRaporF"), [](QWidget* f) {
+        anamenu::AlanAyarla(f, "YukleDosya", TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/DFiyatListesi.lrd"));
+    });
+}
+
+void TF_StoklarF::BarkodKaydetExecute() {
+    if (!BarkodKaydet->isVisible() || !BarkodKaydet->isEnabled()) return;
+    if (!KayitVar()) {
+        bilgi(T("Listelenmiş kayıt bulunamadı..."));
+        return;
+    }
+    if (ListeSayisi() >= 5001) {
+        bilgi(T("Bir kerede maximum 5000 Stok Barkod dosyasına aktarılabilir."));
+        return;
+    }
+    TK_BarkodAktarF d(this);
+    d.exec();
+}
+
+void TF_StoklarF::TopluStHrExecute() {
+    TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
+    if (!KayitVar()) {
+        bilgi(T("Filtrelenmiş kayıt bulunamadı."));
+        return;
+    }
+    const int n = ListeSayisi();
+    if (n >= 3001) {
+        bilgi(T("Toplu Stok Hareketine maximum 3000 stok aktarılabilir..."));
+        return;
+    }
+    TK_TopluStGr toplu(this);
+    {
+        auto* bar = new QProgressBar(StatusBar1);
+        bar->setObjectName(QStringLiteral("ProgressBar1"));
+        bar->setFormat(T("Toplu Stok Hareketine Aktarılıyor... ") + QStringLiteral("%v"));
+        bar->setMaximum(n);
+        StatusBar1->addWidget(bar, 1);
+        bar->show();
+        // gauge and list restored on every way out
+        const struct Geri {
+            QProgressBar* b;
+            TZtAdQuery& q;
+            ~Geri() {
+                delete b;
+                q.enableControls();
+            }
+        } geri{bar, q};
+        q.disableControls();
+        int i = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            stok::KartYukle(F(q, "BLSTKODU").asFloat());
+            toplu.StokBilgAktar(false, q);
+            bar->setValue(++i);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        q.first();
+    }
+    toplu.exec();
+}
+
+void TF_StoklarF::done(int r) {
+    if (StokListeAcik) {
+        D_Stok->StokDvz_Ara_Ds.close();
+        D_Stok->StokDepo_Ara_Ds.close();
+        StokListeAcik = false;
+        stok::formlar().ListeBakiyeGoster = {};
+        stok::formlar().ListeDovizSecimi = {};
+        stokform::SecimYaz(this, QStringLiteral("CheckBAKIYE"), CheckBAKIYE->isChecked() ? QStringLiteral("1")
+                                                                                          : QStringLiteral("0"));
+        StokListeModu.clear();
+    }
+    TListeFormF::done(r);
+}
+
+bool TF_StoklarF::eventFilter(QObject* o, QEvent* e) {
+    // leaving the group combo refills the sub-groups
+    if (e->type() == QEvent::FocusOut && (o == ComboGRUP || o == ComboGRUP->lineEdit()) &&
+        QApplication::focusWidget() != ComboGRUP && !ComboGRUP->isAncestorOf(QApplication::focusWidget())) {
+        const QString eski = ComboALTGRUP->currentText();
+        StokAltGrupComboYukle(*ComboALTGRUP, ComboGRUP->currentText());
+        ComboALTGRUP->setEditText(ComboALTGRUP->findText(eski) >= 0 ? eski : QStringLiteral(" "));
+    }
+    return TListeFormF::eventFilter(o, e);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// "Stok Arama": the filtered list of stock cards on D_Stok->Stok_Ara2_Ds, in
+// the mode its caller puts in StokListeModu ("STOK_ARAMA", "STOK_KARTOTEKS",
+// "STOK_FIYAT", or empty from the stock card). From it a card opens, the
+// listed cards go to the bulk movement entry or the price update, get
+// approval codes, or are written to the barcode exchange file.
+#include "reporting/frame/ListeFormu.h"
+
+class TZtBtnEdit;
+
+class TF_StoklarF : public TListeFormF {
+    Q_OBJECT
+public:
+    explicit TF_StoklarF(QWidget* owner = nullptr);
+    ~TF_StoklarF() override;
+
+    QLineEdit *EditBLSTKODU1 = nullptr, *EditBLSTKODU2 = nullptr;
+    TZtBtnEdit *EditSTOKKODU1 = nullptr, *EditSTOKKODU2 = nullptr;
+    QLineEdit *EditBARKODU = nullptr, *EditOZELKODU = nullptr, *EditCINSI = nullptr, *EditBIRIMI = nullptr,
+              *EditURETICI = nullptr, *EditMARKA = nullptr, *EditMODEL = nullptr;
+    QComboBox *ComboGRUP = nullptr, *ComboALTGRUP = nullptr, *ComboKALITE = nullptr, *ComboDOVIZ = nullptr,
+              *ComboDEPO = nullptr;
+    QWidget *PanelDOVIZ = nullptr, *PanelDEPO = nullptr;
+    QCheckBox* CheckBAKIYE = nullptr;  // "Bakiyeyi Göster"
+    TJvCalcEdit *RxCalcFIYAT1 = nullptr, *RxCalcFIYAT2 = nullptr, *RxCalcALISISK1 = nullptr, *RxCalcALISISK2 = nullptr,
+                *RxCalcSATISISK1 = nullptr, *RxCalcSATISISK2 = nullptr, *RxCalcKDV1 = nullptr, *RxCalcKDV2 = nullptr;
+    TsDBDateEdit *DateIMAL1 = nullptr, *DateIMAL2 = nullptr, *DateSONKUL1 = nullptr, *DateSONKUL2 = nullptr;
+    QAction *FiyatYenile = nullptr, *FiyatListesi = nullptr, *TopluStHr = nullptr, *BarkodKaydet = nullptr,
+            *EtiketYaz = nullptr, *SeriEtiket = nullptr;
+    // The mode read at show.
+    QString Mod;
+
+    // The list statement with its conditions in K.
+    QStringList ListeSql(liste::TKosullar& K);
+    // The stock search of F6 (Alt) or of an edit's button: the upper edit
+    // always gets the code, the lower one only from F6 or its own button.
+    void StokKoduAra(bool Alt, bool UstButon = false);
+    void KartAcStok();             // F8, double click
+    void FiyatYenileExecute();     // Ctrl+Y
+    void FiyatListesiExecute();    // Ctrl+L
+    void TopluStHrExecute();       // Ctrl+T
+    void BarkodKaydetExecute();    // the barcode exchange file
+    // The row count shown in the status bar's second panel (0 when none).
+    int ListeSayisi() const;
+
+protected:
+    void GosterIlk() override;
+    void FiltreUygula() override;
+    void FiltreSonrasi() override;
+    void KolonlarDegisti() override;
+    QString YazdirDosyasi() const override { return QStringLiteral("dStokAra.lrd"); }
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void araclar();
+};
+
+extern TF_StoklarF* F_StoklarF;
+// The stock list's mode is the main menu's StokListeTipi.
+extern QString& StokListeModu;

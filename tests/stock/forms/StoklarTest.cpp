@@ -1,0 +1,340 @@
+// The stock list opened from the main menu: its filters typed by keys, the
+// card opened and the chain back to a card below, the bulk movement entry
+// for the listed cards and its limit, and approval by right.
+#include "tests/stock/forms/StokFormFixture.h"
+
+#include "stock/forms/F_StoklarU.h"
+#include "stock/forms/K_BarkodAktarU.h"
+#include "platform/db/Format.h"
+#include "stock/forms/K_StokU.h"
+#include "stock/forms/K_TopluStGrU.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtBtnEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace stokfx;
+
+namespace {
+
+class StoklarTest : public StokFormTest {
+protected:
+    void SetUp() override {
+        StokFormTest::SetUp();
+        kart("A1", "İpek İplik", {{"OZEL_KODU", T("ÖZ-9")}, {"BIRIMI", T("ADET")}, {"MARKA", T("Zeta")},
+                                  {"GRUP_ADI", T("MAKİNE")}, {"FIYAT_ALIS", 50.0}});
+        kart("A2", "Dış Budak", {{"OZEL_KODU", T("X-ÖZ")}, {"BIRIMI", T("KG")}, {"GRUP_ADI", T("YEDEK")},
+                                 {"FIYAT_ALIS", 150.0}});
+        kart("B3", "Yüzde %10 Çay", {{"BARKODU", T("8690001")}, {"KALITE", T("2.Kalite")}});
+    }
+    // The list as a menu item opens it, f run on it once it shows.
+    void menudenAc(const char* Oge, std::function<void(TF_StoklarF&)> f) {
+        modalda<TF_StoklarF>([f](TF_StoklarF& l) {
+            QApplication::setActiveWindow(&l);
+            f(l);
+            if (l.isVisible()) l.reject();
+        });
+        const anamenu::Satir* r = anamenu::SatirBul(QLatin1String(Oge));
+        ASSERT_TRUE(r);
+        if (r->Once) r->Once();
+        anamenu::FormuAc(r->Sinif);
+    }
+    // Runs f on the modal window W once it shows, however many event-loop
+    // turns come first (the bulk form shows after the list processed events
+    // for each card); gives up and closes whatever is open after 60 s.
+    template <class W> void gelince(std::function<void(W&)> f) {
+        auto* t = new QTimer(qApp);
+        auto kalan = std::make_shared<int>(6000);
+        QObject::connect(t, &QTimer::timeout, qApp, [t, f, kalan] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+                t->deleteLater();
+                t->stop();
+                f(*w);
+            } else if (--*kalan == 0) {
+                t->deleteLater();
+                t->stop();
+                ADD_FAILURE() << "the window never showed";
+                testmodal::closeActive();
+            }
+        });
+        t->start(10);
+    }
+    static QStringList kodlar() {
+        QStringList r;
+        TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
+        if (!q.active()) return {QStringLiteral("(kapalı)")};
+        for (q.first(); !q.eof(); q.next()) r << q.fieldByName(QStringLiteral("STOKKODU")).asString();
+        return r;
+    }
+    // Typed into the edit, then Enter.
+    static void yaz(QLineEdit* e, const QString& Metin) {
+        e->setFocus();
+        e->clear();
+        // as typed, Turkish letters too
+        for (const QChar c : Metin) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(StoklarTest, FiltersTypedByKeysMatchAsEachControlSays) {
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        EXPECT_EQ(l.Mod, T("STOK_ARAMA"));
+        EXPECT_TRUE(StokListeAcik);
+        EXPECT_EQ(kodlar(), QStringList{T("(kapalı)")}) << "nothing is read before the first filter";
+        EXPECT_FALSE(l.FiyatYenile->isVisible());
+        EXPECT_FALSE(l.BarkodKaydet->isVisible());
+        QTest::keyClick(&l, Qt::Key_F3);
+        EXPECT_EQ(kodlar(), (QStringList{"A1", "A2", "B3"})) << "every card above key 0";
+        EXPECT_EQ(l.StatusPanel[1]->text(), T("3"));
+        const struct {
+            QLineEdit* edit;
+            const char* metin;
+            QStringList kodlar;
+        } durumlar[] = {
+            {l.EditCINSI, "ipek", {"A1"}},       // Turkish case: i finds İ
+            {l.EditCINSI, "iplik", {"A1"}},      // inside the name
+            {l.EditCINSI, "ış", {"A2"}},
+            {l.EditCINSI, "%1", {"B3"}},         // a typed % is itself
+            {l.EditCINSI, "%", {"B3"}},
+            {l.EditOZELKODU, "öz", {"A1"}},      // only at the beginning
+            {l.EditBIRIMI, "k", {"A2"}},
+            {l.EditMARKA, "zet", {}},            // brand: equal
+            {l.EditMARKA, "zeta", {"A1"}},
+            {l.EditBARKODU, "8690001", {"B3"}},
+            {l.EditSTOKKODU1, "a2", {"A2", "B3"}},
+            {l.EditBLSTKODU2, "2", {"A1", "A2"}},
+        };
+        for (const auto& d : durumlar) {
+            QTest::keyClick(&l, Qt::Key_T, Qt::AltModifier);  // clear
+            yaz(d.edit, T(d.metin));
+            EXPECT_EQ(kodlar(), d.kodlar) << d.edit->objectName().toStdString() << " " << d.metin;
+        }
+        // ranges: a minimum left at 0 adds nothing
+        QTest::keyClick(&l, Qt::Key_T, Qt::AltModifier);
+        l.ComboKALITE->setEditText(T("2."));
+        QTest::keyClick(&l, Qt::Key_F2);
+        EXPECT_EQ(kodlar(), QStringList{"B3"});
+        QTest::keyClick(&l, Qt::Key_T, Qt::AltModifier);
+        l.ComboGRUP->setEditText(T("makine"));
+        QTest::keyClick(&l, Qt::Key_F2);
+        EXPECT_EQ(kodlar(), QStringList{"A1"}) << "group: equal, not YEDEK MAKİNE-like";
+        QTest::keyClick(&l, Qt::Key_T, Qt::AltModifier);
+        l.RxCalcFIYAT2->SetValue(100);
+        QTest::keyClick(&l, Qt::Key_F2);
+        EXPECT_EQ(kodlar(), QStringList{"A1"});
+        l.RxCalcFIYAT1->SetValue(100);
+        l.RxCalcFIYAT2->SetValue(0);
+        QTest::keyClick(&l, Qt::Key_F2);
+        EXPECT_EQ(kodlar(), QStringList{"A2"});
+    });
+    EXPECT_FALSE(StokListeAcik);
+    EXPECT_TRUE(StokListeModu.isEmpty());
+}
+
+TEST_F(StoklarTest, ThePriceModeShowsItsToolsOffUntilTheirFormsAreThere) {
+    menudenAc("FiyatDeitirmeFiyatListesi1", [&](TF_StoklarF& l) {
+        EXPECT_TRUE(l.FiyatYenile->isVisible());
+        EXPECT_TRUE(l.FiyatListesi->isVisible());
+        EXPECT_TRUE(l.BarkodKaydet->isVisible());
+        EXPECT_FALSE(l.FiyatListesi->isEnabled()) << "no layout printer";
+        EXPECT_FALSE(l.EtiketYaz->isVisible());
+    });
+    menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
+        EXPECT_TRUE(l.EtiketYaz->isVisible());
+        EXPECT_FALSE(l.EtiketYaz->isEnabled());
+        EXPECT_FALSE(l.FiyatYenile->isVisible());
+    });
+}
+
+TEST_F(StoklarTest, F8OpensTheListedCardAndAsksToFilterAgain) {
+    bool kartAcildi = false;
+    QString kartKodu;
+    int once = 0, sonra = 0;
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        QTest::keyClick(&l, Qt::Key_F8);
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Filtrelenmiş kayıt bulunamadı."));
+        yaz(l.EditCINSI, T("budak"));
+        once = l.FiltreSayisi;
+        modalda<TK_StokF>([&](TK_StokF& k) {
+            kartAcildi = StokKartAcik;
+            kartKodu = D_Stok->Stok_Ds.fieldByName(QStringLiteral("STOKKODU")).asString();
+            k.close();
+        });
+        QTest::keyClick(&l, Qt::Key_F8);
+        sonra = l.FiltreSayisi;
+        EXPECT_TRUE(l.isVisible());
+    });
+    EXPECT_TRUE(kartAcildi);
+    EXPECT_EQ(kartKodu, T("A2"));
+    EXPECT_TRUE(mesajlar.contains(T("Yeniden filtreleme yapılsın mı?")));
+    EXPECT_EQ(sonra, once + 1) << "Yes filters again";
+    EXPECT_FALSE(FormZinciriKapat);
+}
+
+TEST_F(StoklarTest, WithTheCardBelowF8ClosesTheListBackToIt) {
+    StokKartAcik = true;  // the card opened the list
+    bool kapandi = false;
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        QTest::keyClick(&l, Qt::Key_F3);
+        D_Stok->Stok_Ara2_Ds.last();
+        QTest::keyClick(&l, Qt::Key_F8);
+        kapandi = !l.isVisible();
+    });
+    EXPECT_TRUE(kapandi);
+    EXPECT_TRUE(FormZinciriKapat);
+    EXPECT_EQ(StokFormHedef, 21);
+    EXPECT_EQ(D_Stok->Stok_Ds.fieldByName(QStringLiteral("STOKKODU")).asString(), T("B3"));
+    StokKartAcik = false;
+    FormZinciriKapat = false;
+}
+
+TEST_F(StoklarTest, BulkMovementsTakeAtMost3000ListedCardsAndPostByF9) {
+    g->Lumora_DB.execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2998) DO BEGIN I = I + 1; "
+        "INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI) VALUES (100 + :I, 'T' || :I, 'Toplu', 'ADET'); END END"));
+    g->Lumora_DB.Transaction().commitRetaining();
+    int satir = -1, yazilan = -1;
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        QTest::keyClick(&l, Qt::Key_F3);
+        ASSERT_EQ(l.ListeSayisi(), 3001);
+        QTest::keyClick(&l, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Toplu Stok Hareketine maximum 3000 stok aktarılabilir..."));
+        yaz(l.EditBLSTKODU2, T("3097"));  // the last of the 3001 left out
+        ASSERT_EQ(l.ListeSayisi(), 3000);
+        gelince<TK_TopluStGr>([&](TK_TopluStGr& t) {
+            satir = t.Satirlar.Hr_T.recordCount();
+            // two rows keep a quantity, the rest are dropped by the run
+            db::DataSet& h = t.Satirlar.Hr_T;
+            h.first();
+            for (int i = 0; i < 2; ++i, h.next()) {
+                h.edit();
+                h.fieldByName(QStringLiteral("MIKTARI")).setValue(4.0);
+                h.post();
+            }
+            for (h.last(); h.recordCount() > 2; h.last()) h.remove();
+            QApplication::setActiveWindow(&t);
+            QTest::keyClick(&t, Qt::Key_F9);
+            yazilan = sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR WHERE MIKTARI = 4 AND KAYDEDEN = 'Yetkili'")).toInt();
+            t.Satirlar.Hr_T.emptyDataSet();
+            t.close();
+        });
+        QTest::keyClick(&l, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_FALSE(l.findChild<QWidget*>(QStringLiteral("ProgressBar1"))) << "the gauge goes";
+    });
+    EXPECT_EQ(satir, 3000);
+    EXPECT_EQ(yazilan, 2);
+}
+
+TEST_F(StoklarTest, ApprovalIsRefusedWithTheSeeRightAlone) {
+    D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    D_Sirket->Sirket_DB.connect();
+    D_Sirket->PerYetki_DS.close();
+    D_Sirket->PerYetki_DS.setSql(QStringLiteral(
+        "SELECT CAST('1' AS CHAR(1)) AS STOK_GOR, CAST('1' AS CHAR(1)) AS YETKILI_GOR, CAST('0' AS CHAR(1)) AS "
+        "YETKILI_ONAY FROM RDB$DATABASE"));
+    D_Sirket->PerYetki_DS.open();
+    AktifKullanici = QStringLiteral("AHMET");
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        ASSERT_TRUE(l.TabSheetYetkili);
+        l.PageControl1->setCurrentWidget(l.TabSheetYetkili);
+        QTest::keyClick(&l, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(l.FiltreSayisi, 0);
+    });
+    EXPECT_FALSE(mesajlar.join('\n').contains(T("Bu işlemi yapmadan önce")));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE ONAY_KODU IS NOT NULL")).toInt(), 0);
+}
+
+namespace {
+QByteArray dosyaOku(const QString& Yol) {
+    QFile f(Yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(yok)");
+}
+} // namespace
+
+TEST_F(StoklarTest, TheBarcodeFileHoldsTheListedCardsByteForByte) {
+    kart("K1", "Kalem", {{"BARKODU", T("123")}, {"FIYAT_SATIS1", 12.5}, {"FIYAT_ALIS2", 3.0}});
+    kart("K2", "Silgi|Beyaz\nBüyük", {{"BARKODU", T("8691234567895")}, {"FIYAT_SATIS1", 1234.5}});
+    const QString yol = dir.path() + QStringLiteral("/BARKOD.BRC");
+    QStringEncoder cp("windows-1254");
+    const auto fiyat = [](double v) { return db::formatFloat(FiyatDisplayFormat, v); };
+    const struct {
+        bool kontrol, fiyatli;
+        int secim;
+        QString beklenen;
+    } durumlar[] = {
+        {false, false, 0, T("123|Kalem|\r\n8691234567895|Silgi Beyaz Büyük|\r\n")},
+        {true, false, 0, T("12|Kalem|\r\n869123456789|Silgi Beyaz Büyük|\r\n")},
+        {false, true, 0,
+         T("123|Kalem|") + fiyat(12.5) + T("|TL|\r\n8691234567895|Silgi Beyaz Büyük|") + fiyat(1234.5) + T("|TL|\r\n")},
+        {false, true, 5, T("123|Kalem|") + fiyat(3) + T("|TL|\r\n8691234567895|Silgi Beyaz Büyük||TL|\r\n")},  // no price: its empty text
+    };
+    for (const auto& d : durumlar) {
+        menudenAc("FiyatDeitirmeFiyatListesi1", [&](TF_StoklarF& l) {
+            yaz(l.EditSTOKKODU1, T("K"));
+            ASSERT_EQ(l.ListeSayisi(), 2);
+            modalda<TK_BarkodAktarF>([&](TK_BarkodAktarF& b) {
+                QApplication::setActiveWindow(&b);
+                EXPECT_EQ(QApplication::focusWidget(), b.CheckKONTROL);
+                EXPECT_FALSE(b.GroupFIYAT->isEnabled());
+                if (d.kontrol) QTest::keyClick(b.CheckKONTROL, Qt::Key_Space);
+                if (d.fiyatli) QTest::keyClick(b.CheckFIYAT, Qt::Key_Space);
+                EXPECT_EQ(b.GroupFIYAT->isEnabled(), d.fiyatli);
+                b.ComboFIYAT->setCurrentIndex(d.secim);
+                QTest::mouseClick(b.BtnAktar, Qt::LeftButton);
+                EXPECT_TRUE(b.isVisible()) << "the dialog stays open";
+                EXPECT_TRUE(b.isEnabled());
+                b.reject();
+            });
+            l.BarkodKaydet->trigger();
+        });
+        EXPECT_EQ(dosyaOku(yol), QByteArray(cp(d.beklenen))) << d.kontrol << d.fiyatli << d.secim;
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Barkod dosyası ") + yol + T(" olarak kaydedildi..."));
+    }
+}
+
+TEST_F(StoklarTest, TheBarcodeFileTakesAtMost5000CardsAndNamesAPathItCannotWrite) {
+    g->Lumora_DB.execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4998) DO BEGIN I = I + 1; "
+        "INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (100 + :I, 'T' || :I, 'Toplu'); END END"));
+    g->Lumora_DB.Transaction().commitRetaining();
+    bool acildi = false;
+    menudenAc("FiyatDeitirmeFiyatListesi1", [&](TF_StoklarF& l) {
+        QTest::keyClick(&l, Qt::Key_F3);
+        ASSERT_EQ(l.ListeSayisi(), 5001);
+        modalda<TK_BarkodAktarF>([&](TK_BarkodAktarF& b) {
+            acildi = true;
+            b.reject();
+        });
+        l.BarkodKaydet->trigger();
+        EXPECT_FALSE(acildi);
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Bir kerede maximum 5000 Stok Barkod dosyasına aktarılabilir."));
+        yaz(l.EditBLSTKODU2, T("5097"));
+        ASSERT_EQ(l.ListeSayisi(), 5000);
+        // a folder in the file's place: the write fails and says where
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("BARKOD.BRC")));
+        modalda<TK_BarkodAktarF>([&](TK_BarkodAktarF& b) {
+            acildi = true;
+            EXPECT_FALSE(b.Aktar());
+            EXPECT_TRUE(b.isEnabled());
+            b.reject();
+        });
+        l.BarkodKaydet->trigger();
+    });
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(mesajlar.value(mesajlar.size() - 1).startsWith(T("Barkod dosyası yazılamadı: ") + dir.path() +
+                                                               T("/BARKOD.BRC")))
+        << mesajlar.value(mesajlar.size() - 1).toStdString();
+}
