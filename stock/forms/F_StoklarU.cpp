@@ -13,6 +13,7 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/K_BarkodAktarU.h"
+#include "stock/forms/K_StFyYnlU.h"
 #include "stock/forms/K_StokU.h"
 #include "stock/forms/K_TopluStGrU.h"
 #include "stock/forms/StokCombo.h"
@@ -190,7 +191,6 @@ TF_StoklarF::TF_StoklarF(QWidget* owner) : TListeFormF(QStringLiteral("F_Stoklar
     bagla(StokBul, [this] { StokKoduAra(true); });
     EylemKosullari[StokBul] = [] { return true; };
     EylemKosullari[FiyatListesi] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[FiyatYenile] = [] { return anamenu::Kayitli(QStringLiteral("TK_StFyYnlF")); };
     // the label sheets come with the label printer
     EylemKosullari[EtiketYaz] = [] { return false; };
     EylemKosullari[SeriEtiket] = [] { return false; };
@@ -375,7 +375,10 @@ void TF_StoklarF::FiyatYenileExecute() {
         stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat");
         return;
     }
-    anamenu::FormuAc(QStringLiteral("TK_StFyYnlF"));
+    {
+        TK_StFyYnlF f(this);
+        f.exec();
+    }
     FiltreleExecute();
 }
 

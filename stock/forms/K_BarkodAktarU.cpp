@@ -7,6 +7,7 @@
 #include "company/KartYardim.h"
 #include "company/SirketForm.h"
 #include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
 #include "reporting/frame/ListeFormu.h"
 #include "shell/mainwindow/FormAc.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -47,7 +48,12 @@ TK_BarkodAktarF::TK_BarkodAktarF(QWidget* owner) : TZtFormBaseF(owner) {
     auto* not1 = new QLabel(U("Fiyatların aktarılabilmesi için etiket programının son sürümü gereklidir."), this);
     not1->setWordWrap(true);
     BtnAktar = KartDugmesi(this, "BtnAktar", "Aktar");
-    connect(BtnAktar, &QPushButton::clicked, this, [this] { Eylem([this] { Aktar(); }); });
+    connect(BtnAktar, &QPushButton::clicked, this, [this] {
+        platform::runAtBoundary([this] {
+            Aktar();
+            return true;
+        });
+    });
     connect(CheckFIYAT, &QCheckBox::toggled, this, [this] { fiyatGrubu(); });
     stokform::FormEylemi(this, "KapatExecute", "Kapat", nullptr, QKeySequence(Qt::Key_Escape), [this] { reject(); });
     StatusBar1 = new QStatusBar(this);

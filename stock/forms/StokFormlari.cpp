@@ -9,6 +9,7 @@
 #include "stock/forms/K_DepoU.h"
 #include "stock/forms/K_KartKoduDegistirU.h"
 #include "stock/forms/K_StokDevirU.h"
+#include "stock/forms/K_StFyYnlU.h"
 #include "stock/forms/K_StokPaketU.h"
 #include "stock/forms/K_TopluStGrU.h"
 #include "stock/forms/K_StFiyatU.h"
@@ -46,6 +47,7 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_StokPaketF"), ZtFormClassOf<TK_StokPaketF>());
     // the stock list, with its dataset for the layout printer
     anamenu::FormKaydet(QStringLiteral("TF_StoklarF"), ZtFormClassOf<TF_StoklarF>());
+    anamenu::FormKaydet(QStringLiteral("TK_StFyYnlF"), ZtFormClassOf<TK_StFyYnlF>());
     hata::FormKaydet(QStringLiteral("TF_StoklarF"),
                      {[] { return StokListeAcik; },
                       {},

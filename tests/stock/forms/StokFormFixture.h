@@ -17,6 +17,7 @@
 #include "tests/support/Modal.h"
 
 #include <QTimer>
+#include <memory>
 
 namespace stokfx {
 
@@ -50,6 +51,26 @@ protected:
         QTimer::singleShot(0, [f] {
             if (W* w = testmodal::active<W>()) f(*w);
         });
+    }
+    // Runs f on the modal window W once it shows, however many event-loop
+    // turns come first (the bulk form shows after the list processed events
+    // for each card); gives up and closes whatever is open after 60 s.
+    template <class W> void gelince(std::function<void(W&)> f) {
+        auto* t = new QTimer(qApp);
+        auto kalan = std::make_shared<int>(6000);
+        QObject::connect(t, &QTimer::timeout, qApp, [t, f, kalan] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+                t->deleteLater();
+                t->stop();
+                f(*w);
+            } else if (--*kalan == 0) {
+                t->deleteLater();
+                t->stop();
+                ADD_FAILURE() << "the window never showed";
+                testmodal::closeActive();
+            }
+        });
+        t->start(10);
     }
     // A staff member whose rights row says STOK_GOR = Deger.
     void personel(const char* Deger) {

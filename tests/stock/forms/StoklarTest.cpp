@@ -50,26 +50,6 @@ protected:
         if (r->Once) r->Once();
         anamenu::FormuAc(r->Sinif);
     }
-    // Runs f on the modal window W once it shows, however many event-loop
-    // turns come first (the bulk form shows after the list processed events
-    // for each card); gives up and closes whatever is open after 60 s.
-    template <class W> void gelince(std::function<void(W&)> f) {
-        auto* t = new QTimer(qApp);
-        auto kalan = std::make_shared<int>(6000);
-        QObject::connect(t, &QTimer::timeout, qApp, [t, f, kalan] {
-            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                t->deleteLater();
-                t->stop();
-                f(*w);
-            } else if (--*kalan == 0) {
-                t->deleteLater();
-                t->stop();
-                ADD_FAILURE() << "the window never showed";
-                testmodal::closeActive();
-            }
-        });
-        t->start(10);
-    }
     static QStringList kodlar() {
         QStringList r;
         TZtAdQuery& q = D_Stok->Stok_Ara2_Ds;
