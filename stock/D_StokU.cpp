@@ -18,6 +18,7 @@
 TD_Stok* D_Stok = nullptr;
 bool StokKartAcik = false, StokHrFormAcik = false, StokListeAcik = false, StokAraAcik = false, DepoKartAcik = false,
      DepoHrkFormAcik = false, SeriNoFormAcik = false;
+bool SeriNoRaporAcik = false;
 bool HizliStokAcik = false, StokHarRapAcik = false, EnvanterAcik = false, Envanter2Acik = false, StGCrapAcik = false;
 double SecilenStokBlKodu = -1, SecilenFiyat = 0;
 bool PaketSecildi = false;

@@ -28,6 +28,8 @@ namespace stok::detail { class KayitKapsami; }
 // Open flags: set in the form's show handler, cleared in its close handler.
 extern bool StokKartAcik, StokHrFormAcik, StokListeAcik, StokAraAcik, DepoKartAcik, DepoHrkFormAcik,
     SeriNoFormAcik;
+// The serial-number report shows (the entry form keeps the rows it left).
+extern bool SeriNoRaporAcik;
 extern bool HizliStokAcik, StokHarRapAcik, EnvanterAcik, Envanter2Acik, StGCrapAcik;
 // The stock search's pick: key -1 and code empty when nothing was picked;
 // the price picker's pick, 0 when none.

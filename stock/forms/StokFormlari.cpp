@@ -9,6 +9,7 @@
 #include "stock/forms/K_DepoU.h"
 #include "stock/forms/K_KartKoduDegistirU.h"
 #include "stock/forms/K_StokDevirU.h"
+#include "stock/forms/K_SeriNoU.h"
 #include "stock/forms/K_StFyYnlU.h"
 #include "stock/forms/K_StokPaketU.h"
 #include "stock/forms/K_TopluStGrU.h"
@@ -48,6 +49,7 @@ void StokFormlariKaydet() {
     // the stock list, with its dataset for the layout printer
     anamenu::FormKaydet(QStringLiteral("TF_StoklarF"), ZtFormClassOf<TF_StoklarF>());
     anamenu::FormKaydet(QStringLiteral("TK_StFyYnlF"), ZtFormClassOf<TK_StFyYnlF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SeriNoF"), ZtFormClassOf<TK_SeriNoF>());
     hata::FormKaydet(QStringLiteral("TF_StoklarF"),
                      {[] { return StokListeAcik; },
                       {},
