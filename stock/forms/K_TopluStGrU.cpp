@@ -1,5 +1,7 @@
 #include "stock/forms/K_TopluStGrU.h"
 
+#include "finance/forms/K_KurGosterU.h"
+
 #include "stock/D_StokU.h"
 #include "stock/StokOrtak.h"
 #include "stock/forms/A_StokAraU.h"
@@ -267,9 +269,8 @@ void TK_TopluStGr::ChangeClick() {
             stokform::Uyari(U("Kur gösterme ekranı bu kurulumda bulunmuyor."), "Bilgi");
             return;
         }
-        anamenu::FormuAc(QStringLiteral("TK_KurGosterF"), [this](QWidget* form) {
-            form->setProperty("KaynakVeri", QVariant::fromValue(&Satirlar.Hr_S));
-        });
+        // the dialog shows the row's rates and fetches them with the row's own rule
+        KurGoster(Satirlar.Hr_S, [this] { Satirlar.Kuraktar2(); });
         Satirlar.Kurlacarp2();
     }
 }

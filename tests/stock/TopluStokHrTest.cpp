@@ -207,3 +207,41 @@ TEST_F(TopluStokHrTest, CodeBarcodeAndCopy) {
     h.last();
     EXPECT_DOUBLE_EQ(f(h, "KPB_TUTAR").asFloat(), 4 * 1.0);  // the copy recalculated the amount
 }
+
+TEST_F(TopluStokHrTest, AMemoryTableOfStocksGivesRowsWithTheirFlagsAndNoPrice) {
+    dovizliKart();
+    ayar("DEPOKUL", T("1"));
+    kartaGit(silgi);
+    s->Stok_Ds.edit();
+    f(s->Stok_Ds, "DEPOKUL").setValue(T("1"));
+    s->Stok_Ds.post();
+    db::MemDataSet m;
+    for (const char* n : {"STOKKODU", "CINSI", "BIRIMI"}) m.addField(QLatin1String(n), db::FieldType::String, 50);
+    m.addField(QStringLiteral("BLSTKODU"), db::FieldType::Float);
+    m.open();
+    for (auto [kod, ad, key] : {std::tuple{"K1", "Kalem", kalem}, {"S1", "Silgi", silgi}}) {
+        m.append();
+        f(m, "STOKKODU").setValue(T(kod));
+        f(m, "CINSI").setValue(T(ad));
+        f(m, "BIRIMI").setValue(T("ADET"));
+        f(m, "BLSTKODU").setValue(key);
+        m.post();
+    }
+    TTopluStokHr t;
+    for (m.first(); !m.eof(); m.next()) t.StokBilgAktarBellek(false, m);
+    ASSERT_EQ(t.Hr_T.recordCount(), 2);
+    const struct {
+        const char *kod, *dvzkul, *dvzbrm, *depokul;
+    } beklenen[] = {{"K1", "1", "USD", "0"}, {"S1", "0", "", "1"}};
+    t.Hr_T.first();
+    for (const auto& b : beklenen) {
+        SCOPED_TRACE(b.kod);
+        EXPECT_EQ(f(t.Hr_T, "STOKKODU").asString(), T(b.kod));
+        EXPECT_EQ(f(t.Hr_T, "BIRIMI").asString(), T("ADET"));
+        EXPECT_EQ(f(t.Hr_T, "DVZKUL").asString(), T(b.dvzkul));
+        EXPECT_EQ(f(t.Hr_T, "DVZBRM").asString(), T(b.dvzbrm));
+        EXPECT_EQ(f(t.Hr_T, "DEPOKUL").asString().isEmpty() ? T("0") : f(t.Hr_T, "DEPOKUL").asString(), T(b.depokul));
+        EXPECT_DOUBLE_EQ(f(t.Hr_T, "KPB_FIYAT").asFloat(), 0) << "no price from a memory table";
+        t.Hr_T.next();
+    }
+}

@@ -3,12 +3,17 @@
 // for the listed cards and its limit, and approval by right.
 #include "tests/stock/forms/StokFormFixture.h"
 
+#include "finance/forms/K_KurGosterU.h"
 #include "stock/forms/F_StoklarU.h"
+#include "stock/forms/A_StokAraU.h"
 #include "stock/forms/K_BarkodAktarU.h"
+#include "stock/forms/K_StokPaketU.h"
 #include "platform/db/Format.h"
 #include "stock/forms/K_StokU.h"
 #include "stock/forms/K_TopluStGrU.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/grid/ZTRXDBGrid.h"
 #include "ui/controls/ZtBtnEdit.h"
 
 #include <QAction>
@@ -317,4 +322,75 @@ TEST_F(StoklarTest, TheBarcodeFileTakesAtMost5000CardsAndNamesAPathItCannotWrite
     EXPECT_TRUE(mesajlar.value(mesajlar.size() - 1).startsWith(T("Barkod dosyası yazılamadı: ") + dir.path() +
                                                                T("/BARKOD.BRC")))
         << mesajlar.value(mesajlar.size() - 1).toStdString();
+}
+
+TEST_F(StoklarTest, TheBulkRowsRateButtonShowsTheRowsRatesWithTheRowsOwnFetch) {
+    ayar("DVZKUL", T("1"));
+    ayar("SHDVZKUL", T("1"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (1, 'USD')"));
+    g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (1, 'USD', 39, 40, ?)"),
+                         {QDate::currentDate()});
+    g->Lumora_DB.execute(QStringLiteral("UPDATE STOK SET DVZKUL = '1', DVZBRM = 'USD' WHERE STOKKODU = 'A1'"));
+    g->Lumora_DB.Transaction().commitRetaining();
+    anamenu::FormKaydet(QStringLiteral("TK_KurGosterF"), ZtFormClassOf<TK_KurGosterF>());
+    bool kaynak = false, getirir = false;
+    menudenAc("EskiKartlar1", [&](TF_StoklarF& l) {
+        yaz(l.EditSTOKKODU2, T("A1"));
+        ASSERT_EQ(l.ListeSayisi(), 1);
+        gelince<TK_TopluStGr>([&](TK_TopluStGr& t) {
+            QApplication::setActiveWindow(&t);
+            ASSERT_TRUE(t.ZTRXDBGrid1->SelectField(QStringLiteral("DVZ_SATIS")));
+            ASSERT_EQ(t.AktifKolon(), T("DVZ_SATIS"));
+            ASSERT_EQ(t.Satirlar.Hr_T.fieldByName(QStringLiteral("DVZKUL")).asString(), T("1"));
+            modalda<TK_KurGosterF>([&](TK_KurGosterF& k) {
+                kaynak = k.Kaynak() == &t.Satirlar.Hr_S;
+                getirir = bool(k.KurAktarici);
+                k.reject();
+            });
+            QTest::keyClick(&t, Qt::Key_F10);
+            t.Satirlar.Hr_T.emptyDataSet();
+            t.close();
+        });
+        QTest::keyClick(&l, Qt::Key_T, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(kaynak);
+    EXPECT_TRUE(getirir);
+}
+
+TEST_F(StoklarTest, APackageIsDefinedFromTheMenuWithAStockLinePickedByF6) {
+    kart("P9", "Paketlik", {{"FIYAT_SATIS1", 7.5}});
+    modalda<TK_StokPaketF>([&](TK_StokPaketF& p) {
+        QApplication::setActiveWindow(&p);
+        QTest::keyClick(&p, Qt::Key_F6);
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Paket Tanımlarını kaydediniz..."));
+        QTest::keyClick(&p, Qt::Key_F2, Qt::ControlModifier);
+        p.DBEditKODU->setFocus();
+        QTest::keyClicks(p.DBEditKODU, QStringLiteral("pk1"));  // typed as capitals
+        QTest::keyClick(p.DBEditKODU, Qt::Key_Return);
+        QTest::keyClicks(p.DBEditADI, QStringLiteral("Set"));
+        QTest::keyClick(&p, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(D_Stok->Paket_Ds.state(), db::DataSetState::Browse);
+        modalda<TA_StokAraF>([](TA_StokAraF& a) {
+            QApplication::setActiveWindow(&a);
+            a.Edit2->setText(T("paketlik"));
+            QTest::keyClick(a.Edit2, Qt::Key_Return);
+        });
+        QTest::keyClick(&p, Qt::Key_F6);
+        QApplication::setActiveWindow(&p);
+        p.RxDBMIKTARI->setFocus();
+        QTest::keyClicks(p.RxDBMIKTARI, QStringLiteral("3"));
+        QTest::keyClick(p.RxDBMIKTARI, Qt::Key_Return);
+        D_Stok->PaketDt_Ds.post();
+        p.close();
+    });
+    const anamenu::Satir* r = anamenu::SatirBul(QStringLiteral("PaketTanmlar1"));
+    ASSERT_TRUE(r);
+    anamenu::FormuAc(r->Sinif);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KODU || '/' || ADI FROM STOK_PAKET")).toString(), T("PK1/Set"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT D.STOKKODU FROM STOK_PAKETDT D JOIN STOK_PAKET P ON P.BLST_PKKODU = "
+                                 "D.BLST_PKKODU"))
+                  .toString(),
+              T("P9"));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM STOK_PAKETDT")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT FIYATI FROM STOK_PAKETDT")).toDouble(), 7.5) << "the card's sale price";
 }
