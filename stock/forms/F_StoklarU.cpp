@@ -1,6 +1,8 @@
 #include "stock/forms/F_StoklarU.h"
 
 #include "accounts/D_CariU.h"
+#include "accounts/forms/EtiketListesi.h"
+#include "platform/print/Printers.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
@@ -30,11 +32,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -170,6 +177,7 @@ TF_StoklarF::TF_StoklarF(QWidget* owner) : TListeFormF(QStringLiteral("F_Stoklar
     DovizKontrolleri << PanelDOVIZ;
 
     araclar();
+    etiketPaneli();
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"),
                   QStringLiteral("StokBul"), QStringLiteral("KartAc"), QStringLiteral("Yaz"),
                   QStringLiteral("OzelRapor"), QStringLiteral("Onay"), QStringLiteral("Kapat"),
@@ -197,6 +205,123 @@ TF_StoklarF::TF_StoklarF(QWidget* owner) : TListeFormF(QStringLiteral("F_Stoklar
     EylemleriAyarla();
     CheckBAKIYE->setChecked(stokform::SecimOku(this, QStringLiteral("CheckBAKIYE"), QStringLiteral("0")) ==
                             QLatin1String("1"));
+}
+
+void TF_StoklarF::etiketPaneli() {
+    using FT = db::FieldType;
+    const struct {
+        const char* ad;
+        FT tip;
+        int boy;
+    } alanlar[] = {
+        {"BLSTKODU", FT::Float, 0},      {"STOKKODU", FT::String, 30},     {"OZEL_KODU", FT::String, 15},
+        {"GRUP_ADI", FT::String, 15},    {"BIRIMI", FT::String, 15},       {"KDV", FT::Float, 0},
+        {"ALIS_ISK_KUL", FT::String, 1}, {"SATIS_ISK_KUL", FT::String, 1}, {"ALIS_ISK_ORANI", FT::Float, 0},
+        {"SATIS_ISK_ORANI", FT::Float, 0}, {"FIYAT_ALIS", FT::Float, 0},   {"FIYAT_SATIS1", FT::Float, 0},
+        {"FIYAT_SATIS2", FT::Float, 0},  {"FIYAT_SATIS3", FT::Float, 0},   {"FIYAT_SATIS4", FT::Float, 0},
+        {"KAYIT_TARIHI", FT::Date, 0},   {"DVZKUL", FT::String, 1},        {"DVZBRM", FT::String, 4},
+        {"UYARI", FT::String, 1},        {"MIN_STOK", FT::Float, 0},       {"MAX_STOK", FT::Float, 0},
+        {"IMAL_TARIHI", FT::Date, 0},    {"SONKUL_TARIHI", FT::Date, 0},   {"SONKUL_UYARI", FT::String, 1},
+        {"KALITE", FT::String, 10},      {"BIRIM_2", FT::String, 10},      {"URETICI_FRM", FT::String, 30},
+        {"BIRIM_CARPAN", FT::Float, 0},  {"KAYDEDEN", FT::String, 20},     {"DUZENLEYEN", FT::String, 20},
+        {"ONAY_KODU", FT::String, 10},   {"ACIKLAMA1", FT::String, 60},    {"ACIKLAMA2", FT::String, 60},
+        {"ACIKLAMA3", FT::String, 60},   {"CINSI", FT::String, 50},        {"DEPOKUL", FT::String, 1},
+        {"DEPOADI", FT::String, 30},     {"BLRSKODU", FT::Float, 0},       {"SIP_EKLE", FT::String, 1},
+        {"SIP_MIN_ADET", FT::Integer, 0}, {"SIP_EKLE_ADET", FT::Integer, 0}, {"ALTGRUP", FT::String, 15},
+        {"STOKKODUBARKOD", FT::String, 30}, {"FIYAT_ALIS2", FT::Float, 0}, {"FIYAT_ALIS3", FT::Float, 0},
+        {"FIYAT_ALIS4", FT::Float, 0},   {"BARKODU_2", FT::String, 30},    {"BARKODU", FT::String, 30},
+        {"BAS", FT::Boolean, 0},         {"DVZ_SATIS1", FT::Float, 0},     {"DVZ_SATIS2", FT::Float, 0},
+        {"DVZ_SATIS3", FT::Float, 0},    {"DVZ_SATIS4", FT::Float, 0},     {"MARKA", FT::String, 30},
+        {"MODEL", FT::String, 30},       {"DEG_KSF1", FT::Float, 0},       {"DEG_KSF2", FT::Float, 0},
+        {"DEG_KSF3", FT::Float, 0},      {"DEG_KSF4", FT::Float, 0},       {"DEG_DKSF1", FT::Float, 0},
+        {"DEG_DKSF2", FT::Float, 0},     {"DEG_DKSF3", FT::Float, 0},      {"DEG_DKSF4", FT::Float, 0}};
+    for (const auto& a : alanlar) Etiket_T.addField(QString::fromLatin1(a.ad), a.tip, a.boy);
+    for (int i = 1; i <= 4; ++i)
+        Etiket_T.addField(QStringLiteral("TL_FIYAT%1").arg(i), FT::Float, 0, db::FieldKind::Calculated);
+    Etiket_T.onCalcFields = [](db::DataSet& d) {
+        for (int i = 1; i <= 4; ++i)
+            d.fieldByName(QStringLiteral("TL_FIYAT%1").arg(i))
+                .setValue(d.fieldByName(QStringLiteral("FIYAT_SATIS%1").arg(i)).asFloat() * 1000000);
+    };
+    for (int i = 1; i <= 4; ++i) Etiket_T.fieldByName(QStringLiteral("TL_FIYAT%1").arg(i)).displayFormat = QStringLiteral(",0.");
+    Etiket_T.name = QStringLiteral("Etiket_T");
+    Etiket_S.setDataSet(&Etiket_T);
+    Etiket_T.open();
+
+    PanelEtiket = new QWidget(Splitter1);
+    PanelEtiket->setObjectName(QStringLiteral("PanelEtiket"));
+    auto* l = new QVBoxLayout(PanelEtiket);
+    auto* dugmeler = new QHBoxLayout;
+    const auto dugme = [this, dugmeler](QPushButton*& b, const char* Ad, const char* Metin, std::function<void()> Is) {
+        b = new QPushButton(QString::fromUtf8(Metin), PanelEtiket);
+        b->setObjectName(QLatin1String(Ad));
+        b->setAutoDefault(false);
+        dugmeler->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [Is = std::move(Is)] {
+            platform::runAtBoundary([&] {
+                Is();
+                return true;
+            });
+        });
+    };
+    dugme(BtnEkle, "BtnEkle", ">", [this] { EtiketEkle(false); });
+    dugme(BtnCikar, "BtnCikar", "<", [this] { EtiketCikar(false); });
+    dugme(BtnHepsiniEkle, "BtnHepsiniEkle", ">>", [this] { EtiketEkle(true); });
+    dugme(BtnHepsiniCikar, "BtnHepsiniCikar", "<<", [this] { EtiketCikar(true); });
+    l->addLayout(dugmeler);
+    l->addWidget(new QLabel(T("Basılacak Etiketler"), PanelEtiket));
+    ZTRXDBGridEtiket = new TZTRXDBGrid(PanelEtiket);
+    ZTRXDBGridEtiket->setObjectName(QStringLiteral("ZTRXDBGridEtiket"));
+    ZTRXDBGridEtiket->SetReadOnly(true);
+    ZTRXDBGridEtiket->SetDataSource(&Etiket_S);
+    Kolonlar(ZTRXDBGridEtiket, {{"STOKKODU", "Stok Kodu"}, {"BARKODU", "Barkodu"}, {"CINSI", "Cinsi"},
+                                {"FIYAT_SATIS1", "Satış Fiyatı 1"}, {"DVZBRM", "Döviz"}});
+    l->addWidget(ZTRXDBGridEtiket, 1);
+    // the report engine's label sheet is not there yet
+    auto* yazdir = new QPushButton(T("Yazdır"), PanelEtiket);
+    yazdir->setObjectName(QStringLiteral("BtnEtiketYazdir"));
+    yazdir->setEnabled(false);
+    l->addWidget(yazdir);
+    auto* grup = new QGroupBox(T("Ozel Barkod Yazici Ayarlari (Argox,Zebra vb)"), PanelEtiket);
+    auto* f = new QFormLayout(grup);
+    FilenamePRN = new QLineEdit(grup);
+    FilenamePRN->setObjectName(QStringLiteral("FilenamePRN"));
+    ComboYazici = new QComboBox(grup);
+    ComboYazici->setObjectName(QStringLiteral("ComboYazici"));
+    ComboYazici->addItems(platform::printers::Names());
+    ComboYazici->setCurrentIndex(-1);
+    SpinBolme = new QSpinBox(grup);
+    SpinBolme->setObjectName(QStringLiteral("SpinBolme"));
+    SpinBolme->setRange(0, 500);
+    SpinBolme->setSuffix(T(" karakter"));
+    f->addRow(T("Barkod Yazicinin olusturdugu PRN dosyasi"), FilenamePRN);
+    f->addRow(T("Barkod Yazici"), ComboYazici);
+    f->addRow(T("Uzun satir bolme"), SpinBolme);
+    auto* pl = new QHBoxLayout;
+    dugmeler = pl;
+    dugme(BtnPRNYazdir, "BtnPRNYazdir", "Yazdir", [this] { PrnYazdir(); });
+    f->addRow(pl);
+    l->addWidget(grup);
+    Splitter1->addWidget(PanelEtiket);
+    PanelEtiket->setVisible(false);
+}
+
+void TF_StoklarF::EtiketEkle(bool Hepsi) {
+    if (!KayitVar()) {
+        bilgi(T("Filtrelenmiş kayıt bulunamadı."));
+        return;
+    }
+    if (etiket::Ekle(windowTitle(), D_Stok->Stok_Ara2_Ds, Etiket_T, Hepsi) && !Hepsi) ZTRXDBGrid1->setFocus();
+}
+
+void TF_StoklarF::EtiketCikar(bool Hepsi) {
+    etiket::Cikar(Etiket_T, Hepsi, [] {
+        return ZtGenel1 && ZtGenel1->MesajYESNO(T("Tüm kayıtlı etiketler silinsin mi?"), 256, 32) == mrYes;
+    });
+}
+
+bool TF_StoklarF::PrnYazdir() {
+    return etiket::PrnYazdir(ComboYazici->currentText(), FilenamePRN->text(), Etiket_T, SpinBolme->value());
 }
 
 TF_StoklarF::~TF_StoklarF() {
@@ -244,6 +369,10 @@ void TF_StoklarF::GosterIlk() {
     stok::formlar().ListeBakiyeGoster = [this] { return CheckBAKIYE->isChecked(); };
     stok::formlar().ListeDovizSecimi = [this] { return ComboDOVIZ->currentText(); };
     TZtGenelCmp::JvCalcHassAyarla({RxCalcFIYAT1, RxCalcFIYAT2}, FiyatHassasiyeti, FiyatDisplayFormat);
+    for (int i = 1; i <= 4; ++i) {
+        Etiket_T.fieldByName(QStringLiteral("DEG_KSF%1").arg(i)).displayFormat = KpbDisplayFormat;
+        Etiket_T.fieldByName(QStringLiteral("DEG_DKSF%1").arg(i)).displayFormat = DvzDisplayFormat;
+    }
     StokGrupComboYukle(*ComboGRUP);
     if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
     const bool depo = ayarBir("DEPOKUL");
@@ -254,6 +383,7 @@ void TF_StoklarF::GosterIlk() {
     const bool kartoteks = Mod == QLatin1String("STOK_KARTOTEKS") && liste::AyarMetni("GELISMISRAPOR") != QLatin1String("1");
     for (QAction* a : {FiyatYenile, FiyatListesi, BarkodKaydet}) a->setVisible(fiyat);
     for (QAction* a : {EtiketYaz, SeriEtiket}) a->setVisible(kartoteks);
+    PanelEtiket->setVisible(Mod == QLatin1String("STOK_KARTOTEKS"));
     for (QAction* w : ToolBar1->actions())
         if (auto* b = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(w)); b && b->defaultAction())
             w->setVisible(b->defaultAction()->isVisible());
@@ -325,6 +455,12 @@ void TF_StoklarF::FiltreSonrasi() {
         bicim(a, FiyatDisplayFormat);
     for (const char* a : {"DVZ_SATIS1", "DVZ_SATIS2", "DVZ_SATIS3", "DVZ_SATIS4"}) bicim(a, DvzDisplayFormat);
     bicim("MIKTAR_KALAN", MiktarDisplayFormat);
+    // the labels show their numbers as the list does
+    for (int i = 0; i < Etiket_T.fieldCount(); ++i) {
+        db::Field& e = Etiket_T.field(i);
+        if (e.kind() != db::FieldKind::Data) continue;
+        if (db::Field* l = q.findField(e.name()); l && !l->displayFormat.isEmpty()) e.displayFormat = l->displayFormat;
+    }
     StatusPanel[1]->setText(QString::number(q.recordCount()));
 }
 

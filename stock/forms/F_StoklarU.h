@@ -4,7 +4,11 @@
 // "STOK_FIYAT", or empty from the stock card). From it a card opens, the
 // listed cards go to the bulk movement entry or the price update, get
 // approval codes, or are written to the barcode exchange file.
+#include "platform/db/DataSource.h"
+#include "platform/db/MemDataSet.h"
 #include "reporting/frame/ListeFormu.h"
+
+class QSpinBox;
 
 class TZtBtnEdit;
 
@@ -29,6 +33,22 @@ public:
             *EtiketYaz = nullptr, *SeriEtiket = nullptr;
     // The mode read at show.
     QString Mod;
+    // The label list ("STOK_KARTOTEKS"): the labels to print and their PRN printing.
+    db::MemDataSet Etiket_T;
+    db::DataSource Etiket_S;
+    QWidget* PanelEtiket = nullptr;
+    TZTRXDBGrid* ZTRXDBGridEtiket = nullptr;
+    QPushButton *BtnEkle = nullptr, *BtnHepsiniEkle = nullptr, *BtnCikar = nullptr, *BtnHepsiniCikar = nullptr,
+                *BtnPRNYazdir = nullptr;
+    QLineEdit* FilenamePRN = nullptr;
+    QComboBox* ComboYazici = nullptr;
+    QSpinBox* SpinBolme = nullptr;
+    // ">" and ">>": copies of the current or of every listed card; "<" and "<<".
+    void EtiketEkle(bool Hepsi);
+    void EtiketCikar(bool Hepsi);
+    // "Yazdir" of the barcode printer: the PRN template filled, saved as
+    // "TEMP/temp.prn" and sent to the printer; false after its message.
+    bool PrnYazdir();
 
     // The list statement with its conditions in K.
     QStringList ListeSql(liste::TKosullar& K);
@@ -54,6 +74,7 @@ protected:
 
 private:
     void araclar();
+    void etiketPaneli();
 };
 
 extern TF_StoklarF* F_StoklarF;

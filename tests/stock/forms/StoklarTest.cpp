@@ -5,6 +5,7 @@
 
 #include "finance/forms/K_KurGosterU.h"
 #include "stock/forms/F_StoklarU.h"
+#include "shell/generaldata/GenelRutinler.h"
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/K_BarkodAktarU.h"
 #include "stock/forms/K_StokPaketU.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringEncoder>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,4 +395,51 @@ TEST_F(StoklarTest, APackageIsDefinedFromTheMenuWithAStockLinePickedByF6) {
               T("P9"));
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM STOK_PAKETDT")).toDouble(), 3);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT FIYATI FROM STOK_PAKETDT")).toDouble(), 7.5) << "the card's sale price";
+}
+
+TEST_F(StoklarTest, TheLabelListGoesToTheBarcodePrinterThroughItsPrnTemplate) {
+    QStringList gonderilen;
+    YaziciyaGonderici = [&](const QString& d, const QString& y) {
+        gonderilen << y;
+        QFile f(d);
+        gonderilen << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("(yok)"));
+        return 0;
+    };
+    QStringList adetler{QStringLiteral("2"), QStringLiteral("1")};
+    genel.OnInputQuery = [&](const QString&, const QString&, QString& v) {
+        v = adetler.isEmpty() ? QStringLiteral("0") : adetler.takeFirst();
+        return true;
+    };
+    kart("C9", "Çay [STOKKODU]");  // a bracket in a value is never filled
+    const QString sablon = dir.path() + QStringLiteral("/etiket.prn");
+    {
+        QFile f(sablon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("N\r\nA[STOKKODU] [CINSI-1]/[CINSI-2]\r\nB[STOKKODU]\r\nP1\r\n");
+    }
+    menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
+        ASSERT_TRUE(l.PanelEtiket->isVisible());
+        QTest::keyClick(l.BtnPRNYazdir, Qt::Key_Space);
+        EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), T("Lütfen barkod yazıcısını belirtiniz"));
+        l.ComboYazici->addItem(T("Etiket"));
+        l.ComboYazici->setCurrentIndex(l.ComboYazici->count() - 1);
+        l.FilenamePRN->setText(sablon);
+        QTest::keyClick(l.BtnPRNYazdir, Qt::Key_Space);
+        EXPECT_TRUE(mesajlar.value(mesajlar.size() - 1).startsWith(T("Basılacak etiket kaydı bulunamadı")));
+        yaz(l.EditSTOKKODU1, T("B3"));  // B3 and C9
+        QTest::mouseClick(l.BtnEkle, Qt::LeftButton);         // two of B3
+        QTest::mouseClick(l.BtnHepsiniEkle, Qt::LeftButton);  // one of each
+        ASSERT_EQ(l.Etiket_T.recordCount(), 4);
+        l.Etiket_T.first();
+        QTest::mouseClick(l.BtnCikar, Qt::LeftButton);  // a B3 goes: B3, B3, C9 stay
+        ASSERT_EQ(l.Etiket_T.recordCount(), 3);
+        l.SpinBolme->setValue(3);
+        QTest::keyClick(l.BtnPRNYazdir, Qt::Key_Space);
+    });
+    YaziciyaGonderici = nullptr;
+    genel.OnInputQuery = nullptr;
+    ASSERT_EQ(gonderilen.size(), 2);
+    EXPECT_EQ(gonderilen[0], T("Etiket"));
+    // numbered parts with a split of 3; a copy takes rows until its placeholders are filled
+    EXPECT_EQ(gonderilen[1], T("N\r\nAB3 Yuz/de \r\nBB3\r\nP1\r\nN\r\nAC9 Cay/ [S\r\nB[STOKKODU]\r\nP1\r\n"));
 }

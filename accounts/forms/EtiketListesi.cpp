@@ -1,0 +1,154 @@
+#include "accounts/forms/EtiketListesi.h"
+
+#include "core/general/ZtGenel.h"
+#include "core/util/MetinYardim.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
+#include "shell/generaldata/GenelRutinler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
+#include <vector>
+
+namespace etiket {
+
+namespace {
+
+// A piece of the printer file: literal text, or a placeholder of a field
+// (Parca 0: the whole value, 1 to 9: that part) until a value fills it.
+struct Parca {
+    QString Metin;
+    QString Alan;
+    int Kisim = 0;
+    bool Acik = false;  // a placeholder still open
+};
+
+std::vector<Parca> sablonParcala(const QString& sablon, const QStringList& alanlar) {
+    std::vector<Parca> l;
+    QString duz;
+    int i = 0;
+    while (i < sablon.size()) {
+        const int son = sablon[i] == QLatin1Char('[') ? int(sablon.indexOf(QLatin1Char(']'), i)) : -1;
+        if (son > i) {
+            const QString ic = sablon.mid(i + 1, son - i - 1);
+            QString alan = ic;
+            int kisim = 0;
+            const int tire = int(ic.lastIndexOf(QLatin1Char('-')));
+            if (!alanlar.contains(ic) && tire > 0) {
+                bool ok = false;
+                const int k = ic.mid(tire + 1).toInt(&ok);
+                if (ok && k >= 1 && k <= 9) alan = ic.left(tire), kisim = k;
+            }
+            if (alanlar.contains(alan) && (kisim > 0 || alan == ic)) {
+                if (!duz.isEmpty()) l.push_back(Parca{duz, {}, 0, false});
+                duz.clear();
+                l.push_back({sablon.mid(i, son - i + 1), alan, kisim, true});
+                i = son + 1;
+                continue;
+            }
+        }
+        duz += sablon[i++];
+    }
+    if (!duz.isEmpty()) l.push_back(Parca{duz, {}, 0, false});
+    return l;
+}
+
+} // namespace
+
+QString PrnMetni(const QString& Sablon, db::DataSet& Etiketler, int Bolme) {
+    QStringList alanlar;
+    for (int i = 0; i < Etiketler.fieldCount(); ++i) alanlar << Etiketler.field(i).name();
+    const std::vector<Parca> kalip = sablonParcala(Sablon, alanlar);
+    std::vector<Parca> cikti;
+    size_t sonKopya = 0;
+    auto sonKopyaAcik = [&] {
+        for (size_t i = sonKopya; i < cikti.size(); ++i)
+            if (cikti[i].Acik) return true;
+        return false;
+    };
+    auto doldur = [&](const QString& alan, int kisim, const QString& deger) {
+        for (Parca& p : cikti)
+            if (p.Acik && p.Alan == alan && p.Kisim == kisim) {
+                p.Metin = deger;
+                p.Acik = false;
+                return;
+            }
+    };
+    for (Etiketler.first(); !Etiketler.eof(); Etiketler.next()) {
+        if (cikti.empty() || !sonKopyaAcik()) {
+            sonKopya = cikti.size();
+            cikti.insert(cikti.end(), kalip.begin(), kalip.end());
+        }
+        for (int i = 0; i < Etiketler.fieldCount(); ++i) {
+            db::Field& x = Etiketler.field(i);
+            QString v = x.displayText();
+            v.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            v = TurkceKarakterCevir(v);
+            if (Bolme >= 1)
+                for (int k = 1; k <= 9; ++k) doldur(x.name(), k, v.mid((k - 1) * Bolme, Bolme));
+            doldur(x.name(), 0, v);
+        }
+    }
+    QString metin;
+    for (const Parca& p : cikti) metin += p.Metin;
+    return metin;
+}
+
+bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, bool Hepsi) {
+    QString adet = QStringLiteral("1");
+    if (!ZtGenel1 || !ZtGenel1->InputQuery(Baslik, ZtGenel1->_(QStringLiteral("Kaç Adet")), adet)) return false;
+    bool ok = false;
+    const int n = adet.trimmed().toInt(&ok);
+    if (!ok || n < 1) {
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Lütfen geçerli bir tamsayı giriniz.")));
+        return false;
+    }
+    const auto kopya = [&] {
+        for (int i = 0; i < n; ++i) MemoryDataAktar(Liste, Etiketler, false);
+    };
+    if (!Hepsi) {
+        kopya();
+        return true;
+    }
+    Liste.disableControls();
+    const struct Ac {
+        db::DataSet& q;
+        ~Ac() { q.enableControls(); }
+    } ac{Liste};
+    for (Liste.first(); !Liste.eof(); Liste.next()) kopya();
+    Liste.first();
+    return true;
+}
+
+void Cikar(db::MemDataSet& Etiketler, bool Hepsi, const std::function<bool()>& Sor) {
+    if (!Etiketler.active() || Etiketler.isEmpty()) return;
+    if (!Hepsi) Etiketler.remove();
+    else if (Sor()) Etiketler.emptyDataSet();
+}
+
+bool PrnYazdir(const QString& Yazici, const QString& SablonDosyasi, db::DataSet& Etiketler, int Bolme) {
+    const auto dur = [](const char* m) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(ZtGenel1->_(QString::fromUtf8(m)));
+        return false;
+    };
+    if (Yazici.isEmpty()) return dur("Lütfen barkod yazıcısını belirtiniz");
+    QFile sablon(SablonDosyasi);
+    if (SablonDosyasi.isEmpty() || !sablon.open(QIODevice::ReadOnly))
+        return dur("Barkod yazıcı için PRN dosyası tanımlanmamış veya yanlış tanımlanmış.\r\nLütfen kontrol ediniz");
+    if (Etiketler.isEmpty())
+        return dur("Basılacak etiket kaydı bulunamadı\r\nÖncelikle etiket listesine yazdırmak istediğiniz kayıtları seçerek "
+                   "aktarmalısınız.");
+    QStringDecoder ansi("windows-1254");
+    const QByteArray ham = sablon.readAll();
+    const QString metin = PrnMetni(ansi.isValid() ? QString(ansi(ham)) : QString::fromLatin1(ham), Etiketler, Bolme);
+    const QString dizin = TZtGenelCmp::ProgramDizini() + QStringLiteral("TEMP/");
+    QDir().mkpath(dizin);
+    const QString dosya = dizin + QStringLiteral("temp.prn");
+    yardim::StringSaveToFile(metin, dosya);
+    return DosyayiYaziciyaGonder(dosya, Yazici) == 0;
+}
+
+} // namespace etiket
