@@ -596,7 +596,7 @@ void TF_StoklarF::done(int r) {
 
 bool TF_StoklarF::eventFilter(QObject* o, QEvent* e) {
     // leaving the group combo refills the sub-groups
-    if (e->type() == QEvent::FocusOut && (o == ComboGRUP || o == ComboGRUP->lineEdit()) &&
+    if (ComboALTGRUP && e->type() == QEvent::FocusOut && (o == ComboGRUP || o == ComboGRUP->lineEdit()) &&
         QApplication::focusWidget() != ComboGRUP && !ComboGRUP->isAncestorOf(QApplication::focusWidget())) {
         const QString eski = ComboALTGRUP->currentText();
         StokAltGrupComboYukle(*ComboALTGRUP, ComboGRUP->currentText());
