@@ -189,6 +189,7 @@ TD_Fatura::TD_Fatura()
     baslikKurallari();
     calismaSetiKurallari();
     satirKurallari();
+    kurKurallari();
     hassasiyet::ModulKaydet(QStringLiteral("D_Fatura"), [this](const QString& ad) { return DataSetBul(ad); });
     grup::KaynakKaydet({QStringLiteral("D_Fatura.FGrup_S"), &FGrup_S, QStringLiteral("FATURAGRUP"),
                         QStringLiteral("BLFTKODU"), nullptr, {}, 0, GrupEditoru::Grup});

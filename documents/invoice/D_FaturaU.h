@@ -201,6 +201,22 @@ public:
     bool CekSenKaydet();
     // Stores FatKur_T as the invoice's FATURAKUR rows.
     void FaturaKurAktar();
+    // Fills FatKur_T with a row for every currency of DOVIZ and the rates of
+    // the invoice date where a row's rate is not above 0 (a typed rate
+    // stays); false, after the message, when the invoice has no date.
+    bool KurAktar();
+    // Converts the closed invoice's payment into the other money
+    // (KAPFAT_TUT_K, KAPFAT_TUT_D) by the side KPBDVZ_CR names, at the rate
+    // the movement entries take (DovizIslemKuru); a rate of 0 keeps the
+    // other side. Runs on any change of either amount, never re-entered.
+    void KurlaCarp();
+    // The rate the account side of a currency invoice converts by (the
+    // movement and the payment at once); false when the invoice has no row
+    // for its currency.
+    bool HesapKuru(double& Kur);
+    // The header's discount switches turned on for the discounts the current
+    // line of FaturaHr_T uses (a copied line); rates of unused ones become 0.
+    void KopyaIskontoAktar();
 
     // ---- the lines of the working set
     // Fills the current line of FaturaHr_T from the current row of
@@ -264,6 +280,10 @@ private:
     struct AnahtarIslemi;
     std::unique_ptr<AnahtarIslemi> anahtar_;
     bool yukleniyor_ = false;
+    bool kurlaCarpiyor_ = false;
+    void kurKurallari();
+    void odemeAlanKurallari(db::DataSet& ds);
+    void sifirKurKontrolu();
     // One key query per generator on the key transaction: a save draws from
     // several in turn, and each stays prepared.
     std::map<QString, std::unique_ptr<TZtAdQuery>> anahtarlar_;

@@ -133,6 +133,8 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
         if (ayarBir("SERINO_FATKONT") && !iptal && !SeriNoKontrol()) db::Abort();
         if (iptal && !evet(T("Fatura iptal edilecektir emin misiniz?"), true)) db::Abort();
     }
+    // a movement or payment converted at a rate of 0 would leave a currency balance wrong
+    sifirKurKontrolu();
     // from here to the commit: one transaction. Every attempt starts from the
     // stored link keys: those of a failed attempt name rolled-back rows.
     auto kayitli = [&h, yeni](const char* n) { return yeni ? QVariant() : F(h, n).oldValue(); };

@@ -49,6 +49,7 @@ void TD_Fatura::baslikKurallari() {
         if (!CFatKur_T.active()) CFatKur_T.open();
         KaydedilenFaturaBlKodu = 0;
         eBelgeAlanKurallari(d);
+        odemeAlanKurallari(d);
     };
     h.afterScroll = [this](db::DataSet& d) { Fatura_DsAfterScroll(d); };
     h.beforeEdit = [](db::DataSet& d) {

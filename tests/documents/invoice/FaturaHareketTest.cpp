@@ -229,10 +229,11 @@ TEST_F(FaturaHareket, QuantityFollowsTheEditedColumn) {
     fatura->FHrkIslemleri(QStringLiteral("KPB_ARATUTAR"));
     EXPECT_DOUBLE_EQ(f(l, "MIKTARI").asFloat(), 5);
     l.post();
-    // with KPBDVZ_CR "1" only the local amount paid at once follows
+    // with KPBDVZ_CR "1" the local amount paid at once follows; on an invoice
+    // without currency the conversion then clears the currency amount
     f(h(), "KAPFAT_TUT_D").setValue(7.0);
     fatura->FaturaHareketTopla();
-    EXPECT_DOUBLE_EQ(f(h(), "KAPFAT_TUT_D").asFloat(), 7.0);
+    EXPECT_DOUBLE_EQ(f(h(), "KAPFAT_TUT_D").asFloat(), 0.0);
     EXPECT_DOUBLE_EQ(f(h(), "KAPFAT_TUT_K").asFloat(), f(h(), "TOPLAM_GENEL").asFloat());
     h().cancel();
 }

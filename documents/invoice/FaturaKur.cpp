@@ -1,0 +1,144 @@
+// The invoice's rates and the conversion of its payment at once: the rate
+// fill of the working set's rate table, the conversion between the paid
+// amounts, the refusal of a save that would convert at a rate of 0, and the
+// discount switches a copied line brings.
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/invoice/FaturaIc.h"
+
+#include "accounts/D_CariU.h"
+#include "finance/FinansKur.h"
+#include "platform/db/Abort.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+
+using namespace fatura;
+
+void TD_Fatura::kurKurallari() {
+    // a rate typed into the rate table changes the invoice
+    auto baslikDuzenle = [this](db::DataSet&) {
+        db::DataSet& h = Fatura_Ds;
+        if (AcilacakFaturaKodu == 0 && !yukleniyor_ && h.active() && !h.editing()) h.edit();
+    };
+    FatKur_T.afterInsert = baslikDuzenle;
+    FatKur_T.afterEdit = baslikDuzenle;
+}
+
+void TD_Fatura::odemeAlanKurallari(db::DataSet& d) {
+    for (const char* n : {"KAPFAT_TUT_K", "KAPFAT_TUT_D"})
+        if (db::Field* f = d.findField(QLatin1String(n))) f->onChange = [this](db::Field&) { KurlaCarp(); };
+}
+
+bool TD_Fatura::KurAktar() {
+    db::DataSet& h = Fatura_Ds;
+    const QDate tarih = F(h, "TARIHI").asDate();
+    if (!tarih.isValid()) {
+        kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
+        if (IFaturaFormu* k = form()) {
+            k->Odakla(QStringLiteral("TabSheet1"));
+            k->Odakla(QStringLiteral("DBDateEditFTTR"));
+        }
+        return false;
+    }
+    TZtAdQuery& dv = D_Genel->Doviz_Ds;
+    if (!dv.active()) {
+        dv.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
+        dv.open();
+    }
+    if (!FatKur_T.active()) FatKur_T.open();
+    QStringList var;
+    for (FatKur_T.first(); !FatKur_T.eof(); FatKur_T.next()) var << Metin(FatKur_T, "DVZBRM");
+    QStringList simgeler;
+    for (dv.first(); !dv.eof(); dv.next()) simgeler << Metin(dv, "SIMGE");
+    for (const QString& s : simgeler) {
+        if (s.isEmpty() || var.contains(s)) continue;
+        FatKur_T.append();
+        F(FatKur_T, "DVZBRM").setValue(s);
+        F(FatKur_T, "DVZ_ALIS").setValue(0.0);
+        F(FatKur_T, "DVZ_SATIS").setValue(0.0);
+        FatKur_T.post();
+        var << s;
+    }
+    for (FatKur_T.first(); !FatKur_T.eof(); FatKur_T.next()) {
+        double alis = sayi(FatKur_T, "DVZ_ALIS"), satis = sayi(FatKur_T, "DVZ_SATIS");
+        if (alis > 0 && satis > 0) continue;
+        double a = 0, s = 0;
+        const bool bulundu = finans::GununKurlari(Metin(FatKur_T, "DVZBRM"), tarih, a, s);
+        if (!(alis > 0)) alis = bulundu ? a : 0.0;
+        if (!(satis > 0)) satis = bulundu ? s : 0.0;
+        FatKur_T.edit();
+        F(FatKur_T, "DVZ_ALIS").setValue(alis);
+        F(FatKur_T, "DVZ_SATIS").setValue(satis);
+        FatKur_T.post();
+        if (!bulundu)
+            kutu(T("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir.'"), "Dikkat",
+                 0x30);
+    }
+    FatKur_T.first();
+    return true;
+}
+
+bool TD_Fatura::HesapKuru(double& Kur) {
+    db::DataSet& h = Fatura_Ds;
+    Kur = 0;
+    if (!FatKur_T.active() || !FatKur_T.locate(QStringLiteral("DVZBRM"), F(h, "DVZBRM").value())) return false;
+    // the movement entries' rule: into currency 1 posted to the currency
+    // balance, 2 not; into local money 4 posted, 3 not
+    const bool hesaba = bir(h, "DVZ_HSISLE_CR");
+    const int islem = bir(h, "KPBDVZ_CR") ? (hesaba ? 1 : 2) : (hesaba ? 4 : 3);
+    Kur = DovizIslemKuru(islem, sayi(FatKur_T, "DVZ_ALIS"), sayi(FatKur_T, "DVZ_SATIS"));
+    return true;
+}
+
+void TD_Fatura::KurlaCarp() {
+    db::DataSet& h = Fatura_Ds;
+    if (kurlaCarpiyor_ || !h.active() || !h.editing()) return;
+    Bayrak b(kurlaCarpiyor_, true);
+    if (!(ayarBir("DVZKUL") && bir(h, "DVZKUL") && bir(h, "CRDVZKUL"))) {
+        F(h, "DVZKUL").setValue(QStringLiteral("0"));
+        F(h, "KPBDVZ_ST").setValue(QStringLiteral("1"));
+        F(h, "KAPFAT_TUT_D").setValue(0.0);
+        return;
+    }
+    double alis = 0, satis = 0;
+    if (FatKur_T.active() && FatKur_T.locate(QStringLiteral("DVZBRM"), F(h, "DVZBRM").value())) {
+        alis = sayi(FatKur_T, "DVZ_ALIS");
+        satis = sayi(FatKur_T, "DVZ_SATIS");
+    }
+    const bool hesaba = bir(h, "DVZ_HSISLE_CR");
+    if (!bir(h, "KPBDVZ_CR")) {
+        const auto v = TD_Cari::KurlaCevir(sayi(h, "KAPFAT_TUT_D"), hesaba ? 4 : 3, alis, satis);
+        if (v) F(h, "KAPFAT_TUT_K").setValue(*v);
+    } else {
+        const auto v = TD_Cari::KurlaCevir(sayi(h, "KAPFAT_TUT_K"), hesaba ? 1 : 2, alis, satis);
+        if (v) F(h, "KAPFAT_TUT_D").setValue(*v);
+    }
+}
+
+void TD_Fatura::sifirKurKontrolu() {
+    db::DataSet& h = Fatura_Ds;
+    if (bir(h, "IPTAL") || !FaturaDovizKullan()) return;
+    if (!bir(h, "CARIHR_ISLE") && !bir(h, "KAP_FATURA")) return;
+    double kur = 0;
+    HesapKuru(kur);
+    if (kur != 0) return;
+    reddet(finans::SifirKurMesaji(Metin(h, "DVZBRM"), F(h, "TARIHI").asDate()), nullptr, "Dikkat", 0x30);
+}
+
+void TD_Fatura::KopyaIskontoAktar() {
+    db::DataSet &h = Fatura_Ds, &l = FaturaHr_T;
+    struct Iskonto {
+        const char *Tutar, *Anahtar, *Oran;
+    };
+    static const Iskonto iskontolar[] = {{"CARI_ISK_TUTAR", "CARI_ISK_KUL", "CARI_ISK_ORAN"},
+                                         {"ISK_TUTAR1", "ISK_KUL1", "ISK_ORAN_1"},
+                                         {"ISK_TUTAR2", "ISK_KUL2", "ISK_ORAN_2"},
+                                         {"ISK_TUTAR3", "ISK_KUL3", "ISK_ORAN_3"},
+                                         {"STOK_ISK_TUTAR", "STOK_ISK_KUL", "STOK_ISK_ORAN"}};
+    if (!h.editing()) h.edit();
+    if (!l.editing()) l.edit();
+    for (const Iskonto& i : iskontolar) {
+        if (sayi(l, i.Tutar) > 0) F(h, i.Anahtar).setValue(QStringLiteral("1"));
+        else F(l, i.Oran).setValue(0.0);
+    }
+    if (sayi(l, "ISKONTO_OZEL") > 0) F(h, "ISKONTO_OZELKUL").setValue(QStringLiteral("1"));
+}
