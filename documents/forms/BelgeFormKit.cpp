@@ -43,6 +43,15 @@ QAction* kapaliEylem(QWidget* Form, const char* Ad, const char* Baslik, const QK
     return a;
 }
 
+TsDBCheckBox* evetHayirKutusu(QWidget* Ust, const char* Ad, db::DataSource* Kaynak, const char* Alan, const char* Metin) {
+    auto* c = bagli(new TsDBCheckBox(Ust), Ad, Kaynak, Alan);
+    const QString m = QString::fromUtf8(Metin);
+    c->setText(ZtGenel1 ? ZtGenel1->_(m) : m);
+    c->ValueChecked = QStringLiteral("1");
+    c->ValueUnchecked = QStringLiteral("0");
+    return c;
+}
+
 QAction* aracEylemi(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Ipucu,
                     const QString& Sinif, std::function<void()> Is) {
     QAction* a = eylem(Form, Ad, Baslik, Tus, Ipucu, [Sinif, Is = std::move(Is)] {

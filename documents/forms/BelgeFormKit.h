@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class TsDBCheckBox;
 class QWidget;
 class TZTRXDBGrid;
 namespace db {
@@ -23,6 +24,17 @@ namespace belgef {
 
 using carif::adli;
 using carif::ayarMetni;
+
+// A bound control named Ad on Alan of Kaynak.
+template <class K>
+K* bagli(K* Kontrol, const char* Ad, db::DataSource* Kaynak, const char* Alan) {
+    Kontrol->setObjectName(QString::fromLatin1(Ad));
+    Kontrol->SetDataSource(Kaynak);
+    Kontrol->SetDataField(QString::fromLatin1(Alan));
+    return Kontrol;
+}
+// A bound check box of a "1"/"0" column with its caption.
+TsDBCheckBox* evetHayirKutusu(QWidget* Ust, const char* Ad, db::DataSource* Kaynak, const char* Alan, const char* Metin);
 
 // A command of the form with its key (window-wide) and hint.
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, const char* Ipucu,

@@ -284,7 +284,8 @@ void TD_Fatura::FaturaDovizObjAyar() {
     IFaturaFormu* k = form();
     if (!k) return;
     auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
-    if (ayarBir("DVZKUL") && bir(Fatura_Ds, "CRDVZKUL")) {
+    // the form shows before its header opens
+    if (ayarBir("DVZKUL") && Fatura_Ds.active() && bir(Fatura_Ds, "CRDVZKUL")) {
         const bool dvz = bir(Fatura_Ds, "DVZKUL");
         goster("TabSheetDVZ", true);
         for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);

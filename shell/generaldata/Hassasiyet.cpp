@@ -148,32 +148,38 @@ db::DataSet* Kayitli(const QString& module, const QString& dataSet) {
     return it == moduller().constEnd() || !*it ? nullptr : (*it)(dataSet);
 }
 
+void AlanlaraUygula(db::DataSet& ds, const QString& Tanim) {
+    const QStringList parts = Tanim.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        const QString kind = part.left(colon);
+        const QString *display = nullptr, *edit = nullptr;
+        switch (kind[0].toLatin1()) {
+        case 'K': display = &KpbDisplayFormat, edit = &KpbEditFormat; break;
+        case 'D': display = &DvzDisplayFormat, edit = &DvzEditFormat; break;
+        case 'R': display = &KurDisplayFormat, edit = &KurEditFormat; break;
+        case 'F': display = &FiyatDisplayFormat, edit = &FiyatEditFormat; break;
+        case 'M': display = &MiktarDisplayFormat, edit = &MiktarEditFormat; break;
+        default: display = &Birim2DisplayFormat, edit = &Birim2EditFormat; break;
+        }
+        const QChar mode = kind.size() > 1 ? kind[1] : QChar();
+        // kept by name: a closed query gets them when it opens, a reopened one keeps them
+        for (const QString& name : part.mid(colon + 1).split(QLatin1Char(',')))
+            db::setFieldLook(ds, name, [&](db::FieldLook& l) {
+                if (mode != QLatin1Char('e')) l.displayFormat = *display;
+                if (mode == QLatin1Char('x')) l.editFormat = *display;
+                else if (mode != QLatin1Char('d')) l.editFormat = *edit;
+            });
+    }
+}
+
 void Uygula(const DataSetBul& bul) {
     for (const char* line : kTablo) {
-        const QStringList parts = QString::fromLatin1(line).split(QLatin1Char(' '));
+        const QString satir = QString::fromLatin1(line);
+        const QStringList parts = satir.split(QLatin1Char(' '));
         db::DataSet* ds = bul(parts[0], parts[1]);
         if (!ds) continue;
-        for (int i = 2; i < parts.size(); ++i) {
-            const qsizetype colon = parts[i].indexOf(QLatin1Char(':'));
-            const QString kind = parts[i].left(colon);
-            const QString *display = nullptr, *edit = nullptr;
-            switch (kind[0].toLatin1()) {
-            case 'K': display = &KpbDisplayFormat, edit = &KpbEditFormat; break;
-            case 'D': display = &DvzDisplayFormat, edit = &DvzEditFormat; break;
-            case 'R': display = &KurDisplayFormat, edit = &KurEditFormat; break;
-            case 'F': display = &FiyatDisplayFormat, edit = &FiyatEditFormat; break;
-            case 'M': display = &MiktarDisplayFormat, edit = &MiktarEditFormat; break;
-            default: display = &Birim2DisplayFormat, edit = &Birim2EditFormat; break;
-            }
-            const QChar mode = kind.size() > 1 ? kind[1] : QChar();
-            // kept by name: a closed query gets them when it opens, a reopened one keeps them
-            for (const QString& name : parts[i].mid(colon + 1).split(QLatin1Char(',')))
-                db::setFieldLook(*ds, name, [&](db::FieldLook& l) {
-                    if (mode != QLatin1Char('e')) l.displayFormat = *display;
-                    if (mode == QLatin1Char('x')) l.editFormat = *display;
-                    else if (mode != QLatin1Char('d')) l.editFormat = *edit;
-                });
-        }
+        AlanlaraUygula(*ds, satir.section(QLatin1Char(' '), 2));
     }
 }
 

@@ -29,6 +29,11 @@ void Oku(db::DataSet& ayar);
 using DataSetBul = std::function<db::DataSet*(const QString& module, const QString& dataSet)>;
 // Puts the masks into the fields of every dataset of the list that bul finds.
 void Uygula(const DataSetBul& bul);
+// The masks into the fields one line of the table names: kinds K money,
+// D currency, R rate, F unit price, M quantity, B second quantity, each
+// followed by ":" and the field names; a second letter d sets the display
+// mask only, e the edit mask only, x the display mask for both.
+void AlanlaraUygula(db::DataSet& ds, const QString& Tanim);
 
 // The module data modules above the shell tell how their datasets are found
 // by name while they exist; Kayitli finds them (nullptr for others).

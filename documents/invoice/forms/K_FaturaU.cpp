@@ -90,18 +90,9 @@ db::DataSet& TK_FaturaF::h() { return D_Fatura->Fatura_Ds; }
 
 void TK_FaturaF::kur() {
     db::DataSource* hs = D_Fatura ? &D_Fatura->Fatura_S : nullptr;
-    auto bagla = [hs](auto* k, const char* ad, const char* alan) {
-        k->setObjectName(QString::fromLatin1(ad));
-        k->SetDataSource(hs);
-        k->SetDataField(QString::fromLatin1(alan));
-        return k;
-    };
-    auto kutu = [&](QWidget* u, const char* ad, const char* alan, const char* metin) {
-        auto* c = bagla(new TsDBCheckBox(u), ad, alan);
-        c->setText(T(metin));
-        c->ValueChecked = QStringLiteral("1");
-        c->ValueUnchecked = QStringLiteral("0");
-        return c;
+    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
+    auto kutu = [hs](QWidget* u, const char* ad, const char* alan, const char* metin) {
+        return belgef::evetHayirKutusu(u, ad, hs, alan, metin);
     };
     auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
         auto* w = adli(new QWidget, ad);
@@ -220,7 +211,7 @@ void TK_FaturaF::kur() {
         (new QHBoxLayout(GroupBoxDEPO))->addWidget(ComboSTDEPO);
         g->addWidget(GroupBoxDEPO, 0, 1, 2, 1);
     }
-    TabDOVIZ = sekme(PageControl1, "TabDOVIZ", "Döviz");
+    TabSheetDVZ = sekme(PageControl1, "TabSheetDVZ", "Döviz");
     TabPAZ = sekme(PageControl1, "TabPAZ", "Pazarlama");
     TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
     TabSEVK = sekme(PageControl1, "TabSEVK", "Sevk Bilg.");
@@ -240,7 +231,8 @@ void TK_FaturaF::kur() {
     DBMemoACIKLAMA_2 = bagla(new TsDBMemo(TabNOT), "DBMemoACIKLAMA_2", "ACIKLAMA_2");
     (new QVBoxLayout(TabNOT))->addWidget(DBMemoACIKLAMA_2);
     fiyatSayfasiKur();
-    for (QWidget* t : {TabKDVONC, TabKDVSON, TabDOVIZ, TabPAZ})
+    dovizSayfasiKur();
+    for (QWidget* t : {TabKDVONC, TabKDVSON, TabPAZ})
         PageControl1->setTabEnabled(PageControl1->indexOf(t), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
     ana->addWidget(PanelUst);
@@ -303,17 +295,17 @@ void TK_FaturaF::kur() {
                                          {"LabelThsKDV1", "Ths.Ed.KDV", "TOPLAM_KDV"},
                                          {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
     PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
-    TabDvzAltToplam = belgef::toplamPaneli(PageControl2, "TabDvzAltToplam", hs,
+    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
                                            {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
                                             {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
                                             {"LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_DVZ"},
                                             {"LabelThsKDV2", "Ths.Ed.KDV", "DVZ_TOPKDV"},
                                             {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabDvzAltToplam, T("Döviz Alt Toplam"));
+    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
     LabelHesKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV1"));
     LabelThsKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV1"));
-    LabelHesKDV2 = TabDvzAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV2"));
-    LabelThsKDV2 = TabDvzAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV2"));
+    LabelHesKDV2 = TabDOVIZ->findChild<QLabel*>(QStringLiteral("LabelHesKDV2"));
+    LabelThsKDV2 = TabDOVIZ->findChild<QLabel*>(QStringLiteral("LabelThsKDV2"));
     TabKDVDetay = adli(new QWidget, "TabKDVDetay");
     ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, ks,
                                      {{QStringLiteral("KDV_ORANI"), QStringLiteral("KDV Oranı")},
@@ -525,6 +517,7 @@ void TK_FaturaF::formShow() {
     DBComboGRUBU->clear();
     D_Fatura->FaturaGrupComboYukle(*DBComboGRUBU);
     D_Fatura->FaturaDovizObjAyar();
+    FaturaHassasiyetAyarla();
     if (!h().active()) {
         // the form starts on no invoice; FatDuzenle loads the one asked for
         D_Fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU IS NULL"));
@@ -540,7 +533,7 @@ void TK_FaturaF::formShow() {
         ComboSTDEPO->addItems(D_Stok->DepoAdlari());
         ComboSTDEPO->setCurrentIndex(!ComboSTDEPO->itemText(0).trimmed().isEmpty() ? 0 : ComboSTDEPO->count() > 1 ? 1 : 0);
     }
-    if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabDOVIZ), false);
+    if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDVZ), false);
     ZTRXDBGrid1->FieldStyle(QStringLiteral("KPB_ARATUTAR")).ReadOnly = ayarMetni("SF_PETROLSIS") != QLatin1String("1");
     FatDuzenle();
     DBRadioGroup1Change();

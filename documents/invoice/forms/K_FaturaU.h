@@ -36,7 +36,10 @@ class TZTFormHeader;
 class TZTRXDBGrid;
 class QLineEdit;
 class QRadioButton;
-namespace belgef { class TBelgeSatirGridi; }
+namespace belgef {
+class TBelgeSatirGridi;
+class TBelgeDovizPaneli;
+} // namespace belgef
 
 // What a kind of invoice shows (FatDurum 0..5).
 struct TFaturaTuru {
@@ -61,9 +64,9 @@ public:
     TBelgeCariPaneli* CariPaneli = nullptr;
     QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
-            *TabCRST = nullptr, *TabDOVIZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr, *TabSEVK = nullptr,
+            *TabCRST = nullptr, *TabSheetDVZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr, *TabSEVK = nullptr,
             *TabProgramci = nullptr, *TabNOT = nullptr;
-    QWidget *TabAltToplam = nullptr, *TabDvzAltToplam = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr,
+    QWidget *TabAltToplam = nullptr, *TabDOVIZ = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr,
             *TabKapFat = nullptr, *TabEkBilgi2 = nullptr;
     TsDBEdit *DBEditFATURA_NO = nullptr, *DBEditIRS_NO = nullptr, *DBEditSAATI = nullptr, *DBEditACIKLAMA = nullptr,
              *DBEditOZEL_KODU = nullptr, *DBEditKDV = nullptr, *DBEditNOT1 = nullptr, *DBEditNOT2 = nullptr,
@@ -90,6 +93,7 @@ public:
     QPushButton *BitBtn2 = nullptr, *IQGrap2 = nullptr, *ZtWinButton2 = nullptr;
     QComboBox* ComboSTFY = nullptr;
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
+    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;  // the "Döviz" tab
     QStatusBar* StatusBar1 = nullptr;
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
 
@@ -136,6 +140,10 @@ public:
     void IQGrap2Click();   // "Cari Vade Oranını Aktar"
     void ZtWinButton2Click();  // "Fiyatları Aktar"
 
+    // ---- currency and precision (K_FaturaDoviz.cpp)
+    // The precisions' display and edit masks on the working set's fields and the form's amount edits.
+    void FaturaHassasiyetAyarla();
+
     // ---- IFaturaFormu
     bool BaslikGorunur() const override;
     void Odakla(const QString& Kontrol) override;
@@ -160,6 +168,7 @@ private:
     void kur();
     void satirGridiKur();
     void fiyatSayfasiKur();
+    void dovizSayfasiKur();
     void eylemler();
     void formShow();
     void turAyarla();
