@@ -2,7 +2,6 @@
 
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
-#include "platform/AppException.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -25,17 +24,6 @@ namespace {
 QString T(const char* s) {
     const QString m = QString::fromUtf8(s);
     return ZtGenel1 ? ZtGenel1->_(m) : m;
-}
-
-// A handler run at the event boundary: a refusal ends there.
-template <class F>
-auto sinir(F f) {
-    return [f] {
-        platform::runAtBoundary([&] {
-            f();
-            return true;
-        });
-    };
 }
 
 } // namespace
@@ -107,14 +95,14 @@ TBelgeDovizPaneli::TBelgeDovizPaneli(QWidget* Ust, db::DataSource* Baslik, Doviz
     g->addWidget(GroupBoxDVZHS, 0, 5, 3, 1);
 
     tusfiltre::SadeceListe(Ust ? Ust->window() : this, {ComboDOVIZ});
-    connect(DBCheckDVZKUL, &QCheckBox::clicked, this, sinir([this] { DBCheckDVZKULClick(); }));
-    connect(ComboDOVIZ, &QComboBox::activated, this, sinir([this] { ComboDOVIZChange(); }));
-    connect(DBRadioKPBDVZ_CR, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioKPBDVZ_CRChange(); }));
-    connect(DBRadioKPBDVZ_ST, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioKPBDVZ_STChange(); }));
-    connect(DBCheckDVZ_HSISLE_CR, &QCheckBox::clicked, this, sinir([this] { DBCheckDVZ_HSISLE_CRClick(); }));
-    connect(DBCheckDVZ_HSISLE_ST, &QCheckBox::clicked, this, sinir([this] { DBCheckDVZ_HSISLE_STClick(); }));
-    connect(SpeedButton12, &QToolButton::clicked, this, sinir([this] { SpeedButton12Click(); }));
-    connect(BitBtnKur, &QPushButton::clicked, this, sinir([this] { BitBtnKurClick(); }));
+    connect(DBCheckDVZKUL, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZKULClick(); }));
+    connect(ComboDOVIZ, &QComboBox::activated, this, sinirda([this] { ComboDOVIZChange(); }));
+    connect(DBRadioKPBDVZ_CR, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_CRChange(); }));
+    connect(DBRadioKPBDVZ_ST, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_STChange(); }));
+    connect(DBCheckDVZ_HSISLE_CR, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_CRClick(); }));
+    connect(DBCheckDVZ_HSISLE_ST, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_STClick(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this, sinirda([this] { SpeedButton12Click(); }));
+    connect(BitBtnKur, &QPushButton::clicked, this, sinirda([this] { BitBtnKurClick(); }));
     SpeedButton12->setEnabled(bool(doviz::formlar().DovizKarti));
     if (kaynak_) {
         baglanti_ = std::make_unique<Baglanti>(*this);

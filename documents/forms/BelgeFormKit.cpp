@@ -43,6 +43,15 @@ QAction* kapaliEylem(QWidget* Form, const char* Ad, const char* Baslik, const QK
     return a;
 }
 
+std::function<void()> sinirda(std::function<void()> Is) {
+    return [Is = std::move(Is)] {
+        platform::runAtBoundary([&] {
+            Is();
+            return true;
+        });
+    };
+}
+
 TsDBCheckBox* evetHayirKutusu(QWidget* Ust, const char* Ad, db::DataSource* Kaynak, const char* Alan, const char* Metin) {
     auto* c = bagli(new TsDBCheckBox(Ust), Ad, Kaynak, Alan);
     const QString m = QString::fromUtf8(Metin);

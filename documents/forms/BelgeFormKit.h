@@ -25,6 +25,9 @@ namespace belgef {
 using carif::adli;
 using carif::ayarMetni;
 
+// Is as a slot run at the event boundary: a refusal or an error ends there.
+std::function<void()> sinirda(std::function<void()> Is);
+
 // A bound control named Ad on Alan of Kaynak.
 template <class K>
 K* bagli(K* Kontrol, const char* Ad, db::DataSource* Kaynak, const char* Alan) {

@@ -18,6 +18,7 @@ void TK_FaturaF::dovizSayfasiKur() {
     is.KurlaCarp = [] { D_Fatura->KurlaCarp(); };
     is.Topla = [] { D_Fatura->FaturaHareketTopla(); };
     is.DovizObjAyar = [] { D_Fatura->FaturaDovizObjAyar(); };
+    is.CariFiyatDegisti = [this] { DBCheckFAISKClick(); };
     is.CariDovizi = [this]() -> QString {
         // the account read again: its currency may have changed since the pick
         const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),

@@ -232,8 +232,7 @@ void TK_FaturaF::kur() {
     (new QVBoxLayout(TabNOT))->addWidget(DBMemoACIKLAMA_2);
     fiyatSayfasiKur();
     dovizSayfasiKur();
-    for (QWidget* t : {TabKDVONC, TabKDVSON, TabPAZ})
-        PageControl1->setTabEnabled(PageControl1->indexOf(t), false);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabPAZ), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
     ana->addWidget(PanelUst);
 
@@ -317,9 +316,12 @@ void TK_FaturaF::kur() {
     ZTRXDBGrid2->SetReadOnly(true);
     (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
     PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
-    TabIskonto = adli(new QWidget, "TabIskonto");
+    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
+                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
+                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
+                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
+                                       {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
     PageControl2->addTab(TabIskonto, T("İskontolar"));
-    PageControl2->setTabEnabled(PageControl2->indexOf(TabIskonto), false);
     TabKapFat = adli(new QWidget, "TabKapFat");
     {
         auto* g = new QGridLayout(TabKapFat);
@@ -406,6 +408,7 @@ void TK_FaturaF::kur() {
                 if (!kapaniyor_) DBComboGRUBUExit();
             }));
     satirGridiKur();
+    iskontoSayfasiKur();
 }
 
 void TK_FaturaF::eylemler() {
@@ -538,6 +541,7 @@ void TK_FaturaF::formShow() {
     FatDuzenle();
     DBRadioGroup1Change();
     OTVObjAyar();
+    IskontoGridAyarla();
 }
 
 void TK_FaturaF::yetkileriUygula() {

@@ -39,6 +39,7 @@ class QRadioButton;
 namespace belgef {
 class TBelgeSatirGridi;
 class TBelgeDovizPaneli;
+class TBelgeIskontoPaneli;
 } // namespace belgef
 
 // What a kind of invoice shows (FatDurum 0..5).
@@ -94,6 +95,7 @@ public:
     QComboBox* ComboSTFY = nullptr;
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
     belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;  // the "Döviz" tab
+    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
     QStatusBar* StatusBar1 = nullptr;
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
 
@@ -158,6 +160,9 @@ public:
     QString SeciliKolon() const override;
     void FatHrSelectedIndexAyarla() override;
     void OTVObjAyar() override;
+    void IskontoGridAyarla() override;
+    void DBCheckCRISKClick() override;
+    void DBCheckFAISKClick() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -169,6 +174,7 @@ private:
     void satirGridiKur();
     void fiyatSayfasiKur();
     void dovizSayfasiKur();
+    void iskontoSayfasiKur();
     void eylemler();
     void formShow();
     void turAyarla();
