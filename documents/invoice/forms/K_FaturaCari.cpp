@@ -60,6 +60,7 @@ void TK_FaturaF::CariBulExecute() {
     }
     CariBilgiFatAktar();
     D_Fatura->FaturaDovizObjAyar();
+    DBCheckKAPFATClick();
     if (isVisible()) {
         ZTRXDBGrid1->setFocus();
         if (const int c = ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("BARKODU")); c >= 0 && ZTRXDBGrid1->model())

@@ -8,6 +8,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "finance/forms/FinansSecimleri.h"
 #include "platform/AppException.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
@@ -331,13 +332,11 @@ void TK_FaturaF::kur() {
         ZtWinCSCIRO->setText(T("Müşteri Çeki Cirola"));
         ZtWinCS = adli(new QToolButton(TabKapFat), "ZtWinCS");
         ZtWinCS->setText(T("Çek/Senet Bordrosuna Geç"));
-        // the closed invoice's payment comes with its own part
-        for (QWidget* w : std::initializer_list<QWidget*>{DBCheckKAPFAT, DBComboKAPFATTUR, ZtWinCSCIRO, ZtWinCS})
-            w->setEnabled(false);
         g->addWidget(DBCheckKAPFAT, 0, 0);
         g->addWidget(DBComboKAPFATTUR, 0, 1);
-        g->addWidget(ZtWinCSCIRO, 1, 0);
-        g->addWidget(ZtWinCS, 1, 1);
+        g->addWidget(ZtWinCSCIRO, 3, 0);
+        g->addWidget(ZtWinCS, 3, 1);
+        kapaliFaturaSayfasiKur(*g);
     }
     PageControl2->addTab(TabKapFat, T(" Kapalı Fatura "));
     TabEkBilgi2 = adli(new QWidget, "TabEkBilgi2");
@@ -542,6 +541,11 @@ void TK_FaturaF::formShow() {
     DBRadioGroup1Change();
     OTVObjAyar();
     IskontoGridAyarla();
+    DBComboKASA->clear();
+    ComboKasaAktar(*DBComboKASA);
+    DBComboBANKA->clear();
+    ComboBankaAktar(*DBComboBANKA);
+    DBCheckKAPFATClick();
 }
 
 void TK_FaturaF::yetkileriUygula() {
@@ -606,6 +610,8 @@ void TK_FaturaF::FatDuzenle() {
         FaturaYuklu = 0;
     }
     m.FaturaDovizObjAyar();
+    DBCheckKAPFATClick();
+    CekSenComboAyarla();
     FatButonayarla(FaturaYuklu);
 }
 

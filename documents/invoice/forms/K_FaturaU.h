@@ -19,6 +19,9 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class TJvDBCalcEdit;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -32,6 +35,7 @@ class TsDBDateEdit;
 class TsDBEdit;
 class TsDBMemo;
 class TsDBRadioGroup;
+class TsDBText;
 class TZTFormHeader;
 class TZTRXDBGrid;
 class QLineEdit;
@@ -146,6 +150,21 @@ public:
     // The precisions' display and edit masks on the working set's fields and the form's amount edits.
     void FaturaHassasiyetAyarla();
 
+    // ---- payment at once (K_FaturaKapali.cpp)
+    TJvDBCalcEdit *RxDBKPB = nullptr, *RxDBDVZ = nullptr;  // KAPFAT_TUT_K, KAPFAT_TUT_D
+    QLabel *LabelKpbSimge = nullptr, *LabelDvzSimge = nullptr;
+    QGroupBox *GroupBoxKASA = nullptr, *GroupBoxBANKA = nullptr, *GroupBoxPOS = nullptr, *GroupBoxKKARTI = nullptr,
+              *GroupBoxCEKSEN = nullptr;
+    TsDBComboBox *DBComboKASA = nullptr, *DBComboBANKA = nullptr, *DBComboSLIP = nullptr, *DBComboKKARTI = nullptr;
+    QToolButton *SpBtnKASA = nullptr, *SpBtnBANKA = nullptr;
+    TsDBRadioGroup *DBRadioCEKKIM = nullptr, *DBRadioSENETKIM = nullptr;  // " Çek Kimin ", " Senet Kimin "
+    QPushButton *BBCekkay = nullptr, *BBBagSil = nullptr;
+    TsDBText* DBTextBLCSKODU = nullptr;  // "Bağ.No"
+    void DBCheckKAPFATClick(bool Tiklandi = false);
+    void DBComboKAPFATTURChange();
+    void SpBtnKASAClick();
+    void SpBtnBANKAClick();
+
     // ---- IFaturaFormu
     bool BaslikGorunur() const override;
     void Odakla(const QString& Kontrol) override;
@@ -161,6 +180,9 @@ public:
     void FatHrSelectedIndexAyarla() override;
     void OTVObjAyar() override;
     void IskontoGridAyarla() override;
+    void CekSenComboAyarla() override;
+    void CekSenObjDuzenle() override;
+    void DBComboBANKAChange() override;
     void DBCheckCRISKClick() override;
     void DBCheckFAISKClick() override;
 
@@ -175,6 +197,7 @@ private:
     void fiyatSayfasiKur();
     void dovizSayfasiKur();
     void iskontoSayfasiKur();
+    void kapaliFaturaSayfasiKur(QGridLayout& g);
     void eylemler();
     void formShow();
     void turAyarla();

@@ -25,8 +25,6 @@ protected:
         ayar("SF_DVZKUL", QStringLiteral("0"));
         cari("DOVIZLI", "DOVIZLI MUSTERI", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}, {"VADE_KUL", "0"}});
     }
-    // a click on the box's indicator, which a wide box's centre misses
-    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     static std::pair<double, double> kur(const char* simge) {
         db::DataSet& k = D_Fatura->FatKur_T;
         if (!k.locate(QStringLiteral("DVZBRM"), QString::fromLatin1(simge))) return {-1, -1};

@@ -205,6 +205,8 @@ protected:
         QTest::keyClick(w, Qt::Key_Return);
         QApplication::processEvents();
     }
+    // A click on a check box's indicator, which a wide box's centre misses.
+    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     // A key pressed where the focus is on the form.
     static void tus(TK_FaturaF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* w = QApplication::focusWidget();

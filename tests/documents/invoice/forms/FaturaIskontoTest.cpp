@@ -16,7 +16,6 @@ using namespace faturaformfx;
 
 class FaturaIskonto : public FaturaFormTest {
 protected:
-    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     static bool kolon(TK_FaturaF& f, const char* alan) {
         const int c = f.ZTRXDBGrid1->ColumnByFieldName(QString::fromLatin1(alan));
         return c >= 0 && !f.ZTRXDBGrid1->isColumnHidden(c);

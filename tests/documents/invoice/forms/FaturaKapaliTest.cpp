@@ -1,0 +1,158 @@
+// The invoice form's payment at once: the choices by kind and side, the
+// bank's POS and card definitions, the lock while a note is linked, the
+// cheque button's hints, and a cash payment saved through the engine.
+#include "tests/documents/invoice/forms/FaturaFormFixture.h"
+
+#include "ui/controls/JvCalcEdit.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+using namespace faturaformfx;
+
+class FaturaKapali : public FaturaFormTest {
+protected:
+    void SetUp() override {
+        FaturaFormTest::SetUp();
+        ayar("KASA_ADI", QStringLiteral("ANA KASA"));
+        calistir(QStringLiteral("INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (901, 'ANA KASA', 'X')"));
+        calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, POS_KULLAN, POS_DURUMU, K_KARTI_KULLAN) "
+                                "VALUES (2, 'POSBANK', 'TL', '1', '0', '1')"));
+        calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, POS_KULLAN, K_KARTI_KULLAN) "
+                                "VALUES (3, 'DUZBANK', 'TL', '0', '0')"));
+        calistir(QStringLiteral("INSERT INTO SLIP_DETAY (BLSLDTKODU, VADE_TANIMI, VADE_GUNU, BLBKKODU) VALUES (1, '3 Taksit', 30, 2)"));
+        calistir(QStringLiteral("INSERT INTO SLIP_DETAY (BLSLDTKODU, VADE_TANIMI, VADE_GUNU, BLBKKODU) VALUES (2, 'Tek', 0, 2)"));
+        calistir(QStringLiteral("INSERT INTO KKARTI_DETAY (BLKKDTKODU, TANIMI, TARIH1, TARIH2, BLBKKODU) VALUES (1, 'Kart', 5, 15, 2)"));
+        cari("PESIN", "PESIN ALAN", {{"VADE_KUL", "0"}});
+    }
+    static void sec(QComboBox* c, const QString& t) {
+        const int i = c->findText(t);
+        ASSERT_GE(i, 0) << t.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static QStringList ogeler(QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        return r;
+    }
+    // Opens the payment tab with "Kapalı Fatura " ticked.
+    static void kapat(TK_FaturaF& f) {
+        f.PageControl2->setCurrentWidget(f.TabKapFat);
+        if (!f.DBCheckKAPFAT->isChecked()) tikla(f.DBCheckKAPFAT);
+        ASSERT_EQ(m(h(), "KAP_FATURA"), QStringLiteral("1"));
+    }
+};
+
+TEST_F(FaturaKapali, EachKindShowsItsGroupsAndTheBankOffersItsDefinitionsAfterVarsayilan) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join(QLatin1Char('|')).toStdString();
+        kapat(f);
+        EXPECT_TRUE(f.DBComboKAPFATTUR->isVisible());
+        EXPECT_TRUE(f.RxDBKPB->isVisible());
+        EXPECT_FALSE(f.RxDBDVZ->isVisible()) << "no currency";
+        sec(f.DBComboKAPFATTUR, QStringLiteral("Nakit"));
+        EXPECT_TRUE(f.GroupBoxKASA->isVisible());
+        EXPECT_FALSE(f.GroupBoxBANKA->isVisible());
+        EXPECT_EQ(m(h(), "KASA_ADI"), QStringLiteral("ANA KASA"));
+        sec(f.DBComboKAPFATTUR, QStringLiteral("Slip"));
+        EXPECT_EQ(m(h(), "KASA_ADI"), QString());
+        EXPECT_FALSE(f.GroupBoxKASA->isVisible());
+        EXPECT_TRUE(f.GroupBoxBANKA->isVisible());
+        EXPECT_TRUE(f.GroupBoxPOS->isVisible());
+        EXPECT_FALSE(f.GroupBoxKKARTI->isVisible());
+        sec(f.DBComboBANKA, QStringLiteral("POSBANK"));
+        EXPECT_EQ(m(h(), "BANKA_ADI"), QStringLiteral("POSBANK"));
+        EXPECT_EQ(ogeler(f.DBComboSLIP), (QStringList{U("Varsayılan"), QStringLiteral("3 Taksit"), QStringLiteral("Tek")}));
+        EXPECT_EQ(ogeler(f.DBComboKKARTI), (QStringList{U("Varsayılan"), QStringLiteral("Kart")}));
+        h().fieldByName(QStringLiteral("SLIP_DETAY")).setValue(QStringLiteral("Tek"));
+        // another bank clears the chosen definition
+        sec(f.DBComboBANKA, QStringLiteral("DUZBANK"));
+        EXPECT_EQ(m(h(), "SLIP_DETAY"), QString());
+        EXPECT_EQ(f.DBComboSLIP->count(), 0);
+        sec(f.DBComboKAPFATTUR, U("Çek"));
+        EXPECT_FALSE(f.GroupBoxBANKA->isVisible());
+        EXPECT_EQ(m(h(), "BANKA_ADI"), QString());
+        EXPECT_TRUE(f.GroupBoxCEKSEN->isVisible());
+        EXPECT_FALSE(f.DBRadioCEKKIM->isVisible()) << "the sales side takes a customer's cheque";
+        EXPECT_EQ(m(h(), "CSIS_TURU"), U("Müşteri Çeki"));
+        EXPECT_EQ(f.BBCekkay->toolTip(), U("Müşteri çeki kayıt"));
+        // the combos take no typing
+        f.DBComboKAPFATTUR->setFocus();
+        QTest::keyClick(f.DBComboKAPFATTUR, Qt::Key_N);
+        EXPECT_EQ(m(h(), "KAP_FATTUR"), U("Çek"));
+        // cleared: the amounts and the cheque group go
+        tikla(f.DBCheckKAPFAT);
+        EXPECT_EQ(m(h(), "KAP_FATURA"), QStringLiteral("0"));
+        EXPECT_FALSE(f.RxDBKPB->isVisible());
+        EXPECT_FALSE(f.GroupBoxCEKSEN->isVisible());
+    });
+}
+
+TEST_F(FaturaKapali, ALinkedNoteLocksTheKindAndTheBoxSpringsBack) {
+    formda("AlFaturas2", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join(QLatin1Char('|')).toStdString();
+        kapat(f);
+        sec(f.DBComboKAPFATTUR, QStringLiteral("Senet"));
+        EXPECT_TRUE(f.DBRadioSENETKIM->isVisible()) << "the purchase side chooses whose note";
+        EXPECT_FALSE(f.DBRadioCEKKIM->isVisible());
+        EXPECT_EQ(m(h(), "CSIS_TURU"), QStringLiteral("Müşteri Senedi"));
+        EXPECT_EQ(f.BBCekkay->toolTip(), U("Müşteri senedi seç"));
+        h().fieldByName(QStringLiteral("CSIS_TURU")).setValue(QStringLiteral("Kendi Senedim"));
+        f.CekSenObjDuzenle();
+        EXPECT_EQ(f.BBCekkay->toolTip(), U("Kendi senet kaydım"));
+        EXPECT_FALSE(f.BBBagSil->isVisible());
+        // a linked note
+        h().fieldByName(QStringLiteral("BLCSKODU")).setValue(5.0);
+        f.CekSenComboAyarla();
+        f.CekSenObjDuzenle();
+        EXPECT_TRUE(f.BBBagSil->isVisible());
+        const QString ipucu = U("Fatura ile ilgili Çek Senet kaydı var. Öncelikle Çek Senet Kaydını Siliniz...");
+        EXPECT_EQ(f.DBComboKAPFATTUR->toolTip(), ipucu);
+        mesajlar.clear();
+        tikla(f.DBCheckKAPFAT);
+        EXPECT_EQ(m(h(), "KAP_FATURA"), QStringLiteral("1"));
+        EXPECT_TRUE(f.DBCheckKAPFAT->isChecked());
+        EXPECT_EQ(mesajlar.value(0), ipucu);
+        // the locked kind: the drop-down gives the message, the arrows nothing
+        mesajlar.clear();
+        QTest::mouseClick(f.DBComboKAPFATTUR, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.value(0).startsWith(U("Bu Faturaya ait Çek/Senet Kaydı var."))) << mesajlar.join('|').toStdString();
+        f.DBComboKAPFATTUR->setFocus();
+        QTest::keyClick(f.DBComboKAPFATTUR, Qt::Key_Down);
+        EXPECT_EQ(m(h(), "KAP_FATTUR"), QStringLiteral("Senet"));
+        h().fieldByName(QStringLiteral("BLCSKODU")).clear();
+        f.CekSenComboAyarla();
+        EXPECT_EQ(f.DBComboKAPFATTUR->toolTip(), QString());
+    });
+}
+
+TEST_F(FaturaKapali, ACashPaymentIsSavedWithTheInvoiceAndTheCashRow) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        db::DataSet& l = D_Fatura->FaturaHr_T;
+        l.append();
+        l.fieldByName(QStringLiteral("CINSI")).setValue(QStringLiteral("Hizmet"));
+        l.fieldByName(QStringLiteral("MIKTARI")).setValue(2.0);
+        l.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(50.0);
+        l.fieldByName(QStringLiteral("KDV_ORANI")).setValue(20.0);
+        l.post();
+        kapat(f);
+        sec(f.DBComboKAPFATTUR, QStringLiteral("Nakit"));
+        EXPECT_DOUBLE_EQ(h().fieldByName(QStringLiteral("KAPFAT_TUT_K")).asFloat(), 120.0);
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("K-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_BTUT) - SUM(KPB_ATUT) FROM CARIHR")).toDouble(), 0.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASAHR WHERE KASA_ADI='ANA KASA'")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_TUTAR) FROM KASAHR")).toDouble(), 120.0);
+}
+
+} // namespace
