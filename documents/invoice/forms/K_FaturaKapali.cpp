@@ -9,6 +9,7 @@
 #include "finance/D_Banka.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -137,6 +138,26 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     g.addWidget(GroupBoxPOS, 2, 1);
     g.addWidget(GroupBoxKKARTI, 2, 1);
     g.addWidget(GroupBoxCEKSEN, 1, 2, 2, 1);
+
+    // the shortcuts to the payment forms, off until those are in the program
+    ZtWinButton1 = adli(new QToolButton(u), "ZtWinButton1");
+    auto kisayol = [this](QToolButton* b, const char* ad, const char* baslik, const QString& sinif,
+                          std::function<void()> ac) {
+        b->setDefaultAction(belgef::aracEylemi(this, ad, baslik, {}, nullptr, sinif, [this, ac = std::move(ac)] {
+            if (h().active() && h().editing()) {
+                belgef::kutu(T("Öncelikle Fatura kaydını tamamlayınız..."), "Bilgi", 0x40);
+                return;
+            }
+            ac();
+        }));
+    };
+    kisayol(ZtWinButton1, "TopluCariHr", "Toplu Cari Hareketine Geç", QStringLiteral("TK_TopluCrGr"),
+            [] { anamenu::FormuAc(QStringLiteral("TK_TopluCrGr")); });
+    kisayol(ZtWinCS, "CekSenBordro", "Çek/Senet Bordrosuna Geç", QStringLiteral("TK_CSBordroF"),
+            [] { anamenu::FormuAc(QStringLiteral("TK_CSBordroF")); });
+    kisayol(ZtWinCSCIRO, "MusteriCekiCirola", "Müşteri Çeki Cirola", QStringLiteral("TF_CekSenAraF"),
+            [] { AnaF->MenuCalistir(QStringLiteral("ekSenetlemleri1")); });
+    g.addWidget(ZtWinButton1, 3, 2);
 
     const auto sinir = belgef::sinirda;
     connect(DBCheckKAPFAT, &QCheckBox::clicked, this, sinir([this] { DBCheckKAPFATClick(true); }));

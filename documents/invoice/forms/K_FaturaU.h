@@ -156,7 +156,7 @@ public:
     QGroupBox *GroupBoxKASA = nullptr, *GroupBoxBANKA = nullptr, *GroupBoxPOS = nullptr, *GroupBoxKKARTI = nullptr,
               *GroupBoxCEKSEN = nullptr;
     TsDBComboBox *DBComboKASA = nullptr, *DBComboBANKA = nullptr, *DBComboSLIP = nullptr, *DBComboKKARTI = nullptr;
-    QToolButton *SpBtnKASA = nullptr, *SpBtnBANKA = nullptr;
+    QToolButton *SpBtnKASA = nullptr, *SpBtnBANKA = nullptr, *ZtWinButton1 = nullptr;  // "Toplu Cari Hareketine Geç"
     TsDBRadioGroup *DBRadioCEKKIM = nullptr, *DBRadioSENETKIM = nullptr;  // " Çek Kimin ", " Senet Kimin "
     QPushButton *BBCekkay = nullptr, *BBBagSil = nullptr;
     TsDBText* DBTextBLCSKODU = nullptr;  // "Bağ.No"

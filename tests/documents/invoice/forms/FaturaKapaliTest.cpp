@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -128,6 +129,20 @@ TEST_F(FaturaKapali, ALinkedNoteLocksTheKindAndTheBoxSpringsBack) {
         h().fieldByName(QStringLiteral("BLCSKODU")).clear();
         f.CekSenComboAyarla();
         EXPECT_EQ(f.DBComboKAPFATTUR->toolTip(), QString());
+    });
+}
+
+TEST_F(FaturaKapali, ThePaymentShortcutsRefuseAChangedInvoiceAndFormsNotInTheProgramAreOff) {
+    formda("AlFaturas2", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        f.PageControl2->setCurrentWidget(f.TabKapFat);
+        EXPECT_TRUE(f.ZtWinButton1->isEnabled());
+        EXPECT_FALSE(f.ZtWinCS->isEnabled()) << "the cheque slip form is not in the program";
+        mesajlar.clear();
+        QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.value(0), QStringLiteral("Öncelikle Fatura kaydını tamamlayınız..."));
+        EXPECT_EQ(QApplication::activeModalWidget(), &f) << "nothing opened";
     });
 }
 
