@@ -69,7 +69,7 @@ bool TD_Cari::FatIrsBagKontrol() {
     if (!FaturaFormuAktif && !FaturaYaziliyor && bir(d, "FATCARI") &&
         !belgeHareketi(ayar("FATIRS_MUDAHALE"), "Fatura", "fatura", "Fatura"))
         izin = false;
-    if (!IrsaliyeFormAcik && bir(d, "IRSCARI") &&
+    if (!IrsaliyeFormAcik && !IrsaliyeYaziliyor && bir(d, "IRSCARI") &&
         !belgeHareketi(ayar("FATIRS_MUDAHALE"), "İrsaliye", "irsaliye", "İrsaliye"))
         izin = false;
     if (!NakliyeKartAcik && bir(d, "NAKCARI") && !belgeHareketi(ayar("NAK_MUDAHALE"), "Nakliye", "Nakliye", "Nakliye"))
@@ -257,7 +257,7 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
             f(d, "TUTAR").setValue(f(d, "TK_TUTAR").value());
             f(d, "DOVIZ").setValue(f(d, "TK_DOVIZ").value());
         }
-    } else if (f(d, "TUTAR").asFloat() <= 0 && !FaturaFormuAktif && !FaturaYaziliyor && !IrsaliyeFormAcik &&
+    } else if (f(d, "TUTAR").asFloat() <= 0 && !FaturaFormuAktif && !FaturaYaziliyor && !IrsaliyeFormAcik && !IrsaliyeYaziliyor &&
                !K_CalismaYilDvF) {
         durKutu("İşlem Tutarını girmelisiniz!", "Dikkat");
     }

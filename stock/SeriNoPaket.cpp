@@ -28,7 +28,7 @@ void belgeKorumasi(db::DataSet& ds) {
          "bölümünden\rFatura hareketlerine mudahale edilsin seçeneğini seçiniz",
          "Bu Hareket Fatura Hareketidir!\rDüzenleme/Silme işlemleri için fatura bölümünü kullanınız.\rAksi taktirde "
          "hesaplarda problem olabilir devam etmek istiyor musunuz?"},
-        {"IRS", IrsaliyeFormAcik,
+        {"IRS", IrsaliyeFormAcik || IrsaliyeYaziliyor,
          "Bu Hareket İrsaliye Hareketidir!\rDüzenleme/Silme işlemleri için irsaliye bölümünü kullanınız.\rYada Ayarlar "
          "bölümünden\rFatura hareketlerine mudahale edilsin seçeneğini seçiniz",
          "Bu Hareket İrsaliye Hareketidir!\rDüzenleme/Silme işlemleri için irsaliye bölümünü kullanınız.\rAksi taktirde "

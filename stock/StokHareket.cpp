@@ -271,7 +271,7 @@ bool TD_Stok::StFatIrsBagKontrol() {
                   "Dikkat", true))
             return false;
     }
-    if (!IrsaliyeFormAcik && bir(ds, "IRSSTOK")) {
+    if (!IrsaliyeFormAcik && !IrsaliyeYaziliyor && bir(ds, "IRSSTOK")) {
         if (!mudahale) {
             kutu(tr_("Bu Hareket İrsaliye Hareketidir!\rDüzenleme/Silme işlemleri için irsaliye bölümünü kullanınız.\rYada "
                      "Ayarlar bölümünden\rİrsaliye hareketlerine mudahale edilsin seçeneğini seçiniz"),

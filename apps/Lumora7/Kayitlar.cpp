@@ -7,6 +7,7 @@
 #include "company/D_Sirket.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
+#include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "finance/FinansDevir.h"
 #include "finance/FinansModulleri.h"
@@ -39,6 +40,7 @@ void LumoraKayitlari() {
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
+    IrsaliyeModulKaydet();
     FaturaFormlariniKaydet();
     RaporListeleriniKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });

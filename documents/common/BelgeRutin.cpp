@@ -18,6 +18,7 @@
 
 bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
 bool FaturaYaziliyor = false;
+bool IrsaliyeYaziliyor = false;
 
 QString GenIdSiradaki(const QString& GeneratorName) {
     if (!D_Genel) return QStringLiteral("0");

@@ -31,6 +31,8 @@ extern bool FaturaFormuAktif, IrsaliyeFormAcik, CariHrFormAcik;
 // The invoice module saves or deletes an invoice: the movements it owns may
 // be deleted and written by it without an open invoice form.
 extern bool FaturaYaziliyor;
+// The same for the dispatch-note module saving or deleting a note.
+extern bool IrsaliyeYaziliyor;
 
 // ---- keys
 

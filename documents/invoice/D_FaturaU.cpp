@@ -631,10 +631,9 @@ void TD_Fatura::seriHrDoldur() {
 
 // ---- loading the working set from the stored rows
 
-namespace {
+namespace fatura {
 
-// Appends a copy of every row of Source to Target (same-named writable fields).
-void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringList& Haric = {}) {
+void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringList& Haric) {
     if (!Target.active()) Target.open();
     Target.disableControls();
     struct Ac {
@@ -664,7 +663,7 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
     Target.first();
 }
 
-} // namespace
+} // namespace fatura
 
 void TD_Fatura::FaturaHrAktar() {
     Bayrak b(yukleniyor_, true);

@@ -138,11 +138,8 @@ struct TFaturaEBelgeTarafi {
 };
 extern TFaturaEBelgeTarafi FaturaEBelge;
 
-// Dispatch notes (subsystem 10) and transport slips (subsystem 14), inside
-// the save's or the delete's transaction.
+// Transport slips (subsystem 14), inside the delete's transaction.
 struct TFaturaBaglari {
-    // Marks the dispatch note of that number as invoiced.
-    std::function<void(const QString& IrsaliyeNo, const QString& FaturaNo, const QDate& Tarih)> IrsaliyeIsaretle;
     // Transport slips invoiced by this invoice count as not invoiced again.
     std::function<void(double BLFTKODU)> NakliyeCoz;
 };

@@ -14,50 +14,54 @@
 
 using namespace fatura;
 
-namespace {
+namespace fatura {
 
-// The rates of a currency in the working set's rate table.
-bool kurBul(db::DataSet& kur, const QVariant& dvz) {
-    return kur.active() && !kur.isEmpty() && kur.locate(QStringLiteral("DVZBRM"), dvz);
+bool kurBul(db::DataSet& Kur, const QVariant& Dvz) {
+    return Kur.active() && !Kur.isEmpty() && Kur.locate(QStringLiteral("DVZBRM"), Dvz);
 }
 
-} // namespace
+void stokHrAlanlari(db::DataSet& h, db::DataSet& l, db::DataSet& s, db::DataSet& Kur, const char* NoAlani,
+                    const char* IadeAlani, const char* Isaret, bool Gelen) {
+    F(s, "TARIHI").setValue(F(h, "TARIHI").value());
+    F(s, "EVRAK_NO").setValue(F(h, NoAlani).value());
+    F(s, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
+    for (const char* n : {"CARIKODU", "CROZELKODU", "OZEL_KODU"}) F(s, n).setValue(F(h, n).value());
+    F(s, "CR_TICUNVANI").setValue(F(h, "UNVANI").value());
+    for (const char* n : {"EKBILGI_1", "EKBILGI_2", "EKBILGI_3", "EKBILGI_4"}) F(s, n).setValue(F(l, n).value());
+    F(s, "IADE").setValue(bir(h, IadeAlani) ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const char* n : {"SERI_NO_BSL", "SERI_NO_BTS", "CINSI", "BIRIMI", "BIRIM2", "BIRIM_CARPAN", "MIKTARI", "BLSTKODU",
+                          "STOKKODU", "BARKODU", "DEPOKUL", "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI",
+                          "SONKUL_UYARI", "SIP_EKLE", "SIP_MIN", "SIP_MAX"})
+        F(s, n).setValue(F(l, n).value());
+    F(s, "GRUP_ADI").setValue(F(l, "GRUBU").value());
+    F(s, "ALTGRUP").setValue(F(l, "ALTGRUBU").value());
+    F(s, Isaret).setValue(QStringLiteral("1"));
+    F(s, "IS_TURU").setValue(Gelen ? QStringLiteral("1") : QStringLiteral("0"));
+    if (kurBul(Kur, F(l, "DVZBRM").value())) {
+        F(s, "DVZ_ALIS").setValue(F(Kur, "DVZ_ALIS").value());
+        F(s, "DVZ_SATIS").setValue(F(Kur, "DVZ_SATIS").value());
+    }
+    if (!bir(h, "DVZKUL")) {
+        F(s, "DVZBRM").clear();
+        F(s, "DVZKUL").setValue(QStringLiteral("0"));
+        F(s, "KPBDVZ").setValue(QStringLiteral("1"));
+        F(s, "DVZ_HSISLE").setValue(QStringLiteral("0"));
+    } else {
+        F(s, "DVZBRM").setValue(F(l, "DVZBRM").value());
+        F(s, "DVZKUL").setValue(F(l, "DVZKUL").value());
+        F(s, "KPBDVZ").setValue(F(h, "KPBDVZ_ST").value());
+        F(s, "DVZ_HSISLE").setValue(F(h, "DVZ_HSISLE_ST").value());
+    }
+}
+
+} // namespace fatura
 
 void TD_Fatura::Fatura_StokHrAktar() {
     db::DataSet &h = Fatura_Ds, &l = FaturaHr_T, &s = D_Stok->StokHr_Ds;
     s.append();
     // the movement's fields, calculated once when all are in
     s.writeFields([&] {
-        F(s, "TARIHI").setValue(F(h, "TARIHI").value());
-        F(s, "EVRAK_NO").setValue(F(h, "FATURA_NO").value());
-        F(s, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
-        for (const char* n : {"CARIKODU", "CROZELKODU", "OZEL_KODU"}) F(s, n).setValue(F(h, n).value());
-        F(s, "CR_TICUNVANI").setValue(F(h, "UNVANI").value());
-        for (const char* n : {"EKBILGI_1", "EKBILGI_2", "EKBILGI_3", "EKBILGI_4"}) F(s, n).setValue(F(l, n).value());
-        F(s, "IADE").setValue(bir(h, "IADE_FATURASI") ? QStringLiteral("1") : QStringLiteral("0"));
-        for (const char* n : {"SERI_NO_BSL", "SERI_NO_BTS", "CINSI", "BIRIMI", "BIRIM2", "BIRIM_CARPAN", "MIKTARI", "BLSTKODU",
-                              "STOKKODU", "BARKODU", "DEPOKUL", "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI",
-                              "SONKUL_UYARI", "SIP_EKLE", "SIP_MIN", "SIP_MAX"})
-            F(s, n).setValue(F(l, n).value());
-        F(s, "GRUP_ADI").setValue(F(l, "GRUBU").value());
-        F(s, "ALTGRUP").setValue(F(l, "ALTGRUBU").value());
-        F(s, "FATURA_STOK").setValue(QStringLiteral("1"));
-        F(s, "IS_TURU").setValue(AlisTarafi ? QStringLiteral("1") : QStringLiteral("0"));
-        if (kurBul(FatKur_T, F(l, "DVZBRM").value())) {
-            F(s, "DVZ_ALIS").setValue(F(FatKur_T, "DVZ_ALIS").value());
-            F(s, "DVZ_SATIS").setValue(F(FatKur_T, "DVZ_SATIS").value());
-        }
-        if (!bir(h, "DVZKUL")) {
-            F(s, "DVZBRM").clear();
-            F(s, "DVZKUL").setValue(QStringLiteral("0"));
-            F(s, "KPBDVZ").setValue(QStringLiteral("1"));
-            F(s, "DVZ_HSISLE").setValue(QStringLiteral("0"));
-        } else {
-            F(s, "DVZBRM").setValue(F(l, "DVZBRM").value());
-            F(s, "DVZKUL").setValue(F(l, "DVZKUL").value());
-            F(s, "KPBDVZ").setValue(F(h, "KPBDVZ_ST").value());
-            F(s, "DVZ_HSISLE").setValue(F(h, "DVZ_HSISLE_ST").value());
-        }
+        stokHrAlanlari(h, l, s, FatKur_T, "FATURA_NO", "IADE_FATURASI", "FATURA_STOK", AlisTarafi);
         const int fiyatHas = FiyatHassasiyeti;
         // every line discount counts, the special one too: stock gets what the line nets
         const bool indirim = bir(h, "STOK_ISK_KUL") || bir(h, "CARI_ISK_KUL") || bir(h, "ISK_KUL1") || bir(h, "ISK_KUL2") ||

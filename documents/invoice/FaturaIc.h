@@ -56,6 +56,18 @@ bool evet(const QString& Metin, bool HayirVarsayilan);
 void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
 // A key written as the statements write it.
 QString anahtarMetni(double v);
+// Appends a copy of every row of Source to Target (same-named writable fields).
+void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringList& Haric = {});
+// Opens q on Bas and one "Kolon=key" condition per key, ORed; with EksiBir
+// "Kolon=-1" first; an empty list without it selects nothing.
+void listeyleAc(TZtAdQuery& q, const QString& Bas, const QString& Kolon, const QStringList& Liste, bool EksiBir);
+// The rates of a currency in a working set's rate table: false when absent.
+bool kurBul(db::DataSet& Kur, const QVariant& Dvz);
+// A document line's stock movement in s, all but its prices: h the header
+// (its number in NoAlani, its return flag in IadeAlani), l the line, Kur the
+// rate table; Isaret the document's mark column, Gelen an incoming movement.
+void stokHrAlanlari(db::DataSet& h, db::DataSet& l, db::DataSet& s, db::DataSet& Kur, const char* NoAlani,
+                    const char* IadeAlani, const char* Isaret, bool Gelen);
 // Clears SilmeOnayiSor around the program's own deletes.
 struct SormadanSil {
     bool onceki;

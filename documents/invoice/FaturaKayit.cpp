@@ -18,6 +18,7 @@
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
+#include "documents/trade/D_IrsaliyeU.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "finance/D_Banka.h"
 #include "finance/D_Kasa.h"
@@ -33,11 +34,8 @@
 
 using namespace fatura;
 
-namespace {
+namespace fatura {
 
-const QString kCRLF = QStringLiteral("\r\n");
-
-// Opens a query on "first line" and one OR line per key.
 void listeyleAc(TZtAdQuery& q, const QString& bas, const QString& kolon, const QStringList& liste, bool eksiBir) {
     QStringList sql{bas};
     QVariantList p;
@@ -56,6 +54,12 @@ void listeyleAc(TZtAdQuery& q, const QString& bas, const QString& kolon, const Q
     for (int j = 0; j < p.size(); ++j) ps.at(j).setValue(p[j]);
     q.open();
 }
+
+} // namespace fatura
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
 
 void ekleBirKez(QStringList& l, double v) {
     const QString s = anahtarMetni(v);
@@ -213,9 +217,8 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
         // dispatch notes named on the invoice, single blanks apart, and the
         // rates: in the same transaction, before the header's own write
         const QString irs = Metin(h, "IRS_NO");
-        if (!irs.trimmed().isEmpty() && FaturaBaglari.IrsaliyeIsaretle)
-            for (const QString& s : irs.split(QLatin1Char(' ')))
-                if (!s.isEmpty()) FaturaBaglari.IrsaliyeIsaretle(s, Metin(h, "FATURA_NO"), F(h, "TARIHI").asDate());
+        for (const QString& s : irs.split(QLatin1Char(' ')))
+            if (!s.isEmpty()) IrsaliyeFaturaIsaretle(s, Metin(h, "FATURA_NO"), F(h, "TARIHI").asDate());
         FaturaKurAktar();
     } catch (...) {
         HareketlerYaziliyor = false;

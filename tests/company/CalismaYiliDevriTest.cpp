@@ -169,6 +169,14 @@ protected:
         satir(QStringLiteral("FATURAHR"), {{QStringLiteral("BLFHKODU"), kod * 10}, {QStringLiteral("BLFTKODU"), kod}});
         satir(QStringLiteral("HRK_ACIKLAMA"), {{QStringLiteral("BLKODU"), kod * 10}, {QStringLiteral("BLMDKODU"), QStringLiteral("FAT_%1").arg(kod)}});
     }
+    void irsaliye(double kod, const QDate& t, bool faturalandi) {
+        satir(QStringLiteral("IRSALIYE"), {{QStringLiteral("BLIRKODU"), kod}, {QStringLiteral("BLCRKODU"), 1.0},
+                                           {QStringLiteral("TARIHI"), t}, {QStringLiteral("IRSALIYE_NO"), QStringLiteral("I%1").arg(kod)},
+                                           {QStringLiteral("FATURALANDI"), faturalandi ? QStringLiteral("1") : QStringLiteral("0")}});
+        satir(QStringLiteral("IRSALIYEHR"), {{QStringLiteral("BLIHKODU"), kod * 10}, {QStringLiteral("BLIRKODU"), kod}});
+        satir(QStringLiteral("SERINO_IRSALIYE"), {{QStringLiteral("BLKODU"), kod * 10}, {QStringLiteral("BLIRKODU"), kod}});
+        satir(QStringLiteral("HRK_ACIKLAMA"), {{QStringLiteral("BLKODU"), 100 + kod}, {QStringLiteral("BLMDKODU"), QStringLiteral("IRS_%1").arg(kod)}});
+    }
 
     // The source's rows and generators, to compare after a run.
     QString kaynakOzeti() {
@@ -389,6 +397,9 @@ protected:
         // invoices before and after the cut-off
         fatura(1, QDate(2025, 12, 30));
         fatura(2, QDate(2026, 1, 2));
+        // dispatch notes: an invoiced one goes, an open one stays with its rows
+        irsaliye(1, QDate(2025, 12, 29), true);
+        irsaliye(2, QDate(2025, 12, 29), false);
         calistir(QStringLiteral("SET GENERATOR CEKSENETNO_GEN TO 7"));
     }
     double a = 0, b = 0, s1 = 0, s2 = 0;
@@ -461,8 +472,13 @@ TEST_F(VarsayilanDevirTest, TheDefaultRunCarriesEveryModuleOverAndLeavesTheSourc
     EXPECT_EQ(y->sayi("FATURA"), 1);
     EXPECT_EQ(y->sayi("FATURAHR", QStringLiteral("BLFTKODU=2")), 1);
     EXPECT_EQ(y->sayi("FATURAHR"), 1);
-    EXPECT_EQ(y->sayi("HRK_ACIKLAMA"), 1);
-    EXPECT_EQ((*y)(QStringLiteral("SELECT BLMDKODU FROM HRK_ACIKLAMA")).toString(), QStringLiteral("FAT_2"));
+    EXPECT_EQ(y->sayi("HRK_ACIKLAMA"), 2);
+    EXPECT_EQ((*y)(QStringLiteral("SELECT LIST(BLMDKODU, ' ') FROM (SELECT BLMDKODU FROM HRK_ACIKLAMA ORDER BY 1)")).toString(),
+              QStringLiteral("FAT_2 IRS_2"));
+    // dispatch notes: the open one with its line and serial row
+    EXPECT_EQ((*y)(QStringLiteral("SELECT LIST(IRSALIYE_NO) FROM IRSALIYE")).toString(), QStringLiteral("I2"));
+    EXPECT_EQ(y->sayi("IRSALIYEHR"), 1);
+    EXPECT_EQ(y->sayi("SERINO_IRSALIYE"), 1);
     // counters: rows found stay, none found reset
     EXPECT_EQ((*y)(QStringLiteral("SELECT GEN_ID(CEKSENETNO_GEN, 0) FROM RDB$DATABASE")).toInt(), 7);
     y.reset();

@@ -191,18 +191,18 @@ TEST_F(FaturaKayit, WithoutAccountPostingTheInvoiceKeepsNoMovementOfItsOwn) {
     EXPECT_TRUE(kaliciDeger("SELECT BLCHKODU1 FROM FATURA").isNull());
 }
 
-TEST_F(FaturaKayit, DispatchNoteWordsPassOnePerNumberInsideTheTransaction) {
-    QStringList isaretlenen;
-    int gorunen = -1;
-    FaturaBaglari.IrsaliyeIsaretle = [&](const QString& no, const QString& fat, const QDate& t) {
-        isaretlenen << no + QLatin1Char('/') + fat + QLatin1Char('/') + t.toString(Qt::ISODate);
-        gorunen = kalici(QStringLiteral("FATURA"));
-    };
+TEST_F(FaturaKayit, DispatchNoteWordsMarkTheirNotesInsideTheTransaction) {
+    for (int i = 1; i <= 3; ++i)
+        calistir(QStringLiteral("INSERT INTO IRSALIYE (BLIRKODU, BLCRKODU, IRSALIYE_NO, FATURALANDI) VALUES (?, ?, ?, '0')"),
+                 {i, c, QStringLiteral("I-%1").arg(i)});
     satisFaturasi();
     f(h(), "IRS_NO").setValue(QStringLiteral("I-1  I-2"));
     ASSERT_TRUE(kaydet());
-    EXPECT_EQ(isaretlenen, (QStringList{"I-1/F1/2026-12-16", "I-2/F1/2026-12-16"}));
-    EXPECT_EQ(gorunen, 0) << "marked before the commit";
+    EXPECT_EQ(kaliciDeger("SELECT LIST(IRSALIYE_NO || '/' || FAT_NO || '/' || FAT_TARIHI, ' ') FROM "
+                          "(SELECT * FROM IRSALIYE WHERE FATURALANDI = '1' ORDER BY IRSALIYE_NO)")
+                  .toString(),
+              QStringLiteral("I-1/F1/2026-12-16 I-2/F1/2026-12-16"));
+    EXPECT_EQ(kalici(QStringLiteral("IRSALIYE"), QStringLiteral("FATURALANDI = '0'")), 1);
 }
 
 // ---- e-documents
@@ -389,12 +389,10 @@ TEST_P(FaturaHata, AFailureAtAnyStageLeavesNoRowAndOneRetrySavesOnce) {
     kasaEkle(QStringLiteral("Merkez"));
     calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, POS_KULLAN, POS_DURUMU, POS_VADE1) "
                             "VALUES (1, 'Banka', 'TL', '1', '1', 30)"));
-    enjekteHazirla({QString::fromLatin1(a.tablo)});
     const bool irsaliye = QLatin1String(a.ad) == QLatin1String("irsaliye");
-    bool irsaliyeHata = false;
-    FaturaBaglari.IrsaliyeIsaretle = [&](const QString&, const QString&, const QDate&) {
-        if (irsaliyeHata) throw db::Error(QStringLiteral("irsaliye işaretlenemedi"));
-    };
+    enjekteHazirla(irsaliye ? QStringList{QStringLiteral("IRSALIYE")} : QStringList{QString::fromLatin1(a.tablo)});
+    calistir(QStringLiteral("INSERT INTO IRSALIYE (BLIRKODU, BLCRKODU, IRSALIYE_NO, FATURALANDI) VALUES (1, ?, 'I-1', '0')"),
+             {c});
     for (int duzenleme = 0; duzenleme < 2; ++duzenleme) {
         SCOPED_TRACE(duzenleme ? "edited" : "new");
         if (duzenleme) {
@@ -418,9 +416,9 @@ TEST_P(FaturaHata, AFailureAtAnyStageLeavesNoRowAndOneRetrySavesOnce) {
             fatura->FatKur_T.post();
         }
         const QString once = yazilanlar();
+        const int isaretli = kalici(QStringLiteral("IRSALIYE"), QStringLiteral("FATURALANDI = '1'"));
         const QVariant bag1 = f(h(), "BLCHKODU1").value(), bagCs = f(h(), "BLCSKODU").value();
-        if (irsaliye) irsaliyeHata = true;
-        else enjekte(QString::fromLatin1(a.tablo), true);
+        enjekte(QString::fromLatin1(irsaliye ? "IRSALIYE" : a.tablo), true);
         EXPECT_ANY_THROW(kaydet());
         EXPECT_EQ(yazilanlar(), once);
         EXPECT_EQ(h().state(), duzenleme ? db::DataSetState::Edit : db::DataSetState::Insert);
@@ -430,8 +428,9 @@ TEST_P(FaturaHata, AFailureAtAnyStageLeavesNoRowAndOneRetrySavesOnce) {
         EXPECT_EQ(f(h(), "BLCSKODU").value(), bagCs);
         // a number drawn before the failure stays and is used again
         const QString numara = f(h(), "FATURA_NO").asString();
+        EXPECT_EQ(kalici(QStringLiteral("IRSALIYE"), QStringLiteral("FATURALANDI = '1'")), isaretli)
+            << "unmarked by the rollback";
         enjekte(QString::fromLatin1(a.tablo), false);
-        irsaliyeHata = false;
         ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
         EXPECT_EQ(kalici("FATURA"), 1);
         if (!numara.isEmpty()) {
@@ -442,6 +441,7 @@ TEST_P(FaturaHata, AFailureAtAnyStageLeavesNoRowAndOneRetrySavesOnce) {
         EXPECT_EQ(kalici("STOKHR"), duzenleme ? 3 : 2);
         EXPECT_EQ(kalici("CARIHR"), a.odeme ? 2 : 1);
         EXPECT_EQ(kalici("FATURAKUR"), 1);
+        EXPECT_EQ(kalici(QStringLiteral("IRSALIYE"), QStringLiteral("FATURALANDI = '1'")), 1);
         EXPECT_EQ(kalici("CEKSENET"), a.odeme && QString::fromUtf8(a.odeme) == U("Çek") ? 1 : 0);
         EXPECT_EQ(kalici("KASAHR"), a.odeme && QLatin1String(a.odeme) == QLatin1String("Nakit") ? 1 : 0);
         EXPECT_EQ(kalici("BANKAHR"), a.odeme && QLatin1String(a.odeme) == QLatin1String("Slip") ? 1 : 0);
