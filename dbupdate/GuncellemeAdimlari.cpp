@@ -445,6 +445,27 @@ const QList<TSemaAdimi>& YilAdimlari() {
         // no statements: applying it re-runs the procedure scripts, which
         // bring the stock report procedures into older year databases
         {13, {}, QStringLiteral("UPDATE70208")},
+        // dispatch-note explanations were once keyed from a generator of their
+        // own: the table's one generator goes past every key it holds
+        {14, {}, QStringLiteral("UPDATE70209"),
+         [](TZtAdConnection& c) {
+             // a database without the table or its generator has nothing to move
+             if (c.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                         "'HRK_ACIKLAMA') * (SELECT COUNT(*) FROM RDB$GENERATORS WHERE "
+                                         "RDB$GENERATOR_NAME = 'HRK_ACIKLAMA_GEN') FROM RDB$DATABASE"),
+                          {}, &c.Transaction())
+                     .toInt() == 0)
+                 return;
+             const qint64 enBuyuk =
+                 c.scalar(QStringLiteral("SELECT CAST(COALESCE(MAX(BLKODU), 0) AS BIGINT) FROM HRK_ACIKLAMA"), {},
+                          &c.Transaction())
+                     .toLongLong();
+             const qint64 simdi =
+                 c.scalar(QStringLiteral("SELECT GEN_ID(HRK_ACIKLAMA_GEN, 0) FROM RDB$DATABASE"), {}, &c.Transaction())
+                     .toLongLong();
+             if (enBuyuk > simdi)
+                 calistir(c, QStringLiteral("ALTER SEQUENCE HRK_ACIKLAMA_GEN RESTART WITH %1").arg(enBuyuk));
+         }},
     };
     return adimlar;
 }
