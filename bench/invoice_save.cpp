@@ -3,83 +3,28 @@
 // account movement through the current-account rules, lines and VAT rows,
 // one commit) against the same rows inserted with prepared statements in
 // one transaction, in alternating rounds.
+#include "bench/BelgeOrtami.h"
 #include "bench/BenchRounds.h"
-#include "accounts/D_CariU.h"
-#include "company/Oturum.h"
-#include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
-#include "finance/D_Banka.h"
-#include "finance/D_CekSen.h"
-#include "finance/D_Kasa.h"
-#include "platform/db/Field.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "shell/settings/AyarVarsayilan.h"
 #include "shell/generaldata/D_Genel.h"
-#include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
-#include "stock/D_StokU.h"
-#include "tests/support/TestDb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-constexpr int kSatir = 350;
+using bench::f;
+using bench::kSatir;
 
-db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-
-struct Ortam {
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
-    std::unique_ptr<TD_Cari> cari;
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
-    std::unique_ptr<TD_CekSen> cek;
-    std::unique_ptr<TD_Stok> stok;
+struct Ortam : bench::BelgeOrtami {
     std::unique_ptr<TD_Fatura> fatura;
-    int no = 0;
     Ortam() {
-        ZtGenel1 = &genel;
-        genel.FOnMessageHook = [](bool& accept, TMesajHookType, const QString&, int& result) {
-            accept = true;
-            result = mrYes;
-        };
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        g->Lumora_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Year, dir.path()));
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
-        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
-        g->Ayar_Ds.edit();
-        f(g->Ayar_Ds, "DVZKUL").setValue(QStringLiteral("0"));
-        g->Ayar_Ds.post();
-        hassasiyet::Oku(g->Ayar_Ds);
-        AktifKullanici = QStringLiteral("bench");
-        cari = std::make_unique<TD_Cari>();
-        kasa = std::make_unique<TD_Kasa>();
-        D_Kasa = kasa.get();
-        banka = std::make_unique<TD_Banka>();
-        D_Banka = banka.get();
-        cek = std::make_unique<TD_CekSen>();
-        D_CekSen = cek.get();
-        stok = std::make_unique<TD_Stok>();
         fatura = std::make_unique<TD_Fatura>();
-        db::Connection& c = g->Lumora_DB;
-        c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'C1', 'Alıcı', '0')"));
-        db::Statement ins(c, &c.defaultTransaction());
-        ins.prepare(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) "
-                                   "VALUES (?, ?, ?, 'Adet', '0', '0', '0')"));
-        for (int i = 1; i <= kSatir; ++i) {
-            ins.setParams({double(i), QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
-            ins.execute();
-        }
-        c.defaultTransaction().commitRetaining();
         FatDurum = 0;
         AlisTarafi = false;
         fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=-1"));
@@ -175,30 +120,8 @@ Ortam& ortam() {
 
 void faturaKaydi(benchmark::State& state) {
     Ortam& o = ortam();
-    for (auto _ : state) {
-        const int n = bench::roundCount(5);
-        auto tur = [&o] {
-            o.hazirla();
-            const double ours = bench::timeMs([&o] { o.kaydet(); });
-            const double ref = bench::timeMs([&o] { o.dogrudan(); });
-            return std::pair{ref, ours};
-        };
-        bench::Rounds r;
-        r.rounds = n;
-        std::tie(r.firstRef, r.firstOurs) = tur();
-        tur();  // warm-up
-        std::vector<double> a, b, q;
-        for (int i = 0; i < n; ++i) {
-            const auto [ref, ours] = tur();
-            a.push_back(ref);
-            b.push_back(ours);
-            q.push_back(ours / ref);
-        }
-        r.medianRef = bench::median(a);
-        r.medianOurs = bench::median(b);
-        r.ratio = bench::median(q);
-        bench::report(state, "FaturaKaydet_350_vs_PreparedStatements", r);
-    }
+    for (auto _ : state)
+        bench::kayitTurlari(state, "FaturaKaydet_350_vs_PreparedStatements", [&o] { o.hazirla(); }, [&o] { o.kaydet(); }, [&o] { o.dogrudan(); });
 }
 
 } // namespace
@@ -206,6 +129,8 @@ void faturaKaydi(benchmark::State& state) {
 BENCHMARK(faturaKaydi)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // the message form of the stock and account warnings is a widget
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return bench::runMain(argc, argv);
 }
