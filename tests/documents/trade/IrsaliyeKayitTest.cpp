@@ -134,6 +134,33 @@ TEST_F(IrsaliyeKayit, TypedNumbersAreCheckedAcrossDirectionsAndAMissingOneIsRefu
     f(h(), "IRSALIYE_NO").setValue(QString());
     EXPECT_FALSE(kaydet());
     EXPECT_TRUE(mesajlar.join('|').contains(U("İrsaliye Numarasını girmelisiniz...")));
+    // another text is another number, whatever its digits say
+    f(h(), "IRSALIYE_NO").setValue(QStringLiteral("A57"));
+    EXPECT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(kalici("IRSALIYE"), 2);
+}
+
+TEST_F(IrsaliyeKayit, PricesWithVatReachTheStockWithoutItAndTheSecondUnitConvertsByTheFactor) {
+    yeni(false, c);
+    f(h(), "IRSALIYE_NO").setValue(QStringLiteral("K-1"));
+    f(h(), "KDVDH").setValue(QStringLiteral("1"));
+    satir(s1, 1, 118, 18);
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(kaliciDeger("SELECT KPB_FIYAT FROM STOKHR").toDouble(), 100);
+    // a package of 12: 2 packages are 24 units, 30 units 2.5 packages
+    h().edit();
+    l().first();
+    l().edit();
+    f(l(), "BIRIM_CARPAN").setValue(12.0);
+    f(l(), "MIKTARI2").setValue(2.0);
+    irs->IrsHrkIslemleri(QStringLiteral("MIKTARI2"));
+    EXPECT_DOUBLE_EQ(f(l(), "MIKTARI").asFloat(), 24);
+    f(l(), "MIKTARI").setValue(30.0);
+    irs->IrsHrkIslemleri(QStringLiteral("MIKTARI"));
+    EXPECT_DOUBLE_EQ(f(l(), "MIKTARI2").asFloat(), 2.5);
+    l().post();
+    ASSERT_TRUE(kaydet());
+    EXPECT_DOUBLE_EQ(kaliciDeger("SELECT MIKTARI FROM STOKHR").toDouble(), 30);
 }
 
 TEST_F(IrsaliyeKayit, ADrawnNumberIsPaddedAndADeletedAccountRefusesTheSave) {
