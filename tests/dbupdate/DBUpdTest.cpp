@@ -464,3 +464,27 @@ TEST(DBUpdYol, TheDataFolderIsAPlainFolderOrLocalhostWithAPort) {
     }
 }
 
+
+// Explanations keyed past the table's generator (old dispatch notes drew
+// from a generator of their own): the step moves it past them, and only forward.
+TEST_F(DBUpd, TheExplanationGeneratorMovesPastTheHighestStoredKey) {
+    const QString path = dir.path() + "/H.FDB";
+    eskiVeritabani(path, "CREATE TABLE HRK_ACIKLAMA (BLKODU DOUBLE PRECISION NOT NULL, BLMDKODU VARCHAR(30));"
+                         "CREATE SEQUENCE HRK_ACIKLAMA_GEN;"
+                         "INSERT INTO HRK_ACIKLAMA VALUES (57, 'IRS_1'); INSERT INTO HRK_ACIKLAMA VALUES (3, 'FAT_1');");
+    TZtAdConnection c;
+    c.setParam("Database", path);
+    c.SetConnected(true);
+    const TSemaAdimi* adim = nullptr;
+    for (const TSemaAdimi& a : dbupd::YilAdimlari())
+        if (a.Isaret == QLatin1String("UPDATE70209")) adim = &a;
+    ASSERT_NE(adim, nullptr);
+    adim->Islem(c);
+    c.Transaction().commit();
+    EXPECT_EQ(c.scalar("SELECT GEN_ID(HRK_ACIKLAMA_GEN, 0) FROM RDB$DATABASE").toInt(), 57);
+    c.execute("ALTER SEQUENCE HRK_ACIKLAMA_GEN RESTART WITH 90");
+    c.Transaction().commit();
+    adim->Islem(c);
+    c.Transaction().commit();
+    EXPECT_EQ(c.scalar("SELECT GEN_ID(HRK_ACIKLAMA_GEN, 0) FROM RDB$DATABASE").toInt(), 90);
+}
