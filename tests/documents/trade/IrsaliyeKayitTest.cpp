@@ -82,6 +82,15 @@ TEST_F(IrsaliyeKayit, AnIncomingNoteIsCreditAndIncomingStock) {
     EXPECT_EQ(kaliciDeger("SELECT GELEN_GIDEN FROM IRSALIYE").toString(), QStringLiteral("1"));
     EXPECT_EQ(kaliciDeger("SELECT TUTAR_TURU FROM CARIHR").toString(), QStringLiteral("0"));
     EXPECT_EQ(kalici("STOKHR", "IS_TURU = '1'"), 1);
+    // the lists see it, without the long description and, in the second, the roundings
+    for (TZtAdQuery* q : {&irs->Irsaliye_Ara_Ds, &irs->Irsaliye_Ara2_Ds}) {
+        q->open();
+        EXPECT_EQ(q->recordCount(), 1);
+        EXPECT_TRUE(f(*q, "GELEN_GIDEN2").asBoolean());
+        EXPECT_EQ(q->findField(QStringLiteral("ACIKLAMA_2")), nullptr);
+        EXPECT_EQ(q->findField(QStringLiteral("YUVARLAMA")) == nullptr, q == &irs->Irsaliye_Ara2_Ds);
+        q->close();
+    }
 }
 
 TEST_F(IrsaliyeKayit, AReSaveReplacesEverythingWithoutLeftovers) {
