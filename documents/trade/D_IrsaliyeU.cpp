@@ -85,8 +85,9 @@ void seriAlanlari(TZtMemoryData& t, const char* ad) {
     metinler(t, {{"STOKKODU", 30}, {"ANASERINO", 40}, {"MARKASI", 40}, {"MODELI", 40}, {"STOK_ADI", 50}});
 }
 
-// The columns of the two lists: the second one without the delivery date,
-// the discount percent and the roundings.
+// The columns of the lists: all but the foreign discount totals and the long
+// description; the second one also without the delivery date, the discount
+// percent and the roundings.
 const char* const kAraKolonlari =
     "BLIRKODU, BLCRKODU, BLCHKODU1, BLCHKODU2, TARIHI, SAATI, ADISOYADI, UNVANI, VERGI_NO, VERGI_DAIRE, FAT_TARIHI, "
     "FAT_NO, VADE, ISK_KUL, IADE_IRSALIYESI, DIPNOP_KUL, ACIKLAMA, TOPLAM_ARA, TOPLAM_ISK_OZ, TOPLAM_ISK_ST, "
@@ -98,16 +99,13 @@ const char* const kAraKolonlari =
     "DVZ_TOPLAM, DVZ_TOPISK, DVZ_TOPARA, DVZ_TOPKDV, ADRES1, IL1, ILCE1, TEL1, FAX, STOK_FIYAT, SEVK_ADRESI, "
     "SEVK_ILI, SEVK_ILCESI, IRSALIYE_KESILDI, MIKTAR1_TOPLAM, MIKTAR2_TOPLAM, SEVK_TARIHI, TOPLAM_ISKYUZDESI, "
     "YUVARLAMA, YUVARLAMA_DVZ ";
-const char* const kAra2Kolonlari =
-    "BLIRKODU, BLCRKODU, BLCHKODU1, BLCHKODU2, TARIHI, SAATI, ADISOYADI, UNVANI, VERGI_NO, VERGI_DAIRE, FAT_TARIHI, "
-    "FAT_NO, VADE, ISK_KUL, IADE_IRSALIYESI, DIPNOP_KUL, ACIKLAMA, TOPLAM_ARA, TOPLAM_ISK_OZ, TOPLAM_ISK_ST, "
-    "TOPLAM_IS_ALT, TOPLAM_ISKONTO, TOPLAM_KDV, TOPLAM_GENEL, GELEN_GIDEN, YENI, KDVDH, KDV_ORAN, OZEL_KODU, GRUBU, "
-    "CARIKODU, CROZELKODU, DVZKUL, DVZBRM, CRDVZKUL, CRGRUBU, CRALTGRUP, CARIHR_ISLE, STOKHR_ISLE, NOT1, NOT2, "
-    "KAYDEDEN, DUZENLEYEN, ONAY_KODU, TOPLAM, TOPLAM_DOVIZ, TOPLAM_ISK_YZ, ISK_ORANI, CARI_ISK_KUL, CARI_ISK_ORAN, "
-    "STOK_ISK_KUL, ISK_KUL1, ISK_KUL2, ISK_KUL3, ISK_ORAN1, ISK_ORAN2, ISK_ORAN3, DVZ_HSISLE_ST, DVZ_HSISLE_CR, "
-    "TPL_CR_ISK, TPL_ISK1, TPL_ISK2, TPL_ISK3, TPL_ST_ISK, IRSALIYE_NO, FATURALANDI, KPBDVZ_CR, KPBDVZ_ST, "
-    "DVZ_TOPLAM, DVZ_TOPISK, DVZ_TOPARA, DVZ_TOPKDV, ADRES1, IL1, ILCE1, TEL1, FAX, STOK_FIYAT, SEVK_ADRESI, "
-    "SEVK_ILI, SEVK_ILCESI, IRSALIYE_KESILDI, MIKTAR1_TOPLAM, MIKTAR2_TOPLAM ";
+
+QString listeSorgusu(bool Ikinci) {
+    QStringList k = QString::fromLatin1(kAraKolonlari).simplified().split(QStringLiteral(", "));
+    if (Ikinci)
+        for (const char* n : {"SEVK_TARIHI", "TOPLAM_ISKYUZDESI", "YUVARLAMA", "YUVARLAMA_DVZ"}) k.removeAll(QLatin1String(n));
+    return QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM IRSALIYE");
+}
 
 BelgeAyarlari belgeAyarlari() {
     DataSetTablo a(D_Genel->Ayar_Ds);
@@ -167,10 +165,10 @@ void TD_Irsaliye::veriKumeleri() {
     sorgu(IrsSeri_Ds, nullptr, "IrsSeri_Ds", "SELECT * FROM SERINO_IRSALIYE");
     sorgu(Aciklama_Ds, nullptr, "Aciklama_Ds", "SELECT * FROM HRK_ACIKLAMA");
     // the lists leave out the foreign discount totals and the long description
-    sorgu(Irsaliye_Ara_Ds, &Irsaliye_Ara_S, "Irsaliye_Ara_Ds",
-          (QByteArray("SELECT ") + kAraKolonlari + "FROM IRSALIYE").constData());
-    sorgu(Irsaliye_Ara2_Ds, &Irsaliye_Ara2_S, "Irsaliye_Ara2_Ds",
-          (QByteArray("SELECT ") + kAra2Kolonlari + "FROM IRSALIYE").constData());
+    sorgu(Irsaliye_Ara_Ds, &Irsaliye_Ara_S, "Irsaliye_Ara_Ds", nullptr);
+    Irsaliye_Ara_Ds.setSql(listeSorgusu(false));
+    sorgu(Irsaliye_Ara2_Ds, &Irsaliye_Ara2_S, "Irsaliye_Ara2_Ds", nullptr);
+    Irsaliye_Ara2_Ds.setSql(listeSorgusu(true));
     for (auto [q, ad] : {std::pair{&IrsNo_SQL, "IrsNo_SQL"}, std::pair{&IBSQL1, "IBSQL1"}, std::pair{&Seri_Q, "Seri_Q"},
                          std::pair{&Birim_Q, "Birim_Q"}})
         sorgu(*q, nullptr, ad, nullptr);
