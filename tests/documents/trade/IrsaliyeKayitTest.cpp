@@ -365,3 +365,24 @@ INSTANTIATE_TEST_SUITE_P(Tablolar, IrsaliyeHata,
                          [](const auto& i) { return std::string(i.param); });
 
 } // namespace
+
+namespace {
+
+TEST_F(IrsaliyeKayit, AnInvoicesMarkingShowsInTheOpenNoteAfterItsCommitAndGoesWithItsRollback) {
+    gidenIrsaliye();
+    ASSERT_TRUE(kaydet());
+    yukle(irs->KaydedilenIrsaliyeBlKodu);
+    IrsaliyeFormAcik = true;
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        TBelgeAktarimi tutma(g->Lumora_DB, true);
+        IrsaliyeFaturaIsaretle(QStringLiteral("I-1"), QStringLiteral("F9"), QDate(2026, 12, 20));
+        EXPECT_EQ(f(h(), "FATURALANDI").asString(), QStringLiteral("0")) << "not before the commit";
+        if (commit) tutma.Commit();
+        else tutma.Rollback();
+        EXPECT_EQ(f(h(), "FATURALANDI").asString(), commit ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(kalici("IRSALIYE", "FATURALANDI = '1' AND FAT_NO = 'F9'"), commit ? 1 : 0);
+    }
+}
+
+} // namespace
