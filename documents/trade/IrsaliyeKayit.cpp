@@ -278,7 +278,12 @@ bool TD_Irsaliye::CariStokHrAktar() {
     for (IrsaliyeHr_T.first(); !IrsaliyeHr_T.eof(); IrsaliyeHr_T.next()) {
         db::DataSet& l = IrsaliyeHr_T;
         satirNolari.insert(sayi(l, "BLSRKODU"));
-        if (stokIsle && sayi(l, "BLSTKODU") > 0) {
+        // the line's new movement goes into the stored row only: the working
+        // set keeps the stored keys (a failed attempt restores nothing there)
+        // and is read again after the commit
+        QVariant hareket;
+        const bool hareketli = stokIsle && sayi(l, "BLSTKODU") > 0;
+        if (hareketli) {
             {
                 Bayrak la(LocateAktif, true);
                 const double kod = sayi(l, "BLSTKODU");
@@ -287,14 +292,13 @@ bool TD_Irsaliye::CariStokHrAktar() {
                 else st.locate(QStringLiteral("BLSTKODU"), kod);
             }
             Irsaliye_StokHrAktar();
-            l.edit();
-            F(l, "BLSHKODU").setValue(F(shr, "BLSHKODU").value());
-            l.post();
+            hareket = F(shr, "BLSHKODU").value();
         }
         IrsaliyeHr_Ds.append();
         IrsaliyeHr_Ds.writeFields([&] {
             for (const auto& [t, s] : satirAlanlari) t->setValue(s->value());
             F(IrsaliyeHr_Ds, "BLIRKODU").setValue(k);
+            if (hareketli) F(IrsaliyeHr_Ds, "BLSHKODU").setValue(hareket);
         });
         IrsaliyeHr_Ds.post();
         const QList<int> satirSerileri = seriler.value(sayi(l, "BLSRKODU"));
