@@ -149,6 +149,9 @@ QVariant Field::convert(const QVariant& v) const {
         return d;
     }
     case FieldType::Date: case FieldType::Time: case FieldType::DateTime: case FieldType::Timestamp: {
+        // a valid date into a date, a valid time into a time: no local-time round trip
+        if (type_ == FieldType::Date && id == QMetaType::QDate && v.toDate().isValid()) return v.toDate();
+        if (type_ == FieldType::Time && id == QMetaType::QTime && v.toTime().isValid()) return v.toTime();
         QDateTime dt;
         if (id == QMetaType::QDateTime) dt = v.toDateTime();
         else if (id == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
