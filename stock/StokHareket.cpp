@@ -150,59 +150,64 @@ void TD_Stok::hareketKurallari() {
     };
     StokHr_Ds.afterEdit = [](db::DataSet& ds) { duzenleyen(ds); };
 
+    // the calculated fields once, when the checks and the buckets are in
     StokHr_Ds.beforePost = [this](db::DataSet& ds) {
-        // a. the entry form's checks
-        if (StokHrFormAcik) {
-            auto red = [](const char* mesaj, const char* baslik, const char* kontrol) {
-                kutu(tr_(mesaj), baslik);
-                hrOdakla("TabSheet1");
-                if (kontrol) hrOdakla(kontrol);
-                db::Abort();
-            };
-            if (ayarBir("DEPOKUL") && Stok_Ds.active() && bir(Stok_Ds, "DEPOKUL") && bir(ds, "DEPOKUL") &&
-                f(ds, "DEPOADI").isNull())
-                red("Depo bölümü kullanılacaksa Depo Adı belirtilmelidir.", "Dikkat", "DBComboDEPO");
-            if (!(f(ds, "MIKTARI").asFloat() > 0)) red("Miktarını giriniz", "Dikkat", "RxDBMik");
-            if (!(f(ds, "KPB_TUTAR").asFloat() > 0)) red("Birim Fiyatını giriniz.", "Dikkat", nullptr);
-            if (f(ds, "TARIHI").isNull()) red("İşlem tarihini giriniz", "Uyarı", "DBDateEdit1");
-            // a rate of 0 would leave a stale local price or a currency value of 0
-            if (const QString kur = stok::SifirKurHatasi(); !kur.isEmpty()) {
-                kutu(kur, "Dikkat");
-                hrOdakla("TabSheet1");
-                db::Abort();
+        ds.writeFields([&] {
+            // a. the entry form's checks
+            if (StokHrFormAcik) {
+                auto red = [](const char* mesaj, const char* baslik, const char* kontrol) {
+                    kutu(tr_(mesaj), baslik);
+                    hrOdakla("TabSheet1");
+                    if (kontrol) hrOdakla(kontrol);
+                    db::Abort();
+                };
+                if (ayarBir("DEPOKUL") && Stok_Ds.active() && bir(Stok_Ds, "DEPOKUL") && bir(ds, "DEPOKUL") &&
+                    f(ds, "DEPOADI").isNull())
+                    red("Depo bölümü kullanılacaksa Depo Adı belirtilmelidir.", "Dikkat", "DBComboDEPO");
+                if (!(f(ds, "MIKTARI").asFloat() > 0)) red("Miktarını giriniz", "Dikkat", "RxDBMik");
+                if (!(f(ds, "KPB_TUTAR").asFloat() > 0)) red("Birim Fiyatını giriniz.", "Dikkat", nullptr);
+                if (f(ds, "TARIHI").isNull()) red("İşlem tarihini giriniz", "Uyarı", "DBDateEdit1");
+                // a rate of 0 would leave a stale local price or a currency value of 0
+                if (const QString kur = stok::SifirKurHatasi(); !kur.isEmpty()) {
+                    kutu(kur, "Dikkat");
+                    hrOdakla("TabSheet1");
+                    db::Abort();
+                }
+                f(ds, "FATURA_STOK").setValue(QStringLiteral("0"));
             }
-            f(ds, "FATURA_STOK").setValue(QStringLiteral("0"));
-        }
-        // b. the second unit of the movement's own card
-        const HareketKarti kart = hareketKarti();
-        f(ds, "BIRIM2").setValue(kart.Birim2.isEmpty() ? QVariant() : QVariant(kart.Birim2));
-        f(ds, "BIRIM_CARPAN").setValue(kart.Carpan);
-        // c. keys and flags
-        anahtar(ds, "BLSHKODU", "STOKHR_GEN");
-        if (f(ds, "BLSTKODU").isNull() && Stok_Ds.active()) f(ds, "BLSTKODU").setValue(f(Stok_Ds, "BLSTKODU").value());
-        if (f(ds, "DVZKUL").isNull()) f(ds, "DVZKUL").setValue(QStringLiteral("0"));
-        if (f(ds, "DVZ_HSISLE").isNull()) f(ds, "DVZ_HSISLE").setValue(QStringLiteral("0"));
-        // d. automatic document number, only for a new movement
-        if (ayarBir("SHOTONO") && ds.state() == db::DataSetState::Insert && f(ds, "EVRAK_NO").isNull())
-            f(ds, "EVRAK_NO").setValue(ayar("SHBASEK") +
-                                       NumaraSifirDoldur(QString::number(sonraki("STOKHRKODU_GEN")), ayar("SHBASSAYI")) +
-                                       ayar("SHSONEK"));
-        // e. buckets
-        const bool doviz = ayarBir("DVZKUL") && kart.DvzKul == QLatin1String("1") && bir(ds, "DVZKUL") &&
-                           bir(ds, "DVZ_HSISLE");
-        const bool giris = bir(ds, "IS_TURU");
-        const double mik = f(ds, "MIKTARI").asFloat();
-        const double tutar = doviz ? f(ds, "DOVIZ_TUTAR").asFloat() : f(ds, "KPB_TUTAR").asFloat();
-        const char* pre = doviz ? "DVZ_" : "KPB_";
-        const char* other = doviz ? "KPB_" : "DVZ_";
-        auto set = [&ds](const char* p, const char* n, double v) {
-            f(ds, (QByteArray(p) + n).constData()).setValue(v);
-        };
-        set(pre, "GMIK", giris ? mik : 0.0);
-        set(pre, "CMIK", giris ? 0.0 : mik);
-        set(pre, "GTUT", giris ? tutar : 0.0);
-        set(pre, "CTUT", giris ? 0.0 : tutar);
-        for (const char* n : {"GMIK", "CMIK", "GTUT", "CTUT"}) set(other, n, 0.0);
+            // b. the second unit of the movement's own card
+            const HareketKarti kart = hareketKarti();
+            f(ds, "BIRIM2").setValue(kart.Birim2.isEmpty() ? QVariant() : QVariant(kart.Birim2));
+            f(ds, "BIRIM_CARPAN").setValue(kart.Carpan);
+            // c. keys and flags
+            anahtar(ds, "BLSHKODU", "STOKHR_GEN");
+            if (f(ds, "BLSTKODU").isNull() && Stok_Ds.active())
+                f(ds, "BLSTKODU").setValue(f(Stok_Ds, "BLSTKODU").value());
+            if (f(ds, "DVZKUL").isNull()) f(ds, "DVZKUL").setValue(QStringLiteral("0"));
+            if (f(ds, "DVZ_HSISLE").isNull()) f(ds, "DVZ_HSISLE").setValue(QStringLiteral("0"));
+            // d. automatic document number, only for a new movement
+            if (ayarBir("SHOTONO") && ds.state() == db::DataSetState::Insert && f(ds, "EVRAK_NO").isNull())
+                f(ds, "EVRAK_NO").setValue(
+                    ayar("SHBASEK") +
+                    NumaraSifirDoldur(QString::number(sonraki("STOKHRKODU_GEN")), ayar("SHBASSAYI")) +
+                    ayar("SHSONEK"));
+            // e. buckets
+            const bool doviz = ayarBir("DVZKUL") && kart.DvzKul == QLatin1String("1") && bir(ds, "DVZKUL") &&
+                               bir(ds, "DVZ_HSISLE");
+            const bool giris = bir(ds, "IS_TURU");
+            const double mik = f(ds, "MIKTARI").asFloat();
+            const double tutar = doviz ? f(ds, "DOVIZ_TUTAR").asFloat() : f(ds, "KPB_TUTAR").asFloat();
+            const char* pre = doviz ? "DVZ_" : "KPB_";
+            const char* other = doviz ? "KPB_" : "DVZ_";
+            auto set = [&ds](const char* p, const char* n, double v) {
+                f(ds, (QByteArray(p) + n).constData()).setValue(v);
+            };
+            set(pre, "GMIK", giris ? mik : 0.0);
+            set(pre, "CMIK", giris ? 0.0 : mik);
+            set(pre, "GTUT", giris ? tutar : 0.0);
+            set(pre, "CTUT", giris ? 0.0 : tutar);
+            for (const char* n : {"GMIK", "CMIK", "GTUT", "CTUT"}) set(other, n, 0.0);
+        });
     };
     // One save, one transaction: the movement and the card's purchase price
     // commit together or not at all; the limit warnings come after the commit.
