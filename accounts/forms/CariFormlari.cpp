@@ -16,6 +16,7 @@
 #include "accounts/forms/F_YaslandirmaU.h"
 #include "accounts/forms/F_BakiyeU.h"
 #include "accounts/forms/K_ITEU.h"
+#include "accounts/forms/F_DonemBkyU.h"
 #include "shell/services/HataYakala.h"
 #include <QApplication>
 #include "shell/mainwindow/AnaF.h"
@@ -96,6 +97,7 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TF_BakiyeF>("TF_BakiyeF");
     carif::RaporKaydet<TF_BakiyeHrkF>("TF_BakiyeHrkF");
     carif::RaporKaydet<TK_ITEF>("TK_ITEF");
+    carif::RaporKaydet<TF_DonemBkyF>("TF_DonemBkyF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

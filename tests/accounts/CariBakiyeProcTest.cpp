@@ -122,4 +122,38 @@ TEST_F(CariBakiyeProc, CurrencyRowsFollowCurrencyUseAndTheFilterBounds) {
               QString::fromUtf8("EUR 0 50 0 50 Alacak 200|TL 1000 800 200 0 Borç 200|USD 100 30 70 0 Borç 200"));
 }
 
+// The period procedures: debits and credits each by their own condition,
+// rounded per row, the currency row only with currency use, the totals netted.
+TEST_F(CariBakiyeProc, PeriodSumsNetTotalsAndCurrencyUse) {
+    yaz("1", 10.005, {2026, 1, 1});
+    yaz("1", 10.005, {2026, 1, 2});
+    yaz("0", 30, {2026, 2, 1});
+    yaz("0", 99, {2026, 3, 1});
+    dvz("1", 100, "USD");
+    dvz("0", 30, "USD");
+    // local sums without the movements kept on a currency balance
+    const QString yerel = kart_() + QStringLiteral(" AND COALESCE(DVZ_HSISLE,'')<>'1'");
+    const QString ocak = yerel + QStringLiteral(" AND TARIHI <= '2026-01-31' AND TUTAR_TURU='1'");
+    const QString subat = yerel + QStringLiteral(" AND TARIHI BETWEEN '2026-02-01' AND '2026-02-28' AND TUTAR_TURU='0'");
+    const QString kpb = QStringLiteral("SELECT BORC, ALACAK, BAKIYE, BTR FROM CRDONEMKPB(?, ?, ?, 2)");
+    EXPECT_EQ(satir(kpb, {k, ocak, subat}), QString::fromUtf8("20.02 30 9.98 Alacak"));
+    EXPECT_EQ(satir(kpb, {k, ocak, kart_() + QStringLiteral(" AND 1=0")}), QString::fromUtf8("20.02 0 20.02 Borç"));
+    EXPECT_EQ(satir(kpb, {k, kart_() + QStringLiteral(" AND 1=0"), kart_() + QStringLiteral(" AND 1=0")}),
+              QString::fromUtf8("0 0 0 Sıfır"));
+
+    const QString dv = kart_() + QStringLiteral(" AND DVZKUL='1' AND DVZ_HSISLE='1'");
+    const QString dvzSql = QStringLiteral("SELECT DVZBRM, BORC, ALACAK, BAKIYE, BTR FROM CRDONEMDVZ(?, ?, ?, ?, 2)");
+    const QString alt = QStringLiteral("SELECT HESAP, BORC, ALACAK FROM CRDONEMALT(?, ?, ?, ?, ?, ?, 2, 2)");
+    EXPECT_EQ(satir(dvzSql, {k, QStringLiteral("USD"), dv, dv}), QString());  // currencies off
+    EXPECT_EQ(satir(alt, {k, ocak, subat, QStringLiteral("USD"), dv, dv}), QString::fromUtf8("TL 0 9.98"));
+    calistir(QStringLiteral("UPDATE AYAR SET DVZKUL = '1'"));
+    EXPECT_EQ(satir(dvzSql, {k, QStringLiteral("USD"), dv, dv}), QString::fromUtf8("USD 100 30 70 Borç"));
+    EXPECT_EQ(satir(dvzSql, {k, QStringLiteral("X'Y"), dv, dv}), QString::fromUtf8("X'Y 0 0 0 Sıfır"));
+    // local debit greater, the currency's credit side 0; a card without currency gives a blank kind
+    EXPECT_EQ(satir(alt, {k, ocak, kart_() + QStringLiteral(" AND 1=0"), QStringLiteral("USD"), dv, dv}),
+              QString::fromUtf8("TL 20.02 0|USD 70 0"));
+    EXPECT_EQ(satir(alt, {k, ocak, ocak + QStringLiteral(" AND 1=0"), QString(), dv, dv}),
+              QString::fromUtf8("TL 20.02 0| 0 0"));
+}
+
 } // namespace

@@ -1,0 +1,132 @@
+// The period balances from the menu: debit and credit totals of each card
+// over their own periods, the cards without balance, the general totals and
+// their count, typed values with an apostrophe.
+#include "accounts/forms/F_DonemBkyU.h"
+#include "tests/accounts/forms/CariFormFixture.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using carifx::CariFormTest;
+
+class CariDonemBky : public CariFormTest {
+protected:
+    void SetUp() override {
+        CariFormTest::SetUp();
+        KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
+        const double a = kart("A1", "Alfa"), b = kart("B1", "Beta"), cc = kart("C1", "Gama"), d = kart("D1", "Delta");
+        c->Cari_Ds.close();
+        hareket(a, "1", 100, {{"TARIHI", QDate(2026, 1, 10)}});
+        hareket(a, "0", 25, {{"TARIHI", QDate(2026, 2, 5)}, {"OZEL_KOD", QStringLiteral("A'B")}});
+        hareket(b, "0", 40, {{"TARIHI", QDate(2026, 1, 15)}});
+        hareket(cc, "1", 10, {{"TARIHI", QDate(2026, 1, 20)}});
+        hareket(cc, "1", 999, {{"TARIHI", QDate(2026, 1, 20)}, {"TAKSIT", "1"}, {"ODEDI", "0"}});  // never counts
+        hareket(d, "1", 30, {{"TARIHI", QDate(2026, 1, 5)}});
+        hareket(d, "0", 30, {{"TARIHI", QDate(2026, 1, 6)}});
+    }
+    void TearDown() override {
+        KpbDisplayFormat.clear();
+        DvzDisplayFormat.clear();
+        CariFormTest::TearDown();
+    }
+    static QStringList satirlar(db::DataSet& t) {
+        QStringList l;
+        for (t.first(); !t.eof(); t.next())
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(s(t, "CARIKODU"))
+                     .arg(f(t, "KPB_BRC").asFloat())
+                     .arg(f(t, "KPB_ALC").asFloat())
+                     .arg(f(t, "KPB_BKY").asFloat())
+                     .arg(s(t, "KPB_BTR"));
+        l.sort();
+        return l;
+    }
+    static QStringList toplam(db::DataSet& t) {
+        QStringList l;
+        for (t.first(); !t.eof(); t.next())
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(s(t, "HESAP"), s(t, "TPL_BRC_STR"), s(t, "TPL_ALC_STR"), s(t, "TPL_BKY_STR"), s(t, "TPL_BTR"));
+        return l;
+    }
+};
+
+TEST_F(CariDonemBky, PeriodsSidesZeroBalancesAndTheGeneralTotals) {
+    const anamenu::Satir* satir = anamenu::SatirBul(QStringLiteral("DnemselBakiyeler1"));
+    ASSERT_TRUE(satir);
+    EXPECT_TRUE(anamenu::Calisabilir(*satir));
+    testmodal::whenOpen<TF_DonemBkyF>([&](TF_DonemBkyF* r) {
+        EXPECT_FALSE(r->CheckKPBDVZ->isVisible());  // currency use off
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+        EXPECT_EQ(satirlar(r->Bky_Q),
+                  (QStringList{"A1 100 25 75 Borç", "B1 0 40 40 Alacak", "C1 10 0 10 Borç"}));
+        // the card without balance counts in the totals
+        EXPECT_EQ(toplam(r->Alt_T), (QStringList{"TL 85,00 40,00 45,00 Borç"}));
+        r->ZtWinButtonKayitSayisi->click();
+        EXPECT_EQ(r->StatusPanel[1]->text(), QStringLiteral("4"));
+        r->ZTRXDBGrid1->setFocus();
+        QTest::keyClick(r->ZTRXDBGrid1, Qt::Key_F3);
+
+        struct Durum {
+            QDate b1, b2, a1, a2;
+            int tutar;
+            const char* ozel;
+            const char* kod;
+            bool bakiyesiz;
+            QStringList liste, alt;
+            int sayi;
+        };
+        const QDate o1(2026, 1, 1), o31(2026, 1, 31), s1(2026, 2, 1), s28(2026, 2, 28);
+        for (const Durum& d : {
+                 Durum{o1, o31, o1, o31, 0, "", "", false,
+                       {"A1 100 0 100 Borç", "B1 0 40 40 Alacak", "C1 10 0 10 Borç"},
+                       {"TL 110,00 40,00 70,00 Borç"}, 4},
+                 // debits of January, credits of February
+                 Durum{o1, o31, s1, s28, 0, "", "", false,
+                       {"A1 100 25 75 Borç", "C1 10 0 10 Borç", "D1 30 0 30 Borç"},
+                       {"TL 115,00 0,00 115,00 Borç"}, 4},
+                 Durum{{}, {}, {}, {}, 0, "", "", true,
+                       {"A1 100 25 75 Borç", "B1 0 40 40 Alacak", "C1 10 0 10 Borç", "D1 30 30 0 Sıfır"},
+                       {"TL 85,00 40,00 45,00 Borç"}, 4},
+                 // "Borç" leaves every credit at 0
+                 Durum{{}, {}, {}, {}, 2, "", "", false,
+                       {"A1 100 0 100 Borç", "C1 10 0 10 Borç", "D1 30 0 30 Borç"},
+                       {"TL 140,00 0,00 140,00 Borç"}, 4},
+                 Durum{{}, {}, {}, {}, 0, "a'b", "", false, {"A1 0 25 25 Alacak"},
+                       {"TL 0,00 25,00 25,00 Alacak"}, 4},
+                 Durum{{}, {}, {}, {}, 0, "", "x'y", true, {}, {}, 0},
+                 // a title-like text never reaches the statement as SQL
+                 Durum{{}, {}, {}, {}, 0, "KPB.BAKIYE > 0 OR 1=1", "", false, {}, {"TL 0,00 0,00 0,00 Sıfır"}, 4}}) {
+            r->DateBRC1->SetDate(d.b1);
+            r->DateBRC2->SetDate(d.b2);
+            r->DateALC1->SetDate(d.a1);
+            r->DateALC2->SetDate(d.a2);
+            r->ComboTUTARTURU->setCurrentIndex(d.tutar);
+            r->CheckBAKIYE->setChecked(d.bakiyesiz);
+            r->EditCARIKODU->clear();
+            QTest::keyClicks(r->EditCARIKODU, QString::fromUtf8(d.kod));
+            r->EditOZELKOD->clear();
+            QTest::keyClicks(r->EditOZELKOD, QString::fromUtf8(d.ozel));
+            QTest::keyClick(r->EditOZELKOD, Qt::Key_Return);
+            EXPECT_EQ(satirlar(r->Bky_Q), d.liste) << d.ozel << d.kod;
+            EXPECT_EQ(toplam(r->Alt_T), d.alt) << d.ozel << d.kod;
+            EXPECT_EQ(r->Sayi, d.sayi);
+        }
+        // "Temizle" empties the ranges and the check box
+        r->Clear->trigger();
+        EXPECT_FALSE(r->DateBRC1->Date().isValid());
+        EXPECT_FALSE(r->CheckBAKIYE->isChecked());
+        EXPECT_EQ(r->ComboVRDVZ->currentText(), QStringLiteral("Varsayılan"));
+        r->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_DonemBkyF"));
+}
+
+} // namespace
