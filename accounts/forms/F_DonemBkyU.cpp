@@ -129,8 +129,8 @@ void TF_DonemBkyF::GosterIlk() {
     ComboIS_TURU->clear();
     ComboIS_TURU->addItems(carif::CariHareketTurleri());
     ComboVRDVZ->clear();
-    ComboVRDVZ->addItem(T("Varsayılan"));
     if (DovizKullan()) ComboDovizAktar(*ComboVRDVZ);
+    ComboVRDVZ->insertItem(0, T("Varsayılan"));
 }
 
 void TF_DonemBkyF::TemizleEk() {

@@ -129,4 +129,56 @@ TEST_F(CariDonemBky, PeriodsSidesZeroBalancesAndTheGeneralTotals) {
     anamenu::FormuAc(QStringLiteral("TF_DonemBkyF"));
 }
 
+// With currency use: the card's own currency or a chosen one, the separated
+// local sums, a card without currency adding no currency total.
+TEST_F(CariDonemBky, CurrencyColumnsAndTotals) {
+    ayar("DVZKUL", "1");
+    ayar("CRTOPKD", "1");
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (1, 'USD')"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (2, 'EUR')"));
+    calistir(QStringLiteral("UPDATE CARI SET DVZBRM = 'USD' WHERE CARIKODU IN ('A1', 'B1')"));
+    const QVariant a = sql(QStringLiteral("SELECT BLCRKODU FROM CARI WHERE CARIKODU = 'A1'"), {});
+    const QVariant b = sql(QStringLiteral("SELECT BLCRKODU FROM CARI WHERE CARIKODU = 'B1'"), {});
+    const auto dvz = [&](const QVariant& k, const char* t, double d, const char* brm) {
+        const bool borc = QString::fromLatin1(t) == "1";
+        hareket(k.toDouble(), t, d * 10,
+                {{"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", brm}, {"DVZ_BTUT", borc ? d : 0.0},
+                 {"DVZ_ATUT", borc ? 0.0 : d}});
+    };
+    dvz(a, "1", 7, "USD");
+    dvz(a, "0", 2, "EUR");
+    dvz(b, "0", 5, "USD");
+    const auto doviz = [](db::DataSet& t) {
+        QStringList l;
+        for (t.first(); !t.eof(); t.next())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(s(t, "CARIKODU"), s(t, "DVZBRM1"))
+                         .arg(f(t, "DVZ_BRC").asFloat())
+                         .arg(f(t, "DVZ_ALC").asFloat())
+                         .arg(f(t, "DVZ_BKY").asFloat())
+                         .arg(s(t, "DVZ_BTR"));
+        l.sort();
+        return l;
+    };
+    testmodal::whenOpen<TF_DonemBkyF>([&](TF_DonemBkyF* r) {
+        EXPECT_TRUE(r->CheckKPBDVZ->isChecked());
+        EXPECT_EQ(r->ComboVRDVZ->itemText(0), QStringLiteral("Varsayılan"));
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+        // separated: the local sums leave the currency movements out
+        EXPECT_EQ(satirlar(r->Bky_Q), (QStringList{"A1 100 25 75 Borç", "B1 0 40 40 Alacak", "C1 10 0 10 Borç"}));
+        EXPECT_EQ(doviz(r->Bky_Q), (QStringList{"A1 USD 7 0 7 Borç", "B1 USD 0 5 5 Alacak", "C1  0 0 0 Sıfır"}));
+        EXPECT_EQ(toplam(r->Alt_T), (QStringList{"TL 85,00 40,00 45,00 Borç", "USD 7,00 5,00 2,00 Borç"}));
+
+        r->CheckKPBDVZ->setChecked(false);
+        r->ComboVRDVZ->setCurrentIndex(r->ComboVRDVZ->findText(QStringLiteral("EUR")));
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+        EXPECT_EQ(satirlar(r->Bky_Q), (QStringList{"A1 170 45 125 Borç", "B1 0 90 90 Alacak", "C1 10 0 10 Borç"}));
+        EXPECT_EQ(doviz(r->Bky_Q), (QStringList{"A1 EUR 0 2 2 Alacak", "B1 EUR 0 0 0 Sıfır", "C1 EUR 0 0 0 Sıfır"}));
+        EXPECT_EQ(toplam(r->Alt_T), (QStringList{"TL 135,00 90,00 45,00 Borç", "EUR 0,00 2,00 2,00 Alacak"}));
+        EXPECT_EQ(r->Sayi, 4);
+        r->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_DonemBkyF"));
+}
+
 } // namespace
