@@ -1,9 +1,12 @@
 // The period balances from the menu: debit and credit totals of each card
 // over their own periods, the cards without balance, the general totals and
 // their count, typed values with an apostrophe.
+#include "accounts/D_CariU.h"
 #include "accounts/forms/F_DonemBkyU.h"
+#include "accounts/forms/K_CariU.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
+#include "accounts/forms/CariListeOrtak.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
@@ -71,7 +74,24 @@ TEST_F(CariDonemBky, PeriodsSidesZeroBalancesAndTheGeneralTotals) {
         EXPECT_EQ(toplam(r->Alt_T), (QStringList{"TL 85,00 40,00 45,00 Borç"}));
         r->ZtWinButtonKayitSayisi->click();
         EXPECT_EQ(r->StatusPanel[1]->text(), QStringLiteral("4"));
+        // a credit row: yellow, its side cell in green; a debit side in red
+        for (const char* kod : {"A1", "B1"}) {
+            r->Bky_Q.locate(QStringLiteral("CARIKODU"), QString::fromLatin1(kod));
+            const bool alacak = QLatin1String(kod) == QLatin1String("B1");
+            const TZtCellParams p = r->ZTRXDBGrid1->CellParamsAt(7, r->Bky_Q.recNo(), false);
+            EXPECT_EQ(p.Background, ztcolor::fromQColor(alacak ? liste::RenkSari : liste::RenkYesil)) << kod;
+            EXPECT_EQ(p.FontColor, alacak ? carif::rgb(0, 128, 0) : carif::rgb(255, 0, 0)) << kod;
+        }
+        // F8 opens the listed card
+        r->Bky_Q.locate(QStringLiteral("CARIKODU"), QStringLiteral("B1"));
+        bool kart = false;
+        testmodal::whenOpen<TK_CariF>([&](TK_CariF* k) {
+            kart = s(D_Cari->Cari_Ds, "CARIKODU") == QStringLiteral("B1");
+            k->reject();
+        });
         r->ZTRXDBGrid1->setFocus();
+        QTest::keyClick(r->ZTRXDBGrid1, Qt::Key_F8);
+        EXPECT_TRUE(kart);
         QTest::keyClick(r->ZTRXDBGrid1, Qt::Key_F3);
 
         struct Durum {
