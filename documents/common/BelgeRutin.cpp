@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <utility>
 #include <cmath>
 #include <QUuid>
 
@@ -74,6 +75,13 @@ void OnayKoduVer(db::DataSet& Query, const std::function<void(int)>& Progress) {
         if (!tr->active()) tr->start();
         tr->savepoint(nokta);
     }
+    // a list that commits after each post would end the savepoint: the run
+    // commits once at its end instead
+    struct SonraGeri {
+        db::DataSet& d;
+        std::function<void(db::DataSet&)> h;
+        ~SonraGeri() { d.afterPost = std::move(h); }
+    } sonraGeri{Query, std::exchange(Query.afterPost, nullptr)};
     Query.disableControls();
     try {
         Query.first();

@@ -16,6 +16,7 @@
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/StokCombo.h"
 #include "stock/forms/StokFormOrtak.h"
+#include "stock/forms/StokRaporFiltre.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -36,27 +36,6 @@ QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) :
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
 
-// An edit with its search button, as one widget of a row.
-QWidget* aramali(QWidget* Sekme, QLineEdit* Edit, const char* Buton, const char* Ipucu, std::function<void()> Ara) {
-    auto* p = new QWidget(Sekme);
-    auto* l = new QHBoxLayout(p);
-    l->setContentsMargins(0, 0, 0, 0);
-    Edit->setParent(p);
-    l->addWidget(Edit, 1);
-    auto* b = new QToolButton(p);
-    b->setObjectName(QLatin1String(Buton));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(T(Ipucu));
-    b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, p, [Ara = std::move(Ara)] {
-        platform::runAtBoundary([&] {
-            Ara();
-            return true;
-        });
-    });
-    l->addWidget(b);
-    return p;
-}
 } // namespace
 
 TF_StHarRapF::TF_StHarRapF(QWidget* owner)
@@ -84,8 +63,8 @@ TF_StHarRapF::TF_StHarRapF(QWidget* owner)
     Satir(f1, "Bil.St.Kodu", EditBLSTKODU1, EditBLSTKODU2);
     EditSTOKKODU1 = MetinEdit(f1, "EditSTOKKODU1");
     EditSTOKKODU2 = MetinEdit(f1, "EditSTOKKODU2");
-    Satir(f1, "Stok Kodu", aramali(f1, EditSTOKKODU1, "SpeedButton1", "Stok bul (F6)", [this] { StokAraExecute(1); }),
-          aramali(f1, EditSTOKKODU2, "SpeedButton2", "Stok bul (F6)", [this] { StokAraExecute(2); }), "arası");
+    Satir(f1, "Stok Kodu", AramaliEdit(f1, EditSTOKKODU1, "SpeedButton1", "Stok bul (F6)", [this] { StokAraExecute(1); }),
+          AramaliEdit(f1, EditSTOKKODU2, "SpeedButton2", "Stok bul (F6)", [this] { StokAraExecute(2); }), "arası");
     EditBARKODU = MetinEdit(f1, "EditBARKODU");
     EditBARKODU->setMaxLength(30);
     Satir(f1, "Barkodu", EditBARKODU);
@@ -123,7 +102,7 @@ TF_StHarRapF::TF_StHarRapF(QWidget* owner)
     Satir(f2, "Depo Adı", ComboDEPO);
     EditCARIKODU = MetinEdit(f2, "EditCARIKODU");
     EditCARIKODU->setMaxLength(30);
-    Satir(f2, "Cari Kodu", aramali(f2, EditCARIKODU, "SpeedButton3", "Cari kodu bul (F5)", [this] { AramaExecute(); }));
+    Satir(f2, "Cari Kodu", AramaliEdit(f2, EditCARIKODU, "SpeedButton3", "Cari kodu bul (F5)", [this] { AramaExecute(); }));
     EditUNVAN = MetinEdit(f2, "EditUNVAN");
     Satir(f2, "Ünvanı ", EditUNVAN);
     EditCROZELKODU = MetinEdit(f2, "EditCROZELKODU");

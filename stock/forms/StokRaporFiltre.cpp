@@ -1,6 +1,7 @@
 #include "stock/forms/StokRaporFiltre.h"
 
 #include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Doviz.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,4 +107,25 @@ QCheckBox* AyirmaKutusu(QWidget* Sekme, QWidget*& Grup) {
     TListeFormF::Satir(Sekme, "", g);
     Grup = g;
     return k;
+}
+
+QWidget* AramaliEdit(QWidget* Sekme, QLineEdit* Edit, const char* Buton, const char* Ipucu, std::function<void()> Ara) {
+    auto* p = new QWidget(Sekme);
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    Edit->setParent(p);
+    l->addWidget(Edit, 1);
+    auto* b = new QToolButton(p);
+    b->setObjectName(QLatin1String(Buton));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(T(Ipucu));
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, p, [Ara = std::move(Ara)] {
+        platform::runAtBoundary([&] {
+            Ara();
+            return true;
+        });
+    });
+    l->addWidget(b);
+    return p;
 }

@@ -4,6 +4,7 @@
 // conditions they add on STOK (alias S), in the order of their table, every
 // typed value a bound parameter.
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -37,3 +38,7 @@ struct TStokRaporFiltresi {
 // The box "KPB ve Döviz hareketleri toplamlarını ayır" in its group
 // GroupDVZ, as one row of the tab.
 QCheckBox* AyirmaKutusu(QWidget* Sekme, QWidget*& Grup);
+
+// An edit with its search button (name Buton, hint Ipucu) as one widget of a
+// row; the button runs Ara at the event boundary.
+QWidget* AramaliEdit(QWidget* Sekme, QLineEdit* Edit, const char* Buton, const char* Ipucu, std::function<void()> Ara);

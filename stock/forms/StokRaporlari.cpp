@@ -4,6 +4,7 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/F_DepoHrkU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
 #include "stock/forms/F_KarZararU.h"
@@ -73,5 +74,11 @@ void StokRaporlariKaydet() {
         if (b == QLatin1String("StokHr_Ara_Ds")) return &f.StokHr_Ara_Ds;
         if (b == QLatin1String("Alt_T")) return &f.Alt_T;
         return nullptr;
+    });
+    kaydet<TF_DepoHrkF>("TF_DepoHrkF", [] {
+        const TF_DepoHrkF* f = acikForm<TF_DepoHrkF>();
+        return f && f->isVisible();
+    }, [](TF_DepoHrkF& f, const QString& b) -> db::DataSet* {
+        return b == QLatin1String("DepoHr_Ara_Ds") ? &f.DepoHr_Ara_Ds : nullptr;
     });
 }

@@ -11,6 +11,7 @@
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/F_DepoHrkU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
 #include "stock/forms/F_KarZararU.h"
@@ -88,6 +89,7 @@ protected:
 TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
     p->Ana->MenuDurumYenile();
     EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("stokRaporu1"))) << "unregistered: the item is off";
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("ransferHareketRaporlar1")));
     StokRaporlariKaydet();
     p->Ana->MenuDurumYenile();
 
@@ -137,6 +139,24 @@ TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
     }));
     EXPECT_EQ(baslik, QStringLiteral("Stok Eski Hareketleri"));
     EXPECT_EQ(satir, 1);
+}
+
+TEST_F(StokRaporYolu, TheTransferListOpensFromItsItem) {
+    D_Genel->Lumora_DB.execute(QStringLiteral(
+        "INSERT INTO DEPOHR (BLDHKODU, BLSTKODU, STKODU, STCINSI, MIKTARI, KAYIT_TARIHI, DEPOKODU_CIKAN, DEPOADI_CIKAN, "
+        "DEPOKODU_GIREN, DEPOADI_GIREN) VALUES (1, 1, 'S1', 'x', 3, '2026-03-02', '01', 'A', '02', 'B')"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    StokRaporlariKaydet();
+    p->Ana->MenuDurumYenile();
+    QString baslik;
+    double miktar = -1;
+    EXPECT_TRUE(menuden<TF_DepoHrkF>("ransferHareketRaporlar1", [&](TF_DepoHrkF& r) {
+        baslik = r.ZTFormHeader1->Title();
+        QTest::keyClick(&r, Qt::Key_F3);
+        miktar = r.DepoHr_Ara_Ds.fieldByName(QStringLiteral("MIKTARI")).asFloat();
+    }));
+    EXPECT_EQ(baslik, QStringLiteral("Depo Transfer Hareket Raporu"));
+    EXPECT_DOUBLE_EQ(miktar, 3);
 }
 
 } // namespace
