@@ -8,6 +8,7 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/StokRaporFiltre.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -45,12 +46,7 @@ TF_EnvanterF::TF_EnvanterF(QWidget* owner)
                      0);
     Satir(f1, "", RadioBKY);
     QWidget* fy = Sekme("TabSheet2", "Fiyatlar");
-    RadioGroupHESAP = Radyo(fy, "RadioGroupHESAP", " Envanter Ürün Fiyatı ",
-                            {T("Stok Alış Fiyatı -1"), T("Stok Alış Fiyatı -2"), T("Stok Alış Fiyatı -3"),
-                             T("Stok Alış Fiyatı -4"), T("En son alış fiyatı"), T("Yıllık ortalama alış fiyatı"),
-                             T("Yıllık ortlm ağır.alış fiyat"), T("Yıllık en ucuz alış fiyatı"),
-                             T("Yıllık en pahalı alış fiyatı")},
-                            0);
+    RadioGroupHESAP = FiyatRadyosu(*this, fy);
     Satir(fy, "", RadioGroupHESAP);
     QWidget* ar = Sekme("TabSheet3", "Aralıklar");
     EditMIK1 = TutarEdit(ar, "EditMIK1", false);

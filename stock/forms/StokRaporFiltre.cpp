@@ -129,3 +129,11 @@ QWidget* AramaliEdit(QWidget* Sekme, QLineEdit* Edit, const char* Buton, const c
     l->addWidget(b);
     return p;
 }
+
+TRadyoGrubu* FiyatRadyosu(TListeFormF& F, QWidget* S) {
+    return F.Radyo(S, "RadioGroupHESAP", " Envanter Ürün Fiyatı ",
+                   {T("Stok Alış Fiyatı -1"), T("Stok Alış Fiyatı -2"), T("Stok Alış Fiyatı -3"), T("Stok Alış Fiyatı -4"),
+                    T("En son alış fiyatı"), T("Yıllık ortalama alış fiyatı"), T("Yıllık ortlm ağır.alış fiyat"),
+                    T("Yıllık en ucuz alış fiyatı"), T("Yıllık en pahalı alış fiyatı")},
+                   0);
+}

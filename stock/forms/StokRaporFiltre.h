@@ -11,6 +11,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 class TListeFormF;
+class TRadyoGrubu;
 namespace liste { class TKosullar; }
 
 struct TStokRaporFiltresi {
@@ -42,3 +43,8 @@ QCheckBox* AyirmaKutusu(QWidget* Sekme, QWidget*& Grup);
 // An edit with its search button (name Buton, hint Ipucu) as one widget of a
 // row; the button runs Ara at the event boundary.
 QWidget* AramaliEdit(QWidget* Sekme, QLineEdit* Edit, const char* Buton, const char* Ipucu, std::function<void()> Ara);
+
+// The radio " Envanter Ürün Fiyatı " of the inventory reports: the four
+// purchase prices and the five statistics of the year's purchases, the
+// first chosen.
+TRadyoGrubu* FiyatRadyosu(TListeFormF& Form, QWidget* Sekme);

@@ -4,6 +4,7 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/F_DepoEnvU.h"
 #include "stock/forms/F_DepoHrkU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
@@ -80,5 +81,13 @@ void StokRaporlariKaydet() {
         return f && f->isVisible();
     }, [](TF_DepoHrkF& f, const QString& b) -> db::DataSet* {
         return b == QLatin1String("DepoHr_Ara_Ds") ? &f.DepoHr_Ara_Ds : nullptr;
+    });
+    kaydet<TF_DepoEnvF>("TF_DepoEnvF", [] {
+        const TF_DepoEnvF* f = acikForm<TF_DepoEnvF>();
+        return f && f->isVisible();
+    }, [](TF_DepoEnvF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Depo_Q")) return &f.Depo_Q;
+        if (b == QLatin1String("Alt_T")) return &f.Alt_T;
+        return nullptr;
     });
 }

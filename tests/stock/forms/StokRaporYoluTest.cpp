@@ -11,6 +11,7 @@
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
+#include "stock/forms/F_DepoEnvU.h"
 #include "stock/forms/F_DepoHrkU.h"
 #include "stock/forms/F_Envanter2U.h"
 #include "stock/forms/F_EnvanterU.h"
@@ -90,6 +91,7 @@ TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
     p->Ana->MenuDurumYenile();
     EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("stokRaporu1"))) << "unregistered: the item is off";
     EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("ransferHareketRaporlar1")));
+    EXPECT_FALSE(p->Ana->MenuCalistir(QStringLiteral("DepoMiktarBakiyeleri1")));
     StokRaporlariKaydet();
     p->Ana->MenuDurumYenile();
 
@@ -139,6 +141,20 @@ TEST_F(StokRaporYolu, TheItemsAreOffUntilRegisteredThenOpenTheirReports) {
     }));
     EXPECT_EQ(baslik, QStringLiteral("Stok Eski Hareketleri"));
     EXPECT_EQ(satir, 1);
+}
+
+TEST_F(StokRaporYolu, TheWarehouseInventoryOpensFromItsItem) {
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO STOKDEPO (BLSDKODU, BLSTKODU, DEPOADI, DEVIR_MIKTAR) VALUES "
+                                              "(1, 1, 'A', 6)"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    StokRaporlariKaydet();
+    p->Ana->MenuDurumYenile();
+    double tutar = -1;
+    EXPECT_TRUE(menuden<TF_DepoEnvF>("DepoMiktarBakiyeleri1", [&](TF_DepoEnvF& r) {
+        QTest::keyClick(&r, Qt::Key_F3);
+        tutar = r.Alt_T.fieldByName(QStringLiteral("TOPLAM")).asFloat();
+    }));
+    EXPECT_DOUBLE_EQ(tutar, 30) << "6 in warehouse A at the purchase price 5";
 }
 
 TEST_F(StokRaporYolu, TheTransferListOpensFromItsItem) {
