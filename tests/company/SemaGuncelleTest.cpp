@@ -100,3 +100,20 @@ TEST_F(Sema, AFailingStepIsReportedAndTriedAgain) {
     EXPECT_EQ(resim.scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('IKINCI', 'UCUNCU')").toInt(), 2)
         << "the retried step's statements that had run before count as applied";
 }
+
+// A year database from before the stock report step gets the warehouse
+// inventory procedures when the step runs.
+TEST_F(Sema, TheStockReportStepBringsTheWarehouseInventoryProcedures) {
+    SemaGuncelle(g, yil, Str_Nurv(), Proc_Nurv(), yil);
+    for (const char* p : {"STDEPOENVUST", "STDEPOENVMIKTAR", "STDEPOENVISTS"})
+        DB_VERIFY(yil.execute(QStringLiteral("DROP PROCEDURE %1").arg(QLatin1String(p))));
+    DB_VERIFY(yil.execute("ALTER SEQUENCE VERSION_ID_GEN RESTART WITH 12"));
+    yil.Transaction().commit();
+    const QString say = QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
+                                       "('STDEPOENVMIKTAR', 'STDEPOENVISTS', 'STDEPOENVUST')");
+    ASSERT_EQ(yil.scalar(say).toInt(), 0);
+    TSemaSonuc n = SemaGuncelle(g, yil, Str_Nurv(), Proc_Nurv(), yil);
+    EXPECT_TRUE(n.AdimUygulandi);
+    EXPECT_TRUE(n.Hatalar.isEmpty()) << n.Hatalar.join('\n').toStdString();
+    EXPECT_EQ(yil.scalar(say).toInt(), 3);
+}
