@@ -20,6 +20,7 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,6 +135,7 @@ void hesapSatiri(db::DataSet& t, const QString& hesap) {
 TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     : TListeFormF(QStringLiteral("F_CekSenAraF"), Aile::SiralamaSekmesi, owner), IBQuery1(D_Genel->Lumora_DB),
       Alt_S(&Alt_T) {
+    F_CekSenAraF = this;
     ZTFormHeader1->SetTitle(T("Çek/Senet Raporu"));
     IBQuery1.name = QStringLiteral("IBQuery1");
     Alt_T.name = QStringLiteral("Alt_T");
@@ -346,18 +349,36 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
         eylem = new QAction(T(baslik), ActionList1);
         eylem->setObjectName(QString::fromLatin1(ad));
         auto* m = new QMenu(this);
-        for (const char* o : {"Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"}) m->addAction(T(o))->setEnabled(false);
+        m->setObjectName(QStringLiteral("PopupMenu") + QString::fromLatin1(ad));
+        // the layouts of the printout tables, through the main window's report choice
+        const QString secim = QStringLiteral("F_CEKSENARA_%1_OZR.ini")
+                                  .arg(QLatin1String(qstrcmp(ad, "CiroYaz") == 0 ? "CIRO" : "TAKAS"));
+        const struct {
+            const char* metin;
+            bool yazdir, goster;
+        } ogeler[] = {{"Yazdır", true, false}, {"Önizleme Yap", false, false}, {"Listeden Seç", false, true},
+                      {nullptr, false, false}, {"Ayarlar", false, true}};
+        for (const auto& o : ogeler) {
+            if (!o.metin) {
+                m->addSeparator();
+                continue;
+            }
+            connect(m->addAction(T(o.metin)), &QAction::triggered, this,
+                    finansform::sinirda([secim, o] {
+                        ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + secim, o.yazdir, o.goster);
+                    }));
+        }
         tus = new QToolButton(ToolBar1);
         tus->setObjectName(QStringLiteral("Speed") + QString::fromLatin1(ad));
         tus->setDefaultAction(eylem);
         tus->setMenu(m);
         tus->setPopupMode(QToolButton::InstantPopup);
         ToolBar1->insertWidget(ToolBar1->actions().value(ToolBar1->actions().size() - 1), tus)->setVisible(false);
-        // the layout chooser of the main window is not built yet: the printouts stay off
-        eylem->setEnabled(false);
+        connect(eylem, &QAction::triggered, tus, &QToolButton::showMenu);
     };
     baskiMenusu("CiroYaz", "Ciro Yazdır", CiroYaz, SpeedCiroYaz);
     baskiMenusu("TakasYaz", "Takas Yaz", TakasYaz, SpeedTakasYaz);
+    SpeedCiroYaz->installEventFilter(this);
 
     connect(IQGrap5, &QPushButton::clicked, this, finansform::sinirda([this] { IQGrap5Click(true); }));
     connect(IQGrap4, &QPushButton::clicked, this, finansform::sinirda([this] { IQGrap5Click(false); }));
@@ -367,13 +388,14 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
 
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"),
                   QStringLiteral("KartAc"), QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Kapat"),
-                  QStringLiteral("Onay"), QStringLiteral("CiroEt")});
+                  QStringLiteral("Onay"), QStringLiteral("CiroEt"), QStringLiteral("CiroYaz"), QStringLiteral("TakasYaz")});
     EylemKosullari[CiroEt] = [] { return CiroSecimAcik; };
     EylemKosullari[KartAc] = [] { return anamenu::Kayitli(QStringLiteral("TK_CekSenF")); };
     FormHazirla();
 }
 
 TF_CekSenAraF::~TF_CekSenAraF() {
+    if (F_CekSenAraF == this) F_CekSenAraF = nullptr;
     GridleriBirak();
     CekSenListeAcik = false;
 }
@@ -394,6 +416,8 @@ void TF_CekSenAraF::GosterIlk() {
     D_CekSen->CekSen_Ara_Ds.close();
     const bool islem = CekSenIslemleri;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetISLEM), islem);
+    CiroYaz->setVisible(islem);
+    TakasYaz->setVisible(islem);
     for (QToolButton* b : {SpeedCiroYaz, SpeedTakasYaz})
         for (QAction* a : ToolBar1->actions())
             if (ToolBar1->widgetForAction(a) == b) a->setVisible(islem);
@@ -562,11 +586,31 @@ void TF_CekSenAraF::IQGrap5Click(bool Alan) {
     if (!liste::secimler().CariAra) return;
     const liste::Secim s = liste::secimler().CariAra({});
     if (s.Anahtar == -1) return;
+    SonCariAnahtari = s.Anahtar;
     QLineEdit* e = Alan ? EditGL_CR : EditGD_CR;
     e->setText(s.Kod);
     PageControl1->setCurrentIndex(0);
     e->setFocus();
     FiltreleExecute();
+}
+
+db::DataSet* TF_CekSenAraF::VeriBul(const QString& Bilesen) {
+    for (TZtMemoryData* t : {&Alt_T, &Takas_T, &TakasAlt_T, &Ciro_T, &CiroAlt_T, &CiroShow_T})
+        if (Bilesen == t->name) return t;
+    return nullptr;
+}
+
+// A press on "Ciro Yazdır" brings the account of the last search into D_Cari,
+// so that the endorsement printout shows the receiving account.
+bool TF_CekSenAraF::eventFilter(QObject* o, QEvent* e) {
+    if (o == SpeedCiroYaz && e->type() == QEvent::MouseButtonPress && SonCariAnahtari >= 0 && D_Cari)
+        platform::runAtBoundary([this] {
+            db::DataSet& c = D_Cari->Cari_Ds;
+            if (!c.active() || c.isEmpty() || F(c, "BLCRKODU").asFloat() != SonCariAnahtari)
+                finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"), {SonCariAnahtari});
+            return true;
+        });
+    return TListeFormF::eventFilter(o, e);
 }
 
 // ---- operations mode
@@ -799,6 +843,7 @@ bool TF_CekSenAraF::ciroIslemi(const QList<double>& Kodlar) {
         finans::Bilgi(T("Cirolama işlemi kullanıcı tarafından iptal edildi."));
         return false;
     }
+    SonCariAnahtari = secim.Anahtar;
     if (!D_Cari) throw db::Error(T("Cari hesap modülü yüklenmemiş; ciro yazılamadı."));
     TD_Cari& cr = *D_Cari;
     if (!finans::Ac(cr.Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"), {secim.Anahtar})) {

@@ -74,6 +74,10 @@ public:
     void RadioEVRAKClick();
     void ComboYNEVRDRChange();
     void ZtWinButton1Click();
+    // The account of the last account search (filter or endorsement); -1 none.
+    double SonCariAnahtari = -1;
+    // The list's own datasets by component name, for the layout printer.
+    db::DataSet* VeriBul(const QString& Bilesen);
 
 protected:
     void GosterIlk() override;
@@ -82,6 +86,7 @@ protected:
     void KartAcIslem() override;
     QString YazdirDosyasi() const override { return QStringLiteral("DCeksen.lrb"); }
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:
@@ -94,3 +99,6 @@ private:
     void gosterildi();
     bool ilkGosterim_ = true;
 };
+
+// The list while it exists.
+inline TF_CekSenAraF* F_CekSenAraF = nullptr;

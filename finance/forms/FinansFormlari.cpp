@@ -72,6 +72,8 @@ void FinansFormlariniKaydet() {
     acikKaydet("TK_KasaHrF", KasaHrFAcik);
     acikKaydet("TK_KasaTrF", KasaTrFAcik);
     acikKaydet("TK_CekSenF", CekSenKartAcik);
-    acikKaydet("TF_CekSenAraF", CekSenListeAcik);
+    hata::FormKaydet(QStringLiteral("TF_CekSenAraF"),
+                     {[] { return CekSenListeAcik; }, {}, {},
+                      [](const QString& Bilesen) { return F_CekSenAraF ? F_CekSenAraF->VeriBul(Bilesen) : nullptr; }});
     acikKaydet("TK_BankaF", BankaKartAcik);
 }

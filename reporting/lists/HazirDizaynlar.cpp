@@ -27,15 +27,21 @@ HazirOge alan(int sahip, const char* tablo, const char* ad, const char* baslik, 
     return o;
 }
 
+// A row's file: its folder, name and the page's table caption.
+HazirDizayn dosya(const char* klasor, const char* ad, const char* tablo) {
+    HazirDizayn d;
+    d.Klasor = QString::fromLatin1(klasor);
+    d.Ad = QString::fromLatin1(ad);
+    d.SayfaTablosu = QString::fromUtf8(tablo);
+    return d;
+}
+
 // A document of one header row and its lines: the company and the title in
 // the page header, the account and the document in the detail band with the
 // column titles under them, the lines in the sub-detail, the totals in the summary.
 HazirDizayn belge(const char* ad, const char* baslik, const char* tablo, const char* satirlar, const char* noAlani,
                   const char* noBasligi) {
-    HazirDizayn d;
-    d.Klasor = QStringLiteral("Raporlar");
-    d.Ad = QString::fromLatin1(ad);
-    d.SayfaTablosu = QString::fromUtf8(tablo);
+    HazirDizayn d = dosya("Raporlar", ad, tablo);
     d.AltTablo = QString::fromUtf8(satirlar);
     d.Bantlar[dizayn::SayfaBaslik] = 60;
     d.Bantlar[dizayn::Detay] = 150;
@@ -126,6 +132,45 @@ HazirDizayn makbuz() {
     return d;
 }
 
+// A list of cheques and notes, one row a document, from the table Tablo.
+HazirDizayn cekListesi(const char* klasor, const char* ad, const char* baslik, const char* tablo,
+                       const char* sonAlan, const char* sonBaslik) {
+    HazirDizayn d = dosya(klasor, ad, tablo);
+    d.Bantlar[dizayn::SayfaBaslik] = 70;
+    d.Bantlar[dizayn::Detay] = 20;
+    d.Bantlar[dizayn::SayfaAlti] = 30;
+    const int B = 2, D = 5, A = 8;
+    const char* oz = "Özel Değerler";
+    d.Ogeler = {
+        alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
+        metin(B, baslik, 440, 4, 278, 14, true, 1),
+        metin(B, "Çek No", 0, 48, 90, 9, true),
+        metin(B, "Türü", 95, 48, 110, 9, true),
+        metin(B, "Durumu", 210, 48, 100, 9, true),
+        metin(B, "Vade", 315, 48, 80, 9, true),
+        metin(B, sonBaslik, 400, 48, 160, 9, true),
+        metin(B, "Tutar", 565, 48, 100, 9, true, 1),
+        metin(B, "Döviz", 670, 48, 48, 9, true),
+        alan(D, tablo, "EVRAK_NO", "Evrak No", 0, 1, 90),
+        alan(D, tablo, "EVRAK_TURU", "Evrak Türü", 95, 1, 110),
+        alan(D, tablo, "EVRAK_DURUMU", "Evrak Durumu", 210, 1, 100),
+        alan(D, tablo, "ODEME_GUNU", "Ödeme Günü", 315, 1, 80),
+        alan(D, tablo, sonAlan, sonBaslik, 400, 1, 160),
+        alan(D, tablo, "KPB_TUTAR", "KPB Tutar", 565, 1, 100, 1),
+        alan(D, tablo, "DVZBRM", "Döviz Birimi", 670, 1, 48),
+        alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == B && o.Ust == 48) o.Cizgi = true;
+    return d;
+}
+
+HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
+    HazirDizayn d = dosya(klasor, ad, "");
+    d.Parcalar = parcalar;
+    return d;
+}
+
 } // namespace
 
 QList<HazirDizayn>& HazirDizaynlar() {
@@ -145,6 +190,12 @@ QList<HazirDizayn>& HazirDizaynlar() {
             k.Klasor = QStringLiteral("DefDizayn");
             r << k;
         }
+        // the cheque and note list (F4) and the endorsement and clearing printouts of its operations page
+        r << cekListesi("DefDizayn", "dCeksenListe.lrd", "ÇEK/SENET RAPORU", "Çek Senet", "BANKA_ADI", "Takas Banka")
+          << birlesik("DefDizayn", "DCeksen.lrb", {QStringLiteral("dCeksenListe.lrd")});
+        for (const char* k : {"Raporlar", "DefDizayn"})
+            r << cekListesi(k, "dCekCiro.lrd", "CİRO EDİLEN EVRAKLAR", "Çek Senet Cirolama", "GD_UNVANI", "Ciro Edilen")
+              << cekListesi(k, "dCekTakas.lrd", "TAKASA VERİLEN EVRAKLAR", "Çek Senet Takas", "BANKA_ADI", "Banka");
         return r;
     }();
     return l;
@@ -193,7 +244,8 @@ QStringList HazirDizaynlariYaz(const QString& ProgramKlasoru) {
         const QString klasor = QDir(ProgramKlasoru).filePath(d.Klasor);
         QDir().mkpath(klasor);
         const QString dosya = QDir(klasor).filePath(d.Ad);
-        dizayn::RaporDosyasiYaz(dosya, DizaynKayitlari(d));
+        if (!d.Parcalar.isEmpty()) dizayn::BirlesikDosyaYaz(dosya, d.Parcalar);
+        else dizayn::RaporDosyasiYaz(dosya, DizaynKayitlari(d));
         yazilan << dosya;
     }
     return yazilan;

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct HazirOge {
     int Sahip = 5;         // the band (2..8) or 1 the page
@@ -30,6 +31,7 @@ struct HazirDizayn {
     QString AltTablo;      // the sub-detail's table caption
     bool NakliYekun = false;
     QList<HazirOge> Ogeler;
+    QStringList Parcalar;  // a merged file (.lrb): its parts' file names; the rest unused
 };
 
 // The table; a test or a later row may add to it.

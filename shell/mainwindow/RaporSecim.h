@@ -31,7 +31,9 @@ Secim ListeOku(const QString& Dosya);
 void ListeYaz(const QString& Dosya, const Secim& Liste);
 // Creates a missing choice file with the shipped layout of the first entry
 // form open (invoice, dispatch note, service slip, quotation, order, current-
-// account movement); nothing when none is open. True when it was written.
+// account movement), or for the cheque and note list's endorsement and
+// clearing files their shipped printout while the list is open; nothing when
+// none is open. True when it was written.
 bool ListeTohumla(const QString& Dosya);
 // The file-name part of a line: after its last "/" or "\".
 QString DosyaAdiParcasi(const QString& Satir);

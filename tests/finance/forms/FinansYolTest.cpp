@@ -7,6 +7,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
+#include "finance/FinansOrtak.h"
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
@@ -15,12 +16,20 @@
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGirU.h"
+#include "platform/report/ReportOutput.h"
+#include "reporting/frame/ListeFormu.h"
+#include "ui/grid/ZTRXDBGrid.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -31,6 +40,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -179,6 +194,120 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
     EXPECT_FALSE(KasaHrFAcik);
     EXPECT_FALSE(DovizKartiAcik);
     EXPECT_FALSE(KurGirisiAcik);
+}
+
+// "Çek/Senet İşlemleri": a bank run and an endorsement, then "Takas Yaz" and
+// "Ciro Yazdır" preview the shipped printouts of their choice files over the
+// list's printout tables; the press on "Ciro Yazdır" brings the receiving
+// account back into D_Cari.
+TEST_F(FinansYol, TheOperationsPagePrintsItsClearingAndEndorsementTables) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    // the list's rows for the layouts, as the module start registers them
+    hassasiyet::ModulKaydet(QStringLiteral("D_CekSen"), [](const QString& d) -> db::DataSet* {
+        return d == QLatin1String("CekSen_Ara_Ds") ? &D_CekSen->CekSen_Ara_Ds : nullptr;
+    });
+    const QString ciroOzr = ZtGenel1->IniDizini() + QStringLiteral("F_CEKSENARA_CIRO_OZR.ini");
+    const QString takasOzr = ZtGenel1->IniDizini() + QStringLiteral("F_CEKSENARA_TAKAS_OZR.ini");
+    QFile::remove(ciroOzr);
+    QFile::remove(takasOzr);
+    const QDate bugun = QDate::currentDate();
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL) VALUES "
+                          "(7, 'C7', 'Alıcı Ticaret', 'Ali', 'Kaya', '0')",
+                          "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (8, 'C8', 'Başka', '0')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    for (int k : {1, 2}) {
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("INSERT INTO CEKSENET (BLCSKODU, EVRAK_TURU, EVRAK_DURUMU, EVRAK_NO, TARIHI, ODEME_GUNU, "
+                           "KPBDVZ, KPB_TUTAR, DVZ_TUTAR, TEMINAT_MI) VALUES (?, ?, ?, ?, ?, ?, '1', ?, 0, '0')"),
+            {k, QString::fromUtf8("Müşteri Çeki"), QString::fromUtf8("Portföy"), QStringLiteral("CK-%1").arg(k),
+                    bugun, bugun.addDays(20), 1250.0 * k});
+    }
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{7, QStringLiteral("C7")}; };
+    QString metin;
+    int onizleme = 0;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        ++onizleme;
+        const QString pdf = dir.filePath(QStringLiteral("cikti%1.pdf").arg(onizleme));
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+    };
+    // an amount as printed, with or without the money display format the fields carry
+    auto tutarVar = [](const QString& m, int t) {
+        return m.contains(QString::number(t)) || m.contains(QStringLiteral("%1.%2,00").arg(t / 1000).arg(t % 1000, 3, 10, QLatin1Char('0')));
+    };
+    auto onizle = [](QToolButton* b) {
+        ASSERT_TRUE(b->defaultAction()->isEnabled());
+        QAction* a = nullptr;
+        for (QAction* o : b->menu()->actions())
+            if (o->text() == QString::fromUtf8("Önizleme Yap")) a = o;
+        ASSERT_TRUE(a);
+        a->trigger();
+    };
+    auto sec = [](TF_CekSenAraF* l, int satir) {
+        l->ZTRXDBGrid1->selectionModel()->clearSelection();
+        l->ZTRXDBGrid1->selectionModel()->select(l->ZTRXDBGrid1->model()->index(satir, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    bool acildi = false;
+    bekle<TF_CekSenAraF>(acildi, [&](TF_CekSenAraF* l) {
+        QApplication::setActiveWindow(l);
+        EXPECT_TRUE(l->SpeedTakasYaz->isVisibleTo(l));
+        l->RadioEVRAK->SetItemIndex(3);
+        l->RadioEVRAKClick();
+        ASSERT_EQ(D_CekSen->CekSen_Ara_Ds.recordCount(), 2);
+        // F4: the list's merged layout
+        QTest::keyClick(l, Qt::Key_F4);
+        ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("ÇEK/SENET RAPORU"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("CK-1")) && metin.contains(QStringLiteral("CK-2"))) << metin.toStdString();
+        EXPECT_TRUE(tutarVar(metin, 1250) && tutarVar(metin, 2500)) << metin.toStdString();
+        // CK-1 to the bank
+        l->ComboYNEVRDR->setCurrentText(QString::fromUtf8("Bankada"));
+        l->ComboISBANKA->setCurrentText(QStringLiteral("ZIRAAT"));
+        sec(l, 0);
+        cevap = mrYes;
+        QTest::mouseClick(l->ZtWinButton1, Qt::LeftButton);
+        ASSERT_EQ(l->Takas_T.recordCount(), 1) << mesajlar.join('|').toStdString();
+        onizle(l->SpeedTakasYaz);
+        ASSERT_EQ(onizleme, 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(QFile::exists(takasOzr)) << "seeded by the road";
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("TAKASA VERİLEN EVRAKLAR"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("CK-1"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("ZIRAAT"))) << metin.toStdString();
+        EXPECT_TRUE(tutarVar(metin, 1250)) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(QStringLiteral("CK-2"))) << metin.toStdString();
+        // CK-2 endorsed to C7
+        l->ComboYNEVRDR->setCurrentText(QString::fromUtf8("Ciro Edildi"));
+        sec(l, 1);
+        QTest::mouseClick(l->ZtWinButton1, Qt::LeftButton);
+        ASSERT_EQ(l->Ciro_T.recordCount(), 1) << mesajlar.join('|').toStdString();
+        // another account in D_Cari: the press on "Ciro Yazdır" brings C7 back
+        ASSERT_TRUE(finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=8")));
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activePopupWidget()) w->close();
+        });
+        QTest::mousePress(l->SpeedCiroYaz, Qt::LeftButton);
+        QTest::mouseRelease(l->SpeedCiroYaz, Qt::LeftButton);
+        EXPECT_EQ(D_Cari->Cari_Ds.fieldByName(QStringLiteral("BLCRKODU")).asFloat(), 7);
+        onizle(l->SpeedCiroYaz);
+        ASSERT_EQ(onizleme, 3) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(QFile::exists(ciroOzr)) << "seeded by the road";
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("CİRO EDİLEN EVRAKLAR"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("CK-2"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("Alıcı Ticaret"))) << metin.toStdString();
+        EXPECT_TRUE(tutarVar(metin, 2500)) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(QStringLiteral("CK-1"))) << metin.toStdString();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("ekSenetlemleri1")));
+    report::PreviewHook = nullptr;
+    liste::secimler() = {};
+    hassasiyet::ModulSil(QStringLiteral("D_CekSen"));
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(CekSenListeAcik);
+    // once the list is closed its tables are out of reach of the layouts
+    EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TF_CekSenAraF"), QStringLiteral("Ciro_T")), nullptr);
 }
 
 } // namespace

@@ -27,16 +27,23 @@ bool listede(const QString& tablo, const QString& alan) {
 TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
     HazirDizaynlar() << HazirDizayn{QStringLiteral("Raporlar"), QStringLiteral("dDeneme.lrd"),
                                     QStringLiteral("Cari"), {0, 0, 0, 50, 0, 0, 0}, {}, false,
-                                    {HazirOge{5, QStringLiteral("Cari"), QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")}}};
+                                    {HazirOge{5, QStringLiteral("Cari"), QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")}}, {}};
     QTemporaryDir dir;
     const QStringList yazilan = HazirDizaynlariYaz(dir.path());
     HazirDizaynlar().removeLast();
-    ASSERT_EQ(yazilan.size(), 11);
+    ASSERT_EQ(yazilan.size(), 17);
     for (const char* ad : {"Raporlar/dFatura.lrd", "Raporlar/dIrsaliye.lrd", "Raporlar/dTeklif.lrd",
                            "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd",
-                           "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd"})
+                           "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd", "DefDizayn/DCeksen.lrb",
+                           "DefDizayn/dCeksenListe.lrd", "Raporlar/dCekCiro.lrd", "Raporlar/dCekTakas.lrd",
+                           "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
+    // a merged file names its parts, each written beside it
+    const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
+    ASSERT_FALSE(parcalar.isEmpty());
+    EXPECT_EQ(parcalar.first(), QStringLiteral("dCeksenListe.lrd"));
     for (const QString& f : yazilan) {
+        if (f.endsWith(QLatin1String(".lrb"))) continue;
         const QList<dizayn::TRaporKaydi> k = dizayn::RaporDosyasiOku(f);
         ASSERT_GE(k.size(), 9) << f.toStdString();
         EXPECT_TRUE(yaziciBasligi(k[0].InfoGroup)) << f.toStdString();
