@@ -62,8 +62,8 @@ QString taraf(double b, double a, int d) {
     return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, d)
                     : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
 }
-QColor bkyRenk(db::DataSet& d, const char* Alan) {
-    const QString t = F(d, Alan).asString();
+QColor bkyRenk(const TZtGridRow& s, const char* Alan) {
+    const QString t = s.AsString(Alan);
     if (t == QStringLiteral("Borç")) return QColor(0xDA, 0xDE, 0xFE);
     if (t == QStringLiteral("Alacak")) return QColor(0xCE, 0xFF, 0xE8);
     return QColor(0xFF, 0xF3, 0xCE);
@@ -192,8 +192,8 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     for (const char* a : {"DVZ_TPLBRC", "DVZ_TPLALC", "DVZ_BAKIYE", "DVZBRM1", "DVZ_BTR", "DVZ_VALOR"})
         ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = 0x008080;
     DovizGridleri << ZTRXDBGrid1;
-    SatirRenklendir(ZTRXDBGrid1, [](db::DataSet& d) {
-        return F(d, "TPL_BTR").asString() == QStringLiteral("Alacak") ? liste::RenkSari : liste::RenkYesil;
+    SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
+        return s.AsString("TPL_BTR") == QStringLiteral("Alacak") ? liste::RenkSari : liste::RenkYesil;
     });
 
     auto* alt = new QWidget(Splitter1);
@@ -209,7 +209,7 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     Kolonlar(ZTRXDBGrid3, {{"HESAP_TURU", "Hesap"}, {"CARI_BORC_STR", "Cari Tpl.Borç"}, {"CARI_ALACAK_STR", "Cari Tpl.Alacak"},
                            {"TPL_BRC_STR", "Bakiye Tpl.Borç"}, {"TPL_ALC_STR", "Bakiye Tpl.Alacak"},
                            {"TPL_BKY_STR", "Toplam Bakiye"}, {"TPL_BTR", "B/A/S"}});
-    SatirRenklendir(ZTRXDBGrid3, [](db::DataSet& d) { return bkyRenk(d, "TPL_BTR"); });
+    SatirRenklendir(ZTRXDBGrid3, [](const TZtGridRow& s) { return bkyRenk(s, "TPL_BTR"); });
     tl->addWidget(ZTRXDBGrid3);
     l->addWidget(top, 1);
     PanelDVZ = new QWidget(alt);
@@ -224,7 +224,7 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     ZTRXDBGrid2->SetDataSource(&RxDVZ_S);
     Kolonlar(ZTRXDBGrid2, {{"SIMGE", "Simge"}, {"TPL_BRC", "Tpl.Brç."}, {"TPL_ALC", "Tpl.Alc."}, {"TPL_BKY", "Tpl.Bky."},
                            {"TPL_BTR", "B/A/S"}, {"VALOR", "Valör"}});
-    SatirRenklendir(ZTRXDBGrid2, [](db::DataSet& d) { return bkyRenk(d, "TPL_BTR"); });
+    SatirRenklendir(ZTRXDBGrid2, [](const TZtGridRow& s) { return bkyRenk(s, "TPL_BTR"); });
     dl->addWidget(ZTRXDBGrid2);
     l->addWidget(PanelDVZ, 1);
     Splitter1->addWidget(alt);

@@ -20,8 +20,8 @@
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
-QColor renk(db::DataSet& d) {
-    const QString t = d.fieldByName(QStringLiteral("TPL_BTR")).asString();
+QColor renk(const TZtGridRow& s) {
+    const QString t = s.AsString("TPL_BTR");
     if (t == QStringLiteral("Borç")) return QColor(218, 222, 254);
     if (t == QStringLiteral("Alacak")) return QColor(206, 255, 232);
     return QColor(255, 243, 206);

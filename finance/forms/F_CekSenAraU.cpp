@@ -325,8 +325,8 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
                            {"BKYTPL_STR", "Fark"},
                            {"BTRTPL", "B/A"}});
     Splitter1->addWidget(ZTRXDBGrid2);
-    SatirRenklendir(ZTRXDBGrid2, [](db::DataSet& d) {
-        const QString b = Metin(d, "BTRTPL");
+    SatirRenklendir(ZTRXDBGrid2, [](const TZtGridRow& s) {
+        const QString b = s.AsString("BTRTPL");
         if (b == T("Borç")) return QColor(218, 222, 254);
         if (b == T("Alacak")) return QColor(206, 255, 232);
         return QColor(255, 243, 206);

@@ -699,12 +699,12 @@ void TListeFormF::Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*,
     Grid->SetColumns(l);
 }
 
-void TListeFormF::SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(db::DataSet&)> Renk) {
+void TListeFormF::SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(const TZtGridRow&)> Renk) {
     Grid->OnGetCellParams = [Renk = std::move(Renk)](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
         if (secili) return;  // the selected cell keeps the highlight colours
-        db::DataSet* d = g.DataSet();
-        if (!d || !d->active() || d->isEmpty()) return;
-        const QColor c = Renk(*d);
+        const std::optional<TZtGridRow> satir = TZtGridRow::Painted(g);
+        if (!satir) return;
+        const QColor c = Renk(*satir);
         if (c.isValid()) p.Background = ztcolor::fromQColor(c);
     };
 }

@@ -12,6 +12,7 @@
 // filter (Filtrele → FiltreUygula); closed again, with the totals emptied,
 // when a filter fails, and at close (done).
 #include "ui/forms/ZtFormBaseU.h"
+#include "ui/grid/ZtGridRow.h"
 
 #include <QColor>
 #include <QGroupBox>
@@ -231,8 +232,9 @@ public:
 
     // A grid's columns: field and title (translated), in this order.
     static void Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*, const char*>>& Alanlar);
-    // Colours every cell of a grid's row by Renk (invalid: left as it is).
-    static void SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(db::DataSet&)> Renk);
+    // Colours every cell of a grid's row by Renk over that row's own values
+    // (invalid: left as it is).
+    static void SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(const TZtGridRow&)> Renk);
     // Whether the list query has rows.
     bool KayitVar() const;
     // The entry form's question after a card was closed, then the filter on Yes.

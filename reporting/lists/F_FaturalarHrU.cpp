@@ -141,9 +141,9 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
     Splitter1->addWidget(hrKutu);
     Splitter1->addWidget(altKutu);
     DovizGridleri = {ZTRXDBGrid1, ZTRXDBGrid3};
-    SatirRenklendir(ZTRXDBGrid1, [](db::DataSet& d) {
-        if (F(d, "FATDURUM").isNull()) return QColor();
-        switch (F(d, "FATDURUM").asInteger()) {
+    SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
+        if (s.IsNull("FATDURUM")) return QColor();
+        switch (s.AsInteger("FATDURUM")) {
         case 0: case 2: return QColor(0xD7, 0xED, 0xFF);
         case 1: case 3: return QColor(0xFF, 0xCC, 0xFF);
         case 4: return QColor(0x01, 0xFC, 0x72);

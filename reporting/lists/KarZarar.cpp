@@ -55,8 +55,8 @@ void AlanlariEkle(db::DataSet& Ds, bool FatDurum) {
     if (FatDurum) Ds.addField(QStringLiteral("FATDURUM2"), db::FieldType::String, 25, db::FieldKind::Calculated);
 }
 
-QColor Renk(db::DataSet& Ds) {
-    const QString t = F(Ds, "KAR_ZARAR_TURU").asString();
+QColor Renk(const TZtGridRow& Satir) {
+    const QString t = Satir.AsString("KAR_ZARAR_TURU");
     if (t.startsWith(QLatin1Char('K'))) return QColor(0xD2, 0xD2, 0xFF);
     if (t.startsWith(QLatin1Char('Z'))) return QColor(0xD5, 0xFF, 0xEA);
     return QColor(0xE6, 0xFF, 0xFF);

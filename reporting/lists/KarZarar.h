@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TZtGridRow;
+
 namespace db { class DataSet; }
 namespace liste { class TKosullar; }
 class QCheckBox;
@@ -32,7 +34,7 @@ void AlanlariYaz(db::DataSet& Ds, double Satis, double Maliyet, bool Toplam, int
 // Adds the three calculated fields (and FATDURUM2 when asked) to a query.
 void AlanlariEkle(db::DataSet& Ds, bool FatDurum);
 // By the first letter of KAR_ZARAR_TURU.
-QColor Renk(db::DataSet& Ds);
+QColor Renk(const TZtGridRow& Satir);
 // The totals row of Alt_T from the summed sales and costs.
 void ToplamYaz(db::DataSet& Alt, double Satis, double Maliyet, int KpbOndalik);
 // The fields of the totals row Alt_T.

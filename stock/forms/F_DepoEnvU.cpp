@@ -78,9 +78,9 @@ TF_DepoEnvF::TF_DepoEnvF(QWidget* owner)
                            {"KPB_FIYAT", "KPB Fiyat"},
                            {"KPB_TUTAR", "KPB Tutar"}});
     // while the negatives show, rows by their remaining quantity
-    SatirRenklendir(ZTRXDBGrid1, [this](db::DataSet& d) {
+    SatirRenklendir(ZTRXDBGrid1, [this](const TZtGridRow& s) {
         if (!CheckNEGATIF->isChecked()) return QColor();
-        return F(d, "MIKTAR_KALAN").asFloat() > 0 ? kPozitif : kDiger;
+        return s.AsFloat("MIKTAR_KALAN") > 0 ? kPozitif : kDiger;
     });
     ZTRXDBGrid2 = new TZTRXDBGrid(Splitter1);
     ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));

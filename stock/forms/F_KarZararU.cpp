@@ -125,8 +125,8 @@ TF_KarZarar::TF_KarZarar(QWidget* owner)
     Kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"}, {"TUTAR_DEVIR_STR", "Devir Alt Toplamı"}, {"TUTAR_GIRIS_STR", "Giriş Alt Toplam"},
                            {"TUTAR_CIKIS_STR", "Çıkış Alt Toplam"}, {"TUTAR_KALAN_STR", "Stok Alt Toplam"},
                            {"KAR_ZARAR_STR", "Kar Zarar"}, {"KAR_ZARAR_TURU", "K/Z/S"}});
-    SatirRenklendir(ZTRXDBGrid2, [](db::DataSet& d) {
-        const QString t = F(d, "KAR_ZARAR_TURU").asString();
+    SatirRenklendir(ZTRXDBGrid2, [](const TZtGridRow& s) {
+        const QString t = s.AsString("KAR_ZARAR_TURU");
         return t == QLatin1String("Kar") ? liste::IsaretRengi(1) : t == QLatin1String("Zarar") ? liste::IsaretRengi(-1)
                                                                                                   : liste::IsaretRengi(0);
     });

@@ -156,8 +156,8 @@ TF_StHarRapF::TF_StHarRapF(QWidget* owner)
     for (const char* a : {"DOVIZ_FIYAT", "DOVIZ_TUTAR", "DVZBRM", "DVZKUL2", "KPBDVZ2", "DVZ_HSISLE2"})
         ZTRXDBGrid1->FieldStyle(QLatin1String(a)).TitleFontColor = kOlive;
     DovizGridleri << ZTRXDBGrid1;
-    SatirRenklendir(ZTRXDBGrid1, [](db::DataSet& d) {
-        return F(d, "IS_TURU").asString() == QLatin1String("1") ? liste::RenkSari : liste::RenkYesil;
+    SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
+        return s.AsString("IS_TURU") == QLatin1String("1") ? liste::RenkSari : liste::RenkYesil;
     });
     ZTRXDBGrid2 = new TZTRXDBGrid(Splitter1);
     ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));

@@ -873,7 +873,15 @@ TZtCellParams TZTRXDBGrid::CellParamsAt(int col, int recNo, bool highlight) cons
         p.Background = ztcolor::clHighlight;
         p.FontColor = ztcolor::clHighlightText;
     }
-    if (OnGetCellParams) OnGetCellParams(const_cast<TZTRXDBGrid&>(*this), f, p, highlight);
+    if (OnGetCellParams) {
+        struct Satir {
+            int& r;
+            const int eski;
+            Satir(int& x, int n) : r(x), eski(x) { r = n; }
+            ~Satir() { r = eski; }
+        } satir(cellRow_, recNo - 1);
+        OnGetCellParams(const_cast<TZTRXDBGrid&>(*this), f, p, highlight);
+    }
     return p;
 }
 

@@ -199,6 +199,8 @@ public:
     TZtCellParams CellParams(const QModelIndex& index, bool highlight) const;
     // The same for a record number (1-based) of the dataset.
     TZtCellParams CellParamsAt(int column, int recNo, bool highlight) const;
+    // The model row (0-based) whose cell params OnGetCellParams is asked for; -1 outside.
+    int CellRow() const { return cellRow_; }
 
     // ---- the columns as the general component's helpers see them (by place)
     QWidget* GridWidget() override { return this; }
@@ -426,6 +428,7 @@ private:
     bool placing_ = false, placeQueued_ = false;
     QString lastExport_;
     QPointer<QWidget> cellEditor_;  // the delegate's open editor
+    mutable int cellRow_ = -1;
     QToolButton* editButton_ = nullptr;
     int exitColumn_ = -1, lastColumn_ = 0;
     QString exitText_;

@@ -2,7 +2,8 @@
 // small list over FATURA driven as a user drives it (keys, buttons) on a
 // fresh year database: no statement before the first filter, a refused
 // statement that leaves a usable form, remembered sorts, hidden columns,
-// approval with one code, its refusals and its rollback.
+// approval with one code, its refusals and its rollback; rows coloured by
+// their own values.
 #include "company/D_Sirket.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/grid/ZTRXDBGrid.h"
+#include "ui/grid/ZtGridRow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
@@ -504,6 +507,76 @@ TEST_F(ListeFormu, ApprovalNeedsItsOwnRightNotOnlyTheVisibleTab) {
     EXPECT_EQ(f.FiltreSayisi, 0);
     EXPECT_FALSE(mesajlar.join('\n').contains(U("Bu işlemi yapmadan önce")));
     EXPECT_EQ(kodlar(), (QStringList{"-", "-", "-"}));
+    f.reject();
+}
+
+// Rows coloured by their own values: the form's grid over FATURA, then a
+// memory table with a row in edit, one being inserted and a filter.
+TEST_F(ListeFormu, EveryPaintedRowTakesItsColourFromItsOwnValuesWithoutMovingTheList) {
+    const auto renk = [](const QString& cari) {
+        return ztcolor::fromQColor(cari == QLatin1String("Ahmet") ? liste::RenkSari : liste::RenkYesil);
+    };
+    const auto renklendir = [](TZTRXDBGrid* g) {
+        TListeFormF::SatirRenklendir(g, [](const TZtGridRow& s) {
+            return s.AsString("CARIKODU") == QLatin1String("Ahmet") ? liste::RenkSari : liste::RenkYesil;
+        });
+    };
+    TF_DenemeF f;
+    renklendir(f.ZTRXDBGrid1);
+    f.show();
+    f.Filtrele->trigger();
+    ASSERT_EQ(listelenen(f), 3);
+    db::DataSet& d = f.Liste_Q;
+    d.first();
+    int kaydirma = 0;
+    d.afterScroll = [&](db::DataSet&) { ++kaydirma; };
+    f.ZTRXDBGrid1->viewport()->grab();  // painted
+    const int cari = d.fieldByName("CARIKODU").index();
+    QSet<ztcolor::TColor> renkler;
+    for (int r = 0; r < 3; ++r) {
+        const ztcolor::TColor c = f.ZTRXDBGrid1->CellParams(f.ZTRXDBGrid1->model()->index(r, 0), false).Background;
+        EXPECT_EQ(c, renk(d.valueAt(r, cari).toString())) << "row " << r;
+        EXPECT_EQ(f.ZTRXDBGrid1->CellParamsAt(1, r + 1, false).Background, c) << "row " << r;
+        renkler << c;
+    }
+    EXPECT_EQ(renkler.size(), 2) << "the rows have different codes";
+    EXPECT_EQ(d.recNo(), 1);
+    EXPECT_EQ(kaydirma, 0) << "painting does not move the list";
+    d.afterScroll = nullptr;
+
+    TZtMemoryData m;
+    m.addField(QStringLiteral("KOD"), db::FieldType::Integer);
+    m.addField(QStringLiteral("CARIKODU"), db::FieldType::String, 10);
+    m.open();
+    m.appendRecord({1, "Ahmet"});
+    m.appendRecord({2, "ist"});
+    m.appendRecord({3, "Ahmet"});
+    db::DataSource ms(&m);
+    TZTRXDBGrid g;
+    g.SetDataSource(&ms);
+    renklendir(&g);
+    const auto boya = [&](int r) { return g.CellParamsAt(0, r + 1, false).Background; };
+    const auto sari = renk("Ahmet"), yesil = renk("ist");
+    m.first();
+    EXPECT_EQ(QList<ztcolor::TColor>({boya(0), boya(1), boya(2)}), QList<ztcolor::TColor>({sari, yesil, sari}));
+    // the current row shows its edit buffer
+    m.edit();
+    m.fieldByName("CARIKODU").setValue("ist");
+    EXPECT_EQ(QList<ztcolor::TColor>({boya(0), boya(1), boya(2)}), QList<ztcolor::TColor>({yesil, yesil, sari}));
+    m.cancel();
+    // a record being inserted before the second: its buffer at its place, the others their own
+    m.next();
+    m.insert();
+    m.fieldByName("CARIKODU").setValue("Ahmet");
+    EXPECT_EQ(QList<ztcolor::TColor>({boya(0), boya(1), boya(2), boya(3)}),
+              QList<ztcolor::TColor>({sari, sari, yesil, sari}));
+    m.cancel();
+    // filtered: the visible rows
+    m.setFilter(QStringLiteral("KOD > 1"));
+    m.setFiltered(true);
+    m.first();
+    EXPECT_EQ(QList<ztcolor::TColor>({boya(0), boya(1)}), QList<ztcolor::TColor>({yesil, sari}));
+    EXPECT_EQ(m.recNo(), 1);
     f.reject();
 }
 
