@@ -245,6 +245,8 @@ QPrinter& TAnaF::Yazici() {
 }
 
 TAnaF::~TAnaF() {
+    // the button goes with the children, after this destructor: it must not be made again then
+    if (BitBtn1) disconnect(BitBtn1, &QObject::destroyed, this, nullptr);
     if (!kapatildi_) kapat();
     kisayolBirak();
     TGenelArama::FormuBirak();

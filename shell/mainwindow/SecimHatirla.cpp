@@ -79,7 +79,9 @@ void TAnaF::BitBtn1Kur() {
     });
     // a form freed with the button on it takes it along: the main window makes a new one
     connect(BitBtn1, &QObject::destroyed, this, [this](QObject* o) {
-        if (o == BitBtn1 && !kapatildi_) BitBtn1Kur();
+        if (o != BitBtn1) return;
+        BitBtn1 = nullptr;
+        if (!kapatildi_) BitBtn1Kur();
     });
 }
 

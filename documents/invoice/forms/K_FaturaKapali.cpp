@@ -170,7 +170,9 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     connect(DBComboBANKA, &QComboBox::activated, this, sinir([this] { DBComboBANKAChange(); }));
     connect(DBRadioCEKKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
     connect(DBRadioSENETKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
-    DBComboKAPFATTUR->installEventFilter(new KilitFiltresi(this, [this] { return DBComboKAPFATTUR->FDataLink.readOnly(); }));
+    // the filter lives with the combo: events of a combo outliving the form's destructor reach no member of it
+    DBComboKAPFATTUR->installEventFilter(
+        new KilitFiltresi(DBComboKAPFATTUR, [c = DBComboKAPFATTUR] { return c->FDataLink.readOnly(); }));
 }
 
 void TK_FaturaF::DBCheckKAPFATClick(bool Tiklandi) {
