@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QSet>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -384,36 +385,78 @@ void TZTRXDBGrid::dataSetGone() {
     if (footer_) footer_->ForgetDataSet();
 }
 
+namespace {
+
+// A grid's handlers chained on a dataset or a source that outlive it: each
+// installation has a guard that the grid clears when it lets go. A handler
+// left inside a chain (another component hooked after the grid) then only
+// passes on to the one before it and never reaches a freed grid.
+using HookGuard = std::shared_ptr<bool>;
+QHash<const TZTRXDBGrid*, HookGuard>& hookGuards() {
+    static QHash<const TZTRXDBGrid*, HookGuard> h;
+    return h;
+}
+
+struct BeforeCloseHook {
+    HookGuard live;
+    db::DataSet::Event prev;
+    std::function<void()> before, after;
+    void operator()(db::DataSet& d) const {
+        if (*live) before();
+        if (prev) prev(d);
+        if (*live) after();
+    }
+};
+
+struct DataChangeHook {
+    HookGuard live;
+    std::function<void(db::DataSource&, db::Field*)> prev;
+    std::function<void()> own;
+    void operator()(db::DataSource& s, db::Field* f) const {
+        if (prev) prev(s, f);
+        if (*live) own();
+    }
+};
+
+} // namespace
+
 void TZTRXDBGrid::hookDataSet() {
+    // an earlier installation still in a chain passes through from now on
+    if (HookGuard old = hookGuards().take(this)) *old = false;
+    HookGuard live = std::make_shared<bool>(true);
+    hookGuards().insert(this, live);
     db::DataSet* ds = DataSet();
     if (ds) {
         hookedDs_ = ds;
         dsWatch_.setDataSet(ds);
         prevBeforeClose_ = ds->beforeClose;
-        ds->beforeClose = [this, prev = prevBeforeClose_](db::DataSet& d) {
-            detachEditors();
-            SetSelectedFilterCode();
-            unhookFloatField();
-            if (prev) prev(d);
-            if (footer_) footer_->CloseDataSet();
-        };
+        ds->beforeClose = BeforeCloseHook{live, prevBeforeClose_,
+                                          [this] {
+                                              detachEditors();
+                                              SetSelectedFilterCode();
+                                              unhookFloatField();
+                                          },
+                                          [this] {
+                                              if (footer_) footer_->CloseDataSet();
+                                          }};
     }
     if (source_) {
         prevDataChange_ = source_->onDataChange;
-        source_->onDataChange = [this, prev = prevDataChange_](db::DataSource& s, db::Field* f) {
-            if (prev) prev(s, f);
-            onDataChange();
-        };
+        source_->onDataChange = DataChangeHook{live, prevDataChange_, [this] { onDataChange(); }};
     }
 }
 
 void TZTRXDBGrid::unhookDataSet() {
-    if (hookedDs_) hookedDs_->beforeClose = prevBeforeClose_;
-    if (sourceAlive()) source_->onDataChange = prevDataChange_;
+    const HookGuard live = hookGuards().take(this);
+    // the one before is given back only while ours is the last one installed;
+    // otherwise ours stays in the chain and passes through
+    auto ours = [&live](const auto* h) { return live && h && h->live == live; };
+    if (hookedDs_ && ours(hookedDs_->beforeClose.target<BeforeCloseHook>())) hookedDs_->beforeClose = prevBeforeClose_;
+    if (sourceAlive() && ours(source_->onDataChange.target<DataChangeHook>())) source_->onDataChange = prevDataChange_;
+    if (live) *live = false;
     db::DataSet* was = hookedDs_;
     hookedDs_ = nullptr;
     if (was) dsWatch_.setDataSet(nullptr);
-    hookedDs_ = nullptr;
     prevBeforeClose_ = nullptr;
     prevDataChange_ = nullptr;
 }

@@ -410,3 +410,29 @@ TEST(ZTRXDBGrid, RowNumbersTakeTheWidthOfTheWidestNumber) {
     for (int i = 0; i < 5; ++i) ds.appendRecord({i});
     EXPECT_EQ(form.grid->verticalHeader()->sizeHint().width(), all.sizeHint().width()) << "a short list";
 }
+
+// Two grids chained on one source: the first freed while the second still
+// hooks after it. What stays in the chain passes on to the handlers before
+// it and reaches no freed grid (the sanitizer build shows a use after free).
+TEST(ZTRXDBGrid, AGridFreedInsideAChainOfHandlersPassesThemOn) {
+    MemDataSet ds;
+    ds.addField("KOD", FieldType::String, 10);
+    ds.open();
+    ds.appendRecord({"A"});
+    DataSource src(&ds);
+    int degisim = 0, kapanis = 0;
+    src.onDataChange = [&degisim](DataSource&, Field*) { ++degisim; };
+    ds.beforeClose = [&kapanis](DataSet&) { ++kapanis; };
+    auto* ilk = new TZTRXDBGrid;
+    ilk->SetDataSource(&src);
+    auto* ikinci = new TZTRXDBGrid;
+    ikinci->SetDataSource(&src);
+    delete ilk;
+    src.onDataChange(src, nullptr);
+    EXPECT_EQ(degisim, 1);
+    delete ikinci;
+    src.onDataChange(src, nullptr);
+    EXPECT_EQ(degisim, 2);
+    ds.close();
+    EXPECT_EQ(kapanis, 1);
+}
