@@ -379,7 +379,9 @@ TEST_F(FormGosterTest, LeavingAPageTakesTheFocusFromItsEditorAndCtrlTabTurnsPage
     QCoreApplication::processEvents();
     ASSERT_TRUE(editor->hasFocus());
     bool left = false;
-    QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget*) { left = left || old == editor; });
+    QObject watch;  // the connection ends with the test
+    QObject::connect(qApp, &QApplication::focusChanged, &watch,
+                     [&](QWidget* old, QWidget*) { left = left || old == editor; });
     QTest::mouseClick(card->tabs->tabBar(), Qt::LeftButton, {}, card->tabs->tabBar()->tabRect(1).center());
     EXPECT_TRUE(left);
     EXPECT_EQ(card->tabs->currentIndex(), 1);
