@@ -14,6 +14,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -63,10 +64,23 @@ extern "C" void __cxa_throw(void* obj, std::type_info* tinfo, void (*dest)(void*
 }
 } // namespace __cxxabiv1
 
+namespace {
+// The first frame after the recorder's own: another interceptor of the throw
+// (a sanitizer's) may stand between the recorder and the thrower.
+int firstThrowerFrame() {
+    int i = 1;
+    for (; i < tlsStack.count; ++i) {
+        Dl_info info{};
+        if (!dladdr(tlsStack.frames[i], &info) || !info.dli_sname || std::strcmp(info.dli_sname, "__cxa_throw") != 0)
+            break;
+    }
+    return i;
+}
+} // namespace
+
 QStringList LastExceptionStack() {
     QStringList r;
-    // frame 0 is the recorder itself
-    for (int i = 1; i < tlsStack.count; ++i) r << frameLine(tlsStack.frames[i]);
+    for (int i = firstThrowerFrame(); i < tlsStack.count; ++i) r << frameLine(tlsStack.frames[i]);
     return r;
 }
 
@@ -160,9 +174,9 @@ void EssExceptionClass::logException(std::exception_ptr e) {
                 procName = f.mid(f.indexOf(QLatin1Char(']')) + 2, plus - f.indexOf(QLatin1Char(']')) - 2);
                 offset = f.mid(plus + 4);
             }
-            if (tlsStack.count > 1) {
+            if (const int first = firstThrowerFrame(); first < tlsStack.count) {
                 Dl_info info{};
-                if (dladdr(tlsStack.frames[1], &info) && info.dli_fname) binary = QString::fromUtf8(info.dli_fname);
+                if (dladdr(tlsStack.frames[first], &info) && info.dli_fname) binary = QString::fromUtf8(info.dli_fname);
             }
             log_ << SeparatorLine();
             log_ << QStringLiteral("Hata Mesajı.............: ") + message;
