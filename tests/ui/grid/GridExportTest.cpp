@@ -191,18 +191,20 @@ TEST(GridExport, StatusBarProgressAndGuardOnFailure) {
     f.grid().StatusBar = sb;
     int calls = 0;
     TZTProgress* seen = nullptr;
+    double seenMax = -1;  // read while the bar stands: it is freed after the failure
     f.ds.afterScroll = [&](db::DataSet&) { ++calls; };
     f.ds.onCalcFields = nullptr;
     // A failure mid-walk: the field's text handler throws on the fifth record.
     int n = 0;
     f.ds.fieldByName("ADI").onGetText = [&](db::Field& fl, QString& t, bool) {
         seen = sb->findChild<TZTProgress*>();
+        if (seen) seenMax = seen->Max();
         if (++n == 5) throw std::runtime_error("bozuk");
         t = fl.asString();
     };
     EXPECT_THROW(f.grid().ExportToXML(f.base()), std::runtime_error);
     ASSERT_NE(seen, nullptr);
-    EXPECT_DOUBLE_EQ(seen->Max(), 8);
+    EXPECT_DOUBLE_EQ(seenMax, 8);
     EXPECT_EQ(sb->findChild<TZTProgress*>(), nullptr) << "the bar goes";
     EXPECT_FALSE(f.ds.controlsDisabled());
     ASSERT_TRUE(f.ds.afterScroll);
