@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QThread>
 
 #include <ibase.h>
 
@@ -175,7 +176,22 @@ QStringList ServiceManager::restore(const QString& backupFile, const QString& da
     if (o.verbose) spb.tag(isc_spb_verbose);
     const QString what = QStringLiteral("restore %1 -> %2").arg(backupFile, database);
     start(spb, what);
-    return readLines(what);
+    QStringList lines = readLines(what);
+    // the output can end while the restore still brings the database online
+    // ("shutdown in progress" to an attach made at once): wait for its end
+    const unsigned char items[] = {isc_info_svc_running};
+    for (int i = 0; i < 3000; ++i) {
+        unsigned char buf[16] = {};
+        try {
+            fb::call([&](fb::Status* s) { svc_->query(s, 0, nullptr, sizeof items, items, sizeof buf, buf); }, what);
+        } catch (const Error&) {
+            detach();
+            throw;
+        }
+        if (buf[0] != isc_info_svc_running || readInt(buf + 1, 4) == 0) break;
+        QThread::msleep(10);
+    }
+    return lines;
 }
 
 namespace {
