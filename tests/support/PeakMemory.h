@@ -1,7 +1,7 @@
 #pragma once
 // The growth of the process's peak resident memory over a piece of work:
 // the peak is reset first (Linux clear_refs), so an earlier peak does not
-// hide the work's own.
+// hide the work's own. Only anonymous growth counts.
 #include <QByteArray>
 #include <QFile>
 #include <functional>
@@ -23,9 +23,15 @@ inline qint64 peakGrowth(const std::function<void()>& work) {
         if (c.open(QIODevice::WriteOnly)) c.write("5");
     }
     const qint64 before = statusKb("VmRSS:");
+    const qint64 fileBefore = statusKb("RssFile:");
     work();
     const qint64 peak = statusKb("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
+    const qint64 fileAfter = statusKb("RssFile:");
+    if (before < 0 || peak < 0) return -1;
+    // Code and data pages of the libraries that the kernel dropped under memory
+    // pressure and the work faulted back in are not the work's own memory.
+    const qint64 faultedBack = fileBefore < 0 || fileAfter < fileBefore ? 0 : fileAfter - fileBefore;
+    return (peak - before - faultedBack) * 1024;
 }
 
 } // namespace testmem
