@@ -9,12 +9,14 @@
 #include "reporting/lists/F_FatKarZararU.h"
 #include "reporting/lists/F_FaturaStokluU.h"
 #include "reporting/lists/F_FaturalarHrU.h"
+#include "reporting/lists/ZtGridGrfRapor.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/StokCombo.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
 
@@ -65,6 +67,13 @@ void RaporListeleriniKaydet() {
     };
     s.StokAltGrup = [](QComboBox& c, const QString& g) {
         if (D_Stok) StokAltGrupComboYukle(c, g);
+    };
+    // "Grafik Raporu Önizleme" of every grid
+    TZTRXDBGrid::GrfRaporOnizleme = [](TZTRXDBGrid& grid, const QString& ini, const QString& name) {
+        TZtGridGrfRapor r;
+        r.SetComponent(grid.ZtGenel1(), grid.DataSet(), &grid, ini);
+        r.IniFileYukle(name);
+        r.Onizleme(nullptr);
     };
     kaydet<TF_FaturalarHrF>("TF_FaturalarHrF");
     kaydet<TF_FatKarZararF>("TF_FatKarZararF");

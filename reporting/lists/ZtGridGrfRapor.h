@@ -1,16 +1,23 @@
 #pragma once
 // Chart reports over a grid's rows: the saved definitions of one grid
 // (grouping column, analysis period, value columns) and loading one of them.
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
+class QWidget;
 class TZtGenelCmp;
+class TZtGrafikF;
 class TZTRXDBGrid;
 namespace db {
 class DataSet;
 class Field;
+class MemDataSet;
 } // namespace db
 
 struct TVeri {
@@ -29,10 +36,19 @@ struct TGroupField {
 struct TRapor {
     QString RaporAdi;
 };
+// A column of the direct preview.
+struct TGrfStnList {
+    QString Title;
+    db::Field* Field = nullptr;
+    int Islem_Turu = 1;
+    int Color = 255;
+};
+using TGraphForm = std::function<void(TZtGrafikF&)>;
 
 class TZtGridGrfRapor : public QObject {
 public:
     explicit TZtGridGrfRapor(QObject* AOwner = nullptr);
+    ~TZtGridGrfRapor() override;
 
     // Binds the component and reads the names of the saved reports.
     void SetComponent(TZtGenelCmp* AZtGenel, db::DataSet* ADataSet, TZTRXDBGrid* AZtGrid,
@@ -46,6 +62,30 @@ public:
     // point, or its origin equals the whole name; the last such field wins.
     db::Field* SourceFieldOf(const QString& name) const;
     static QString ShortName(const QString& fieldName);
+    // The caption of the grid column bound to the field, else its translated name.
+    QString FieldTitle(const db::Field* f) const;
+
+    // Groups the source and shows the chart form: modally, or docked into
+    // AParentControl, where it stays until the component goes.
+    void Onizleme(QWidget* AParentControl = nullptr);
+    // The preview of one grouping without a saved report.
+    void Onizleme(const QString& ARaporAdi, int AAnalizTipi, QWidget* AParentControl,
+                  const std::vector<TGrfStnList>& AList, const QString& AGrupFieldTitle, db::Field* AGrupField);
+    // Groups the source (in the database when it is a query, else or on an
+    // error in memory) and hands the result to the chart form.
+    void Filtrele();
+    // The grouping alone, into FDescDs; false when the database could not group.
+    bool VeritabanindaGrupla();
+    void BellekteGrupla();
+
+    std::vector<TGrfStnList> FGrfSutunList;
+    std::unique_ptr<db::MemDataSet> FDescDs;
+    bool FParentKontrol = false;
+    TGraphForm FAfterGrfForm;
+    TZtGenelCmp* SetZtGenel = nullptr;
+    QPointer<TZtGrafikF> ZtGrafikF;
+    QStringList Values, Titles, VFormats;
+    QList<int> AColor;
 
     TZTRXDBGrid* ZtGrid = nullptr;
     TZtGenelCmp* ZtGenel = nullptr;
