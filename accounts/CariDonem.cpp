@@ -1,5 +1,6 @@
 #include "accounts/CariDonem.h"
 
+#include "accounts/CariTaraf.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
@@ -20,10 +21,7 @@ db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String
 QString ayarMetni(const char* n) {
     return D_Genel && D_Genel->Ayar_Ds.active() ? F(D_Genel->Ayar_Ds, n).asString() : QString();
 }
-QString taraf(double b, double a, int d) {
-    return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, d)
-                    : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
-}
+QString taraf(double b, double a, int d) { return cari::BakiyeTarafi(b, a, d); }
 // A text as a literal of the procedure's statement.
 QString lit(QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 QString tarihLit(const QDate& d) { return lit(d.toString(Qt::ISODate)); }

@@ -1,5 +1,6 @@
 #include "accounts/CariIslemTuru.h"
 
+#include "accounts/CariTaraf.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
@@ -17,10 +18,7 @@ namespace caritur {
 namespace {
 
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-QString taraf(double b, double a, int d) {
-    return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, d)
-                    : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
-}
+QString taraf(double b, double a, int d) { return cari::BakiyeTarafi(b, a, d); }
 QString ayarMetni(const char* n) {
     return D_Genel && D_Genel->Ayar_Ds.active() ? F(D_Genel->Ayar_Ds, n).asString() : QString();
 }

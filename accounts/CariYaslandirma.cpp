@@ -1,5 +1,6 @@
 #include "accounts/CariYaslandirma.h"
 
+#include "accounts/CariTaraf.h"
 #include "accounts/D_CariU.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
@@ -19,10 +20,7 @@ namespace {
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 double yuvarla(double v, int d) { return double(TZtGenelCmp::SayiYuvarla(v, d)); }
-QString tarafMetni(double b, double a) {
-    return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, KpbHassasiyeti)
-                    : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
-}
+QString tarafMetni(double b, double a) { return cari::BakiyeTarafi(b, a, KpbHassasiyeti); }
 
 struct Hr {
     QDate Tarihi, Vadesi;

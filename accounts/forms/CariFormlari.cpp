@@ -16,6 +16,7 @@
 #include "accounts/forms/F_YaslandirmaU.h"
 #include "accounts/forms/F_BakiyeU.h"
 #include "accounts/forms/K_ITEU.h"
+#include "accounts/forms/F_CarHarAnlzU.h"
 #include "accounts/forms/F_DonemBkyU.h"
 #include "shell/services/HataYakala.h"
 #include <QApplication>
@@ -98,6 +99,7 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TF_BakiyeHrkF>("TF_BakiyeHrkF");
     carif::RaporKaydet<TK_ITEF>("TK_ITEF");
     carif::RaporKaydet<TF_DonemBkyF>("TF_DonemBkyF");
+    carif::RaporKaydet<TF_CarHarAnlzF>("TF_CarHarAnlzF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

@@ -9,6 +9,9 @@
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/grid/ZtGridRow.h"
+
+#include <QColor>
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/filter/ZtFiltre.h"
@@ -191,5 +194,12 @@ YetkiliSekmesi yetkiliSekmesi(QWidget* Sekme, const char* Onay) {
 }
 
 void bosSec(QComboBox* Combo) { Combo->setEditText(QStringLiteral(" ")); }
+
+QColor TarafRengi(const TZtGridRow& Satir, const char* Alan) {
+    const QString t = Satir.AsString(Alan);
+    if (t == QStringLiteral("Borç")) return QColor(218, 222, 254);
+    if (t == QStringLiteral("Alacak")) return QColor(206, 255, 232);
+    return QColor(255, 243, 206);
+}
 
 } // namespace carif

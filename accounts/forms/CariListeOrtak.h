@@ -17,7 +17,9 @@ class QPushButton;
 class QToolButton;
 class TZtLangComboBox;
 class QLineEdit;
+class QColor;
 class QWidget;
+class TZtGridRow;
 class TJvCalcEdit;
 class TsDBDateEdit;
 class TZtAdQuery;
@@ -90,5 +92,8 @@ db::DataSet* AdliVeri(std::initializer_list<db::DataSet*> Tablolar, const QStrin
 QStringList CariHareketTurleri();
 
 constexpr ztcolor::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// A totals row by its side text in Alan: debit blue, credit green, else yellow.
+QColor TarafRengi(const TZtGridRow& Satir, const char* Alan);
 
 } // namespace carif

@@ -23,12 +23,7 @@ namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 QString metin(const QComboBox* c) { return c->currentText().trimmed(); }
-QColor altRenk(const TZtGridRow& s) {
-    const QString t = s.AsString("TPL_BTR");
-    if (t == QStringLiteral("Borç")) return QColor(218, 222, 254);
-    if (t == QStringLiteral("Alacak")) return QColor(206, 255, 232);
-    return QColor(255, 243, 206);
-}
+QColor altRenk(const TZtGridRow& s) { return carif::TarafRengi(s, "TPL_BTR"); }
 } // namespace
 
 TF_DonemBkyF::TF_DonemBkyF(QWidget* owner)

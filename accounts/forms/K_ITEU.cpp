@@ -20,12 +20,7 @@
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
-QColor renk(const TZtGridRow& s) {
-    const QString t = s.AsString("TPL_BTR");
-    if (t == QStringLiteral("Borç")) return QColor(218, 222, 254);
-    if (t == QStringLiteral("Alacak")) return QColor(206, 255, 232);
-    return QColor(255, 243, 206);
-}
+QColor renk(const TZtGridRow& s) { return carif::TarafRengi(s, "TPL_BTR"); }
 // Ctrl+Delete in the by-type grid does nothing.
 class SilmeYok : public QObject {
 public:

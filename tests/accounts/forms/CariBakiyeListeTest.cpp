@@ -280,7 +280,7 @@ TEST_F(CariBakiyeListe, MenuRowsOfTheReports) {
     for (const auto& [ad, acik] : {std::pair{"CariBakiyelerListesi1", true}, {"BakiyelerListesiHareketli1", true},
                                    {"BakiyelerListesinden1", true}, {"CariYalandrmaRaporu1", true},
                                    {"FaturaYalandrmaRaporu1", true}, {"lemTrRaporu3", true},
-                                   {"DnemselBakiyeler1", true}, {"CrHareketAnalizi1", false}}) {
+                                   {"DnemselBakiyeler1", true}, {"CrHareketAnalizi1", true}}) {
         const anamenu::Satir* s = anamenu::SatirBul(QString::fromLatin1(ad));
         ASSERT_TRUE(s) << ad;
         EXPECT_EQ(anamenu::Calisabilir(*s), acik) << ad;
