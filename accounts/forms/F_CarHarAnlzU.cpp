@@ -37,7 +37,7 @@ TF_CarHarGrapF::TF_CarHarGrapF(db::DataSet& Analiz_Q, bool Bakiye, bool Alacak, 
                     owner) {}
 
 TF_CarHarAnlzF::TF_CarHarAnlzF(QWidget* owner)
-    : TListeFormF(QStringLiteral("F_CarHarAnlzF"), Aile::Sabit, owner), Analiz_Q(D_Genel->Lumora_DB),
+    : TDonemAnalizF(QStringLiteral("F_CarHarAnlzF"), Aile::Sabit, owner), Analiz_Q(D_Genel->Lumora_DB),
       Analiz_S(&Analiz_Q), Toplam_S(&Toplam_T) {
     ZTFormHeader1->SetTitle(T("Cari Hareket Analizi"));
     Analiz_Q.name = QStringLiteral("Analiz_Q");
@@ -110,40 +110,10 @@ TF_CarHarAnlzF::TF_CarHarAnlzF(QWidget* owner)
     DovizKontrolleri << RadioGroupKPBDVZ;
     connect(RadioGroupKPBDVZ, &TRadyoGrubu::IndexDegisti, this, [this](int) { FiltreleExecute(); });
 
-    TabSheetAnaliz = Sekme("TabSheet4", "Analiz ");
-    RadioANL = Radyo(TabSheetAnaliz, "RadioANL", " Analiz Tipi ",
-                     {QStringLiteral("Günlük"), QStringLiteral("Haftalık (ISO 8601 Standardı)"), QStringLiteral("Aylık"),
-                      QStringLiteral("3 Aylık"), QStringLiteral("6 Aylık"), QStringLiteral("Yıllık")},
-                     2);
-    Satir(TabSheetAnaliz, "", RadioANL);
-    connect(RadioANL, &TRadyoGrubu::IndexDegisti, this, [this](int) {
-        if (liste::secimler().PopupButton) liste::secimler().PopupButton(RadioANL);
-    });
-    auto* hesap = new QGroupBox(T(" Analiz Hesap Türü "), TabSheetAnaliz);
-    hesap->setObjectName(QStringLiteral("GroupBoxHesap"));
-    auto* hl = new QHBoxLayout(hesap);
-    RadioBKPB = new QRadioButton(T("KPB"), hesap);
-    RadioBKPB->setObjectName(QStringLiteral("RadioBKPB"));
-    RadioBDVZ = new QRadioButton(T("Döviz"), hesap);
-    RadioBDVZ->setObjectName(QStringLiteral("RadioBDVZ"));
-    ComboDVZ = new QComboBox(hesap);
-    ComboDVZ->setObjectName(QStringLiteral("ComboDVZ"));
-    ComboDVZ->installEventFilter(this);
-    CheckKPBDVZ = new QCheckBox(T("KPB ve Döviz toplamlarını ayır"), hesap);
-    CheckKPBDVZ->setObjectName(QStringLiteral("CheckKPBDVZ"));
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioBKPB, RadioBDVZ, ComboDVZ, CheckKPBDVZ}) hl->addWidget(w);
-    Satir(TabSheetAnaliz, "", hesap);
-    DovizKontrolleri << hesap;
-    connect(RadioBKPB, &QRadioButton::toggled, this, [this] { paraTuru(); });
-    connect(RadioBDVZ, &QRadioButton::toggled, this, [this] { paraTuru(); });
-    auto* kolon = new QGroupBox(T(" Grafik Kolonları "), TabSheetAnaliz);
-    kolon->setObjectName(QStringLiteral("GroupBoxGrafik"));
-    auto* kl = new QHBoxLayout(kolon);
-    CheckGBR = Kutu(kolon, "CheckGBR", "Borç", false);
-    CheckGAL = Kutu(kolon, "CheckGAL", "Alacak", false);
-    CheckGBK = Kutu(kolon, "CheckGBK", "Bakiye", true);
-    for (QCheckBox* k : {CheckGBR, CheckGAL, CheckGBK}) kl->addWidget(k);
-    Satir(TabSheetAnaliz, "", kolon);
+    AnalizSekmesiKur("Analiz ", {{"CheckGBR", "Borç", false}, {"CheckGAL", "Alacak", false}, {"CheckGBK", "Bakiye", true}});
+    CheckGBR = GrafikKolonlari[0];
+    CheckGAL = GrafikKolonlari[1];
+    CheckGBK = GrafikKolonlari[2];
 
     ZTRXDBGrid1->SetDataSource(&Analiz_S);
     Kolonlar(ZTRXDBGrid1, {{"ANALIZ", "Hareket Zamanı"}, {"BORC", "Hr. Toplam Borç"}, {"ALACAK", "Hr. Toplam Alacak"},
@@ -183,46 +153,21 @@ void TF_CarHarAnlzF::GosterIlk() {
     if (DovizKullan()) ComboDovizAktar(*ComboDVZ);
 }
 
-void TF_CarHarAnlzF::showEvent(QShowEvent* e) {
-    TListeFormF::showEvent(e);
-    if (!ilkGosterim_) return;
-    ilkGosterim_ = false;
-    if (liste::secimler().RadioGrYukle) liste::secimler().RadioGrYukle(this, RadioANL);
-}
-
 void TF_CarHarAnlzF::done(int r) {
     if (D_Cari) D_Cari->CariHr_Ara_Ds.close();
-    if (liste::secimler().BitBtnControl) liste::secimler().BitBtnControl();
-    TListeFormF::done(r);
-}
-
-void TF_CarHarAnlzF::paraTuru() {
-    const bool dvz = RadioBDVZ->isChecked();
-    ComboDVZ->setVisible(dvz);
-    CheckKPBDVZ->setVisible(!dvz && DovizKullan());
+    TDonemAnalizF::done(r);
 }
 
 void TF_CarHarAnlzF::TemizleEk() {
-    RadioANL->SetItemIndex(2);
-    RadioBKPB->setChecked(true);
-    paraTuru();
-    CheckKPBDVZ->setChecked(false);
+    TDonemAnalizF::TemizleEk();
     ComboTUTAR_TURU->setCurrentIndex(0);
     ComboIS_TURU->setCurrentIndex(0);
-    CheckGBR->setChecked(false);
-    CheckGAL->setChecked(false);
-    CheckGBK->setChecked(true);
 }
 
 int TF_CarHarAnlzF::KayitSayisi() { return Analiz_Q.active() ? Analiz_Q.recordCount() : 0; }
 
 void TF_CarHarAnlzF::FiltreUygula() {
-    const bool dvz = DovizKullan() && RadioBDVZ->isChecked();
-    if (dvz && metin(ComboDVZ).isEmpty()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Analiz için Döviz birimini seçiniz..."), 1);
-        PageControl1->setCurrentWidget(TabSheetAnaliz);
-        return;
-    }
+    const bool dvz = DovizHesap();
     carianaliz::Secim s;
     s.BlCrKodu1 = EditBLCRKODU1->text();
     s.BlCrKodu2 = EditBLCRKODU2->text();
@@ -254,7 +199,7 @@ void TF_CarHarAnlzF::FiltreUygula() {
         s.Tur = carianaliz::Hareket(std::max(0, RadioGroupKPBDVZ->ItemIndex()));
         s.Ayir = !dvz && CheckKPBDVZ->isChecked();
     }
-    s.Analiz = std::max(0, RadioANL->ItemIndex());
+    s.Analiz = AnalizTipi();
     if (dvz) s.DovizBirimi = metin(ComboDVZ);
     const int ondalik = KpbHassasiyeti;
     const QString bicim = dvz ? DvzDisplayFormat : KpbDisplayFormat;

@@ -6,9 +6,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
 #include "reporting/frame/DonemGrafik.h"
-#include "reporting/frame/ListeFormu.h"
-
-class QRadioButton;
+#include "reporting/frame/DonemAnaliz.h"
 
 // The chart of the analysis: "Bakiye", "Alacak", "Borç" over the periods.
 class TF_CarHarGrapF : public TDonemGrafikF {
@@ -17,7 +15,7 @@ public:
     TF_CarHarGrapF(db::DataSet& Analiz_Q, bool Bakiye, bool Alacak, bool Borc, QWidget* owner = nullptr);
 };
 
-class TF_CarHarAnlzF : public TListeFormF {
+class TF_CarHarAnlzF : public TDonemAnalizF {
     Q_OBJECT
 public:
     explicit TF_CarHarAnlzF(QWidget* owner = nullptr);
@@ -40,12 +38,8 @@ public:
     TsDBDateEdit *DateTARIH1 = nullptr, *DateTARIH2 = nullptr, *DateVADE1 = nullptr, *DateVADE2 = nullptr;
     TJvCalcEdit *CalcTUTAR1 = nullptr, *CalcTUTAR2 = nullptr, *CalcDOVIZ1 = nullptr, *CalcDOVIZ2 = nullptr;
     TRadyoGrubu* RadioGroupKPBDVZ = nullptr;
-    // "Analiz "
-    TRadyoGrubu* RadioANL = nullptr;
-    QRadioButton *RadioBKPB = nullptr, *RadioBDVZ = nullptr;
-    QComboBox* ComboDVZ = nullptr;
-    QCheckBox *CheckKPBDVZ = nullptr, *CheckGBR = nullptr, *CheckGAL = nullptr, *CheckGBK = nullptr;
-    QWidget* TabSheetAnaliz = nullptr;
+    // "Analiz ": the chart's columns
+    QCheckBox *CheckGBR = nullptr, *CheckGAL = nullptr, *CheckGBK = nullptr;
 
     // The tables by component name (layout printing).
     db::DataSet* Veri(const QString& Ad);
@@ -57,10 +51,5 @@ protected:
     void TemizleEk() override;
     int KayitSayisi() override;
     QString YazdirDosyasi() const override { return QStringLiteral("DCariHrAnalz.lrb"); }
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
-
-private:
-    void paraTuru();
-    bool ilkGosterim_ = true;
 };

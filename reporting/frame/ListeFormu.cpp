@@ -528,7 +528,7 @@ QString TListeFormF::SiralamaSatiri() {
 }
 
 void TListeFormF::FiltreleExecute() {
-    if (filtreliyor_ || !liste_) return;
+    if (filtreliyor_ || !liste_ || !FiltreOnKontrol()) return;
     filtreliyor_ = true;
     if (ZtGenel1) ZtGenel1->FFormFiltreBasla(this, ActionList1);
     for (QComboBox* c : Combolar)

@@ -213,6 +213,8 @@ public:
     // ---- what the list fills in
     // The list's own steps of the first show, before the filters are cleared.
     virtual void GosterIlk() {}
+    // Checked before a filter touches anything; false leaves the list as it is.
+    virtual bool FiltreOnKontrol() { return true; }
     // Rebuilds and opens the list statement and computes the totals.
     virtual void FiltreUygula() = 0;
     // The list's own clearing beyond the recorded controls.

@@ -10,6 +10,7 @@
 #include "stock/forms/F_EnvanterU.h"
 #include "stock/forms/F_KarZararU.h"
 #include "stock/forms/F_StGCrapU.h"
+#include "stock/forms/F_StHarAnlzU.h"
 #include "stock/forms/F_StHarRapU.h"
 #include "stock/forms/F_StokHrDonemU.h"
 
@@ -38,6 +39,10 @@ void kaydet(const char* Sinif, std::function<bool()> Acik, std::function<db::Dat
 } // namespace
 
 void StokRaporlariKaydet() {
+    kaydet<TF_StHarAnlzF>("TF_StHarAnlzF", [] {
+        const TF_StHarAnlzF* f = acikForm<TF_StHarAnlzF>();
+        return f && f->isVisible();
+    }, [](TF_StHarAnlzF& f, const QString& b) { return f.Veri(b); });
     kaydet<TF_EnvanterF>("TF_EnvanterF", [] { return EnvanterAcik; }, [](TF_EnvanterF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Stok_Q")) return &f.Stok_Q;
         if (b == QLatin1String("RxMData")) return &f.RxMData;
