@@ -165,6 +165,42 @@ HazirDizayn cekListesi(const char* klasor, const char* ad, const char* baslik, c
     return d;
 }
 
+// A list of one row a record of Tablo under column titles, with the totals
+// row of ToplamTablo in the summary band; a column is its field, title and
+// width, and whether it stands right (amounts).
+struct Kolon {
+    const char* Alan;
+    const char* Baslik;
+    int Genislik;
+    bool Sag;
+    const char* Altinda = nullptr;  // a total: the list column it stands under (else its own field's)
+};
+HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar,
+                  const char* toplamTablo, const QList<Kolon>& toplamlar) {
+    HazirDizayn d = dosya("DefDizayn", ad, tablo);
+    d.Bantlar[dizayn::SayfaBaslik] = 70;
+    d.Bantlar[dizayn::Detay] = 20;
+    d.Bantlar[dizayn::Ozet] = 30;
+    d.Bantlar[dizayn::SayfaAlti] = 30;
+    const int B = 2, D = 5, O = 7, A = 8;
+    const char* oz = "Özel Değerler";
+    d.Ogeler = {alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
+                metin(B, baslik, 440, 4, 278, 14, true, 1)};
+    int x = 0;
+    for (const Kolon& k : kolonlar) {
+        HazirOge t = metin(B, k.Baslik, x, 48, k.Genislik - 5, 9, true, k.Sag ? 1 : 0);
+        t.Cizgi = true;
+        d.Ogeler << t << alan(D, tablo, k.Alan, k.Baslik, x, 1, k.Genislik - 5, k.Sag ? 1 : 0);
+        // a total stands under the column of the same field
+        for (const Kolon& t2 : toplamlar)
+            if (QByteArray(t2.Altinda ? t2.Altinda : t2.Alan) == k.Alan)
+                d.Ogeler << alan(O, toplamTablo, t2.Alan, t2.Baslik, x, 6, k.Genislik - 5, 1);
+        x += k.Genislik;
+    }
+    d.Ogeler << alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1);
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -196,6 +232,31 @@ QList<HazirDizayn>& HazirDizaynlar() {
         for (const char* k : {"Raporlar", "DefDizayn"})
             r << cekListesi(k, "dCekCiro.lrd", "CİRO EDİLEN EVRAKLAR", "Çek Senet Cirolama", "GD_UNVANI", "Ciro Edilen")
               << cekListesi(k, "dCekTakas.lrd", "TAKASA VERİLEN EVRAKLAR", "Çek Senet Takas", "BANKA_ADI", "Banka");
+        // the period analyses of accounts and stock (F4)
+        r << liste("dCariHrAnalz.lrd", "CARİ HAREKET ANALİZİ", "Cari Hareket Analizi",
+                   {{"ANALIZ", "Hareket Zamanı", 238, false},
+                    {"BORC", "Hr. Toplam Borç", 130, true},
+                    {"ALACAK", "Hr. Toplam Alacak", 130, true},
+                    {"BAKIYE", "Hr. Toplam Bakiye", 130, true},
+                    {"BTR", "B/A/S", 90, false}},
+                   "Cari Hareket Analiz Alt Toplamı",
+                   {{"BORC", "Toplam Borç", 0, true},
+                    {"ALACAK", "Toplam Alacak", 0, true},
+                    {"BAKIYE", "Toplam Bakiye", 0, true},
+                    {"BTR", "B/A/S", 0, false}})
+          << birlesik("DefDizayn", "DCariHrAnalz.lrb", {QStringLiteral("dCariHrAnalz.lrd")})
+          << liste("dStHrAnalz.lrd", "STOK HAREKET ANALİZİ", "Stok Hareket Analizi",
+                   {{"ANALIZ", "Hareket Zamanı", 198, false},
+                    {"GIREN_MIK", "Giren Miktar", 130, true},
+                    {"CIKAN_MIK", "Çıkan Miktar", 130, true},
+                    {"GIREN_TUTAR", "Giren Tutar", 130, true},
+                    {"CIKAN_TUTAR", "Çıkan Tutar", 130, true}},
+                   "Stok Hareket Analiz Alt Toplamı",
+                   {{"MIK_GIREN", "Tpl.Giren Mik.", 0, true, "GIREN_MIK"},
+                    {"MIK_CIKAN", "Tpl.Çıkan Mik.", 0, true, "CIKAN_MIK"},
+                    {"TUTAR_GIREN", "Girenler Tutar Toplamı", 0, true, "GIREN_TUTAR"},
+                    {"TUTAR_CIKAN", "Çıkanlar Tutar Toplamı", 0, true, "CIKAN_TUTAR"}})
+          << birlesik("DefDizayn", "DStHrAnalz.lrb", {QStringLiteral("dStHrAnalz.lrd")});
         return r;
     }();
     return l;

@@ -31,12 +31,13 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
     QTemporaryDir dir;
     const QStringList yazilan = HazirDizaynlariYaz(dir.path());
     HazirDizaynlar().removeLast();
-    ASSERT_EQ(yazilan.size(), 17);
+    ASSERT_EQ(yazilan.size(), 21);
     for (const char* ad : {"Raporlar/dFatura.lrd", "Raporlar/dIrsaliye.lrd", "Raporlar/dTeklif.lrd",
                            "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd",
                            "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd", "DefDizayn/DCeksen.lrb",
                            "DefDizayn/dCeksenListe.lrd", "Raporlar/dCekCiro.lrd", "Raporlar/dCekTakas.lrd",
-                           "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd"})
+                           "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd", "DefDizayn/DCariHrAnalz.lrb",
+                           "DefDizayn/dCariHrAnalz.lrd", "DefDizayn/DStHrAnalz.lrb", "DefDizayn/dStHrAnalz.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
