@@ -16,6 +16,7 @@
 #include "reporting/lists/K_RAPORSECU.h"
 #include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
+#include "reporting/lists/dayend/K_GunlukMizanU.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -43,6 +44,7 @@ void LumoraKayitlari() {
     IrsaliyeModulKaydet();
     FaturaFormlariniKaydet();
     RaporListeleriniKaydet();
+    GunSonuFormuKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
