@@ -2,6 +2,7 @@
 // warning after a saved movement.
 #include "accounts/D_CariIc.h"
 #include "accounts/D_CariU.h"
+#include "accounts/CariToplamlari.h"
 
 #include "company/BelgeAktarimi.h"
 #include "shell/generaldata/D_Genel.h"
@@ -85,6 +86,36 @@ void TD_Cari::CariHareketTopla(bool KPBDVZ, double BLCRKODU, const QString& DVZB
     if (KPBDVZ) q.paramByName(QStringLiteral("AYIR")).setValue(kpbDvzAyir(KPBDvzAyir));
     else if (tekBirim) q.paramByName(QStringLiteral("DVZBRM")).setValue(buyuk(DVZBRM));
     q.open();
+}
+
+QMap<double, std::pair<double, double>> CariToplamlari(TZtAdConnection& Baglanti, bool KPBDVZ, const QString& DVZBRM) {
+    TZtAdQuery q(Baglanti);
+    QString secim = KPBDVZ ? kpbSecimi() : dvzSecimi(false);
+    q.sql() = {secim.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT BLCRKODU, ")),
+               QStringLiteral("WHERE EXISTS (SELECT 1 FROM CARI C WHERE C.BLCRKODU = CARIHR.BLCRKODU)"), kTaksitSatiri};
+    const bool tekBirim = !DVZBRM.isEmpty() && DVZBRM != QLatin1String(" ");
+    if (KPBDVZ) q.sql() << kAyirSatiri;
+    else {
+        q.sql() << kDovizSatiri;
+        if (tekBirim) q.sql() << QStringLiteral(" AND UPPERTR(DVZBRM)=:DVZBRM");
+    }
+    q.sql() << QStringLiteral("GROUP BY BLCRKODU");
+    if (KPBDVZ) {
+        // the separation flag CariHareketTopla takes when none is given
+        const auto ayar = [](const char* n) {
+            const db::Field* f = D_Genel->Ayar_Ds.active() ? D_Genel->Ayar_Ds.findField(QLatin1String(n)) : nullptr;
+            return f ? f->asString() : QString();
+        };
+        q.paramByName(QStringLiteral("AYIR")).setValue(ayar("DVZKUL") == QLatin1String("1") ? ayar("CRTOPKD")
+                                                                                             : QStringLiteral("0"));
+    } else if (tekBirim) {
+        q.paramByName(QStringLiteral("DVZBRM")).setValue(buyuk(DVZBRM));
+    }
+    if (!q.transaction().active()) q.transaction().start();
+    q.open();
+    QMap<double, std::pair<double, double>> r;
+    for (q.first(); !q.eof(); q.next()) r.insert(q.field(0).asFloat(), {q.field(1).asFloat(), q.field(2).asFloat()});
+    return r;
 }
 
 void TD_Cari::OncekiBakiyeTopla(const QVariant& BLCRKODU, const QVariantList& Haric, bool Kpb, const QString& DVZBRM) {

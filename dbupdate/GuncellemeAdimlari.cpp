@@ -466,6 +466,14 @@ const QList<TSemaAdimi>& YilAdimlari() {
              if (enBuyuk > simdi)
                  calistir(c, QStringLiteral("ALTER SEQUENCE HRK_ACIKLAMA_GEN RESTART WITH %1").arg(enBuyuk));
          }},
+        // the day-end report reads the movements and documents of a date range
+        {15,
+         {QStringLiteral("CREATE INDEX IDX_KASAHR_TARIHI ON KASAHR (TARIHI);"),
+          QStringLiteral("CREATE INDEX IDX_CARIHR_TARIHI ON CARIHR (TARIHI);"),
+          QStringLiteral("CREATE INDEX IDX_BANKAHR_TARIHI ON BANKAHR (TARIHI);"),
+          QStringLiteral("CREATE INDEX IDX_FATURA_TARIHI ON FATURA (TARIHI);"),
+          QStringLiteral("CREATE INDEX IDX_IRSALIYE_TARIHI ON IRSALIYE (TARIHI);")},
+         QStringLiteral("UPDATE70213")},
     };
     return adimlar;
 }

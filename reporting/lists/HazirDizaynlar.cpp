@@ -1,6 +1,7 @@
 #include "reporting/lists/HazirDizaynlar.h"
 
 #include <QDir>
+#include <tuple>
 
 namespace {
 
@@ -201,6 +202,16 @@ HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const Q
     return d;
 }
 
+// The day-end report's pages: a list without totals, the range in the page header.
+HazirDizayn gunSonu(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar, bool aralik) {
+    HazirDizayn d = liste(ad, baslik, tablo, kolonlar, "", {});
+    d.Bantlar[dizayn::Ozet] = 0;
+    if (aralik)
+        d.Ogeler.insert(2, {alan(2, tablo, "BSL_TARIH", "Başlangıç Tarihi", 440, 26, 136, 1),
+                            alan(2, tablo, "BTS_TARIH", "Bitiş Tarihi", 582, 26, 136, 1)});
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -256,7 +267,16 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"MIK_CIKAN", "Tpl.Çıkan Mik.", 0, true, "CIKAN_MIK"},
                     {"TUTAR_GIREN", "Girenler Tutar Toplamı", 0, true, "GIREN_TUTAR"},
                     {"TUTAR_CIKAN", "Çıkanlar Tutar Toplamı", 0, true, "CIKAN_TUTAR"}})
-          << birlesik("DefDizayn", "DStHrAnalz.lrb", {QStringLiteral("dStHrAnalz.lrd")});
+          << birlesik("DefDizayn", "DStHrAnalz.lrb", {QStringLiteral("dStHrAnalz.lrd")})
+        // the day-end report's two pages (F4, Ctrl+F4)
+          << gunSonu("GunSonu.lrd", "GÜN SONU RAPORU", "Gün Sonu Raporu",
+                     {{"TARIHI", "Tarihi", 85, false}, {"ACIKLAMA", "Açıklama", 423, false}, {"GELIR", "Gelir", 110, true},
+                      {"GIDER", "Gider", 110, true}},
+                     true)
+          << gunSonu("GenelBakiyeler.lrd", "GENEL BAKİYELER", "Genel Bakiyeler Raporu",
+                     {{"ACIKLAMA", "Açıklama", 328, false}, {"BORC", "Borç", 100, true}, {"ALACAK", "Alacak", 100, true},
+                      {"BAKIYE", "Bakiye", 100, true}, {"BTR", "B/A/S", 95, false}},
+                     false);
         return r;
     }();
     return l;

@@ -175,6 +175,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATERESIM70201\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70206\tOK..."), 2) << "an index already there is no failure";
     EXPECT_EQ(l.count("\tUPDATE70207\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70213\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})

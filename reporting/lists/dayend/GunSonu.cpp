@@ -1,6 +1,6 @@
 #include "reporting/lists/dayend/GunSonu.h"
 
-#include "accounts/D_CariU.h"
+#include "accounts/CariToplamlari.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYazi.h"
@@ -476,22 +476,16 @@ public:
     void cariler() {
         basla("Cari Bakiyeleri Hesaplanıyor...");
         BSatir s = grup(10, "CARİ BAKİYELERİ");
-        Sorgu q(b_);
-        q.kosul(QStringLiteral("SELECT BLCRKODU FROM CARI ORDER BY BLCRKODU"));
-        TZtAdQuery& c = q.ac();
-        azami(c.recordCount());
+        // one grouped statement of the sums CariHareketTopla gives per account
+        const QMap<double, std::pair<double, double>> hesaplar =
+            CariToplamlari(b_, s_.Yerel(), s_.Yerel() ? QString() : s_.ParaBirimi);
+        azami(int(hesaplar.size()));
         double borc = 0, alacak = 0;
-        for (c.first(); !c.eof(); c.next()) {
-            const double kod = F(c, "BLCRKODU").asFloat();
-            D_Cari->CariHareketTopla(s_.Yerel(), kod, s_.Yerel() ? QString() : s_.ParaBirimi, 0, QString());
-            TZtAdQuery& t = D_Cari->Cari_Topla;
-            const double b = t.isEmpty() ? 0 : F(t, s_.Yerel() ? "KPB_BTUT" : "DVZ_BTUT").asFloat();
-            const double a = t.isEmpty() ? 0 : F(t, s_.Yerel() ? "KPB_ATUT" : "DVZ_ATUT").asFloat();
+        for (const auto& [b, a] : hesaplar.values()) {
             if (b > a) borc += b - a;
             else if (a > b) alacak += a - b;
             adim();
         }
-        c.close();
         s.Borc = borc;
         s.Alacak = alacak;
         tamamla(s);

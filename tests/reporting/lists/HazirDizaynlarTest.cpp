@@ -28,16 +28,18 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
     HazirDizaynlar() << HazirDizayn{QStringLiteral("Raporlar"), QStringLiteral("dDeneme.lrd"),
                                     QStringLiteral("Cari"), {0, 0, 0, 50, 0, 0, 0}, {}, false,
                                     {HazirOge{5, QStringLiteral("Cari"), QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")}}, {}};
+    const qsizetype rows = HazirDizaynlar().size();
     QTemporaryDir dir;
     const QStringList yazilan = HazirDizaynlariYaz(dir.path());
     HazirDizaynlar().removeLast();
-    ASSERT_EQ(yazilan.size(), 21);
+    ASSERT_EQ(yazilan.size(), rows) << "every row writes its file";
     for (const char* ad : {"Raporlar/dFatura.lrd", "Raporlar/dIrsaliye.lrd", "Raporlar/dTeklif.lrd",
                            "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd",
                            "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd", "DefDizayn/DCeksen.lrb",
                            "DefDizayn/dCeksenListe.lrd", "Raporlar/dCekCiro.lrd", "Raporlar/dCekTakas.lrd",
                            "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd", "DefDizayn/DCariHrAnalz.lrb",
-                           "DefDizayn/dCariHrAnalz.lrd", "DefDizayn/DStHrAnalz.lrb", "DefDizayn/dStHrAnalz.lrd"})
+                           "DefDizayn/dCariHrAnalz.lrd", "DefDizayn/DStHrAnalz.lrb", "DefDizayn/dStHrAnalz.lrd", "DefDizayn/GunSonu.lrd",
+                           "DefDizayn/GenelBakiyeler.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));

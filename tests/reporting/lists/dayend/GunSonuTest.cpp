@@ -2,11 +2,17 @@
 // movements: the daily sections with their totals, order and boxes, the
 // general balances with the comparison rows, foreign money, the closing into
 // AYAR2, a failing statement, and the boxes kept between openings.
+#include "accounts/CariToplamlari.h"
+#include "accounts/D_CariU.h"
 #include "core/general/ZtGenel.h"
 #include "finance/forms/FinansFormOrtak.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
 #include "reporting/lists/dayend/GunSonu.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/dayend/K_GunlukMizanU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -14,6 +20,7 @@
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/support/FinansModulleri.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
@@ -538,6 +545,72 @@ TEST_F(GunSonu, TheBoxesAreKeptBetweenOpeningsButNotTheDispatchNotes) {
         EXPECT_TRUE(f->CheckIRS->isChecked());
         EXPECT_TRUE(f->CheckSLIP->isChecked());
     });
+}
+
+// The balances take every account's sums from one grouped statement: the same
+// sums, account by account, as the account module's own totals.
+TEST_F(GunSonu, TheGroupedAccountSumsAreTheAccountByAccountSums) {
+    const QVariant N;
+    const char* ch = "BLCHKODU, BLCRKODU, TARIHI, IS_TURU, TUTAR_TURU, KPB_BTUT, KPB_ATUT, DVZ_BTUT, DVZ_ATUT, "
+                     "DVZKUL, DVZ_HSISLE, DVZBRM, TAKSIT, ODEDI";
+    satir("CARIHR", ch, {20, 2, kGun, "Nakit", "0", 30, N, 1, N, "1", "1", "USD", N, N});
+    satir("CARIHR", ch, {21, 3, kGun, "Nakit", "1", N, 12.345, N, 4, "1", "1", "USD", N, N});
+    satir("CARIHR", ch, {22, 1, kGun, "Nakit", "0", 8, N, 7, N, "1", "1", "EUR", N, N});
+    satir("CARIHR", ch, {23, 2, kGun, "Taksit", "0", 10, N, N, N, N, N, N, "1", "1"});
+    satir("CARIHR", ch, {24, 2, kGun, "Taksit", "0", 99, N, N, N, N, N, N, "1", "0"});
+    satir("CARIHR", ch, {25, 9, kGun, "Nakit", "0", 5, N, N, N, N, N, N, N, N});  // no such account
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const auto sifirsiz = [](QMap<double, std::pair<double, double>> m) {
+        m.removeIf([](const auto& e) { return e.value() == std::pair<double, double>{0, 0}; });
+        return m;
+    };
+    for (const char* ayir : {"0", "1"}) {
+        D_Genel->Ayar_Ds.edit();
+        D_Genel->Ayar_Ds.fieldByName(QStringLiteral("CRTOPKD")).setValue(QString::fromLatin1(ayir));
+        D_Genel->Ayar_Ds.post();
+        for (const QString& birim : {QString(), QStringLiteral("USD"), QStringLiteral("EUR")}) {
+            const bool kpb = birim.isEmpty();
+            QMap<double, std::pair<double, double>> tek;
+            for (int kod = 1; kod <= 3; ++kod) {
+                D_Cari->CariHareketTopla(kpb, kod, birim, 0, QString());
+                TZtAdQuery& t = D_Cari->Cari_Topla;
+                if (t.isEmpty()) continue;
+                tek.insert(kod, {t.fieldByName(kpb ? QStringLiteral("KPB_BTUT") : QStringLiteral("DVZ_BTUT")).asFloat(),
+                                 t.fieldByName(kpb ? QStringLiteral("KPB_ATUT") : QStringLiteral("DVZ_ATUT")).asFloat()});
+            }
+            EXPECT_FALSE(sifirsiz(tek).isEmpty());
+            EXPECT_EQ(sifirsiz(CariToplamlari(D_Genel->Lumora_DB, kpb, birim)), sifirsiz(tek))
+                << ayir << " " << birim.toStdString();
+        }
+    }
+}
+
+TEST_F(GunSonu, BothLayoutsPrintTheTablesAsTheyStand) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    QStringList metinler;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        const QString pdf = dir.filePath(QStringLiteral("cikti%1.pdf").arg(metinler.size()));
+        report::SavePdf(s, pdf);
+        metinler << pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+    };
+    ac([&](TK_GunlukMizanF* f) {
+        ASSERT_TRUE(f->Yazdir1->isEnabled());
+        QTest::keyClick(f, Qt::Key_F4);  // before a computation: an empty table
+        QApplication::setActiveWindow(f);
+        calistir(f);
+        QTest::keyClick(f, Qt::Key_F4);
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F4, Qt::ControlModifier);
+    });
+    report::PreviewHook = {};
+    ASSERT_EQ(metinler.size(), 3);
+    EXPECT_TRUE(metinler[0].contains(U("GÜN SONU RAPORU")));
+    EXPECT_FALSE(metinler[0].contains(U("TAHSİLATLAR")));
+    for (const char* m : {"TAHSİLATLAR", "MERKEZ - Satış", "GENEL TOPLAM 2196 635", "10.03.2026"})
+        EXPECT_TRUE(metinler[1].contains(U(m))) << m << "\n" << metinler[1].toStdString();
+    for (const char* m : {"GENEL BAKİYELER", "CARİ BAKİYELERİ", "FARK 1896 Borç", "SUBE 40 40 Alacak"})
+        EXPECT_TRUE(metinler[2].contains(U(m))) << m << "\n" << metinler[2].toStdString();
 }
 
 } // namespace
