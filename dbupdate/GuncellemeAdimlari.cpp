@@ -467,13 +467,19 @@ const QList<TSemaAdimi>& YilAdimlari() {
                  calistir(c, QStringLiteral("ALTER SEQUENCE HRK_ACIKLAMA_GEN RESTART WITH %1").arg(enBuyuk));
          }},
         // the day-end report reads the movements and documents of a date range
-        {15,
-         {QStringLiteral("CREATE INDEX IDX_KASAHR_TARIHI ON KASAHR (TARIHI);"),
-          QStringLiteral("CREATE INDEX IDX_CARIHR_TARIHI ON CARIHR (TARIHI);"),
-          QStringLiteral("CREATE INDEX IDX_BANKAHR_TARIHI ON BANKAHR (TARIHI);"),
-          QStringLiteral("CREATE INDEX IDX_FATURA_TARIHI ON FATURA (TARIHI);"),
-          QStringLiteral("CREATE INDEX IDX_IRSALIYE_TARIHI ON IRSALIYE (TARIHI);")},
-         QStringLiteral("UPDATE70213")},
+        {15, {}, QStringLiteral("UPDATE70213"),
+         [](TZtAdConnection& c) {
+             for (const char* tablo : {"KASAHR", "CARIHR", "BANKAHR", "FATURA", "IRSALIYE"}) {
+                 const QString t = QString::fromLatin1(tablo), indeks = QStringLiteral("IDX_%1_TARIHI").arg(t);
+                 // a table without the column, or one indexed already, is left as it is
+                 if (!sutunVar(c, t, QStringLiteral("TARIHI")) ||
+                     c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {indeks},
+                              &c.Transaction())
+                             .toInt() > 0)
+                     continue;
+                 calistir(c, QStringLiteral("CREATE INDEX %1 ON %2 (TARIHI)").arg(indeks, t));
+             }
+         }},
     };
     return adimlar;
 }

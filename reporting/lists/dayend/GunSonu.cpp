@@ -185,7 +185,7 @@ public:
         basla("Nakit Tahsilat / Tediyeler Hesaplanıyor...");
         Satirlar << baslik(10, "NAKİT TAHSİLATLAR") << baslik(70, "NAKİT TEDİYELER");
         Sorgu q(b_);
-        q.kosul(QStringLiteral("SELECT * FROM KASAHR WHERE BLKHKODU > 0"));
+        q.kosul(QStringLiteral("SELECT TARIHI, IS_TURU, KASA_ADI, ACIKLAMA, KPB_TUTAR, DOVIZ_TUTAR FROM KASAHR WHERE BLKHKODU > 0"));
         const QString alan = paraKosulu(s_, Tablo::Kasa, q);
         ortakKosullar(s_, q);
         q.kosul(QStringLiteral("ORDER BY TARIHI, BLKHKODU"));
@@ -200,7 +200,7 @@ public:
         basla(ilerleme);
         Satirlar << baslik(bas, adi);
         Sorgu q(b_);
-        q.kosul(QStringLiteral("SELECT * FROM CARIHR WHERE UPPERTR(IS_TURU) = :TUR AND TUTAR_TURU = :TT"));
+        q.kosul(QStringLiteral("SELECT TARIHI, UNVANI, ADSOYAD, TUTAR, DOVIZ FROM CARIHR WHERE UPPERTR(IS_TURU) = :TUR AND TUTAR_TURU = :TT"));
         q.param(QStringLiteral("TUR"), U(tur));
         q.param(QStringLiteral("TT"), QString::fromLatin1(tutarTuru));
         const QString alan = paraKosulu(s_, Tablo::Cari, q);
@@ -264,7 +264,7 @@ public:
             yer << QStringLiteral(":TUR%1").arg(i);
             q.param(QStringLiteral("TUR%1").arg(i), turler[i]);
         }
-        q.kosul(QStringLiteral("SELECT * FROM BANKAHR WHERE UPPERTR(IS_TURU) IN (%1)").arg(yer.join(QStringLiteral(", "))));
+        q.kosul(QStringLiteral("SELECT TARIHI, BANKA_ADI, ACIKLAMA, TUTARI, TUTAR_TURU FROM BANKAHR WHERE UPPERTR(IS_TURU) IN (%1)").arg(yer.join(QStringLiteral(", "))));
         if (tutarTuru) {
             q.kosul(QStringLiteral("AND TUTAR_TURU = :TT"));
             q.param(QStringLiteral("TT"), QString::fromLatin1(tutarTuru));
@@ -286,7 +286,8 @@ public:
         Satirlar << baslik(130, "SATIŞ FATURALARI TOPLAMI", true) << baslik(140, "ALIŞTAN İADELER TOPLAMI", true)
                  << baslik(150, "ALIŞ FATURALARI TOPLAMI", true) << baslik(160, "SATIŞTAN İADELER TOPLAMI", true);
         Sorgu q(b_);
-        q.kosul(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU > 0 AND COALESCE(IPTAL, '') IN ('0', '') "
+        q.kosul(QStringLiteral("SELECT TARIHI, FATDURUM, UNVANI, ADISOYADI, ACIKLAMA, TOPLAM_GENEL, TOPLAM_DOVIZ FROM FATURA "
+                               "WHERE BLFTKODU > 0 AND COALESCE(IPTAL, '') IN ('0', '') "
                                "AND CARIHR_ISLE = '1'"));
         const QString alan = paraKosulu(s_, Tablo::Belge, q);
         ortakKosullar(s_, q);
@@ -301,7 +302,8 @@ public:
         basla("İrsaliyeler Hesaplanıyor...");
         Satirlar << baslik(170, "GİDEN İRSALİYELER TOPLAMI", true) << baslik(180, "GELEN İRSALİYELER TOPLAMI", true);
         Sorgu q(b_);
-        q.kosul(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU > 0 AND CARIHR_ISLE = '1'"));
+        q.kosul(QStringLiteral("SELECT TARIHI, GELEN_GIDEN, UNVANI, ADISOYADI, ACIKLAMA, TOPLAM_GENEL, TOPLAM_DOVIZ FROM IRSALIYE "
+                               "WHERE BLIRKODU > 0 AND CARIHR_ISLE = '1'"));
         const QString alan = paraKosulu(s_, Tablo::Belge, q);
         ortakKosullar(s_, q);
         q.kosul(QStringLiteral("ORDER BY GELEN_GIDEN, TARIHI, BLIRKODU"));
