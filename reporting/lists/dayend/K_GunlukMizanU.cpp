@@ -417,8 +417,13 @@ void TK_GunlukMizanF::YazdirExecute(const char* Dosya) {
 }
 
 void TK_GunlukMizanF::done(int r) {
-    TZtAdQuery& ayar2 = D_Genel->Ayar2_Ds;
-    if (TZtGenelCmp::DsKontrol(ayar2, dksEditInsert)) ayar2.post();
+    // a typed yesterday's balance is saved; a failed save keeps the form open
+    if (!platform::runAtBoundary([] {
+            TZtAdQuery& ayar2 = D_Genel->Ayar2_Ds;
+            if (TZtGenelCmp::DsKontrol(ayar2, dksEditInsert)) ayar2.post();
+            return true;
+        }))
+        return;
     TZtFormBaseF::done(r);
 }
 

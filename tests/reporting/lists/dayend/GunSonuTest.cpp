@@ -523,12 +523,36 @@ TEST_F(GunSonu, AFailingStatementLeavesTheFormUsableAndAsksNothing) {
     cevap = mrYes;
     ac([&](TK_GunlukMizanF* f) {
         calistir(f);
-        EXPECT_EQ(hatalar.size(), 1);
+        ASSERT_EQ(hatalar.size(), 1);
         EXPECT_TRUE(f->isEnabled());
         EXPECT_EQ(f->Gauge, nullptr);
         EXPECT_FALSE(f->Genel_T.controlsDisabled());
         EXPECT_EQ(kodlu(gunluk(f->Genel_T), 131).size(), 2) << "the rows so far stay";
         EXPECT_TRUE(mesajlar.isEmpty());
+    });
+    EXPECT_EQ(ayar2(), U("500/Alacak"));
+}
+
+// A trigger refuses the save of a typed yesterday's balance: the computation
+// stops before its first row, asks nothing, and the form does not close on it.
+TEST_F(GunSonu, ARefusedSaveOfYesterdaysBalanceStopsTheComputationAndTheClose) {
+    sql(QStringLiteral("CREATE EXCEPTION T_AYAR2_HATA 'kaydedilemez'"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    sql(QStringLiteral("CREATE TRIGGER T_AYAR2 FOR AYAR2 BEFORE UPDATE AS BEGIN EXCEPTION T_AYAR2_HATA; END"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    cevap = mrYes;
+    ac([&](TK_GunlukMizanF* f) {
+        sec(f->ComboBTR, 0);
+        calistir(f);
+        ASSERT_EQ(hatalar.size(), 1);
+        EXPECT_TRUE(hatalar[0].contains(QStringLiteral("kaydedilemez"))) << hatalar[0].toStdString();
+        EXPECT_TRUE(f->isEnabled());
+        EXPECT_FALSE(f->Genel_T.active()) << "no section ran";
+        EXPECT_TRUE(mesajlar.isEmpty());
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_TRUE(f->isVisible()) << "the failed save keeps the form open";
+        EXPECT_EQ(hatalar.size(), 2);
+        D_Genel->Ayar2_Ds.cancel();
     });
     EXPECT_EQ(ayar2(), U("500/Alacak"));
 }
