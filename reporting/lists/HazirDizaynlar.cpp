@@ -206,9 +206,10 @@ HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const Q
 HazirDizayn gunSonu(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar, bool aralik) {
     HazirDizayn d = liste(ad, baslik, tablo, kolonlar, "", {});
     d.Bantlar[dizayn::Ozet] = 0;
-    if (aralik)
-        d.Ogeler.insert(2, {alan(2, tablo, "BSL_TARIH", "Başlangıç Tarihi", 440, 26, 136, 1),
-                            alan(2, tablo, "BTS_TARIH", "Bitiş Tarihi", 582, 26, 136, 1)});
+    if (aralik) {
+        d.Ogeler.insert(2, alan(2, tablo, "BTS_TARIH", "Bitiş Tarihi", 582, 26, 136, 1));
+        d.Ogeler.insert(2, alan(2, tablo, "BSL_TARIH", "Başlangıç Tarihi", 440, 26, 136, 1));
+    }
     return d;
 }
 
