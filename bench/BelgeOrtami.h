@@ -27,6 +27,17 @@ constexpr int kSatir = 350;
 
 inline db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
 
+// One statement as a list ran it: its text and the values its query holds.
+struct Deyim {
+    QString sql;
+    QVariantList degerler;
+};
+inline Deyim deyim(db::SqlQuery& q) {
+    Deyim d{q.sql().join(QLatin1Char('\n')), {}};
+    for (const QString& ad : db::parseParams(d.sql).names) d.degerler << q.paramByName(ad).value();
+    return d;
+}
+
 struct BelgeOrtami {
     QTemporaryDir dir;
     TZtTessaroGenelCmp genel;

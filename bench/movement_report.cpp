@@ -4,7 +4,7 @@
 // fetched whole) through the statement layer alone, in alternating rounds.
 #include "accounts/D_CariU.h"
 #include "accounts/forms/F_CarHarRapU.h"
-#include "bench/BenchRounds.h"
+#include "bench/BelgeOrtami.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
@@ -115,16 +115,8 @@ struct Ortam {
     }
 };
 
-// One statement as the report ran it: its text and the values its query holds.
-struct Deyim {
-    QString sql;
-    QVariantList degerler;
-};
-Deyim deyim(TZtAdQuery& q) {
-    Deyim d{q.sql().join(QLatin1Char('\n')), {}};
-    for (const QString& ad : db::parseParams(d.sql).names) d.degerler << q.paramByName(ad).value();
-    return d;
-}
+using bench::Deyim;
+using bench::deyim;
 
 void rapor(benchmark::State& state) {
     static Ortam o;

@@ -13,6 +13,8 @@
 #include "finance/D_Kasa.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/generaldata/D_Genel.h"
 
 TD_Banka* D_Banka = nullptr;
@@ -59,12 +61,12 @@ TD_Banka::TD_Banka()
     tatilKurallari();
     hareketKurallari();
     araKurallari();
-    for (TZtAdQuery* q : {&Banka_Ds, &BankaHr_Ds, &BankaHr_Ara_Ds, &Slip_Ds, &KKarti_Ds, &Tatil_Ds}) tekIslem_.Bagla(*q);
+    for (TZtAdQuery* q : {&Banka_Ds, &BankaHr_Ds, static_cast<TZtAdQuery*>(&BankaHr_Ara_Ds), &Slip_Ds, &KKarti_Ds, &Tatil_Ds}) tekIslem_.Bagla(*q);
 }
 
 TD_Banka::~TD_Banka() {
     for (TZtAdQuery* q :
-         {&BankaHr_Ds, &Slip_Ds, &KKarti_Ds, &Banka_Ds, &Banka_Ara_Ds, &BankaHr_Ara_Ds, &Tatil_Ds, &Banka_Q}) {
+         {&BankaHr_Ds, &Slip_Ds, &KKarti_Ds, &Banka_Ds, &Banka_Ara_Ds, static_cast<TZtAdQuery*>(&BankaHr_Ara_Ds), &Tatil_Ds, &Banka_Q}) {
         try {
             q->close();
         } catch (...) {
@@ -454,7 +456,13 @@ void TD_Banka::araKurallari() {
         q.addField(QStringLiteral("HESBAKIYE"), db::FieldType::String, 20, db::FieldKind::Calculated);
     });
     BankaHr_Ara_Ds.onCalcFields = [](db::DataSet& ds) {
+        if (!BankaHrkListeAcik) return;
         F(ds, "TUTAR_TURU2").setValue(Metin(ds, "TUTAR_TURU") == QLatin1String("1"));
+        const QString& bicim = Metin(ds, "HESAP_TURU") != Ayar("PARA_SIMGE") ? DvzDisplayFormat : KpbDisplayFormat;
+        F(ds, "TUTARI_2").setValue(db::formatFloat(bicim, F(ds, "TUTARI").asFloat()));
+        if (BankaHrBakiyesi)
+            if (const double* b = BankaHrBakiyesi(F(ds, "BLBHKODU").asFloat()))
+                F(ds, "HESBAKIYE").setValue(db::formatFloat(bicim, *b));
     };
     BankaHr_Ara_Ds.afterPost = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
 }

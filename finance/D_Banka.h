@@ -15,6 +15,18 @@
 #include <QString>
 #include <functional>
 
+// The movement list's query: its calculated fields can be worked out again
+// over the rows already read (the running balances, known only once the
+// rows are).
+class TBankaHrAraQuery : public TZtAdQuery {
+public:
+    using TZtAdQuery::TZtAdQuery;
+    void HesaplariYenile() {
+        for (auto& r : rows()) calculate(*r);
+        notifyDataSetChanged();
+    }
+};
+
 class TD_Banka {
 public:
     TD_Banka();
@@ -22,7 +34,9 @@ public:
     TD_Banka(const TD_Banka&) = delete;
     TD_Banka& operator=(const TD_Banka&) = delete;
 
-    TZtAdQuery Banka_Ds, BankaHr_Ds, Banka_Ara_Ds, BankaHr_Ara_Ds, Slip_Ds, KKarti_Ds, Tatil_Ds, Banka_Q;
+    TZtAdQuery Banka_Ds, BankaHr_Ds, Banka_Ara_Ds;
+    TBankaHrAraQuery BankaHr_Ara_Ds;
+    TZtAdQuery Slip_Ds, KKarti_Ds, Tatil_Ds, Banka_Q;
     db::DataSource Banka_S, BankaHr_S, Banka_Ara_S, BankaHr_Ara_S, Slip_S, KKarti_S, Tatil_S;
 
     // The row's IS_TURU before an edit or delete; the deleted row's BLTRSKODU.

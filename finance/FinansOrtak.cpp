@@ -31,6 +31,9 @@ ITemCekSenListesi* TemCekSenListesi = nullptr;
 ICSValorFormu* CSValorFormu = nullptr;
 ICSBordro* CSBordro = nullptr;
 db::DataSet* KasaRaporuBky_T = nullptr;
+db::DataSet* BankaHrBky_T = nullptr;
+std::function<const double*(double)> BankaHrBakiyesi;
+QString BankaHrAcilis;
 
 namespace finans {
 

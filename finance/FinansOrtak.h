@@ -28,6 +28,9 @@ extern bool KasaRaporuAcik;     // cash report
 extern bool BankaKartAcik;      // bank account card
 extern bool BankaHrkKartAcik;   // bank movement card
 extern bool BankaHrkListeAcik;  // bank movement list
+// How the bank movement card is opened: "BANKAHR_ARAMA" from the movement
+// list, on its row; empty from the menu.
+extern QString BankaHrAcilis;
 extern bool CekSenKartAcik;     // cheque and note card
 extern bool CekSenListeAcik;    // cheque and note list
 extern bool CekSenHrkAcik;      // cheque/note movement form of a current-account movement
@@ -115,6 +118,10 @@ extern ICSValorFormu* CSValorFormu;
 extern ICSBordro* CSBordro;
 // The cash report's balance table (BLKHKODU, KPBBKY, DVZBKY) while it is open.
 extern db::DataSet* KasaRaporuBky_T;
+// The bank movement list's running balances (BLBHKODU, HESBKY) while it is
+// open, and the balance of one of its rows by key (null when none).
+extern db::DataSet* BankaHrBky_T;
+extern std::function<const double*(double BLBHKODU)> BankaHrBakiyesi;
 
 namespace finans {
 

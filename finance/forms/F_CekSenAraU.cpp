@@ -106,7 +106,7 @@ void cekSenAlanlari(TZtMemoryData& t, db::Connection& c, const QString& Son, con
 // A document's amount and days to due into its currency's endorsement total
 // (TOPLAM, TOPLAM_VL, the amount-weighted VALOR_TOP); the text in the
 // foreign format for a foreign document only with DovizBicimi.
-void hesapSatiri(db::DataSet& t, const QString& hesap);
+using finansform::hesapSatiri;
 void valorEkle(TZtMemoryData& Toplam, db::DataSet& Belge, const QString& Yerel, int Valor, bool DovizBicimi) {
     const bool yerelMi = Metin(Belge, "KPBDVZ") == QLatin1String("1");
     hesapSatiri(Toplam, yerelMi ? Yerel : Metin(Belge, "DVZBRM"));
@@ -121,14 +121,6 @@ void valorEkle(TZtMemoryData& Toplam, db::DataSet& Belge, const QString& Yerel, 
     Toplam.post();
 }
 
-// The totals row of a currency in a memory table (HESAP), made when missing.
-void hesapSatiri(db::DataSet& t, const QString& hesap) {
-    if (t.locate(QStringLiteral("HESAP"), hesap)) t.edit();
-    else {
-        t.append();
-        F(t, "HESAP").setValue(hesap);
-    }
-}
 
 } // namespace
 
@@ -315,22 +307,12 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
               {"BORCLU_SOYADI", "Borçlu Soyadı"}, {"BORCLU_UNVANI", "Borçlu Ünvanı"}, {"BLCSKODU", "Bl.Ç.S.No"}});
     for (const char* d : {"DVZ_TUTAR", "DVZBRM"}) ZTRXDBGrid1->FieldStyle(QString::fromLatin1(d)).TitleFontColor = kOlive;
     DovizGridleri = {ZTRXDBGrid1};
-    ZTRXDBGrid2 = new TZTRXDBGrid(Splitter1);
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    ZTRXDBGrid2->SetDataSource(&Alt_S);
-    Kolonlar(ZTRXDBGrid2, {{"HESAP", "Hesap"},
-                           {"BRCTPL_STR", "Müşteri Evrakları"},
-                           {"ALCTPL_STR", "Kendi Evraklarım"},
-                           {"BKYTPL_STR", "Fark"},
-                           {"BTRTPL", "B/A"}});
-    Splitter1->addWidget(ZTRXDBGrid2);
-    SatirRenklendir(ZTRXDBGrid2, [](const TZtGridRow& s) {
-        const QString b = s.AsString("BTRTPL");
-        if (b == T("Borç")) return QColor(218, 222, 254);
-        if (b == T("Alacak")) return QColor(206, 255, 232);
-        return QColor(255, 243, 206);
-    });
+    ZTRXDBGrid2 = finansform::toplamGridi(*this, &Alt_S,
+                                          {{"HESAP", "Hesap"},
+                                           {"BRCTPL_STR", "Müşteri Evrakları"},
+                                           {"ALCTPL_STR", "Kendi Evraklarım"},
+                                           {"BKYTPL_STR", "Fark"},
+                                           {"BTRTPL", "B/A"}});
 
     // ---- pick button and printout menus
     BitBtnCiro = new QPushButton(T("Bu Evrağı Ciro et"), Panel1);

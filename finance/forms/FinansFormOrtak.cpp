@@ -4,12 +4,16 @@
 #include "finance/FinansOrtak.h"
 #include "platform/AppException.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "reporting/frame/ListeFormu.h"
+#include "ui/grid/ZTRXDBGrid.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QSplitter>
 #include <QWidget>
 
 namespace finansform {
@@ -28,6 +32,30 @@ QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequ
         });
     });
     return a;
+}
+
+TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,
+                         const QList<std::pair<const char*, const char*>>& Kolonlar) {
+    auto* g = adli(new TZTRXDBGrid(Liste.Splitter1), "ZTRXDBGrid2");
+    g->SetReadOnly(true);
+    g->SetDataSource(Kaynak);
+    TListeFormF::Kolonlar(g, Kolonlar);
+    Liste.Splitter1->addWidget(g);
+    TListeFormF::SatirRenklendir(g, [](const TZtGridRow& s) {
+        const QString b = s.AsString("BTRTPL");
+        if (b == finans::T("Borç")) return QColor(218, 222, 254);
+        if (b == finans::T("Alacak")) return QColor(206, 255, 232);
+        return QColor(255, 243, 206);
+    });
+    return g;
+}
+
+void hesapSatiri(db::DataSet& Tablo, const QString& Hesap) {
+    if (Tablo.locate(QStringLiteral("HESAP"), Hesap)) Tablo.edit();
+    else {
+        Tablo.append();
+        Tablo.fieldByName(QStringLiteral("HESAP")).setValue(Hesap);
+    }
 }
 
 void baslikAl(QWidget* Form) {

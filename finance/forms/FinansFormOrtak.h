@@ -12,6 +12,8 @@ class QDate;
 class QDateEdit;
 class QWidget;
 class TJvCalcEdit;
+class TListeFormF;
+class TZTRXDBGrid;
 namespace db {
 class DataSet;
 class DataSource;
@@ -56,4 +58,11 @@ QDate tarih(const QDateEdit* Kutu);  // invalid for no date
 void tarihYaz(QDateEdit* Kutu, const QDate& Tarih);
 // The shortcut of AYAR.UCSIFIR_HOTKEY.
 QKeySequence ucSifirTusu();
+// The per-currency totals grid under a list's grid, read-only, its rows
+// coloured by their side (BTRTPL "Borç", "Alacak", else even).
+TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,
+                         const QList<std::pair<const char*, const char*>>& Kolonlar);
+// The totals row of a currency in a memory table (HESAP), made when missing,
+// in edit.
+void hesapSatiri(db::DataSet& Tablo, const QString& Hesap);
 } // namespace finansform

@@ -1,8 +1,10 @@
 #include "finance/forms/FinansFormlari.h"
 
+#include "finance/forms/F_BankaHrkU.h"
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/A_BankaAraU.h"
 #include "finance/forms/K_BankaCSPrU.h"
+#include "finance/forms/K_BankaHrkU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
 #include "finance/forms/K_CekSenU.h"
@@ -61,6 +63,8 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_BankaF"), ZtFormClassOf<TK_BankaF>());
     anamenu::FormKaydet(QStringLiteral("TA_BankaAraF"), ZtFormClassOf<TA_BankaAraF>());
     anamenu::FormKaydet(QStringLiteral("TK_BankaTrnsF"), ZtFormClassOf<TK_BankaTrnsF>());
+    anamenu::FormKaydet(QStringLiteral("TK_BankaHrkF"), ZtFormClassOf<TK_BankaHrkF>());
+    anamenu::FormKaydet(QStringLiteral("TF_BankaHrkF"), ZtFormClassOf<TF_BankaHrkF>());
     // after the commit of a collected cheque's bank row
     finans::ProvizyonFormu() = [](double Kod) {
         TK_BankaCSPrF f(Kod, ZtGenel1 ? ZtGenel1->MainForm : nullptr);
@@ -76,4 +80,8 @@ void FinansFormlariniKaydet() {
                      {[] { return CekSenListeAcik; }, {}, {},
                       [](const QString& Bilesen) { return F_CekSenAraF ? F_CekSenAraF->VeriBul(Bilesen) : nullptr; }});
     acikKaydet("TK_BankaF", BankaKartAcik);
+    acikKaydet("TK_BankaHrkF", BankaHrkKartAcik);
+    hata::FormKaydet(QStringLiteral("TF_BankaHrkF"),
+                     {[] { return BankaHrkListeAcik; }, {}, {},
+                      [](const QString& Bilesen) { return F_BankaHrkF ? F_BankaHrkF->VeriBul(Bilesen) : nullptr; }});
 }

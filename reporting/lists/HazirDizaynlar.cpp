@@ -213,6 +213,48 @@ HazirDizayn gunSonu(const char* ad, const char* baslik, const char* tablo, const
     return d;
 }
 
+// The bank movement list: one row a movement, the in/out totals per
+// currency in the sub-detail.
+HazirDizayn bankaListesi() {
+    const char* hr = "Banka Hareketleri";
+    const char* tp = "Banka Hareketleri Alt Toplam";
+    HazirDizayn d = dosya("DefDizayn", "dBankaListe.lrd", hr);
+    d.AltTablo = QString::fromUtf8(tp);
+    d.Bantlar[dizayn::SayfaBaslik] = 70;
+    d.Bantlar[dizayn::Detay] = 20;
+    d.Bantlar[dizayn::AltDetay] = 20;
+    d.Bantlar[dizayn::SayfaAlti] = 30;
+    const int B = 2, D = 5, S = 6, A = 8;
+    const char* oz = "Özel Değerler";
+    d.Ogeler = {
+        alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
+        metin(B, "BANKA HAREKETLERİ", 440, 4, 278, 14, true, 1),
+        metin(B, "Tarihi", 0, 48, 70, 9, true),
+        metin(B, "Banka Adı", 75, 48, 140, 9, true),
+        metin(B, "İşlem Türü", 220, 48, 80, 9, true),
+        metin(B, "Evrak No", 305, 48, 80, 9, true),
+        metin(B, "Açıklama", 390, 48, 130, 9, true),
+        metin(B, "Tutar", 525, 48, 115, 9, true, 1),
+        metin(B, "B/A", 645, 48, 73, 9, true),
+        alan(D, hr, "TARIHI", "Tarihi", 0, 1, 70),
+        alan(D, hr, "BANKA_ADI", "Banka Adı", 75, 1, 140),
+        alan(D, hr, "IS_TURU", "İşlem Türü", 220, 1, 80),
+        alan(D, hr, "EVRAK_NO", "Evrak No", 305, 1, 80),
+        alan(D, hr, "ACIKLAMA", "Açıklama", 390, 1, 130),
+        alan(D, hr, "TUTARI", "Tutar", 525, 1, 115, 1),
+        alan(D, hr, "TUTAR_TURU2", "Tutar Türü", 645, 1, 73),
+        alan(S, tp, "HESAP", "Hesap", 220, 1, 80),
+        alan(S, tp, "BRCTPL_STR", "Toplam Borç", 305, 1, 130, 1),
+        alan(S, tp, "ALCTPL_STR", "Toplam Alacak", 440, 1, 130, 1),
+        alan(S, tp, "BKYTPL_STR", "Toplam Bakiye", 575, 1, 100, 1),
+        alan(S, tp, "BTRTPL", "B/A/S", 680, 1, 38),
+        alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == B && o.Ust == 48) o.Cizgi = true;
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -241,6 +283,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
         // the cheque and note list (F4) and the endorsement and clearing printouts of its operations page
         r << cekListesi("DefDizayn", "dCeksenListe.lrd", "ÇEK/SENET RAPORU", "Çek Senet", "BANKA_ADI", "Takas Banka")
           << birlesik("DefDizayn", "DCeksen.lrb", {QStringLiteral("dCeksenListe.lrd")});
+        // the bank movement list (F4)
+        r << bankaListesi() << birlesik("DefDizayn", "DBanka.lrb", {QStringLiteral("dBankaListe.lrd")});
         for (const char* k : {"Raporlar", "DefDizayn"})
             r << cekListesi(k, "dCekCiro.lrd", "CİRO EDİLEN EVRAKLAR", "Çek Senet Cirolama", "GD_UNVANI", "Ciro Edilen")
               << cekListesi(k, "dCekTakas.lrd", "TAKASA VERİLEN EVRAKLAR", "Çek Senet Takas", "BANKA_ADI", "Banka");

@@ -8,7 +8,9 @@
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
 #include "finance/FinansOrtak.h"
+#include "finance/forms/F_BankaHrkU.h"
 #include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/K_BankaHrkU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
 #include "finance/forms/FinansFormlari.h"
@@ -35,6 +37,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/TestHome.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
 
 #include "shell/mainwindow/ModGlobal.h"
 
@@ -155,6 +158,29 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
         {"KasaTransferi1", [](bool& a) { bekle<TK_KasaTrF>(a); }},
         {"BankaKayd1", [](bool& a) { bekle<TK_BankaF>(a, [](TK_BankaF*) { EXPECT_TRUE(BankaKartAcik); }); }},
         {"BankaTransferi1", [](bool& a) { bekle<TK_BankaTrnsF>(a); }},
+        {"BankaHareketRaporlar1",
+         [](bool& a) {
+             bekle<TF_BankaHrkF>(a, [](TF_BankaHrkF* l) {
+                 EXPECT_TRUE(BankaHrkListeAcik);
+                 EXPECT_EQ(l->ZTFormHeader1->Title(), QString::fromUtf8("Banka Hareket Raporları"));
+                 EXPECT_FALSE(l->DateVADE2->Date().isValid());
+             });
+         }},
+        {"BankaLikitAk1",
+         [](bool& a) {
+             bekle<TF_BankaHrkF>(a, [](TF_BankaHrkF* l) {
+                 EXPECT_EQ(l->ZTFormHeader1->Title(), QString::fromUtf8("Banka Likit Akışı"));
+                 EXPECT_TRUE(l->DateVADE2->Date().isValid());
+             });
+         }},
+        {"BankaHareketGirii1",
+         [](bool& a) {
+             bekle<TK_BankaHrkF>(a, [](TK_BankaHrkF* k) {
+                 EXPECT_TRUE(BankaHrkKartAcik);
+                 EXPECT_FALSE(D_Banka->BankaHr_Ds.active());
+                 EXPECT_TRUE(k->DBTextBANKA_ADI->text().isEmpty());
+             });
+         }},
         {"MreriEvraklar1",
          [](bool& a) {
              bekle<TF_CekSenAraF>(a, [](TF_CekSenAraF* l) {
@@ -191,6 +217,8 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
     EXPECT_FALSE(CekSenIslemleri);
     EXPECT_FALSE(CekSenListeAcik);
     EXPECT_FALSE(BankaKartAcik);
+    EXPECT_FALSE(BankaHrkKartAcik);
+    EXPECT_FALSE(BankaHrkListeAcik);
     EXPECT_FALSE(KasaHrFAcik);
     EXPECT_FALSE(DovizKartiAcik);
     EXPECT_FALSE(KurGirisiAcik);
