@@ -1,5 +1,6 @@
 #include "finance/forms/FinansFormOrtak.h"
 
+#include "company/KartYardim.h"
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
 #include "platform/AppException.h"
@@ -13,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QSplitter>
+#include <QToolButton>
 #include <QWidget>
 
 namespace finansform {
@@ -32,6 +35,47 @@ QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequ
         });
     });
     return a;
+}
+
+QWidget* siraliPanel(QWidget* Ust, const char* Ad, const std::function<void(int)>& Git, QToolButton** Dugmeler) {
+    auto* p = adli(new QWidget(Ust), Ad);
+    auto* l = new QHBoxLayout(p);
+    const struct {
+        const char* ad;
+        const char* ipucu;
+        const char* yazi;
+    } sirali[] = {{"ZtWinFIRST", "İlk Kayıt (Sıralı Erişim)", "|<"},
+                  {"ZtWinPRIOR", "Önceki Kayıt (Sıralı Erişim)", "<"},
+                  {"ZtWinNEXT", "Sonraki Kayıt (Sıralı Erişim)", ">"},
+                  {"ZtWinLAST", "Son Kayıt (Sıralı Erişim)", ">|"}};
+    for (int i = 0; i < 4; ++i) {
+        QToolButton* b = AracDugmesi(p, sirali[i].ad, sirali[i].yazi);
+        b->setToolTip(finans::T(sirali[i].ipucu));
+        QObject::connect(b, &QToolButton::clicked, p, sinirda([Git, i] { Git(i); }));
+        l->addWidget(b);
+        if (Dugmeler) Dugmeler[i] = b;
+    }
+    l->addStretch();
+    return p;
+}
+
+bool siraliGit(db::DataSet& Liste, int Yon) {
+    if (!Liste.active() || Liste.isEmpty()) return false;
+    if (Yon < 2 && (Liste.bof() || Liste.recNo() <= 1)) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(finans::T("Şu an ilk kayıttasınız..."));
+        return false;
+    }
+    if (Yon >= 2 && (Liste.eof() || Liste.recNo() >= Liste.recordCount())) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(finans::T("Şu an son kayıttasınız..."));
+        return false;
+    }
+    switch (Yon) {
+    case 0: Liste.first(); break;
+    case 1: Liste.prior(); break;
+    case 2: Liste.next(); break;
+    default: Liste.last(); break;
+    }
+    return true;
 }
 
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,

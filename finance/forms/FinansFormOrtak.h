@@ -12,6 +12,7 @@ class QDate;
 class QDateEdit;
 class QWidget;
 class TJvCalcEdit;
+class QToolButton;
 class TListeFormF;
 class TZTRXDBGrid;
 namespace db {
@@ -58,6 +59,14 @@ QDate tarih(const QDateEdit* Kutu);  // invalid for no date
 void tarihYaz(QDateEdit* Kutu, const QDate& Tarih);
 // The shortcut of AYAR.UCSIFIR_HOTKEY.
 QKeySequence ucSifirTusu();
+// The sequential-access panel of a card opened from a list: the buttons
+// ZtWinFIRST, ZtWinPRIOR, ZtWinNEXT, ZtWinLAST run Git(0..3) at the event
+// boundary; the buttons are left in Dugmeler when given.
+QWidget* siraliPanel(QWidget* Ust, const char* Ad, const std::function<void(int Yon)>& Git,
+                     QToolButton** Dugmeler = nullptr);
+// Moves a list (0 first, 1 prior, 2 next, 3 last); at its start or end it
+// says so and stays. Whether it moved.
+bool siraliGit(db::DataSet& Liste, int Yon);
 // The per-currency totals grid under a list's grid, read-only, its rows
 // coloured by their side (BTRTPL "Borç", "Alacak", else even).
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,

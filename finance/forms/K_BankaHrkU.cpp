@@ -134,25 +134,12 @@ TK_BankaHrkF::TK_BankaHrkF(QWidget* owner) : TKartF(owner) {
     sayfa->addLayout(sol, 1);
     sayfa->addLayout(sag, 1);
 
-    PanelSRER = adli(new QWidget(this), "PanelSRER");
-    auto* pl = new QHBoxLayout(PanelSRER);
-    const struct {
-        const char* ad;
-        const char* ipucu;
-        const char* yazi;
-    } sirali[] = {{"ZtWinFIRST", "İlk Kayıt (Sıralı Erişim)", "|<"},
-                  {"ZtWinPRIOR", "Önceki Kayıt (Sıralı Erişim)", "<"},
-                  {"ZtWinNEXT", "Sonraki Kayıt (Sıralı Erişim)", ">"},
-                  {"ZtWinLAST", "Son Kayıt (Sıralı Erişim)", ">|"}};
-    QToolButton** dugmeler[] = {&ZtWinFIRST, &ZtWinPRIOR, &ZtWinNEXT, &ZtWinLAST};
-    for (int i = 0; i < 4; ++i) {
-        QToolButton* d = AracDugmesi(PanelSRER, sirali[i].ad, sirali[i].yazi);
-        d->setToolTip(T(sirali[i].ipucu));
-        connect(d, &QToolButton::clicked, this, sinirda([this, i] { SiraliGit(i); }));
-        pl->addWidget(d);
-        *dugmeler[i] = d;
-    }
-    pl->addStretch();
+    QToolButton* dugmeler[4] = {};
+    PanelSRER = siraliPanel(this, "PanelSRER", [this](int Yon) { SiraliGit(Yon); }, dugmeler);
+    ZtWinFIRST = dugmeler[0];
+    ZtWinPRIOR = dugmeler[1];
+    ZtWinNEXT = dugmeler[2];
+    ZtWinLAST = dugmeler[3];
     ana->addWidget(PanelSRER);
     DBNavigator1 = adli(new TZtDBNavigator(this), "DBNavigator1");
     DBNavigator1->SetDataSource(s);
@@ -301,21 +288,7 @@ void TK_BankaHrkF::KartAcExecute() {
 void TK_BankaHrkF::SiraliGit(int Yon) {
     if (!BankaHrkListeAcik) return;
     TZtAdQuery& l = D_Banka->BankaHr_Ara_Ds;
-    if (!l.active() || l.isEmpty()) return;
-    if (Yon < 2 && l.recNo() <= 1) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şu an ilk kayıttasınız..."));
-        return;
-    }
-    if (Yon >= 2 && l.recNo() >= l.recordCount()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şu an son kayıttasınız..."));
-        return;
-    }
-    switch (Yon) {
-    case 0: l.first(); break;
-    case 1: l.prior(); break;
-    case 2: l.next(); break;
-    default: l.last(); break;
-    }
+    if (!siraliGit(l, Yon)) return;
     finans::Ac(hr(), QStringLiteral("SELECT * FROM BANKAHR WHERE BLBHKODU=:P1"), {Kod(l, "BLBHKODU")});
     DovizKilitAyarla();
 }

@@ -147,28 +147,7 @@ TK_KasaHrF::TK_KasaHrF(QWidget* owner) : TKartF(owner) {
     sayfa->addLayout(sag, 1);
     ucSifirEtiketi({RxDBKPB, RxDBDVZ});
 
-    PanelSIRALI = adli(new QWidget(this), "PanelSIRALI");
-    auto* pl = new QHBoxLayout(PanelSIRALI);
-    const struct {
-        const char* ad;
-        const char* ipucu;
-        const char* yazi;
-    } sirali[] = {{"ZtWinFIRST", "İlk Kayıt (Sıralı Erişim)", "|<"},
-                  {"ZtWinPRIOR", "Önceki Kayıt (Sıralı Erişim)", "<"},
-                  {"ZtWinNEXT", "Sonraki Kayıt (Sıralı Erişim)", ">"},
-                  {"ZtWinLAST", "Son Kayıt (Sıralı Erişim)", ">|"}};
-    for (int i = 0; i < 4; ++i) {
-        QToolButton* b = AracDugmesi(PanelSIRALI, sirali[i].ad, sirali[i].yazi);
-        b->setToolTip(T(sirali[i].ipucu));
-        connect(b, &QToolButton::clicked, this, [this, i] {
-            platform::runAtBoundary([&] {
-                ZtWinFIRSTClick(i);
-                return true;
-            });
-        });
-        pl->addWidget(b);
-    }
-    pl->addStretch();
+    PanelSIRALI = siraliPanel(this, "PanelSIRALI", [this](int Yon) { ZtWinFIRSTClick(Yon); });
     ana->addWidget(PanelSIRALI);
     DBNavigator1 = adli(new TZtDBNavigator(this), "DBNavigator1");
     DBNavigator1->SetDataSource(s);
@@ -439,21 +418,6 @@ void TK_KasaHrF::SpeedItem1Click() {
 void TK_KasaHrF::ZtWinFIRSTClick(int Yon) {
     if (!KasaRaporuAcik) return;
     TZtAdQuery& l = D_Kasa->KasaHr_Ara_Ds;
-    if (!l.active() || l.isEmpty()) return;
-    const bool basta = Yon < 2 && l.bof(), sonda = Yon >= 2 && l.eof();
-    if (Yon < 2 && (basta || l.recNo() <= 1)) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şu an ilk kayıttasınız..."));
-        return;
-    }
-    if (Yon >= 2 && (sonda || l.recNo() >= l.recordCount())) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şu an son kayıttasınız..."));
-        return;
-    }
-    switch (Yon) {
-    case 0: l.first(); break;
-    case 1: l.prior(); break;
-    case 2: l.next(); break;
-    default: l.last(); break;
-    }
+    if (!siraliGit(l, Yon)) return;
     finans::Ac(hr(), QStringLiteral("SELECT * FROM KASAHR WHERE BLKHKODU=:P1"), {finans::Kod(l, "BLKHKODU")});
 }
