@@ -455,8 +455,8 @@ void TD_Banka::araKurallari() {
         q.addField(QStringLiteral("TUTARI_2"), db::FieldType::String, 25, db::FieldKind::Calculated);
         q.addField(QStringLiteral("HESBAKIYE"), db::FieldType::String, 20, db::FieldKind::Calculated);
     });
-    BankaHr_Ara_Ds.onCalcFields = [](db::DataSet& ds) {
-        if (!BankaHrkListeAcik) return;
+    BankaHr_Ara_Ds.onCalcFields = [this](db::DataSet& ds) {
+        if (!BankaHrkListeAcik || BankaHr_Ara_Ds.Ertele) return;
         F(ds, "TUTAR_TURU2").setValue(Metin(ds, "TUTAR_TURU") == QLatin1String("1"));
         const QString& bicim = Metin(ds, "HESAP_TURU") != Ayar("PARA_SIMGE") ? DvzDisplayFormat : KpbDisplayFormat;
         F(ds, "TUTARI_2").setValue(db::formatFloat(bicim, F(ds, "TUTARI").asFloat()));

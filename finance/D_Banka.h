@@ -22,9 +22,13 @@ class TBankaHrAraQuery : public TZtAdQuery {
 public:
     using TZtAdQuery::TZtAdQuery;
     void HesaplariYenile() {
+        Ertele = false;
         for (auto& r : rows()) calculate(*r);
         notifyDataSetChanged();
     }
+    // The calculated fields wait for HesaplariYenile (the rows are read
+    // before their balances are known).
+    bool Ertele = false;
 };
 
 class TD_Banka {

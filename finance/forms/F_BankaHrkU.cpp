@@ -269,11 +269,19 @@ void TF_BankaHrkF::FiltreUygula() {
     q.setSql(sql);
     k.Bagla(q);
     if (!q.transaction().active()) q.transaction().start();
-    q.open();
+    // with a balance the rows are worked out once, after the walk
+    q.Ertele = bakiye;
+    try {
+        q.open();
+    } catch (...) {
+        q.Ertele = false;
+        throw;
+    }
     if (const int c = ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("HESBAKIYE")); c >= 0)
         ZTRXDBGrid1->setColumnHidden(c, !bakiye);
     if (bakiye) BakiyeHesapla();
-    else {
+    q.Ertele = false;
+    if (!bakiye) {
         if (!Bky_T.active()) Bky_T.open();
         Bky_T.emptyDataSet();
     }
@@ -287,7 +295,10 @@ void TF_BankaHrkF::BakiyeHesapla() {
     Bky_T.emptyDataSet();
     // the rows as read, without moving through them
     const int n = d.recordCount();
-    if (n == 0) return;
+    if (n == 0) {
+        d.HesaplariYenile();
+        return;
+    }
     const int bl = F(d, "BLBHKODU").index(), tutar = F(d, "TUTARI").index(), tur = F(d, "TUTAR_TURU").index(),
               hesap = F(d, "HESAP_TURU").index();
     const bool doviz = d.valueAt(0, hesap).toString() != finans::Ayar("PARA_SIMGE");
