@@ -24,6 +24,7 @@
 #include "shell/settings/AyarListeleri.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/mainwindow/RaporSecim.h"
 
 #include <QComboBox>
 
@@ -82,6 +83,14 @@ void CariHrkGoster() {
 
 } // namespace carif
 
+namespace {
+TF_CariKartlarF* acikCariListesi() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TF_CariKartlarF*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+} // namespace
+
 void CariFormlariniKaydet() {
     cari::CariRaporDegerleriniKaydet();
     anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), ZtFormClassOf<TA_CariAraF>());
@@ -91,6 +100,15 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TF_CarHarRapF"), ZtFormClassOf<TF_CarHarRapF>());
     anamenu::FormKaydet(QStringLiteral("TK_TopluCrGr"), ZtFormClassOf<TK_TopluCrGr>());
     anamenu::FormKaydet(QStringLiteral("TF_CariKartlarF"), ZtFormClassOf<TF_CariKartlarF>());
+    // open while shown: the report choice then hands it the label designs
+    hata::FormKaydet(QStringLiteral("TF_CariKartlarF"), {[] { return CariKartlarAcik; }, {}, {}, {}});
+    ozelrapor::EtiketListeleri()[QStringLiteral("TF_CariKartlarF")] = {
+        [](const QString& Dosya, bool Yazdir) {
+            if (auto* f = acikCariListesi()) f->DBEtiketYukle(Dosya, Yazdir);
+        },
+        [](const QString& Dosya, bool Yazdir) {
+            if (auto* f = acikCariListesi()) f->SeriEtiketYukle(Dosya, Yazdir);
+        }};
     anamenu::FormKaydet(QStringLiteral("TF_CekSenHrkF"), ZtFormClassOf<TF_CekSenHrkF>());
     anamenu::FormKaydet(QStringLiteral("TK_PalvorAktarF"), ZtFormClassOf<TK_PalvorAktarF>());
     anamenu::FormKaydet(QStringLiteral("TK_ExcelCariF"), ZtFormClassOf<TK_ExcelCariF>());

@@ -5,9 +5,17 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
+#include "platform/AppException.h"
+#include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/prn_etiketU.h"
+#include "accounts/forms/CariFormOrtak.h"
 #include "shell/generaldata/GenelRutinler.h"
+#include "shell/mainwindow/RaporSecim.h"
+
+#include <QMenu>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -149,6 +157,83 @@ bool PrnYazdir(const QString& Yazici, const QString& SablonDosyasi, db::DataSet&
     const QString dosya = dizin + QStringLiteral("temp.prn");
     yardim::StringSaveToFile(metin, dosya);
     return DosyayiYaziciyaGonder(dosya, Yazici) == 0;
+}
+
+QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, bool& OzelYazdirma) {
+    auto* m = new QMenu(Sahip);
+    const struct {
+        const char* metin;
+        bool yazdir, goster;
+    } ogeler[] = {{"Yazdır", true, false}, {"Önizleme Yap", false, false}, {"Listeden Seç", false, true},
+                  {"Ayarlar", false, true}};
+    bool* bayrak = &OzelYazdirma;
+    for (const auto& o : ogeler) {
+        const QString metin = QString::fromUtf8(o.metin);
+        QAction* a = m->addAction(ZtGenel1 ? ZtGenel1->_(metin) : metin);
+        const bool yazdir = o.yazdir, goster = o.goster;
+        QObject::connect(a, &QAction::triggered, m, [Ad, Kaynak, bayrak, yazdir, goster] {
+            platform::runAtBoundary([&] {
+                *bayrak = false;
+                ozelrapor::EtiketKaynagi = Kaynak;
+                struct Temiz {
+                    ~Temiz() { ozelrapor::EtiketKaynagi.clear(); }
+                } temiz;
+                ozelrapor::RaporSec(ozelrapor::OzrDosyasi(Ad), yazdir, goster);
+                return true;
+            });
+        });
+    }
+    return m;
+}
+
+int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata) {
+    if (!ZtGenel1) return 0;
+    QString cevap = QStringLiteral("1");
+    if (!ZtGenel1->InputQuery(Baslik, ZtGenel1->_(QString::fromUtf8(Soru)), cevap)) return 0;
+    bool ok = false;
+    const int n = cevap.trimmed().toInt(&ok);
+    if (!ok) {
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QString::fromUtf8(Hata)));
+        return 0;
+    }
+    return qMax(1, n);
+}
+
+bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::MemDataSet& Etiketler,
+                const std::function<bool(rapor::Tprn_etiketF&)>& Kontrol,
+                const std::function<void(rapor::Tprn_etiketF&)>& Doldur) {
+    std::unique_ptr<rapor::Tprn_etiketF> kendi;
+    rapor::Tprn_etiketF* sayfa = rapor::prn_etiketF;
+    if (!sayfa) {
+        kendi = std::make_unique<rapor::Tprn_etiketF>();
+        sayfa = kendi.get();
+    }
+    struct Temizle {
+        rapor::Tprn_etiketF* s;
+        ~Temizle() { s->Temizle(); }
+    } temizle{sayfa};
+    if (!sayfa->Ac(Dosya, carif::ayarMetni("YAZICI_ZEMIN") == QLatin1String("1"))) return false;
+    if (Kontrol && !Kontrol(*sayfa)) return false;
+    const int n = BaslangicSor(Baslik, "Kaçıncı etiketten başlanacak?", "Lütfen tam sayi giriniz.");
+    if (n < 1) return false;
+    sayfa->EtiketBaslangic = n;
+    Etiketler.disableControls();
+    {
+        const struct Ac {
+            db::DataSet& t;
+            ~Ac() { t.enableControls(); }
+        } ac{Etiketler};
+        Etiketler.emptyDataSet();
+        for (int i = 1; i < n; ++i) {
+            Etiketler.append();
+            Etiketler.fieldByName(QStringLiteral("BAS")).setValue(true);
+            Etiketler.post();
+        }
+        Doldur(*sayfa);
+    }
+    rapor::DataSetRows satirlar(&Etiketler);
+    sayfa->Calistir(satirlar, Yazdir, QFileInfo(Dosya).completeBaseName());
+    return true;
 }
 
 } // namespace etiket

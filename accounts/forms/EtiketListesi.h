@@ -1,12 +1,16 @@
 #pragma once
 // What the label lists of the card lists share: rows copied from the list
-// into the label table, their removal, and printing through a barcode
-// printer's PRN template ("[FIELD]" or, with a split length, "[FIELD-1]" to
-// "[FIELD-9]"), saved as "TEMP/temp.prn" and sent to the printer as it is.
+// into the label table, their removal, printing through a barcode printer's
+// PRN template ("[FIELD]" or, with a split length, "[FIELD-1]" to
+// "[FIELD-9]"), saved as "TEMP/temp.prn" and sent to the printer as it is,
+// and labels of a label design printed on the report engine's label sheet.
 #include <QString>
 #include <functional>
 
+class QMenu;
+class QWidget;
 namespace db { class DataSet; class MemDataSet; }
+namespace rapor { class Tprn_etiketF; }
 
 namespace etiket {
 
@@ -22,5 +26,23 @@ QString PrnMetni(const QString& Sablon, db::DataSet& Etiketler, int Bolme);
 // Checks the printer, the template and the labels (each with its message),
 // then writes and sends the file; false after a message or a spooler error.
 bool PrnYazdir(const QString& Yazici, const QString& SablonDosyasi, db::DataSet& Etiketler, int Bolme);
+
+// The drop-down of a list's label button: "Yazdır", "Önizleme Yap", "Listeden
+// Seç", "Ayarlar", each the report choice on the settings folder's
+// <Ad>OZR.ini with labels of Kaynak ("DB" or "SERI"); the list's custom-print
+// flag OzelYazdirma is cleared first and Kaynak after the call.
+QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, bool& OzelYazdirma);
+
+// Labels of a design on the label sheet the report choice holds (one of its
+// own when none): reads the design (nothing more when it cannot), runs Kontrol
+// (false stops), asks "Kaçıncı etiketten başlanacak?", then empties Etiketler,
+// appends one blank row (BAS true) per skipped position and Doldur's rows, and
+// prints or previews them. False when nothing was printed.
+bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::MemDataSet& Etiketler,
+                const std::function<bool(rapor::Tprn_etiketF&)>& Kontrol,
+                const std::function<void(rapor::Tprn_etiketF&)>& Doldur);
+// The start position asked with Soru: 0 when cancelled or not a number (after
+// Hata's message), else the answer.
+int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata);
 
 } // namespace etiket

@@ -9,6 +9,7 @@
 #include "core/util/MetinYardim.h"
 #include "platform/AppException.h"
 #include "platform/print/Printers.h"
+#include "reporting/engine/prn_etiketU.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -138,4 +139,39 @@ void TF_CariKartlarF::EtiketCikar(bool Hepsi) {
 
 bool TF_CariKartlarF::PrnYazdir() {
     return etiket::PrnYazdir(ComboYazici->currentText(), FilenamePRN->text(), Etiket_T, SpinBolme->value());
+}
+
+void TF_CariKartlarF::DBEtiketYukle(const QString& Dosya, bool Yazdir) {
+    if (bos()) {
+        kutu(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat", 0x30);
+        return;
+    }
+    db::DataSet& liste = D_Cari->Cari_Ara2_Ds;
+    etiket::SayfayaBas(
+        Dosya, Yazdir, windowTitle(), Etiket_T,
+        [this](rapor::Tprn_etiketF&) {
+            if (SayilanKayit() <= 5000) return true;
+            kutu(T("Bir kerede maximum 5000 seri etiket yazdırılabilir."), "Dikkat", 0x30);
+            return false;
+        },
+        [&](rapor::Tprn_etiketF&) {
+            liste.disableControls();
+            const struct Ac {
+                db::DataSet& q;
+                ~Ac() { q.enableControls(); }
+            } ac{liste};
+            for (liste.first(); !liste.eof(); liste.next()) MemoryDataAktar(liste, Etiket_T, false);
+            liste.first();
+        });
+}
+
+void TF_CariKartlarF::SeriEtiketYukle(const QString& Dosya, bool Yazdir) {
+    if (bos()) {
+        kutu(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat", 0x30);
+        return;
+    }
+    db::DataSet& liste = D_Cari->Cari_Ara2_Ds;
+    etiket::SayfayaBas(Dosya, Yazdir, windowTitle(), Etiket_T, {}, [&](rapor::Tprn_etiketF& s) {
+        for (int i = 0; i < s.EtiketSayi; ++i) MemoryDataAktar(liste, Etiket_T, false);
+    });
 }

@@ -6,6 +6,7 @@
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/CariGrupCombo.h"
 #include "accounts/forms/CariListeOrtak.h"
+#include "accounts/forms/EtiketListesi.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -16,6 +17,8 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtLangComboBox.h"
@@ -104,6 +107,17 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* owner) : TZtFormBaseF(owner) {
     ButtonOzelYazdir = dugme("ButtonOzelYazdir", OzelYazdir);
     ButtonEtiketYaz = dugme("ButtonEtiketYaz", EtiketYaz);
     ButtonSeriEtiketYaz = dugme("ButtonSeriEtiketYaz", SeriEtiketYaz);
+    // the label menus and the main window's custom-print menu
+    const struct {
+        QToolButton* b;
+        const char* ad;
+        const char* kaynak;
+    } etiketler[] = {{ButtonEtiketYaz, "CariDBEtiket", "DB"}, {ButtonSeriEtiketYaz, "CariSeriEtiket", "SERI"}};
+    for (const auto& e : etiketler) {
+        e.b->setMenu(etiket::SecimMenusu(this, QLatin1String(e.ad), QLatin1String(e.kaynak), ozelrapor::CariListeAnaPopup));
+        e.b->setPopupMode(QToolButton::InstantPopup);
+    }
+    ozelrapor::OrtakYazdirMenusuBagla(ButtonOzelYazdir);
     for (QAction* a : {HepsiniIsaretle, HepsiniKaldir, SAblon, Kapat}) aracL->addWidget(carif::aracDugmesi(arac, a));
     aracL->addStretch();
     ana->addWidget(arac);
@@ -360,7 +374,7 @@ void TF_CariKartlarF::formShow() {
     ButtonEtiketYaz->setVisible(etiket);
     ButtonSeriEtiketYaz->setVisible(etiket);
     PanelEtiket->setVisible(etiket);
-    for (QAction* a : {EtiketYaz, SeriEtiketYaz, Yazdir, OzelYazdir}) a->setEnabled(false);
+    Yazdir->setEnabled(false);  // the list's own layout is not shipped yet
     CheckBoxCep->setVisible(sms_);
     Sayfalar->setCurrentWidget(sms_ ? PanelSMS : static_cast<QWidget*>(ZTRXDBGrid1));
     for (QAction* a : {HepsiniIsaretle, HepsiniKaldir, SAblon}) a->setVisible(sms_);

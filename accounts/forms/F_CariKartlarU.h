@@ -97,6 +97,11 @@ public:
     void EtiketCikar(bool Hepsi);
     // The labels through the special barcode printer's PRN template.
     bool PrnYazdir();
+    // Labels of the design Dosya on the label sheet: one per listed card
+    // (DB), or the current card as many times as the design asks (SERI);
+    // Yazdir prints, otherwise previews. Called by the report choice.
+    void DBEtiketYukle(const QString& Dosya, bool Yazdir);
+    void SeriEtiketYukle(const QString& Dosya, bool Yazdir);
     // The printer file of the labels: a copy of the template is appended
     // whenever the last copy holds none of its placeholders ("[FIELD]",
     // "[FIELD-i]"), and each row's values fill the first open placeholders

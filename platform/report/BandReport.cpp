@@ -105,6 +105,7 @@ void PageReport::endPage(bool) {
 
 bool PageReport::printBand(Band& b, bool) {
     if (!b.Enabled) return false;
+    if (Columns > 1 && b.Kind == BandKind::Detail) return printColumn(b);
     bool print = true;
     if (b.BeforePrint) b.BeforePrint(b, print);
     if (!print) {
@@ -124,7 +125,45 @@ bool PageReport::printBand(Band& b, bool) {
     placeBand(b);
     atTop_ = false;
     if (b.AfterPrint) b.AfterPrint(b, true);
+    if (b.Child) printBand(*b.Child);
     return true;
+}
+
+bool PageReport::printColumn(Band& b) {
+    bool print = true;
+    if (b.BeforePrint) b.BeforePrint(b, print);
+    if (!print) {
+        if (b.AfterPrint) b.AfterPrint(b, false);
+        return false;
+    }
+    if (column_ == 0) {
+        const bool ask = newPageAsked_;
+        newPageAsked_ = false;
+        if (((ask || b.ForceNewPage) && !atTop_) || (b.Height > FreeSpace() && !atTop_)) {
+            endPage(false);
+            startPage();
+        }
+    }
+    const double width = pageSizeMm().width() - Margins.left() - Margins.right();
+    const double columnWidth = (width - (Columns - 1) * ColumnSpacing) / Columns;
+    const double y = y_;
+    placeBand(b, column_ * (columnWidth + ColumnSpacing));
+    y_ = y;
+    atTop_ = false;
+    columnBand_ = &b;
+    if (b.AfterPrint) b.AfterPrint(b, true);
+    if (++column_ == Columns) endColumns();
+    return true;
+}
+
+// Closes a row of detail columns: the row's height, then the detail's child.
+void PageReport::endColumns() {
+    if (!columnBand_) return;
+    Band& b = *columnBand_;
+    columnBand_ = nullptr;
+    column_ = 0;
+    y_ += b.Height;
+    if (b.Child) printBand(*b.Child);
 }
 
 QString PageReport::itemText(ReportItem& it, const Band& b) {
@@ -160,12 +199,14 @@ QString PageReport::itemText(ReportItem& it, const Band& b) {
     return {};
 }
 
-void PageReport::placeBand(Band& b) {
-    const QPointF at(Margins.left(), y_);
+void PageReport::placeBand(Band& b, double x) {
+    const QPointF at(Margins.left() + x, y_);
     if (b.Fill) {
         DrawOp o;
         o.kind = DrawOp::Rect;
-        o.rect = QRectF(at, QSizeF(pageSizeMm().width() - Margins.left() - Margins.right(), b.Height));
+        double w = pageSizeMm().width() - Margins.left() - Margins.right();
+        if (Columns > 1 && b.Kind == BandKind::Detail) w = (w - (Columns - 1) * ColumnSpacing) / Columns;
+        o.rect = QRectF(at, QSizeF(w, b.Height));
         o.fill = b.Fill;
         o.penMm = 0;
         cur_.ops << o;
@@ -291,6 +332,7 @@ void PageReport::detailRows(Band* detail) {
     } else {
         for (Data->first(); !Data->eof(); Data->next()) row();
     }
+    endColumns();
     if (started) closeGroups(0);
 }
 
@@ -300,6 +342,8 @@ int PageReport::run(PageStore& store, int firstPage) {
     firstPage_ = firstPage;
     record_ = 0;
     newPageAsked_ = false;
+    column_ = 0;
+    columnBand_ = nullptr;
     bool go = true;
     if (BeforePrint) BeforePrint(*this, go);
     if (!go) return 0;

@@ -83,7 +83,7 @@ struct ReportItem {
     std::function<void(ReportItem&, QString& Value, bool& Print)> BeforePrint;
 };
 
-enum class BandKind { Title, PageHeader, ColumnHeader, Detail, SubDetail, GroupHeader, GroupFooter, Summary, PageFooter };
+enum class BandKind { Title, PageHeader, ColumnHeader, Detail, SubDetail, GroupHeader, GroupFooter, Summary, PageFooter, Child };
 
 struct Band {
     QString Name;
@@ -104,6 +104,9 @@ struct Band {
     // Group header: a new group starts where this value changes.
     std::function<QString()> GroupValue;
     Band* GroupFooterBand = nullptr;
+    // A band of kind Child printed right after this one (after each row of a
+    // detail in columns).
+    Band* Child = nullptr;
     // Called before the band prints; clearing Print leaves it out this time.
     std::function<void(Band&, bool& Print)> BeforePrint;
     std::function<void(Band&, bool Printed)> AfterPrint;
@@ -120,6 +123,11 @@ public:
     bool Landscape = false;
     QMarginsF Margins{10, 10, 10, 10}; // mm
     BandData* Data = nullptr;  // the detail's rows; none: the detail prints once
+    // The detail in columns: Columns detail bands side by side, each the
+    // printable width less the spacings over Columns wide, filled left to
+    // right; a row of them takes the detail's height once.
+    int Columns = 1;
+    double ColumnSpacing = 0; // mm
     // Controls on the page itself, outside the bands: their rectangles are
     // from the page's top left corner; they are drawn on every page as it ends
     // (after EndPage), with their texts at that moment.
@@ -155,7 +163,9 @@ private:
     void startPage();
     void endPage(bool last);
     bool printBand(Band& b, bool keepRoom = true);
-    void placeBand(Band& b);
+    void placeBand(Band& b, double x = 0);
+    bool printColumn(Band& b);
+    void endColumns();
     void placeItems(std::deque<ReportItem>& items, QPointF at, const Band& b);
     void detailRows(Band* detail);
     void subDetails(Band* master);
@@ -171,6 +181,8 @@ private:
     int record_ = 0;
     bool newPageAsked_ = false;
     bool atTop_ = true;
+    int column_ = 0;  // the next column of the detail's row; 0: a new row
+    Band* columnBand_ = nullptr;
 };
 
 // Several page reports in one run: each starts on a new page, the page

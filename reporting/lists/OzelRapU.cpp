@@ -10,6 +10,7 @@
 #include "platform/print/Printers.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/KayitOgesi.h"
 #include "reporting/lists/GifYaz.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -364,22 +365,7 @@ void TOzelRaporF::printerAyarla(Sayfa& s) {
 }
 
 void TOzelRaporF::frame(std::deque<report::ReportItem>& into, QRectF r, const dizayn::TRaporKaydi& k) {
-    const double pen = qMax(1, k.CizgiGenisligi) / PikselFaktor;
-    const quint32 col = zemin_ ? argb(dizayn::Renk(k.CizgiRengi)) : kSiyah;
-    auto line = [&](report::ShapeKind kind, QRectF at) {
-        report::ReportItem l;
-        l.Kind = report::ItemKind::Shape;
-        l.Shape = kind;
-        l.Rect = at;
-        l.PenMm = pen;
-        l.Color = col;
-        into.push_back(l);
-    };
-    using report::ShapeKind;
-    if (k.Cizgiler[dizayn::SolCizgi]) line(ShapeKind::VertLine, QRectF(r.left(), r.top(), 0, r.height()));
-    if (k.Cizgiler[dizayn::SagCizgi]) line(ShapeKind::VertLine, QRectF(r.right(), r.top(), 0, r.height()));
-    if (k.Cizgiler[dizayn::UstCizgi]) line(ShapeKind::HorLine, QRectF(r.left(), r.top(), r.width(), 0));
-    if (k.Cizgiler[dizayn::AltCizgi]) line(ShapeKind::HorLine, QRectF(r.left(), r.bottom(), r.width(), 0));
+    dizayn::CerceveEkle(into, r, k, zemin_, PikselFaktor);
 }
 
 void TOzelRaporF::BandAyarla(report::Band& MBand) {
@@ -393,20 +379,8 @@ void TOzelRaporF::BandAyarla(report::Band& MBand) {
 }
 
 void TOzelRaporF::itemStyle(report::ReportItem& it, const dizayn::TRaporKaydi& k, bool text) {
-    it.Rect = QRectF(k.Sol / PikselFaktor, k.Ust / PikselFaktor, qMax(0, k.Genislik) / PikselFaktor,
-                     qMax(0, k.Yukseklik) / PikselFaktor);
+    dizayn::OgeBicimle(it, k, zemin_, PikselFaktor, text);
     if (!text) return;
-    it.Font = k.FontAdi.isEmpty() ? QStringLiteral("Sans Serif") : k.FontAdi;
-    it.PointSize = k.FontBoyut > 0 ? k.FontBoyut : 8;
-    it.Bold = k.FontStili & 1;
-    it.Italic = k.FontStili & 2;
-    it.Underline = k.FontStili & 4;
-    it.Color = zemin_ ? argb(dizayn::Renk(k.FontRengi)) : kSiyah;
-    const quint32 fill = zemin_ ? argb(dizayn::Renk(k.Renk)) : 0;
-    it.Fill = fill == 0xffffffff ? 0 : fill;
-    const int h = k.Hizalama == 1 ? Qt::AlignRight : k.Hizalama == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    it.Alignment = h | Qt::AlignTop;
-    it.WordWrap = k.WWrap;
     if (gunSonu_ && it.Kind == report::ItemKind::DataText) {
         // the day-end report's data texts are transparent and take their band's font
         it.Fill = 0;

@@ -7,6 +7,10 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
+#include "platform/print/Printers.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/support/EtiketTasarimi.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
@@ -15,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -229,6 +235,75 @@ TEST_F(CariKartlar, LabelsFromTheListToTheBarcodePrinter) {
     genel.OnInputQuery = {};
     EXPECT_EQ(yazici, QStringLiteral("Zebra"));
     EXPECT_EQ(gonderilen, QStringLiteral("N\r\nAA1\r\nP1\r\nN\r\nAA1\r\nP1\r\n"));
+}
+
+// The label menus: the report choice hands the chosen design to the list,
+// which prints its labels on the label sheet from the start position asked.
+TEST_F(CariKartlar, LabelMenusPrintTheDesignOnTheLabelSheet) {
+    platform::printers::InstallStandIns({{QStringLiteral("Etiket"), dir.filePath(QStringLiteral("cikti"))}});
+    platform::printers::SetCurrentIndex(0);
+    struct Geri {
+        ~Geri() {
+            platform::printers::SetCurrentIndex(-1);
+            platform::printers::RemoveStandIns();
+        }
+    } geri;
+    const QString lrd = dir.filePath(QStringLiteral("adres.lrd"));
+    testetiket::Yaz(lrd, {QStringLiteral("UNVANI"), QStringLiteral("ADISOYADI")}, 2);
+    for (const char* ozr : {"CariDBEtiket", "CariSeriEtiket"})
+        ozelrapor::ListeYaz(ozelrapor::OzrDosyasi(QLatin1String(ozr)), {{lrd}, lrd});
+    struct Durum {
+        const char* ad;
+        bool seri;
+        const char* baslangic;  // the answer; null cancels
+        int sayin;              // the labels printed
+        QStringList unvanlar;   // each title as often as it prints
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"every listed card from position 2", false, "2", 3, {"Alfa Ltd", "BETA LTD ŞTİ", "Gama AŞ"}, nullptr},
+        {"the current card as often as the design says", true, "1", 2, {"Alfa Ltd", "Alfa Ltd"}, nullptr},
+        {"a start that is not a number", false, "iki", 0, {}, "Lütfen tam sayi giriniz."},
+        {"the start question cancelled", false, nullptr, 0, {}, nullptr},
+    };
+    CariListeTipi = QStringLiteral("CARI_KARTOTEKS");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const int onceki = int(platform::printers::StandInJobs().size());
+        QString soru;
+        genel.OnInputQuery = [&](const QString&, const QString& p, QString& v) {
+            soru = p;
+            if (!d.baslangic) return false;
+            v = QString::fromUtf8(d.baslangic);
+            return true;
+        };
+        mesajlar.clear();
+        testmodal::whenOpen<TF_CariKartlarF>([&](TF_CariKartlarF* l) {
+            EXPECT_TRUE(l->ButtonEtiketYaz->isEnabled());
+            l->Filtrele->trigger();  // every card, Alfa first
+            QMenu* m = (d.seri ? l->ButtonSeriEtiketYaz : l->ButtonEtiketYaz)->menu();
+            ASSERT_TRUE(m);
+            ASSERT_EQ(m->actions().size(), 4);
+            EXPECT_EQ(m->actions()[0]->text(), QStringLiteral("Yazdır"));
+            m->actions()[0]->trigger();
+            l->close();
+        });
+        anamenu::FormuAc(QStringLiteral("TF_CariKartlarF"));
+        EXPECT_EQ(soru, QStringLiteral("Kaçıncı etiketten başlanacak?"));
+        EXPECT_TRUE(ozelrapor::EtiketKaynagi.isEmpty());
+        EXPECT_EQ(mesajlar, d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList{});
+        const QStringList jobs = platform::printers::StandInJobs();
+        if (!d.sayin) {
+            EXPECT_EQ(jobs.size(), onceki);
+            continue;
+        }
+        ASSERT_EQ(jobs.size(), onceki + 1);
+        const QString text = pdftest::pages(jobs.last()).join(QString());
+        EXPECT_EQ(text.count(QStringLiteral("SAYIN")), d.sayin);
+        for (const QString& u : d.unvanlar) EXPECT_EQ(text.count(u), d.unvanlar.count(u)) << u.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Ali Kaya")), d.unvanlar.count(QStringLiteral("Alfa Ltd")));
+    }
+    genel.OnInputQuery = {};
 }
 
 } // namespace
