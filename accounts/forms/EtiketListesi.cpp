@@ -199,9 +199,8 @@ int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata) {
     return qMax(1, n);
 }
 
-bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::MemDataSet& Etiketler,
-                const std::function<bool(rapor::Tprn_etiketF&)>& Kontrol,
-                const std::function<void(rapor::Tprn_etiketF&)>& Doldur) {
+bool ListeEtiketleri(const QString& Dosya, bool Yazdir, const QString& Baslik, db::DataSet& Liste,
+                     db::MemDataSet& Etiketler, bool Seri, const std::function<bool()>& Kontrol) {
     std::unique_ptr<rapor::Tprn_etiketF> kendi;
     rapor::Tprn_etiketF* sayfa = rapor::prn_etiketF;
     if (!sayfa) {
@@ -213,7 +212,7 @@ bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::Me
         ~Temizle() { s->Temizle(); }
     } temizle{sayfa};
     if (!sayfa->Ac(Dosya, carif::ayarMetni("YAZICI_ZEMIN") == QLatin1String("1"))) return false;
-    if (Kontrol && !Kontrol(*sayfa)) return false;
+    if (Kontrol && !Kontrol()) return false;
     const int n = BaslangicSor(Baslik, "Kaçıncı etiketten başlanacak?", "Lütfen tam sayi giriniz.");
     if (n < 1) return false;
     sayfa->EtiketBaslangic = n;
@@ -229,7 +228,17 @@ bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::Me
             Etiketler.fieldByName(QStringLiteral("BAS")).setValue(true);
             Etiketler.post();
         }
-        Doldur(*sayfa);
+        if (Seri) {
+            for (int i = 0; i < sayfa->EtiketSayi; ++i) MemoryDataAktar(Liste, Etiketler, false);
+        } else {
+            Liste.disableControls();
+            const struct Ac {
+                db::DataSet& q;
+                ~Ac() { q.enableControls(); }
+            } ac{Liste};
+            for (Liste.first(); !Liste.eof(); Liste.next()) MemoryDataAktar(Liste, Etiketler, false);
+            Liste.first();
+        }
     }
     rapor::DataSetRows satirlar(&Etiketler);
     sayfa->Calistir(satirlar, Yazdir, QFileInfo(Dosya).completeBaseName());

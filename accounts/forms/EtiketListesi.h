@@ -36,11 +36,11 @@ QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, boo
 // Labels of a design on the label sheet the report choice holds (one of its
 // own when none): reads the design (nothing more when it cannot), runs Kontrol
 // (false stops), asks "Kaçıncı etiketten başlanacak?", then empties Etiketler,
-// appends one blank row (BAS true) per skipped position and Doldur's rows, and
+// appends one blank row (BAS true) per skipped position and the labels: every
+// row of Liste, or (Seri) the current row as many times as the design asks;
 // prints or previews them. False when nothing was printed.
-bool SayfayaBas(const QString& Dosya, bool Yazdir, const QString& Baslik, db::MemDataSet& Etiketler,
-                const std::function<bool(rapor::Tprn_etiketF&)>& Kontrol,
-                const std::function<void(rapor::Tprn_etiketF&)>& Doldur);
+bool ListeEtiketleri(const QString& Dosya, bool Yazdir, const QString& Baslik, db::DataSet& Liste,
+                     db::MemDataSet& Etiketler, bool Seri, const std::function<bool()>& Kontrol = {});
 // The start position asked with Soru: 0 when cancelled or not a number (after
 // Hata's message), else the answer.
 int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata);

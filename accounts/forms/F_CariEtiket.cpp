@@ -9,7 +9,6 @@
 #include "core/util/MetinYardim.h"
 #include "platform/AppException.h"
 #include "platform/print/Printers.h"
-#include "reporting/engine/prn_etiketU.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -146,23 +145,11 @@ void TF_CariKartlarF::DBEtiketYukle(const QString& Dosya, bool Yazdir) {
         kutu(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat", 0x30);
         return;
     }
-    db::DataSet& liste = D_Cari->Cari_Ara2_Ds;
-    etiket::SayfayaBas(
-        Dosya, Yazdir, windowTitle(), Etiket_T,
-        [this](rapor::Tprn_etiketF&) {
-            if (SayilanKayit() <= 5000) return true;
-            kutu(T("Bir kerede maximum 5000 seri etiket yazdırılabilir."), "Dikkat", 0x30);
-            return false;
-        },
-        [&](rapor::Tprn_etiketF&) {
-            liste.disableControls();
-            const struct Ac {
-                db::DataSet& q;
-                ~Ac() { q.enableControls(); }
-            } ac{liste};
-            for (liste.first(); !liste.eof(); liste.next()) MemoryDataAktar(liste, Etiket_T, false);
-            liste.first();
-        });
+    etiket::ListeEtiketleri(Dosya, Yazdir, windowTitle(), D_Cari->Cari_Ara2_Ds, Etiket_T, false, [this] {
+        if (SayilanKayit() <= 5000) return true;
+        kutu(T("Bir kerede maximum 5000 seri etiket yazdırılabilir."), "Dikkat", 0x30);
+        return false;
+    });
 }
 
 void TF_CariKartlarF::SeriEtiketYukle(const QString& Dosya, bool Yazdir) {
@@ -170,8 +157,5 @@ void TF_CariKartlarF::SeriEtiketYukle(const QString& Dosya, bool Yazdir) {
         kutu(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat", 0x30);
         return;
     }
-    db::DataSet& liste = D_Cari->Cari_Ara2_Ds;
-    etiket::SayfayaBas(Dosya, Yazdir, windowTitle(), Etiket_T, {}, [&](rapor::Tprn_etiketF& s) {
-        for (int i = 0; i < s.EtiketSayi; ++i) MemoryDataAktar(liste, Etiket_T, false);
-    });
+    etiket::ListeEtiketleri(Dosya, Yazdir, windowTitle(), D_Cari->Cari_Ara2_Ds, Etiket_T, true);
 }

@@ -11,6 +11,7 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
@@ -199,9 +200,21 @@ TF_StoklarF::TF_StoklarF(QWidget* owner) : TListeFormF(QStringLiteral("F_Stoklar
     bagla(StokBul, [this] { StokKoduAra(true); });
     EylemKosullari[StokBul] = [] { return true; };
     EylemKosullari[FiyatListesi] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    // the label sheets come with the label printer
-    EylemKosullari[EtiketYaz] = [] { return false; };
-    EylemKosullari[SeriEtiket] = [] { return false; };
+    // the label menus: the report choice hands the chosen design back
+    const struct {
+        QAction* a;
+        const char* dugme;
+        const char* ad;
+        const char* kaynak;
+    } etiketler[] = {{EtiketYaz, "SpeedEtiketYaz", "StokDBEtiket", "DB"},
+                     {SeriEtiket, "SpeedSeriEtiket", "StokSeriEtiket", "SERI"}};
+    for (const auto& e : etiketler) {
+        EylemKosullari[e.a] = [] { return true; };
+        if (auto* b = findChild<QToolButton*>(QLatin1String(e.dugme))) {
+            b->setMenu(etiket::SecimMenusu(this, QLatin1String(e.ad), QLatin1String(e.kaynak), ozelrapor::StokListeAnaPopup));
+            b->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
     EylemleriAyarla();
     CheckBAKIYE->setChecked(stokform::SecimOku(this, QStringLiteral("CheckBAKIYE"), QStringLiteral("0")) ==
                             QLatin1String("1"));
@@ -322,6 +335,26 @@ void TF_StoklarF::EtiketCikar(bool Hepsi) {
 
 bool TF_StoklarF::PrnYazdir() {
     return etiket::PrnYazdir(ComboYazici->currentText(), FilenamePRN->text(), Etiket_T, SpinBolme->value());
+}
+
+void TF_StoklarF::DBEtiketYukle(const QString& Dosya, bool Yazdir) {
+    if (!KayitVar()) {
+        stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat");
+        return;
+    }
+    etiket::ListeEtiketleri(Dosya, Yazdir, windowTitle(), D_Stok->Stok_Ara2_Ds, Etiket_T, false, [this] {
+        if (ListeSayisi() <= 3000) return true;
+        bilgi(T("Bir kerede maximum 3000 stok için etiket bastırabilirsiniz."));
+        return false;
+    });
+}
+
+void TF_StoklarF::SeriEtiketYukle(const QString& Dosya, bool Yazdir) {
+    if (!KayitVar()) {
+        stokform::Uyari(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat");
+        return;
+    }
+    etiket::ListeEtiketleri(Dosya, Yazdir, windowTitle(), D_Stok->Stok_Ara2_Ds, Etiket_T, true);
 }
 
 TF_StoklarF::~TF_StoklarF() {

@@ -49,6 +49,11 @@ public:
     // "Yazdir" of the barcode printer: the PRN template filled, saved as
     // "TEMP/temp.prn" and sent to the printer; false after its message.
     bool PrnYazdir();
+    // Labels of the design Dosya on the label sheet: one per listed card
+    // (DB, at most 3000), or the current card as many times as the design
+    // asks (SERI); Yazdir prints, otherwise previews. Called by the report choice.
+    void DBEtiketYukle(const QString& Dosya, bool Yazdir);
+    void SeriEtiketYukle(const QString& Dosya, bool Yazdir);
 
     // The list statement with its conditions in K.
     QStringList ListeSql(liste::TKosullar& K);

@@ -19,6 +19,7 @@
 #include "stock/forms/K_StokU.h"
 
 #include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/services/HataYakala.h"
@@ -57,6 +58,13 @@ void StokFormlariKaydet() {
                       [](const QString& Bilesen) -> db::DataSet* {
                           return D_Stok && Bilesen == QLatin1String("Stok_Ara2_Ds") ? &D_Stok->Stok_Ara2_Ds : nullptr;
                       }});
+    ozelrapor::EtiketListeleri()[QStringLiteral("TF_StoklarF")] = {
+        [](const QString& Dosya, bool Yazdir) {
+            if (F_StoklarF) F_StoklarF->DBEtiketYukle(Dosya, Yazdir);
+        },
+        [](const QString& Dosya, bool Yazdir) {
+            if (F_StoklarF) F_StoklarF->SeriEtiketYukle(Dosya, Yazdir);
+        }};
     // the duplicate code and name of a warehouse focus the card's edits
     hata::FormKaydet(QStringLiteral("TK_DepoF"), {[] { return DepoKartAcik; },
                                                   [](const QString& Alan) {

@@ -1,8 +1,12 @@
 #pragma once
 // A label design file for tests: an A4 sheet of three columns of 70 × 30 mm
 // labels (margins 10 mm, gaps 3 and 2 mm), a fixed text "SAYIN" on top and
-// one data text per given field below it, Adet copies of a serial label.
+// one data text per given field below it, Adet copies of a serial label;
+// and the set-up of a list's label printing: a stand-in label printer as the
+// current printer and the design as the default of the lists' choice files.
+#include "platform/print/Printers.h"
 #include "reporting/engine/RaporKaydi.h"
+#include "shell/mainwindow/RaporSecim.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +47,25 @@ inline void Yaz(const QString& Dosya, const QStringList& Alanlar, int Adet = 0, 
         ust += 7;
     }
     dizayn::EtiketDosyasiYaz(Dosya, l);
+}
+
+// Installed for a test's scope; Jobs() are the PDF files the printer wrote.
+struct Yazici {
+    explicit Yazici(const QString& Klasor) {
+        platform::printers::InstallStandIns({{QStringLiteral("Etiket"), Klasor}});
+        platform::printers::SetCurrentIndex(0);
+    }
+    ~Yazici() {
+        platform::printers::SetCurrentIndex(-1);
+        platform::printers::RemoveStandIns();
+    }
+    static QStringList Jobs() { return platform::printers::StandInJobs(); }
+};
+
+// Writes the design and makes it the default of each <name>OZR.ini.
+inline void Secimler(const QString& Dosya, const QStringList& Alanlar, int Adet, const QStringList& Listeler) {
+    Yaz(Dosya, Alanlar, Adet);
+    for (const QString& l : Listeler) ozelrapor::ListeYaz(ozelrapor::OzrDosyasi(l), {{Dosya}, Dosya});
 }
 
 } // namespace testetiket

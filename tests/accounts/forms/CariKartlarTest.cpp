@@ -7,7 +7,6 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
-#include "platform/print/Printers.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/EtiketTasarimi.h"
@@ -240,18 +239,9 @@ TEST_F(CariKartlar, LabelsFromTheListToTheBarcodePrinter) {
 // The label menus: the report choice hands the chosen design to the list,
 // which prints its labels on the label sheet from the start position asked.
 TEST_F(CariKartlar, LabelMenusPrintTheDesignOnTheLabelSheet) {
-    platform::printers::InstallStandIns({{QStringLiteral("Etiket"), dir.filePath(QStringLiteral("cikti"))}});
-    platform::printers::SetCurrentIndex(0);
-    struct Geri {
-        ~Geri() {
-            platform::printers::SetCurrentIndex(-1);
-            platform::printers::RemoveStandIns();
-        }
-    } geri;
-    const QString lrd = dir.filePath(QStringLiteral("adres.lrd"));
-    testetiket::Yaz(lrd, {QStringLiteral("UNVANI"), QStringLiteral("ADISOYADI")}, 2);
-    for (const char* ozr : {"CariDBEtiket", "CariSeriEtiket"})
-        ozelrapor::ListeYaz(ozelrapor::OzrDosyasi(QLatin1String(ozr)), {{lrd}, lrd});
+    const testetiket::Yazici yazici(dir.filePath(QStringLiteral("cikti")));
+    testetiket::Secimler(dir.filePath(QStringLiteral("adres.lrd")), {QStringLiteral("UNVANI"), QStringLiteral("ADISOYADI")},
+                         2, {QStringLiteral("CariDBEtiket"), QStringLiteral("CariSeriEtiket")});
     struct Durum {
         const char* ad;
         bool seri;
@@ -269,7 +259,7 @@ TEST_F(CariKartlar, LabelMenusPrintTheDesignOnTheLabelSheet) {
     CariListeTipi = QStringLiteral("CARI_KARTOTEKS");
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const int onceki = int(platform::printers::StandInJobs().size());
+        const int onceki = int(testetiket::Yazici::Jobs().size());
         QString soru;
         genel.OnInputQuery = [&](const QString&, const QString& p, QString& v) {
             soru = p;
@@ -292,7 +282,7 @@ TEST_F(CariKartlar, LabelMenusPrintTheDesignOnTheLabelSheet) {
         EXPECT_EQ(soru, QStringLiteral("Kaçıncı etiketten başlanacak?"));
         EXPECT_TRUE(ozelrapor::EtiketKaynagi.isEmpty());
         EXPECT_EQ(mesajlar, d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList{});
-        const QStringList jobs = platform::printers::StandInJobs();
+        const QStringList jobs = testetiket::Yazici::Jobs();
         if (!d.sayin) {
             EXPECT_EQ(jobs.size(), onceki);
             continue;

@@ -16,6 +16,8 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "ui/controls/ZtBtnEdit.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/support/EtiketTasarimi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +30,8 @@
 #include <QStringEncoder>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -141,7 +145,7 @@ TEST_F(StoklarTest, ThePriceModeShowsItsToolsOffUntilTheirFormsAreThere) {
     });
     menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
         EXPECT_TRUE(l.EtiketYaz->isVisible());
-        EXPECT_FALSE(l.EtiketYaz->isEnabled());
+        EXPECT_TRUE(l.EtiketYaz->isEnabled());
         EXPECT_FALSE(l.FiyatYenile->isVisible());
     });
 }
@@ -442,4 +446,42 @@ TEST_F(StoklarTest, TheLabelListGoesToTheBarcodePrinterThroughItsPrnTemplate) {
     EXPECT_EQ(gonderilen[0], T("Etiket"));
     // numbered parts with a split of 3; a copy takes rows until its placeholders are filled
     EXPECT_EQ(gonderilen[1], T("N\r\nAB3 Yuz/de \r\nBB3\r\nP1\r\nN\r\nAC9 Cay/ [S\r\nB[STOKKODU]\r\nP1\r\n"));
+}
+
+// "Etiket Yaz" and "Seri Etiket": the design the report choice takes goes
+// onto the label sheet, from the start position asked.
+TEST_F(StoklarTest, TheLabelMenusPrintTheDesignOnTheLabelSheet) {
+    const testetiket::Yazici yazici(dir.filePath(T("cikti")));
+    testetiket::Secimler(dir.filePath(T("fiyat.lrd")), {T("STOKKODU"), T("CINSI")}, 3,
+                         {T("StokDBEtiket"), T("StokSeriEtiket")});
+    struct Durum {
+        const char* ad;
+        const char* dugme;
+        const char* baslangic;
+        QStringList cinsler;  // each name as often as it prints
+    };
+    const Durum durumlar[] = {
+        {"one label per listed card from position 3", "SpeedEtiketYaz", "3", {"İpek İplik", "Dış Budak", "Yüzde %10 Çay"}},
+        {"the current card three times", "SpeedSeriEtiket", "1", {"İpek İplik", "İpek İplik", "İpek İplik"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        genel.OnInputQuery = [&](const QString&, const QString&, QString& v) {
+            v = T(d.baslangic);
+            return true;
+        };
+        const int onceki = int(testetiket::Yazici::Jobs().size());
+        menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
+            QTest::keyClick(&l, Qt::Key_F3);  // every card, A1 first
+            auto* b = l.findChild<QToolButton*>(T(d.dugme));
+            ASSERT_TRUE(b && b->menu());
+            b->menu()->actions().value(0)->trigger();  // "Yazdır"
+        });
+        const QStringList jobs = testetiket::Yazici::Jobs();
+        ASSERT_EQ(jobs.size(), onceki + 1);
+        const QString text = pdftest::pages(jobs.last()).join(QString());
+        EXPECT_EQ(text.count(T("SAYIN")), d.cinsler.size());
+        for (const QString& c : d.cinsler) EXPECT_EQ(text.count(c), d.cinsler.count(c)) << c.toStdString();
+    }
+    genel.OnInputQuery = nullptr;
 }
