@@ -41,6 +41,8 @@ extern bool CariKartAcik,   // the account card
 // IrsaliyeFormAcik (documents/common/BelgeRutin.h).
 // The group and sub-group editors are the shell's (GrupKartiAcik, AltGrupKartiAcik).
 inline bool& TaksitHrkKartAcik = TaksitHrkAcik;
+// The movement report's detailed print is running.
+inline bool& AyrintiliYazdirma = OzelRaporBasiliyor;
 inline bool& TaksitKartAcik = TaksitPlanAcik;
 
 // ---- the current-account forms' program-wide values

@@ -97,7 +97,7 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
     anamenu::FormKaydet(QStringLiteral("TA_HizliCariF"), ZtFormClassOf<TA_HizliCariF>());
     anamenu::FormKaydet(QStringLiteral("TK_CariVirmanF"), ZtFormClassOf<TK_CariVirmanF>());
-    anamenu::FormKaydet(QStringLiteral("TF_CarHarRapF"), ZtFormClassOf<TF_CarHarRapF>());
+    carif::RaporKaydet<TF_CarHarRapF>("TF_CarHarRapF");
     anamenu::FormKaydet(QStringLiteral("TK_TopluCrGr"), ZtFormClassOf<TK_TopluCrGr>());
     anamenu::FormKaydet(QStringLiteral("TF_CariKartlarF"), ZtFormClassOf<TF_CariKartlarF>());
     // open while shown: the report choice then hands it the label designs

@@ -18,6 +18,7 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -36,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
@@ -167,23 +169,52 @@ TF_CarHarRapF::TF_CarHarRapF(QWidget* owner)
     };
     Filtrele = eylem(this, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), [this] { SpeedButton1Click(); });
     Hepsi = eylem(this, "Hepsi", "Hepsi", QKeySequence(Qt::Key_F3), [this] { SpeedButton2Click(); });
-    Yaz = eylem(this, "Yaz", "Yazdır", QKeySequence(Qt::Key_F4), [] {});
+    Yaz = eylem(this, "Yaz", "Yazdır", QKeySequence(Qt::Key_F4), [this] { YazExecute(); });
     Arama = eylem(this, "Arama", "Cari bul", QKeySequence(Qt::Key_F5), [this] { IQGrap5Click(); });
     HarAc = eylem(this, "HarAc", "Cr.Hrk.Aç", QKeySequence(Qt::Key_F8), [this] { HarAcExecute(); });
     Kartac = eylem(this, "Kartac", "Cr.Kart Aç", QKeySequence(Qt::Key_F9), [this] { KartacExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
     Clear = eylem(this, "Clear", "Temizle", QKeySequence(Qt::ALT | Qt::Key_T), [this] { Temizle(); });
-    DetayYaz = eylem(this, "DetayYaz", "Önizleme Yap", QKeySequence(Qt::CTRL | Qt::Key_D), [] {});
+    DetayYaz = eylem(this, "DetayYaz", "Önizleme Yap", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DetayliYaz(false, false); });
     Onay = eylem(this, "Onay", "Filtrelenmiş kayıtları onayla", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OnayExecute(); });
     FaturaIrs = eylem(this, "FaturaIrs", "Ft.İrs.Aç", {}, [this] { FaturaIrsExecute(); });
-    CrOzelYaz = eylem(this, "CrOzelYaz", "Cr.Özel Yaz", {}, [] {});
+    CrOzelYaz = eylem(this, "CrOzelYaz", "Cr.Özel Yaz", {}, [this] { CrOzelYazExecute(); });
     SpeedKrtAc = dugme("SpeedKrtAc", "Cr.Kart Aç", "Cari kartını aç", Kartac);
     SpeedHrkAc = dugme("SpeedHrkAc", "Cr.Hrk.Aç", "Cari hareketi aç / Cari hareket girişi yap", HarAc);
     SpeedItem2 = dugme("SpeedItem2", "Ft.İrs.Aç", "Bu Hareketin Fatura/İrsaliye Hareketini Aç", FaturaIrs);
     SpeedYazdirOzel = dugme("SpeedYazdirOzel", "Özel Rapor", "", nullptr);
     SpeedYazdir2 = dugme("SpeedYazdir2", "Cr.Özel Yaz", "Bir cari karta ait hareketleri yazar", CrOzelYaz);
     SpeedYazdir = dugme("SpeedYazdir", "Yazdır", "Cari hareketi yazdır", Yaz);
-    SpeedYazdir3 = dugme("SpeedYazdir3", "Detaylı Yaz", "Cari hareketi ayrıntılı yazdır", DetayYaz);
+    SpeedYazdir3 = dugme("SpeedYazdir3", "Detaylı Yaz", "Cari hareketi ayrıntılı yazdır", nullptr);
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedYazdirOzel);
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    const struct {
+        const char* ad;
+        const char* metin;
+        bool yazdir, goster;
+    } ayrintili[] = {{"Ozryaz", "Yazdır", true, false},
+                     {"OzrOnizle", "Önizleme Yap", false, false},
+                     {"OzrListe", "Listeden Seç", false, true},
+                     {nullptr, nullptr, false, false},
+                     {"OzrAyarlar", "Ayarlar", false, true}};
+    for (const auto& o : ayrintili) {
+        if (!o.ad) {
+            PopupMenu3->addSeparator();
+            continue;
+        }
+        QAction* a = PopupMenu3->addAction(T(o.metin));
+        a->setObjectName(QLatin1String(o.ad));
+        const bool yazdir = o.yazdir, goster = o.goster;
+        connect(a, &QAction::triggered, this, [this, yazdir, goster] {
+            platform::runAtBoundary([&] {
+                DetayliYaz(yazdir, goster);
+                return true;
+            });
+        });
+    }
+    SpeedYazdir3->setMenu(PopupMenu3);
+    SpeedYazdir3->setPopupMode(QToolButton::InstantPopup);
     aracL->addWidget(carif::aracDugmesi(arac, Kapat));
     aracL->addStretch();
     ana->addWidget(arac);
@@ -617,9 +648,11 @@ void TF_CarHarRapF::formShow() {
     CheckIRSALIYE->setEnabled(irsaliyeVar_);
     if (!irsaliyeVar_) CheckIRSALIYE->setToolTip(T("İrsaliye modülü bu kurulumda bulunmuyor."));
     PageControl1->setTabEnabled(PageControl1->indexOf(TabIRS), irsaliyeVar_);
-    // printing and the source documents open once their forms are there
-    for (QToolButton* b : {SpeedYazdir, SpeedYazdir2, SpeedYazdirOzel, SpeedYazdir3}) b->setEnabled(false);
-    for (QAction* a : {Yaz, CrOzelYaz, DetayYaz}) a->setEnabled(false);
+    // the layouts print while the layout printer is there; the source documents open once their forms are
+    const bool yazici = anamenu::Kayitli(QStringLiteral("TOzelRaporF"));
+    for (QAction* a : {Yaz, CrOzelYaz}) a->setEnabled(yazici);
+    SpeedYazdir->setEnabled(yazici);
+    SpeedYazdir2->setEnabled(yazici);
     FaturaIrs->setEnabled(static_cast<bool>(CariBelgeAcicilari.Fatura) || static_cast<bool>(CariBelgeAcicilari.Irsaliye));
     SpeedItem2->setEnabled(FaturaIrs->isEnabled());
     // 12.
@@ -1117,6 +1150,55 @@ void TF_CarHarRapF::FaturaIrsExecute() {
                                           : "İrsaliyeye bağlantılı hareketlerin Evrak No su değiştirilmemelidir."));
         Q_UNUSED(ad);
     }
+}
+
+// ---- printing
+
+db::DataSet* TF_CarHarRapF::Veri(const QString& Ad) {
+    return carif::AdliVeri({&UstTop_T, &AltTop_T, &IrsTop_T, &RxBky_T}, Ad);
+}
+
+bool TF_CarHarRapF::hesapAdimi() {
+    if (EditCARIKODU->text().trimmed().isEmpty()) {
+        PageKriter->setCurrentWidget(TabCari);
+        EditCARIKODU->setFocus();
+        kutu(T("Cari kart belirleyiniz."), "Dikkat", 0x30);
+        IQGrap5Click();
+    }
+    const QString kod = EditCARIKODU->text().trimmed();
+    if (kod.isEmpty() || !D_Cari) return false;
+    TZtAdQuery& c = D_Cari->Cari_Ds;
+    if (c.active() && !c.isEmpty() && s(c, "CARIKODU") == kod) return true;
+    const QVariant key = D_Genel->Lumora_DB.scalar(
+        QStringLiteral("SELECT FIRST 1 BLCRKODU FROM CARI WHERE UPPERTR(CARIKODU) = ?"), {TZtGenelCmp::ZtUpperCase(kod)});
+    if (!key.isNull()) carif::CariYukle(key.toDouble());  // a failed load leaves the previous account
+    return true;
+}
+
+void TF_CarHarRapF::birlesikOnizle(const char* Dosya) {
+    const QString yol = TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/") + QLatin1String(Dosya);
+    anamenu::FormuAc(QStringLiteral("TOzelRaporF"),
+                     [yol](QWidget* f) { anamenu::AlanAyarla(f, "YukleDosya", yol); });
+}
+
+void TF_CarHarRapF::YazExecute() {
+    if (!Yaz->isEnabled() || !SpeedYazdir->isVisibleTo(this)) return;
+    birlesikOnizle("DCariHr.lrb");
+}
+
+void TF_CarHarRapF::CrOzelYazExecute() {
+    if (!CrOzelYaz->isEnabled() || !SpeedYazdir2->isVisibleTo(this) || eskihar()) return;
+    if (hesapAdimi()) birlesikOnizle("DCrOzelHr.lrb");
+}
+
+void TF_CarHarRapF::DetayliYaz(bool Yazdir, bool Goster) {
+    if (!SpeedYazdir3->isVisibleTo(this) || !hesapAdimi()) return;
+    // the movement rows posted by invoices carry their invoice's kind meanwhile
+    AyrintiliYazdirma = true;
+    const struct Geri {
+        ~Geri() { AyrintiliYazdirma = false; }
+    } geri;
+    ozelrapor::RaporSec(ozelrapor::OzrDosyasi(QStringLiteral("F_CarHarRapFAyr")), Yazdir, Goster);
 }
 
 void TF_CarHarRapF::OnayExecute() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -101,6 +102,15 @@ public:
     void GunSayilari();
     // The detailed report (the menu sets it before opening).
     bool Ayrintili() const { return ayrintili_; }
+    // ---- printing: the merged layouts "Defdizayn/DCariHr.lrb" (F4) and, for
+    // the account typed, "Defdizayn/DCrOzelHr.lrb"; the detailed report's
+    // layouts through its choice file "F_CarHarRapFAyrOZR.ini".
+    void YazExecute();
+    void CrOzelYazExecute();
+    void DetayliYaz(bool Yazdir, bool Goster);
+    QMenu* PopupMenu3 = nullptr;  // the detailed print's items
+    // The form's tables by component name, for the layouts.
+    db::DataSet* Veri(const QString& Ad);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -117,6 +127,10 @@ private:
     void hrBkTopla();
     // After a modal child: true when the chain closes this report too.
     bool zincirDonus();
+    // The account of the account's layouts: asked for when none is typed
+    // and made current in D_Cari; false when there is none.
+    bool hesapAdimi();
+    void birlesikOnizle(const char* Dosya);
     bool listeBos() const;
     void grupAltComboDoldur();
     TCariHrRaporFormu hooks_;

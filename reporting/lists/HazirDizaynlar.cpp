@@ -37,6 +37,17 @@ HazirDizayn dosya(const char* klasor, const char* ad, const char* tablo) {
     return d;
 }
 
+// The band heights in pixels, by band.
+void bantlar(HazirDizayn& d, std::initializer_list<std::pair<dizayn::Bant, int>> l) {
+    for (const auto& [b, h] : l) d.Bantlar[b] = h;
+}
+
+// The company's title and the layout's own at the top of the page header.
+QList<HazirOge> sayfaBasi(const char* baslik) {
+    return {alan(2, "Özel Değerler", "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
+            metin(2, baslik, 440, 4, 278, 14, true, 1)};
+}
+
 // A document of one header row and its lines: the company and the title in
 // the page header, the account and the document in the detail band with the
 // column titles under them, the lines in the sub-detail, the totals in the summary.
@@ -44,16 +55,12 @@ HazirDizayn belge(const char* ad, const char* baslik, const char* tablo, const c
                   const char* noBasligi) {
     HazirDizayn d = dosya("Raporlar", ad, tablo);
     d.AltTablo = QString::fromUtf8(satirlar);
-    d.Bantlar[dizayn::SayfaBaslik] = 60;
-    d.Bantlar[dizayn::Detay] = 150;
-    d.Bantlar[dizayn::AltDetay] = 20;
-    d.Bantlar[dizayn::Ozet] = 90;
-    d.Bantlar[dizayn::SayfaAlti] = 30;
+    bantlar(d, {{dizayn::SayfaBaslik, 60}, {dizayn::Detay, 150}, {dizayn::AltDetay, 20}, {dizayn::Ozet, 90},
+                {dizayn::SayfaAlti, 30}});
     const int B = 2, D = 5, S = 6, O = 7, A = 8;
     const char* oz = "Özel Değerler";
-    d.Ogeler = {
-        alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
-        metin(B, baslik, 440, 4, 278, 14, true, 1),
+    d.Ogeler = sayfaBasi(baslik);
+    d.Ogeler << QList<HazirOge>{
         alan(B, oz, "SIRKETADRES1", "Şirket Adres1", 0, 26, 420),
         alan(D, tablo, "UNVANI", "Ünvanı", 0, 4, 430),
         alan(D, tablo, "ADRES1", "Adres", 0, 24, 430),
@@ -96,9 +103,7 @@ HazirDizayn makbuz() {
     d.Klasor = QStringLiteral("Raporlar");
     d.Ad = QStringLiteral("dMakbuz.lrd");
     d.SayfaTablosu = QStringLiteral("Cari Hareket(Makbuz)");
-    d.Bantlar[dizayn::Baslik] = 70;
-    d.Bantlar[dizayn::Detay] = 200;
-    d.Bantlar[dizayn::Ozet] = 80;
+    bantlar(d, {{dizayn::Baslik, 70}, {dizayn::Detay, 200}, {dizayn::Ozet, 80}});
     const char* hr = "Cari Hareket(Makbuz)";
     const char* oz = "Özel Değerler";
     const int T = 3, D = 5, O = 7;
@@ -137,14 +142,11 @@ HazirDizayn makbuz() {
 HazirDizayn cekListesi(const char* klasor, const char* ad, const char* baslik, const char* tablo,
                        const char* sonAlan, const char* sonBaslik) {
     HazirDizayn d = dosya(klasor, ad, tablo);
-    d.Bantlar[dizayn::SayfaBaslik] = 70;
-    d.Bantlar[dizayn::Detay] = 20;
-    d.Bantlar[dizayn::SayfaAlti] = 30;
+    bantlar(d, {{dizayn::SayfaBaslik, 70}, {dizayn::Detay, 20}, {dizayn::SayfaAlti, 30}});
     const int B = 2, D = 5, A = 8;
     const char* oz = "Özel Değerler";
-    d.Ogeler = {
-        alan(B, oz, "SIRKETTICARIUNVANI", "Şirket Ticari Unvanı", 0, 4, 420),
-        metin(B, baslik, 440, 4, 278, 14, true, 1),
+    d.Ogeler = sayfaBasi(baslik);
+    d.Ogeler << QList<HazirOge>{
         metin(B, "Çek No", 0, 48, 90, 9, true),
         metin(B, "Türü", 95, 48, 110, 9, true),
         metin(B, "Durumu", 210, 48, 100, 9, true),
@@ -252,6 +254,49 @@ HazirDizayn bankaListesi() {
     };
     for (HazirOge& o : d.Ogeler)
         if (o.Sahip == B && o.Ust == 48) o.Cizgi = true;
+// The current-account movement report: the movements with their running
+// balance, the carry-over above and the totals below; Hesap adds the
+// account's title and address to the page header.
+HazirDizayn cariHareketleri(const char* ad, const char* baslik, bool hesap) {
+    HazirDizayn d = dosya("DefDizayn", ad, "Cari Hareketleri");
+    bantlar(d, {{dizayn::SayfaBaslik, hesap ? 110 : 70}, {dizayn::Baslik, 24}, {dizayn::Detay, 20}, {dizayn::Ozet, 30},
+                {dizayn::SayfaAlti, 30}});
+    const int B = 2, T = 3, D = 5, O = 7, A = 8;
+    const char* oz = "Özel Değerler";
+    const char* hr = "Cari Hareketleri";
+    const int y = hesap ? 88 : 48;
+    d.Ogeler = sayfaBasi(baslik);
+    d.Ogeler << QList<HazirOge>{
+        metin(B, "Tarih", 0, y, 80, 9, true),
+        metin(B, "Evrak No", 85, y, 90, 9, true),
+        metin(B, "İşlem Türü", 180, y, 90, 9, true),
+        metin(B, "Açıklama", 275, y, 150, 9, true),
+        metin(B, "Borç", 430, y, 90, 9, true, 1),
+        metin(B, "Alacak", 525, y, 90, 9, true, 1),
+        metin(B, "Bakiye", 620, y, 98, 9, true, 1),
+        metin(T, "Devir :", 275, 2, 150, 9, true),
+        alan(T, "Cari Hareket Üst Toplam", "BRCTPL_STR", "Toplam Borç", 430, 2, 90, 1),
+        alan(T, "Cari Hareket Üst Toplam", "ALCTPL_STR", "Toplam Alacak", 525, 2, 90, 1),
+        alan(T, "Cari Hareket Üst Toplam", "BKYTPL_STR", "Bakiye", 620, 2, 98, 1),
+        alan(D, hr, "TARIHI", "İşl.Tarihi", 0, 1, 80),
+        alan(D, hr, "EVRAKNO", "Evrak No", 85, 1, 90),
+        alan(D, hr, "IS_TURU", "İşl.Türü", 180, 1, 90),
+        alan(D, hr, "ACIKLAMA", "Açıklaması", 275, 1, 150),
+        alan(D, hr, "KPB_BTUT", "Borç Tutarı", 430, 1, 90, 1),
+        alan(D, hr, "KPB_ATUT", "Alacak Tutarı", 525, 1, 90, 1),
+        alan(D, hr, "KTPLBKY", "KPB Hareket Bk.", 620, 1, 70, 1),
+        alan(D, hr, "KTPLBTR", "KPB B/A/S", 692, 1, 26),
+        metin(O, "Toplam :", 275, 4, 150, 9, true),
+        alan(O, "Cari Hareket Alt Toplam", "BRCTPL_STR", "Toplam Borç", 430, 4, 90, 1),
+        alan(O, "Cari Hareket Alt Toplam", "ALCTPL_STR", "Toplam Alacak", 525, 4, 90, 1),
+        alan(O, "Cari Hareket Alt Toplam", "BKYTPL_STR", "Bakiye", 620, 4, 98, 1),
+        alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    if (hesap)
+        d.Ogeler << alan(B, "Cari", "CARIKODU", "Cari Kodu", 0, 30, 160) << alan(B, "Cari", "UNVANI", "Ünvanı", 165, 30, 553)
+                 << alan(B, "Cari", "ADRES1", "Adres", 0, 52, 718);
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == B && o.Ust == y) o.Cizgi = true;
     return d;
 }
 
@@ -322,6 +367,10 @@ QList<HazirDizayn>& HazirDizaynlar() {
                      {{"ACIKLAMA", "Açıklama", 328, false}, {"BORC", "Borç", 100, true}, {"ALACAK", "Alacak", 100, true},
                       {"BAKIYE", "Bakiye", 100, true}, {"BTR", "B/A/S", 95, false}},
                      false);
+        r << cariHareketleri("dCariHr.lrd", "CARİ HAREKET RAPORU", false)
+          << birlesik("DefDizayn", "DCariHr.lrb", {QStringLiteral("dCariHr.lrd")})
+          << cariHareketleri("dCrOzelHr.lrd", "CARİ HESAP EKSTRESİ", true)
+          << birlesik("DefDizayn", "DCrOzelHr.lrb", {QStringLiteral("dCrOzelHr.lrd")});
         return r;
     }();
     return l;

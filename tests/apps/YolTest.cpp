@@ -11,6 +11,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
 #include "platform/db/Field.h"
@@ -371,6 +372,45 @@ TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
     EXPECT_TRUE(sayfa.contains(QStringLiteral("C001"))) << sayfa.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("Yol Ticaret"))) << sayfa.join('|').toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("1.500,00"))) << sayfa.join('|').toStdString();
+}
+
+// "Cari Hareket Raporları": F4 previews the movements with their totals,
+// "Cr.Özel Yaz" the account's statement with its title.
+TEST_F(YolTest, TheMovementReportPreviewsItsShippedLayouts) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    QList<QStringList> onizlemeler;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        QStringList sayfa;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+        onizlemeler << sayfa;
+    };
+    yeniCari();
+    tahsilatGir([](TK_CariHrkF&) {});
+    menudenAc("CariHareketRaporlar1", [&] {
+        auto* r = testmodal::active<TF_CarHarRapF>();
+        ASSERT_TRUE(r);
+        yaz(r->EditCARIKODU, QStringLiteral("c001"));
+        tus(Qt::Key_Return);
+        ASSERT_EQ(D_Cari->CariHr_Ara_Ds.recordCount(), 1) << mesajlar.join('|').toStdString();
+        tus(Qt::Key_F4);
+        ASSERT_TRUE(r->SpeedYazdir2->isEnabled());
+        QTest::mouseClick(r->SpeedYazdir2, Qt::LeftButton);
+        tus(Qt::Key_Escape);
+    });
+    report::PreviewHook = nullptr;
+    ASSERT_EQ(onizlemeler.size(), 2) << mesajlar.join('|').toStdString();
+    const struct {
+        QStringList beklenen;
+    } durumlar[] = {{{QString::fromUtf8("CARİ HAREKET RAPORU"), QStringLiteral("1.500,00"), QStringLiteral("Nakit")}},
+                    {{QString::fromUtf8("CARİ HESAP EKSTRESİ"), QStringLiteral("C001"), QStringLiteral("Yol Ticaret"),
+                      QStringLiteral("1.500,00")}}};
+    for (int i = 0; i < 2; ++i)
+        for (const QString& b : durumlar[i].beklenen)
+            EXPECT_TRUE(onizlemeler[i].contains(b)) << i << " " << b.toStdString() << ": " << onizlemeler[i].join('|').toStdString();
 }
 
 TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinter) {

@@ -1,6 +1,11 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 
+#include "accounts/D_CariU.h"
 #include "documents/invoice/FaturaRaporDeger.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "documents/invoice/forms/K_FaturaU.h"
 #include "platform/AppException.h"
 #include "shell/menu/AnaMenu.h"
@@ -49,4 +54,16 @@ void FaturaFormlariniKaydet() {
         return nullptr;
     };
     hata::FormKaydet(QStringLiteral("TK_FaturaF"), k);
+    // a current-account movement's invoice opens by its key, on its side and kind
+    CariBelgeAcicilari.Fatura = [](double Kod) {
+        if (!AnaF || !D_Genel) return false;
+        const QVariant yan =
+            D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT ALIS_SATIS FROM FATURA WHERE BLFTKODU = ?"), {Kod});
+        if (yan.isNull()) return false;
+        AlisTarafi = yan.toString() == QLatin1String("1");
+        FatDurum = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT FATDURUM FROM FATURA WHERE BLFTKODU = ?"), {Kod}).toInt();
+        AcilacakFaturaKodu = Kod;
+        AnaF->FaturaGiris();
+        return true;
+    };
 }

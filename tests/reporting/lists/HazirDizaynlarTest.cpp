@@ -40,7 +40,8 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd", "DefDizayn/DCariHrAnalz.lrb",
                            "DefDizayn/dCariHrAnalz.lrd", "DefDizayn/DStHrAnalz.lrb", "DefDizayn/dStHrAnalz.lrd", "DefDizayn/GunSonu.lrd",
                            "DefDizayn/GenelBakiyeler.lrd",
-                           "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd"})
+                           "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd",
+                           "DefDizayn/DCariHr.lrb", "DefDizayn/dCariHr.lrd", "DefDizayn/DCrOzelHr.lrb", "DefDizayn/dCrOzelHr.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));

@@ -215,6 +215,30 @@ TEST_F(FaturaFormTest, AMissingInvoiceToLoadLeavesTheFormEmptyAndAStoredOneIsEdi
     });
 }
 
+// "Ft.İrs.Aç" of the account movement report: the invoice opens by its key,
+// on its own side and kind; a key that has no invoice opens nothing.
+TEST_F(FaturaFormTest, AnAccountMovementsInvoiceOpensByItsKeyOnItsSideAndKind) {
+    calistir(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, CARIKODU, UNVANI, FATURA_NO, TARIHI, ALIS_SATIS, "
+                            "FATDURUM, KDVDH, DVZKUL, CRDVZKUL, KPBDVZ_CR, KPBDVZ_ST) "
+                            "VALUES (901, ?, 'ALICI', 'Alıcı Ticaret', 'A-1', '2026-01-20', '1', 4, '0', '0', '0', '1', '1')"),
+             {ilkCari});
+    ASSERT_TRUE(CariBelgeAcicilari.Fatura);
+    EXPECT_FALSE(CariBelgeAcicilari.Fatura(999));
+    bool acildi = false;
+    sonra([&] {
+        TK_FaturaF* f = form();
+        ASSERT_TRUE(f);
+        acildi = true;
+        EXPECT_EQ(FaturaYuklu, 1);
+        EXPECT_EQ(f->DBEditFATURA_NO->text(), QStringLiteral("A-1"));
+        EXPECT_TRUE(AlisTarafi);
+        EXPECT_EQ(FatDurum, 4);
+        f->close();
+    });
+    EXPECT_TRUE(CariBelgeAcicilari.Fatura(901));
+    EXPECT_TRUE(acildi);
+}
+
 TEST_F(FaturaFormTest, TheDeadlockReactionGivesUpTheInvoiceAndClosesTheForm) {
     formda("YurtiSat1", [&](TK_FaturaF& f) {
         cariSec(f, QStringLiteral("ALICI"));
