@@ -5,6 +5,7 @@
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/CariGrupCombo.h"
 #include "company/Oturum.h"
+#include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "platform/AppException.h"
@@ -138,6 +139,10 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
     PageControl1->addTab(TabSheet4, T("Özel Bilgiler 2"));
     PageControl1->addTab(TabSheetPOS, T("POS-Yazarkasa"));
     bakiyeSayfasiKur();
+    if (CariServisSayfasi) {
+        TabServis = adli(CariServisSayfasi(PageControl1), "TabServis");
+        PageControl1->addTab(TabServis, T("Servis Bilg."));
+    }
     ana->addWidget(PageControl1, 1);
 
     // ---- "Genel Bilgiler"
@@ -328,18 +333,33 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
 
     // ---- "Özel Bilgiler 1"
     auto* g3 = new QFormLayout(TabSheet3);
+    const auto degisen = [this](const char* alan, const char* baslik) {
+        auto* l = adli(new QLabel(T(baslik), TabSheet3), (QByteArray("Label") + alan).constData());
+        l->setStyleSheet(QStringLiteral("QLabel { background-color: #FFFFC0; }"));
+        l->setMinimumWidth(60);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        DegisenBasliklar << l;
+        return l;
+    };
     for (auto [alan, baslik] :
          {std::pair{"CEPTEL", "Cep Tel."}, std::pair{"EMAIL", "E-Mail"}, std::pair{"WEB", "Web"},
           std::pair{"TEL2", "Telefon2"}, std::pair{"EVTEL", "Ev Tel."}, std::pair{"ICQ", "ICQ No"},
           std::pair{"FAX", "Fax"}, std::pair{"K_KARTI1", "K.Kartı1"}, std::pair{"K_KARTI2", "K.Kartı2"},
           std::pair{"TAK_KARTI", "Tks.Kart"}, std::pair{"NOT1", "Not"}, std::pair{"NOT2", ""}, std::pair{"NOT3", ""}}) {
         auto* e = bagla(adli(new TsDBEdit(TabSheet3), (QByteArray("DBEdit") + alan).constData()), alan);
+        const bool sabit = QLatin1String(alan) == QLatin1String("EMAIL") || QLatin1String(alan) == QLatin1String("WEB");
         if (QLatin1String(alan) == QLatin1String("EMAIL")) e->setObjectName(QStringLiteral("DBEdit11"));
-        g3->addRow(T(baslik), e);
+        if (sabit) g3->addRow(T(baslik), e);
+        else g3->addRow(degisen(alan, baslik), e);
         if (QLatin1String(alan) == QLatin1String("EMAIL")) DBEdit11 = e;
     }
-    g3->addRow(T("Tarih"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateTARIH1"), "TARIH_1"));
+    g3->addRow(degisen("TARIH_1", "Tarih"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateTARIH1"), "TARIH_1"));
     g3->addRow(T("Doğum Tarihi"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateDOGUM"), "DOGUM_TARIHI"));
+    g3->addRow(new QLabel(T("Yukarıdaki renklendirilmiş alanların üzerine tıklayarak başlıkları değiştirebilirsiniz"),
+                          TabSheet3));
+    JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");
+    for (QLabel* l : DegisenBasliklar) JvFormStorage1->StoredProps << l->objectName() + QStringLiteral(".text");
     araclarKur();
 
     // ---- "Özel Bilgiler 2"
@@ -536,6 +556,14 @@ TK_CariF::~TK_CariF() {
 }
 
 bool TK_CariF::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress)
+        if (auto* l = qobject_cast<QLabel*>(o); l && DegisenBasliklar.contains(l)) {
+            platform::runAtBoundary([&] {
+                BaslikDegistir(l);
+                return true;
+            });
+            return true;
+        }
     if (o == ZTRXDBGrid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) ||
@@ -654,6 +682,14 @@ void TK_CariF::DBComboBox1Exit() {
 }
 
 // ---- arrangements
+
+void TK_CariF::BaslikDegistir(QLabel* Etiket) {
+    QString v = Etiket->text();
+    if (!ZtGenel1 || !ZtGenel1->InputQuery(T("Giriş"), T("Yeni başlık adını giriniz"), v)) return;
+    Etiket->setText(v);
+    JvFormStorage1->SaveProps();
+    if (JvFormStorage1->AppStorage) JvFormStorage1->AppStorage->Flush();
+}
 
 void TK_CariF::PazObjAyar() {
     if (!D_Cari) return;
@@ -878,6 +914,7 @@ void TK_CariF::formShow() {
     if (ZtGenel1 && ZtGenel1->MainForm) setWindowTitle(ZtGenel1->MainForm->windowTitle());
     CariKartAcik = true;
     FormZinciriKapat = false;
+    if (TabServis) PageControl1->setTabVisible(PageControl1->indexOf(TabServis), anamenu::ModulYetkisi(QStringLiteral("SERVIS_GOR")));
     // 2.
     GroupBoxEFATURA->setVisible(false);
     TZtGenelCmp::JvCalcHassAyarla({RxDBKLIM, RxDBTOPLAMALISVERIS}, KpbHassasiyeti, KpbDisplayFormat);

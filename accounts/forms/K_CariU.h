@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The current-account card: one account of CARI with its foreign-currency
 // credit limits (CARIBK) created, viewed and edited on D_Cari's datasets;
 // duplicate checks, group and location look-ups, e-invoice settings with the
@@ -28,8 +29,13 @@ class TsDBMemo;
 class TsDBRadioGroup;
 class TsDBText;
 class TZTFormHeader;
+class TZtFormStorage;
 class TZTRXDBGrid;
 class TZtDBComboBox;
+
+// The service module's page of the card, registered by it; made on the
+// card's page control.
+inline std::function<QWidget*(QWidget* Sahip)> CariServisSayfasi;
 
 class TK_CariF : public TZtFormBaseF {
     Q_OBJECT
@@ -122,6 +128,14 @@ public:
     QToolButton *BtnFotoEkle = nullptr, *BtnFotoGoster = nullptr, *BtnFotoKaldir = nullptr;
     // The address WebExecute opens; empty for one it refuses.
     static QString WebAdresi(const QString& Web);
+    // The captions of "Özel Bilgiler 1" a click renames, kept per user with
+    // the form's settings.
+    QList<QLabel*> DegisenBasliklar;
+    TZtFormStorage* JvFormStorage1 = nullptr;
+    void BaslikDegistir(QLabel* Etiket);
+    // "Servis Bilg.": the service module's page, absent while it is not
+    // registered, hidden from a user without SERVIS_GOR.
+    QWidget* TabServis = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -424,4 +424,74 @@ TEST_F(CariKart, ANewCardAsksToSaveOnCloseOnlyWhenSomethingWasTyped) {
     }
 }
 
+// A click on a coloured caption renames it; the new caption shows at the
+// next opening; a cancelled question keeps the old one.
+TEST_F(CariKart, ARenamedCaptionComesBackAtTheNextOpening) {
+    const struct {
+        const char* ad;
+        const char* cevap;  // null cancels
+        const char* sonra;
+    } durumlar[] = {{"renamed", "Faks No", "Faks No"}, {"the question cancelled", nullptr, "Faks No"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QString soru;
+        genel.OnInputQuery = [&](const QString& b, const QString& p, QString& v) {
+            soru = b + QLatin1Char('|') + p + QLatin1Char('|') + v;
+            if (!d.cevap) return false;
+            v = QString::fromUtf8(d.cevap);
+            return true;
+        };
+        sonra([&] {
+            auto* k = testmodal::active<TK_CariF>();
+            ASSERT_TRUE(k);
+            auto* l = k->findChild<QLabel*>(QStringLiteral("LabelFAX"));
+            ASSERT_TRUE(l);
+            QTest::mouseClick(l, Qt::LeftButton);
+            k->close();
+        });
+        ASSERT_TRUE(carif::CariKartiAc(true));
+        EXPECT_TRUE(soru.startsWith(QString::fromUtf8("Giriş|Yeni başlık adını giriniz|"))) << soru.toStdString();
+        QString gorulen;
+        sonra([&] {
+            auto* k = testmodal::active<TK_CariF>();
+            ASSERT_TRUE(k);
+            gorulen = k->findChild<QLabel*>(QStringLiteral("LabelFAX"))->text();
+            k->close();
+        });
+        ASSERT_TRUE(carif::CariKartiAc(true));
+        EXPECT_EQ(gorulen, QString::fromUtf8(d.sonra));
+    }
+    genel.OnInputQuery = {};
+}
+
+// The service page is the service module's: absent while unregistered, and
+// hidden from a user without its right.
+TEST_F(CariKart, TheServicePageShowsOnlyWhenRegisteredAndAllowed) {
+    const struct {
+        const char* ad;
+        bool kayitli;
+        const char* kullanici;
+        bool gorunur;
+    } durumlar[] = {{"unregistered", false, "Yetkili", false},
+                    {"registered, the administrator", true, "Yetkili", true},
+                    {"registered, a user without SERVIS_GOR", true, "Ali", false}};
+    ASSERT_TRUE(carif::CariYukle(kart("S1", "Servisli")));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.kayitli) CariServisSayfasi = [](QWidget* s) { return new QWidget(s); };
+        AktifKullanici = QString::fromLatin1(d.kullanici);
+        {
+            TK_CariF k;
+            k.show();
+            const int i = k.TabServis ? k.PageControl1->indexOf(k.TabServis) : -1;
+            EXPECT_EQ(i >= 0 && k.PageControl1->isTabVisible(i), d.gorunur);
+            EXPECT_EQ(i >= 0, d.kayitli);
+            EXPECT_EQ(k.PageControl1->tabText(i), i >= 0 ? QStringLiteral("Servis Bilg.") : QString());
+            k.hide();
+        }
+        CariServisSayfasi = nullptr;
+        AktifKullanici = QStringLiteral("Yetkili");
+    }
+}
+
 } // namespace
