@@ -129,6 +129,37 @@ TEST_F(CariHarRap, CarryOverTotalsAndRunningBalanceOfOneAccount) {
     EXPECT_FALSE(D_Cari->CariHr_Ara_Ds.active());
 }
 
+// The account's dispatch notes not yet invoiced nor posted join the totals
+// when the box is ticked: outgoing on the debit side, incoming on the credit.
+TEST_F(CariHarRap, UnbilledDispatchNotesJoinTheTotalsWhenTicked) {
+    const struct {
+        int kod;
+        const char* gelenGiden;
+        const char* faturalandi;
+        const char* islendi;
+        double tutar;
+    } irsaliyeler[] = {{1, "0", "0", "0", 80}, {2, "1", "0", "0", 25}, {3, "0", "1", "0", 400}, {4, "0", "0", "1", 700}};
+    for (const auto& i : irsaliyeler)
+        calistir(QStringLiteral("INSERT INTO IRSALIYE (BLIRKODU, BLCRKODU, CARIKODU, IRSALIYE_NO, TARIHI, GELEN_GIDEN, "
+                                "FATURALANDI, CARIHR_ISLE, TOPLAM_GENEL, DVZKUL) VALUES (?, ?, 'A1', ?, '2026-01-15', ?, ?, ?, ?, '0')"),
+                 {i.kod, a, QStringLiteral("IR-%1").arg(i.kod), QString::fromLatin1(i.gelenGiden),
+                  QString::fromLatin1(i.faturalandi), QString::fromLatin1(i.islendi), i.tutar});
+    ac("harrap", [&](TF_CarHarRapF* r) {
+        ASSERT_TRUE(r->CheckIRSALIYE->isEnabled());
+        r->EditCARIKODU->setText(QStringLiteral("A1"));
+        for (const bool isaretli : {false, true}) {
+            r->CheckIRSALIYE->setChecked(isaretli);
+            QTest::keyClick(r->EditCARIKODU, Qt::Key_Return);
+            const QStringList t =
+                r->IrsTop_T.active() ? toplam(r->IrsTop_T, "HESAP", "BRCTPL", "ALCTPL", "BKYTPL", "BTR") : QStringList{};
+            EXPECT_EQ(t,
+                      isaretli ? QStringList{"TL 80 25 55 Borç"} : QStringList{})
+                << isaretli;
+            EXPECT_EQ(r->Irsaliye_Q.active() ? r->Irsaliye_Q.recordCount() : 0, isaretli ? 2 : 0);
+        }
+    });
+}
+
 TEST_F(CariHarRap, AllAccountsWithoutRunningBalanceAndTheOldMovementsList) {
     ac("harrap", [&](TF_CarHarRapF* r) {
         r->Hepsi->trigger();
