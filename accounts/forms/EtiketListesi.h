@@ -33,8 +33,8 @@ bool PrnYazdir(const QString& Yazici, const QString& SablonDosyasi, db::DataSet&
 // flag OzelYazdirma is cleared first and Kaynak after the call.
 QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, bool& OzelYazdirma);
 
-// Labels of a design on the label sheet the report choice holds (one of its
-// own when none): reads the design (nothing more when it cannot), runs Kontrol
+// Labels of a design on the label sheet the report choice holds for the run
+// (one of its own when called without it): reads the design (nothing more when it cannot), runs Kontrol
 // (false stops), asks "Kaçıncı etiketten başlanacak?", then empties Etiketler,
 // appends one blank row (BAS true) per skipped position and the labels: every
 // row of Liste, or (Seri) the current row as many times as the design asks;

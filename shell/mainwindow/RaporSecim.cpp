@@ -7,6 +7,7 @@
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/K_RaporDosyaSecU.h"
+#include "reporting/engine/prn_etiketU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/FormAc.h"
@@ -159,6 +160,8 @@ void RaporSec(const QString& DosyaAdi, bool YazdirOnizleme, bool Goster) {
             bilgi("Bu listenin etiket basımı bu kurulumda yok.");
             return;
         }
+        // the label sheet lives for this one run of the list's labels
+        const rapor::EtiketSayfasiKapsami sayfa;
         yukle(SeciliRapor, YazdirOnizleme);
         return;
     }

@@ -7,6 +7,7 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
+#include "reporting/engine/prn_etiketU.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/EtiketTasarimi.h"
@@ -281,6 +282,7 @@ TEST_F(CariKartlar, LabelMenusPrintTheDesignOnTheLabelSheet) {
         anamenu::FormuAc(QStringLiteral("TF_CariKartlarF"));
         EXPECT_EQ(soru, QStringLiteral("Kaçıncı etiketten başlanacak?"));
         EXPECT_TRUE(ozelrapor::EtiketKaynagi.isEmpty());
+        EXPECT_EQ(rapor::prn_etiketF, nullptr) << "the report choice frees its sheet";
         EXPECT_EQ(mesajlar, d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList{});
         const QStringList jobs = testetiket::Yazici::Jobs();
         if (!d.sayin) {
