@@ -254,6 +254,9 @@ HazirDizayn bankaListesi() {
     };
     for (HazirOge& o : d.Ogeler)
         if (o.Sahip == B && o.Ust == 48) o.Cizgi = true;
+    return d;
+}
+
 // The current-account movement report: the movements with their running
 // balance, the carry-over above and the totals below; Hesap adds the
 // account's title and address to the page header.
