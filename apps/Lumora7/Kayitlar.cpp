@@ -9,6 +9,7 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "finance/FinansDevir.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansFormlari.h"
@@ -43,6 +44,7 @@ void LumoraKayitlari() {
     FaturaModulKaydet();
     IrsaliyeModulKaydet();
     FaturaFormlariniKaydet();
+    IrsaliyeFormlariniKaydet();
     RaporListeleriniKaydet();
     GunSonuFormuKaydet();
     anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });

@@ -1,6 +1,10 @@
 #include "documents/forms/BelgeFormKit.h"
 
+#include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
 #include "finance/FinansOrtak.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
@@ -9,10 +13,22 @@
 #include "platform/db/Field.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
@@ -151,5 +167,147 @@ bool kapanabilir(db::DataSet& Baslik) {
 }
 
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar) { return finans::Kutu(Metin, Baslik, Bayraklar); }
+
+BelgeCercevesi belgeCercevesi(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni, const char* YeniIpucu) {
+    BelgeCercevesi c;
+    auto* ana = new QVBoxLayout(Form);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(2);
+    // 1. the header band with the toolbar on its right
+    auto* ust = new QHBoxLayout;
+    c.Baslik = adli(new TZTFormHeader(Form), "ZTFormHeader1");
+    c.Baslik->setFixedHeight(58);
+    c.AracCubugu = adli(new QToolBar(Form), "ToolBar1");
+    c.AracCubugu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ust->addWidget(c.Baslik, 1);
+    ust->addWidget(c.AracCubugu);
+    ana->addLayout(ust);
+    // 2. the upper band: the account block and the header tabs
+    c.PanelUst = adli(new QWidget(Form), "PanelUst");
+    c.PanelUst->setFixedHeight(207);
+    auto* ub = new QHBoxLayout(c.PanelUst);
+    ub->setContentsMargins(2, 0, 2, 0);
+    c.CariPaneli = new TBelgeCariPaneli(c.PanelUst, Kaynak);
+    ub->addWidget(c.CariPaneli);
+    c.UstSayfalar = adli(new QTabWidget(c.PanelUst), "PageControl1");
+    ub->addWidget(c.UstSayfalar, 1);
+    ana->addWidget(c.PanelUst);
+    // 3. the middle band: line toolbar and line grid
+    c.PanelOrta = adli(new QWidget(Form), "PanelOrta");
+    c.OrtaDuzen = new QVBoxLayout(c.PanelOrta);
+    c.OrtaDuzen->setContentsMargins(2, 0, 2, 0);
+    c.SatirCubugu = adli(new QToolBar(c.PanelOrta), "ToolBarSatir");
+    c.OrtaDuzen->addWidget(c.SatirCubugu);
+    ana->addWidget(c.PanelOrta, 1);
+    // 4. the lower page control
+    c.AltSayfalar = adli(new QTabWidget(Form), "PageControl2");
+    c.AltSayfalar->setFixedHeight(120);
+    ana->addWidget(c.AltSayfalar);
+    // 5. the bottom strip
+    c.AltDuzen = new QHBoxLayout;
+    c.YeniDugmesi = adli(new QPushButton(T(YeniMetni), Form), "BitBtn1");
+    c.YeniDugmesi->setToolTip(T(YeniIpucu));
+    c.YeniDugmesi->setAutoDefault(false);
+    c.AltDuzen->addWidget(c.YeniDugmesi);
+    c.AltDuzen->addStretch(1);
+    ana->addLayout(c.AltDuzen);
+    // 6. the status bar
+    c.Durum = adli(new QStatusBar(Form), "StatusBar1");
+    c.KayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), c.Durum), "BtnKayitSayisi");
+    c.KayitSayisi->setAutoDefault(false);
+    c.Durum->addWidget(c.KayitSayisi);
+    ana->addWidget(c.Durum);
+    return c;
+}
+
+QWidget* sekme(QTabWidget* Sayfalar, const char* Ad, const char* Baslik) {
+    auto* w = adli(new QWidget, Ad);
+    Sayfalar->addTab(w, T(Baslik));
+    return w;
+}
+
+void gezgin(QWidget* Form, QHBoxLayout* AltDuzen, const QList<QAction*>& Eylemler) {
+    auto* nav = new QToolBar(Form);
+    nav->setObjectName(QStringLiteral("DBNavigator1"));
+    for (QAction* a : Eylemler) nav->addAction(a);
+    AltDuzen->addWidget(nav);
+}
+
+void buyukHarfle(QLineEdit* Edit) {
+    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString& t) {
+        QString b = t;
+        for (QChar& c : b) c = TRBuyukHarf(c);
+        if (b == t) return;
+        const int p = Edit->cursorPosition();
+        Edit->setText(b);
+        Edit->setCursorPosition(p);
+    });
+}
+
+void odaktakiniYaz() {
+    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+        k->FDataLink.updateRecord();
+}
+
+void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Kontrol) {
+    QWidget* w = Form->findChild<QWidget*>(Kontrol);
+    if (!w) return;
+    for (QTabWidget* p : Sayfalar)
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+    if (Form->isVisible()) w->setFocus();
+}
+
+void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGrid& Grid, const QString& Kontrol,
+                    bool Gorunur) {
+    for (QTabWidget* p : Sayfalar)
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
+    if (Grid.ColumnByFieldName(Kontrol) >= 0) return kolonGoster(Grid, Kontrol, Gorunur);
+    if (QWidget* w = Form->findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+}
+
+void sormadanSil(db::DataSet& Satirlar) {
+    const bool sor = SilmeOnayiSor;
+    SilmeOnayiSor = false;
+    struct Geri {
+        bool s;
+        ~Geri() { SilmeOnayiSor = s; }
+    } geri{sor};
+    Satirlar.remove();
+}
+
+void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit) {
+    hata::FormKaydi k;
+    auto form = Kayit.Form;
+    k.Acik = [form] { return form() && form()->isVisible(); };
+    k.Odakla = Kayit.Odakla;
+    k.Kapat = [Kayit] {
+        QDialog* f = Kayit.Form();
+        if (!f) return;
+        QPointer<QDialog> p(f);
+        // the open document is given up without its question, then the form closes
+        platform::runAtBoundary([&] {
+            db::DataSet* h = Kayit.Baslik();
+            if (h && h->active() && h->editing()) {
+                auto onceki = h->beforeCancel;
+                auto sifirla = Kayit.Sifirla;
+                h->beforeCancel = [sifirla](db::DataSet&) {
+                    if (sifirla) sifirla();
+                };
+                struct Geri {
+                    db::DataSet& h;
+                    std::function<void(db::DataSet&)> o;
+                    ~Geri() { h.beforeCancel = o; }
+                } geri{*h, onceki};
+                h->cancel();
+            }
+            return true;
+        });
+        if (p) p->reject();
+    };
+    k.VeriBul = Kayit.VeriBul;
+    hata::FormKaydet(Sinif, k);
+}
 
 } // namespace belgef

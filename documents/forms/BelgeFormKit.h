@@ -11,7 +11,17 @@
 #include <functional>
 
 class QAction;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+class TBelgeCariPaneli;
+class TZTFormHeader;
 class TsDBCheckBox;
 class QWidget;
 class TZTRXDBGrid;
@@ -83,6 +93,49 @@ bool cariVar(db::DataSource& Kaynak, db::DataSet& Baslik);
 // form), No runs the document's cancel (its own refusal keeps the form),
 // any other answer keeps it. True when the form may close.
 bool kapanabilir(db::DataSet& Baslik);
+
+// The frame of a document form on Form: the header band with its toolbar,
+// the upper band (account block, header tabs), the middle band (line
+// toolbar; the grid goes into OrtaDuzen), the lower tabs, the bottom strip
+// with the new-document button and the status bar with "Kayıt Sayısı ?".
+struct BelgeCercevesi {
+    TZTFormHeader* Baslik = nullptr;
+    QToolBar *AracCubugu = nullptr, *SatirCubugu = nullptr;
+    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
+    TBelgeCariPaneli* CariPaneli = nullptr;
+    QTabWidget *UstSayfalar = nullptr, *AltSayfalar = nullptr;
+    QVBoxLayout* OrtaDuzen = nullptr;
+    QHBoxLayout* AltDuzen = nullptr;
+    QPushButton *YeniDugmesi = nullptr, *KayitSayisi = nullptr;
+    QStatusBar* Durum = nullptr;
+};
+BelgeCercevesi belgeCercevesi(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni, const char* YeniIpucu);
+// A tab of Sayfalar named Ad.
+QWidget* sekme(QTabWidget* Sayfalar, const char* Ad, const char* Baslik);
+// The navigator of the header's commands at the end of the bottom strip.
+void gezgin(QWidget* Form, QHBoxLayout* AltDuzen, const QList<QAction*>& Eylemler);
+// Every character typed into Edit becomes its Turkish capital.
+void buyukHarfle(QLineEdit* Edit);
+// The pending text of the focused bound control reaches its field.
+void odaktakiniYaz();
+// Brings the tab of Form's control Kontrol forward and focuses it (while Form is shown).
+void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Kontrol);
+// Shows or hides a tab, a line grid column (one the user hid stays hidden) or a control by name.
+void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGrid& Grid, const QString& Kontrol,
+                    bool Gorunur);
+// Deletes the current line of Satirlar without the delete question.
+void sormadanSil(db::DataSet& Satirlar);
+// What the exception handler's registry needs of a document form: it is
+// shown, a control focused, closed with the pending document given up
+// (Sifirla runs instead of the document's cancel question).
+struct BelgeFormKaydi {
+    std::function<QDialog*()> Form;
+    std::function<void(const QString&)> Odakla;
+    std::function<db::DataSet*()> Baslik;
+    std::function<void()> Sifirla;
+    std::function<db::DataSet*(const QString&)> VeriBul;
+};
+void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit);
 
 // The message box of the document forms (Windows icon flags), the hook first.
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar);

@@ -58,6 +58,12 @@ void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
 QString anahtarMetni(double v);
 // Appends a copy of every row of Source to Target (same-named writable fields).
 void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringList& Haric = {});
+// A row per currency of DOVIZ into the rate table Kur; a missing rate from the
+// rates of Tarih (0 with a warning when the currency has none). Rates above 0 stay.
+void KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih);
+// MIKTAR_BRM of line l: its quantity with the decimals of its unit (Birim_Q
+// the unit table, opened once), the program's quantity decimals for others.
+void miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q);
 // Opens q on Bas and one "Kolon=key" condition per key, ORed; with EksiBir
 // "Kolon=-1" first; an empty list without it selects nothing.
 void listeyleAc(TZtAdQuery& q, const QString& Bas, const QString& Kolon, const QStringList& Liste, bool EksiBir);

@@ -39,42 +39,46 @@ bool TD_Fatura::KurAktar() {
         }
         return false;
     }
+    fatura::KurTablosunuDoldur(FatKur_T, tarih);
+    return true;
+}
+
+void fatura::KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih) {
     TZtAdQuery& dv = D_Genel->Doviz_Ds;
     if (!dv.active()) {
         dv.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
         dv.open();
     }
-    if (!FatKur_T.active()) FatKur_T.open();
+    if (!Kur.active()) Kur.open();
     QStringList var;
-    for (FatKur_T.first(); !FatKur_T.eof(); FatKur_T.next()) var << Metin(FatKur_T, "DVZBRM");
+    for (Kur.first(); !Kur.eof(); Kur.next()) var << Metin(Kur, "DVZBRM");
     QStringList simgeler;
     for (dv.first(); !dv.eof(); dv.next()) simgeler << Metin(dv, "SIMGE");
     for (const QString& s : simgeler) {
         if (s.isEmpty() || var.contains(s)) continue;
-        FatKur_T.append();
-        F(FatKur_T, "DVZBRM").setValue(s);
-        F(FatKur_T, "DVZ_ALIS").setValue(0.0);
-        F(FatKur_T, "DVZ_SATIS").setValue(0.0);
-        FatKur_T.post();
+        Kur.append();
+        F(Kur, "DVZBRM").setValue(s);
+        F(Kur, "DVZ_ALIS").setValue(0.0);
+        F(Kur, "DVZ_SATIS").setValue(0.0);
+        Kur.post();
         var << s;
     }
-    for (FatKur_T.first(); !FatKur_T.eof(); FatKur_T.next()) {
-        double alis = sayi(FatKur_T, "DVZ_ALIS"), satis = sayi(FatKur_T, "DVZ_SATIS");
+    for (Kur.first(); !Kur.eof(); Kur.next()) {
+        double alis = sayi(Kur, "DVZ_ALIS"), satis = sayi(Kur, "DVZ_SATIS");
         if (alis > 0 && satis > 0) continue;
         double a = 0, s = 0;
-        const bool bulundu = finans::GununKurlari(Metin(FatKur_T, "DVZBRM"), tarih, a, s);
+        const bool bulundu = finans::GununKurlari(Metin(Kur, "DVZBRM"), Tarih, a, s);
         if (!(alis > 0)) alis = bulundu ? a : 0.0;
         if (!(satis > 0)) satis = bulundu ? s : 0.0;
-        FatKur_T.edit();
-        F(FatKur_T, "DVZ_ALIS").setValue(alis);
-        F(FatKur_T, "DVZ_SATIS").setValue(satis);
-        FatKur_T.post();
+        Kur.edit();
+        F(Kur, "DVZ_ALIS").setValue(alis);
+        F(Kur, "DVZ_SATIS").setValue(satis);
+        Kur.post();
         if (!bulundu)
             kutu(T("Bu hareket için gerekli olan para birimi bulunamadı.\rİşlem problemlerine yolaçabilir.'"), "Dikkat",
                  0x30);
     }
-    FatKur_T.first();
-    return true;
+    Kur.first();
 }
 
 bool TD_Fatura::HesapKuru(double& Kur) {

@@ -87,7 +87,14 @@ void TD_Fatura::satirKayitOncesi(db::DataSet& l) {
             }
         }
     }
-    // the quantity as printed, with the decimals of its unit
+    miktarBirimiYaz(l, Birim_Q);
+    F(l, "KPB_KDVLI_TUTAR").setValue(yuvarla(sayi(l, "KDVDH_TOPLAM"), KpbHassasiyeti));
+    // an exemption code stays only on lines without VAT
+    if (sayi(l, "KDV_ORANI") > 0 && !Metin(l, "ISTISNA_KODU").isEmpty() && sayi(l, "KPB_FIYAT") > 0)
+        F(l, "ISTISNA_KODU").clear();
+}
+
+void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q) {
     if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
     const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
     const bool bilinen = !birim.isEmpty() && Birim_Q.locate(QStringLiteral("BIRIMI"), birim);
@@ -96,10 +103,6 @@ void TD_Fatura::satirKayitOncesi(db::DataSet& l) {
     FormatMaskeHazirla(maske, duzenleme, ondalik,
                        qBound(0, bilinen ? F(Birim_Q, "HASSASIYET").asInteger() : ayarSayi("MIKTAR_HAS"), 5));
     F(l, "MIKTAR_BRM").setValue(db::formatFloat(maske, sayi(l, "MIKTARI")));
-    F(l, "KPB_KDVLI_TUTAR").setValue(yuvarla(sayi(l, "KDVDH_TOPLAM"), KpbHassasiyeti));
-    // an exemption code stays only on lines without VAT
-    if (sayi(l, "KDV_ORANI") > 0 && !Metin(l, "ISTISNA_KODU").isEmpty() && sayi(l, "KPB_FIYAT") > 0)
-        F(l, "ISTISNA_KODU").clear();
 }
 
 void TD_Fatura::satirSilmeOncesi(db::DataSet& l) {

@@ -179,6 +179,8 @@ void TD_Irsaliye::calismaSeti() {
     sayilar(IrsaliyeHr_T, kSatirSayilari);
     metinler(IrsaliyeHr_T, kSatirMetinleri);
     IrsaliyeHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
+    // the quantity as printed, with the decimals of its unit
+    IrsaliyeHr_T.addField(QStringLiteral("MIKTAR_BRM"), FieldType::String, 25);
     for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
                           "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
                           "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
@@ -522,13 +524,10 @@ void TD_Irsaliye::calismaSetiKurallari() {
         DataSetTablo baslik(Irsaliye_Ds), satir(d), kur(IrsKur_T);
         BelgeHrHesaplananAlanlar(baslik, satir, kur, IrsKur_T.active() && IrsaliyeDovizKullan());
     };
-    // a new line takes the next line number
-    IrsaliyeHr_T.afterInsert = [](db::DataSet& d) {
-        F(d, "BLSRKODU").setValue(double(++IrsSatirSayaci));
-        F(d, "BLSTKODU").setValue(-1.0);
-    };
+    satirKurallari();
     // each move of the line table shows that line's serial numbers and explanations
-    IrsaliyeHr_T.afterScroll = [this](db::DataSet&) {
+    IrsaliyeHr_T.afterScroll = [this](db::DataSet& d) {
+        if (IrsaliyeFormAcik) IrsEskiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
         if (AcilacakIrsaliyeKodu != 0 || yukleniyor_) return;
         seriHrDoldur();
         aciklamaSuz();

@@ -126,6 +126,15 @@ public:
     // Stores IrsKur_T as the note's IRSALIYEKUR rows (inside the save's transaction).
     void IrsaliyeKurAktar();
 
+    // ---- lines and rates
+    // The stock card D_Stok->Stok_Ds stands on into the current line
+    // (appended when there is none); Depo is the form's default warehouse.
+    void StokBilgiIrsAktar(const QString& Depo = {});
+    // Fills IrsKur_T for the note date; false, with a message, without a date.
+    bool KurAktar();
+    // The code of the current line when its cell or the line became current.
+    QString IrsEskiStokKodu;
+
     // ---- what comes in from outside
     // Copies the account current in D_Cari->Cari_Ds into the header.
     void CariBilgiIrsAktar();
@@ -157,6 +166,8 @@ private:
     void detayKurallari();
     void baslikKurallari();
     void calismaSetiKurallari();
+    void satirKurallari();
+    void satirKayitOncesi(db::DataSet& l);
     void yeniIrsaliyeVarsayilanlari(db::DataSet& d);
     void kayitOncesi(db::DataSet& d);
     void kayitSonrasi(db::DataSet& d);

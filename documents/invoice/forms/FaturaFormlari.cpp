@@ -1,17 +1,14 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/forms/BelgeFormKit.h"
 #include "documents/invoice/FaturaRaporDeger.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "documents/invoice/forms/K_FaturaU.h"
-#include "platform/AppException.h"
 #include "shell/menu/AnaMenu.h"
-#include "shell/services/HataYakala.h"
-
-#include <QPointer>
 
 namespace {
 TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
@@ -20,32 +17,13 @@ TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
 void FaturaFormlariniKaydet() {
     FaturaRaporDegerleriniKaydet();
     anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<TK_FaturaF>());
-    hata::FormKaydi k;
-    k.Acik = [] { return acikForm() && acikForm()->isVisible(); };
+    belgef::BelgeFormKaydi k;
+    k.Form = []() -> QDialog* { return acikForm(); };
     k.Odakla = [](const QString& Alan) {
         if (TK_FaturaF* f = acikForm()) f->Odakla(Alan);
     };
-    k.Kapat = [] {
-        TK_FaturaF* f = acikForm();
-        if (!f) return;
-        QPointer<TK_FaturaF> p(f);
-        // the open invoice is given up without its question, then the form closes
-        platform::runAtBoundary([&] {
-            db::DataSet& h = D_Fatura->Fatura_Ds;
-            if (h.active() && h.editing()) {
-                auto onceki = h.beforeCancel;
-                h.beforeCancel = [](db::DataSet&) { FaturaYuklu = 0; };
-                struct Geri {
-                    db::DataSet& h;
-                    std::function<void(db::DataSet&)> o;
-                    ~Geri() { h.beforeCancel = o; }
-                } geri{h, onceki};
-                h.cancel();
-            }
-            return true;
-        });
-        if (p) p->reject();
-    };
+    k.Baslik = []() -> db::DataSet* { return D_Fatura ? &D_Fatura->Fatura_Ds : nullptr; };
+    k.Sifirla = [] { FaturaYuklu = 0; };
     // the card's memory tables, as the layouts name them
     k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
         if (!D_Fatura) return nullptr;
@@ -53,7 +31,7 @@ void FaturaFormlariniKaydet() {
         if (Bilesen == QLatin1String("FatKur_T")) return &D_Fatura->FatKur_T;
         return nullptr;
     };
-    hata::FormKaydet(QStringLiteral("TK_FaturaF"), k);
+    belgef::belgeFormuKaydet(QStringLiteral("TK_FaturaF"), std::move(k));
     // a current-account movement's invoice opens by its key, on its side and kind
     CariBelgeAcicilari.Fatura = [](double Kod) {
         if (!AnaF || !D_Genel) return false;

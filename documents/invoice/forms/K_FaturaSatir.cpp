@@ -70,15 +70,7 @@ void TK_FaturaF::satirGridiKur() {
     a.StokDoldur = [this] { D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText()); };
     a.Topla = [] { D_Fatura->FaturaHareketTopla(); };
     a.FormAktif = [](bool Aktif) { FaturaFormuAktif = Aktif; };
-    a.SormadanSil = [] {
-        const bool sor = SilmeOnayiSor;
-        SilmeOnayiSor = false;
-        struct Geri {
-            bool s;
-            ~Geri() { SilmeOnayiSor = s; }
-        } geri{sor};
-        D_Fatura->FaturaHr_T.remove();
-    };
+    a.SormadanSil = [] { belgef::sormadanSil(D_Fatura->FaturaHr_T); };
     // the fast sale's merge is not in the program: nothing merges
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
     a.Dugme = [this](const QString& k) { ZTRXDBGrid1EditButtonClick(k); };

@@ -95,34 +95,20 @@ void TK_FaturaF::kur() {
     auto kutu = [hs](QWidget* u, const char* ad, const char* alan, const char* metin) {
         return belgef::evetHayirKutusu(u, ad, hs, alan, metin);
     };
-    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
-        auto* w = adli(new QWidget, ad);
-        p->addTab(w, T(baslik));
-        return w;
-    };
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->setSpacing(2);
-
-    // 1. the header band with the toolbar on its right
-    auto* ust = new QHBoxLayout;
-    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    ZTFormHeader1->setFixedHeight(58);
-    ToolBar1 = adli(new QToolBar(this), "ToolBar1");
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ust->addWidget(ZTFormHeader1, 1);
-    ust->addWidget(ToolBar1);
-    ana->addLayout(ust);
-
-    // 2. the upper band: the account block and the header tabs
-    PanelUst = adli(new QWidget(this), "PanelUst");
-    PanelUst->setFixedHeight(207);
-    auto* ub = new QHBoxLayout(PanelUst);
-    ub->setContentsMargins(2, 0, 2, 0);
-    CariPaneli = new TBelgeCariPaneli(PanelUst, hs);
-    ub->addWidget(CariPaneli);
-    PageControl1 = adli(new QTabWidget(PanelUst), "PageControl1");
-    ub->addWidget(PageControl1, 1);
+    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) { return belgef::sekme(p, ad, baslik); };
+    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, hs, "Yeni Fatura", "Yeni Fatura (Ctrl+F2 veya F7)");
+    ZTFormHeader1 = c.Baslik;
+    ToolBar1 = c.AracCubugu;
+    PanelUst = c.PanelUst;
+    CariPaneli = c.CariPaneli;
+    PageControl1 = c.UstSayfalar;
+    PanelOrta = c.PanelOrta;
+    ToolBarSatir = c.SatirCubugu;
+    PageControl2 = c.AltSayfalar;
+    BitBtn1 = c.YeniDugmesi;
+    StatusBar1 = c.Durum;
+    BtnKayitSayisi = c.KayitSayisi;
+    AltDuzen = c.AltDuzen;
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", " Ft.Bilgileri ");
     {
@@ -235,14 +221,8 @@ void TK_FaturaF::kur() {
     dovizSayfasiKur();
     PageControl1->setTabEnabled(PageControl1->indexOf(TabPAZ), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
-    ana->addWidget(PanelUst);
 
-    // 3. the middle band: line toolbar and line grid
-    PanelOrta = adli(new QWidget(this), "PanelOrta");
-    auto* ob = new QVBoxLayout(PanelOrta);
-    ob->setContentsMargins(2, 0, 2, 0);
-    ToolBarSatir = adli(new QToolBar(PanelOrta), "ToolBarSatir");
-    ob->addWidget(ToolBarSatir);
+    // the line grid
     using belgef::kDoviz;
     using belgef::kDugme;
     using belgef::kSalt;
@@ -281,12 +261,9 @@ void TK_FaturaF::kur() {
             {"KPB_KDVLI_TUTAR", "KPB KDV li Tutar", kSalt}, {"ISTISNA_KODU", "İstisna Kodu", kDugme},
             {"EFATURA_SATIR_KODU", "Satır Kodu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
-    ob->addWidget(ZTRXDBGrid1, 1);
-    ana->addWidget(PanelOrta, 1);
+    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
 
-    // 4. the lower page control
-    PageControl2 = adli(new QTabWidget(this), "PageControl2");
-    PageControl2->setFixedHeight(120);
+    // the lower page control
     db::DataSource* ks = D_Fatura ? &D_Fatura->KDV_S : nullptr;
     TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
                                         {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
@@ -341,20 +318,8 @@ void TK_FaturaF::kur() {
     PageControl2->addTab(TabKapFat, T(" Kapalı Fatura "));
     TabEkBilgi2 = adli(new QWidget, "TabEkBilgi2");
     PageControl2->addTab(TabEkBilgi2, T("Ek Bilgi 2"));
-    ana->addWidget(PageControl2);
 
-    // 5. the bottom strip
-    auto* alt = new QHBoxLayout;
-    BitBtn1 = adli(new QPushButton(T("Yeni Fatura"), this), "BitBtn1");
-    BitBtn1->setToolTip(T("Yeni Fatura (Ctrl+F2 veya F7)"));
-    BitBtn1->setAutoDefault(false);
-    alt->addWidget(BitBtn1);
-    alt->addStretch(1);
-    ana->addLayout(alt);
-    // 6. the status bar
-    StatusBar1 = adli(new QStatusBar(this), "StatusBar1");
-    BtnKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), StatusBar1), "BtnKayitSayisi");
-    BtnKayitSayisi->setAutoDefault(false);
+    // the status panels
     StatusPanel1 = adli(new QLabel(StatusBar1), "StatusPanel1");
     StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
     StatusPanel3 = adli(new QLabel(StatusBar1), "StatusPanel3");
@@ -362,11 +327,9 @@ void TK_FaturaF::kur() {
     StatusPanel2->setFixedWidth(75);
     StatusPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel3->setFixedWidth(50);
-    StatusBar1->addWidget(BtnKayitSayisi);
     StatusBar1->addWidget(StatusPanel1);
     StatusBar1->addWidget(StatusPanel2);
     StatusBar1->addWidget(StatusPanel3);
-    ana->addWidget(StatusBar1);
     connect(BtnKayitSayisi, &QPushButton::clicked, this, [this] {
         if (D_Fatura) StatusPanel2->setText(QString::number(D_Fatura->FaturaHr_T.recordCount()));
     });
@@ -377,14 +340,7 @@ void TK_FaturaF::kur() {
                                   DBCheckEFAT, DBDateEditVADE, DBEditKDV, DBEditNOT1, DBEditNOT2, DBCheckKONSINYE,
                                   DBCheckOTV, DBCheckDIPNOT, DBCheckCARIHR, DBCheckSTOKHR, DBEditSEVK_ILI,
                                   DBEditSEVK_ILCESI});
-    connect(DBEditFATURA_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
-        QString b = t;
-        for (QChar& c : b) c = TRBuyukHarf(c);
-        if (b == t) return;
-        const int p = DBEditFATURA_NO->cursorPosition();
-        DBEditFATURA_NO->setText(b);
-        DBEditFATURA_NO->setCursorPosition(p);
-    });
+    belgef::buyukHarfle(DBEditFATURA_NO);
     auto sinir = [](auto f) {
         return [f] {
             platform::runAtBoundary([&] {
@@ -450,13 +406,7 @@ void TK_FaturaF::eylemler() {
     OnIzle = kapaliEylem(this, "OnIzle", "Önizleme", K(Qt::Key_F4), nullptr);
     OzelFaturaNoOlustur = kapaliEylem(this, "OzelFaturaNoOlustur", "Özel Fatura No", K(Qt::CTRL | Qt::ALT | Qt::Key_Space),
                                       nullptr);
-    // the navigator
-    auto* nav = new QToolBar(this);
-    nav->setObjectName(QStringLiteral("DBNavigator1"));
-    for (QAction* a : {Delete1, Duzelt, Post, Cancel, Yenile}) nav->addAction(a);
-    if (auto* alt = qobject_cast<QHBoxLayout*>(BitBtn1->parentWidget()->layout()->itemAt(
-            BitBtn1->parentWidget()->layout()->count() - 2)->layout()))
-        alt->addWidget(nav);
+    belgef::gezgin(this, AltDuzen, {Delete1, Duzelt, Post, Cancel, Yenile});
 
     // the line toolbar
     YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
@@ -641,25 +591,10 @@ void TK_FaturaF::FatButonayarla(int Durum) {
 
 bool TK_FaturaF::BaslikGorunur() const { return isVisible() && PanelUst->isVisible(); }
 
-void TK_FaturaF::Odakla(const QString& Kontrol) {
-    QWidget* w = findChild<QWidget*>(Kontrol);
-    if (!w) return;
-    for (QTabWidget* p : {PageControl1, PageControl2})
-        for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
-    if (isVisible()) w->setFocus();
-}
+void TK_FaturaF::Odakla(const QString& Kontrol) { belgef::odakla(this, {PageControl1, PageControl2}, Kontrol); }
 
 void TK_FaturaF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-    for (QTabWidget* p : {PageControl1, PageControl2})
-        for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
-    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
-        // a column the user hid stays hidden
-        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
-        return;
-    }
-    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+    belgef::kontrolGorunur(this, {PageControl1, PageControl2}, *ZTRXDBGrid1, Kontrol, Gorunur);
 }
 
 void TK_FaturaF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
@@ -744,8 +679,7 @@ void TK_FaturaF::HizliSatisCarisi() {
 
 void TK_FaturaF::Post1Click() {
     // the focused control's pending text reaches its field first
-    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-        k->FDataLink.updateRecord();
+    belgef::odaktakiniYaz();
     if (h().editing()) h().post();
 }
 
@@ -839,8 +773,7 @@ bool TK_FaturaF::eventFilter(QObject* o, QEvent* e) {
 void TK_FaturaF::done(int r) {
     if (D_Fatura && h().active() && h().editing()) {
         // what the focused control holds is part of what the question saves
-        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-            k->FDataLink.updateRecord();
+        belgef::odaktakiniYaz();
         kapaniyor_ = true;
         const bool olur = belgef::kapanabilir(h());
         kapaniyor_ = false;

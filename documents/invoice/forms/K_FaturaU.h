@@ -20,6 +20,7 @@
 class QAction;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class TJvDBCalcEdit;
 class QLabel;
@@ -101,6 +102,7 @@ public:
     belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;  // the "Döviz" tab
     belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
     QStatusBar* StatusBar1 = nullptr;
+    QHBoxLayout* AltDuzen = nullptr;  // the bottom strip
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
 
     // the commands

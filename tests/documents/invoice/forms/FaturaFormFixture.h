@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,11 +164,12 @@ protected:
     static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }
 
     // Opens the form by the menu item and runs Adim on it; the form is then
-    // closed, an open invoice given up without saving.
-    void formda(const char* Oge, std::function<void(TK_FaturaF&)> Adim) {
+    // closed, a pending document (Baslik in edit) given up without saving.
+    template <class Form>
+    void formdaAc(const char* Oge, db::DataSet& (*Baslik)(), std::function<void(Form&)> Adim) {
         bool calisti = false;
         sonra([&] {
-            TK_FaturaF* f = form();
+            Form* f = qobject_cast<Form*>(QApplication::activeModalWidget());
             if (!f) {
                 QWidget* w = QApplication::activeModalWidget();
                 ADD_FAILURE() << "open instead of the form: " << (w ? w->metaObject()->className() : "nothing") << " "
@@ -179,15 +181,18 @@ protected:
             Adim(*f);
             for (const QString& s : mesajlar) EXPECT_FALSE(s.contains(U("Programda bir hata"))) << s.toStdString();
             if (!f->isVisible()) return;
-            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            if (Baslik().active() && Baslik().editing()) cevaplar = {mrNo, mrYes};
             f->close();
             if (f->isVisible()) f->hide();
         });
         ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
         EXPECT_TRUE(calisti) << Oge;
     }
+    void formda(const char* Oge, std::function<void(TK_FaturaF&)> Adim) {
+        formdaAc<TK_FaturaF>(Oge, &FaturaFormTest::h, std::move(Adim));
+    }
     // Presses F5 on the form and picks the account of that code in the search.
-    void cariSec(TK_FaturaF& f, const QString& kod) {
+    void cariSec(QWidget& f, const QString& kod) {
         sonra([kod] {
             auto* a = testmodal::active<TA_CariAraF>();
             if (!a) return;
@@ -203,6 +208,27 @@ protected:
     // Enter in a header edit: it moves on as Tab once the event loop turns.
     static void enter(QWidget* w) {
         QTest::keyClick(w, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Where a key typed into the line grid goes: its cell editor once it opens.
+    static QWidget* gridOdak(QWidget* Grid) {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == Grid || Grid->isAncestorOf(w)) ? w : Grid;
+    }
+    // Characters typed into the line grid.
+    static void gridYaz(QWidget* Grid, const QString& t) {
+        for (QChar c : t) {
+            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.unicode() < 128 && c.isLetter()
+                                                                      ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                                                      : Qt::Key_unknown;
+            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(gridOdak(Grid), &p);
+            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(gridOdak(Grid), &r);
+        }
+    }
+    static void gridTus(QWidget* Grid, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(gridOdak(Grid), k, m);
         QApplication::processEvents();
     }
     // A click on a check box's indicator, which a wide box's centre misses.

@@ -29,26 +29,10 @@ protected:
     QString metin(const char* n) { return l().fieldByName(QString::fromLatin1(n)).asString(); }
     static TZTRXDBGrid* g(TK_FaturaF& f) { return f.ZTRXDBGrid1; }
     static QString kolon(TK_FaturaF& f) { return g(f)->SelectedFieldName(); }
-    static QWidget* odak(TK_FaturaF& f) {
-        QWidget* w = QApplication::focusWidget();
-        return w && (w == g(f) || g(f)->isAncestorOf(w)) ? w : g(f);
-    }
+    static QWidget* odak(TK_FaturaF& f) { return gridOdak(g(f)); }
     // Characters typed where the grid's focus is (its cell editor once it opens).
-    static void yaz(TK_FaturaF& f, const QString& t) {
-        for (QChar c : t) {
-            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.unicode() < 128 && c.isLetter()
-                                                                      ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                                      : Qt::Key_unknown;
-            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &p);
-            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &r);
-        }
-    }
-    static void tusla(TK_FaturaF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(odak(f), k, m);
-        QApplication::processEvents();
-    }
+    static void yaz(TK_FaturaF& f, const QString& t) { gridYaz(g(f), t); }
+    static void tusla(TK_FaturaF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { gridTus(g(f), k, m); }
     // A new invoice on ALICI and a new line in the grid (Down on the empty grid).
     void yeniSatir(TK_FaturaF& f) {
         if (!h().editing()) cariSec(f, QStringLiteral("ALICI"));

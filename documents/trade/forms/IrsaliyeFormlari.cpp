@@ -1,0 +1,31 @@
+#include "documents/trade/forms/IrsaliyeFormlari.h"
+
+#include "documents/forms/BelgeFormKit.h"
+#include "documents/trade/forms/K_IrsaliyeU.h"
+#include "documents/trade/forms/K_SeriGirisU.h"
+#include "shell/menu/AnaMenu.h"
+
+namespace {
+TK_IrsaliyeF* acikForm() { return dynamic_cast<TK_IrsaliyeF*>(K_IrsaliyeF); }
+} // namespace
+
+void IrsaliyeFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_IrsaliyeF"), ZtFormClassOf<TK_IrsaliyeF>());
+    // the order lines' serial dialog comes with the order form
+    anamenu::FormKaydet(QStringLiteral("TK_IrsSeriF"), ZtFormClassOf<TK_IrsSeriF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SeriNoBkyF"), ZtFormClassOf<TK_SeriNoBkyF>());
+    belgef::BelgeFormKaydi k;
+    k.Form = []() -> QDialog* { return acikForm(); };
+    k.Odakla = [](const QString& Alan) {
+        if (TK_IrsaliyeF* f = acikForm()) f->Odakla(Alan);
+    };
+    k.Baslik = []() -> db::DataSet* { return D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr; };
+    k.Sifirla = [] { IrsaliyeDurum = 0; };
+    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
+        if (!D_Irsaliye) return nullptr;
+        if (Bilesen == QLatin1String("IrsaliyeHr_T")) return &D_Irsaliye->IrsaliyeHr_T;
+        if (Bilesen == QLatin1String("IrsKur_T")) return &D_Irsaliye->IrsKur_T;
+        return nullptr;
+    };
+    belgef::belgeFormuKaydet(QStringLiteral("TK_IrsaliyeF"), std::move(k));
+}

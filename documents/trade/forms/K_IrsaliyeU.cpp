@@ -1,0 +1,827 @@
+#include "documents/trade/forms/K_IrsaliyeU.h"
+
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeSatirGridi.h"
+#include "platform/AppException.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/menu/AnaMenu.h"
+#include "stock/D_StokU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTusFiltresi.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using belgef::adli;
+using belgef::ayarMetni;
+
+namespace {
+
+QString T(const char* s) {
+    const QString m = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(m) : m;
+}
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
+bool bir(const char* ayar) { return ayarMetni(ayar) == QLatin1String("1"); }
+
+auto sinirda(std::function<void()> f) { return belgef::sinirda(std::move(f)); }
+
+} // namespace
+
+TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TZtFormBaseF(owner) {
+    setObjectName(QStringLiteral("K_IrsaliyeF"));
+    setWindowTitle(T("İrsaliye"));
+    setMinimumSize(640, 480);
+    resize(1214, 645);
+    kur();
+    eylemler();
+    K_IrsaliyeF = this;
+}
+
+TK_IrsaliyeF::~TK_IrsaliyeF() {
+    if (K_IrsaliyeF == this) K_IrsaliyeF = nullptr;
+    IrsaliyeFormAcik = false;
+}
+
+db::DataSet& TK_IrsaliyeF::h() { return D_Irsaliye->Irsaliye_Ds; }
+
+void TK_IrsaliyeF::kur() {
+    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr,
+                                                      "Yeni İrsaliye", "Yeni İrsaliye (Ctrl+F2)");
+    ZTFormHeader1 = c.Baslik;
+    ToolBar1 = c.AracCubugu;
+    PanelUst = c.PanelUst;
+    CariPaneli = c.CariPaneli;
+    PageControl1 = c.UstSayfalar;
+    PanelOrta = c.PanelOrta;
+    ToolBarSatir = c.SatirCubugu;
+    PageControl2 = c.AltSayfalar;
+    BitBtn1 = c.YeniDugmesi;
+    StatusBar1 = c.Durum;
+    BtnKayitSayisi = c.KayitSayisi;
+    AltDuzen = c.AltDuzen;
+    ustSayfalar();
+    satirGridiKur();
+    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
+    altSayfalar();
+    StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
+    StatusPanel2->setFixedWidth(75);
+    StatusPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusBar1->addWidget(StatusPanel2);
+    connect(BtnKayitSayisi, &QPushButton::clicked, this, [this] {
+        if (D_Irsaliye && isVisible()) StatusPanel2->setText(QString::number(D_Irsaliye->IrsaliyeHr_T.recordCount()));
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, sinirda([this] { BitBtn1Click(); }));
+}
+
+void TK_IrsaliyeF::ustSayfalar() {
+    db::DataSource* hs = D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr;
+    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
+    auto kutu = [hs](QWidget* u, const char* ad, const char* alan, const char* metin) {
+        return belgef::evetHayirKutusu(u, ad, hs, alan, metin);
+    };
+    auto sekme = [this](const char* ad, const char* baslik) { return belgef::sekme(PageControl1, ad, baslik); };
+    TabSheet1 = sekme("TabSheet1", "İrs.Bilgileri ");
+    {
+        auto* g = new QGridLayout(TabSheet1);
+        QWidget* p = TabSheet1;
+        DBEditIRSALIYE_NO = bagla(new TsDBEdit(p), "DBEditIRSALIYE_NO", "IRSALIYE_NO");
+        DBDateEditIRSTR = bagla(new TsDBDateEdit(p), "DBDateEditIRSTR", "TARIHI");
+        DBEditSAATI = bagla(new TsDBEdit(p), "DBEditSAATI", "SAATI");
+        DBEditFAT_NO = bagla(new TsDBEdit(p), "DBEditFAT_NO", "FAT_NO");
+        DBDateEditFTTR = bagla(new TsDBDateEdit(p), "DBDateEditFTTR", "FAT_TARIHI");
+        DBEditACIKLAMA = bagla(new TsDBEdit(p), "DBEditACIKLAMA", "ACIKLAMA");
+        SpeedButton5 = adli(new QToolButton(p), "SpeedButton5");
+        SpeedButton5->setText(QStringLiteral("A"));
+        SpeedButton5->setToolTip(T("Stok isimlerinden açıklama düzenle."));
+        DBComboGRUBU = bagla(new TsDBComboBox(p), "DBComboGRUBU", "GRUBU");
+        DBComboGRUBU->setEditable(true);
+        SpeedButton6 = adli(new QToolButton(p), "SpeedButton6");
+        SpeedButton6->setText(QStringLiteral("..."));
+        SpeedButton6->setToolTip(T("Grup kaydı yap"));
+        DBEditOZEL_KODU = bagla(new TsDBEdit(p), "DBEditOZEL_KODU", "OZEL_KODU");
+        DBCheckIRSALIYE_KESILDI = kutu(p, "DBCheckIRSALIYE_KESILDI", "IRSALIYE_KESILDI", " İrsaliye Kesildi");
+        DBCheckFATURALANDI = kutu(p, "DBCheckFATURALANDI", "FATURALANDI", "Faturalandı");
+        DBCheckIADE = kutu(p, "DBCheckIADE", "IADE_IRSALIYESI", "İade İrsaliyesi");
+        int r = 0;
+        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
+            g->addWidget(new QLabel(T(b), p), r, c);
+            g->addWidget(w, r, c + 1);
+            if (yan) g->addWidget(yan, r, c + 2);
+            ++r;
+        };
+        satir("İrsaliye No", DBEditIRSALIYE_NO);
+        satir("Tarihi", DBDateEditIRSTR);
+        satir("Saati", DBEditSAATI);
+        satir("Fatura No", DBEditFAT_NO);
+        satir("Fat. Tarihi", DBDateEditFTTR);
+        r = 0;
+        satir("Açıklama", DBEditACIKLAMA, SpeedButton5, 3);
+        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
+        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
+        g->addWidget(DBCheckIRSALIYE_KESILDI, r++, 4);
+        g->addWidget(DBCheckFATURALANDI, r++, 4);
+        g->addWidget(DBCheckIADE, r, 4);
+        // the invoiced mark is the invoice's to set
+        DBCheckFATURALANDI->setEnabled(false);
+    }
+    TabSheet2 = sekme("TabSheet2", "Ek Bilgiler");
+    {
+        auto* g = new QGridLayout(TabSheet2);
+        QWidget* p = TabSheet2;
+        DBDateEditVADE = bagla(new TsDBDateEdit(p), "DBDateEditVADE", "VADE");
+        DBEditKDV = bagla(new TsDBEdit(p), "DBEditKDV", "KDV_ORAN");
+        DBEditKDV->setToolTip(T("Varsayılan KDV Oranı"));
+        DBEditNOT1 = bagla(new TsDBEdit(p), "DBEditNOT1", "NOT1");
+        DBEditNOT2 = bagla(new TsDBEdit(p), "DBEditNOT2", "NOT2");
+        DBCheckDIPNOT = kutu(p, "DBCheckDIPNOT", "DIPNOP_KUL", "Dip Not");
+        DBRadioGroup1 = bagla(new TsDBRadioGroup(p), "DBRadioGroup1", "KDVDH");
+        DBRadioGroup1->setTitle(T(" KDV Durumu "));
+        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
+        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
+        g->addWidget(new QLabel(T("Vade"), p), 0, 0);
+        g->addWidget(DBDateEditVADE, 0, 1);
+        g->addWidget(new QLabel(T("KDV %"), p), 1, 0);
+        g->addWidget(DBEditKDV, 1, 1);
+        g->addWidget(new QLabel(T("Not 1"), p), 2, 0);
+        g->addWidget(DBEditNOT1, 2, 1);
+        g->addWidget(new QLabel(T("Not 2"), p), 3, 0);
+        g->addWidget(DBEditNOT2, 3, 1);
+        g->addWidget(DBCheckDIPNOT, 0, 2);
+        g->addWidget(DBRadioGroup1, 0, 3, 3, 1);
+    }
+    TabKDVONC = sekme("TabKDVONC", "Kdv.Önc.İsk.");
+    TabKDVSON = sekme("TabKDVSON", "Kdv Son.İsk.");
+    TabCRST = sekme("TabCRST", "Cr/St.Ayr.");
+    {
+        auto* g = new QGridLayout(TabCRST);
+        DBCheckCARIHR = kutu(TabCRST, "DBCheckCARIHR", "CARIHR_ISLE", "Cari Hareketlere İşlensin");
+        DBCheckSTOKHR = kutu(TabCRST, "DBCheckSTOKHR", "STOKHR_ISLE", "Stok Hareketlere İşlensin");
+        g->addWidget(DBCheckCARIHR, 0, 0);
+        g->addWidget(DBCheckSTOKHR, 1, 0);
+        ComboSTDEPO = adli(new QComboBox(TabCRST), "ComboSTDEPO");
+        ComboSTDEPO->setVisible(false);
+    }
+    TabSheetDVZ = sekme("TabSheetDVZ", "Döviz");
+    {
+        belgef::DovizPaneliIslemleri is;
+        is.KurAktar = [] { return D_Irsaliye->KurAktar(); };
+        is.KurlaCarp = [] {};  // a note has no payment at once
+        is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
+        is.DovizObjAyar = [] { D_Irsaliye->IrsaliyeDovizObjAyar(); };
+        is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
+        is.CariDovizi = [this]() -> QString {
+            const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),
+                                                         {F(h(), "BLCRKODU").value()});
+            return v.isNull() ? QString() : v.toString();
+        };
+        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        DovizPaneli->BitBtnKur->setToolTip(T("İrsaliye hareketi için geçerli döviz kurları"));
+        auto* l = new QVBoxLayout(TabSheetDVZ);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(DovizPaneli);
+    }
+    TabSEVK = sekme("TabSEVK", "Sevk Bilg.");
+    {
+        auto* g = new QGridLayout(TabSEVK);
+        DBMemoSEVK_ADRESI = bagla(new TsDBMemo(TabSEVK), "DBMemoSEVK_ADRESI", "SEVK_ADRESI");
+        DBEditSEVK_ILI = bagla(new TsDBEdit(TabSEVK), "DBEditSEVK_ILI", "SEVK_ILI");
+        DBEditSEVK_ILCESI = bagla(new TsDBEdit(TabSEVK), "DBEditSEVK_ILCESI", "SEVK_ILCESI");
+        DBDateEditSEVK = bagla(new TsDBDateEdit(TabSEVK), "DBDateEditSEVK", "SEVK_TARIHI");
+        DBMemoACIKLAMA_2 = bagla(new TsDBMemo(TabSEVK), "DBMemoACIKLAMA_2", "ACIKLAMA_2");
+        g->addWidget(new QLabel(T("Sevk Adresi"), TabSEVK), 0, 0);
+        g->addWidget(DBMemoSEVK_ADRESI, 0, 1, 1, 2);
+        g->addWidget(new QLabel(T("İli / İlçesi"), TabSEVK), 1, 0);
+        g->addWidget(DBEditSEVK_ILI, 1, 1);
+        g->addWidget(DBEditSEVK_ILCESI, 1, 2);
+        g->addWidget(new QLabel(T("Sevk Tarihi"), TabSEVK), 2, 0);
+        g->addWidget(DBDateEditSEVK, 2, 1);
+        g->addWidget(DBMemoACIKLAMA_2, 0, 3, 3, 1);
+    }
+    // the price change comes with its own form part
+    TabFIYAT = sekme("TabFIYAT", "Fiyat Değiştirme");
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabFIYAT), false);
+
+    belgef::IskontoPaneliIslemleri is;
+    is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
+    is.DovizKullan = [] { return D_Irsaliye->IrsaliyeDovizKullan(); };
+    is.Bekle = [] { return KopyaFisVar; };
+    is.GridAyarla = [this] { IskontoGridAyarla(); };
+    IskontoPaneli = new belgef::TBelgeIskontoPaneli(TabKDVONC, TabKDVSON, hs,
+                                                    D_Irsaliye ? &D_Irsaliye->IrsaliyeHr_T : nullptr, std::move(is));
+
+    tusfiltre::EnterIleGec(this, {DBEditIRSALIYE_NO, DBDateEditIRSTR, DBEditSAATI, DBEditFAT_NO, DBDateEditFTTR,
+                                  DBEditACIKLAMA, DBComboGRUBU, DBEditOZEL_KODU, DBCheckIRSALIYE_KESILDI, DBCheckIADE,
+                                  DBDateEditVADE, DBEditKDV, DBEditNOT1, DBEditNOT2, DBCheckDIPNOT, DBCheckCARIHR,
+                                  DBCheckSTOKHR, DBEditSEVK_ILI, DBEditSEVK_ILCESI, DBDateEditSEVK});
+    belgef::buyukHarfle(DBEditIRSALIYE_NO);
+    // an apostrophe is no part of a special code
+    connect(DBEditOZEL_KODU, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.contains(QLatin1Char('\''))) return;
+        const int p = DBEditOZEL_KODU->cursorPosition();
+        DBEditOZEL_KODU->setText(QString(t).remove(QLatin1Char('\'')));
+        DBEditOZEL_KODU->setCursorPosition(qMax(0, p - 1));
+    });
+    connect(DBDateEditIRSTR, &QLineEdit::editingFinished, this, sinirda([this] { DBDateEditIRSTRChange(); }));
+    connect(DBEditKDV, &QLineEdit::editingFinished, this, sinirda([this] { DBEditKDVChange(); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, sinirda([this] { SpeedButton6Click(); }));
+    connect(SpeedButton5, &QToolButton::clicked, this, sinirda([this] {
+                if (h().editing()) h().post();
+                D_Irsaliye->Aciklamaduzenle(0);
+            }));
+    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinirda([this] {
+                if (!kapaniyor_) DBComboGRUBUExit();
+            }));
+}
+
+void TK_IrsaliyeF::satirGridiKur() {
+    using belgef::kDoviz;
+    using belgef::kDugme;
+    using belgef::kSalt;
+    ZTRXDBGrid1 = belgef::satirGridi(
+        PanelOrta, D_Irsaliye ? &D_Irsaliye->IrsaliyeHr_TS : nullptr,
+        QList<belgef::SatirKolonu>{
+            {"BARKODU", "Barkodu"}, {"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"MIKTARI", "Miktarı"},
+            {"BIRIMI", "Birimi"}, {"MIKTARI2", "Miktar2"}, {"BIRIM2", "Birim2", kSalt}, {"KPB_FIYAT", "Fiyatı"},
+            {"KPB_IND_FIYAT", "İnd. Fiyatı", kSalt}, {"KPB_ARATUTAR", "Ara Tutarı", kSalt},
+            {"KPB_IND_TUTAR", "İnd. Ara toplam", kSalt}, {"DVZ_FIYAT", "Döviz Fiyatı", kDoviz},
+            {"DVZ_IND_FIYAT", "İnd.Fiyatı", kDoviz | kSalt}, {"DVZ_ARATUTAR", "Ara Tutar", kDoviz | kSalt},
+            {"DVZ_IND_TUTAR", "İnd.Ara Toplam", kDoviz | kSalt}, {"DVZBRM", "Simge", kDoviz},
+            {"CARI_ISK_ORAN", "Cr.Isk.%"}, {"CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kSalt},
+            {"DVZ_CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ORAN_1", "İsk.1 %"},
+            {"ISK_TUTAR1", "İsk.Tutarı 1", kSalt}, {"DVZ_ISK_TUTAR1", "İsk.Tutarı 1", kDoviz | kSalt},
+            {"ISK_ORAN_2", "İsk.2 %"}, {"ISK_TUTAR2", "İsk.Tutarı 2", kSalt},
+            {"DVZ_ISK_TUTAR2", "İsk.Tutarı 2", kDoviz | kSalt}, {"ISK_ORAN_3", "İsk.3 %"},
+            {"ISK_TUTAR3", "İsk.Tutarı 3", kSalt}, {"DVZ_ISK_TUTAR3", "İsk.Tutarı 3", kDoviz | kSalt},
+            {"STOK_ISK_ORAN", "St.Isk.Oran %"}, {"STOK_ISK_TUTAR", "St.İsk.Tutarı", kSalt},
+            {"DVZ_STOK_ISK_TUTAR", "St.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ARATUTAR", "İsk.Sonr.Tutar"},
+            {"DVZ_ISK_ARATUTAR", "İsk.Sonr.Tutar", kDoviz | kSalt}, {"KDV_ORANI", "Kdv%"},
+            {"KPB_TOPTUTAR", "KDV.siz Toplam", kSalt}, {"DVZ_TOPTUTAR", "Dvz.KDV siz Tpl.", kDoviz | kSalt},
+            {"OZEL_KODU", "Özel Kodu"}, {"EKBILGI_1", "Ek Bilgi 1"}, {"EKBILGI_2", "Ek Bilgi 2"},
+            {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"BLIHKODU", "BIH.Kodu", kSalt},
+            {"BLSTKODU", "BST.Kodu", kSalt}, {"BLSHKODU", "BSH.Kodu", kSalt}, {"DEPOKUL2", "Depo Kul.", kDugme},
+            {"DEPOADI", "Depo Adı"}, {"GRUBU", "Grubu"}, {"ALTGRUBU", "Alt Grubu"}});
+    ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
+    if (!D_Irsaliye) return;
+    belgef::TBelgeSatirAyari a;
+    a.Satirlar = &D_Irsaliye->IrsaliyeHr_T;
+    a.EskiStokKodu = &D_Irsaliye->IrsEskiStokKodu;
+    a.StokDoldur = [this] { D_Irsaliye->StokBilgiIrsAktar(ComboSTDEPO->currentText()); };
+    a.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
+    a.FormAktif = [](bool Aktif) { IrsaliyeFormAcik = Aktif; };
+    a.SormadanSil = [] { belgef::sormadanSil(D_Irsaliye->IrsaliyeHr_T); };
+    a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
+    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+    ZTRXDBGrid1->OnCustomize = [](TZTRXDBGrid& g) {
+        if (!bir("DVZKUL")) DovizKolonGizle(g);
+    };
+}
+
+QString TK_IrsaliyeF::EnterHedefi(const QString& k) const {
+    // quick barcode entry: the kit's exit step, then the next line by Down
+    if (k == QLatin1String("BARKODU"))
+        return !IrsGelenGiden && bir("GDI_HIZLI_SATIS") ? QString() : QStringLiteral("STOKKODU");
+    if (k == QLatin1String("STOKKODU")) return QStringLiteral("MIKTARI");
+    if (k == QLatin1String("MIKTARI") || k == QLatin1String("MIKTARI2")) return QStringLiteral("KPB_FIYAT");
+    if (k == QLatin1String("KPB_FIYAT")) return QStringLiteral("DVZ_FIYAT");
+    if (k == QLatin1String("DVZ_FIYAT")) return QStringLiteral("DVZBRM");
+    if (k == QLatin1String("KDV_ORANI")) return QStringLiteral("KPB_TOPTUTAR");
+    return {};
+}
+
+void TK_IrsaliyeF::altSayfalar() {
+    db::DataSource* hs = D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr;
+    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
+                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                                         {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
+                                         {"LabelKDV1", "KDV", "TOPLAM_KDV"},
+                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
+    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
+    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
+                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+                                     {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+                                     {"LabelKDV2", "KDV", "DVZ_TOPKDV"},
+                                     {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
+    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
+    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
+    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, D_Irsaliye ? &D_Irsaliye->KDV_S : nullptr,
+                                     {{QStringLiteral("KDV_ORANI"), QStringLiteral("KDV Oranı")},
+                                      {QStringLiteral("KDV_MATRAHI"), QStringLiteral("KDV Matrahı")},
+                                      {QStringLiteral("KDV_TUTARI"), QStringLiteral("KDV Tutarı")}});
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
+    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
+    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
+                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
+                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
+                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"}});
+    PageControl2->addTab(TabIskonto, T("İskontolar"));
+}
+
+void TK_IrsaliyeF::eylemler() {
+    using belgef::aracEylemi;
+    using belgef::eylem;
+    using belgef::kapaliEylem;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
+    CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
+    StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { SpeedButton10Click(); });
+    EskiFat = eylem(this, "EskiFat", "Eski İrs.ler", K(Qt::CTRL | Qt::Key_F), nullptr, [this] { EskiFatExecute(); });
+    Faturalandir = aracEylemi(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr,
+                              QStringLiteral("TK_IrsaliyeFatF"), [this] { FaturalandirExecute(); });
+    Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, nullptr, QStringLiteral("TK_IrsaliyeKopyalaF"),
+                         [this] { KopyalaExecute(); });
+    // printing comes with the note's print menu
+    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", {}, nullptr);
+    IrsaliyeYaz = kapaliEylem(this, "IrsaliyeYaz", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
+    IrsOnizle = kapaliEylem(this, "IrsOnizle", "Önizleme", K(Qt::Key_F4), nullptr);
+    Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Yazdir, Kopyala, Kapat}) ToolBar1->addAction(a);
+
+    Ekle = eylem(this, "Ekle", "Yeni İrsaliye", K(Qt::CTRL | Qt::Key_F2), "Yeni İrsaliye (Ctrl+F2)",
+                 [this] { BitBtn1Click(); });
+    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
+    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
+    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
+    Duzelt = eylem(this, "Duzelt", "Düzelt", {}, "Kayıtta düzeltme yap", [this] {
+        if (IrsaliyeDurum == 1 && D_Irsaliye->Irsaliye_S.enabled && !h().editing() && !h().isEmpty()) h().edit();
+    });
+    Yenile = eylem(this, "Yenile", "Yenile", {}, "Kaydı yenile", [this] {
+        if (IrsaliyeDurum == 1 && !h().editing() && !h().isEmpty()) h().refresh();
+    });
+    belgef::gezgin(this, AltDuzen, {Delete1, Duzelt, Post, Cancel, Yenile});
+
+    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
+                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl+F6)", [this] { StokEkle(false); });
+    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
+                          [this] { StokEkle(true); });
+    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "İrsaliye Hareketini sil (Shift+F3)",
+                       [this] { SpeedButton9Click(); });
+    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl+F8)",
+                       [this] { SpeedButton10Click(); });
+    stfiyat = kapaliEylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
+                        QStringLiteral("TK_IrsSeriF"), [this] { SpBtnSERIClick(); });
+    HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
+                              "Aktif harekete ait açıklama kayıtları (Ctrl+D)");
+    PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (CTRL+P)",
+                          QStringLiteral("TA_StokPkAraF"), [this] { SpeedButton11Click(); });
+    SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",
+                               QStringLiteral("TF_SiparisTeslimHrF"), [this] {
+                                   db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+                                   if (!l.active() || (l.isEmpty() && !l.editing()))
+                                       return (void)belgef::kutu(T("Öncelikle Stok belirleyiniz..."), "Bilgi", 0x40);
+                                   if (!(F(l, "BLSTKODU").asFloat() > 0))
+                                       return (void)belgef::kutu(T("Bu hareket geçerli bir stok değil..."), "Bilgi",
+                                                                 0x40);
+                                   anamenu::FormuAc(QStringLiteral("TF_SiparisTeslimHrF"));
+                               });
+    for (QAction* a : {YeniStokEkle, YeniSatirStok, StokHarSil, StokKartAc, stfiyat, PaketBul, SiparisTeslim, SeriNo,
+                       HrkAciklama, KDV})
+        ToolBarSatir->addAction(a);
+}
+
+// ---- show and state
+
+void TK_IrsaliyeF::showEvent(QShowEvent* e) {
+    TZtFormBaseF::showEvent(e);
+    if (gosterildi_) return;
+    gosterildi_ = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::runAtBoundary([this] {
+        formShow();
+        return true;
+    });
+}
+
+void TK_IrsaliyeF::formShow() {
+    TD_Irsaliye& m = *D_Irsaliye;
+    IrsaliyeFormAcik = true;
+    if (AnaF) setWindowTitle(AnaF->windowTitle());
+    if (!m.Seri_T.active()) m.Seri_T.open();
+    yetkileriUygula();
+    belgef::araclariYenile(this);
+    ComboIrsaliyeGrupAktar(*DBComboGRUBU);
+    if (!bir("DVZKUL")) PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDVZ), false);
+    else DovizPaneli->DovizleriYukle();
+    if (!bir("DEPOKUL")) {
+        KontrolGorunur(QStringLiteral("DEPOADI"), false);
+        KontrolGorunur(QStringLiteral("DEPOKUL2"), false);
+    }
+    if (!h().active()) {
+        // the form starts on no note; IrsDuzenle loads the one asked for
+        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU IS NULL"));
+        h().open();
+    }
+    IskontoGridAyarla();
+    IrsDuzenle();
+    IrsaliyeHassasiyetAyarla();
+}
+
+void TK_IrsaliyeF::yetkileriUygula() {
+    CariAc->setVisible(anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
+    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
+    StAc->setVisible(stok);
+    StokKartAc->setVisible(stok);
+    SeriNo->setVisible(anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR")));
+    Faturalandir->setVisible(anamenu::ModulYetkisi(QStringLiteral("FATURA_GOR")));
+    SiparisTeslim->setVisible(anamenu::ModulYetkisi(QStringLiteral("SIP_GOR")));
+}
+
+void TK_IrsaliyeF::turAyarla() {
+    ZTFormHeader1->SetTitle(IrsGelenGiden ? T("Gelen İrsaliye") : T("Giden İrsaliye"));
+    ZTFormHeader1->SetTitleColor(IrsGelenGiden ? QColor(255, 0, 0) : QColor(128, 0, 0));
+    ZTFormHeader1->SetImageIndex(IrsGelenGiden ? 604 : 209);
+    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+}
+
+void TK_IrsaliyeF::IrsDuzenle() {
+    IrsEskiCariKodu = IrsEskiCariHrKodu = 0;
+    IrsEskiDegerlerAlindi = false;
+    turAyarla();
+    TD_Irsaliye& m = *D_Irsaliye;
+    if (AcilacakIrsaliyeKodu != 0) {
+        struct Sifirla {
+            ~Sifirla() { AcilacakIrsaliyeKodu = 0; }
+        } sifirla;
+        IrsButonayarla(1);
+        h().close();
+        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU=:K"));
+        m.Irsaliye_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakIrsaliyeKodu));
+        AcilacakIrsaliyeKodu = 0;
+        h().open();
+        IrsaliyeDurum = h().isEmpty() ? 0 : 1;
+        if (IrsaliyeDurum == 1) m.IrsaliyeHr_T.first();
+    } else if (KopyaFisVar) {
+        IrsaliyeDurum = 1;
+        IrsButonayarla(1);
+        if (m.KopyaIrsaliyeAl()) m.IrsaliyeHareketTopla();
+    } else {
+        IrsaliyeDurum = 0;
+    }
+    m.IrsaliyeDovizObjAyar();
+    IrsButonayarla(IrsaliyeDurum);
+}
+
+void TK_IrsaliyeF::IrsButonayarla(int Drm) {
+    TD_Irsaliye& m = *D_Irsaliye;
+    if (!h().editing() && !h().active()) {
+        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU IS NULL"));
+        h().open();
+    }
+    const bool on = Drm != 0;
+    m.Irsaliye_S.enabled = on;
+    m.IrsaliyeHr_TS.enabled = on;
+    if (on) {
+        m.Irsaliye_S.notifyDataSetChanged();
+        m.IrsaliyeHr_TS.notifyDataSetChanged();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
+        w->setEnabled(on);
+    Yazdir->setEnabled(false);
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl2->setCurrentWidget(TabAltToplam);
+    if (on && isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
+    if (!on) StatusPanel2->clear();
+}
+
+void TK_IrsaliyeF::Odakla(const QString& Kontrol) { belgef::odakla(this, {PageControl1, PageControl2}, Kontrol); }
+
+void TK_IrsaliyeF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
+    belgef::kontrolGorunur(this, {PageControl1, PageControl2}, *ZTRXDBGrid1, Kontrol, Gorunur);
+}
+
+void TK_IrsaliyeF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
+
+void TK_IrsaliyeF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+
+QString TK_IrsaliyeF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
+
+void TK_IrsaliyeF::IskontoGridAyarla() {
+    if (D_Irsaliye && h().active()) belgef::IskontoGridAyarla(*ZTRXDBGrid1, h(), D_Irsaliye->IrsaliyeDovizKullan());
+}
+
+void TK_IrsaliyeF::IskontoKutulari() {
+    IskontoPaneli->DBCheckCRISKClick();
+    IskontoPaneli->DBCheckFAISKClick();
+}
+
+void TK_IrsaliyeF::IrsaliyeHassasiyetAyarla() {
+    TD_Irsaliye& m = *D_Irsaliye;
+    hassasiyet::AlanlaraUygula(
+        m.IrsaliyeHr_T,
+        QStringLiteral("F:KPB_FIYAT,KPB_IND_FIYAT "
+                       "K:KPB_ARATUTAR,KPB_TOPTUTAR,CARI_ISK_TUTAR,ISK_ARATUTAR,KDV_TUTAR,ISK_TUTAR1,ISK_TUTAR2,ISK_TUTAR3,"
+                       "STOK_ISK_TUTAR,KPB_IND_TUTAR M:MIKTARI B:MIKTARI2 "
+                       "D:DVZ_FIYAT,DVZ_ARATUTAR,DVZ_TOPTUTAR,DVZ_IND_FIYAT,DVZ_IND_TUTAR,DVZ_ISK_ARATUTAR,DVZ_CARI_ISK_TUTAR,"
+                       "DVZ_ISK_TUTAR1,DVZ_ISK_TUTAR2,DVZ_ISK_TUTAR3,DVZ_STOK_ISK_TUTAR"));
+    hassasiyet::AlanlaraUygula(m.IrsKur_T, QStringLiteral("R:DVZ_ALIS,DVZ_SATIS"));
+    hassasiyet::AlanlaraUygula(m.KDV_T, QStringLiteral("K:KDV_MATRAHI,KDV_TUTARI"));
+}
+
+bool TK_IrsaliyeF::satirKomutu() { return belgef::cariVar(D_Irsaliye->Irsaliye_S, h()); }
+
+// ---- the header's commands
+
+void TK_IrsaliyeF::BitBtn1Click() {
+    if (h().editing()) Post1Click();
+    IrsaliyeDurum = 0;
+    IrsButonayarla(0);
+    CariBulExecute();
+}
+
+void TK_IrsaliyeF::CariBulExecute() {
+    carif::CariAra();
+    if (SecilenCariBlKodu == -1) return;
+    if (!carif::CariYukle(SecilenCariBlKodu)) return;
+    IrsButonayarla(1);
+    TD_Irsaliye& m = *D_Irsaliye;
+    if (IrsaliyeDurum == 0) {
+        IrsaliyeDurum = 1;
+        h().insert();
+        for (TZtMemoryData* t : {&m.IrsaliyeHr_T, &m.KDV_T, &m.IrsKur_T}) {
+            if (!t->active()) t->open();
+            t->emptyDataSet();
+        }
+    }
+    m.CariBilgiIrsAktar();
+    m.IrsaliyeDovizObjAyar();
+    if (isVisible()) {
+        ZTRXDBGrid1->setFocus();
+        if (const int c = ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("BARKODU")); c >= 0 && ZTRXDBGrid1->model())
+            ZTRXDBGrid1->setCurrentIndex(ZTRXDBGrid1->model()->index(qMax(0, ZTRXDBGrid1->currentIndex().row()), c));
+    }
+}
+
+void TK_IrsaliyeF::CariAcExecute() {
+    if (!CariAc->isVisible()) return;
+    TD_Irsaliye& m = *D_Irsaliye;
+    struct Geri {
+        ~Geri() { IrsaliyeFormAcik = true; }
+    };
+    if (!m.Irsaliye_S.enabled || IrsaliyeDurum == 0) {
+        IrsaliyeFormAcik = false;
+        Geri geri;
+        carif::CariKartiAc(true);
+        return;
+    }
+    const double kod = F(h(), "BLCRKODU").asFloat();
+    if (!carif::CariYukle(kod)) {
+        belgef::kutu(T("Cari kart bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+    } else {
+        IrsaliyeFormAcik = false;
+        Geri geri;
+        D_Cari->Cari_DsAfterScroll(D_Cari->Cari_Ds);
+        carif::CariKartiAc(false);
+    }
+    if (carif::CariYukle(kod)) {
+        if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) == mrYes) {
+            m.CariBilgiIrsAktar();
+        } else {
+            if (!h().editing()) h().edit();
+            F(h(), "DVZBRM").setValue(F(D_Cari->Cari_Ds, "DVZBRM").value());
+            F(h(), "CRDVZKUL").setValue(F(D_Cari->Cari_Ds, "DVZKUL").value());
+        }
+    } else {
+        if (!h().editing()) h().edit();
+        F(h(), "BLCRKODU").setValue(0.0);
+        belgef::kutu(T("Cari kart bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+    }
+    m.IrsaliyeDovizObjAyar();
+}
+
+void TK_IrsaliyeF::Post1Click() {
+    // the focused control's pending text reaches its field first
+    belgef::odaktakiniYaz();
+    ZTRXDBGrid1->CommitEditor();
+    db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+    if (l.active() && l.editing()) l.post();
+    if (h().editing()) {
+        D_Irsaliye->IrsaliyeHareketTopla();
+        h().post();
+    }
+}
+
+void TK_IrsaliyeF::Cancel1Click() {
+    if (h().editing()) h().cancel();
+}
+
+void TK_IrsaliyeF::Delete1Click() {
+    if (IrsaliyeDurum == 1 && D_Irsaliye->Irsaliye_S.enabled && h().active() && !h().isEmpty() && !h().editing()) {
+        h().remove();
+        if (h().isEmpty()) {
+            IrsaliyeDurum = 0;
+            IrsButonayarla(0);
+        }
+    }
+}
+
+void TK_IrsaliyeF::FaturalandirExecute() {
+    if (!Faturalandir->isVisible() || !Faturalandir->isEnabled()) return;
+    if (h().editing()) return (void)belgef::kutu(T("Lütfen İrsaliye kaydını tamamlayınız..."), "Bilgi", 0x40);
+    anamenu::FormuAc(QStringLiteral("TK_IrsaliyeFatF"));
+    if (h().active() && !h().isEmpty()) h().refresh();
+}
+
+void TK_IrsaliyeF::EskiFatExecute() {
+    if (h().editing()) return (void)belgef::kutu(T("Lütfen İrsaliye kaydını tamamlayınız"), "Bilgi", 0x40);
+    if (!h().active() || h().isEmpty())
+        return (void)belgef::kutu(T("Öncelikle İrsaliye kaydetmelisiniz."), "Bilgi", 0x40);
+    if (IrsaliyeListesiAcik) {
+        close();
+        return;
+    }
+    if (!anamenu::Kayitli(QStringLiteral("TF_IrsaliyeF")))
+        return (void)belgef::kutu(T("İrsaliye listesi bu programda yok."), "Bilgi", 0x40);
+    IrsaliyeFormAcik = false;
+    EskiIrsaliyeSecimi = true;
+    {
+        struct Geri {
+            ~Geri() {
+                IrsaliyeFormAcik = true;
+                EskiIrsaliyeSecimi = false;
+            }
+        } geri;
+        anamenu::FormuAc(QStringLiteral("TF_IrsaliyeF"));
+    }
+    if (AcilacakIrsaliyeKodu != 0) IrsDuzenle();
+}
+
+void TK_IrsaliyeF::KopyalaExecute() {
+    if (!Kopyala->isEnabled()) return;
+    if (!D_Irsaliye->Irsaliye_S.enabled)
+        return (void)belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
+    anamenu::FormuAc(QStringLiteral("TK_IrsaliyeKopyalaF"));
+}
+
+void TK_IrsaliyeF::DBComboGRUBUExit() {
+    db::DataSet& d = h();
+    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? M(d, "GRUBU") : QString();
+    if (ad.isEmpty()) return;
+    const QVariant n = D_Genel->Lumora_DB.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM IRSALIYEGRUP WHERE UPPERTR(GRUP_ADI)=?"), {TZtGenelCmp::ZtUpperCase(ad)});
+    if (n.toInt() > 0) return;
+    if (belgef::kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
+        EklenecekGrupAdi = ad;
+        struct Temizle {
+            ~Temizle() { EklenecekGrupAdi.clear(); }
+        } temizle;
+        SpeedButton6Click();
+    } else if (d.editing()) {
+        F(d, "GRUBU").setValue(QString());
+    }
+    if (isVisible()) Odakla(QStringLiteral("DBComboGRUBU"));
+}
+
+void TK_IrsaliyeF::SpeedButton6Click() {
+    GrupAyarla(QStringLiteral("D_Irsaliye.IrsGrup_S"), T("İrsaliye Grupları"), ztcolor::clWindow);
+    const QString metin = DBComboGRUBU->currentText();
+    ComboIrsaliyeGrupAktar(*DBComboGRUBU);
+    DBComboGRUBU->setEditText(metin);
+}
+
+void TK_IrsaliyeF::DBDateEditIRSTRChange() {
+    if (!h().editing() || ayarMetni(IrsGelenGiden ? "GLI_OTOVADE" : "GDI_OTOVADE") != QLatin1String("1")) return;
+    const QDate t = F(h(), "TARIHI").asDate();
+    if (!t.isValid()) return;
+    const auto yon = [](const char* n) { return ayarMetni((QByteArray(IrsGelenGiden ? "GLI_" : "GDI_") + n).constData()); };
+    F(h(), "VADE").setValue(t.addMonths(yon("OTOVADEAY").toInt()).addDays(yon("OTOVADEGUN").toInt()));
+}
+
+void TK_IrsaliyeF::DBEditKDVChange() {
+    if (!h().editing()) return;
+    bool ok = false;
+    const int v = DBEditKDV->text().trimmed().toInt(&ok);
+    F(h(), "KDV_ORAN").setValue(ok ? v : 0);
+}
+
+// ---- line commands
+
+void TK_IrsaliyeF::StokEkle(bool YeniSatir) {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+    if (YeniSatir) {
+        if (l.editing()) l.post();
+        l.append();
+    }
+    SecilenStokBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
+    if (SecilenStokBlKodu == -1 || !D_Stok || !belgef::StokYukle(SecilenStokBlKodu)) return;
+    D_Irsaliye->StokBilgiIrsAktar(ComboSTDEPO->currentText());
+    if (isVisible()) {
+        ZTRXDBGrid1->setFocus();
+        ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+    }
+}
+
+void TK_IrsaliyeF::SpeedButton9Click() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+    if (l.state() == db::DataSetState::Insert) return l.cancel();
+    if (!l.active() || l.isEmpty()) return (void)belgef::kutu(T("İrsaliye hareketi yok!"), "Bilgi", 0x30);
+    l.remove();
+}
+
+void TK_IrsaliyeF::SpeedButton10Click() {
+    if (!StokKartAc->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+    if (!l.active() || l.isEmpty()) return (void)belgef::kutu(T("İrsaliye haraketi yok."), "Bilgi", 0x40);
+    if (!belgef::StokYukle(F(l, "BLSTKODU").asFloat()))
+        return (void)belgef::kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+    IrsaliyeFormAcik = false;
+    {
+        struct Geri {
+            ~Geri() { IrsaliyeFormAcik = true; }
+        } geri;
+        if (!anamenu::KartYetkisi(QStringLiteral("STOK_GOR"))) return;
+        anamenu::FormuAc(QStringLiteral("TK_StokF"));
+    }
+    if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) != mrYes) return;
+    if (belgef::StokYukle(F(l, "BLSTKODU").asFloat())) D_Irsaliye->StokBilgiIrsAktar(ComboSTDEPO->currentText());
+}
+
+void TK_IrsaliyeF::SpeedButton11Click() {
+    if (!PaketBul->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    PaketSecildi = false;
+    anamenu::FormuAc(QStringLiteral("TA_StokPkAraF"));
+    struct Kapat {
+        ~Kapat() { D_Stok->Paket_Ds.close(); }
+    } kapat;
+    if (!PaketSecildi || !ZtGenel1) return;
+    PaketStokAktar(*ZtGenel1, windowTitle(), D_Irsaliye->IrsaliyeHr_T, D_Stok->Stok_Ds, D_Stok->PaketDt_Ds, false,
+                   ayarMetni("MIKTAR_HAS").toInt(),
+                   [this](db::DataSet&, db::DataSet&) { D_Irsaliye->StokBilgiIrsAktar(ComboSTDEPO->currentText()); });
+}
+
+void TK_IrsaliyeF::SpBtnSERIClick() {
+    if (!SeriNo->isVisible()) return;
+    ZTRXDBGrid1->CommitEditor();
+    db::DataSet& l = D_Irsaliye->IrsaliyeHr_T;
+    if (!l.active() || (l.isEmpty() && !l.editing()))
+        return (void)belgef::kutu(T("Stok hareketi yok!.."), "Bilgi", 0x40);
+    if (!(F(l, "BLSTKODU").asFloat() > 0))
+        return (void)belgef::kutu(T("Bu hareket geçerli bir stok hareketi değil..."), "Bilgi", 0x40);
+    if (l.afterScroll) l.afterScroll(l);
+    anamenu::FormuAc(QStringLiteral("TK_IrsSeriF"));
+}
+
+// ---- closing
+
+void TK_IrsaliyeF::done(int r) {
+    if (D_Irsaliye && h().active() && h().editing()) {
+        belgef::odaktakiniYaz();
+        kapaniyor_ = true;
+        const bool olur = belgef::kapanabilir(h());
+        kapaniyor_ = false;
+        if (!olur) return;
+    }
+    veriKumeleriniKapat();
+    TZtFormBaseF::done(r);
+}
+
+void TK_IrsaliyeF::veriKumeleriniKapat() {
+    IrsaliyeFormAcik = false;
+    if (!D_Irsaliye) return;
+    TD_Irsaliye& m = *D_Irsaliye;
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Irsaliye_Ds, &m.IrsaliyeHr_Ds, &m.IrsKur_Ds,
+                                                               &m.Aciklama_Ds, &m.IrsaliyeHr_T})
+        d->close();
+    m.Irsaliye_S.enabled = true;
+    m.IrsaliyeHr_TS.enabled = true;
+    IrsaliyeDurum = 0;
+}

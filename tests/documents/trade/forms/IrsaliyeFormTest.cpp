@@ -1,0 +1,338 @@
+// The dispatch-note form from the main menu's two items: the title by
+// direction, a note typed by keys (account by F5, lines by code with Tab,
+// Alt+F2) with the rows of the save read back, a line removed and saved
+// again, the delete, the tools of forms not in the program, the close question.
+#include "tests/documents/invoice/forms/FaturaFormFixture.h"
+
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/trade/D_IrsaliyeU.h"
+#include "documents/trade/forms/IrsaliyeFormlari.h"
+#include "documents/trade/forms/K_IrsaliyeU.h"
+#include "documents/trade/forms/K_SeriGirisU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+using namespace faturaformfx;
+
+class IrsaliyeFormTest : public FaturaFormTest {
+protected:
+    void SetUp() override {
+        FaturaFormTest::SetUp();
+        if (HasFatalFailure()) return;
+        irs = std::make_unique<TD_Irsaliye>();
+        IrsaliyeFormlariniKaydet();
+        anamenu::DurumYenile(p->Ana->menuBar());
+        for (auto [n, v] : {std::pair{"IRS_CRHRK_ISLE", "1"}, std::pair{"IRS_STHRK_ISLE", "1"},
+                            std::pair{"GDI_IRSOTONO", "0"}, std::pair{"GLI_IRSOTONO", "0"},
+                            std::pair{"GDI_OTOACKLM", "0"}, std::pair{"GLI_OTOACKLM", "0"}})
+            ayar(n, QString::fromLatin1(v));
+        stok("SOMUN", "Somun", {{"FIYAT_SATIS1", 2.0}, {"FIYAT_ALIS", 1.5}, {"KDV", 0.0}});
+    }
+    void TearDown() override {
+        testmodal::closeActive();
+        irs.reset();
+        for (bool* b : {&IrsaliyeFormAcik, &IrsGelenGiden, &IrsaliyeYaziliyor, &IrsEskiDegerlerAlindi}) *b = false;
+        K_IrsaliyeF = nullptr;
+        AcilacakIrsaliyeKodu = 0;
+        IrsaliyeDurum = 0;
+        IrsSatirSayaci = 0;
+        FaturaFormTest::TearDown();
+    }
+    static db::DataSet& ih() { return D_Irsaliye->Irsaliye_Ds; }
+    static db::DataSet& l() { return D_Irsaliye->IrsaliyeHr_T; }
+    static TZTRXDBGrid* g(TK_IrsaliyeF& f) { return f.ZTRXDBGrid1; }
+
+    void formda(const char* Oge, std::function<void(TK_IrsaliyeF&)> Adim) {
+        formdaAc<TK_IrsaliyeF>(Oge, &IrsaliyeFormTest::ih, std::move(Adim));
+    }
+    static void yaz(TK_IrsaliyeF& f, const QString& t) { gridYaz(g(f), t); }
+    static void tusla(TK_IrsaliyeF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { gridTus(g(f), k, m); }
+    // A line typed on a new row: code, Tab, quantity, Tab, price, Tab.
+    void satirYaz(TK_IrsaliyeF& f, const QString& kod, const QString& miktar, const QString& fiyat) {
+        g(f)->setFocus();
+        if (!l().isEmpty()) g(f)->SelectField(QStringLiteral("STOKKODU"));
+        tusla(f, Qt::Key_Down);
+        if (l().state() != db::DataSetState::Insert) l().append();
+        g(f)->SelectField(QStringLiteral("STOKKODU"));
+        yaz(f, kod);
+        tusla(f, Qt::Key_Tab);
+        g(f)->SelectField(QStringLiteral("MIKTARI"));
+        yaz(f, miktar);
+        tusla(f, Qt::Key_Tab);
+        g(f)->SelectField(QStringLiteral("KPB_FIYAT"));
+        yaz(f, fiyat);
+        tusla(f, Qt::Key_Tab);
+    }
+    void numara(TK_IrsaliyeF& f, const QString& no) {
+        f.Odakla(QStringLiteral("DBEditIRSALIYE_NO"));
+        f.DBEditIRSALIYE_NO->selectAll();
+        QTest::keyClicks(f.DBEditIRSALIYE_NO, no);
+        QTest::keyClick(f.DBEditIRSALIYE_NO, Qt::Key_Tab);
+    }
+    int say(const QString& s, const QVariantList& v = {}) { return sql(s, v).toInt(); }
+
+    std::unique_ptr<TD_Irsaliye> irs;
+};
+
+TEST_F(IrsaliyeFormTest, BothItemsTypeANoteByKeysAndTheSaveWritesItsRowsInTheDirection) {
+    struct Yon {
+        const char* oge;
+        bool gelen;
+        const char* baslik;
+        QColor renk;
+        int resim;
+        double kalemFiyati;  // the card's price the line starts with
+        const char *no, *NO;  // typed, stored in Turkish capitals
+        const char *stokTuru, *cariTuru;
+    };
+    const Yon yonler[] = {
+        {"Gidenrsaliye1", false, "Giden İrsaliye", QColor(128, 0, 0), 209, 10.0, "ab-i", "AB-İ", "0", "1"},
+        {"Gelenrsaliye1", true, "Gelen İrsaliye", QColor(255, 0, 0), 604, 6.0, "ab-2", "AB-2", "1", "0"},
+    };
+    for (const Yon& y : yonler) {
+        SCOPED_TRACE(y.oge);
+        calistir(QStringLiteral("DELETE FROM STOKHR"));
+        calistir(QStringLiteral("DELETE FROM CARIHR"));
+        formda(y.oge, [&](TK_IrsaliyeF& f) {
+            EXPECT_EQ(IrsGelenGiden, y.gelen);
+            EXPECT_EQ(f.ZTFormHeader1->Title(), U(y.baslik));
+            EXPECT_EQ(f.ZTFormHeader1->TitleColor(), y.renk);
+            EXPECT_EQ(f.ZTFormHeader1->ImageIndex(), y.resim);
+            EXPECT_FALSE(f.PanelUst->isEnabled());
+            // a line command without an account says so
+            mesajlar.clear();
+            tusla(f, Qt::Key_F6);
+            EXPECT_TRUE(mesajlar.contains(U("Cari Kart Bilgilerini Girmelisiniz!"))) << mesajlar.join('|').toStdString();
+            cariSec(f, QStringLiteral("ALICI"));
+            ASSERT_EQ(ih().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            EXPECT_TRUE(f.PanelUst->isEnabled());
+            EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+            EXPECT_EQ(m(ih(), "GELEN_GIDEN"), y.gelen ? QStringLiteral("1") : QStringLiteral("0"));
+            // the first line keeps the card's price, the second gets one typed
+            g(f)->setFocus();
+            tusla(f, Qt::Key_Down);
+            ASSERT_EQ(l().state(), db::DataSetState::Insert);
+            g(f)->SelectField(QStringLiteral("STOKKODU"));
+            yaz(f, QStringLiteral("kalem"));
+            tusla(f, Qt::Key_Return);
+            EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("KALEM")) << mesajlar.join('|').toStdString();
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), y.kalemFiyati);
+            EXPECT_EQ(g(f)->SelectedFieldName(), QStringLiteral("MIKTARI"));
+            yaz(f, QStringLiteral("2"));
+            tusla(f, Qt::Key_Tab);
+            satirYaz(f, QStringLiteral("somun"), QStringLiteral("5"), QStringLiteral("3"));
+            ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+            // the card without a VAT rate takes the note's
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KDV_ORANI")).asFloat(),
+                             ih().fieldByName(QStringLiteral("KDV_ORAN")).asFloat());
+            // no number: refused, the note stays in insert
+            mesajlar.clear();
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Insert);
+            EXPECT_TRUE(mesajlar.contains(U("İrsaliye Numarasını girmelisiniz..."))) << mesajlar.join('|').toStdString();
+            numara(f, U(y.no));
+            EXPECT_EQ(f.DBEditIRSALIYE_NO->text(), U(y.NO));
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+        const QString yon = y.gelen ? QStringLiteral("1") : QStringLiteral("0");
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO=? AND GELEN_GIDEN=? "
+                                     "AND CARIKODU='ALICI'"),
+                      {U(y.NO), yon}),
+                  1);
+        EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(MIKTARI AS INTEGER), ',') FROM "
+                                     "(SELECT STOKKODU, MIKTARI FROM IRSALIYEHR H JOIN IRSALIYE I ON I.BLIRKODU=H.BLIRKODU "
+                                     "WHERE I.GELEN_GIDEN=? ORDER BY H.BLSRKODU)"),
+                      {yon})
+                      .toString(),
+                  QStringLiteral("KALEM:2,SOMUN:5"));
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM STOKHR WHERE IRSSTOK='1' AND EVRAK_NO=? AND IS_TURU=?"),
+                      {U(y.NO), QString::fromLatin1(y.stokTuru)}),
+                  2);
+        const double tutar = 2 * y.kalemFiyati + 5 * 3.0;
+        EXPECT_NEAR(sql(QStringLiteral("SELECT SUM(KPB_FIYAT * MIKTARI) FROM STOKHR")).toDouble(), tutar, 1e-9);
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM CARIHR C JOIN IRSALIYE I ON C.BLCHKODU=I.BLCHKODU1 "
+                                     "WHERE C.IRSCARI='1' AND I.GELEN_GIDEN=? AND C.TUTAR_TURU=?"),
+                      {yon, QString::fromLatin1(y.cariTuru)}),
+                  1);
+    }
+}
+
+TEST_F(IrsaliyeFormTest, AStoredNoteIsLoadedALineRemovedByShiftF3SavedAgainAndDeletedByCtrlF3) {
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("10"));
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("4"), QStringLiteral("2"));
+        numara(f, QStringLiteral("R-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    const double kod = sql(QStringLiteral("SELECT BLIRKODU FROM IRSALIYE WHERE IRSALIYE_NO='R-1'")).toDouble();
+    ASSERT_GT(kod, 0);
+    AcilacakIrsaliyeKodu = kod;
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        EXPECT_EQ(AcilacakIrsaliyeKodu, 0);
+        EXPECT_EQ(IrsaliyeDurum, 1);
+        ASSERT_EQ(l().recordCount(), 2);
+        l().last();
+        // the delete question: No keeps the line, Yes removes it
+        cevaplar = {mrNo};
+        tusla(f, Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_EQ(l().recordCount(), 2);
+        cevaplar = {mrYes};
+        tusla(f, Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_EQ(l().recordCount(), 1);
+        EXPECT_EQ(ih().state(), db::DataSetState::Edit);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYEHR")), 1);
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM STOKHR")), 1);
+        EXPECT_NEAR(sql(QStringLiteral("SELECT TOPLAM_ARA FROM IRSALIYE")).toDouble(), 10.0, 1e-9);
+        // the delete asks, then removes the note, its lines and movements
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(IrsaliyeDurum, 0) << mesajlar.join('|').toStdString();
+        EXPECT_FALSE(f.PanelUst->isEnabled());
+    });
+    for (const char* t : {"IRSALIYE", "IRSALIYEHR", "STOKHR", "CARIHR"})
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+}
+
+TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        struct Arac {
+            QAction* a;
+            QKeySequence tus;
+        };
+        for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)}, Arac{f.Kopyala, QKeySequence()},
+                              Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
+                              Arac{f.IrsaliyeYaz, QKeySequence(Qt::CTRL | Qt::Key_F4)},
+                              Arac{f.IrsOnizle, QKeySequence(Qt::Key_F4)},
+                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
+                              Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
+            EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
+            if (a.tus.isEmpty()) continue;
+            EXPECT_EQ(a.a->shortcut(), a.tus) << a.a->objectName().toStdString();
+            mesajlar.clear();
+            QTest::keySequence(&f, a.tus);
+            EXPECT_EQ(QApplication::activeModalWidget(), &f);
+            EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+        }
+        // the older notes need a saved note first
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Lütfen İrsaliye kaydını tamamlayınız"))) << mesajlar.join('|').toStdString();
+    });
+}
+
+TEST_F(IrsaliyeFormTest, ClosingAPendingNoteAsksCancelKeepsNoGivesUpYesSaves) {
+    struct Durum {
+        QList<int> cevaplar;
+        bool acikKalir;
+        int kayit;
+    };
+    const Durum durumlar[] = {{{mrCancel}, true, 0}, {{mrNo, mrYes}, false, 0}, {{mrYes}, false, 1}};
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(n++);
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("10"));
+            numara(f, QStringLiteral("K%1").arg(n));
+            cevaplar = d.cevaplar;
+            f.close();
+            EXPECT_EQ(f.isVisible(), d.acikKalir);
+            if (d.acikKalir) {
+                EXPECT_EQ(ih().state(), db::DataSetState::Insert);
+            }
+        });
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {QStringLiteral("K%1").arg(n)}),
+                  d.kayit);
+    }
+}
+
+TEST_F(IrsaliyeFormTest, CtrlSEditsTheLineSerialsAndThePickerBringsAStoredSerialWithItsBrand) {
+    // sn-1 bought (stored in lower case) and still in stock, SN-2 bought and sold
+    int n = 9000;
+    for (auto [seri, tur, marka] : {std::tuple{"sn-1", "1", "Marka"}, std::tuple{"SN-2", "1", ""}, std::tuple{"SN-2", "0", ""}})
+        calistir(QStringLiteral("INSERT INTO SERINO (BLSRKODU, SERINO, STOKKODU, IS_TURU, TARIHI, MARKASI) "
+                                "VALUES (?, ?, 'KALEM', ?, '2026-01-10', ?)"),
+                 {++n, QString::fromLatin1(seri), QString::fromLatin1(tur), U(marka)});
+    struct Durum {
+        const char* oge;
+        bool uygula;    // "Değişiklikleri Uygula", else Esc
+        bool bakiye;    // the warranty column and the balance button
+        int kayit;      // serial rows stored with the note
+    };
+    // the outgoing note that keeps its serial sells the last sn-1: the incoming one types it
+    const Durum durumlar[] = {{"Gidenrsaliye1", false, true, 0}, {"Gidenrsaliye1", true, true, 1},
+                              {"Gelenrsaliye1", true, false, 1}};
+    int no = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(no);
+        const QString numarasi = QStringLiteral("S-%1").arg(++no);
+        formda(d.oge, [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("2"), QStringLiteral("10"));
+            bool acildi = false;
+            sonra([&] {
+                auto* s = testmodal::active<TK_IrsSeriF>();
+                if (!s) return;
+                acildi = true;
+                QApplication::setActiveWindow(s);
+                EXPECT_EQ(s->LabelSTOKKODU->text(), QStringLiteral("KALEM"));
+                EXPECT_EQ(!s->ZTRXDBGrid1->isColumnHidden(s->ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("GRN_TRH"))),
+                          d.bakiye);
+                EXPECT_EQ(!s->BitBtnBakiye->isHidden(), d.bakiye);
+                if (d.bakiye) {
+                    sonra([&] {
+                        auto* b = testmodal::active<TK_SeriNoBkyF>();
+                        if (!b) return;
+                        EXPECT_EQ(b->Rx_T.recordCount(), 1);
+                        EXPECT_EQ(m(b->Rx_T, "SERINO"), QStringLiteral("SN-1"));
+                        QTest::mouseClick(b->BitBtnAktar, Qt::LeftButton);
+                        EXPECT_FALSE(b->BitBtnAktar->isEnabled());
+                        QTest::mouseClick(b->BitBtnKapat, Qt::LeftButton);
+                    });
+                    QTest::keyClick(s, Qt::Key_F9);
+                    QApplication::setActiveWindow(s);
+                } else {
+                    // the incoming note types its serial
+                    db::DataSet& sh = D_Irsaliye->SeriHr_T;
+                    sh.append();
+                    sh.fieldByName(QStringLiteral("SERINO")).setValue(QStringLiteral("SN-1"));
+                    sh.fieldByName(QStringLiteral("MARKASI")).setValue(QStringLiteral("Marka"));
+                    sh.post();
+                }
+                EXPECT_EQ(D_Irsaliye->SeriHr_T.recordCount(), 1);
+                EXPECT_EQ(m(D_Irsaliye->SeriHr_T, "MARKASI"), QStringLiteral("Marka"));
+                if (d.uygula) QTest::mouseClick(s->BitBtnUygula, Qt::LeftButton);
+                else QTest::keyClick(s, Qt::Key_Escape);
+            });
+            tusla(f, Qt::Key_S, Qt::ControlModifier);
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
+            numara(f, numarasi);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO_IRSALIYE S JOIN IRSALIYE I ON I.BLIRKODU=S.BLIRKODU "
+                                     "WHERE I.IRSALIYE_NO=? AND S.SERINO='SN-1' AND S.MARKASI='Marka'"),
+                      {numarasi}),
+                  d.kayit);
+        // the stock's serial movements: out with the outgoing note, in with the incoming one
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO WHERE SERINO='SN-1' AND IS_TURU=?"),
+                      {QString::fromLatin1(d.bakiye ? "0" : "1")}),
+                  d.kayit);
+    }
+}
+
+} // namespace
