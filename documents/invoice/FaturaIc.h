@@ -64,6 +64,11 @@ void KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih);
 // MIKTAR_BRM of line l: its quantity with the decimals of its unit (Birim_Q
 // the unit table, opened once), the program's quantity decimals for others.
 void miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q);
+// The card s stands on into line l of a document whose header is h: codes,
+// names, units, warehouse (Depo, the form's default, for a card that keeps
+// one), warnings, groups, currency (the header's for a card without one) and
+// a quantity of 1 when none is typed, with its second-unit quantity.
+void stokKartiniSatiraAl(db::DataSet& l, db::DataSet& s, db::DataSet& h, const QString& Depo);
 // Opens q on Bas and one "Kolon=key" condition per key, ORed; with EksiBir
 // "Kolon=-1" first; an empty list without it selects nothing.
 void listeyleAc(TZtAdQuery& q, const QString& Bas, const QString& Kolon, const QStringList& Liste, bool EksiBir);

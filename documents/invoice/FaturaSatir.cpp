@@ -94,6 +94,24 @@ void TD_Fatura::satirKayitOncesi(db::DataSet& l) {
         F(l, "ISTISNA_KODU").clear();
 }
 
+void fatura::stokKartiniSatiraAl(db::DataSet& l, db::DataSet& s, db::DataSet& h, const QString& Depo) {
+    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "DEPOKUL",
+                          "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE",
+                          "DVZKUL", "DVZBRM"})
+        F(l, n).setValue(F(s, n).value());
+    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
+    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
+    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
+    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
+    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
+    if (ayarBir("DEPOKUL") && bir(s, "DEPOKUL") && !Depo.trimmed().isEmpty()) F(l, "DEPOADI").setValue(Depo);
+    if (Metin(l, "DVZKUL") == QLatin1String("0")) F(l, "DVZBRM").setValue(F(h, "DVZBRM").value());
+    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+}
+
 void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q) {
     if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
     const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
@@ -126,23 +144,7 @@ void TD_Fatura::StokBilgiFatAktar(const QString& VarsayilanDepo) {
         if (l.isEmpty()) l.append();
         else l.edit();
     }
-    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "DEPOKUL",
-                          "DEPOADI"})
-        F(l, n).setValue(F(s, n).value());
-    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
-    if (ayarBir("DEPOKUL") && bir(s, "DEPOKUL") && VarsayilanDepo != QLatin1String(" ") && !VarsayilanDepo.isEmpty())
-        F(l, "DEPOADI").setValue(VarsayilanDepo);
-    for (const char* n : {"UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE", "DVZKUL", "DVZBRM"})
-        F(l, n).setValue(F(s, n).value());
-    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
-    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
-    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
-    if (Metin(l, "DVZKUL") == QLatin1String("0")) F(l, "DVZBRM").setValue(F(h, "DVZBRM").value());
-    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
-    const double carpan = sayi(l, "BIRIM_CARPAN");
-    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
-        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
-    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
+    stokKartiniSatiraAl(l, s, h, VarsayilanDepo);
     if (F(s, "KDV").isNull()) F(l, "KDV_ORANI").clear();
     else F(l, "KDV_ORANI").setValue(F(s, "KDV").value());
     const char* kul = AlisTarafi ? "ALIS_ISK_KUL" : "SATIS_ISK_KUL";

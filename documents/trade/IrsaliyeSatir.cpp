@@ -90,21 +90,7 @@ void TD_Irsaliye::StokBilgiIrsAktar(const QString& Depo) {
         if (l.isEmpty()) l.append();
         else l.edit();
     }
-    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "DEPOKUL",
-                          "DEPOADI", "UYARI", "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE",
-                          "DVZKUL", "DVZBRM"})
-        F(l, n).setValue(F(s, n).value());
-    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
-    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
-    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
-    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
-    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
-    if (ayarBir("DEPOKUL") && bir(s, "DEPOKUL") && !Depo.trimmed().isEmpty()) F(l, "DEPOADI").setValue(Depo);
-    if (Metin(l, "DVZKUL") == QLatin1String("0")) F(l, "DVZBRM").setValue(F(h, "DVZBRM").value());
-    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
-    const double carpan = sayi(l, "BIRIM_CARPAN");
-    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
-        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    fatura::stokKartiniSatiraAl(l, s, h, Depo);
     // a card without a rate takes the note's
     F(l, "KDV_ORANI").setValue(sayi(s, "KDV") > 0 ? F(s, "KDV").value() : F(h, "KDV_ORAN").value());
     const bool gelen = bir(h, "GELEN_GIDEN");

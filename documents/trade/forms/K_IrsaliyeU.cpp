@@ -12,6 +12,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
@@ -363,12 +364,31 @@ void TK_IrsaliyeF::eylemler() {
                               QStringLiteral("TK_IrsaliyeFatF"), [this] { FaturalandirExecute(); });
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, nullptr, QStringLiteral("TK_IrsaliyeKopyalaF"),
                          [this] { KopyalaExecute(); });
-    // printing comes with the note's print menu
-    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", {}, nullptr);
-    IrsaliyeYaz = kapaliEylem(this, "IrsaliyeYaz", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
-    IrsOnizle = kapaliEylem(this, "IrsOnizle", "Önizleme", K(Qt::Key_F4), nullptr);
+    // the print menu on its toolbar button
+    YazdirDugmesi = adli(new QToolButton(ToolBar1), "YazdirDugmesi");
+    YazdirDugmesi->setText(T("Yazdır"));
+    YazdirDugmesi->setToolTip(T("İrsaliye Yazdır"));
+    belgef::YazdirmaAyari ya;
+    ya.OzrDosyasi = QStringLiteral("K_IrsaliyeFOZR.ini");
+    ya.RaporListesi = QStringLiteral("irsaliyeyeni.ini");
+    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/irsaliye.zrp");
+    ya.Hazirla = [this] { return yazdirmaHazirla(); };
+    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
+    Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
+    using O = belgef::TBelgeYazdirma;
+    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, nullptr, [this] {
+        if (YazdirDugmesi->isEnabled()) YazdirDugmesi->showMenu();
+    });
+    IrsaliyeYaz = eylem(this, "IrsaliyeYaz", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] {
+        if (YazdirDugmesi->isEnabled()) Yazdirma->Calistir(O::Yazdir);
+    });
+    IrsOnizle = eylem(this, "IrsOnizle", "Önizleme", K(Qt::Key_F4), nullptr, [this] {
+        if (YazdirDugmesi->isEnabled()) Yazdirma->Calistir(O::Onizle);
+    });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
-    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Yazdir, Kopyala, Kapat}) ToolBar1->addAction(a);
+    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir}) ToolBar1->addAction(a);
+    ToolBar1->addWidget(YazdirDugmesi);
+    for (QAction* a : {Kopyala, Kapat}) ToolBar1->addAction(a);
 
     Ekle = eylem(this, "Ekle", "Yeni İrsaliye", K(Qt::CTRL | Qt::Key_F2), "Yeni İrsaliye (Ctrl+F2)",
                  [this] { BitBtn1Click(); });
@@ -511,7 +531,8 @@ void TK_IrsaliyeF::IrsButonayarla(int Drm) {
     }
     for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
         w->setEnabled(on);
-    Yazdir->setEnabled(false);
+    YazdirDugmesi->setEnabled(on);
+    Yazdirma->Ayarla();
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabAltToplam);
     if (on && isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
@@ -726,6 +747,34 @@ void TK_IrsaliyeF::DBEditKDVChange() {
     bool ok = false;
     const int v = DBEditKDV->text().trimmed().toInt(&ok);
     F(h(), "KDV_ORAN").setValue(ok ? v : 0);
+}
+
+// ---- printing
+
+bool TK_IrsaliyeF::yazdirmaHazirla() {
+    if (h().editing()) {
+        belgef::kutu(T("Öncelikle irsaliye kaydınızı tamamlamalısınız"), "Bilgi", 0x40);
+        return false;
+    }
+    if (M(h(), "IRSALIYE_KESILDI") == QLatin1String("1") &&
+        belgef::kutu(T("Bu Irsaliye daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"), "Soru", 0x124) != mrYes)
+        return false;
+    OzelDegerYukle();
+    return true;
+}
+
+void TK_IrsaliyeF::OzelDegerYukle() {
+    if (!YazdirDugmesi->isEnabled()) return;
+    TD_Irsaliye& m = *D_Irsaliye;
+    belgef::RaporDegerleriYaz(m.KDV_T, F(h(), "TOPLAM_GENEL").asFloat(), F(h(), "TOPLAM_DOVIZ").asFloat(),
+                              M(h(), "DVZBRM"));
+    // the first print marks the note printed, through the whole save
+    if (M(h(), "IRSALIYE_KESILDI") != QLatin1String("1")) {
+        h().edit();
+        F(h(), "IRSALIYE_KESILDI").setValue(QStringLiteral("1"));
+        h().post();
+    }
+    if (m.IrsKur_T.active()) m.IrsKur_T.locate(QStringLiteral("DVZBRM"), F(h(), "DVZBRM").value());
 }
 
 // ---- line commands

@@ -36,6 +36,7 @@ namespace belgef {
 class TBelgeSatirGridi;
 class TBelgeDovizPaneli;
 class TBelgeIskontoPaneli;
+class TBelgeYazdirma;
 } // namespace belgef
 
 class TK_IrsaliyeF : public TZtFormBaseF, public IIrsaliyeFormu {
@@ -68,6 +69,10 @@ public:
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
     belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;
     belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;
+    QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with the print menu
+    belgef::TBelgeYazdirma* Yazdirma = nullptr;
+    // The report file of the running print, preview or mail; empty otherwise.
+    QString RpDosya;
     QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel2 = nullptr;  // the line count
@@ -102,6 +107,8 @@ public:
     void DBEditKDVChange();
     QString EnterHedefi(const QString& Kolon) const;
     void IrsaliyeHassasiyetAyarla();
+    // The report values of the note; the first print marks it printed.
+    void OzelDegerYukle();
 
     // ---- IIrsaliyeFormu
     void Odakla(const QString& Kontrol) override;
@@ -129,6 +136,7 @@ private:
     void yetkileriUygula();
     void veriKumeleriniKapat();
     bool satirKomutu();
+    bool yazdirmaHazirla();
     db::DataSet& h();
     bool gosterildi_ = false;
     bool kapaniyor_ = false;

@@ -6,6 +6,7 @@
 
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
@@ -66,6 +67,7 @@ protected:
         g(f)->SelectField(QStringLiteral("MIKTARI"));
         yaz(f, miktar);
         tusla(f, Qt::Key_Tab);
+        if (fiyat.isEmpty()) return;  // the card's price stays
         g(f)->SelectField(QStringLiteral("KPB_FIYAT"));
         yaz(f, fiyat);
         tusla(f, Qt::Key_Tab);
@@ -214,8 +216,6 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
         };
         for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)}, Arac{f.Kopyala, QKeySequence()},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
-                              Arac{f.IrsaliyeYaz, QKeySequence(Qt::CTRL | Qt::Key_F4)},
-                              Arac{f.IrsOnizle, QKeySequence(Qt::Key_F4)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
@@ -333,6 +333,46 @@ TEST_F(IrsaliyeFormTest, CtrlSEditsTheLineSerialsAndThePickerBringsAStoredSerial
                       {QString::fromLatin1(d.bakiye ? "0" : "1")}),
                   d.kayit);
     }
+}
+
+TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePrintedAndTheSecondOneAsksFirst) {
+    stok("K8", "Sekizli", {{"FIYAT_SATIS1", 1048.48}, {"KDV", 8.0}});
+    stok("K18", "Onsekizli", {{"FIYAT_SATIS1", 100.12}, {"KDV", 18.0}});
+    ayar("GELISMISRAPOR", QStringLiteral("0"));
+    auto& rx = D_Genel->RxOzelDeger;
+    auto deger = [&rx](const char* n) { return rx.active() && !rx.isEmpty() ? m(rx, n) : QString(); };
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        // the mail item only in the advanced mode
+        EXPECT_FALSE(f.Yazdirma->Ogeler[belgef::TBelgeYazdirma::EPosta]->isVisible());
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("K18"), QStringLiteral("1"), {});
+        satirYaz(f, QStringLiteral("K8"), QStringLiteral("1"), {});
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_TRUE(mesajlar.contains(U("Öncelikle irsaliye kaydınızı tamamlamalısınız"))) << mesajlar.join('|').toStdString();
+        numara(f, QStringLiteral("P-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_NEAR(ih().fieldByName(QStringLiteral("TOPLAM_GENEL")).asFloat(), 1250.50, 1e-9);
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(deger("KDV_ORAN"), QStringLiteral("KDV %8\r\nKDV %18"));
+        EXPECT_EQ(deger("YAZIILE"), U("Binİkiyüzelli . TL Elli . Kr ")) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(ih(), "IRSALIYE_KESILDI"), QStringLiteral("1"));
+        // again: asked first, No prints nothing
+        rx.emptyDataSet();
+        mesajlar.clear();
+        cevaplar = {mrNo};
+        QTest::keyClick(&f, Qt::Key_F4);
+        ASSERT_FALSE(mesajlar.isEmpty());
+        EXPECT_TRUE(mesajlar[0].startsWith(U("Bu Irsaliye daha önce yazdırılmış..."))) << mesajlar[0].toStdString();
+        EXPECT_EQ(deger("KDV_ORAN"), QString());
+        ayar("GELISMISRAPOR", QStringLiteral("1"));
+        f.IrsButonayarla(1);
+        EXPECT_TRUE(f.Yazdirma->Ogeler[belgef::TBelgeYazdirma::EPosta]->isVisible());
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT IRSALIYE_KESILDI FROM IRSALIYE WHERE IRSALIYE_NO='P-1'")).toString(),
+              QStringLiteral("1"));
 }
 
 } // namespace
