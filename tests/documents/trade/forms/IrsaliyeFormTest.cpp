@@ -375,4 +375,47 @@ TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePr
               QStringLiteral("1"));
 }
 
+TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfTheNoteDateWhichTheSaveStores) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    ayar("GDI_DVZKUL", QStringLiteral("0"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30.5)"));
+    // the day's stored rates; today's note takes the current ones
+    for (auto [k, a, t, g] : {std::tuple{1, 29.0, 29.5, 30}, std::tuple{2, 29.9, 30.1, 31}})
+        calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (?, 1, 'USD', ?, ?, ?)"),
+                 {k, a, t, QDate(2026, 1, g)});
+    calistir(QStringLiteral("ALTER SEQUENCE DOVIZHR_GEN RESTART WITH 1000"));
+    cari("DOVIZLI", "DOVIZLI MUSTERI", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}, {"VADE_KUL", "0"}});
+    const struct {
+        QDate tarih;
+        double alis, satis;
+    } durumlar[] = {{QDate(2026, 1, 31), 30, 30.5}, {QDate(2026, 1, 30), 29, 29.5}};
+    int no = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tarih.toString(Qt::ISODate).toStdString());
+        const QString numarasi = QStringLiteral("D-%1").arg(++no);
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("DOVIZLI"));
+            ASSERT_EQ(ih().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            ih().fieldByName(QStringLiteral("TARIHI")).setValue(d.tarih);
+            belgef::TBelgeDovizPaneli& p = *f.DovizPaneli;
+            f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+            tikla(p.DBCheckDVZKUL);
+            EXPECT_EQ(m(ih(), "DVZBRM"), QStringLiteral("USD")) << mesajlar.join('|').toStdString();
+            db::DataSet& k = D_Irsaliye->IrsKur_T;
+            ASSERT_TRUE(k.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD")));
+            EXPECT_DOUBLE_EQ(k.fieldByName(QStringLiteral("DVZ_ALIS")).asFloat(), d.alis);
+            EXPECT_DOUBLE_EQ(k.fieldByName(QStringLiteral("DVZ_SATIS")).asFloat(), d.satis);
+            satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("1"), {});
+            numara(f, numarasi);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT K.DVZ_SATIS FROM IRSALIYEKUR K JOIN IRSALIYE I ON I.BLIRKODU=K.BLIRKODU "
+                                            "WHERE I.IRSALIYE_NO=? AND K.DVZBRM='USD'"),
+                             {numarasi})
+                             .toDouble(),
+                         d.satis);
+    }
+}
+
 } // namespace
