@@ -204,6 +204,14 @@ bool TBelgeSatirGridi::TusBasildi(QKeyEvent& e) {
                               e.key() != Qt::Key_Escape && !(e.modifiers() & Qt::ControlModifier);
         return karakter && (kolon == QLatin1String("DVZBRM") || kolon == QLatin1String("DEPOADI"));
     }
+    if (ayar_.HizliGiris && ayar_.Satirlar && ayar_.HizliGiris(kolon)) {
+        KolonCikis();
+        if (!l().editing() && !metin(l(), "BARKODU").isEmpty()) {
+            QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(grid_, &asagi);
+        }
+        return true;
+    }
     const QString hedef = ayar_.EnterHedefi ? ayar_.EnterHedefi(kolon) : QString();
     if (!hedef.isEmpty() && grid_->SelectField(hedef)) return true;
     KolonCikis();

@@ -49,6 +49,9 @@ struct TBelgeSatirAyari {
     std::function<bool(const QString& Barkod, double Miktar, bool Birlestir)> Birlestir;
     // The field Enter moves to from that one; empty: the column's exit step, then Tab.
     std::function<QString(const QString& Kolon)> EnterHedefi;
+    // Quick barcode entry on Enter in that column: the exit step, then, with
+    // the line posted and a barcode on it, Down opens the next line. Unset: off.
+    std::function<bool(const QString& Kolon)> HizliGiris;
     // The ellipsis button of a column other than DEPOKUL2; the line is in edit.
     std::function<void(const QString& Kolon)> Dugme;
 };

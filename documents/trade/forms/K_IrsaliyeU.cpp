@@ -303,6 +303,10 @@ void TK_IrsaliyeF::satirGridiKur() {
     a.FormAktif = [](bool Aktif) { IrsaliyeFormAcik = Aktif; };
     a.SormadanSil = [] { belgef::sormadanSil(D_Irsaliye->IrsaliyeHr_T); };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
+    // quick barcode entry of outgoing notes
+    a.HizliGiris = [](const QString& k) {
+        return k == QLatin1String("BARKODU") && !IrsGelenGiden && bir("GDI_HIZLI_SATIS");
+    };
     SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
     ZTRXDBGrid1->OnCustomize = [](TZTRXDBGrid& g) {
         if (!bir("DVZKUL")) DovizKolonGizle(g);
@@ -310,9 +314,7 @@ void TK_IrsaliyeF::satirGridiKur() {
 }
 
 QString TK_IrsaliyeF::EnterHedefi(const QString& k) const {
-    // quick barcode entry: the kit's exit step, then the next line by Down
-    if (k == QLatin1String("BARKODU"))
-        return !IrsGelenGiden && bir("GDI_HIZLI_SATIS") ? QString() : QStringLiteral("STOKKODU");
+    if (k == QLatin1String("BARKODU")) return QStringLiteral("STOKKODU");
     if (k == QLatin1String("STOKKODU")) return QStringLiteral("MIKTARI");
     if (k == QLatin1String("MIKTARI") || k == QLatin1String("MIKTARI2")) return QStringLiteral("KPB_FIYAT");
     if (k == QLatin1String("KPB_FIYAT")) return QStringLiteral("DVZ_FIYAT");

@@ -418,4 +418,48 @@ TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfThe
     }
 }
 
+TEST_F(IrsaliyeFormTest, WithQuickEntryAScannedBarcodeAndEnterPostTheLineAndOpenTheNextOne) {
+    stok("VIDA", "Vida", {{"FIYAT_SATIS1", 1.0}, {"BARKODU", QStringLiteral("869ABC")}});
+    const struct {
+        const char* hizli;
+        const char* barkod;
+        int satir;            // posted lines afterwards
+        bool yeniSatir;       // the next line is open
+        const char* sonraki;  // the column Enter leaves the line on
+        const char* soru;     // the unknown-barcode question, answered No
+    } durumlar[] = {{"1", "869abc", 1, true, "BARKODU", nullptr},
+                    {"0", "869abc", 0, false, "STOKKODU", nullptr},
+                    {"1", "000", 0, false, nullptr, "Barkod kodunda"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.hizli) + d.barkod);
+        ayar("GDI_HIZLI_SATIS", QString::fromLatin1(d.hizli));
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            g(f)->setFocus();
+            tusla(f, Qt::Key_Down);
+            EXPECT_EQ(g(f)->SelectedFieldName(), QStringLiteral("BARKODU"));
+            mesajlar.clear();
+            cevaplar = {mrNo};
+            yaz(f, QString::fromLatin1(d.barkod));
+            tusla(f, Qt::Key_Return);
+            if (d.soru) {
+                ASSERT_FALSE(mesajlar.isEmpty());
+                EXPECT_TRUE(mesajlar[0].contains(U(d.soru))) << mesajlar[0].toStdString();
+                EXPECT_EQ(m(l(), "BARKODU"), QString());
+                return;
+            }
+            EXPECT_EQ(l().state() == db::DataSetState::Insert, d.yeniSatir) << mesajlar.join('|').toStdString();
+            int kayitli = 0;
+            if (d.yeniSatir) l().cancel();
+            for (l().first(); !l().eof(); l().next()) kayitli += m(l(), "STOKKODU") == QLatin1String("VIDA");
+            if (!d.yeniSatir) {
+                EXPECT_EQ(g(f)->SelectedFieldName(), QString::fromLatin1(d.sonraki));
+                EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("VIDA"));
+            } else {
+                EXPECT_EQ(kayitli, d.satir);
+            }
+        });
+    }
+}
+
 } // namespace
