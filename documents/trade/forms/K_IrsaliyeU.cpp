@@ -255,7 +255,13 @@ void TK_IrsaliyeF::ustSayfalar() {
         DBEditOZEL_KODU->setCursorPosition(qMax(0, p - 1));
     });
     connect(DBDateEditIRSTR, &QLineEdit::editingFinished, this, sinirda([this] { DBDateEditIRSTRChange(); }));
-    connect(DBEditKDV, &QLineEdit::editingFinished, this, sinirda([this] { DBEditKDVChange(); }));
+    // the rate is read before the edit writes its text: a text that is no number is stored as 0
+    DBEditKDV->installEventFilter(this);
+    connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinirda([this] {
+                if (!h().editing()) return;
+                F(h(), "KDVDH").setValue(DBRadioGroup1->Value());
+                D_Irsaliye->IrsaliyeHareketTopla();
+            }));
     connect(SpeedButton6, &QToolButton::clicked, this, sinirda([this] { SpeedButton6Click(); }));
     connect(SpeedButton5, &QToolButton::clicked, this, sinirda([this] {
                 if (h().editing()) h().post();
@@ -749,6 +755,19 @@ void TK_IrsaliyeF::DBEditKDVChange() {
     bool ok = false;
     const int v = DBEditKDV->text().trimmed().toInt(&ok);
     F(h(), "KDV_ORAN").setValue(ok ? v : 0);
+    D_Irsaliye->IrsaliyeHareketTopla();
+}
+
+bool TK_IrsaliyeF::eventFilter(QObject* o, QEvent* e) {
+    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Irsaliye && h().active() && h().editing() &&
+        DBEditKDV->isModified()) {
+        platform::runAtBoundary([this] {
+            DBEditKDVChange();
+            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
+            return true;
+        });
+    }
+    return TZtFormBaseF::eventFilter(o, e);
 }
 
 // ---- printing

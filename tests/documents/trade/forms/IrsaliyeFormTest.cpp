@@ -462,4 +462,30 @@ TEST_F(IrsaliyeFormTest, WithQuickEntryAScannedBarcodeAndEnterPostTheLineAndOpen
     }
 }
 
+TEST_F(IrsaliyeFormTest, TheDateMovesTheDueDateAndTheDefaultVatRateTakesWholeNumbersOnly) {
+    ayar("GDI_OTOVADE", QStringLiteral("1"));
+    ayar("GDI_OTOVADEAY", QStringLiteral("0"));
+    ayar("GDI_OTOVADEGUN", QStringLiteral("30"));
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        f.DBDateEditIRSTR->setFocus();
+        f.DBDateEditIRSTR->selectAll();
+        QTest::keyClicks(f.DBDateEditIRSTR, QStringLiteral("01.03.2026"));
+        enter(f.DBDateEditIRSTR);
+        EXPECT_EQ(ih().fieldByName(QStringLiteral("TARIHI")).asDate(), QDate(2026, 3, 1));
+        EXPECT_EQ(ih().fieldByName(QStringLiteral("VADE")).asDate(), QDate(2026, 3, 31));
+        for (auto [yazilan, oran] : {std::pair{"x", 0}, std::pair{"12,5", 0}, std::pair{"18", 18}}) {
+            f.PageControl1->setCurrentWidget(f.TabSheet2);
+            f.DBEditKDV->setFocus();
+            f.DBEditKDV->selectAll();
+            QTest::keyClicks(f.DBEditKDV, QString::fromLatin1(yazilan));
+            enter(f.DBEditKDV);
+            EXPECT_EQ(ih().fieldByName(QStringLiteral("KDV_ORAN")).asInteger(), oran) << yazilan;
+        }
+        // a card without a rate takes the one now in force
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("1"), {});
+        EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KDV_ORANI")).asFloat(), 18.0);
+    });
+}
+
 } // namespace
