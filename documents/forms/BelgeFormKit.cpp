@@ -267,6 +267,34 @@ void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGr
     if (QWidget* w = Form->findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
 }
 
+namespace {
+class KdvOraniSuzgeci : public QObject {
+public:
+    KdvOraniSuzgeci(QLineEdit* e, std::function<db::DataSet*()> b, std::function<void()> d)
+        : QObject(e), edit_(e), baslik_(std::move(b)), degisti_(std::move(d)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        db::DataSet* h = baslik_();
+        if (o == edit_ && e->type() == QEvent::FocusOut && h && h->active() && h->editing() && edit_->isModified()) {
+            platform::runAtBoundary([&] {
+                degisti_();
+                edit_->setText(h->fieldByName(QStringLiteral("KDV_ORAN")).asString());
+                return true;
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    std::function<db::DataSet*()> baslik_;
+    std::function<void()> degisti_;
+};
+} // namespace
+
+void kdvOraniKutusu(QLineEdit* Edit, std::function<db::DataSet*()> Baslik, std::function<void()> Degisti) {
+    Edit->installEventFilter(new KdvOraniSuzgeci(Edit, std::move(Baslik), std::move(Degisti)));
+}
+
 void sormadanSil(db::DataSet& Satirlar) {
     const bool sor = SilmeOnayiSor;
     SilmeOnayiSor = false;

@@ -123,6 +123,10 @@ void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Ko
 // Shows or hides a tab, a line grid column (one the user hid stays hidden) or a control by name.
 void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGrid& Grid, const QString& Kontrol,
                     bool Gorunur);
+// The default VAT rate edit on KDV_ORAN of Baslik: leaving it with a changed
+// text while the header is in edit runs Degisti (which reads the text before
+// the bound edit writes it), then the edit shows the stored rate.
+void kdvOraniKutusu(QLineEdit* Edit, std::function<db::DataSet*()> Baslik, std::function<void()> Degisti);
 // Deletes the current line of Satirlar without the delete question.
 void sormadanSil(db::DataSet& Satirlar);
 // What the exception handler's registry needs of a document form: it is

@@ -351,7 +351,8 @@ void TK_FaturaF::kur() {
     };
     connect(DBDateEditFTTR, &QLineEdit::editingFinished, this, sinir([this] { DBDateEditFTTRChange(); }));
     // the rate is read before the edit writes its text: a text that is no number is stored as 0
-    DBEditKDV->installEventFilter(this);
+    belgef::kdvOraniKutusu(DBEditKDV, []() -> db::DataSet* { return D_Fatura ? &D_Fatura->Fatura_Ds : nullptr; },
+                           [this] { DBEditKDVChange(); });
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioGroup1Change(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, sinir([this] { SpeedButton6Click(); }));
     connect(SpeedButtonAciklama, &QToolButton::clicked, this, sinir([this] {
@@ -756,14 +757,6 @@ bool TK_FaturaF::eventFilter(QObject* o, QEvent* e) {
         const bool izinli = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
                             (t.size() == 1 && t.at(0).isDigit()) || t.isEmpty();
         if (!izinli) return true;
-    }
-    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Fatura && h().active() && h().editing() &&
-        DBEditKDV->isModified()) {
-        platform::runAtBoundary([this] {
-            DBEditKDVChange();
-            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
-            return true;
-        });
     }
     return TZtFormBaseF::eventFilter(o, e);
 }

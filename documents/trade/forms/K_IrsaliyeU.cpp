@@ -256,7 +256,8 @@ void TK_IrsaliyeF::ustSayfalar() {
     });
     connect(DBDateEditIRSTR, &QLineEdit::editingFinished, this, sinirda([this] { DBDateEditIRSTRChange(); }));
     // the rate is read before the edit writes its text: a text that is no number is stored as 0
-    DBEditKDV->installEventFilter(this);
+    belgef::kdvOraniKutusu(DBEditKDV, []() -> db::DataSet* { return D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr; },
+                           [this] { DBEditKDVChange(); });
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinirda([this] {
                 if (!h().editing()) return;
                 F(h(), "KDVDH").setValue(DBRadioGroup1->Value());
@@ -758,17 +759,6 @@ void TK_IrsaliyeF::DBEditKDVChange() {
     D_Irsaliye->IrsaliyeHareketTopla();
 }
 
-bool TK_IrsaliyeF::eventFilter(QObject* o, QEvent* e) {
-    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Irsaliye && h().active() && h().editing() &&
-        DBEditKDV->isModified()) {
-        platform::runAtBoundary([this] {
-            DBEditKDVChange();
-            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
-            return true;
-        });
-    }
-    return TZtFormBaseF::eventFilter(o, e);
-}
 
 // ---- printing
 
