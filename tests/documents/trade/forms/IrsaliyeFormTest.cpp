@@ -57,6 +57,7 @@ protected:
     static void tusla(TK_IrsaliyeF& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { gridTus(g(f), k, m); }
     // A line typed on a new row: code, Tab, quantity, Tab, price, Tab.
     void satirYaz(TK_IrsaliyeF& f, const QString& kod, const QString& miktar, const QString& fiyat) {
+        if (!l().active()) return (void)(ADD_FAILURE() << "no note open: " << mesajlar.join('|').toStdString());
         g(f)->setFocus();
         if (!l().isEmpty()) g(f)->SelectField(QStringLiteral("STOKKODU"));
         tusla(f, Qt::Key_Down);
@@ -486,6 +487,81 @@ TEST_F(IrsaliyeFormTest, TheDateMovesTheDueDateAndTheDefaultVatRateTakesWholeNum
         satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("1"), {});
         EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KDV_ORANI")).asFloat(), 18.0);
     });
+}
+
+TEST_F(IrsaliyeFormTest, ALineTakesThePriceOfTheDirectionAndTheAccountsListAndItsSecondUnit) {
+    cari("LISTE3", "LISTE3 ALAN", {{"STOK_FIYATI", 3}});
+    cari("LISTE0", "LISTE0 ALAN", {{"STOK_FIYATI", 0}});
+    stok("KOLI", "Koli", {{"FIYAT_SATIS1", 5.0}, {"FIYAT_SATIS3", 7.0}, {"FIYAT_ALIS", 4.0}, {"BIRIM_CARPAN", 12.0},
+                          {"BIRIM_2", QStringLiteral("Koli")}, {"KDV", 18.0}});
+    const struct {
+        const char *oge, *cari;
+        double fiyat;
+    } durumlar[] = {{"Gidenrsaliye1", "LISTE3", 7.0}, {"Gidenrsaliye1", "LISTE0", 5.0}, {"Gelenrsaliye1", "LISTE3", 4.0}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.oge) + " " + d.cari);
+        formda(d.oge, [&](TK_IrsaliyeF& f) {
+            cariSec(f, QString::fromLatin1(d.cari));
+            satirYaz(f, QStringLiteral("KOLI"), QStringLiteral("24"), {});
+            ASSERT_EQ(l().recordCount(), 1) << mesajlar.join('|').toStdString();
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), d.fiyat);
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("MIKTARI")).asFloat(), 24.0);
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("MIKTARI2")).asFloat(), 2.0);
+            EXPECT_EQ(m(l(), "BIRIM2"), QStringLiteral("Koli"));
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KDV_ORANI")).asFloat(), 18.0);
+        });
+    }
+}
+
+TEST_F(IrsaliyeFormTest, APendingConversionOpensAsANewNoteOfItsBuffersAndAMissingAccountLeavesItEmpty) {
+    const struct {
+        const char* cari;
+        int satir;
+        const char* mesaj;
+    } durumlar[] = {{"alıcı", 1, nullptr}, {"YOK", 0, "Aktarılacak Cari Kaydı bulunamadı!.. Silinmiş olabilir!.."}};
+    // the code is found by Turkish capitals: "alıcı" is ALICI
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cari);
+        TZtMemoryData &b = D_Irsaliye->CIrs_T, &hr = D_Irsaliye->CIrsHr_T;
+        for (TZtMemoryData* t : {&b, &hr, &D_Irsaliye->CIrsSeri_T, &D_Irsaliye->CIrsKur_T}) {
+            t->open();
+            t->emptyDataSet();
+        }
+        b.append();
+        // the source document's header, as a converting form leaves it
+        b.fieldByName(QStringLiteral("BLCRKODU")).setValue(ilkCari);
+        b.fieldByName(QStringLiteral("CARIKODU")).setValue(QStringLiteral("ALICI"));
+        b.post();
+        hr.append();
+        hr.fieldByName(QStringLiteral("BLSTKODU")).setValue(ilkStok);
+        hr.fieldByName(QStringLiteral("STOKKODU")).setValue(QStringLiteral("KALEM"));
+        hr.fieldByName(QStringLiteral("CINSI")).setValue(QStringLiteral("Kalem"));
+        hr.fieldByName(QStringLiteral("MIKTARI")).setValue(3.0);
+        hr.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(10.0);
+        hr.fieldByName(QStringLiteral("BLSSNKODU")).setValue(1.0);
+        hr.post();
+        KopyaFisVar = true;
+        KopyaKaynak = QStringLiteral("SERVIS");
+        KopyaCariKodu = U(d.cari);
+        mesajlar.clear();
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            EXPECT_EQ(ih().state(), db::DataSetState::Insert);
+            EXPECT_EQ(l().recordCount(), d.satir);
+            if (d.mesaj) {
+                EXPECT_TRUE(mesajlar.contains(U(d.mesaj))) << mesajlar.join('|').toStdString();
+                EXPECT_TRUE(KopyaFisVar) << "the buffers wait";
+                return;
+            }
+            EXPECT_FALSE(KopyaFisVar);
+            EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+            EXPECT_TRUE(f.PanelUst->isEnabled());
+            EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+            EXPECT_NEAR(ih().fieldByName(QStringLiteral("TOPLAM_ARA")).asFloat(), 30.0, 1e-9);
+        });
+        KopyaFisVar = false;
+        KopyaKaynak.clear();
+        KopyaCariKodu.clear();
+    }
 }
 
 } // namespace
