@@ -564,4 +564,27 @@ TEST_F(IrsaliyeFormTest, APendingConversionOpensAsANewNoteOfItsBuffersAndAMissin
     }
 }
 
+TEST_F(IrsaliyeFormTest, AGroupIsFoundByTurkishCapitalsAndAnUnknownOneIsClearedOnNo) {
+    calistir(QStringLiteral("INSERT INTO IRSALIYEGRUP (BLFTKODU, GRUP_ADI) VALUES (1, ?)"), {U("IŞIK")});
+    const struct {
+        const char* yazilan;
+        bool soru;
+        const char* kalan;
+    } durumlar[] = {{"ışık", false, "ışık"}, {"YOK GRUP", true, ""}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            f.DBComboGRUBU->setFocus();
+            gridYaz(f.DBComboGRUBU->lineEdit(), U(d.yazilan));  // Turkish letters as typed
+            mesajlar.clear();
+            cevaplar = {mrNo};
+            QTest::keyClick(f.DBComboGRUBU, Qt::Key_Tab);
+            EXPECT_EQ(mesajlar.contains(U("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?")), d.soru)
+                << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(ih(), "GRUBU"), U(d.kalan));
+        });
+    }
+}
+
 } // namespace
