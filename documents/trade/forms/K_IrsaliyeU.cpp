@@ -368,7 +368,8 @@ void TK_IrsaliyeF::eylemler() {
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
     CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
     StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { SpeedButton10Click(); });
-    EskiFat = eylem(this, "EskiFat", "Eski İrs.ler", K(Qt::CTRL | Qt::Key_F), nullptr, [this] { EskiFatExecute(); });
+    EskiFat = aracEylemi(this, "EskiFat", "Eski İrs.ler", K(Qt::CTRL | Qt::Key_F), nullptr, QStringLiteral("TF_IrsaliyeF"),
+                         [this] { EskiFatExecute(); });
     Faturalandir = aracEylemi(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr,
                               QStringLiteral("TK_IrsaliyeFatF"), [this] { FaturalandirExecute(); });
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, nullptr, QStringLiteral("TK_IrsaliyeKopyalaF"),
@@ -694,8 +695,6 @@ void TK_IrsaliyeF::EskiFatExecute() {
         close();
         return;
     }
-    if (!anamenu::Kayitli(QStringLiteral("TF_IrsaliyeF")))
-        return (void)belgef::kutu(T("İrsaliye listesi bu programda yok."), "Bilgi", 0x40);
     IrsaliyeFormAcik = false;
     EskiIrsaliyeSecimi = true;
     {

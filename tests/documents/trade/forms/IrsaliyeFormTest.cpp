@@ -216,6 +216,7 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             QKeySequence tus;
         };
         for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)}, Arac{f.Kopyala, QKeySequence()},
+                              Arac{f.EskiFat, QKeySequence(Qt::CTRL | Qt::Key_F)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
@@ -227,10 +228,6 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             EXPECT_EQ(QApplication::activeModalWidget(), &f);
             EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
         }
-        // the older notes need a saved note first
-        mesajlar.clear();
-        QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
-        EXPECT_TRUE(mesajlar.contains(U("Lütfen İrsaliye kaydını tamamlayınız"))) << mesajlar.join('|').toStdString();
     });
 }
 
