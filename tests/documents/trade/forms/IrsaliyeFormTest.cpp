@@ -11,6 +11,7 @@
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "documents/trade/forms/K_SeriGirisU.h"
+#include "accounts/forms/K_CariU.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -581,6 +582,40 @@ TEST_F(IrsaliyeFormTest, AGroupIsFoundByTurkishCapitalsAndAnUnknownOneIsClearedO
                 << mesajlar.join('|').toStdString();
             EXPECT_EQ(m(ih(), "GRUBU"), U(d.kalan));
         });
+    }
+}
+
+TEST_F(IrsaliyeFormTest, F8ShowsTheAccountCardAndTakesItsNewValuesOnYesOrADeletedAccountClearsTheKey) {
+    const struct {
+        bool silinir;
+        int cevap;           // "Yeni değerler aktarılsın mı?"
+        const char* unvan;   // the note's title afterwards
+    } durumlar[] = {{false, mrYes, "YENI UNVAN"}, {false, mrNo, "KART ALAN"}, {true, mrYes, "KART ALAN"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.silinir * 10 + d.cevap);
+        const double c = cari("KART", "KART ALAN");
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("KART"));
+            ASSERT_EQ(m(ih(), "UNVANI"), QStringLiteral("KART ALAN"));
+            if (d.silinir) calistir(QStringLiteral("DELETE FROM CARI WHERE BLCRKODU=?"), {c});
+            else calistir(QStringLiteral("UPDATE CARI SET UNVANI='YENI UNVAN' WHERE BLCRKODU=?"), {c});
+            bool kart = false;
+            sonra([&] {
+                kart = testmodal::active<TK_CariF>() != nullptr;
+                testmodal::closeActive();
+            });
+            mesajlar.clear();
+            cevaplar = {d.cevap};
+            QTest::keyClick(&f, Qt::Key_F8);
+            QApplication::setActiveWindow(&f);
+            EXPECT_EQ(kart, !d.silinir);
+            EXPECT_EQ(m(ih(), "UNVANI"), QString::fromLatin1(d.unvan));
+            if (d.silinir) {
+                EXPECT_EQ(mesajlar, QStringList(2, U("Cari kart bulunamıyor. Silinmiş olabilir!")));
+                EXPECT_EQ(ih().fieldByName(QStringLiteral("BLCRKODU")).asFloat(), 0.0);
+            }
+        });
+        calistir(QStringLiteral("DELETE FROM CARI WHERE BLCRKODU=?"), {c});
     }
 }
 
