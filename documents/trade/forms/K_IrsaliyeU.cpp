@@ -511,10 +511,14 @@ void TK_IrsaliyeF::IrsDuzenle() {
         h().close();
         m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU=:K"));
         m.Irsaliye_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakIrsaliyeKodu));
+        h().open();  // the stored note loads with the key still set
         AcilacakIrsaliyeKodu = 0;
-        h().open();
         IrsaliyeDurum = h().isEmpty() ? 0 : 1;
-        if (IrsaliyeDurum == 1) m.IrsaliyeHr_T.first();
+        if (IrsaliyeDurum == 1) {
+            db::DataSet& l = m.IrsaliyeHr_T;
+            l.first();
+            if (l.afterScroll) l.afterScroll(l);
+        }
     } else if (KopyaFisVar) {
         IrsaliyeDurum = 1;
         IrsButonayarla(1);
