@@ -47,7 +47,7 @@ void LumoraKayitlari() {
     IrsaliyeFormlariniKaydet();
     RaporListeleriniKaydet();
     GunSonuFormuKaydet();
-    anaf::ModulKaydet(QStringLiteral("D_Siparis"), [] { return std::make_shared<TD_Siparis>(); });
+    SiparisModulKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {

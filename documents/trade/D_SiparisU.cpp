@@ -1,31 +1,119 @@
+// The order data module: its datasets, the working set and the copy buffers,
+// the rules of the detail datasets and of the stock-to-order list, the
+// calculated fields, the header's lifecycle (new order, edit, load, cancel)
+// and the calculation.
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/SiparisIc.h"
 
 #include "company/BelgeAktarimi.h"
-#include "company/D_Sirket.h"
-#include "company/GenId.h"
-#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeHesapU.h"
+#include "documents/common/DataSetTablo.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
-#include "platform/db/Field.h"
-#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
 
+#include <QComboBox>
+
+bool SiparisFormAcik = false, SiparisListesiAcik = false, SipToplamHesaplaniyor = false, SipSeriGirisAktif = false;
+int SiparisDurum = 0, SipSatirSayaci = 0;
+double AcilacakSiparisKodu = 0;
+QString SipEskiStokKodu;
+ISiparisFormu* K_SiparisF = nullptr;
 TD_Siparis* D_Siparis = nullptr;
 
+using namespace siparis;
+
 namespace {
-db::Field& f(db::DataSet& ds, const char* n) { return ds.fieldByName(QLatin1String(n)); }
+
+using db::FieldKind;
+using db::FieldType;
+
+void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
+    finans::Sorgu(q, ad, sql);
+    if (s) s->setDataSet(&q);
+}
+
+void sayilar(TZtMemoryData& t, const char* liste) {
+    for (const QString& n : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        t.addField(n, FieldType::Float);
+}
+void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
+    for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), FieldType::String, b);
+}
+
+// The columns of SIPARISHR that a line carries (the copy buffer has all but
+// the two keys and the foreign discount amounts).
+const char* const kSatirSayilari =
+    "BLSTKODU MIKTARI MIKTARI2 KPB_FIYAT KPB_ARATUTAR KPB_TOPTUTAR DVZ_FIYAT DVZ_ARATUTAR DVZ_TOPTUTAR ISK_ARATUTAR "
+    "KDV_ORANI KDV_TUTAR BIRIM_CARPAN CARI_ISK_ORAN CARI_ISK_TUTAR ISK_ORAN_1 ISK_TUTAR1 ISK_ORAN_2 ISK_TUTAR2 "
+    "ISK_ORAN_3 ISK_TUTAR3 STOK_ISK_ORAN STOK_ISK_TUTAR MAX_STOK MIN_STOK SIP_MIN SIP_MAX BLSNKODU";
+const char* const kDvzIndirimleri =
+    "DVZ_ISK_ARATUTAR DVZ_CARI_ISK_TUTAR DVZ_ISK_TUTAR1 DVZ_ISK_TUTAR2 DVZ_ISK_TUTAR3 DVZ_STOK_ISK_TUTAR";
+const std::initializer_list<std::pair<const char*, int>> kSatirMetinleri{
+    {"STOKKODU", 30},  {"CINSI", 50},    {"BIRIMI", 15},       {"BIRIM2", 15},   {"DVZBRM", 4},     {"GRUBU", 15},
+    {"ALTGRUBU", 15},  {"UYARI", 1},     {"SONKUL_UYARI", 1},  {"SIP_EKLE", 1},  {"BARKODU", 30},   {"OZEL_KODU", 15},
+    {"EKBILGI_1", 30}, {"EKBILGI_2", 30}, {"EKBILGI_3", 30},   {"EKBILGI_4", 30}};
+
+void seriAlanlari(TZtMemoryData& t, const char* ad, bool Anahtarli) {
+    t.name = QString::fromLatin1(ad);
+    if (Anahtarli) sayilar(t, "BLSSKODU");
+    sayilar(t, "BLSHKODU");
+    metinler(t, {{"IS_TURU", 1}, {"SERINO", 40}, {"CARIKODU", 30}});
+    t.addField(QStringLiteral("TARIHI"), FieldType::Date);
+    metinler(t, {{"OZEL_KODU", 30}, {"KONTROL", 1}});
+    sayilar(t, "DONUSUM");
+    metinler(t, {{"ACIKLAMA", 60}});
+    t.addField(QStringLiteral("GRN_TRH"), FieldType::Date);
+    metinler(t, {{"STOKKODU", 30}});
+    sayilar(t, "BLSPKODU");
+    metinler(t, {{"ANASERINO", 40}, {"MARKASI", 40}, {"MODELI", 40}});
+}
+
+// The state text of FATURALANDI.
+QString durumMetni(const QString& v) {
+    if (v == QLatin1String("0")) return T("Siparişte");
+    if (v == QLatin1String("1")) return T("Muhasebelendi");
+    if (v == QLatin1String("2")) return T("Onaylandı");
+    if (v == QLatin1String("3")) return T("Arşivde");
+    return {};
+}
+
+const char* const kAraKolonlari =
+    "BLSPKODU, BLCRKODU, TARIHI, SAATI, ADISOYADI, UNVANI, VERGI_NO, VERGI_DAIRE, ISK_KUL, DIPNOP_KUL, ACIKLAMA, "
+    "TOPLAM_ARA, TOPLAM_ISK_OZ, TOPLAM_ISK_ST, TOPLAM_IS_ALT, TOPLAM_ISKONTO, TOPLAM_KDV, TOPLAM_GENEL, GELEN_GIDEN, "
+    "KDVDH, KDV_ORAN, OZEL_KODU, GRUBU, CARIKODU, CROZELKODU, DVZKUL, KPBDVZ, DVZBRM, CRDVZKUL, CRGRUBU, CRALTGRUP, "
+    "NOT1, NOT2, KAYDEDEN, DUZENLEYEN, ONAY_KODU, TOPLAM, TOPLAM_DOVIZ, TOPLAM_ISK_YZ, ISK_ORANI, CARI_ISK_KUL, "
+    "CARI_ISK_ORAN, STOK_ISK_KUL, ISK_KUL1, ISK_KUL2, ISK_KUL3, ISK_ORAN1, ISK_ORAN2, ISK_ORAN3, TPL_CR_ISK, TPL_ISK1, "
+    "TPL_ISK2, TPL_ISK3, TPL_ST_ISK, SIPARIS_NO, FATURALANDI, DVZ_TOPLAM, DVZ_TOPISK, DVZ_TOPARA, DVZ_TOPKDV, ADRES1, "
+    "IL1, ILCE1, TEL1, FAX, STOK_FIYAT, TES_TARIHI, MIKTAR1_TOPLAM, MIKTAR2_TOPLAM, TOPLAM_ISKYUZDESI, YUVARLAMA, "
+    "YUVARLAMA_DVZ, VADESI, PAZ_PERSONELK";
+const char* const kAra2Kolonlari =
+    "BLSPKODU, BLCRKODU, TARIHI, SAATI, UNVANI, ACIKLAMA, TOPLAM_GENEL, GELEN_GIDEN, OZEL_KODU, GRUBU, CARIKODU, "
+    "DVZKUL, KPBDVZ, DVZBRM, TOPLAM_DOVIZ, SIPARIS_NO, FATURALANDI, TES_TARIHI, VADESI";
+
+BelgeAyarlari belgeAyarlari() {
+    DataSetTablo a(D_Genel->Ayar_Ds);
+    return BelgeAyarlari::fromAyar(a);
+}
+
+bool indirimVar(db::DataSet& h) {
+    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
+        if (bir(h, n)) return true;
+    return false;
+}
+
 } // namespace
 
 // The stock module's way into STOKSIP: through StokSip_Ds and its rules.
 struct TD_Siparis::Liste : stok::SiparisListesi {
     TD_Siparis& m;
     explicit Liste(TD_Siparis& M) : m(M) {}
-    void ac(double BlStKodu) {
-        m.StokSip_Ds.close();
-        m.StokSip_Ds.setSql(QStringLiteral("SELECT * FROM STOKSIP\nWHERE BLSTKODU = :BLSTKODU"));
-        m.StokSip_Ds.paramByName(QStringLiteral("BLSTKODU")).setValue(BlStKodu);
-        m.StokSip_Ds.open();
-    }
+    void ac(double BlStKodu) { siparis::ac(m.StokSip_Ds, QStringLiteral("SELECT * FROM STOKSIP\nWHERE BLSTKODU = :BLSTKODU"), {BlStKodu}); }
     bool StokVar(double BlStKodu) override {
         ac(BlStKodu);
         return !m.StokSip_Ds.isEmpty();
@@ -34,51 +122,521 @@ struct TD_Siparis::Liste : stok::SiparisListesi {
         db::DataSet& ds = m.StokSip_Ds;
         if (!ds.active()) ac(BlStKodu);
         ds.append();
-        f(ds, "BLSTKODU").setValue(BlStKodu);
-        f(ds, "STOKKODU").setValue(StokKodu);
-        f(ds, "CINSI").setValue(Cinsi);
-        f(ds, "MIKTARI").setValue(Miktar);
+        F(ds, "BLSTKODU").setValue(BlStKodu);
+        F(ds, "STOKKODU").setValue(StokKodu);
+        F(ds, "CINSI").setValue(Cinsi);
+        F(ds, "MIKTARI").setValue(Miktar);
         ds.post();
     }
 };
 
-TD_Siparis::TD_Siparis() : StokSip_Ds(D_Genel->Lumora_DB), liste_(std::make_unique<Liste>(*this)) {
+TD_Siparis::TD_Siparis()
+    : Siparis_Ds(D_Genel->Lumora_DB), SiparisHr_Ds(D_Genel->Lumora_DB), SipKur_Ds(D_Genel->Lumora_DB),
+      SipKDV_Ds(D_Genel->Lumora_DB), SipGrup_Ds(D_Genel->Lumora_DB), SeriNo_Ds(D_Genel->Lumora_DB),
+      StokSip_Ds(D_Genel->Lumora_DB), Siparis_Ara_Ds(D_Genel->Lumora_DB), SiparisAra2_Ds(D_Genel->Lumora_DB),
+      IBSQL1(D_Genel->Lumora_DB), Seri_Q(D_Genel->Lumora_DB), Birim_Q(D_Genel->Lumora_DB),
+      liste_(std::make_unique<Liste>(*this)) {
     D_Siparis = this;
-    StokSip_Ds.name = QStringLiteral("StokSip_Ds");
-    StokSip_Ds.setSql(QStringLiteral("SELECT * FROM STOKSIP"));
-    StokSip_Ds.addField(QStringLiteral("EKLENDI2"), db::FieldType::Boolean, 0, db::FieldKind::Calculated);
-    StokSip_S.setDataSet(&StokSip_Ds);
-    StokSip_Ds.afterInsert = [](db::DataSet& ds) {
-        f(ds, "EK_TARIHI").setValue(platform::now().date());
-        f(ds, "EKLENDI").setValue(QStringLiteral("0"));
-    };
-    StokSip_Ds.beforePost = [](db::DataSet& ds) {
-        GenIdAta(D_Genel->NewKodu_SQL, f(ds, "BLSSKODU"), QStringLiteral("STOKSIP_GEN"));
-    };
-    StokSip_Ds.beforeDelete = [](db::DataSet&) {
-        if (!SilmeOnayiSor || !ZtGenel1) return;
-        const QString soru = ZtGenel1->_(QString::fromUtf8("Sipariş Listesinden silinsin mi?"));
-        bool accept = false;
-        int r = 0;
-        if (ZtGenel1->FOnMessageHook) ZtGenel1->FOnMessageHook(accept, mhtMesajYesNo, soru, r);
-        if (!accept) r = ZtGenel1->MessageBox(soru, ZtGenel1->_(QStringLiteral("Soru")), 4 + 0x20);
-        if (r != mrYes) db::Abort();
-    };
-    StokSip_Ds.afterPost = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
-    StokSip_Ds.afterDelete = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
-    StokSip_Ds.afterCancel = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
-    StokSip_Ds.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    StokSip_Ds.onCalcFields = [](db::DataSet& ds) {
-        f(ds, "EKLENDI2").setValue(f(ds, "EKLENDI").asString() == QLatin1String("1"));
-    };
+    veriKumeleri();
+    calismaSeti();
+    kopyaTamponlari();
+    hesapAlanlari();
+    detayKurallari();
+    baslikKurallari();
+    calismaSetiKurallari();
     stok::SiparisListesiKaydet(liste_.get());
+    hassasiyet::ModulKaydet(QStringLiteral("D_Siparis"), [this](const QString& ad) { return DataSetBul(ad); });
+    grup::KaynakKaydet({QStringLiteral("D_Siparis.SipGrup_S"), &SipGrup_S, QStringLiteral("SIPARIS_GRUP"),
+                        QStringLiteral("BLSGKODU"), nullptr, {}, 0, GrupEditoru::Grup});
 }
 
 TD_Siparis::~TD_Siparis() {
     stok::SiparisListesiKaydet(nullptr);
-    try {
-        StokSip_Ds.close();
-    } catch (...) {
+    grup::KaynakSil(QStringLiteral("D_Siparis.SipGrup_S"));
+    hassasiyet::ModulSil(QStringLiteral("D_Siparis"));
+    kayit_.reset();
+    silme_.reset();
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds,
+                                                              &SipGrup_Ds, &SeriNo_Ds, &StokSip_Ds, &Siparis_Ara_Ds,
+                                                              &SiparisAra2_Ds, &IBSQL1, &Seri_Q, &Birim_Q}) {
+        d->afterClose = nullptr;
+        try {
+            d->close();
+        } catch (...) {
+        }
     }
     if (D_Siparis == this) D_Siparis = nullptr;
+}
+
+void TD_Siparis::veriKumeleri() {
+    sorgu(Siparis_Ds, &Siparis_S, "Siparis_Ds", "SELECT * FROM SIPARIS");
+    sorgu(SiparisHr_Ds, &SiparisHr_S, "SiparisHr_Ds", "SELECT * FROM SIPARISHR");
+    sorgu(SipKur_Ds, &SipKur_S, "SipKur_Ds", "SELECT * FROM SIPARISKUR");
+    sorgu(SipKDV_Ds, nullptr, "SipKDV_Ds", "SELECT * FROM SIPARIS_KDV");
+    sorgu(SipGrup_Ds, &SipGrup_S, "SipGrup_Ds", "SELECT * FROM SIPARIS_GRUP");
+    sorgu(SeriNo_Ds, nullptr, "SeriNo_Ds", "SELECT * FROM SERINO_SIPARIS");
+    sorgu(StokSip_Ds, &StokSip_S, "StokSip_Ds", "SELECT * FROM STOKSIP");
+    sorgu(Siparis_Ara_Ds, &Siparis_Ara_S, "Siparis_Ara_Ds", nullptr);
+    Siparis_Ara_Ds.setSql(QStringLiteral("SELECT ") + QString::fromLatin1(kAraKolonlari) + QStringLiteral(" FROM SIPARIS"));
+    sorgu(SiparisAra2_Ds, &SiparisAra2_S, "SiparisAra2_Ds", nullptr);
+    SiparisAra2_Ds.setSql(QStringLiteral("SELECT ") + QString::fromLatin1(kAra2Kolonlari) + QStringLiteral(" FROM SIPARIS"));
+    for (auto [q, ad] : {std::pair{&IBSQL1, "IBSQL1"}, std::pair{&Seri_Q, "Seri_Q"}, std::pair{&Birim_Q, "Birim_Q"}})
+        sorgu(*q, nullptr, ad, nullptr);
+}
+
+void TD_Siparis::calismaSeti() {
+    SiparisHr_T.name = QStringLiteral("SiparisHr_T");
+    sayilar(SiparisHr_T, "BLSHKODU BLSPKODU");
+    sayilar(SiparisHr_T, kSatirSayilari);
+    sayilar(SiparisHr_T, kDvzIndirimleri);
+    metinler(SiparisHr_T, kSatirMetinleri);
+    SiparisHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
+    metinler(SiparisHr_T, {{"MIKTAR_BRM", 25}});
+    for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
+                          "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
+                          "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
+        SiparisHr_T.addField(QString::fromLatin1(n), FieldType::Float, 0, FieldKind::Calculated);
+    SiparisHr_TS.setDataSet(&SiparisHr_T);
+    SipKur_T.name = QStringLiteral("SipKur_T");
+    sayilar(SipKur_T, "BLSKKODU BLSPKODU");
+    metinler(SipKur_T, {{"DVZBRM", 4}});
+    sayilar(SipKur_T, "DVZ_ALIS DVZ_SATIS");
+    SipKur_TS.setDataSet(&SipKur_T);
+    KDV_T.name = QStringLiteral("KDV_T");
+    sayilar(KDV_T, "BLKDVKODU BLSPKODU KDV_ORANI KDV_MATRAHI KDV_TUTARI");
+    KDV_S.setDataSet(&KDV_T);
+    seriAlanlari(Seri_T, "Seri_T", true);
+    seriAlanlari(SeriHr_T, "SeriHr_T", true);
+    SeriHr_S.setDataSet(&SeriHr_T);
+}
+
+void TD_Siparis::kopyaTamponlari() {
+    CopySipHr_T.name = QStringLiteral("CopySipHr_T");
+    sayilar(CopySipHr_T, kSatirSayilari);
+    metinler(CopySipHr_T, kSatirMetinleri);
+    CopySipHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
+    CopyKur_T.name = QStringLiteral("CopyKur_T");
+    metinler(CopyKur_T, {{"DVZBRM", 4}});
+    sayilar(CopyKur_T, "DVZ_ALIS DVZ_SATIS");
+    seriAlanlari(CopySeri_T, "CopySeri_T", false);
+}
+
+db::DataSet* TD_Siparis::DataSetBul(const QString& Ad) {
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
+             &Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds, &SipGrup_Ds, &SeriNo_Ds, &StokSip_Ds, &Siparis_Ara_Ds,
+             &SiparisAra2_Ds, &SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T, &CopySipHr_T, &CopyKur_T,
+             &CopySeri_T})
+        if (d->name == Ad) return d;
+    return nullptr;
+}
+
+void TD_Siparis::hesapAlanlari() {
+    db::DataSet& h = Siparis_Ds;
+    for (int i = 1; i <= 5; ++i)
+        h.addField(QStringLiteral("DIPNOT%1").arg(i), FieldType::String, 100, FieldKind::Calculated);
+    h.onCalcFields = [](db::DataSet& d) {
+        const bool dipnot = bir(d, "DIPNOP_KUL");
+        const bool alinan = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray kolon = QByteArray(alinan ? "ASP_DIPNOT" : "VSP_DIPNOT") + QByteArray::number(i);
+            d.fieldByName(QStringLiteral("DIPNOT%1").arg(i)).setValue(dipnot ? ayar(kolon.constData()) : QVariant());
+        }
+    };
+    for (const char* n : {"GELEN_GIDEN2", "DVZKUL2", "KPBDVZ2"})
+        Siparis_Ara_Ds.addField(QString::fromLatin1(n), FieldType::Boolean, 0, FieldKind::Calculated);
+    Siparis_Ara_Ds.addField(QStringLiteral("FATURALANDI_C"), FieldType::String, 15, FieldKind::Calculated);
+    Siparis_Ara_Ds.onCalcFields = [](db::DataSet& d) {
+        if (!SiparisListesiAcik) return;
+        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
+        F(d, "DVZKUL2").setValue(bir(d, "DVZKUL"));
+        F(d, "KPBDVZ2").setValue(bir(d, "KPBDVZ"));
+        F(d, "FATURALANDI_C").setValue(durumMetni(Metin(d, "FATURALANDI")));
+    };
+    SiparisAra2_Ds.addField(QStringLiteral("GELEN_GIDEN2"), FieldType::Boolean, 0, FieldKind::Calculated);
+    SiparisAra2_Ds.addField(QStringLiteral("FATURALANDI2"), FieldType::String, 15, FieldKind::Calculated);
+    SiparisAra2_Ds.onCalcFields = [](db::DataSet& d) {
+        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
+        F(d, "FATURALANDI2").setValue(durumMetni(Metin(d, "FATURALANDI")));
+    };
+    StokSip_Ds.addField(QStringLiteral("EKLENDI2"), FieldType::Boolean, 0, FieldKind::Calculated);
+    StokSip_Ds.onCalcFields = [](db::DataSet& d) { F(d, "EKLENDI2").setValue(bir(d, "EKLENDI")); };
+}
+
+// ---- rules of the detail datasets
+
+void TD_Siparis::detayKurallari() {
+    auto commit = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
+    auto rollback = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
+    auto baslikAnahtari = [this](db::DataSet& d) {
+        if (F(d, "BLSPKODU").isNull() && Siparis_Ds.active()) F(d, "BLSPKODU").setValue(F(Siparis_Ds, "BLSPKODU").value());
+    };
+    SiparisHr_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
+        anahtarAta(F(d, "BLSHKODU"), "SIPARISHR_GEN");
+        baslikAnahtari(d);
+    };
+    SipKur_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
+        anahtarAta(F(d, "BLSKKODU"), "SIPARISKUR_GEN");
+        baslikAnahtari(d);
+    };
+    SipKDV_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLKDVKODU"), "SIPARIS_KDV_GEN"); };
+    SeriNo_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLSSKODU"), "SERINO_SIPARIS_GEN"); };
+    for (TZtAdQuery* q : {&SiparisHr_Ds, &SipKur_Ds, &SipGrup_Ds, &StokSip_Ds}) {
+        q->afterPost = commit;
+        q->afterDelete = commit;
+        q->afterCancel = rollback;
+    }
+    SipGrup_Ds.beforeInsert = [](db::DataSet& d) {
+        if ((GrupKartiAcik || GrupAraKartiAcik) && ZtGenel1) ZtGenel1->SetFocus(GrupAdiKutusu(d));
+    };
+    SipGrup_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLSGKODU"), "SIPARISGRUP_GEN"); };
+    SipGrup_Ds.beforeDelete = [](db::DataSet&) {
+        if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
+    };
+    for (TZtAdQuery* q : {&SipGrup_Ds, &StokSip_Ds})
+        q->beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
+    StokSip_Ds.afterInsert = [](db::DataSet& d) {
+        F(d, "EK_TARIHI").setValue(platform::now().date());
+        F(d, "EKLENDI").setValue(QStringLiteral("0"));
+    };
+    StokSip_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLSSKODU"), "STOKSIP_GEN"); };
+    StokSip_Ds.beforeDelete = [](db::DataSet&) {
+        if (!SilmeOnayiSor || !ZtGenel1) return;
+        const QString soru = T("Sipariş Listesinden silinsin mi?");
+        bool accept = false;
+        int r = 0;
+        if (ZtGenel1->FOnMessageHook) ZtGenel1->FOnMessageHook(accept, mhtMesajYesNo, soru, r);
+        if (!accept) r = ZtGenel1->MessageBox(soru, T("Soru"), 4 + 0x20);
+        if (r != mrYes) db::Abort();
+    };
+    SiparisAra2_Ds.afterPost = commit;
+    Siparis_Ara_Ds.afterOpen = commit;
+}
+
+// ---- the header's lifecycle
+
+void TD_Siparis::baslikKurallari() {
+    db::DataSet& h = Siparis_Ds;
+    h.beforeInsert = [this](db::DataSet&) {
+        if (SiparisFormAcik) Siparis_S.enabled = false;
+    };
+    h.afterInsert = [this](db::DataSet& d) { yeniSiparisVarsayilanlari(d); };
+    h.afterOpen = [this](db::DataSet&) { KaydedilenSiparisBlKodu = 0; };
+    h.afterScroll = [this](db::DataSet& d) { Siparis_DsAfterScroll(d); };
+    h.afterEdit = [](db::DataSet& d) {
+        F(d, "DUZENLEYEN").setValue(AktifKullanici);
+        if (!F(d, "ONAY_KODU").isNull()) F(d, "ONAY_KODU").setValue(T("Değişti"));
+    };
+    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
+    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
+    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
+    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
+    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
+    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
+    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
+    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    h.afterClose = [this](db::DataSet&) {
+        SiparisHr_Ds.close();
+        SeriNo_Ds.close();
+    };
+    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
+    Siparis_S.onStateChange = [this](db::DataSource& s) {
+        if (ISiparisFormu* k = form()) k->KopyalaEtkin(!Siparis_Ds.editing() && s.enabled);
+    };
+}
+
+void TD_Siparis::yeniSiparisVarsayilanlari(db::DataSet& d) {
+    struct Ac {
+        db::DataSource& s;
+        ~Ac() { s.enabled = true; }
+    } ac_{Siparis_S};
+    F(d, "KAYDEDEN").setValue(AktifKullanici);
+    F(d, "FATURALANDI").setValue(QStringLiteral("0"));
+    F(d, "GELEN_GIDEN").setValue(AlinanSiparis ? QStringLiteral("1") : QStringLiteral("0"));
+    const QDateTime simdi = platform::now();
+    F(d, "SAATI").setValue(simdi.time());
+    F(d, "TARIHI").setValue(simdi.date());
+    calismaSetiniBosalt();
+    stokSip_.clear();
+    F(d, "KDV_ORAN").setValue(yon("KDV_ORAN").isEmpty() ? QVariant() : QVariant(yon("KDV_ORAN").toDouble()));
+    F(d, "KDVDH").setValue(yon("KDV_DAHIL"));
+    F(d, "ISK_KUL").setValue(yon("SIPKALT_ISK_K"));
+    if (!yon("SIPALT_ISK_O").isEmpty()) F(d, "ISK_ORANI").setValue(yon("SIPALT_ISK_O").toDouble());
+    F(d, "DIPNOP_KUL").setValue(yon("ALT_BILGI"));
+    F(d, "STOK_ISK_KUL").setValue(yon("STOK_ISK_KUL"));
+    Siparis_S.enabled = true;
+    if (ISiparisFormu* k = form()) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
+    SipSatirSayaci = 0;
+}
+
+void TD_Siparis::detaylariAc() {
+    db::DataSet& h = Siparis_Ds;
+    const bool yok = !h.active() || h.state() == db::DataSetState::Insert || h.isEmpty();
+    const QString kosul = yok ? QStringLiteral("WHERE BLSPKODU IS NULL") : QStringLiteral("WHERE BLSPKODU=:K");
+    const QVariantList p = yok ? QVariantList{} : QVariantList{F(h, "BLSPKODU").value()};
+    ac(SiparisHr_Ds, QStringLiteral("SELECT * FROM SIPARISHR\n") + kosul + QStringLiteral("\nORDER BY BLSHKODU"), p);
+    ac(SipKur_Ds, QStringLiteral("SELECT * FROM SIPARISKUR\n") + kosul, p);
+    ac(SipKDV_Ds, QStringLiteral("SELECT * FROM SIPARIS_KDV\n") + kosul + QStringLiteral("\nORDER BY KDV_ORANI"), p);
+    ac(SeriNo_Ds, QStringLiteral("SELECT * FROM SERINO_SIPARIS\n") + kosul, p);
+}
+
+void TD_Siparis::Siparis_DsAfterScroll(db::DataSet& DataSet) {
+    if (LocateAktif) return;
+    SipSatirSayaci = 0;
+    if (!Seri_T.active()) Seri_T.open();
+    {
+        Bayrak b(yukleniyor_, true);
+        Seri_T.emptyDataSet();
+    }
+    detaylariAc();
+    if (DataSet.state() != db::DataSetState::Insert && !DataSet.isEmpty()) calismaSetiniYukle();
+    if (ISiparisFormu* k = form()) {
+        SiparisDovizObjAyar();
+        k->IskontoGridAyarla();
+    }
+}
+
+// The working set from the stored rows of the current order: lines, VAT
+// rows, rates and serial rows, the line counter above the highest stored one.
+void TD_Siparis::calismaSetiniYukle() {
+    ac(Seri_Q, QStringLiteral("SELECT MAX(BLSNKODU) SERINOGEN FROM SIPARISHR\nWHERE BLSPKODU=:K"),
+       {F(Siparis_Ds, "BLSPKODU").value()});
+    SipSatirSayaci = int(sayi(Seri_Q, "SERINOGEN"));
+    Seri_Q.close();
+    Bayrak b(yukleniyor_, true);
+    if (ISiparisFormu* k = form()) k->SatirlarAyrik(true);
+    satirlariKopyala(SiparisHr_Ds, SiparisHr_T);
+    if (ISiparisFormu* k = form()) k->SatirlarAyrik(false);
+    satirlariKopyala(SipKDV_Ds, KDV_T);
+    satirlariKopyala(SipKur_Ds, SipKur_T);
+    Seri_T.emptyDataSet();
+    satirlariKopyala(SeriNo_Ds, Seri_T);
+    SiparisHr_T.first();
+    seriHrDoldur();
+}
+
+void TD_Siparis::calismaSetiniBosalt() {
+    Bayrak b(yukleniyor_, true);
+    for (TZtMemoryData* t : {&SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T}) {
+        if (t->editing()) t->cancel();
+        if (!t->active()) t->open();
+        t->emptyDataSet();
+    }
+}
+
+void TD_Siparis::iptalOncesi(db::DataSet& d) {
+    if (d.state() == db::DataSetState::Edit) {
+        if (!evet(T("Sipariste yapılan değişiklikler iptal edilecektir. Emin misiniz?"), false)) db::Abort();
+        SiparisDurum = 1;
+        if (SiparisHr_T.editing()) SiparisHr_T.cancel();
+        iptalYukle_ = true;
+        return;  // the after-cancel reload brings lines, VAT rows and rates back
+    }
+    if (!evet(T("Siparisi iptal etmek istediğinizden emin misiniz?"), false)) db::Abort();
+    SiparisDurum = 0;
+    iptalYukle_ = false;
+    if (ISiparisFormu* k = form()) k->SiparisButonayarla(0);
+    calismaSetiniBosalt();
+}
+
+void TD_Siparis::iptalSonrasi() {
+    VeriModuluRollback(D_Genel->Lumora_DB);
+    // the list rows taken into the cancelled order stay as stored
+    stokSip_.clear();
+    if (iptalYukle_) {
+        calismaSetiniBosalt();
+        Siparis_DsAfterScroll(Siparis_Ds);
+    }
+    iptalYukle_ = false;
+}
+
+void TD_Siparis::SiparisDovizObjAyar() {
+    ISiparisFormu* k = form();
+    if (!k) return;
+    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
+    if (ayarBir("DVZKUL") && bir(Siparis_Ds, "CRDVZKUL")) {
+        const bool dvz = bir(Siparis_Ds, "DVZKUL");
+        goster("TabSheetDVZ", true);
+        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
+        k->DovizKolonlari(dvz);
+    } else {
+        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
+        k->DovizKolonlari(false);
+    }
+}
+
+// ---- calculation
+
+bool TD_Siparis::SiparisDovizKullan() {
+    return ayarBir("DVZKUL") && Siparis_Ds.active() && bir(Siparis_Ds, "DVZKUL") && bir(Siparis_Ds, "CRDVZKUL");
+}
+
+void TD_Siparis::SiparisHareketTopla(const QString& Kolon) {
+    const BelgeAyarlari a = belgeAyarlari();
+    if (!SipKur_T.active()) SipKur_T.open();
+    if (!KDV_T.active()) KDV_T.open();
+    DataSetTablo baslik(Siparis_Ds), satir(SiparisHr_T), kur(SipKur_T), kdv(KDV_T), dvz(D_Genel->DvzTop_T);
+    long double u = 0, i = 0;
+    static bool pazarlama = false;
+    BelgeHareketTopla(a, baslik, satir, kur, kdv, dvz, u, i, SipToplamHesaplaniyor, pazarlama, SiparisDovizKullan(),
+                      btSiparis, [this, &Kolon] { SiparisHrkIslemleri(Kolon); }, bir(Siparis_Ds, "KPBDVZ"),
+                      Metin(Siparis_Ds, "KPBDVZ") == QLatin1String("0"));
+}
+
+void TD_Siparis::SiparisHrkIslemleri(const QString& Kolon) {
+    const BelgeAyarlari a = belgeAyarlari();
+    DataSetTablo baslik(Siparis_Ds), satir(SiparisHr_T), kur(SipKur_T), kdv(KDV_T);
+    const bool doviz = SiparisDovizKullan();
+    const bool kpb = bir(Siparis_Ds, "KPBDVZ"), dvz = Metin(Siparis_Ds, "KPBDVZ") == QLatin1String("0");
+    BelgeHrKurAktar(a, baslik, satir, kur, doviz, kpb, dvz);
+    db::DataSet& l = SiparisHr_T;
+    if (!l.editing()) l.edit();
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    const QString kolon = Kolon.isEmpty() ? (form() ? form()->SeciliKolon() : QString()) : Kolon;
+    if (kolon == QLatin1String("MIKTARI") && carpan > 0 && sayi(l, "MIKTARI") > 0) {
+        F(l, "MIKTARI2").setValue(sayi(l, "MIKTARI") / carpan);
+    } else if (kolon == QLatin1String("MIKTARI2") && carpan > 0 && sayi(l, "MIKTARI2") > 0) {
+        F(l, "MIKTARI").setValue(yuvarla(sayi(l, "MIKTARI2") * carpan, ayarSayi("MIKTAR_HAS")));
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    }
+    BelgeHrkIslemleri(a, baslik, satir, kur, kdv, doviz, kpb, dvz, btSiparis);
+}
+
+// ---- the working set's own rules
+
+void TD_Siparis::calismaSetiKurallari() {
+    db::DataSet& l = SiparisHr_T;
+    auto baslikDuzenle = [this] {
+        if (AcilacakSiparisKodu == 0 && !yukleniyor_ && Siparis_Ds.active() && !Siparis_Ds.editing()) Siparis_Ds.edit();
+    };
+    l.onCalcFields = [this](db::DataSet& d) {
+        if (!Siparis_Ds.active() || Siparis_Ds.isEmpty() || !indirimVar(Siparis_Ds)) return;
+        DataSetTablo baslik(Siparis_Ds), satir(d), kur(SipKur_T);
+        BelgeHrHesaplananAlanlar(baslik, satir, kur, SipKur_T.active() && SiparisDovizKullan());
+    };
+    l.beforeInsert = [](db::DataSet&) {
+        if (ISiparisFormu* k = form()) k->Odakla(QStringLiteral("BARKODU"));
+    };
+    l.afterInsert = [this, baslikDuzenle](db::DataSet& d) {
+        if (AcilacakSiparisKodu != 0 || yukleniyor_) return;
+        ++SipSatirSayaci;
+        baslikDuzenle();
+        F(d, "BLSNKODU").setValue(double(SipSatirSayaci));
+        // no stock yet: a line without one and without a text goes at the save
+        F(d, "BLSTKODU").setValue(-1.0);
+    };
+    l.afterEdit = [baslikDuzenle](db::DataSet&) { baslikDuzenle(); };
+    l.beforePost = [this](db::DataSet& d) {
+        if (!yukleniyor_) {
+            const QString kolon = form() ? form()->SeciliKolon() : QString();
+            if (kolon == QLatin1String("MIKTARI")) F(d, "MIKTARI").setValue(yuvarla(sayi(d, "MIKTARI"), ayarSayi("MIKTAR_HAS")));
+            if (kolon == QLatin1String("MIKTARI2"))
+                F(d, "MIKTARI2").setValue(yuvarla(sayi(d, "MIKTARI2"), ayarSayi("BIRIM2_HAS")));
+        }
+        // the quantity with the decimals of its unit
+        if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
+        int ondalik = ayarSayi("MIKTAR_HAS");
+        const QString birim = TZtGenelCmp::ZtUpperCase(Metin(d, "BIRIMI"));
+        for (int i = 0; i < Birim_Q.recordCount(); ++i)
+            if (Birim_Q.valueAt(i, F(Birim_Q, "BIRIMI").index()).toString() == birim) {
+                ondalik = std::min(5, Birim_Q.valueAt(i, F(Birim_Q, "HASSASIYET").index()).toInt());
+                break;
+            }
+        F(d, "MIKTAR_BRM").setValue(QLocale().toString(sayi(d, "MIKTARI"), 'f', std::max(0, ondalik)));
+    };
+    l.afterPost = [this](db::DataSet& d) {
+        if (!SipToplamHesaplaniyor && !d.isEmpty() && !yukleniyor_ && AcilacakSiparisKodu == 0) SiparisHareketTopla();
+    };
+    l.beforeDelete = [](db::DataSet&) {
+        if (SilmeOnayiSor && !evet(T("Sipariş Hareketi Silinsin mi?"), false)) db::Abort();
+    };
+    l.afterDelete = [this, baslikDuzenle](db::DataSet&) {
+        if (yukleniyor_) return;
+        baslikDuzenle();
+        SiparisHareketTopla();
+    };
+    l.afterScroll = [this](db::DataSet& d) {
+        SipEskiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
+        if (!yukleniyor_ && AcilacakSiparisKodu == 0) seriHrDoldur();
+    };
+    SipKur_T.afterInsert = [baslikDuzenle](db::DataSet&) { baslikDuzenle(); };
+    SipKur_T.afterEdit = [baslikDuzenle](db::DataSet&) { baslikDuzenle(); };
+
+    SeriHr_T.beforeInsert = [this](db::DataSet& d) {
+        if (!SipSeriGirisAktif) return;
+        if (!(sayi(SiparisHr_T, "MIKTARI") > d.recordCount())) {
+            kutu(T("Stok hareket miktarından daha fazla Seri No hareketi girilemez..."), "Bilgi", 0x40);
+            db::Abort();
+        }
+    };
+    SeriHr_T.afterInsert = [this](db::DataSet& d) {
+        if (!SiparisFormAcik && !SipSeriGirisAktif) return;
+        db::DataSet& h = Siparis_Ds;
+        if (!bir(h, "GELEN_GIDEN")) {
+            // a given order: the goods come in, with their warranty
+            F(d, "IS_TURU").setValue(QStringLiteral("1"));
+            const QDate t = F(h, "TARIHI").asDate();
+            if (t.isValid())
+                F(d, "GRN_TRH").setValue(
+                    t.addYears(ayarSayi("SERI_YIL")).addMonths(ayarSayi("SERI_AY")).addDays(ayarSayi("SERI_GUN")));
+        } else {
+            F(d, "IS_TURU").setValue(QStringLiteral("0"));
+        }
+        F(d, "BLSHKODU").setValue(F(SiparisHr_T, "BLSNKODU").value());
+        F(d, "BLSPKODU").setValue(F(h, "BLSPKODU").value());
+        for (const char* n : {"CARIKODU", "TARIHI", "OZEL_KODU"}) F(d, n).setValue(F(h, n).value());
+        F(d, "STOKKODU").setValue(F(SiparisHr_T, "STOKKODU").value());
+    };
+}
+
+void TD_Siparis::seriHrDoldur() {
+    if (!SeriHr_T.active()) SeriHr_T.open();
+    Bayrak b(yukleniyor_, true);
+    Bayrak s(SipSeriGirisAktif, false);
+    SeriHr_T.emptyDataSet();
+    if (!Seri_T.active() || !SiparisHr_T.active() || SiparisHr_T.isEmpty()) return;
+    const double sira = sayi(SiparisHr_T, "BLSNKODU");
+    for (Seri_T.first(); !Seri_T.eof(); Seri_T.next()) {
+        if (sayi(Seri_T, "BLSHKODU") != sira) continue;
+        SeriHr_T.append();
+        TZtGenelCmp::AssignDsRecord(Seri_T, SeriHr_T, {});
+        SeriHr_T.post();
+    }
+    SeriHr_T.first();
+}
+
+void TD_Siparis::SeriHrKaydet() {
+    if (!Seri_T.active()) Seri_T.open();
+    if (!SiparisHr_T.active() || SiparisHr_T.isEmpty()) return;
+    if (SeriHr_T.editing()) SeriHr_T.post();
+    const double sira = sayi(SiparisHr_T, "BLSNKODU");
+    Bayrak b(yukleniyor_, true);
+    Bayrak s(SipSeriGirisAktif, false);
+    for (Seri_T.first(); !Seri_T.eof();) {
+        if (sayi(Seri_T, "BLSHKODU") == sira) Seri_T.remove();
+        else Seri_T.next();
+    }
+    for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
+        Seri_T.append();
+        TZtGenelCmp::AssignDsRecord(SeriHr_T, Seri_T, {});
+        F(Seri_T, "BLSHKODU").setValue(sira);
+        Seri_T.post();
+    }
+    if (Siparis_Ds.active() && !Siparis_Ds.editing()) Siparis_Ds.edit();
+}
+
+// ---- groups and registration
+
+void ComboSiparisGrupAktar(QComboBox& Combo) {
+    Combo.clear();
+    if (Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
+    if (!D_Siparis) return;
+    TZtAdQuery& q = D_Siparis->SipGrup_Ds;
+    ac(q, QStringLiteral("SELECT * FROM SIPARIS_GRUP"));
+    for (q.first(); !q.eof(); q.next()) Combo.addItem(Metin(q, "GRUP_ADI"));
+    q.close();
+}
+
+void SiparisModulKaydet() {
+    anaf::ModulKaydet(QStringLiteral("D_Siparis"),
+                      [] { return std::static_pointer_cast<void>(std::make_shared<TD_Siparis>()); });
 }

@@ -1,0 +1,358 @@
+// The save road of an order: the checks, the number, the rewrite of lines,
+// rates, VAT and serial rows and the waiting changes of the stock-to-order
+// list, all in one transaction to the commit in kayitSonrasi; the delete in
+// one transaction; the line routines that fill a line from a stock.
+//
+// Held from the first write to the commit: kayit_ (TBelgeAktarimi, which
+// keeps every data module from committing). Any refusal or error before the
+// commit ends in kayitBasarisiz(): one rollback, the detail datasets read
+// again; the header stays in insert or edit with its typed values and the
+// working set, whose new lines still have no key, so a retry writes each row
+// once.
+#include "documents/trade/D_SiparisU.h"
+#include "documents/trade/SiparisIc.h"
+
+#include "company/BelgeAktarimi.h"
+#include "platform/Clock.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Error.h"
+#include "shell/mainwindow/MesajF.h"
+#include "stock/D_StokU.h"
+
+#include <QSet>
+#include <cmath>
+
+using namespace siparis;
+
+void TD_Siparis::calistir(const QString& Sql, const QVariantList& Degerler) {
+    IBSQL1.close();
+    IBSQL1.setSql(Sql);
+    for (int i = 0; i < Degerler.size(); ++i) IBSQL1.params().at(i).setValue(Degerler[i]);
+    IBSQL1.execSql();
+}
+
+// ---- the description
+
+void TD_Siparis::Aciklamaduzenle(int AcDrm) {
+    db::DataSet& h = Siparis_Ds;
+    AlinanSiparis = Metin(h, "GELEN_GIDEN") != QLatin1String("0");
+    if (AcDrm == 1 && (!Metin(h, "ACIKLAMA").isEmpty() || yon("OTOACKLM") != QLatin1String("1"))) return;
+    const int n = SiparisHr_T.active() ? SiparisHr_T.recordCount() : 0;
+    int boy = n == 0 ? 50 : 50 / n;
+    boy = std::max(boy, yon("OTOACADET").toInt());
+    const int bas = std::max(1, yon("ACIKBSL").toInt()) - 1;
+    QStringList parcalar;
+    if (n > 0) {
+        Bayrak y(yukleniyor_, true);
+        const db::Bookmark b = SiparisHr_T.bookmark();
+        for (SiparisHr_T.first(); !SiparisHr_T.eof(); SiparisHr_T.next())
+            parcalar << Metin(SiparisHr_T, "CINSI").mid(bas, boy);
+        if (b.valid() && SiparisHr_T.bookmarkValid(b)) SiparisHr_T.gotoBookmark(b);
+    }
+    if (!h.editing()) h.edit();
+    F(h, "ACIKLAMA").setValue(parcalar.join(QLatin1Char(',')).left(50));
+}
+
+// ---- lines from stocks
+
+bool TD_Siparis::StokBul(const char* Alan, const QString& Deger) {
+    if (!D_Stok) return false;
+    // both sides in Turkish capitals: a barcode or code typed in lower case finds its card
+    ac(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE UPPER(%1)=:K").arg(QString::fromLatin1(Alan)),
+       {TZtGenelCmp::ZtUpperCase(Deger)});
+    return !D_Stok->Stok_Ds.isEmpty();
+}
+
+void TD_Siparis::StokBilgiSipAktar() {
+    if (!D_Stok) return;
+    db::DataSet& l = SiparisHr_T;
+    db::DataSet& s = D_Stok->Stok_Ds;
+    db::DataSet& h = Siparis_Ds;
+    if (!l.active()) l.open();
+    SipEskiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
+    if (!l.editing()) {
+        if (l.isEmpty()) l.append();
+        else l.edit();
+    }
+    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "UYARI",
+                          "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE", "DVZBRM"})
+        F(l, n).setValue(F(s, n).value());
+    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
+    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
+    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
+    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
+    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
+    const bool alinan = Metin(h, "GELEN_GIDEN") != QLatin1String("0");
+    const char* kul = alinan ? "SATIS_ISK_KUL" : "ALIS_ISK_KUL";
+    const char* oran = alinan ? "SATIS_ISK_ORANI" : "ALIS_ISK_ORANI";
+    F(l, "STOK_ISK_ORAN").setValue(bir(s, kul) ? sayi(s, oran) : 0.0);
+    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    F(l, "KDV_ORANI").setValue(sayi(s, "KDV") > 0 ? F(s, "KDV").value() : F(h, "KDV_ORAN").value());
+    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
+    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
+    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
+    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
+    // the account's price list; any other value is the first
+    const int liste = F(h, "STOK_FIYAT").asInteger();
+    static const char* const satisK[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
+    const char* kolon = alinan ? satisK[liste >= 1 && liste <= 4 ? liste - 1 : 0] : "FIYAT_ALIS";
+    if (bir(h, "KPBDVZ")) {
+        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
+    } else {
+        db::DataSet& dv = D_Stok->StokDvz_Ds;
+        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
+            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
+    }
+    // a new line is posted first: the totals walk comes back to the posted row
+    if (l.state() == db::DataSetState::Insert) l.post();
+    SiparisHareketTopla();
+    if (l.editing()) l.post();
+}
+
+// ---- the stock-to-order list
+
+int TD_Siparis::SipListesindenEkle(const std::vector<double>& BlSsKodlari, bool Sil) {
+    if (!D_Stok || BlSsKodlari.empty()) return 0;
+    TZtAdQuery q(D_Genel->Lumora_DB);
+    int eklenen = 0;
+    for (double kod : BlSsKodlari) {
+        ac(q, QStringLiteral("SELECT BLSTKODU, STOKKODU, MIKTARI FROM STOKSIP WHERE BLSSKODU=:K"), {kod});
+        if (q.isEmpty()) continue;
+        const QVariant stok = F(q, "BLSTKODU").value();
+        const QString stokKodu = Metin(q, "STOKKODU");
+        const QVariant miktar = F(q, "MIKTARI").value();
+        q.close();
+        ac(D_Stok->Stok_Ds, QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=:K"), {stok});
+        if (D_Stok->Stok_Ds.isEmpty()) {
+            kutu(stokKodu + T(" Nolu Stok Kartı bulunamıyor. Silinmiş olabilir!.."), "Dikkat", 0x30);
+            continue;
+        }
+        SiparisHr_T.append();
+        StokBilgiSipAktar();
+        SiparisHr_T.edit();
+        F(SiparisHr_T, "MIKTARI").setValue(miktar);
+        SiparisHareketTopla(QStringLiteral("MIKTARI"));
+        if (SiparisHr_T.editing()) SiparisHr_T.post();
+        // written with the order's save
+        stokSip_[kod] = Sil ? 2 : 1;
+        ++eklenen;
+    }
+    if (eklenen && Siparis_Ds.active() && !Siparis_Ds.editing()) Siparis_Ds.edit();
+    return eklenen;
+}
+
+int TD_Siparis::StokSipBekleyen(double BlSsKodu) const {
+    const auto it = stokSip_.find(BlSsKodu);
+    return it == stokSip_.end() ? 0 : it->second;
+}
+
+void TD_Siparis::stokSipYaz() {
+    const QDate bugun = platform::now().date();
+    for (const auto& [kod, degisiklik] : stokSip_) {
+        if (degisiklik == 2) calistir(QStringLiteral("DELETE FROM STOKSIP WHERE BLSSKODU=:K"), {kod});
+        else calistir(QStringLiteral("UPDATE STOKSIP SET EKLENDI='1', SIP_TARIHI=:T WHERE BLSSKODU=:K"), {bugun, kod});
+    }
+}
+
+// ---- the save
+
+void TD_Siparis::kayitOncesi(db::DataSet& h) {
+    const bool yeni = h.state() == db::DataSetState::Insert;
+    AlinanSiparis = Metin(h, "GELEN_GIDEN") != QLatin1String("0");
+    ISiparisFormu* k = form();
+    if (k) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
+    // a number to type when none is drawn
+    if (yon("SIPOTONO") != QLatin1String("1") && Metin(h, "SIPARIS_NO").trimmed().isEmpty()) {
+        kutu(T("Sipariş Numarasını girmelisiniz..."), "Dikkat", 0x40);
+        if (k) {
+            k->Odakla(QStringLiteral("TabSheet1"));
+            k->Odakla(QStringLiteral("DBEditSIPARIS_NO"));
+        }
+        db::Abort();
+    }
+    if (k) k->DBComboGRUBUExit();
+    if (SiparisHr_T.editing()) SiparisHr_T.post();
+    {
+        // lines without a stock and without a text go
+        SormadanSil s;
+        Bayrak y(yukleniyor_, true);
+        for (SiparisHr_T.first(); !SiparisHr_T.eof();) {
+            if (sayi(SiparisHr_T, "BLSTKODU") < 1 && Metin(SiparisHr_T, "CINSI").trimmed().isEmpty())
+                SiparisHr_T.remove();
+            else
+                SiparisHr_T.next();
+        }
+    }
+    Aciklamaduzenle(1);
+    kayit_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
+    try {
+        anahtarAta(F(h, "BLSPKODU"), "SIPARIS_GEN");
+        if (yon("SIPOTONO") == QLatin1String("1") && yeni && Metin(h, "SIPARIS_NO").trimmed().isEmpty()) {
+            QString hata;
+            const QString gen = AlinanSiparis ? QStringLiteral("SIPARISGLNO_GEN") : QStringLiteral("SIPARISGDNO_GEN");
+            const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, gen, 1, &hata);
+            if (n < 0) throw db::Error(T("Sipariş numarası alınamadı:") + QLatin1Char(' ') + hata);
+            F(h, "SIPARIS_NO").setValue(yon("SIPBASEK") + NumaraSifirDoldur(QString::number(n), yon("SIPBASSAYI")) +
+                                        yon("SIPSONEK"));
+        }
+        SiparisHrAktar();
+        SiparisKurAktar();
+        SiparisKDVAktar();
+        SeriNoAktar();
+        stokSipYaz();
+    } catch (...) {
+        kayitBasarisiz();
+        throw;
+    }
+}
+
+void TD_Siparis::SiparisHrAktar() {
+    db::DataSet& h = Siparis_Ds;
+    const QVariant k = F(h, "BLSPKODU").value();
+    QSet<double> kalan;
+    {
+        Bayrak y(yukleniyor_, true);
+        for (SiparisHr_T.first(); !SiparisHr_T.eof(); SiparisHr_T.next())
+            if (!F(SiparisHr_T, "BLSHKODU").isNull()) kalan.insert(sayi(SiparisHr_T, "BLSHKODU"));
+    }
+    if (!SiparisHr_Ds.active()) detaylariAc();
+    if (h.state() == db::DataSetState::Edit) {
+        SormadanSil s;
+        for (SiparisHr_Ds.first(); !SiparisHr_Ds.eof();) {
+            if (!kalan.contains(sayi(SiparisHr_Ds, "BLSHKODU"))) SiparisHr_Ds.remove();
+            else SiparisHr_Ds.next();
+        }
+    }
+    Bayrak y(yukleniyor_, true);
+    for (SiparisHr_T.first(); !SiparisHr_T.eof(); SiparisHr_T.next()) {
+        const QVariant anahtar = F(SiparisHr_T, "BLSHKODU").value();
+        if (!anahtar.isNull() && SiparisHr_Ds.locate(QStringLiteral("BLSHKODU"), anahtar)) SiparisHr_Ds.edit();
+        else SiparisHr_Ds.append();
+        TZtGenelCmp::AssignDsRecord(SiparisHr_T, SiparisHr_Ds, {QStringLiteral("BLSHKODU"), QStringLiteral("BLSPKODU")});
+        F(SiparisHr_Ds, "BLSPKODU").setValue(k);
+        SiparisHr_Ds.post();
+    }
+}
+
+void TD_Siparis::SiparisKurAktar() {
+    if (!SipKur_T.active()) return;
+    const QVariant k = F(Siparis_Ds, "BLSPKODU").value();
+    if (!SipKur_Ds.active()) detaylariAc();
+    Bayrak y(yukleniyor_, true);
+    for (SipKur_T.first(); !SipKur_T.eof(); SipKur_T.next()) {
+        const QVariant anahtar = F(SipKur_T, "BLSKKODU").value();
+        if (!anahtar.isNull() && SipKur_Ds.locate(QStringLiteral("BLSKKODU"), anahtar)) SipKur_Ds.edit();
+        else SipKur_Ds.append();
+        F(SipKur_Ds, "BLSPKODU").setValue(k);
+        for (const char* n : {"DVZBRM", "DVZ_ALIS", "DVZ_SATIS"}) F(SipKur_Ds, n).setValue(F(SipKur_T, n).value());
+        SipKur_Ds.post();
+    }
+}
+
+void TD_Siparis::SiparisKDVAktar() {
+    const QVariant k = F(Siparis_Ds, "BLSPKODU").value();
+    calistir(QStringLiteral("DELETE FROM SIPARIS_KDV WHERE BLSPKODU=:K"), {k});
+    if (!KDV_T.active()) return;
+    ac(SipKDV_Ds, QStringLiteral("SELECT * FROM SIPARIS_KDV\nWHERE BLSPKODU=:K\nORDER BY KDV_ORANI"), {k});
+    for (KDV_T.first(); !KDV_T.eof(); KDV_T.next()) {
+        SipKDV_Ds.append();
+        TZtGenelCmp::AssignDsRecord(KDV_T, SipKDV_Ds, {QStringLiteral("BLKDVKODU")});
+        F(SipKDV_Ds, "BLSPKODU").setValue(k);
+        SipKDV_Ds.post();
+    }
+}
+
+void TD_Siparis::SeriNoAktar() {
+    const QVariant k = F(Siparis_Ds, "BLSPKODU").value();
+    if (Siparis_Ds.state() == db::DataSetState::Edit)
+        calistir(QStringLiteral("DELETE FROM SERINO_SIPARIS WHERE BLSPKODU=:K"), {k});
+    if (!Seri_T.active()) return;
+    ac(SeriNo_Ds, QStringLiteral("SELECT * FROM SERINO_SIPARIS\nWHERE BLSPKODU=:K"), {k});
+    Bayrak y(yukleniyor_, true);
+    for (Seri_T.first(); !Seri_T.eof(); Seri_T.next()) {
+        SeriNo_Ds.append();
+        TZtGenelCmp::AssignDsRecord(Seri_T, SeriNo_Ds, {QStringLiteral("BLSSKODU")});
+        F(SeriNo_Ds, "BLSPKODU").setValue(k);
+        SeriNo_Ds.post();
+    }
+}
+
+void TD_Siparis::kayitBasarisiz() {
+    if (auto t = std::move(kayit_)) t->Rollback();
+    try {
+        detaylariAc();
+    } catch (...) {
+        // the failure that brought us here is the one to report
+    }
+}
+
+void TD_Siparis::kayitSonrasi(db::DataSet& h) {
+    try {
+        if (auto t = std::move(kayit_)) t->Commit();
+        else VeriModuluCommit(D_Genel->Lumora_DB);
+    } catch (...) {
+        kayitBasarisiz();
+        throw;
+    }
+    stokSip_.clear();
+    {
+        // the working set follows the stored order
+        calismaSetiniBosalt();
+        Siparis_DsAfterScroll(h);
+    }
+    MesajFGoster();
+    KaydedilenSiparisBlKodu = sayi(h, "BLSPKODU");
+}
+
+// ---- the delete
+
+void TD_Siparis::silmeOncesi(db::DataSet& d) {
+    if (d.editing()) {
+        kutu(T("Lütfen Sipariş kaydını tamamlayınız!.."), "Bilgi", 0x40);
+        db::Abort();
+    }
+    if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
+    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
+    try {
+        if (SiparisFormAcik && SiparisHr_T.active()) {
+            Bayrak y(yukleniyor_, true);
+            SiparisHr_T.emptyDataSet();
+        }
+        const QVariant k = F(d, "BLSPKODU").value();
+        SilmeLoguYaz(QStringLiteral("SIP"), d);
+        SormadanSil s;
+        while (!SiparisHr_Ds.isEmpty()) SiparisHr_Ds.remove();
+        while (!SeriNo_Ds.isEmpty()) SeriNo_Ds.remove();
+        calistir(QStringLiteral("DELETE FROM SIPARISKUR WHERE BLSPKODU=:K"), {k});
+        calistir(QStringLiteral("DELETE FROM SIPARIS_KDV WHERE BLSPKODU=:K"), {k});
+    } catch (...) {
+        silmeBasarisiz();
+        throw;
+    }
+}
+
+void TD_Siparis::silmeBasarisiz() {
+    if (auto t = std::move(silme_)) t->Rollback();
+    try {
+        detaylariAc();
+    } catch (...) {
+    }
+}
+
+void TD_Siparis::silmeSonrasi() {
+    try {
+        if (auto t = std::move(silme_)) t->Commit();
+        else VeriModuluCommit(D_Genel->Lumora_DB);
+    } catch (...) {
+        silmeBasarisiz();
+        throw;
+    }
+    SiparisDurum = 0;
+    if (ISiparisFormu* k = form()) k->SiparisButonayarla(0);
+    KaydedilenSiparisBlKodu = 0;
+    stokSip_.clear();
+    calismaSetiniBosalt();
+}
