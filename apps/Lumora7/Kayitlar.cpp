@@ -10,6 +10,7 @@
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
+#include "documents/trade/forms/K_SiparisU.h"
 #include "finance/FinansDevir.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansFormlari.h"
@@ -48,6 +49,7 @@ void LumoraKayitlari() {
     RaporListeleriniKaydet();
     GunSonuFormuKaydet();
     SiparisModulKaydet();
+    SiparisFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {

@@ -1,6 +1,7 @@
 #include "documents/forms/BelgeFormKit.h"
 
 #include "company/D_Sirket.h"
+#include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
@@ -12,6 +13,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "shell/generaldata/GenelRutinler.h"
+#include "shell/generaldata/K_GrupU.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "ui/controls/ZtDBControls.h"
@@ -29,6 +31,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QDialog>
+#include <QPointer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
@@ -164,6 +168,30 @@ bool kapanabilir(db::DataSet& Baslik) {
                return true;
            }) &&
            !Baslik.editing();
+}
+
+bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const std::function<void()>& Ekle) {
+    db::DataSet& d = Baslik;
+    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? d.fieldByName(QStringLiteral("GRUBU")).asString()
+                                                                  : QString();
+    if (ad.isEmpty()) return false;
+    Grup.close();
+    Grup.setSql(QStringLiteral("SELECT * FROM %1 WHERE UPPER(GRUP_ADI)=:A").arg(QLatin1String(Tablo)));
+    Grup.paramByName(QStringLiteral("A")).setValue(TZtGenelCmp::ZtUpperCase(ad));
+    Grup.open();
+    const bool var = !Grup.isEmpty();
+    Grup.close();
+    if (var) return false;
+    if (kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
+        EklenecekGrupAdi = ad;
+        struct Temizle {
+            ~Temizle() { EklenecekGrupAdi.clear(); }
+        } temizle;
+        Ekle();
+    } else if (d.editing()) {
+        d.fieldByName(QStringLiteral("GRUBU")).setValue(QString());
+    }
+    return true;
 }
 
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar) { return finans::Kutu(Metin, Baslik, Bayraklar); }

@@ -13,6 +13,7 @@
 class QAction;
 class QDialog;
 class QHBoxLayout;
+class TZtAdQuery;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -140,6 +141,11 @@ struct BelgeFormKaydi {
     std::function<db::DataSet*(const QString&)> VeriBul;
 };
 void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit);
+
+// The header's group check: a typed GRUBU that Tablo does not hold (Turkish
+// capitals on both sides, the text bound) asks to add it, Ekle opening the
+// group editor; refused, GRUBU is emptied. True when a question was asked.
+bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const std::function<void()>& Ekle);
 
 // The message box of the document forms (Windows icon flags), the hook first.
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar);

@@ -122,7 +122,7 @@ void TBelgeSatirGridi::kodDegisti(bool Birlestirme, const QString& Barkod, doubl
     db::DataSet& d = l();
     const QString kod = metin(d, "STOKKODU");
     if (StokBul("STOKKODU", kod)) return doldur(Birlestirme, Barkod, Miktar);
-    if (kod.isEmpty() || F(d, "BLSTKODU").asFloat() == 0) return;
+    if (kod.isEmpty() || F(d, "BLSTKODU").asFloat() == 0 || (ayar_.KartsizKod && ayar_.KartsizKod())) return;
     if (!evet("Dikkat: Bu Kodda bir Stok Kartı bulunamadı. Tanımlamak ister misiniz?")) {
         F(d, "STOKKODU").setValue(*ayar_.EskiStokKodu);
         return;

@@ -52,6 +52,8 @@ struct TBelgeSatirAyari {
     // Quick barcode entry on Enter in that column: the exit step, then, with
     // the line posted and a barcode on it, Down opens the next line. Unset: off.
     std::function<bool(const QString& Kolon)> HizliGiris;
+    // The current line keeps a code without a card, unasked. Unset: none does.
+    std::function<bool()> KartsizKod;
     // The ellipsis button of a column other than DEPOKUL2; the line is in edit.
     std::function<void(const QString& Kolon)> Dugme;
 };

@@ -3,8 +3,11 @@
 // calculated fields, the header's lifecycle (new order, edit, load, cancel)
 // and the calculation.
 #include "documents/trade/D_SiparisU.h"
+
+#include "documents/invoice/FaturaIc.h"
 #include "documents/trade/SiparisIc.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/DataSetTablo.h"
@@ -366,6 +369,70 @@ void TD_Siparis::yeniSiparisVarsayilanlari(db::DataSet& d) {
     Siparis_S.enabled = true;
     if (ISiparisFormu* k = form()) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
     SipSatirSayaci = 0;
+}
+
+void TD_Siparis::CariBilgiSipAktar() {
+    if (!D_Cari) return;
+    db::DataSet& c = D_Cari->Cari_Ds;
+    db::DataSet& d = Siparis_Ds;
+    if (!d.editing()) d.edit();
+    AlinanSiparis = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
+    for (const char* n : {"BLCRKODU", "CARIKODU", "UNVANI", "ADRES1", "IL1", "ILCE1", "VERGI_NO", "TEL1", "FAX"})
+        F(d, n).setValue(F(c, n).value());
+    F(d, "CROZELKODU").setValue(F(c, "OZEL_KOD").value());
+    F(d, "CRGRUBU").setValue(F(c, "GRUBU").value());
+    F(d, "CRALTGRUP").setValue(F(c, "ALTGRUP").value());
+    F(d, "ADISOYADI").setValue((Metin(c, "ADI") + QLatin1Char(' ') + Metin(c, "SOYADI")).left(30));
+    F(d, "VERGI_DAIRE").setValue(F(c, "VERGI_DR").value());
+    F(d, "STOK_FIYAT").setValue(F(c, "STOK_FIYATI").value());
+    if (bir(c, "VADE_KUL"))
+        F(d, "VADESI").setValue(
+            platform::now().date().addMonths(F(c, "VADE_AY").asInteger()).addDays(F(c, "VADE_GUN").asInteger()));
+    const QString sifir = QStringLiteral("0"), bir_ = QStringLiteral("1");
+    if (!ayarBir("DVZKUL") || !bir(c, "DVZKUL")) {
+        F(d, "DVZBRM").setValue(QString());
+        F(d, "CRDVZKUL").setValue(sifir);
+        F(d, "DVZKUL").setValue(sifir);
+        F(d, "KPBDVZ").setValue(bir_);
+    } else {
+        F(d, "DVZBRM").setValue(F(c, "DVZBRM").value());
+        F(d, "CRDVZKUL").setValue(F(c, "DVZKUL").value());
+        F(d, "DVZKUL").setValue(yon("DVZKUL"));
+        F(d, "KPBDVZ").setValue(bir(d, "DVZKUL") ? yon("KPBDVZ") : bir_);
+    }
+    F(d, "CARI_ISK_KUL").setValue(F(c, "ISKONTO").value());
+    F(d, "CARI_ISK_ORAN").setValue(F(c, "ISK_ORAN").value());
+    if (yon("SIPKALT_ISK_K") != bir_) {
+        F(d, "ISK_KUL").setValue(sifir);
+    } else {
+        F(d, "ISK_KUL").setValue(bir_);
+        const double o = yon("SIPALT_ISK_O").toDouble();
+        F(d, "ISK_ORANI").setValue(o > 0 ? QVariant(o) : F(c, "ISK_ORAN").value());
+    }
+}
+
+bool TD_Siparis::PazarlamaciAktar(double BlCrKodu) {
+    TZtAdQuery q(D_Genel->Lumora_DB);
+    ac(q, QStringLiteral("SELECT BLCRKODU, ADI, SOYADI FROM CARI WHERE BLCRKODU=:K"), {BlCrKodu});
+    if (q.isEmpty()) return false;
+    if (!Siparis_Ds.editing()) Siparis_Ds.edit();
+    F(Siparis_Ds, "PAZ_PERSONEL").setValue((Metin(q, "ADI") + QLatin1Char(' ') + Metin(q, "SOYADI")).left(50));
+    F(Siparis_Ds, "PAZ_PERSONELK").setValue(F(q, "BLCRKODU").value());
+    return true;
+}
+
+bool TD_Siparis::KurAktar() {
+    const QDate tarih = F(Siparis_Ds, "TARIHI").asDate();
+    if (!tarih.isValid()) {
+        kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
+        if (ISiparisFormu* k = form()) {
+            k->Odakla(QStringLiteral("TabSheet1"));
+            k->Odakla(QStringLiteral("DBDateEditTARIHI"));
+        }
+        return false;
+    }
+    fatura::KurTablosunuDoldur(SipKur_T, tarih);
+    return true;
 }
 
 void TD_Siparis::detaylariAc() {

@@ -114,6 +114,18 @@ public:
     // Replaces the current line's rows of Seri_T by those of SeriHr_T.
     void SeriHrKaydet();
 
+    // ---- the header
+    // Copies the account current in D_Cari->Cari_Ds into the header (into
+    // edit when browsed): names, address, price list, due date, currency and
+    // discounts by the order's direction.
+    void CariBilgiSipAktar();
+    // The salesperson of the account of that key into the header; false when
+    // there is no such account.
+    bool PazarlamaciAktar(double BlCrKodu);
+    // The rate table for the order date (rates above 0 kept); false, with
+    // the message, without a date.
+    bool KurAktar();
+
     // ---- the stock-to-order list
     // Appends a line per STOKSIP row of those keys (in that order), priced as
     // a stock typed by hand, with the row's quantity; a row whose stock is

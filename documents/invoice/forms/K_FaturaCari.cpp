@@ -281,27 +281,8 @@ void TK_FaturaF::DBRadioGroup1Change() {
 }
 
 void TK_FaturaF::DBComboGRUBUExit() {
-    db::DataSet& d = h();
-    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? M(d, "GRUBU") : QString();
-    if (ad.isEmpty()) return;
-    TZtAdQuery& g = D_Fatura->FGrup_Ds;
-    g.close();
-    g.setSql(QStringLiteral("SELECT * FROM FATURAGRUP WHERE UPPER(GRUP_ADI)=:A"));
-    g.paramByName(QStringLiteral("A")).setValue(TZtGenelCmp::ZtUpperCase(ad));
-    g.open();
-    const bool var = !g.isEmpty();
-    g.close();
-    if (var) return;
-    if (belgef::kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
-        EklenecekGrupAdi = ad;
-        struct Temizle {
-            ~Temizle() { EklenecekGrupAdi.clear(); }
-        } temizle;
-        SpeedButton6Click();
-    } else if (d.editing()) {
-        F(d, "GRUBU").setValue(QString());
-    }
-    if (BaslikGorunur()) Odakla(QStringLiteral("DBComboGRUBU"));
+    if (belgef::grupDenetle(h(), D_Fatura->FGrup_Ds, "FATURAGRUP", [this] { SpeedButton6Click(); }) && BaslikGorunur())
+        Odakla(QStringLiteral("DBComboGRUBU"));
 }
 
 void TK_FaturaF::SpeedButton6Click() {

@@ -1,0 +1,772 @@
+#include "documents/trade/forms/K_SiparisU.h"
+
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeSatirGridi.h"
+#include "platform/AppException.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "stock/D_StokU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTusFiltresi.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using belgef::adli;
+using belgef::ayarMetni;
+
+namespace {
+
+QString T(const char* s) {
+    const QString m = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(m) : m;
+}
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
+
+const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
+
+template <class Is> auto sinirda(Is f) {
+    return [f] {
+        platform::runAtBoundary([&] {
+            f();
+            return true;
+        });
+    };
+}
+
+} // namespace
+
+TK_SiparisF::TK_SiparisF(QWidget* owner) : TZtFormBaseF(owner) {
+    setObjectName(QStringLiteral("K_SiparisF"));
+    setWindowTitle(T("Sipariş"));
+    setMinimumSize(640, 480);
+    resize(1214, 645);
+    kur();
+    eylemler();
+    K_SiparisF = this;
+}
+
+TK_SiparisF::~TK_SiparisF() {
+    if (K_SiparisF == this) K_SiparisF = nullptr;
+    SiparisFormAcik = false;
+}
+
+db::DataSet& TK_SiparisF::h() { return D_Siparis->Siparis_Ds; }
+
+void TK_SiparisF::kur() {
+    TD_Siparis* m = D_Siparis;
+    db::DataSource* hs = m ? &m->Siparis_S : nullptr;
+    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
+    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
+        auto* w = adli(new QWidget, ad);
+        p->addTab(w, T(baslik));
+        return w;
+    };
+    auto dugme = [](QWidget* u, const char* ad, const char* metin, const char* ipucu) {
+        auto* b = adli(new QToolButton(u), ad);
+        b->setText(T(metin));
+        if (ipucu) b->setToolTip(T(ipucu));
+        return b;
+    };
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(2);
+
+    // 1. the header band with the toolbar on its right
+    auto* ust = new QHBoxLayout;
+    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
+    ZTFormHeader1->setFixedHeight(58);
+    ToolBar1 = adli(new QToolBar(this), "ToolBar1");
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ust->addWidget(ZTFormHeader1, 1);
+    ust->addWidget(ToolBar1);
+    ana->addLayout(ust);
+
+    // 2. the upper band: the account block and the header tabs
+    PanelUst = adli(new QWidget(this), "PanelUst");
+    PanelUst->setFixedHeight(207);
+    auto* ub = new QHBoxLayout(PanelUst);
+    ub->setContentsMargins(2, 0, 2, 0);
+    CariPaneli = new TBelgeCariPaneli(PanelUst, hs);
+    ub->addWidget(CariPaneli);
+    PageControl1 = adli(new QTabWidget(PanelUst), "PageControl1");
+    ub->addWidget(PageControl1, 1);
+
+    TabSheet1 = sekme(PageControl1, "TabSheet1", "Sip.Bilgileri ");
+    {
+        auto* g = new QGridLayout(TabSheet1);
+        DBEditSIPARIS_NO = bagla(new TsDBEdit(TabSheet1), "DBEditSIPARIS_NO", "SIPARIS_NO");
+        DBDateEditTARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTARIHI", "TARIHI");
+        DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
+        DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", "ACIKLAMA");
+        SpeedButtonAciklama = dugme(TabSheet1, "SpeedButtonAciklama", "A", "Stok isimlerinden açıklama düzenle.");
+        DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
+        DBComboGRUBU->setEditable(true);
+        SpeedButton6 = dugme(TabSheet1, "SpeedButton6", "...", "Grup kaydı yap");
+        DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
+        DBDateEditTES_TARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTES_TARIHI", "TES_TARIHI");
+        DBTextBLSPKODU = bagla(new TsDBText(TabSheet1), "DBTextBLSPKODU", "BLSPKODU");
+        int r = 0;
+        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
+            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
+            g->addWidget(w, r, c + 1);
+            if (yan) g->addWidget(yan, r, c + 2);
+            ++r;
+        };
+        satir("Sipariş No ", DBEditSIPARIS_NO);
+        satir("Sip.Tarihi", DBDateEditTARIHI);
+        satir("Sip.Saati", DBEditSAATI);
+        satir("Teslim Trh.", DBDateEditTES_TARIHI);
+        r = 0;
+        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
+        satir("Grup ", DBComboGRUBU, SpeedButton6, 3);
+        satir("Özel Kod", DBEditOZEL_KODU, nullptr, 3);
+        satir("Bil.Sip.Kodu", DBTextBLSPKODU, nullptr, 3);
+    }
+    TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
+    {
+        auto* g = new QGridLayout(TabSheet2);
+        DBEditKDV = bagla(new TsDBEdit(TabSheet2), "DBEditKDV", "KDV_ORAN");
+        DBEditKDV->setToolTip(T("Varsayılan KDV Oranı"));
+        DBEditNOT1 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT1", "NOT1");
+        DBEditNOT2 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT2", "NOT2");
+        DBDateEditVADESI = bagla(new TsDBDateEdit(TabSheet2), "DBDateEditVADESI", "VADESI");
+        DBCheckDIPNOT = belgef::evetHayirKutusu(TabSheet2, "DBCheckDIPNOT", hs, "DIPNOP_KUL", "Dip Not");
+        DBRadioGroup1 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup1", "KDVDH");
+        DBRadioGroup1->setTitle(T(" KDV Durumu "));
+        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
+        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
+        DBRadioGroup2 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup2", "FATURALANDI");
+        DBRadioGroup2->setTitle(T(" Sipariş Durumu "));
+        DBRadioGroup2->SetItems({T("Siparişte"), T("Onaylandı"), T("Muhasebelendi"), T("Arşivde")});
+        DBRadioGroup2->Values = {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")};
+        const std::pair<const char*, QWidget*> satirlar[] = {
+            {"KDV %", DBEditKDV}, {"Ek Bilgi 1", DBEditNOT1}, {"Ek Bilgi 2", DBEditNOT2}, {"Vade Trh.", DBDateEditVADESI}};
+        int r = 0;
+        for (auto [b, w] : satirlar) {
+            g->addWidget(new QLabel(T(b), TabSheet2), r, 0);
+            g->addWidget(w, r++, 1);
+        }
+        g->addWidget(DBCheckDIPNOT, r, 1);
+        g->addWidget(DBRadioGroup1, 0, 2, 3, 1);
+        g->addWidget(DBRadioGroup2, 0, 3, 4, 1);
+    }
+    // the discount, currency and price-change pages come with their own parts
+    TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
+    TabKDVSON = sekme(PageControl1, "TabKDVSON", "Kdv Son.İsk.");
+    TabSheetDVZ = sekme(PageControl1, "TabSheetDVZ", "Döviz");
+    TabPAZ = sekme(PageControl1, "TabPAZ", "Pazarlama");
+    {
+        auto* g = new QGridLayout(TabPAZ);
+        DBEditPAZ_PERSONEL = bagla(new TsDBEdit(TabPAZ), "DBEditPAZ_PERSONEL", "PAZ_PERSONEL");
+        DBEditPAZ_PERSONEL->setReadOnly(true);
+        DBTextPAZ_PERSONELK = bagla(new TsDBText(TabPAZ), "DBTextPAZ_PERSONELK", "PAZ_PERSONELK");
+        SpeedButton16 = dugme(TabPAZ, "SpeedButton16", "Pazarlamacı Bul", nullptr);
+        SpeedButton17 = dugme(TabPAZ, "SpeedButton17", "...", "Pazarlamacı bilgilerini temizle");
+        g->addWidget(new QLabel(T("Pazarlamayı yapan personel"), TabPAZ), 0, 0);
+        g->addWidget(DBEditPAZ_PERSONEL, 0, 1);
+        g->addWidget(SpeedButton16, 0, 2);
+        g->addWidget(SpeedButton17, 0, 3);
+        g->addWidget(new QLabel(T("Bilgisayar Kodu"), TabPAZ), 1, 0);
+        g->addWidget(DBTextPAZ_PERSONELK, 1, 1);
+    }
+    TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
+    for (QWidget* w : {TabKDVONC, TabKDVSON, TabFIYAT}) PageControl1->setTabEnabled(PageControl1->indexOf(w), false);
+    ana->addWidget(PanelUst);
+
+    // 3. the middle band: line toolbar and line grid
+    PanelOrta = adli(new QWidget(this), "PanelOrta");
+    auto* ob = new QVBoxLayout(PanelOrta);
+    ob->setContentsMargins(2, 0, 2, 0);
+    ToolBarSatir = adli(new QToolBar(PanelOrta), "ToolBarSatir");
+    ob->addWidget(ToolBarSatir);
+    using belgef::kDoviz;
+    using belgef::kSalt;
+    ZTRXDBGrid1 = belgef::satirGridi(
+        PanelOrta, m ? &m->SiparisHr_TS : nullptr,
+        QList<belgef::SatirKolonu>{
+            {"BARKODU", "Barkodu"}, {"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"MIKTARI", "Miktarı"},
+            {"BIRIMI", "Birimi"}, {"MIKTARI2", "Miktar2"}, {"BIRIM2", "Birim2", kSalt}, {"KPB_FIYAT", "Fiyatı"},
+            {"KPB_IND_FIYAT", "İnd. Fiyatı", kSalt}, {"KPB_ARATUTAR", "Ara Tutarı", kSalt},
+            {"KPB_IND_TUTAR", "İnd. Ara toplam", kSalt}, {"DVZ_FIYAT", "Döviz Fiyatı", kDoviz},
+            {"DVZ_IND_FIYAT", "İnd.Fiyatı", kDoviz | kSalt}, {"DVZ_ARATUTAR", "Ara Tutar", kDoviz | kSalt},
+            {"DVZ_IND_TUTAR", "İnd.Ara Toplam", kDoviz | kSalt}, {"DVZBRM", "Simge", kDoviz},
+            {"CARI_ISK_ORAN", "Cr.Isk.%"}, {"CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kSalt},
+            {"DVZ_CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ORAN_1", "İsk.1 %"},
+            {"ISK_TUTAR1", "İsk.Tutarı 1", kSalt}, {"DVZ_ISK_TUTAR1", "İsk.Tutarı 1", kDoviz | kSalt},
+            {"ISK_ORAN_2", "İsk.2 %"}, {"ISK_TUTAR2", "İsk.Tutarı 2", kSalt},
+            {"DVZ_ISK_TUTAR2", "İsk.Tutarı 2", kDoviz | kSalt}, {"ISK_ORAN_3", "İsk.3 %"},
+            {"ISK_TUTAR3", "İsk.Tutarı 3", kSalt}, {"DVZ_ISK_TUTAR3", "İsk.Tutarı 3", kDoviz | kSalt},
+            {"STOK_ISK_ORAN", "St.Isk.Oran %"}, {"STOK_ISK_TUTAR", "St.İsk.Tutarı", kSalt},
+            {"DVZ_STOK_ISK_TUTAR", "St.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ARATUTAR", "İsk.Sonr.Tutar"},
+            {"DVZ_ISK_ARATUTAR", "İsk.Sonr.Tutar", kDoviz | kSalt}, {"KDV_ORANI", "Kdv%"},
+            {"KPB_TOPTUTAR", "KDV.siz Toplam", kSalt}, {"DVZ_TOPTUTAR", "Dvz.KDV.siz Tpl.", kDoviz | kSalt},
+            {"OZEL_KODU", "Özel Kodu"}, {"EKBILGI_1", "Ek Bilgi 1"}, {"EKBILGI_2", "Ek Bilgi 2"},
+            {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"BLSTKODU", "BST.Kodu", kSalt},
+            {"BLSHKODU", "BSH.Kodu", kSalt}, {"GRUBU", "Grubu"}, {"ALTGRUBU", "Alt Grubu"}});
+    ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
+    ob->addWidget(ZTRXDBGrid1, 1);
+    ana->addWidget(PanelOrta, 1);
+
+    // 4. the lower page control
+    PageControl2 = adli(new QTabWidget(this), "PageControl2");
+    PageControl2->setFixedHeight(120);
+    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
+                                        {{"LabelToplam", "Toplam", "TOPLAM"},
+                                         {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
+                                         {"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                                         {"LabelKDV1", "KDV Miktarı", "TOPLAM_KDV"},
+                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"},
+                                         {"LabelYuvarlama", "Yuvarlama", "YUVARLAMA"},
+                                         {"LabelMiktar1", "Miktar 1 Toplam : ", "MIKTAR1_TOPLAM"},
+                                         {"LabelMiktar2", "Miktar 2 Toplam : ", "MIKTAR2_TOPLAM"},
+                                         {"LabelDovizKar", "Döviz Karşılığı", "TOPLAM_DOVIZ"}});
+    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
+    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
+                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+                                     {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+                                     {"LabelKDV2", "KDV Miktarı", "DVZ_TOPKDV"},
+                                     {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
+    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
+    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
+    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, m ? &m->KDV_S : nullptr,
+                                     {{QStringLiteral("KDV_ORANI"), T("KDV Oranı")},
+                                      {QStringLiteral("KDV_MATRAHI"), T("KDV Matrahı")},
+                                      {QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}});
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
+    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
+    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
+                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
+                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
+                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
+                                       {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
+    PageControl2->addTab(TabIskonto, T("İskontolar"));
+    ana->addWidget(PageControl2);
+
+    // 5. the bottom strip and the status bar
+    auto* alt = new QHBoxLayout;
+    BitBtn1 = adli(new QPushButton(T("Yeni Sipariş"), this), "BitBtn1");
+    BitBtn1->setAutoDefault(false);
+    alt->addWidget(BitBtn1);
+    alt->addStretch(1);
+    ana->addLayout(alt);
+    StatusBar1 = adli(new QStatusBar(this), "StatusBar1");
+    BtnKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), StatusBar1), "BtnKayitSayisi");
+    BtnKayitSayisi->setAutoDefault(false);
+    StatusPanel1 = adli(new QLabel(StatusBar1), "StatusPanel1");
+    StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
+    StatusBar1->addWidget(BtnKayitSayisi);
+    StatusBar1->addWidget(StatusPanel1);
+    StatusBar1->addWidget(StatusPanel2);
+    ana->addWidget(StatusBar1);
+    connect(BtnKayitSayisi, &QPushButton::clicked, this, [this] {
+        if (D_Siparis) StatusPanel2->setText(QString::number(D_Siparis->SiparisHr_T.recordCount()));
+    });
+
+    // every header edit passes Enter on as Tab; the order number in Turkish capitals
+    tusfiltre::EnterIleGec(this, {DBEditSIPARIS_NO, DBDateEditTARIHI, DBEditSAATI, DBDateEditTES_TARIHI, DBEditACIKLAMA,
+                                  DBComboGRUBU, DBEditOZEL_KODU, DBEditKDV, DBEditNOT1, DBEditNOT2, DBDateEditVADESI,
+                                  DBCheckDIPNOT});
+    connect(DBEditSIPARIS_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString b = t;
+        for (QChar& c : b) c = TRBuyukHarf(c);
+        if (b == t) return;
+        const int p = DBEditSIPARIS_NO->cursorPosition();
+        DBEditSIPARIS_NO->setText(b);
+        DBEditSIPARIS_NO->setCursorPosition(p);
+    });
+    // the apostrophe cannot be typed into the special code
+    connect(DBEditOZEL_KODU, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.contains(QLatin1Char('\''))) return;
+        QString b = t;
+        DBEditOZEL_KODU->setText(b.remove(QLatin1Char('\'')));
+    });
+    connect(SpeedButton6, &QToolButton::clicked, this, sinirda([this] { SpeedButton6Click(); }));
+    connect(SpeedButtonAciklama, &QToolButton::clicked, this, sinirda([this] {
+                if (h().editing()) h().post();
+                D_Siparis->Aciklamaduzenle(0);
+            }));
+    connect(SpeedButton16, &QToolButton::clicked, this, sinirda([this] { SpeedButton16Click(); }));
+    connect(SpeedButton17, &QToolButton::clicked, this, sinirda([this] {
+                if (!h().editing()) h().edit();
+                F(h(), "PAZ_PERSONEL").clear();
+                F(h(), "PAZ_PERSONELK").clear();
+            }));
+    connect(BitBtn1, &QPushButton::clicked, this, sinirda([this] { BitBtn1Click(); }));
+    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinirda([this] {
+                if (!kapaniyor_) DBComboGRUBUExit();
+            }));
+    connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinirda([this] {
+                if (h().editing()) D_Siparis->SiparisHareketTopla();
+            }));
+
+    // the line grid through the document-form kit
+    if (!m) return;
+    belgef::TBelgeSatirAyari a;
+    a.Satirlar = &m->SiparisHr_T;
+    a.EskiStokKodu = &SipEskiStokKodu;
+    a.StokDoldur = [] { D_Siparis->StokBilgiSipAktar(); };
+    a.Topla = [] { D_Siparis->SiparisHareketTopla(); };
+    a.FormAktif = [](bool Aktif) { SiparisFormAcik = Aktif; };
+    a.SormadanSil = [] {
+        const bool sor = SilmeOnayiSor;
+        SilmeOnayiSor = false;
+        struct Geri {
+            bool s;
+            ~Geri() { SilmeOnayiSor = s; }
+        } geri{sor};
+        D_Siparis->SiparisHr_T.remove();
+    };
+    // a labour line takes a code without a card
+    a.KartsizKod = [] { return M(D_Siparis->SiparisHr_T, "CINSI") == T("İşçilik"); };
+    a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
+    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+    ZTRXDBGrid1->OnCustomize = [](TZTRXDBGrid& g) {
+        if (ayarMetni("DVZKUL") != QLatin1String("1")) DovizKolonGizle(g);
+    };
+}
+
+void TK_SiparisF::eylemler() {
+    using belgef::aracEylemi;
+    using belgef::eylem;
+    using belgef::kapaliEylem;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    // the toolbar
+    CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
+    CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
+    StokKarti = eylem(this, "StokKarti", "St.Kart Aç", {}, nullptr, [this] { StokKartAcExecute(); });
+    EskiSip = kapaliEylem(this, "EskiSip", "Eski Sip.ler", K(Qt::CTRL | Qt::Key_F), nullptr);
+    SiparisListe = aracEylemi(this, "SiparisListe", "Sip.Listesi", K(Qt::Key_F7), nullptr, QStringLiteral("TK_SipStokF"),
+                              [this] {
+                                  if (!satirKomutu()) belgef::cariYokReddet();
+                                  anamenu::FormuAc(QStringLiteral("TK_SipStokF"));
+                              });
+    Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
+    Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrslyn.dir", K(Qt::CTRL | Qt::Key_F9), nullptr);
+    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", K(Qt::Key_F10), "Üzerinde Bulunduğum Kaydı Kopyala (F10)");
+    Yazdir = eylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] { Yazdirma(true, false); });
+    OnIzleme = eylem(this, "OnIzleme", "Önizleme Yap", K(Qt::Key_F4), nullptr, [this] { Yazdirma(false, false); });
+    Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    for (QAction* a : {CariBul, CariAc, StokKarti, EskiSip, SiparisListe, Faturalandir, Irsaliyelendir, Kopyala})
+        ToolBar1->addAction(a);
+    SpeedYazdir = adli(new QToolButton(ToolBar1), "actYazdir");
+    SpeedYazdir->setText(T("Yazdır"));
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedYazdir);
+    ToolBar1->addWidget(SpeedYazdir);
+    ToolBar1->addAction(Kapat);
+    // the header's commands
+    Ekle = eylem(this, "Ekle", "Yeni Sipariş", K(Qt::CTRL | Qt::Key_F2), nullptr, [this] { BitBtn1Click(); });
+    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
+    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
+    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
+    auto* nav = new QToolBar(this);
+    nav->setObjectName(QStringLiteral("DBNavigator1"));
+    for (QAction* a : {Delete1, Post, Cancel}) nav->addAction(a);
+    if (auto* alt = qobject_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 2)->layout())) alt->addWidget(nav);
+
+    // the line toolbar
+    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
+                          [this] { StokEkle(true); });
+    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
+                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl+F6)", [this] { StokEkle(false); });
+    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Sipariş Hareketini sil (Shift+F3)",
+                       [this] { StokHarSilExecute(); });
+    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
+                       [this] { StokKartAcExecute(); });
+    stfiyat = kapaliEylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    PaketBul = kapaliEylem(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)");
+    SeriNo = kapaliEylem(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)");
+    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, stfiyat, PaketBul, SeriNo, KDV})
+        ToolBarSatir->addAction(a);
+}
+
+void TK_SiparisF::showEvent(QShowEvent* e) {
+    TZtFormBaseF::showEvent(e);
+    if (gosterildi_) return;
+    gosterildi_ = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::runAtBoundary([this] {
+        formShow();
+        return true;
+    });
+}
+
+void TK_SiparisF::formShow() {
+    SiparisFormAcik = true;
+    if (AnaF) setWindowTitle(AnaF->windowTitle());
+    yetkileriUygula();
+    belgef::araclariYenile(this);
+    TD_Siparis& m = *D_Siparis;
+    if (!m.Seri_T.active()) m.Seri_T.open();
+    if (!m.SiparisHr_T.active()) m.SiparisHr_T.open();
+    ComboSiparisGrupAktar(*DBComboGRUBU);
+    if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDVZ), false);
+    if (!h().active()) {
+        // the form starts on no order; SiparisDuzenle loads the one asked for
+        m.Siparis_Ds.setSql(QStringLiteral("SELECT * FROM SIPARIS WHERE BLSPKODU IS NULL"));
+        h().open();
+    }
+    IskontoGridAyarla();
+    SiparisDuzenle();
+}
+
+void TK_SiparisF::yetkileriUygula() {
+    const bool cari = anamenu::ModulYetkisi(QStringLiteral("CARI_GOR"));
+    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
+    CariAc->setVisible(cari);
+    StokKarti->setVisible(stok);
+    StokKartAc->setVisible(stok);
+    Faturalandir->setVisible(anamenu::ModulYetkisi(QStringLiteral("FATURA_GOR")));
+    Irsaliyelendir->setVisible(anamenu::ModulYetkisi(QStringLiteral("IRS_GOR")));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabPAZ), anamenu::ModulYetkisi(QStringLiteral("PAZ_GOR")));
+    SeriNo->setVisible(anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR")));
+}
+
+void TK_SiparisF::SiparisDuzenle() {
+    ZTFormHeader1->SetTitle(AlinanSiparis ? T("Alınan Sipariş") : T("Verilen Sipariş"));
+    ZTFormHeader1->SetTitleColor(AlinanSiparis ? kKirmizi : kBordo);
+    ZTFormHeader1->SetImageIndex(AlinanSiparis ? 245 : 244);
+    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+    TD_Siparis& m = *D_Siparis;
+    if (AcilacakSiparisKodu != 0) {
+        const double kod = AcilacakSiparisKodu;
+        SiparisButonayarla(1);
+        h().close();
+        m.Siparis_Ds.setSql(QStringLiteral("SELECT * FROM SIPARIS WHERE BLSPKODU=:K"));
+        m.Siparis_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(kod));
+        AcilacakSiparisKodu = 0;
+        h().open();
+        SiparisDurum = h().isEmpty() ? 0 : 1;
+    } else {
+        SiparisDurum = 0;
+    }
+    m.SiparisDovizObjAyar();
+    SiparisButonayarla(SiparisDurum);
+}
+
+void TK_SiparisF::SiparisButonayarla(int Drm) {
+    TD_Siparis& m = *D_Siparis;
+    if (!h().editing() && !h().active()) {
+        m.Siparis_Ds.setSql(QStringLiteral("SELECT * FROM SIPARIS WHERE BLSPKODU IS NULL"));
+        h().open();
+    }
+    const bool on = Drm != 0;
+    m.Siparis_S.enabled = on;
+    m.SiparisHr_TS.enabled = on;
+    if (on) {
+        m.Siparis_S.notifyDataSetChanged();
+        m.SiparisHr_TS.notifyDataSetChanged();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta,
+                       static_cast<QWidget*>(SpeedYazdir)})
+        w->setEnabled(on);
+    SiparisListe->setEnabled(on && hata::FormBul(QStringLiteral("TK_SipStokF")));
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl2->setCurrentWidget(TabAltToplam);
+    if (on) {
+        if (isVisible() && PanelUst->isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
+    } else {
+        StatusPanel2->clear();
+    }
+}
+
+void TK_SiparisF::Odakla(const QString& Kontrol) {
+    QWidget* w = Kontrol == QLatin1String("DBEditTIC_UNVANI") ? CariPaneli->DBEditTIC_UNVANI : findChild<QWidget*>(Kontrol);
+    if (!w) return;
+    for (QTabWidget* p : {PageControl1, PageControl2})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+    if (Kontrol == QLatin1String("BARKODU") || Kontrol == QLatin1String("MIKTARI")) {
+        ZTRXDBGrid1->SelectField(Kontrol);
+        w = ZTRXDBGrid1;
+    }
+    if (isVisible() && w->isVisible()) w->setFocus();
+}
+
+void TK_SiparisF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
+    for (QTabWidget* p : {PageControl1, PageControl2})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
+    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
+        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
+        return;
+    }
+    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+}
+
+void TK_SiparisF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
+
+void TK_SiparisF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+
+QString TK_SiparisF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
+
+void TK_SiparisF::IskontoGridAyarla() {
+    db::DataSet& d = h();
+    if (!d.active()) return;
+    auto acik = [&d](const char* n) { return d.isEmpty() && !d.editing() ? false : M(d, n) == QLatin1String("1"); };
+    const bool dvz = D_Siparis->SiparisDovizKullan();
+    const struct {
+        const char* anahtar;
+        std::initializer_list<const char*> yerel;
+        const char* doviz;
+    } gruplar[] = {{"CARI_ISK_KUL", {"CARI_ISK_ORAN", "CARI_ISK_TUTAR"}, "DVZ_CARI_ISK_TUTAR"},
+                   {"ISK_KUL1", {"ISK_ORAN_1", "ISK_TUTAR1"}, "DVZ_ISK_TUTAR1"},
+                   {"ISK_KUL2", {"ISK_ORAN_2", "ISK_TUTAR2"}, "DVZ_ISK_TUTAR2"},
+                   {"ISK_KUL3", {"ISK_ORAN_3", "ISK_TUTAR3"}, "DVZ_ISK_TUTAR3"},
+                   {"STOK_ISK_KUL", {"STOK_ISK_ORAN", "STOK_ISK_TUTAR"}, "DVZ_STOK_ISK_TUTAR"}};
+    bool herhangi = false;
+    for (const auto& g : gruplar) {
+        const bool on = acik(g.anahtar);
+        herhangi = herhangi || on;
+        for (const char* n : g.yerel) KontrolGorunur(QString::fromLatin1(n), on);
+        KontrolGorunur(QString::fromLatin1(g.doviz), on && dvz);
+    }
+    for (const char* n : {"ISK_ARATUTAR", "KPB_IND_FIYAT", "KPB_IND_TUTAR"}) KontrolGorunur(QString::fromLatin1(n), herhangi);
+    for (const char* n : {"DVZ_ISK_ARATUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR"})
+        KontrolGorunur(QString::fromLatin1(n), herhangi && dvz);
+}
+
+QString TK_SiparisF::EnterHedefi(const QString& k) const {
+    if (k == QLatin1String("BARKODU")) return QStringLiteral("STOKKODU");
+    if (k == QLatin1String("STOKKODU")) return QStringLiteral("MIKTARI");
+    if (k == QLatin1String("MIKTARI") || k == QLatin1String("MIKTARI2")) return QStringLiteral("KPB_FIYAT");
+    if (k == QLatin1String("KPB_FIYAT")) return QStringLiteral("DVZ_FIYAT");
+    if (k == QLatin1String("DVZ_FIYAT")) return QStringLiteral("DVZBRM");
+    if (k == QLatin1String("KDV_ORANI")) return QStringLiteral("KPB_TOPTUTAR");
+    return {};
+}
+
+bool TK_SiparisF::satirKomutu() { return belgef::cariVar(D_Siparis->Siparis_S, h()); }
+
+bool TK_SiparisF::tamamlanmamis(const char* Mesaj) {
+    if (!h().editing()) return false;
+    belgef::kutu(T(Mesaj), "Bilgi", 0x40);
+    return true;
+}
+
+// ---- account, new, save, cancel, delete
+
+void TK_SiparisF::CariBulExecute() {
+    carif::CariAra();
+    if (SecilenCariBlKodu == -1) return;
+    if (!carif::CariYukle(SecilenCariBlKodu)) return;
+    SiparisButonayarla(1);
+    if (SiparisDurum == 0) {
+        SiparisDurum = 1;
+        h().insert();
+    }
+    D_Siparis->CariBilgiSipAktar();
+    D_Siparis->SiparisDovizObjAyar();
+    if (isVisible()) Odakla(QStringLiteral("BARKODU"));
+}
+
+void TK_SiparisF::BitBtn1Click() {
+    if (h().editing()) h().post();
+    SiparisDurum = 0;
+    SiparisButonayarla(0);
+    CariBulExecute();
+}
+
+void TK_SiparisF::Post1Click() {
+    // the focused control's pending text reaches its field first
+    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+        k->FDataLink.updateRecord();
+    if (h().editing()) h().post();
+}
+
+void TK_SiparisF::Cancel1Click() {
+    if (h().editing()) h().cancel();
+}
+
+void TK_SiparisF::Delete1Click() {
+    if (SiparisDurum == 1 && D_Siparis->Siparis_S.enabled && h().active() && !h().isEmpty() && !h().editing())
+        h().remove();
+}
+
+void TK_SiparisF::CariAcExecute() {
+    if (!CariAc->isVisible()) return;
+    const bool tutuluyor = D_Siparis->Siparis_S.enabled && h().active() && (h().editing() || !h().isEmpty());
+    const double kod = tutuluyor ? F(h(), "BLCRKODU").asFloat() : 0;
+    {
+        SiparisFormAcik = false;
+        struct Geri {
+            ~Geri() { SiparisFormAcik = true; }
+        } geri;
+        if (!tutuluyor) return (void)carif::CariKartiAc(true);
+        if (!carif::CariYukle(kod)) {
+            belgef::kutu(T("Cari kart bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+            return;
+        }
+        if (!carif::CariKartiAc()) return;
+    }
+    if (!carif::CariYukle(kod)) {
+        if (!h().editing()) h().edit();
+        F(h(), "BLCRKODU").setValue(0.0);
+        belgef::kutu(T("Cari kart bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+        return;
+    }
+    if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) == mrYes) {
+        D_Siparis->CariBilgiSipAktar();
+    } else {
+        if (!h().editing()) h().edit();
+        F(h(), "DVZBRM").setValue(F(D_Cari->Cari_Ds, "DVZBRM").value());
+        F(h(), "CRDVZKUL").setValue(F(D_Cari->Cari_Ds, "DVZKUL").value());
+    }
+    D_Siparis->SiparisDovizObjAyar();
+}
+
+void TK_SiparisF::SpeedButton16Click() {
+    // the search lists salesperson accounts only
+    SecilenCariBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_CariAraF"), [](QWidget*) { CariAraPazarlamaci = true; });
+    if (SecilenCariBlKodu == -1) return;
+    D_Siparis->PazarlamaciAktar(SecilenCariBlKodu);
+}
+
+// ---- line commands
+
+void TK_SiparisF::StokEkle(bool YeniSatir) {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    SecilenStokBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
+    if (SecilenStokBlKodu == -1 || !D_Stok) return;
+    if (!belgef::StokYukle(SecilenStokBlKodu)) return;
+    db::DataSet& l = D_Siparis->SiparisHr_T;
+    if (YeniSatir) {
+        if (l.editing()) l.post();
+        l.append();
+    }
+    D_Siparis->StokBilgiSipAktar();
+    if (isVisible()) Odakla(QStringLiteral("MIKTARI"));
+}
+
+void TK_SiparisF::StokHarSilExecute() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Siparis->SiparisHr_T;
+    if (l.state() == db::DataSetState::Insert) return l.cancel();
+    if (l.active() && !l.isEmpty()) return l.remove();
+    belgef::kutu(T("Sipariş hareketi yok!"), "Bilgi", 0x30);
+}
+
+void TK_SiparisF::StokKartAcExecute() {
+    if (!StokKartAc->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Siparis->SiparisHr_T;
+    if (!l.active() || l.isEmpty()) {
+        belgef::kutu(T("Sipariş haraketi yok."), "Bilgi", 0x40);
+        return;
+    }
+    if (!belgef::StokYukle(F(l, "BLSTKODU").asFloat())) {
+        belgef::kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+        return;
+    }
+    {
+        SiparisFormAcik = false;
+        struct Geri {
+            ~Geri() { SiparisFormAcik = true; }
+        } geri;
+        if (!anamenu::KartYetkisi(QStringLiteral("STOK_GOR"))) return;
+        anamenu::FormuAc(QStringLiteral("TK_StokF"));
+    }
+    if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) != mrYes) return;
+    if (belgef::StokYukle(F(l, "BLSTKODU").asFloat())) D_Siparis->StokBilgiSipAktar();
+}
+
+// ---- groups and printing
+
+void TK_SiparisF::DBComboGRUBUExit() {
+    if (belgef::grupDenetle(h(), D_Siparis->SipGrup_Ds, "SIPARIS_GRUP", [this] { SpeedButton6Click(); }) && isVisible())
+        Odakla(QStringLiteral("DBComboGRUBU"));
+}
+
+void TK_SiparisF::SpeedButton6Click() {
+    GrupAyarla(QStringLiteral("D_Siparis.SipGrup_S"), T("Sipariş Grupları"), 0x00F8F0EE);
+    const QString metin = DBComboGRUBU->currentText();
+    ComboSiparisGrupAktar(*DBComboGRUBU);
+    DBComboGRUBU->setEditText(metin);
+}
+
+void TK_SiparisF::Yazdirma(bool Yazdir, bool Goster) {
+    if (!SpeedYazdir->isEnabled()) return;
+    if (tamamlanmamis("Öncelikle Sipariş kaydınızı tamamlamalısınız")) return;
+    ozelrapor::RaporSec(ozelrapor::OzrDosyasi(objectName()), Yazdir, Goster);
+}
+
+// ---- closing
+
+void TK_SiparisF::done(int r) {
+    if (D_Siparis && h().active() && h().editing()) {
+        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+            k->FDataLink.updateRecord();
+        kapaniyor_ = true;
+        const bool olur = belgef::kapanabilir(h());
+        kapaniyor_ = false;
+        if (!olur) return;
+    }
+    veriKumeleriniKapat();
+    TZtFormBaseF::done(r);
+}
+
+void TK_SiparisF::veriKumeleriniKapat() {
+    SiparisFormAcik = false;
+    if (!D_Siparis) return;
+    TD_Siparis& m = *D_Siparis;
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Siparis_Ds, &m.SiparisHr_Ds, &m.SipKur_Ds,
+                                                               &m.SiparisHr_T, &m.Seri_T, &m.SeriHr_T})
+        d->close();
+    m.Siparis_S.enabled = true;
+    m.SiparisHr_TS.enabled = true;
+}
+
+// ---- registration
+
+void SiparisFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_SiparisF"), ZtFormClassOf<TK_SiparisF>());
+    auto acik = [] { return dynamic_cast<TK_SiparisF*>(K_SiparisF); };
+    belgef::BelgeFormKaydi k;
+    k.Form = [acik]() -> QDialog* { return acik(); };
+    k.Odakla = [acik](const QString& Alan) {
+        if (TK_SiparisF* f = acik()) f->Odakla(Alan);
+    };
+    k.Baslik = []() -> db::DataSet* { return D_Siparis ? &D_Siparis->Siparis_Ds : nullptr; };
+    k.Sifirla = [] { SiparisDurum = 0; };
+    // the form's memory tables, as the layouts name them
+    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
+        if (!D_Siparis) return nullptr;
+        if (Bilesen == QLatin1String("SiparisHr_T")) return &D_Siparis->SiparisHr_T;
+        if (Bilesen == QLatin1String("SipKur_T")) return &D_Siparis->SipKur_T;
+        return nullptr;
+    };
+    belgef::belgeFormuKaydet(QStringLiteral("TK_SiparisF"), std::move(k));
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The order entry form: received and given orders. It edits the header row
+// of D_Siparis->Siparis_Ds through bound controls and the working set of the
+// data module (lines, rates, VAT rows); the save, the cancel and the delete
+// are the data module's.
+//
+// States (SiparisDurum and the header's dataset state):
+//   empty    SiparisButonayarla(0): data parts off; the account search and
+//            "Yeni Sipariş" still work                  (SiparisDuzenle, a cancelled new order, a delete)
+//   new      header in insert, SiparisDurum 1           (CariBulExecute after a pick)
+//   loaded   header browsed, SiparisDurum 1             (SiparisDuzenle with AcilacakSiparisKodu)
+//   editing  header in edit                             (any bound field or working-set change)
+// Closing with a pending order asks (belgef::kapanabilir).
+#include "documents/trade/D_SiparisU.h"
+#include "ui/forms/ZtFormBaseU.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TBelgeCariPaneli;
+class TsDBCheckBox;
+class TsDBComboBox;
+class TsDBDateEdit;
+class TsDBEdit;
+class TsDBRadioGroup;
+class TsDBText;
+class TZTFormHeader;
+class TZTRXDBGrid;
+namespace belgef { class TBelgeSatirGridi; }
+
+class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu {
+    Q_OBJECT
+public:
+    explicit TK_SiparisF(QWidget* owner = nullptr);
+    ~TK_SiparisF() override;
+
+    TZTFormHeader* ZTFormHeader1 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
+    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
+    TBelgeCariPaneli* CariPaneli = nullptr;
+    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
+            *TabSheetDVZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr;
+    QWidget *TabAltToplam = nullptr, *TabDOVIZ = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr;
+    TsDBEdit *DBEditSIPARIS_NO = nullptr, *DBEditSAATI = nullptr, *DBEditACIKLAMA = nullptr,
+             *DBEditOZEL_KODU = nullptr, *DBEditKDV = nullptr, *DBEditNOT1 = nullptr, *DBEditNOT2 = nullptr,
+             *DBEditPAZ_PERSONEL = nullptr;
+    TsDBDateEdit *DBDateEditTARIHI = nullptr, *DBDateEditTES_TARIHI = nullptr, *DBDateEditVADESI = nullptr;
+    TsDBText *DBTextBLSPKODU = nullptr, *DBTextPAZ_PERSONELK = nullptr;
+    TsDBComboBox* DBComboGRUBU = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *SpeedButtonAciklama = nullptr, *SpeedButton16 = nullptr,
+                *SpeedButton17 = nullptr, *SpeedYazdir = nullptr;
+    TsDBCheckBox* DBCheckDIPNOT = nullptr;
+    TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Sipariş Durumu "
+    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
+    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr;
+
+    // the commands
+    QAction *CariBul = nullptr, *Ekle = nullptr, *Post = nullptr, *Delete1 = nullptr, *Cancel = nullptr,
+            *CariAc = nullptr, *StokKarti = nullptr, *EskiSip = nullptr, *SiparisListe = nullptr,
+            *Faturalandir = nullptr, *Irsaliyelendir = nullptr, *Kopyala = nullptr, *Yazdir = nullptr,
+            *OnIzleme = nullptr, *Kapat = nullptr;
+    QAction *YeniSatirStok = nullptr, *YeniStokEkle = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
+            *stfiyat = nullptr, *PaketBul = nullptr, *SeriNo = nullptr, *KDV = nullptr;
+
+    void SiparisDuzenle();
+    void CariBulExecute();
+    void BitBtn1Click();
+    void Post1Click();
+    void Cancel1Click();
+    void Delete1Click();
+    void CariAcExecute();
+    void StokEkle(bool YeniSatir);
+    void StokHarSilExecute();
+    void StokKartAcExecute();
+    void SpeedButton6Click();
+    void SpeedButton16Click();
+    void Yazdirma(bool Yazdir, bool Goster);
+    // The field Enter moves to from Kolon (empty: the exit step, then Tab).
+    QString EnterHedefi(const QString& Kolon) const;
+
+    // ---- ISiparisFormu
+    void Odakla(const QString& Kontrol) override;
+    void DBComboGRUBUExit() override;
+    void SiparisButonayarla(int Drm) override;
+    void IskontoGridAyarla() override;
+    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
+    void DovizKolonlari(bool Goster) override;
+    void SatirlarAyrik(bool Ayrik) override;
+    QString SeciliKolon() const override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void kur();
+    void eylemler();
+    void formShow();
+    void yetkileriUygula();
+    void veriKumeleriniKapat();
+    bool satirKomutu();
+    bool tamamlanmamis(const char* Mesaj);
+    db::DataSet& h();
+    bool gosterildi_ = false;
+    bool kapaniyor_ = false;
+};
+
+// Registers the order forms with the main menu and the exception report.
+void SiparisFormlariniKaydet();

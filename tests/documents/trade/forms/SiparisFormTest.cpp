@@ -1,0 +1,326 @@
+// The order form from the main menu: an order typed with the keys (account
+// by F5, lines by barcode, code and the stock search, quantities in the
+// grid), saved by Alt+F2 and read back, edited, cancelled and deleted; the
+// two directions; the tools that are not in the program yet.
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/trade/D_SiparisU.h"
+#include "documents/trade/forms/K_SiparisU.h"
+#include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Kasa.h"
+#include "platform/Clock.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/Program.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/StokFormlari.h"
+#include "tests/support/Modal.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestHome.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class SiparisFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
+        };
+        ZtGenel1->LoginUserName = QStringLiteral("Yetkili");
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        D_Genel->Ayar_Ds.open();
+        DefaultAyariYukle(*D_Genel, QStringLiteral("/prg/"));
+        for (auto [n, v] : {std::pair{"DVZKUL", "0"}, std::pair{"PARA_SIMGE", "TL"}, std::pair{"ASP_SIPOTONO", "0"},
+                            std::pair{"VSP_SIPOTONO", "0"}, std::pair{"ASP_OTOACKLM", "0"}})
+            ayar(n, QString::fromLatin1(v));
+        hassasiyet::Oku(D_Genel->Ayar_Ds);
+        platform::setClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+        cariMod = std::make_unique<TD_Cari>();
+        kasa = std::make_unique<TD_Kasa>();
+        D_Kasa = kasa.get();
+        banka = std::make_unique<TD_Banka>();
+        D_Banka = banka.get();
+        cek = std::make_unique<TD_CekSen>();
+        D_CekSen = cek.get();
+        stokMod = std::make_unique<TD_Stok>();
+        sip = std::make_unique<TD_Siparis>();
+        CariFormlariniKaydet();
+        StokFormlariKaydet();
+        SiparisFormlariniKaydet();
+        anamenu::DurumYenile(p->Ana->menuBar());
+        calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL, STOK_FIYATI) "
+                                "VALUES (11, 'ALICI', 'Alıcı Ticaret', 'Ali', 'Veli', '0', 2)"));
+        const QVariantList stoklar[] = {{21, QStringLiteral("KALEM"), QStringLiteral("Kalem"), QStringLiteral("KLM-1"), 10, 11},
+                                        {22, U("İĞNE"), U("İğne"), QStringLiteral("869ABC"), 4, 5},
+                                        {23, QStringLiteral("SILGI"), QStringLiteral("Silgi"), QVariant(), 2, 3}};
+        for (const QVariantList& s : stoklar)
+            calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BARKODU, FIYAT_SATIS1, FIYAT_SATIS2) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                     s);
+        calistir(QStringLiteral("UPDATE STOK SET BIRIMI='Adet', DVZKUL='0', DEPOKUL='0', UYARI='0', KDV=20"));
+    }
+    void TearDown() override {
+        testmodal::closeActive();
+        sip.reset();
+        stokMod.reset();
+        cek.reset();
+        banka.reset();
+        kasa.reset();
+        cariMod.reset();
+        D_CekSen = nullptr;
+        D_Banka = nullptr;
+        D_Kasa = nullptr;
+        anaf::GizliFormlariBirak();
+        anamenu::KayitlariTemizle();
+        hata::FormKayitlariniTemizle();
+        p.reset();
+        platform::setClock({});
+        SipGelenGiden = SiparisFormAcik = false;
+        SiparisDurum = 0;
+        AcilacakSiparisKodu = 0;
+        SecilenCariBlKodu = -1;
+        SecilenStokBlKodu = -1;
+        AktifKullanici.clear();
+        testdb::restoreHome();
+    }
+
+    void ayar(const char* n, const QVariant& v) {
+        TZtAdQuery& a = D_Genel->Ayar_Ds;
+        a.edit();
+        a.fieldByName(QString::fromLatin1(n)).setValue(v);
+        a.post();
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+    QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s, {}); }
+    void calistir(const QString& s, const QVariantList& v = {}) {
+        D_Genel->Lumora_DB.execute(s, v);
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+
+    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    static TK_SiparisF* form() { return qobject_cast<TK_SiparisF*>(QApplication::activeModalWidget()); }
+    static db::DataSet& h() { return D_Siparis->Siparis_Ds; }
+    static db::DataSet& l() { return D_Siparis->SiparisHr_T; }
+    static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }
+
+    // Opens the form by the menu item and runs Adim on it; the form is then
+    // closed, an open order given up without saving.
+    void formda(const char* Oge, std::function<void(TK_SiparisF&)> Adim) {
+        bool calisti = false;
+        sonra([&] {
+            TK_SiparisF* f = form();
+            if (!f) {
+                QWidget* w = QApplication::activeModalWidget();
+                ADD_FAILURE() << "open instead of the form: " << (w ? w->metaObject()->className() : "nothing") << " "
+                              << mesajlar.join('|').toStdString();
+                return (void)testmodal::closeActive();
+            }
+            calisti = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            for (const QString& s : mesajlar) EXPECT_FALSE(s.contains(U("Programda bir hata"))) << s.toStdString();
+            if (!f->isVisible()) return;
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            f->close();
+            if (f->isVisible()) f->hide();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
+        EXPECT_TRUE(calisti) << Oge;
+    }
+    // A pick in a search form opened by the key: the text typed, Enter.
+    template <class Ara> void ara(QWidget& f, Qt::Key k, Qt::KeyboardModifiers mod, const QString& metin) {
+        sonra([metin] {
+            auto* a = testmodal::active<Ara>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, metin);
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        QTest::keyClick(&f, k, mod);
+        QApplication::setActiveWindow(&f);
+    }
+    static QWidget* odak(TK_SiparisF& f) {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == f.ZTRXDBGrid1 || f.ZTRXDBGrid1->isAncestorOf(w)) ? w : f.ZTRXDBGrid1;
+    }
+    // Characters typed where the grid's focus is (its cell editor once it opens).
+    static void yaz(TK_SiparisF& f, const QString& t) {
+        for (QChar c : t) {
+            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue()
+                          : c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                                              : Qt::Key_unknown;
+            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(odak(f), &p);
+            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(odak(f), &r);
+        }
+    }
+    static void tus(TK_SiparisF& f, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(odak(f), k, mod);
+        QApplication::processEvents();
+    }
+    // A new line typed in the grid: Down, then the text in Kolon, Enter, the quantity, Enter.
+    static void satirYaz(TK_SiparisF& f, const char* Kolon, const QString& Metin, const char* Miktar) {
+        f.ZTRXDBGrid1->setFocus();
+        tus(f, Qt::Key_Down);
+        f.ZTRXDBGrid1->SelectField(QString::fromLatin1(Kolon));
+        yaz(f, Metin);
+        tus(f, Qt::Key_Return);
+        f.ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+        yaz(f, QString::fromLatin1(Miktar));
+        tus(f, Qt::Key_Return);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    std::unique_ptr<TD_Cari> cariMod;
+    std::unique_ptr<TD_Kasa> kasa;
+    std::unique_ptr<TD_Banka> banka;
+    std::unique_ptr<TD_CekSen> cek;
+    std::unique_ptr<TD_Stok> stokMod;
+    std::unique_ptr<TD_Siparis> sip;
+    QStringList mesajlar;
+    QList<int> cevaplar;
+    int cevap = mrYes;
+};
+
+TEST_F(SiparisFormTest, AReceivedOrderTypedWithTheKeysIsSavedEditedAndDeleted) {
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Alınan Sipariş"));
+        EXPECT_FALSE(f.PanelOrta->isEnabled()) << "no order before an account";
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("ALICI"));
+        EXPECT_EQ(m(h(), "GELEN_GIDEN"), QStringLiteral("1"));
+        // a lower-case barcode, a lower-case code, the stock search
+        satirYaz(f, "BARKODU", QStringLiteral("869abc"), "3");
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        ara<TA_StokAraF>(f, Qt::Key_F6, Qt::NoModifier, QStringLiteral("silgi"));
+        ASSERT_EQ(l().recordCount(), 3) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("SILGI"));
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 3) << "the account's second price list";
+        // no number typed: the save is refused and the order stays
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Sipariş Numarasını girmelisiniz...")));
+        EXPECT_EQ(h().state(), db::DataSetState::Insert);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("s-1"));
+        EXPECT_EQ(f.DBEditSIPARIS_NO->text(), QStringLiteral("S-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT SIPARIS_NO || '/' || GELEN_GIDEN || '/' || CARIKODU || '/' || FATURALANDI "
+                                 "FROM SIPARIS")).toString(),
+              QStringLiteral("S-1/1/ALICI/0"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(MIKTARI AS INTEGER) || ':' || CAST(KPB_FIYAT AS INTEGER), ' ') "
+                                 "FROM (SELECT * FROM SIPARISHR ORDER BY BLSNKODU)")).toString(),
+              U("İĞNE:3:5 KALEM:2:11 SILGI:1:3"));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TOPLAM_GENEL FROM SIPARIS")).toDouble(), (15 + 22 + 3) * 1.2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(KDV_MATRAHI AS INTEGER) FROM SIPARIS_KDV")).toInt(), 40);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR")).toInt(), 0) << "an order posts no stock";
+    const double kod = sql(QStringLiteral("SELECT BLSPKODU FROM SIPARIS")).toDouble();
+    const double kalemKey = sql(QStringLiteral("SELECT BLSHKODU FROM SIPARISHR WHERE STOKKODU='KALEM'")).toDouble();
+
+    // the stored order opened again: a line removed with Shift+F3, saved; then F3 on a change; then Ctrl+F3
+    AcilacakSiparisKodu = kod;
+    SipGelenGiden = true;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ASSERT_EQ(SiparisDurum, 1);
+        ASSERT_EQ(l().recordCount(), 3);
+        l().first();
+        f.ZTRXDBGrid1->setFocus();
+        tus(f, Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Sipariş Hareketi Silinsin mi?")));
+        EXPECT_EQ(h().state(), db::DataSetState::Edit);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR")).toInt(), 2);
+        EXPECT_EQ(sql(QStringLiteral("SELECT BLSHKODU FROM SIPARISHR WHERE STOKKODU='KALEM'")).toDouble(), kalemKey);
+        // a changed note given up by F3
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.DBEditNOT1->setFocus();
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("iptal"));
+        QTest::keyClick(f.DBEditNOT1, Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_TRUE(mesajlar.contains(U("Sipariste yapılan değişiklikler iptal edilecektir. Emin misiniz?")));
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(l().recordCount(), 2);
+        // Ctrl+F3 deletes the order
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(SiparisDurum, 0);
+        EXPECT_FALSE(f.PanelOrta->isEnabled());
+    });
+    EXPECT_TRUE(sql(QStringLiteral("SELECT NOT1 FROM SIPARIS")).isNull());
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")).toInt() + sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR")).toInt(),
+              0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG")).toInt(), 1);
+}
+
+TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff) {
+    formda("SipariDuzenle1", [&](TK_SiparisF& f) {
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Verilen Sipariş"));
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        EXPECT_EQ(m(h(), "GELEN_GIDEN"), QStringLiteral("0"));
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "4");
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 0) << "a given order takes the purchase price";
+        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.PaketBul, f.KDV, f.stfiyat,
+                           f.SiparisListe}) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            mesajlar.clear();
+            if (a->shortcut().isEmpty()) continue;
+            QTest::keySequence(&f, a->shortcut());
+            EXPECT_EQ(QApplication::activeModalWidget(), &f) << a->objectName().toStdString();
+        }
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("v-9"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT SIPARIS_NO || '/' || GELEN_GIDEN FROM SIPARIS")).toString(), QStringLiteral("V-9/0"));
+    // an order deleted meanwhile leaves the form idle
+    AcilacakSiparisKodu = 999;
+    formda("SipariDuzenle1", [&](TK_SiparisF& f) {
+        EXPECT_EQ(SiparisDurum, 0);
+        EXPECT_FALSE(f.PanelUst->isEnabled());
+        EXPECT_EQ(AcilacakSiparisKodu, 0);
+    });
+}
+
+} // namespace
