@@ -262,7 +262,17 @@ void TD_Siparis::hesapAlanlari() {
         F(d, "FATURALANDI2").setValue(durumMetni(Metin(d, "FATURALANDI")));
     };
     StokSip_Ds.addField(QStringLiteral("EKLENDI2"), FieldType::Boolean, 0, FieldKind::Calculated);
-    StokSip_Ds.onCalcFields = [](db::DataSet& d) { F(d, "EKLENDI2").setValue(bir(d, "EKLENDI")); };
+    // the flags as the lists show them
+    for (auto [d, n, metin] : {std::tuple{&StokSip_Ds, "EKLENDI2", "Eklendi;Eklenmedi"},
+                               std::tuple{&Siparis_Ara_Ds, "GELEN_GIDEN2", "Alınan;Verilen"},
+                               std::tuple{&Siparis_Ara_Ds, "DVZKUL2", "Evet;Hayır"},
+                               std::tuple{&Siparis_Ara_Ds, "KPBDVZ2", "KPB;Döviz"},
+                               std::tuple{&SiparisAra2_Ds, "GELEN_GIDEN2", "Alınan;Verilen"}})
+        d->fieldByName(QString::fromLatin1(n)).displayFormat = T(metin);
+    StokSip_Ds.onCalcFields = [this](db::DataSet& d) {
+        F(d, "EKLENDI2").setValue(bir(d, "EKLENDI") || StokSipBekleyen(sayi(d, "BLSSKODU")) == 1);
+    };
+    StokSip_Ds.onFilterRecord = [this](db::DataSet& d, bool& kabul) { kabul = StokSipBekleyen(sayi(d, "BLSSKODU")) != 2; };
 }
 
 // ---- rules of the detail datasets

@@ -27,7 +27,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QDate>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -135,6 +137,18 @@ public:
     // The change waiting for the open order's save of a list row: 0 none,
     // 1 marked as ordered, 2 deleted.
     int StokSipBekleyen(double BlSsKodu) const;
+    // StokSip_Ds reopened on the rows the filter keeps, every value bound;
+    // the rows waiting for deletion with the open order are left out and
+    // those waiting to be marked show "Eklendi".
+    struct StokSipSuzgeci {
+        QString StokKodu, StokAdi;
+        int Eklenme = 0;  // 0 all, 1 added to an order, 2 not added
+        QDate EkTarihi1, EkTarihi2, SipTarihi1, SipTarihi2;
+        std::optional<double> MiktarEnAz, MiktarEnCok;
+    };
+    void StokSipListele(const StokSipSuzgeci& Suzgec);
+    // Toggles the added state of the current list row (its order date set or cleared).
+    void StokSipDurumDegistir();
 
     // ---- lifecycle
     void Siparis_DsAfterScroll(db::DataSet& DataSet);

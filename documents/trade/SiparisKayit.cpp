@@ -140,6 +140,12 @@ int TD_Siparis::SipListesindenEkle(const std::vector<double>& BlSsKodlari, bool 
         stokSip_[kod] = Sil ? 2 : 1;
         ++eklenen;
     }
+    if (eklenen && StokSip_Ds.active()) {
+        // the list shows the held changes at once: its rows read again
+        StokSip_Ds.close();
+        StokSip_Ds.setFiltered(true);
+        StokSip_Ds.open();
+    }
     if (eklenen && Siparis_Ds.active() && !Siparis_Ds.editing()) Siparis_Ds.edit();
     return eklenen;
 }
@@ -147,6 +153,38 @@ int TD_Siparis::SipListesindenEkle(const std::vector<double>& BlSsKodlari, bool 
 int TD_Siparis::StokSipBekleyen(double BlSsKodu) const {
     const auto it = stokSip_.find(BlSsKodu);
     return it == stokSip_.end() ? 0 : it->second;
+}
+
+void TD_Siparis::StokSipListele(const StokSipSuzgeci& s) {
+    QStringList kosul{QStringLiteral("BLSSKODU > 0")};
+    QVariantList deger;
+    auto ekle = [&](const char* k, const QVariant& v) {
+        deger << v;
+        kosul << QString::fromLatin1(k).replace(QLatin1Char('?'), QStringLiteral(":P%1").arg(deger.size()));
+    };
+    if (!s.StokKodu.isEmpty()) ekle("UPPERTR(STOKKODU) = ?", TZtGenelCmp::ZtUpperCase(s.StokKodu));
+    if (!s.StokAdi.isEmpty()) ekle("UPPERTR(CINSI) LIKE ?", TZtGenelCmp::ZtUpperCase(s.StokAdi) + QLatin1Char('%'));
+    if (s.Eklenme == 1) kosul << QStringLiteral("EKLENDI = '1'");
+    if (s.Eklenme == 2) kosul << QStringLiteral("EKLENDI = '0'");
+    if (s.EkTarihi1.isValid()) ekle("EK_TARIHI >= ?", s.EkTarihi1);
+    if (s.EkTarihi2.isValid()) ekle("EK_TARIHI <= ?", s.EkTarihi2);
+    if (s.SipTarihi1.isValid()) ekle("SIP_TARIHI >= ?", s.SipTarihi1);
+    if (s.SipTarihi2.isValid()) ekle("SIP_TARIHI <= ?", s.SipTarihi2);
+    if (s.MiktarEnAz) ekle("MIKTARI >= ?", *s.MiktarEnAz);
+    if (s.MiktarEnCok) ekle("MIKTARI <= ?", *s.MiktarEnCok);
+    StokSip_Ds.setFiltered(false);
+    ac(StokSip_Ds, QStringLiteral("SELECT * FROM STOKSIP\nWHERE ") + kosul.join(QStringLiteral(" AND ")), deger);
+    StokSip_Ds.setFiltered(!stokSip_.empty());
+}
+
+void TD_Siparis::StokSipDurumDegistir() {
+    db::DataSet& d = StokSip_Ds;
+    if (!d.active() || d.isEmpty()) return;
+    d.edit();
+    const bool eklendi = bir(d, "EKLENDI");
+    F(d, "EKLENDI").setValue(eklendi ? QStringLiteral("0") : QStringLiteral("1"));
+    F(d, "SIP_TARIHI").setValue(eklendi ? QVariant() : QVariant(platform::now().date()));
+    d.post();
 }
 
 void TD_Siparis::stokSipYaz() {

@@ -1,4 +1,5 @@
 #include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/forms/K_SipStokU.h"
 
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -491,7 +492,6 @@ void TK_SiparisF::SiparisButonayarla(int Drm) {
     for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta,
                        static_cast<QWidget*>(SpeedYazdir)})
         w->setEnabled(on);
-    SiparisListe->setEnabled(on && hata::FormBul(QStringLiteral("TK_SipStokF")));
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabAltToplam);
     if (on) {
@@ -753,6 +753,7 @@ void TK_SiparisF::veriKumeleriniKapat() {
 
 void SiparisFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_SiparisF"), ZtFormClassOf<TK_SiparisF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SipStokF"), ZtFormClassOf<TK_SipStokF>());
     auto acik = [] { return dynamic_cast<TK_SiparisF*>(K_SiparisF); };
     belgef::BelgeFormKaydi k;
     k.Form = [acik]() -> QDialog* { return acik(); };

@@ -385,6 +385,61 @@ TEST_F(Siparis, ALineTakesItsStockByCodeOrBarcodeInAnyCaseWithPriceListAndUnits)
     EXPECT_EQ(f(l(), "MIKTARI2").asFloat(), 3);
 }
 
+TEST_F(Siparis, TheStockToOrderListFiltersByBoundValuesAndTogglesTheAddedState) {
+    const double igne = stokKarti("IG-1", U("İğne ucu"), "1"), ucu = stokKarti("IG-2", U("Ucu iğneli"), "2");
+    const double a = listeSatiri(igne, 5), b = listeSatiri(ucu, 8), v = listeSatiri(s1, 2);
+    calistir(QStringLiteral("UPDATE STOKSIP SET EK_TARIHI = '2026-12-01'"));
+    calistir(QStringLiteral("UPDATE STOKSIP SET EKLENDI = '1', SIP_TARIHI = '2026-12-10' WHERE BLSSKODU = ?"), {v});
+    using S = TD_Siparis::StokSipSuzgeci;
+    auto kodlar = [this](const S& s) {
+        sip->StokSipListele(s);
+        QStringList r;
+        for (sip->StokSip_Ds.first(); !sip->StokSip_Ds.eof(); sip->StokSip_Ds.next()) r << f(sip->StokSip_Ds, "STOKKODU").asString();
+        r.sort();
+        return r.join(',');
+    };
+    S ad;
+    ad.StokAdi = U("iğne");
+    S kod;
+    kod.StokKodu = QStringLiteral("Ig-2");
+    S eklenen;
+    eklenen.Eklenme = 1;
+    S eklenmeyen;
+    eklenmeyen.Eklenme = 2;
+    S miktar;
+    miktar.MiktarEnAz = 3;
+    miktar.MiktarEnCok = 6;
+    S sipTarihi;
+    sipTarihi.SipTarihi1 = QDate(2026, 12, 10);
+    S ekTarihi;
+    ekTarihi.EkTarihi2 = QDate(2026, 11, 30);
+    S kotu;
+    kotu.StokAdi = QStringLiteral("' OR 1=1 --");
+    const std::pair<S, const char*> durumlar[] = {{S{}, "IG-1,IG-2,S1"}, {ad, "IG-1"},        {kod, "IG-2"},
+                                                  {eklenen, "S1"},      {eklenmeyen, "IG-1,IG-2"}, {miktar, "IG-1"},
+                                                  {sipTarihi, "S1"},    {ekTarihi, ""},          {kotu, ""}};
+    for (const auto& [s, beklenen] : durumlar) EXPECT_EQ(kodlar(s), QString::fromLatin1(beklenen)) << beklenen;
+    // toggling: an added row loses its order date, a waiting one gets today's
+    sip->StokSipListele(S{});
+    for (double k : {v, a}) {
+        ASSERT_TRUE(sip->StokSip_Ds.locate(QStringLiteral("BLSSKODU"), k));
+        sip->StokSipDurumDegistir();
+    }
+    EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT EKLENDI || COALESCE(SIP_TARIHI, '-') FROM STOKSIP WHERE BLSSKODU = %1").arg(v)).toString(),
+              QStringLiteral("0-"));
+    EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT EKLENDI || SIP_TARIHI FROM STOKSIP WHERE BLSSKODU = %1").arg(a)).toString(),
+              QStringLiteral("12026-12-16"));
+    // a row taken into an order to be deleted leaves the list at once, and comes back with the cancel
+    sip->StokSipListele(S{});
+    yeni(true);
+    ASSERT_EQ(sip->SipListesindenEkle({b}, true), 1);
+    EXPECT_EQ(sip->StokSip_Ds.recordCount(), 2);
+    EXPECT_FALSE(sip->StokSip_Ds.locate(QStringLiteral("BLSSKODU"), b));
+    h().cancel();
+    sip->StokSipListele(S{});
+    EXPECT_EQ(sip->StokSip_Ds.recordCount(), 3);
+}
+
 TEST_F(Siparis, SerialRowsAreLimitedByTheQuantityAndAGivenOrderDatesTheWarranty) {
     ayar("SERI_YIL", 1);
     ayar("SERI_AY", 1);

@@ -9,6 +9,7 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/forms/K_SipStokU.h"
 #include "documents/trade/forms/K_SiparisU.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
@@ -33,6 +34,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -300,8 +302,8 @@ TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff
         EXPECT_EQ(m(h(), "GELEN_GIDEN"), QStringLiteral("0"));
         satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "4");
         EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 0) << "a given order takes the purchase price";
-        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.PaketBul, f.KDV, f.stfiyat,
-                           f.SiparisListe}) {
+        EXPECT_TRUE(f.SiparisListe->isEnabled());
+        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.PaketBul, f.KDV, f.stfiyat}) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             mesajlar.clear();
             if (a->shortcut().isEmpty()) continue;
@@ -321,6 +323,59 @@ TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff
         EXPECT_FALSE(f.PanelUst->isEnabled());
         EXPECT_EQ(AcilacakSiparisKodu, 0);
     });
+}
+
+TEST_F(SiparisFormTest, RowsOfTheStockToOrderListBecomeLinesAndAreMarkedWithTheSave) {
+    calistir(QStringLiteral("INSERT INTO STOKSIP (BLSSKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, EKLENDI, EK_TARIHI) "
+                            "SELECT BLSTKODU + 100, BLSTKODU, STOKKODU, CINSI, BLSTKODU - 10, '0', '2026-02-01' FROM STOK"));
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        bool acildi = false;
+        sonra([&] {
+            auto* k = testmodal::active<TK_SipStokF>();
+            if (!k) return;
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            // a quantity that is no number lists nothing and names its box
+            k->EditMIN->setFocus();
+            QTest::keyClicks(k->EditMIN, QStringLiteral("on"));
+            QTest::keyClick(k, Qt::Key_F2);
+            EXPECT_TRUE(mesajlar.contains(U("\"Minumum\" alanına bir sayı girmelisiniz...")));
+            EXPECT_FALSE(D_Siparis->StokSip_Ds.active());
+            // F8 on nothing listed, F3 lists all, then three rows picked with Ctrl and the mouse
+            QTest::keyClick(k, Qt::Key_F8);
+            EXPECT_TRUE(mesajlar.contains(U("Listelenmiş kayıt bulunamadı!..")));
+            QTest::keyClick(k, Qt::Key_F3);
+            ASSERT_EQ(D_Siparis->StokSip_Ds.recordCount(), 3);
+            EXPECT_TRUE(k->EditMIN->text().isEmpty());
+            QTest::keyClick(k, Qt::Key_F8);
+            EXPECT_TRUE(mesajlar.contains(U("En az bir kayıt seçmelisiniz!..")));
+            TZTRXDBGrid* g = k->ZTRXDBGrid1;
+            for (int r : {2, 0, 1}) {
+                const QRect rc = g->visualRect(g->model()->index(r, 1));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, rc.center());
+            }
+            QTest::keyClick(k, Qt::Key_F8);
+            EXPECT_EQ(D_Siparis->StokSip_Ds.fieldByName(QStringLiteral("EKLENDI2")).displayText(), U("Eklendi")) << "the list shows the change at once";
+            QTest::keyClick(k, Qt::Key_Escape);
+            if (k->isVisible()) k->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F7);
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(acildi);
+        ASSERT_EQ(l().recordCount(), 3) << mesajlar.join('|').toStdString();
+        QStringList satirlar;
+        for (l().first(); !l().eof(); l().next()) satirlar << m(l(), "STOKKODU") + QLatin1Char(':') + m(l(), "MIKTARI");
+        EXPECT_EQ(satirlar.join(' '), U("SILGI:13 KALEM:11 İĞNE:12")) << "in the order of the selection";
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKSIP WHERE EKLENDI = '1'")).toInt(), 0);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("L-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKSIP WHERE EKLENDI = '1' AND SIP_TARIHI = '2026-03-02'")).toInt(), 3);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR")).toInt(), 3);
 }
 
 } // namespace
