@@ -500,15 +500,21 @@ void TD_Siparis::calismaSetiniBosalt() {
     }
 }
 
+void TD_Siparis::SiparisVazgec() {
+    if (!Siparis_Ds.editing()) return;
+    Bayrak b(sorusuz_, true);
+    Siparis_Ds.cancel();
+}
+
 void TD_Siparis::iptalOncesi(db::DataSet& d) {
     if (d.state() == db::DataSetState::Edit) {
-        if (!evet(T("Sipariste yapılan değişiklikler iptal edilecektir. Emin misiniz?"), false)) db::Abort();
+        if (!sorusuz_ && !evet(T("Sipariste yapılan değişiklikler iptal edilecektir. Emin misiniz?"), false)) db::Abort();
         SiparisDurum = 1;
         if (SiparisHr_T.editing()) SiparisHr_T.cancel();
         iptalYukle_ = true;
         return;  // the after-cancel reload brings lines, VAT rows and rates back
     }
-    if (!evet(T("Siparisi iptal etmek istediğinizden emin misiniz?"), false)) db::Abort();
+    if (!sorusuz_ && !evet(T("Siparisi iptal etmek istediğinizden emin misiniz?"), false)) db::Abort();
     SiparisDurum = 0;
     iptalYukle_ = false;
     if (ISiparisFormu* k = form()) k->SiparisButonayarla(0);

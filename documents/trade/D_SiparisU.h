@@ -152,6 +152,8 @@ public:
 
     // ---- lifecycle
     void Siparis_DsAfterScroll(db::DataSet& DataSet);
+    // Gives up the order being typed without the cancel question.
+    void SiparisVazgec();
     void SiparisDovizObjAyar();
 
 private:
@@ -189,6 +191,7 @@ private:
     std::map<double, int> stokSip_;
     bool yukleniyor_ = false;
     bool iptalYukle_ = false;
+    bool sorusuz_ = false;
 };
 
 extern TD_Siparis* D_Siparis;

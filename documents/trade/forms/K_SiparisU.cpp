@@ -1,5 +1,6 @@
 #include "documents/trade/forms/K_SiparisU.h"
 #include "documents/trade/forms/K_SipStokU.h"
+#include "documents/trade/forms/K_SipVeriAlU.h"
 
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -754,6 +755,7 @@ void TK_SiparisF::veriKumeleriniKapat() {
 void SiparisFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_SiparisF"), ZtFormClassOf<TK_SiparisF>());
     anamenu::FormKaydet(QStringLiteral("TK_SipStokF"), ZtFormClassOf<TK_SipStokF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SipVeriAlF"), ZtFormClassOf<TK_SipVeriAlF>());
     auto acik = [] { return dynamic_cast<TK_SiparisF*>(K_SiparisF); };
     belgef::BelgeFormKaydi k;
     k.Form = [acik]() -> QDialog* { return acik(); };

@@ -5,6 +5,8 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/SiparisTerminal.h"
+#include "core/util/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
@@ -13,6 +15,8 @@
 #include "tests/support/FinansModulleri.h"
 #include "tests/support/GenelDbTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <memory>
 
 namespace {
@@ -488,6 +492,98 @@ TEST_F(Siparis, DeletingRemovesEveryRowOfTheOrderAndWritesOneLogRow) {
     EXPECT_EQ(kalici("SIPARISHR"), 2) << "the other order keeps its lines";
     EXPECT_EQ(kalici("DELETE_LOG"), 1);
     EXPECT_EQ(SiparisDurum, 0);
+}
+
+// ---- orders of handheld terminals
+
+class Terminal : public Siparis {
+protected:
+    void SetUp() override {
+        Siparis::SetUp();
+        ayar("ASP_SIPOTONO", QStringLiteral("1"));
+        klasor = dir.path() + QStringLiteral("/El_Terminali/Siparis");
+        QDir().mkpath(klasor);
+        calistir(QStringLiteral("UPDATE CARI SET PAZ_KULLAN = 1 WHERE BLCRKODU = ?"), {hesap("PZ", "Satıcı")});
+    }
+    void dosya(const QString& ad, const QStringList& satirlar) { textlines::writeAnsi(klasor + '/' + ad, satirlar); }
+    QString klasor;
+};
+
+TEST_F(Terminal, FormDatBecomesOneOrderPerLineAndIsReadAgainAtEachListing) {
+    dosya("form.dat", {QStringLiteral("C1,PZ,8690001,3,10"), QStringLiteral("c1,,ab-iç,2,4"), QStringLiteral("C1,PZ,yok,1,1"),
+                       QStringLiteral("eksik,alan")});
+    QList<terminal::SiparisDosyasi> l = terminal::ListeAl(klasor);
+    ASSERT_EQ(l.size(), 3) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(klasor + QStringLiteral("/Terminal_2.txt")));
+    EXPECT_FALSE(QFile::exists(klasor + QStringLiteral("/Terminal_3.txt")));
+    EXPECT_TRUE(mesajlar.join('|').contains(QStringLiteral("pazarlamacı olmadan")));
+    QStringList atlanan;
+    for (const auto& d : l) atlanan << terminal::SiparisAktar(d);
+    EXPECT_EQ(kalici("SIPARIS", "GELEN_GIDEN = '1' AND CARIKODU = 'C1'"), 3);
+    EXPECT_EQ(kaliciDeger("SELECT LIST(STOKKODU || ':' || CAST(MIKTARI AS INTEGER) || ':' || CAST(KPB_FIYAT AS INTEGER), ' ') "
+                          "FROM (SELECT * FROM SIPARISHR ORDER BY BLSHKODU)")
+                  .toString(),
+              QStringLiteral("S1:3:10 S2:2:4"));
+    // the line whose barcode has no stock is skipped and named
+    EXPECT_EQ(atlanan, QStringList{U("Terminal_2.txt, satır 2, ...")});
+    EXPECT_EQ(kalici("SIPARIS", "PAZ_PERSONELK IS NOT NULL"), 2);
+    EXPECT_FALSE(QFile::exists(klasor + QStringLiteral("/Terminal_0.txt")));
+    EXPECT_TRUE(QFile::exists(klasor + QStringLiteral("/form.dat")));
+    EXPECT_EQ(terminal::ListeAl(klasor).size(), 3);
+}
+
+TEST_F(Terminal, LineOneSetsDiscountVatAndSalespersonAndPricesAreReadLeniently) {
+    struct Durum {
+        const char* ad;
+        const char* baslik;
+        const char* satir;
+        const char* beklenen;  // CARI_ISK_KUL/ORAN/KDVDH/lines
+    };
+    const Durum durumlar[] = {
+        {"a.TXT", "C1\tPZ\t5\t1\tTrue\t", "S1\t12,5\t\t\t\t2\t", "1/5/1/S1:12.5"},
+        {"b.txt", "C1\tPZ\t5\t1\tTrue", "S1\t12.5\t10\t\t\t2\t", "1/5/0/S1:12.5"},
+        {"c.txt", "C1\tPZ\t\t0\tFalse\t", "S1\t1.012,5\t\t\t\t1\t", "0/0/0/S1:0"},
+        {"d.txt", "C1\tPZ\t\t\t\t", "", "0/0/0/"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        dosya(QString::fromLatin1(d.ad), QStringList{QString::fromLatin1(d.baslik)} +
+                                             (*d.satir ? QStringList{QString::fromLatin1(d.satir)} : QStringList{}));
+        const QList<terminal::SiparisDosyasi> l = terminal::ListeAl(klasor);
+        ASSERT_EQ(l.size(), 1) << mesajlar.join('|').toStdString();
+        terminal::SiparisAktar(l[0]);
+        const QString k = f(h(), "BLSPKODU").asString();
+        EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT S.CARI_ISK_KUL || '/' || CAST(S.CARI_ISK_ORAN AS INTEGER) || '/' || S.KDVDH || '/' || "
+                                             "COALESCE((SELECT LIST(H.STOKKODU || ':' || CAST(H.KPB_FIYAT AS NUMERIC(9,1)), ' ') "
+                                             "FROM SIPARISHR H WHERE H.BLSPKODU = S.BLSPKODU), '') FROM SIPARIS S WHERE S.BLSPKODU = %1")
+                              .arg(k))
+                      .toString()
+                      .replace(QStringLiteral(".0"), QString()),
+                  QString::fromLatin1(d.beklenen));
+        EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT PAZ_PERSONEL FROM SIPARIS WHERE BLSPKODU = %1").arg(k)).toString(), U("Ali Veli"));
+    }
+    EXPECT_EQ(kalici("SIPARIS", "ISK_KUL1 = '1'"), 1) << "a discount on a line switches its column on";
+}
+
+TEST_F(Terminal, AWrongPercentStopsTheListingAndAVanishedFileFailsOnlyItsOrder) {
+    dosya("a.txt", {QStringLiteral("C1\tPZ\tbeş\t1\tTrue\t")});
+    EXPECT_TRUE(terminal::ListeAl(klasor).isEmpty());
+    EXPECT_TRUE(mesajlar.join('|').contains(U("'beş'"))) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(mesajlar.join('|').contains(klasor + QStringLiteral("/a.txt")));
+    dosya("a.txt", {QStringLiteral("X9\tPZ\t\t\t\t")});
+    mesajlar.clear();
+    EXPECT_TRUE(terminal::ListeAl(klasor).isEmpty());
+    EXPECT_TRUE(mesajlar.join('|').contains(U("X9 müşteri kodlu cari kaydı bulunamadı..")));
+    dosya("a.txt", {QStringLiteral("C1\tPZ\t\t\t\t"), QStringLiteral("S1\t1\t\t\t\t1\t")});
+    dosya("b.txt", {QStringLiteral("C1\tPZ\t\t\t\t"), QStringLiteral("S2\t1\t\t\t\t1\t")});
+    const QList<terminal::SiparisDosyasi> l = terminal::ListeAl(klasor);
+    ASSERT_EQ(l.size(), 2);
+    QFile::remove(l[0].Yol);
+    EXPECT_ANY_THROW(terminal::SiparisAktar(l[0]));
+    EXPECT_NE(h().state(), db::DataSetState::Insert);
+    terminal::SiparisAktar(l[1]);
+    EXPECT_EQ(kalici("SIPARIS"), 1);
+    EXPECT_EQ(kaliciDeger("SELECT STOKKODU FROM SIPARISHR").toString(), QStringLiteral("S2"));
 }
 
 // ---- one transaction under failures

@@ -10,6 +10,11 @@
 #include "core/general/ZtGenel.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/K_SipStokU.h"
+#include "documents/trade/forms/K_SipVeriAlU.h"
+#include "core/util/TextLines.h"
+#include "shell/services/Klasor.h"
+#include <QDir>
+#include <QFile>
 #include "documents/trade/forms/K_SiparisU.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
@@ -376,6 +381,38 @@ TEST_F(SiparisFormTest, RowsOfTheStockToOrderListBecomeLinesAndAreMarkedWithTheS
     });
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKSIP WHERE EKLENDI = '1' AND SIP_TARIHI = '2026-03-02'")).toInt(), 3);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR")).toInt(), 3);
+}
+
+TEST_F(SiparisFormTest, TheTerminalImportListsOnItsFirstActivationAndSavesTheSelectedFiles) {
+    ayar("ASP_SIPOTONO", QStringLiteral("1"));
+    const QString klasor = VeriDizini() + QStringLiteral("El_Terminali/Siparis");
+    QDir().mkpath(klasor + QStringLiteral("/alt"));
+    textlines::writeAnsi(klasor + QStringLiteral("/A.TXT"),
+                         {QStringLiteral("ALICI\t\t\t\t\t"), QStringLiteral("kalem\t7\t\t\t\t2\t"), QStringLiteral("YOK\t1\t\t\t\t1\t")});
+    textlines::writeAnsi(klasor + QStringLiteral("/alt/b.txt"), {QStringLiteral("ALICI\t\t\t\t\t"), QStringLiteral("SILGI\t3\t\t\t\t1\t")});
+    bool acildi = false;
+    sonra([&] {
+        auto* k = testmodal::active<TK_SipVeriAlF>();
+        if (!k) return;
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        QTest::qWait(20);
+        EXPECT_EQ(k->Sip_T.recordCount(), 2) << mesajlar.join('|').toStdString();
+        mesajlar.clear();
+        QTest::keyClick(k, Qt::Key_F8);
+        EXPECT_TRUE(mesajlar.contains(U("Dikkat : 2 adet sipariş kaydı yapılacaktır.\r\nİşleme devam edilsin mi?")));
+        EXPECT_TRUE(mesajlar.contains(U("Siparişlendirme işlemi tamamlandı...")));
+        EXPECT_EQ(k->Sip_T.recordCount(), 0) << mesajlar.join('|').toStdString();
+        k->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TK_SipVeriAlF"));
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARIS WHERE GELEN_GIDEN = '1'")).toInt(), 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU, ',') FROM (SELECT STOKKODU FROM SIPARISHR ORDER BY STOKKODU)")).toString(),
+              QStringLiteral("KALEM,SILGI"));
+    EXPECT_FALSE(QFile::exists(klasor + QStringLiteral("/A.TXT")));
+    // the skipped line is named in the message window
+    EXPECT_TRUE(mesajlar.join('|').contains(U("A.TXT, satır 3, YOK"))) << mesajlar.join('|').toStdString();
 }
 
 } // namespace
