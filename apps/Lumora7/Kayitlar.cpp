@@ -8,6 +8,7 @@
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/D_IrsaliyeU.h"
+#include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_SiparisU.h"
@@ -44,6 +45,7 @@ void LumoraKayitlari() {
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     IrsaliyeModulKaydet();
+    TeklifModulKaydet();
     FaturaFormlariniKaydet();
     IrsaliyeFormlariniKaydet();
     RaporListeleriniKaydet();

@@ -3,6 +3,7 @@
 // header's lifecycle (new note, edit, load, cancel) and the calculation.
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/IrsaliyeIc.h"
+#include "documents/trade/TicariIc.h"
 
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
@@ -52,14 +53,8 @@ void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
     if (s) s->setDataSet(&q);
 }
 
-// Columns by a blank-separated list: numbers, or texts of one length.
-void sayilar(TZtMemoryData& t, const char* liste) {
-    for (const QString& n : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        t.addField(n, FieldType::Float);
-}
-void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
-    for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), FieldType::String, b);
-}
+using ticari::metinler;
+using ticari::sayilar;
 
 const char* const kSatirSayilari =
     "BLIHKODU BLIRKODU BLSTKODU BLSHKODU MIKTARI MIKTARI2 KPB_FIYAT KPB_ARATUTAR KPB_TOPTUTAR DVZ_FIYAT DVZ_ARATUTAR "

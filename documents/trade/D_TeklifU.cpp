@@ -1,0 +1,737 @@
+// The quotation data module: its datasets and working set, the rules of the
+// detail datasets, the calculated fields, the header's lifecycle (new
+// quotation, edit, load, cancel), the save and the delete in one
+// transaction each, and the calculation.
+//
+// Held from the first write to the commit: kayit_ (TBelgeAktarimi, which
+// keeps every data module from committing). Any refusal or error before the
+// commit ends in kayitBasarisiz(): one rollback and the detail datasets read
+// again; the header stays in insert or edit with its typed values and the
+// working set, so a retry writes each row once.
+#include "documents/trade/D_TeklifU.h"
+#include "documents/trade/TicariIc.h"
+
+#include "company/BelgeAktarimi.h"
+#include "company/D_Sirket.h"
+#include "company/GenId.h"
+#include "company/Oturum.h"
+#include "documents/common/BelgeHesapU.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/common/DataSetTablo.h"
+#include "documents/invoice/FaturaIc.h"
+#include "platform/Clock.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Error.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <cmath>
+
+bool TeklifFormAcik = false, TeklifListesiAcik = false, EskiTeklifSecimi = false, TekToplamHesaplaniyor = false;
+int TeklifDurum = 0;
+double AcilacakTeklifKodu = 0;
+bool& AlinanTeklif = TekGelenGiden;
+ITeklifFormu* K_TeklifF = nullptr;
+TD_Teklif* D_Teklif = nullptr;
+
+using namespace fatura;
+using db::FieldKind;
+using db::FieldType;
+using ticari::metinler;
+using ticari::sayilar;
+
+namespace {
+
+ITeklifFormu* tekForm() { return TeklifFormAcik ? K_TeklifF : nullptr; }
+
+// The quotation is a received one: by its GELEN_GIDEN, for a row without one by AlinanTeklif.
+bool alinan(db::DataSet& h) {
+    const QString g = h.active() ? Metin(h, "GELEN_GIDEN") : QString();
+    return g.isEmpty() ? AlinanTeklif : g != QLatin1String("0");
+}
+// A setting of the quotation's direction: ATK_ received, VTK_ given.
+QString yon(bool Alinan, const char* Ad) { return ayar((QByteArray(Alinan ? "ATK_" : "VTK_") + Ad).constData()); }
+
+void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
+    finans::Sorgu(q, ad, sql);
+    if (s) s->setDataSet(&q);
+}
+
+void anahtarAta(db::Field& Alan, const char* Generator) {
+    if (Alan.isNull() || Alan.asFloat() <= 0) GenIdAta(D_Genel->NewKodu_SQL, Alan, QString::fromLatin1(Generator));
+}
+
+// The current row of Kaynak into the current row of Hedef: every writable
+// data field of Hedef that Kaynak has, by name, but those of Haric.
+void alanlariKopyala(db::DataSet& Kaynak, db::DataSet& Hedef, std::initializer_list<const char*> Haric) {
+    Hedef.writeFields([&] {
+        for (int i = 0; i < Hedef.fieldCount(); ++i) {
+            db::Field& t = Hedef.field(i);
+            if (!t.isData() || t.readOnly) continue;
+            if (std::any_of(Haric.begin(), Haric.end(), [&t](const char* n) { return t.name() == QLatin1String(n); }))
+                continue;
+            if (const db::Field* s = Kaynak.findField(t.name())) t.setValue(s->value());
+        }
+    });
+}
+
+const char* const kSatirSayilari =
+    "BLTHKODU BLTKKODU BLSTKODU MIKTARI MIKTARI2 KPB_FIYAT KPB_ARATUTAR KPB_TOPTUTAR DVZ_FIYAT DVZ_ARATUTAR "
+    "DVZ_TOPTUTAR ISK_ARATUTAR KDV_ORANI KDV_TUTAR BIRIM_CARPAN CARI_ISK_ORAN CARI_ISK_TUTAR ISK_ORAN_1 ISK_TUTAR1 "
+    "ISK_ORAN_2 ISK_TUTAR2 ISK_ORAN_3 ISK_TUTAR3 STOK_ISK_ORAN STOK_ISK_TUTAR MAX_STOK MIN_STOK SIP_MIN SIP_MAX "
+    "DVZ_ISK_ARATUTAR DVZ_CARI_ISK_TUTAR DVZ_ISK_TUTAR1 DVZ_ISK_TUTAR2 DVZ_ISK_TUTAR3 DVZ_STOK_ISK_TUTAR";
+
+const char* const kDurumlar[] = {"Teklifte", "Muhasebelendi", "Onaylandı", "Arşivde"};
+QString durumMetni(const QString& d) {
+    bool ok = false;
+    const int i = d.toInt(&ok);
+    return ok && d.size() == 1 && i >= 0 && i <= 3 ? T(kDurumlar[i]) : QString();
+}
+
+BelgeAyarlari belgeAyarlari() {
+    DataSetTablo a(D_Genel->Ayar_Ds);
+    return BelgeAyarlari::fromAyar(a);
+}
+
+bool indirimVar(db::DataSet& h) {
+    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
+        if (bir(h, n)) return true;
+    return false;
+}
+
+void calismaTablosuBosalt(TZtMemoryData& t) {
+    if (t.editing()) t.cancel();
+    if (!t.active()) t.open();
+    t.emptyDataSet();
+}
+
+} // namespace
+
+TD_Teklif::TD_Teklif()
+    : Teklif_Ds(D_Genel->Lumora_DB), TeklifHr_Ds(D_Genel->Lumora_DB), TekKur_Ds(D_Genel->Lumora_DB),
+      TekOdeme_Ds(D_Genel->Lumora_DB), TekKDV_Ds(D_Genel->Lumora_DB), TekGrup_Ds(D_Genel->Lumora_DB),
+      Teklif_Ara_Ds(D_Genel->Lumora_DB), TeklifAra2_Ds(D_Genel->Lumora_DB), IBSQL1(D_Genel->Lumora_DB),
+      Birim_Q(D_Genel->Lumora_DB) {
+    D_Teklif = this;
+    veriKumeleri();
+    calismaSeti();
+    hesapAlanlari();
+    detayKurallari();
+    baslikKurallari();
+    calismaSetiKurallari();
+    hassasiyet::ModulKaydet(QStringLiteral("D_Teklif"), [this](const QString& ad) { return DataSetBul(ad); });
+    grup::KaynakKaydet({QStringLiteral("D_Teklif.TekGrup_S"), &TekGrup_S, QStringLiteral("TEKLIF_GRUP"),
+                        QStringLiteral("BLTGKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+}
+
+TD_Teklif::~TD_Teklif() {
+    grup::KaynakSil(QStringLiteral("D_Teklif.TekGrup_S"));
+    hassasiyet::ModulSil(QStringLiteral("D_Teklif"));
+    kayit_.reset();
+    silme_.reset();
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds,
+                                                              &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds, &TeklifAra2_Ds,
+                                                              &IBSQL1, &Birim_Q}) {
+        d->afterClose = nullptr;
+        try {
+            d->close();
+        } catch (...) {
+        }
+    }
+    if (D_Teklif == this) D_Teklif = nullptr;
+}
+
+void TD_Teklif::veriKumeleri() {
+    sorgu(Teklif_Ds, &Teklif_S, "Teklif_Ds", "SELECT * FROM TEKLIF");
+    sorgu(TeklifHr_Ds, &TeklifHr_S, "TeklifHr_Ds", "SELECT * FROM TEKLIFHR");
+    sorgu(TekKur_Ds, nullptr, "TekKur_Ds", "SELECT * FROM TEKLIFKUR");
+    sorgu(TekOdeme_Ds, nullptr, "TekOdeme_Ds", "SELECT * FROM TEKLIF_ODEME");
+    sorgu(TekKDV_Ds, nullptr, "TekKDV_Ds", "SELECT * FROM TEKLIF_KDV");
+    sorgu(TekGrup_Ds, &TekGrup_S, "TekGrup_Ds", "SELECT * FROM TEKLIF_GRUP");
+    // the lists leave out the foreign discount totals
+    const QString liste = QStringLiteral(
+        "SELECT BLTKKODU, BLCRKODU, TARIHI, SAATI, ADISOYADI, UNVANI, VERGI_NO, VERGI_DAIRE, ISK_KUL, DIPNOP_KUL, "
+        "ACIKLAMA, TOPLAM_ARA, TOPLAM_ISK_OZ, TOPLAM_ISK_ST, TOPLAM_IS_ALT, TOPLAM_ISKONTO, TOPLAM_KDV, TOPLAM_GENEL, "
+        "GELEN_GIDEN, KDVDH, KDV_ORAN, OZEL_KODU, GRUBU, CARIKODU, CROZELKODU, DVZKUL, KPBDVZ, DVZBRM, CRDVZKUL, "
+        "CRGRUBU, CRALTGRUP, NOT1, NOT2, KAYDEDEN, DUZENLEYEN, ONAY_KODU, TOPLAM, TOPLAM_DOVIZ, TOPLAM_ISK_YZ, "
+        "ISK_ORANI, CARI_ISK_KUL, CARI_ISK_ORAN, STOK_ISK_KUL, ISK_KUL1, ISK_KUL2, ISK_KUL3, ISK_ORAN1, ISK_ORAN2, "
+        "ISK_ORAN3, TPL_CR_ISK, TPL_ISK1, TPL_ISK2, TPL_ISK3, TPL_ST_ISK, TEKLIF_NO, FATURALANDI, DVZ_TOPLAM, "
+        "DVZ_TOPISK, DVZ_TOPARA, DVZ_TOPKDV, ADRES1, IL1, ILCE1, GECER_TARIH, TEL1, FAX, TEK_SURESI, STOK_FIYAT, "
+        "TEKLIF_BILGI, TOPLAM_ISKYUZDESI, YUVARLAMA, YUVARLAMA_DVZ FROM TEKLIF");
+    sorgu(Teklif_Ara_Ds, &Teklif_Ara_S, "Teklif_Ara_Ds", nullptr);
+    Teklif_Ara_Ds.setSql(liste);
+    sorgu(TeklifAra2_Ds, &TeklifAra2_S, "TeklifAra2_Ds", nullptr);
+    TeklifAra2_Ds.setSql(liste);
+    sorgu(IBSQL1, nullptr, "IBSQL1", nullptr);
+    sorgu(Birim_Q, nullptr, "Birim_Q", nullptr);
+}
+
+void TD_Teklif::calismaSeti() {
+    TeklifHr_T.name = QStringLiteral("TeklifHr_T");
+    sayilar(TeklifHr_T, kSatirSayilari);
+    metinler(TeklifHr_T, {{"STOKKODU", 30}, {"CINSI", 50}, {"BIRIMI", 15}, {"BIRIM2", 15}, {"DVZBRM", 4},
+                          {"GRUBU", 15}, {"ALTGRUBU", 15}, {"UYARI", 1}, {"SONKUL_UYARI", 1}, {"SIP_EKLE", 1},
+                          {"ACIKLAMA1", 60}, {"BARKODU", 30}, {"OZEL_KODU", 15}, {"EKBILGI_1", 30},
+                          {"EKBILGI_2", 30}, {"EKBILGI_3", 30}, {"EKBILGI_4", 30}, {"MIKTAR_BRM", 25}});
+    TeklifHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
+    for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
+                          "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
+                          "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
+        TeklifHr_T.addField(QString::fromLatin1(n), FieldType::Float, 0, FieldKind::Calculated);
+    TeklifHr_TS.setDataSet(&TeklifHr_T);
+
+    TekKur_T.name = QStringLiteral("TekKur_T");
+    sayilar(TekKur_T, "BLTHKODU BLTKKODU");
+    metinler(TekKur_T, {{"DVZBRM", 4}});
+    sayilar(TekKur_T, "DVZ_ALIS DVZ_SATIS");
+    TekKur_S.setDataSet(&TekKur_T);
+
+    Odeme_T.name = QStringLiteral("Odeme_T");
+    Odeme_T.addField(QStringLiteral("VADE"), FieldType::Date);
+    sayilar(Odeme_T, "KPB_FIYATI DVZ_FIYATI");
+    metinler(Odeme_T, {{"DVZBRM", 4}, {"TURU", 15}});
+    Odeme_S.setDataSet(&Odeme_T);
+
+    KDV_T.name = QStringLiteral("KDV_T");
+    sayilar(KDV_T, "BLKDVKODU BLTKKODU KDV_ORANI KDV_MATRAHI KDV_TUTARI");
+    KDV_S.setDataSet(&KDV_T);
+}
+
+db::DataSet* TD_Teklif::DataSetBul(const QString& Ad) {
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds,
+                                                              &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds, &TeklifAra2_Ds,
+                                                              &TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T})
+        if (d->name == Ad) return d;
+    return nullptr;
+}
+
+void TD_Teklif::hesapAlanlari() {
+    db::DataSet& h = Teklif_Ds;
+    for (int i = 1; i <= 5; ++i)
+        h.addField(QStringLiteral("DIPNOT%1").arg(i), FieldType::String, 100, FieldKind::Calculated);
+    h.onCalcFields = [](db::DataSet& d) {
+        const bool dipnot = bir(d, "DIPNOP_KUL");
+        const bool gelen = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray kolon = QByteArray(gelen ? "ATK_DIPNOT" : "VTK_DIPNOT") + QByteArray::number(i);
+            d.fieldByName(QStringLiteral("DIPNOT%1").arg(i)).setValue(dipnot ? ayar(kolon.constData()) : QVariant());
+        }
+    };
+    for (const char* n : {"GELEN_GIDEN2", "DVZKUL2", "KPBDVZ2"})
+        Teklif_Ara_Ds.addField(QString::fromLatin1(n), FieldType::Boolean, 0, FieldKind::Calculated);
+    Teklif_Ara_Ds.addField(QStringLiteral("FATURALANDI_C"), FieldType::String, 15, FieldKind::Calculated);
+    Teklif_Ara_Ds.onCalcFields = [](db::DataSet& d) {
+        if (!TeklifListesiAcik) return;
+        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
+        F(d, "DVZKUL2").setValue(bir(d, "DVZKUL"));
+        F(d, "KPBDVZ2").setValue(bir(d, "KPBDVZ"));
+        F(d, "FATURALANDI_C").setValue(durumMetni(Metin(d, "FATURALANDI")));
+    };
+    TeklifAra2_Ds.addField(QStringLiteral("GELEN_GIDEN2"), FieldType::Boolean, 0, FieldKind::Calculated);
+    TeklifAra2_Ds.addField(QStringLiteral("FATURALANDI2"), FieldType::String, 15, FieldKind::Calculated);
+    TeklifAra2_Ds.onCalcFields = [](db::DataSet& d) {
+        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
+        F(d, "FATURALANDI2").setValue(durumMetni(Metin(d, "FATURALANDI")));
+    };
+}
+
+// ---- rules of the detail datasets
+
+void TD_Teklif::detayKurallari() {
+    auto commit = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
+    auto rollback = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
+    auto baslikAnahtari = [this](db::DataSet& d) {
+        if (F(d, "BLTKKODU").isNull() && Teklif_Ds.active()) F(d, "BLTKKODU").setValue(F(Teklif_Ds, "BLTKKODU").value());
+    };
+    TeklifHr_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
+        anahtarAta(F(d, "BLTHKODU"), "TEKLIFHR_GEN");
+        baslikAnahtari(d);
+    };
+    TekKur_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
+        anahtarAta(F(d, "BLTHKODU"), "TEKLIFKUR_GEN");
+        baslikAnahtari(d);
+    };
+    TekOdeme_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
+        anahtarAta(F(d, "BLTK_ODKODU"), "TEKLIF_ODEME_GEN");
+        baslikAnahtari(d);
+    };
+    TekKDV_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLKDVKODU"), "TEKLIF_KDV_GEN"); };
+    TekGrup_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLTGKODU"), "TEKLIFGRUP_GEN"); };
+    TekGrup_Ds.beforeDelete = [](db::DataSet&) {
+        if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
+    };
+    TekGrup_Ds.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
+    for (TZtAdQuery* q : {&TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds, &TekGrup_Ds}) {
+        q->afterPost = commit;
+        q->afterDelete = commit;
+        q->afterCancel = rollback;
+    }
+}
+
+// ---- the header's lifecycle
+
+void TD_Teklif::baslikKurallari() {
+    db::DataSet& h = Teklif_Ds;
+    h.beforeInsert = [this](db::DataSet&) {
+        if (tekForm()) Teklif_S.enabled = false;
+    };
+    h.afterInsert = [this](db::DataSet& d) { yeniTeklifVarsayilanlari(d); };
+    h.afterScroll = [this](db::DataSet& d) { Teklif_DsAfterScroll(d); };
+    h.afterEdit = [](db::DataSet& d) {
+        F(d, "DUZENLEYEN").setValue(AktifKullanici);
+        if (!Metin(d, "ONAY_KODU").isEmpty()) F(d, "ONAY_KODU").setValue(T("Değişti"));
+    };
+    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
+    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
+    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
+    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
+    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
+    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
+    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
+    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    h.afterClose = [this](db::DataSet&) {
+        for (TZtAdQuery* q : {&TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds}) q->close();
+    };
+    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
+    Teklif_S.onStateChange = [this](db::DataSource& s) {
+        if (ITeklifFormu* k = tekForm()) k->KopyalaEtkin(!Teklif_Ds.editing() && s.enabled);
+    };
+}
+
+void TD_Teklif::yeniTeklifVarsayilanlari(db::DataSet& d) {
+    struct Ac {
+        db::DataSource& s;
+        ~Ac() { s.enabled = true; }
+    } ac_{Teklif_S};
+    const QString sifir = QStringLiteral("0"), bir_ = QStringLiteral("1");
+    F(d, "KAYDEDEN").setValue(AktifKullanici);
+    F(d, "FATURALANDI").setValue(sifir);
+    F(d, "GELEN_GIDEN").setValue(AlinanTeklif ? bir_ : sifir);
+    const QDateTime simdi = platform::now();
+    F(d, "SAATI").setValue(simdi.time());
+    F(d, "TARIHI").setValue(simdi.date());
+    // a new quotation starts on an empty working set, also without the rates of the one shown before
+    calismaSetiniBosalt();
+    const bool a = AlinanTeklif;
+    const QString kdv = yon(a, "KDV_ORAN");
+    F(d, "KDV_ORAN").setValue(kdv.isEmpty() ? QVariant() : QVariant(kdv.toDouble()));
+    F(d, "KDVDH").setValue(yon(a, "KDV_DAHIL"));
+    F(d, "ISK_KUL").setValue(yon(a, "TEKALT_ISK_K"));
+    if (!yon(a, "TEKALT_ISK_O").isEmpty()) F(d, "ISK_ORANI").setValue(yon(a, "TEKALT_ISK_O").toDouble());
+    F(d, "DIPNOP_KUL").setValue(yon(a, "ALT_BILGI"));
+    F(d, "STOK_ISK_KUL").setValue(yon(a, "STOK_ISK_KUL"));
+    Teklif_S.enabled = true;
+    if (ITeklifFormu* k = tekForm()) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
+}
+
+void TD_Teklif::detaylariAc() {
+    db::DataSet& h = Teklif_Ds;
+    const bool yok = !h.active() || h.state() == db::DataSetState::Insert || h.isEmpty();
+    const QString kosul = yok ? QStringLiteral("WHERE BLTKKODU IS NULL") : QStringLiteral("WHERE BLTKKODU=:K");
+    const QVariantList p = yok ? QVariantList{} : QVariantList{F(h, "BLTKKODU").value()};
+    ac(TeklifHr_Ds, QStringLiteral("SELECT * FROM TEKLIFHR\n") + kosul + QStringLiteral("\nORDER BY BLTHKODU"), p);
+    ac(TekKur_Ds, QStringLiteral("SELECT * FROM TEKLIFKUR\n") + kosul, p);
+    ac(TekOdeme_Ds, QStringLiteral("SELECT * FROM TEKLIF_ODEME\n") + kosul + QStringLiteral("\nORDER BY BLTK_ODKODU"), p);
+    ac(TekKDV_Ds, QStringLiteral("SELECT * FROM TEKLIF_KDV\n") + kosul + QStringLiteral("\nORDER BY KDV_ORANI"), p);
+}
+
+void TD_Teklif::Teklif_DsAfterScroll(db::DataSet& DataSet) {
+    if (LocateAktif) return;
+    detaylariAc();
+    if (DataSet.state() != db::DataSetState::Insert && !DataSet.isEmpty()) calismaSetiniYukle();
+    if (ITeklifFormu* k = tekForm()) {
+        TeklifDovizObjAyar();
+        k->IskontoGridAyarla();
+    }
+}
+
+bool TD_Teklif::TeklifLocate(const QString& Alan, const QVariant& Deger) {
+    if (!Teklif_Ds.active()) ac(Teklif_Ds, QStringLiteral("SELECT * FROM TEKLIF"));
+    bool bulundu = false;
+    {
+        Bayrak la(LocateAktif, true);
+        bulundu = Teklif_Ds.locate(Alan, Deger);
+    }
+    Teklif_DsAfterScroll(Teklif_Ds);
+    return bulundu;
+}
+
+void TD_Teklif::iptalOncesi(db::DataSet& d) {
+    if (d.state() == db::DataSetState::Edit) {
+        if (!evet(T("Teklifte yapılan değişiklikler iptal edilecektir. Emin misiniz?"), false)) db::Abort();
+        if (TeklifHr_T.editing()) TeklifHr_T.cancel();
+        TeklifDurum = 1;
+        iptalYukle_ = true;
+        return;  // the after-cancel reload brings the stored quotation back, rates included
+    }
+    if (!evet(T("Teklifi iptal etmek istediğinizden emin misiniz?"), false)) db::Abort();
+    TeklifDurum = 0;
+    iptalYukle_ = false;
+    if (ITeklifFormu* k = tekForm()) k->TeklifButonayarla(0);
+    calismaSetiniBosalt();
+}
+
+void TD_Teklif::iptalSonrasi() {
+    VeriModuluRollback(D_Genel->Lumora_DB);
+    if (iptalYukle_) Teklif_DsAfterScroll(Teklif_Ds);
+    iptalYukle_ = false;
+}
+
+void TD_Teklif::TeklifDovizObjAyar() {
+    ITeklifFormu* k = tekForm();
+    if (!k) return;
+    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
+    if (ayarBir("DVZKUL") && bir(Teklif_Ds, "CRDVZKUL")) {
+        const bool dvz = bir(Teklif_Ds, "DVZKUL");
+        goster("TabSheetDVZ", true);
+        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
+        k->DovizKolonlari(dvz);
+        if (dvz) k->IskontoGridAyarla();
+    } else {
+        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
+        k->DovizKolonlari(false);
+    }
+    k->KontrolGorunur(QStringLiteral("DovizToplamlari"), TeklifDovizKullan());
+    k->IskontoKutulari();
+}
+
+// ---- calculation
+
+bool TD_Teklif::TeklifDovizKullan() {
+    return ayarBir("DVZKUL") && Teklif_Ds.active() && bir(Teklif_Ds, "DVZKUL") && bir(Teklif_Ds, "CRDVZKUL");
+}
+
+void TD_Teklif::TeklifHareketTopla(const QString& Kolon) {
+    const BelgeAyarlari a = belgeAyarlari();
+    DataSetTablo baslik(Teklif_Ds), satir(TeklifHr_T), kur(TekKur_T), kdv(KDV_T), dvz(D_Genel->DvzTop_T);
+    if (!TekKur_T.active()) TekKur_T.open();
+    if (!KDV_T.active()) KDV_T.open();
+    long double u = 0, i = 0;
+    static bool pazarlama = false;
+    BelgeHareketTopla(a, baslik, satir, kur, kdv, dvz, u, i, TekToplamHesaplaniyor, pazarlama, TeklifDovizKullan(),
+                      btTeklif, [this, &Kolon] { TeklifHrkIslemleri(Kolon); }, bir(Teklif_Ds, "KPBDVZ"), false);
+}
+
+void TD_Teklif::TeklifHrkIslemleri(const QString& Kolon) {
+    const BelgeAyarlari a = belgeAyarlari();
+    DataSetTablo baslik(Teklif_Ds), satir(TeklifHr_T), kur(TekKur_T), kdv(KDV_T);
+    const bool doviz = TeklifDovizKullan(), kpb = bir(Teklif_Ds, "KPBDVZ");
+    BelgeHrKurAktar(a, baslik, satir, kur, doviz, kpb, false);
+    db::DataSet& l = TeklifHr_T;
+    if (!l.editing()) l.edit();
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    const QString kolon = Kolon.isEmpty() ? (tekForm() ? tekForm()->SeciliKolon() : QString()) : Kolon;
+    if (kolon == QLatin1String("MIKTARI2") && carpan > 0 && sayi(l, "MIKTARI2") > 0) {
+        F(l, "MIKTARI").setValue(yuvarla(sayi(l, "MIKTARI2") * carpan, ayarSayi("MIKTAR_HAS")));
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    } else if (kolon == QLatin1String("MIKTARI") && carpan > 0 && sayi(l, "MIKTARI") > 0) {
+        F(l, "MIKTARI2").setValue(sayi(l, "MIKTARI") / carpan);
+    }
+    BelgeHrkIslemleri(a, baslik, satir, kur, kdv, doviz, kpb, false, btTeklif);
+}
+
+void TD_Teklif::calismaSetiKurallari() {
+    TeklifHr_T.onCalcFields = [this](db::DataSet& d) {
+        if (!Teklif_Ds.active() || Teklif_Ds.isEmpty() || !indirimVar(Teklif_Ds)) return;
+        DataSetTablo baslik(Teklif_Ds), satir(d), kur(TekKur_T);
+        BelgeHrHesaplananAlanlar(baslik, satir, kur, TekKur_T.active() && TeklifDovizKullan());
+    };
+    TeklifHr_T.afterInsert = [](db::DataSet& d) { F(d, "BLSTKODU").setValue(-1.0); };
+    // a change of the rates or the payment plan edits the quotation, except while it loads
+    auto baslikDuzenle = [this](db::DataSet&) {
+        if (AcilacakTeklifKodu == 0 && !yukleniyor_ && Teklif_Ds.active() && !Teklif_Ds.editing()) Teklif_Ds.edit();
+    };
+    for (TZtMemoryData* t : {&TekKur_T, &Odeme_T}) {
+        t->beforeInsert = baslikDuzenle;
+        t->beforeEdit = baslikDuzenle;
+    }
+    Odeme_T.beforeDelete = [this](db::DataSet&) {
+        if (!SilmeOnayiSor || yukleniyor_) return;
+        if (!evet(T("Ödeme Hareketi Silinmi?"), true)) db::Abort();
+        if (Teklif_Ds.active() && !Teklif_Ds.editing()) Teklif_Ds.edit();
+    };
+}
+
+// ---- the working set
+
+void TD_Teklif::TeklifHrYukle() {
+    Bayrak b(yukleniyor_, true);
+    if (ITeklifFormu* k = tekForm()) k->SatirlarAyrik(true);
+    satirlariKopyala(TeklifHr_Ds, TeklifHr_T);
+    if (ITeklifFormu* k = tekForm()) k->SatirlarAyrik(false);
+    TeklifHr_T.first();
+}
+
+void TD_Teklif::TeklifKurYukle() {
+    Bayrak b(yukleniyor_, true);
+    satirlariKopyala(TekKur_Ds, TekKur_T);
+}
+
+void TD_Teklif::TeklifOdemeYukle() {
+    Bayrak b(yukleniyor_, true);
+    satirlariKopyala(TekOdeme_Ds, Odeme_T);
+}
+
+void TD_Teklif::TeklifKDVYukle() {
+    Bayrak b(yukleniyor_, true);
+    satirlariKopyala(TekKDV_Ds, KDV_T);
+}
+
+void TD_Teklif::calismaSetiniYukle() {
+    TeklifKurYukle();
+    TeklifHrYukle();
+    TeklifKDVYukle();
+    TeklifOdemeYukle();
+}
+
+void TD_Teklif::calismaSetiniBosalt() {
+    Bayrak b(yukleniyor_, true);
+    for (TZtMemoryData* t : {&TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T}) calismaTablosuBosalt(*t);
+}
+
+// ---- the description
+
+void TD_Teklif::Aciklamaduzenle(int AcDrm) {
+    db::DataSet& h = Teklif_Ds;
+    const bool a = alinan(h);
+    ITeklifFormu* k = tekForm();
+    const bool bos = Metin(h, "ACIKLAMA").isEmpty() || (k && k->AciklamaMetni().isEmpty());
+    if (AcDrm == 1 && (!bos || yon(a, "OTOACKLM") != QLatin1String("1"))) return;
+    const int n = TeklifHr_T.active() ? TeklifHr_T.recordCount() : 0;
+    const int boy = std::max(n == 0 ? 50 : 50 / n, yon(a, "OTOACADET").toInt());
+    const int bas = std::max(1, yon(a, "ACIKBSL").toInt()) - 1;
+    QStringList parcalar;
+    if (n > 0) {
+        Bayrak y(yukleniyor_, true);
+        const db::Bookmark b = TeklifHr_T.bookmark();
+        for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next()) parcalar << Metin(TeklifHr_T, "CINSI").mid(bas, boy);
+        if (b.valid() && TeklifHr_T.bookmarkValid(b)) TeklifHr_T.gotoBookmark(b);
+    }
+    if (!h.editing()) h.edit();
+    F(h, "ACIKLAMA").setValue(parcalar.join(QLatin1Char(',')).left(50));
+}
+
+// ---- the save
+
+void TD_Teklif::calistir(const QString& Sql, const QVariantList& Degerler) {
+    IBSQL1.close();
+    IBSQL1.setSql(Sql);
+    for (int i = 0; i < Degerler.size(); ++i) IBSQL1.params().at(i).setValue(Degerler[i]);
+    IBSQL1.execSql();
+}
+
+void TD_Teklif::kayitOncesi(db::DataSet& h) {
+    const bool yeni = h.state() == db::DataSetState::Insert;
+    const bool a = alinan(h);
+    ITeklifFormu* k = tekForm();
+    if (k) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
+    // the number, unless a new quotation draws it
+    if (Metin(h, "TEKLIF_NO").trimmed().isEmpty() && (yon(a, "TEKOTONO") != QLatin1String("1") || !yeni)) {
+        kutu(T("Teklif Numarasını girmelisiniz..."), "Dikkat", 0x40);
+        if (k) {
+            k->Odakla(QStringLiteral("TabSheet1"));
+            k->Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        }
+        db::Abort();
+    }
+    if (k) k->DBComboGRUBUExit();
+    if (TeklifHr_T.editing()) TeklifHr_T.post();
+    {
+        // lines without a stock and without a text go
+        SormadanSil s;
+        Bayrak y(yukleniyor_, true);
+        for (TeklifHr_T.first(); !TeklifHr_T.eof();) {
+            if (sayi(TeklifHr_T, "BLSTKODU") < 1 && Metin(TeklifHr_T, "CINSI").trimmed().isEmpty())
+                TeklifHr_T.remove();
+            else
+                TeklifHr_T.next();
+        }
+    }
+    Aciklamaduzenle(1);
+    // from here to the commit: one transaction
+    kayit_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB);
+    try {
+        anahtarAta(F(h, "BLTKKODU"), "TEKLIF_GEN");
+        if (yeni && yon(a, "TEKOTONO") == QLatin1String("1") && Metin(h, "TEKLIF_NO").trimmed().isEmpty()) {
+            QString hata;
+            const qint64 n =
+                GenIdAl(D_Genel->NewKodu_SQL, a ? QStringLiteral("TEKLIFGLNO_GEN") : QStringLiteral("TEKLIFGDNO_GEN"), 1, &hata);
+            if (n < 0) throw db::Error(T("Teklif numarası alınamadı:") + QLatin1Char(' ') + hata);
+            F(h, "TEKLIF_NO").setValue(yon(a, "TEKBASEK") + NumaraSifirDoldur(QString::number(n), yon(a, "TEKBASSAYI")) +
+                                       yon(a, "TEKSONEK"));
+        }
+        TeklifHrAktar();
+        TeklifKurAktar();
+        TeklifOdemeAktar();
+        TeklifKDVAktar();
+    } catch (...) {
+        kayitBasarisiz();
+        throw;
+    }
+}
+
+void TD_Teklif::TeklifHrAktar() {
+    db::DataSet& h = Teklif_Ds;
+    const QVariant k = F(h, "BLTKKODU").value();
+    if (!TeklifHr_Ds.active()) detaylariAc();
+    Bayrak y(yukleniyor_, true);
+    if (h.state() == db::DataSetState::Edit) {
+        // the stored lines the form removed
+        QSet<double> kalanlar;
+        for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next()) kalanlar.insert(sayi(TeklifHr_T, "BLTHKODU"));
+        SormadanSil s;
+        for (TeklifHr_Ds.first(); !TeklifHr_Ds.eof();) {
+            if (!kalanlar.contains(sayi(TeklifHr_Ds, "BLTHKODU"))) TeklifHr_Ds.remove();
+            else TeklifHr_Ds.next();
+        }
+    }
+    for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next()) {
+        const double anahtar = sayi(TeklifHr_T, "BLTHKODU");
+        // a stored line is edited in place; any other, also one copied from another document, is a new row
+        if (anahtar > 0 && TeklifHr_Ds.locate(QStringLiteral("BLTHKODU"), anahtar)) TeklifHr_Ds.edit();
+        else TeklifHr_Ds.append();
+        alanlariKopyala(TeklifHr_T, TeklifHr_Ds, {"BLTHKODU", "BLTKKODU"});
+        F(TeklifHr_Ds, "BLTKKODU").setValue(k);
+        TeklifHr_Ds.post();
+    }
+}
+
+void TD_Teklif::TeklifKurAktar() {
+    if (!TekKur_T.active()) return;
+    const QVariant k = F(Teklif_Ds, "BLTKKODU").value();
+    if (!TekKur_Ds.active()) detaylariAc();
+    Bayrak y(yukleniyor_, true);
+    // rate rows are never deleted by the save
+    for (TekKur_T.first(); !TekKur_T.eof(); TekKur_T.next()) {
+        const double anahtar = sayi(TekKur_T, "BLTHKODU");
+        if (anahtar > 0 && TekKur_Ds.locate(QStringLiteral("BLTHKODU"), anahtar)) TekKur_Ds.edit();
+        else TekKur_Ds.append();
+        alanlariKopyala(TekKur_T, TekKur_Ds, {"BLTHKODU", "BLTKKODU"});
+        F(TekKur_Ds, "BLTKKODU").setValue(k);
+        TekKur_Ds.post();
+    }
+}
+
+void TD_Teklif::TeklifOdemeAktar() {
+    const QVariant k = F(Teklif_Ds, "BLTKKODU").value();
+    calistir(QStringLiteral("DELETE FROM TEKLIF_ODEME WHERE BLTKKODU=:K"), {k});
+    ac(TekOdeme_Ds, QStringLiteral("SELECT * FROM TEKLIF_ODEME\nWHERE BLTKKODU IS NULL"));
+    if (!Odeme_T.active()) return;
+    Bayrak y(yukleniyor_, true);
+    for (Odeme_T.first(); !Odeme_T.eof(); Odeme_T.next()) {
+        TekOdeme_Ds.append();
+        alanlariKopyala(Odeme_T, TekOdeme_Ds, {"BLTK_ODKODU", "BLTKKODU"});
+        F(TekOdeme_Ds, "BLTKKODU").setValue(k);
+        TekOdeme_Ds.post();
+    }
+}
+
+void TD_Teklif::TeklifKDVAktar() {
+    const QVariant k = F(Teklif_Ds, "BLTKKODU").value();
+    calistir(QStringLiteral("DELETE FROM TEKLIF_KDV WHERE BLTKKODU=:K"), {k});
+    ac(TekKDV_Ds, QStringLiteral("SELECT * FROM TEKLIF_KDV\nWHERE BLTKKODU IS NULL"));
+    if (!KDV_T.active()) return;
+    Bayrak y(yukleniyor_, true);
+    for (KDV_T.first(); !KDV_T.eof(); KDV_T.next()) {
+        TekKDV_Ds.append();
+        alanlariKopyala(KDV_T, TekKDV_Ds, {"BLKDVKODU", "BLTKKODU"});
+        F(TekKDV_Ds, "BLTKKODU").setValue(k);
+        TekKDV_Ds.post();
+    }
+}
+
+void TD_Teklif::kayitBasarisiz() {
+    if (auto t = std::move(kayit_)) t->Rollback();
+    try {
+        detaylariAc();
+    } catch (...) {
+        // the failure that brought us here is the one to report
+    }
+}
+
+void TD_Teklif::kayitSonrasi(db::DataSet& h) {
+    try {
+        if (auto t = std::move(kayit_)) t->Commit();
+        else VeriModuluCommit(D_Genel->Lumora_DB);
+    } catch (...) {
+        kayitBasarisiz();
+        throw;
+    }
+    // the working set takes the stored rows with their keys
+    Teklif_DsAfterScroll(h);
+    KaydedilenTeklifBlKodu = sayi(h, "BLTKKODU");
+}
+
+// ---- the delete
+
+void TD_Teklif::silmeOncesi(db::DataSet& d) {
+    if (d.editing()) {
+        kutu(T("Lütfen Teklif kaydını tamamlayınız!.."), "Soru", 0x40);
+        db::Abort();
+    }
+    if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
+    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB);
+    try {
+        if (TeklifFormAcik && TeklifHr_T.active()) {
+            Bayrak y(yukleniyor_, true);
+            TeklifHr_T.emptyDataSet();
+        }
+        const QVariant k = F(d, "BLTKKODU").value();
+        SilmeLoguYaz(QStringLiteral("TEKLIF"), d);
+        {
+            SormadanSil s;
+            for (TeklifHr_Ds.first(); !TeklifHr_Ds.isEmpty();) TeklifHr_Ds.remove();
+        }
+        calistir(QStringLiteral("DELETE FROM TEKLIF_ODEME WHERE BLTKKODU=:K"), {k});
+        calistir(QStringLiteral("DELETE FROM TEKLIFKUR WHERE BLTKKODU=:K"), {k});
+        calistir(QStringLiteral("DELETE FROM TEKLIF_KDV WHERE BLTKKODU=:K"), {k});
+    } catch (...) {
+        silmeBasarisiz();
+        throw;
+    }
+}
+
+void TD_Teklif::silmeBasarisiz() {
+    if (auto t = std::move(silme_)) t->Rollback();
+    try {
+        detaylariAc();
+        if (!Teklif_Ds.isEmpty()) calismaSetiniYukle();
+    } catch (...) {
+    }
+}
+
+void TD_Teklif::silmeSonrasi() {
+    try {
+        if (auto t = std::move(silme_)) t->Commit();
+        else VeriModuluCommit(D_Genel->Lumora_DB);
+    } catch (...) {
+        silmeBasarisiz();
+        throw;
+    }
+    TeklifDurum = 0;
+    if (ITeklifFormu* k = tekForm()) k->TeklifButonayarla(0);
+    KaydedilenTeklifBlKodu = 0;
+    calismaSetiniBosalt();
+}
+
+// ---- groups and registration
+
+void ComboTeklifGrupAktar(QComboBox& Combo) {
+    Combo.clear();
+    if (Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
+    if (!D_Teklif) return;
+    TZtAdQuery& q = D_Teklif->TekGrup_Ds;
+    ac(q, QStringLiteral("SELECT * FROM TEKLIF_GRUP"));
+    for (q.first(); !q.eof(); q.next()) Combo.addItem(Metin(q, "GRUP_ADI"));
+    q.close();
+}
+
+void TeklifModulKaydet() {
+    anaf::ModulKaydet(QStringLiteral("D_Teklif"),
+                      [] { return std::static_pointer_cast<void>(std::make_shared<TD_Teklif>()); });
+}
