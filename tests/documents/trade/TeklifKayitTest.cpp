@@ -9,6 +9,7 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/support/GenelDbTest.h"
 
+#include <QComboBox>
 #include <memory>
 
 namespace {
@@ -335,6 +336,53 @@ TEST_F(TeklifKayit, ADeleteRemovesEveryRowAndLeavesOneLogRow) {
               QStringLiteral("Teklif/T-1"));
     EXPECT_EQ(TeklifDurum, 0);
     EXPECT_EQ(l().recordCount(), 0);
+}
+
+TEST_F(TeklifKayit, ThePackageFactorConvertsTheQuantitiesOfTheEditedColumn) {
+    ayar("MIKTAR_HAS", 2);
+    ayar("BIRIM2_HAS", 2);
+    yeni(false);
+    satir(701, 1, 10, QStringLiteral("Vida"));
+    const struct {
+        const char* kolon;
+        double miktar, miktar2, beklenenMiktar, beklenenMiktar2;
+    } durumlar[] = {{"MIKTARI2", 0, 2, 6, 2}, {"MIKTARI", 7, 0, 7, 7.0 / 3}, {"CINSI", 5, 9, 5, 9}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kolon);
+        l().edit();
+        f(l(), "BIRIM_CARPAN").setValue(3.0);
+        f(l(), "MIKTARI").setValue(d.miktar);
+        f(l(), "MIKTARI2").setValue(d.miktar2);
+        tek->TeklifHrkIslemleri(QString::fromLatin1(d.kolon));
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI").asFloat(), d.beklenenMiktar);
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI2").asFloat(), d.beklenenMiktar2);
+        l().post();
+    }
+    tek->TeklifHareketTopla();
+    EXPECT_DOUBLE_EQ(f(h(), "TOPLAM_ARA").asFloat(), 50);
+}
+
+TEST_F(TeklifKayit, ALocatedQuotationLoadsItsWorkingSetAndTheGroupsFillACombo) {
+    for (const char* g : {"PROJE", "BAKIM"})
+        satirYaz(QStringLiteral("TEKLIF_GRUP"), {QStringLiteral("BLTGKODU"), QStringLiteral("GRUP_ADI")},
+                 {g[0] == 'P' ? 1 : 2, QString::fromLatin1(g)}, {});
+    verilenTeklif();
+    ASSERT_TRUE(kaydet());
+    yeni(true, QStringLiteral("T-2"));
+    satir(701, 1, 1, QStringLiteral("Vida"));
+    ASSERT_TRUE(kaydet());
+    h().close();
+    tek->Teklif_Ds.setSql(QStringLiteral("SELECT * FROM TEKLIF"));
+    EXPECT_TRUE(tek->TeklifLocate(QStringLiteral("TEKLIF_NO"), QStringLiteral("T-1")));
+    EXPECT_EQ(l().recordCount(), 3);
+    EXPECT_EQ(tek->Odeme_T.recordCount(), 1);
+    EXPECT_FALSE(LocateAktif);
+    QComboBox combo;
+    combo.addItem(QStringLiteral("eski"));
+    ComboTeklifGrupAktar(combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("PROJE"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("BAKIM"));
 }
 
 // ---- one transaction under failures
