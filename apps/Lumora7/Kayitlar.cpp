@@ -7,6 +7,7 @@
 #include "company/D_Sirket.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
+#include "documents/trade/forms/K_TeklifU.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
@@ -48,6 +49,7 @@ void LumoraKayitlari() {
     TeklifModulKaydet();
     FaturaFormlariniKaydet();
     IrsaliyeFormlariniKaydet();
+    TeklifFormlariniKaydet();
     RaporListeleriniKaydet();
     GunSonuFormuKaydet();
     SiparisModulKaydet();

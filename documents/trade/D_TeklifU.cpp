@@ -11,6 +11,7 @@
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/TicariIc.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
@@ -27,6 +28,7 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "stock/D_StokU.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -441,10 +443,30 @@ void TD_Teklif::calismaSetiKurallari() {
         DataSetTablo baslik(Teklif_Ds), satir(d), kur(TekKur_T);
         BelgeHrHesaplananAlanlar(baslik, satir, kur, TekKur_T.active() && TeklifDovizKullan());
     };
-    TeklifHr_T.afterInsert = [](db::DataSet& d) { F(d, "BLSTKODU").setValue(-1.0); };
-    // a change of the rates or the payment plan edits the quotation, except while it loads
+    // a change of the lines, the rates or the payment plan edits the quotation, except while it loads
     auto baslikDuzenle = [this](db::DataSet&) {
         if (AcilacakTeklifKodu == 0 && !yukleniyor_ && Teklif_Ds.active() && !Teklif_Ds.editing()) Teklif_Ds.edit();
+    };
+    TeklifHr_T.afterInsert = [baslikDuzenle](db::DataSet& d) {
+        F(d, "BLSTKODU").setValue(-1.0);
+        baslikDuzenle(d);
+    };
+    TeklifHr_T.afterEdit = baslikDuzenle;
+    TeklifHr_T.beforeDelete = [this, baslikDuzenle](db::DataSet& d) {
+        if (yukleniyor_) return;
+        if (SilmeOnayiSor && !evet(T("Teklif Hareketi Silinsin mi?"), false)) db::Abort();
+        baslikDuzenle(d);
+    };
+    auto topla = [this](db::DataSet& d) {
+        if (!TekToplamHesaplaniyor && !yukleniyor_ && AcilacakTeklifKodu == 0 && !d.isEmpty() && Teklif_Ds.editing())
+            TeklifHareketTopla();
+    };
+    TeklifHr_T.afterPost = topla;
+    TeklifHr_T.afterDelete = [this](db::DataSet&) {
+        if (!TekToplamHesaplaniyor && !yukleniyor_ && Teklif_Ds.editing()) TeklifHareketTopla();
+    };
+    TeklifHr_T.afterScroll = [this](db::DataSet& d) {
+        if (TeklifFormAcik && !yukleniyor_) TekEskiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
     };
     for (TZtMemoryData* t : {&TekKur_T, &Odeme_T}) {
         t->beforeInsert = baslikDuzenle;
@@ -717,6 +739,86 @@ void TD_Teklif::silmeSonrasi() {
     if (ITeklifFormu* k = tekForm()) k->TeklifButonayarla(0);
     KaydedilenTeklifBlKodu = 0;
     calismaSetiniBosalt();
+}
+
+// ---- the account and the stock
+
+void TD_Teklif::CariBilgiTeklifAktar() {
+    if (!D_Cari) return;
+    db::DataSet &c = D_Cari->Cari_Ds, &h = Teklif_Ds;
+    if (!h.editing()) h.edit();
+    const bool a = alinan(h);
+    for (const char* n : {"BLCRKODU", "CARIKODU", "UNVANI", "ADRES1", "IL1", "ILCE1", "VERGI_NO", "TEL1", "FAX"})
+        F(h, n).setValue(F(c, n).value());
+    F(h, "CROZELKODU").setValue(F(c, "OZEL_KOD").value());
+    F(h, "CRGRUBU").setValue(F(c, "GRUBU").value());
+    F(h, "CRALTGRUP").setValue(F(c, "ALTGRUP").value());
+    F(h, "ADISOYADI").setValue((Metin(c, "ADI") + QLatin1Char(' ') + Metin(c, "SOYADI")).trimmed());
+    F(h, "VERGI_DAIRE").setValue(F(c, "VERGI_DR").value());
+    F(h, "STOK_FIYAT").setValue(F(c, "STOK_FIYATI").value());
+    if (!ayarBir("DVZKUL") || !bir(c, "DVZKUL")) {
+        F(h, "DVZBRM").clear();
+        for (const char* n : {"CRDVZKUL", "DVZKUL"}) F(h, n).setValue(QStringLiteral("0"));
+        F(h, "KPBDVZ").setValue(QStringLiteral("1"));
+    } else {
+        F(h, "DVZBRM").setValue(F(c, "DVZBRM").value());
+        F(h, "CRDVZKUL").setValue(F(c, "DVZKUL").value());
+        F(h, "DVZKUL").setValue(yon(a, "DVZKUL"));
+        F(h, "KPBDVZ").setValue(bir(h, "DVZKUL") ? yon(a, "KPBDVZ") : QStringLiteral("1"));
+    }
+    F(h, "CARI_ISK_KUL").setValue(F(c, "ISKONTO").value());
+    F(h, "CARI_ISK_ORAN").setValue(F(c, "ISK_ORAN").value());
+    if (yon(a, "TEKALT_ISK_K") == QLatin1String("1")) {
+        F(h, "ISK_KUL").setValue(QStringLiteral("1"));
+        const double o = yon(a, "TEKALT_ISK_O").toDouble();
+        F(h, "ISK_ORANI").setValue(o > 0 ? o : sayi(c, "ISK_ORAN"));
+    } else {
+        F(h, "ISK_KUL").setValue(QStringLiteral("0"));
+    }
+}
+
+void TD_Teklif::StokBilgiTeklifAktar() {
+    if (!D_Stok) return;
+    db::DataSet &l = TeklifHr_T, &s = D_Stok->Stok_Ds, &h = Teklif_Ds;
+    if (!l.active()) l.open();
+    TekEskiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
+    if (!l.editing()) {
+        if (l.isEmpty()) l.append();
+        else l.edit();
+    }
+    for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "UYARI",
+                          "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE", "DVZBRM", "ACIKLAMA1"})
+        F(l, n).setValue(F(s, n).value());
+    F(l, "BIRIM2").setValue(F(s, "BIRIM_2").value());
+    F(l, "SIP_MIN").setValue(F(s, "SIP_MIN_ADET").value());
+    F(l, "SIP_MAX").setValue(F(s, "SIP_EKLE_ADET").value());
+    F(l, "ALTGRUBU").setValue(F(s, "ALTGRUP").value());
+    F(l, "GRUBU").setValue(F(s, "GRUP_ADI").value());
+    if (sayi(l, "MIKTARI") == 0) F(l, "MIKTARI").setValue(1.0);
+    const double carpan = sayi(l, "BIRIM_CARPAN");
+    if (carpan > 0 && sayi(l, "MIKTARI") > 0)
+        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
+    F(l, "KDV_ORANI").setValue(sayi(s, "KDV") > 0 ? sayi(s, "KDV") : sayi(h, "KDV_ORAN"));
+    const bool a = alinan(h);
+    const char* kul = a ? "ALIS_ISK_KUL" : "SATIS_ISK_KUL";
+    F(l, "STOK_ISK_ORAN").setValue(bir(s, kul) ? sayi(s, a ? "ALIS_ISK_ORANI" : "SATIS_ISK_ORANI") : 0.0);
+    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
+    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
+    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
+    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
+    // a received quotation reads the purchase price, a given one the account's price list
+    static const char* const satis[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
+    const int liste = F(h, "STOK_FIYAT").asInteger();
+    const char* kolon = a ? "FIYAT_ALIS" : satis[liste >= 1 && liste <= 4 ? liste - 1 : 0];
+    if (bir(h, "KPBDVZ")) {
+        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
+    } else {
+        db::DataSet& dv = D_Stok->StokDvz_Ds;
+        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
+            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
+    }
+    TeklifHareketTopla();
+    if (l.editing()) l.post();
 }
 
 // ---- groups and registration

@@ -116,6 +116,14 @@ public:
 
     void Teklif_DsAfterScroll(db::DataSet& DataSet);
 
+    // ---- what comes in from outside
+    // Copies the account current in D_Cari->Cari_Ds into the header.
+    void CariBilgiTeklifAktar();
+    // Fills the current line from the card D_Stok->Stok_Ds stands on.
+    void StokBilgiTeklifAktar();
+    // The line's stock code when its code cell was entered or the line became current.
+    QString TekEskiStokKodu;
+
 private:
     void veriKumeleri();
     void calismaSeti();

@@ -1,0 +1,705 @@
+#include "documents/trade/forms/K_TeklifU.h"
+
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeSatirGridi.h"
+#include "platform/AppException.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/K_GrupU.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "stock/D_StokU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTusFiltresi.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using belgef::adli;
+using belgef::ayarMetni;
+
+namespace {
+
+QString T(const char* s) {
+    const QString m = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(m) : m;
+}
+db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
+QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
+
+const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
+
+TK_TeklifF* acikForm() { return dynamic_cast<TK_TeklifF*>(K_TeklifF); }
+
+} // namespace
+
+TK_TeklifF::TK_TeklifF(QWidget* owner) : TZtFormBaseF(owner) {
+    setObjectName(QStringLiteral("K_TeklifF"));
+    setWindowTitle(T("Teklif"));
+    setMinimumSize(640, 480);
+    resize(1214, 645);
+    kur();
+    eylemler();
+    K_TeklifF = this;
+}
+
+TK_TeklifF::~TK_TeklifF() {
+    if (K_TeklifF == this) K_TeklifF = nullptr;
+    TeklifFormAcik = false;
+}
+
+db::DataSet& TK_TeklifF::h() { return D_Teklif->Teklif_Ds; }
+
+void TK_TeklifF::kur() {
+    TD_Teklif* m = D_Teklif;
+    db::DataSource* hs = m ? &m->Teklif_S : nullptr;
+    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
+    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
+        auto* w = adli(new QWidget, ad);
+        p->addTab(w, T(baslik));
+        return w;
+    };
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(2);
+
+    auto* ust = new QHBoxLayout;
+    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
+    ZTFormHeader1->setFixedHeight(58);
+    ToolBar1 = adli(new QToolBar(this), "ToolBar1");
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ust->addWidget(ZTFormHeader1, 1);
+    ust->addWidget(ToolBar1);
+    ana->addLayout(ust);
+
+    // the account block and the header tabs
+    PanelUst = adli(new QWidget(this), "PanelUst");
+    PanelUst->setFixedHeight(207);
+    auto* ub = new QHBoxLayout(PanelUst);
+    ub->setContentsMargins(2, 0, 2, 0);
+    CariPaneli = new TBelgeCariPaneli(PanelUst, hs);
+    ub->addWidget(CariPaneli);
+    PageControl1 = adli(new QTabWidget(PanelUst), "PageControl1");
+    ub->addWidget(PageControl1, 1);
+
+    TabSheet1 = sekme(PageControl1, "TabSheet1", "Tek.Bilgileri ");
+    {
+        auto* g = new QGridLayout(TabSheet1);
+        DBEditTEKLIF_NO = bagla(new TsDBEdit(TabSheet1), "DBEditTEKLIF_NO", "TEKLIF_NO");
+        DBDateEditTARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTARIHI", "TARIHI");
+        DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
+        DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", "ACIKLAMA");
+        SpeedButtonAciklama = adli(new QToolButton(TabSheet1), "SpeedButtonAciklama");
+        SpeedButtonAciklama->setText(QStringLiteral("A"));
+        SpeedButtonAciklama->setToolTip(T("Stok isimlerinden açıklama düzenle."));
+        DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
+        DBComboGRUBU->setEditable(true);
+        SpeedButton6 = adli(new QToolButton(TabSheet1), "SpeedButton6");
+        SpeedButton6->setText(QStringLiteral("..."));
+        SpeedButton6->setToolTip(T("Grup kaydı yap"));
+        DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
+        DBDateEditGECER_TARIH = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditGECER_TARIH", "GECER_TARIH");
+        DBEditTEK_SURESI = bagla(new TsDBEdit(TabSheet1), "DBEditTEK_SURESI", "TEK_SURESI");
+        DBTextBLTKKODU = bagla(new TsDBText(TabSheet1), "DBTextBLTKKODU", "BLTKKODU");
+        int r = 0;
+        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
+            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
+            g->addWidget(w, r, c + 1);
+            if (yan) g->addWidget(yan, r, c + 2);
+            ++r;
+        };
+        satir("Teklif No", DBEditTEKLIF_NO);
+        satir("Tarihi", DBDateEditTARIHI);
+        satir("Saati", DBEditSAATI);
+        satir("Kodu", DBTextBLTKKODU);
+        r = 0;
+        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
+        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
+        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
+        satir("Geçerlilik Trh.", DBDateEditGECER_TARIH, nullptr, 3);
+        satir("Teslim Süresi", DBEditTEK_SURESI, nullptr, 3);
+    }
+    TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
+    {
+        auto* g = new QGridLayout(TabSheet2);
+        DBCheckDIPNOT = belgef::evetHayirKutusu(TabSheet2, "DBCheckDIPNOT", hs, "DIPNOP_KUL", "Dip Not");
+        DBEditKDV = bagla(new TsDBEdit(TabSheet2), "DBEditKDV", "KDV_ORAN");
+        DBEditNOT1 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT1", "NOT1");
+        DBEditNOT2 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT2", "NOT2");
+        DBRadioGroup1 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup1", "KDVDH");
+        DBRadioGroup1->setTitle(T(" KDV Durumu "));
+        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
+        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
+        DBRadioGroup2 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup2", "FATURALANDI");
+        DBRadioGroup2->setTitle(T(" Teklif Durumu "));
+        DBRadioGroup2->SetItems({T("Teklifte"), T("Onaylandı"), T("Muhasebelendi"), T("Arşivde")});
+        DBRadioGroup2->Values = {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")};
+        g->addWidget(DBCheckDIPNOT, 0, 0, 1, 2);
+        g->addWidget(new QLabel(T("KDV %"), TabSheet2), 1, 0);
+        g->addWidget(DBEditKDV, 1, 1);
+        g->addWidget(new QLabel(T("Ek Bilgi 1"), TabSheet2), 2, 0);
+        g->addWidget(DBEditNOT1, 2, 1);
+        g->addWidget(new QLabel(T("Ek Bilgi 2"), TabSheet2), 3, 0);
+        g->addWidget(DBEditNOT2, 3, 1);
+        g->addWidget(DBRadioGroup1, 0, 2, 4, 1);
+        g->addWidget(DBRadioGroup2, 0, 3, 4, 1);
+    }
+    // the discount, currency and price-change pages are not in the program yet: visibly off
+    TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
+    TabKDVSON = sekme(PageControl1, "TabKDVSON", "Kdv Son.İsk.");
+    TabSheetDVZ = sekme(PageControl1, "TabSheetDVZ", "Döviz");
+    TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
+    for (QWidget* w : {TabKDVONC, TabKDVSON, TabSheetDVZ, TabFIYAT}) PageControl1->setTabEnabled(PageControl1->indexOf(w), false);
+    TabBILGI = sekme(PageControl1, "TabBILGI", "Teklif Bilgisi");
+    DBMemoTEKLIF_BILGI = bagla(new TsDBMemo(TabBILGI), "DBMemoTEKLIF_BILGI", "TEKLIF_BILGI");
+    (new QVBoxLayout(TabBILGI))->addWidget(DBMemoTEKLIF_BILGI);
+    ana->addWidget(PanelUst);
+
+    // lines and payments
+    PageControl3 = adli(new QTabWidget(this), "PageControl3");
+    TabHareket = sekme(PageControl3, "TabHareket", "Teklif Hareketleri");
+    {
+        auto* v = new QVBoxLayout(TabHareket);
+        v->setContentsMargins(2, 0, 2, 0);
+        ToolBarSatir = adli(new QToolBar(TabHareket), "ToolBarSatir");
+        v->addWidget(ToolBarSatir);
+        using belgef::kDoviz;
+        using belgef::kSalt;
+        ZTRXDBGrid1 = belgef::satirGridi(
+            TabHareket, m ? &m->TeklifHr_TS : nullptr,
+            QList<belgef::SatirKolonu>{
+                {"BARKODU", "Barkodu"}, {"STOKKODU", "Stok Kodu"}, {"CINSI", "Stok Adı"}, {"MIKTARI", "Miktarı"},
+                {"BIRIMI", "Birimi"}, {"MIKTARI2", "Miktar2"}, {"BIRIM2", "Birim2", kSalt}, {"KPB_FIYAT", "Fiyatı"},
+                {"KPB_IND_FIYAT", "İnd. Fiyatı", kSalt}, {"KPB_ARATUTAR", "Ara Tutarı", kSalt},
+                {"KPB_IND_TUTAR", "İnd. Ara toplam", kSalt}, {"DVZ_FIYAT", "Döviz Fiyatı", kDoviz},
+                {"DVZ_IND_FIYAT", "İnd.Fiyatı", kDoviz | kSalt}, {"DVZ_ARATUTAR", "Ara Tutar", kDoviz | kSalt},
+                {"DVZ_IND_TUTAR", "İnd.Ara Toplam", kDoviz | kSalt}, {"DVZBRM", "Simge", kDoviz},
+                {"CARI_ISK_ORAN", "Cr.Isk.%"}, {"CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kSalt},
+                {"DVZ_CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ORAN_1", "İsk.1 %"},
+                {"ISK_TUTAR1", "İsk.Tutarı 1", kSalt}, {"DVZ_ISK_TUTAR1", "İsk.Tutarı 1", kDoviz | kSalt},
+                {"ISK_ORAN_2", "İsk.2 %"}, {"ISK_TUTAR2", "İsk.Tutarı 2", kSalt},
+                {"DVZ_ISK_TUTAR2", "İsk.Tutarı 2", kDoviz | kSalt}, {"ISK_ORAN_3", "İsk.3 %"},
+                {"ISK_TUTAR3", "İsk.Tutarı 3", kSalt}, {"DVZ_ISK_TUTAR3", "İsk.Tutarı 3", kDoviz | kSalt},
+                {"STOK_ISK_ORAN", "St.Isk.Oran %"}, {"STOK_ISK_TUTAR", "St.İsk.Tutarı", kSalt},
+                {"DVZ_STOK_ISK_TUTAR", "St.İsk.Tutarı", kDoviz | kSalt}, {"ISK_ARATUTAR", "İsk.Sonr.Tutar", kSalt},
+                {"DVZ_ISK_ARATUTAR", "İsk.Sonr.Tutar", kDoviz | kSalt}, {"KDV_ORANI", "Kdv%"},
+                {"KPB_TOPTUTAR", "KDV.siz Toplam", kSalt}, {"DVZ_TOPTUTAR", "Dvz.KDV siz Toplam", kDoviz | kSalt},
+                {"OZEL_KODU", "Özel Kodu"}, {"EKBILGI_1", "Ek Bilgi 1"}, {"EKBILGI_2", "Ek Bilgi 2"},
+                {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"GRUBU", "Grubu"},
+                {"ALTGRUBU", "Alt Grubu"}});
+        ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
+        v->addWidget(ZTRXDBGrid1, 1);
+    }
+    TabOdeme = sekme(PageControl3, "TabOdeme", "Ödeme Bilgileri");
+    {
+        auto* v = new QVBoxLayout(TabOdeme);
+        ZTRXDBGrid3 = belgef::satirGridi(TabOdeme, m ? &m->Odeme_S : nullptr,
+                                         QList<belgef::SatirKolonu>{{"VADE", "Vadesi"},
+                                                                    {"TURU", "Ödeme Türü"},
+                                                                    {"KPB_FIYATI", "KPB Fiyatı"},
+                                                                    {"DVZ_FIYATI", "Döviz Fiyatı", belgef::kDoviz},
+                                                                    {"DVZBRM", "Simge", belgef::kDoviz}});
+        ZTRXDBGrid3->setObjectName(QStringLiteral("ZTRXDBGrid3"));
+        auto* b = new QHBoxLayout;
+        BtnOdemeEkle = adli(new QPushButton(T("Ekle"), TabOdeme), "BtnOdemeEkle");
+        BtnOdemeSil = adli(new QPushButton(T("Sil"), TabOdeme), "BtnOdemeSil");
+        // the instalment plan comes with its own form
+        BtnTaksit = adli(new QPushButton(T("Taksit Oluştur"), TabOdeme), "BtnTaksit");
+        BtnTaksit->setEnabled(false);
+        for (QPushButton* p : {BtnOdemeEkle, BtnOdemeSil, BtnTaksit}) {
+            p->setAutoDefault(false);
+            b->addWidget(p);
+        }
+        b->addStretch(1);
+        v->addLayout(b);
+        v->addWidget(ZTRXDBGrid3, 1);
+    }
+    ana->addWidget(PageControl3, 1);
+
+    // the totals
+    PageControl2 = adli(new QTabWidget(this), "PageControl2");
+    PageControl2->setFixedHeight(120);
+    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
+                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                                         {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
+                                         {"LabelKDV1", "KDV Tutarı", "TOPLAM_KDV"},
+                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
+    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
+    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
+                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+                                     {"LabelIsk2", "İsk.Toplamı", "DVZ_TOPISK"},
+                                     {"LabelKDV2", "KDV Tutarı", "DVZ_TOPKDV"},
+                                     {"LabelGenel2", "Döviz Karşılığı", "TOPLAM_DOVIZ"}});
+    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
+    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
+    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, m ? &m->KDV_S : nullptr,
+                                     {{QStringLiteral("KDV_ORANI"), T("KDV Oranı")},
+                                      {QStringLiteral("KDV_MATRAHI"), T("KDV Matrahı")},
+                                      {QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}});
+    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
+    ZTRXDBGrid2->SetReadOnly(true);
+    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
+    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
+    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
+                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
+                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
+                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"}});
+    PageControl2->addTab(TabIskonto, T("İskontolar"));
+    ana->addWidget(PageControl2);
+
+    auto* alt = new QHBoxLayout;
+    BitBtn1 = adli(new QPushButton(T("Yeni Teklif"), this), "BitBtn1");
+    BitBtn1->setToolTip(T("Yeni Teklif (Ctrl+F2)"));
+    BitBtn1->setAutoDefault(false);
+    alt->addWidget(BitBtn1);
+    alt->addStretch(1);
+    ana->addLayout(alt);
+
+    // Enter in the header moves on; the number in Turkish capitals; no apostrophe in the special code
+    tusfiltre::EnterIleGec(this, {DBEditTEKLIF_NO, DBDateEditTARIHI, DBEditSAATI, DBEditACIKLAMA, DBComboGRUBU,
+                                  DBEditOZEL_KODU, DBDateEditGECER_TARIH, DBEditTEK_SURESI, DBCheckDIPNOT, DBEditKDV,
+                                  DBEditNOT1, DBEditNOT2});
+    connect(DBEditTEKLIF_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString b = t;
+        for (QChar& c : b) c = TRBuyukHarf(c);
+        if (b == t) return;
+        const int p = DBEditTEKLIF_NO->cursorPosition();
+        DBEditTEKLIF_NO->setText(b);
+        DBEditTEKLIF_NO->setCursorPosition(p);
+    });
+    connect(DBEditOZEL_KODU, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.contains(QLatin1Char('\''))) return;
+        const int p = DBEditOZEL_KODU->cursorPosition();
+        DBEditOZEL_KODU->setText(QString(t).remove(QLatin1Char('\'')));
+        DBEditOZEL_KODU->setCursorPosition(std::max(0, p - 1));
+    });
+    DBEditKDV->installEventFilter(this);
+    connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, belgef::sinirda([this] { DBRadioGroup1Change(); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton6Click(); }));
+    connect(SpeedButtonAciklama, &QToolButton::clicked, this, belgef::sinirda([this] {
+                if (h().editing()) h().post();
+                D_Teklif->Aciklamaduzenle(0);
+            }));
+    connect(BitBtn1, &QPushButton::clicked, this, belgef::sinirda([this] { BitBtn1Click(); }));
+    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, belgef::sinirda([this] {
+                if (!kapaniyor_) DBComboGRUBUExit();
+            }));
+    connect(BtnOdemeEkle, &QPushButton::clicked, this, belgef::sinirda([] {
+                TZtMemoryData& o = D_Teklif->Odeme_T;
+                if (o.editing()) o.post();
+                o.append();
+            }));
+    connect(BtnOdemeSil, &QPushButton::clicked, this, belgef::sinirda([] {
+                TZtMemoryData& o = D_Teklif->Odeme_T;
+                if (o.state() == db::DataSetState::Insert) return o.cancel();
+                if (o.active() && !o.isEmpty()) o.remove();
+            }));
+
+    if (!m) return;
+    belgef::TBelgeSatirAyari a;
+    a.Satirlar = &m->TeklifHr_T;
+    a.EskiStokKodu = &m->TekEskiStokKodu;
+    a.StokDoldur = [] { D_Teklif->StokBilgiTeklifAktar(); };
+    a.Topla = [] { D_Teklif->TeklifHareketTopla(); };
+    a.FormAktif = [](bool Aktif) { TeklifFormAcik = Aktif; };
+    a.SormadanSil = [] {
+        const bool sor = SilmeOnayiSor;
+        SilmeOnayiSor = false;
+        struct Geri {
+            bool s;
+            ~Geri() { SilmeOnayiSor = s; }
+        } geri{sor};
+        D_Teklif->TeklifHr_T.remove();
+    };
+    a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
+    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+}
+
+void TK_TeklifF::eylemler() {
+    using belgef::eylem;
+    using belgef::kapaliEylem;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
+    CariAc = kapaliEylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr);
+    StAc = kapaliEylem(this, "StAc", "St.Kart Aç", {}, nullptr);
+    EskiFat = kapaliEylem(this, "EskiFat", "Eski Tek.ler", K(Qt::CTRL | Qt::Key_F), nullptr);
+    Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
+    Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr);
+    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", {}, nullptr);
+    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", K(Qt::Key_F10), nullptr);
+    Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Irsaliyelendir, Yazdir, Kopyala, Kapat})
+        ToolBar1->addAction(a);
+    Ekle = eylem(this, "Ekle", "Yeni Teklif", K(Qt::CTRL | Qt::Key_F2), "Yeni Teklif (Ctrl+F2)", [this] { BitBtn1Click(); });
+    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
+    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
+    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
+    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    auto* nav = adli(new QToolBar(this), "DBNavigator1");
+    for (QAction* a : {Delete1, Post, Cancel}) nav->addAction(a);
+    if (auto* alt = qobject_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())) alt->addWidget(nav);
+
+    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
+                          [this] { StokEkle(true); });
+    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
+                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl + F6)", [this] { StokEkle(false); });
+    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Teklif Hareketini sil (Shift + F3)",
+                       [this] { StokHarSilExecute(); });
+    StokKartAc = kapaliEylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)");
+    StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    PaketBul = kapaliEylem(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)");
+    for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, StFiyat, PaketBul}) ToolBarSatir->addAction(a);
+}
+
+void TK_TeklifF::showEvent(QShowEvent* e) {
+    TZtFormBaseF::showEvent(e);
+    if (gosterildi_) return;
+    gosterildi_ = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::runAtBoundary([this] {
+        formShow();
+        return true;
+    });
+}
+
+void TK_TeklifF::formShow() {
+    TeklifFormAcik = true;
+    if (AnaF) setWindowTitle(AnaF->windowTitle());
+    yetkileriUygula();
+    for (TZtMemoryData* t : {&D_Teklif->TeklifHr_T, &D_Teklif->TekKur_T, &D_Teklif->Odeme_T, &D_Teklif->KDV_T})
+        if (!t->active()) t->open();
+    ComboTeklifGrupAktar(*DBComboGRUBU);
+    if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDVZ), false);
+    if (!h().active()) {
+        // the form starts on no quotation; TeklifDuzenle loads the one asked for
+        D_Teklif->Teklif_Ds.setSql(QStringLiteral("SELECT * FROM TEKLIF WHERE BLTKKODU IS NULL"));
+        h().open();
+    }
+    TeklifDuzenle();
+}
+
+void TK_TeklifF::yetkileriUygula() {
+    CariAc->setVisible(anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
+    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
+    StAc->setVisible(stok);
+    StokKartAc->setVisible(stok);
+    Faturalandir->setVisible(anamenu::ModulYetkisi(QStringLiteral("FATURA_GOR")));
+    Irsaliyelendir->setVisible(anamenu::ModulYetkisi(QStringLiteral("IRS_GOR")));
+    BtnTaksit->setVisible(anamenu::ModulYetkisi(QStringLiteral("TAKSIT_GOR")));
+}
+
+void TK_TeklifF::TeklifDuzenle() {
+    ZTFormHeader1->SetTitle(AlinanTeklif ? T("Alınan Teklif") : T("Verilen Teklif"));
+    ZTFormHeader1->SetTitleColor(AlinanTeklif ? kKirmizi : kBordo);
+    ZTFormHeader1->SetImageIndex(170);
+    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+    TD_Teklif& m = *D_Teklif;
+    if (AcilacakTeklifKodu != 0) {
+        struct Sifirla {
+            ~Sifirla() { AcilacakTeklifKodu = 0; }
+        } sifirla;
+        TeklifButonayarla(1);
+        h().close();
+        m.Teklif_Ds.setSql(QStringLiteral("SELECT * FROM TEKLIF WHERE BLTKKODU=:K"));
+        m.Teklif_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakTeklifKodu));
+        AcilacakTeklifKodu = 0;
+        h().open();
+        TeklifDurum = h().isEmpty() ? 0 : 1;
+    } else {
+        TeklifDurum = 0;
+    }
+    m.TeklifDovizObjAyar();
+    TeklifButonayarla(TeklifDurum);
+}
+
+void TK_TeklifF::TeklifButonayarla(int Drm) {
+    TD_Teklif& m = *D_Teklif;
+    const bool on = Drm == 1;
+    m.Teklif_S.enabled = on;
+    m.TeklifHr_TS.enabled = on;
+    if (on) {
+        m.Teklif_S.notifyDataSetChanged();
+        m.TeklifHr_TS.notifyDataSetChanged();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2),
+                       static_cast<QWidget*>(PageControl3), PanelUst})
+        w->setEnabled(on);
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl2->setCurrentWidget(TabAltToplam);
+    PageControl3->setCurrentWidget(TabHareket);
+    if (on && isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
+}
+
+void TK_TeklifF::Odakla(const QString& Kontrol) {
+    QWidget* w = findChild<QWidget*>(Kontrol);
+    if (!w) return;
+    for (QTabWidget* p : {PageControl1, PageControl2, PageControl3})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+    if (isVisible()) w->setFocus();
+}
+
+void TK_TeklifF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
+    for (QTabWidget* p : {PageControl1, PageControl2, PageControl3})
+        for (int i = 0; i < p->count(); ++i)
+            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
+    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
+        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
+        return;
+    }
+    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+}
+
+void TK_TeklifF::DovizKolonlari(bool Goster) {
+    belgef::dovizKolonlari(*ZTRXDBGrid1, Goster);
+    belgef::dovizKolonlari(*ZTRXDBGrid3, Goster);
+}
+
+void TK_TeklifF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+
+QString TK_TeklifF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
+
+QString TK_TeklifF::AciklamaMetni() const { return DBEditACIKLAMA->text(); }
+
+QString TK_TeklifF::EnterHedefi(const QString& k) const {
+    if (k == QLatin1String("BARKODU")) return QStringLiteral("STOKKODU");
+    if (k == QLatin1String("STOKKODU")) return QStringLiteral("MIKTARI");
+    if (k == QLatin1String("MIKTARI") || k == QLatin1String("MIKTARI2")) return QStringLiteral("KPB_FIYAT");
+    if (k == QLatin1String("KPB_FIYAT")) {
+        const int c = ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("DVZ_FIYAT"));
+        return c >= 0 && !ZTRXDBGrid1->isColumnHidden(c) ? QStringLiteral("DVZ_FIYAT") : QStringLiteral("KDV_ORANI");
+    }
+    if (k == QLatin1String("DVZ_FIYAT")) return QStringLiteral("DVZBRM");
+    if (k == QLatin1String("KDV_ORANI")) return QStringLiteral("KPB_TOPTUTAR");
+    return {};
+}
+
+bool TK_TeklifF::satirKomutu() { return belgef::cariVar(D_Teklif->Teklif_S, h()); }
+
+// ---- the header
+
+void TK_TeklifF::DBComboGRUBUExit() {
+    db::DataSet& d = h();
+    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? M(d, "GRUBU") : QString();
+    if (ad.isEmpty()) return;
+    TZtAdQuery& g = D_Teklif->TekGrup_Ds;
+    g.close();
+    g.setSql(QStringLiteral("SELECT * FROM TEKLIF_GRUP WHERE UPPER(GRUP_ADI)=:A"));
+    g.paramByName(QStringLiteral("A")).setValue(TZtGenelCmp::ZtUpperCase(ad));
+    g.open();
+    const bool var = !g.isEmpty();
+    g.close();
+    if (var) return;
+    if (belgef::kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
+        EklenecekGrupAdi = ad;
+        struct Temizle {
+            ~Temizle() { EklenecekGrupAdi.clear(); }
+        } temizle;
+        SpeedButton6Click();
+    } else if (d.editing()) {
+        F(d, "GRUBU").setValue(QString());
+    }
+    Odakla(QStringLiteral("DBComboGRUBU"));
+}
+
+void TK_TeklifF::SpeedButton6Click() {
+    TeklifFormAcik = false;
+    {
+        struct Geri {
+            ~Geri() { TeklifFormAcik = true; }
+        } geri;
+        GrupAyarla(QStringLiteral("D_Teklif.TekGrup_S"), T("Teklif Grupları"), ztcolor::clWindow);
+    }
+    const QString metin = DBComboGRUBU->currentText();
+    ComboTeklifGrupAktar(*DBComboGRUBU);
+    DBComboGRUBU->setEditText(metin);
+}
+
+void TK_TeklifF::DBEditKDVChange() {
+    db::DataSet& d = h();
+    if (!d.editing()) return;
+    bool ok = false;
+    const int oran = DBEditKDV->text().trimmed().toInt(&ok);
+    F(d, "KDV_ORAN").setValue(ok ? oran : 0);
+    D_Teklif->TeklifHareketTopla();
+}
+
+void TK_TeklifF::DBRadioGroup1Change() {
+    db::DataSet& d = h();
+    if (!d.active() || !d.editing() || DBRadioGroup1->Value().isEmpty()) return;
+    F(d, "KDVDH").setValue(DBRadioGroup1->Value());
+    D_Teklif->TeklifHareketTopla();
+}
+
+// ---- new, save, cancel, delete
+
+void TK_TeklifF::BitBtn1Click() {
+    if (h().editing()) h().post();
+    TeklifDurum = 0;
+    TeklifButonayarla(0);
+    CariBulExecute();
+}
+
+void TK_TeklifF::CariBulExecute() {
+    carif::CariAra();
+    if (SecilenCariBlKodu == -1) return;
+    if (!carif::CariYukle(SecilenCariBlKodu)) return;
+    TeklifButonayarla(1);
+    if (TeklifDurum == 0) {
+        TeklifDurum = 1;
+        h().insert();
+    }
+    D_Teklif->CariBilgiTeklifAktar();
+    D_Teklif->TeklifDovizObjAyar();
+    if (isVisible()) {
+        ZTRXDBGrid1->setFocus();
+        ZTRXDBGrid1->SelectField(QStringLiteral("BARKODU"));
+    }
+}
+
+void TK_TeklifF::Post1Click() {
+    // the focused control's pending text reaches its field first
+    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+        k->FDataLink.updateRecord();
+    if (h().editing()) h().post();
+}
+
+void TK_TeklifF::Cancel1Click() {
+    if (h().editing()) h().cancel();
+}
+
+void TK_TeklifF::Delete1Click() {
+    if (TeklifDurum != 1 || !D_Teklif->Teklif_S.enabled || !h().active() || h().isEmpty()) return;
+    if (h().editing()) {
+        belgef::kutu(T("Lütfen Teklif kaydını tamamlayınız!.."), "Soru", 0x40);
+        return;
+    }
+    h().remove();
+}
+
+// ---- line commands
+
+void TK_TeklifF::StokEkle(bool YeniSatir) {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Teklif->TeklifHr_T;
+    if (YeniSatir) {
+        if (l.editing()) l.post();
+        l.append();
+    }
+    SecilenStokBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
+    if (SecilenStokBlKodu == -1 || !D_Stok) return;
+    if (!belgef::StokYukle(SecilenStokBlKodu)) return;
+    D_Teklif->StokBilgiTeklifAktar();
+    if (isVisible()) {
+        ZTRXDBGrid1->setFocus();
+        ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+    }
+}
+
+void TK_TeklifF::StokHarSilExecute() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    db::DataSet& l = D_Teklif->TeklifHr_T;
+    if (l.state() == db::DataSetState::Insert) return l.cancel();
+    if (l.active() && !l.isEmpty()) return l.remove();
+    belgef::kutu(T("Teklif hareketi yok!"), "Bilgi", 0x30);
+}
+
+bool TK_TeklifF::eventFilter(QObject* o, QEvent* e) {
+    // the rate is read before the edit writes its text: a text that is no whole number is stored as 0
+    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Teklif && h().active() && h().editing() &&
+        DBEditKDV->isModified()) {
+        platform::runAtBoundary([this] {
+            DBEditKDVChange();
+            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
+            return true;
+        });
+    }
+    return TZtFormBaseF::eventFilter(o, e);
+}
+
+// ---- closing
+
+void TK_TeklifF::done(int r) {
+    if (D_Teklif && h().active() && h().editing()) {
+        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
+            k->FDataLink.updateRecord();
+        kapaniyor_ = true;
+        const bool olur = belgef::kapanabilir(h());
+        kapaniyor_ = false;
+        if (!olur) return;
+    }
+    veriKumeleriniKapat();
+    TZtFormBaseF::done(r);
+}
+
+void TK_TeklifF::veriKumeleriniKapat() {
+    TeklifFormAcik = false;
+    if (!D_Teklif) return;
+    TD_Teklif& m = *D_Teklif;
+    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Teklif_Ds, &m.TeklifHr_Ds, &m.TekKur_Ds, &m.TeklifHr_T})
+        d->close();
+    m.Teklif_S.enabled = true;
+    m.TeklifHr_TS.enabled = true;
+}
+
+// ---- registration
+
+void TeklifFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_TeklifF"), ZtFormClassOf<TK_TeklifF>());
+    hata::FormKaydi k;
+    k.Acik = [] { return acikForm() && acikForm()->isVisible(); };
+    k.Odakla = [](const QString& Alan) {
+        if (TK_TeklifF* f = acikForm()) f->Odakla(Alan);
+    };
+    k.Kapat = [] {
+        TK_TeklifF* f = acikForm();
+        if (!f) return;
+        QPointer<TK_TeklifF> p(f);
+        // the open quotation is given up without its question, then the form closes
+        platform::runAtBoundary([&] {
+            db::DataSet& h = D_Teklif->Teklif_Ds;
+            if (h.active() && h.editing()) {
+                auto onceki = h.beforeCancel;
+                h.beforeCancel = [](db::DataSet&) { TeklifDurum = 0; };
+                struct Geri {
+                    db::DataSet& h;
+                    std::function<void(db::DataSet&)> o;
+                    ~Geri() { h.beforeCancel = o; }
+                } geri{h, onceki};
+                h.cancel();
+            }
+            return true;
+        });
+        if (p) p->reject();
+    };
+    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
+        if (!D_Teklif) return nullptr;
+        if (Bilesen == QLatin1String("TeklifHr_T")) return &D_Teklif->TeklifHr_T;
+        if (Bilesen == QLatin1String("TekKur_T")) return &D_Teklif->TekKur_T;
+        if (Bilesen == QLatin1String("Odeme_T")) return &D_Teklif->Odeme_T;
+        return nullptr;
+    };
+    hata::FormKaydet(QStringLiteral("TK_TeklifF"), k);
+}

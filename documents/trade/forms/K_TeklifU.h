@@ -1,0 +1,111 @@
+#pragma once
+// The quotation entry form, for received and given quotations. It edits the
+// header row of D_Teklif->Teklif_Ds through bound controls and the working
+// set of the data module (lines, rates, payment plan, VAT rows); the save,
+// the cancel and the delete are the data module's.
+//
+// States (TeklifDurum and the header's dataset state):
+//   empty    TeklifButonayarla(0): controls off; the account search and
+//            "Yeni Teklif" still work                    (TeklifDuzenle, a cancelled new quotation, a delete)
+//   new      header in insert, TeklifDurum 1             (CariBulExecute after a pick)
+//   loaded   header browsed, TeklifDurum 1               (TeklifDuzenle with AcilacakTeklifKodu)
+//   editing  header in edit                              (any bound field or working-set change)
+// Closing cancels or saves through the close question (belgef::kapanabilir).
+#include "documents/trade/D_TeklifU.h"
+#include "ui/forms/ZtFormBaseU.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TBelgeCariPaneli;
+class TsDBCheckBox;
+class TsDBComboBox;
+class TsDBDateEdit;
+class TsDBEdit;
+class TsDBMemo;
+class TsDBRadioGroup;
+class TsDBText;
+class TZTFormHeader;
+class TZTRXDBGrid;
+namespace belgef { class TBelgeSatirGridi; }
+
+class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu {
+    Q_OBJECT
+public:
+    explicit TK_TeklifF(QWidget* owner = nullptr);
+    ~TK_TeklifF() override;
+
+    TZTFormHeader* ZTFormHeader1 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
+    QWidget* PanelUst = nullptr;
+    TBelgeCariPaneli* CariPaneli = nullptr;
+    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr, *PageControl3 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
+            *TabSheetDVZ = nullptr, *TabFIYAT = nullptr, *TabBILGI = nullptr;
+    QWidget *TabHareket = nullptr, *TabOdeme = nullptr;
+    QWidget *TabAltToplam = nullptr, *TabDOVIZ = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr;
+    TsDBEdit *DBEditTEKLIF_NO = nullptr, *DBEditSAATI = nullptr, *DBEditACIKLAMA = nullptr, *DBEditOZEL_KODU = nullptr,
+             *DBEditTEK_SURESI = nullptr, *DBEditKDV = nullptr, *DBEditNOT1 = nullptr, *DBEditNOT2 = nullptr;
+    TsDBDateEdit *DBDateEditTARIHI = nullptr, *DBDateEditGECER_TARIH = nullptr;
+    TsDBComboBox* DBComboGRUBU = nullptr;
+    TsDBText* DBTextBLTKKODU = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *SpeedButtonAciklama = nullptr;
+    TsDBCheckBox* DBCheckDIPNOT = nullptr;
+    TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Teklif Durumu "
+    TsDBMemo* DBMemoTEKLIF_BILGI = nullptr;
+    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;  // lines, VAT, payments
+    QPushButton *BitBtn1 = nullptr, *BtnOdemeEkle = nullptr, *BtnOdemeSil = nullptr, *BtnTaksit = nullptr;
+    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
+
+    QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Kapat = nullptr,
+            *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr, *EskiFat = nullptr, *Faturalandir = nullptr,
+            *Irsaliyelendir = nullptr, *Yazdir = nullptr, *Kopyala = nullptr, *KDV = nullptr;
+    QAction *YeniStokEkle = nullptr, *YeniSatirStok = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
+            *StFiyat = nullptr, *PaketBul = nullptr;
+
+    void BitBtn1Click();
+    void Post1Click();
+    void Cancel1Click();
+    void Delete1Click();
+    void CariBulExecute();
+    void StokEkle(bool YeniSatir);
+    void StokHarSilExecute();
+    void DBEditKDVChange();
+    void DBRadioGroup1Change();
+    void SpeedButton6Click();
+    // Prepares the form for the current mode: a quotation by key, or none.
+    void TeklifDuzenle();
+    QString EnterHedefi(const QString& Kolon) const;
+
+    // ---- ITeklifFormu
+    void Odakla(const QString& Kontrol) override;
+    void DBComboGRUBUExit() override;
+    void TeklifButonayarla(int Drm) override;
+    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
+    void DovizKolonlari(bool Goster) override;
+    void SatirlarAyrik(bool Ayrik) override;
+    QString SeciliKolon() const override;
+    QString AciklamaMetni() const override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void kur();
+    void eylemler();
+    void formShow();
+    void yetkileriUygula();
+    void veriKumeleriniKapat();
+    bool satirKomutu();
+    db::DataSet& h();
+    bool gosterildi_ = false;
+    bool kapaniyor_ = false;
+};
+
+// Registers the quotation forms with the main menu and the exception report.
+void TeklifFormlariniKaydet();

@@ -1,0 +1,296 @@
+// The quotation form reached from the main menu over a fresh year database,
+// driven by keys: the direction of each menu item, an account by F5, lines
+// by the stock search and by a code typed into the grid, the header typed
+// with Tab, Alt+F2 and the rows read back; the VAT rate edit; the tools that
+// are not in the program yet.
+#include "tests/support/TestHome.h"
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/forms/CariFormlari.h"
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
+#include "documents/forms/BelgeCariPaneli.h"
+#include "documents/trade/D_TeklifU.h"
+#include "documents/trade/forms/K_TeklifU.h"
+#include "platform/Clock.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/Program.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "stock/D_StokU.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/StokFormlari.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+#include "tests/support/Modal.h"
+#include "tests/support/TestDb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class TeklifFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        IlkAcilis = true;
+        AktifKullanici = QStringLiteral("Yetkili");
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = [this](bool& accept, TMesajHookType, const QString& text, int& result) {
+            mesajlar << text;
+            accept = true;
+            result = cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
+        };
+        ZtGenel1->LoginUserName = QStringLiteral("Yetkili");
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+        D_Genel->Lumora_DB.connect();
+        D_Genel->Ayar_Ds.open();
+        DefaultAyariYukle(*D_Genel, QStringLiteral("/prg/"));
+        for (auto [n, v] : {std::pair{"DVZKUL", "0"}, std::pair{"PARA_SIMGE", "TL"}, std::pair{"VTK_TEKOTONO", "0"},
+                            std::pair{"ATK_TEKOTONO", "0"}})
+            ayar(n, QString::fromLatin1(v));
+        hassasiyet::Oku(D_Genel->Ayar_Ds);
+        platform::setClock([] { return QDateTime(QDate(2026, 1, 31), QTime(10, 0)); });
+        cariMod = std::make_unique<TD_Cari>();
+        stokMod = std::make_unique<TD_Stok>();
+        teklif = std::make_unique<TD_Teklif>();
+        CariFormlariniKaydet();
+        StokFormlariKaydet();
+        TeklifFormlariniKaydet();
+        anamenu::DurumYenile(p->Ana->menuBar());
+        calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL, STOK_FIYATI) "
+                                "VALUES (101, 'ALICI', 'Alıcı Ticaret', 'Ali', 'Veli', '0', 2)"));
+        for (auto [n, kod, ad, fiyat2] : {std::tuple{102, "KALEM", "Kalem", 12.0}, std::tuple{103, "DEFTER", "Defter", 3.0}})
+            calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI, "
+                                    "FIYAT_SATIS1, FIYAT_SATIS2, FIYAT_ALIS, KDV) VALUES (?, ?, ?, 'Adet', '0', '0', '0', "
+                                    "1, ?, 7, 20)"),
+                     {n, QString::fromLatin1(kod), QString::fromLatin1(ad), fiyat2});
+    }
+    void TearDown() override {
+        testmodal::closeActive();
+        teklif.reset();
+        stokMod.reset();
+        cariMod.reset();
+        anaf::GizliFormlariBirak();
+        anamenu::KayitlariTemizle();
+        hata::FormKayitlariniTemizle();
+        p.reset();
+        platform::setClock({});
+        for (bool* b : {&TeklifFormAcik, &AlinanTeklif}) *b = false;
+        TeklifDurum = 0;
+        AcilacakTeklifKodu = 0;
+        SecilenCariBlKodu = -1;
+        SecilenStokBlKodu = -1;
+        AktifKullanici.clear();
+        testdb::restoreHome();
+    }
+
+    void ayar(const char* n, const QVariant& v) {
+        TZtAdQuery& a = D_Genel->Ayar_Ds;
+        a.edit();
+        a.fieldByName(QString::fromLatin1(n)).setValue(v);
+        a.post();
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+    QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s, {}); }
+    void calistir(const QString& s, const QVariantList& v = {}) {
+        D_Genel->Lumora_DB.execute(s, v);
+        D_Genel->Lumora_DB.Transaction().commitRetaining();
+    }
+    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    static TK_TeklifF* form() { return qobject_cast<TK_TeklifF*>(QApplication::activeModalWidget()); }
+    static db::DataSet& h() { return D_Teklif->Teklif_Ds; }
+    static db::DataSet& l() { return D_Teklif->TeklifHr_T; }
+    static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }
+
+    // Opens the form by the menu item and runs Adim on it; the form is then
+    // closed, an open quotation given up without saving.
+    void formda(const char* Oge, std::function<void(TK_TeklifF&)> Adim) {
+        bool calisti = false;
+        sonra([&] {
+            TK_TeklifF* f = form();
+            if (!f) {
+                QWidget* w = QApplication::activeModalWidget();
+                ADD_FAILURE() << "open instead of the form: " << (w ? w->metaObject()->className() : "nothing") << " "
+                              << mesajlar.join('|').toStdString();
+                return (void)testmodal::closeActive();
+            }
+            calisti = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            for (const QString& s : mesajlar) EXPECT_FALSE(s.contains(U("Programda bir hata"))) << s.toStdString();
+            if (!f->isVisible()) return;
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            f->close();
+            if (f->isVisible()) f->hide();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
+        EXPECT_TRUE(calisti) << Oge;
+    }
+    void cariSec(TK_TeklifF& f, const QString& kod) {
+        sonra([kod] {
+            auto* a = testmodal::active<TA_CariAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, kod);
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F5);
+        QApplication::setActiveWindow(&f);
+    }
+    static QWidget* odak(TK_TeklifF& f) {
+        QWidget* w = QApplication::focusWidget();
+        return w && f.isAncestorOf(w) ? w : &f;
+    }
+    static void tus(TK_TeklifF& f, Qt::Key k, Qt::KeyboardModifiers md = Qt::NoModifier) {
+        QTest::keyClick(odak(f), k, md);
+        QApplication::processEvents();
+    }
+    // Characters typed where the focus is (a grid cell's editor once it opens).
+    static void yaz(TK_TeklifF& f, const QString& t) {
+        for (QChar c : t) {
+            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue()
+                          : c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                                              : Qt::Key_unknown;
+            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(odak(f), &p);
+            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(odak(f), &r);
+        }
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    std::unique_ptr<TD_Cari> cariMod;
+    std::unique_ptr<TD_Stok> stokMod;
+    std::unique_ptr<TD_Teklif> teklif;
+    QStringList mesajlar;
+    QList<int> cevaplar;
+    int cevap = mrYes;
+};
+
+TEST_F(TeklifFormTest, EachMenuItemOpensItsDirectionAndANewQuotationTakesTheAccountByF5) {
+    const struct {
+        const char* oge;
+        bool alinan;
+        const char* baslik;
+        QColor renk;
+    } durumlar[] = {{"VerilenTeklifDzenle1", false, "Verilen Teklif", QColor(128, 0, 0)},
+                    {"eklifDzenle1", true, "Alınan Teklif", QColor(255, 0, 0)}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oge);
+        formda(d.oge, [&](TK_TeklifF& f) {
+            EXPECT_EQ(AlinanTeklif, d.alinan);
+            EXPECT_EQ(f.ZTFormHeader1->Title(), U(d.baslik));
+            EXPECT_EQ(f.ZTFormHeader1->TitleColor(), d.renk);
+            EXPECT_FALSE(f.PanelUst->isEnabled()) << "no quotation yet";
+            // tools whose forms are not in the program are off, and so are their keys
+            for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiFat, f.PaketBul})
+                EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            cariSec(f, QStringLiteral("ALICI"));
+            ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            EXPECT_TRUE(f.PanelUst->isEnabled());
+            EXPECT_EQ(m(h(), "GELEN_GIDEN"), d.alinan ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(f.CariPaneli->DBEditTIC_UNVANI->text(), U("Alıcı Ticaret"));
+            EXPECT_EQ(m(h(), "ADISOYADI"), QStringLiteral("Ali Veli"));
+            EXPECT_EQ(h().fieldByName(QStringLiteral("STOK_FIYAT")).asInteger(), 2);
+        });
+    }
+}
+
+TEST_F(TeklifFormTest, AGivenQuotationTypedWithTabAndTheGridIsSavedByAltF2AndReadBack) {
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        // a line from the stock search (F6: a new line, then the search)
+        sonra([] {
+            auto* a = testmodal::active<TA_StokAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, QStringLiteral("KALEM"));
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        tus(f, Qt::Key_F6);
+        QApplication::setActiveWindow(&f);
+        ASSERT_EQ(l().recordCount(), 1) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("KALEM"));
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 12.0) << "the account's price list 2";
+        // a second line: a code typed in lower case into the grid, then the quantity
+        f.ZTRXDBGrid1->setFocus();
+        l().last();
+        tus(f, Qt::Key_Down);
+        ASSERT_EQ(l().state(), db::DataSetState::Insert);
+        f.ZTRXDBGrid1->SelectField(QStringLiteral("STOKKODU"));
+        yaz(f, QStringLiteral("defter"));
+        tus(f, Qt::Key_Return);
+        EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("DEFTER")) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(f.ZTRXDBGrid1->SelectedFieldName(), QStringLiteral("MIKTARI"));
+        yaz(f, QStringLiteral("4"));
+        tus(f, Qt::Key_Return);
+        // the header: the number typed in Turkish capitals, Tab to the next edits
+        f.DBEditTEKLIF_NO->setFocus();
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("tk-1"));
+        EXPECT_EQ(f.DBEditTEKLIF_NO->text(), QStringLiteral("TK-1"));
+        tus(f, Qt::Key_Tab);
+        f.Odakla(QStringLiteral("DBEditNOT1"));
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("acil"));
+        tus(f, Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(l().recordCount(), 2);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT TEKLIF_NO || '/' || GELEN_GIDEN || '/' || CARIKODU || '/' || NOT1 || '/' || "
+                                 "CAST(TOPLAM_GENEL AS NUMERIC(9,2)) FROM TEKLIF"))
+                  .toString(),
+              QStringLiteral("TK-1/0/ALICI/acil/28.80"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(MIKTARI AS INTEGER), ',') FROM "
+                                 "(SELECT STOKKODU, MIKTARI FROM TEKLIFHR ORDER BY BLTHKODU)"))
+                  .toString(),
+              QStringLiteral("KALEM:1,DEFTER:4"));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT KDV_MATRAHI FROM TEKLIF_KDV")).toDouble(), 24.0);
+}
+
+TEST_F(TeklifFormTest, TheVatRateEditStoresAWholeNumberOrZeroAndANumberIsAskedFor) {
+    const struct {
+        const char* yazilan;
+        double oran;
+    } durumlar[] = {{"18", 18}, {"x", 0}, {"8.5", 0}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            f.Odakla(QStringLiteral("DBEditKDV"));
+            f.DBEditKDV->selectAll();
+            QTest::keyClicks(f.DBEditKDV, QString::fromLatin1(d.yazilan));
+            tus(f, Qt::Key_Tab);
+            EXPECT_EQ(h().fieldByName(QStringLiteral("KDV_ORAN")).asFloat(), d.oran);
+            // without a number and without automatic numbering the save is refused
+            mesajlar.clear();
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(h().state(), db::DataSetState::Insert);
+            EXPECT_TRUE(mesajlar.contains(U("Teklif Numarasını girmelisiniz..."))) << mesajlar.join('|').toStdString();
+        });
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 0);
+}
+
+} // namespace
