@@ -293,4 +293,48 @@ TEST_F(TeklifFormTest, TheVatRateEditStoresAWholeNumberOrZeroAndANumberIsAskedFo
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 0);
 }
 
+TEST_F(TeklifFormTest, ASavedQuotationIsEditedCancelledAndDeletedByKeys) {
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        sonra([] {
+            auto* a = testmodal::active<TA_StokAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, QStringLiteral("KALEM"));
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        tus(f, Qt::Key_F6);
+        QApplication::setActiveWindow(&f);
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("T9"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // an edit typed into the note; F3 asks and brings the stored quotation back
+        f.Odakla(QStringLiteral("DBEditNOT1"));
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("x"));
+        ASSERT_EQ(h().state(), db::DataSetState::Edit);
+        EXPECT_EQ(m(h(), "DUZENLEYEN"), QStringLiteral("Yetkili"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_TRUE(mesajlar.contains(U("Teklifte yapılan değişiklikler iptal edilecektir. Emin misiniz?")));
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(f.DBEditNOT1->text(), QString());
+        EXPECT_EQ(l().recordCount(), 1);
+        // Shift+F3 asks before a line goes; No keeps it
+        f.ZTRXDBGrid1->setFocus();
+        cevaplar = {mrNo};
+        tus(f, Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Teklif Hareketi Silinsin mi?")));
+        EXPECT_EQ(l().recordCount(), 1);
+        // Ctrl+F3 deletes the quotation after its confirmation
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(TeklifDurum, 0);
+        EXPECT_FALSE(f.PanelUst->isEnabled());
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIFHR")).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT MODULU || '/' || KODU FROM DELETE_LOG")).toString(), QStringLiteral("Teklif/T9"));
+}
+
 } // namespace
