@@ -156,6 +156,19 @@ protected:
         QTest::keyClick(&f, Qt::Key_F5);
         QApplication::setActiveWindow(&f);
     }
+    // F6: a new line, then the stock of that code picked in the search.
+    static void yeniSatirStok(TK_TeklifF& f, const QString& kod) {
+        sonra([kod] {
+            auto* a = testmodal::active<TA_StokAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            QTest::keyClicks(a->Edit2, kod);
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) a->reject();
+        });
+        tus(f, Qt::Key_F6);
+        QApplication::setActiveWindow(&f);
+    }
     static QWidget* odak(TK_TeklifF& f) {
         QWidget* w = QApplication::focusWidget();
         return w && f.isAncestorOf(w) ? w : &f;
@@ -221,16 +234,7 @@ TEST_F(TeklifFormTest, AGivenQuotationTypedWithTabAndTheGridIsSavedByAltF2AndRea
     formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
         cariSec(f, QStringLiteral("ALICI"));
         // a line from the stock search (F6: a new line, then the search)
-        sonra([] {
-            auto* a = testmodal::active<TA_StokAraF>();
-            if (!a) return;
-            QApplication::setActiveWindow(a);
-            QTest::keyClicks(a->Edit2, QStringLiteral("KALEM"));
-            QTest::keyClick(a->Edit2, Qt::Key_Return);
-            if (QApplication::activeModalWidget() == a) a->reject();
-        });
-        tus(f, Qt::Key_F6);
-        QApplication::setActiveWindow(&f);
+        yeniSatirStok(f, QStringLiteral("KALEM"));
         ASSERT_EQ(l().recordCount(), 1) << mesajlar.join('|').toStdString();
         EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("KALEM"));
         EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 12.0) << "the account's price list 2";
@@ -296,16 +300,7 @@ TEST_F(TeklifFormTest, TheVatRateEditStoresAWholeNumberOrZeroAndANumberIsAskedFo
 TEST_F(TeklifFormTest, ASavedQuotationIsEditedCancelledAndDeletedByKeys) {
     formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
         cariSec(f, QStringLiteral("ALICI"));
-        sonra([] {
-            auto* a = testmodal::active<TA_StokAraF>();
-            if (!a) return;
-            QApplication::setActiveWindow(a);
-            QTest::keyClicks(a->Edit2, QStringLiteral("KALEM"));
-            QTest::keyClick(a->Edit2, Qt::Key_Return);
-            if (QApplication::activeModalWidget() == a) a->reject();
-        });
-        tus(f, Qt::Key_F6);
-        QApplication::setActiveWindow(&f);
+        yeniSatirStok(f, QStringLiteral("KALEM"));
         f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
         QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("T9"));
         QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
