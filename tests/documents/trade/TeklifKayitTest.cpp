@@ -385,6 +385,31 @@ TEST_F(TeklifKayit, ALocatedQuotationLoadsItsWorkingSetAndTheGroupsFillACombo) {
     EXPECT_EQ(combo.itemText(1), QStringLiteral("BAKIM"));
 }
 
+TEST_F(TeklifKayit, AnEmptyDescriptionIsBuiltFromPiecesOfTheLineNamesAtSave) {
+    ayar("VTK_OTOACKLM", QStringLiteral("1"));
+    ayar("VTK_OTOACADET", 10.0);
+    ayar("VTK_ACIKBSL", 2);
+    const QString ad = QStringLiteral("-abcdefghijklmnopqrstuvwxyz0123456789");
+    const struct {
+        int satirlar;
+        int parca;
+    } durumlar[] = {{2, 25}, {10, 10}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.satirlar);
+        yeni(false, QStringLiteral("A%1").arg(d.satirlar));
+        for (int i = 0; i < d.satirlar; ++i) satir(701, 1, 1, ad);
+        ASSERT_TRUE(kaydet());
+        const QStringList parcalar(d.satirlar, ad.mid(1, d.parca));
+        EXPECT_EQ(f(h(), "ACIKLAMA").asString(), parcalar.join(',').left(50));
+    }
+    // a typed description stays
+    yeni(false, QStringLiteral("A3"));
+    f(h(), "ACIKLAMA").setValue(QStringLiteral("elle"));
+    satir(701, 1, 1, ad);
+    ASSERT_TRUE(kaydet());
+    EXPECT_EQ(f(h(), "ACIKLAMA").asString(), QStringLiteral("elle"));
+}
+
 // ---- one transaction under failures
 
 class TeklifHata : public TeklifKayit, public ::testing::WithParamInterface<const char*> {};
