@@ -7,6 +7,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/CariFormlari.h"
+#include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeCariPaneli.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -330,6 +332,24 @@ TEST_F(TeklifFormTest, ASavedQuotationIsEditedCancelledAndDeletedByKeys) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIFHR")).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("SELECT MODULU || '/' || KODU FROM DELETE_LOG")).toString(), QStringLiteral("Teklif/T9"));
+}
+
+TEST_F(TeklifFormTest, AStaffMemberWithoutRightsSeesNoCardConversionOrInstalmentTools) {
+    TZtAdConnection& s = D_Sirket->Sirket_DB;
+    s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    s.connect();
+    s.execute(QStringLiteral("INSERT INTO PERSONEL_YETKI (BLPYKODU, BLPRKODU, CARI_GOR, STOK_GOR, FATURA_GOR, IRS_GOR, "
+                             "TAKSIT_GOR, TEKLIF_GOR) VALUES (1, 5, '', '', '', '', '', '1')"));
+    s.Transaction().commitRetaining();
+    D_Sirket->PerYetki_DS.paramByName(QStringLiteral("BLPRKODU")).setValue(5);
+    D_Sirket->PerYetki_DS.open();
+    AktifKullanici = QStringLiteral("AHMET");
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        for (QAction* a : {f.CariAc, f.StAc, f.StokKartAc, f.Faturalandir, f.Irsaliyelendir})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(f.BtnTaksit->isHidden());
+        EXPECT_TRUE(f.CariBul->isVisible());
+    });
 }
 
 } // namespace
