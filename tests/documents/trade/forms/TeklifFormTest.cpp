@@ -307,6 +307,15 @@ TEST_F(TeklifFormTest, ASavedQuotationIsEditedCancelledAndDeletedByKeys) {
         QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("T9"));
         QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
         ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // F5 on the saved quotation takes the account again without starting a new one
+        calistir(QStringLiteral("UPDATE CARI SET UNVANI = ? WHERE BLCRKODU = 101"), {U("Alıcı Yeni")});
+        cariSec(f, QStringLiteral("ALICI"));
+        EXPECT_EQ(h().state(), db::DataSetState::Edit);
+        EXPECT_EQ(m(h(), "UNVANI"), U("Alıcı Yeni"));
+        EXPECT_EQ(m(h(), "TEKLIF_NO"), QStringLiteral("T9"));
+        QTest::keyClick(&f, Qt::Key_F3);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(m(h(), "UNVANI"), U("Alıcı Ticaret"));
         // an edit typed into the note; F3 asks and brings the stored quotation back
         f.Odakla(QStringLiteral("DBEditNOT1"));
         QTest::keyClicks(f.DBEditNOT1, QStringLiteral("x"));
