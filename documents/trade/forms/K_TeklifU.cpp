@@ -333,6 +333,8 @@ void TK_TeklifF::kur() {
         D_Teklif->TeklifHr_T.remove();
     };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
+    // a labour line keeps a code that names no stock
+    a.KartsizKod = [] { return F(D_Teklif->TeklifHr_T, "CINSI").asString() == T("İşçilik"); };
     SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
 }
 

@@ -361,4 +361,31 @@ TEST_F(TeklifFormTest, AStaffMemberWithoutRightsSeesNoCardConversionOrInstalment
     });
 }
 
+TEST_F(TeklifFormTest, AnUnknownCodeAsksForANewCardExceptOnALabourLine) {
+    const struct {
+        const char* cinsi;
+        bool soru;
+    } durumlar[] = {{"İşçilik", false}, {"Montaj", true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cinsi);
+        formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            f.ZTRXDBGrid1->setFocus();
+            tus(f, Qt::Key_Down);
+            ASSERT_EQ(l().state(), db::DataSetState::Insert);
+            l().fieldByName(QStringLiteral("CINSI")).setValue(U(d.cinsi));
+            f.ZTRXDBGrid1->SelectField(QStringLiteral("STOKKODU"));
+            mesajlar.clear();
+            cevap = mrNo;
+            yaz(f, QStringLiteral("xyz"));
+            tus(f, Qt::Key_Return);
+            cevap = mrYes;
+            EXPECT_EQ(mesajlar.contains(U("Dikkat: Bu Kodda bir Stok Kartı bulunamadı. Tanımlamak ister misiniz?")), d.soru)
+                << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(l(), "STOKKODU"), d.soru ? QString() : QStringLiteral("xyz")) << "the code stays as typed";
+            EXPECT_EQ(m(l(), "CINSI"), U(d.cinsi));
+        });
+    }
+}
+
 } // namespace
