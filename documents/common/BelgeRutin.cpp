@@ -311,6 +311,11 @@ void PaketStokAktar(TZtGenelCmp& Genel, const QString& Caption, db::DataSet& Lin
             } else {
                 Lines.append();
                 if (StokDoldur) StokDoldur(Lines, Stok);
+                // a fill that posted the line (appended: the last) takes the detail's quantity and price
+                if (!Lines.editing()) {
+                    Lines.last();
+                    Lines.edit();
+                }
             }
             if (miktar > 0)
                 Lines.fieldByName(QStringLiteral("MIKTARI")).setValue(miktar * paket + (bulundu ? onceki : 0));

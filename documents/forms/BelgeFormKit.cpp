@@ -16,6 +16,7 @@
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
+#include "stock/D_StokU.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -192,6 +193,20 @@ bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const
         d.fieldByName(QStringLiteral("GRUBU")).setValue(QString());
     }
     return true;
+}
+
+void paketEkle(const QString& Baslik, db::DataSet& Satirlar, bool Birlestir, std::function<void()> StokDoldur) {
+    if (!D_Stok) return;
+    PaketSecildi = false;
+    anamenu::FormuAc(QStringLiteral("TA_StokPkAraF"));
+    struct Kapat {
+        ~Kapat() {
+            if (D_Stok) D_Stok->Paket_Ds.close();
+        }
+    } kapat;
+    if (!PaketSecildi || !ZtGenel1) return;
+    PaketStokAktar(*ZtGenel1, Baslik, Satirlar, D_Stok->Stok_Ds, D_Stok->PaketDt_Ds, Birlestir,
+                   ayarMetni("MIKTAR_HAS").toInt(), [&StokDoldur](db::DataSet&, db::DataSet&) { StokDoldur(); });
 }
 
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar) { return finans::Kutu(Metin, Baslik, Bayraklar); }

@@ -147,6 +147,11 @@ void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit);
 // group editor; refused, GRUBU is emptied. True when a question was asked.
 bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const std::function<void()>& Ekle);
 
+// A stock package into the document's lines: the package search, then its
+// details by PaketStokAktar (merged into lines of the same stock when
+// Birlestir); StokDoldur fills the current line from D_Stok->Stok_Ds.
+void paketEkle(const QString& Baslik, db::DataSet& Satirlar, bool Birlestir, std::function<void()> StokDoldur);
+
 // The message box of the document forms (Windows icon flags), the hook first.
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar);
 

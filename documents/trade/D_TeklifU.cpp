@@ -459,11 +459,11 @@ void TD_Teklif::calismaSetiKurallari() {
     };
     auto topla = [this](db::DataSet& d) {
         if (!TekToplamHesaplaniyor && !yukleniyor_ && AcilacakTeklifKodu == 0 && !d.isEmpty() && Teklif_Ds.editing())
-            TeklifHareketTopla();
+            toplaYerinde();
     };
     TeklifHr_T.afterPost = topla;
     TeklifHr_T.afterDelete = [this](db::DataSet&) {
-        if (!TekToplamHesaplaniyor && !yukleniyor_ && Teklif_Ds.editing()) TeklifHareketTopla();
+        if (!TekToplamHesaplaniyor && !yukleniyor_ && Teklif_Ds.editing()) toplaYerinde();
     };
     TeklifHr_T.afterScroll = [this](db::DataSet& d) {
         if (TeklifFormAcik && !yukleniyor_) TekEskiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
@@ -817,8 +817,19 @@ void TD_Teklif::StokBilgiTeklifAktar() {
         if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
             F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
     }
+    {
+        Bayrak y(yukleniyor_, true);
+        if (l.editing()) l.post();
+    }
+    toplaYerinde();
+}
+
+void TD_Teklif::toplaYerinde() {
+    // the totals walk the lines: the current one stays current
+    db::DataSet& l = TeklifHr_T;
+    const db::Bookmark b = l.active() && !l.isEmpty() && !l.editing() ? l.bookmark() : db::Bookmark();
     TeklifHareketTopla();
-    if (l.editing()) l.post();
+    if (b.valid() && l.bookmarkValid(b)) l.gotoBookmark(b);
 }
 
 // ---- groups and registration

@@ -144,6 +144,8 @@ private:
     void calismaSetiniYukle();
     void calismaSetiniBosalt();
     void calistir(const QString& Sql, const QVariantList& Degerler);
+    // The totals, the current line kept current.
+    void toplaYerinde();
     std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
     bool yukleniyor_ = false;
     bool iptalYukle_ = false;

@@ -147,15 +147,8 @@ void TK_FaturaF::StokBakiyeExecute() {
 void TK_FaturaF::SpeedButton20Click() {
     if (!PaketBul->isVisible()) return;
     if (!satirKomutu()) belgef::cariYokReddet();
-    PaketSecildi = false;
-    anamenu::FormuAc(QStringLiteral("TA_StokPkAraF"));
-    struct Kapat {
-        ~Kapat() { D_Stok->Paket_Ds.close(); }
-    } kapat;
-    if (!PaketSecildi || !ZtGenel1) return;
-    PaketStokAktar(*ZtGenel1, windowTitle(), D_Fatura->FaturaHr_T, D_Stok->Stok_Ds, D_Stok->PaketDt_Ds,
-                   ayarMetni("FT_HIZLIST_BIRLESTIR") == QLatin1String("0"), ayarMetni("MIKTAR_HAS").toInt(),
-                   [this](db::DataSet&, db::DataSet&) { D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText()); });
+    belgef::paketEkle(windowTitle(), D_Fatura->FaturaHr_T, ayarMetni("FT_HIZLIST_BIRLESTIR") == QLatin1String("0"),
+                      [this] { D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText()); });
 }
 
 void TK_FaturaF::SpeedSIPTESClick() {

@@ -370,7 +370,9 @@ void TK_TeklifF::eylemler() {
                        [this] { StokHarSilExecute(); });
     StokKartAc = kapaliEylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)");
     StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
-    PaketBul = kapaliEylem(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)");
+    // the package search comes with its own form: until it is registered the command stays off
+    PaketBul = belgef::aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
+                                  QStringLiteral("TA_StokPkAraF"), [this] { PaketEkle(); });
     for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, StFiyat, PaketBul}) ToolBarSatir->addAction(a);
 }
 
@@ -389,6 +391,7 @@ void TK_TeklifF::formShow() {
     TeklifFormAcik = true;
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     yetkileriUygula();
+    belgef::araclariYenile(this);
     for (TZtMemoryData* t : {&D_Teklif->TeklifHr_T, &D_Teklif->TekKur_T, &D_Teklif->Odeme_T, &D_Teklif->KDV_T})
         if (!t->active()) t->open();
     ComboTeklifGrupAktar(*DBComboGRUBU);
@@ -618,6 +621,13 @@ void TK_TeklifF::StokEkle(bool YeniSatir) {
         ZTRXDBGrid1->setFocus();
         ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
     }
+}
+
+void TK_TeklifF::PaketEkle() {
+    if (!PaketBul->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    // every detail becomes a line of its own
+    belgef::paketEkle(windowTitle(), D_Teklif->TeklifHr_T, false, [] { D_Teklif->StokBilgiTeklifAktar(); });
 }
 
 void TK_TeklifF::StokHarSilExecute() {

@@ -73,6 +73,7 @@ public:
     void CariBulExecute();
     void StokEkle(bool YeniSatir);
     void StokHarSilExecute();
+    void PaketEkle();  // a stock package into lines
     void DBEditKDVChange();
     void DBRadioGroup1Change();
     void SpeedButton6Click();

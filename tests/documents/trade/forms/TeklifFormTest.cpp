@@ -28,6 +28,7 @@
 #include "stock/forms/StokFormlari.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
+#include "ui/forms/ZtFormBaseU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -386,6 +387,48 @@ TEST_F(TeklifFormTest, AnUnknownCodeAsksForANewCardExceptOnALabourLine) {
             EXPECT_EQ(m(l(), "CINSI"), U(d.cinsi));
         });
     }
+}
+
+TEST_F(TeklifFormTest, APackageOfThreeAtQuantityTwoAddsThreeLinesWithDoubledQuantities) {
+    calistir(QStringLiteral("INSERT INTO STOK_PAKET (BLST_PKKODU, KODU, ADI) VALUES (1, 'P1', 'Paket')"));
+    for (auto [n, kod, ad, miktar, fiyat] :
+         {std::tuple{1, "KALEM", "Kalem", 1.0, 0.0}, std::tuple{2, "defter", "Defter", 2.0, 5.0},
+          std::tuple{3, "YOK", "Bilinmeyen", 3.0, 9.0}})
+        calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
+                                "VALUES (?, 1, ?, ?, ?, ?)"),
+                 {n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
+    // the package search of the test: package 1 picked at once
+    anamenu::FormKaydet(QStringLiteral("TA_StokPkAraF"),
+                        {&TZtFormBaseF::staticMetaObject, [](QWidget* o) -> QWidget* {
+                             auto* a = new TZtFormBaseF(o);
+                             TZtAdQuery& d = D_Stok->PaketDt_Ds;
+                             d.close();
+                             d.setSql(QStringLiteral("SELECT * FROM STOK_PAKETDT WHERE BLST_PKKODU = 1 ORDER BY BLST_PDKODU"));
+                             d.open();
+                             PaketSecildi = true;
+                             QTimer::singleShot(0, a, [a] { a->accept(); });
+                             return a;
+                         }});
+    ZtGenel1->OnInputQuery = [](const QString&, const QString& soru, QString& v) {
+        EXPECT_EQ(soru, U("Paket Miktarı :"));
+        v = QStringLiteral("2");
+        return true;
+    };
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_TRUE(f.PaketBul->isEnabled());
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        QApplication::setActiveWindow(&f);
+        QStringList satirlar;
+        for (l().first(); !l().eof(); l().next())
+            satirlar << QStringLiteral("%1/%2/%3/%4")
+                            .arg(m(l(), "STOKKODU"), m(l(), "CINSI"))
+                            .arg(l().fieldByName(QStringLiteral("MIKTARI")).asFloat())
+                            .arg(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat());
+        EXPECT_EQ(satirlar.join(' '), QStringLiteral("KALEM/Kalem/2/12 DEFTER/Defter/4/5 YOK/Bilinmeyen/6/9"))
+            << mesajlar.join('|').toStdString();
+    });
+    ZtGenel1->OnInputQuery = nullptr;
 }
 
 } // namespace
