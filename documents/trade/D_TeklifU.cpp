@@ -452,6 +452,14 @@ void TD_Teklif::calismaSetiKurallari() {
         baslikDuzenle(d);
     };
     TeklifHr_T.afterEdit = baslikDuzenle;
+    // a quantity typed into its column is rounded to its precision when the line is posted
+    TeklifHr_T.beforePost = [this](db::DataSet& d) {
+        if (yukleniyor_ || AcilacakTeklifKodu != 0) return;
+        const QString kolon = tekForm() ? tekForm()->SeciliKolon() : QString();
+        if (kolon == QLatin1String("MIKTARI")) F(d, "MIKTARI").setValue(yuvarla(sayi(d, "MIKTARI"), ayarSayi("MIKTAR_HAS")));
+        else if (kolon == QLatin1String("MIKTARI2"))
+            F(d, "MIKTARI2").setValue(yuvarla(sayi(d, "MIKTARI2"), ayarSayi("BIRIM2_HAS")));
+    };
     TeklifHr_T.beforeDelete = [this, baslikDuzenle](db::DataSet& d) {
         if (yukleniyor_) return;
         if (SilmeOnayiSor && !evet(T("Teklif Hareketi Silinsin mi?"), false)) db::Abort();

@@ -362,6 +362,35 @@ TEST_F(TeklifKayit, ThePackageFactorConvertsTheQuantitiesOfTheEditedColumn) {
     EXPECT_DOUBLE_EQ(f(h(), "TOPLAM_ARA").asFloat(), 50);
 }
 
+TEST_F(TeklifKayit, AQuantityIsRoundedWhenItsLineIsPostedFromItsOwnColumn) {
+    ayar("MIKTAR_HAS", 2);
+    ayar("BIRIM2_HAS", 1);
+    struct Form : ITeklifFormu {
+        QString kolon;
+        QString SeciliKolon() const override { return kolon; }
+    } form;
+    K_TeklifF = &form;
+    TeklifFormAcik = true;
+    yeni(false);
+    const struct {
+        const char* kolon;
+        double miktar, miktar2, beklenenMiktar, beklenenMiktar2;
+    } durumlar[] = {{"MIKTARI", 1.23456, 2.3456, 1.23, 2.3456},
+                    {"MIKTARI2", 1.23456, 2.3456, 1.23456, 2.3},
+                    {"CINSI", 1.23456, 2.3456, 1.23456, 2.3456}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kolon);
+        form.kolon = QString::fromLatin1(d.kolon);
+        l().append();
+        f(l(), "CINSI").setValue(QStringLiteral("Vida"));
+        f(l(), "MIKTARI").setValue(d.miktar);
+        f(l(), "MIKTARI2").setValue(d.miktar2);
+        l().post();
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI").asFloat(), d.beklenenMiktar);
+        EXPECT_DOUBLE_EQ(f(l(), "MIKTARI2").asFloat(), d.beklenenMiktar2);
+    }
+}
+
 TEST_F(TeklifKayit, ALocatedQuotationLoadsItsWorkingSetAndTheGroupsFillACombo) {
     for (const char* g : {"PROJE", "BAKIM"})
         satirYaz(QStringLiteral("TEKLIF_GRUP"), {QStringLiteral("BLTGKODU"), QStringLiteral("GRUP_ADI")},
