@@ -177,7 +177,7 @@ bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const
                                                                   : QString();
     if (ad.isEmpty()) return false;
     Grup.close();
-    Grup.setSql(QStringLiteral("SELECT * FROM %1 WHERE UPPER(GRUP_ADI)=:A").arg(QLatin1String(Tablo)));
+    Grup.setSql(QStringLiteral("SELECT * FROM %1 WHERE UPPERTR(GRUP_ADI)=:A").arg(QLatin1String(Tablo)));
     Grup.paramByName(QStringLiteral("A")).setValue(TZtGenelCmp::ZtUpperCase(ad));
     Grup.open();
     const bool var = !Grup.isEmpty();

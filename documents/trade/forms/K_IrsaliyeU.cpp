@@ -721,22 +721,8 @@ void TK_IrsaliyeF::KopyalaExecute() {
 }
 
 void TK_IrsaliyeF::DBComboGRUBUExit() {
-    db::DataSet& d = h();
-    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? M(d, "GRUBU") : QString();
-    if (ad.isEmpty()) return;
-    const QVariant n = D_Genel->Lumora_DB.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM IRSALIYEGRUP WHERE UPPERTR(GRUP_ADI)=?"), {TZtGenelCmp::ZtUpperCase(ad)});
-    if (n.toInt() > 0) return;
-    if (belgef::kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
-        EklenecekGrupAdi = ad;
-        struct Temizle {
-            ~Temizle() { EklenecekGrupAdi.clear(); }
-        } temizle;
-        SpeedButton6Click();
-    } else if (d.editing()) {
-        F(d, "GRUBU").setValue(QString());
-    }
-    if (isVisible()) Odakla(QStringLiteral("DBComboGRUBU"));
+    if (belgef::grupDenetle(h(), D_Irsaliye->IrsGrup_Ds, "IRSALIYEGRUP", [this] { SpeedButton6Click(); }) && isVisible())
+        Odakla(QStringLiteral("DBComboGRUBU"));
 }
 
 void TK_IrsaliyeF::SpeedButton6Click() {

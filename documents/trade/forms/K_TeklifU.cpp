@@ -46,7 +46,6 @@ QString T(const char* s) {
     return ZtGenel1 ? ZtGenel1->_(m) : m;
 }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
 
 const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
 
@@ -505,27 +504,8 @@ bool TK_TeklifF::satirKomutu() { return belgef::cariVar(D_Teklif->Teklif_S, h())
 // ---- the header
 
 void TK_TeklifF::DBComboGRUBUExit() {
-    db::DataSet& d = h();
-    const QString ad = d.active() && (d.editing() || !d.isEmpty()) ? M(d, "GRUBU") : QString();
-    if (ad.isEmpty()) return;
-    TZtAdQuery& g = D_Teklif->TekGrup_Ds;
-    g.close();
-    g.setSql(QStringLiteral("SELECT * FROM TEKLIF_GRUP WHERE UPPER(GRUP_ADI)=:A"));
-    g.paramByName(QStringLiteral("A")).setValue(TZtGenelCmp::ZtUpperCase(ad));
-    g.open();
-    const bool var = !g.isEmpty();
-    g.close();
-    if (var) return;
-    if (belgef::kutu(T("Böyle bir grup mevcut değil. Şimdi eklemek ister misiniz?"), "Soru", 0x24) == mrYes) {
-        EklenecekGrupAdi = ad;
-        struct Temizle {
-            ~Temizle() { EklenecekGrupAdi.clear(); }
-        } temizle;
-        SpeedButton6Click();
-    } else if (d.editing()) {
-        F(d, "GRUBU").setValue(QString());
-    }
-    Odakla(QStringLiteral("DBComboGRUBU"));
+    if (belgef::grupDenetle(h(), D_Teklif->TekGrup_Ds, "TEKLIF_GRUP", [this] { SpeedButton6Click(); }))
+        Odakla(QStringLiteral("DBComboGRUBU"));
 }
 
 void TK_TeklifF::SpeedButton6Click() {
@@ -680,32 +660,13 @@ void TK_TeklifF::veriKumeleriniKapat() {
 
 void TeklifFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifF"), ZtFormClassOf<TK_TeklifF>());
-    hata::FormKaydi k;
-    k.Acik = [] { return acikForm() && acikForm()->isVisible(); };
+    belgef::BelgeFormKaydi k;
+    k.Form = []() -> QDialog* { return acikForm(); };
     k.Odakla = [](const QString& Alan) {
         if (TK_TeklifF* f = acikForm()) f->Odakla(Alan);
     };
-    k.Kapat = [] {
-        TK_TeklifF* f = acikForm();
-        if (!f) return;
-        QPointer<TK_TeklifF> p(f);
-        // the open quotation is given up without its question, then the form closes
-        platform::runAtBoundary([&] {
-            db::DataSet& h = D_Teklif->Teklif_Ds;
-            if (h.active() && h.editing()) {
-                auto onceki = h.beforeCancel;
-                h.beforeCancel = [](db::DataSet&) { TeklifDurum = 0; };
-                struct Geri {
-                    db::DataSet& h;
-                    std::function<void(db::DataSet&)> o;
-                    ~Geri() { h.beforeCancel = o; }
-                } geri{h, onceki};
-                h.cancel();
-            }
-            return true;
-        });
-        if (p) p->reject();
-    };
+    k.Baslik = []() -> db::DataSet* { return D_Teklif ? &D_Teklif->Teklif_Ds : nullptr; };
+    k.Sifirla = [] { TeklifDurum = 0; };
     k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
         if (!D_Teklif) return nullptr;
         if (Bilesen == QLatin1String("TeklifHr_T")) return &D_Teklif->TeklifHr_T;
@@ -713,5 +674,5 @@ void TeklifFormlariniKaydet() {
         if (Bilesen == QLatin1String("Odeme_T")) return &D_Teklif->Odeme_T;
         return nullptr;
     };
-    hata::FormKaydet(QStringLiteral("TK_TeklifF"), k);
+    belgef::belgeFormuKaydet(QStringLiteral("TK_TeklifF"), std::move(k));
 }
