@@ -1,5 +1,6 @@
 #include "apps/Lumora7/Kayitlar.h"
 
+#include "accessories/AksesuarFormlari.h"
 #include "accessories/K_FiltreFormU.h"
 #include "accounts/CariDevir.h"
 #include "accounts/D_CariU.h"
@@ -31,6 +32,7 @@
 #include "stock/forms/StokRaporlari.h"
 
 void LumoraKayitlari() {
+    AksesuarFormlariniKaydet();
     CariModulKaydet();
     CariDevirAdimlariKaydet();
     CariFormlariniKaydet();

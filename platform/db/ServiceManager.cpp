@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <ibase.h>
@@ -209,17 +210,23 @@ QMap<QString, qint64> rowCounts(Connection& c, Transaction& tr) {
 
 } // namespace
 
+void ServiceManager::openDatabase(Connection& c, const QString& file) const {
+    const QString s = server.trimmed();
+    if (!s.isEmpty()) {
+        c.setParam(QStringLiteral("Server"), s.section(QLatin1Char('/'), 0, 0));
+        c.setParam(QStringLiteral("Port"), s.section(QLatin1Char('/'), 1, 1));
+    }
+    c.setParam(QStringLiteral("User_Name"), user);
+    if (!password.isEmpty()) c.setParam(QStringLiteral("Password"), password);
+    c.setParam(QStringLiteral("Database"), file);
+    c.connect();
+}
+
 void ServiceManager::verifiedCopy(const QString& database, const QString& backupFile, const QString& target) {
     const QString what = QStringLiteral("%1 -> %2").arg(database, target);
     // never over a file that is there: what a failure removes is only ours
     if (QFileInfo::exists(target)) throw Error(QStringLiteral("Kopyanın hedef dosyası zaten var: %1").arg(target));
-    auto attach = [&](Connection& c, const QString& file) {
-        if (!server.trimmed().isEmpty()) c.setParam(QStringLiteral("Server"), server.trimmed());
-        c.setParam(QStringLiteral("User_Name"), user);
-        if (!password.isEmpty()) c.setParam(QStringLiteral("Password"), password);
-        c.setParam(QStringLiteral("Database"), file);
-        c.connect();
-    };
+    auto attach = [&](Connection& c, const QString& file) { openDatabase(c, file); };
     // what the source holds as the backup begins
     Connection source;
     attach(source, database);
@@ -272,6 +279,121 @@ void ServiceManager::verifiedCopy(const QString& database, const QString& backup
         throw;
     }
     QFile::remove(backupFile);
+}
+
+QStringList ServiceManager::validate(const QString& database) {
+    Spb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_validate);
+    spb.str(isc_spb_dbname, database);
+    const QString what = QStringLiteral("validate %1").arg(database);
+    start(spb, what);
+    const QStringList lines = readLines(what);
+    static const QRegularExpression errors(QStringLiteral("(\\d+) errors"));
+    for (const QString& l : lines) {
+        const QRegularExpressionMatch m = errors.match(l);
+        if (m.hasMatch() && m.captured(1).toInt() > 0)
+            throw Error(QStringLiteral("Veritabanı doğrulamasında hata bulundu: %1\n%2").arg(database, l.trimmed()));
+    }
+    return lines;
+}
+
+void ServiceManager::shutdown(const QString& database) {
+    setProperty(database, "shutdown", [&](Spb& b) {
+        b.byte(isc_spb_prp_shutdown_mode, isc_spb_prp_sm_full);
+        b.num(isc_spb_prp_attachments_shutdown, 0);
+    });
+}
+
+void ServiceManager::bringOnline(const QString& database) {
+    setProperty(database, "online", [&](Spb& b) { b.byte(isc_spb_prp_online_mode, isc_spb_prp_sm_normal); });
+}
+
+void ServiceManager::restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o) {
+    RestoreOptions ro = o;
+    ro.replace = true;  // only over the new file's remains, never over the database
+    ro.verbose = true;  // a restore that ends early says so only by its missing last line
+    std::vector<QString> made;     // new files restored
+    std::vector<QString> closed;   // old databases brought to shutdown
+    std::vector<QString> swapped;  // databases whose old file is beside them
+    auto reopen = [&] {
+        for (const QString& d : closed) {
+            try {
+                bringOnline(d);
+            } catch (const Error&) {
+            }
+        }
+    };
+    auto cleanUp = [&] {
+        for (const QString& t : made) QFile::remove(t);
+    };
+    // 1. the new files, each validated and opened
+    for (const RestoreJob& j : jobs) {
+        const QString tmp = restoreTempName(j.database);
+        const QFileInfo bi(j.backupFile);
+        try {
+            if (!bi.isFile() || bi.size() == 0)
+                throw Error(QStringLiteral("Dosya yok ya da boş."));
+            QFile::remove(tmp);
+            made.push_back(tmp);
+            const QStringList lines = restore(j.backupFile, tmp, ro);
+            if (lines.filter(QStringLiteral("going home")).isEmpty()) {
+                QString why;
+                for (const QString& l : lines)
+                    if (l.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive)) why += l.trimmed() + QLatin1Char('\n');
+                throw Error(QStringLiteral("Geri yükleme tamamlanmadı.\n") +
+                            (why.isEmpty() ? lines.join(QLatin1Char('\n')).trimmed().section(QLatin1Char('\n'), -1) : why.trimmed()));
+            }
+            validate(tmp);
+            Connection c;
+            openDatabase(c, tmp);
+            c.disconnect();
+        } catch (const Error& e) {
+            try {
+                detach();
+            } catch (...) {
+            }
+            cleanUp();
+            throw Error(QStringLiteral("%1 yedek dosyası okunamadı.\n%2").arg(j.backupFile, e.message()), e.engineCode(),
+                        e.sqlState());
+        }
+    }
+    try {
+        // 2. the old databases, none of them in use
+        for (const RestoreJob& j : jobs) {
+            if (!QFileInfo::exists(j.database)) continue;
+            shutdown(j.database);
+            closed.push_back(j.database);
+        }
+        // 3. the swap
+        for (const RestoreJob& j : jobs) {
+            const QString old = restoreOldName(j.database);
+            QFile::remove(old);
+            if (QFileInfo::exists(j.database) && !QFile::rename(j.database, old))
+                throw Error(QStringLiteral("%1 dosyasının adı değiştirilemedi.").arg(j.database));
+            swapped.push_back(j.database);
+            if (!QFile::rename(restoreTempName(j.database), j.database))
+                throw Error(QStringLiteral("%1 dosyası yerine konulamadı.").arg(j.database));
+        }
+        // 4. every new database opens where the old one was
+        for (const RestoreJob& j : jobs) {
+            Connection c;
+            openDatabase(c, j.database);
+            c.disconnect();
+        }
+    } catch (const Error&) {
+        for (const QString& d : swapped) {
+            const QString old = restoreOldName(d);
+            if (!QFileInfo::exists(old)) continue;
+            if (QFileInfo::exists(d) && !QFileInfo::exists(restoreTempName(d))) QFile::rename(d, restoreTempName(d));
+            QFile::remove(d);
+            QFile::rename(old, d);
+        }
+        reopen();
+        cleanUp();
+        throw;
+    }
+    // 5. the old files go
+    for (const RestoreJob& j : jobs) QFile::remove(restoreOldName(j.database));
 }
 
 QStringList ServiceManager::databaseStatistics(const QString& database) {

@@ -72,6 +72,29 @@ public:
     // target left by a failed restore or check is removed.
     void verifiedCopy(const QString& database, const QString& backupFile, const QString& target);
 
+    // A replacing restore of one or more databases that never leaves a
+    // database half restored. Each backup is restored into a new file
+    // beside its database (database + ".YENI", remains of an interrupted run
+    // overwritten), validated and opened; only then is every old database
+    // brought to full shutdown (refused while anyone else is attached) and
+    // swapped for its new file by rename. The old files are removed once
+    // every new one opens. All swap or none: any failure removes the new
+    // files and leaves every old database where it was and online. Throws
+    // Error; a backup that cannot be read is named in the message.
+    struct RestoreJob {
+        QString backupFile, database;
+    };
+    void restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o = {});
+    static QString restoreTempName(const QString& database) { return database + QStringLiteral(".YENI"); }
+    static QString restoreOldName(const QString& database) { return database + QStringLiteral(".ESKI"); }
+
+    // Online validation (no sweep); the engine's report lines. Throws Error
+    // when the report counts errors.
+    QStringList validate(const QString& database);
+    // Full shutdown without waiting: refused while anyone is attached.
+    void shutdown(const QString& database);
+    void bringOnline(const QString& database);
+
     // The header page statistics (page size, ODS, sweep interval, attributes ...).
     QStringList databaseStatistics(const QString& database);
 
@@ -92,6 +115,8 @@ private:
     QStringList readLines(const QString& what);
     void runQuietly(Spb& spb, const QString& what);
     void setProperty(const QString& database, const QString& what, const std::function<void(Spb&)>& add);
+    // Attaches c to file with this manager's server, user and password.
+    void openDatabase(class Connection& c, const QString& file) const;
     void userAction(unsigned char action, const ServiceUser& u, bool withDetails);
     Firebird::IService* svc_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "shell/mainwindow/AnaF.h"
+#include "platform/Clock.h"
 #include "shell/mainwindow/ZtNotifyArayuz.h"
 #include "shell/desktop/ZtProjeKisayolForm.h"
 #include "ui/filter/ZtFFormExtPopup.h"
@@ -672,14 +673,6 @@ void TAnaF::Yedek(int Value) {
         return;
     }
     if (!oto) return;
-    int gun = 0;
-    switch (FSAyar.StoredValue1(QStringLiteral("YEDEKLEMETIPI")).toInt()) {
-    case 0: gun = 1; break;
-    case 1: gun = 7; break;
-    case 2: gun = 30; break;
-    case 3: gun = FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEARALIK")).toInt(); break;
-    default: gun = 0;
-    }
     if (!D_Sirket || !D_Sirket->Sirket_Ds.active()) return;
     db::DataSet& sr = D_Sirket->Sirket_Ds;
     const QString kod = sr.fieldByName(QStringLiteral("SIRKETKODU")).asString();
@@ -689,12 +682,25 @@ void TAnaF::Yedek(int Value) {
     else if (!kok.endsWith(QLatin1Char('/')))
         kok += QLatin1Char('/');
     const QString klasor = kok + kod + QLatin1Char('/') + QString::number(SeciliCalismaYili);
-    const QString damga = klasor + QStringLiteral("/Yedek.ZTK");
-    if (!QFileInfo::exists(damga)) {
-        QDir().mkpath(klasor);
-        textlines::write(damga, {QStringLiteral("SonYedekTarihi=0"), QStringLiteral("SonYedekSaati=0")});
+    QDir().mkpath(klasor);
+    if (anaf::YedekZamani(klasor + QStringLiteral("/Yedek.ZTK"),
+                          FSAyar.StoredValue1(QStringLiteral("YEDEKLEMETIPI")).toInt(),
+                          FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEARALIK")).toInt(), platform::now()))
         otoYedekAc();
-        return;
+}
+
+bool anaf::YedekZamani(const QString& damga, int Tip, int Aralik, const QDateTime& Simdi) {
+    int gun = 0;
+    switch (Tip) {
+    case 0: gun = 1; break;
+    case 1: gun = 7; break;
+    case 2: gun = 30; break;
+    case 3: gun = Aralik; break;
+    default: gun = 0;
+    }
+    if (!QFileInfo::exists(damga)) {
+        textlines::write(damga, {QStringLiteral("SonYedekTarihi=0"), QStringLiteral("SonYedekSaati=0")});
+        return true;
     }
     QStringList satirlar = textlines::read(damga);
     auto deger = [&](const QString& ad) {
@@ -715,18 +721,17 @@ void TAnaF::Yedek(int Value) {
     };
     const QString kisaTarih = QStringLiteral("dd.MM.yyyy");
     if (deger(QStringLiteral("SonYedekTarihi")) == QLatin1String("0")) {
-        yaz(QStringLiteral("SonYedekTarihi"), QDate::currentDate().addDays(-1).toString(kisaTarih));
+        yaz(QStringLiteral("SonYedekTarihi"), Simdi.date().addDays(-1).toString(kisaTarih));
         gun = 1;
     }
     if (deger(QStringLiteral("SonYedekSaati")) == QLatin1String("0")) {
-        yaz(QStringLiteral("SonYedekSaati"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        yaz(QStringLiteral("SonYedekSaati"), Simdi.time().toString(QStringLiteral("HH:mm:ss")));
         gun = 0;
     }
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Simdi.date();
     QDate son = QDate::fromString(deger(QStringLiteral("SonYedekTarihi")), kisaTarih);
     if (!son.isValid()) son = bugun.addDays(-gun);
-    if (gun > son.daysTo(bugun)) return;
-    otoYedekAc();
+    return gun <= son.daysTo(bugun);
 }
 
 void TAnaF::closeEvent(QCloseEvent* e) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QDateTime;
+
 class QLabel;
 class QComboBox;
 class QMenu;
@@ -117,6 +119,7 @@ public:
     void EskiStokKaytlar1Click();
     void YetkiliifresiniDeitir1Click();
     void VeritabanBakm1Click();
+    void Upgrade1Click();
     void SQLMonitr1Click();
     void PersonelKayt1Click();
     void Yeniirket1Click();
@@ -239,6 +242,11 @@ void ModulKayitlariniTemizle();
 extern std::function<void()> GirisFormuAc;        // the login, shown modally
 extern std::function<bool()> SirketSecimFormuAc;  // leaves SirketVeriYolu; false when cancelled
 extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, modal
+// Whether the automatic backup is due at Simdi by the stamp file Damga and
+// the interval setting (Tip 0 daily, 1 weekly, 2 monthly, 3 every Aralik
+// days). A missing stamp is made with both values "0" and is due; a "0"
+// value is replaced (the date by the day before, the time by Simdi's).
+bool YedekZamani(const QString& Damga, int Tip, int Aralik, const QDateTime& Simdi);
 extern std::function<void(int Giris)> OturumLoguYaz;
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
 extern std::function<void()> ProgramiSonlandir;   // ends the process at once

@@ -584,6 +584,7 @@ QList<Satir> tabloKur() {
     grup("VeriTaban1", "YetkiliKii1", "Veri Tabanı İşlemleri", 0).Yonetici = true;
     form("Yedekleme1", "Yedekleme - Geri Yükleme", "TYedekF").Yonetici = true;
     ozel("VeritabanBakm1", "Veritabanı Bakımı", [](A& a) { a.VeritabanBakm1Click(); }, {L("TK_VeriBakimF")});
+    ozel("Upgrade1", "Upgrade", [](A& a) { a.Upgrade1Click(); }, {L("TK_UpgradeF")}).Yonetici = true;
     don("YetkiliKii1");
     form("GnderilenMailLoglar1", "Gönderilen Mail Logları", "TK_MailLogF");
     grup("GrupGirileri1", "YetkiliKii1", "Grup Girişleri", 0);

@@ -2,6 +2,7 @@
 // guards, the card searches, the administrator items that log off, the SQL
 // monitor, Calistir, the hidden key and the one route every entry point uses.
 #include "company/D_Sirket.h"
+#include <QLabel>
 #include "company/K_PersonelGenelU.h"
 #include "company/K_SirketU.h"
 #include "company/Oturum.h"
@@ -299,6 +300,19 @@ void TAnaF::VeritabanBakm1Click() {
             QObject::connect(d, &QDialog::finished, d, [&sonuc](int r) { sonuc = r; });
     });
     if (sonuc == 1) OturumukapatClick();
+}
+
+// The takeover replaces the data folder: nothing may stay attached to it.
+void TAnaF::Upgrade1Click() {
+    if (!anamenu::Kayitli(QStringLiteral("TK_UpgradeF"))) return;
+    kisayolBirak();
+    if (anaf::OturumLoguYaz && D_Genel->Lumora_DB.Connected()) anaf::OturumLoguYaz(0);
+    D_Genel->BaglantiKes(D_Genel->Resim_DB);
+    D_Genel->BaglantiKes(D_Genel->Lumora_DB);
+    if (D_Sirket) D_Sirket->Sirket_DB.disconnect();
+    BtnKullanici->setText(QStringLiteral("Oturum Kapalı"));
+    FormuAc(QStringLiteral("TK_UpgradeF"));
+    OturumukapatClick();
 }
 
 void TAnaF::SQLMonitr1Click() {

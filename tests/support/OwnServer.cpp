@@ -1,4 +1,7 @@
 #include "tests/support/OwnServer.h"
+
+#include <QDirIterator>
+#include <QFile>
 #include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
@@ -95,6 +98,18 @@ void OwnServer::stop() {
     // own-stop also removes the folder: keep it until the object ends.
     QString out;
     runScript({QStringLiteral("own-kill"), dir_}, &out);
+}
+
+void openToServer(const QString& folder) {
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                     QFile::WriteOther;
+    const auto dirs = all | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(folder, dirs);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile::setPermissions(path, it.fileInfo().isDir() ? dirs : all);
+    }
 }
 
 } // namespace testdb

@@ -7,6 +7,10 @@
 
 namespace testdb {
 
+// Opens a folder and everything below it to the server's user (it writes
+// the databases and backups there).
+void openToServer(const QString& folder);
+
 class OwnServer {
 public:
     // Starts the server; error() says why when it did not start.

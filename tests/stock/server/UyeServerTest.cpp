@@ -34,19 +34,6 @@ const QString kMailSifresi = QStringLiteral("posta-şifre");
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-// The server opens the files as its own user.
-void sunucuyaVer(const QString& klasor) {
-    const auto herkes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                        QFile::ReadOther | QFile::WriteOther;
-    const auto klasorHakki = herkes | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(klasor, klasorHakki);
-    QDirIterator it(klasor, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        QFile::setPermissions(yol, it.fileInfo().isDir() ? klasorHakki : herkes);
-    }
-}
-
 int port = 0;
 
 std::unique_ptr<db::Connection> sunucudan(const QString& path, const QString& user, const QString& pw) {
@@ -114,7 +101,7 @@ protected:
         sirketYolu = testdb::freshDatabase(schema::DbKind::Company, veri, QStringLiteral("SIRKET.FDB"));
         yilYolu = testdb::freshDatabase(schema::DbKind::Year, yilKlasoru, QStringLiteral("LUMORA.FDB"));
         resimYolu = testdb::freshDatabase(schema::DbKind::Picture, yilKlasoru, QStringLiteral("RESIM.FDB"));
-        sunucuyaVer(kok);
+        testdb::openToServer(kok);
 
         // the administrator: the company list through the server
         s = std::make_unique<TD_Sirket>();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the system forms of this folder with the main menu, the error
+// reactions and the main window's automatic backup.
+void AksesuarFormlariniKaydet();

@@ -1,0 +1,151 @@
+#include "accessories/K_SifreDegU.h"
+#include "accessories/Yedekleme.h"
+#include "accessories/YedekIslemleri.h"
+#include "company/PersonelYetki.h"
+#include "company/YetkiliSifre.h"
+#include "core/data/ZtAdConnection.h"
+#include "core/general/ZtGenel.h"
+#include "platform/Clock.h"
+#include "platform/db/ServiceManager.h"
+#include "platform/db/Transaction.h"
+#include "shell/settings/AyarIni.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/OwnServer.h"
+#include "tests/support/TestDb.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+void sec(QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2)); }
+
+class YedekServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.running()) << server.error().toStdString();
+        ASSERT_FALSE(testdb::sysdbaPassword().isEmpty());
+        ZtGenel1 = &genel;
+        genel.FOnMessageHook = testdb::mesajKaydi(mesajlar, mrYes);
+        YerelSunucu = QStringLiteral("localhost/%1").arg(server.port());
+        veri = server.dir() + QStringLiteral("/Data/");
+        klasor = veri + QStringLiteral("S1/2026");
+        QDir().mkpath(klasor);
+        QDir().mkpath(server.dir() + "/Yedek");
+        yilYolu = testdb::freshDatabase(schema::DbKind::Year, klasor, QStringLiteral("LUMORA.FDB"));
+        resimYolu = testdb::freshDatabase(schema::DbKind::Picture, klasor, QStringLiteral("RESIM.FDB"));
+        testdb::openToServer(server.dir());
+    }
+    void TearDown() override {
+        YerelSunucu = QStringLiteral("localhost");
+        platform::setClock({});
+        ZtGenel1 = nullptr;
+    }
+    testdb::OwnServer server;
+    TZtTessaroGenelCmp genel;
+    QStringList mesajlar;
+    QString veri, klasor, yilYolu, resimYolu;
+};
+
+TEST_F(YedekServer, BacksUpAndRestoresThroughTheServer) {
+    TZtAdConnection yil, resim;
+    yil.setParams(server.params(yilYolu));
+    resim.setParams(server.params(resimYolu));
+    yil.connect();
+    resim.connect();
+    yil.execute("CREATE TABLE T_YEDEK (ID INTEGER NOT NULL PRIMARY KEY)");
+    yil.defaultTransaction().commit();
+    yil.execute("INSERT INTO T_YEDEK VALUES (1)");
+    yil.defaultTransaction().commit();
+    const QDateTime saat(QDate(2024, 3, 15), QTime(9, 5));
+    platform::setClock([&] { return saat; });
+    TYedekOrtami o;
+    o.SirketKodu = "S1";
+    o.VeriDizini = veri;
+    o.Yil = 2026;
+    o.YilDB = &yil;
+    o.ResimDB = &resim;
+    o.BaglantiKes = [](TZtAdConnection& c) { c.disconnect(); };
+    o.YenidenBaglan = [&] {
+        if (!yil.connected()) yil.connect();
+        if (!resim.connected()) resim.connect();
+    };
+    // the folders the wizard makes must be writable by the server's user
+    const mode_t eskiMaske = ::umask(0);
+    {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbYedekleme);
+        QTest::keyClicks(f.EdtAd, "Sunucu");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::keyClicks(f.EdtHedef, server.dir() + "/Yedek");
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        ASSERT_EQ(f.LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    }
+    yil.execute("INSERT INTO T_YEDEK VALUES (2)");
+    yil.defaultTransaction().commit();
+    const QString k = yedek::YedekKlasoru(server.dir() + "/Yedek", "S1", 2026, saat.date(), saat.time());
+    {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbGeriYukleme);
+        f.ProjeSec(k + "/LUMORA.ZBB");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        EXPECT_EQ(f.LblDurum->text(), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+        f.close();
+    }
+    ::umask(eskiMaske);
+    ASSERT_TRUE(yil.connected());
+    EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 1);
+}
+
+TEST_F(YedekServer, ThePasswordChangeMovesTheServerFirstAndARefusalChangesNothing) {
+    QTemporaryDir dir;
+    const QString hash = YetkiliSifreDosyasi(dir.path());
+    const QString yeni = QStringLiteral("Sunucu-Yeni-7");
+    // a server whose administrator has another password refuses: the hash stays
+    YetkiliSifreYaz(hash, ayarini::VarsayilanADPSW);
+    {
+        TK_SifreDegF f;
+        f.VeriDizini = dir.path();
+        f.show();
+        QTest::keyClicks(f.EdtEski, ayarini::VarsayilanADPSW);
+        QTest::keyClicks(f.EdtYeni, yeni);
+        QTest::keyClicks(f.EdtTekrar, yeni);
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Sunucunun yetkili şifresi değiştirilemedi")));
+        EXPECT_FALSE(mesajlar[0].contains(yeni));
+        EXPECT_FALSE(mesajlar[0].contains(ayarini::VarsayilanADPSW));
+        EXPECT_TRUE(YetkiliSifreDogrula(hash, ayarini::VarsayilanADPSW, ayarini::VarsayilanADPSW));
+    }
+    // the server's own password: both change
+    YetkiliSifreYaz(hash, testdb::sysdbaPassword());
+    mesajlar.clear();
+    TK_SifreDegF f;
+    f.VeriDizini = dir.path();
+    f.show();
+    QTest::keyClicks(f.EdtEski, testdb::sysdbaPassword());
+    QTest::keyClicks(f.EdtYeni, yeni);
+    QTest::keyClicks(f.EdtTekrar, yeni);
+    QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+    EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Şifreniz değiştirildi.")});
+    EXPECT_TRUE(YetkiliSifreDogrula(hash, yeni, ayarini::VarsayilanADPSW));
+    db::ServiceManager sm;
+    sm.server = YerelSunucu;
+    sm.password = yeni;
+    EXPECT_NO_THROW(sm.attach());
+    sm.detach();
+    sm.password = testdb::sysdbaPassword();
+    EXPECT_THROW(sm.attach(), db::Error);
+}
+
+} // namespace
