@@ -190,6 +190,11 @@ void TYedekF::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    TZtFormBaseF::closeEvent(e);
+}
+
+// Every way out (Vazgeç, Kapat, Esc, the window's close) connects again.
+void TYedekF::done(int r) {
     if (!o_.SadeceYedekleme && o_.YenidenBaglan) {
         try {
             o_.YenidenBaglan();
@@ -197,7 +202,7 @@ void TYedekF::closeEvent(QCloseEvent* e) {
             mesaj(x.message());
         }
     }
-    TZtFormBaseF::closeEvent(e);
+    TZtFormBaseF::done(r);
 }
 
 void TYedekF::mesaj(const QString& m) {

@@ -56,6 +56,9 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+public:
+    void done(int r) override;
+
 private:
     void ileri();
     void geri();
