@@ -232,6 +232,26 @@ QStringList upd70201() {
 
 // The orders of the account and stock searches read an index each (an index
 // already there counts as made).
+// The instalment plans and their detail rows, where a year lacks them.
+QStringList taksitTablolari() {
+    QStringList r;
+    r << QStringLiteral("CREATE TABLE TAKSIT (BLTKKODU DOUBLE PRECISION NOT NULL, TAKSIT_ADI VARCHAR(30) NOT NULL, "
+                        "TAKSIT_ADEDI INTEGER, TAKSIT_AY INTEGER, TAKSIT_GUN INTEGER, TAKSIT_KSTEKLE VARCHAR(1), "
+                        "TAKSIT_IS_TURU VARCHAR(12), ACIKLAMA VARCHAR(60), OZEL_KODU VARCHAR(15), "
+                        "TUTARI_BRCLNDR VARCHAR(1), KPBDVZ VARCHAR(1), KAYDEDEN VARCHAR(20), DUZENLEYEN VARCHAR(20), "
+                        "DVZBRM VARCHAR(4), TOPLAM DOUBLE PRECISION, TPL_KUSURAT DOUBLE PRECISION, "
+                        "TPL_TAKSIT DOUBLE PRECISION, TPL_KSTMIK DOUBLE PRECISION, TUTAR_TURU VARCHAR(1), "
+                        "PESINAT DOUBLE PRECISION, KASA_ADI VARCHAR(20), BANKA_ADI VARCHAR(30), "
+                        "CONSTRAINT PK_TAKSIT PRIMARY KEY (BLTKKODU), CONSTRAINT UNQ_TAKSIT_ADI UNIQUE (TAKSIT_ADI));")
+      << QStringLiteral("CREATE TABLE TAKSIT_DT (BLTDKODU DOUBLE PRECISION NOT NULL, BLTKKODU DOUBLE PRECISION NOT NULL, "
+                        "IS_TURU VARCHAR(12), TUTAR DOUBLE PRECISION, HESAP VARCHAR(4), TUTAR_TURU VARCHAR(1), "
+                        "CONSTRAINT PK_TAKSIT_DT PRIMARY KEY (BLTDKODU));")
+      << QStringLiteral("CREATE INDEX IDX_TAKSIT_DT_BLTKKODU ON TAKSIT_DT (BLTKKODU);");
+    for (const char* g : {"TAKSIT_GEN", "TAKSIT_DT_GEN", "TAKSIT_GRUP_GEN"})
+        r << QStringLiteral("CREATE SEQUENCE %1;").arg(QLatin1String(g));
+    return r;
+}
+
 QStringList aramaIndeksleri() {
     QStringList r;
     for (const char* c : {"ADI", "SOYADI", "OZEL_KOD"})
@@ -466,8 +486,9 @@ const QList<TSemaAdimi>& YilAdimlari() {
              if (enBuyuk > simdi)
                  calistir(c, QStringLiteral("ALTER SEQUENCE HRK_ACIKLAMA_GEN RESTART WITH %1").arg(enBuyuk));
          }},
+        {15, taksitTablolari(), QStringLiteral("UPDATE70212")},
         // the day-end report reads the movements and documents of a date range
-        {15, {}, QStringLiteral("UPDATE70213"),
+        {16, {}, QStringLiteral("UPDATE70213"),
          [](TZtAdConnection& c) {
              for (const char* tablo : {"KASAHR", "CARIHR", "BANKAHR", "FATURA", "IRSALIYE"}) {
                  const QString t = QString::fromLatin1(tablo), indeks = QStringLiteral("IDX_%1_TARIHI").arg(t);

@@ -3,6 +3,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
+#include "finance/D_Taksit.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/generaldata/GrupKaynaklari.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -55,6 +56,11 @@ void FinansModulleriniKaydet() {
     anaf::ModulKaydet(QStringLiteral("D_CekSen"), [] {
         return modul<TD_CekSen>(QStringLiteral("D_CekSen"), D_CekSen, [](TD_CekSen& c, const QString& d) {
             return bul({&c.CekSen_Ds, &c.CekSen_Ara_Ds, &c.CSHrk_Ara_Ds, &c.Valor_Ds}, d);
+        });
+    });
+    anaf::ModulKaydet(QStringLiteral("D_Taksit"), [] {
+        return modul<TD_Taksit>(QStringLiteral("D_Taksit"), D_Taksit, [](TD_Taksit& t, const QString& d) {
+            return bul({&t.Taksit_Ds, &t.TaksitDt_Ds, &t.Taksit_Ara_Ds, &t.TaksitDtAra_Ds}, d);
         });
     });
     anaf::ModulKaydet(QStringLiteral("D_Banka"), [] {

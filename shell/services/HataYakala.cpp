@@ -100,7 +100,7 @@ Tepki mukerrer(const QString& m) {
         return odak(dikkat("Bu Depo Adı daha önceden kaydedilmiş!.."), "TK_DepoF", "DEPOADI");
     if (FormAcik(QStringLiteral("TK_KasaF")) && is("INTEG_107", "KASA", "KASA_ADI"))
         return odak(dikkat("Bu Kasa Adı daha önceden kaydedilmiş!.."), "TK_KasaF", "KASA_ADI");
-    if (FormAcik(QStringLiteral("TK_TaksitF")) && is("INTEG_244", "TAKSIT_PLAN", nullptr))
+    if (FormAcik(QStringLiteral("TK_TaksitF")) && is("INTEG_244", "TAKSIT", "TAKSIT_ADI"))
         return odak(dikkat("Bu Taksit Planı Adı daha önceden kaydedilmiş!.."), "TK_TaksitF", "PLAN_ADI");
     if (is("INTEG_53", "DOVIZ", "SIMGE"))
         return odak(dikkat("Bu Döviz Birimi daha önceden kaydedilmiş!.."), "TK_DovizF", "SIMGE");
