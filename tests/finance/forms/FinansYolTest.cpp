@@ -7,6 +7,7 @@
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
+#include "finance/D_Taksit.h"
 #include "finance/FinansOrtak.h"
 #include "finance/forms/F_BankaHrkU.h"
 #include "finance/forms/F_CekSenAraU.h"
@@ -18,6 +19,7 @@
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGirU.h"
+#include "finance/forms/K_TaksitU.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/frame/ListeFormu.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -36,6 +38,7 @@
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestHome.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 
@@ -88,12 +91,16 @@ protected:
         D_Kasa = kasa.get();
         D_Banka = banka.get();
         D_CekSen = cekSen.get();
+        taksit = std::make_unique<TD_Taksit>();
+        D_Taksit = taksit.get();
         FinansFormlariniKaydet();
     }
     void TearDown() override {
         anamenu::KayitlariTemizle();
         hata::FormKayitlariniTemizle();
         doviz::formlar() = {};
+        taksit.reset();
+        TaksitBelgeModu = false;
         cekSen.reset();
         banka.reset();
         kasa.reset();
@@ -112,6 +119,7 @@ protected:
     std::unique_ptr<TD_Kasa> kasa;
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cekSen;
+    std::unique_ptr<TD_Taksit> taksit;
     QStringList mesajlar;
     int cevap = mrYes;
 };
@@ -336,6 +344,76 @@ TEST_F(FinansYol, TheOperationsPagePrintsItsClearingAndEndorsementTables) {
     EXPECT_FALSE(CekSenListeAcik);
     // once the list is closed its tables are out of reach of the layouts
     EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TF_CekSenAraF"), QStringLiteral("Ciro_T")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// "Taksitlendirme Plan Kaydı": a sale plan typed in (the name in Turkish
+// capitals), saved with Alt+F2 and its detail made on the question; then
+// in apply mode, F3 leaves the new plan, F8 applies the stored one to the
+// current account: the document row, the down payment with its cash row,
+// three instalments of one group.
+TEST_F(FinansYol, APlanIsTypedSplitAndAppliedFromTheMenu) {
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı', '0')"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    auto yaz = [](QWidget* w, const QString& t) {
+        w->setFocus();
+        for (QChar c : t) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(w, char(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    bool acildi = false;
+    testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        EXPECT_TRUE(TaksitPlanAcik);
+        EXPECT_FALSE(k->PanelBELGE->isVisibleTo(k));
+        EXPECT_EQ(D_Taksit->Taksit_Ds.state(), db::DataSetState::Insert);
+        yaz(k->PLAN_ADI, QString::fromUtf8("şubat"));
+        yaz(k->DBEditTOPLAM, QStringLiteral("3100"));
+        yaz(k->DBEditPESINAT, QStringLiteral("100"));
+        EXPECT_TRUE(k->DBComboKASA->isVisibleTo(k)) << "the cash desk shows with a down payment";
+        k->DBComboKASA->setFocus();
+        QTest::keyClick(k->DBComboKASA, Qt::Key_Down);
+        QTest::keyClick(k->DBComboKASA, Qt::Key_Tab);
+        EXPECT_EQ(k->DBEditTAKSIT->text(), QStringLiteral("1000"));
+        QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(k->LabelTOPLAM->text(), QStringLiteral("3.000,00"));
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("aksitlendirmePlanKayd1")));
+    ASSERT_TRUE(acildi);
+    EXPECT_FALSE(TaksitPlanAcik);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT TAKSIT_ADI FROM TAKSIT").toString(), QString::fromUtf8("ŞUBAT"));
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM TAKSIT_DT").toInt(), 5);
+
+    finans::Ac(cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"), {5});
+    TaksitBelgeModu = true;
+    acildi = false;
+    testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        EXPECT_TRUE(k->PanelBELGE->isVisibleTo(k));
+        QTest::keyClick(k, Qt::Key_F3);
+        EXPECT_EQ(D_Taksit->Taksit_Ds.state(), db::DataSetState::Browse);
+        QTest::keyClick(k, Qt::Key_F8);
+        if (k->isVisible()) k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("aksitlendirmePlanKayd1")));
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE CARIKODU = 'C5'").toInt(), 5) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU = 'Taksit' AND TAKSIT = '1' AND "
+                                        "TUTAR = 1000").toInt(), 3);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 100").toInt(), 1);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(DISTINCT TAKSIT_GRUP_NO) FROM CARIHR").toInt(), 1);
 }
 
 } // namespace
