@@ -331,15 +331,17 @@ void TD_Cari::hareketSonrasiKayit(db::DataSet& d) {
         EkrandakiIlkForm() != QLatin1String("K_TaksitOdemeF") && odenmisTaksit(d)) {
         const QDate odeme = f(d, "TAK_ODTRH").asDate(), vade = f(d, "VADE").asDate();
         if (odeme.isValid() && vade.isValid() && odeme > vade && CariHrDiyaloglari.VadeFarki) {
-            db::DataSet& a = CariHr_Ara_Ds;
-            const bool dvz = a.active() && !a.isEmpty() && dovizKullan() && s(a, "KPBDVZ") == QLatin1String("0") &&
-                             bir(a, "DVZ_HSISLE");
+            // the list's row only while it is this movement; else (paid on the
+            // card, the list closed or on another row) the saved instalment
+            db::DataSet& liste = CariHr_Ara_Ds;
+            const bool listedeki = liste.active() && !liste.isEmpty() &&
+                                   f(liste, "BLCHKODU").asFloat() == f(d, "BLCHKODU").asFloat();
+            db::DataSet& a = listedeki ? liste : d;
+            const bool dvz = dovizKullan() && s(a, "KPBDVZ") == QLatin1String("0") && bir(a, "DVZ_HSISLE");
             TCariVadeFarki v;
-            if (a.active() && !a.isEmpty()) {
-                v.BLCRKODU = f(a, "BLCRKODU").asFloat();
-                v.TutarTuru = s(a, "TUTAR_TURU");
-                v.Tutar = f(a, dvz ? "DOVIZ" : "TUTAR").asFloat();
-            }
+            v.BLCRKODU = f(a, "BLCRKODU").asFloat();
+            v.TutarTuru = s(a, "TUTAR_TURU");
+            v.Tutar = f(a, dvz ? "DOVIZ" : "TUTAR").asFloat();
             v.Doviz = dvz ? s(a, "DVZBRM") : ayar("PARA_SIMGE");
             v.Aciklama = T("Taksit Gecikme Cezası");
             v.Gun = int(vade.daysTo(odeme));

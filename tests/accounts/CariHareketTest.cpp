@@ -287,4 +287,50 @@ TEST_F(Hareket, InstalmentPaymentsOnTheCardAndTheList) {
     EXPECT_EQ(sql("SELECT KPB_BTUT FROM CARIHR WHERE EVRAKNO='T1'").toDouble(), 90.0);
 }
 
+// The penalty of a late payment charges the instalment's own account: the
+// list's row is taken only while it is that movement.
+TEST_F(Hareket, ALatePaymentsPenaltyChargesTheSavedInstalmentsAccount) {
+    const double a = kart("A", "Taksitli"), b = kart("B", "Başka");
+    hareket(b, "1", 40, {{"EVRAKNO", "B1"}});
+    hareket(a, "0", 100, {{"TAKSIT", "1"}, {"ODEDI", "0"}, {"TK_TUTAR", 100.0}, {"KPBDVZ", "1"},
+                          {"VADE", QDate(2026, 3, 1)}, {"EVRAKNO", "T1"}});
+    QList<TCariVadeFarki> cezalar;
+    CariHrDiyaloglari.VadeFarki = [&](const TCariVadeFarki& v) { cezalar << v; };
+    CariHrDiyaloglari.TaksitOdeme = [] {};
+    const struct {
+        const char* ad;
+        const char* listeSql;  // null: no list open
+        bool* bayrak;
+    } cases[] = {
+        {"card, no list", nullptr, &TaksitHrkKartAcik},
+        {"card, the list on another movement", "SELECT * FROM CARIHR WHERE EVRAKNO='B1'", &TaksitHrkKartAcik},
+        {"list on that movement", "SELECT * FROM CARIHR WHERE EVRAKNO='T1'", &TaksitListesiAcik},
+    };
+    for (const auto& k : cases) {
+        cezalar.clear();
+        c->CariHr_Ara_Ds.close();
+        if (k.listeSql) {
+            c->CariHr_Ara_Ds.setSql(QString::fromLatin1(k.listeSql));
+            c->CariHr_Ara_Ds.open();
+        }
+        *k.bayrak = true;
+        c->Cari_Ds.close();
+        c->Cari_Ds.open();
+        TZtAdQuery& h = c->CariHr_Ds;
+        ASSERT_TRUE(h.locate("EVRAKNO", "T1")) << k.ad;
+        h.edit();
+        f(h, "ODEDI").setValue("1");
+        f(h, "TAK_ODTURU").setValue("Evrak");
+        f(h, "TAK_ODTRH").setValue(QDate(2026, 4, 15));
+        h.post();
+        *k.bayrak = false;
+        ASSERT_EQ(cezalar.size(), 1) << k.ad;
+        EXPECT_EQ(cezalar[0].BLCRKODU, a) << k.ad;
+        EXPECT_EQ(cezalar[0].TutarTuru, "0") << k.ad;
+        EXPECT_EQ(cezalar[0].Tutar, 100.0) << k.ad;
+        EXPECT_EQ(cezalar[0].Gun, 45) << k.ad;
+        calistir("UPDATE CARIHR SET ODEDI = '0', TAK_ODTRH = NULL WHERE EVRAKNO = 'T1'");
+    }
+}
+
 } // namespace
