@@ -58,6 +58,32 @@ void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
     }
 }
 
+void TD_Cari::TaksitKurlaCarp() {
+    CariKurHesapSerbest = false;
+    struct Serbest {
+        ~Serbest() { CariKurHesapSerbest = true; }
+    } serbest;
+    TZtAdQuery& d = CariHr_Ds;
+    if (!d.active() || !d.editing()) return;
+    if (HareketDovizDurumu() != 1) {
+        f(d, "KPBDVZ").setValue(QStringLiteral("1"));
+        f(d, "DVZBRM").setValue(QString());
+        f(d, "TK_DOVIZ").setValue(0.0);
+        return;
+    }
+    const bool hesaba = bir(d, "DVZ_HSISLE");
+    const double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
+    if (!bir(d, "KPBDVZ")) {
+        const double tk = KurlaCevir(f(d, "TK_DOVIZ").asFloat(), hesaba ? 4 : 3, alis, satis).value_or(0.0);
+        f(d, "TK_TUTAR").setValue(tk);
+        if (f(d, "TUTAR").asFloat() > 0) f(d, "TUTAR").setValue(tk);
+    } else {
+        const double tk = KurlaCevir(f(d, "TK_TUTAR").asFloat(), hesaba ? 1 : 2, alis, satis).value_or(0.0);
+        f(d, "TK_DOVIZ").setValue(tk);
+        if (f(d, "DOVIZ").asFloat() > 0) f(d, "DOVIZ").setValue(tk);
+    }
+}
+
 std::optional<double> TD_Cari::KurlaCevir(double Kaynak, int Islem, double Alis, double Satis) {
     if (Kaynak == 0) return 0.0;
     const double kur = DovizIslemKuru(Islem, Alis, Satis);

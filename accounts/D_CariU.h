@@ -265,6 +265,11 @@ public:
     // Recomputes the other amount of a movement in edit or insert; Girilen is
     // the value being typed into the source amount edit, else the field.
     void KurlaCarp(std::optional<double> Girilen = std::nullopt);
+    // The instalment amounts of a row in edit or insert: a foreign row's
+    // TK_TUTAR from TK_DOVIZ, a local row's TK_DOVIZ from TK_TUTAR, at the
+    // rate of the movement rule (0 at a rate of 0); a paid amount above 0
+    // follows. A row that may not use a currency becomes local.
+    void TaksitKurlaCarp();
     // An amount changed: KurlaCarp unless CariKurHesapSerbest is false.
     void RxDBKPBChange(std::optional<double> Girilen = std::nullopt);
     // The movement's currency state: 1 the movement is in currency, 2 only

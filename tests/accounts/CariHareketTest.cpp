@@ -334,3 +334,62 @@ TEST_F(Hareket, ALatePaymentsPenaltyChargesTheSavedInstalmentsAccount) {
 }
 
 } // namespace
+
+namespace {
+
+// An instalment row's other amount at the rate of the movement rule.
+TEST_F(Hareket, TheInstalmentAmountsFollowEachOtherAtTheRowsRate) {
+    ayar("DVZKUL", "1");
+    const double a = kart("D", "Dövizli", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}});
+    const struct {
+        const char* kpbDvz;
+        const char* hesaba;
+        const char* ayarAdi;
+        const char* ayarDegeri;
+        double alis, satis, tkTutar, tkDoviz, tutar, beklenenTk, beklenenDvz, beklenenOdenen;
+    } cases[] = {
+        // foreign, not to the currency balance, buying rate: 100 × 30
+        {"0", "0", "DVZ_ISLEM3", "1", 30, 32, 0, 100, 0, 3000, 100, 0},
+        {"0", "0", "DVZ_ISLEM3", "1", 0, 32, 0, 100, 0, 0, 100, 0},
+        // a paid amount above 0 follows the instalment amount
+        {"0", "1", "DVZ_ISLEM4", "0", 30, 32, 0, 100, 5, 3200, 100, 3200},
+        // local to the currency balance, selling rate: 3000 / 30
+        {"1", "1", "DVZ_ISLEM1", "0", 29, 30, 3000, 0, 0, 3000, 100, 0},
+    };
+    TZtAdQuery& h = c->CariHr_Ds;
+    for (const auto& k : cases) {
+        ayar(k.ayarAdi, k.ayarDegeri);
+        c->Cari_Ds.close();
+        c->Cari_Ds.open();
+        ASSERT_TRUE(c->Cari_Ds.locate("BLCRKODU", a));
+        h.append();
+        for (auto [n, v] : {std::pair{"DVZKUL", "1"}, std::pair{"DVZBRM", "USD"}, std::pair{"KPBDVZ", k.kpbDvz},
+                            std::pair{"DVZ_HSISLE", k.hesaba}})
+            f(h, n).setValue(QString::fromLatin1(v));
+        f(h, "DVZ_ALIS").setValue(k.alis);
+        f(h, "DVZ_SATIS").setValue(k.satis);
+        f(h, "TK_TUTAR").setValue(k.tkTutar);
+        f(h, "TK_DOVIZ").setValue(k.tkDoviz);
+        f(h, "TUTAR").setValue(k.tutar);
+        c->TaksitKurlaCarp();
+        EXPECT_DOUBLE_EQ(f(h, "TK_TUTAR").asFloat(), k.beklenenTk) << k.ayarAdi << " " << k.alis;
+        EXPECT_DOUBLE_EQ(f(h, "TK_DOVIZ").asFloat(), k.beklenenDvz) << k.ayarAdi << " " << k.alis;
+        EXPECT_DOUBLE_EQ(f(h, "TUTAR").asFloat(), k.beklenenOdenen) << k.ayarAdi << " " << k.alis;
+        EXPECT_TRUE(CariKurHesapSerbest);
+        h.cancel();
+    }
+    // an account without currencies keeps the row local
+    const double b = kart("L", "Yerel");
+    ASSERT_TRUE(c->Cari_Ds.locate("BLCRKODU", b));
+    h.append();
+    f(h, "KPBDVZ").setValue("0");
+    f(h, "DVZBRM").setValue("USD");
+    f(h, "TK_DOVIZ").setValue(100.0);
+    c->TaksitKurlaCarp();
+    EXPECT_EQ(f(h, "KPBDVZ").asString(), "1");
+    EXPECT_EQ(f(h, "DVZBRM").asString(), "");
+    EXPECT_EQ(f(h, "TK_DOVIZ").asFloat(), 0.0);
+    h.cancel();
+}
+
+} // namespace
