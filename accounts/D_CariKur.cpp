@@ -34,7 +34,10 @@ int TD_Cari::HareketDovizDurumu() {
     return CariHr_Ds.active() && bir(CariHr_Ds, "DVZKUL") ? 1 : 2;
 }
 
-void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
+// Runs Cevir (foreign row?, the case to the currency balance?, the rates)
+// on a movement in edit or insert with the conversion guard down; a row that
+// may not use a currency becomes local, DovizAlani 0.
+void TD_Cari::kurluCevir(const char* DovizAlani, const std::function<void(bool, bool, double, double)>& Cevir) {
     CariKurHesapSerbest = false;
     struct Serbest {
         ~Serbest() { CariKurHesapSerbest = true; }
@@ -44,44 +47,36 @@ void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
     if (HareketDovizDurumu() != 1) {
         f(d, "KPBDVZ").setValue(QStringLiteral("1"));
         f(d, "DVZBRM").setValue(QString());
-        f(d, "DOVIZ").setValue(0.0);
+        f(d, DovizAlani).setValue(0.0);
         return;
     }
-    const bool hesaba = bir(d, "DVZ_HSISLE");
-    const double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
-    if (!bir(d, "KPBDVZ")) {
-        const double kaynak = Girilen ? *Girilen : f(d, "DOVIZ").asFloat();
-        f(d, "TUTAR").setValue(KurlaCevir(kaynak, hesaba ? 4 : 3, alis, satis).value_or(0.0));
-    } else {
-        const double kaynak = Girilen ? *Girilen : f(d, "TUTAR").asFloat();
-        f(d, "DOVIZ").setValue(KurlaCevir(kaynak, hesaba ? 1 : 2, alis, satis).value_or(0.0));
-    }
+    Cevir(!bir(d, "KPBDVZ"), bir(d, "DVZ_HSISLE"), f(d, "DVZ_ALIS").asFloat(), f(d, "DVZ_SATIS").asFloat());
+}
+
+void TD_Cari::KurlaCarp(std::optional<double> Girilen) {
+    TZtAdQuery& d = CariHr_Ds;
+    kurluCevir("DOVIZ", [&](bool dovizli, bool hesaba, double alis, double satis) {
+        if (dovizli) {
+            const double kaynak = Girilen ? *Girilen : f(d, "DOVIZ").asFloat();
+            f(d, "TUTAR").setValue(KurlaCevir(kaynak, hesaba ? 4 : 3, alis, satis).value_or(0.0));
+        } else {
+            const double kaynak = Girilen ? *Girilen : f(d, "TUTAR").asFloat();
+            f(d, "DOVIZ").setValue(KurlaCevir(kaynak, hesaba ? 1 : 2, alis, satis).value_or(0.0));
+        }
+    });
 }
 
 void TD_Cari::TaksitKurlaCarp() {
-    CariKurHesapSerbest = false;
-    struct Serbest {
-        ~Serbest() { CariKurHesapSerbest = true; }
-    } serbest;
     TZtAdQuery& d = CariHr_Ds;
-    if (!d.active() || !d.editing()) return;
-    if (HareketDovizDurumu() != 1) {
-        f(d, "KPBDVZ").setValue(QStringLiteral("1"));
-        f(d, "DVZBRM").setValue(QString());
-        f(d, "TK_DOVIZ").setValue(0.0);
-        return;
-    }
-    const bool hesaba = bir(d, "DVZ_HSISLE");
-    const double alis = f(d, "DVZ_ALIS").asFloat(), satis = f(d, "DVZ_SATIS").asFloat();
-    if (!bir(d, "KPBDVZ")) {
-        const double tk = KurlaCevir(f(d, "TK_DOVIZ").asFloat(), hesaba ? 4 : 3, alis, satis).value_or(0.0);
-        f(d, "TK_TUTAR").setValue(tk);
-        if (f(d, "TUTAR").asFloat() > 0) f(d, "TUTAR").setValue(tk);
-    } else {
-        const double tk = KurlaCevir(f(d, "TK_TUTAR").asFloat(), hesaba ? 1 : 2, alis, satis).value_or(0.0);
-        f(d, "TK_DOVIZ").setValue(tk);
-        if (f(d, "DOVIZ").asFloat() > 0) f(d, "DOVIZ").setValue(tk);
-    }
+    kurluCevir("TK_DOVIZ", [&](bool dovizli, bool hesaba, double alis, double satis) {
+        const char* kaynak = dovizli ? "TK_DOVIZ" : "TK_TUTAR";
+        const char* hedef = dovizli ? "TK_TUTAR" : "TK_DOVIZ";
+        const char* odenen = dovizli ? "TUTAR" : "DOVIZ";
+        const int islem = dovizli ? (hesaba ? 4 : 3) : (hesaba ? 1 : 2);
+        const double tk = KurlaCevir(f(d, kaynak).asFloat(), islem, alis, satis).value_or(0.0);
+        f(d, hedef).setValue(tk);
+        if (f(d, odenen).asFloat() > 0) f(d, odenen).setValue(tk);
+    });
 }
 
 std::optional<double> TD_Cari::KurlaCevir(double Kaynak, int Islem, double Alis, double Satis) {

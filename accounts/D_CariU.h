@@ -297,6 +297,7 @@ public:
     void BankaHareketAyarla();
 
 private:
+    void kurluCevir(const char* DovizAlani, const std::function<void(bool, bool, double, double)>& Cevir);
     void veriKumeleri();
     void hesapAlanlari();
     void yenilemeKurallari();
