@@ -13,6 +13,7 @@
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGirU.h"
 #include "finance/forms/K_KurGosterU.h"
+#include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
 #include "core/general/ZtGenel.h"
 #include "finance/BankaProvizyon.h"
@@ -68,6 +69,8 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TF_BankaHrkF"), ZtFormClassOf<TF_BankaHrkF>());
     anamenu::FormKaydet(QStringLiteral("TK_TaksitF"), ZtFormClassOf<TK_TaksitF>());
     acikKaydet("TK_TaksitF", TaksitPlanAcik);
+    anamenu::FormKaydet(QStringLiteral("TK_TaksitHrkF"), ZtFormClassOf<TK_TaksitHrkF>());
+    acikKaydet("TK_TaksitHrkF", TaksitHrkAcik);
     // after the commit of a collected cheque's bank row
     finans::ProvizyonFormu() = [](double Kod) {
         TK_BankaCSPrF f(Kod, ZtGenel1 ? ZtGenel1->MainForm : nullptr);

@@ -19,6 +19,7 @@
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGirU.h"
+#include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/frame/ListeFormu.h"
@@ -414,6 +415,75 @@ TEST_F(FinansYol, APlanIsTypedSplitAndAppliedFromTheMenu) {
                                         "TUTAR = 1000").toInt(), 3);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 100").toInt(), 1);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(DISTINCT TAKSIT_GRUP_NO) FROM CARIHR").toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// "Taksitlendirme Yap": F5 chooses the account and the plan card opens in
+// apply mode; F8 there writes the rows, which the card then lists; the first
+// instalment is paid in cash: its cash row is written.
+TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı', '0')",
+                          "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (6, 'C6', 'Diğer', '0')",
+                          "INSERT INTO TAKSIT (BLTKKODU, TAKSIT_ADI, TAKSIT_ADEDI, TAKSIT_AY, TAKSIT_GUN, TAKSIT_KSTEKLE, "
+                          "TAKSIT_IS_TURU, ACIKLAMA, TUTARI_BRCLNDR, KPBDVZ, TOPLAM, TPL_KUSURAT, TPL_TAKSIT, TPL_KSTMIK, "
+                          "TUTAR_TURU, PESINAT, KASA_ADI) VALUES (1, 'PLAN', 3, 1, 0, '0', 'Taksit', 'Plan', '1', '1', 3100, "
+                          "0, 1000, 0, '1', 100, 'MERKEZ')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    D_Taksit->PlanAc(1);
+    ASSERT_TRUE(D_Taksit->DetayOlustur());
+    D_Taksit->Taksit_Ds.close();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    bool plan = false, kart = false;
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        kart = true;
+        QApplication::setActiveWindow(k);
+        EXPECT_TRUE(TaksitHrkAcik);
+        EXPECT_FALSE(k->Taksit->isEnabled()) << "no account yet";
+        testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* t) {
+            plan = true;
+            QApplication::setActiveWindow(t);
+            EXPECT_TRUE(t->PanelBELGE->isVisibleTo(t));
+            QTest::keyClick(t, Qt::Key_F3);
+            QTest::keyClick(t, Qt::Key_F8);
+            if (t->isVisible()) t->close();
+        });
+        QTest::keyClick(k, Qt::Key_F5);
+        EXPECT_TRUE(plan);
+        QApplication::setActiveWindow(k);
+        EXPECT_EQ(k->LabelCARIKODU->text(), QStringLiteral("C5"));
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        EXPECT_EQ(h.recordCount(), 5);
+        ASSERT_TRUE(h.locate(QStringLiteral("IS_TURU"), QStringLiteral("Taksit")));
+        k->TaksitObjAyarla();
+        EXPECT_TRUE(k->PanelTAKSIT->isVisibleTo(k));
+        EXPECT_FALSE(k->DBComboODTURU->isVisibleTo(k)) << "an unpaid row shows only the box";
+        QTest::mouseClick(k->DBCheckODEDI, Qt::LeftButton);
+        EXPECT_TRUE(k->DBComboODTURU->isVisibleTo(k));
+        k->DBComboODTURU->setCurrentIndex(1);
+        emit k->DBComboODTURU->activated(1);
+        EXPECT_TRUE(k->GroupBoxKASA->isVisibleTo(k)) << "cash shows its desk";
+        EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
+        const QDate vade = h.fieldByName(QStringLiteral("VADE")).asDate();
+        k->DBDateODTRH->setFocus();
+        QTest::keyClicks(k->DBDateODTRH, vade.addDays(45).toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(k->DBDateODTRH, Qt::Key_Tab);
+        QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 1000").toInt(), 1)
+            << "the paid instalment's cash row";
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(kart);
+    EXPECT_FALSE(TaksitHrkAcik);
+    EXPECT_FALSE(TaksitBelgeModu);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE CARIKODU = 'C5'").toInt(), 5);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE TAKSIT = '1' AND ODEDI = '1'").toInt(), 1);
+    liste::secimler().CariAra = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The instalment movement card: the movements of one current account, where
+// instalment rows are paid (kind, cash desk or bank, date, amount) and the
+// plan card is started in apply mode for the account. It works on
+// D_Cari->Cari_Ds and D_Cari->CariHr_Ds; the current-account rules post the
+// payments.
+#include "accounts/D_CariU.h"
+#include "company/KartYardim.h"
+
+class QAction;
+class QLabel;
+class QTabWidget;
+class QWidget;
+class TJvDBCalcEdit;
+class TsDBCheckBox;
+class TsDBComboBox;
+class TsDBDateEdit;
+class TsDBEdit;
+class TsDBRadioGroup;
+class TZTRXDBGrid;
+
+class TK_TaksitHrkF : public TKartF {
+    Q_OBJECT
+public:
+    explicit TK_TaksitHrkF(QWidget* owner = nullptr);
+    ~TK_TaksitHrkF() override;
+
+    QLabel *LabelCARIKODU = nullptr, *LabelUNVANI = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TZTRXDBGrid* DBGrid1 = nullptr;
+    QWidget *PanelTAKSIT = nullptr, *GroupBoxKASA = nullptr, *GroupBoxBANKA = nullptr;
+    TsDBCheckBox* DBCheckODEDI = nullptr;
+    TsDBComboBox *DBComboODTURU = nullptr, *DBComboKASA = nullptr, *DBComboBANKA = nullptr, *DBComboISTURU = nullptr;
+    TsDBDateEdit *DBDateODTRH = nullptr, *DBDateTARIHI = nullptr, *DBDateVADE = nullptr;
+    TJvDBCalcEdit *RxDBODENEN = nullptr, *RxDBODENENDVZ = nullptr, *RxDBTKTUTAR = nullptr, *RxDBTKDOVIZ = nullptr;
+    TsDBEdit *DBEditEVRAKNO = nullptr, *DBEditOZELKOD = nullptr, *DBEditACIKLAMA = nullptr;
+    TsDBRadioGroup* DBRadioTUTARTURU = nullptr;
+    QAction *Bul = nullptr, *CrAc = nullptr, *Taksit = nullptr, *MAkbuzYaz = nullptr, *Kapat = nullptr;
+
+    void FormShow();
+    void BulExecute();
+    void TaksitExecute();
+    // The instalment panel follows the current row.
+    void TaksitObjAyarla();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool kapanabilir() override;
+
+private:
+    void hesapSecildi(bool Secili);
+    void basligiYaz();
+    TTaksitHrkFormu kanca_;
+    bool gosterildi_ = false;
+};
