@@ -1,8 +1,13 @@
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 
+#include "accounts/D_CariU.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "documents/trade/forms/K_SeriGirisU.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 
 namespace {
@@ -28,4 +33,15 @@ void IrsaliyeFormlariniKaydet() {
         return nullptr;
     };
     belgef::belgeFormuKaydet(QStringLiteral("TK_IrsaliyeF"), std::move(k));
+    // a current-account movement's dispatch note opens by its key, on its side
+    CariBelgeAcicilari.Irsaliye = [](double Kod) {
+        if (!AnaF || !D_Genel) return false;
+        const QVariant yan =
+            D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COALESCE(GELEN_GIDEN, '1') FROM IRSALIYE WHERE BLIRKODU = ?"), {Kod});
+        if (yan.isNull()) return false;
+        IrsGelenGiden = yan.toString() != QLatin1String("0");
+        AcilacakIrsaliyeKodu = Kod;
+        AnaF->IrsaliyeGiris();
+        return true;
+    };
 }

@@ -3,6 +3,7 @@
 // Alt+F2) with the rows of the save read back, a line removed and saved
 // again, the delete, the tools of forms not in the program, the close question.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
+#include "accounts/D_CariU.h"
 
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
@@ -17,6 +18,8 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -207,6 +210,32 @@ TEST_F(IrsaliyeFormTest, AStoredNoteIsLoadedALineRemovedByShiftF3SavedAgainAndDe
     });
     for (const char* t : {"IRSALIYE", "IRSALIYEHR", "STOKHR", "CARIHR"})
         EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+}
+
+// The account movement report opens a movement's note by its key, on its side.
+TEST_F(IrsaliyeFormTest, AnAccountMovementsNoteOpensByItsKeyOnItsSide) {
+    formda("Gelenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("10"));
+        numara(f, QStringLiteral("G-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    const double kod = sql(QStringLiteral("SELECT BLIRKODU FROM IRSALIYE WHERE IRSALIYE_NO='G-1'")).toDouble();
+    ASSERT_TRUE(CariBelgeAcicilari.Irsaliye);
+    EXPECT_FALSE(CariBelgeAcicilari.Irsaliye(kod + 1000));
+    IrsGelenGiden = false;
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TK_IrsaliyeF*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(f);
+        acildi = true;
+        EXPECT_TRUE(IrsGelenGiden);
+        EXPECT_EQ(f->DBEditIRSALIYE_NO->text(), QStringLiteral("G-1"));
+        f->close();
+    });
+    EXPECT_TRUE(CariBelgeAcicilari.Irsaliye(kod));
+    EXPECT_TRUE(acildi);
 }
 
 TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
