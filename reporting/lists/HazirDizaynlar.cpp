@@ -183,7 +183,7 @@ HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const Q
     HazirDizayn d = dosya("DefDizayn", ad, tablo);
     d.Bantlar[dizayn::SayfaBaslik] = 70;
     d.Bantlar[dizayn::Detay] = 20;
-    d.Bantlar[dizayn::Ozet] = 30;
+    d.Bantlar[dizayn::Ozet] = toplamlar.isEmpty() ? 0 : 30;
     d.Bantlar[dizayn::SayfaAlti] = 30;
     const int B = 2, D = 5, O = 7, A = 8;
     const char* oz = "Özel Değerler";
@@ -207,7 +207,6 @@ HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const Q
 // The day-end report's pages: a list without totals, the range in the page header.
 HazirDizayn gunSonu(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar, bool aralik) {
     HazirDizayn d = liste(ad, baslik, tablo, kolonlar, "", {});
-    d.Bantlar[dizayn::Ozet] = 0;
     if (aralik) {
         d.Ogeler.insert(2, alan(2, tablo, "BTS_TARIH", "Bitiş Tarihi", 582, 26, 136, 1));
         d.Ogeler.insert(2, alan(2, tablo, "BSL_TARIH", "Başlangıç Tarihi", 440, 26, 136, 1));
@@ -361,6 +360,99 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"TUTAR_GIREN", "Girenler Tutar Toplamı", 0, true, "GIREN_TUTAR"},
                     {"TUTAR_CIKAN", "Çıkanlar Tutar Toplamı", 0, true, "CIKAN_TUTAR"}})
           << birlesik("DefDizayn", "DStHrAnalz.lrb", {QStringLiteral("dStHrAnalz.lrd")})
+          // the stock reports (F4)
+          << liste("dDepoEnvanteri.lrd", "DEPO ENVANTERİ", "Depo Envanteri",
+                   {{"DEPOADI", "Depo Adı", 110, false}, {"STOKKODU", "Stok Kodu", 100, false},
+                    {"STOKADI", "Stok Adı", 178, false}, {"MIKTAR_GIREN", "Giren", 80, true},
+                    {"MIKTAR_CIKAN", "Çıkan", 80, true}, {"MIKTAR_KALAN", "Kalan", 80, true},
+                    {"KPB_TUTAR", "Tutar", 90, true}},
+                   "Depo Envanteri Alt Tpl.",
+                   {{"GIREN_MIKTAR", "Giren Miktar", 0, true, "MIKTAR_GIREN"},
+                    {"CIKAN_MIKTAR", "Çıkan Miktar", 0, true, "MIKTAR_CIKAN"},
+                    {"KALAN_MIKTAR", "Kalan Miktar", 0, true, "MIKTAR_KALAN"},
+                    {"TOPLAM", "Toplam", 0, true, "KPB_TUTAR"}})
+          << birlesik("DefDizayn", "DepoEnvanteri.lrb", {QStringLiteral("dDepoEnvanteri.lrd")})
+          << liste("dStHar.lrd", "STOK HAREKET RAPORU", "Stok Hareketleri",
+                   {{"TARIHI", "Tarihi", 75, false}, {"STOKKODU", "Stok Kodu", 95, false},
+                    {"CINSI", "Stok Adı", 150, false}, {"EVRAK_NO", "Evrak No", 85, false},
+                    {"MIKTAR_GIREN", "Giren", 70, true}, {"MIKTAR_CIKAN", "Çıkan", 70, true},
+                    {"KPB_FIYAT", "Fiyat", 80, true}, {"KPB_TUTAR", "Tutar", 93, true}},
+                   "Stok Hareket Alt Toplam",
+                   {{"MIK_GIREN", "Giren Miktar", 0, true, "MIKTAR_GIREN"},
+                    {"MIK_CIKAN", "Çıkan Miktar", 0, true, "MIKTAR_CIKAN"},
+                    {"TUTAR_GIREN_STR", "Giren Tutar", 0, true, "KPB_FIYAT"},
+                    {"TUTAR_CIKAN_STR", "Çıkan Tutar", 0, true, "KPB_TUTAR"}})
+          << birlesik("DefDizayn", "DStHar.lrb", {QStringLiteral("dStHar.lrd")})
+          << liste("dStHar2.lrd", "STOK HAREKETLERİ", "Stok Hareketleri",
+                   {{"TARIHI", "Tarihi", 75, false}, {"STOKKODU", "Stok Kodu", 95, false},
+                    {"CINSI", "Stok Adı", 150, false}, {"CARIKODU", "Cari Kodu", 90, false},
+                    {"IS_TURU2", "İşlem", 60, false}, {"MIKTARI", "Miktar", 70, true},
+                    {"KPB_FIYAT", "Fiyat", 80, true}, {"KPB_TUTAR", "Tutar", 98, true}},
+                   "Stok Hareket Alt Toplam",
+                   {{"MIK_KALAN", "Kalan Miktar", 0, true, "MIKTARI"}})
+          << birlesik("DefDizayn", "DStHar2.lrb", {QStringLiteral("dStHar2.lrd")})
+          << liste("dStDnmRap.lrd", "STOK DÖNEMSEL RAPOR", "Stok Dönemsel Rapor",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 178, false},
+                    {"GIREN", "Giren", 80, true}, {"CIKAN", "Çıkan", 80, true}, {"KALAN", "Kalan", 80, true},
+                    {"KPB_GIREN", "Giren Tutar", 100, true}, {"KPB_CIKAN", "Çıkan Tutar", 100, true}},
+                   "Stok Dönemsel Rapor Alt Toplam",
+                   {{"TPL_GIREN", "Toplam Giren", 0, true, "GIREN"},
+                    {"TPL_CIKAN", "Toplam Çıkan", 0, true, "CIKAN"},
+                    {"TPL_KALAN", "Toplam Kalan", 0, true, "KALAN"},
+                    {"GIREN_TUTAR_STR", "Giren Tutar", 0, true, "KPB_GIREN"},
+                    {"CIKAN_TUTAR_STR", "Çıkan Tutar", 0, true, "KPB_CIKAN"}})
+          << birlesik("DefDizayn", "DStDnmRap.lrb", {QStringLiteral("dStDnmRap.lrd")})
+          << liste("dDepoHrk.lrd", "DEPO HAREKETLERİ", "Depo Hareketleri",
+                   {{"KAYIT_TARIHI", "Tarihi", 80, false}, {"STKODU", "Stok Kodu", 100, false},
+                    {"STCINSI", "Stok Adı", 170, false}, {"DEPOADI_CIKAN", "Çıkan Depo", 120, false},
+                    {"DEPOADI_GIREN", "Giren Depo", 120, false}, {"MIKTARI", "Miktar", 90, true}},
+                   "", {})
+          << liste("dEnvanter.lrd", "STOK ENVANTERİ", "Envanter Stok",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 168, false},
+                    {"MIKTAR_DEVIR", "Devir", 75, true}, {"MIKTAR_GIREN", "Giren", 75, true},
+                    {"MIKTAR_CIKAN", "Çıkan", 75, true}, {"MIKTAR_KALAN", "Kalan", 75, true},
+                    {"KPB_KALAN", "Kalan Tutar", 100, true}},
+                   "Envanter Alt Toplam",
+                   {{"DEVIR_MIK", "Devir Miktarı", 0, true, "MIKTAR_DEVIR"},
+                    {"GIREN_MIKTAR", "Giren Miktar", 0, true, "MIKTAR_GIREN"},
+                    {"CIKAN_MIKTAR", "Çıkan Miktar", 0, true, "MIKTAR_CIKAN"},
+                    {"KALAN_MIKTAR", "Kalan Miktar", 0, true, "MIKTAR_KALAN"},
+                    {"TUTAR_KALAN_STR", "Kalan Tutar", 0, true, "KPB_KALAN"}})
+          << birlesik("DefDizayn", "DEnvanter.lrb", {QStringLiteral("dEnvanter.lrd")})
+          << liste("dEnvanter2.lrd", "STOK ENVANTERİ (FIFO-LIFO)", "Envanter Stok(FIFO-LIFO)",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 168, false},
+                    {"MIKTAR_DEVIR", "Devir", 75, true}, {"MIKTAR_GIREN", "Giren", 75, true},
+                    {"MIKTAR_CIKAN", "Çıkan", 75, true}, {"MIKTAR_KALAN", "Kalan", 75, true},
+                    {"TUTAR_KALAN", "Kalan Tutar", 100, true}},
+                   "Envanter Alt Toplam(FIFO-LIFO)",
+                   {{"DEVIR_MIK", "Devir Miktarı", 0, true, "MIKTAR_DEVIR"},
+                    {"GIREN_MIKTAR", "Giren Miktar", 0, true, "MIKTAR_GIREN"},
+                    {"CIKAN_MIKTAR", "Çıkan Miktar", 0, true, "MIKTAR_CIKAN"},
+                    {"KALAN_MIKTAR", "Kalan Miktar", 0, true, "MIKTAR_KALAN"},
+                    {"TUTAR_KALAN", "Kalan Tutar", 0, true, "TUTAR_KALAN"}})
+          << birlesik("DefDizayn", "DEnvanter2.lrb", {QStringLiteral("dEnvanter2.lrd")})
+          << liste("dStGC.lrd", "STOK GİRİŞ ÇIKIŞ RAPORU", "St. Giriş Çıkış-Stok",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 188, false},
+                    {"MIKTAR_GIREN", "Giren", 80, true}, {"MIKTAR_CIKAN", "Çıkan", 80, true},
+                    {"MIKTAR_KALAN", "Kalan", 80, true}, {"TUTAR_GIREN", "Giren Tutar", 95, true},
+                    {"TUTAR_CIKAN", "Çıkan Tutar", 95, true}},
+                   "St Giriş Çıkış AltToplam",
+                   {{"MIK_GIREN", "Giren Miktar", 0, true, "MIKTAR_GIREN"},
+                    {"MIK_CIKAN", "Çıkan Miktar", 0, true, "MIKTAR_CIKAN"},
+                    {"TUTAR_GIREN_STR", "Giren Tutar", 0, true, "TUTAR_GIREN"},
+                    {"TUTAR_CIKAN_STR", "Çıkan Tutar", 0, true, "TUTAR_CIKAN"}})
+          << birlesik("DefDizayn", "DStGC.lrb", {QStringLiteral("dStGC.lrd")})
+          << liste("dStokKz.lrd", "STOK KAR-ZARAR RAPORU", "Stok Kar Zarar",
+                   {{"STOKKODU", "Stok Kodu", 95, false}, {"CINSI", "Stok Adı", 148, false},
+                    {"MIKTAR_GIREN", "Giren", 65, true}, {"MIKTAR_CIKAN", "Çıkan", 65, true},
+                    {"TUTAR_GIREN", "Giriş Tutarı", 85, true}, {"TUTAR_CIKAN", "Çıkış Tutarı", 85, true},
+                    {"KAR_ZARAR", "Kar/Zarar", 90, true}, {"KAR_ZARAR_TURU", "K/Z/S", 85, false}},
+                   "Stok Kar Zarar Alt Toplam",
+                   {{"TUTAR_GIRIS_STR", "Giriş Alt Toplam", 0, true, "TUTAR_GIREN"},
+                    {"TUTAR_CIKIS_STR", "Çıkış Alt Toplam", 0, true, "TUTAR_CIKAN"},
+                    {"KAR_ZARAR_STR", "Kar Zarar", 0, true, "KAR_ZARAR"},
+                    {"KAR_ZARAR_TURU", "K/Z/S", 0, false, "KAR_ZARAR_TURU"}})
+          << birlesik("DefDizayn", "DStokKz.lrb", {QStringLiteral("dStokKz.lrd")})
         // the day-end report's two pages (F4, Ctrl+F4)
           << gunSonu("GunSonu.lrd", "GÜN SONU RAPORU", "Gün Sonu Raporu",
                      {{"TARIHI", "Tarihi", 85, false}, {"ACIKLAMA", "Açıklama", 423, false}, {"GELIR", "Gelir", 110, true},
