@@ -453,6 +453,39 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"KAR_ZARAR_STR", "Kar Zarar", 0, true, "KAR_ZARAR"},
                     {"KAR_ZARAR_TURU", "K/Z/S", 0, false, "KAR_ZARAR_TURU"}})
           << birlesik("DefDizayn", "DStokKz.lrb", {QStringLiteral("dStokKz.lrd")})
+          // the account reports (F4)
+          << liste("CariYaslandirma.lrd", "CARİ YAŞLANDIRMA RAPORU", "Cari Yaşlandırma",
+                   {{"CARIKODU", "Cari Kodu", 100, false}, {"UNVANI", "Ticari Ünvanı", 238, false},
+                    {"KPB_BKY1", "Vadesi Geçen", 110, true}, {"KPB_BTR1", "B/A/S", 50, false},
+                    {"KPB_BKY2", "Vadesi Gelmeyen", 110, true}, {"KPB_BTR2", "B/A/S", 50, false}},
+                   "Cari Yaşl.Alt Toplam",
+                   {{"BAKIYE", "Bakiye", 0, true, "KPB_BKY2"}, {"BTR", "B/A/S", 0, false, "KPB_BTR2"}})
+          << liste("dBakiye.lrd", "CARİ BAKİYELER LİSTESİ", "Cari Bakiye-Cari",
+                   {{"CARIKODU", "Cari Kodu", 100, false}, {"UNVANI", "Ticari Ünvanı", 228, false},
+                    {"TPL_BRC", "Toplam Borç", 110, true}, {"TPL_ALC", "Toplam Alacak", 110, true},
+                    {"TPL_BKY", "Bakiye", 110, true}, {"TPL_BTR", "B/A/S", 60, false}},
+                   "Cari Bakiye-Alt Toplam",
+                   {{"TPL_BRC_STR", "Toplam Borç", 0, true, "TPL_BRC"},
+                    {"TPL_ALC_STR", "Toplam Alacak", 0, true, "TPL_ALC"},
+                    {"TPL_BKY_STR", "Toplam Bakiye", 0, true, "TPL_BKY"},
+                    {"TPL_BTR", "B/A/S", 0, false, "TPL_BTR"}})
+          << birlesik("DefDizayn", "DBakiye.lrb", {QStringLiteral("dBakiye.lrd")})
+          << birlesik("DefDizayn", "CariBakiyeHrk.lrb", {QStringLiteral("dBakiye.lrd")})
+          << liste("dCariIsTuru.lrd", "İŞLEM TÜRÜ RAPORU", "Cari İşlem Türü",
+                   {{"HESAP", "Hesap", 90, false}, {"IS_TURU", "İşlem Türü", 188, false},
+                    {"TPL_BRC_STR", "Toplam Borç", 120, true}, {"TPL_ALC_STR", "Toplam Alacak", 120, true},
+                    {"TPL_BKY_STR", "Toplam Bakiye", 120, true}, {"TPL_BTR", "B/A/S", 80, false}},
+                   "Cari İşlem Türü Alt Toplam",
+                   {{"TPL_BRC_STR", "Toplam Borç", 0, true}, {"TPL_ALC_STR", "Toplam Alacak", 0, true},
+                    {"TPL_BKY_STR", "Toplam Bakiye", 0, true}, {"TPL_BTR", "B/A/S", 0, false}})
+          << birlesik("DefDizayn", "DCariIsTuru.lrb", {QStringLiteral("dCariIsTuru.lrd")})
+          << liste("dCariDnmBky.lrd", "DÖNEMSEL CARİ HAREKET RAPORU", "Cari Dönemsel Bakiye",
+                   {{"CARIKODU", "Cari Kodu", 100, false}, {"UNVANI", "Ticari Ünvanı", 258, false},
+                    {"KPB_BKY", "KPB Bakiyesi", 120, true}, {"KPB_BTR", "B/A/S", 60, false},
+                    {"DVZ_BKY", "Dvz.Bakiyesi", 120, true}, {"DVZ_BTR", "B/A/S", 60, false}},
+                   "Cari Dönemsel Bakiye Alt Toplam",
+                   {{"TPL_BKY_STR", "Toplam Bakiye", 0, true, "KPB_BKY"}, {"TPL_BTR", "B/A/S", 0, false, "KPB_BTR"}})
+          << birlesik("DefDizayn", "DCariDnmBky.lrb", {QStringLiteral("dCariDnmBky.lrd")})
         // the day-end report's two pages (F4, Ctrl+F4)
           << gunSonu("GunSonu.lrd", "GÜN SONU RAPORU", "Gün Sonu Raporu",
                      {{"TARIHI", "Tarihi", 85, false}, {"ACIKLAMA", "Açıklama", 423, false}, {"GELIR", "Gelir", 110, true},

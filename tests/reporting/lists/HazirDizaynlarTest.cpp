@@ -44,7 +44,9 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DCariHr.lrb", "DefDizayn/dCariHr.lrd", "DefDizayn/DCrOzelHr.lrb", "DefDizayn/dCrOzelHr.lrd",
                            "DefDizayn/DepoEnvanteri.lrb", "DefDizayn/DStHar.lrb", "DefDizayn/DStHar2.lrb",
                            "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DEnvanter.lrb",
-                           "DefDizayn/DEnvanter2.lrb", "DefDizayn/DStGC.lrb", "DefDizayn/DStokKz.lrb"})
+                           "DefDizayn/DEnvanter2.lrb", "DefDizayn/DStGC.lrb", "DefDizayn/DStokKz.lrb",
+                           "DefDizayn/CariYaslandirma.lrd", "DefDizayn/DBakiye.lrb", "DefDizayn/CariBakiyeHrk.lrb",
+                           "DefDizayn/DCariIsTuru.lrb", "DefDizayn/DCariDnmBky.lrb"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
