@@ -11,6 +11,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
+#include "accounts/forms/F_CarHarAnlzU.h"
 #include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
@@ -411,6 +412,36 @@ TEST_F(YolTest, TheMovementReportPreviewsItsShippedLayouts) {
     for (int i = 0; i < 2; ++i)
         for (const QString& b : durumlar[i].beklenen)
             EXPECT_TRUE(onizlemeler[i].contains(b)) << i << " " << b.toStdString() << ": " << onizlemeler[i].join('|').toStdString();
+}
+
+// "Cari Hareket Analizi": F4 previews the periods with the totals row.
+TEST_F(YolTest, TheMovementAnalysisPreviewsItsShippedLayout) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    QStringList sayfa;
+    int onizleme = 0;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        ++onizleme;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+    };
+    yeniCari();
+    tahsilatGir([](TK_CariHrkF&) {});
+    menudenAc("CrHareketAnalizi1", [&] {
+        auto* r = testmodal::active<TF_CarHarAnlzF>();
+        ASSERT_TRUE(r);
+        yaz(r->EditCARIKODU, QStringLiteral("c001"));
+        tus(Qt::Key_Return);
+        ASSERT_EQ(r->Analiz_Q.recordCount(), 1) << mesajlar.join('|').toStdString();
+        tus(Qt::Key_F4);
+        tus(Qt::Key_Escape);
+    });
+    report::PreviewHook = nullptr;
+    ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
+    for (const QString& b : {QString::fromUtf8("CARİ HAREKET ANALİZİ"), QStringLiteral("1.500,00"), QStringLiteral("Alacak")})
+        EXPECT_TRUE(sayfa.contains(b)) << b.toStdString() << ": " << sayfa.join('|').toStdString();
 }
 
 TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinter) {
