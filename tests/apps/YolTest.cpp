@@ -12,6 +12,7 @@
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/F_CarHarAnlzU.h"
+#include "reporting/frame/ListeFormu.h"
 #include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
@@ -442,6 +443,58 @@ TEST_F(YolTest, TheMovementAnalysisPreviewsItsShippedLayout) {
     ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
     for (const QString& b : {QString::fromUtf8("CARİ HAREKET ANALİZİ"), QStringLiteral("1.500,00"), QStringLiteral("Alacak")})
         EXPECT_TRUE(sayfa.contains(b)) << b.toStdString() << ": " << sayfa.join('|').toStdString();
+}
+
+// The stock reports from their menu items: F2 lists, F4 previews the shipped
+// layout with its title and the card's row.
+TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (GEN_ID(STOK_GEN, 1), 'S1', 'Vida')"));
+    D_Genel->Lumora_DB.execute(QStringLiteral(
+        "INSERT INTO STOKHR (BLSHKODU, BLSTKODU, STOKKODU, CINSI, IS_TURU, TARIHI, MIKTARI, KPB_FIYAT, KPB_TUTAR, DEVIR) "
+        "SELECT GEN_ID(STOKHR_GEN, 1), BLSTKODU, STOKKODU, CINSI, '1', CURRENT_DATE, 10, 2, 20, '0' FROM STOK"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    QStringList sayfa;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+    };
+    // the inventories read the movement buckets, which a row written by SQL leaves empty
+    const struct {
+        const char* menu;
+        const char* baslik;
+        bool satir;
+    } durumlar[] = {
+        {"EskiHareketler2", "STOK HAREKET RAPORU", true},
+        {"stokRaporu1", "STOK ENVANTERİ", false},
+        {"EnvanterLIFOFIFO1", "STOK ENVANTERİ (FIFO-LIFO)", false},
+        {"StokGirikRaporu1", "STOK GİRİŞ ÇIKIŞ RAPORU", true},
+        {"StokKarZararRaporu1", "STOK KAR-ZARAR RAPORU", true},
+        {"DnemselHareketRaporu1", "STOK DÖNEMSEL RAPOR", true},
+        {"StHareketAnalizi2", "STOK HAREKET ANALİZİ", true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.menu);
+        sayfa.clear();
+        menudenAc(d.menu, [&] {
+            auto* r = qobject_cast<TListeFormF*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(r);
+            r->Filtrele->trigger();
+            r->Yaz->trigger();
+            r->close();
+        });
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(d.baslik))) << mesajlar.join('|').toStdString() << " / "
+                                                                  << sayfa.join('|').toStdString();
+        // the card's row, or the analysis' sums
+        if (d.satir) {
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("Vida")) || sayfa.contains(QStringLiteral("20,00")))
+                << sayfa.join('|').toStdString();
+        }
+    }
+    report::PreviewHook = nullptr;
 }
 
 TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinter) {
