@@ -6,9 +6,9 @@
 // alternating rounds.
 #include "accounts/D_CariU.h"
 #include "bench/BenchRounds.h"
+#include "bench/YilOrtami.h"
 #include "core/data/ZtMemoryData.h"
 #include "core/general/ZtGenel.h"
-#include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "reporting/lists/dayend/GunSonu.h"
@@ -98,28 +98,9 @@ void doldur(db::Connection& cn) {
     tr.commitRetaining();
 }
 
-struct Ortam {
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
+struct Ortam : bench::YilOrtami {
     std::unique_ptr<TD_Cari> c;
     Ortam() {
-        ZtGenel1 = &genel;
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        const QString yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
-        {
-            db::ServiceManager sm;
-            sm.attach();
-            sm.setForcedWrites(yol, false);
-        }
-        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
-        g->Ayar_Ds.append();
-        g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
-        g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
-        g->Ayar_Ds.post();
         KpbHassasiyeti = DvzHassasiyeti = 2;
         c = std::make_unique<TD_Cari>();
         QElapsedTimer t;

@@ -5,13 +5,13 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/F_CarHarRapU.h"
 #include "bench/BelgeOrtami.h"
+#include "bench/YilOrtami.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
-#include "platform/db/ServiceManager.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "shell/generaldata/D_Genel.h"
@@ -73,31 +73,12 @@ void doldur(db::Connection& cn) {
     tr.commitRetaining();
 }
 
-struct Ortam {
-    QTemporaryDir dir;
-    TZtTessaroGenelCmp genel;
-    std::unique_ptr<TD_Genel> g;
+struct Ortam : bench::YilOrtami {
     std::unique_ptr<TD_Cari> c;
     std::unique_ptr<TD_Kasa> kasa;
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cek;
     Ortam() {
-        ZtGenel1 = &genel;
-        g = std::make_unique<TD_Genel>();
-        D_Genel = g.get();
-        const QString yol = testdb::freshDatabase(schema::DbKind::Year, dir.path());
-        {
-            db::ServiceManager sm;
-            sm.attach();
-            sm.setForcedWrites(yol, false);
-        }
-        g->Lumora_DB.setParam(QStringLiteral("Database"), yol);
-        g->Lumora_DB.connect();
-        g->Ayar_Ds.open();
-        g->Ayar_Ds.append();
-        g->Ayar_Ds.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
-        g->Ayar_Ds.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
-        g->Ayar_Ds.post();
         KpbHassasiyeti = DvzHassasiyeti = 2;
         KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
         AktifKullanici = QStringLiteral("Yetkili");
