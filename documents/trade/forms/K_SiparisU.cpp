@@ -87,40 +87,25 @@ void TK_SiparisF::kur() {
     TD_Siparis* m = D_Siparis;
     db::DataSource* hs = m ? &m->Siparis_S : nullptr;
     auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
-    auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
-        auto* w = adli(new QWidget, ad);
-        p->addTab(w, T(baslik));
-        return w;
-    };
+    using belgef::sekme;
     auto dugme = [](QWidget* u, const char* ad, const char* metin, const char* ipucu) {
         auto* b = adli(new QToolButton(u), ad);
         b->setText(T(metin));
         if (ipucu) b->setToolTip(T(ipucu));
         return b;
     };
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->setSpacing(2);
-
-    // 1. the header band with the toolbar on its right
-    auto* ust = new QHBoxLayout;
-    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    ZTFormHeader1->setFixedHeight(58);
-    ToolBar1 = adli(new QToolBar(this), "ToolBar1");
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ust->addWidget(ZTFormHeader1, 1);
-    ust->addWidget(ToolBar1);
-    ana->addLayout(ust);
-
-    // 2. the upper band: the account block and the header tabs
-    PanelUst = adli(new QWidget(this), "PanelUst");
-    PanelUst->setFixedHeight(207);
-    auto* ub = new QHBoxLayout(PanelUst);
-    ub->setContentsMargins(2, 0, 2, 0);
-    CariPaneli = new TBelgeCariPaneli(PanelUst, hs);
-    ub->addWidget(CariPaneli);
-    PageControl1 = adli(new QTabWidget(PanelUst), "PageControl1");
-    ub->addWidget(PageControl1, 1);
+    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, hs, "Yeni Sipariş", "Yeni Sipariş (Ctrl+F2)");
+    ZTFormHeader1 = c.Baslik;
+    ToolBar1 = c.AracCubugu;
+    PanelUst = c.PanelUst;
+    CariPaneli = c.CariPaneli;
+    PageControl1 = c.UstSayfalar;
+    PanelOrta = c.PanelOrta;
+    ToolBarSatir = c.SatirCubugu;
+    PageControl2 = c.AltSayfalar;
+    BitBtn1 = c.YeniDugmesi;
+    StatusBar1 = c.Durum;
+    BtnKayitSayisi = c.KayitSayisi;
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", "Sip.Bilgileri ");
     {
@@ -202,14 +187,8 @@ void TK_SiparisF::kur() {
     }
     TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
     for (QWidget* w : {TabKDVONC, TabKDVSON, TabFIYAT}) PageControl1->setTabEnabled(PageControl1->indexOf(w), false);
-    ana->addWidget(PanelUst);
 
-    // 3. the middle band: line toolbar and line grid
-    PanelOrta = adli(new QWidget(this), "PanelOrta");
-    auto* ob = new QVBoxLayout(PanelOrta);
-    ob->setContentsMargins(2, 0, 2, 0);
-    ToolBarSatir = adli(new QToolBar(PanelOrta), "ToolBarSatir");
-    ob->addWidget(ToolBarSatir);
+    // the line grid of the middle band
     using belgef::kDoviz;
     using belgef::kSalt;
     ZTRXDBGrid1 = belgef::satirGridi(
@@ -235,12 +214,9 @@ void TK_SiparisF::kur() {
             {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"BLSTKODU", "BST.Kodu", kSalt},
             {"BLSHKODU", "BSH.Kodu", kSalt}, {"GRUBU", "Grubu"}, {"ALTGRUBU", "Alt Grubu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
-    ob->addWidget(ZTRXDBGrid1, 1);
-    ana->addWidget(PanelOrta, 1);
+    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
 
-    // 4. the lower page control
-    PageControl2 = adli(new QTabWidget(this), "PageControl2");
-    PageControl2->setFixedHeight(120);
+    // the lower page control
     TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
                                         {{"LabelToplam", "Toplam", "TOPLAM"},
                                          {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
@@ -273,24 +249,12 @@ void TK_SiparisF::kur() {
                                        {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
                                        {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
     PageControl2->addTab(TabIskonto, T("İskontolar"));
-    ana->addWidget(PageControl2);
 
-    // 5. the bottom strip and the status bar
-    auto* alt = new QHBoxLayout;
-    BitBtn1 = adli(new QPushButton(T("Yeni Sipariş"), this), "BitBtn1");
-    BitBtn1->setAutoDefault(false);
-    alt->addWidget(BitBtn1);
-    alt->addStretch(1);
-    ana->addLayout(alt);
-    StatusBar1 = adli(new QStatusBar(this), "StatusBar1");
-    BtnKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), StatusBar1), "BtnKayitSayisi");
-    BtnKayitSayisi->setAutoDefault(false);
+    // the status bar's panels
     StatusPanel1 = adli(new QLabel(StatusBar1), "StatusPanel1");
     StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
-    StatusBar1->addWidget(BtnKayitSayisi);
     StatusBar1->addWidget(StatusPanel1);
     StatusBar1->addWidget(StatusPanel2);
-    ana->addWidget(StatusBar1);
     connect(BtnKayitSayisi, &QPushButton::clicked, this, [this] {
         if (D_Siparis) StatusPanel2->setText(QString::number(D_Siparis->SiparisHr_T.recordCount()));
     });
