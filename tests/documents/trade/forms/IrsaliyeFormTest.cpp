@@ -629,10 +629,12 @@ TEST_F(IrsaliyeFormTest, F8ShowsTheAccountCardAndTakesItsNewValuesOnYesOrADelete
             if (d.silinir) calistir(QStringLiteral("DELETE FROM CARI WHERE BLCRKODU=?"), {c});
             else calistir(QStringLiteral("UPDATE CARI SET UNVANI='YENI UNVAN' WHERE BLCRKODU=?"), {c});
             bool kart = false;
-            sonra([&] {
-                kart = testmodal::active<TK_CariF>() != nullptr;
-                testmodal::closeActive();
-            });
+            // a deleted account opens no card: no timer may outlive this step and close a later window
+            if (!d.silinir)
+                sonra([&] {
+                    kart = testmodal::active<TK_CariF>() != nullptr;
+                    testmodal::closeActive();
+                });
             mesajlar.clear();
             cevaplar = {d.cevap};
             QTest::keyClick(&f, Qt::Key_F8);
