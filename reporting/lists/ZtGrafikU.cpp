@@ -881,9 +881,22 @@ bool TZtGrafikF::eventFilter(QObject* o, QEvent* e) {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             ChartView1->setFocus();
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
+                kaydirma_ = static_cast<QMouseEvent*>(e)->position();
+                return true;
+            }
             if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
                 Chart1->zoomReset();
                 SerileriOlustur();
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            // the middle button scrolls the chart
+            if (static_cast<QMouseEvent*>(e)->buttons() & Qt::MiddleButton) {
+                const QPointF p = static_cast<QMouseEvent*>(e)->position();
+                Chart1->scroll(kaydirma_.x() - p.x(), p.y() - kaydirma_.y());
+                kaydirma_ = p;
                 return true;
             }
             break;

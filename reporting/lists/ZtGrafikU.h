@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -166,6 +167,7 @@ private:
     bool gosterildi_ = false;
     bool kapandi_ = false;
     QPointer<QWidget> tamEkran_;
+    QPointF kaydirma_;  // where the middle button last stood
     QGraphicsItem* isaretler_ = nullptr;
     QGraphicsItem* ozelCizim_ = nullptr;
 };

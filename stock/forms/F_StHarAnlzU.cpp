@@ -1,5 +1,6 @@
 #include "stock/forms/F_StHarAnlzU.h"
 
+#include "accounts/D_CariU.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
@@ -168,6 +169,7 @@ void TF_StHarAnlzF::GosterIlk() {
 
 void TF_StHarAnlzF::showEvent(QShowEvent* e) {
     TDonemAnalizF::showEvent(e);
+    FormZinciriKapat = false;
     PageControl1->setCurrentIndex(0);
     EditBLSTKODU1->setFocus();
 }

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -330,6 +332,18 @@ TEST_F(GrafikFormu, DoubleClickColoursThePointOrTheWholeSeries) {
     auto* bars = qobject_cast<QAbstractBarSeries*>(gf->Chart1->series().value(0));
     ASSERT_TRUE(bars);
     EXPECT_EQ(bars->barSets().value(1)->color(), yeni);
+
+    // the middle button scrolls the chart
+    auto* eksen = qobject_cast<QValueAxis*>(gf->Chart1->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(eksen);
+    const double alt = eksen->min();
+    QWidget* v = gf->ChartView1->viewport();
+    QTest::mousePress(v, Qt::MiddleButton, {}, QPoint(200, 200));
+    QMouseEvent hareket(QEvent::MouseMove, QPointF(200, 150), v->mapToGlobal(QPointF(200, 150)), Qt::NoButton,
+                        Qt::MiddleButton, {});
+    QApplication::sendEvent(v, &hareket);
+    QTest::mouseRelease(v, Qt::MiddleButton, {}, QPoint(200, 150));
+    EXPECT_NE(eksen->min(), alt);
 
     // a right click undoes the zoom and rebuilds with the current checks
     gf->Chart1->zoom(2.0);
