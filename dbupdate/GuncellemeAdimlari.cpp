@@ -501,6 +501,17 @@ const QList<TSemaAdimi>& YilAdimlari() {
                  calistir(c, QStringLiteral("CREATE INDEX %1 ON %2 (TARIHI)").arg(indeks, t));
              }
          }},
+        // the carry-over sums read a stock's carry-over rows apart from the rest
+        {23, {}, QStringLiteral("UPDATE70219"),
+         [](TZtAdConnection& c) {
+             if (!sutunVar(c, QStringLiteral("STOKHR"), QStringLiteral("BLSTKODU")) ||
+                 !sutunVar(c, QStringLiteral("STOKHR"), QStringLiteral("DEVIR")) ||
+                 c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_STOKHR_STOK_DEVIR'"),
+                          {}, &c.Transaction())
+                         .toInt() > 0)
+                 return;
+             calistir(c, QStringLiteral("CREATE INDEX IDX_STOKHR_STOK_DEVIR ON STOKHR (BLSTKODU, DEVIR)"));
+         }},
     };
     return adimlar;
 }

@@ -1,6 +1,7 @@
 #include "tests/company/DevirFixture.h"
 
 #include "company/BelgeAktarimi.h"
+#include "company/BelgeDevri.h"
 #include "company/K_SirketU.h"
 #include "core/util/TextLines.h"
 #include "platform/ProgramFolder.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QFileInfo>
 #include <QTimer>
+#include <array>
 
 using namespace devirfx;
 
@@ -879,3 +881,73 @@ TEST_F(CalismaYiliDevriTest, StockCarryOverPricesAndWarehouses) {
 }
 
 } // namespace
+
+// Quotations and orders alike: closed and archived ones up to the cut-off go
+// while the state box is checked, every one up to it while unchecked, and
+// none after it; the detail rows follow their documents.
+TEST_F(CalismaYiliDevriTest, OpenQuotationsAndOrdersSurviveByStateAndCutOffDate) {
+    struct Tur {
+        const char *baslik, *anahtar, *no;
+        std::array<std::pair<const char*, const char*>, 4> detaylar;  // table, its own key
+        bool TDevirSecenekleri::*kutu;
+        void (*adim)(TDevirOrtami&);
+    } turler[] = {
+        {"TEKLIF", "BLTKKODU", "TEKLIF_NO",
+         {{{"TEKLIFHR", "BLTHKODU"}, {"TEKLIFKUR", "BLTHKODU"}, {"TEKLIF_KDV", "BLKDVKODU"}, {"TEKLIF_ODEME", "BLTK_ODKODU"}}},
+         &TDevirSecenekleri::CheckTEKLIF_DURUMU, &DTeklifAktar},
+        {"SIPARIS", "BLSPKODU", "SIPARIS_NO",
+         {{{"SIPARISHR", "BLSHKODU"}, {"SIPARISKUR", "BLSKKODU"}, {"SIPARIS_KDV", "BLKDVKODU"}, {"SERINO_SIPARIS", "BLSSKODU"}}},
+         &TDevirSecenekleri::CheckSIPARIS_DURUMU, &DSiparisAktar},
+    };
+    // key: date, state; 1–4 up to the cut-off in states 0, 2, 1, 3; 5 after it, closed
+    const struct {
+        int kod;
+        QDate tarih;
+        const char* durum;
+    } belgeler[] = {{1, QDate(2025, 6, 1), "0"}, {2, QDate(2025, 12, 31), "2"}, {3, QDate(2025, 6, 1), "1"},
+                    {4, QDate(2025, 6, 1), "3"}, {5, QDate(2026, 1, 2), "1"}};
+    const struct {
+        bool kutu;
+        QDate son;
+        const char* kalan;
+    } durumlar[] = {
+        {true, kSon, "1,2,5"},
+        {false, kSon, "5"},
+        {true, QDate(), "1,2"},
+        {false, QDate(), ""},
+    };
+    for (const Tur& t : turler) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(QStringLiteral("%1 box %2 date %3").arg(t.baslik).arg(d.kutu).arg(d.son.toString()).toStdString());
+            calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.baslik)));
+            for (const auto& [tablo, kendi] : t.detaylar) calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+            for (const auto& b : belgeler) {
+                satir(QLatin1String(t.baslik), {{QLatin1String(t.anahtar), double(b.kod)},
+                                                {QStringLiteral("BLCRKODU"), 1.0},
+                                                {QStringLiteral("TARIHI"), b.tarih},
+                                                {QLatin1String(t.no), QStringLiteral("B%1").arg(b.kod)},
+                                                {QStringLiteral("FATURALANDI"), QLatin1String(b.durum)}});
+                for (const auto& [tablo, kendi] : t.detaylar)
+                    satir(QLatin1String(tablo), {{QLatin1String(kendi), double(b.kod * 10)}, {QLatin1String(t.anahtar), double(b.kod)}});
+            }
+            TDevirSecenekleri sc;
+            sc.*t.kutu = d.kutu;
+            sc.DateSON = d.son;
+            TDevirOrtami o(g->Lumora_DB, g->Resim_DB, sc, 2025, QDate::currentDate());
+            o.TablolariOku();
+            DB_VERIFY(t.adim(o));
+            const auto kalan = [&](const char* tablo) {
+                db::Statement st(g->Lumora_DB);
+                st.prepare(QStringLiteral("SELECT CAST(%1 AS INTEGER) FROM %2 ORDER BY 1").arg(QLatin1String(t.anahtar), QLatin1String(tablo)));
+                st.execute();
+                QStringList l;
+                while (st.fetch()) l << st.value(0).toString();
+                return l.join(',');
+            };
+            EXPECT_EQ(kalan(t.baslik), QLatin1String(d.kalan));
+            for (const auto& [tablo, kendi] : t.detaylar) EXPECT_EQ(kalan(tablo), QLatin1String(d.kalan)) << tablo;
+            EXPECT_FALSE(o.ListTABLE.contains(QLatin1String(t.baslik))) << "kept out of the emptying";
+            g->Lumora_DB.Transaction().rollbackRetaining();
+        }
+    }
+}

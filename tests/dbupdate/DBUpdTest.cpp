@@ -176,6 +176,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70206\tOK..."), 2) << "an index already there is no failure";
     EXPECT_EQ(l.count("\tUPDATE70207\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70213\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70219\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
@@ -211,7 +212,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"CARI", "TC_KIMLIK_NO", "37/11/0"},   {"GRUP_ALT", "UST_GRUP_ADI2", "37/35/0"},
         };
         for (const auto& t : turler) EXPECT_EQ(tur(*y, t.tablo, t.sutun), QString(t.tur)) << t.tablo << "." << t.sutun;
-        // the search orders' indexes, each on its column
+        // the search orders' and the carry-over sums' indexes, each on its columns
         const struct {
             const char *indeks, *tablo, *sutun;
         } indeksler[] = {
@@ -219,6 +220,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"IDX_CARI_OZEL_KOD", "CARI", "OZEL_KOD"}, {"IDX_STOK_CINSI", "STOK", "CINSI"},
             {"IDX_STOK_BARKODU", "STOK", "BARKODU"},   {"IDX_STOK_OZEL_KODU", "STOK", "OZEL_KODU"},
             {"IDX_STOK_ACIKLAMA1", "STOK", "ACIKLAMA1"}, {"IDX_STOK_GRUP_ADI", "STOK", "GRUP_ADI"},
+            {"IDX_STOKHR_STOK_DEVIR", "STOKHR", "BLSTKODU"}, {"IDX_STOKHR_STOK_DEVIR", "STOKHR", "DEVIR"},
         };
         for (const auto& i : indeksler)
             EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
