@@ -951,3 +951,24 @@ TEST_F(CalismaYiliDevriTest, OpenQuotationsAndOrdersSurviveByStateAndCutOffDate)
         }
     }
 }
+
+// An older year without the instalment, dispatch-note and order tables: the
+// steps of those modules run nothing and the rest is carried over.
+TEST_F(CalismaYiliDevriTest, AYearWithoutInstalmentDispatchNoteAndOrderTablesIsCarriedOver) {
+    const double a = cari(QStringLiteral("A"));
+    hareket(a, QDate(2025, 3, 1), true, 100);
+    fatura(1, QDate(2026, 2, 1));
+    for (const char* t : {"TAKSIT_DT", "TAKSIT", "SERINO_IRSALIYE", "IRSALIYEGRUP", "IRSALIYE_KDV", "IRSALIYEKUR",
+                          "IRSALIYEHR", "IRSALIYE", "STOKSIP", "SERINO_SIPARIS", "SIPARIS_GRUP", "SIPARIS_KDV",
+                          "SIPARISKUR", "SIPARISHR", "SIPARIS"})
+        calistir(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    auto f = form();
+    calistirForm(*f);
+    ASSERT_TRUE(basarili()) << mesajlar.join('\n').toStdString();
+    auto y = yeni();
+    EXPECT_DOUBLE_EQ((*y)(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE BLCRKODU=? AND IS_TURU='Devir'"), {a}).toDouble(), 100);
+    EXPECT_EQ(y->sayi("FATURA"), 1) << "the invoice after the cut-off";
+    EXPECT_EQ((*y)(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('TAKSIT', 'IRSALIYE', "
+                                  "'SIPARIS')")).toInt(),
+              0);
+}
