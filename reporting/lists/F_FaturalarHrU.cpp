@@ -3,7 +3,6 @@
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "platform/db/Field.h"
-#include "platform/db/Format.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
@@ -64,14 +63,7 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
                           "KPB_IND_TUTAR", "KPB_IND_FIYAT"})
         Hr_Q.addField(QLatin1String(a), db::FieldType::Float, 0, db::FieldKind::Calculated);
     Hr_Q.onCalcFields = [this](db::DataSet& d) { IndirimHesapla(d, bayrak_); };
-    Alt_T.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
-    Alt_T.addField(QStringLiteral("MIKTAR"), db::FieldType::Float);
-    Alt_T.addField(QStringLiteral("TOPLAM"), db::FieldType::Float);
-    Alt_T.addField(QStringLiteral("TOPLAM_STR"), db::FieldType::String, 25);
-    Alt_T.onNewRecord = [](db::DataSet& d) {
-        F(d, "MIKTAR").setValue(0.0);
-        F(d, "TOPLAM").setValue(0.0);
-    };
+    ToplamAlanlari(Alt_T);
     ListeSorgusuAta(&Fatura_Q);
     ToplamTablosu = &Alt_T;
     AnaTablolar = {QStringLiteral("FATURA"), QStringLiteral("FATURAHR")};
@@ -243,37 +235,12 @@ void TF_FaturalarHrF::toplamlar(const liste::TKosullar& Ust, const liste::TKosul
     Hr.Bagla(IBQuery1);
     if (!IBQuery1.transaction().active()) IBQuery1.transaction().start();
     IBQuery1.open();
-    const QString yerel = liste::AyarMetni("PARA_SIMGE");
-    const bool dovizli = DovizKullan();
-    for (; !IBQuery1.eof(); IBQuery1.next()) {
-        const QString simge = F(IBQuery1, "DVZBRM").asString().trimmed();
-        const bool dvz = dovizli && F(IBQuery1, "DVZ_HSISLE_ST").asString() == QLatin1String("1") && !simge.isEmpty();
-        const QString hesap = dvz ? simge : yerel;
-        if (Alt_T.locate(QStringLiteral("HESAP"), hesap)) Alt_T.edit();
-        else if (dvz) Alt_T.append();
-        else {
-            Alt_T.first();  // the local-money row stands first
-            Alt_T.insert();
-        }
-        F(Alt_T, "HESAP").setValue(hesap);
-        F(Alt_T, "MIKTAR").setValue(F(Alt_T, "MIKTAR").asFloat() + F(IBQuery1, "MIKTAR").asFloat());
-        F(Alt_T, "TOPLAM").setValue(F(Alt_T, "TOPLAM").asFloat() + F(IBQuery1, dvz ? "DVZ" : "KPB").asFloat());
-        Alt_T.post();
-    }
+    HareketToplamlari(IBQuery1, Alt_T);
     IBQuery1.close();
 }
 
 void TF_FaturalarHrF::FiltreSonrasi() {
-    const QString yerel = liste::AyarMetni("PARA_SIMGE");
-    for (Alt_T.first(); !Alt_T.eof(); Alt_T.next()) {
-        Alt_T.edit();
-        F(Alt_T, "TOPLAM_STR").setValue(db::formatFloat(F(Alt_T, "HESAP").asString() == yerel ? KpbDisplayFormat
-                                                                                             : DvzDisplayFormat,
-                                                        F(Alt_T, "TOPLAM").asFloat()));
-        Alt_T.post();
-    }
-    Alt_T.first();
-    F(Alt_T, "MIKTAR").displayFormat = MiktarDisplayFormat;
+    ToplamMetinleri(Alt_T);
     if (db::Field* f = Fatura_Q.findField(QStringLiteral("TOPLAM_GENEL"))) f->displayFormat = KpbDisplayFormat;
     if (db::Field* f = Fatura_Q.findField(QStringLiteral("TOPLAM_DOVIZ"))) f->displayFormat = DvzDisplayFormat;
     // the account groups stay hidden until the user shows them

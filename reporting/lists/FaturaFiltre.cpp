@@ -1,10 +1,14 @@
 #include "reporting/lists/FaturaFiltre.h"
 
+#include "core/data/ZtMemoryData.h"
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "platform/db/Field.h"
+#include "platform/db/Format.h"
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 
@@ -117,6 +121,52 @@ void TFaturaSatirFiltresi::Kosullar(liste::TKosullar& K, const QString& A) const
     if (EditHROZKODU) K.BaslarIle(A + QStringLiteral(".OZEL_KODU"), EditHROZKODU->text());
     K.Combo(A + QStringLiteral(".GRUBU"), ComboGRUP->currentText());
     K.Combo(A + QStringLiteral(".ALTGRUBU"), ComboALTGRUP->currentText());
+}
+
+void ToplamAlanlari(TZtMemoryData& Alt) {
+    Alt.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
+    Alt.addField(QStringLiteral("MIKTAR"), db::FieldType::Float);
+    Alt.addField(QStringLiteral("TOPLAM"), db::FieldType::Float);
+    Alt.addField(QStringLiteral("TOPLAM_STR"), db::FieldType::String, 25);
+    Alt.onNewRecord = [](db::DataSet& d) {
+        d.fieldByName(QStringLiteral("MIKTAR")).setValue(0.0);
+        d.fieldByName(QStringLiteral("TOPLAM")).setValue(0.0);
+    };
+}
+
+void HareketToplamlari(db::DataSet& Q, TZtMemoryData& Alt) {
+    const auto F = [](db::DataSet& d, const char* a) -> db::Field& { return d.fieldByName(QLatin1String(a)); };
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    const bool dovizli = DovizKullan();
+    for (; !Q.eof(); Q.next()) {
+        const QString simge = F(Q, "DVZBRM").asString().trimmed();
+        const bool dvz = dovizli && F(Q, "DVZ_HSISLE_ST").asString() == QLatin1String("1") && !simge.isEmpty();
+        const QString hesap = dvz ? simge : yerel;
+        if (Alt.locate(QStringLiteral("HESAP"), hesap)) Alt.edit();
+        else if (dvz) Alt.append();
+        else {
+            Alt.first();  // the local-money row stands first
+            Alt.insert();
+        }
+        F(Alt, "HESAP").setValue(hesap);
+        F(Alt, "MIKTAR").setValue(F(Alt, "MIKTAR").asFloat() + F(Q, "MIKTAR").asFloat());
+        F(Alt, "TOPLAM").setValue(F(Alt, "TOPLAM").asFloat() + F(Q, dvz ? "DVZ" : "KPB").asFloat());
+        Alt.post();
+    }
+}
+
+void ToplamMetinleri(TZtMemoryData& Alt) {
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    for (Alt.first(); !Alt.eof(); Alt.next()) {
+        Alt.edit();
+        Alt.fieldByName(QStringLiteral("TOPLAM_STR"))
+            .setValue(db::formatFloat(Alt.fieldByName(QStringLiteral("HESAP")).asString() == yerel ? KpbDisplayFormat
+                                                                                                 : DvzDisplayFormat,
+                                      Alt.fieldByName(QStringLiteral("TOPLAM")).asFloat()));
+        Alt.post();
+    }
+    Alt.first();
+    Alt.fieldByName(QStringLiteral("MIKTAR")).displayFormat = MiktarDisplayFormat;
 }
 
 QString FatDurumMetni(int FatDurum) {

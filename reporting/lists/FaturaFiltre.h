@@ -11,7 +11,9 @@ class QLineEdit;
 class QWidget;
 class TJvCalcEdit;
 class TListeFormF;
+class TZtMemoryData;
 class TsDBDateEdit;
+namespace db { class DataSet; }
 namespace liste { class TKosullar; }
 
 // Header criteria on FATURA (alias F).
@@ -45,6 +47,17 @@ struct TFaturaSatirFiltresi {
     void Kur(TListeFormF& Form, QWidget* Sekme, bool OzelKodu);
     void Kosullar(liste::TKosullar& K, const QString& Alias = QStringLiteral("FH")) const;
 };
+
+// The movements reports' sums of the matching lines per money: each row of
+// Q (DVZ_HSISLE_ST, DVZBRM, MIKTAR, KPB, DVZ) goes, while currency use is
+// on, to its currency's row when kept in a currency with a line currency,
+// else to the local-money row (AYAR.PARA_SIMGE), which stands first; Alt
+// holds HESAP, MIKTAR, TOPLAM and TOPLAM_STR. Q is read to its end.
+void HareketToplamlari(db::DataSet& Q, TZtMemoryData& Alt);
+// TOPLAM_STR of every totals row in the local-money or foreign-money format.
+void ToplamMetinleri(TZtMemoryData& Alt);
+// Adds the four fields of the movements reports' totals table.
+void ToplamAlanlari(TZtMemoryData& Alt);
 
 // "Satış Faturası" ... for FATDURUM 0..5; empty for any other value.
 QString FatDurumMetni(int FatDurum);

@@ -486,6 +486,52 @@ QList<HazirDizayn>& HazirDizaynlar() {
                    "Cari Dönemsel Bakiye Alt Toplam",
                    {{"TPL_BKY_STR", "Toplam Bakiye", 0, true, "KPB_BKY"}, {"TPL_BTR", "B/A/S", 0, false, "KPB_BTR"}})
           << birlesik("DefDizayn", "DCariDnmBky.lrb", {QStringLiteral("dCariDnmBky.lrd")})
+          // the invoice and dispatch-note reports (F4)
+          << liste("dFaturaHrRaporu.lrd", "HAREKETLİ FATURA RAPORU", "Fatura Hr.Rp.(Ft.)",
+                   {{"FATURA_NO", "Fatura No", 90, false}, {"TARIHI", "Tarihi", 75, false},
+                    {"CARIKODU", "Cari Kodu", 90, false}, {"UNVANI", "Ticari Ünvanı", 213, false},
+                    {"FATDURUM2", "Fatura Türü", 100, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 50, false}},
+                   "Fatura Hr.Rp.(Alt Tp.)",
+                   {{"HESAP", "Hesap", 0, false, "FATDURUM2"}, {"TOPLAM_STR", "Toplam Tutar", 0, true, "TOPLAM_GENEL"}})
+          << birlesik("DefDizayn", "FaturaHrRaporu.lrb", {QStringLiteral("dFaturaHrRaporu.lrd")})
+          << liste("dIrsaliyeHrRaporu.lrd", "HAREKETLİ İRSALİYE RAPORU", "İrsaliye Hr.Rp.(İrs.)",
+                   {{"IRSALIYE_NO", "İrsaliye No", 90, false}, {"TARIHI", "Tarihi", 75, false},
+                    {"GELEN_GIDEN2", "Gelen/Giden", 70, false}, {"CARIKODU", "Cari Kodu", 90, false},
+                    {"UNVANI", "Ticari Ünvanı", 243, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 50, false}},
+                   "İrsaliye Hr.Rp.(Alt Tp.)",
+                   {{"HESAP", "Hesap", 0, false, "UNVANI"}, {"TOPLAM_STR", "Toplam Tutar", 0, true, "TOPLAM_GENEL"}})
+          << birlesik("DefDizayn", "IrsaliyeHrRaporu.lrb", {QStringLiteral("dIrsaliyeHrRaporu.lrd")})
+          << liste("FaturaStokBazli1.lrd", "STOK BAZLI FATURA RAPORU", "Fatura Stok Bazlı Rapor",
+                   {{"STOKKODU", "Stok Kodu", 120, false}, {"CINSI", "Stok Adı", 288, false},
+                    {"BIRIMI", "Birimi", 80, false}, {"MIKTARI", "Miktarı", 110, true},
+                    {"TUTARI", "Tutarı", 120, true}},
+                   "Fatura Stok Bazlı Rp.Alt Tpl.",
+                   {{"MIKTAR", "Toplam Miktar", 0, true, "MIKTARI"}, {"TOPLAM_STR", "Toplam Tutar", 0, true, "TUTARI"}})
+          << liste("dFaturaKarZarar.lrd", "FATURA BAZLI KAR/ZARAR RAPORU", "Fatura Bazlı Kar/Zarar",
+                   {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},
+                    {"UNVANI", "Ticari Ünvanı", 173, false}, {"TUTAR_TOPLAMI", "Satış Tutarı", 95, true},
+                    {"MALIYET_TUTARI", "Maliyet", 95, true}, {"KAR_ZARAR", "Kar/Zarar", 90, true},
+                    {"KAR_ZARAR_TURU", "K/Z", 45, false}, {"KAR_ORANI", "Kar %", 65, true}},
+                   "Fatura Bazlı Kar/Zarar Alt Tp.",
+                   {{"TUTAR_TOPLAMI", "Satış Tutarı", 0, true}, {"MALIYET_TUTARI", "Maliyet", 0, true},
+                    {"KAR_ZARAR", "Kar/Zarar", 0, true}, {"KAR_ZARAR_TURU", "K/Z", 0, false},
+                    {"KAR_ORANI", "Kar %", 0, true}})
+          << birlesik("DefDizayn", "DFaturaKarZarar.lrb", {QStringLiteral("dFaturaKarZarar.lrd")})
+          // the lines mode prints the same invoice list
+          << birlesik("DefDizayn", "DFaturaKarZararHrk.lrb", {QStringLiteral("dFaturaKarZarar.lrd")})
+          << liste("dFaturaKarZararCari.lrd", "CARİ - STOK BAZINDA KAR/ZARAR RAPORU", "Fat.Cr.St.Bazlı K/Z",
+                   {{"FATURA_NO", "Fatura No", 80, false}, {"UNVANI", "Ticari Ünvanı", 133, false},
+                    {"STOKKODU", "Stok Kodu", 80, false}, {"MIKTARI", "Miktarı", 60, true},
+                    {"KPB_TOPTUTAR", "Satış Tutarı", 85, true}, {"MALIYET_TUTARI", "Maliyet", 85, true},
+                    {"KAR_ZARAR", "Kar/Zarar", 85, true}, {"KAR_ZARAR_TURU", "K/Z", 45, false},
+                    {"KAR_ORANI", "Kar %", 65, true}},
+                   "Fat.Cr.St.Bazlı K/Z Alt Tp.",
+                   {{"TUTAR_TOPLAMI", "Satış Tutarı", 0, true, "KPB_TOPTUTAR"}, {"MALIYET_TUTARI", "Maliyet", 0, true},
+                    {"KAR_ZARAR", "Kar/Zarar", 0, true}, {"KAR_ZARAR_TURU", "K/Z", 0, false},
+                    {"KAR_ORANI", "Kar %", 0, true}})
+          << birlesik("DefDizayn", "DFaturaKarZararCari.lrb", {QStringLiteral("dFaturaKarZararCari.lrd")})
         // the day-end report's two pages (F4, Ctrl+F4)
           << gunSonu("GunSonu.lrd", "GÜN SONU RAPORU", "Gün Sonu Raporu",
                      {{"TARIHI", "Tarihi", 85, false}, {"ACIKLAMA", "Açıklama", 423, false}, {"GELIR", "Gelir", 110, true},

@@ -9,6 +9,7 @@
 #include "reporting/lists/F_FatKarZararU.h"
 #include "reporting/lists/F_FaturaStokluU.h"
 #include "reporting/lists/F_FaturalarHrU.h"
+#include "reporting/lists/F_IrsaliyeHrkU.h"
 #include "reporting/lists/ZtGridGrfRapor.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/menu/AnaMenu.h"
@@ -79,4 +80,5 @@ void RaporListeleriniKaydet() {
     kaydet<TF_FatKarZararF>("TF_FatKarZararF");
     kaydet<TF_FatKarZararCariF>("TF_FatKarZararCariF");
     kaydet<TF_FaturaStokluF>("TF_FaturaStokluF");
+    kaydet<TF_IrsaliyeHrkF>("TF_IrsaliyeHrkF");
 }

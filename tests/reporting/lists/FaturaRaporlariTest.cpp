@@ -17,6 +17,7 @@
 #include "shell/menu/AnaMenu.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
+#include "tests/support/ProgramYilTest.h"
 #include "tests/support/TestHome.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "tests/support/GenelDbTest.h"
@@ -398,47 +399,18 @@ TEST_F(FaturaRaporlari, TheReportByStockSumsPerCodeNameAndUnit) {
 
 namespace {
 
-class RaporYolu : public ::testing::Test {
+class RaporYolu : public testdb::ProgramYilTest {
 protected:
     void SetUp() override {
-        qputenv("LUMORA_HOME", dir.path().toUtf8());
-        IlkAcilis = true;
-        AktifKullanici = QStringLiteral("Yetkili");
-        p = std::make_unique<TProgram>();
-        ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, mrYes);
-        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
-                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
-        D_Genel->Lumora_DB.connect();
-        TZtAdQuery& a = D_Genel->Ayar_Ds;
-        a.open();
-        a.append();
-        a.fieldByName(QStringLiteral("DVZKUL")).setValue(QStringLiteral("0"));
-        a.fieldByName(QStringLiteral("PARA_SIMGE")).setValue(QStringLiteral("TL"));
-        a.post();
-        KpbHassasiyeti = DvzHassasiyeti = MiktarHassasiyeti = 2;
-        for (const char* s : {"INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, FIYAT_ALIS) VALUES (1, 'S1', 'x', 80)",
-                              "INSERT INTO FATURA (BLFTKODU, BLCRKODU, TARIHI, FATURA_NO, ALIS_SATIS, CARIHR_ISLE, "
-                              "STOKHR_ISLE) VALUES (1, 1, '2026-03-01', 'F1', '0', '1', '1')",
-                              "INSERT INTO FATURAHR (BLFHKODU, BLFTKODU, BLSTKODU, STOKKODU, MIKTARI, KPB_ARATUTAR, "
-                              "KPB_TOPTUTAR) VALUES (1, 1, 1, 'S1', 10, 1000, 1000)"})
-            D_Genel->Lumora_DB.execute(QString::fromLatin1(s));
-        D_Genel->Lumora_DB.Transaction().commitRetaining();
+        ProgramYilTest::SetUp();
+        Calistir({"INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, FIYAT_ALIS) VALUES (1, 'S1', 'x', 80)",
+                  "INSERT INTO FATURA (BLFTKODU, BLCRKODU, TARIHI, FATURA_NO, ALIS_SATIS, CARIHR_ISLE, STOKHR_ISLE) "
+                  "VALUES (1, 1, '2026-03-01', 'F1', '0', '1', '1')",
+                  "INSERT INTO FATURAHR (BLFHKODU, BLFTKODU, BLSTKODU, STOKKODU, MIKTARI, KPB_ARATUTAR, KPB_TOPTUTAR) "
+                  "VALUES (1, 1, 1, 'S1', 10, 1000, 1000)"});
         RaporListeleriniKaydet();
         p->Ana->MenuDurumYenile();
     }
-    void TearDown() override {
-        anamenu::KayitlariTemizle();
-        liste::secimler() = {};
-        p.reset();
-        AktifKullanici.clear();
-        testdb::restoreHome();
-    }
-    static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TProgram> p;
-    QStringList mesajlar;
 };
 
 TEST_F(RaporYolu, TheReportsOpenFromTheMainMenuAndFilterByKeys) {

@@ -46,7 +46,10 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DEnvanter.lrb",
                            "DefDizayn/DEnvanter2.lrb", "DefDizayn/DStGC.lrb", "DefDizayn/DStokKz.lrb",
                            "DefDizayn/CariYaslandirma.lrd", "DefDizayn/DBakiye.lrb", "DefDizayn/CariBakiyeHrk.lrb",
-                           "DefDizayn/DCariIsTuru.lrb", "DefDizayn/DCariDnmBky.lrb"})
+                           "DefDizayn/DCariIsTuru.lrb", "DefDizayn/DCariDnmBky.lrb", "DefDizayn/FaturaHrRaporu.lrb",
+                           "DefDizayn/IrsaliyeHrRaporu.lrb", "DefDizayn/FaturaStokBazli1.lrd",
+                           "DefDizayn/DFaturaKarZarar.lrb", "DefDizayn/DFaturaKarZararHrk.lrb",
+                           "DefDizayn/DFaturaKarZararCari.lrb"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
