@@ -22,7 +22,7 @@
 
 #include <QComboBox>
 
-bool SiparisFormAcik = false, SiparisListesiAcik = false, SipToplamHesaplaniyor = false, SipSeriGirisAktif = false;
+bool SiparisFormAcik = false, SiparisListesiAcik = false, EskiSiparisSecimi = false, SipToplamHesaplaniyor = false, SipSeriGirisAktif = false;
 int SiparisDurum = 0, SipSatirSayaci = 0;
 double AcilacakSiparisKodu = 0;
 QString SipEskiStokKodu;

@@ -40,8 +40,8 @@ class QComboBox;
 
 // The entry form's direction: a received order when set.
 inline bool& AlinanSiparis = SipGelenGiden;
-// The entry form is showing; the order list is showing.
-extern bool SiparisFormAcik, SiparisListesiAcik;
+// The entry form is showing; the order list is showing; it was opened to pick an older one.
+extern bool SiparisFormAcik, SiparisListesiAcik, EskiSiparisSecimi;
 // 0 while the form waits for an account, 1 while an order is open.
 extern int SiparisDurum;
 // The highest line number BLSNKODU handed out in the open order.

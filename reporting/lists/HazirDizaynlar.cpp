@@ -486,6 +486,27 @@ QList<HazirDizayn>& HazirDizaynlar() {
                    "Cari Dönemsel Bakiye Alt Toplam",
                    {{"TPL_BKY_STR", "Toplam Bakiye", 0, true, "KPB_BKY"}, {"TPL_BTR", "B/A/S", 0, false, "KPB_BTR"}})
           << birlesik("DefDizayn", "DCariDnmBky.lrb", {QStringLiteral("dCariDnmBky.lrd")})
+          // the quotation and order lists (F4)
+          << liste("dTeklifListe.lrd", "TEKLİF DÖKÜMÜ", "Teklif Raporu",
+                   {{"TEKLIF_NO", "Teklif No", 85, false}, {"TARIHI", "Tarihi", 70, false},
+                    {"CARIKODU", "Cari Kodu", 80, false}, {"UNVANI", "Ticari Ünvanı", 203, false},
+                    {"GELEN_GIDEN2", "Verl./Aln.", 60, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 45, false}, {"TOPLAM_DOVIZ", "Döviz Tutarı", 75, true}},
+                   "Teklif Raporu Alt Toplam",
+                   {{"HESAP", "Hesap", 0, false, "CARIKODU"}, {"TPL_SATIS_STR", "Toplam Verilen", 0, true, "UNVANI"},
+                    {"TPL_ALIS_STR", "Toplam Alınan", 0, true, "TOPLAM_GENEL"},
+                    {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
+          << birlesik("DefDizayn", "DTeklif.lrb", {QStringLiteral("dTeklifListe.lrd")})
+          << liste("dSiparisListe.lrd", "SİPARİŞ DÖKÜMÜ", "Sipariş Raporu",
+                   {{"SIPARIS_NO", "Sipariş No", 85, false}, {"TARIHI", "Tarihi", 70, false},
+                    {"CARIKODU", "Cari Kodu", 80, false}, {"UNVANI", "Ticari Ünvanı", 193, false},
+                    {"TES_TARIHI", "Teslim Trh.", 70, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 45, false}, {"TOPLAM_DOVIZ", "Döviz Tutarı", 75, true}},
+                   "Sipariş Raporu Alt Toplam",
+                   {{"HESAP", "Hesap", 0, false, "CARIKODU"}, {"TPL_SATIS_STR", "Toplam Verilen", 0, true, "UNVANI"},
+                    {"TPL_ALIS_STR", "Toplam Alınan", 0, true, "TOPLAM_GENEL"},
+                    {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
+          << birlesik("DefDizayn", "DSiparis.lrb", {QStringLiteral("dSiparisListe.lrd")})
           // the invoice and dispatch-note reports (F4)
           << liste("dFaturaHrRaporu.lrd", "HAREKETLİ FATURA RAPORU", "Fatura Hr.Rp.(Ft.)",
                    {{"FATURA_NO", "Fatura No", 90, false}, {"TARIHI", "Tarihi", 75, false},

@@ -10,6 +10,8 @@
 #include "reporting/lists/F_FaturaStokluU.h"
 #include "reporting/lists/F_FaturalarHrU.h"
 #include "reporting/lists/F_IrsaliyeHrkU.h"
+#include "reporting/lists/F_SiparisU.h"
+#include "reporting/lists/F_TeklifU.h"
 #include "reporting/lists/ZtGridGrfRapor.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/menu/AnaMenu.h"
@@ -81,4 +83,6 @@ void RaporListeleriniKaydet() {
     kaydet<TF_FatKarZararCariF>("TF_FatKarZararCariF");
     kaydet<TF_FaturaStokluF>("TF_FaturaStokluF");
     kaydet<TF_IrsaliyeHrkF>("TF_IrsaliyeHrkF");
+    kaydet<TF_TeklifF>("TF_TeklifF");
+    kaydet<TF_SiparisF>("TF_SiparisF");
 }

@@ -20,7 +20,7 @@
 #include "tests/support/ProgramYilTest.h"
 #include "tests/support/TestHome.h"
 #include "shell/generaldata/Hassasiyet.h"
-#include "tests/support/GenelDbTest.h"
+#include "tests/reporting/lists/RaporDbTest.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -38,22 +38,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class FaturaRaporlari : public testdb::GenelDbTest {
+class FaturaRaporlari : public testdb::RaporDbTest {
 protected:
-    void SetUp() override {
-        GenelDbTest::SetUp();
-        varsayilanAyar();
-        ayar("DVZKUL", "0");
-        ayar("PARA_SIMGE", "TL");
-        KpbHassasiyeti = DvzHassasiyeti = MiktarHassasiyeti = 2;
-        eski = platform::setExceptionHandler([this](std::exception_ptr e) {
-            hatalar << QString::fromUtf8(platform::exceptionMessage(e));
-        });
-    }
-    void TearDown() override {
-        platform::setExceptionHandler(eski);
-        GenelDbTest::TearDown();
-    }
     void fatura(int kod, std::map<QString, QVariant> diger = {}) {
         satirYaz("FATURA", {"BLFTKODU", "BLCRKODU", "TARIHI", "FATURA_NO", "CARIKODU", "ALIS_SATIS", "FATDURUM",
                             "CARIHR_ISLE", "STOKHR_ISLE"},
@@ -77,16 +63,8 @@ protected:
     double maliyet(int fatura, int satir, int istdrm) {
         return sql(QStringLiteral("SELECT MALIYET FROM FATKARZARAR(?, ?, ?, 2)"), {fatura, satir, istdrm}).toDouble();
     }
-    template <class F>
-    void goster(F& f) {
-        f.show();
-        QApplication::setActiveWindow(&f);
-    }
     static double d(db::DataSet& ds, const char* a) { return ds.fieldByName(QLatin1String(a)).asFloat(); }
     static QString s(db::DataSet& ds, const char* a) { return ds.fieldByName(QLatin1String(a)).asString(); }
-
-    platform::ExceptionHandler eski;
-    QStringList hatalar;
 };
 
 TEST_F(FaturaRaporlari, TheCostProceduresGiveEachOfTheTenStatistics) {

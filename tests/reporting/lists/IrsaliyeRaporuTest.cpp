@@ -11,7 +11,7 @@
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "documents/trade/D_IrsaliyeU.h"
-#include "tests/support/GenelDbTest.h"
+#include "tests/reporting/lists/RaporDbTest.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/ProgramYilTest.h"
@@ -32,17 +32,10 @@ namespace {
 
 QString s(db::DataSet& d, const char* a) { return d.fieldByName(QLatin1String(a)).asString(); }
 
-class HareketliIrsaliye : public testdb::GenelDbTest {
+class HareketliIrsaliye : public testdb::RaporDbTest {
 protected:
     void SetUp() override {
-        GenelDbTest::SetUp();
-        varsayilanAyar();
-        ayar("DVZKUL", "0");
-        ayar("PARA_SIMGE", "TL");
-        KpbHassasiyeti = DvzHassasiyeti = MiktarHassasiyeti = 2;
-        eski = platform::setExceptionHandler([this](std::exception_ptr e) {
-            hatalar << QString::fromUtf8(platform::exceptionMessage(e));
-        });
+        RaporDbTest::SetUp();
         // 1: outgoing, invoiced, two lines of S1 and a foreign-money line
         irsaliye(1, {{"FATURALANDI", "1"}, {"DVZ_HSISLE_ST", "1"}, {"UNVANI", "Kar'a Ltd"}});
         satir(1, 1, 1, 4, 200);
@@ -57,10 +50,6 @@ protected:
         // 5: incoming
         irsaliye(5, {{"GELEN_GIDEN", "1"}});
         satir(6, 5, 1, 7, 70);
-    }
-    void TearDown() override {
-        platform::setExceptionHandler(eski);
-        GenelDbTest::TearDown();
     }
     void irsaliye(int kod, std::map<QString, QVariant> diger = {}) {
         satirYaz("IRSALIYE", {"BLIRKODU", "BLCRKODU", "TARIHI", "IRSALIYE_NO", "CARIKODU", "GELEN_GIDEN", "FATURALANDI",
@@ -89,23 +78,12 @@ protected:
                      .arg(s(f.Alt_T, "TOPLAM_STR"));
         return r;
     }
-    void goster(TF_IrsaliyeHrkF& f) {
-        f.show();
-        QApplication::setActiveWindow(&f);
-    }
-
-    platform::ExceptionHandler eski;
-    QStringList hatalar;
 };
 
 TEST_F(HareketliIrsaliye, TheRadioGroupsAndBoxesPickTheirNotes) {
     TF_IrsaliyeHrkF f;
     goster(f);
-    const struct {
-        const char* ad;
-        std::function<void()> ayarla;
-        const char* notlar;
-    } durumlar[] = {
+    filtreDurumlari(f, {
         {"cleared: outgoing only, never without lines", [] {}, "I1,I2,I3"},
         {"incoming", [&] { f.RadioIRSTUR->SetItemIndex(1); }, "I5"},
         {"invoiced", [&] { f.RadioFAT->SetItemIndex(1); }, "I1"},
@@ -118,15 +96,7 @@ TEST_F(HareketliIrsaliye, TheRadioGroupsAndBoxesPickTheirNotes) {
         {"amount from", [&] { f.RxCalcKPB1->SetValue(150); }, "I2,I3"},
         {"key range", [&] { f.EditBLIRSKODU1->setText("2"); f.EditBLIRSKODU2->setText("2"); }, "I2"},
         {"a line criterion", [&] { f.Satirlar.EditSTOKKODU->setText("s1"); }, "I1"},
-    };
-    for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        QTest::keyClick(&f, Qt::Key_T, Qt::AltModifier);  // clears, does not filter
-        d.ayarla();
-        QTest::keyClick(&f, Qt::Key_F2);
-        ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
-        EXPECT_EQ(anahtarlar(f), QLatin1String(d.notlar));
-    }
+    }, [&] { return anahtarlar(f); });
     const int filtreler = f.FiltreSayisi;
     QTest::keyClick(&f, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(f.FiltreSayisi, filtreler) << "Alt+T clears without filtering";
