@@ -8,6 +8,7 @@
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZtPopupU.h"
 #include "ui/controls/Simgeler.h"
+#include "ui/designer/ZTRTDesigner.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -67,6 +68,8 @@ TK_TessaroGenelFormF::TK_TessaroGenelFormF(QWidget* owner) : QWidget(owner) {
     Navigator16 = sablonNavigator(this, "Navigator16", 16);
     Navigator32 = sablonNavigator(this, "Navigator32", 32);
     JvBalloonHint1 = new TBalloonHint(this);
+    // the layout designer in charge; without a settings folder it changes nothing
+    ZTRTDesigner1 = new TZTRTDesigner(this);
     ZtPopupDBNav = new TZtPopup(this);
     ZtPopupDBNav->setObjectName(QStringLiteral("ZtPopupDBNav"));
     PanelDbNav = new QWidget(this);

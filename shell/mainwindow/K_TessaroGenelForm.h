@@ -17,6 +17,7 @@ class TFileSearch;
 class TsDBText;
 class TZtDBNavigator;
 class TZtPopup;
+class TZTRTDesigner;
 
 // The balloon hint: the general component shows its balloons as tool tips;
 // hiding the hint takes the one showing away.
@@ -37,6 +38,7 @@ public:
     // Invisible; 16- and 32-pixel pictures.
     TZtDBNavigator *Navigator16 = nullptr, *Navigator32 = nullptr;
     TBalloonHint* JvBalloonHint1 = nullptr;
+    TZTRTDesigner* ZTRTDesigner1 = nullptr;
     TZtPopup* ZtPopupDBNav = nullptr;
     QWidget* PanelDbNav = nullptr;
     QLabel *LabelBaslik = nullptr, *LabelLog = nullptr;

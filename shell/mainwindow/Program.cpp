@@ -28,6 +28,8 @@
 #include "ui/grid/K_AdminUserStoreListU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "ui/grid/ZtDualListU.h"
+#include "ui/designer/ZTRTDesigner.h"
+#include "ui/tabs/TabMenuKayit.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -111,6 +113,8 @@ void ArayuzKaydet() {
     RegisterGridForms();
     RegisterDBControlRules();
     RegisterFiltreAyar();
+    RegisterTabMenu();
+    RegisterRTDesigner();
 }
 
 int LumoraMain(int argc, char** argv) {

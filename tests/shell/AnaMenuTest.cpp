@@ -18,6 +18,7 @@
 #include "shell/mainwindow/FormAc.h"
 #include "ui/forms/ZtFormBaseU.h"
 #include "shell/mainwindow/K_TessaroGenelForm.h"
+#include "ui/designer/ZTRTDesigner.h"
 #include "core/general/FileSearch.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBNavigator.h"
@@ -562,6 +563,9 @@ TEST_F(AnaMenuTest, TheBarsSearchFavouritesAndClickModes) {
 TEST_F(AnaMenuTest, TheSqlMonitorOpensWithItsSettingsAndTheLanguageFileApplies) {
     ASSERT_TRUE(K_TessaroGenelFormF);
     EXPECT_EQ(ZtGenel1->FileSearch, K_TessaroGenelFormF->FileSearch1);
+    // the layout designer in charge sits there too, without a folder: opened forms keep their layout
+    EXPECT_EQ(AktifRTDesigner, K_TessaroGenelFormF->ZTRTDesigner1);
+    EXPECT_TRUE(AktifRTDesigner->IniDizini().isEmpty());
     QDir().mkpath(dir.filePath(QStringLiteral("Language")));
     const QString lng = dir.filePath(QStringLiteral("Language/English.lng"));
     textlines::write(lng, {QStringLiteral("[English]"), QString::fromUtf8("Sonuç(lar)=Result(s)"),
