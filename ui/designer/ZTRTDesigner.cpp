@@ -552,6 +552,13 @@ void TZTRTDesigner::ozelYaz() {
 
 void TZTRTDesigner::EndDesign() {
     if (!FDesigning) return;
+    if (!FForm) {
+        // the form went without closing: nothing left to save
+        sahneyiKaldir();
+        pencereleriKaldir();
+        formuGeriVer();
+        return;
+    }
     try {
         sahneyiKaldir();
         ozelYaz();

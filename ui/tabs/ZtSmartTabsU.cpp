@@ -200,7 +200,6 @@ void TZtSmartTabs::aramaKurulum() {
     FSonucF->JvImageListBox1->installEventFilter(this);
     connect(FSonucF->JvImageListBox1, &QListWidget::itemDoubleClicked, this, [this] { aramaCalistir(); });
     FArama->setText(IdleText());
-    FLoaded = true;
 }
 
 QString TZtSmartTabs::IdleText() const { return ceviri(QStringLiteral("Arama")) + QStringLiteral("..."); }

@@ -257,8 +257,5 @@ private:
     TMyComboEdit* FArama = nullptr;
     TF_SmartTabsF* FSonucF = nullptr;
     TZtPopup* FPopup = nullptr;
-    QPointer<QWidget> FFormu;
-    bool FOldKeyPreview = false;
-    bool FLoaded = false;
     friend class TF_SmartTabsF;
 };

@@ -215,6 +215,15 @@ TEST_F(DesignerTest, TheMouseSelectsAndMoves) {
     t->item(1, 1)->setText(QStringLiteral("90"));
     EXPECT_EQ(f->e1->y(), 90);
     EXPECT_EQ(f->e3->y(), 90);
+    // a rubber band from the empty stage takes what it touches
+    TDsnStage* stage = designer.DsnStage();
+    QTest::mousePress(stage, Qt::LeftButton, {}, QPoint(305, 250));
+    QTest::mouseMove(stage, QPoint(330, 5));
+    QTest::mouseRelease(stage, Qt::LeftButton, {}, QPoint(330, 5));
+    EXPECT_EQ(stage->TargetList(), (QList<QWidget*>{f->panel, f->small}));
+    // Delete never takes a control away
+    QTest::keyClick(stage, Qt::Key_Delete);
+    EXPECT_EQ(f->panel->parentWidget(), stage);
     designer.EndDesign();
 }
 
@@ -355,6 +364,14 @@ TEST_F(DesignerTest, BackToTheOriginalLayoutAsksFirst) {
     }
     auto* fresh = host.open<DesignForm>();
     EXPECT_EQ(fresh->e1->pos(), QPoint(10, 10));
+}
+
+TEST_F(DesignerTest, AFormFreedDuringItsDesignEndsIt) {
+    auto* f = design();
+    delete f->parentWidget();
+    designer.EndDesign();
+    EXPECT_FALSE(designer.Designing());
+    EXPECT_EQ(designer.NonVsbFormu(), nullptr);
 }
 
 TEST_F(DesignerTest, TheStartChecksChangeNothing) {

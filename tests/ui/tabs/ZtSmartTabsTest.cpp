@@ -4,6 +4,7 @@
 #include "tests/support/MdiHost.h"
 #include "ui/tabs/TabMenuKayit.h"
 #include "ui/tabs/ZtSmartTabsU.h"
+#include "core/util/TextLines.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -263,7 +264,10 @@ TEST_F(SmartTabsTest, TheSearchListsCodesAndInitialsBeforeCaptions) {
     add("MnIcinde", "Tescfe Raporu");         // caption contains CF
     QAction* off = add("MnKapali", "Cafe Fişi");
     off->setEnabled(false);                   // disabled: never listed
-    strip->MacroList = {QStringLiteral("MnMakro=CF")};
+    // the macro codes come from the shortcut folder
+    textlines::write(host.genel.KisayolDizini() + QStringLiteral("MainMenu_Macro.ini"), {QStringLiteral("MnMakro=CF")});
+    strip->RefreshData();
+    EXPECT_EQ(strip->MacroList, QStringList{"MnMakro=CF"});
     strip->SetZt_MainMenu(&bar);
     strip->AramaDurumAyarla(true);
     QLineEdit* box = strip->Zt_AramaBtnEdit();
@@ -275,6 +279,17 @@ TEST_F(SmartTabsTest, TheSearchListsCodesAndInitialsBeforeCaptions) {
     for (QAction* a : strip->AramaSonuclari()) names << a->objectName();
     EXPECT_EQ(names, (QStringList{"MnFis", "MnMakro", "MnIcinde"}));
     EXPECT_EQ(strip->SonucListesi()->currentRow(), 0);
+    EXPECT_TRUE(strip->SonucListesi()->isVisible());
+    // Down moves the choice; Enter runs it and ends the search
+    int ran = 0;
+    QObject::connect(strip->AramaSonuclari()[1], &QAction::triggered, strip, [&] { ++ran; });
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(strip->SonucListesi()->currentRow(), 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(strip->AramaDurum());
+    testmdi::Host::settle();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(box->text(), strip->IdleText());
 }
 
 TEST_F(SmartTabsTest, ThePaintedStripShowsTheActiveTabOnTopAndTheHotCloseDisc) {
