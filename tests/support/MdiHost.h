@@ -61,9 +61,11 @@ public:
     }
     TZTFormHeader* header;
     bool refuse = false;
+    int closes = 0; // close events the form's own handler saw
 
 protected:
     void closeEvent(QCloseEvent* e) override {
+        ++closes;
         if (refuse) e->ignore();
         else TZtFormBaseF::closeEvent(e);
     }

@@ -242,6 +242,7 @@ TZTRTDesigner::~TZTRTDesigner() {
     } catch (...) {
     }
     for (const auto& p : eskiPaletler_) delete p.data();
+    delete FAlignF.data();
     if (AktifRTDesigner == this) AktifRTDesigner = nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include "core/general/ZtGenel.h"
 #include "ui/forms/ZTFormHeader.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,28 +89,24 @@ bool TFormIzleyici::eventFilter(QObject* o, QEvent* e) {
     case QEvent::WindowActivate:
         if (!sub_) Aktiflesti();
         break;
-    case QEvent::Show: {
-        // the form's own show handling first
-        form_->removeEventFilter(this);
-        QCoreApplication::sendEvent(form_, e);
-        form_->installEventFilter(this);
+    case QEvent::Show:
         altPencereBagla();
         Gosterildi();
-        return true;
-    }
-    case QEvent::Close: {
-        form_->removeEventFilter(this);
-        QCoreApplication::sendEvent(form_, e);
-        form_->installEventFilter(this);
-        Kapanis k = Kapanis::Yok;
-        if (e->isAccepted()) {
+        break;
+    case QEvent::Close:
+        // the form's own handlers decide; an accepted close hides the form
+        // at once, so the Hide that follows tells the outcome
+        kapaniyor_ = true;
+        QMetaObject::invokeMethod(this, [this] { kapaniyor_ = false; }, Qt::QueuedConnection);
+        break;
+    case QEvent::Hide:
+        if (kapaniyor_) {
+            kapaniyor_ = false;
             const bool silinir = form_->testAttribute(Qt::WA_DeleteOnClose) ||
                                  (sub_ && sub_->testAttribute(Qt::WA_DeleteOnClose));
-            k = silinir ? Kapanis::Serbest : Kapanis::Gizle;
+            Kapandi(silinir ? Kapanis::Serbest : Kapanis::Gizle);
         }
-        Kapandi(k);
-        return true;
-    }
+        break;
     default:
         break;
     }

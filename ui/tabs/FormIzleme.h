@@ -24,7 +24,8 @@ void KapatIste(QWidget* Form);
 // Whether the form is minimised (its MDI child window when it has one).
 bool Kucuk(QWidget* Form);
 
-// Owned by the form; the form's own handlers run before the tracker's.
+// Owned by the form; a close is reported once the form's own handlers took it
+// (a refused close is reported as none only by its silence).
 class TFormIzleyici : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ private:
     QWidget* form_;
     QPointer<TZTFormHeader> header_;
     QPointer<QMdiSubWindow> sub_;
+    bool kapaniyor_ = false;
 };
 
 } // namespace sekme

@@ -538,7 +538,6 @@ void TZtSmartTabs::mousePressEvent(QMouseEvent* e) {
             FClosePressed = true;
             FCloseButton = Qt::LeftButton;
         } else if (i >= 0) {
-            FActiveTab = -1; // so that the writer fires for the same tab
             SetActiveTab(i);
             bringForward(i);
             FPressPoint = pos;

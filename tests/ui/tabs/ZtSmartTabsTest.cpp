@@ -244,6 +244,8 @@ TEST_F(SmartTabsTest, CloseActionsDecideTheTab) {
     EXPECT_EQ(strip->TabObject(1), hidden);
     EXPECT_TRUE(refused->isVisible());
     EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(refused->closes, 1); // the form's own handler ran once
+    EXPECT_EQ(hidden->closes, 1);
     Q_UNUSED(freed);
     delete hidden->parentWidget(); // freeing the hidden one removes its tab
     EXPECT_EQ(strip->Count(), 1);
