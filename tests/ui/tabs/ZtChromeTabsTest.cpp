@@ -30,7 +30,17 @@ protected:
 
 TEST_F(OtherStripsTest, JvTabsFollowNamesVisibilityAndCaptions) {
     auto* bar = new TZtJvTabMenu(host.main.get());
+    TZtImageList source(nullptr, 16, 16), own(nullptr, 16, 16);
+    for (QColor c : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QPixmap p(16, 16);
+        p.fill(c);
+        source.Add(p);
+    }
+    bar->SetImages(&own);
+    bar->SetImagesSource(&source);
     bar->SetActive(true);
+    EXPECT_EQ(own.Count(), 2); // copies of the source's pictures
+    EXPECT_EQ(own.Image(1).toImage().pixelColor(3, 3), QColor(Qt::blue));
     host.genel.TabMenu = bar;
     host.open<testmdi::HeaderForm>();
     EXPECT_EQ(bar->count(), 1);
@@ -38,6 +48,8 @@ TEST_F(OtherStripsTest, JvTabsFollowNamesVisibilityAndCaptions) {
     host.open<testmdi::HeaderForm>();                // same component name: no tab of its own
     EXPECT_EQ(bar->count(), 1);
     auto* other = host.open<OtherForm>();
+    other->header->SetImageIndex(1);
+    EXPECT_FALSE(bar->tabIcon(1).isNull());
     EXPECT_EQ(bar->count(), 2);
     EXPECT_TRUE(bar->isVisibleTo(host.main.get()));
     EXPECT_EQ(bar->tabText(1), QStringLiteral("Kırk karakterlik uzun bir f..."));

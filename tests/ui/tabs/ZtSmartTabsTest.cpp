@@ -173,11 +173,32 @@ TEST_F(SmartTabsTest, TheListMenuActivatesTab95) {
     EXPECT_FALSE(items[95]->isCheckable());
     int clicks = 0;
     strip->OnClick = [&](QObject*) { ++clicks; };
-    items[95]->trigger();
-    EXPECT_EQ(strip->ActiveTab(), 95);
+    int adds = 0;
+    strip->OnAddClick = [&](QObject*) { ++adds; };
+    // the tabs whose indexes the commands' tags would take are tabs all the same
+    for (int i : {95, 96, 99}) {
+        items[i]->trigger();
+        EXPECT_EQ(strip->ActiveTab(), i);
+    }
     EXPECT_FALSE(strip->TabPinned(0));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strip->Count(), 100);
+    EXPECT_EQ(adds, 0);
+    EXPECT_EQ(clicks, 3);
     menu->close();
+}
+
+TEST_F(SmartTabsTest, TheAddButtonFiresOnRelease) {
+    fill(2);
+    strip->ShowButton = true;
+    int adds = 0;
+    strip->OnAddClick = [&](QObject*) { ++adds; };
+    const QPoint b = strip->addButtonRect().center();
+    QTest::mouseMove(strip, b);
+    QTest::mousePress(strip, Qt::LeftButton, {}, b);
+    EXPECT_EQ(adds, 0);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, b);
+    EXPECT_EQ(adds, 1);
+    EXPECT_EQ(strip->Count(), 2);
 }
 
 TEST_F(SmartTabsTest, ClosingAPlainTabFiresOnlyOnCloseTab) {
