@@ -227,6 +227,22 @@ TEST_F(DesignerTest, TheMouseSelectsAndMoves) {
     designer.EndDesign();
 }
 
+TEST_F(DesignerTest, TheInspectorSetsTabOrderAndTabStop) {
+    auto* f = design();
+    EXPECT_EQ(TDsnInspector::TabChain(f->panel), (QList<QWidget*>{f->e1, f->e2, f->e3}));
+    select({f->e3});
+    QTableWidget* t = designer.DsnInspector()->Table();
+    EXPECT_EQ(t->item(4, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->item(5, 1)->text(), QStringLiteral("True"));
+    t->item(4, 1)->setText(QStringLiteral("0"));
+    EXPECT_EQ(TDsnInspector::TabChain(f->panel), (QList<QWidget*>{f->e3, f->e1, f->e2}));
+    EXPECT_EQ(f->e3->nextInFocusChain(), f->e1);
+    t->item(5, 1)->setText(QStringLiteral("False"));
+    EXPECT_FALSE(f->e3->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(f->e3->focusPolicy() & Qt::ClickFocus);
+    designer.EndDesign();
+}
+
 TEST_F(DesignerTest, TheTenPaletteButtons) {
     auto* f = design();
     using A = TZTRTDesignerAlignF;
