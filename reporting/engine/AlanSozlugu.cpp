@@ -1043,7 +1043,7 @@ const QList<AlanListesi>& RaporAlanListeleri() {
           QStringLiteral("TPL_SATIS_STR")}},
         {{QStringLiteral("Sipariş Teslim")},
          "ListBoxSPTeslim",
-         {QStringLiteral("CINSI"), QStringLiteral("KALAN"), QStringLiteral("SIPTOLAM"), QStringLiteral("STOKKODU"),
+         {QStringLiteral("CINSI"), QStringLiteral("KALAN"), QStringLiteral("SIPTOPLAM"), QStringLiteral("STOKKODU"),
           QStringLiteral("TESLIMTOPLAM")}},
         {{QStringLiteral("Sipariş Teslim (Har.)")},
          "ListSPTSHR",

@@ -507,6 +507,23 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"TPL_ALIS_STR", "Toplam Alınan", 0, true, "TOPLAM_GENEL"},
                     {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
           << birlesik("DefDizayn", "DSiparis.lrb", {QStringLiteral("dSiparisListe.lrd")})
+          // the order delivery reports (F4)
+          << liste("dSiparisTes.lrd", "SİPARİŞ TESLİM RAPORU", "Sipariş Teslim",
+                   {{"STOKKODU", "Stok Kodu", 120, false}, {"CINSI", "Stok Adı", 238, false},
+                    {"SIPTOPLAM", "Siparişler Toplamı", 120, true}, {"TESLIMTOPLAM", "Teslim Miktarı", 120, true},
+                    {"KALAN", "Kalan Miktar", 120, true}},
+                   "Sipariş Teslim Alt Toplam",
+                   {{"SIP_TOPLAMI", "Sipariş Toplamları", 0, true, "SIPTOPLAM"},
+                    {"TES_TOPLAMI", "Teslim Toplamları", 0, true, "TESLIMTOPLAM"}, {"KALAN", "Kalan", 0, true}})
+          << birlesik("DefDizayn", "DSiparisTes.lrb", {QStringLiteral("dSiparisTes.lrd")})
+          << liste("dSiparisTesHr.lrd", "SİPARİŞ TESLİM RAPORU", "Sipariş Teslim (Har.)",
+                   {{"TARIHI", "İşl.Tarihi", 80, false}, {"EVRAK_NO", "Evrak No", 110, false},
+                    {"STOKKODU", "Stok Kodu", 100, false}, {"UNVANI", "Ticari Ünvanı", 188, false},
+                    {"SIPTOPLAM", "Sipariş", 120, true}, {"TESTOPLAM", "Teslim", 120, true}},
+                   "Sipariş Teslim Alt Toplam (Har.)",
+                   {{"SIP_TOPLAMI", "Sipariş Toplamları", 0, true, "SIPTOPLAM"},
+                    {"TES_TOPLAMI", "Teslim Toplamları", 0, true, "TESTOPLAM"}, {"KALAN", "Kalan", 0, true, "UNVANI"}})
+          << birlesik("DefDizayn", "DSiparisTesHr.lrb", {QStringLiteral("dSiparisTesHr.lrd")})
           // the invoice and dispatch-note reports (F4)
           << liste("dFaturaHrRaporu.lrd", "HAREKETLİ FATURA RAPORU", "Fatura Hr.Rp.(Ft.)",
                    {{"FATURA_NO", "Fatura No", 90, false}, {"TARIHI", "Tarihi", 75, false},

@@ -10,6 +10,7 @@
 #include "reporting/lists/F_FaturaStokluU.h"
 #include "reporting/lists/F_FaturalarHrU.h"
 #include "reporting/lists/F_IrsaliyeHrkU.h"
+#include "reporting/lists/F_SiparisTeslimHrU.h"
 #include "reporting/lists/F_SiparisU.h"
 #include "reporting/lists/F_TeklifU.h"
 #include "reporting/lists/ZtGridGrfRapor.h"
@@ -85,4 +86,6 @@ void RaporListeleriniKaydet() {
     kaydet<TF_IrsaliyeHrkF>("TF_IrsaliyeHrkF");
     kaydet<TF_TeklifF>("TF_TeklifF");
     kaydet<TF_SiparisF>("TF_SiparisF");
+    kaydet<TF_SiparisTeslimF>("TF_SiparisTeslimF");
+    kaydet<TF_SiparisTeslimHrF>("TF_SiparisTeslimHrF");
 }

@@ -49,7 +49,8 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DCariIsTuru.lrb", "DefDizayn/DCariDnmBky.lrb", "DefDizayn/FaturaHrRaporu.lrb",
                            "DefDizayn/IrsaliyeHrRaporu.lrb", "DefDizayn/FaturaStokBazli1.lrd",
                            "DefDizayn/DFaturaKarZarar.lrb", "DefDizayn/DFaturaKarZararHrk.lrb",
-                           "DefDizayn/DFaturaKarZararCari.lrb", "DefDizayn/DTeklif.lrb", "DefDizayn/DSiparis.lrb"})
+                           "DefDizayn/DFaturaKarZararCari.lrb", "DefDizayn/DTeklif.lrb", "DefDizayn/DSiparis.lrb",
+                           "DefDizayn/DSiparisTes.lrb", "DefDizayn/DSiparisTesHr.lrb"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
