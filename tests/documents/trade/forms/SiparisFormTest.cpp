@@ -396,7 +396,8 @@ TEST_F(SiparisFormTest, TheTerminalImportListsOnItsFirstActivationAndSavesTheSel
         if (!k) return;
         acildi = true;
         QApplication::setActiveWindow(k);
-        QTest::qWait(20);
+        // the first listing runs once the form stands, after its show
+        EXPECT_TRUE(QTest::qWaitFor([k] { return k->Sip_T.recordCount() > 0; }, 5000));
         EXPECT_EQ(k->Sip_T.recordCount(), 2) << mesajlar.join('|').toStdString();
         mesajlar.clear();
         QTest::keyClick(k, Qt::Key_F8);
