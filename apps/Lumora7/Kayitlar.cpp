@@ -2,6 +2,7 @@
 
 #include "accessories/AksesuarFormlari.h"
 #include "accessories/K_FiltreFormU.h"
+#include "accessories/MasaustuAksesuarlari.h"
 #include "accounts/CariDevir.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -33,6 +34,7 @@
 
 void LumoraKayitlari() {
     AksesuarFormlariniKaydet();
+    MasaustuAksesuarlariniKaydet();
     CariModulKaydet();
     CariDevirAdimlariKaydet();
     CariFormlariniKaydet();

@@ -394,6 +394,7 @@ void TAnaF::formCreate() {
     Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));
     Notlar1->menuAction()->setVisible(!IkinciKopya);
     Notlar1->menuAction()->setEnabled(!IkinciKopya);
+    aksesuarlariKur();
     ComboEVRAK = new QComboBox(this);
     ComboEVRAK->setObjectName(QStringLiteral("ComboEVRAK"));
     ComboEVRAK->addItems({QStringLiteral(" "), QStringLiteral("Çek"), QStringLiteral("Dekont"), QStringLiteral("Devir"),
@@ -540,6 +541,7 @@ void TAnaF::ErtelenmisBaslangic() {
             resize(ayarText("ANAFORM_WIDHT").toInt(), ayarText("ANAFORM_HEIGHT").toInt());
     }
     IlkAcilis = false;
+    notlariBaslat();
     if (yilBagli()) platform::runAtBoundary([] {
             DovizGunlukKurKontrol();
             return true;
@@ -749,6 +751,10 @@ void TAnaF::closeEvent(QCloseEvent* e) {
 
 void TAnaF::kapat() {
     kapatildi_ = true;
+    if (Aksesuarlar.ZtNot1 && !IkinciKopya) platform::runAtBoundary([this] {
+            Aksesuarlar.ZtNot1->TumNotlariKaydet();
+            return true;
+        });
     if (yilBagli()) SesCal(ayarText("SES_SORUEXIT"), ayarText("SES_YOLSORUEXIT"));
     if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
     if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);

@@ -5,6 +5,7 @@
 #include "company/Oturum.h"
 #include "core/util/ZtStorage.h"
 #include "platform/AppException.h"
+#include "shell/mainwindow/AksesuarArayuz.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -139,6 +140,21 @@ public:
     void ZtNotifyClientNotifyChange();
     void ZtNotifyClientNotifyClick(qint64 ID, bool Flag, const QString& Url);
     void ZtNotifyClientCloseNotifyClick(qint64 ID, bool Flag);
+    // ---- The desk accessories (AnaFAksesuar.cpp; off while none are registered) ----
+    anaf::TAksesuarlar Aksesuarlar;
+    // Whether the component named Ad ("ZtNot1", "ZtAraclar1", "ZtCalc1",
+    // "ZtNotify1", "ZTAbout1") exists.
+    bool AksesuarVar(const QString& Ad) const;
+    void HesapMakinesi1Click();
+    void AralarMenusnDzenle1Click();
+    // A fixed tool (only 0 to 3 are served) and a user tool by item number.
+    void ZtAraclar1SbtClick(int ItemNo);
+    void ZtAraclar1TnmClick(int ItemNo);
+    void YeniNotEkle1Click();
+    void NotlarSakla1Click();
+    void Notlargster1Click();
+    void NotlarListele1Click();
+    void Hakknda1Click();
     // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
     TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
@@ -200,6 +216,8 @@ private:
     void belgeGiris(const char* Sinif);
     void kisayolBirak();
     void masaustuKur();
+    void aksesuarlariKur();      // at creation
+    void notlariBaslat();        // at the deferred start-up
     QStringList args_;
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;

@@ -91,6 +91,8 @@ bool Kayitli(const QString& SinifAdi) {
                                                    : bool(d.KurArama);
     }
     if (SinifAdi.startsWith(QLatin1Char('@'))) return kayit().kartlar.contains(SinifAdi.mid(1));
+    // a desk accessory of the main window
+    if (SinifAdi.startsWith(QLatin1Char('!'))) return AnaF && AnaF->AksesuarVar(SinifAdi.mid(1));
     if (SinifAdi.startsWith(QLatin1Char('#'))) return grup::KaynakAdiyla(SinifAdi.mid(1)) != nullptr;
     return kayit().formlar.contains(SinifAdi) || kayit().kalicilar.contains(SinifAdi);
 }
@@ -618,22 +620,24 @@ QList<Satir> tabloKur() {
     ozel("GenelMenArama1", "Genel Menü Arama", [](A& a) { a.GenelMenArama1Click(); }).Kisayol = L("Ctrl+Space");
 
     grup("Aralar1", "", "Ara&çlar", 0);
-    bekleyen("AralarMenusnDzenle1", "Araçlar Menusünü Düzenle");
-    bekleyen("HesapMakinesi1", "Hesap Makinesi").Kisayol = L("F11");
+    ozel("AralarMenusnDzenle1", "Araçlar Menusünü Düzenle", [](A& a) { a.AralarMenusnDzenle1Click(); },
+         {L("!ZtAraclar1")});
+    ozel("HesapMakinesi1", "Hesap Makinesi", [](A& a) { a.HesapMakinesi1Click(); }, {L("!ZtCalc1")}).Kisayol =
+        L("F11");
     ayrac("N19");
     form("elefonAdreDefteri1", "Telefon-Adres Defteri", "TF_RehberF");
     form("Takvim1", "Takvim", "TTakvimF");
 
     grup("Notlar1", "", "Notlar", 2);
-    bekleyen("YeniNotEkle1", "Yeni Not Ekle");
-    bekleyen("NotlarSakla1", "Notları Gizle");
-    bekleyen("Notlargster1", "Notları Göster");
-    bekleyen("NotlarListele1", "Notları Listele");
+    ozel("YeniNotEkle1", "Yeni Not Ekle", [](A& a) { a.YeniNotEkle1Click(); }, {L("!ZtNot1")});
+    ozel("NotlarSakla1", "Notları Gizle", [](A& a) { a.NotlarSakla1Click(); }, {L("!ZtNot1")});
+    ozel("Notlargster1", "Notları Göster", [](A& a) { a.Notlargster1Click(); }, {L("!ZtNot1")});
+    ozel("NotlarListele1", "Notları Listele", [](A& a) { a.NotlarListele1Click(); }, {L("!ZtNot1")});
 
     grup("Yardm1", "", "Yardım", 0);
     web("LumoraOnlineYardm1", "Lumora Online Yardım", "WEB_YARDIM").Kisayol = L("Ctrl+F1");
     web("rtibat1", "İrtibat", "WEB_IRTIBAT");
-    bekleyen("Hakknda1", "Lumora Hakkında");
+    ozel("Hakknda1", "Lumora Hakkında", [](A& a) { a.Hakknda1Click(); }, {L("!ZTAbout1")});
     web("WebSitemiz1", "Web Sitemiz", "WEB_SITE");
     bekleyen("ProgramsrmnKontrolEt1", "Internetten Program Sürümünü Kontrol Et");
     ozel("MusteriPaneli1", "DRAVOSEN Müşteri Paneli", [](A&) {

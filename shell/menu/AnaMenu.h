@@ -47,7 +47,7 @@ struct Satir {
     int Resim = -1;
     Desen desen = Desen::Form;
     QString Sinif;                          // the form class opened (Form, Hazir)
-    QStringList Gerekenler;                 // class names, "@TABLE" card datasets, "#D_X.Y_S" group sources that must be registered
+    QStringList Gerekenler;                 // class names, "@TABLE" card datasets, "#D_X.Y_S" group sources, "!Name" accessories of the main window that must be registered
     std::function<void()> Once, Sonra;      // mode values before; while-open flags cleared after (every way out)
     std::function<void(QWidget*)> Alanlar;  // fields of the prepared form
     std::function<void(TAnaF&)> Islem;      // Ozel
