@@ -32,8 +32,12 @@ QToolButton* dugme(QWidget* w, const char* ad, const char* metin, const char* ip
     b->setObjectName(QLatin1String(ad));
     b->setText(T(metin));
     b->setToolTip(T(ipucu));
-    b->setShortcut(tus);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // the key acts on the whole form
+    auto* k = new QShortcut(tus, w->window());
+    QObject::connect(k, &QShortcut::activated, b, [b] {
+        if (b->isEnabled()) b->click();
+    });
     return b;
 }
 } // namespace
@@ -71,6 +75,7 @@ void TAnalogSaat::paintEvent(QPaintEvent*) {
 TTakvimF::TTakvimF(QWidget* Owner) : TZtFormBaseF(Owner) {
     setObjectName(QStringLiteral("TakvimF"));
     auto* v = new QVBoxLayout(this);
+    v->setSizeConstraint(QLayout::SetNoConstraint);  // the height is the form's: 350 or 550
     auto* ust = new QHBoxLayout;
     ZTFormHeader1 = new TZTFormHeader(this);
     ZTFormHeader1->setObjectName(QStringLiteral("ZTFormHeader1"));
