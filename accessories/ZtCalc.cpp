@@ -8,6 +8,8 @@ TZtCalc::TZtCalc(QObject* Owner) : TZtCalcArayuz(Owner) {
     CalcFont.setBold(true);
 }
 
+TZtCalc::~TZtCalc() { delete pencere_.data(); }
+
 void TZtCalc::Execute() {
     if (FExecuting) {
         if (NewWindow && pencere_) {

@@ -10,6 +10,8 @@
 class TZtCalc : public TZtCalcArayuz {
 public:
     explicit TZtCalc(QObject* Owner = nullptr);
+    // A calculator still open goes with its component.
+    ~TZtCalc() override;
 
     QString CalcCaption = QStringLiteral("Hesap Makinesi");
     QFont CalcFont;  // kept, not applied
