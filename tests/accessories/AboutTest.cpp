@@ -27,6 +27,10 @@ TEST(About, FieldsWarningAndTeamLines) {
         EXPECT_EQ(f->ListEkip->item(n - 2)->text(), "Ayşe");
         EXPECT_EQ(f->ListEkip->item(n - 1)->text(), "Mehmet");
         EXPECT_EQ(f->ListEkip->item(0)->text(), "----- Ar-Ge -----");
+        QString acilan;
+        f->Ac = [&](const QString& a) { acilan = a; };
+        QTest::mouseClick(f->LblWeb1, Qt::LeftButton);
+        EXPECT_EQ(acilan, "https://ornek.test");
         QTest::keyClick(f, Qt::Key_Escape);
     });
     a.Goster("Ana Pencere", "Lumora s7", nullptr);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -133,6 +134,14 @@ TEST_F(CalcTest, TheWindowTakesKeysAndButtonsAndEscResetsThenCloses) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
     EXPECT_FALSE(calc.Executing());
+}
+
+TEST_F(CalcTest, TheHintLineTakesTheTooltipsWhileActive) {
+    TZtCalcMainF* f = ac();
+    QPushButton* b = f->Tus("CE");
+    QHelpEvent ipucu(QEvent::ToolTip, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+    EXPECT_TRUE(QApplication::sendEvent(b, &ipucu)) << "no tooltip of its own";
+    EXPECT_EQ(f->LblIpucu->text(), "Sil (Delete)");
 }
 
 TEST_F(CalcTest, TheCloseQuestionWaitsForItsAnswer) {

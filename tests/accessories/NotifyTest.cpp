@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +109,17 @@ TEST_F(NotifyTest, AClickFiresTheEventWithTheIdentifierAndCloses) {
     QTest::mouseClick(n.Popups().first()->LblKapat, Qt::LeftButton);
     EXPECT_EQ(n.NotifyCount(), 0);
     EXPECT_EQ(tiklanan, "42") << "the close sign fires nothing";
+    // the options button with a menu, the sound and the colours given
+    QMenu m;
+    n.PopupMenu = &m;
+    QStringList sesler;
+    n.SesCal = [&](const QString& s) { sesler << s; };
+    n.Notify("B", "M", "8", -1, 0x0000FF, 0, true, "NOTWAV");
+    TNotifyForm* q = n.Popups().first();
+    EXPECT_TRUE(q->BtnSecenekler->isVisibleTo(q));
+    EXPECT_EQ(q->BtnSecenekler->menu(), &m);
+    EXPECT_EQ(q->Baslangic, QColor(255, 0, 0));
+    EXPECT_EQ(sesler, QStringList{"NOTWAV"});
 }
 
 } // namespace
