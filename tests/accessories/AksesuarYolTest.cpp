@@ -21,6 +21,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -199,6 +202,29 @@ TEST_F(AksesuarYol, AboutCalendarAndMoneyCountingOpenFromTheMenus) {
         EXPECT_TRUE(ana().MenuCalistir(QString::fromLatin1(ad))) << ad;
         EXPECT_TRUE(para) << ad;
     }
+}
+
+TEST_F(AksesuarYol, WithCurrenciesTheCashCountHasItsForeignPage) {
+    yil("INSERT INTO AYAR (BLAYKODU, DVZKUL, DVZBRM, PARA_SIMGE) VALUES (1, '1', 'EUR', 'TL')");
+    yil("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 31)");
+    yil("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (2, 'EUR', 'Avro', 33, 34)");
+    D_Genel->Ayar_Ds.close();
+    D_Genel->Ayar_Ds.open();
+    bool acildi = false;
+    testmodal::whenOpen<TParaSaymaF>([&](TParaSaymaF* f) {
+        acildi = true;
+        EXPECT_TRUE(f->PageControl1->isTabVisible(1));
+        EXPECT_EQ(f->ComboDOVIZ->count(), 2) << "no blank item";
+        EXPECT_EQ(f->ComboDOVIZ->currentText(), "EUR");
+        f->PageControl1->setCurrentIndex(1);
+        f->DVZ.M[0]->setValue(2);
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F5);
+        EXPECT_DOUBLE_EQ(f->DVZ.TT->value(), 0) << "F5 on the page shown";
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(ana().MenuCalistir("ParaSayma2"));
+    EXPECT_TRUE(acildi);
 }
 
 TEST_F(AksesuarYol, ATaxpayerFoundByTheCheckPopsTheWarningUp) {
