@@ -61,7 +61,6 @@ TZtNot1F::TZtNot1F(QWidget* Owner, TZtNot* Not) : QWidget(Owner), not_(Not) {
     g->addWidget(BtnSil, 3, 2);
     connect(BtnDuzenle, &QToolButton::clicked, this, [this] { Duzenle(); });
     connect(BtnSil, &QToolButton::clicked, this, [this] { close(); });
-    ImgAlarm->installEventFilter(this);
     TimerBlink.setInterval(500);
     connect(&TimerBlink, &QTimer::timeout, this, [this] { ImgAlarm2->setVisible(!ImgAlarm2->isVisibleTo(this)); });
 }
