@@ -12,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/menu/AnaMenu.h"
@@ -97,6 +98,39 @@ void araclariYenile(QWidget* Form) {
         const QString s = a->property(kAracSinifi).toString();
         if (!s.isEmpty()) a->setEnabled(anamenu::Kayitli(s));
     }
+}
+
+bool eskiBelgeSec(QWidget* Form, bool Duzenleniyor, bool Bos, const TEskiBelgeSecimi& S) {
+    if (Duzenleniyor) {
+        kutu(ZtGenel1->_(QString::fromUtf8(S.Tamamla)), "Bilgi", 0x40);
+        return false;
+    }
+    if (Bos) {
+        kutu(ZtGenel1->_(QString::fromUtf8(S.Kaydet)), "Bilgi", 0x40);
+        return false;
+    }
+    // opened from the list: back to it rather than a second list
+    if (*S.ListeAcik) {
+        Form->close();
+        return false;
+    }
+    struct Geri {
+        const TEskiBelgeSecimi& s;
+        ~Geri() {
+            *s.FormAcik = true;
+            *s.Secim = false;
+        }
+    } geri{S};
+    *S.FormAcik = false;
+    *S.Secim = true;
+    *S.Acilacak = 0;
+    if (S.Mod) *S.Mod = QLatin1String(S.EskiMod);
+    anamenu::FormuAc(QLatin1String(S.Liste));
+    return *S.Acilacak > 0;
+}
+
+bool tabloBos(const char* Tablo) {
+    return D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT FIRST 1 1 FROM %1").arg(QLatin1String(Tablo))).isNull();
 }
 
 TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<std::pair<QString, QString>>& Kolonlar) {

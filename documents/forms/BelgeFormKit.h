@@ -62,6 +62,22 @@ QAction* aracEylemi(QWidget* Form, const char* Ad, const char* Baslik, const QKe
 // Enables each tool of the form by its class's registration.
 void araclariYenile(QWidget* Form);
 
+// The old-documents command of an entry form ("Eski Fatrl.", "Eski İrs.ler",
+// "Eski Sip.ler", "Eski Tek.ler"): the document list in its old-documents
+// mode, opened for the form to pick one. Refused while the header is edited
+// (Tamamla) or there is nothing to pick from (Bos: Kaydet); a form opened
+// from the list closes instead. The form's open flag is off and the pick flag
+// on while the list shows; true when a row was chosen (its key in *Acilacak).
+struct TEskiBelgeSecimi {
+    const char *Liste, *EskiMod, *Tamamla, *Kaydet;
+    bool *FormAcik, *ListeAcik, *Secim;
+    QString* Mod;
+    double* Acilacak;
+};
+bool eskiBelgeSec(QWidget* Form, bool Duzenleniyor, bool Bos, const TEskiBelgeSecimi& S);
+// Whether the year's table holds no row (Tablo is the program's own name).
+bool tabloBos(const char* Tablo);
+
 // The line grid on the document's lines; Kolonlar are (field, title) pairs.
 TZTRXDBGrid* satirGridi(QWidget* Ust, db::DataSource* Kaynak, const QList<std::pair<QString, QString>>& Kolonlar);
 // A column of a line grid: read-only, a currency column (olive title, hidden

@@ -692,25 +692,11 @@ void TK_IrsaliyeF::FaturalandirExecute() {
 }
 
 void TK_IrsaliyeF::EskiFatExecute() {
-    if (h().editing()) return (void)belgef::kutu(T("Lütfen İrsaliye kaydını tamamlayınız"), "Bilgi", 0x40);
-    if (!h().active() || h().isEmpty())
-        return (void)belgef::kutu(T("Öncelikle İrsaliye kaydetmelisiniz."), "Bilgi", 0x40);
-    if (IrsaliyeListesiAcik) {
-        close();
-        return;
-    }
-    IrsaliyeFormAcik = false;
-    EskiIrsaliyeSecimi = true;
-    {
-        struct Geri {
-            ~Geri() {
-                IrsaliyeFormAcik = true;
-                EskiIrsaliyeSecimi = false;
-            }
-        } geri;
-        anamenu::FormuAc(QStringLiteral("TF_IrsaliyeF"));
-    }
-    if (AcilacakIrsaliyeKodu != 0) IrsDuzenle();
+    if (belgef::eskiBelgeSec(this, h().editing(), !h().active() || h().isEmpty(),
+                             {"TF_IrsaliyeF", "ESKI_IRSALIYE", "Lütfen İrsaliye kaydını tamamlayınız",
+                              "Öncelikle İrsaliye kaydetmelisiniz.", &IrsaliyeFormAcik, &IrsaliyeListesiAcik,
+                              &EskiIrsaliyeSecimi, &IrsaliyeListeTipi, &AcilacakIrsaliyeKodu}))
+        IrsDuzenle();
 }
 
 void TK_IrsaliyeF::KopyalaExecute() {

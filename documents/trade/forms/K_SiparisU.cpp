@@ -20,6 +20,7 @@
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/RaporSecim.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
@@ -331,7 +332,16 @@ void TK_SiparisF::eylemler() {
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
     CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
     StokKarti = eylem(this, "StokKarti", "St.Kart Aç", {}, nullptr, [this] { StokKartAcExecute(); });
-    EskiSip = kapaliEylem(this, "EskiSip", "Eski Sip.ler", K(Qt::CTRL | Qt::Key_F), nullptr);
+    EskiSip = aracEylemi(this, "EskiSip", "Eski Sip.ler", K(Qt::CTRL | Qt::Key_F), nullptr, QStringLiteral("TF_SiparisF"),
+                         [this] {
+                             if (belgef::eskiBelgeSec(this, h().editing(), belgef::tabloBos("SIPARIS"),
+                                                      {"TF_SiparisF", "ESKI_SIPARIS",
+                                                       "Lütfen Sipariş kaydını tamamlayınız",
+                                                       "Öncelikle Sipariş kaydetmelisiniz.", &SiparisFormAcik,
+                                                       &SiparisListesiAcik, &EskiSiparisSecimi, &SiparisListeTipi,
+                                                       &AcilacakSiparisKodu}))
+                                 SiparisDuzenle();
+                         });
     SiparisListe = aracEylemi(this, "SiparisListe", "Sip.Listesi", K(Qt::Key_F7), nullptr, QStringLiteral("TK_SipStokF"),
                               [this] {
                                   if (!satirKomutu()) belgef::cariYokReddet();

@@ -15,6 +15,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
@@ -344,7 +345,16 @@ void TK_TeklifF::eylemler() {
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
     CariAc = kapaliEylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr);
     StAc = kapaliEylem(this, "StAc", "St.Kart Aç", {}, nullptr);
-    EskiFat = kapaliEylem(this, "EskiFat", "Eski Tek.ler", K(Qt::CTRL | Qt::Key_F), nullptr);
+    EskiFat = belgef::aracEylemi(this, "EskiFat", "Eski Tek.ler", K(Qt::CTRL | Qt::Key_F), nullptr,
+                                 QStringLiteral("TF_TeklifF"), [this] {
+                                     if (belgef::eskiBelgeSec(this, D_Teklif->Teklif_Ds.editing(), belgef::tabloBos("TEKLIF"),
+                                                              {"TF_TeklifF", "ESKI_TEKLIF",
+                                                               "Lütfen Teklif kaydını tamamlayınız",
+                                                               "Öncelikle Teklif kaydetmelisiniz.", &TeklifFormAcik,
+                                                               &TeklifListesiAcik, &EskiTeklifSecimi, &TeklifListeTipi,
+                                                               &AcilacakTeklifKodu}))
+                                         TeklifDuzenle();
+                                 });
     Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
     Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr);
     Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", {}, nullptr);

@@ -417,3 +417,51 @@ TEST_F(SiparisFormTest, TheTerminalImportListsOnItsFirstActivationAndSavesTheSel
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for the order list: what the form handed it, and a row picked.
+class EskiSiparisler : public QDialog {
+public:
+    static inline QString Mod;
+    static inline bool Secim = false, FormAcik = true;
+    static inline double Secilen = 0;
+    explicit EskiSiparisler(QWidget* owner = nullptr) : QDialog(owner) {
+        Mod = SiparisListeTipi;
+        Secim = EskiSiparisSecimi;
+        FormAcik = SiparisFormAcik;
+        AcilacakSiparisKodu = Secilen;
+        AlinanSiparis = false;  // the row's direction: a given order
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+TEST_F(SiparisFormTest, OldOrdersOpenTheListToPickOneWhichTheFormThenShows) {
+    calistir(QStringLiteral("INSERT INTO SIPARIS (BLSPKODU, BLCRKODU, TARIHI, SIPARIS_NO, CARIKODU, GELEN_GIDEN) "
+                            "VALUES (7, 101, '2026-01-20', 'ESKI-7', 'ALICI', '0')"));
+    anamenu::FormKaydet(QStringLiteral("TF_SiparisF"), ZtFormClassOf<EskiSiparisler>());
+    EskiSiparisler::Secilen = 7;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ASSERT_TRUE(f.EskiSip->isEnabled()) << "on once the list is registered";
+        QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(EskiSiparisler::Mod, QStringLiteral("ESKI_SIPARIS"));
+        EXPECT_TRUE(EskiSiparisler::Secim);
+        EXPECT_FALSE(EskiSiparisler::FormAcik);
+        EXPECT_FALSE(EskiSiparisSecimi) << "the flags come back";
+        EXPECT_TRUE(SiparisFormAcik);
+        EXPECT_EQ(f.DBEditSIPARIS_NO->text(), QStringLiteral("ESKI-7")) << "the picked order shown";
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Verilen Sipariş")) << "in its own direction";
+        // while the order is being edited the list does not open
+        EskiSiparisler::Mod.clear();
+        h().edit();
+        mesajlar.clear();
+        EXPECT_TRUE(f.EskiSip->isEnabled());
+        f.EskiSip->trigger();
+        EXPECT_TRUE(mesajlar.contains(U("Lütfen Sipariş kaydını tamamlayınız"))) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(EskiSiparisler::Mod.isEmpty());
+        h().cancel();
+    });
+    EskiSiparisler::Secilen = 0;
+}
+
+} // namespace
