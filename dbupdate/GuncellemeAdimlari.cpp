@@ -501,6 +501,9 @@ const QList<TSemaAdimi>& YilAdimlari() {
                  calistir(c, QStringLiteral("CREATE INDEX %1 ON %2 (TARIHI)").arg(indeks, t));
              }
          }},
+        // a production record takes the recipe's code whole
+        {17, {}, QStringLiteral("UPDATE70210"),
+         [](TZtAdConnection& c) { SutunGenislet(c, "URT_RAPOR", "URTKODU", 30, "WIN1254"); }},
         // the carry-over sums read a stock's carry-over rows apart from the rest
         {23, {}, QStringLiteral("UPDATE70219"),
          [](TZtAdConnection& c) {

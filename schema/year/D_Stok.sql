@@ -170,6 +170,8 @@ CREATE DESCENDING INDEX IDX_STOKHR_STOK_YON_TARIH_D ON STOKHR (BLSTKODU, IS_TURU
 CREATE INDEX IDX_STOKHR_DEPOADI ON STOKHR (DEPOADI);
 -- The carry-over sums read a stock's carry-over rows apart from the rest.
 CREATE INDEX IDX_STOKHR_STOK_DEVIR ON STOKHR (BLSTKODU, DEVIR);
+-- The rows another module wrote are found (and deleted) by their tag.
+CREATE INDEX IDX_STOKHR_ENTEGRASYON ON STOKHR (ENTEGRASYON);
 
 -- Warehouses; movements, cards and transfers name them by DEPOADI.
 CREATE TABLE DEPO (

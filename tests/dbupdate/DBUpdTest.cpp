@@ -206,6 +206,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"OZELALANTANIM", "BLKODU", "16/0/1"}, {"OZELALANTANIM", "BLGRUPKODU", "16/0/1"},
             {"OZELALANTANIM", "AKTIF", "7/0/0"},   {"OZELALANTANIM", "FILTRELEMEAKTIF", "7/0/0"},
             {"CARIHR", "EVRAKNO", "37/30/0"},      {"KASAHR", "EVRAK_NO", "37/20/0"},
+            {"URT_RAPOR", "URTKODU", "37/30/0"},
             {"FATURA", "TEVKIFAT_KODU", "37/4/0"},
             {"FATURA", "EFATURA_GUID", "37/60/0"}, {"FATURAHR", "DVZ_KDVDH_TOPLAM", "27/0/0"},
             {"EFATURA_ESLESTIRME", "VERGI_NO", "37/11/1"}, {"AYAR", "FT_HIZLIST_KONUM", "37/1/0"},
@@ -247,6 +248,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_EQ(y->scalar("SELECT SUM(BLKODU) FROM OZELALANTANIM").toLongLong(), 23);
         EXPECT_EQ(y->scalar("SELECT AKTIF FROM OZELALANGRUP WHERE BLKODU = 3").toInt(), 1);
         DB_VERIFY(y->execute("UPDATE CARIHR SET EVRAKNO = ?", {QString(30, 'N')}));
+        EXPECT_EQ(y->scalar("SELECT URTKODU FROM URT_RAPOR").toString(), "URT-1");
+        DB_VERIFY(y->execute("UPDATE URT_RAPOR SET URTKODU = ?", {QString(30, 'U')}));
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'OZELALANTANIM' "
                           "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
                   1);
