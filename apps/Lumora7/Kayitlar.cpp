@@ -13,6 +13,7 @@
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/D_UretimU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_SiparisU.h"
 #include "finance/FinansDevir.h"
@@ -58,6 +59,7 @@ void LumoraKayitlari() {
     GunSonuFormuKaydet();
     SiparisModulKaydet();
     SiparisFormlariniKaydet();
+    UretimModulKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
