@@ -16,6 +16,7 @@
 #include "documents/trade/D_UretimU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/forms/K_UretimU.h"
 #include "finance/FinansDevir.h"
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansFormlari.h"
@@ -60,6 +61,7 @@ void LumoraKayitlari() {
     SiparisModulKaydet();
     SiparisFormlariniKaydet();
     UretimModulKaydet();
+    UretimFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
