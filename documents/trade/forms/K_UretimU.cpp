@@ -4,6 +4,9 @@
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "documents/trade/forms/A_UretimAraU.h"
+#include "documents/trade/forms/F_UrRaporU.h"
+#include "documents/trade/forms/K_OtomatikUretU.h"
 #include "platform/Clock.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/Abort.h"
@@ -170,7 +173,12 @@ void TK_UretimF::eylemler() {
     });
     DataSetInsertURHRIS = eylem(this, "DataSetInsertURHRIS", "İşçilik Ekle ", K(Qt::Key_F9), nullptr,
                                 [this] { IscilikEkle(); });
-    UretimBul = belgef::kapaliEylem(this, "UretimBul", "Üretim Bul", K(Qt::Key_F7), nullptr);
+    UretimBul = eylem(this, "UretimBul", "Üretim Bul", K(Qt::Key_F7), nullptr, [] {
+        if (recete().active() && recete().editing()) return finans::Bilgi(T("Lütfen üretim kaydını tamamlayınız..."));
+        SecilenUretimBLKodu = -1;
+        anamenu::FormuAc(QStringLiteral("TA_UretimAraF"));
+        if (SecilenUretimBLKodu != -1) D_Uretim->UretimAc(SecilenUretimBLKodu);
+    });
     StokAc = belgef::kapaliEylem(this, "StokAc", "Stok Kr.Aç", {}, nullptr);
     SeriNo = belgef::kapaliEylem(this, "SeriNo", "Toplu S.No", {}, nullptr);
     ReceteYaz = belgef::kapaliEylem(this, "ReceteYaz", "Reçete Yaz", {}, nullptr);
@@ -323,4 +331,11 @@ void UretimFormlariniKaydet() {
         if (K_UretimF) K_UretimF->Odakla(Alan);
     };
     hata::FormKaydet(QStringLiteral("TK_UretimF"), std::move(k));
+    anamenu::FormKaydet(QStringLiteral("TA_UretimAraF"), ZtFormClassOf<TA_UretimAraF>());
+    anamenu::FormKaydet(QStringLiteral("TF_UrRaporF"), ZtFormClassOf<TF_UrRaporF>());
+    anamenu::FormKaydet(QStringLiteral("TK_OtomatikUretF"), ZtFormClassOf<TK_OtomatikUretF>());
+    hata::FormKaydi r;
+    r.Acik = [] { return F_UrRaporF != nullptr; };
+    r.VeriBul = [](const QString& Bilesen) { return F_UrRaporF ? F_UrRaporF->VeriBul(Bilesen) : nullptr; };
+    hata::FormKaydet(QStringLiteral("TF_UrRaporF"), std::move(r));
 }

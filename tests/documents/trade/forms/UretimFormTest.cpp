@@ -18,6 +18,11 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/StokFormlari.h"
+#include "stock/forms/StokRaporlari.h"
+#include "documents/trade/forms/A_UretimAraU.h"
+#include "documents/trade/forms/F_UrRaporU.h"
+#include "documents/trade/forms/K_OtomatikUretU.h"
+#include "company/Oturum.h"
 #include "tests/support/FinansModulleri.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -25,10 +30,13 @@
 #include "ui/controls/ZtDBControls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QAction>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +74,7 @@ protected:
         stokMod = std::make_unique<TD_Stok>();
         urt = std::make_unique<TD_Uretim>();
         StokFormlariKaydet();
+        StokRaporlariKaydet();
         UretimFormlariniKaydet();
         anamenu::DurumYenile(p->Ana->menuBar());
         const QVariantList stoklar[] = {{21, QStringLiteral("MASA"), QStringLiteral("Masa"), 0},
@@ -86,6 +95,8 @@ protected:
         p.reset();
         platform::setClock({});
         SecilenStokBlKodu = -1;
+        SecilenUretimBLKodu = -1;
+        YetkiliGiris = false;
         AktifKullanici.clear();
         testdb::restoreHome();
     }
@@ -136,6 +147,48 @@ protected:
         });
         QTest::keyClick(&f, k);
         QApplication::setActiveWindow(&f);
+    }
+
+    // A movement written straight into STOKHR: in (IS_TURU "1") or out, with its tag.
+    void hareket(int anahtar, int stok, bool giris, double miktar, const QString& etiket = {}) {
+        calistir(QStringLiteral("INSERT INTO STOKHR (BLSHKODU, BLSTKODU, IS_TURU, TARIHI, MIKTARI, KPB_GMIK, KPB_CMIK, "
+                                "DVZ_GMIK, DVZ_CMIK, DEVIR, DVZKUL, KPB_FIYAT, KPB_TUTAR, ENTEGRASYON) "
+                                "VALUES (?, ?, ?, '2026-03-01', ?, ?, ?, 0, 0, '0', '0', 0, 0, ?)"),
+                 {anahtar, stok, giris ? QStringLiteral("1") : QStringLiteral("0"), miktar, giris ? miktar : 0.0,
+                  giris ? 0.0 : miktar, etiket.isEmpty() ? QVariant() : QVariant(etiket)});
+    }
+    void recete(int anahtar, const QString& kod, int stok, const QString& stokKodu, const QString& cinsi, bool satirli) {
+        calistir(QStringLiteral("INSERT INTO URETIM (BLURKODU, URTKODU, BLSTKODU, STOKKODU, CINSI, KPBDVZ, DVZKUL, "
+                                "DEPO_KUL, KPB_ARATUTAR, KPB_ISCTOPTUTAR, KPB_TOPTUTAR) VALUES (?, ?, ?, ?, ?, '1', '0', "
+                                "'0', 2, 0, 2)"),
+                 {anahtar, kod, stok, stokKodu, cinsi});
+        if (satirli)
+            calistir(QStringLiteral("INSERT INTO URT_HAR (BLUR_HRKODU, BLURKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, "
+                                    "FIRE, KPB_FIYAT, KPB_TUTAR, KPBDVZ, DEPO_KUL) VALUES (?, ?, 22, 'TAHTA', 'Tahta', "
+                                    "1, 0, 2, 2, '1', '0')"),
+                     {anahtar * 10, anahtar});
+    }
+    double bakiye(int stok) {
+        return sql(QStringLiteral("SELECT COALESCE(SUM(KPB_GMIK - KPB_CMIK), 0) FROM STOKHR WHERE BLSTKODU = %1").arg(stok))
+            .toDouble();
+    }
+    // Opens a form of the menu and runs Adim on it while it is the modal window.
+    template <class Form> void menudenAc(const char* Oge, std::function<void(Form&)> Adim) {
+        bool calisti = false;
+        sonra([&] {
+            auto* f = testmodal::active<Form>();
+            if (!f) {
+                QWidget* w = QApplication::activeModalWidget();
+                ADD_FAILURE() << "open instead of the form: " << (w ? w->metaObject()->className() : "nothing");
+                return (void)testmodal::closeActive();
+            }
+            calisti = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            if (f->isVisible()) f->reject();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
+        EXPECT_TRUE(calisti) << Oge << " " << mesajlar.join('|').toStdString();
     }
 
     QTemporaryDir dir;
@@ -206,6 +259,134 @@ TEST_F(UretimFormTest, ARunOfTenWithAScrapOfTwoFromTheMenu) {
                                  "PERSONEL FROM URT_RAPOR"))
                   .toString(),
               QStringLiteral("10/80/Yetkili"));
+}
+
+TEST_F(UretimFormTest, TheRecordsListTotalsPerCurrencyAndDeletesListedRunsWithTheirRows) {
+    YetkiliGiris = true;
+    ayar("DVZKUL", QStringLiteral("1"));
+    const struct {
+        int anahtar;
+        const char *stok, *kpbdvz, *dvzbrm;
+        double miktar, mamul, iscilik, toplam;
+    } kayitlar[] = {{1, "MASA", "1", "TL", 2, 10, 4, 20},
+                    {2, "MASA", "0", "USD", 1, 3, 1, 3},
+                    {3, "VIDA", "1", "TL", 5, 1, 0, 5},
+                    {4, "MASA", "0", "EUR", 4, 2, 0, 8}};
+    for (const auto& k : kayitlar) {
+        const bool yerel = QLatin1String(k.kpbdvz) == QLatin1String("1");
+        calistir(QStringLiteral("INSERT INTO URT_RAPOR (BLUR_RPKODU, STOKKODU, CINSI, URTKODU, URTMIKTARI, KPBDVZ, DVZBRM, "
+                                "KPB_ARATUTAR, KPB_ISCTOPTUTAR, KPB_TOPTUTAR, DVZ_ARATUTAR, DVZ_ISCTOPTUTAR, DVZ_TOPTUTAR, "
+                                "URTTARIHI) VALUES (?, ?, 'x', 'R', ?, ?, ?, ?, ?, ?, ?, ?, ?, '2026-03-01')"),
+                 {k.anahtar, QString::fromLatin1(k.stok), k.miktar, QString::fromLatin1(k.kpbdvz),
+                  QString::fromLatin1(k.dvzbrm), yerel ? k.mamul : 0, yerel ? k.iscilik : 0, yerel ? k.toplam : 0,
+                  yerel ? 0 : k.mamul, yerel ? 0 : k.iscilik, yerel ? 0 : k.toplam});
+        hareket(9100 + k.anahtar, 21, true, k.miktar, UretimEtiketi(k.anahtar));
+    }
+    menudenAc<TF_UrRaporF>("retimRaporlar2", [&](TF_UrRaporF& f) {
+        EXPECT_TRUE(f.ZtWinButtonTumunuSil->isVisibleTo(&f));
+        // the key edits take digits only
+        f.EditBLKODU1->setFocus();
+        QTest::keyClicks(f.EditBLKODU1, QStringLiteral("a1-b"));
+        EXPECT_EQ(f.EditBLKODU1->text(), QStringLiteral("1"));
+        f.EditBLKODU1->clear();
+        QTest::keyClick(&f, Qt::Key_F2);
+        ASSERT_EQ(urt->UrRapor_Ds.recordCount(), 4);
+        QStringList toplam;
+        for (f.Toplam_T.first(); !f.Toplam_T.eof(); f.Toplam_T.next())
+            toplam << f.Toplam_T.fieldByName(QStringLiteral("HESAP")).asString() + QLatin1Char(':') +
+                          QString::number(f.Toplam_T.fieldByName(QStringLiteral("MIKTAR")).asFloat()) + QLatin1Char(':') +
+                          QString::number(f.Toplam_T.fieldByName(QStringLiteral("GN_TPL")).asFloat());
+        EXPECT_EQ(toplam, (QStringList{QStringLiteral("TL:7:25"), QStringLiteral("USD:1:3"), QStringLiteral("EUR:4:8")}));
+        // the runs of MASA listed and deleted with their movements; VIDA's stays
+        f.EditSTOKKODU->setText(QStringLiteral("masa"));
+        QTest::keyClick(&f, Qt::Key_F2);
+        ASSERT_EQ(urt->UrRapor_Ds.recordCount(), 3);
+        cevaplar = {mrYes};
+        QTest::mouseClick(f.ZtWinButtonTumunuSil, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.last(), U("Tüm Üretim Kayıtları silinecek eminmisiniz?"));
+        EXPECT_TRUE(urt->UrRapor_Ds.isEmpty());
+        mesajlar.clear();
+        QTest::mouseClick(f.ZtWinButtonSil, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Listelenmiş kayıt bulunamadı...")});
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(CAST(BLUR_RPKODU AS INTEGER)) FROM URT_RAPOR")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(ENTEGRASYON) FROM STOKHR")).toString(), QStringLiteral("URT_3"));
+}
+
+TEST_F(UretimFormTest, TheRecipeSearchFindsANameFragmentInTurkishCaseAndEscPicksNothing) {
+    calistir(QStringLiteral("UPDATE STOK SET CINSI = 'Işıklı Masa' WHERE BLSTKODU = 21"));
+    recete(1, QStringLiteral("R-1"), 21, QStringLiteral("MASA"), U("Işıklı Masa"), true);
+    recete(2, QStringLiteral("R-2"), 23, QStringLiteral("VIDA"), QStringLiteral("Vida"), true);
+    menudenAc<TF_UrRaporF>("retimRaporlar2", [&](TF_UrRaporF& f) {
+        // Esc: nothing picked, the code edit as it was
+        sonra([] {
+            if (auto* a = testmodal::active<TA_UretimAraF>()) QTest::keyClick(a, Qt::Key_Escape);
+        });
+        QTest::keyClick(&f, Qt::Key_F7);
+        EXPECT_EQ(SecilenUretimBLKodu, -1);
+        EXPECT_TRUE(f.EditURTKODU->text().isEmpty());
+        QApplication::setActiveWindow(&f);
+        sonra([this] {
+            auto* a = testmodal::active<TA_UretimAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            EXPECT_EQ(urt->UrAra_Ds.recordCount(), 2) << "an empty text lists every recipe";
+            a->RadioCINSI->setChecked(true);
+            // Turkish letters typed as the keyboard sends them: a key with its text
+            for (QChar c : U("ışık")) {
+                QKeyEvent basili(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(a->Edit2, &basili);
+            }
+            QTest::keyClick(a->Edit2, Qt::Key_F2);
+            EXPECT_EQ(urt->UrAra_Ds.recordCount(), 1);
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+        });
+        QTest::keyClick(&f, Qt::Key_F7);
+        EXPECT_EQ(SecilenUretimBLKodu, 1);
+        EXPECT_EQ(f.EditURTKODU->text(), QStringLiteral("R-1"));
+    });
+}
+
+TEST_F(UretimFormTest, NegativeStocksWithARecipeAreProducedBackToZero) {
+    calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) VALUES "
+                            "(24, 'KALEM', 'Kalem', 'Adet', '0', '0', '0')"));
+    calistir(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) VALUES "
+                            "(25, 'SILGI', 'Silgi', 'Adet', '0', '0', '0')"));
+    hareket(9001, 21, false, 3);    // MASA -3, two recipes: the first is used
+    hareket(9002, 23, false, 0.5);  // VIDA -0.5: a fractional shortfall
+    hareket(9003, 24, false, 2);    // KALEM -2 without recipe: not listed
+    hareket(9004, 25, true, 1);     // SILGI +1 - 1 = 0: not listed
+    hareket(9005, 25, false, 1);
+    hareket(9006, 22, false, 4);    // TAHTA -4: its recipe has no lines, the run is refused
+    recete(1, QStringLiteral("R-1"), 21, QStringLiteral("MASA"), QStringLiteral("Masa"), true);
+    recete(2, QStringLiteral("R-2"), 21, QStringLiteral("MASA"), QStringLiteral("Masa"), false);
+    recete(3, QStringLiteral("R-3"), 22, QStringLiteral("TAHTA"), QStringLiteral("Tahta"), false);
+    recete(4, QStringLiteral("R-4"), 23, QStringLiteral("VIDA"), QStringLiteral("Vida"), true);
+    recete(5, QStringLiteral("R-5"), 25, QStringLiteral("SILGI"), QStringLiteral("Silgi"), true);
+    menudenAc<TK_OtomatikUretF>("EksiyeDenStoklarOtomatikret1", [&](TK_OtomatikUretF& f) {
+        ASSERT_TRUE(f.IQGrap1->isEnabled());
+        QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
+        QStringList liste;
+        for (f.RxOtoUret.first(); !f.RxOtoUret.eof(); f.RxOtoUret.next())
+            liste << f.RxOtoUret.fieldByName(QStringLiteral("STOKKODU")).asString();
+        liste.sort();
+        EXPECT_EQ(liste, (QStringList{QStringLiteral("MASA"), QStringLiteral("TAHTA"), QStringLiteral("VIDA")}));
+        mesajlar.clear();
+        QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, (QStringList{U("Üretim yapmak için, Mamül bilgileri tanımlaması yapmalısınız..."),
+                                         U("Otomatik üretim işlemi tamamlandı.")}));
+        EXPECT_TRUE(f.RxOtoUret.isEmpty());
+        mesajlar.clear();
+        QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Otomatik üretilecek stok bulunamadı.")});
+    });
+    EXPECT_DOUBLE_EQ(bakiye(21), 0);
+    EXPECT_DOUBLE_EQ(bakiye(23), 0);
+    EXPECT_DOUBLE_EQ(bakiye(24), -2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(URTKODU || ':' || CAST(URTMIKTARI AS DECIMAL(18,2))) FROM "
+                                 "(SELECT * FROM URT_RAPOR ORDER BY STOKKODU)"))
+                  .toString(),
+              QStringLiteral("R-1:3.00,R-4:0.50"));
 }
 
 } // namespace
