@@ -17,6 +17,7 @@
 #include "shell/mainwindow/AnaF.h"
 #include "stock/D_StokU.h"
 
+#include <QSet>
 #include <vector>
 
 bool UretimToplamHesaplaniyor = false;
@@ -46,6 +47,18 @@ int miktarOnd() { return fatura::ayarSayi("MIKTAR_HAS"); }
 int fiyatOnd() { return fatura::ayarSayi("STOKFIYAT_HAS"); }
 int dvzOnd() { return fatura::ayarSayi("DVZHASSAS"); }
 void commit() { VeriModuluCommit(D_Genel->Lumora_DB); }
+// The stock cards the lines of a recipe name that exist, in one statement.
+QSet<double> mevcutKartlar(const QVariant& BlUrKodu) {
+    QSet<double> r;
+    TZtAdQuery q(D_Genel->Lumora_DB);
+    q.setSql(QStringLiteral("SELECT S.BLSTKODU FROM STOK S WHERE S.BLSTKODU IN "
+                            "(SELECT H.BLSTKODU FROM URT_HAR H WHERE H.BLURKODU = :BLURKODU AND H.BLSTKODU > 0)"));
+    q.paramByName(QStringLiteral("BLURKODU")).setValue(BlUrKodu);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) r.insert(q.field(0).asFloat());
+    q.close();
+    return r;
+}
 bool kartVar(double BlStKodu) {
     return BlStKodu > 0 &&
            D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE BLSTKODU = ?"), {BlStKodu}).toInt() > 0;
@@ -407,9 +420,10 @@ qint64 TD_Uretim::UretimYap(const TUretimIstegi& r) {
         if (l.bookmarkValid(bm)) l.gotoBookmark(bm);
     }
     const QString mFormat = MiktarDisplayFormat.isEmpty() ? hassasiyet::DisplayMask(miktarOnd()) : MiktarDisplayFormat;
+    const QSet<double> kartlar = mevcutKartlar(F(u, "BLURKODU").value());
     for (Girdi& g : girdiler) {
         if (!(g.Miktar > 0)) return mesajBilgi(T("Üretim miktarını girmelisiniz...")), 0;
-        g.Kart = kartVar(g.BlStKodu);
+        g.Kart = kartlar.contains(g.BlStKodu);
         if (g.Kart) {
             D_Stok->StokHareketTopla(g.BlStKodu, 0, QDate());
             db::DataSet& t = D_Stok->StokHr_Topla;
@@ -442,7 +456,9 @@ qint64 TD_Uretim::UretimYap(const TUretimIstegi& r) {
     db::DataSet& shr = st.StokHr_Ds;
     // the movements go in through the stock rules, the card positioned by key
     auto hareket = [&](double BlStKodu, bool Giris, const std::function<void(db::DataSet&)>& Doldur) {
-        {
+        // the scrap row of an input stands on the card its consumption loaded
+        TZtAdQuery& kart = st.Stok_Ds;
+        if (!kart.active() || kart.isEmpty() || F(kart, "BLSTKODU").asFloat() != BlStKodu) {
             Bayrak la(LocateAktif, true);
             stok::KartYukle(BlStKodu);
         }
@@ -473,8 +489,13 @@ qint64 TD_Uretim::UretimYap(const TUretimIstegi& r) {
         }
     };
     auto kartDepolu = [&st] { return bir(st.Stok_Ds, "DEPOKUL"); };
+    int satirSayisi = kartVar(urun) ? 1 : 0;
+    for (const Girdi& g : girdiler)
+        if (g.Kart) satirSayisi += g.Fire > 0 ? 2 : 1;
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
     try {
+        // the movements' keys in one draw; a failed run leaves them unused
+        const GenIdBlogu anahtarlar(D_Genel->NewKodu_SQL, QStringLiteral("STOKHR_GEN"), satirSayisi);
         // 5. consumption, and the scrap of each input
         for (const Girdi& g : girdiler) {
             if (!g.Kart) continue;
