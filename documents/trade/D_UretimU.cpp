@@ -132,6 +132,13 @@ void TD_Uretim::UretimlerAc(double BlStKodu) {
     Uretim_Ds.open();
 }
 
+void TD_Uretim::StokKoduylaAc(const QString& StokKodu) {
+    Uretim_Ds.close();
+    Uretim_Ds.setSql(QStringLiteral("SELECT * FROM URETIM WHERE UPPERTR(STOKKODU) = :STOKKODU ORDER BY BLURKODU"));
+    Uretim_Ds.paramByName(QStringLiteral("STOKKODU")).setValue(TZtGenelCmp::ZtUpperCase(StokKodu));
+    Uretim_Ds.open();
+}
+
 void TD_Uretim::UretimAc(double BlUrKodu) {
     Uretim_Ds.close();
     Uretim_Ds.setSql(QStringLiteral("SELECT * FROM URETIM WHERE BLURKODU = :BLURKODU"));

@@ -66,6 +66,8 @@ public:
     // Uretim_Ds reopened on every recipe, or on the recipes of one product.
     void UretimlerAc();
     void UretimlerAc(double BlStKodu);
+    // Uretim_Ds reopened on the recipes whose product code is this one in Turkish capitals.
+    void StokKoduylaAc(const QString& StokKodu);
     // Uretim_Ds reopened on one recipe.
     void UretimAc(double BlUrKodu);
 

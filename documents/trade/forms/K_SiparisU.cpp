@@ -7,6 +7,7 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
@@ -383,7 +384,9 @@ void TK_SiparisF::eylemler() {
     PaketBul = kapaliEylem(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)");
     SeriNo = kapaliEylem(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)");
     KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
-    for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, stfiyat, PaketBul, SeriNo, KDV})
+    UretimYap1 = aracEylemi(this, "UretimYap1", "Üretim Yap", {}, nullptr, QStringLiteral("TK_UretimF"),
+                            [this] { UretimYapExecute(); });
+    for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, stfiyat, PaketBul, SeriNo, KDV, UretimYap1})
         ToolBarSatir->addAction(a);
 }
 
@@ -654,18 +657,34 @@ void TK_SiparisF::StokHarSilExecute() {
     belgef::kutu(T("Sipariş hareketi yok!"), "Bilgi", 0x30);
 }
 
-void TK_SiparisF::StokKartAcExecute() {
-    if (!StokKartAc->isVisible()) return;
-    if (!satirKomutu()) belgef::cariYokReddet();
+bool TK_SiparisF::satirStokuYukle() {
     db::DataSet& l = D_Siparis->SiparisHr_T;
     if (!l.active() || l.isEmpty()) {
         belgef::kutu(T("Sipariş haraketi yok."), "Bilgi", 0x40);
-        return;
+        return false;
     }
     if (!belgef::StokYukle(F(l, "BLSTKODU").asFloat())) {
         belgef::kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+        return false;
+    }
+    return true;
+}
+
+void TK_SiparisF::UretimYapExecute() {
+    if (!isVisible()) return;
+    if (!satirKomutu()) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Cari Kart Bilgilerini Girmelisiniz!"));
         return;
     }
+    if (!satirStokuYukle()) return;
+    UretimYap = true;
+    anamenu::FormuAc(QStringLiteral("TK_UretimF"));
+}
+
+void TK_SiparisF::StokKartAcExecute() {
+    if (!StokKartAc->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    if (!satirStokuYukle()) return;
     {
         SiparisFormAcik = false;
         struct Geri {
@@ -675,7 +694,7 @@ void TK_SiparisF::StokKartAcExecute() {
         anamenu::FormuAc(QStringLiteral("TK_StokF"));
     }
     if (belgef::kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) != mrYes) return;
-    if (belgef::StokYukle(F(l, "BLSTKODU").asFloat())) D_Siparis->StokBilgiSipAktar();
+    if (belgef::StokYukle(F(D_Siparis->SiparisHr_T, "BLSTKODU").asFloat())) D_Siparis->StokBilgiSipAktar();
 }
 
 // ---- groups and printing

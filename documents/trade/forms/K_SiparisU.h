@@ -69,6 +69,8 @@ public:
             *OnIzleme = nullptr, *Kapat = nullptr;
     QAction *YeniSatirStok = nullptr, *YeniStokEkle = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
             *stfiyat = nullptr, *PaketBul = nullptr, *SeriNo = nullptr, *KDV = nullptr;
+    // the line's "Üretim Yap": the production form in run mode for the line's stock
+    QAction* UretimYap1 = nullptr;
 
     void SiparisDuzenle();
     void CariBulExecute();
@@ -80,6 +82,7 @@ public:
     void StokEkle(bool YeniSatir);
     void StokHarSilExecute();
     void StokKartAcExecute();
+    void UretimYapExecute();
     void SpeedButton6Click();
     void SpeedButton16Click();
     void Yazdirma(bool Yazdir, bool Goster);
@@ -107,6 +110,8 @@ private:
     void yetkileriUygula();
     void veriKumeleriniKapat();
     bool satirKomutu();
+    // The current line's stock loaded into the stock module; false after the message.
+    bool satirStokuYukle();
     bool tamamlanmamis(const char* Mesaj);
     db::DataSet& h();
     bool gosterildi_ = false;

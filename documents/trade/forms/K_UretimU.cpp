@@ -1,18 +1,24 @@
 #include "documents/trade/forms/K_UretimU.h"
 
 #include "company/D_Sirket.h"
+#include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/trade/forms/A_UretimAraU.h"
 #include "documents/trade/forms/F_UrRaporU.h"
 #include "documents/trade/forms/K_OtomatikUretU.h"
+#include "documents/trade/D_SiparisU.h"
+#include "platform/AppException.h"
 #include "platform/Clock.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "stock/forms/StokCombo.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
@@ -23,6 +29,11 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -31,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using belgef::adli;
@@ -45,6 +57,19 @@ QString T(const char* s) {
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 db::DataSet& recete() { return D_Uretim->Uretim_Ds; }
 db::DataSet& satirlar() { return D_Uretim->UretimHr_Ds; }
+QString liste_ayar(const char* n) {
+    return D_Genel && D_Genel->Ayar_Ds.active() ? D_Genel->Ayar_Ds.fieldByName(QLatin1String(n)).asString() : QString();
+}
+void kolonGizle(TZTRXDBGrid& g, const char* Alan, bool Gizli) {
+    const int i = g.ColumnByFieldName(QLatin1String(Alan));
+    if (i >= 0) g.setColumnHidden(i, Gizli);
+}
+struct Bayrak {
+    bool& b;
+    bool onceki;
+    Bayrak(bool& B, bool V) : b(B), onceki(B) { b = V; }
+    ~Bayrak() { b = onceki; }
+};
 void receteDuzenle() {
     if (!recete().active()) D_Uretim->UretimlerAc();
     if (!recete().editing()) {
@@ -90,7 +115,71 @@ void TK_UretimF::kur() {
         g->addWidget(kontrol, r++, 1);
     }
     g->addWidget(stokBul, 0, 2);
+    DBCheckDVZKUL = adli(new QCheckBox(T("Döviz Kullan"), ust), "DBCheckDVZKUL");
+    DBRadioKPBDVZ = adli(new QGroupBox(ust), "DBRadioKPBDVZ");
+    auto* rl = new QHBoxLayout(DBRadioKPBDVZ);
+    RadioKPB = adli(new QRadioButton(T("KPB"), DBRadioKPBDVZ), "RadioKPB");
+    RadioDVZ = adli(new QRadioButton(T("Döviz"), DBRadioKPBDVZ), "RadioDVZ");
+    rl->addWidget(RadioKPB);
+    rl->addWidget(RadioDVZ);
+    DBComboDoviz = adli(new QComboBox(ust), "DBComboDoviz");
+    DBComboDoviz->setFocusPolicy(Qt::ClickFocus);  // chosen with the mouse
+    LabelUyari = adli(new QLabel(T("Bu özellik için seçilen stok kartında döviz kullanılması gerekir. Aksi taktirde "
+                                   "Stok Hareket Tutarı 0 olarak kaydedilecektir."),
+                                 ust),
+                      "LabelUyari");
+    LabelUyari->setWordWrap(true);
+    g->addWidget(DBCheckDVZKUL, 1, 2);
+    g->addWidget(DBRadioKPBDVZ, 2, 2);
+    g->addWidget(DBComboDoviz, 3, 2);
+    g->addWidget(LabelUyari, 5, 0, 1, 3);
+    GroupBoxDEPO = adli(new QGroupBox(T(" Depo Ayarları "), ust), "GroupBoxDEPO");
+    auto* dl = new QHBoxLayout(GroupBoxDEPO);
+    DBCheckDEPO_KUL = adli(new QCheckBox(T("Depo Kullan"), GroupBoxDEPO), "DBCheckDEPO_KUL");
+    DBComboDEPO = adli(new QComboBox(GroupBoxDEPO), "DBComboDEPO");
+    dl->addWidget(DBCheckDEPO_KUL);
+    dl->addWidget(DBComboDEPO, 1);
+    g->addWidget(GroupBoxDEPO, 4, 2);
     ana->addWidget(ust);
+    auto duzenlemede = [] { return D_Uretim && recete().active() && recete().editing(); };
+    connect(DBCheckDVZKUL, &QCheckBox::clicked, this, [this, duzenlemede](bool on) {
+        if (ayarlaniyor_) return;
+        if (!duzenlemede()) return DovizObjAyarla();
+        db::DataSet& u = recete();
+        F(u, "DVZKUL").setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!on) {
+            F(u, "KPBDVZ").setValue(QStringLiteral("1"));
+            F(u, "DVZBRM").clear();
+        }
+        DovizObjAyarla();
+    });
+    for (QRadioButton* r : {RadioKPB, RadioDVZ})
+        connect(r, &QRadioButton::clicked, this, [this, duzenlemede, r] {
+            if (ayarlaniyor_) return;
+            if (duzenlemede()) F(recete(), "KPBDVZ").setValue(r == RadioKPB ? QStringLiteral("1") : QStringLiteral("0"));
+            DovizObjAyarla();
+        });
+    connect(DBComboDoviz, &QComboBox::textActivated, this, belgef::sinirda([this, duzenlemede] {
+                if (ayarlaniyor_ || !duzenlemede()) return DovizObjAyarla();
+                db::DataSet& u = recete();
+                const QString simge = DBComboDoviz->currentText().trimmed();
+                F(u, "DVZBRM").setValue(simge);
+                // an edited recipe's lines take the new currency
+                if (u.state() != db::DataSetState::Edit || !satirlar().active()) return;
+                Bayrak b(UretimToplamHesaplaniyor, true);
+                for (satirlar().first(); !satirlar().eof(); satirlar().next()) {
+                    satirlar().edit();
+                    F(satirlar(), "DVZBRM").setValue(simge);
+                    satirlar().post();
+                }
+            }));
+    connect(DBCheckDEPO_KUL, &QCheckBox::clicked, this, [this, duzenlemede](bool on) {
+        if (!ayarlaniyor_ && duzenlemede()) F(recete(), "DEPO_KUL").setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
+        DepoObjAyar();
+    });
+    connect(DBComboDEPO, &QComboBox::textActivated, this, [this, duzenlemede](const QString& t) {
+        if (!ayarlaniyor_ && duzenlemede()) F(recete(), "DEPO_ADI").setValue(t);
+    });
 
     ZTRXDBGrid1 = belgef::satirGridi(this, D_Uretim ? &D_Uretim->UretimHr_S : nullptr,
                                      QList<belgef::SatirKolonu>{{"STOKKODU", "Stok Kodu", belgef::kSalt},
@@ -108,10 +197,18 @@ void TK_UretimF::kur() {
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     belgef::dovizKolonlari(*ZTRXDBGrid1, false);
     ana->addWidget(ZTRXDBGrid1, 1);
-    ana->addWidget(belgef::toplamPaneli(this, "GroupBoxKPB", u,
-                                        {{"Label10", "Mamül Toplamı", "KPB_ARATUTAR"},
-                                         {"Label11", "İşçilik Toplamı", "KPB_ISCTOPTUTAR"},
-                                         {"Label12", "Genel Toplam", "KPB_TOPTUTAR"}}));
+    auto* toplamlar = new QHBoxLayout;
+    GroupBoxKPB = belgef::toplamPaneli(this, "GroupBoxKPB", u,
+                                       {{"Label10", "Mamül Toplamı", "KPB_ARATUTAR"},
+                                        {"Label11", "İşçilik Toplamı", "KPB_ISCTOPTUTAR"},
+                                        {"Label12", "Genel Toplam", "KPB_TOPTUTAR"}});
+    GroupBoxDVZ = belgef::toplamPaneli(this, "GroupBoxDVZ", u,
+                                       {{"Label13", "Mamül Toplamı", "DVZ_ARATUTAR"},
+                                        {"Label14", "İşçilik Toplamı", "DVZ_ISCTOPTUTAR"},
+                                        {"Label15", "Genel Toplam", "DVZ_TOPTUTAR"}});
+    toplamlar->addWidget(GroupBoxKPB);
+    toplamlar->addWidget(GroupBoxDVZ);
+    ana->addLayout(toplamlar);
 
     PanelURETIM = adli(new QGroupBox(this), "PanelURETIM");
     auto* p = new QGridLayout(PanelURETIM);
@@ -138,6 +235,19 @@ void TK_UretimF::kur() {
     p->addWidget(new QLabel(T("Bir Ürünün Maliyeti : "), PanelURETIM), 2, 0);
     p->addWidget(LabelMaliyet, 2, 1);
     p->addWidget(IQGrap1, 2, 5);
+    ComboSTFY = adli(new QComboBox(PanelURETIM), "ComboSTFY");
+    for (const char* m : {"Alış Fiyatı -1", "Alış Fiyatı -2", "Alış Fiyatı -3", "Alış Fiyatı -4", "Satış Fiyatı -1",
+                          "Satış Fiyatı -2", "Satış Fiyatı -3", "Satış Fiyatı -4", "En son alış fiyatı",
+                          "Yıllık ortalama alış fiyatı", "Yıllık ortlm ağır.alış fiyat", "Yıllık en ucuz alış fiyatı",
+                          "Yıllık en pahalı alış fiyatı"})
+        ComboSTFY->addItem(T(m));
+    ComboSTFY->setCurrentIndex(-1);
+    ZtWinButton1 = adli(new QPushButton(T("Geçerli Stok Fiyatlarını Aktar"), PanelURETIM), "ZtWinButton1");
+    ZtWinButton1->setAutoDefault(false);
+    p->addWidget(new QLabel(T("Aktif Stok Fiyatı"), PanelURETIM), 3, 0);
+    p->addWidget(ComboSTFY, 3, 1, 1, 3);
+    p->addWidget(ZtWinButton1, 3, 5);
+    connect(ZtWinButton1, &QPushButton::clicked, this, belgef::sinirda([this] { ZtWinButton1Click(); }));
     ana->addWidget(PanelURETIM);
 
     connect(stokBul, &QPushButton::clicked, this, belgef::sinirda([this] { IQGrap4Click(); }));
@@ -179,10 +289,19 @@ void TK_UretimF::eylemler() {
         anamenu::FormuAc(QStringLiteral("TA_UretimAraF"));
         if (SecilenUretimBLKodu != -1) D_Uretim->UretimAc(SecilenUretimBLKodu);
     });
-    StokAc = belgef::kapaliEylem(this, "StokAc", "Stok Kr.Aç", {}, nullptr);
-    SeriNo = belgef::kapaliEylem(this, "SeriNo", "Toplu S.No", {}, nullptr);
-    ReceteYaz = belgef::kapaliEylem(this, "ReceteYaz", "Reçete Yaz", {}, nullptr);
+    StokAc = belgef::aracEylemi(this, "StokAc", "Stok Kr.Aç", {}, nullptr, QStringLiteral("TK_StokF"),
+                                [this] { StokAcExecute(); });
+    SeriNo = belgef::aracEylemi(this, "SeriNo", "Toplu S.No", {}, nullptr, QStringLiteral("TK_SeriNoOtoF"),
+                                [this] { SeriNoExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    auto* arac = adli(new QToolBar(this), "ToolBar1");
+    for (QAction* a : {UretimBul, StokAc, SeriNo}) arac->addAction(a);
+    SpeedReceteYaz = adli(new QToolButton(arac), "ReceteYaz");
+    SpeedReceteYaz->setText(T("Reçete Yaz"));
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedReceteYaz);
+    arac->addWidget(SpeedReceteYaz);
+    arac->addAction(Kapat);
+    if (auto* ana = qobject_cast<QVBoxLayout*>(layout())) ana->insertWidget(0, arac);
 }
 
 void TK_UretimF::showEvent(QShowEvent* e) {
@@ -192,6 +311,33 @@ void TK_UretimF::showEvent(QShowEvent* e) {
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     UretimYapModu = UretimYap;
     FormShow();
+    // the first activation, once per opening
+    QTimer::singleShot(0, this, [this] {
+        platform::runAtBoundary([this] {
+            FormActivate();
+            return true;
+        });
+    });
+}
+
+void TK_UretimF::FormActivate() {
+    // opened from an order line: the recipe of the line's stock, or a new one
+    if (!SiparisFormAcik || !D_Stok || !D_Stok->Stok_Ds.active() || D_Stok->Stok_Ds.isEmpty()) return;
+    db::DataSet& s = D_Stok->Stok_Ds;
+    const QString kod = F(s, "STOKKODU").asString();
+    D_Uretim->StokKoduylaAc(kod);
+    if (!recete().isEmpty() || !ZtGenel1) return;
+    if (ZtGenel1->MesajYESNO(kod + T(" stoğuna ait üretim kaydı bulunamadı...") + QLatin1Char('\n') +
+                             T("Şimdi eklemek ister misiniz?")) != mrYes)
+        return;
+    db::DataSet& u = recete();
+    u.insert();
+    F(u, "BLSTKODU").setValue(F(s, "BLSTKODU").value());
+    F(u, "STOKKODU").setValue(kod);
+    F(u, "CINSI").setValue(F(s, "CINSI").value());
+    F(u, "DEPO_KUL").setValue(F(s, "DEPOKUL").value());
+    F(u, "DEPO_ADI").setValue(F(s, "DEPOADI").value());
+    u.post();
 }
 
 void TK_UretimF::FormShow() {
@@ -202,8 +348,128 @@ void TK_UretimF::FormShow() {
     SpinEditUA->setValue(1);
     SpinFIRE->setValue(0);
     DateEditUT->setDate(platform::now().date());
+    // the bulk serial entry: run mode, for the administrator or a user with the right
+    SeriNo->setVisible(UretimYapModu && (YetkiliGiris || anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR"))));
+    StokAc->setVisible(YetkiliGiris || anamenu::ModulYetkisi(QStringLiteral("STOK_GOR")));
+    belgef::araclariYenile(this);
+    const bool doviz = liste_ayar("DVZKUL") == QLatin1String("1");
+    if (doviz) {
+        DBComboDoviz->clear();
+        ComboDovizAktar(*DBComboDoviz);
+    }
+    const bool depo = liste_ayar("DEPOKUL") == QLatin1String("1");
+    GroupBoxDEPO->setVisible(depo);
+    for (const char* k : {"DEPO_KUL_C", "DEPO_ADI"}) kolonGizle(*ZTRXDBGrid1, k, !depo);
+    if (depo) DepoComboYukle(*DBComboDEPO);
     D_Uretim->UretimlerAc();
+    DovizObjAyarla();
     BirMaliyetGoster();
+}
+
+void TK_UretimF::DovizObjAyarla() {
+    if (!D_Uretim || !DBCheckDVZKUL) return;
+    db::DataSet& u = recete();
+    const bool acik = u.active() && (u.editing() || !u.isEmpty());
+    const bool ayar = liste_ayar("DVZKUL") == QLatin1String("1");
+    const bool dvzKul = acik && F(u, "DVZKUL").asString() == QLatin1String("1");
+    const bool dovizli = dvzKul && F(u, "KPBDVZ").asString() == QLatin1String("0");
+    // A: currencies off; B: the recipe uses none; C: priced in local money; D: in foreign money
+    ayarlaniyor_ = true;
+    DBCheckDVZKUL->setVisible(ayar);
+    DBCheckDVZKUL->setChecked(dvzKul);
+    DBRadioKPBDVZ->setVisible(ayar && dvzKul);
+    (dovizli ? RadioDVZ : RadioKPB)->setChecked(true);
+    DBComboDoviz->setVisible(ayar && dovizli);
+    DBComboDoviz->setCurrentText(acik ? F(u, "DVZBRM").asString() : QString());
+    GroupBoxDVZ->setVisible(ayar && dovizli);
+    LabelUyari->setVisible(ayar && dovizli);
+    GroupBoxKPB->setVisible(!(ayar && dovizli));
+    belgef::dovizKolonlari(*ZTRXDBGrid1, ayar && dovizli);
+    for (const char* k : {"KPB_FIYAT", "KPB_TUTAR"})
+        kolonGizle(*ZTRXDBGrid1, k, ayar && dovizli);
+    ayarlaniyor_ = false;
+    DepoObjAyar();
+}
+
+void TK_UretimF::DepoObjAyar() {
+    if (!D_Uretim || !GroupBoxDEPO) return;
+    db::DataSet& u = recete();
+    const bool acik = u.active() && (u.editing() || !u.isEmpty());
+    const bool kul = acik && F(u, "DEPO_KUL").asString() == QLatin1String("1");
+    ayarlaniyor_ = true;
+    DBCheckDEPO_KUL->setChecked(kul);
+    DBComboDEPO->setEnabled(kul);
+    DBComboDEPO->setCurrentText(acik ? F(u, "DEPO_ADI").asString() : QString());
+    ayarlaniyor_ = false;
+}
+
+// offered after a run only while the serial form is in the program
+bool TK_UretimF::SeriNoGorunur() const { return SeriNo && SeriNo->isVisible() && SeriNo->isEnabled(); }
+
+void TK_UretimF::SeriNoExecute() {
+    db::DataSet& u = recete();
+    if (!u.active() || (u.isEmpty() && !u.editing())) return finans::Bilgi(T("Öncelikle üretim reçetesi tanımlayınız."));
+    if (u.editing()) return finans::Bilgi(T("Öncelikle üretim reçetesini kaydediniz."));
+    if (!anamenu::Kayitli(QStringLiteral("TK_SeriNoOtoF"))) return;
+    const QString kod = F(u, "STOKKODU").asString(), ad = F(u, "CINSI").asString();
+    const double iyi = SpinEditUA->value() - SpinFIRE->value();
+    anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [kod, ad, iyi](QWidget* form) {
+        QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, QString()), Q_ARG(QString, kod), Q_ARG(double, iyi),
+                                  Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, ad));
+        form->setProperty("HedefVeri", QVariant::fromValue(static_cast<db::DataSet*>(&D_Stok->SeriNo_Ds)));
+    });
+}
+
+void TK_UretimF::StokAcExecute() {
+    if (!StokAc->isVisible()) return;
+    db::DataSet& u = recete();
+    const double kod = u.active() && !u.isEmpty() ? F(u, "BLSTKODU").asFloat() : -1;
+    if (kod > 0 && belgef::StokYukle(kod)) return anamenu::FormuAc(QStringLiteral("TK_StokF"));
+    if (AnaF) AnaF->YeniKart1Click();
+}
+
+void TK_UretimF::ZtWinButton1Click() {
+    const int secim = ComboSTFY->currentIndex();
+    if (secim < 0) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Aktif stok fiyatını seçiniz.."));
+        ComboSTFY->setFocus();
+        return;
+    }
+    db::DataSet& u = recete();
+    if (!u.active() || u.isEmpty()) return ZtGenel1->MesajBilgi(T("Öncelik Üretim Reçetesi tanımlamalınısız."));
+    db::DataSet& l = satirlar();
+    if (!l.active()) return ZtGenel1->MesajBilgi(T("Öncelik Üretim Reçetesini kaydediniz."));
+    static const char* const kAlislar[] = {"FIYAT_ALIS", "FIYAT_ALIS2", "FIYAT_ALIS3", "FIYAT_ALIS4"};
+    static const char* const kSatislar[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
+    const bool doviz = liste_ayar("DVZKUL") == QLatin1String("1") && D_Uretim->DovizliRecete();
+    const char* kolon = secim < 4 ? kAlislar[secim] : secim < 8 ? kSatislar[secim - 4] : nullptr;
+    for (l.first(); !l.eof(); l.next()) {
+        const double stok = F(l, "BLSTKODU").asFloat();
+        if (!(stok > 0)) continue;
+        const QString simge = F(l, "DVZBRM").asString();
+        QVariant fiyat;
+        if (kolon) {
+            fiyat = doviz ? D_Genel->Lumora_DB.scalar(
+                                QStringLiteral("SELECT %1 FROM STOKDVZ WHERE BLSTKODU = ? AND SIMGE = ?").arg(QLatin1String(kolon)),
+                                {stok, simge})
+                          : D_Genel->Lumora_DB.scalar(
+                                QStringLiteral("SELECT %1 FROM STOK WHERE BLSTKODU = ?").arg(QLatin1String(kolon)), {stok});
+        } else {
+            const bool var = doviz ? D_Genel->Lumora_DB
+                                             .scalar(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU = ? AND SIMGE = ?"),
+                                                     {stok, simge})
+                                             .toInt() > 0
+                                   : D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE BLSTKODU = ?"), {stok})
+                                             .toInt() > 0;
+            if (var) fiyat = D_Stok->IstatistikAyarla2(stok, !doviz, quint16(secim - 7), simge, false);
+        }
+        // a line whose card or price row is missing keeps its price
+        if (fiyat.isNull()) continue;
+        l.edit();
+        F(l, doviz ? "DVZ_FIYAT" : "KPB_FIYAT").setValue(fiyat.toDouble());
+        l.post();
+    }
+    ZtGenel1->MesajBilgi(T("Aktif Stok Fiyatları aktarıldı."));
 }
 
 void TK_UretimF::done(int r) {

@@ -5,6 +5,10 @@
 #include "ui/forms/ZtFormBaseU.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QToolButton;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -23,6 +27,21 @@ public:
     TsDBEdit *DBEditSTOKKODU = nullptr, *DBEditCINSI = nullptr, *DBEditURTKODU = nullptr, *DBEditOZEL_KODU = nullptr,
              *DBEditISCILIK = nullptr;
     TZTRXDBGrid* ZTRXDBGrid1 = nullptr;
+    // currency controls (states A-D of DovizObjAyarla)
+    QCheckBox* DBCheckDVZKUL = nullptr;  // "Döviz Kullan"
+    QWidget* DBRadioKPBDVZ = nullptr;
+    QRadioButton *RadioKPB = nullptr, *RadioDVZ = nullptr;
+    QComboBox* DBComboDoviz = nullptr;
+    QWidget *GroupBoxKPB = nullptr, *GroupBoxDVZ = nullptr;
+    QLabel* LabelUyari = nullptr;
+    // warehouse controls
+    QWidget* GroupBoxDEPO = nullptr;  // " Depo Ayarları "
+    QCheckBox* DBCheckDEPO_KUL = nullptr;
+    QComboBox* DBComboDEPO = nullptr;
+    // re-pricing
+    QComboBox* ComboSTFY = nullptr;  // "Aktif Stok Fiyatı"
+    QPushButton* ZtWinButton1 = nullptr;
+    QToolButton* SpeedReceteYaz = nullptr;
     QWidget* PanelURETIM = nullptr;
     QDateEdit* DateEditUT = nullptr;
     QDoubleSpinBox *SpinEditUA = nullptr, *SpinFIRE = nullptr;
@@ -38,16 +57,24 @@ public:
     bool UretimYapModu = false;
 
     void FormShow();
+    // The first activation: the recipe of the order line's stock.
+    void FormActivate();
     void IQGrap1Click();
     void IQGrap4Click();  // the product
     void StokEkle(bool YeniSatir);
     void IscilikEkle();
 
     // ---- what the module asks of the form
-    void DovizObjAyarla() override {}
+    void DovizObjAyarla() override;
+    void DepoObjAyar();
+    void ZtWinButton1Click();  // re-pricing
+    void SeriNoExecute();
+    void StokAcExecute();
     void BirMaliyetGoster() override;
     void UretimAciklamasi(const QString& Metin) override;
     void Odakla(const QString& Alan) override;
+    bool SeriNoGorunur() const override;
+    void SeriNoGir() override { SeriNoExecute(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -57,6 +84,7 @@ private:
     void kur();
     void eylemler();
     bool formIlk_ = true;
+    bool ayarlaniyor_ = false;  // the controls are being set from the recipe
 };
 
 // Registers the production form by its class name.

@@ -4,6 +4,7 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "documents/trade/D_SiparisU.h"
 #include "documents/trade/D_UretimU.h"
 #include "documents/trade/forms/K_UretimU.h"
 #include "platform/Clock.h"
@@ -37,6 +38,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -387,6 +390,94 @@ TEST_F(UretimFormTest, NegativeStocksWithARecipeAreProducedBackToZero) {
                                  "(SELECT * FROM URT_RAPOR ORDER BY STOKKODU)"))
                   .toString(),
               QStringLiteral("R-1:3.00,R-4:0.50"));
+}
+
+TEST_F(UretimFormTest, TheCurrencyAndWarehouseControlsFollowTheSettingsAndTheRecipe) {
+    recete(1, QStringLiteral("R-1"), 21, QStringLiteral("MASA"), QStringLiteral("Masa"), true);
+    const struct {
+        const char *durum, *ayar, *dvzKul, *kpbDvz;
+        bool kutu, radyo, combo, dvzToplam, kpbToplam;
+    } vakalar[] = {
+        {"A", "0", "1", "0", false, false, false, false, true},
+        {"B", "1", "0", "1", true, false, false, false, true},
+        {"C", "1", "1", "1", true, true, false, false, true},
+        {"D", "1", "1", "0", true, true, true, true, false},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.durum);
+        ayar("DVZKUL", QString::fromLatin1(v.ayar));
+        ayar("DEPOKUL", QString::fromLatin1(v.ayar));
+        calistir(QStringLiteral("UPDATE URETIM SET DVZKUL = ?, KPBDVZ = ?, DVZBRM = 'USD'"),
+                 {QString::fromLatin1(v.dvzKul), QString::fromLatin1(v.kpbDvz)});
+        formda("retimKayd1", [&](TK_UretimF& f) {
+            EXPECT_EQ(f.DBCheckDVZKUL->isVisibleTo(&f), v.kutu);
+            EXPECT_EQ(f.DBRadioKPBDVZ->isVisibleTo(&f), v.radyo);
+            EXPECT_EQ(f.DBComboDoviz->isVisibleTo(&f), v.combo);
+            EXPECT_EQ(f.LabelUyari->isVisibleTo(&f), v.combo);
+            EXPECT_EQ(f.GroupBoxDVZ->isVisibleTo(&f), v.dvzToplam);
+            EXPECT_EQ(f.GroupBoxKPB->isVisibleTo(&f), v.kpbToplam);
+            EXPECT_EQ(f.GroupBoxDEPO->isVisibleTo(&f), QLatin1String(v.ayar) == QLatin1String("1"));
+            EXPECT_FALSE(f.SeriNo->isVisible()) << "no bulk serials in recipe mode";
+        });
+    }
+    // unticking "Döviz Kullan" prices the recipe in local money and clears its currency
+    formda("retimKayd1", [&](TK_UretimF& f) {
+        urt->Uretim_Ds.edit();
+        f.DBCheckDVZKUL->click();
+        EXPECT_FALSE(f.DBRadioKPBDVZ->isVisibleTo(&f));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT DVZKUL || KPBDVZ || COALESCE(DVZBRM, '-') FROM URETIM")).toString(),
+              QStringLiteral("01-"));
+}
+
+TEST_F(UretimFormTest, RepricingTakesTheChosenPriceAndKeepsALineWithoutOne) {
+    recete(1, QStringLiteral("R-1"), 21, QStringLiteral("MASA"), QStringLiteral("Masa"), true);
+    calistir(QStringLiteral("INSERT INTO URT_HAR (BLUR_HRKODU, BLURKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, FIRE, "
+                            "KPB_FIYAT, KPB_TUTAR, KPBDVZ, DEPO_KUL) VALUES (11, 1, 99, 'YOK', 'Yok', 1, 0, 7, 7, '1', '0')"));
+    calistir(QStringLiteral("UPDATE STOK SET FIYAT_SATIS2 = 5 WHERE BLSTKODU = 22"));
+    formda("retimYap1", [&](TK_UretimF& f) {
+        QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.last(), U("Aktif stok fiyatını seçiniz.."));
+        f.ComboSTFY->setCurrentIndex(5);  // "Satış Fiyatı -2"
+        QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.last(), U("Aktif Stok Fiyatları aktarıldı."));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);  // the repriced recipe saved
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(KPB_FIYAT AS INTEGER), ' ') FROM "
+                                 "(SELECT * FROM URT_HAR ORDER BY BLUR_HRKODU)"))
+                  .toString(),
+              QStringLiteral("TAHTA:5 YOK:7"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(KPB_TOPTUTAR AS INTEGER) FROM URETIM")).toInt(), 12);
+}
+
+TEST_F(UretimFormTest, FromAnOrderLineTheStocksRecipeIsFoundOrOfferedOnce) {
+    // the order form shows with its line's stock in the stock module
+    SiparisFormAcik = true;
+    stok::KartYukle(21);
+    ayar("URT_OTONO", QStringLiteral("1"));
+    const QString soru = U("MASA stoğuna ait üretim kaydı bulunamadı...\nŞimdi eklemek ister misiniz?");
+    formda("retimYap1", [&](TK_UretimF& f) {
+        QApplication::processEvents();  // the first activation
+        EXPECT_EQ(mesajlar, QStringList{soru});
+        EXPECT_EQ(urt->Uretim_Ds.state(), db::DataSetState::Browse);
+        EXPECT_EQ(f.DBEditSTOKKODU->text(), QStringLiteral("MASA"));
+        // later activations ask nothing
+        mesajlar.clear();
+        QApplication::setActiveWindow(p->Ana.get());
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        EXPECT_TRUE(mesajlar.isEmpty());
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM URETIM WHERE BLSTKODU = 21")).toInt(), 1);
+    // the next opening finds it
+    mesajlar.clear();
+    formda("retimYap1", [&](TK_UretimF&) {
+        QApplication::processEvents();
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(urt->Uretim_Ds.recordCount(), 1);
+    });
+    SiparisFormAcik = false;
 }
 
 } // namespace
