@@ -26,6 +26,7 @@
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
@@ -93,6 +94,8 @@ TK_UretimF::~TK_UretimF() {
 
 void TK_UretimF::kur() {
     auto* ana = new QVBoxLayout(this);
+    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
+    ana->addWidget(ZTFormHeader1);
     db::DataSource* u = D_Uretim ? &D_Uretim->Uretim_S : nullptr;
     auto* ust = adli(new QGroupBox(T(" Üretilecek Ürün Bilgisi "), this), "GroupBox1");
     auto* g = new QGridLayout(ust);
@@ -196,6 +199,16 @@ void TK_UretimF::kur() {
                                                                 {"DEPO_ADI", "Depo Adı"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     belgef::dovizKolonlari(*ZTRXDBGrid1, false);
+    // the cell button of "Depo Kul." turns the line's warehouse use on and off
+    ZTRXDBGrid1->OnEditButtonClick = [](TZTRXDBGrid&) {
+        belgef::sinirda([] {
+            db::DataSet& l = satirlar();
+            if (!l.active() || l.isEmpty()) return;
+            if (!l.editing()) l.edit();
+            F(l, "DEPO_KUL").setValue(F(l, "DEPO_KUL").asString() == QLatin1String("1") ? QStringLiteral("0")
+                                                                                        : QStringLiteral("1"));
+        })();
+    };
     ana->addWidget(ZTRXDBGrid1, 1);
     auto* toplamlar = new QHBoxLayout;
     GroupBoxKPB = belgef::toplamPaneli(this, "GroupBoxKPB", u,
@@ -294,6 +307,15 @@ void TK_UretimF::eylemler() {
     SeriNo = belgef::aracEylemi(this, "SeriNo", "Toplu S.No", {}, nullptr, QStringLiteral("TK_SeriNoOtoF"),
                                 [this] { SeriNoExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    auto gez = [](void (db::DataSet::*Git)()) {
+        return [Git] {
+            if (satirlar().active()) (satirlar().*Git)();
+        };
+    };
+    DataSetFirst1 = eylem(this, "DataSetFirst1", "İlk", {}, nullptr, gez(&db::DataSet::first));
+    DataSetPrior1 = eylem(this, "DataSetPrior1", "Önceki", {}, nullptr, gez(&db::DataSet::prior));
+    DataSetNext1 = eylem(this, "DataSetNext1", "Sonraki", {}, nullptr, gez(&db::DataSet::next));
+    DataSetLast1 = eylem(this, "DataSetLast1", "Son", {}, nullptr, gez(&db::DataSet::last));
     auto* arac = adli(new QToolBar(this), "ToolBar1");
     for (QAction* a : {UretimBul, StokAc, SeriNo}) arac->addAction(a);
     SpeedReceteYaz = adli(new QToolButton(arac), "ReceteYaz");
@@ -343,6 +365,7 @@ void TK_UretimF::FormActivate() {
 void TK_UretimF::FormShow() {
     K_UretimF = this;
     PanelURETIM->setVisible(UretimYapModu);
+    ZTFormHeader1->SetTitle(UretimYapModu ? T("Yeni Üretim Yap") : T("Üretim Reçetesi"));
     const int ond = MiktarHassasiyeti;
     for (QDoubleSpinBox* s : {SpinEditUA, SpinFIRE}) s->setDecimals(ond);
     SpinEditUA->setValue(1);

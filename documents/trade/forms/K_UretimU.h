@@ -17,6 +17,7 @@ class QPushButton;
 class QWidget;
 class TsDBEdit;
 class TZTRXDBGrid;
+class TZTFormHeader;
 
 class TK_UretimF : public TZtFormBaseF, public IUretimFormu {
     Q_OBJECT
@@ -51,7 +52,9 @@ public:
     QAction *DataSetInsertUR = nullptr, *DataSetDeleteUR = nullptr, *DataSetPostUR = nullptr,
             *DataSetCancelUR = nullptr, *StokBul1 = nullptr, *DataSetEditUZST = nullptr, *DataSetInsertURHRST = nullptr,
             *DataSetDeleteURHR = nullptr, *DataSetInsertURHRIS = nullptr, *UretimBul = nullptr, *StokAc = nullptr,
-            *SeriNo = nullptr, *ReceteYaz = nullptr, *Kapat = nullptr;
+            *SeriNo = nullptr, *Kapat = nullptr, *DataSetFirst1 = nullptr,
+            *DataSetPrior1 = nullptr, *DataSetNext1 = nullptr, *DataSetLast1 = nullptr;
+    TZTFormHeader* ZTFormHeader1 = nullptr;
 
     // True as "Üretim Yap", false as "Üretim Reçetesi".
     bool UretimYapModu = false;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/D_UretimU.h"
+#include "documents/trade/forms/K_UretimU.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "finance/D_Kasa.h"
@@ -328,6 +330,41 @@ TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff
         EXPECT_FALSE(f.PanelUst->isEnabled());
         EXPECT_EQ(AcilacakSiparisKodu, 0);
     });
+}
+
+TEST_F(SiparisFormTest, TheLinesProductionOpensTheRunFormForItsStock) {
+    TD_Uretim urt;
+    UretimFormlariniKaydet();
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        // without an account the command is refused
+        mesajlar.clear();
+        f.UretimYap1->trigger();
+        EXPECT_EQ(mesajlar, QStringList{U("Cari Kart Bilgilerini Girmelisiniz!")});
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        mesajlar.clear();
+        f.UretimYap1->trigger();
+        EXPECT_EQ(mesajlar, QStringList{U("Sipariş haraketi yok.")});
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        // the run form for the line's stock, which has no recipe: asked, answered No
+        bool acildi = false;
+        sonra([&] {
+            auto* u = testmodal::active<TK_UretimF>();
+            if (!u) return;
+            acildi = true;
+            QApplication::processEvents();
+            EXPECT_TRUE(u->PanelURETIM->isVisibleTo(u));
+            EXPECT_TRUE(mesajlar.contains(U("KALEM stoğuna ait üretim kaydı bulunamadı...\nŞimdi eklemek ister misiniz?")))
+                << mesajlar.join('|').toStdString();
+            u->close();
+        });
+        mesajlar.clear();
+        cevaplar = {mrNo};
+        ASSERT_TRUE(f.UretimYap1->isEnabled());
+        f.UretimYap1->trigger();
+        EXPECT_TRUE(acildi);
+        QApplication::setActiveWindow(&f);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 0);
 }
 
 TEST_F(SiparisFormTest, RowsOfTheStockToOrderListBecomeLinesAndAreMarkedWithTheSave) {
