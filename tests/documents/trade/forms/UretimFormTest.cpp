@@ -480,4 +480,25 @@ TEST_F(UretimFormTest, FromAnOrderLineTheStocksRecipeIsFoundOrOfferedOnce) {
     SiparisFormAcik = false;
 }
 
+TEST_F(UretimFormTest, AForeignPricedRecipeTakesOnlyTheCardsOwnCurrencyPrice) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    calistir(QStringLiteral("UPDATE STOK SET DVZKUL = '1', DVZBRM = 'USD' WHERE BLSTKODU = 22"));
+    calistir(QStringLiteral("UPDATE STOK SET DVZKUL = '1', DVZBRM = 'EUR' WHERE BLSTKODU = 23"));
+    calistir(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS) VALUES (1, 22, 'USD', 3)"));
+    recete(1, QStringLiteral("R-1"), 21, QStringLiteral("MASA"), QStringLiteral("Masa"), false);
+    calistir(QStringLiteral("UPDATE URETIM SET DVZKUL = '1', KPBDVZ = '0', DVZBRM = 'USD'"));
+    formda("retimKayd1", [&](TK_UretimF& f) {
+        stokSec(f, Qt::Key_F6, QStringLiteral("tahta"));  // a price row in its own currency
+        stokSec(f, Qt::Key_F6, QStringLiteral("vida"));   // none
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(urt->Uretim_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(KPB_FIYAT AS INTEGER) || ':' || "
+                                 "CAST(DVZ_FIYAT AS INTEGER) || ':' || KPBDVZ || ':' || COALESCE(DVZBRM, '-'), ' ') FROM "
+                                 "(SELECT * FROM URT_HAR ORDER BY BLUR_HRKODU)"))
+                  .toString(),
+              QStringLiteral("TAHTA:0:3:0:USD VIDA:0:0:0:USD"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(DVZ_TOPTUTAR AS INTEGER) FROM URETIM")).toInt(), 3);
+}
+
 } // namespace
