@@ -39,6 +39,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,10 @@ void TK_UretimF::kur() {
     connect(ZtWinButton1, &QPushButton::clicked, this, belgef::sinirda([this] { ZtWinButton1Click(); }));
     ana->addWidget(PanelURETIM);
 
+    // Enter in the header and run edits moves on like Tab
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEditURTKODU, DBEditOZEL_KODU, DBEditISCILIK, Edit1, DateEditUT,
+                                                      SpinEditUA, SpinFIRE})
+        w->installEventFilter(this);
     connect(stokBul, &QPushButton::clicked, this, belgef::sinirda([this] { IQGrap4Click(); }));
     connect(IQGrap1, &QPushButton::clicked, this, belgef::sinirda([this] { IQGrap1Click(); }));
     for (QDoubleSpinBox* s : {SpinEditUA, SpinFIRE})
@@ -509,6 +514,18 @@ void TK_UretimF::done(int r) {
     if (D_Uretim) recete().close();
     if (K_UretimF == this) K_UretimF = nullptr;
     TZtFormBaseF::done(r);
+}
+
+bool TK_UretimF::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            belgef::odaktakiniYaz();
+            focusNextChild();
+            return true;
+        }
+    }
+    return TZtFormBaseF::eventFilter(o, e);
 }
 
 void TK_UretimF::BirMaliyetGoster() {

@@ -214,6 +214,8 @@ TEST_F(UretimFormTest, ARecipeTypedWithTheKeysIsSavedWithItsLines) {
         f.DBEditURTKODU->setFocus();
         QTest::keyClicks(f.DBEditURTKODU, QStringLiteral("r-1"));
         EXPECT_EQ(f.DBEditURTKODU->text(), QStringLiteral("R-1"));
+        QTest::keyClick(f.DBEditURTKODU, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f.DBEditOZEL_KODU) << "Enter moves on";
         f.DBEditISCILIK->setFocus();
         QTest::keyClicks(f.DBEditISCILIK, QStringLiteral("50"));
         stokSec(f, Qt::Key_F6, QStringLiteral("tahta"));
