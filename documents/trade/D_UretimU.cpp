@@ -69,6 +69,9 @@ void sorgu(TZtAdQuery& q, db::DataSource& s, const char* ad, const char* sql) {
     s.setDataSet(&q);
 }
 
+// The text cut to the length of its text column (a column of unknown length takes it whole).
+QString sigan(const db::Field& Alan, const QString& Metin) { return Alan.size() > 0 ? Metin.left(Alan.size()) : Metin; }
+
 // A recipe line as the run reads it.
 struct Girdi {
     double BlStKodu = 0, Miktar = 0, Fire = 0, KpbFiyat = 0, DvzFiyat = 0;
@@ -482,8 +485,10 @@ qint64 TD_Uretim::UretimYap(const TUretimIstegi& r) {
                 F(shr, "ENTEGRASYON").setValue(etiket);
                 F(shr, "IS_TURU").setValue(Giris ? kBir : kSifir);
                 F(shr, "TARIHI").setValue(r.Tarih);
-                F(shr, "EVRAK_NO").setValue(evrak.left(F(shr, "EVRAK_NO").size() > 0 ? F(shr, "EVRAK_NO").size() : 30));
-                F(shr, "ACIKLAMA").setValue(r.Aciklama);
+                // the movement's number and description columns are shorter than the
+                // recipe's code and the run's description: they take what fits
+                F(shr, "EVRAK_NO").setValue(sigan(F(shr, "EVRAK_NO"), evrak));
+                F(shr, "ACIKLAMA").setValue(sigan(F(shr, "ACIKLAMA"), r.Aciklama));
                 Doldur(shr);
                 // a row priced in foreign money keeps a local price of 0: the columns take no null
                 for (const char* n : {"KPB_FIYAT", "KPB_TUTAR"})

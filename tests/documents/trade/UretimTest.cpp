@@ -370,15 +370,25 @@ TEST_F(UretimTest, DeletingARecordRemovesExactlyItsRows) {
     EXPECT_EQ(kalici("STOKHR"), 6);
 }
 
-TEST_F(UretimTest, AThirtyCharacterCodeIsStoredWhole) {
+TEST_F(UretimTest, AThirtyCharacterCodeAndALongDescriptionAreStoredWholeInTheRecord) {
     const QString kod = QStringLiteral("ABCDEFGHIJ-0123456789-KLMNOPQR");
     ASSERT_EQ(kod.size(), 30);
     sekizlikRecete(kod);
     bakiye(a, 100);
     bakiye(b, 100);
-    const qint64 k = calistirUretim(1, 0, false);
+    // a product's code, name and " Mamül Üretimi": longer than a movement's description
+    TUretimIstegi r;
+    r.Tarih = QDate(2026, 5, 4);
+    r.Miktar = 1;
+    r.Aciklama = QStringLiteral("MAMUL ") + QString(50, QLatin1Char('M')) + U(" Mamül Üretimi");
+    r.Gorunur = false;
+    const qint64 k = urt->UretimYap(r);
     ASSERT_GT(k, 0);
     EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT URTKODU FROM URT_RAPOR")).toString(), kod);
+    EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT ACIKLAMA FROM URT_RAPOR")).toString(), r.Aciklama);
+    EXPECT_EQ(kalici("STOKHR", QStringLiteral("ENTEGRASYON = '%1' AND EVRAK_NO = '%2' AND ACIKLAMA = '%3'")
+                                   .arg(UretimEtiketi(k), kod.left(20), r.Aciklama.left(50))),
+              4);
 }
 
 TEST_F(UretimTest, AForeignMoneyRecipePricesTheProductAtItsForeignTotal) {
