@@ -7,6 +7,7 @@
 // movement, a current-account movement, a cheque) in step with it, in the
 // same transaction as the bank row's own post or delete.
 #include "core/data/ZtAdQuery.h"
+#include "finance/ErteliSorgu.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
 
@@ -15,21 +16,8 @@
 #include <QString>
 #include <functional>
 
-// The movement list's query: its calculated fields can be worked out again
-// over the rows already read (the running balances, known only once the
-// rows are).
-class TBankaHrAraQuery : public TZtAdQuery {
-public:
-    using TZtAdQuery::TZtAdQuery;
-    void HesaplariYenile() {
-        Ertele = false;
-        for (auto& r : rows()) calculate(*r);
-        notifyDataSetChanged();
-    }
-    // The calculated fields wait for HesaplariYenile (the rows are read
-    // before their balances are known).
-    bool Ertele = false;
-};
+// The movement list's query.
+using TBankaHrAraQuery = TErteliSorgu;
 
 class TD_Banka {
 public:

@@ -58,11 +58,14 @@ TD_Kasa::TD_Kasa()
     hareketKurallari();
     grupKurallari();
     araKurallari();
-    for (TZtAdQuery* q : {&Kasa_Ds, &KasaHr_Ds, &KasaGrup_Ds, &KasaGrup2_Ds, &KasaHr_Ara_Ds}) tekIslem_.Bagla(*q);
+    for (TZtAdQuery* q :
+         std::initializer_list<TZtAdQuery*>{&Kasa_Ds, &KasaHr_Ds, &KasaGrup_Ds, &KasaGrup2_Ds, &KasaHr_Ara_Ds})
+        tekIslem_.Bagla(*q);
 }
 
 TD_Kasa::~TD_Kasa() {
-    for (TZtAdQuery* q : {&Kasa_Ds, &KasaHr_Ds, &KasaGrup_Ds, &KasaGrup2_Ds, &KasaHr_Ara_Ds, &Update_SQL, &IBQuery1}) {
+    for (TZtAdQuery* q : std::initializer_list<TZtAdQuery*>{&Kasa_Ds, &KasaHr_Ds, &KasaGrup_Ds, &KasaGrup2_Ds,
+                                                            &KasaHr_Ara_Ds, &Update_SQL, &IBQuery1}) {
         try {
             q->close();
         } catch (...) {
@@ -94,6 +97,33 @@ void TD_Kasa::kasaKurallari() {
             Kutu(T(k.mesaj), "Dikkat", mbBilgi);
             kasaKartiOdakla(k.alan);
             db::Abort();
+        }
+        if (KasaKartAcik && D_Genel->Lumora_DB
+                                .scalar(QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_ADI=? AND BLKSKODU<>?"),
+                                        {Metin(ds, "KASA_ADI"), F(ds, "BLKSKODU").isNull() ? -1.0 : Kod(ds, "BLKSKODU")})
+                                .toInt() > 0) {
+            Kutu(T("Bu Kasa Adı daha önceden kaydedilmiş!.."), "Dikkat", mbBilgi);
+            kasaKartiOdakla("KASA_ADI");
+            db::Abort();
+        }
+        // movements, cheques and the default setting name the desk: a renamed
+        // desk with movements would lose them from its totals and lookups
+        if (ds.state() == db::DataSetState::Edit) {
+            const QString eski = F(ds, "KASA_ADI").oldValue().toString();
+            if (!eski.isEmpty() && eski != Metin(ds, "KASA_ADI")) {
+                const char* red = nullptr;
+                if (eski == Ayar("KASA_ADI"))
+                    red = "Varsayılan Kasa Kaydının adı değiştirilemez...";
+                else if (D_Genel->Lumora_DB
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM KASAHR WHERE KASA_ADI=?"), {eski})
+                             .toInt() > 0)
+                    red = "Hareketi bulunan Kasanın adı değiştirilemez...";
+                if (red) {
+                    Kutu(T(red), "Dikkat", mbBilgi);
+                    kasaKartiOdakla("KASA_ADI");
+                    db::Abort();
+                }
+            }
         }
         GenIdAta(D_Genel->NewKodu_SQL, F(ds, "BLKSKODU"), QStringLiteral("KASA_GEN"));
     };
@@ -462,11 +492,18 @@ void TD_Kasa::araKurallari() {
         q.addField(QStringLiteral("KPBBAKIYE"), db::FieldType::Float, 0, db::FieldKind::Calculated);
         q.addField(QStringLiteral("DVZBAKIYE"), db::FieldType::Float, 0, db::FieldKind::Calculated);
     });
-    KasaHr_Ara_Ds.onCalcFields = [](db::DataSet& ds) {
+    KasaHr_Ara_Ds.onCalcFields = [this](db::DataSet& ds) {
         F(ds, "IS_TURU2").setValue(Metin(ds, "IS_TURU") == QLatin1String("0"));
         F(ds, "KPBDVZ_2").setValue(Metin(ds, "KPBDVZ") == QLatin1String("1"));
-        if (KasaRaporuAcik && KasaRaporuBky_T && KasaRaporuBky_T->active() &&
-            KasaRaporuBky_T->locate(QStringLiteral("BLKHKODU"), F(ds, "BLKHKODU").value())) {
+        if (!KasaRaporuAcik || KasaHr_Ara_Ds.Ertele) return;
+        // the report's balances by key; the balance table itself otherwise
+        if (KasaRaporuBakiyesi) {
+            if (const auto* b = KasaRaporuBakiyesi(F(ds, "BLKHKODU").asFloat())) {
+                F(ds, "KPBBAKIYE").setValue(b->first);
+                F(ds, "DVZBAKIYE").setValue(b->second);
+            }
+        } else if (KasaRaporuBky_T && KasaRaporuBky_T->active() &&
+                   KasaRaporuBky_T->locate(QStringLiteral("BLKHKODU"), F(ds, "BLKHKODU").value())) {
             F(ds, "KPBBAKIYE").setValue(F(*KasaRaporuBky_T, "KPBBKY").value());
             F(ds, "DVZBAKIYE").setValue(F(*KasaRaporuBky_T, "DVZBKY").value());
         }

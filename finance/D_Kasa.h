@@ -9,6 +9,7 @@
 // A post or delete of KasaHr_Ds and the linked rows it writes (the bank half,
 // the other transfer half) are one transaction (finans::TTekIslem).
 #include "core/data/ZtAdQuery.h"
+#include "finance/ErteliSorgu.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/DataSource.h"
 
@@ -21,7 +22,9 @@ public:
     TD_Kasa(const TD_Kasa&) = delete;
     TD_Kasa& operator=(const TD_Kasa&) = delete;
 
-    TZtAdQuery Kasa_Ds, KasaHr_Ds, KasaGrup_Ds, KasaGrup2_Ds, KasaHr_Ara_Ds, Update_SQL, IBQuery1;
+    TZtAdQuery Kasa_Ds, KasaHr_Ds, KasaGrup_Ds, KasaGrup2_Ds;
+    TErteliSorgu KasaHr_Ara_Ds;
+    TZtAdQuery Update_SQL, IBQuery1;
     db::DataSource Kasa_S, KasaHr_S, KasaGrup_S, KasaGrup2_S, KasaHr_Ara_S;
 
     // The group name before an edit began.

@@ -118,6 +118,11 @@ extern ICSValorFormu* CSValorFormu;
 extern ICSBordro* CSBordro;
 // The cash report's balance table (BLKHKODU, KPBBKY, DVZBKY) while it is open.
 extern db::DataSet* KasaRaporuBky_T;
+// The same balances (local, foreign) of one row by key (null when none).
+extern std::function<const std::pair<double, double>*(double BLKHKODU)> KasaRaporuBakiyesi;
+// The bank balances list is shown, on the account of this name.
+extern bool BankaBkyListeAcik;
+extern QString BankaBkyBankaAdi;
 // The bank movement list's running balances (BLBHKODU, HESBKY) while it is
 // open, and the balance of one of its rows by key (null when none).
 extern db::DataSet* BankaHrBky_T;

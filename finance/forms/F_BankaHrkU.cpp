@@ -218,6 +218,14 @@ void TF_BankaHrkF::GosterIlk() {
     EylemleriAyarla();
 }
 
+void TF_BankaHrkF::showEvent(QShowEvent* e) {
+    TListeFormF::showEvent(e);
+    if (etkinlesti_) return;
+    etkinlesti_ = true;
+    // opened from the balances list: on that list's account
+    if (BankaBkyListeAcik) EditBNADI->setText(BankaBkyBankaAdi);
+}
+
 void TF_BankaHrkF::TemizleEk() {
     // the liquidity flow looks at value dates up to today
     if (BankaLikitAkisi) DateVADE2->SetDate(finans::Bugun());

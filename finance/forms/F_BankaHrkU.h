@@ -62,10 +62,12 @@ public:
 
 protected:
     void KayitYok() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void kartAc();
     QHash<qint64, double> bakiyeler_;
+    bool etkinlesti_ = false;
 };
 
 extern TF_BankaHrkF* F_BankaHrkF;

@@ -1,6 +1,7 @@
 #include "finance/forms/FinansFormOrtak.h"
 
 #include "company/KartYardim.h"
+#include "documents/common/BelgeRutin.h"
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
 #include "platform/AppException.h"
@@ -15,11 +16,34 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QWidget>
 
 namespace finansform {
+
+namespace {
+
+class BuyukHarfFiltresi : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (t.size() != 1 || !t[0].isLetter()) return false;
+        const QChar b = TRBuyukHarf(t[0]);
+        if (b == t[0]) return false;
+        QKeyEvent yeni(QEvent::KeyPress, k->key(), k->modifiers(), QString(b));
+        QCoreApplication::sendEvent(o, &yeni);
+        return true;
+    }
+};
+
+} // namespace
+
+void buyukHarf(QWidget* Edit) { Edit->installEventFilter(new BuyukHarfFiltresi(Edit)); }
 
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,
                const char* Ipucu) {

@@ -35,6 +35,8 @@ K* bagla(K* k, const char* ad, db::DataSource* kaynak, const char* alan) {
     k->SetDataField(QString::fromLatin1(alan));
     return k;
 }
+// Letters typed into Edit go in as Turkish capitals (i as İ).
+void buyukHarf(QWidget* Edit);
 // An action of the form with its shortcut; a refusal or an error of the
 // handler ends at the event boundary.
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,

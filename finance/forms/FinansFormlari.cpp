@@ -11,6 +11,16 @@
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
+#include "finance/forms/K_KasaU.h"
+#include "finance/forms/F_KasaU.h"
+#include "finance/forms/F_BankaBkyU.h"
+#include "finance/forms/F_KasaAnlzU.h"
+#include "finance/forms/K_DvzBuro2U.h"
+#include "finance/forms/K_DvzBuroU.h"
+#include "finance/forms/F_DvzBuroKasaU.h"
+#include "finance/forms/F_ValorU.h"
+#include "finance/forms/K_ResmiTatilU.h"
+#include "finance/forms/F_KurAraU.h"
 #include "finance/forms/K_KurGirU.h"
 #include "finance/forms/K_KurGosterU.h"
 #include "finance/forms/K_TaksitHrkU.h"
@@ -46,6 +56,10 @@ void FinansFormlariniKaydet() {
         FormHazirlaGoster(ZtFormClassOf<TK_KurGirF>(), w,
                           [KurTarihi](QWidget* f) { qobject_cast<TK_KurGirF*>(f)->KurTarihi = KurTarihi; });
     };
+    d.KurArama = [] {
+        QWidget* w = nullptr;
+        FormAc(ZtFormClassOf<TF_KurAraF>(), w);
+    };
     d.GecerliKurlaraAktar = [] { return K_KurGirF && K_KurGirF->CheckGECERLI->isChecked(); };
     d.KurGirisOdakla = [](const QString& Alan) {
         if (K_KurGirF) K_KurGirF->Odakla(Alan);
@@ -67,6 +81,41 @@ void FinansFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_BankaTrnsF"), ZtFormClassOf<TK_BankaTrnsF>());
     anamenu::FormKaydet(QStringLiteral("TK_BankaHrkF"), ZtFormClassOf<TK_BankaHrkF>());
     anamenu::FormKaydet(QStringLiteral("TF_BankaHrkF"), ZtFormClassOf<TF_BankaHrkF>());
+    anamenu::FormKaydet(QStringLiteral("TK_KasaF"), ZtFormClassOf<TK_KasaF>());
+    acikKaydet("TK_KasaF", KasaKartAcik);
+    anamenu::FormKaydet(QStringLiteral("TF_KasaF"), ZtFormClassOf<TF_KasaF>());
+    anamenu::FormKaydet(QStringLiteral("TF_BankaBkyF"), ZtFormClassOf<TF_BankaBkyF>());
+    anamenu::FormKaydet(QStringLiteral("TF_KasaAnlzF"), ZtFormClassOf<TF_KasaAnlzF>());
+    anamenu::FormKaydet(QStringLiteral("TK_DvzBuroF"), ZtFormClassOf<TK_DvzBuroF>());
+    acikKaydet("TK_DvzBuroF", DvzBuroAcik);
+    anamenu::FormKaydet(QStringLiteral("TK_DvzBuro2F"), ZtFormClassOf<TK_DvzBuro2F>());
+    anamenu::FormKaydet(QStringLiteral("TF_DvzBuroKasaF"), ZtFormClassOf<TF_DvzBuroKasaF>());
+    anamenu::FormKaydet(QStringLiteral("TK_ResmiTatilF"), ZtFormClassOf<TK_ResmiTatilF>());
+    hata::FormKaydet(QStringLiteral("TF_KurAraF"),
+                     {[] { return KurListesiAcik; }, {}, {},
+                      [](const QString& Bilesen) { return F_KurAraF ? F_KurAraF->VeriBul(Bilesen) : nullptr; }});
+    anamenu::FormKaydet(QStringLiteral("TVmenuf"), ZtFormClassOf<TVmenuf>());
+    hata::FormKaydet(QStringLiteral("TVmenuf"),
+                     {[] { return Vmenuf != nullptr; }, {}, {},
+                      [](const QString& Bilesen) { return Vmenuf ? Vmenuf->VeriBul(Bilesen) : nullptr; }});
+    anamenu::FormKaydet(QStringLiteral("TK_CSValorF"), ZtFormClassOf<TK_CSValorF>());
+    hata::FormKaydet(QStringLiteral("TK_CSValorF"),
+                     {[] { return K_CSValorF != nullptr; }, {}, {},
+                      [](const QString& Bilesen) { return K_CSValorF ? K_CSValorF->VeriBul(Bilesen) : nullptr; }});
+    hata::FormKaydet(QStringLiteral("TK_DvzBuro2F"),
+                     {[] { return K_DvzBuro2F != nullptr; }, {}, {},
+                      [](const QString& Bilesen) -> db::DataSet* {
+                          return K_DvzBuro2F && Bilesen == K_DvzBuro2F->Buro_T.name ? &K_DvzBuro2F->Buro_T : nullptr;
+                      }});
+    hata::FormKaydet(QStringLiteral("TF_KasaAnlzF"),
+                     {[] { return F_KasaAnlzF && F_KasaAnlzF->isVisible(); }, {}, {},
+                      [](const QString& Bilesen) { return F_KasaAnlzF ? F_KasaAnlzF->Veri(Bilesen) : nullptr; }});
+    hata::FormKaydet(QStringLiteral("TF_BankaBkyF"),
+                     {[] { return BankaBkyListeAcik; }, {}, {},
+                      [](const QString& Bilesen) { return F_BankaBkyF ? F_BankaBkyF->VeriBul(Bilesen) : nullptr; }});
+    hata::FormKaydet(QStringLiteral("TF_KasaF"),
+                     {[] { return KasaRaporuAcik; }, {}, {},
+                      [](const QString& Bilesen) { return F_KasaF ? F_KasaF->VeriBul(Bilesen) : nullptr; }});
     anamenu::FormKaydet(QStringLiteral("TK_TaksitF"), ZtFormClassOf<TK_TaksitF>());
     acikKaydet("TK_TaksitF", TaksitPlanAcik);
     anamenu::FormKaydet(QStringLiteral("TK_TaksitHrkF"), ZtFormClassOf<TK_TaksitHrkF>());

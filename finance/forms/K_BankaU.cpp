@@ -15,11 +15,9 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -30,27 +28,6 @@ using namespace finansform;
 using finans::F;
 using finans::Metin;
 using finans::T;
-
-namespace {
-
-// The bank name is typed in Turkish capitals.
-class BuyukHarfFiltresi : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        if (t.size() != 1 || !t[0].isLetter()) return false;
-        const QChar b = TRBuyukHarf(t[0]);
-        if (b == t[0]) return false;
-        QKeyEvent yeni(QEvent::KeyPress, k->key(), k->modifiers(), QString(b));
-        QCoreApplication::sendEvent(o, &yeni);
-        return true;
-    }
-};
-
-} // namespace
 
 QString TK_BankaF::Kirp(const QString& Metin, int Tavan) {
     bool ok = false;
@@ -82,7 +59,7 @@ TK_BankaF::TK_BankaF(QWidget* owner) : TKartF(owner) {
     TabSheet1 = SayfaEkle(PageControl1, "TabSheet1", "Genel Bilgileri");
     auto* g = new QFormLayout(TabSheet1);
     DBEdit5 = edit(TabSheet1, "DBEdit5", "BANKA_ADI");
-    DBEdit5->installEventFilter(new BuyukHarfFiltresi(DBEdit5));
+    buyukHarf(DBEdit5);  // typed in Turkish capitals
     DBEdit8 = edit(TabSheet1, "DBEdit8", "SUBESI");
     DBEdit4 = edit(TabSheet1, "DBEdit4", "HESAP_NO");
     DBHESAP = bagla(new TsDBComboBox(TabSheet1), "DBHESAP", s, "HESAP_TURU");

@@ -18,6 +18,16 @@
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
+#include "finance/forms/K_KasaU.h"
+#include "finance/forms/F_KasaU.h"
+#include "finance/forms/F_BankaBkyU.h"
+#include "finance/forms/F_DvzBuroKasaU.h"
+#include "finance/forms/F_KasaAnlzU.h"
+#include "finance/forms/F_KurAraU.h"
+#include "finance/forms/F_ValorU.h"
+#include "finance/forms/K_DvzBuro2U.h"
+#include "finance/forms/K_DvzBuroU.h"
+#include "finance/forms/K_ResmiTatilU.h"
 #include "finance/forms/K_KurGirU.h"
 #include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
@@ -165,6 +175,22 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
              });
          }},
         {"KasaTransferi1", [](bool& a) { bekle<TK_KasaTrF>(a); }},
+        {"KasaKart1", [](bool& a) { bekle<TK_KasaF>(a, [](TK_KasaF*) { EXPECT_TRUE(KasaKartAcik); }); }},
+        {"GnlkKasaRaporu1",
+         [](bool& a) {
+             bekle<TF_KasaF>(a, [](TF_KasaF* l) {
+                 EXPECT_TRUE(KasaRaporuAcik);
+                 EXPECT_EQ(l->ZTFormHeader1->Title(), QString::fromUtf8("Günlük Kasa Raporu"));
+                 EXPECT_FALSE(l->CheckDEVIR->isChecked());
+             });
+         }},
+        {"GenelKasaRaporu1",
+         [](bool& a) {
+             bekle<TF_KasaF>(a, [](TF_KasaF* l) {
+                 EXPECT_EQ(l->ZTFormHeader1->Title(), QString::fromUtf8("Devirli Kasa Raporu"));
+                 EXPECT_TRUE(l->CheckDEVIR->isChecked());
+             });
+         }},
         {"BankaKayd1", [](bool& a) { bekle<TK_BankaF>(a, [](TK_BankaF*) { EXPECT_TRUE(BankaKartAcik); }); }},
         {"BankaTransferi1", [](bool& a) { bekle<TK_BankaTrnsF>(a); }},
         {"BankaHareketRaporlar1",
@@ -182,6 +208,25 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
                  EXPECT_TRUE(l->DateVADE2->Date().isValid());
              });
          }},
+        {"KasaHareketAnalizi1", [](bool& a) { bekle<TF_KasaAnlzF>(a); }},
+        {"KasaToplamlar1", [](bool& a) { bekle<TF_DvzBuroKasaF>(a); }},
+        {"KasaToplamlar2", [](bool& a) { bekle<TF_DvzBuroKasaF>(a); }},
+        {"DvizBrosu1",
+         [](bool& a) {
+             // today's rate is there: the form asks nothing as it shows
+             D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) "
+                                                       "VALUES (900, 1, 'USD', 30, 31, ?)"),
+                                        {finans::Bugun()});
+             bekle<TK_DvzBuroF>(a, [](TK_DvzBuroF*) { EXPECT_TRUE(DvzBuroAcik); });
+         }},
+        {"DvizBrosu2", [](bool& a) { bekle<TK_DvzBuro2F>(a, [](TK_DvzBuro2F* f) { EXPECT_EQ(K_DvzBuro2F, f); }); }},
+        {"ResmiTatilGirileri1", [](bool& a) { bekle<TK_ResmiTatilF>(a); }},
+        {"Valr2", [](bool& a) { bekle<TVmenuf>(a, [](TVmenuf*) { EXPECT_TRUE(ValorFormAcik); }); }},
+        {"TaksitValr1", [](bool& a) { bekle<TVmenuf>(a); }},
+        {"Valr1", [](bool& a) { bekle<TK_CSValorF>(a, [](TK_CSValorF* f) { EXPECT_EQ(CSValorFormu, f); }); }},
+        {"Kurarama1", [](bool& a) { bekle<TF_KurAraF>(a, [](TF_KurAraF*) { EXPECT_TRUE(KurListesiAcik); }); }},
+        {"BankaBakiyelerListesi1",
+         [](bool& a) { bekle<TF_BankaBkyF>(a, [](TF_BankaBkyF*) { EXPECT_TRUE(BankaBkyListeAcik); }); }},
         {"BankaHareketGirii1",
          [](bool& a) {
              bekle<TK_BankaHrkF>(a, [](TK_BankaHrkF* k) {
@@ -223,6 +268,13 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
         EXPECT_TRUE(acildi) << c.item;
     }
     EXPECT_FALSE(KasaBankaGirisi);
+    EXPECT_FALSE(KasaKartAcik);
+    EXPECT_FALSE(KasaRaporuAcik);
+    EXPECT_FALSE(DvzBuroAcik);
+    EXPECT_EQ(K_DvzBuro2F, nullptr);
+    EXPECT_FALSE(ValorFormAcik);
+    EXPECT_EQ(CSValorFormu, nullptr);
+    EXPECT_FALSE(KurListesiAcik);
     EXPECT_FALSE(CekSenIslemleri);
     EXPECT_FALSE(CekSenListeAcik);
     EXPECT_FALSE(BankaKartAcik);
