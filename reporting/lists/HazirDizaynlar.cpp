@@ -360,6 +360,37 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"TUTAR_GIREN", "Girenler Tutar Toplamı", 0, true, "GIREN_TUTAR"},
                     {"TUTAR_CIKAN", "Çıkanlar Tutar Toplamı", 0, true, "CIKAN_TUTAR"}})
           << birlesik("DefDizayn", "DStHrAnalz.lrb", {QStringLiteral("dStHrAnalz.lrd")})
+          // the cash and bank reports (F4)
+          << liste("dKasaRap.lrd", "KASA RAPORU", "Kasa Hareketleri",
+                   {{"TARIHI", "Kayıt Tarihi", 75, false}, {"KASA_ADI", "Kasa Adı", 100, false},
+                    {"EVRAK_NO", "Evrak No", 85, false}, {"ACIKLAMA", "Açıklama", 168, false},
+                    {"IS_TURU2", "İşlem Türü", 70, false}, {"KPB_TUTAR", "KPB Tutarı", 110, true},
+                    {"KPBBAKIYE", "KPB Bakiye", 110, true}},
+                   "Kasa Alt Toplam",
+                   {{"TPL_KALAN_STR", "Bugünkü Kasa Toplamı", 0, true, "KPBBAKIYE"},
+                    {"TPL_GELIR_STR", "Gelir Toplamı", 0, true, "KPB_TUTAR"}})
+          << birlesik("DefDizayn", "DKasaRap.lrb", {QStringLiteral("dKasaRap.lrd")})
+          << liste("dKasaAnalz.lrd", "KASA HAREKET ANALİZİ", "Kasa Hareket Analizi",
+                   {{"ANALIZ", "Hareket Zamanı", 238, false},
+                    {"TPL_GELIR", "Gelir Toplamı", 160, true},
+                    {"TPL_GIDER", "Gider Toplamı", 160, true},
+                    {"TPL_KASA", "Kasa Toplamı", 160, true}},
+                   "Kasa Hareket Analiz Alt Toplamı",
+                   {{"TPL_GELIR", "Gelir Toplamı", 0, true},
+                    {"TPL_GIDER", "Gider Toplamı", 0, true},
+                    {"TPL_KASA", "Kasa Toplamı", 0, true}})
+          << birlesik("DefDizayn", "DKasaAnalz.lrb", {QStringLiteral("dKasaAnalz.lrd")})
+          << liste("dBankaBky.lrd", "BANKA BAKİYELERİ", "Banka Bakiyeler Listesi",
+                   {{"BANKA_ADI", "Banka Adı", 150, false}, {"SUBESI", "Şubesi", 110, false},
+                    {"HESAP_NO", "Hesap No", 100, false}, {"BORC", "Toplam Borç", 110, true},
+                    {"ALACAK", "Toplam Alacak", 110, true}, {"BAKIYE", "Toplam Bakiye", 88, true},
+                    {"BTR", "B/A/S", 50, false}},
+                   "Banka Bakiyeler Alt Toplam",
+                   {{"BRCTPL_STR", "Toplam Borç", 0, true, "BORC"},
+                    {"ALCTPL_STR", "Toplam Alacak", 0, true, "ALACAK"},
+                    {"BKYTPL_STR", "Toplam Bakiye", 0, true, "BAKIYE"},
+                    {"BTRTPL", "B/A/S", 0, false, "BTR"}})
+          << birlesik("DefDizayn", "DBankaBky.lrb", {QStringLiteral("dBankaBky.lrd")})
           // the stock reports (F4)
           << liste("dDepoEnvanteri.lrd", "DEPO ENVANTERİ", "Depo Envanteri",
                    {{"DEPOADI", "Depo Adı", 110, false}, {"STOKKODU", "Stok Kodu", 100, false},

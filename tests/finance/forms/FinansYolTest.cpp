@@ -539,3 +539,51 @@ TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
 }
 
 } // namespace
+
+namespace {
+
+// "Devirli Kasa Raporu" and "Kasa Hareket Analizi" preview their shipped
+// layouts (F4) with the listed rows and totals.
+TEST_F(FinansYol, TheCashReportsPreviewTheirShippedLayouts) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    hassasiyet::ModulKaydet(QStringLiteral("D_Kasa"), [](const QString& d) -> db::DataSet* {
+        return d == QLatin1String("KasaHr_Ara_Ds") ? &D_Kasa->KasaHr_Ara_Ds : nullptr;
+    });
+    const QDate bugun = finans::Bugun();
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO KASAHR (BLKHKODU, TARIHI, IS_TURU, EVRAK_NO, KASA_ADI, DVZKUL, "
+                                              "KPBDVZ, KPB_TUTAR, ACIKLAMA) VALUES (1, ?, '0', 'E1', 'MERKEZ', '0', '1', "
+                                              "4321, 'tahsilat')"),
+                               {bugun});
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    QString metin;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        const QString pdf = dir.filePath(QStringLiteral("kasa.pdf"));
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+    };
+    const struct {
+        const char* item;
+        const char* baslik;
+    } cases[] = {{"GenelKasaRaporu1", "KASA RAPORU"}, {"KasaHareketAnalizi1", "KASA HAREKET ANALİZİ"}};
+    for (const auto& c : cases) {
+        metin.clear();
+        bool acildi = false;
+        testmodal::whenOpen<TListeFormF>([&](TListeFormF* l) {
+            acildi = true;
+            QApplication::setActiveWindow(l);
+            QTest::keyClick(l, Qt::Key_F2);
+            QTest::keyClick(l, Qt::Key_F4);
+            l->close();
+        });
+        EXPECT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(c.item))) << c.item;
+        EXPECT_TRUE(acildi) << c.item;
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(c.baslik))) << c.item << " " << metin.toStdString()
+                                                                  << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("4.321,00")) || metin.contains(QStringLiteral("4321")))
+            << c.item << " " << metin.toStdString();
+    }
+    report::PreviewHook = nullptr;
+}
+
+} // namespace

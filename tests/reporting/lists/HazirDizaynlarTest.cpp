@@ -50,7 +50,10 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/IrsaliyeHrRaporu.lrb", "DefDizayn/FaturaStokBazli1.lrd",
                            "DefDizayn/DFaturaKarZarar.lrb", "DefDizayn/DFaturaKarZararHrk.lrb",
                            "DefDizayn/DFaturaKarZararCari.lrb", "DefDizayn/DTeklif.lrb", "DefDizayn/DSiparis.lrb",
-                           "DefDizayn/DSiparisTes.lrb", "DefDizayn/DSiparisTesHr.lrb"})
+                           "DefDizayn/DSiparisTes.lrb", "DefDizayn/DSiparisTesHr.lrb",
+                           "DefDizayn/DKasaRap.lrb",
+                           "DefDizayn/dKasaRap.lrd", "DefDizayn/DKasaAnalz.lrb", "DefDizayn/dKasaAnalz.lrd",
+                           "DefDizayn/DBankaBky.lrb", "DefDizayn/dBankaBky.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
