@@ -152,6 +152,8 @@ void TValorF::Hesapla() {
     l.first();
     Son = valor::Hesapla(borc, alc, TarihliDegerler() ? ref : QDate(), HesapTuru(), BakiyeGunu());
     goster();
+    // the print row follows every listing
+    AltBilgiAktar(TarihliDegerler());
 }
 
 void TValorF::goster() {

@@ -71,7 +71,6 @@ TK_DvzBuro2F::TK_DvzBuro2F(QWidget* owner) : TZtFormBaseF(owner) {
     auto* ana = new QVBoxLayout(this);
     auto* arac = adli(new QToolBar(this), "ToolBar1");
     KasaKayit = eylem(this, "KasaKayit", "Kasa Kaydı", {}, [this] { KasaKayitExecute(); }, "Yeni Kasa Kaydı");
-    // printing goes through the layout chooser of the main window, not here yet
     Yazdir = eylem(this, "actYazdir", "Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F4), [] {}, "Yazdır");
     Onizleme = eylem(this, "Deneme21", "Önizleme Yap", QKeySequence(Qt::Key_F4), [] {});
     KasaRap = eylem(this, "KasaRap", "Kasa Rap.", QKeySequence(Qt::Key_F5), [this] { KasaRapExecute(); },
@@ -90,6 +89,9 @@ TK_DvzBuro2F::TK_DvzBuro2F(QWidget* owner) : TZtFormBaseF(owner) {
     menu->addAction(Onizleme);
     menu->addAction(T("Listeden Seç"))->setEnabled(false);
     menu->addAction(T("Ayarlar"))->setEnabled(false);
+    // off until the main window's layout chooser is there
+    Yazdir->setEnabled(false);
+    Onizleme->setEnabled(false);
     SpeedYazdir->setMenu(menu);
     arac->addWidget(SpeedYazdir);
     arac->addAction(KasaRap);

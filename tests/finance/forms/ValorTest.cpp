@@ -121,6 +121,9 @@ TEST_F(ValorForm, TheMovementReportSplitsItsRowsAndTheGridFollowsTheFormsValues)
         EXPECT_DOUBLE_EQ(v->CalcBRTUT->Value(), 1000);
         EXPECT_DOUBLE_EQ(v->CalcALTUT->Value(), 1300);
         EXPECT_EQ(v->LabelBTR->text(), U("Alacak"));
+        // the print row holds the boxes
+        EXPECT_DOUBLE_EQ(f(v->Alt_T, "BORC_ORTGUN").asFloat(), 30);
+        EXPECT_EQ(f(v->Alt_T, "BKY_BTR_VDSIZ").asString(), U("Alacak"));
         // the grid's columns from the form's rate and option days
         v->CalcVADE->SetValue(3);
         v->CalcOPSIYON->SetValue(15);
@@ -171,6 +174,7 @@ TEST_F(ValorForm, ThePapersReportCountsOwnAgainstCustomerPapersAndLeavesGuarante
         v->ComboEVRTR->setCurrentIndex(0);
         tus(v->EditGLCRKODU, Qt::Key_F2);
         EXPECT_FALSE(finansform::tarih(v->DateBRVLTR).isValid());
+        EXPECT_TRUE(f(v->Alt_T, "BORC_VALORTRH").isNull());  // nor in the print row
         EXPECT_DOUBLE_EQ(v->CalcBRCGUN->Value(), 40);  // from each paper's own date
         // an unreadable rate: the message and no list open
         v->EditVadeOrani->setText(QStringLiteral("on"));
