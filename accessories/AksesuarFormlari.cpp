@@ -1,16 +1,59 @@
 #include "accessories/AksesuarFormlari.h"
 
+#include "accessories/F_DelLogU.h"
+#include "accessories/F_PerLogU.h"
 #include "accessories/FormKayit.h"
 #include "accessories/K_SifreDegU.h"
 #include "accessories/K_UpgradeU.h"
 #include "accessories/K_VeriBakimU.h"
 #include "accessories/OtoYedekU.h"
+#include "accessories/OzelAlanAyarU.h"
+#include "accessories/ZtDBDosya.h"
+#include "accessories/ZtDBDosyaKayitU.h"
+#include "core/general/ZtGenel.h"
 #include "accessories/Yedekleme.h"
 #include "shell/mainwindow/AnaF.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "shell/generaldata/D_Genel.h"
 
 using aksesuar::formKaydet;
 
+namespace {
+
+// A form the error reactions may close; no menu item opens it.
+template <class T>
+void hataKaydet(const char* Sinif) {
+    hata::FormKaydet(QString::fromLatin1(Sinif), {[] { return aksesuar::acikForm<T>() != nullptr; },
+                                                  {},
+                                                  [] {
+                                                      if (T* f = aksesuar::acikForm<T>()) f->close();
+                                                  },
+                                                  {}});
+}
+
+} // namespace
+
+TZtDBResDosya& AnaDosyaDeposu() {
+    static TZtDBResDosya depo;
+    return depo;
+}
+
 void AksesuarFormlariniKaydet() {
+    formKaydet<TF_PerLogF>("TF_PerLogF");
+    formKaydet<TF_DelLogF>("TF_DelLogF");
+    hataKaydet<TOzelAlanAyarF>("TOzelAlanAyarF");
+    hataKaydet<TZtDBDosyaKayitF>("TZtDBDosyaKayitF");
+    // the main window's one store follows the year database of the session
+    anaf::DosyaDeposunuBagla = [](bool Bagli) {
+        TZtDBResDosya& depo = AnaDosyaDeposu();
+        if (!Bagli) {
+            depo.Close();
+            return;
+        }
+        if (!D_Genel || !ZtGenel1 || !D_Genel->Lumora_DB.Connected()) return;
+        depo.Open(D_Genel->Lumora_DB, *ZtGenel1, D_Genel->Lumora_DB.param(QStringLiteral("Database")), true);
+        if (AnaF && AnaF->ZtRapor1) AnaF->ZtRapor1->ZtDBDosya = &depo;
+    };
     formKaydet<TYedekF>("TYedekF");
     formKaydet<TK_VeriBakimF>("TK_VeriBakimF");
     formKaydet<TK_SifreDegF>("TK_SifreDegF");

@@ -1,6 +1,8 @@
 #include "accessories/YedekOrtami.h"
 
+#include "accessories/AksesuarFormlari.h"
 #include "accessories/YedekIslemleri.h"
+#include "accessories/ZtDBDosya.h"
 #include "company/D_Sirket.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
@@ -35,11 +37,16 @@ TYedekOrtami ProgramYedekOrtami() {
     if (D_Genel) {
         o.YilDB = &D_Genel->Lumora_DB;
         o.ResimDB = &D_Genel->Resim_DB;
-        o.BaglantiKes = [](TZtAdConnection& c) { D_Genel->BaglantiKes(c); };
+        o.BaglantiKes = [](TZtAdConnection& c) {
+            // the attached-files store holds the year database open as well
+            if (&c == &D_Genel->Lumora_DB) AnaDosyaDeposu().Close();
+            D_Genel->BaglantiKes(c);
+        };
         o.YenidenBaglan = [] {
             if (!D_Genel) return;
             for (TZtAdConnection* c : {&D_Genel->Lumora_DB, &D_Genel->Resim_DB})
                 if (!c->Connected()) c->connect();
+            if (anaf::DosyaDeposunuBagla) anaf::DosyaDeposunuBagla(true);
             if (D_Sirket) {
                 D_Sirket->Personel_Ds.close();
                 D_Sirket->Personel_Ds.open();

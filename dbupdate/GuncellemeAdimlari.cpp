@@ -252,6 +252,18 @@ QStringList taksitTablolari() {
     return r;
 }
 
+// The attached-files store of older year databases.
+QStringList dosyaTablolari() {
+    return {QStringLiteral("CREATE TABLE DOSYA (BLKODU BIGINT NOT NULL, BAGKODU VARCHAR(30), DOSYAADI VARCHAR(75), "
+                           "ACIKLAMA VARCHAR(100), OZELKODU VARCHAR(30), WEBDE_GORUNSUN SMALLINT, "
+                           "FILEDATA BLOB SUB_TYPE 0, DOSYA_KAPASITE INTEGER, ZIPLI_DOSYA SMALLINT, "
+                           "CONSTRAINT PK_DOSYA PRIMARY KEY (BLKODU));"),
+            QStringLiteral("CREATE INDEX IDX_DOSYA_BAGKODU ON DOSYA (BAGKODU);"),
+            QStringLiteral("CREATE TABLE DOSYA_DETAY (BLMASKODU BIGINT NOT NULL, DETAY_KODU VARCHAR(50));"),
+            QStringLiteral("CREATE INDEX IDX_DOSYA_DETAY_BLMASKODU ON DOSYA_DETAY (BLMASKODU);"),
+            QStringLiteral("CREATE SEQUENCE DOSYA_GEN;")};
+}
+
 QStringList aramaIndeksleri() {
     QStringList r;
     for (const char* c : {"ADI", "SOYADI", "OZEL_KOD"})
@@ -504,6 +516,7 @@ const QList<TSemaAdimi>& YilAdimlari() {
         // a production record takes the recipe's code whole
         {17, {}, QStringLiteral("UPDATE70210"),
          [](TZtAdConnection& c) { SutunGenislet(c, "URT_RAPOR", "URTKODU", 30, "WIN1254"); }},
+        {18, dosyaTablolari(), QStringLiteral("UPDATE70211")},
         // the carry-over sums read a stock's carry-over rows apart from the rest
         {23, {}, QStringLiteral("UPDATE70219"),
          [](TZtAdConnection& c) {

@@ -84,6 +84,13 @@ void ModulKayitlariniTemizle() { kayitlar().clear(); }
 std::function<void()> GirisFormuAc, OtoYedekFormuAc;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
+std::function<void(bool)> DosyaDeposunuBagla;
+void OturumOlayi(int Giris) {
+    // the store closes before the session's connection goes and opens after it came
+    if (Giris == 0 && DosyaDeposunuBagla) DosyaDeposunuBagla(false);
+    if (OturumLoguYaz) OturumLoguYaz(Giris);
+    if (Giris != 0 && DosyaDeposunuBagla) DosyaDeposunuBagla(true);
+}
 std::function<bool()> KapatmaOnayi = [] {
     const QString text = QStringLiteral("Programı kapatmak istediğinizden emin misiniz?");
     if (!ZtGenel1)
@@ -586,7 +593,7 @@ void TAnaF::OturumukapatClick() {
     {
         Bekle b(this);
         if (yilBagli()) {
-            if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
+            anaf::OturumOlayi(0);
             D_Genel->BaglantiKes(D_Genel->Lumora_DB);
         }
         BtnKullanici->setText(QStringLiteral("Oturum Kapalı"));
@@ -613,7 +620,7 @@ void TAnaF::irketSeimi1Click() {
     struct Temizle {
         ~Temizle() { SirketDegisiyor = false; }
     } temizle;
-    if (anaf::OturumLoguYaz && yilBagli()) anaf::OturumLoguYaz(0);
+    if (yilBagli()) anaf::OturumOlayi(0);
     D_Genel->BaglantiKes(D_Genel->Resim_DB);
     D_Genel->BaglantiKes(D_Genel->Lumora_DB);
     const bool sunucu = ayarEvet(FSAyar, "SERVERCLIENT");
@@ -634,7 +641,7 @@ void TAnaF::irketSeimi1Click() {
     D_Genel->Resim_Ds.close();
     if (D_Genel->Resim_DB.Connected()) D_Genel->Resim_Ds.open();
     if (sunucu && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 0) Yedek(0);
-    if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(1);
+    anaf::OturumOlayi(1);
     if (D_Sirket && D_Sirket->Sirket_Ds.active() && !D_Sirket->Sirket_Ds.isEmpty())
         BtnSirket->setText(ZtGenel1->_(QStringLiteral("Şirket : ")) + D_Sirket->Sirket_Ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() +
                            QStringLiteral(" - ") +
@@ -757,7 +764,7 @@ void TAnaF::kapat() {
         });
     if (yilBagli()) SesCal(ayarText("SES_SORUEXIT"), ayarText("SES_YOLSORUEXIT"));
     if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
-    if (yilBagli() && anaf::OturumLoguYaz) anaf::OturumLoguYaz(0);
+    if (yilBagli()) anaf::OturumOlayi(0);
     anaf::GizliFormlariBirak();
     modulleriBirak();
     if (D_Genel) {
@@ -842,9 +849,7 @@ void anaf::GirisOrtaminiKur() {
     o.MenuleriAyarla = girisMenuleri;
     o.KullaniciBasligi = [](const QString& t) { AnaF->BtnKullanici->setText(t); };
     o.SirketBasligi = [](const QString& t) { AnaF->BtnSirket->setText(t); };
-    o.OturumLoguYaz = [](bool giris) {
-        if (anaf::OturumLoguYaz) anaf::OturumLoguYaz(giris ? 1 : 0);
-    };
+    o.OturumLoguYaz = [](bool giris) { anaf::OturumOlayi(giris ? 1 : 0); };
     o.SirketSecimi = [] { return anaf::SirketSecimFormuAc && anaf::SirketSecimFormuAc(); };
 }
 

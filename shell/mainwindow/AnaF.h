@@ -266,6 +266,12 @@ extern std::function<void()> OtoYedekFormuAc;     // the automatic backup form, 
 // value is replaced (the date by the day before, the time by Simdi's).
 bool YedekZamani(const QString& Damga, int Tip, int Aralik, const QDateTime& Simdi);
 extern std::function<void(int Giris)> OturumLoguYaz;
+// Binds the attached-files store to the year database after a session
+// begins (login, company switch, year change) and closes it when one ends.
+extern std::function<void(bool Bagli)> DosyaDeposunuBagla;
+// A session on the year database begins (1) or ends (0): the session log and
+// the attached-files store hear of it.
+void OturumOlayi(int Giris);
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
 extern std::function<void()> ProgramiSonlandir;   // ends the process at once
 // Makes the please-wait window, owned by the main window.

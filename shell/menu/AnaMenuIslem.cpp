@@ -306,7 +306,7 @@ void TAnaF::VeritabanBakm1Click() {
 void TAnaF::Upgrade1Click() {
     if (!anamenu::Kayitli(QStringLiteral("TK_UpgradeF"))) return;
     kisayolBirak();
-    if (anaf::OturumLoguYaz && D_Genel->Lumora_DB.Connected()) anaf::OturumLoguYaz(0);
+    if (D_Genel->Lumora_DB.Connected()) anaf::OturumOlayi(0);
     D_Genel->BaglantiKes(D_Genel->Resim_DB);
     D_Genel->BaglantiKes(D_Genel->Lumora_DB);
     if (D_Sirket) D_Sirket->Sirket_DB.disconnect();

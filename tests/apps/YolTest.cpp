@@ -4,7 +4,10 @@
 // only, and read back the stored rows and the balances the windows show.
 #include "tests/shell/GirisFixture.h"
 
+#include "accessories/AksesuarFormlari.h"
+#include "accessories/ZtDBDosya.h"
 #include "apps/Lumora7/Kayitlar.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "shell/settings/AyarIni.h"
 #include "shell/mainwindow/Program.h"
 
@@ -348,6 +351,24 @@ TEST_F(YolTest, ANewUserRecordsAnAccountAStockCardAndTheirMovementsFromTheMainMe
         h->close();
     });
     EXPECT_EQ(kalan, db::formatFloat(MiktarDisplayFormat, 100));
+}
+
+// The attached-files store follows the session: bound at login and after a
+// log-off and a new login, closed while no session is open.
+TEST_F(YolTest, TheAttachedFilesStoreIsBoundToTheSessionsYearDatabase) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    TZtDBResDosya& depo = AnaDosyaDeposu();
+    EXPECT_TRUE(depo.Active());
+    ASSERT_TRUE(p->Ana->ZtRapor1);
+    EXPECT_EQ(p->Ana->ZtRapor1->ZtDBDosya, &depo);
+    EXPECT_EQ(depo.AdConnection().param(QStringLiteral("Database")), D_Genel->Lumora_DB.param(QStringLiteral("Database")));
+    EXPECT_EQ(depo.GetRecordCount(QStringLiteral("CARI_1")), 0);
+    p->Ana->OturumukapatClick();
+    EXPECT_TRUE(depo.Active()) << "the new login binds it again";
+    anaf::OturumOlayi(0);
+    EXPECT_FALSE(depo.Active());
+    EXPECT_FALSE(depo.AdConnection().Connected());
 }
 
 TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
