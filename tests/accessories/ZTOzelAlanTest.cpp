@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -333,6 +334,48 @@ TEST_F(Kart, DefinitionFormAsksBeforeDeletingAFilledField) {
     f.OzelAlanTanim_Ds->cancel();
     f.OzelAlanGrup_Ds->cancel();
     f.hide();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Kart, ColumnsAreAddedAgainWhereTheyAreMissing) {
+    const qint64 k = alan(*a, "Plaka", 1, 20);
+    const QString kolon = ozelalan::KolonAdi(k);
+    calistir("ALTER TABLE GRUP_ALT DROP " + kolon);
+    calistir("ALTER TABLE GRUP DROP " + kolon);
+    ASSERT_FALSE(testoa::kolonVar(*g, "GRUP", kolon));
+    TZTOzelAlan::CreateAllFieldB(genel, g->Lumora_DB, "GRUP", {"GRUP_ALT"});
+    EXPECT_TRUE(testoa::kolonVar(*g, "GRUP_ALT", kolon));
+    EXPECT_FALSE(testoa::kolonVar(*g, "GRUP", kolon));
+    TZTOzelAlan::CreateAllFieldA(genel, g->Lumora_DB);
+    EXPECT_TRUE(testoa::kolonVar(*g, "GRUP", kolon));
+    // a column that is there already stays as it is
+    EXPECT_NO_THROW(TZTOzelAlan::CreateAllFieldA(genel, g->Lumora_DB));
+}
+
+TEST_F(Kart, TheOptionsEditorStoresItsText) {
+    alan(*a, "Şehir", 7, 30, "A");
+    a.reset();
+    TOzelAlanAyarF f;
+    f.Bagla(g->Lumora_DB);
+    f.ZtGenel = &genel;
+    f.ModulKodu = "GRUP";
+    f.FormShow();
+    ASSERT_FALSE(f.OzelAlanTanim_Ds->isEmpty());
+    testmodal::whenOpen<QDialog>([&](QDialog* d) {
+        auto* e = f.SecenekEditoru();
+        ASSERT_TRUE(e && d->isAncestorOf(e));
+        e->setPlainText("A\nB\nCODE=QUERY(SELECT 1 FROM RDB$DATABASE)");
+        QTest::mouseClick(d->findChild<QPushButton*>("ButtonAktar"), Qt::LeftButton);
+    });
+    f.SpeedButtonKodlamaClick();
+    EXPECT_EQ(f.OzelAlanTanim_Ds->fieldByName("SECENEKLER").asString(), "A\nB\nCODE=QUERY(SELECT 1 FROM RDB$DATABASE)");
+    f.OzelAlanTanim_Ds->post();
+    f.OzelAlanGrup_Ds->post();
+    EXPECT_EQ(sql("SELECT CAST(SECENEKLER AS VARCHAR(100)) FROM OZELALANTANIM").toString(),
+              "A\nB\nCODE=QUERY(SELECT 1 FROM RDB$DATABASE)");
 }
 
 } // namespace
