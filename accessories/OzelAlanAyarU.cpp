@@ -2,6 +2,7 @@
 
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -23,6 +24,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// A button's action at the event boundary.
+void sinirda(const std::function<void()>& f) {
+    platform::runAtBoundary([&] {
+        f();
+        return true;
+    });
+}
 template <typename T> T* dbKontrol(QWidget* parent, const char* name, db::DataSource* src, const char* field) {
     auto* c = new T(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -130,7 +138,7 @@ void TOzelAlanAyarF::kur() {
     sl->addWidget(dbKontrol<TsDBMemo>(secenekKutu_, "DBMemoSecenekler", ts, "SECENEKLER"), 1, 0, 1, 2);
     auto* scr = new QPushButton(QStringLiteral("Script"), secenekKutu_);
     scr->setObjectName(QStringLiteral("SpeedButtonKodlama"));
-    connect(scr, &QPushButton::clicked, this, [this] { SpeedButtonKodlamaClick(); });
+    connect(scr, &QPushButton::clicked, this, [this] { sinirda([this] { SpeedButtonKodlamaClick(); }); });
     script_ = scr;
     sl->addWidget(scr, 0, 1);
     al->addWidget(secenekKutu_, 5, 0, 1, 2);
@@ -147,7 +155,7 @@ void TOzelAlanAyarF::kur() {
     al->addWidget(format_, 7, 1);
     auto* orn = new QPushButton(QString::fromUtf8("Örnek"), alan);
     orn->setObjectName(QStringLiteral("SpeedButtonOrnek"));
-    connect(orn, &QPushButton::clicked, this, [this] { SpeedButtonOrnekClick(); });
+    connect(orn, &QPushButton::clicked, this, [this] { sinirda([this] { SpeedButtonOrnekClick(); }); });
     ornek_ = orn;
     al->addWidget(orn, 7, 2);
     auto* man = dbKontrol<TsDBCheckBox>(alan, "DBCheckBoxComboReadOnly", ts, "COMBO_READONLY");
@@ -177,8 +185,10 @@ void TOzelAlanAyarF::kur() {
     auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
     tamam->setObjectName(QStringLiteral("ZtWinButtonTamam"));
     connect(tamam, &QPushButton::clicked, this, [this] {
-        ZtWinButtonTamamClick();
-        accept();
+        sinirda([this] {
+            ZtWinButtonTamamClick();
+            accept();
+        });
     });
     box->addWidget(tamam, 0, Qt::AlignRight);
 }
@@ -305,7 +315,9 @@ void TOzelAlanAyarF::closeEvent(QCloseEvent* e) {
             case mrNo: g.cancel(); break;
             default: e->ignore(); return;
             }
-        } catch (const db::SilentAbort&) {
+        } catch (...) {
+            // a refused save keeps the form open; the error is reported
+            platform::handleException(std::current_exception());
             e->ignore();
             return;
         }

@@ -3,6 +3,7 @@
 #include "accessories/OzelAlanAyarU.h"
 
 #include "core/data/ZtAdConnection.h"
+#include "platform/AppException.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "core/general/ZtGridKolon.h"
@@ -69,7 +70,12 @@ TZTOzelAlan::TZTOzelAlan(QWidget* parent) : QTabWidget(parent), ev_(std::make_un
     button_ = new TsBitBtnZT(QStringLiteral("Ayar"), this);
     button_->setObjectName(QStringLiteral("AyarButton"));
     button_->setVisible(false);
-    connect(button_, &QPushButton::clicked, this, [this] { Ayarla(); });
+    connect(button_, &QPushButton::clicked, this, [this] {
+        platform::runAtBoundary([this] {
+            Ayarla();
+            return true;
+        });
+    });
 }
 
 TZTOzelAlan::~TZTOzelAlan() = default;

@@ -63,14 +63,13 @@ void TZtDBResDosya::Close() {
 }
 
 void TZtDBResDosya::ReOpen() {
-    const bool was = conn_->Connected();
     kayit_->close();
     filtre_->close();
     kayit_->unprepare();
     filtre_->unprepare();
     conn_->SetConnected(false);
     conn_->SetConnected(true);
-    if (!was) conn_->Transaction().start();
+    if (!conn_->Transaction().active()) conn_->Transaction().start();
     active_ = true;
 }
 

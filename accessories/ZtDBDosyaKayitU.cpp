@@ -7,6 +7,7 @@
 #include "accessories/ZtPdfGorunum.h"
 #endif
 #include "core/general/ZtGenel.h"
+#include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Error.h"
@@ -73,6 +74,14 @@ QString qtFiltre(const QString& f) {
         r << caption + QStringLiteral(" (") + QString(p[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     }
     return r.join(QStringLiteral(";;"));
+}
+// A button's action at the event boundary: the silent abort ends it quietly,
+// any other error goes to the exception report.
+void sinirda(const std::function<void()>& f) {
+    platform::runAtBoundary([&] {
+        f();
+        return true;
+    });
 }
 // Shows the message and ends the action when Sart holds.
 void durdur(TZtGenelCmp& g, bool Sart, const QString& Mesaj, quint16 Tip) {
@@ -181,12 +190,7 @@ void TZtDBDosyaKayitF::kur() {
     auto button = [&](const char* name, const QString& text, std::function<void()> act) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, [this, act] {
-            try {
-                act();
-            } catch (const db::SilentAbort&) {
-            }
-        });
+        connect(b, &QPushButton::clicked, this, [act] { sinirda(act); });
         buttons->addWidget(b);
         return b;
     };
@@ -229,12 +233,7 @@ void TZtDBDosyaKayitF::kur() {
     auto* esitle = new QPushButton(QStringLiteral("v"), kayitPanel_);
     esitle->setObjectName(QStringLiteral("SpeedButtonEsitle"));
     esitle->setToolTip(QString::fromUtf8("Eşitle"));
-    connect(esitle, &QPushButton::clicked, this, [this] {
-        try {
-            Esitle();
-        } catch (const db::SilentAbort&) {
-        }
-    });
+    connect(esitle, &QPushButton::clicked, this, [this] { sinirda([this] { Esitle(); }); });
     webRow->addWidget(esitle);
     fl->addRow(webRow);
     left->addWidget(kayitPanel_);
@@ -261,12 +260,7 @@ void TZtDBDosyaKayitF::kur() {
     status->addStretch();
     auto* vr = new QPushButton(QStringLiteral("VR"), this);
     vr->setObjectName(QStringLiteral("BtnVaryant"));
-    connect(vr, &QPushButton::clicked, this, [this] {
-        try {
-            Varyant();
-        } catch (const db::SilentAbort&) {
-        }
-    });
+    connect(vr, &QPushButton::clicked, this, [this] { sinirda([this] { Varyant(); }); });
     status->addWidget(vr);
     left->addLayout(status);
     body->addLayout(left, 1);
@@ -287,12 +281,7 @@ void TZtDBDosyaKayitF::kur() {
 
     auto* sec = new QPushButton(QString::fromUtf8("Seç"), this);
     sec->setObjectName(QStringLiteral("BtnSec"));
-    connect(sec, &QPushButton::clicked, this, [this] {
-        try {
-            Sec();
-        } catch (const db::SilentAbort&) {
-        }
-    });
+    connect(sec, &QPushButton::clicked, this, [this] { sinirda([this] { Sec(); }); });
     box->addWidget(sec, 0, Qt::AlignRight);
     setWindowState(Qt::WindowMaximized);
 }
@@ -545,7 +534,9 @@ void TZtDBDosyaKayitF::closeEvent(QCloseEvent* e) {
             case mrNo: Dosya_Ds->cancel(); break;
             default: e->ignore(); return;
             }
-        } catch (const db::SilentAbort&) {
+        } catch (...) {
+            // a refused save keeps the form open; the error is reported
+            platform::handleException(std::current_exception());
             e->ignore();
             return;
         }

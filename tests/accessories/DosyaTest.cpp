@@ -224,6 +224,24 @@ TEST_F(Form, AddingReplacingPreviewAndSetAll) {
     EXPECT_EQ(depoSayi("BAGKODU='CARI_7'"), 5);
     EXPECT_EQ(depoSayi("WEBDE_GORUNSUN=1"), 5);
     EXPECT_TRUE(mesajlar.contains(QString::fromUtf8("Tüm kayıtlara aktarılsın mı?")));
+    // one row refusing the change leaves every row as it was
+    auto& c = depo.AdConnection();
+    c.execute("CREATE EXCEPTION DOSYA_KORU 'korunuyor'", {}, &c.Transaction());
+    c.execute("CREATE TRIGGER DOSYA_KORU_T FOR DOSYA BEFORE UPDATE AS BEGIN IF (NEW.WEBDE_GORUNSUN = 0 AND OLD.DOSYAADI = "
+              "'d.txt') THEN EXCEPTION DOSYA_KORU; END",
+              {}, &c.Transaction());
+    c.Transaction().commitRetaining();
+    depo.ReOpen();
+    EXPECT_TRUE(depo.Active());
+    ac(true, true, true, "CARI", 7, [&](TZtDBDosyaKayitF& f) {
+        f.Dosya_Ds->first();
+        f.Dosya_Ds->edit();
+        f.Dosya_Ds->fieldByName("WEBDE_GORUNSUN").setAsInteger(0);
+        f.Dosya_Ds->post();
+        cevap = mrYes;
+        tikla(f, "SpeedButtonEsitle");
+    });
+    EXPECT_EQ(depoSayi("WEBDE_GORUNSUN=1"), 4) << "only the row edited before";
 }
 
 TEST_F(Form, AProgramIsRefusedOnOpenAndSavedOnSaveAs) {
