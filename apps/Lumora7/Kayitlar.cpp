@@ -28,6 +28,8 @@
 #include "reporting/script/ZtRaporBetik.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/EFaturaArayuz.h"
+#include "documents/common/EFaturaMukellef.h"
 #include "stock/D_StokU.h"
 #include "stock/StokDevir.h"
 #include "stock/forms/StokCombo.h"
@@ -72,4 +74,9 @@ void LumoraKayitlari() {
     };
     OzelRaporKaydet();
     RaporSecKaydet();
+    // the document routines follow the active company's e-document switches
+    efatura::DurumDegisti = [](bool EFatura, bool EArsiv) {
+        ::EFaturaKullan = EFatura;
+        ::EArsivKullan = EArsiv;
+    };
 }

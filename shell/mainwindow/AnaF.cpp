@@ -32,6 +32,8 @@
 #include "ui/controls/ZtDBNavigator.h"
 #include "shell/services/Klasor.h"
 #include "shell/mainwindow/RaporSecim.h"
+#include "shell/mainwindow/EFaturaArayuz.h"
+#include "shell/mainwindow/GibGuncelleme.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "shell/services/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
@@ -256,6 +258,11 @@ TAnaF::~TAnaF() {
     // the button goes with the children, after this destructor: it must not be made again then
     if (BitBtn1) disconnect(BitBtn1, &QObject::destroyed, this, nullptr);
     if (!kapatildi_) kapat();
+    // the update owns its connections but uses the thread parameters below
+    if (jvThreadGib_) jvThreadGib_->WaitFor();
+    JvThreadGIB = nullptr;
+    jvThreadGib_.reset();
+    efatura::GlobalEFaturaBirak();
     kisayolBirak();
     TGenelArama::FormuBirak();
     SesOynatici = nullptr;
@@ -346,6 +353,14 @@ void TAnaF::formCreate() {
     }
     threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     ThreadGenelCmp = threadGenel_.get();
+    jvThreadGib_ = std::make_unique<gib::TJvThreadGIB>();
+    JvThreadGIB = jvThreadGib_.get();
+    JvThreadGIB->OnExecute = [](gib::TThGibParams P) {
+        gib::Calistir(std::move(P), *ThreadSourceDBParams, *ThreadStrParams, *ThreadGenelCmp);
+    };
+    gib::LogYaz = [](const QString& m, int seviye, db::Connection* c) {
+        if (c) EFaturaLogYaz(m, seviye, c);
+    };
     SetCaption();
     SetUygulamaBasligi(windowTitle());
     ServerAyarlariniYukle();
@@ -573,6 +588,10 @@ void TAnaF::LoginIslemleri() {
     }
     // the user's wildcard lists of the text filters (the filter customiser writes them)
     ztfiltre::LoadWildCardLists(genel_->IniDizini());
+    if (EFaturaKullan()) SetEntegratorType();
+    else SeciliEntegrator = 0, OtoMukellefSorgu = false;
+    if (efatura::DurumDegisti) efatura::DurumDegisti(EFaturaKullan(), EArsivKullan());
+    EFCompAyarla();
 }
 
 void TAnaF::ServerAyarlariniYukle() {
@@ -589,6 +608,7 @@ void TAnaF::ServerAyarlariniYukle() {
 void TAnaF::CloseControl() { FSAyar.SetActive(false); }
 
 void TAnaF::OturumukapatClick() {
+    GIBThreadStateControl();
     kisayolBirak();
     {
         Bekle b(this);
@@ -609,6 +629,7 @@ void ayarMenuleri();
 } // namespace
 
 void TAnaF::irketSeimi1Click() {
+    GIBThreadStateControl();
     const QString eski = SirketVeriYolu;
     SirketVeriYolu.clear();
     if (!anaf::SirketSecimFormuAc || !anaf::SirketSecimFormuAc() || SirketVeriYolu.isEmpty()) {
@@ -749,6 +770,14 @@ void TAnaF::closeEvent(QCloseEvent* e) {
         return;
     }
     if (anaf::KapatmaOnayi && !anaf::KapatmaOnayi()) {
+        e->ignore();
+        return;
+    }
+    const bool serbest = platform::runAtBoundary([this] {
+        GIBThreadStateControl();
+        return true;
+    });
+    if (!serbest) {
         e->ignore();
         return;
     }

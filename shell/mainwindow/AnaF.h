@@ -32,6 +32,10 @@ class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
 class TZtNotifyClientArayuz;
 class QPrinter;
+struct TZtOtherInformations;
+namespace gib {
+class TJvThreadGIB;
+}
 namespace rapor {
 class TZtRapor;
 }
@@ -202,6 +206,30 @@ public:
     // follow the document being printed.
     rapor::TZtRapor* ZtRapor1 = nullptr;
 
+    // ---- e-documents (EFaturaIslemleri.cpp) ----
+    // The active company's switches (SIRKET.EFATURA_KULLAN, EARSIV_KULLAN).
+    bool EFaturaKullan() const;
+    bool EArsivKullan() const;
+    bool EIrsaliyeKullan() const;
+    // e-invoices, and the per-document taxpayer query is on.
+    bool AutoCariEFaturaGIBKontrol() const;
+    // EFATURA_AYAR's integrator and automatic query into the two globals.
+    void SetEntegratorType();
+    quint8 SeciliEntegrator = 0;
+    bool OtoMukellefSorgu = false;
+    // The e-document component and GlobalIntegrator rebuilt for the company.
+    void EFCompAyarla();
+    void EFHassaiyetAyarla();
+    TZtOtherInformations GetZtOtherInformations() const;
+    // Starts the taxpayer-list update; false when it was not started.
+    bool JvThreadGIB_Execute(bool AAktifFormKontrolu, bool AForceUpdate);
+    // While the update runs: the message and a silent abort of the caller.
+    void GIBThreadStateControl();
+    gib::TJvThreadGIB* JvThreadGIB = nullptr;
+    // A new copy of the e-invoice list in state 1 (to send), 2 (to query), 3 (sent).
+    void EFaturaListesiAc(int DurumKodu);
+    void EFaturaPortal1Click();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -222,6 +250,7 @@ private:
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;
     std::unique_ptr<TThreadStringList> threadStr_, threadSourceDB_;
     std::unique_ptr<TSQLHelper> sqlHelper_;
+    std::unique_ptr<gib::TJvThreadGIB> jvThreadGib_;
     std::unique_ptr<EssExceptionClass> exception_;
     std::unique_ptr<TZtLogFileStack> logFileStack_;
     // The grid menu of every grid (ZtRxDBGridPopup1).

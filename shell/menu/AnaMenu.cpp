@@ -360,11 +360,12 @@ QList<Satir> tabloKur() {
     form("CariStokBazndaKarZararRaporu1", "Cari - Stok Bazında Kar/Zarar Raporu", "TF_FatKarZararCariF");
 
     grup("eFaturaMenu", "", "e-Fatura", 0).Yetki = L("EFATURA_GOR");
-    bekleyen("EFaturaGnderimi1", "e-Fatura Gönderimi");
-    bekleyen("EFaturaDurumSorgula1", "e-Fatura Durum Sorgula");
-    bekleyen("GnderilmiEFaturalar1", "Gönderilmiş e-Faturalar");
-    bekleyen("EFaturaPortal1", "e-Fatura Portal");
-    bekleyen("EFaturaAyarlar1", "e-Fatura Ayarları");
+    // the e-invoice list: a new copy per click, shown without waiting
+    ozel("EFaturaGnderimi1", "e-Fatura Gönderimi", [](A& a) { a.EFaturaListesiAc(1); }, {L("TF_EFaturaF")});
+    ozel("EFaturaDurumSorgula1", "e-Fatura Durum Sorgula", [](A& a) { a.EFaturaListesiAc(2); }, {L("TF_EFaturaF")});
+    ozel("GnderilmiEFaturalar1", "Gönderilmiş e-Faturalar", [](A& a) { a.EFaturaListesiAc(3); }, {L("TF_EFaturaF")});
+    ozel("EFaturaPortal1", "e-Fatura Portal", [](A& a) { a.EFaturaPortal1Click(); });
+    form("EFaturaAyarlar1", "e-Fatura Ayarları", "TK_EFaturaAyarF");
 
     grup("ekSenet1", "", "Çek/Senet", 2).Yetki = L("CS_GOR");
     ozel("ekKayt1", "Çek Kayıt", [](A& a) {

@@ -291,6 +291,7 @@ void TAnaF::YetkiliifresiniDeitir1Click() {
 }
 
 void TAnaF::VeritabanBakm1Click() {
+    GIBThreadStateControl();
     const TZtFormClass* c = anamenu::FormSinifi(QStringLiteral("TK_VeriBakimF"));
     if (!c) return;
     QWidget* f = nullptr;

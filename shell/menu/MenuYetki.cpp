@@ -33,13 +33,7 @@ bool birMi(db::DataSet& Ds, const QString& Alan) {
 }
 
 // The active company uses e-invoices (its EFATURA_KULLAN = 1).
-bool sirketEFaturaKullanir() {
-    // the company chosen for the session (the current row of the company
-    // list); none before the first login
-    if (!D_Sirket || SirketVeriYolu.isEmpty()) return false;
-    db::DataSet& s = D_Sirket->Sirket_Ds;
-    return s.active() && !s.isEmpty() && s.fieldByName(QStringLiteral("EFATURA_KULLAN")).asInteger() == 1;
-}
+bool sirketEFaturaKullanir() { return AnaF && AnaF->EFaturaKullan(); }
 
 } // namespace
 
