@@ -18,6 +18,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/menu/AnaMenu.h"
 #include "shell/settings/K_OtoNoU.h"
 #include "shell/services/Klasor.h"
 #include "ui/controls/ZtDBControls.h"
@@ -29,6 +30,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -59,6 +61,21 @@
 QList<TSearchObject> AramaSonuclari;
 
 namespace {
+
+// The buttons that open forms of the stock module: class, and the mode of
+// the movement-copy correction (0 accounts, 1 stock, -1 none).
+struct StokFormDugmesi {
+    const char* Dugme;
+    const char* Sinif;
+    int Stok;
+};
+const std::array<StokFormDugmesi, 4>& stokFormDugmeleri() {
+    static const std::array<StokFormDugmesi, 4> d{{{"BtnCariAktar", "TK_CrStHrDuzF", 0},
+                                                   {"BtnStokAktar", "TK_CrStHrDuzF", 1},
+                                                   {"BtnBarkodTipleri", "TK_BarkodTipiF", -1},
+                                                   {"BtnSFBarkodTipleri", "TK_BarkodTipiF", -1}}};
+    return d;
+}
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -451,6 +468,16 @@ void TK_PrgAyarF::kurallariBagla() {
     connect(dvz, &QPushButton::clicked, this, [] {
         if (AnaF) AnaF->MenuCalistir(QStringLiteral("DvizSabitleri1"));
     });
+    // the stock module's forms: bulk correction of movement copies by mode, barcode types
+    for (const auto& [dugme, sinif, stok] : stokFormDugmeleri())
+        if (auto* b = findChild<QPushButton*>(QLatin1String(dugme)))
+            connect(b, &QPushButton::clicked, this, [sinif = sinif, stok = stok] {
+                Eylem([&] {
+                    anamenu::FormuAc(QLatin1String(sinif), [stok](QWidget* f) {
+                        if (stok >= 0) f->setProperty("StokModu", stok == 1);
+                    });
+                });
+            });
     // 11: lists that may only be chosen from; Enter moves on
     for (QWidget* w : SadeceSecim) w->installEventFilter(this);
     for (const char* ad : {"PARA_BIRIMI", "PARA_SIMGE"}) Kontrol(QString::fromLatin1(ad))->installEventFilter(this);
@@ -593,6 +620,8 @@ void TK_PrgAyarF::ListeleriDoldur() {
         GrdServisCap->KolonEkle(QStringLiteral("SERVIS_TURU"), U("Servis Bölümü"), 200, 0, {});
         findChild<TZtDBNavigator*>(QStringLiteral("NavServisCap"))->SetDataSource(servis);
     }
+    for (const auto& [dugme, sinif, stok] : stokFormDugmeleri())
+        if (auto* b = findChild<QPushButton*>(QLatin1String(dugme))) b->setEnabled(anamenu::Kayitli(QLatin1String(sinif)));
     if (auto* dvz = findChild<QPushButton*>(QStringLiteral("BtnDovizBirimKayit"))) {
         QAction* a = AnaF ? AnaF->findChild<QAction*>(QStringLiteral("DvizSabitleri1")) : nullptr;
         dvz->setEnabled(a && a->isEnabled());

@@ -80,22 +80,7 @@ TA_SeriNoAraF::TA_SeriNoAraF(QWidget* owner) : TZtFormBaseF(owner), Ara_Ds(D_Gen
                                                                           QStringLiteral("BLSRKODU"))));
         });
     });
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(U("Arama Bilgisi"), this));
-    ust->addWidget(Edit1, 1);
-    ust->addWidget(BtnFiltre);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(BtnTamam);
-    alt->addWidget(BtnVazgec);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(header);
-    main->addLayout(ust);
-    main->addWidget(kutu);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(alt);
-    main->addWidget(cubuk.Bar);
+    stokform::AramaDuzeni(this, header, Edit1, BtnFiltre, kutu, DBGrid1, BtnTamam, BtnVazgec, cubuk.Bar);
     resize(560, 420);
 }
 

@@ -1,6 +1,7 @@
 #include "stock/forms/K_SeriNoU.h"
 
 #include "stock/D_StokU.h"
+#include "stock/TopluSeriNo.h"
 #include "stock/StokOrtak.h"
 #include "stock/forms/A_SeriNoAraU.h"
 #include "stock/forms/A_StokAraU.h"
@@ -338,11 +339,11 @@ void TK_SeriNoF::TopluSNClick() {
     }
     if (!anamenu::Kayitli(QStringLiteral("TK_SeriNoOtoF"))) return;
     const QString kod = s(D_Stok->Stok_Ds, "STOKKODU"), ad = s(D_Stok->Stok_Ds, "CINSI");
+    toplusn::SeriNoHedef = &D_Stok->SeriNo_Ds;
     anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [kod, ad](QWidget* form) {
         QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, QString()), Q_ARG(QString, kod),
-                                  Q_ARG(double, 0.0), Q_ARG(bool, true), Q_ARG(QString, QStringLiteral("1")),
-                                  Q_ARG(QString, ad));
-        form->setProperty("HedefVeri", QVariant::fromValue(static_cast<db::DataSet*>(&D_Stok->SeriNo_Ds)));
+                                  Q_ARG(QString, ad), Q_ARG(QString, QStringLiteral("1")), Q_ARG(bool, true),
+                                  Q_ARG(double, 0.0));
     });
 }
 

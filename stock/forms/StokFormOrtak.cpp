@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace stokform {
@@ -118,6 +120,26 @@ QWidget* SiraliErisimPaneli(QWidget* Ust, const std::function<void(int Yon)>& Gi
         QObject::connect(b, &QPushButton::clicked, p, [Git, i] { Eylem([Git, i] { Git(i); }); });
     }
     return p;
+}
+
+void AramaDuzeni(QWidget* Form, QWidget* Baslik, QWidget* Edit, QWidget* Filtre, QWidget* Secim, QWidget* Grid,
+                 QWidget* Tamam, QWidget* Vazgec, QWidget* Cubuk) {
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(U("Arama Bilgisi"), Form));
+    ust->addWidget(Edit, 1);
+    ust->addWidget(Filtre);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch();
+    alt->addWidget(Tamam);
+    alt->addWidget(Vazgec);
+    auto* main = new QVBoxLayout(Form);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(Baslik);
+    main->addLayout(ust);
+    main->addWidget(Secim);
+    main->addWidget(Grid, 1);
+    main->addLayout(alt);
+    main->addWidget(Cubuk);
 }
 
 } // namespace stokform

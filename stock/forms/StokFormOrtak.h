@@ -49,4 +49,10 @@ QAction* FormEylemi(QWidget* Form, const char* Ad, const char* Metin, const char
 // 1 previous, 2 next, 3 last.
 QWidget* SiraliErisimPaneli(QWidget* Ust, const std::function<void(int Yon)>& Git);
 
+// The layout of a search dialog: the header, the search row ("Arama Bilgisi",
+// the edit, the filter button), the choice box, the grid, the two buttons
+// at the bottom right and the record-count bar.
+void AramaDuzeni(QWidget* Form, QWidget* Baslik, QWidget* Edit, QWidget* Filtre, QWidget* Secim, QWidget* Grid,
+                 QWidget* Tamam, QWidget* Vazgec, QWidget* Cubuk);
+
 } // namespace stokform

@@ -3,6 +3,10 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_HizliStokU.h"
 #include "stock/forms/A_StokAraU.h"
+#include "stock/forms/A_StokPkAraU.h"
+#include "stock/forms/K_BarkodTipiU.h"
+#include "stock/forms/K_CrStHrDuzU.h"
+#include "stock/forms/K_SeriNoOtoU.h"
 #include "stock/forms/F_StoklarU.h"
 #include "stock/forms/K_DepoDevirU.h"
 #include "stock/forms/K_DepoHrkU.h"
@@ -24,7 +28,31 @@
 #include "shell/mainwindow/FormAc.h"
 #include "shell/services/HataYakala.h"
 
+#include <QApplication>
 #include <QWidget>
+
+namespace {
+
+// A small form of the module: by class name for the menu's registry and for
+// the exception handler (open while shown; closed on its request).
+template <class T>
+void kucukForm(const char* Sinif) {
+    const QString ad = QString::fromLatin1(Sinif);
+    anamenu::FormKaydet(ad, ZtFormClassOf<T>());
+    auto acik = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
+        return static_cast<T*>(nullptr);
+    };
+    hata::FormKaydet(ad, {[acik] { return acik() != nullptr; },
+                          {},
+                          [acik] {
+                              if (T* f = acik()) f->close();
+                          },
+                          {}});
+}
+
+} // namespace
 
 void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TA_StokAraF"), ZtFormClassOf<TA_StokAraF>());
@@ -51,6 +79,11 @@ void StokFormlariKaydet() {
     anamenu::FormKaydet(QStringLiteral("TF_StoklarF"), ZtFormClassOf<TF_StoklarF>());
     anamenu::FormKaydet(QStringLiteral("TK_StFyYnlF"), ZtFormClassOf<TK_StFyYnlF>());
     anamenu::FormKaydet(QStringLiteral("TK_SeriNoF"), ZtFormClassOf<TK_SeriNoF>());
+    // barcode types, bulk serial numbers, package search, movement-copy correction
+    kucukForm<TK_BarkodTipiF>("TK_BarkodTipiF");
+    kucukForm<TK_SeriNoOtoF>("TK_SeriNoOtoF");
+    kucukForm<TA_StokPkAraF>("TA_StokPkAraF");
+    kucukForm<TK_CrStHrDuzF>("TK_CrStHrDuzF");
     hata::FormKaydet(QStringLiteral("TF_StoklarF"),
                      {[] { return StokListeAcik; },
                       {},

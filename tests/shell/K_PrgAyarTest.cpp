@@ -13,6 +13,8 @@
 #include "shell/settings/K_OtoNoU.h"
 #include "shell/settings/K_PrgAyarU.h"
 #include "shell/mainwindow/Program.h"
+#include "shell/menu/AnaMenu.h"
+#include "ui/forms/ZtFormBaseU.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -544,3 +546,32 @@ TEST_F(PrgAyarTest, TheFormOpensWideEnoughForEveryPageAndTheSuggestionsSitUnderT
 }
 
 } // namespace
+
+// The four buttons of the stock module's forms: greyed until the forms are
+// registered, then each opens its form, the movement-copy correction in the
+// button's mode.
+TEST_F(PrgAyarTest, StockFormButtonsOpenTheirForms) {
+    const char* const dugmeler[] = {"BtnCariAktar", "BtnStokAktar", "BtnBarkodTipleri", "BtnSFBarkodTipleri"};
+    ac();
+    for (const char* d : dugmeler) EXPECT_FALSE(k<QPushButton>(QLatin1String(d))->isEnabled()) << d;
+    f.reset();
+    QStringList acilan;
+    for (const char* sinif : {"TK_CrStHrDuzF", "TK_BarkodTipiF"})
+        anamenu::FormKaydet(QLatin1String(sinif), {&TZtFormBaseF::staticMetaObject, [&acilan, sinif](QWidget* o) -> QWidget* {
+                                                       auto* w = new TZtFormBaseF(o);
+                                                       QTimer::singleShot(0, w, [w, &acilan, sinif] {
+                                                           acilan << QLatin1String(sinif) + QLatin1Char(':') +
+                                                                         w->property("StokModu").toString();
+                                                           w->reject();
+                                                       });
+                                                       return w;
+                                                   }});
+    ac();
+    for (const char* d : dugmeler) {
+        QPushButton* b = k<QPushButton>(QLatin1String(d));
+        ASSERT_TRUE(b->isEnabled()) << d;
+        b->click();  // on a page not shown now
+    }
+    EXPECT_EQ(acilan, (QStringList{"TK_CrStHrDuzF:false", "TK_CrStHrDuzF:true", "TK_BarkodTipiF:", "TK_BarkodTipiF:"}));
+    anamenu::KayitlariTemizle();
+}

@@ -1,4 +1,5 @@
 #include "documents/trade/forms/K_SeriGirisU.h"
+#include "stock/TopluSeriNo.h"
 
 #include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
@@ -52,6 +53,10 @@ const TSeriUyesi& IrsaliyeSeriUyesi() {
         },
         [](bool Acik) { IrsSeriGirisAktif = Acik; },
         [] { return !IrsGelenGiden; },
+        [] {
+            db::DataSet* d = D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr;
+            return d && d->active() ? d->fieldByName(QStringLiteral("CARIKODU")).asString() : QString();
+        },
     };
     return u;
 }
@@ -152,7 +157,19 @@ void TK_SeriGirisF::IptalClick() {
 void TK_SeriGirisF::OtoClick() {
     if (!anamenu::Kayitli(QStringLiteral("TK_SeriNoOtoF")))
         return (void)belgef::kutu(T("Otomatik seri no girişi bu programda yok."), "Bilgi", 0x40);
-    anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"));
+    db::DataSet* l = uye_.Satir();
+    const bool satir = l && l->active() && !l->isEmpty();
+    const QString kod = satir ? M(*l, "STOKKODU") : QString(), ad = satir ? M(*l, "CINSI") : QString();
+    const double miktar = satir ? l->fieldByName(QStringLiteral("MIKTARI")).asFloat() : 0;
+    const QString cari = uye_.CariKodu ? uye_.CariKodu() : QString();
+    if (cari.isEmpty()) return (void)belgef::kutu(T("Öncelikle cari seçimi yapınız..."), "Bilgi", 0x40);
+    ZTRXDBGrid1->CommitEditor();
+    toplusn::SeriNoHedef = seriler();
+    anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [=](QWidget* form) {
+        QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, cari), Q_ARG(QString, kod), Q_ARG(QString, ad),
+                                  Q_ARG(QString, IrsGelenGiden ? QStringLiteral("1") : QStringLiteral("0")),
+                                  Q_ARG(bool, false), Q_ARG(double, miktar));
+    });
 }
 
 void TK_SeriGirisF::BakiyeClick() {

@@ -27,6 +27,7 @@ struct TSeriUyesi {
     std::function<void()> Uygula;                 // SeriHr_T into Seri_T, the header into edit
     std::function<void(bool)> Acik;               // the module's serial-row rules act while set
     std::function<bool()> Garanti;                // the warranty column and the balance button are shown
+    std::function<QString()> CariKodu = {};       // the document's account (the bulk entry's preset)
 };
 // The dispatch-note line's member.
 const TSeriUyesi& IrsaliyeSeriUyesi();

@@ -56,12 +56,12 @@ TEST_F(SeriNoTest, FromTheMenuTheFormWaitsForACard) {
             QTest::keyClick(&k, key);
             cevaplar1 << mesajlar;
         }
-        toplu = k.TopluSN->isEnabled();  // the bulk serial form is not there yet
+        toplu = k.TopluSN->isEnabled();  // the bulk serial form is registered
         k.close();
     });
     anamenu::FormuAc(QStringLiteral("TK_SeriNoF"));
     EXPECT_EQ(cevaplar1, (QStringList{T("Öncelikle stok kartı seçmelisiniz."), T("Öncelikle Stok kartını seçiniz...")}));
-    EXPECT_FALSE(toplu);
+    EXPECT_TRUE(toplu);
     EXPECT_FALSE(SeriNoFormAcik);
     EXPECT_TRUE(s->SeriNo_S.enabled);
 }

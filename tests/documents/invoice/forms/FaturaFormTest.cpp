@@ -3,6 +3,7 @@
 // the engine with its rows read back, a loaded invoice, the close question
 // and the exception handler's reaction.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
+#include "stock/forms/A_StokPkAraU.h"
 
 #include "company/D_Sirket.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -98,7 +99,6 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
             QKeySequence tus;
         };
         for (const Arac& a : {Arac{f.SeriNo, QKeySequence(Qt::CTRL | Qt::Key_S)},
-                              Arac{f.PaketBul, QKeySequence(Qt::CTRL | Qt::Key_P)},
                               Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
                               Arac{f.Kopyala, QKeySequence()}, Arac{f.EskiFat, QKeySequence(Qt::CTRL | Qt::Key_F)},
@@ -114,6 +114,16 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
             EXPECT_EQ(QApplication::activeModalWidget(), &f);
             EXPECT_TRUE(mesajlar.isEmpty());
         }
+        // the package search is in the program: Ctrl+P opens it
+        EXPECT_TRUE(f.PaketBul->isEnabled());
+        bool acildi = false;
+        testmodal::whenOpen<TA_StokPkAraF>([&](TA_StokPkAraF* a) {
+            acildi = true;
+            a->reject();
+        });
+        QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_P));
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(QApplication::activeModalWidget(), &f);
     });
 }
 
