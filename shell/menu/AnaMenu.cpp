@@ -10,6 +10,8 @@
 #include "shell/settings/K_PrgAyarU.h"
 #include "shell/services/KurDownloadU.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/ZTSurumKontrol.h"
+#include "shell/services/Klasor.h"
 #include "ui/forms/K_RenkAyarU.h"
 
 #include "ui/controls/Simgeler.h"
@@ -138,6 +140,9 @@ QString WebAdresi(const QString& Ayar) {
         {QStringLiteral("WEB_PANEL_TR"), QStringLiteral("https://panel.dravosen.com.tr/giris")},
         {QStringLiteral("WEB_PANEL"), QStringLiteral("https://panel.dravosen.com.tr/en/login")},
         {QStringLiteral("WEB_EGITIM"), QStringLiteral("https://www.dravosen.com.tr/egitim")},
+        {QStringLiteral("WEB_SURUM_KONTROL"), QStringLiteral("https://musteri.dravosen.com.tr/versiyonkontrol.php")},
+        {QStringLiteral("WEB_GUNCELLEME_HABER"), QStringLiteral("https://musteri.dravosen.com.tr/guncelleme.php")},
+        {QStringLiteral("WEB_INDIR"), QStringLiteral("https://www.dravosen.com.tr/indir")},
     };
     if (AnaF) {
         const QString s = AnaF->FSAyar.StoredValue1(Ayar).toString().trimmed();
@@ -640,7 +645,20 @@ QList<Satir> tabloKur() {
     web("rtibat1", "İrtibat", "WEB_IRTIBAT");
     ozel("Hakknda1", "Lumora Hakkında", [](A& a) { a.Hakknda1Click(); }, {L("!ZTAbout1")});
     web("WebSitemiz1", "Web Sitemiz", "WEB_SITE");
-    bekleyen("ProgramsrmnKontrolEt1", "Internetten Program Sürümünü Kontrol Et");
+    ozel("ProgramsrmnKontrolEt1", "Internetten Program Sürümünü Kontrol Et", [](A& a) {
+        TZTSurumKontrol k(&a);
+        k.Caption = a.windowTitle();
+        k.SaveFileName = VeriIniDizini() + QStringLiteral("Vers.ZTK");
+        k.ProgName = QStringLiteral("Lumora 7");
+        k.ProgKod = QStringLiteral("LUMORA7");
+        k.ProgVers = ProgramSurumu;
+        k.DwnlAdres = WebAdresi(QStringLiteral("WEB_INDIR"));
+        k.WebServicePage = WebAdresi(QStringLiteral("WEB_SURUM_KONTROL"));
+        k.HaberSayfasi = WebAdresi(QStringLiteral("WEB_GUNCELLEME_HABER"));
+        const int sure = a.FSAyar.StoredValue1(QStringLiteral("SURUM_KONTROL_SURESI")).toInt();
+        if (sure > 0) k.ZamanAsimiMs = sure;
+        k.Execute(false);
+    });
     ozel("MusteriPaneli1", "DRAVOSEN Müşteri Paneli", [](A&) {
         ZtGenel1->WebTo(WebAdresi(ZtGenel1->TurkceAraYuz() ? QStringLiteral("WEB_PANEL_TR")
                                                            : QStringLiteral("WEB_PANEL")));
