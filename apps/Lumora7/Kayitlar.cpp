@@ -3,6 +3,8 @@
 #include "accessories/AksesuarFormlari.h"
 #include "accessories/K_FiltreFormU.h"
 #include "accessories/MasaustuAksesuarlari.h"
+#include "accessories/ZTFBUtil.h"
+#include "shell/mainwindow/AnaFHizmetleri.h"
 #include "accounts/CariDevir.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -74,6 +76,16 @@ void LumoraKayitlari() {
     };
     OzelRaporKaydet();
     RaporSecKaydet();
+    // the main window's database utility and its maintenance requests
+    anaf::VeritabaniAraciKur = [](QObject* Ana, std::function<void()> Sunucu, std::function<void()> Istemci) {
+        auto* u = new TZTFBUtil(Ana);
+        u->setObjectName(QStringLiteral("ZTFBUtil1"));
+        u->OnODSServer = std::move(Sunucu);
+        u->OnODSClient = std::move(Istemci);
+        return anaf::TBackupRestore([u](const QStringList& Dosyalar, const QString& Klasor, const QString& Log) {
+            u->DBBackupRestore(Klasor, Log, {}, true, &Dosyalar);
+        });
+    };
     // the document routines follow the active company's e-document switches
     efatura::DurumDegisti = [](bool EFatura, bool EArsiv) {
         ::EFaturaKullan = EFatura;

@@ -34,6 +34,7 @@
 #include "shell/mainwindow/RaporSecim.h"
 #include "shell/mainwindow/EFaturaArayuz.h"
 #include "shell/mainwindow/GibGuncelleme.h"
+#include "shell/mainwindow/AnaFHizmetleri.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "shell/services/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
@@ -353,6 +354,8 @@ void TAnaF::formCreate() {
     }
     threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     ThreadGenelCmp = threadGenel_.get();
+    if (anaf::VeritabaniAraciKur)
+        anaf::DBBackupRestore = anaf::VeritabaniAraciKur(this, anaf::ZTFBUtil1ODSServer, anaf::ZTFBUtil1ODSClient);
     jvThreadGib_ = std::make_unique<gib::TJvThreadGIB>();
     JvThreadGIB = jvThreadGib_.get();
     JvThreadGIB->OnExecute = [](gib::TThGibParams P) {
@@ -444,6 +447,7 @@ void TAnaF::formCreate() {
     BtnKullanici->setObjectName(QStringLiteral("BtnKullanici"));
     statusBar()->addWidget(BtnSirket, 1);
     statusBar()->addWidget(BtnKullanici, 1);
+    anaf::BaslikBolumleriniBagla(BtnSirket, BtnKullanici);
     auto* tarih = new QLabel(this);
     tarih->setObjectName(QStringLiteral("LabelTarih"));
     static const char* const gunler[] = {"Pazar  ", "Pazartesi  ", "Salı  ", "Çarşamba  ",

@@ -11,6 +11,7 @@
 #include "shell/services/KurDownloadU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/mainwindow/ZTSurumKontrol.h"
+#include "shell/mainwindow/AnaFHizmetleri.h"
 #include "shell/services/Klasor.h"
 #include "ui/forms/K_RenkAyarU.h"
 
@@ -537,7 +538,7 @@ QList<Satir> tabloKur() {
          [](A&) { ZtGenel1->WebTo(WebAdresi(QStringLiteral("MBKURSITESI")) + QStringLiteral("/kurlar/today.xml")); });
 
     grup("SMS1", "", "SMS", 2);
-    bekleyen("ekSMSGnder1", "Tek SMS Gönder");
+    ozel("ekSMSGnder1", "Tek SMS Gönder", [](A&) { anaf::SmsProgramiCalistir(QStringLiteral("TEKSMS")); });
     grup("opluSMSGnder1", "SMS1", "Toplu SMS Gönder", 0);
     form("CariKartlarListesinden1", "Cari Kartlar Listesinden SMS", "TF_CariKartlarF", [] {
         CariListeTipi = L("CARI_ARAMA");
@@ -552,9 +553,9 @@ QList<Satir> tabloKur() {
         TaksitListeSMS = true;
     }, [] { TaksitListeSMS = false; });
     don("SMS1");
-    bekleyen("opluSMSletimRaporuAl1", "Toplu SMS İletim Raporu Al");
-    bekleyen("KalanKontrbilgisi1", "Kalan Kontör Bilgisi");
-    bekleyen("SMSHesab1", "SMS Hesabı");
+    ozel("opluSMSletimRaporuAl1", "Toplu SMS İletim Raporu Al", [](A&) { anaf::SmsProgramiCalistir(QStringLiteral("RAPOR")); });
+    ozel("KalanKontrbilgisi1", "Kalan Kontör Bilgisi", [](A&) { anaf::SmsProgramiCalistir(QStringLiteral("KONTOR")); });
+    ozel("SMSHesab1", "SMS Hesabı", [](A&) { anaf::SmsProgramiCalistir(QStringLiteral("AYAR")); });
 
     grup("Transfer1", "", "Transfer", 2).Yetki = L("TRANSFER_GOR");
     form("ExceldenBilgiAktarma1", "Cariye Excel den Bilgi Aktarma", "TK_ExcelCariF").Yetki = L("CARI_GOR");
