@@ -40,6 +40,7 @@
 #include "core/util/ZtImageList.h"
 #include "ui/forms/K_PGMenuAramaU.h"
 #include "ui/forms/K_RenkAyarU.h"
+#include "ui/forms/sSkinManagerZT.h"
 #include "ui/forms/ZtLogFileStack.h"
 
 #include <QApplication>
@@ -354,6 +355,11 @@ void TAnaF::formCreate() {
     }
     threadGenel_ = std::make_unique<TZtTessaroGenelCmp>(this);
     ThreadGenelCmp = threadGenel_.get();
+    // the skin of this computer, from the settings folder
+    auto* tema = new TsSkinManagerZT(this);
+    tema->setObjectName(QStringLiteral("sSkinManager1"));
+    tema->ZtGenel = genel_.get();
+    tema->SetIniDizini(VeriIniDizini());
     if (anaf::VeritabaniAraciKur)
         anaf::DBBackupRestore = anaf::VeritabaniAraciKur(this, anaf::ZTFBUtil1ODSServer, anaf::ZTFBUtil1ODSClient);
     jvThreadGib_ = std::make_unique<gib::TJvThreadGIB>();
