@@ -22,6 +22,7 @@ namespace anaf {
 
 std::function<TBackupRestore(QObject*, std::function<void()>, std::function<void()>)> VeritabaniAraciKur;
 TBackupRestore DBBackupRestore;
+std::function<void()> TabMenuRefreshData;
 
 namespace {
 

@@ -32,6 +32,11 @@ extern TBackupRestore DBBackupRestore;
 void ZTFBUtil1ODSServer();
 void ZTFBUtil1ODSClient();
 
+// The tab strip of open windows reloads its macro list (registered by the tab
+// strips when the general component's strip is a smart-tab strip); empty:
+// there is no strip, and nothing reloads.
+extern std::function<void()> TabMenuRefreshData;
+
 // The header's company line switches the company, its user line logs off.
 void BaslikBolumleriniBagla(QWidget* Sirket, QWidget* Kullanici);
 
