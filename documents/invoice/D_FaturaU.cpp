@@ -23,7 +23,7 @@
 #include <cmath>
 #include <optional>
 
-bool HareketlerYaziliyor = false, SeriGirisAktif = false, FaturaListesiAcik = false, KopyaFisVar = false,
+bool HareketlerYaziliyor = false, SeriGirisAktif = false, FaturaListesiAcik = false, EskiFaturaSecimi = false, KopyaFisVar = false,
      NakliyeFaturalama = false, DuzenlemeKaydedildi = false;
 QString KopyaKaynak;
 double AcilacakFaturaKodu = 0;

@@ -42,8 +42,8 @@ class QWidget;
 extern bool HareketlerYaziliyor;
 // Serial entry of a line is active: the rules of SeriHr_T act only then.
 extern bool SeriGirisAktif;
-// The invoice list is showing.
-extern bool FaturaListesiAcik;
+// The invoice list is showing; it was opened by the invoice form to pick an older invoice.
+extern bool FaturaListesiAcik, EskiFaturaSecimi;
 // A conversion waits in the copy buffers, and its source kind ("IRSALIYE" ...).
 extern bool KopyaFisVar;
 extern QString KopyaKaynak;

@@ -7,7 +7,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
 #include "reporting/frame/ListeFormu.h"
-#include "reporting/lists/FaturaFiltre.h"
+#include "documents/invoice/forms/FaturaFiltre.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -134,14 +134,7 @@ TF_FaturalarHrF::TF_FaturalarHrF(QWidget* owner)
     Splitter1->addWidget(altKutu);
     DovizGridleri = {ZTRXDBGrid1, ZTRXDBGrid3};
     SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
-        if (s.IsNull("FATDURUM")) return QColor();
-        switch (s.AsInteger("FATDURUM")) {
-        case 0: case 2: return QColor(0xD7, 0xED, 0xFF);
-        case 1: case 3: return QColor(0xFF, 0xCC, 0xFF);
-        case 4: return QColor(0x01, 0xFC, 0x72);
-        case 5: return QColor(0xFF, 0xBE, 0x7D);
-        default: return QColor();
-        }
+        return s.IsNull("FATDURUM") ? QColor() : FatDurumRengi(s.AsInteger("FATDURUM"));
     });
     Fatura_Q.afterScroll = [this](db::DataSet&) { satirlariYukle(); };
 

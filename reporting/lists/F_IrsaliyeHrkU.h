@@ -8,7 +8,7 @@
 #include "platform/db/DataSource.h"
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
-#include "reporting/lists/FaturaFiltre.h"
+#include "documents/invoice/forms/FaturaFiltre.h"
 
 class QCheckBox;
 class QComboBox;

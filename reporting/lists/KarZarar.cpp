@@ -8,7 +8,7 @@
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Hassasiyet.h"
-#include "reporting/lists/FaturaFiltre.h"
+#include "documents/invoice/forms/FaturaFiltre.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 

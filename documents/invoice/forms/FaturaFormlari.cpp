@@ -7,11 +7,39 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "documents/invoice/forms/F_FaturalarU.h"
 #include "documents/invoice/forms/K_FaturaU.h"
 #include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+
+#include <QApplication>
 
 namespace {
 TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
+
+template <class T>
+T* gorunen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// A list form: the menu's registry, and the open-form registry with its
+// memory tables by name for the layout printer.
+template <class T>
+void listeKaydet(const char* Sinif, std::function<db::DataSet*(T&, const QString&)> Tablo) {
+    const QString ad = QString::fromLatin1(Sinif);
+    anamenu::FormKaydet(ad, ZtFormClassOf<T>());
+    hata::FormKaydet(ad, {[] { return gorunen<T>() != nullptr; },
+                          {},
+                          [] {
+                              if (T* f = gorunen<T>()) f->reject();
+                          },
+                          [Tablo](const QString& Bilesen) -> db::DataSet* {
+                              T* f = gorunen<T>();
+                              return f ? Tablo(*f, Bilesen) : nullptr;
+                          }});
+}
 } // namespace
 
 void FaturaFormlariniKaydet() {
@@ -32,6 +60,12 @@ void FaturaFormlariniKaydet() {
         return nullptr;
     };
     belgef::belgeFormuKaydet(QStringLiteral("TK_FaturaF"), std::move(k));
+    listeKaydet<TF_FaturalarF>("TF_FaturalarF", [](TF_FaturalarF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("Alt_T")) return &f.Alt_T;
+        if (b == QLatin1String("KDV_T")) return &f.KDV_T;
+        if (b == QLatin1String("Tevkifat_Q") && D_Fatura) return &D_Fatura->Tevkifat_Q;
+        return nullptr;
+    });
     // a current-account movement's invoice opens by its key, on its side and kind
     CariBelgeAcicilari.Fatura = [](double Kod) {
         if (!AnaF || !D_Genel) return false;

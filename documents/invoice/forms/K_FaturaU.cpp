@@ -377,7 +377,8 @@ void TK_FaturaF::eylemler() {
     CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
     CariBakiye = eylem(this, "CariBakiye", "Cr.Bky.Gst.", K(Qt::Key_F9), nullptr, [this] { CariBakiyeExecute(); });
     StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { StokKartAcExecute(); });
-    EskiFat = kapaliEylem(this, "EskiFat", "Eski Fatrl.", K(Qt::CTRL | Qt::Key_F), nullptr);
+    EskiFat = aracEylemi(this, "EskiFat", "Eski Fatrl.", K(Qt::CTRL | Qt::Key_F), nullptr, QStringLiteral("TF_FaturalarF"),
+                         [this] { EskiFatExecute(); });
     HizliSatis = kapaliEylem(this, "HizliSatis", "Hızlı Satış", {}, nullptr);
     HizliSatis->setVisible(false);
     Taksit = kapaliEylem(this, "Taksit", "Taksitlendir", {}, nullptr);
@@ -534,6 +535,32 @@ void TK_FaturaF::turAyarla() {
     ZTRXDBGrid2->FieldStyle(QStringLiteral("SON_KDV")).TitleCaption =
         t.AlisKdv ? T("Ödenecek KDV") : T("Tahsil Edl.KDV");
     ZTRXDBGrid2->horizontalHeader()->viewport()->update();
+}
+
+void TK_FaturaF::EskiFatExecute() {
+    if (h().active() && h().editing())
+        return (void)belgef::kutu(T("Lütfen Fatura kaydını tamamlayınız"), "Bilgi", 0x40);
+    if (!h().active() || h().isEmpty() || FaturaYuklu != 1)
+        return (void)belgef::kutu(T("Öncelikle Fatura kaydetmelisiniz."), "Bilgi", 0x40);
+    if (FaturaListesiAcik) {
+        // the list is the window below: back to it
+        close();
+        return;
+    }
+    AcilacakFaturaKodu = 0;
+    FaturaFormuAktif = false;
+    EskiFaturaSecimi = true;
+    {
+        struct Geri {
+            ~Geri() {
+                FaturaFormuAktif = true;
+                EskiFaturaSecimi = false;
+            }
+        } geri;
+        FaturaListeTipi = QStringLiteral("eskifatura");
+        anamenu::FormuAc(QStringLiteral("TF_FaturalarF"));
+    }
+    if (AcilacakFaturaKodu != 0) FatDuzenle();
 }
 
 void TK_FaturaF::FatDuzenle() {

@@ -123,6 +123,8 @@ public:
     void Cancel1Click();
     void Delete1Click();
     void CariBulExecute();
+    // "Eski Fatrl.": an older invoice picked in the invoice list and loaded.
+    void EskiFatExecute();
     void CariAcExecute();
     void CariBakiyeExecute();
     void StokEkle(bool YeniSatir);

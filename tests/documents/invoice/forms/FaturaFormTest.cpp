@@ -101,7 +101,7 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
         for (const Arac& a : {Arac{f.SeriNo, QKeySequence(Qt::CTRL | Qt::Key_S)},
                               Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
-                              Arac{f.Kopyala, QKeySequence()}, Arac{f.EskiFat, QKeySequence(Qt::CTRL | Qt::Key_F)},
+                              Arac{f.Kopyala, QKeySequence()},
                               Arac{f.KDV, QKeySequence(Qt::Key_F12)}, Arac{f.SonFiyat, QKeySequence(Qt::CTRL | Qt::Key_A)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.StFiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)},

@@ -1,4 +1,4 @@
-#include "reporting/lists/FaturaFiltre.h"
+#include "documents/invoice/forms/FaturaFiltre.h"
 
 #include "core/data/ZtMemoryData.h"
 #include "core/general/ZtGenel.h"
@@ -17,12 +17,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void TFaturaBaslikFiltresi::Kur(TListeFormF& F, QWidget* S) {
+void TFaturaBaslikFiltresi::Kur(TListeFormF& F, QWidget* S, bool CariAraligi) {
     EditBLFTKODU1 = F.SayiEdit(S, "EditBLFTKODU1");
     EditBLFTKODU2 = F.SayiEdit(S, "EditBLFTKODU2");
     TListeFormF::Satir(S, "Bil.Ft.Kodu", EditBLFTKODU1, EditBLFTKODU2);
     EditCARIKODU = F.MetinEdit(S, "EditCARIKODU");
-    TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU);
+    if (CariAraligi) {
+        EditCARIKODU2 = F.MetinEdit(S, "EditCARIKODU2");
+        TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU, EditCARIKODU2);
+        QObject::connect(EditCARIKODU, &QLineEdit::textEdited, EditCARIKODU2, &QLineEdit::setText);
+    } else {
+        TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU);
+    }
     EditUNVAN = F.MetinEdit(S, "EditUNVAN");
     TListeFormF::Satir(S, "Tic.Unvanı", EditUNVAN);
     EditIL = F.MetinEdit(S, "EditIL");
@@ -57,7 +63,8 @@ void TFaturaBaslikFiltresi::Doldur() {
 
 void TFaturaBaslikFiltresi::Kosullar(liste::TKosullar& K) const {
     K.KodAraligi(QStringLiteral("F.BLFTKODU"), EditBLFTKODU1->text(), EditBLFTKODU2->text());
-    K.Esit(QStringLiteral("F.CARIKODU"), EditCARIKODU->text());
+    if (EditCARIKODU2) K.MetinAraligi(QStringLiteral("F.CARIKODU"), EditCARIKODU->text(), EditCARIKODU2->text());
+    else K.Esit(QStringLiteral("F.CARIKODU"), EditCARIKODU->text());
     K.Icerir(QStringLiteral("F.UNVANI"), EditUNVAN->text());
     K.BaslarIle(QStringLiteral("F.IL1"), EditIL->text());
     K.BaslarIle(QStringLiteral("F.ILCE1"), EditILCE->text());
@@ -180,4 +187,14 @@ QString FatDurumMetni(int FatDurum) {
     }
     const QString s = QString::fromUtf8(m);
     return ZtGenel1 ? ZtGenel1->_(s) : s;
+}
+
+QColor FatDurumRengi(int FatDurum) {
+    switch (FatDurum) {
+    case 0: case 2: return QColor(0xD7, 0xED, 0xFF);
+    case 1: case 3: return QColor(0xFF, 0xCC, 0xFF);
+    case 4: return QColor(0x01, 0xFC, 0x72);
+    case 5: return QColor(0xFF, 0xBE, 0x7D);
+    default: return QColor();
+    }
 }

@@ -3,6 +3,7 @@
 // invoice, profit per line): the header criteria of tab "Filtre1", the date
 // and amount ranges, and the line criteria of tab "Hareketler", each with
 // the conditions it adds in the order of its table.
+#include <QColor>
 #include <QString>
 
 class QComboBox;
@@ -18,12 +19,15 @@ namespace liste { class TKosullar; }
 
 // Header criteria on FATURA (alias F).
 struct TFaturaBaslikFiltresi {
-    QLineEdit *EditBLFTKODU1 = nullptr, *EditBLFTKODU2 = nullptr, *EditCARIKODU = nullptr, *EditUNVAN = nullptr,
+    QLineEdit *EditBLFTKODU1 = nullptr, *EditBLFTKODU2 = nullptr, *EditCARIKODU = nullptr, *EditCARIKODU2 = nullptr,
+              *EditUNVAN = nullptr,
               *EditIL = nullptr, *EditILCE = nullptr, *EditOZELKODU = nullptr, *EditFATNO1 = nullptr,
               *EditFATNO2 = nullptr, *EditKDV = nullptr;
     QComboBox *ComboGRUBU = nullptr, *ComboCRGR = nullptr, *ComboCRALTGR = nullptr, *ComboDOVIZ = nullptr;
     QLabel* LabelDOVIZ = nullptr;
-    void Kur(TListeFormF& Form, QWidget* Sekme);
+    // CariAraligi: the account code is a range ("ile" ... "arası"); what is
+    // typed into the first edit is copied into the second.
+    void Kur(TListeFormF& Form, QWidget* Sekme, bool CariAraligi = false);
     void Kosullar(liste::TKosullar& K) const;
     // Fills the invoice groups, and the currencies when currency use is on.
     void Doldur();
@@ -61,3 +65,5 @@ void ToplamAlanlari(TZtMemoryData& Alt);
 
 // "Satış Faturası" ... for FATDURUM 0..5; empty for any other value.
 QString FatDurumMetni(int FatDurum);
+// The row colour of an invoice of that kind in the lists (invalid: none).
+QColor FatDurumRengi(int FatDurum);
