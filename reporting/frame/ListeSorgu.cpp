@@ -107,6 +107,10 @@ void TKosullar::MetinAraligi(const QString& Kolon, const QString& Ilk, const QSt
     if (!Son.isEmpty()) satir(QStringLiteral("UPPERTR(%1) <= ").arg(Kolon) + yeni(buyuk(Son)));
 }
 
+void TKosullar::Karsilastir(const QString& Kolon, const char* Islec, const QVariant& Deger) {
+    satir(QStringLiteral("%1 %2 ").arg(Kolon, QLatin1String(Islec)) + yeni(Deger));
+}
+
 void TKosullar::Sabit(const QString& Satirlar) {
     for (const QString& s : Satirlar.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
         if (!s.trimmed().isEmpty()) satirlar_ << s;
@@ -114,6 +118,15 @@ void TKosullar::Sabit(const QString& Satirlar) {
 
 void TKosullar::Bagla(db::SqlQuery& Sorgu) const {
     for (const auto& [ad, deger] : degerler_) Sorgu.paramByName(ad).setValue(deger);
+}
+
+void SorguAc(db::SqlQuery& Sorgu, const QStringList& Sql, const TKosullar& K, bool Yeni) {
+    Sorgu.close();
+    if (Yeni) Sorgu.clearFields();
+    Sorgu.setSql(Sql);
+    K.Bagla(Sorgu);
+    if (!Sorgu.transaction().active()) Sorgu.transaction().start();
+    Sorgu.open();
 }
 
 QString SiralamaAlias(const QString& OrderBy, const QStringList& Tablolar, const QStringList& Aliaslar) {

@@ -40,6 +40,10 @@ public:
     void TutarAraligi(const QString& Kolon, double Ilk, double Son);
     // UPPERTR(column) from / to the upper-cased texts (text comparison).
     void MetinAraligi(const QString& Kolon, const QString& Ilk, const QString& Son);
+    // Column Islec the value (a time typed into an hour edit ...), bound.
+    void Karsilastir(const QString& Kolon, const char* Islec, const QVariant& Deger);
+    // A value the statement names itself (":Ad" outside these lines), bound with the others.
+    void Deger(const QString& Ad, const QVariant& V) { degerler_.append({Ad, V}); }
     // A fixed line without user values (radio groups, check boxes); blank
     // lines of a multi-line text are dropped.
     void Sabit(const QString& Satirlar);
@@ -57,6 +61,10 @@ private:
     QStringList satirlar_;
     QList<QPair<QString, QVariant>> degerler_;
 };
+
+// Runs a statement over these conditions on Sorgu (closed first; Yeni: the
+// statement's columns replace those of the previous one) in its transaction.
+void SorguAc(db::SqlQuery& Sorgu, const QStringList& Sql, const TKosullar& K, bool Yeni = true);
 
 // The sort line of a list with its qualified table names replaced by their
 // aliases ("FATURA." → "F."); a name is replaced only where a whole word

@@ -42,16 +42,6 @@ QString toplam(const char* Kolon, int Ondalik) {
     return QStringLiteral(", SUM(SAYIYUVARLA(F.%1, %2, 0)) AS %1").arg(QLatin1String(Kolon)).arg(Ondalik);
 }
 
-// Opens a totals statement over the list's conditions; Yeni: its columns are its own.
-void ac(TZtAdQuery& Q, const QStringList& Sql, const liste::TKosullar& K, bool Yeni = true) {
-    Q.close();
-    if (Yeni) Q.clearFields();
-    Q.setSql(Sql);
-    K.Bagla(Q);
-    if (!Q.transaction().active()) Q.transaction().start();
-    Q.open();
-}
-
 TZTRXDBGrid* altGrid(QWidget* Sayfa, const char* Ad, db::DataSource* Kaynak) {
     auto* l = new QVBoxLayout(Sayfa);
     l->setContentsMargins(0, 0, 0, 0);
@@ -286,10 +276,7 @@ void TF_FaturalarF::FiltreUygula() {
     KDV_T.close();
     D_Fatura->Tevkifat_Q.close();
     TZtAdQuery& q = D_Fatura->Fatura_Ara_Ds;
-    q.setSql(ListeSqlKur(k, sonKayitBilgisi_, SiralamaSatiri()));
-    k.Bagla(q);
-    if (!q.transaction().active()) q.transaction().start();
-    q.open();
+    liste::SorguAc(q, ListeSqlKur(k, sonKayitBilgisi_, SiralamaSatiri()), k, false);
     if (!dokum_) return;
     AltToplamAl(k, sonKayitBilgisi_);
     KDVTopla(k, sonKayitBilgisi_);
@@ -314,7 +301,7 @@ void TF_FaturalarF::AltToplamAl(const liste::TKosullar& K, const QString& KayitB
         else if (dovizli)
             sql << QStringLiteral(" AND (COALESCE(F.DVZKUL, '0') <> '1' OR COALESCE(F.DVZ_HSISLE_CR, '0') <> '1')");
         sql << (Doviz ? QStringLiteral("GROUP BY F.ALIS_SATIS, F.DVZBRM") : QStringLiteral("GROUP BY F.ALIS_SATIS"));
-        ac(IBQuery1, sql, K);
+        liste::SorguAc(IBQuery1, sql, K);
         const int ilk = Doviz ? 2 : 1;
         for (; !IBQuery1.eof(); IBQuery1.next()) {
             const QString hesap = Doviz ? IBQuery1.field(1).asString().trimmed() : yerel;
@@ -357,7 +344,7 @@ void TF_FaturalarF::KDVTopla(const liste::TKosullar& K, const QString& KayitBilg
         sql << K.Satirlar();
         if (!KayitBilgisi.isEmpty()) sql << KayitBilgisi;
         sql << QStringLiteral(" AND F.ALIS_SATIS = '%1'").arg(QLatin1String(yan)) << QStringLiteral("GROUP BY FK.KDV_ORANI");
-        ac(IBQuery1, sql, K);
+        liste::SorguAc(IBQuery1, sql, K);
         const bool alis = yan[0] == '1';
         for (; !IBQuery1.eof(); IBQuery1.next()) {
             Oran& o = oranlar[IBQuery1.field(0).asFloat()];
@@ -399,7 +386,7 @@ void TF_FaturalarF::TevkifatToplamAl() {
     sql << son_.Satirlar();
     sql << (grupla ? QStringLiteral("GROUP BY F.FATDURUM, F.TEVKIFAT_ORANI_1, F.TEVKIFAT_ORANI_2")
                    : QStringLiteral("GROUP BY F.FATDURUM"));
-    ac(q, sql, son_, false);
+    liste::SorguAc(q, sql, son_, false);
     if (db::Field* f = q.findField(QStringLiteral("TEVKIFAT_TUTARI"))) f->displayFormat = KpbDisplayFormat;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "documents/invoice/forms/F_FaturalarU.h"
+#include "documents/invoice/forms/F_IrsaliyeU.h"
 #include "documents/invoice/forms/K_FaturaU.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
@@ -65,6 +66,9 @@ void FaturaFormlariniKaydet() {
         if (b == QLatin1String("KDV_T")) return &f.KDV_T;
         if (b == QLatin1String("Tevkifat_Q") && D_Fatura) return &D_Fatura->Tevkifat_Q;
         return nullptr;
+    });
+    listeKaydet<TF_IrsaliyeF>("TF_IrsaliyeF", [](TF_IrsaliyeF& f, const QString& b) -> db::DataSet* {
+        return b == QLatin1String("Alt_T") ? &f.Alt_T : nullptr;
     });
     // a current-account movement's invoice opens by its key, on its side and kind
     CariBelgeAcicilari.Fatura = [](double Kod) {

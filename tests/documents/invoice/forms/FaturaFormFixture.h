@@ -188,6 +188,24 @@ protected:
         ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
         EXPECT_TRUE(calisti) << Oge;
     }
+    // Opens a list form by the menu item and runs Adim on it; the list is then closed.
+    template <class Liste>
+    void listedeAc(const char* Oge, std::function<void(Liste&)> Adim) {
+        bool calisti = false;
+        sonra([&] {
+            auto* f = testmodal::active<Liste>();
+            if (!f) {
+                ADD_FAILURE() << "the list did not open " << mesajlar.join('|').toStdString();
+                return (void)testmodal::closeActive();
+            }
+            calisti = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            if (f->isVisible()) f->reject();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
+        EXPECT_TRUE(calisti) << Oge;
+    }
     void formda(const char* Oge, std::function<void(TK_FaturaF&)> Adim) {
         formdaAc<TK_FaturaF>(Oge, &FaturaFormTest::h, std::move(Adim));
     }

@@ -34,23 +34,7 @@ protected:
                                 "VALUES (?, ?, ?, ?, ?)"),
                  {kod, fatura, oran, matrah, tutar});
     }
-    // Opens the list by its menu item and runs Adim on it.
-    void listede(const char* Oge, std::function<void(TF_FaturalarF&)> Adim) {
-        bool calisti = false;
-        sonra([&] {
-            auto* f = testmodal::active<TF_FaturalarF>();
-            if (!f) {
-                ADD_FAILURE() << "the list did not open " << mesajlar.join('|').toStdString();
-                return (void)testmodal::closeActive();
-            }
-            calisti = true;
-            QApplication::setActiveWindow(f);
-            Adim(*f);
-            if (f->isVisible()) f->reject();
-        });
-        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(Oge)));
-        EXPECT_TRUE(calisti) << Oge;
-    }
+    void listede(const char* Oge, std::function<void(TF_FaturalarF&)> Adim) { listedeAc<TF_FaturalarF>(Oge, std::move(Adim)); }
     static std::set<int> kodlar(TF_FaturalarF&) {
         std::set<int> s;
         db::DataSet& q = D_Fatura->Fatura_Ara_Ds;

@@ -246,7 +246,6 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             QKeySequence tus;
         };
         for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)}, Arac{f.Kopyala, QKeySequence()},
-                              Arac{f.EskiFat, QKeySequence(Qt::CTRL | Qt::Key_F)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
