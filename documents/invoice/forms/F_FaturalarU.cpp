@@ -1,6 +1,7 @@
 #include "documents/invoice/forms/F_FaturalarU.h"
 
 #include "core/general/ZtGenel.h"
+#include "finance/D_Kasa.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
@@ -218,7 +219,7 @@ void TF_FaturalarF::GosterIlk() {
     ZTFormHeader1->SetTitle(dokum_ ? T("Fatura Dökümü") : T("Eski Faturalar"));
     Baslik.Doldur();
     ComboKASA->clear();
-    if (D_Genel) ComboKasaAktar(*ComboKASA);
+    if (D_Kasa) ComboKasaAktar(*ComboKASA);
     ComboKASA->insertItem(0, QStringLiteral(" "));
 }
 
