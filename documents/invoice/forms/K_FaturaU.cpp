@@ -17,6 +17,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "core/util/TextLines.h"
 #include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
@@ -406,8 +407,8 @@ void TK_FaturaF::eylemler() {
     KaydetYazdirYeni = kapaliEylem(this, "KaydetYazdirYeni", "Kaydet Yazdır Yeni", K(Qt::Key_F10), nullptr);
     Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
     OnIzle = kapaliEylem(this, "OnIzle", "Önizleme", K(Qt::Key_F4), nullptr);
-    OzelFaturaNoOlustur = kapaliEylem(this, "OzelFaturaNoOlustur", "Özel Fatura No", K(Qt::CTRL | Qt::ALT | Qt::Key_Space),
-                                      nullptr);
+    OzelFaturaNoOlustur = eylem(this, "OzelFaturaNoOlustur", "Özel Fatura No", K(Qt::CTRL | Qt::ALT | Qt::Key_Space),
+                                nullptr, [this] { OzelFaturaNoOlusturExecute(); });
     belgef::gezgin(this, AltDuzen, {Delete1, Duzelt, Post, Cancel, Yenile});
 
     // the line toolbar
@@ -535,6 +536,29 @@ void TK_FaturaF::turAyarla() {
     ZTRXDBGrid2->FieldStyle(QStringLiteral("SON_KDV")).TitleCaption =
         t.AlisKdv ? T("Ödenecek KDV") : T("Tahsil Edl.KDV");
     ZTRXDBGrid2->horizontalHeader()->viewport()->update();
+}
+
+void TK_FaturaF::OzelFaturaNoOlusturExecute() {
+    if (!D_Fatura->Fatura_S.enabled || !h().active()) return;
+    const QString dosya = VeriIniDizini() + QStringLiteral("FaturaNoOzel.Ini");
+    QStringList satirlar;
+    if (QFile::exists(dosya)) {
+        satirlar = textlines::read(dosya);
+    } else {
+        QString son = QStringLiteral("0");
+        if (!ZtGenel1 || !ZtGenel1->InputQuery(T("Fatura"), T("Son Verilmiş Fatura No"), son)) return;
+        satirlar = {son};
+    }
+    if (satirlar.isEmpty()) satirlar << QString();
+    bool sayi = false;
+    const qlonglong son = satirlar.first().trimmed().toLongLong(&sayi);
+    // not a whole number: the file and the number stay as they are
+    if (!sayi)
+        return (void)belgef::kutu(T("'%1' geçerli bir tam sayı değil.").arg(satirlar.first()), "Hata", 0x10);
+    satirlar[0] = QString::number(son + 1);
+    textlines::write(dosya, satirlar);
+    if (!h().editing()) h().edit();
+    F(h(), "FATURA_NO").setValue(satirlar.first());
 }
 
 void TK_FaturaF::EskiFatExecute() {

@@ -125,6 +125,8 @@ public:
     void CariBulExecute();
     // "Eski Fatrl.": an older invoice picked in the invoice list and loaded.
     void EskiFatExecute();
+    // Ctrl+Alt+Space: the next special number of "FaturaNoOzel.Ini" into FATURA_NO.
+    void OzelFaturaNoOlusturExecute();
     void CariAcExecute();
     void CariBakiyeExecute();
     void StokEkle(bool YeniSatir);

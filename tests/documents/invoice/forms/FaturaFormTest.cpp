@@ -6,6 +6,8 @@
 #include "stock/forms/A_StokPkAraU.h"
 
 #include "company/D_Sirket.h"
+#include "core/util/TextLines.h"
+#include "shell/services/Klasor.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -352,6 +354,50 @@ TEST_F(FaturaFormTest, TheExplanationFromSevenLinesTakesAtMostSevenPositionsOfEa
             // the column's width (50) cuts the text
             EXPECT_EQ(m(h(), "ACIKLAMA"), QStringList(7, d.parca).join(',').left(50));
         });
+    }
+}
+
+} // namespace
+
+namespace {
+using namespace faturaformfx;
+
+// Ctrl+Alt+Space: the special number file gives the next number; a first line
+// that is no whole number leaves file and number alone; without the file the
+// last number is asked for.
+TEST_F(FaturaFormTest, TheSpecialNumberFileGivesTheNextInvoiceNumber) {
+    const QString dosya = VeriIniDizini() + QStringLiteral("FaturaNoOzel.Ini");
+    struct Durum {
+        const char* ad;
+        QStringList dosyada;  // empty: no file
+        QString sorulan, numara, sonra;
+    };
+    const Durum durumlar[] = {
+        {"41 gives 42", {QStringLiteral("41"), QStringLiteral("ikinci satır")}, {}, QStringLiteral("42"), QStringLiteral("42")},
+        {"a bad first line", {QStringLiteral("F-41")}, {}, QString(), QStringLiteral("F-41")},
+        {"no file: the last number asked", {}, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("8")},
+    };
+    for (const Durum& d : durumlar) {
+        QFile::remove(dosya);
+        if (!d.dosyada.isEmpty()) textlines::write(dosya, d.dosyada);
+        QStringList sorular;
+        ZtGenel1->OnInputQuery = [&](const QString&, const QString& Soru, QString& Deger) {
+            sorular << Soru;
+            Deger = d.sorulan;
+            return true;
+        };
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            const QString once = f.DBEditFATURA_NO->text();
+            mesajlar.clear();
+            QTest::keyClick(&f, Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier);
+            EXPECT_EQ(m(h(), "FATURA_NO"), d.numara.isEmpty() ? once : d.numara) << d.ad;
+            EXPECT_EQ(textlines::read(dosya).value(0), d.sonra) << d.ad;
+            EXPECT_EQ(textlines::read(dosya).mid(1), d.dosyada.mid(1)) << "the other lines stay: " << d.ad;
+            EXPECT_EQ(sorular.size(), d.dosyada.isEmpty() ? 1 : 0) << d.ad;
+            EXPECT_EQ(mesajlar.size(), d.numara.isEmpty() ? 1 : 0) << d.ad;
+        });
+        ZtGenel1->OnInputQuery = nullptr;
     }
 }
 
