@@ -219,8 +219,6 @@ QList<Satir> tabloKur() {
         s.Islem = std::move(islem), s.Gerekenler = std::move(gerek);
         return ekle(std::move(s));
     };
-    // An item whose handler another part of the program brings: disabled until then.
-    auto bekleyen = [&](const char* ad, const char* baslik) -> Satir& { return ozel(ad, baslik, {}); };
     auto web = [&](const char* ad, const char* baslik, const char* ayar) -> Satir& {
         const QString a = L(ayar);
         return ozel(ad, baslik, [a](TAnaF&) { ZtGenel1->WebTo(WebAdresi(a)); });

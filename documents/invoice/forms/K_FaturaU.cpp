@@ -562,29 +562,11 @@ void TK_FaturaF::OzelFaturaNoOlusturExecute() {
 }
 
 void TK_FaturaF::EskiFatExecute() {
-    if (h().active() && h().editing())
-        return (void)belgef::kutu(T("Lütfen Fatura kaydını tamamlayınız"), "Bilgi", 0x40);
-    if (!h().active() || h().isEmpty() || FaturaYuklu != 1)
-        return (void)belgef::kutu(T("Öncelikle Fatura kaydetmelisiniz."), "Bilgi", 0x40);
-    if (FaturaListesiAcik) {
-        // the list is the window below: back to it
-        close();
-        return;
-    }
-    AcilacakFaturaKodu = 0;
-    FaturaFormuAktif = false;
-    EskiFaturaSecimi = true;
-    {
-        struct Geri {
-            ~Geri() {
-                FaturaFormuAktif = true;
-                EskiFaturaSecimi = false;
-            }
-        } geri;
-        FaturaListeTipi = QStringLiteral("eskifatura");
-        anamenu::FormuAc(QStringLiteral("TF_FaturalarF"));
-    }
-    if (AcilacakFaturaKodu != 0) FatDuzenle();
+    if (belgef::eskiBelgeSec(this, h().active() && h().editing(), !h().active() || h().isEmpty() || FaturaYuklu != 1,
+                             {"TF_FaturalarF", "eskifatura", "Lütfen Fatura kaydını tamamlayınız",
+                              "Öncelikle Fatura kaydetmelisiniz.", &FaturaFormuAktif, &FaturaListesiAcik,
+                              &EskiFaturaSecimi, &FaturaListeTipi, &AcilacakFaturaKodu}))
+        FatDuzenle();
 }
 
 void TK_FaturaF::FatDuzenle() {
