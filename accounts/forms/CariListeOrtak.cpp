@@ -8,8 +8,10 @@
 #include "shell/menu/AnaMenu.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
+#include "core/general/SmsListesi.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/grid/ZtGridRow.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QColor>
 #include "ui/controls/ZtDBControls.h"
@@ -200,6 +202,59 @@ QColor TarafRengi(const TZtGridRow& Satir, const char* Alan) {
     if (t == QStringLiteral("Borç")) return QColor(218, 222, 254);
     if (t == QStringLiteral("Alacak")) return QColor(206, 255, 232);
     return QColor(255, 243, 206);
+}
+
+bool SmsListesiGonder(db::DataSet& RxSave, const QString& Mesaj,
+                      const std::function<QStringList(db::DataSet&)>& Alanlar) {
+    QStringList satirlar{Mesaj};
+    if (RxSave.active()) {
+        const db::Bookmark yer = RxSave.bookmark();
+        RxSave.disableControls();
+        for (RxSave.first(); !RxSave.eof(); RxSave.next())
+            if (RxSave.fieldByName(QStringLiteral("SMSGONDER")).asBoolean() &&
+                !RxSave.fieldByName(QStringLiteral("DUZGUNCEPTEL")).asString().contains(QLatin1Char('?')))
+                satirlar << sms::SmsAliciSatiri(Alanlar(RxSave));
+        RxSave.gotoBookmark(yer);
+        RxSave.enableControls();
+    }
+    if (!ZtGenel1) return false;
+    const auto r = sms::TopluSMSGonder(TZtGenelCmp::ProgramDizini(), satirlar, QStringLiteral("TOPLUSMS "));
+    if (r.Dosya.isEmpty()) {
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("SMS dosyası yazılamadı.")) + QStringLiteral("\n") + r.Hata);
+        return false;
+    }
+    if (!r.ProgramVar) {
+        ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Telvira.exe programı bulunamadı.\r\nBu programı Cd nizdeki ZT_ARAC "
+                                              "klasöründen veya internet sitemizden edinebilirsiniz.")));
+        return false;
+    }
+    if (!r.Hata.isEmpty()) {
+        ZtGenel1->MesajBilgi(r.Hata);
+        return false;
+    }
+    return true;
+}
+
+void IslemTuruRengi(const QString& Tur, TZtCellParams& p, bool Genis) {
+    static const struct {
+        const char* tur;
+        ztcolor::TColor renk;
+        bool beyaz, genis;
+    } renkler[] = {{"Nakit", rgb(0xFF, 0, 0), true, false},          {"Fatura", rgb(0, 0, 0xFF), true, false},
+                   {"Kredi Kartı", rgb(0xFF, 0, 0xFF), true, false},  {"Çek", rgb(0, 0, 0x80), true, false},
+                   {"Senet", rgb(0x80, 0, 0x80), true, false},       {"Dekont", rgb(0, 0x80, 0), true, false},
+                   {"Taksit Kart", rgb(0x80, 0x80, 0x80), true, false}, {"Taksit", rgb(0x80, 0, 0x80), true, false},
+                   {"Mahsup", rgb(0, 0xFF, 0), false, false},        {"EFT", rgb(0, 0xFF, 0xFF), false, false},
+                   {"Havale", rgb(0xFF, 0xFB, 0xF0), false, false},  {"Slip", rgb(0xC0, 0xDC, 0xC0), false, false},
+                   {"Evrak", rgb(0xA6, 0xCA, 0xF0), false, false},   {"Virman", rgb(0xFF, 0x80, 0xFF), false, true},
+                   {"Devir", rgb(0xF4, 0xBD, 0x9B), false, true},    {"Tahakkuk", rgb(0xFF, 0xB0, 0xD8), false, true}};
+    for (const auto& r : renkler)
+        if ((Genis || !r.genis) && Tur == QString::fromUtf8(r.tur)) {
+            p.Background = r.renk;
+            p.FontColor = r.beyaz ? ztcolor::clWhite : ztcolor::clBlack;
+            return;
+        }
+    p.FontColor = ztcolor::clBlack;
 }
 
 } // namespace carif

@@ -20,6 +20,7 @@ class QLineEdit;
 class QColor;
 class QWidget;
 class TZtGridRow;
+struct TZtCellParams;
 class TJvCalcEdit;
 class TsDBDateEdit;
 class TZtAdQuery;
@@ -86,12 +87,24 @@ void OnayKoduVerListe(const std::function<void()>& Filtrele, db::DataSet& Liste)
 void ListedenKartAc(double Bl, const QString& Kod, const std::function<void()>& Kapat,
                     const std::function<void()>& Donus);
 
+// "Gonder" of an SMS list: line 1 the message, then one recipient line
+// (Alanlar of the row) per marked row of RxSave whose corrected number holds
+// no "?", handed to the program's SMS sender with "TOPLUSMS "; the sender
+// missing, the Turkish message and the file stays. True when it was started.
+bool SmsListesiGonder(db::DataSet& RxSave, const QString& Mesaj,
+                      const std::function<QStringList(db::DataSet&)>& Alanlar);
+
 // The dataset of that component name among a report's tables (null when none).
 db::DataSet* AdliVeri(std::initializer_list<db::DataSet*> Tablolar, const QString& Ad);
 // The movement kinds of the lists' type filter, a blank item first (translated).
 QStringList CariHareketTurleri();
 
 constexpr ztcolor::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// The movement-kind cell of a movement list: the kind's background with
+// white or black text; Genis adds "Virman", "Devir" and "Tahakkuk". Any
+// other kind keeps the background with black text.
+void IslemTuruRengi(const QString& Tur, TZtCellParams& p, bool Genis);
 
 // A totals row by its side text in Alan: debit blue, credit green, else yellow.
 QColor TarafRengi(const TZtGridRow& Satir, const char* Alan);

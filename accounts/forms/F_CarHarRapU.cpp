@@ -478,27 +478,7 @@ TF_CarHarRapF::TF_CarHarRapF(QWidget* owner)
         if (secili || !g.DataSource() || !g.DataSource()->dataSet()) return;
         db::DataSet& d = *g.DataSource()->dataSet();
         p.Background = s(d, "TUTAR_TURU") == QLatin1String("0") ? rgb(0xF2, 0xF5, 0xB4) : rgb(0xAE, 0xFF, 0xD7);
-        if (!alan || alan->name() != QLatin1String("IS_TURU")) return;
-        static const struct {
-            const char* tur;
-            ztcolor::TColor renk;
-            bool beyaz;
-        } renkler[] = {{"Nakit", rgb(0xFF, 0, 0), true},         {"Fatura", rgb(0, 0, 0xFF), true},
-                       {"Kredi Kartı", rgb(0xFF, 0, 0xFF), true}, {"Çek", rgb(0, 0, 0x80), true},
-                       {"Senet", rgb(0x80, 0, 0x80), true},      {"Dekont", rgb(0, 0x80, 0), true},
-                       {"Taksit Kart", rgb(0x80, 0x80, 0x80), true}, {"Taksit", rgb(0x80, 0, 0x80), true},
-                       {"Mahsup", rgb(0, 0xFF, 0), false},       {"EFT", rgb(0, 0xFF, 0xFF), false},
-                       {"Havale", rgb(0xFF, 0xFB, 0xF0), false}, {"Slip", rgb(0xC0, 0xDC, 0xC0), false},
-                       {"Evrak", rgb(0xA6, 0xCA, 0xF0), false},  {"Virman", rgb(0xFF, 0x80, 0xFF), false},
-                       {"Devir", rgb(0xF4, 0xBD, 0x9B), false},  {"Tahakkuk", rgb(0xFF, 0xB0, 0xD8), false}};
-        const QString tur = alan->asString();
-        for (const auto& r : renkler)
-            if (tur == QString::fromUtf8(r.tur)) {
-                p.Background = r.renk;
-                p.FontColor = r.beyaz ? ztcolor::clWhite : ztcolor::clBlack;
-                return;
-            }
-        p.FontColor = ztcolor::clBlack;
+        if (alan && alan->name() == QLatin1String("IS_TURU")) carif::IslemTuruRengi(alan->asString(), p, true);
     };
     ZTRXDBGridIRS->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
         if (secili || !g.DataSource() || !g.DataSource()->dataSet()) return;

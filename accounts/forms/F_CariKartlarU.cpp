@@ -275,9 +275,15 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* owner) : TZtFormBaseF(owner) {
     Sayfalar->addWidget(PanelSMS);
     etiketSayfasiKur();
     govde->addWidget(PanelEtiket);
-    // the request file goes through the program's one SMS service, not here yet
-    Gonder->setEnabled(false);
-    Gonder->setToolTip(T("SMS gönderimi bu kurulumda bulunmuyor."));
+    connect(Gonder, &QPushButton::clicked, this, [this] {
+        platform::runAtBoundary([this] {
+            carif::SmsListesiGonder(RxSave, MemoMesajMetni->toPlainText(), [](db::DataSet& r) {
+                const QString ad = s(r, "ADISOYADI"), unvan = s(r, "TICARIUNVANI");
+                return QStringList{s(r, "DUZGUNCEPTEL"), ad + QLatin1Char(' ') + unvan, ad, unvan};
+            });
+            return true;
+        });
+    });
 
     StatusBar1 = adli(new QStatusBar(this), "StatusBar1");
     ZtWinButtonKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), this), "ZtWinButtonKayitSayisi");

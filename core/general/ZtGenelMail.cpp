@@ -2,6 +2,7 @@
 // templates, the SMS counter, the mail and SMS queue, the debug line.
 #include "core/general/ZtGenel.h"
 #include "core/util/MailBasligi.h"
+#include "core/general/SmsListesi.h"
 
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
@@ -175,6 +176,51 @@ QString TZtGenelCmp::OtomatikSMSGonder(const QString& SMSAppFolder, const QStrin
     QFile::remove(okFile);
     QFile::remove(errorFile);
     return result;
+}
+
+namespace {
+QString tekSatirSms(QString s) {
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+} // namespace
+
+sms::TopluSmsSonucu sms::TopluSMSGonder(const QString& SMSAppFolder, const QStringList& Satirlar,
+                                                        const QString& Baslangic) {
+    TopluSmsSonucu r;
+    const QString smsDir = SMSAppFolder + QStringLiteral("SMS/");
+    QDir().mkpath(smsDir);
+    const QString kok = platform::now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString ad = kok + QStringLiteral(".txt");
+    for (int n = 1; QFile::exists(smsDir + ad); ++n) ad = kok + QStringLiteral("_%1.txt").arg(n);
+    QByteArray icerik;
+    for (const QString& satir : Satirlar) icerik += TUtils::ToAnsi(tekSatirSms(satir)) + "\r\n";
+    QFile f(smsDir + ad);
+    // NewOnly: a name taken meanwhile by another writer is never overwritten
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(icerik) != icerik.size()) {
+        r.Hata = f.errorString();
+        f.remove();
+        return r;
+    }
+    f.close();
+    r.Dosya = ad;
+    const QString program = SMSAppFolder + kSmsProgram;
+    if (!QFile::exists(program)) return r;
+    QStringList args = QProcess::splitCommand(Baslangic);
+    args << ad;
+    r.ProgramVar = true;
+    if (!QProcess::startDetached(program, args, SMSAppFolder))
+        r.Hata = ZtGenel1 ? ZtGenel1->_(QStringLiteral("SMS gönderici programı başlatılamadı."))
+                          : QStringLiteral("SMS gönderici programı başlatılamadı.");
+    return r;
+}
+
+QString sms::SmsAliciSatiri(const QStringList& Alanlar) {
+    QStringList temiz;
+    temiz.reserve(Alanlar.size());
+    for (QString a : Alanlar) temiz << tekSatirSms(a).replace(QLatin1Char('|'), QLatin1Char(' '));
+    return temiz.join(QLatin1Char('|'));
 }
 
 QString TZtGenelCmp::MakeMailSMSSablon(const QString& Sablon, const QStringList& TableNames,

@@ -4,6 +4,8 @@
 #include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "shell/generaldata/GenelRutinler.h"
+#include "core/util/TUtils.h"
+#include "core/general/ZtGenel.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
@@ -14,6 +16,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QComboBox>
@@ -127,7 +130,7 @@ TEST_F(CariKartlar, CtrlTHandsTheListedCardsToTheBulkEntry) {
 TEST_F(CariKartlar, SmsListCorrectsTheNumbersAndNeedsTheCardRight) {
     ac(true, [&](TF_CariKartlarF* l) {
         EXPECT_TRUE(l->PanelSMS->isVisibleTo(l));
-        EXPECT_FALSE(l->Gonder->isEnabled());  // the sender is not there yet
+        EXPECT_TRUE(l->Gonder->isEnabled());
         l->Hepsi->trigger();
         ASSERT_EQ(l->RxSave.recordCount(), 3);
         ASSERT_TRUE(l->RxSave.locate(QStringLiteral("TICARIUNVANI"), QStringLiteral("Alfa Ltd")));
@@ -137,6 +140,24 @@ TEST_F(CariKartlar, SmsListCorrectsTheNumbersAndNeedsTheCardRight) {
         EXPECT_EQ(l->LabelMesajUzunlugu->text(), QStringLiteral("147/160"));
         ASSERT_TRUE(l->RxSave.locate(QStringLiteral("TICARIUNVANI"), QString::fromUtf8("BETA LTD ŞTİ")));
         EXPECT_EQ(l->RxSave.fieldByName(QStringLiteral("DUZGUNCEPTEL")).asString(), QStringLiteral("????????????"));
+        // "Gonder": marked rows with a valid number, a "|" or line break of a title made a blank
+        ASSERT_TRUE(l->RxSave.locate(QStringLiteral("TICARIUNVANI"), QStringLiteral("Alfa Ltd")));
+        l->RxSave.edit();
+        l->RxSave.fieldByName(QStringLiteral("TICARIUNVANI")).setValue(QString::fromUtf8("Alfa|Ltd\nŞti"));
+        l->RxSave.post();
+        const QString smsDir = TZtGenelCmp::ProgramDizini() + QStringLiteral("SMS/");
+        QDir(smsDir).removeRecursively();
+        mesajlar.clear();
+        QTest::mouseClick(l->Gonder, Qt::LeftButton);
+        const QStringList dosyalar = QDir(smsDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        ASSERT_EQ(dosyalar.size(), 1) << "the file stays without the sender";
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Telvira.exe programı bulunamadı."))) << mesajlar[0].toStdString();
+        QFile dosya(smsDir + dosyalar[0]);
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dosya.readAll(), TUtils::ToAnsi(QString::fromUtf8("SAYIN #1 <#2>\r\n"
+                                                                     "90-532-1234567|Ali Kaya Alfa Ltd Şti|Ali Kaya|Alfa Ltd Şti\r\n")));
+        QDir(smsDir).removeRecursively();
         l->Isaretle(false);
         int isaretli = 0;
         for (l->RxSave.first(); !l->RxSave.eof(); l->RxSave.next())

@@ -1,6 +1,7 @@
 #include "tests/support/TestHome.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
+#include "core/general/SmsListesi.h"
 #include "core/util/TUtils.h"
 #include "platform/Processes.h"
 #include "platform/db/MemDataSet.h"
@@ -252,6 +253,37 @@ TEST_F(GenelSms, TheSendersAnswersTheRequestFileAndAHangingSender) {
     EXPECT_GE(waited, 2000 + 21 * 500) << "ended from the 21st pass on";
     EXPECT_LE(waited, 60000 + 2500) << "the wait is bound";
     EXPECT_LT(t.elapsed(), 20000);
+
+    // a list's request file: the sender started with the list's start word and the file's name
+    sender("sessiz");
+    QFile::remove(folder + "args.txt");
+    const auto r = sms::TopluSMSGonder(folder, {"Mesaj", "90-532-1234567|Ali"}, "TOPLUSMS ");
+    ASSERT_FALSE(r.Dosya.isEmpty());
+    EXPECT_TRUE(r.ProgramVar);
+    EXPECT_TRUE(r.Hata.isEmpty()) << r.Hata.toStdString();
+    QFile started(folder + "args.txt");
+    for (int i = 0; i < 1000 && !started.exists(); ++i) QThread::msleep(10);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    EXPECT_EQ(started.readAll().trimmed(), "TOPLUSMS " + r.Dosya.toLatin1());
+}
+
+TEST_F(GenelSms, AListsRequestFileKeepsEarlierFilesAndItsRecipientsFields) {
+    const QStringList lines{QString::fromUtf8("Sayın #1\r\nborcunuz #3"),
+                            sms::SmsAliciSatiri({"90-532-1234567", QString::fromUtf8("Şükrü|Ltd\nŞti"), "10,00"})};
+    const auto a = sms::TopluSMSGonder(folder, lines, "TOPLUSMS ");
+    const auto b = sms::TopluSMSGonder(folder, lines, "TOPLUSMS ");
+    EXPECT_FALSE(a.ProgramVar) << "no sender in the folder";
+    ASSERT_FALSE(a.Dosya.isEmpty());
+    ASSERT_FALSE(b.Dosya.isEmpty());
+    EXPECT_NE(a.Dosya, b.Dosya) << "a second file in the same second takes a suffix";
+    EXPECT_TRUE(QRegularExpression("^\\d{14}(_\\d+)?\\.txt$").match(b.Dosya).hasMatch()) << b.Dosya.toStdString();
+    EXPECT_EQ(requests().size(), 2) << "the files stay";
+    for (const QString& name : {a.Dosya, b.Dosya}) {
+        QFile f(folder + "SMS/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), TUtils::ToAnsi(QString::fromUtf8("Sayın #1 borcunuz #3\r\n"
+                                                                 "90-532-1234567|Şükrü Ltd Şti|10,00\r\n")));
+    }
 }
 
 TEST_F(GenelSms, MissingProgramAndAnInvalidNumber) {
