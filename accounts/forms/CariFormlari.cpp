@@ -8,6 +8,7 @@
 #include "accounts/forms/K_CariU.h"
 #include "accounts/forms/K_CariVirmanU.h"
 #include "accounts/forms/F_CarHarRapU.h"
+#include "accounts/forms/F_TaksitHrkU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/F_CekSenHrkU.h"
@@ -118,6 +119,7 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TK_ITEF>("TK_ITEF");
     carif::RaporKaydet<TF_DonemBkyF>("TF_DonemBkyF");
     carif::RaporKaydet<TF_CarHarAnlzF>("TF_CarHarAnlzF");
+    carif::RaporKaydet<TF_TaksitHrkF>("TF_TaksitHrkF");
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

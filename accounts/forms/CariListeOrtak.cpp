@@ -1,4 +1,10 @@
 #include "accounts/forms/CariListeOrtak.h"
+#include "platform/db/DataSource.h"
+#include <QVBoxLayout>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include "shell/generaldata/Doviz.h"
+#include "accounts/forms/CariGrupCombo.h"
 
 #include "accounts/D_CariIc.h"
 #include "accounts/forms/CariFormOrtak.h"
@@ -255,6 +261,95 @@ void IslemTuruRengi(const QString& Tur, TZtCellParams& p, bool Genis) {
             return;
         }
     p.FontColor = ztcolor::clBlack;
+}
+
+void SmsIsaretle(db::DataSet& RxSave, bool Hepsi) {
+    if (!RxSave.active() || RxSave.isEmpty()) {
+        cari::kutu(cari::T("Listelenmiş kayıt bulunamadı"), "Bilgi", 0x40);
+        return;
+    }
+    for (RxSave.first(); !RxSave.eof(); RxSave.next()) {
+        RxSave.edit();
+        RxSave.fieldByName(QStringLiteral("SMSGONDER")).setValue(Hepsi);
+        RxSave.post();
+    }
+    RxSave.first();
+}
+
+bool ListeZincirDonus(QWidget* Liste, QComboBox* Doviz, QComboBox* Grup) {
+    if (CariFormHedef != 15 && FormZinciriKapat) {
+        Liste->close();
+        return true;
+    }
+    FormZinciriKapat = false;
+    if (DovizKullan()) {
+        const QString d = Doviz->currentText();
+        Doviz->clear();
+        ComboDovizAktarBos(*Doviz);
+        Doviz->setEditText(d);
+    }
+    const QString g = Grup->currentText();
+    CariGrupComboYukle(*Grup);
+    Grup->setEditText(g);
+    return false;
+}
+
+bool ListeCariAra(QTabWidget* Sekmeler, QWidget* Sekme, QLineEdit* Kod) {
+    CariAra();
+    if (SecilenCariBlKodu == -1) return false;
+    Sekmeler->setCurrentWidget(Sekme);
+    Kod->setFocus();
+    if (!CariYukle(SecilenCariBlKodu)) return false;
+    Kod->setText(cari::s(D_Cari->Cari_Ds, "CARIKODU"));
+    return true;
+}
+
+SmsPaneli smsPaneli(QWidget* Sahip, const char* Grid, db::DataSet& RxSave, db::DataSource& Kaynak,
+                    const QList<std::pair<QString, QString>>& Kolonlar) {
+    using cari::T;
+    for (auto [ad, tip, boy] :
+         {std::tuple{"SMSGONDER", db::FieldType::Boolean, 0}, std::tuple{"ADISOYADI", db::FieldType::String, 50},
+          std::tuple{"TICARIUNVANI", db::FieldType::String, 75}, std::tuple{"ACIKLAMA1", db::FieldType::String, 100},
+          std::tuple{"ACIKLAMA2", db::FieldType::String, 100}, std::tuple{"DVZBRM", db::FieldType::String, 10},
+          std::tuple{"GSM", db::FieldType::String, 20}, std::tuple{"DUZGUNCEPTEL", db::FieldType::String, 20},
+          std::tuple{"BLCRKODU", db::FieldType::Integer, 0}, std::tuple{"MESAJ", db::FieldType::String, 160},
+          std::tuple{"DURUM", db::FieldType::String, 15}})
+        RxSave.addField(QString::fromLatin1(ad), tip, boy);
+    RxSave.name = QStringLiteral("RxSave");
+    Kaynak.setDataSet(&RxSave);
+    SmsPaneli p{};
+    p.Panel = adli(new QWidget(Sahip), "PanelSMS");
+    auto* pl = new QVBoxLayout(p.Panel);
+    p.Grid = adli(new TZTRXDBGrid(p.Panel), Grid);
+    p.Grid->SetReadOnly(true);
+    p.Grid->SetDataSource(&Kaynak);
+    auto kolonlar = Kolonlar;
+    kolonlar.prepend({QStringLiteral("SMSGONDER"), QStringLiteral("X")});
+    p.Grid->SetColumns(kolonlar);
+    p.Grid->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& c, bool secili) {
+        if (secili || !g.DataSet()) return;
+        c.Background = g.DataSet()->fieldByName(QStringLiteral("DUZGUNCEPTEL")).asString().contains(QLatin1Char('?'))
+                           ? rgb(0xFF, 0xCA, 0xCA)
+                           : rgb(0xAE, 0xFF, 0xD7);
+    };
+    pl->addWidget(p.Grid, 1);
+    auto* ml = new QGridLayout;
+    p.Mesaj = adli(new QPlainTextEdit(p.Panel), "MemoMesajMetni");
+    p.Mesaj->setPlainText(QStringLiteral("SAYIN #1 #2, BU BIR DENEME \nMESAJIDIR."));
+    p.Ornek = adli(new QPlainTextEdit(p.Panel), "MemoOrnekMesaj");
+    p.Ornek->setReadOnly(true);
+    p.Sayac = adli(new QLabel(QStringLiteral("0/160"), p.Panel), "LabelMesajUzunlugu");
+    p.Sayac2 = adli(new QLabel(QStringLiteral("0/160"), p.Panel), "LabelMesajUzunlugu2");
+    p.Gonder = adli(new QPushButton(T("Gonder"), p.Panel), "Gonder");
+    ml->addWidget(new QLabel(T("Mesaj Metni"), p.Panel), 0, 0);
+    ml->addWidget(p.Sayac, 0, 1);
+    ml->addWidget(p.Mesaj, 1, 0, 1, 2);
+    ml->addWidget(new QLabel(T("Örnek Mesaj"), p.Panel), 0, 2);
+    ml->addWidget(p.Sayac2, 0, 3);
+    ml->addWidget(p.Ornek, 1, 2, 1, 2);
+    ml->addWidget(p.Gonder, 2, 3);
+    pl->addLayout(ml);
+    return p;
 }
 
 } // namespace carif

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QVariantMap>
+#include <utility>
 #include <functional>
 #include <initializer_list>
 
@@ -19,6 +21,11 @@ class TZtLangComboBox;
 class QLineEdit;
 class QColor;
 class QWidget;
+class QLabel;
+class QPlainTextEdit;
+class TZTRXDBGrid;
+namespace db { class DataSource; }
+class QTabWidget;
 class TZtGridRow;
 struct TZtCellParams;
 class TJvCalcEdit;
@@ -86,6 +93,29 @@ void OnayKoduVerListe(const std::function<void()>& Filtrele, db::DataSet& Liste)
 // modally and Donus runs after it.
 void ListedenKartAc(double Bl, const QString& Kod, const std::function<void()>& Kapat,
                     const std::function<void()>& Donus);
+
+// The SMS panel of a list: RxSave's fields, the grid of its rows (the
+// "X" column first, then Kolonlar; a row with an invalid number red), the
+// message and sample memos with their counters and "Gonder".
+struct SmsPaneli {
+    QWidget* Panel;
+    TZTRXDBGrid* Grid;
+    QPlainTextEdit *Mesaj, *Ornek;
+    QLabel *Sayac, *Sayac2;
+    QPushButton* Gonder;
+};
+SmsPaneli smsPaneli(QWidget* Sahip, const char* Grid, db::DataSet& RxSave, db::DataSource& Kaynak,
+                    const QList<std::pair<QString, QString>>& Kolonlar);
+
+// "Hepsini İşaretle" / "Hepsini Kaldır" of an SMS list: every row's
+// SMSGONDER, back to the first row; no rows, the Turkish message.
+void SmsIsaretle(db::DataSet& RxSave, bool Hepsi);
+// A list back from a card it opened: true when the chain closes the list
+// (closed here); otherwise the currency and group combos reloaded.
+bool ListeZincirDonus(QWidget* Liste, QComboBox* Doviz, QComboBox* Grup);
+// The account search for a list: the chosen account's code into Kod on
+// its tab; false when none was chosen.
+bool ListeCariAra(QTabWidget* Sekmeler, QWidget* Sekme, QLineEdit* Kod);
 
 // "Gonder" of an SMS list: line 1 the message, then one recipient line
 // (Alanlar of the row) per marked row of RxSave whose corrected number holds

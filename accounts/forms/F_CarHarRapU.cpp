@@ -998,32 +998,13 @@ void TF_CarHarRapF::hrBkTopla() {
 }
 
 void TF_CarHarRapF::IQGrap5Click() {
-    carif::CariAra();
-    if (SecilenCariBlKodu == -1) return;
-    PageKriter->setCurrentWidget(TabCari);
-    EditCARIKODU->setFocus();
-    if (!carif::CariYukle(SecilenCariBlKodu)) return;
-    EditCARIKODU->setText(s(D_Cari->Cari_Ds, "CARIKODU"));
-    SpeedButton1Click();
+    if (carif::ListeCariAra(PageKriter, TabCari, EditCARIKODU)) SpeedButton1Click();
 }
 
 // ---- the actions on a listed row
 
 bool TF_CarHarRapF::zincirDonus() {
-    if (CariFormHedef != 15 && FormZinciriKapat) {
-        close();
-        return true;
-    }
-    FormZinciriKapat = false;
-    if (dovizKullan()) {
-        const QString d = ComboDOVIZ->currentText();
-        ComboDOVIZ->clear();
-        ComboDovizAktarBos(*ComboDOVIZ);
-        ComboDOVIZ->setEditText(d);
-    }
-    const QString g = ComboGRUBU->currentText();
-    CariGrupComboYukle(*ComboGRUBU);
-    ComboGRUBU->setEditText(g);
+    if (carif::ListeZincirDonus(this, ComboDOVIZ, ComboGRUBU)) return true;
     if (kutu(T("Yeniden filtreleme yapılsın mı?"), "Soru", 0x124) == mrYes) SpeedButton1Click();
     return false;
 }

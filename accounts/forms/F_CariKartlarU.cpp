@@ -225,53 +225,18 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* owner) : TZtFormBaseF(owner) {
     ZTRXDBGrid1->FieldStyle(QStringLiteral("DVZBRM")).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
     Sayfalar->addWidget(ZTRXDBGrid1);
 
-    PanelSMS = adli(new QWidget(Sayfalar), "PanelSMS");
-    auto* pl = new QVBoxLayout(PanelSMS);
-    for (auto [ad, tip, boy] : {std::tuple{"SMSGONDER", db::FieldType::Boolean, 0},
-         std::tuple{"TICARIUNVANI", db::FieldType::String, 75},
-         std::tuple{"GSM", db::FieldType::String, 20},
-         std::tuple{"MESAJ", db::FieldType::String, 160},
-         std::tuple{"DURUM", db::FieldType::String, 15},
-         std::tuple{"DUZGUNCEPTEL", db::FieldType::String, 20},
-         std::tuple{"ADISOYADI", db::FieldType::String, 50},
-         std::tuple{"ACIKLAMA1", db::FieldType::String, 100},
-         std::tuple{"ACIKLAMA2", db::FieldType::String, 100},
-         std::tuple{"BLCRKODU", db::FieldType::Integer, 0},
-         std::tuple{"DVZBRM", db::FieldType::String, 10}})
-        RxSave.addField(QString::fromLatin1(ad), tip, boy);
-    RxSave.name = QStringLiteral("RxSave");
-    RxSave_S.setDataSet(&RxSave);
-    ZTRXDBGrid2 = adli(new TZTRXDBGrid(PanelSMS), "ZTRXDBGrid2");
-    ZTRXDBGrid2->SetReadOnly(true);
-    ZTRXDBGrid2->SetDataSource(&RxSave_S);
-    ZTRXDBGrid2->SetColumns({{"SMSGONDER", QStringLiteral("X")},
-                             {"ADISOYADI", T("Adı Soyadı (#1)")},
-                             {"TICARIUNVANI", T("Ticari Ünvanı (#2)")},
-                             {"GSM", T("Cep Telefonu")},
-                             {"DUZGUNCEPTEL", T("Düzeltilmiş Cep Telefonu")}});
-    ZTRXDBGrid2->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
-        if (secili || !g.DataSet()) return;
-        p.Background = g.DataSet()->fieldByName(QStringLiteral("DUZGUNCEPTEL")).asString().contains(QLatin1Char('?'))
-                           ? rgb(0xFF, 0xCA, 0xCA)
-                           : rgb(0xAE, 0xFF, 0xD7);
-    };
-    pl->addWidget(ZTRXDBGrid2, 1);
-    auto* ml = new QGridLayout;
-    MemoMesajMetni = adli(new QPlainTextEdit(PanelSMS), "MemoMesajMetni");
-    MemoMesajMetni->setPlainText(QStringLiteral("SAYIN #1 #2, BU BIR DENEME \nMESAJIDIR."));
-    MemoOrnekMesaj = adli(new QPlainTextEdit(PanelSMS), "MemoOrnekMesaj");
-    MemoOrnekMesaj->setReadOnly(true);
-    LabelMesajUzunlugu = adli(new QLabel(PanelSMS), "LabelMesajUzunlugu");
-    LabelMesajUzunlugu2 = adli(new QLabel(PanelSMS), "LabelMesajUzunlugu2");
-    Gonder = adli(new QPushButton(T("Gonder"), PanelSMS), "Gonder");
-    ml->addWidget(new QLabel(T("Mesaj Metni"), PanelSMS), 0, 0);
-    ml->addWidget(LabelMesajUzunlugu, 0, 1);
-    ml->addWidget(MemoMesajMetni, 1, 0, 1, 2);
-    ml->addWidget(new QLabel(T("Örnek Mesaj"), PanelSMS), 0, 2);
-    ml->addWidget(LabelMesajUzunlugu2, 0, 3);
-    ml->addWidget(MemoOrnekMesaj, 1, 2, 1, 2);
-    ml->addWidget(Gonder, 2, 3);
-    pl->addLayout(ml);
+    const carif::SmsPaneli sp = carif::smsPaneli(Sayfalar, "ZTRXDBGrid2", RxSave, RxSave_S,
+                                                 {{"ADISOYADI", T("Adı Soyadı (#1)")},
+                                                  {"TICARIUNVANI", T("Ticari Ünvanı (#2)")},
+                                                  {"GSM", T("Cep Telefonu")},
+                                                  {"DUZGUNCEPTEL", T("Düzeltilmiş Cep Telefonu")}});
+    PanelSMS = sp.Panel;
+    ZTRXDBGrid2 = sp.Grid;
+    MemoMesajMetni = sp.Mesaj;
+    MemoOrnekMesaj = sp.Ornek;
+    LabelMesajUzunlugu = sp.Sayac;
+    LabelMesajUzunlugu2 = sp.Sayac2;
+    Gonder = sp.Gonder;
     Sayfalar->addWidget(PanelSMS);
     etiketSayfasiKur();
     govde->addWidget(PanelEtiket);
@@ -500,18 +465,7 @@ void TF_CariKartlarF::SMSListeAktar() {
     MesajDegisti();
 }
 
-void TF_CariKartlarF::Isaretle(bool Hepsi) {
-    if (!RxSave.active() || RxSave.isEmpty()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Listelenmiş kayıt bulunamadı"));
-        return;
-    }
-    for (RxSave.first(); !RxSave.eof(); RxSave.next()) {
-        RxSave.edit();
-        f(RxSave, "SMSGONDER").setValue(Hepsi);
-        RxSave.post();
-    }
-    RxSave.first();
-}
+void TF_CariKartlarF::Isaretle(bool Hepsi) { carif::SmsIsaretle(RxSave, Hepsi); }
 
 QString TF_CariKartlarF::OzelMesajOlustur(const QString& Mesaj) {
     QString m = Mesaj;

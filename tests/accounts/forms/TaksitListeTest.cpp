@@ -1,0 +1,274 @@
+// The instalment movement list: the row values of instalments, the
+// instalment filters, the colours, the carried-over and period totals, the
+// running balance, the SMS list with its request file, and the rights that
+// guard the SMS list and the approval.
+#include "accounts/forms/F_TaksitHrkU.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/TUtils.h"
+#include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "tests/accounts/forms/CariFormFixture.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using carifx::CariFormTest;
+
+const QDate bugun = QDate::currentDate();
+
+class TaksitListe : public CariFormTest {
+protected:
+    void SetUp() override {
+        CariFormTest::SetUp();
+        KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
+        a = kart("A1", "Alfa|Ltd", {{"ADI", "Ali"}, {"CEPTEL", "0532 123 45 67"}});
+        b = kart("B1", "Beta AŞ", {{"CEPTEL", "1234"}});
+        c->Cari_Ds.close();
+    }
+    void TearDown() override {
+        TaksitListeTipi.clear();
+        TaksitListeSMS = false;
+        KpbDisplayFormat.clear();
+        DvzDisplayFormat.clear();
+        CariFormTest::TearDown();
+    }
+    // An instalment of the account: planned TK_TUTAR, paid Odenen on Odeme (open without a date).
+    void taksit(double cari, const char* turu, double plan, QDate vade, QDate odeme = {}, double odenen = 0,
+                const char* aciklama = "") {
+        std::map<QString, QVariant> d = {{"IS_TURU", "Taksit"},          {"TAKSIT", "1"},
+                                         {"ODEDI", odeme.isValid() ? "1" : "0"}, {"VADE", vade},
+                                         {"TK_TUTAR", plan},             {"KPBDVZ", "1"},
+                                         {"TARIHI", vade.addMonths(-1)}, {"CARIKODU", cari == a ? "A1" : "B1"},
+                                         {"UNVANI", cari == a ? "Alfa|Ltd" : "Beta AŞ"},
+                                         {"ADSOYAD", cari == a ? "Ali" : ""},
+                                         {"ACIKLAMA", QString::fromUtf8(aciklama)}};
+        if (odeme.isValid()) d["TAK_ODTRH"] = odeme;
+        hareket(cari, turu, odeme.isValid() ? odenen : plan, d);
+    }
+    void duz(double cari, const char* turu, double tutar, const char* isTuru, QDate tarih) {
+        hareket(cari, turu, tutar,
+                {{"IS_TURU", QString::fromUtf8(isTuru)}, {"TARIHI", tarih}, {"KPBDVZ", "1"},
+                 {"CARIKODU", cari == a ? "A1" : "B1"}});
+    }
+    // The list opened as its menu item opens it; Is runs on it while it shows.
+    void ac(const char* mod, bool sms, std::function<void(TF_TaksitHrkF*)> Is) {
+        TaksitListeTipi = QString::fromLatin1(mod);
+        TaksitListeSMS = sms;
+        testmodal::whenOpen<TF_TaksitHrkF>([Is](TF_TaksitHrkF* l) {
+            Is(l);
+            l->close();
+        });
+        anamenu::FormuAc(QStringLiteral("TF_TaksitHrkF"));
+        TaksitListeSMS = false;
+    }
+    static QStringList aciklamalar() {
+        QStringList l;
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+        for (d.first(); !d.eof(); d.next()) l << s(d, "ACIKLAMA");
+        l.sort();
+        return l;
+    }
+    static QString toplam(db::DataSet& t, std::initializer_list<const char*> alanlar) {
+        QStringList l;
+        for (t.first(); !t.eof(); t.next()) {
+            QStringList r;
+            for (const char* n : alanlar) r << f(t, n).asString();
+            l << r.join(QLatin1Char(' '));
+        }
+        return l.join(QStringLiteral(" / "));
+    }
+    double a = 0, b = 0;
+};
+
+TEST_F(TaksitListe, InstalmentRowsTheirValuesFiltersAndColours) {
+    const QDate vade = bugun.addDays(-10);
+    taksit(a, "1", 100, vade, vade, 100, "tam");
+    taksit(a, "1", 100, vade, vade.addDays(2), 80, "eksik");
+    taksit(a, "1", 100, vade, vade.addDays(-1), 120, "fazla");
+    taksit(a, "1", 100, bugun.addDays(5), {}, 0, "ileri");
+    taksit(a, "1", 100, bugun.addDays(-1), {}, 0, "gecikmis");
+    taksit(a, "1", 100, bugun, {}, 0, "bugun");
+    duz(a, "1", 500, "Devir", {2026, 1, 1});
+    duz(a, "1", 40, "Evrak", {2026, 1, 2});
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        EXPECT_TRUE(TaksitListesiAcik);
+        EXPECT_FALSE(D_Cari->CariHr_Ara_Ds.active()) << "nothing listed before the first filter";
+        EXPECT_FALSE(l->PanelSMS->isVisibleTo(l));
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+
+        const struct {
+            int hareketler, taksitler;
+            QStringList satirlar;
+        } cases[] = {
+            {2, 2, {"bugun", "gecikmis", "ileri"}},  // the defaults: open instalments
+            {2, 1, {"eksik", "fazla", "tam"}},
+            {2, 3, {"eksik"}},
+            {2, 4, {"fazla"}},
+            {2, 5, {"gecikmis"}},  // one due today is not late
+            {1, 0, {""}},          // ordinary movements only, never the carried-over opening row
+            {0, 0, {"", "bugun", "eksik", "fazla", "gecikmis", "ileri", "tam"}},
+        };
+        for (const auto& c : cases) {
+            l->RadioGroupHR->SetItemIndex(c.hareketler);
+            l->RadioGroupTH->SetItemIndex(c.taksitler);
+            QTest::keyClick(l->EditCARIKODU, Qt::Key_Return);
+            EXPECT_EQ(aciklamalar(), c.satirlar) << c.hareketler << "/" << c.taksitler;
+        }
+
+        // the values of each instalment row
+        const struct {
+            const char* aciklama;
+            int gun;
+            double odenen, kalan;
+            const char* durum;
+            bool kirmizi;
+        } satirlar[] = {{"tam", 0, 100, 0, "Tam Ödendi", false},    {"eksik", -2, 80, 20, "Eksik Ödendi", false},
+                        {"fazla", 1, 120, 20, "Fazla Ödendi", false}, {"ileri", 5, 0, 0, "", false},
+                        {"gecikmis", -1, 0, 0, "", true},           {"bugun", 0, 0, 0, "", false}};
+        for (const auto& r : satirlar) {
+            ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QString::fromLatin1(r.aciklama))) << r.aciklama;
+            EXPECT_EQ(f(d, "TAKSIT_GUN").asInteger(), r.gun) << r.aciklama;
+            EXPECT_DOUBLE_EQ(f(d, "TK_TUTAR2").asFloat(), r.odenen) << r.aciklama;
+            EXPECT_DOUBLE_EQ(f(d, "TK_KPBKALAN").asFloat(), r.kalan) << r.aciklama;
+            EXPECT_EQ(f(d, "TK_KPBKALAN_STR").asString(), QString::fromUtf8(r.durum)) << r.aciklama;
+            TZtCellParams p;
+            l->ZTRXDBGrid1->OnGetCellParams(*l->ZTRXDBGrid1, &f(d, "CARIKODU"), p, false);
+            EXPECT_EQ(p.Background == carif::rgb(0xFF, 0, 0), r.kirmizi) << r.aciklama;
+            TZtCellParams tur;
+            l->ZTRXDBGrid1->OnGetCellParams(*l->ZTRXDBGrid1, &f(d, "IS_TURU"), tur, false);
+            EXPECT_EQ(tur.Background, carif::rgb(0x80, 0, 0x80)) << "the instalment kind's colour";
+        }
+
+        // "Hepsi" comes back to the stored defaults in one press
+        l->Hepsi->trigger();
+        EXPECT_EQ(aciklamalar(), (QStringList{"bugun", "gecikmis", "ileri"}));
+        // no account typed: no running-balance table
+        EXPECT_FALSE(l->RxBky_T.active() && !l->RxBky_T.isEmpty());
+    });
+    EXPECT_FALSE(TaksitListesiAcik);
+}
+
+TEST_F(TaksitListe, CarriedOverAndPeriodTotalsAndTheRunningBalance) {
+    duz(a, "1", 100, "Evrak", {2026, 1, 5});
+    duz(a, "0", 40, "Nakit", {2026, 1, 6});
+    duz(a, "1", 50, "Evrak", {2026, 2, 10});
+    hareket(a, "0", 30,
+            {{"IS_TURU", "Taksit"}, {"TAKSIT", "1"}, {"ODEDI", "1"}, {"TK_TUTAR", 30}, {"TARIHI", QDate(2026, 2, 15)},
+             {"TAK_ODTRH", QDate(2026, 2, 15)}, {"VADE", QDate(2026, 2, 15)}, {"KPBDVZ", "1"}, {"CARIKODU", "A1"}});
+    hareket(a, "1", 70,
+            {{"IS_TURU", "Taksit"}, {"TAKSIT", "1"}, {"ODEDI", "0"}, {"TK_TUTAR", 70}, {"TARIHI", QDate(2026, 2, 20)},
+             {"VADE", QDate(2026, 3, 20)}, {"KPBDVZ", "1"}, {"CARIKODU", "A1"}});
+    duz(b, "1", 999, "Evrak", {2026, 2, 11});
+    ac("taksitrapor", false, [&](TF_TaksitHrkF* l) {
+        l->RadioGroupHR->SetItemIndex(0);
+        l->RadioGroupTH->SetItemIndex(0);
+        l->EditCARIKODU->setText(QStringLiteral("a1"));
+        l->DateEditTARIH1->SetDate({2026, 2, 1});
+        l->Filtrele->trigger();
+        EXPECT_TRUE(l->PanelDevir->isVisibleTo(l));
+        EXPECT_EQ(toplam(l->DvDetay_T, {"HESAP", "DEVIR_BRC", "DEVIR_ALC", "DEVIR_BKY", "DEVIR_BTR", "TK_BKY"}),
+                  QString::fromUtf8("TL 100 40 60 Borç 0"));
+        EXPECT_EQ(toplam(l->BkyDt_T, {"HESAP", "BRCTPL", "ALCTPL", "BKYTPL", "BTRTPL", "T_BRCTPL", "T_ALCTPL"}),
+                  QString::fromUtf8("TL 150 40 110 Borç 0 30"));
+        EXPECT_EQ(toplam(l->Bky_T, {"HESAP", "TPLBRC", "TPLALC", "TPLBKY", "TPLBTR", "TPLBKY_STR"}),
+                  QString::fromUtf8("TL 150 70 80 Borç 80,00"));
+        // the running balance starts from the carried-over balance
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+        QStringList bakiye;
+        for (d.first(); !d.eof(); d.next()) bakiye << f(d, "KTPLBKY").asString() + QLatin1Char(' ') + s(d, "KTPLBTR");
+        EXPECT_EQ(bakiye, (QStringList{"110 Borç", "80 Borç", "150 Borç"}));
+
+        // open instalments count with their planned amount only when asked
+        l->CheckBoxTTE->setChecked(true);
+        l->Filtrele->trigger();
+        EXPECT_EQ(toplam(l->Bky_T, {"TPLBRC", "TPLALC", "TPLBKY"}), QStringLiteral("220 70 150"));
+
+        // without the carry-over: the period alone, and the top panel hidden
+        l->CheckBoxTTE->setChecked(false);
+        l->CheckBoxDV->setChecked(false);
+        l->Filtrele->trigger();
+        EXPECT_FALSE(l->PanelDevir->isVisibleTo(l));
+        EXPECT_TRUE(l->DvDetay_T.isEmpty());
+        EXPECT_EQ(toplam(l->Bky_T, {"TPLBRC", "TPLALC", "TPLBKY", "TPLBTR"}), QString::fromUtf8("50 30 20 Borç"));
+
+        // without a start date only the opening rows carry over, and no instalment
+        l->CheckBoxDV->setChecked(true);
+        l->DateEditTARIH1->clear();
+        l->Filtrele->trigger();
+        EXPECT_TRUE(l->DvDetay_T.isEmpty());
+    });
+}
+
+TEST_F(TaksitListe, SmsListOfOpenInstalmentsAndItsRequestFile) {
+    taksit(a, "1", 100, bugun.addDays(-3));
+    taksit(a, "1", 250.5, bugun);
+    taksit(a, "1", 900, bugun.addDays(3));  // not due yet
+    taksit(b, "1", 40, bugun.addDays(-1));
+    const QString smsDir = TZtGenelCmp::ProgramDizini() + QStringLiteral("SMS/");
+    QDir(smsDir).removeRecursively();
+    ac("taksittakip", true, [&](TF_TaksitHrkF* l) {
+        EXPECT_TRUE(l->PanelSMS->isVisibleTo(l));
+        EXPECT_FALSE(l->ZTFormHeader1->isVisibleTo(l));
+        EXPECT_EQ(l->DateEditVADE2->Date(), bugun);
+        l->Filtrele->trigger();
+        ASSERT_EQ(l->RxSave.recordCount(), 2);
+        ASSERT_TRUE(l->RxSave.locate(QStringLiteral("BLCRKODU"), int(a)));
+        EXPECT_EQ(f(l->RxSave, "ACIKLAMA1").asString(), QStringLiteral("350,50")) << "one row per account, summed";
+        EXPECT_EQ(f(l->RxSave, "DUZGUNCEPTEL").asString(), QStringLiteral("90-532-1234567"));
+        l->MemoMesajMetni->setPlainText(QStringLiteral("SAYIN #1\nBORCUNUZ #3"));
+        EXPECT_EQ(l->MemoOrnekMesaj->toPlainText(), QStringLiteral("SAYIN Ali\nBORCUNUZ 350,50"));
+        ASSERT_TRUE(l->RxSave.locate(QStringLiteral("BLCRKODU"), int(b)));
+        TZtCellParams p;
+        l->ZTRXDBGrid5->OnGetCellParams(*l->ZTRXDBGrid5, nullptr, p, false);
+        EXPECT_EQ(p.Background, carif::rgb(0xFF, 0xCA, 0xCA)) << "an invalid number is drawn red";
+        mesajlar.clear();
+        QTest::mouseClick(l->Gonder, Qt::LeftButton);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Telvira.exe programı bulunamadı."))) << mesajlar[0].toStdString();
+    });
+    const QStringList dosyalar = QDir(smsDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    QFile dosya(smsDir + dosyalar[0]);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    // the invalid number is left out; the "|" of a title adds no field
+    EXPECT_EQ(dosya.readAll(),
+              TUtils::ToAnsi(QStringLiteral("SAYIN #1 BORCUNUZ #3\r\n90-532-1234567|Ali Alfa Ltd|Ali|Alfa Ltd|350,50|0,00|\r\n")));
+    QDir(smsDir).removeRecursively();
+}
+
+TEST_F(TaksitListe, WithoutTheRightsTheSmsListShowsNothingAndApprovalDoesNothing) {
+    taksit(a, "1", 100, bugun.addDays(-3));
+    AktifKullanici = QStringLiteral("ali");
+    ac("taksittakip", true, [&](TF_TaksitHrkF* l) {
+        mesajlar.clear();
+        l->Filtrele->trigger();
+        EXPECT_FALSE(D_Cari->CariHr_Ara_Ds.active());
+        EXPECT_TRUE(!l->RxSave.active() || l->RxSave.isEmpty());
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_EQ(mesajlar[0], QStringLiteral("Taksitleri görme yetkiniz yok."));
+    });
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        l->Filtrele->trigger();
+        ASSERT_EQ(D_Cari->CariHr_Ara_Ds.recordCount(), 1);
+        mesajlar.clear();
+        QApplication::setActiveWindow(l);
+        l->ZTRXDBGrid1->setFocus();
+        QTest::keyClick(l->ZTRXDBGrid1, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_EQ(mesajlar[0], QStringLiteral("Kayıtları onaylama yetkiniz yok."));
+    });
+    EXPECT_TRUE(sql("SELECT COUNT(*) FROM CARIHR WHERE ONAY_KODU IS NOT NULL").toInt() == 0);
+}
+
+} // namespace
