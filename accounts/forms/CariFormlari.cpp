@@ -9,6 +9,7 @@
 #include "accounts/forms/K_CariVirmanU.h"
 #include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/F_TaksitHrkU.h"
+#include "accounts/forms/K_CariVadeFarkiU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/F_CekSenHrkU.h"
@@ -120,6 +121,10 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TF_DonemBkyF>("TF_DonemBkyF");
     carif::RaporKaydet<TF_CarHarAnlzF>("TF_CarHarAnlzF");
     carif::RaporKaydet<TF_TaksitHrkF>("TF_TaksitHrkF");
+    anamenu::FormKaydet(QStringLiteral("TK_CariVadeFarkiF"), ZtFormClassOf<TK_CariVadeFarkiF>());
+    CariHrDiyaloglari.VadeFarki = [](const TCariVadeFarki& v) {
+        VadeFarkiGoster(v.BLCRKODU, v.Doviz, v.TutarTuru, v.Aciklama, v.KasaAdi, v.Tutar, v.Gun);
+    };
     anamenu::KartVeriKaydet(QStringLiteral("CARI"), [] { return D_Cari ? &D_Cari->Cari_Ds : nullptr; });
     anaf::GizliFormKaydet(QStringLiteral("TK_CariHrkF"), [] {
         QWidget* w = nullptr;

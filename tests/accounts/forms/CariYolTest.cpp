@@ -24,6 +24,9 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/Program.h"
+#include "accounts/forms/F_TaksitHrkU.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "ui/forms/ZTFormHeader.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
@@ -254,6 +257,41 @@ TEST_F(CariYol, TransferReportAndBulkEntryThroughTheMenu) {
     });
     ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariKartArama1")));
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE TUTAR=40")).toInt(), 1);
+}
+
+TEST_F(CariYol, TheInstalmentListOpensInItsThreeModesFromTheMenu) {
+    D_Genel->Lumora_DB.execute(QStringLiteral(
+        "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, CEPTEL) VALUES (1, 'T1', 'Taksitli', '05321234567')"));
+    D_Genel->Lumora_DB.execute(QStringLiteral(
+        "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, TUTAR_TURU, TUTAR, TK_TUTAR, IS_TURU, TARIHI, VADE, "
+        "TAKSIT, ODEDI, KPBDVZ) VALUES (1, 1, 'T1', 'Taksitli', '1', 1000, 1000, 'Taksit', CURRENT_DATE - 40, "
+        "CURRENT_DATE - 10, '1', '0', '1')"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const struct {
+        const char* oge;
+        const char* baslik;
+        bool sms;
+    } cases[] = {{"TaksitTakip1", "Taksit Takip", false},
+                 {"aksitRaporlar1", "Taksit Raporları", false},
+                 {"denmeyenTaksitlerden1", "Taksit/Cari Hareket Raporları", true}};
+    for (const auto& c : cases) {
+        QString baslik;
+        int satir = -1;
+        bool smsPaneli = false;
+        testmodal::whenOpen<TF_TaksitHrkF>([&](TF_TaksitHrkF* l) {
+            baslik = c.sms ? l->ZTFormHeader2->Title() : l->ZTFormHeader1->Title();
+            smsPaneli = l->PanelSMS->isVisibleTo(l);
+            QTest::keyClick(l->EditCARIKODU, Qt::Key_Return);
+            satir = c.sms ? l->RxSave.recordCount() : D_Cari->CariHr_Ara_Ds.recordCount();
+            l->close();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(c.oge))) << c.oge;
+        EXPECT_EQ(baslik, QString::fromUtf8(c.baslik)) << c.oge;
+        EXPECT_EQ(smsPaneli, c.sms) << c.oge;
+        EXPECT_EQ(satir, 1) << c.oge << ": the open instalment";
+        EXPECT_FALSE(TaksitListesiAcik);
+        EXPECT_FALSE(TaksitListeSMS) << "the SMS mode ends with the form";
+    }
 }
 
 } // namespace
