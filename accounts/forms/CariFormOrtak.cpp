@@ -1,5 +1,6 @@
 #include "accounts/forms/CariFormOrtak.h"
 
+#include "company/BelgeAktarimi.h"
 #include "company/KartYardim.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
@@ -72,6 +73,18 @@ bool kapanabilir(db::DataSet& Ds) {
                return true;
            }) &&
            !Ds.editing();
+}
+
+void tekIslemde(db::DataSet& Hr, const std::function<void()>& Is) {
+    TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    try {
+        Is();
+        tut.Commit();
+    } catch (...) {
+        if (Hr.active() && Hr.editing()) Hr.cancel();
+        tut.Rollback();
+        throw;
+    }
 }
 
 } // namespace carif

@@ -31,5 +31,9 @@ VeriEylemleri veriEylemleri(QWidget* Form, std::function<db::DataSet*()> Ds, std
 // Closing with pending edits: Yes posts, No cancels, Cancel keeps the form.
 // False when the form must stay (Cancel, or a refused save keeping the edits).
 bool kapanabilir(db::DataSet& Ds);
+// What Is writes through the movement dataset Hr commits together or not at
+// all: on a failure Hr's edit is cancelled, everything rolled back and the
+// failure passed on.
+void tekIslemde(db::DataSet& Hr, const std::function<void()>& Is);
 
 } // namespace carif

@@ -10,6 +10,7 @@
 #include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/F_TaksitHrkU.h"
 #include "accounts/forms/K_CariVadeFarkiU.h"
+#include "accounts/forms/K_TaksitOdemeU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/F_CekSenHrkU.h"
@@ -122,6 +123,8 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TF_CarHarAnlzF>("TF_CarHarAnlzF");
     carif::RaporKaydet<TF_TaksitHrkF>("TF_TaksitHrkF");
     anamenu::FormKaydet(QStringLiteral("TK_CariVadeFarkiF"), ZtFormClassOf<TK_CariVadeFarkiF>());
+    anamenu::FormKaydet(QStringLiteral("TK_TaksitOdemeF"), ZtFormClassOf<TK_TaksitOdemeF>());
+    CariHrDiyaloglari.TaksitOdeme = [] { TaksitOdemeGoster(); };
     CariHrDiyaloglari.VadeFarki = [](const TCariVadeFarki& v) {
         VadeFarkiGoster(v.BLCRKODU, v.Doviz, v.TutarTuru, v.Aciklama, v.KasaAdi, v.Tutar, v.Gun);
     };

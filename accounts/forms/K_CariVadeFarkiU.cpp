@@ -3,7 +3,6 @@
 #include "accounts/D_CariIc.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "accounts/forms/CariFormlari.h"
-#include "company/BelgeAktarimi.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "finance/forms/FinansSecimleri.h"
@@ -153,17 +152,11 @@ bool TK_CariVadeFarkiF::Uygula() {
     if (!hr.active()) hr.open();
     const db::Bookmark yer = hr.bookmark();
     // the penalty and its collection commit together or not at all
-    TBelgeAktarimi tut(D_Genel->Lumora_DB);
-    try {
+    carif::tekIslemde(hr, [&] {
         hareketYaz(Tutar_Turu == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"), QStringLiteral("Evrak"),
                    tutar, yerel);
         if (CheckTAHSIL->isChecked()) hareketYaz(Tutar_Turu, QStringLiteral("Nakit"), tutar, yerel);
-        tut.Commit();
-    } catch (...) {
-        if (hr.active() && hr.editing()) hr.cancel();
-        tut.Rollback();
-        throw;
-    }
+    });
     if (hr.bookmarkValid(yer)) hr.gotoBookmark(yer);
     return true;
 }

@@ -5,7 +5,6 @@
 #include "accounts/forms/A_HizliCariU.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "accounts/forms/CariFormlari.h"
-#include "company/BelgeAktarimi.h"
 #include "core/general/ZtGenel.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
@@ -384,8 +383,7 @@ bool TK_CariVirmanF::BitBtn1Click() {
 
     TZtAdQuery& hr = D_Cari->CariHr_Ds;
     // the source row, its twin and the back-link commit together
-    TBelgeAktarimi tut(D_Genel->Lumora_DB);
-    try {
+    carif::tekIslemde(hr, [&] {
         const double kaynak = hareketYaz(KY, HD, " Carisine Virman", 0);
         const double hedef = hareketYaz(HD, KY, " Carisinden Virman", kaynak);
         if (!carif::CariYukle(KY.BlCrKodu) || !hr.locate(QStringLiteral("BLCHKODU"), kaynak))
@@ -393,12 +391,7 @@ bool TK_CariVirmanF::BitBtn1Click() {
         hr.edit();
         f(hr, "BLTRKODU").setValue(hedef);
         hr.post();
-        tut.Commit();
-    } catch (...) {
-        if (hr.active() && hr.editing()) hr.cancel();
-        tut.Rollback();
-        throw;
-    }
+    });
     D_Cari->Cari_Ds.close();
     hr.close();
     if (ZtGenel1) ZtGenel1->MesajBilgi(T("Virman işlemi tamamlandı..."));
