@@ -8,6 +8,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "finance/FinansOrtak.h"
+#include "finance/D_Banka.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/AppException.h"
 #include "platform/db/Format.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -107,6 +109,8 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     resize(1100, 700);
     hooks_.Form = this;
     hooks_.RxBky_T = &RxBky_T;
+    hooks_.OdemePaneliDoldur = [this] { OdemePaneliDoldur(); };
+    hooks_.TaksitObjAyarla = [this] { TaksitObjAyarla(); };
     db::DataSource* listeS = D_Cari ? &D_Cari->CariHr_Ara_S : nullptr;
 
     Filtrele = eylem(this, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), [this] { SpeedButton1Click(); });
@@ -333,6 +337,7 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
          {"OZEL_KOD", T("Crh.Özel Kodu")},     {"BLCRKODU", T("Bil.Cr.Kodu")},
          {"BLCHKODU", T("Bil.Crh.Kodu")},      {"KAYDEDEN", T("Kaydeden")},
          {"DUZENLEYEN", T("Düzenleyen")},      {"ONAY_KODU", T("Onay Kodu")}});
+    odemePaneliKur(dikey);
     PageToplam = adli(new QTabWidget(dikey), "PageToplam");
     dikey->setStretchFactor(1, 1);
     Sayfalar->addWidget(PanelListe);
@@ -533,6 +538,14 @@ void TF_TaksitHrkF::formShow() {
     ComboKASA->clear();
     ComboKasaAktar(*ComboKASA);
     ComboKASA->insertItem(0, QStringLiteral(" "));
+    ComboKASA2->clear();
+    ComboKASA2->addItem(QStringLiteral(" "));
+    ComboKasaAktar(*ComboKASA2);
+    ComboBANKA2->clear();
+    ComboBankaAktar(*ComboBANKA2);
+    if (ComboBANKA2->count() && ComboBANKA2->itemText(0).trimmed().isEmpty()) ComboBANKA2->removeItem(0);
+    TZtGenelCmp::JvCalcHassAyarla({RxCalcKPB}, KpbHassasiyeti, KpbDisplayFormat);
+    TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ}, DvzHassasiyeti, DvzDisplayFormat);
     ZTFormHeader1->SetTitle(TaksitListeTipi == QLatin1String("taksitrapor") ? T("Taksit Raporları") : T("Taksit Takip"));
     CariGrupComboYukle(*ComboGRUBU);
     if (D_Cari) D_Cari->CariHr_Ara_Ds.close();
@@ -578,6 +591,7 @@ void TF_TaksitHrkF::Temizle() {
     ZTFormHeader1->setVisible(!sms);
     ZTFormHeader2->setVisible(sms);
     if (sms) DateEditVADE2->SetDate(QDate::currentDate());
+    TaksitObjAyarla();
 }
 
 void TF_TaksitHrkF::SpeedButton2Click() {
@@ -942,6 +956,146 @@ void TF_TaksitHrkF::KayitSayisiClick() {
         return;
     }
     StatusPanel2->setText(QString::number(D_Cari->CariHr_Ara_Ds.recordCount()));
+}
+
+// ---- the payment of the current instalment row
+
+void TF_TaksitHrkF::odemePaneliKur(QWidget* Sahip) {
+    auto* g = new QGroupBox(T(" Taksit Bilgileri "), Sahip);
+    GroupBoxTK2 = adli(g, "GroupBoxTK2");
+    auto* l = new QHBoxLayout(g);
+    LabelODEMEDRM = adli(new QLabel(g), "LabelODEMEDRM");
+    CheckODEDI = adli(new QCheckBox(T("Ödedi"), g), "CheckODEDI");
+    ComboISTURU = adli(new QComboBox(g), "ComboISTURU");
+    ComboISTURU->addItems({T("Nakit"), T("Slip"), T("Evrak"), T("Dekont")});
+    auto kutu = [&](const char* ad, const QString& baslik, QWidget* ic) {
+        auto* k = adli(new QGroupBox(baslik, g), ad);
+        (new QHBoxLayout(k))->addWidget(ic);
+        l->addWidget(k);
+        return k;
+    };
+    RxCalcKPB = adli(new TJvCalcEdit(g), "RxCalcKPB");
+    RxCalcDVZ = adli(new TJvCalcEdit(g), "RxCalcDVZ");
+    DateODMTRH = adli(new TsDBDateEdit(g), "DateODMTRH");
+    ComboKASA2 = adli(new QComboBox(g), "ComboKASA2");
+    ComboBANKA2 = adli(new QComboBox(g), "ComboBANKA2");
+    BitBtnTK = adli(new QPushButton(T("İşlemi Onayla"), g), "BitBtnTK");
+    l->addWidget(LabelODEMEDRM);
+    l->addWidget(CheckODEDI);
+    l->addWidget(new QLabel(T("İşlem Türü"), g));
+    l->addWidget(ComboISTURU);
+    GroupBoxTKPB = kutu("GroupBoxTKPB", T(" Ödenen Miktar "), RxCalcKPB);
+    GroupBoxTDVZ = kutu("GroupBoxTDVZ", T(" Ödenen Miktar "), RxCalcDVZ);
+    l->addWidget(DateODMTRH);
+    GroupBoxKASA = kutu("GroupBoxKASA", T("Kasa Adı"), ComboKASA2);
+    GroupBANKA = kutu("GroupBANKA", T("Banka Adı"), ComboBANKA2);
+    l->addWidget(BitBtnTK);
+    l->addStretch();
+    connect(CheckODEDI, &QCheckBox::clicked, this, [this] {
+        TaksitObjAyarla();
+        BitBtnTK->setEnabled(true);
+    });
+    connect(ComboISTURU, &QComboBox::activated, this, [this] { TaksitObjAyarla(); });
+    connect(BitBtnTK, &QPushButton::clicked, this, [this] {
+        platform::runAtBoundary([this] {
+            BitBtnTKClick();
+            return true;
+        });
+    });
+}
+
+void TF_TaksitHrkF::OdemePaneliDoldur() {
+    if (listeBos()) {
+        TaksitObjAyarla();
+        return;
+    }
+    db::DataSet& d = D_Cari->CariHr_Ara_Ds;
+    ComboISTURU->setItemText(1, s(d, "TUTAR_TURU") == QLatin1String("0") ? T("Slip") : T("Kredi Kartı"));
+    CheckODEDI->setChecked(bir(d, "ODEDI"));
+    RxCalcKPB->SetValue(f(d, "TUTAR").asFloat());
+    RxCalcDVZ->SetValue(f(d, "DOVIZ").asFloat());
+    DateODMTRH->SetDate(f(d, "TAK_ODTRH").asDate());
+    const int tur = ComboISTURU->findText(s(d, "TAK_ODTURU"));
+    ComboISTURU->setCurrentIndex(tur >= 0 ? tur : 0);
+    const QString kasa = s(d, "KASA_ADI").isEmpty() ? carif::ayarMetni("KASA_ADI") : s(d, "KASA_ADI");
+    ComboKASA2->setCurrentIndex(std::max(0, ComboKASA2->findText(kasa)));
+    ComboBANKA2->setCurrentIndex(ComboBANKA2->findText(s(d, "BANKA_ADI")));
+    TaksitObjAyarla();
+    LabelODEMEDRM->setText(s(d, "KPBDVZ") != QLatin1String("1") ? s(d, "TK_DVZKALAN_STR") : s(d, "TK_KPBKALAN_STR"));
+    BitBtnTK->setEnabled(false);
+}
+
+void TF_TaksitHrkF::TaksitObjAyarla() {
+    const bool satir = !listeBos() && bir(D_Cari->CariHr_Ara_Ds, "TAKSIT");
+    GroupBoxTK2->setVisible(satir && TaksitListeTipi != QLatin1String("taksitrapor") && !smsModu());
+    if (!satir) return;
+    db::DataSet& d = D_Cari->CariHr_Ara_Ds;
+    const bool odedi = CheckODEDI->isChecked();
+    const bool yerel = s(d, "KPBDVZ") != QLatin1String("0") || !DovizKullan();
+    const QString tur = ComboISTURU->currentText();
+    GroupBoxTKPB->setVisible(odedi && yerel);
+    GroupBoxTDVZ->setVisible(odedi && !yerel);
+    DateODMTRH->setVisible(odedi);
+    if (odedi && !DateODMTRH->Date().isValid()) DateODMTRH->SetDate(QDate::currentDate());
+    ComboISTURU->setVisible(odedi);
+    GroupBoxKASA->setVisible(odedi && tur == T("Nakit"));
+    GroupBANKA->setVisible(odedi && (tur == T("Slip") || tur == T("Kredi Kartı") || tur == T("Dekont")));
+}
+
+void TF_TaksitHrkF::BitBtnTKClick() {
+    if (listeBos()) return;
+    TZtAdQuery& l = D_Cari->CariHr_Ara_Ds;
+    const bool odedi = CheckODEDI->isChecked();
+    const QString tur = ComboISTURU->currentText();
+    const bool yerel = s(l, "KPBDVZ") == QLatin1String("1");
+    // 1., 2.
+    if (odedi && tur == T("Nakit") && ComboKASA2->currentText().trimmed().isEmpty())
+        return void(kutu(T("Kasa Adını Giriniz..."), "Bilgi", 0x40));
+    if (odedi && (GroupBoxTKPB->isVisibleTo(this) ? RxCalcKPB->Value() : RxCalcDVZ->Value()) == 0)
+        return void(kutu(T("Ödeme Tutarı sıfır olamaz"), "Bilgi", 0x40));
+    // 3. the bank of a card, slip or bank payment
+    const bool bankali = tur == T("Kredi Kartı") || tur == T("Slip") || tur == T("Dekont");
+    if (bankali) {
+        const QString banka = ComboBANKA2->currentText().trimmed();
+        if (banka.isEmpty()) return void(kutu(T("Banka Adını belirtmelisiniz..."), "Bilgi", 0x40));
+        if (!BankaParaBirimiKontrol(banka, s(l, "DVZBRM"), s(l, "KPBDVZ"))) return;
+        if (D_Banka && D_Banka->Banka_Ds.active() && !D_Banka->Banka_Ds.isEmpty()) {
+            db::DataSet& b = D_Banka->Banka_Ds;
+            if (tur == T("Kredi Kartı") && !bir(b, "K_KARTI_KULLAN"))
+                return void(kutu(T("Bu Banka için Kredi Kartı ayarları yapılmamış..."), "Bilgi", 0x40));
+            if (tur == T("Slip") && !bir(b, "POS_KULLAN"))
+                return void(kutu(T("Bu Banka için Pos ayarları yapılmamış..."), "Bilgi", 0x40));
+        }
+    }
+    // 4.
+    const double hr = f(l, "BLCHKODU").asFloat();
+    if (!carif::CariYukle(f(l, "BLCRKODU").asFloat()))
+        return void(kutu(T("Cari Kartı Bulunamadı. Silinmiş olabilir!.."), "Dikkat", 0x30));
+    TZtAdQuery& h = D_Cari->CariHr_Ds;
+    if (!h.active() || !h.locate(QStringLiteral("BLCHKODU"), hr))
+        return void(kutu(T("Cari Hareketi Bulunamadı. Silinmiş olabilir!.."), "Dikkat", 0x30));
+    // 5., 6.
+    h.edit();
+    if (odedi) {
+        f(h, "ODEDI").setValue(QStringLiteral("1"));
+        f(h, "TAK_ODTRH").setValue(DateODMTRH->Date());
+        f(h, "TAK_ODTURU").setValue(tur);
+        f(h, "KASA_ADI").clear();
+        f(h, "BANKA_ADI").clear();
+        if (yerel) f(h, "TUTAR").setValue(RxCalcKPB->Value());
+        else f(h, "DOVIZ").setValue(RxCalcDVZ->Value());
+        if (tur == T("Nakit") && !ComboKASA2->currentText().trimmed().isEmpty())
+            f(h, "KASA_ADI").setValue(ComboKASA2->currentText());
+        if (bankali) f(h, "BANKA_ADI").setValue(ComboBANKA2->currentText());
+    } else {
+        f(h, "ODEDI").setValue(QStringLiteral("0"));
+        for (const char* n : {"TAK_ODTRH", "KASA_ADI", "BANKA_ADI", "TAK_ODTURU"}) f(h, n).clear();
+    }
+    h.post();
+    // 7.
+    kutu(odedi ? T("Taksit ödeme işlem tamamlandı!..") : T("Taksit ödeme işlemi iptal edildi."), "Bilgi", 0x40);
+    SpeedButton1Click();
+    D_Cari->CariHr_Ara_Ds.locate(QStringLiteral("BLCHKODU"), hr);
 }
 
 // ---- the SMS list

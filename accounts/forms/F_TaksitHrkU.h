@@ -73,6 +73,15 @@ public:
     // the list; carry-over "Bakiyeler"/"Detaylar"; period "Bakiyeler"/"Detaylar"; the SMS rows
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *RxDBGrid1 = nullptr, *RxDBGrid2 = nullptr, *RxDBGrid3 = nullptr,
                 *RxDBGrid4 = nullptr, *ZTRXDBGrid5 = nullptr;
+    // the payment panel " Taksit Bilgileri "
+    QWidget *GroupBoxTK2 = nullptr, *GroupBoxTKPB = nullptr, *GroupBoxTDVZ = nullptr, *GroupBoxKASA = nullptr,
+            *GroupBANKA = nullptr;
+    QLabel* LabelODEMEDRM = nullptr;
+    QCheckBox* CheckODEDI = nullptr;
+    QComboBox *ComboISTURU = nullptr, *ComboKASA2 = nullptr, *ComboBANKA2 = nullptr;
+    TJvCalcEdit *RxCalcKPB = nullptr, *RxCalcDVZ = nullptr;
+    TsDBDateEdit* DateODMTRH = nullptr;
+    QPushButton* BitBtnTK = nullptr;
     QPlainTextEdit *MemoMesajMetni = nullptr, *MemoOrnekMesaj = nullptr;
     QLabel *LabelMesajUzunlugu = nullptr, *LabelMesajUzunlugu2 = nullptr;
     QPushButton* Gonder = nullptr;
@@ -102,6 +111,10 @@ public:
     void KartacExecute();
     void OnayExecute();
     void KayitSayisiClick();
+    // ---- the payment of the current instalment row
+    void OdemePaneliDoldur();
+    void TaksitObjAyarla();
+    void BitBtnTKClick();
     // ---- the SMS list
     void SMSListeAktar();
     void Isaretle(bool Hepsi);
@@ -117,6 +130,7 @@ protected:
 
 private:
     void formShow();
+    void odemePaneliKur(QWidget* Sahip);
     bool listeBos() const;
     void liste();
     // The amounts of one money: ordinary movements and instalments, debit and credit.

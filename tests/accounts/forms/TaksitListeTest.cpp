@@ -3,6 +3,9 @@
 // running balance, the SMS list with its request file, and the rights that
 // guard the SMS list and the approval.
 #include "accounts/forms/F_TaksitHrkU.h"
+#include "accounts/forms/K_CariVadeFarkiU.h"
+#include "accounts/forms/K_TaksitOdemeU.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -13,6 +16,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -269,6 +273,86 @@ TEST_F(TaksitListe, WithoutTheRightsTheSmsListShowsNothingAndApprovalDoesNothing
         EXPECT_EQ(mesajlar[0], QStringLiteral("Kayıtları onaylama yetkiniz yok."));
     });
     EXPECT_TRUE(sql("SELECT COUNT(*) FROM CARIHR WHERE ONAY_KODU IS NOT NULL").toInt() == 0);
+}
+
+// The road: a 1000 instalment paid 45 days late from the list writes its cash
+// row and offers the penalty (2 % a month: 30.00, collected); the next one
+// paid 1100 carries 100 to the one after.
+TEST_F(TaksitListe, PayingFromTheListWithItsPenaltyAndItsCarriedDifference) {
+    for (int i = 0; i < 3; ++i)
+        hareket(a, "0", 1000,
+                {{"IS_TURU", "Taksit"}, {"TAKSIT", "1"}, {"ODEDI", "0"}, {"TK_TUTAR", 1000},
+                 {"VADE", bugun.addDays(-45 + 30 * i)}, {"KPBDVZ", "1"}, {"CARIKODU", "A1"},
+                 {"ACIKLAMA", QStringLiteral("t%1").arg(i + 1)}, {"TAKSIT_GRUP_NO", 3}});
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+        l->Filtrele->trigger();
+        ASSERT_EQ(d.recordCount(), 3);
+        ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QStringLiteral("t1")));
+        EXPECT_TRUE(l->GroupBoxTK2->isVisibleTo(l));
+        EXPECT_FALSE(l->BitBtnTK->isEnabled()) << "only after Ödedi is toggled";
+        QTest::mouseClick(l->CheckODEDI, Qt::LeftButton);
+        EXPECT_TRUE(l->BitBtnTK->isEnabled());
+        EXPECT_TRUE(l->GroupBoxKASA->isVisibleTo(l));
+        EXPECT_EQ(l->ComboKASA2->currentText(), QStringLiteral("MERKEZ"));
+        EXPECT_EQ(l->DateODMTRH->Date(), bugun);
+
+        // the refusals, each before anything is written
+        const struct {
+            const char* tur;
+            const char* kasa;
+            double tutar;
+            const char* mesaj;
+        } red[] = {{"Nakit", " ", 1000, "Kasa Adını Giriniz..."},
+                   {"Nakit", "MERKEZ", 0, "Ödeme Tutarı sıfır olamaz"},
+                   {"Dekont", "MERKEZ", 1000, "Banka Adını belirtmelisiniz..."}};
+        for (const auto& r : red) {
+            l->ComboISTURU->setCurrentIndex(l->ComboISTURU->findText(QString::fromUtf8(r.tur)));
+            l->ComboKASA2->setCurrentIndex(l->ComboKASA2->findText(QString::fromUtf8(r.kasa)));
+            l->ComboBANKA2->setCurrentIndex(-1);
+            l->RxCalcKPB->SetValue(r.tutar);
+            mesajlar.clear();
+            QTest::mouseClick(l->BitBtnTK, Qt::LeftButton);
+            EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8(r.mesaj)}) << r.mesaj;
+        }
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE ODEDI='1'")).toInt(), 0);
+
+        // paid in cash 45 days late: the penalty dialog
+        l->ComboISTURU->setCurrentIndex(0);
+        l->ComboKASA2->setCurrentIndex(l->ComboKASA2->findText(QStringLiteral("MERKEZ")));
+        l->RxCalcKPB->SetValue(1000);
+        bool ceza = false;
+        testmodal::whenOpen<TK_CariVadeFarkiF>([&](TK_CariVadeFarkiF* v) {
+            ceza = true;
+            EXPECT_DOUBLE_EQ(v->CalcGCGN->Value(), 45);
+            v->CalcORAN->SetValue(2);
+            EXPECT_DOUBLE_EQ(v->CalcGCTUTAR->Value(), 30);
+            v->ComboKASA->setCurrentIndex(v->ComboKASA->findText(QStringLiteral("MERKEZ")));
+            QTest::mouseClick(v->ZtWinButton1, Qt::LeftButton);
+        });
+        mesajlar.clear();
+        QTest::mouseClick(l->BitBtnTK, Qt::LeftButton);
+        EXPECT_TRUE(ceza);
+        EXPECT_TRUE(mesajlar.contains(QString::fromUtf8("Taksit ödeme işlem tamamlandı!.."))) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 1000")).toInt(), 1);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE OZEL_KOD = 'Gecikme Cezası' AND TUTAR = 30")).toInt(), 2);
+        EXPECT_EQ(d.recordCount(), 2) << "listed again: the open ones";
+
+        // the next one paid 1100: "Uygula" carries 100 to the last
+        ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QStringLiteral("t2")));
+        QTest::mouseClick(l->CheckODEDI, Qt::LeftButton);
+        l->DateODMTRH->SetDate(bugun.addDays(-15));
+        l->RxCalcKPB->SetValue(1100);
+        bool aktarma = false;
+        testmodal::whenOpen<TK_TaksitOdemeF>([&](TK_TaksitOdemeF* o) {
+            aktarma = true;
+            QTest::mouseClick(o->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(l->BitBtnTK, Qt::LeftButton);
+        EXPECT_TRUE(aktarma);
+    });
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TK_TUTAR FROM CARIHR WHERE ACIKLAMA = 't3'")).toDouble(), 900);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE ACIKLAMA = 't2'")).toDouble(), 1100);
 }
 
 } // namespace
