@@ -10,6 +10,7 @@
 #include "finance/D_Kasa.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/settings/AyarVarsayilan.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace bench {
 
@@ -36,6 +38,35 @@ inline Deyim deyim(db::SqlQuery& q) {
     Deyim d{q.sql().join(QLatin1Char('\n')), {}};
     for (const QString& ad : db::parseParams(d.sql).names) d.degerler << q.paramByName(ad).value();
     return d;
+}
+// The statements run on the statement layer alone, every row fetched and every value read.
+inline void deyimleriCalistir(db::Connection& cn, const std::vector<Deyim>& Deyimler) {
+    for (const Deyim& d : Deyimler) {
+        db::Statement st(cn, &cn.defaultTransaction());
+        st.prepare(d.sql);
+        st.setParams(d.degerler);
+        st.execute();
+        int n = 0;
+        while (st.fetch())
+            for (int i = 0; i < st.columnCount(); ++i) benchmark::DoNotOptimize(st.value(i)), ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+// The movements written by the server: Blok an EXECUTE BLOCK with the
+// parameters first, end and K, run over [0, Toplam) in blocks of 50,000.
+inline void bloklaYaz(db::Connection& cn, const QString& Blok, int Toplam, int K) {
+    db::Transaction& tr = cn.defaultTransaction();
+    db::Statement ins(cn, &tr);
+    ins.prepare(Blok, false);
+    constexpr int kBlok = 50000;
+    for (int i = 0; i < Toplam; i += kBlok) {
+        ins.setParams({i, std::min(i + kBlok, Toplam), K});
+        ins.execute();
+        tr.commitRetaining();
+    }
+    for (const char* i : {"PK_CARIHR", "IDX_CARIHR_CARI_TARIH"})
+        cn.execute(QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
+    tr.commitRetaining();
 }
 
 struct BelgeOrtami {

@@ -5,6 +5,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/F_CarHarRapU.h"
 #include "bench/BelgeOrtami.h"
+#include "bench/CariOrtami.h"
 #include "bench/YilOrtami.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -60,40 +61,11 @@ void doldur(db::Connection& cn) {
         "    I = I + 1;\n"
         "  END\n"
         "END");
-    db::Statement ins(cn, &tr);
-    ins.prepare(blok, false);
-    constexpr int kBlok = 50000;
-    for (int i = 0; i < kHareket; i += kBlok) {
-        ins.setParams({i, std::min(i + kBlok, kHareket), kHesap});
-        ins.execute();
-        tr.commitRetaining();
-    }
-    for (const char* i : {"PK_CARIHR", "IDX_CARIHR_CARI_TARIH"})
-        cn.execute(QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
-    tr.commitRetaining();
+    bench::bloklaYaz(cn, blok, kHareket, kHesap);
 }
 
-struct Ortam : bench::YilOrtami {
-    std::unique_ptr<TD_Cari> c;
-    std::unique_ptr<TD_Kasa> kasa;
-    std::unique_ptr<TD_Banka> banka;
-    std::unique_ptr<TD_CekSen> cek;
-    Ortam() {
-        KpbHassasiyeti = DvzHassasiyeti = 2;
-        KpbDisplayFormat = DvzDisplayFormat = QStringLiteral(",0.00;-,0.00");
-        AktifKullanici = QStringLiteral("Yetkili");
-        c = std::make_unique<TD_Cari>();
-        kasa = std::make_unique<TD_Kasa>();
-        D_Kasa = kasa.get();
-        banka = std::make_unique<TD_Banka>();
-        D_Banka = banka.get();
-        cek = std::make_unique<TD_CekSen>();
-        D_CekSen = cek.get();
-        QElapsedTimer t;
-        t.start();
-        doldur(g->Lumora_DB);
-        std::printf("%d movements written in %.1f s\n", kHareket, double(t.elapsed()) / 1000.0);
-    }
+struct Ortam : bench::CariOrtami {
+    Ortam() : CariOrtami(doldur, kHareket) {}
 };
 
 using bench::Deyim;
@@ -118,18 +90,7 @@ void rapor(benchmark::State& state) {
     // the same statements: the carry-over, the list fetched whole, the totals
     const std::vector<Deyim> deyimler = {deyim(o.c->Cari_Topla), deyim(o.c->CariHr_Ara_Ds), deyim(f->IBQuery1)};
     db::Connection& cn = o.g->Lumora_DB;
-    auto referans = [&] {
-        for (const Deyim& d : deyimler) {
-            db::Statement st(cn, &cn.defaultTransaction());
-            st.prepare(d.sql);
-            st.setParams(d.degerler);
-            st.execute();
-            int n = 0;
-            while (st.fetch())
-                for (int i = 0; i < st.columnCount(); ++i) benchmark::DoNotOptimize(st.value(i)), ++n;
-            benchmark::DoNotOptimize(n);
-        }
-    };
+    auto referans = [&] { bench::deyimleriCalistir(cn, deyimler); };
     for (auto _ : state) {
         const bench::Rounds r = bench::compare(referans, bizim, bench::roundCount(5));
         bench::report(state, "CariHareketRaporu_100000_vs_Statements", r);
