@@ -546,6 +546,12 @@ void TF_TaksitHrkF::formShow() {
     if (ComboBANKA2->count() && ComboBANKA2->itemText(0).trimmed().isEmpty()) ComboBANKA2->removeItem(0);
     TZtGenelCmp::JvCalcHassAyarla({RxCalcKPB}, KpbHassasiyeti, KpbDisplayFormat);
     TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ}, DvzHassasiyeti, DvzDisplayFormat);
+    // the instalment cards open once their forms are there
+    for (auto [a, sinif] : {std::pair{YeniTkHr, "TK_TaksitHrkF"}, std::pair{TPKayit, "TK_TaksitF"},
+                            std::pair{SeriSenet, "TK_SeriSenetF"}}) {
+        a->setEnabled(anamenu::Kayitli(QString::fromLatin1(sinif)));
+        if (!a->isEnabled()) a->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
+    }
     ZTFormHeader1->SetTitle(TaksitListeTipi == QLatin1String("taksitrapor") ? T("Taksit Raporları") : T("Taksit Takip"));
     CariGrupComboYukle(*ComboGRUBU);
     if (D_Cari) D_Cari->CariHr_Ara_Ds.close();

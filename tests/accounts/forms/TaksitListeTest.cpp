@@ -109,6 +109,7 @@ TEST_F(TaksitListe, InstalmentRowsTheirValuesFiltersAndColours) {
         EXPECT_TRUE(TaksitListesiAcik);
         EXPECT_FALSE(D_Cari->CariHr_Ara_Ds.active()) << "nothing listed before the first filter";
         EXPECT_FALSE(l->PanelSMS->isVisibleTo(l));
+        EXPECT_FALSE(l->SeriSenet->isEnabled()) << "off while the serial-note form is not there";
         TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
 
         const struct {
