@@ -2,6 +2,7 @@
 // its due date, its amount at a monthly percent, the penalty and its cash
 // collection on the right sides, its refusals, and one transaction for both.
 #include "accounts/forms/K_CariVadeFarkiU.h"
+#include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -108,6 +109,32 @@ TEST_F(CariVadeFarki, RefusalsKeepTheDialogAndARefusedCollectionLeavesNothing) {
     EXPECT_DOUBLE_EQ(d.CalcGCTUTAR->Value(), 10);
     ASSERT_TRUE(d.Uygula());
     EXPECT_EQ(satirlar(), QStringLiteral("Evrak 0 10 "));
+}
+
+// A currency penalty carries its local amount at today's rate; a rate of 0
+// is refused, naming the currency and the date.
+TEST_F(CariVadeFarki, ACurrencyPenaltyTakesItsLocalAmountAtTodaysRate) {
+    ayar("DVZKUL", "1");
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 0, 0)"));
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, SIMGE, TARIH, ALIS, SATIS) VALUES (1, 'USD', CURRENT_DATE, 0, 0)"));
+    calistir(QStringLiteral("UPDATE CARI SET DVZKUL = '1', DVZBRM = 'USD'"));
+    TK_CariVadeFarkiF d;
+    d.DurumAyarla(a, QStringLiteral("USD"), QStringLiteral("0"), QStringLiteral("x"), QString(), 100, 30);
+    d.CheckTAHSIL->setChecked(false);
+    d.CalcORAN->SetValue(10);
+    ASSERT_DOUBLE_EQ(d.CalcGCTUTAR->Value(), 10);
+    mesajlar.clear();
+    EXPECT_FALSE(d.Uygula());
+    const QString red = QStringLiteral("USD ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                        QString::fromUtf8(" tarihli kur bulunamadı. Gecikme cezası kaydedilmedi.");
+    EXPECT_TRUE(mesajlar.contains(red)) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(satirlar(), QString());
+
+    calistir(QStringLiteral("UPDATE DOVIZ SET ALIS = 30, SATIS = 31"));
+    ASSERT_TRUE(d.Uygula()) << mesajlar.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DOVIZ FROM CARIHR WHERE DVZBRM = 'USD' AND DVZ_HSISLE = '1'")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE DVZBRM = 'USD'")).toDouble(),
+                     10 * DovizIslemKuru(3, 30, 31));
 }
 
 } // namespace
