@@ -19,6 +19,7 @@
 #include <cmath>
 
 TD_CekSen* D_CekSen = nullptr;
+std::function<void(const ceksen::Gecikme&)> TD_CekSen::VarsayilanGecikmeCezasi;
 QString EskiEvrakDurumu;  // CekSenTuru is a mode global of the main menu (shell/ModGlobal)
 double SilinenCekSenKodu = 0;
 
@@ -566,8 +567,9 @@ void TD_CekSen::gecikmeKontrol() {
     g.Gun = int(vade.daysTo(Bugun()));
     g.Aciklama = Metin(c, "EVRAK_NO") + T(" nolu çek/senet gecikme cezası");
     // a new action: after the commit of this one
-    if (GecikmeCezasi) TBelgeAktarimi::Sonra([this, g] {
+    if (GecikmeCezasi || VarsayilanGecikmeCezasi) TBelgeAktarimi::Sonra([this, g] {
             if (GecikmeCezasi) GecikmeCezasi(g);
+            else if (VarsayilanGecikmeCezasi) VarsayilanGecikmeCezasi(g);
         });
 }
 

@@ -75,6 +75,9 @@ public:
     // The late-payment dialog of the current accounts (shown modally after
     // the commit); empty while that dialog is not built.
     std::function<void(const ceksen::Gecikme&)> GecikmeCezasi;
+    // The dialog the current-account forms register at start-up, for every
+    // module whose own GecikmeCezasi is empty.
+    static std::function<void(const ceksen::Gecikme&)> VarsayilanGecikmeCezasi;
 
 private:
     void kurallar();

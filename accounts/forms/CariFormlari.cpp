@@ -11,6 +11,7 @@
 #include "accounts/forms/F_TaksitHrkU.h"
 #include "accounts/forms/K_CariVadeFarkiU.h"
 #include "accounts/forms/K_TaksitOdemeU.h"
+#include "finance/D_CekSen.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/F_CekSenHrkU.h"
@@ -125,6 +126,9 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_CariVadeFarkiF"), ZtFormClassOf<TK_CariVadeFarkiF>());
     anamenu::FormKaydet(QStringLiteral("TK_TaksitOdemeF"), ZtFormClassOf<TK_TaksitOdemeF>());
     CariHrDiyaloglari.TaksitOdeme = [] { TaksitOdemeGoster(); };
+    TD_CekSen::VarsayilanGecikmeCezasi = [](const ceksen::Gecikme& g) {
+        VadeFarkiGoster(g.CariKodu, g.Doviz, g.TutarTuru, g.Aciklama, g.KasaAdi, g.Tutar, g.Gun);
+    };
     CariHrDiyaloglari.VadeFarki = [](const TCariVadeFarki& v) {
         VadeFarkiGoster(v.BLCRKODU, v.Doviz, v.TutarTuru, v.Aciklama, v.KasaAdi, v.Tutar, v.Gun);
     };

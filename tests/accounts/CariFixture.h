@@ -43,6 +43,7 @@ protected:
         EskiOdenenTaksit = -1;
         SilinenHrKodu = 0;
         CariHrDiyaloglari = {};
+        TD_CekSen::VarsayilanGecikmeCezasi = nullptr;
         GenelDbTest::TearDown();
     }
     // Every draw from the generator fails from now on; the others still work.

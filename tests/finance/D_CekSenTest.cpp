@@ -373,6 +373,22 @@ TEST_F(CekSenTest, TheBankCurrencyCheckAppliesOnlyWhileTheStateUsesTheBank) {
     EXPECT_EQ(mesajlar, QStringList{U("Banka Hesap türü ile kullandığınız para birimi uyuşmuyor!..\r\nLütfen kontrol ediniz...")});
 }
 
+// The module of a login has no dialog of its own: the one the current-account
+// forms register at start-up takes the late collection.
+TEST_F(CekSenTest, TheRegisteredPenaltyDialogTakesALateCollection) {
+    calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (44, 'm1')"));
+    int cagri = 0;
+    TD_CekSen::VarsayilanGecikmeCezasi = [&](const ceksen::Gecikme& g) {
+        ++cagri;
+        EXPECT_EQ(g.Gun, 1);
+    };
+    belge(1, "Müşteri Çeki", "Portföy");
+    bugun = QDate(2026, 12, 17);
+    kaydet(1, "Tahsil Edildi");
+    TD_CekSen::VarsayilanGecikmeCezasi = nullptr;
+    EXPECT_EQ(cagri, 1);
+}
+
 TEST_F(CekSenTest, ACollectionAfterTheDueDateHandsTheDaysLateToTheDialogAfterTheCommit) {
     calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU) VALUES (44, 'm1')"));
     QList<ceksen::Gecikme> cagrilar;
