@@ -25,6 +25,7 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "stock/D_StokU.h"
+#include "stock/TopluSeriNo.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -441,10 +442,11 @@ void TK_UretimF::SeriNoExecute() {
     if (!anamenu::Kayitli(QStringLiteral("TK_SeriNoOtoF"))) return;
     const QString kod = F(u, "STOKKODU").asString(), ad = F(u, "CINSI").asString();
     const double iyi = SpinEditUA->value() - SpinFIRE->value();
+    // the produced good's serials go into the stock serial rows, as an entry
+    toplusn::SeriNoHedef = &D_Stok->SeriNo_Ds;
     anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [kod, ad, iyi](QWidget* form) {
-        QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, QString()), Q_ARG(QString, kod), Q_ARG(double, iyi),
-                                  Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, ad));
-        form->setProperty("HedefVeri", QVariant::fromValue(static_cast<db::DataSet*>(&D_Stok->SeriNo_Ds)));
+        QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, QString()), Q_ARG(QString, kod), Q_ARG(QString, ad),
+                                  Q_ARG(QString, QStringLiteral("1")), Q_ARG(bool, false), Q_ARG(double, iyi));
     });
 }
 

@@ -250,11 +250,12 @@ TEST_F(UretimFormTest, ARunOfTenWithAScrapOfTwoFromTheMenu) {
         QTest::keyClicks(f.SpinFIRE, QStringLiteral("2"));
         EXPECT_TRUE(f.LabelMaliyet->text().startsWith(QStringLiteral("10"))) << f.LabelMaliyet->text().toStdString();
         mesajlar.clear();
-        cevaplar = {mrYes};  // the wood is short: go on
+        cevaplar = {mrYes, mrOK, mrNo};  // the wood is short: go on; the end message; no serials
         QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
-        ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+        ASSERT_EQ(mesajlar.size(), 3) << mesajlar.join('|').toStdString();
         EXPECT_TRUE(mesajlar[0].contains(U("Stoğundan yeterli miktarda yok.")));
         EXPECT_EQ(mesajlar[1], U("MASA Masa\nStoğundan 8 Adet üretildi..."));
+        EXPECT_EQ(mesajlar[2], U("Seri no üretimi yapılsın mı?")) << "the bulk serial form is in the program";
     });
     EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || IS_TURU || ':' || CAST(MIKTARI AS INTEGER) || ':' || "
                                  "CAST(KPB_TUTAR AS INTEGER), ' ') FROM (SELECT * FROM STOKHR ORDER BY BLSHKODU)"))
