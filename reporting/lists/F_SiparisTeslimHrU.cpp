@@ -1,9 +1,13 @@
 #include "reporting/lists/F_SiparisTeslimHrU.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/common/BelgeRutin.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/trade/D_IrsaliyeU.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -60,9 +64,27 @@ TF_SiparisTeslimHrF::TF_SiparisTeslimHrF(QWidget* owner)
 
 void TF_SiparisTeslimHrF::OncedenDoldur(const Onceden& O) { onceden_ = O; }
 
+// Opened from an entry form: the current line's stock, the header's account,
+// the direction of the document (and notes as the deliveries of a note).
+std::optional<TF_SiparisTeslimHrF::Onceden> TF_SiparisTeslimHrF::AcikBelgeden() {
+    const auto kod = [](db::DataSet& d, const char* a) {
+        return d.active() && !d.isEmpty() ? d.fieldByName(QLatin1String(a)).asString() : QString();
+    };
+    if (FaturaFormuAktif && D_Fatura)
+        return Onceden{kod(D_Fatura->FaturaHr_T, "STOKKODU"), kod(D_Fatura->Fatura_Ds, "CARIKODU"), AlisTarafi, false};
+    if (IrsaliyeFormAcik && D_Irsaliye)
+        return Onceden{kod(D_Irsaliye->IrsaliyeHr_T, "STOKKODU"), kod(D_Irsaliye->Irsaliye_Ds, "CARIKODU"),
+                       IrsGelenGiden, true};
+    return std::nullopt;
+}
+
 void TF_SiparisTeslimHrF::showEvent(QShowEvent* e) {
     TSiparisTeslimCercevesi::showEvent(e);
-    if (!onceden_ || e->spontaneous()) return;
+    if (e->spontaneous()) return;
+    if (!ilk_) return;
+    ilk_ = false;
+    if (!onceden_) onceden_ = AcikBelgeden();
+    if (!onceden_) return;
     const Onceden o = *onceden_;
     onceden_.reset();
     // after the frame's first show, which clears the filters

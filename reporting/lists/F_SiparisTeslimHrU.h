@@ -23,6 +23,8 @@ public:
         bool Verilen = false, Irsaliyeden = false;
     };
     void OncedenDoldur(const Onceden& O);
+    // What an open invoice or dispatch-note form gives (none when neither is open).
+    static std::optional<Onceden> AcikBelgeden();
 
 protected:
     bool FiltreOnKontrol() override;
@@ -32,4 +34,5 @@ protected:
 
 private:
     std::optional<Onceden> onceden_;
+    bool ilk_ = true;
 };

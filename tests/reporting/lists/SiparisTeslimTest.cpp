@@ -1,8 +1,12 @@
 // The order delivery reports on a fresh year database: per stock code, and
 // by movement for one stock and account, from stock movements or notes.
+#include "documents/common/BelgeRutin.h"
+#include "documents/trade/D_IrsaliyeU.h"
 #include "platform/db/Field.h"
+#include "stock/D_StokU.h"
 #include "reporting/lists/F_SiparisTeslimHrU.h"
 #include "reporting/lists/F_SiparisTeslimU.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "tests/reporting/lists/RaporDbTest.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -137,6 +141,35 @@ TEST_F(SiparisTeslim, OpenedFromAnIncomingNoteItListsGivenOrdersAndIncomingNotes
     EXPECT_EQ(satirlar(f, "EVRAK_NO", "SIPTOPLAM", "TESTOPLAM"), (QStringList{"SP2 7 ", "I2  2", "= 7 2 5"}));
     EXPECT_EQ(f.RadioSIPTIPI->ItemIndex(), 1);
     f.reject();
+}
+
+TEST_F(SiparisTeslim, OpenedWhileANoteIsOpenItTakesTheNotesLineAccountAndDirection) {
+    auto stok = std::make_unique<TD_Stok>();
+    auto irs = std::make_unique<TD_Irsaliye>();
+    // the incoming note 2 of C2 open with its S1 line, as the entry form holds it
+    TZtAdQuery& h = irs->Irsaliye_Ds;
+    h.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU = 2"));
+    h.open();
+    db::DataSet& l = irs->IrsaliyeHr_T;
+    if (!l.active()) l.open();
+    l.append();
+    l.fieldByName(QStringLiteral("STOKKODU")).setValue(QStringLiteral("S1"));
+    l.fieldByName(QStringLiteral("BLSTKODU")).setValue(1.0);
+    IrsaliyeFormAcik = true;
+    IrsGelenGiden = true;
+    {
+        TF_SiparisTeslimHrF f;
+        goster(f);
+        QTRY_VERIFY(f.RxMData.active() && !f.RxMData.isEmpty());
+        EXPECT_EQ(f.EditSTOKKODU->text(), "S1");
+        EXPECT_EQ(f.EditCARIKODU->text(), "C2");
+        EXPECT_EQ(f.RadioTES->ItemIndex(), 1) << "the deliveries from notes";
+        EXPECT_EQ(satirlar(f, "EVRAK_NO", "SIPTOPLAM", "TESTOPLAM"), (QStringList{"SP2 7 ", "I2  2", "= 7 2 5"}));
+        f.reject();
+    }
+    IrsaliyeFormAcik = false;
+    IrsGelenGiden = false;
+    l.cancel();
 }
 
 } // namespace
