@@ -10,6 +10,7 @@
 #include "platform/AppException.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Statement.h"
 #include "shell/generaldata/D_Genel.h"
@@ -60,6 +61,33 @@ QString AyarMetni(const char* Alan) {
     if (!D_Genel || !D_Genel->Ayar_Ds.active()) return {};
     const db::Field* f = D_Genel->Ayar_Ds.findField(QLatin1String(Alan));
     return f ? f->asString() : QString();
+}
+
+void YonToplamAlanlari(TZtMemoryData& Alt) {
+    Alt.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
+    for (const char* a : {"TPL_SATIS", "TPL_ALIS", "FARK"}) Alt.addField(QLatin1String(a), db::FieldType::Float);
+    for (const char* a : {"TPL_SATIS_STR", "TPL_ALIS_STR", "FARK_STR"})
+        Alt.addField(QLatin1String(a), db::FieldType::String, 25);
+    Alt.onNewRecord = [](db::DataSet& d) {
+        for (const char* a : {"TPL_SATIS", "TPL_ALIS", "FARK"}) d.fieldByName(QLatin1String(a)).setValue(0.0);
+    };
+}
+
+void YonToplamiEkle(db::DataSet& Alt, const QString& Hesap, bool Alinan, double Tutar, const QString& Bicim) {
+    const auto F = [&Alt](const char* a) -> db::Field& { return Alt.fieldByName(QLatin1String(a)); };
+    if (Alt.locate(QStringLiteral("HESAP"), Hesap)) Alt.edit();
+    else {
+        Alt.append();
+        F("HESAP").setValue(Hesap);
+    }
+    db::Field& yan = F(Alinan ? "TPL_ALIS" : "TPL_SATIS");
+    yan.setValue(yan.asFloat() + Tutar);
+    const double verilen = F("TPL_SATIS").asFloat(), alinan = F("TPL_ALIS").asFloat();
+    F("FARK").setValue(verilen - alinan);
+    F("TPL_SATIS_STR").setValue(db::formatFloat(Bicim, verilen));
+    F("TPL_ALIS_STR").setValue(db::formatFloat(Bicim, alinan));
+    F("FARK_STR").setValue(db::formatFloat(Bicim, verilen - alinan));
+    Alt.post();
 }
 
 QColor IsaretRengi(double Deger) {

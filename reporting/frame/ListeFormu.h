@@ -96,6 +96,13 @@ inline const QColor RenkSari{0xF2, 0xF5, 0xB4}, RenkYesil{0xAE, 0xFF, 0xD7};
 QString AyarMetni(const char* Alan);
 // A totals row by the sign of its value: positive, zero, negative.
 QColor IsaretRengi(double Deger);
+// The totals table of the document lists by direction: HESAP, TPL_SATIS
+// (given, outgoing), TPL_ALIS (received, incoming), FARK and the three
+// amounts as texts; a new row starts at 0.
+void YonToplamAlanlari(TZtMemoryData& Alt);
+// Adds Tutar to the side of Hesap's row (made when missing) and writes FARK
+// and the texts in Bicim.
+void YonToplamiEkle(db::DataSet& Alt, const QString& Hesap, bool Alinan, double Tutar, const QString& Bicim);
 
 } // namespace liste
 

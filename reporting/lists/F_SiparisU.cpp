@@ -15,7 +15,7 @@ TF_SiparisF* F_SiparisF = nullptr;
 namespace {
 const TBelgeDokumTanimi& siparisTanimi() {
     static const TBelgeDokumTanimi t{
-        "SIPARIS", "BLSPKODU", "SIPARIS_DOKUM", "Sipariş Dökümü", "Eski Siparişler", 5, "EditBLSPKODU", "Bil.Sip.Kodu",
+        "SIPARIS", "BLSPKODU", "ESKI_SIPARIS", "Sipariş Dökümü", "Eski Siparişler", 5, "EditBLSPKODU", "Bil.Sip.Kodu",
         "Sip.Grubu", "EditSIPNO", "Sipariş No", "SIPARIS_NO", "RadioSIPTUR", " Sipariş Türü ", " Sipariş Durumu ",
         "Siparişte", " Sipariş Tarihi ", "DateTESTR", " Sipariş Teslim Tarihi ", "TES_TARIHI", " KPB Sipariş Tutarı ",
         " Döviz Sipariş Tutarı ", "Siparişi Aç", "Sipariş İrsaliyelendir", "DSiparis.lrb", "TK_SiparisF",

@@ -42,13 +42,7 @@ TBelgeDokumF::TBelgeDokumF(const QString& Ad, const TBelgeDokumTanimi& Tanim, TZ
       t_(Tanim), ilk_(Liste.sql().value(0)) {
     IBQuery1.name = QStringLiteral("IBQuery1");
     Alt_T.name = QStringLiteral("Alt_T");
-    Alt_T.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
-    for (const char* a : {"TPL_ALIS", "TPL_SATIS", "FARK"}) Alt_T.addField(QLatin1String(a), db::FieldType::Float);
-    for (const char* a : {"TPL_ALIS_STR", "TPL_SATIS_STR", "FARK_STR"})
-        Alt_T.addField(QLatin1String(a), db::FieldType::String, 25);
-    Alt_T.onNewRecord = [](db::DataSet& d) {
-        for (const char* a : {"TPL_ALIS", "TPL_SATIS", "FARK"}) F(d, a).setValue(0.0);
-    };
+    liste::YonToplamAlanlari(Alt_T);
     KayitBilgisiVar = true;
     ListeSorgusuAta(&Liste_Q);
     ToplamTablosu = &Alt_T;
@@ -196,11 +190,9 @@ TBelgeDokumF::~TBelgeDokumF() {
     *t_.ListeAcik = false;
 }
 
-bool TBelgeDokumF::DokumModu() const { return dokum_; }
-
 void TBelgeDokumF::GosterIlk() {
     *t_.ListeAcik = true;
-    dokum_ = *t_.Mod != QLatin1String("ESKI_") + QLatin1String(t_.Tablo);
+    dokum_ = *t_.Mod != QLatin1String(t_.EskiModu);
     EskiBelgeModu = !dokum_;
     ZTFormHeader1->SetTitle(T(dokum_ ? t_.Baslik : t_.EskiBaslik));
     if (dokum_) ZTFormHeader1->SetImageIndex(t_.Resim);
@@ -212,8 +204,8 @@ void TBelgeDokumF::GosterIlk() {
     SpeedFatura->setVisible(anamenu::ModulYetkisi(QStringLiteral("FATURA_GOR")));
     SpeedIrsaliye->setVisible(anamenu::ModulYetkisi(QStringLiteral("IRS_GOR")));
     if (t_.GrupAktar) t_.GrupAktar(*ComboGRUBU);
-    for (TJvCalcEdit* e : {CurrencyEditSAT, CurrencyEditAL, CurrencyEditFARK})
-        TZtGenelCmp::JvCalcHassAyarla({e}, KpbHassasiyeti, KpbDisplayFormat);
+    TZtGenelCmp::JvCalcHassAyarla({CurrencyEditSAT, CurrencyEditAL, CurrencyEditFARK}, KpbHassasiyeti,
+                                  KpbDisplayFormat);
     if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
     EditKOD1->setFocus();
     Liste_Q.close();
@@ -274,16 +266,6 @@ void TBelgeDokumF::toplamlar(const QStringList& Sql, const liste::TKosullar& K) 
         for (; !IBQuery1.eof(); IBQuery1.next()) satir();
         IBQuery1.close();
     };
-    const auto ekle = [this](const QString& hesap, bool alinan, double tutar) {
-        if (Alt_T.locate(QStringLiteral("HESAP"), hesap)) Alt_T.edit();
-        else {
-            Alt_T.append();
-            F(Alt_T, "HESAP").setValue(hesap);
-        }
-        F(Alt_T, alinan ? "TPL_ALIS" : "TPL_SATIS").setValue(tutar);
-        F(Alt_T, "FARK").setValue(F(Alt_T, "TPL_SATIS").asFloat() - F(Alt_T, "TPL_ALIS").asFloat());
-        Alt_T.post();
-    };
     const bool dovizli = DovizKullan();
     const QString yerel = liste::AyarMetni("PARA_SIMGE");
     // local money: with currencies in use the foreign-money documents are summed apart
@@ -292,22 +274,19 @@ void TBelgeDokumF::toplamlar(const QStringList& Sql, const liste::TKosullar& K) 
                  .arg(tablo),
              {dovizli ? QStringLiteral(" AND (COALESCE(DVZKUL, '') <> '1' OR COALESCE(KPBDVZ, '') <> '0')") : QString(),
               QStringLiteral("GROUP BY 1")},
-             [&] { ekle(yerel, F(IBQuery1, "GELEN_GIDEN").asString() == QLatin1String("1"), F(IBQuery1, "TUTAR").asFloat()); });
+             [&] {
+                 liste::YonToplamiEkle(Alt_T, yerel, F(IBQuery1, "GELEN_GIDEN").asString() == QLatin1String("1"),
+                                       F(IBQuery1, "TUTAR").asFloat(), KpbDisplayFormat);
+             });
     if (dovizli)
         calistir(QStringLiteral("SELECT GELEN_GIDEN, DVZBRM, SUM(SAYIYUVARLA(TOPLAM_DOVIZ, %1, 0)) AS TUTAR FROM %2")
                      .arg(DvzHassasiyeti)
                      .arg(tablo),
                  {QStringLiteral(" AND DVZKUL = '1' AND KPBDVZ = '0'"), QStringLiteral("GROUP BY 1, 2")}, [&] {
-                     ekle(F(IBQuery1, "DVZBRM").asString(), F(IBQuery1, "GELEN_GIDEN").asString() == QLatin1String("1"),
-                          F(IBQuery1, "TUTAR").asFloat());
+                     liste::YonToplamiEkle(Alt_T, F(IBQuery1, "DVZBRM").asString(),
+                                           F(IBQuery1, "GELEN_GIDEN").asString() == QLatin1String("1"),
+                                           F(IBQuery1, "TUTAR").asFloat(), DvzDisplayFormat);
                  });
-    for (Alt_T.first(); !Alt_T.eof(); Alt_T.next()) {
-        const QString& b = F(Alt_T, "HESAP").asString() == yerel ? KpbDisplayFormat : DvzDisplayFormat;
-        Alt_T.edit();
-        for (const char* a : {"TPL_ALIS", "TPL_SATIS", "FARK"})
-            F(Alt_T, (QByteArray(a) + "_STR").constData()).setValue(db::formatFloat(b, F(Alt_T, a).asFloat()));
-        Alt_T.post();
-    }
     // VAT of every listed document, given against received
     double verilen = 0, alinan = 0;
     calistir(QStringLiteral("SELECT GELEN_GIDEN, SUM(SAYIYUVARLA(TOPLAM_KDV, %1, 0)) AS TUTAR FROM %2")
@@ -359,7 +338,7 @@ QString TBelgeDokumF::YazdirDosyasi() const { return dokum_ ? QLatin1String(t_.D
 namespace {
 const TBelgeDokumTanimi& teklifTanimi() {
     static const TBelgeDokumTanimi t{
-        "TEKLIF", "BLTKKODU", "TEKLIF_DOKUM", "Teklif Dökümü", "Eski Teklifler", 192, "EditBLTEKKODU", "Bil.Tek.Kodu",
+        "TEKLIF", "BLTKKODU", "ESKI_TEKLIF", "Teklif Dökümü", "Eski Teklifler", 192, "EditBLTEKKODU", "Bil.Tek.Kodu",
         "Tek.Grubu", "EditTEKNO", "Teklif No", "TEKLIF_NO", "RadioTEKTUR", " Teklif Türü ", " Teklif Durumu ", "Teklifte",
         " Teklif Tarihi ", "DateGTRH", " Geçerlilik Tarihi ", "GECER_TARIH", " KPB Teklif Tutarı ",
         " Döviz Teklif Tutarı ", "Teklifi Aç", "Teklif İrsaliyelendir", "DTeklif.lrb", "TK_TeklifF", "TK_TeklifFatF",

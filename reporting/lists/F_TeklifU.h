@@ -17,7 +17,7 @@ class TAnaF;
 // What sets a quotation list and an order list apart.
 struct TBelgeDokumTanimi {
     const char *Tablo, *Anahtar;           // TEKLIF, BLTKKODU
-    const char *DokumModu, *Baslik, *EskiBaslik;
+    const char *EskiModu, *Baslik, *EskiBaslik;  // the menu's old-documents mode and the two titles
     int Resim;                             // header image of the list mode
     const char *AnahtarEdit, *AnahtarEtiket;  // "EditBLTEKKODU", "Bil.Tek.Kodu"
     const char *GrupEtiket;                // "Tek.Grubu"
@@ -65,7 +65,6 @@ public:
 
     // The list statement for the criteria now on the form.
     QStringList ListeSql(liste::TKosullar& K);
-    bool DokumModu() const;
 
 protected:
     void GosterIlk() override;

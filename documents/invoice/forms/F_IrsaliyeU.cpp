@@ -54,15 +54,7 @@ TF_IrsaliyeF::TF_IrsaliyeF(QWidget* owner)
     dokum_ = IrsaliyeListeTipi == QLatin1String("IRSALIYE_DOKUM");
     IBQuery1.name = QStringLiteral("IBQuery1");
     Alt_T.name = QStringLiteral("Alt_T");
-    Alt_T.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
-    Alt_T.addField(QStringLiteral("TPL_SATIS"), db::FieldType::Float);
-    Alt_T.addField(QStringLiteral("TPL_ALIS"), db::FieldType::Float);
-    for (const char* a : {"TPL_SATIS_STR", "TPL_ALIS_STR", "FARK_STR"})
-        Alt_T.addField(QLatin1String(a), db::FieldType::String, 25);
-    Alt_T.onNewRecord = [](db::DataSet& d) {
-        F(d, "TPL_SATIS").setValue(0.0);
-        F(d, "TPL_ALIS").setValue(0.0);
-    };
+    liste::YonToplamAlanlari(Alt_T);
 
     KayitBilgisiVar = true;
     ListeSorgusuAta(&D_Irsaliye->Irsaliye_Ara_Ds);
@@ -177,7 +169,7 @@ TF_IrsaliyeF::TF_IrsaliyeF(QWidget* owner)
                            {"TPL_ALIS_STR", "Toplam Gelen"},
                            {"FARK_STR", "Fark"}});
     SatirRenklendir(ZTRXDBGrid2, [](const TZtGridRow& s) {
-        return liste::IsaretRengi(s.AsFloat("TPL_SATIS") - s.AsFloat("TPL_ALIS"));
+        return liste::IsaretRengi(s.AsFloat("FARK"));
     });
     alt->addWidget(ZTRXDBGrid2, 1);
     GroupBoxKDV = new QGroupBox(T(" KDV Toplamları "), PanelAlt);
@@ -294,19 +286,8 @@ void TF_IrsaliyeF::AltToplamAl(const liste::TKosullar& K, const QString& KayitBi
         if (Ek.contains(QLatin1String(":DVZKULAYAR"))) k.Deger(QStringLiteral("DVZKULAYAR"), dvzkul);
         liste::SorguAc(IBQuery1, sql, k);
     };
-    const auto satira = [&](const QString& Hesap, bool Gelen, double Tutar, const QString& Bicim) {
-        if (Alt_T.locate(QStringLiteral("HESAP"), Hesap)) Alt_T.edit();
-        else {
-            Alt_T.append();
-            F(Alt_T, "HESAP").setValue(Hesap);
-        }
-        db::Field& h = F(Alt_T, Gelen ? "TPL_ALIS" : "TPL_SATIS");
-        h.setValue(h.asFloat() + Tutar);
-        const double giden = F(Alt_T, "TPL_SATIS").asFloat(), gelen = F(Alt_T, "TPL_ALIS").asFloat();
-        F(Alt_T, "TPL_SATIS_STR").setValue(db::formatFloat(Bicim, giden));
-        F(Alt_T, "TPL_ALIS_STR").setValue(db::formatFloat(Bicim, gelen));
-        F(Alt_T, "FARK_STR").setValue(db::formatFloat(Bicim, giden - gelen));
-        Alt_T.post();
+    const auto satira = [this](const QString& Hesap, bool Gelen, double Tutar, const QString& Bicim) {
+        liste::YonToplamiEkle(Alt_T, Hesap, Gelen, Tutar, Bicim);
     };
     if (!Alt_T.active()) Alt_T.open();
     // local money: with currencies off every note, else those not posted in currency
