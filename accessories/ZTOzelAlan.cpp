@@ -20,6 +20,7 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBTimeEdit.h"
 #include "ui/filter/ZtFiltreKontrol.h"
+#include "ui/forms/F_CCMenuU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
@@ -207,6 +208,7 @@ void TZTOzelAlan::olustur() {
             if (!c.Baslik.startsWith(QLatin1Char('#'))) sayfaOlustur(c);
     if (OzelAlanTipi != aotGuncelleme) GenerateDbGridColumns(nullptr);
     built_ = true;
+    TCustomContextMenu::AddComponentContextMenu(this);
 }
 
 void TZTOzelAlan::alanlariOlustur() {

@@ -354,6 +354,21 @@ void calistir(TZtAdConnection& c, const QString& sql) {
     }
 }
 
+// An index on columns of a table; a table lacking a column, or the index
+// already there, is left as it is.
+void indeksEkle(TZtAdConnection& c, const char* indeks, const char* tablo, std::initializer_list<const char*> sutunlar) {
+    QStringList l;
+    for (const char* s : sutunlar) {
+        if (!sutunVar(c, QLatin1String(tablo), QLatin1String(s))) return;
+        l << QLatin1String(s);
+    }
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {QLatin1String(indeks)},
+                 &c.Transaction())
+            .toInt() > 0)
+        return;
+    calistir(c, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QLatin1String(indeks), QLatin1String(tablo), l.join(QStringLiteral(", "))));
+}
+
 // The keys, unique constraints and indexes that hold the column: constraints
 // first (their indexes go with them), then plain indexes.
 void sutunIndeksleriniKaldir(TZtAdConnection& c, const QString& tablo, const QString& sutun) {
@@ -519,15 +534,10 @@ const QList<TSemaAdimi>& YilAdimlari() {
         {18, dosyaTablolari(), QStringLiteral("UPDATE70211")},
         // the carry-over sums read a stock's carry-over rows apart from the rest
         {23, {}, QStringLiteral("UPDATE70219"),
-         [](TZtAdConnection& c) {
-             if (!sutunVar(c, QStringLiteral("STOKHR"), QStringLiteral("BLSTKODU")) ||
-                 !sutunVar(c, QStringLiteral("STOKHR"), QStringLiteral("DEVIR")) ||
-                 c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_STOKHR_STOK_DEVIR'"),
-                          {}, &c.Transaction())
-                         .toInt() > 0)
-                 return;
-             calistir(c, QStringLiteral("CREATE INDEX IDX_STOKHR_STOK_DEVIR ON STOKHR (BLSTKODU, DEVIR)"));
-         }},
+         [](TZtAdConnection& c) { indeksEkle(c, "IDX_STOKHR_STOK_DEVIR", "STOKHR", {"BLSTKODU", "DEVIR"}); }},
+        // a production run's stock rows are deleted by their tag
+        {24, {}, QStringLiteral("UPDATE70218"),
+         [](TZtAdConnection& c) { indeksEkle(c, "IDX_STOKHR_ENTEGRASYON", "STOKHR", {"ENTEGRASYON"}); }},
     };
     return adimlar;
 }

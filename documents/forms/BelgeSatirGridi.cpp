@@ -193,16 +193,21 @@ bool TBelgeSatirGridi::HrStokKontrol(bool Barkod, const QString& Kod) {
     return true;
 }
 
+bool HucreyeYazar(const QKeyEvent& e) {
+    return !e.text().isEmpty() && e.key() != Qt::Key_Tab && e.key() != Qt::Key_Backtab && e.key() != Qt::Key_Escape &&
+           !(e.modifiers() & Qt::ControlModifier);
+}
+
+bool DuzEnter(const QKeyEvent& e) {
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
+           (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool TBelgeSatirGridi::TusBasildi(QKeyEvent& e) {
     const QString kolon = grid_->SelectedFieldName();
-    const bool enter = (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
-                       (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!enter) {
+    if (!DuzEnter(e)) {
         // these columns take their values from pick lists and buttons only
-        const QString t = e.text();
-        const bool karakter = !t.isEmpty() && e.key() != Qt::Key_Tab && e.key() != Qt::Key_Backtab &&
-                              e.key() != Qt::Key_Escape && !(e.modifiers() & Qt::ControlModifier);
-        return karakter && (kolon == QLatin1String("DVZBRM") || kolon == QLatin1String("DEPOADI"));
+        return HucreyeYazar(e) && (kolon == QLatin1String("DVZBRM") || kolon == QLatin1String("DEPOADI"));
     }
     if (ayar_.HizliGiris && ayar_.Satirlar && ayar_.HizliGiris(kolon)) {
         KolonCikis();

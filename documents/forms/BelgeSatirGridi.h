@@ -23,6 +23,12 @@ struct TTeraziBarkodu {
 // positions that follow are grams (a part that is no whole number weighs 0).
 TTeraziBarkodu TeraziBarkoduCoz(const QString& Metin, int StKoduUzunlugu, int GramajUzunlugu);
 
+// A key that types into a cell (not Tab, Esc or a Ctrl chord): what the
+// pick-list columns swallow.
+bool HucreyeYazar(const QKeyEvent& e);
+// Enter without modifiers (the keypad's too).
+bool DuzEnter(const QKeyEvent& e);
+
 // Positions D_Stok->Stok_Ds on the card whose Kolon ("STOKKODU" or
 // "BARKODU") is Metin in Turkish capitals, the text a bound value; false
 // when there is none.

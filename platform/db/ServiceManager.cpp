@@ -76,12 +76,18 @@ void ServiceManager::detach() {
 }
 
 void ServiceManager::start(Spb& spb, const QString& what) {
-    attach();
-    try {
-        fb::call([&](fb::Status* s) { svc_->start(s, spb.length(), spb.buffer()); }, what);
-    } catch (const Error&) {
-        detach();  // a failed action can leave the attachment busy
-        throw;
+    // the engine can hold an attachment busy for a moment after its action's
+    // output ended; a fresh attachment then takes the next action
+    for (int attempt = 0;; ++attempt) {
+        attach();
+        try {
+            fb::call([&](fb::Status* s) { svc_->start(s, spb.length(), spb.buffer()); }, what);
+            return;
+        } catch (const Error& e) {
+            detach();  // a failed action can leave the attachment busy
+            if (e.engineCode() != isc_svc_in_use || attempt >= 200) throw;
+        }
+        QThread::msleep(25);
     }
 }
 

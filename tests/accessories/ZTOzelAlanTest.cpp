@@ -10,10 +10,13 @@
 #include "ui/controls/ZtDBComboBox.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/filter/ZtFiltreKontrol.h"
+#include "ui/forms/F_CCMenuU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
+#include <QMenu>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,6 +122,29 @@ TEST_F(Kart, RecordModeLayoutAndHiddenCategory) {
     for (int i = 0; i < grid->KolonSayisi(); ++i) cols << grid->KolonAlani(i);
     EXPECT_TRUE(cols.contains(ozelalan::KolonAdi(g1)));
     EXPECT_TRUE(cols.contains(ozelalan::KolonAdi(memo)));
+}
+
+TEST_F(Kart, ThePagesEditsGetTheInputStyleMenuAndTheirStoredStyle) {
+    const qint64 edit = alan(*a, "Kısa", 1, 100);
+    const qint64 memo = alan(*a, "Açıklama", 1, 300);
+    QFile st(genel.IniDizini() + "InputStyle.ini");
+    ASSERT_TRUE(st.open(QIODevice::WriteOnly));
+    st.write(QStringLiteral("[TZTOzelAlan_sDBEdit_%1]\r\nCOLOR=255\r\n").arg(ozelalan::KolonAdi(edit)).toUtf8());
+    st.close();
+    TCustomContextMenu::Initalize();
+    ac(aotKayit);
+    auto* e = bul<TsDBEdit>("sDBEdit_" + ozelalan::KolonAdi(edit));
+    auto* m = bul<TsDBMemo>("sDBMemo_" + ozelalan::KolonAdi(memo));
+    ASSERT_TRUE(e && m);
+    EXPECT_EQ(e->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(m->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 0, 0));
+    // a right click pops the shared menu up for that edit
+    emit e->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(TCustomContextMenu::MenuForm()->CustomPopupMenu->isVisible());
+    EXPECT_EQ(TCustomContextMenu::MenuForm()->SectionName, "TZTOzelAlan_sDBEdit_" + ozelalan::KolonAdi(edit));
+    TCustomContextMenu::MenuForm()->CustomPopupMenu->close();
+    TCustomContextMenu::Finalize();
 }
 
 TEST_F(Kart, ValuesAreStoredByType) {

@@ -178,6 +178,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70213\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70211\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70219\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
@@ -227,6 +228,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"IDX_STOK_BARKODU", "STOK", "BARKODU"},   {"IDX_STOK_OZEL_KODU", "STOK", "OZEL_KODU"},
             {"IDX_STOK_ACIKLAMA1", "STOK", "ACIKLAMA1"}, {"IDX_STOK_GRUP_ADI", "STOK", "GRUP_ADI"},
             {"IDX_STOKHR_STOK_DEVIR", "STOKHR", "BLSTKODU"}, {"IDX_STOKHR_STOK_DEVIR", "STOKHR", "DEVIR"},
+            {"IDX_STOKHR_ENTEGRASYON", "STOKHR", "ENTEGRASYON"},
         };
         for (const auto& i : indeksler)
             EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "

@@ -14,6 +14,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/forms/StokRaporFiltre.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QToolButton>
 #include <QHash>
 #include <QVBoxLayout>
 
@@ -145,7 +147,9 @@ TF_UrRaporF::TF_UrRaporF(QWidget* owner)
     StokBul->setToolTip(T("Stok bul (F5)"));
     UretimBul = eylem("UretimBul", "Üretim Bul (F7)", QKeySequence(Qt::Key_F7), [this] { UretimBulExecute(); });
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("StokBul"),
-                  QStringLiteral("UretimBul"), QStringLiteral("Kapat")});
+                  QStringLiteral("UretimBul"), QStringLiteral("Yaz"), QStringLiteral("Kapat")});
+    // "Yazdır" drops the main window's shared report menu down
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedYazdir);
     FormHazirla();
     EylemleriAyarla();
 }

@@ -31,6 +31,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -211,6 +212,22 @@ void TK_UretimF::kur() {
                                                                                         : QStringLiteral("1"));
         })();
     };
+    // the currency symbol comes from its pick list only; Enter moves on as Tab does
+    ZTRXDBGrid1->OnKeyPress = [](TZTRXDBGrid& g, QKeyEvent& e) {
+        if (belgef::DuzEnter(e)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(&g, &tab);
+            return true;
+        }
+        return belgef::HucreyeYazar(e) && g.SelectedFieldName() == QLatin1String("DVZBRM");
+    };
+    // leaving a column posts a line that has a stock or a name
+    ZTRXDBGrid1->OnColExit = [](TZTRXDBGrid&) {
+        db::DataSet& l = satirlar();
+        if (l.active() && l.editing() &&
+            (F(l, "BLSTKODU").asFloat() > 1 || !F(l, "CINSI").asString().trimmed().isEmpty()))
+            l.post();
+    };
     ana->addWidget(ZTRXDBGrid1, 1);
     auto* toplamlar = new QHBoxLayout;
     GroupBoxKPB = belgef::toplamPaneli(this, "GroupBoxKPB", u,
@@ -372,6 +389,8 @@ void TK_UretimF::FormShow() {
     K_UretimF = this;
     PanelURETIM->setVisible(UretimYapModu);
     ZTFormHeader1->SetTitle(UretimYapModu ? T("Yeni Üretim Yap") : T("Üretim Reçetesi"));
+    ZTFormHeader1->SetImageIndex(UretimYapModu ? 169 : 168);
+    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
     const int ond = MiktarHassasiyeti;
     for (QDoubleSpinBox* s : {SpinEditUA, SpinFIRE}) s->setDecimals(ond);
     SpinEditUA->setValue(1);

@@ -4,6 +4,7 @@
 // one stock card (the menu's entry guard asks for both), the account, stock,
 // cash, bank, cheque and invoice modules, and the forms registered as the
 // program registers them. Messages go to the hook: cevaplar in order, then cevap.
+#include "tests/support/GridMetni.h"
 #include "tests/support/TestHome.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
@@ -228,27 +229,10 @@ protected:
         QTest::keyClick(w, Qt::Key_Return);
         QApplication::processEvents();
     }
-    // Where a key typed into the line grid goes: its cell editor once it opens.
-    static QWidget* gridOdak(QWidget* Grid) {
-        QWidget* w = QApplication::focusWidget();
-        return w && (w == Grid || Grid->isAncestorOf(w)) ? w : Grid;
-    }
-    // Characters typed into the line grid.
-    static void gridYaz(QWidget* Grid, const QString& t) {
-        for (QChar c : t) {
-            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.unicode() < 128 && c.isLetter()
-                                                                      ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                                      : Qt::Key_unknown;
-            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(gridOdak(Grid), &p);
-            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(gridOdak(Grid), &r);
-        }
-    }
-    static void gridTus(QWidget* Grid, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(gridOdak(Grid), k, m);
-        QApplication::processEvents();
-    }
+    // Keys typed into the line grid (its cell editor once it opens).
+    static QWidget* gridOdak(QWidget* Grid) { return gridfx::odak(Grid); }
+    static void gridYaz(QWidget* Grid, const QString& t) { gridfx::yaz(Grid, t); }
+    static void gridTus(QWidget* Grid, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { gridfx::tus(Grid, k, m); }
     // A click on a check box's indicator, which a wide box's centre misses.
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     // A key pressed where the focus is on the form.

@@ -12,6 +12,7 @@
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "documents/trade/forms/K_SeriGirisU.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "accounts/forms/K_CariU.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <QPushButton>
 
@@ -386,6 +388,9 @@ TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePr
         EXPECT_EQ(deger("KDV_ORAN"), QStringLiteral("KDV %8\r\nKDV %18"));
         EXPECT_EQ(deger("YAZIILE"), U("Binİkiyüzelli . TL Elli . Kr ")) << mesajlar.join('|').toStdString();
         EXPECT_EQ(m(ih(), "IRSALIYE_KESILDI"), QStringLiteral("1"));
+        // the layout choice is the user's, never the working folder's
+        EXPECT_TRUE(QFileInfo::exists(ozelrapor::OzrDosyasi(QStringLiteral("K_IrsaliyeF"))));
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("K_IrsaliyeFOZR.ini")));
         // again: asked first, No prints nothing
         rx.emptyDataSet();
         mesajlar.clear();

@@ -13,6 +13,7 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/Program.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "shell/settings/AyarVarsayilan.h"
@@ -25,10 +26,13 @@
 #include "documents/trade/forms/K_OtomatikUretU.h"
 #include "company/Oturum.h"
 #include "tests/support/FinansModulleri.h"
+#include "tests/support/GridMetni.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestHome.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,6 +46,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -205,6 +210,7 @@ protected:
 TEST_F(UretimFormTest, ARecipeTypedWithTheKeysIsSavedWithItsLines) {
     formda("retimKayd1", [&](TK_UretimF& f) {
         EXPECT_FALSE(f.PanelURETIM->isVisibleTo(&f)) << "no run panel in recipe mode";
+        EXPECT_EQ(f.ZTFormHeader1->ImageIndex(), 168);
         QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
         stokSec(f, Qt::Key_F5, QStringLiteral("masa"));
         EXPECT_EQ(f.DBEditSTOKKODU->text(), QStringLiteral("MASA"));
@@ -233,6 +239,39 @@ TEST_F(UretimFormTest, ARecipeTypedWithTheKeysIsSavedWithItsLines) {
               U("Tahta:2 Vida:2 İşçilik:2"));
 }
 
+TEST_F(UretimFormTest, TheLineGridTakesNoTypedSymbolMovesOnWithEnterAndPostsALineOnLeavingAColumn) {
+    formda("retimKayd1", [&](TK_UretimF& f) {
+        QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
+        stokSec(f, Qt::Key_F5, QStringLiteral("masa"));
+        stokSec(f, Qt::Key_F6, QStringLiteral("tahta"));
+        db::DataSet& l = urt->UretimHr_Ds;
+        ASSERT_EQ(l.recordCount(), 1) << mesajlar.join('|').toStdString();
+        TZTRXDBGrid* g = f.ZTRXDBGrid1;
+        g->setFocus();
+        // typing into the symbol column changes nothing
+        g->setColumnHidden(g->ColumnByFieldName(QStringLiteral("DVZBRM")), false);
+        ASSERT_TRUE(g->SelectField(QStringLiteral("DVZBRM")));
+        const QString simge = l.fieldByName(QStringLiteral("DVZBRM")).asString();
+        gridfx::yaz(g, QStringLiteral("AB"));
+        EXPECT_EQ(l.fieldByName(QStringLiteral("DVZBRM")).asString(), simge);
+        EXPECT_EQ(g->GridText(), QString());
+        // a quantity typed, Enter moves to the next column and the line is posted
+        ASSERT_TRUE(g->SelectField(QStringLiteral("MIKTARI")));
+        gridfx::yaz(g, QStringLiteral("3"));
+        gridfx::tus(g, Qt::Key_Return);
+        EXPECT_EQ(g->SelectedFieldName(), QStringLiteral("FIRE"));
+        EXPECT_EQ(l.state(), db::DataSetState::Browse) << "posted on leaving the column";
+        EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("MIKTARI")).asFloat(), 3);
+        EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("KPB_TUTAR")).asFloat(), 6);
+        // an empty line stays unposted when a column is left
+        l.append();
+        ASSERT_TRUE(g->SelectField(QStringLiteral("MIKTARI")));
+        ASSERT_TRUE(g->SelectField(QStringLiteral("FIRE")));
+        EXPECT_EQ(l.state(), db::DataSetState::Insert);
+        l.cancel();
+    });
+}
+
 TEST_F(UretimFormTest, ARunOfTenWithAScrapOfTwoFromTheMenu) {
     calistir(QStringLiteral("INSERT INTO URETIM (BLURKODU, URTKODU, BLSTKODU, STOKKODU, CINSI, KPBDVZ, DVZKUL, DEPO_KUL, "
                             "KPB_ARATUTAR, KPB_ISCTOPTUTAR, KPB_TOPTUTAR) VALUES (1, 'R-1', 21, 'MASA', 'Masa', '1', '0', '0', 8, 0, 8)"));
@@ -240,6 +279,7 @@ TEST_F(UretimFormTest, ARunOfTenWithAScrapOfTwoFromTheMenu) {
                             "KPB_TUTAR, KPBDVZ, DEPO_KUL) VALUES (1, 1, 22, 'TAHTA', 'Tahta', 4, 0, 2, 8, '1', '0')"));
     formda("retimYap1", [&](TK_UretimF& f) {
         ASSERT_TRUE(f.PanelURETIM->isVisibleTo(&f));
+        EXPECT_EQ(f.ZTFormHeader1->ImageIndex(), 169);
         EXPECT_EQ(f.Edit1->text(), U("MASA Masa Mamül Üretimi"));
         EXPECT_EQ(f.DateEditUT->date(), QDate(2026, 3, 2));
         f.SpinEditUA->setFocus();
@@ -290,6 +330,9 @@ TEST_F(UretimFormTest, TheRecordsListTotalsPerCurrencyAndDeletesListedRunsWithTh
     }
     menudenAc<TF_UrRaporF>("retimRaporlar2", [&](TF_UrRaporF& f) {
         EXPECT_TRUE(f.ZtWinButtonTumunuSil->isVisibleTo(&f));
+        // "Yazdır" drops the shared report menu down
+        EXPECT_TRUE(f.SpeedYazdir->isVisibleTo(&f));
+        EXPECT_EQ(f.SpeedYazdir->menu(), ozelrapor::OrtakYazdirMenusu());
         // the key edits take digits only
         f.EditBLKODU1->setFocus();
         QTest::keyClicks(f.EditBLKODU1, QStringLiteral("a1-b"));
