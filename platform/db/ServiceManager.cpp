@@ -114,12 +114,38 @@ QStringList ServiceManager::readLines(const QString& what) {
         const unsigned char* p = buf.data();
         if (*p != isc_info_svc_line) break;
         const int len = readInt(p + 1, 2);
-        if (len == 0) break;  // the action has ended
+        if (len == 0) {
+            // no line at this moment is not the end: ask again until the action says so
+            if (p[3] == isc_info_data_not_ready) {
+                QThread::msleep(10);
+                continue;
+            }
+            break;
+        }
         QString line = QString::fromUtf8(reinterpret_cast<const char*>(p + 3), len);
         if (onLine) onLine(line);
         lines << line;
     }
+    waitEnd(what);
     return lines;
+}
+
+// The output can end before the action does (a restore still bringing the
+// database online answers an attach made at once with "shutdown in
+// progress"; a backup's file may still be open): wait for the end.
+void ServiceManager::waitEnd(const QString& what) {
+    const unsigned char items[] = {isc_info_svc_running};
+    for (int i = 0; i < 6000; ++i) {
+        unsigned char buf[16] = {};
+        try {
+            fb::call([&](fb::Status* s) { svc_->query(s, 0, nullptr, sizeof items, items, sizeof buf, buf); }, what);
+        } catch (const Error&) {
+            detach();
+            throw;
+        }
+        if (buf[0] != isc_info_svc_running || readInt(buf + 1, 4) == 0) return;
+        QThread::msleep(10);
+    }
 }
 
 // Runs an action that gives no output, waiting for its end (errors surface there).
@@ -183,22 +209,7 @@ QStringList ServiceManager::restore(const QString& backupFile, const QString& da
     if (o.verbose) spb.tag(isc_spb_verbose);
     const QString what = QStringLiteral("restore %1 -> %2").arg(backupFile, database);
     start(spb, what);
-    QStringList lines = readLines(what);
-    // the output can end while the restore still brings the database online
-    // ("shutdown in progress" to an attach made at once): wait for its end
-    const unsigned char items[] = {isc_info_svc_running};
-    for (int i = 0; i < 3000; ++i) {
-        unsigned char buf[16] = {};
-        try {
-            fb::call([&](fb::Status* s) { svc_->query(s, 0, nullptr, sizeof items, items, sizeof buf, buf); }, what);
-        } catch (const Error&) {
-            detach();
-            throw;
-        }
-        if (buf[0] != isc_info_svc_running || readInt(buf + 1, 4) == 0) break;
-        QThread::msleep(10);
-    }
-    return lines;
+    return readLines(what);
 }
 
 namespace {

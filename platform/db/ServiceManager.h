@@ -113,6 +113,7 @@ private:
     class Spb;
     void start(Spb& spb, const QString& what);
     QStringList readLines(const QString& what);
+    void waitEnd(const QString& what);
     void runQuietly(Spb& spb, const QString& what);
     void setProperty(const QString& database, const QString& what, const std::function<void(Spb&)>& add);
     // Attaches c to file with this manager's server, user and password.
