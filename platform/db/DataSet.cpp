@@ -347,7 +347,7 @@ void DataSet::store(Row& r, const std::vector<QVariant>& values) {
 const QVariant& DataSet::activeValue(const Field& f) const {
     if (f.slot_ < 0) return kNull;
     const auto s = static_cast<size_t>(f.slot_);
-    if (calcVals_) return s < calcVals_->size() ? (*calcVals_)[s] : kNull;
+    if (calcVals_ && !(calcLazy_ && f.kind() == FieldKind::Data)) return s < calcVals_->size() ? (*calcVals_)[s] : kNull;
     if (calcRow_) return unpackedValue(*calcRow_, 1, s);
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
         return s < buf_.size() ? buf_[s] : kNull;
@@ -359,7 +359,8 @@ const QVariant* DataSet::oldValueOf(const Field& f) const {
     if (f.slot_ < 0 || state_ == DataSetState::Insert) return nullptr;
     const auto s = static_cast<size_t>(f.slot_);
     // A calculation over values of their own (the edit buffer, a record being read).
-    if (calcVals_ && !(calcRow_ && calcRow_->orig)) return s < calcVals_->size() ? &(*calcVals_)[s] : nullptr;
+    if (calcVals_ && !(calcRow_ && calcRow_->orig) && !(calcLazy_ && f.kind() == FieldKind::Data))
+        return s < calcVals_->size() ? &(*calcVals_)[s] : nullptr;
     Row* r = calcRow_ ? calcRow_ : currentRow();
     if (!r) return nullptr;
     if (r->orig && state_ != DataSetState::Edit) return s < r->orig->size() ? &(*r->orig)[s] : nullptr;
@@ -458,25 +459,36 @@ void DataSet::withRow(int row, const std::function<void()>& fn) {
 
 void DataSet::calculate(Row& r) {
     if (!onCalcFields && calcFields_.empty()) return;
-    std::vector<QVariant> values = valuesOf(r);
-    calculate(values, &r);
-    // only calculated fields change here: a row whose values came out as they
-    // were (a fetched row the handler left empty) needs no packing again
-    const std::vector<QVariant>& was = valuesOf(r);
-    for (const Field* f : calcFields_)
-        if (const auto s = static_cast<size_t>(f->slot_); !(values[s] == was[s]) || values[s].isNull() != was[s].isNull()) {
-            store(r, values);
+    // the handler reads the row's data fields where they are stored; only the
+    // calculated slots take new values
+    std::vector<QVariant> values(static_cast<size_t>(slots_));
+    calculate(values, &r, true);
+    // a row whose calculated values came out as they were (a fetched row the
+    // handler left empty) needs no packing again
+    for (const Field* f : calcFields_) {
+        const auto s = static_cast<size_t>(f->slot_);
+        const QVariant& was = unpackedValue(r, 1, s);
+        if (!(values[s] == was) || values[s].isNull() != was.isNull()) {
+            std::vector<QVariant> all = valuesOf(r);
+            for (const Field* c : calcFields_) {
+                const auto k = static_cast<size_t>(c->slot_);
+                all[k] = std::move(values[k]);
+            }
+            store(r, all);
             return;
         }
+    }
 }
 
-void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
+void DataSet::calculate(std::vector<QVariant>& values, Row* row, bool lazy) {
     if (!onCalcFields && calcFields_.empty()) return;
     Row* keepRow = calcRow_;
     std::vector<QVariant>* keepVals = calcVals_;
+    const bool keepLazy = calcLazy_;
     const DataSetState keepState = state_;
     calcRow_ = row;
     calcVals_ = &values;
+    calcLazy_ = lazy && row;
     state_ = DataSetState::CalcFields;
     try {
         for (Field* f : calcFields_) {
@@ -496,12 +508,14 @@ void DataSet::calculate(std::vector<QVariant>& values, Row* row) {
     } catch (...) {
         calcRow_ = keepRow;
         calcVals_ = keepVals;
+        calcLazy_ = keepLazy;
         // a handler that closed the dataset leaves it closed
         if (state_ != DataSetState::Inactive) state_ = keepState;
         throw;
     }
     calcRow_ = keepRow;
     calcVals_ = keepVals;
+    calcLazy_ = keepLazy;
     state_ = keepState;
 }
 

@@ -302,7 +302,7 @@ protected:
     void notifyDataSetChanged();
     // Runs the calculated and lookup fields over a record's values; row is the
     // stored record they belong to, if any.
-    void calculate(std::vector<QVariant>& values, Row* row = nullptr);
+    void calculate(std::vector<QVariant>& values, Row* row = nullptr, bool lazy = false);
     // As above for a stored record.
     void calculate(Row& r);
     Row* currentRow() const;
@@ -372,6 +372,7 @@ private:
     std::vector<QVariant> buf_;      // edit buffer
     Row* calcRow_ = nullptr;         // active record override (calculation, withRow)
     std::vector<QVariant>* calcVals_ = nullptr;  // its values while a calculation runs
+    bool calcLazy_ = false;  // calcVals_ holds the calculated slots only; data fields read calcRow_
     RecordPacker packer_;
     // Unpacked values of two stored records: the current one and another (withRow,
     // filter); each is valid while its record id and the store stamp hold. A value
