@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtTusFiltresi.h"
@@ -67,15 +68,19 @@ TBelgeDovizPaneli::TBelgeDovizPaneli(QWidget* Ust, db::DataSource* Baslik, Doviz
     SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
     SpeedButton12->setText(QStringLiteral("..."));
     SpeedButton12->setToolTip(T("Döviz Birim Kayıt"));
-    DBRadioKPBDVZ_CR = radyo("DBRadioKPBDVZ_CR", "KPBDVZ_CR", " Kul. Cari Fiyatı ");
-    DBRadioKPBDVZ_ST = radyo("DBRadioKPBDVZ_ST", "KPBDVZ_ST", " Kul. Stok Fiyatı ");
-    GroupBoxDVZHS = new QGroupBox(T("Döviz Hesabına İşle "), GroupBox4);
-    GroupBoxDVZHS->setObjectName(QStringLiteral("GroupBoxDVZHS"));
-    DBCheckDVZ_HSISLE_CR = kutu(GroupBoxDVZHS, "DBCheckDVZ_HSISLE_CR", "DVZ_HSISLE_CR", "Cari Kartına");
-    DBCheckDVZ_HSISLE_ST = kutu(GroupBoxDVZHS, "DBCheckDVZ_HSISLE_ST", "DVZ_HSISLE_ST", "Stok Kartına");
-    auto* gh = new QVBoxLayout(GroupBoxDVZHS);
-    gh->addWidget(DBCheckDVZ_HSISLE_CR);
-    gh->addWidget(DBCheckDVZ_HSISLE_ST);
+    if (is_.IslemTuru) {
+        DBRadioKPBDVZ = radyo("DBRadioKPBDVZ", "KPBDVZ", " İşlem Türü ");
+    } else {
+        DBRadioKPBDVZ_CR = radyo("DBRadioKPBDVZ_CR", "KPBDVZ_CR", " Kul. Cari Fiyatı ");
+        DBRadioKPBDVZ_ST = radyo("DBRadioKPBDVZ_ST", "KPBDVZ_ST", " Kul. Stok Fiyatı ");
+        GroupBoxDVZHS = new QGroupBox(T("Döviz Hesabına İşle "), GroupBox4);
+        GroupBoxDVZHS->setObjectName(QStringLiteral("GroupBoxDVZHS"));
+        DBCheckDVZ_HSISLE_CR = kutu(GroupBoxDVZHS, "DBCheckDVZ_HSISLE_CR", "DVZ_HSISLE_CR", "Cari Kartına");
+        DBCheckDVZ_HSISLE_ST = kutu(GroupBoxDVZHS, "DBCheckDVZ_HSISLE_ST", "DVZ_HSISLE_ST", "Stok Kartına");
+        auto* gh = new QVBoxLayout(GroupBoxDVZHS);
+        gh->addWidget(DBCheckDVZ_HSISLE_CR);
+        gh->addWidget(DBCheckDVZ_HSISLE_ST);
+    }
     BitBtnKur = new QPushButton(T("Kurlar"), GroupBox4);
     BitBtnKur->setObjectName(QStringLiteral("BitBtnKur"));
     BitBtnKur->setToolTip(T("Fatura hareketi için geçerli döviz kurları"));
@@ -90,17 +95,22 @@ TBelgeDovizPaneli::TBelgeDovizPaneli(QWidget* Ust, db::DataSource* Baslik, Doviz
     g->addWidget(ComboDOVIZ, 1, 1);
     g->addWidget(SpeedButton12, 1, 2);
     g->addWidget(BitBtnKur, 2, 0, 1, 3);
-    g->addWidget(DBRadioKPBDVZ_CR, 0, 3, 3, 1);
-    g->addWidget(DBRadioKPBDVZ_ST, 0, 4, 3, 1);
-    g->addWidget(GroupBoxDVZHS, 0, 5, 3, 1);
+    if (is_.IslemTuru) {
+        g->addWidget(DBRadioKPBDVZ, 0, 3, 3, 1);
+        connect(DBRadioKPBDVZ, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZChange(); }));
+    } else {
+        g->addWidget(DBRadioKPBDVZ_CR, 0, 3, 3, 1);
+        g->addWidget(DBRadioKPBDVZ_ST, 0, 4, 3, 1);
+        g->addWidget(GroupBoxDVZHS, 0, 5, 3, 1);
+        connect(DBRadioKPBDVZ_CR, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_CRChange(); }));
+        connect(DBRadioKPBDVZ_ST, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_STChange(); }));
+        connect(DBCheckDVZ_HSISLE_CR, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_CRClick(); }));
+        connect(DBCheckDVZ_HSISLE_ST, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_STClick(); }));
+    }
 
     tusfiltre::SadeceListe(Ust ? Ust->window() : this, {ComboDOVIZ});
     connect(DBCheckDVZKUL, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZKULClick(); }));
     connect(ComboDOVIZ, &QComboBox::activated, this, sinirda([this] { ComboDOVIZChange(); }));
-    connect(DBRadioKPBDVZ_CR, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_CRChange(); }));
-    connect(DBRadioKPBDVZ_ST, &TsDBRadioGroup::Secildi, this, sinirda([this] { DBRadioKPBDVZ_STChange(); }));
-    connect(DBCheckDVZ_HSISLE_CR, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_CRClick(); }));
-    connect(DBCheckDVZ_HSISLE_ST, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZ_HSISLE_STClick(); }));
     connect(SpeedButton12, &QToolButton::clicked, this, sinirda([this] { SpeedButton12Click(); }));
     connect(BitBtnKur, &QPushButton::clicked, this, sinirda([this] { BitBtnKurClick(); }));
     SpeedButton12->setEnabled(bool(doviz::formlar().DovizKarti));
@@ -139,12 +149,23 @@ void TBelgeDovizPaneli::DBCheckDVZKULClick() {
     f("DVZKUL").setValue(secili ? QStringLiteral("1") : QStringLiteral("0"));
     if (is_.DovizObjAyar) is_.DovizObjAyar();
     if (secili) {
-        if (is_.CariDovizi) f("DVZBRM").setValue(is_.CariDovizi());
+        if (is_.CariDovizi) {
+            f("DVZBRM").setValue(is_.CariDovizi());
+        } else {
+            // the account read again: its currency may have changed since the pick
+            const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),
+                                                         {f("BLCRKODU").value()});
+            f("DVZBRM").setValue(v.isNull() ? QString() : v.toString());
+        }
         if (is_.KurAktar) is_.KurAktar();
     } else {
         f("DVZBRM").setValue(QString());
-        for (const char* n : {"KPBDVZ_CR", "KPBDVZ_ST"}) f(n).setValue(QStringLiteral("1"));
-        for (const char* n : {"DVZ_HSISLE_CR", "DVZ_HSISLE_ST"}) f(n).setValue(QStringLiteral("0"));
+        if (is_.IslemTuru) {
+            f("KPBDVZ").setValue(QStringLiteral("1"));
+        } else {
+            for (const char* n : {"KPBDVZ_CR", "KPBDVZ_ST"}) f(n).setValue(QStringLiteral("1"));
+            for (const char* n : {"DVZ_HSISLE_CR", "DVZ_HSISLE_ST"}) f(n).setValue(QStringLiteral("0"));
+        }
     }
     Goster();
     if (is_.Topla) is_.Topla();
@@ -174,6 +195,14 @@ void TBelgeDovizPaneli::DBRadioKPBDVZ_STChange() {
     d->fieldByName(QStringLiteral("KPBDVZ_ST")).setValue(DBRadioKPBDVZ_ST->Value());
     if (is_.Topla) is_.Topla();
     if (is_.StokFiyatDegisti) is_.StokFiyatDegisti();
+}
+
+void TBelgeDovizPaneli::DBRadioKPBDVZChange() {
+    db::DataSet* d = duzenlenen();
+    if (!d) return;
+    d->fieldByName(QStringLiteral("KPBDVZ")).setValue(DBRadioKPBDVZ->Value());
+    if (is_.Topla) is_.Topla();
+    if (is_.CariFiyatDegisti) is_.CariFiyatDegisti();
 }
 
 void TBelgeDovizPaneli::kutuYaz(TsDBCheckBox* Kutu, const char* Alan) {

@@ -27,10 +27,13 @@ struct DovizPaneliIslemleri {
     std::function<void()> KurlaCarp;           // convert the payment at once
     std::function<void()> Topla;               // recalculate the totals
     std::function<void()> DovizObjAyar;        // the document's currency set-up
-    std::function<QString()> CariDovizi;       // the account's currency, read again
-    std::function<void()> CariFiyatDegisti;    // after KPBDVZ_CR: the payment and discount edits
+    std::function<QString()> CariDovizi;       // the account's currency, read again (unset: of BLCRKODU)
+    std::function<void()> CariFiyatDegisti;    // after KPBDVZ_CR or KPBDVZ: the payment and discount edits
     std::function<void()> StokFiyatDegisti;    // after KPBDVZ_ST: the payment edits
     std::function<void()> KurGoster;           // the document's rate dialog; empty: the button is off
+    // One money choice " İşlem Türü " (KPBDVZ) instead of the account and
+    // stock sides and the postings (quotations, orders).
+    bool IslemTuru = false;
 };
 
 class TBelgeDovizPaneli : public QWidget {
@@ -42,7 +45,8 @@ public:
     TsDBCheckBox *DBCheckDVZKUL = nullptr, *DBCheckDVZ_HSISLE_CR = nullptr, *DBCheckDVZ_HSISLE_ST = nullptr;
     QComboBox* ComboDOVIZ = nullptr;
     QToolButton* SpeedButton12 = nullptr;
-    TsDBRadioGroup *DBRadioKPBDVZ_CR = nullptr, *DBRadioKPBDVZ_ST = nullptr;
+    // the two sides and the postings, or (IslemTuru) the one choice
+    TsDBRadioGroup *DBRadioKPBDVZ_CR = nullptr, *DBRadioKPBDVZ_ST = nullptr, *DBRadioKPBDVZ = nullptr;
     QGroupBox *GroupBox4 = nullptr, *GroupBoxDVZHS = nullptr;  // GroupBox4: all but "Döviz işlemi"
     QPushButton* BitBtnKur = nullptr;
 
@@ -55,6 +59,7 @@ public:
     void ComboDOVIZChange();
     void DBRadioKPBDVZ_CRChange();
     void DBRadioKPBDVZ_STChange();
+    void DBRadioKPBDVZChange();
     void DBCheckDVZ_HSISLE_CRClick();
     void DBCheckDVZ_HSISLE_STClick();
     void SpeedButton12Click();

@@ -1,11 +1,14 @@
 #include "documents/forms/BelgeFormKit.h"
 
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
 #include "company/D_Sirket.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeSatirGridi.h"
 #include "finance/FinansOrtak.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
@@ -413,6 +416,59 @@ void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit) {
     };
     k.VeriBul = Kayit.VeriBul;
     hata::FormKaydet(Sinif, k);
+}
+
+bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std::function<void()>& Aktar) {
+    auto f = [&Baslik](const char* n) -> db::Field& { return Baslik.fieldByName(QString::fromLatin1(n)); };
+    const double kod = Tutuluyor ? f("BLCRKODU").asFloat() : 0;
+    const QString yok = T("Cari kart bulunamıyor. Silinmiş olabilir!");
+    {
+        FormAcik = false;
+        struct Geri {
+            bool& b;
+            ~Geri() { b = true; }
+        } geri{FormAcik};
+        if (!Tutuluyor) {
+            carif::CariKartiAc(true);
+            return false;
+        }
+        if (!carif::CariYukle(kod)) {
+            kutu(yok, "Dikkat", 0x30);
+            return false;
+        }
+        if (!carif::CariKartiAc()) return false;
+    }
+    if (!carif::CariYukle(kod)) {
+        if (!Baslik.editing()) Baslik.edit();
+        f("BLCRKODU").setValue(0.0);
+        kutu(yok, "Dikkat", 0x30);
+        return false;
+    }
+    if (kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) == mrYes) {
+        Aktar();
+    } else {
+        if (!Baslik.editing()) Baslik.edit();
+        f("DVZBRM").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZBRM")).value());
+        f("CRDVZKUL").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZKUL")).value());
+    }
+    return true;
+}
+
+void satirStokKartiAc(db::DataSet& Satirlar, bool& FormAcik, const QString& Yok, const std::function<void()>& Doldur) {
+    if (!Satirlar.active() || Satirlar.isEmpty()) return (void)kutu(Yok, "Bilgi", 0x40);
+    const double kod = Satirlar.fieldByName(QStringLiteral("BLSTKODU")).asFloat();
+    if (!StokYukle(kod)) return (void)kutu(T("Stok kartı bulunamıyor. Silinmiş olabilir!"), "Dikkat", 0x30);
+    {
+        FormAcik = false;
+        struct Geri {
+            bool& b;
+            ~Geri() { b = true; }
+        } geri{FormAcik};
+        if (!anamenu::KartYetkisi(QStringLiteral("STOK_GOR"))) return;
+        anamenu::FormuAc(QStringLiteral("TK_StokF"));
+    }
+    if (kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) != mrYes) return;
+    if (StokYukle(kod)) Doldur();
 }
 
 } // namespace belgef

@@ -168,6 +168,17 @@ bool grupDenetle(db::DataSet& Baslik, TZtAdQuery& Grup, const char* Tablo, const
 // Birlestir); StokDoldur fills the current line from D_Stok->Stok_Ds.
 void paketEkle(const QString& Baslik, db::DataSet& Satirlar, bool Birlestir, std::function<void()> StokDoldur);
 
+// The account card of a document ("Cari Kartı", F8), with FormAcik off
+// while it shows: with no document held a new card; otherwise the card of
+// the header's BLCRKODU, then "Yeni değerler aktarılsın mı?": Yes copies the
+// account again (Aktar), No takes only its currency. An account gone (before
+// or after the card) is named; gone afterwards, BLCRKODU becomes 0. True
+// when the header took the account's values.
+bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std::function<void()>& Aktar);
+// The stock card of the current line (Ctrl+F8), with FormAcik off while it
+// shows: Yok when there are no lines, a stock gone named; afterwards "Yeni
+// değerler aktarılsın mı?" refills the line from the card (Doldur).
+void satirStokKartiAc(db::DataSet& Satirlar, bool& FormAcik, const QString& Yok, const std::function<void()>& Doldur);
 // The message box of the document forms (Windows icon flags), the hook first.
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar);
 

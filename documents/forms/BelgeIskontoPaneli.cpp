@@ -11,6 +11,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -107,7 +108,8 @@ TBelgeIskontoPaneli::TBelgeIskontoPaneli(QWidget* Once, QWidget* Sonra, db::Data
     g->addWidget(LabelOranlar, 0, 1);
     g->addWidget(LabelToplamlar, 0, 3, 1, 4);
     QList<QWidget*> enter;
-    for (int i = 0; i < 6; ++i) {
+    const int sayi = std::clamp(is_.Sayi, 0, 6);
+    for (int i = 0; i < sayi; ++i) {
         const Iskonto& k = Iskontolar[i];
         Kutular[i] = evetHayirKutusu(GroupBoxKDVONC, k.Kutu, Baslik, k.Anahtar, k.Baslik);
         g->addWidget(Kutular[i], i + 1, 0);
@@ -141,7 +143,7 @@ TBelgeIskontoPaneli::TBelgeIskontoPaneli(QWidget* Once, QWidget* Sonra, db::Data
     // after VAT
     GroupBoxKDVSON = adli(new QGroupBox(T(" KDV Sonrası İskonto "), Sonra), "GroupBoxKDVSON");
     auto* s = new QGridLayout(GroupBoxKDVSON);
-    DBCheckFAISK = evetHayirKutusu(GroupBoxKDVSON, "DBCheckFAISK", Baslik, "ISK_KUL", "Fatura Altı İskonto %");
+    DBCheckFAISK = evetHayirKutusu(GroupBoxKDVSON, "DBCheckFAISK", Baslik, "ISK_KUL", is_.AltIskonto);
     DBEditISKO1 = bagli(new TsDBEdit(GroupBoxKDVSON), "DBEditISKO1", Baslik, "ISK_ORANI");
     LabelIskTutari = etiket(GroupBoxKDVSON, QStringLiteral("LabelIskTutari"), T("İskonto Tutarı"));
     RxDBCalcISK = bagli(new TJvDBCalcEdit(GroupBoxKDVSON), "RxDBCalcISK", Baslik, "TOPLAM_ISK_OZ");
@@ -184,7 +186,7 @@ void TBelgeIskontoPaneli::DBCheckCRISKClick(int Tiklanan) {
     LabelToplamlar->setFixedWidth(doviz ? 215 : 105);
     const QString dvz = b ? b->fieldByName(QStringLiteral("DVZBRM")).asString() : QString();
     bool yuzde = false, herhangi = false;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6 && Kutular[i]; ++i) {
         const bool acik = Kutular[i]->isChecked();
         if (i < 4) {
             Oranlar[i]->setVisible(acik);
@@ -201,7 +203,7 @@ void TBelgeIskontoPaneli::DBCheckCRISKClick(int Tiklanan) {
     LabelOranlar->setVisible(yuzde);
     LabelToplamlar->setVisible(herhangi);
     db::DataSet* d = duzenlenen();
-    if (!d || Tiklanan < 0) return;
+    if (!d || Tiklanan < 0 || Tiklanan >= 6 || !Kutular[Tiklanan]) return;
     d->fieldByName(QString::fromLatin1(Iskontolar[Tiklanan].Anahtar))
         .setValue(Kutular[Tiklanan]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (is_.GridAyarla) is_.GridAyarla();
@@ -218,7 +220,7 @@ void TBelgeIskontoPaneli::DBCheckFAISKClick(bool Tiklandi) {
         w->setVisible(acik && doviz);
     LabelFaDvzSimge->setText(b ? b->fieldByName(QStringLiteral("DVZBRM")).asString() : QString());
     // the amount is typed in the money of the account side
-    const bool yerel = !b || bir(*b, "KPBDVZ_CR");
+    const bool yerel = !b || bir(*b, is_.ParaAlani);
     RxDBCalcISK->setEnabled(yerel);
     RxDBCalcISKDVZ->setEnabled(!yerel);
     db::DataSet* d = duzenlenen();

@@ -28,6 +28,9 @@ struct IskontoPaneliIslemleri {
     std::function<bool()> DovizKullan;    // a currency document in the full sense
     std::function<bool()> Bekle;          // a conversion is pending: no recalculation now
     std::function<void()> GridAyarla;     // the line grid's discount columns again
+    int Sayi = 6;                                    // the first Sayi discounts of Iskontolar (5: no special one)
+    const char* AltIskonto = "Fatura Altı İskonto %";  // the after-VAT switch's caption
+    const char* ParaAlani = "KPBDVZ_CR";             // "1": the after-VAT amount is typed in local money
 };
 
 // The before-VAT discounts in the order of the line calculation.
@@ -47,7 +50,7 @@ public:
                         IskontoPaneliIslemleri Islemler);
 
     QGroupBox *GroupBoxKDVONC = nullptr, *GroupBoxKDVSON = nullptr;
-    TsDBCheckBox* Kutular[6] = {};
+    TsDBCheckBox* Kutular[6] = {};  // null beyond Sayi
     TsDBEdit* Oranlar[4] = {};
     TsDBText *Toplamlar[6] = {}, *DvzToplamlar[6] = {};
     QLabel *LabelSimge[6] = {}, *LabelDvzSimge[6] = {};

@@ -123,4 +123,21 @@ void RaporDegerleriYaz(db::DataSet& Kdv, double Genel, double Doviz, const QStri
     r.post();
 }
 
+YazdirmaEylemleri yazdirmaEylemleri(QWidget* Form, QToolButton* Dugme, TBelgeYazdirma* Yazdirma, const char* YazAdi,
+                                    const char* OnizleAdi, const char* OnizleBaslik) {
+    using O = TBelgeYazdirma;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    YazdirmaEylemleri e;
+    e.Menu = eylem(Form, "Yazdir", "Yazdır", {}, nullptr, [Dugme] {
+        if (Dugme->isEnabled()) Dugme->showMenu();
+    });
+    e.Yaz = eylem(Form, YazAdi, "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [Dugme, Yazdirma] {
+        if (Dugme->isEnabled()) Yazdirma->Calistir(O::Yazdir);
+    });
+    e.Onizle = eylem(Form, OnizleAdi, OnizleBaslik, K(Qt::Key_F4), nullptr, [Dugme, Yazdirma] {
+        if (Dugme->isEnabled()) Yazdirma->Calistir(O::Onizle);
+    });
+    return e;
+}
+
 } // namespace belgef

@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QToolButton;
+class QWidget;
 namespace db { class DataSet; }
 
 namespace belgef {
@@ -39,6 +40,14 @@ private:
     YazdirmaAyari ayar_;
 };
 
+// The form's print commands on Dugme's menu, each acting only while the
+// button is on: "Yazdir" (no key) drops the menu, YazAdi (Ctrl+F4) prints,
+// OnizleAdi (F4, captioned OnizleBaslik) previews.
+struct YazdirmaEylemleri {
+    QAction *Menu = nullptr, *Yaz = nullptr, *Onizle = nullptr;
+};
+YazdirmaEylemleri yazdirmaEylemleri(QWidget* Form, QToolButton* Dugme, TBelgeYazdirma* Yazdirma, const char* YazAdi,
+                                    const char* OnizleAdi, const char* OnizleBaslik);
 // D_Genel->RxOzelDeger emptied and given one row: KDV_ORAN, KDV_MATRAHI and
 // KDV_TOPLAM one line per row of Kdv ("KDV %" and the rate, the base and the
 // VAT as displayed), YAZIILE the grand total in words (PRBRHASSAS, PARA_SIMGE,

@@ -404,6 +404,20 @@ void TD_Teklif::TeklifDovizObjAyar() {
 
 // ---- calculation
 
+bool TD_Teklif::KurAktar() {
+    const QDate tarih = F(Teklif_Ds, "TARIHI").asDate();
+    if (!tarih.isValid()) {
+        kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
+        if (ITeklifFormu* k = tekForm()) {
+            k->Odakla(QStringLiteral("TabSheet1"));
+            k->Odakla(QStringLiteral("DBDateEditTARIHI"));
+        }
+        return false;
+    }
+    fatura::KurTablosunuDoldur(TekKur_T, tarih);
+    return true;
+}
+
 bool TD_Teklif::TeklifDovizKullan() {
     return ayarBir("DVZKUL") && Teklif_Ds.active() && bir(Teklif_Ds, "DVZKUL") && bir(Teklif_Ds, "CRDVZKUL");
 }

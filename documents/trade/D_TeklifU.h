@@ -94,6 +94,9 @@ public:
     void TeklifHrkIslemleri(const QString& Kolon = {});
     // AYAR.DVZKUL, the header's DVZKUL and CRDVZKUL all "1".
     bool TeklifDovizKullan();
+    // Fills the rates the rate table lacks for the quotation date; false
+    // (with its message) when the date is empty.
+    bool KurAktar();
     void TeklifDovizObjAyar();
 
     // Opens the header when closed, finds the row and loads it.

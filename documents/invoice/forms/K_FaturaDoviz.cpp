@@ -4,7 +4,6 @@
 
 #include "accounts/D_CariU.h"
 #include "documents/forms/BelgeDovizPaneli.h"
-#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 
 #include <QVBoxLayout>
@@ -19,12 +18,6 @@ void TK_FaturaF::dovizSayfasiKur() {
     is.Topla = [] { D_Fatura->FaturaHareketTopla(); };
     is.DovizObjAyar = [] { D_Fatura->FaturaDovizObjAyar(); };
     is.CariFiyatDegisti = [this] { DBCheckFAISKClick(); };
-    is.CariDovizi = [this]() -> QString {
-        // the account read again: its currency may have changed since the pick
-        const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),
-                                                     {F(h(), "BLCRKODU").value()});
-        return v.isNull() ? QString() : v.toString();
-    };
     DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, D_Fatura ? &D_Fatura->Fatura_S : nullptr, std::move(is));
     auto* l = new QVBoxLayout(TabSheetDVZ);
     l->setContentsMargins(2, 2, 2, 2);

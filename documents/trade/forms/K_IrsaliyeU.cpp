@@ -202,11 +202,6 @@ void TK_IrsaliyeF::ustSayfalar() {
         is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
         is.DovizObjAyar = [] { D_Irsaliye->IrsaliyeDovizObjAyar(); };
         is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
-        is.CariDovizi = [this]() -> QString {
-            const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),
-                                                         {F(h(), "BLCRKODU").value()});
-            return v.isNull() ? QString() : v.toString();
-        };
         DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("İrsaliye hareketi için geçerli döviz kurları"));
         auto* l = new QVBoxLayout(TabSheetDVZ);
@@ -385,16 +380,11 @@ void TK_IrsaliyeF::eylemler() {
     ya.Hazirla = [this] { return yazdirmaHazirla(); };
     ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
     Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
-    using O = belgef::TBelgeYazdirma;
-    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, nullptr, [this] {
-        if (YazdirDugmesi->isEnabled()) YazdirDugmesi->showMenu();
-    });
-    IrsaliyeYaz = eylem(this, "IrsaliyeYaz", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] {
-        if (YazdirDugmesi->isEnabled()) Yazdirma->Calistir(O::Yazdir);
-    });
-    IrsOnizle = eylem(this, "IrsOnizle", "Önizleme", K(Qt::Key_F4), nullptr, [this] {
-        if (YazdirDugmesi->isEnabled()) Yazdirma->Calistir(O::Onizle);
-    });
+    const belgef::YazdirmaEylemleri ye =
+        belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "IrsaliyeYaz", "IrsOnizle", "Önizleme");
+    Yazdir = ye.Menu;
+    IrsaliyeYaz = ye.Yaz;
+    IrsOnizle = ye.Onizle;
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
     for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir}) ToolBar1->addAction(a);
     ToolBar1->addWidget(YazdirDugmesi);

@@ -1,4 +1,5 @@
 #include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/forms/K_TekSipKopU.h"
 #include "documents/trade/forms/K_SipStokU.h"
 #include "documents/trade/forms/K_SipVeriAlU.h"
 
@@ -350,7 +351,14 @@ void TK_SiparisF::eylemler() {
                               });
     Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
     Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrslyn.dir", K(Qt::CTRL | Qt::Key_F9), nullptr);
-    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", K(Qt::Key_F10), "Üzerinde Bulunduğum Kaydı Kopyala (F10)");
+    Kopyala = aracEylemi(this, "Kopyala", "Kopyala", K(Qt::Key_F10), "Üzerinde Bulunduğum Kaydı Kopyala (F10)",
+                         QStringLiteral("TK_TekSipKopF"), [this] {
+                             if (!D_Siparis->Siparis_S.enabled)
+                                 return (void)belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
+                             if (TK_TekSipKopF* k = TekSipKopyasi(); k && KopyaFormAcik) k->close();
+                             KopyaFormKaynagi = QStringLiteral("SIPARIS");
+                             anamenu::FormuAc(QStringLiteral("TK_TekSipKopF"));
+                         });
     Yazdir = eylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] { Yazdirma(true, false); });
     OnIzleme = eylem(this, "OnIzleme", "Önizleme Yap", K(Qt::Key_F4), nullptr, [this] { Yazdirma(false, false); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
@@ -447,11 +455,19 @@ void TK_SiparisF::SiparisDuzenle() {
         AcilacakSiparisKodu = 0;
         h().open();
         SiparisDurum = h().isEmpty() ? 0 : 1;
+    } else if (KayitKopyalaniyor && TekSipKopyasi()) {
+        SiparisButonayarla(1);
+        SiparisDurum = 1;
+        TekSipKopyasi()->KopyaAktar(h(), m.SiparisHr_T, m.SipKur_T);
     } else {
         SiparisDurum = 0;
     }
     m.SiparisDovizObjAyar();
     SiparisButonayarla(SiparisDurum);
+}
+
+void TK_SiparisF::KopyalaEtkin(bool Etkin) {
+    Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_TekSipKopF")));
 }
 
 void TK_SiparisF::SiparisButonayarla(int Drm) {

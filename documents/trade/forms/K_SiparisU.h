@@ -93,6 +93,7 @@ public:
     void Odakla(const QString& Kontrol) override;
     void DBComboGRUBUExit() override;
     void SiparisButonayarla(int Drm) override;
+    void KopyalaEtkin(bool Etkin) override;
     void IskontoGridAyarla() override;
     void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
     void DovizKolonlari(bool Goster) override;

@@ -1,4 +1,7 @@
 #include "documents/trade/forms/K_TeklifU.h"
+#include "documents/trade/forms/K_TekSipKopU.h"
+#include "finance/D_Taksit.h"
+#include "finance/forms/K_TaksitU.h"
 
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -6,13 +9,16 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
-#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
@@ -51,6 +57,23 @@ db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::from
 const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
 
 TK_TeklifF* acikForm() { return dynamic_cast<TK_TeklifF*>(K_TeklifF); }
+
+// The quotation shown, as the instalment plan sees it: its totals, money,
+// side, description and number, and its payment table for the plan's rows.
+const TTaksitBelgesi* taksitBelgesi() {
+    static TTaksitBelgesi b;
+    if (!TeklifFormAcik || !D_Teklif || !D_Teklif->Teklif_Ds.active()) return nullptr;
+    db::DataSet& h = D_Teklif->Teklif_Ds;
+    b.Teklif = true;
+    b.AlisTarafi = F(h, "GELEN_GIDEN").asString() == QLatin1String("1");
+    b.Dovizli = D_Teklif->TeklifDovizKullan();
+    b.Toplam = F(h, b.Dovizli ? "TOPLAM_DOVIZ" : "TOPLAM_GENEL").asFloat();
+    b.DovizBirimi = F(h, "DVZBRM").asString();
+    b.Aciklama = F(h, "ACIKLAMA").asString();
+    b.BelgeNo = F(h, "TEKLIF_NO").asString();
+    b.Odeme_T = &D_Teklif->Odeme_T;
+    return &b;
+}
 
 } // namespace
 
@@ -165,12 +188,42 @@ void TK_TeklifF::kur() {
         g->addWidget(DBRadioGroup1, 0, 2, 4, 1);
         g->addWidget(DBRadioGroup2, 0, 3, 4, 1);
     }
-    // the discount, currency and price-change pages are not in the program yet: visibly off
     TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
     TabKDVSON = sekme(PageControl1, "TabKDVSON", "Kdv Son.İsk.");
+    {
+        belgef::IskontoPaneliIslemleri is;
+        is.Topla = [] { D_Teklif->TeklifHareketTopla(); };
+        is.DovizKullan = [] { return D_Teklif->TeklifDovizKullan(); };
+        is.Bekle = [] { return false; };
+        is.GridAyarla = [this] { IskontoGridAyarla(); };
+        is.Sayi = 5;
+        is.AltIskonto = "Teklif Altı İskonto %";
+        is.ParaAlani = "KPBDVZ";
+        IskontoPaneli = new belgef::TBelgeIskontoPaneli(TabKDVONC, TabKDVSON, hs, m ? &m->TeklifHr_T : nullptr,
+                                                        std::move(is));
+    }
     TabSheetDVZ = sekme(PageControl1, "TabSheetDVZ", "Döviz");
+    {
+        belgef::DovizPaneliIslemleri is;
+        is.IslemTuru = true;
+        is.KurAktar = [] { return D_Teklif->KurAktar(); };
+        is.Topla = [] { D_Teklif->TeklifHareketTopla(); };
+        is.DovizObjAyar = [] { D_Teklif->TeklifDovizObjAyar(); };
+        is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
+        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        DovizPaneli->BitBtnKur->setToolTip(T("Bu Teklife Ait Kurlar"));
+        auto* l = new QVBoxLayout(TabSheetDVZ);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(DovizPaneli);
+    }
     TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
-    for (QWidget* w : {TabKDVONC, TabKDVSON, TabSheetDVZ, TabFIYAT}) PageControl1->setTabEnabled(PageControl1->indexOf(w), false);
+    {
+        belgef::FiyatPaneliIslemleri is;
+        is.Satirlar = []() -> db::DataSet* { return &D_Teklif->TeklifHr_T; };
+        is.Para = [this] { return F(h(), "KPBDVZ").asString() == QLatin1String("0") ? 1 : 0; };
+        is.CariKodu = [this] { return F(h(), "BLCRKODU").asFloat(); };
+        FiyatPaneli = new belgef::TBelgeFiyatPaneli(TabFIYAT, std::move(is));
+    }
     TabBILGI = sekme(PageControl1, "TabBILGI", "Teklif Bilgisi");
     DBMemoTEKLIF_BILGI = bagla(new TsDBMemo(TabBILGI), "DBMemoTEKLIF_BILGI", "TEKLIF_BILGI");
     (new QVBoxLayout(TabBILGI))->addWidget(DBMemoTEKLIF_BILGI);
@@ -224,7 +277,7 @@ void TK_TeklifF::kur() {
         auto* b = new QHBoxLayout;
         BtnOdemeEkle = adli(new QPushButton(T("Ekle"), TabOdeme), "BtnOdemeEkle");
         BtnOdemeSil = adli(new QPushButton(T("Sil"), TabOdeme), "BtnOdemeSil");
-        // the instalment plan comes with its own form
+        // the instalment plan card, on while it is registered
         BtnTaksit = adli(new QPushButton(T("Taksit Oluştur"), TabOdeme), "BtnTaksit");
         BtnTaksit->setEnabled(false);
         for (QPushButton* p : {BtnOdemeEkle, BtnOdemeSil, BtnTaksit}) {
@@ -310,6 +363,14 @@ void TK_TeklifF::kur() {
                 if (o.editing()) o.post();
                 o.append();
             }));
+    connect(BtnTaksit, &QPushButton::clicked, this, belgef::sinirda([] {
+                if (!anamenu::Kayitli(QStringLiteral("TK_TaksitF"))) return;
+                TaksitBelgeModu = true;
+                struct Geri {
+                    ~Geri() { TaksitBelgeModu = false; }
+                } geri;
+                anamenu::FormuAc(QStringLiteral("TK_TaksitF"));
+            }));
     connect(BtnOdemeSil, &QPushButton::clicked, this, belgef::sinirda([] {
                 TZtMemoryData& o = D_Teklif->Odeme_T;
                 if (o.state() == db::DataSetState::Insert) return o.cancel();
@@ -343,8 +404,8 @@ void TK_TeklifF::eylemler() {
     using belgef::kapaliEylem;
     const auto K = [](QKeyCombination k) { return QKeySequence(k); };
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
-    CariAc = kapaliEylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr);
-    StAc = kapaliEylem(this, "StAc", "St.Kart Aç", {}, nullptr);
+    CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
+    StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { StAcExecute(); });
     EskiFat = belgef::aracEylemi(this, "EskiFat", "Eski Tek.ler", K(Qt::CTRL | Qt::Key_F), nullptr,
                                  QStringLiteral("TF_TeklifF"), [this] {
                                      if (belgef::eskiBelgeSec(this, D_Teklif->Teklif_Ds.editing(), belgef::tabloBos("TEKLIF"),
@@ -357,11 +418,27 @@ void TK_TeklifF::eylemler() {
                                  });
     Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
     Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr);
-    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", {}, nullptr);
-    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", K(Qt::Key_F10), nullptr);
+    // the print menu on its toolbar button
+    YazdirDugmesi = adli(new QToolButton(ToolBar1), "YazdirDugmesi");
+    YazdirDugmesi->setText(T("Yazdır"));
+    belgef::YazdirmaAyari ya;
+    ya.OzrDosyasi = QStringLiteral("K_TeklifFOZR.ini");
+    ya.RaporListesi = QStringLiteral("teklifyeni.ini");
+    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/teklif.zrp");
+    ya.Hazirla = [this] { return yazdirmaHazirla(); };
+    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
+    Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
+    const belgef::YazdirmaEylemleri ye =
+        belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "TeklifYaz", "TeklifOnizle", "Önizleme Yap");
+    Yazdir = ye.Menu;
+    TeklifYaz = ye.Yaz;
+    TeklifOnizle = ye.Onizle;
+    Kopyala = belgef::aracEylemi(this, "Kopyala", "Kopyala", K(Qt::Key_F10), "Üzerinde Bulunduğum Kaydı Kopyala (F10)",
+                                 QStringLiteral("TK_TekSipKopF"), [this] { KopyalaExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
-    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Irsaliyelendir, Yazdir, Kopyala, Kapat})
-        ToolBar1->addAction(a);
+    for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Irsaliyelendir}) ToolBar1->addAction(a);
+    ToolBar1->addWidget(YazdirDugmesi);
+    for (QAction* a : {Kopyala, Kapat}) ToolBar1->addAction(a);
     Ekle = eylem(this, "Ekle", "Yeni Teklif", K(Qt::CTRL | Qt::Key_F2), "Yeni Teklif (Ctrl+F2)", [this] { BitBtn1Click(); });
     Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
     Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
@@ -377,7 +454,8 @@ void TK_TeklifF::eylemler() {
                          "Üzerinde bulunduğum satıra Stok ekle (Ctrl + F6)", [this] { StokEkle(false); });
     StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Teklif Hareketini sil (Shift + F3)",
                        [this] { StokHarSilExecute(); });
-    StokKartAc = kapaliEylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)");
+    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
+                       [this] { StokKartAcExecute(); });
     StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
     // the package search comes with its own form: until it is registered the command stays off
     PaketBul = belgef::aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
@@ -398,6 +476,8 @@ void TK_TeklifF::showEvent(QShowEvent* e) {
 
 void TK_TeklifF::formShow() {
     TeklifFormAcik = true;
+    TaksitBelgesi = taksitBelgesi;
+    BtnTaksit->setEnabled(anamenu::Kayitli(QStringLiteral("TK_TaksitF")));
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     yetkileriUygula();
     belgef::araclariYenile(this);
@@ -405,6 +485,8 @@ void TK_TeklifF::formShow() {
         if (!t->active()) t->open();
     ComboTeklifGrupAktar(*DBComboGRUBU);
     if (ayarMetni("DVZKUL") != QLatin1String("1")) PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDVZ), false);
+    else DovizPaneli->DovizleriYukle();
+    Yazdirma->Ayarla();
     if (!h().active()) {
         // the form starts on no quotation; TeklifDuzenle loads the one asked for
         D_Teklif->Teklif_Ds.setSql(QStringLiteral("SELECT * FROM TEKLIF WHERE BLTKKODU IS NULL"));
@@ -440,6 +522,10 @@ void TK_TeklifF::TeklifDuzenle() {
         AcilacakTeklifKodu = 0;
         h().open();
         TeklifDurum = h().isEmpty() ? 0 : 1;
+    } else if (KayitKopyalaniyor && TekSipKopyasi()) {
+        TeklifButonayarla(1);
+        TeklifDurum = 1;
+        TekSipKopyasi()->KopyaAktar(h(), m.TeklifHr_T, m.TekKur_T);
     } else {
         TeklifDurum = 0;
     }
@@ -457,7 +543,7 @@ void TK_TeklifF::TeklifButonayarla(int Drm) {
         m.TeklifHr_TS.notifyDataSetChanged();
     }
     for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2),
-                       static_cast<QWidget*>(PageControl3), PanelUst})
+                       static_cast<QWidget*>(PageControl3), PanelUst, static_cast<QWidget*>(YazdirDugmesi)})
         w->setEnabled(on);
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabAltToplam);
@@ -490,6 +576,26 @@ void TK_TeklifF::DovizKolonlari(bool Goster) {
     belgef::dovizKolonlari(*ZTRXDBGrid3, Goster);
 }
 
+void TK_TeklifF::IskontoGridAyarla() {
+    if (!D_Teklif || !h().active()) return;
+    const bool dvz = D_Teklif->TeklifDovizKullan();
+    belgef::IskontoGridAyarla(*ZTRXDBGrid1, h(), dvz);
+    bool herhangi = false;
+    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
+        herhangi = herhangi || F(h(), n).asString() == QLatin1String("1");
+    belgef::kolonGoster(*ZTRXDBGrid1, QStringLiteral("ISK_ARATUTAR"), herhangi);
+    belgef::kolonGoster(*ZTRXDBGrid1, QStringLiteral("DVZ_ISK_ARATUTAR"), herhangi && dvz);
+}
+
+void TK_TeklifF::IskontoKutulari() {
+    IskontoPaneli->DBCheckCRISKClick();
+    IskontoPaneli->DBCheckFAISKClick();
+}
+
+void TK_TeklifF::KopyalaEtkin(bool Etkin) {
+    Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_TekSipKopF")));
+}
+
 void TK_TeklifF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
 
 QString TK_TeklifF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
@@ -510,6 +616,63 @@ QString TK_TeklifF::EnterHedefi(const QString& k) const {
 }
 
 bool TK_TeklifF::satirKomutu() { return belgef::cariVar(D_Teklif->Teklif_S, h()); }
+
+// ---- cards, printing, copy
+
+void TK_TeklifF::CariAcExecute() {
+    if (!CariAc->isVisible()) return;
+    const bool tutuluyor = D_Teklif->Teklif_S.enabled && h().active() && (h().editing() || !h().isEmpty());
+    if (belgef::cariKartiAc(h(), tutuluyor, TeklifFormAcik, [] { D_Teklif->CariBilgiTeklifAktar(); }))
+        D_Teklif->TeklifDovizObjAyar();
+}
+
+void TK_TeklifF::StokKartAcExecute() {
+    if (!StokKartAc->isVisible()) return;
+    if (!satirKomutu()) belgef::cariYokReddet();
+    belgef::satirStokKartiAc(D_Teklif->TeklifHr_T, TeklifFormAcik, T("Teklif haraketi yok."),
+                             [] { D_Teklif->StokBilgiTeklifAktar(); });
+}
+
+void TK_TeklifF::StAcExecute() {
+    if (!StAc->isVisible()) return;
+    db::DataSet& l = D_Teklif->TeklifHr_T;
+    const bool var = l.active() && !l.isEmpty() && belgef::StokYukle(F(l, "BLSTKODU").asFloat());
+    TeklifFormAcik = false;
+    struct Geri {
+        ~Geri() { TeklifFormAcik = true; }
+    } geri;
+    if (!var) {
+        if (AnaF) AnaF->YeniKart1Click();
+        return;
+    }
+    if (anamenu::KartYetkisi(QStringLiteral("STOK_GOR"))) anamenu::FormuAc(QStringLiteral("TK_StokF"));
+}
+
+bool TK_TeklifF::yazdirmaHazirla() {
+    if (h().editing()) {
+        belgef::kutu(T("Öncelikle Teklif kaydınızı tamamlamalısınız"), "Bilgi", 0x40);
+        return false;
+    }
+    OzelDegerYukle();
+    return true;
+}
+
+void TK_TeklifF::OzelDegerYukle() {
+    if (!YazdirDugmesi->isEnabled()) return;
+    TD_Teklif& m = *D_Teklif;
+    belgef::RaporDegerleriYaz(m.KDV_T, F(h(), "TOPLAM_GENEL").asFloat(), F(h(), "TOPLAM_DOVIZ").asFloat(),
+                              F(h(), "DVZBRM").asString());
+    if (m.TekKur_T.active()) m.TekKur_T.locate(QStringLiteral("DVZBRM"), F(h(), "DVZBRM").value());
+}
+
+void TK_TeklifF::KopyalaExecute() {
+    if (!Kopyala->isEnabled()) return;
+    if (!D_Teklif->Teklif_S.enabled)
+        return (void)belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
+    if (TK_TekSipKopF* k = TekSipKopyasi(); k && KopyaFormAcik) k->close();
+    KopyaFormKaynagi = QStringLiteral("TEKLIF");
+    anamenu::FormuAc(QStringLiteral("TK_TekSipKopF"));
+}
 
 // ---- the header
 
@@ -658,6 +821,7 @@ void TK_TeklifF::done(int r) {
 
 void TK_TeklifF::veriKumeleriniKapat() {
     TeklifFormAcik = false;
+    TaksitBelgesi = nullptr;
     if (!D_Teklif) return;
     TD_Teklif& m = *D_Teklif;
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Teklif_Ds, &m.TeklifHr_Ds, &m.TekKur_Ds, &m.TeklifHr_T})
@@ -670,6 +834,7 @@ void TK_TeklifF::veriKumeleriniKapat() {
 
 void TeklifFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifF"), ZtFormClassOf<TK_TeklifF>());
+    anamenu::FormKaydet(QStringLiteral("TK_TekSipKopF"), ZtFormClassOf<TK_TekSipKopF>());
     belgef::BelgeFormKaydi k;
     k.Form = []() -> QDialog* { return acikForm(); };
     k.Odakla = [](const QString& Alan) {

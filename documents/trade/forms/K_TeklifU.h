@@ -30,7 +30,13 @@ class TsDBRadioGroup;
 class TsDBText;
 class TZTFormHeader;
 class TZTRXDBGrid;
-namespace belgef { class TBelgeSatirGridi; }
+namespace belgef {
+class TBelgeDovizPaneli;
+class TBelgeFiyatPaneli;
+class TBelgeIskontoPaneli;
+class TBelgeSatirGridi;
+class TBelgeYazdirma;
+} // namespace belgef
 
 class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu {
     Q_OBJECT
@@ -59,10 +65,18 @@ public:
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;  // lines, VAT, payments
     QPushButton *BitBtn1 = nullptr, *BtnOdemeEkle = nullptr, *BtnOdemeSil = nullptr, *BtnTaksit = nullptr;
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
+    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;      // the "Döviz" tab
+    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
+    belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;      // the "Fiyat Değiştirme" tab
+    belgef::TBelgeYazdirma* Yazdirma = nullptr;            // the print menu of YazdirDugmesi
+    QToolButton* YazdirDugmesi = nullptr;
+    // The report design of the print under way; empty otherwise.
+    QString RpDosya;
 
     QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Kapat = nullptr,
             *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr, *EskiFat = nullptr, *Faturalandir = nullptr,
-            *Irsaliyelendir = nullptr, *Yazdir = nullptr, *Kopyala = nullptr, *KDV = nullptr;
+            *Irsaliyelendir = nullptr, *Yazdir = nullptr, *TeklifYaz = nullptr, *TeklifOnizle = nullptr,
+            *Kopyala = nullptr, *KDV = nullptr;
     QAction *YeniStokEkle = nullptr, *YeniSatirStok = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
             *StFiyat = nullptr, *PaketBul = nullptr;
 
@@ -71,6 +85,12 @@ public:
     void Cancel1Click();
     void Delete1Click();
     void CariBulExecute();
+    void CariAcExecute();
+    void StokKartAcExecute();  // Ctrl+F8: the line's card, then its values again
+    void StAcExecute();        // "St.Kart Aç": the line's card or a new one
+    void KopyalaExecute();
+    // The report values of the quotation shown (only while printing is on).
+    void OzelDegerYukle();
     void StokEkle(bool YeniSatir);
     void StokHarSilExecute();
     void PaketEkle();  // a stock package into lines
@@ -85,6 +105,9 @@ public:
     void Odakla(const QString& Kontrol) override;
     void DBComboGRUBUExit() override;
     void TeklifButonayarla(int Drm) override;
+    void IskontoGridAyarla() override;
+    void IskontoKutulari() override;
+    void KopyalaEtkin(bool Etkin) override;
     void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
     void DovizKolonlari(bool Goster) override;
     void SatirlarAyrik(bool Ayrik) override;
@@ -103,6 +126,8 @@ private:
     void yetkileriUygula();
     void veriKumeleriniKapat();
     bool satirKomutu();
+    bool satirStokuYukle();
+    bool yazdirmaHazirla();
     db::DataSet& h();
     bool gosterildi_ = false;
     bool kapaniyor_ = false;

@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/forms/K_TekSipKopU.h"
+#include "core/general/ZtFormClass.h"
+#include <QRadioButton>
 #include "documents/trade/D_UretimU.h"
 #include "documents/trade/forms/K_UretimU.h"
 #include "finance/D_Banka.h"
@@ -34,6 +37,7 @@
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/StokFormlari.h"
 #include "tests/support/Modal.h"
+#include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestHome.h"
 #include "ui/controls/ZtDBControls.h"
@@ -499,6 +503,56 @@ TEST_F(SiparisFormTest, OldOrdersOpenTheListToPickOneWhichTheFormThenShows) {
         h().cancel();
     });
     EskiSiparisler::Secilen = 0;
+}
+
+TEST_F(SiparisFormTest, AStaffMemberCopiesAnOrderOnlyAsAnOrderAndTheCopyIsAnUnapprovedNewOneWithThePriceList) {
+    anamenu::FormKaydet(QStringLiteral("TK_TekSipKopF"), ZtFormClassOf<TK_TekSipKopF>());
+    testdb::personelOturumu(dir.path(), QStringLiteral("AHMET"),
+                            {{"CARI_GOR", "1"}, {"STOK_GOR", "1"}, {"SIP_GOR", "1"}, {"TEKLIF_GOR", ""}});
+    calistir(QStringLiteral("INSERT INTO SIPARIS (BLSPKODU, BLCRKODU, CARIKODU, UNVANI, SIPARIS_NO, TARIHI, GELEN_GIDEN, "
+                            "FATURALANDI, KAYDEDEN, DUZENLEYEN, ONAY_KODU, STOK_FIYAT, KPBDVZ, DVZKUL, CRDVZKUL, KDVDH) "
+                            "VALUES (700, 11, 'ALICI', ?, 'A-700', '2026-02-20', '1', '2', 'ESKI', 'ESKI', 'ONAY-7', 3, "
+                            "'1', '0', '0', '0')"),
+             {U("Alıcı Ticaret")});
+    calistir(QStringLiteral("INSERT INTO SIPARISHR (BLSHKODU, BLSPKODU, BLSTKODU, STOKKODU, CINSI, BIRIMI, MIKTARI, "
+                            "KPB_FIYAT, KDV_ORANI) VALUES (700, 700, 21, 'KALEM', 'Kalem', 'Adet', 3, 11, 20)"));
+    AcilacakSiparisKodu = 700;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ASSERT_EQ(m(h(), "SIPARIS_NO"), QStringLiteral("A-700"));
+        ASSERT_TRUE(f.Kopyala->isEnabled());
+        bool acildi = false;
+        sonra([&] {
+            auto* k = testmodal::active<TK_TekSipKopF>();
+            if (!k) return;
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            QStringList secenekler;
+            for (QRadioButton* r : k->Secenekler) secenekler << r->text() + (r->isChecked() ? QStringLiteral("*") : QString());
+            EXPECT_EQ(secenekler.join('|'), U("Verilen Sipariş olarak kopyala*|Alınan Sipariş olarak kopyala"));
+            QTest::keyClick(k, Qt::Key_F8);
+            if (QApplication::activeModalWidget() == k) k->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F10);
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(acildi);
+        EXPECT_EQ(h().state(), db::DataSetState::Insert);
+        EXPECT_EQ(SiparisDurum, 1);
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Verilen Sipariş"));
+        EXPECT_EQ(m(h(), "GELEN_GIDEN"), QStringLiteral("0"));
+        EXPECT_EQ(m(h(), "KAYDEDEN"), QStringLiteral("AHMET"));
+        EXPECT_EQ(m(h(), "ONAY_KODU"), QString());
+        EXPECT_EQ(l().recordCount(), 1);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("V-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(SIPARIS_NO || ':' || GELEN_GIDEN || ':' || KAYDEDEN || ':' || "
+                                 "COALESCE(ONAY_KODU, '-') || ':' || STOK_FIYAT, ',') FROM (SELECT * FROM SIPARIS ORDER BY "
+                                 "SIPARIS_NO)"))
+                  .toString(),
+              QStringLiteral("A-700:1:ESKI:ONAY-7:3,V-1:0:AHMET:-:3"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR WHERE STOKKODU='KALEM' AND MIKTARI=3")).toInt(), 2);
 }
 
 } // namespace

@@ -10,7 +10,18 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "accounts/forms/K_CariU.h"
 #include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeFiyatPaneli.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeYazdir.h"
+#include "documents/trade/D_SiparisU.h"
+#include "documents/trade/forms/K_SiparisU.h"
+#include "documents/trade/forms/K_TekSipKopU.h"
+#include "core/general/ZtFormClass.h"
+#include "finance/D_Taksit.h"
+#include "finance/forms/K_TaksitU.h"
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/forms/K_TeklifU.h"
 #include "platform/Clock.h"
@@ -30,13 +41,21 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/forms/ZtFormBaseU.h"
 #include "ui/grid/ZTRXDBGrid.h"
+#include "tests/support/FinansModulleri.h"
 #include "tests/support/Modal.h"
+#include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +66,7 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class TeklifFormTest : public ::testing::Test {
+class TeklifFormTest : public ::testing::Test, protected testdb::FinansModulleri {
 protected:
     void SetUp() override {
         qputenv("LUMORA_HOME", dir.path().toUtf8());
@@ -71,7 +90,7 @@ protected:
             ayar(n, QString::fromLatin1(v));
         hassasiyet::Oku(D_Genel->Ayar_Ds);
         platform::setClock([] { return QDateTime(QDate(2026, 1, 31), QTime(10, 0)); });
-        cariMod = std::make_unique<TD_Cari>();
+        modulleriKur();
         stokMod = std::make_unique<TD_Stok>();
         teklif = std::make_unique<TD_Teklif>();
         CariFormlariniKaydet();
@@ -90,13 +109,13 @@ protected:
         testmodal::closeActive();
         teklif.reset();
         stokMod.reset();
-        cariMod.reset();
+        modulleriBirak();
         anaf::GizliFormlariBirak();
         anamenu::KayitlariTemizle();
         hata::FormKayitlariniTemizle();
         p.reset();
         platform::setClock({});
-        for (bool* b : {&TeklifFormAcik, &AlinanTeklif}) *b = false;
+        for (bool* b : {&TeklifFormAcik, &AlinanTeklif, &AlinanSiparis, &SiparisFormAcik}) *b = false;
         TeklifDurum = 0;
         AcilacakTeklifKodu = 0;
         SecilenCariBlKodu = -1;
@@ -194,9 +213,56 @@ protected:
         QApplication::processEvents();
     }
 
+    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    // A saved given quotation 500 of the account ALICI: price list 3, recorded
+    // and approved by someone else, two lines and a stored USD rate.
+    void kaynakTeklif() {
+        calistir(QStringLiteral(
+            "INSERT INTO TEKLIF (BLTKKODU, BLCRKODU, CARIKODU, UNVANI, TEKLIF_NO, TARIHI, GELEN_GIDEN, FATURALANDI, "
+            "KAYDEDEN, DUZENLEYEN, ONAY_KODU, STOK_FIYAT, KPBDVZ, DVZKUL, CRDVZKUL, KDVDH, NOT1, TOPLAM_GENEL) VALUES "
+            "(500, 101, 'ALICI', ?, 'T-500', '2026-01-10', '0', '2', 'ESKI', 'ESKI', 'ONAY-1', 3, '1', '0', '0', '0', "
+            "'not', 67.2)"),
+                 {U("Alıcı Ticaret")});
+        for (auto [k, st, kod, miktar, fiyat] :
+             {std::tuple{500, 102, "KALEM", 2.0, 12.0}, std::tuple{501, 103, "DEFTER", 5.0, 6.0}})
+            calistir(QStringLiteral("INSERT INTO TEKLIFHR (BLTHKODU, BLTKKODU, BLSTKODU, STOKKODU, CINSI, BIRIMI, MIKTARI, "
+                                    "KPB_FIYAT, KDV_ORANI) VALUES (?, 500, ?, ?, ?, 'Adet', ?, ?, 20)"),
+                     {k, st, QString::fromLatin1(kod), QString::fromLatin1(kod), miktar, fiyat});
+        calistir(QStringLiteral("INSERT INTO TEKLIFKUR (BLTHKODU, BLTKKODU, DVZBRM, DVZ_ALIS, DVZ_SATIS) VALUES "
+                                "(500, 500, 'USD', 30, 31)"));
+        AcilacakTeklifKodu = 500;
+    }
+    // F10 on the form, then in the copy dialog the choice Secim and F8; Hedef
+    // runs on the form that takes the copy.
+    void kopyala(QWidget& f, const char* Secim, std::function<void()> Hedef) {
+        bool acildi = false;
+        sonra([&] {
+            auto* k = testmodal::active<TK_TekSipKopF>();
+            if (!k) return;
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            EXPECT_TRUE(KopyaFormAcik);
+            QRadioButton* r = nullptr;
+            for (QRadioButton* s : k->Secenekler)
+                if (s->text() == U(Secim)) r = s;
+            if (!r) {
+                ADD_FAILURE() << Secim;
+                return k->reject();
+            }
+            r->click();
+            sonra(Hedef);
+            QTest::keyClick(k, Qt::Key_F8);
+            if (QApplication::activeModalWidget() == k) k->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F10);
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(acildi);
+        EXPECT_FALSE(KopyaFormAcik);
+        EXPECT_FALSE(KayitKopyalaniyor);
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<TProgram> p;
-    std::unique_ptr<TD_Cari> cariMod;
     std::unique_ptr<TD_Stok> stokMod;
     std::unique_ptr<TD_Teklif> teklif;
     QStringList mesajlar;
@@ -220,7 +286,7 @@ TEST_F(TeklifFormTest, EachMenuItemOpensItsDirectionAndANewQuotationTakesTheAcco
             EXPECT_EQ(f.ZTFormHeader1->TitleColor(), d.renk);
             EXPECT_FALSE(f.PanelUst->isEnabled()) << "no quotation yet";
             // tools whose forms are not in the program are off, and so are their keys
-            for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiFat})
+            for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.EskiFat})
                 EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             EXPECT_TRUE(f.PaketBul->isEnabled()) << "the package search is registered";
             cariSec(f, QStringLiteral("ALICI"));
@@ -346,15 +412,9 @@ TEST_F(TeklifFormTest, ASavedQuotationIsEditedCancelledAndDeletedByKeys) {
 }
 
 TEST_F(TeklifFormTest, AStaffMemberWithoutRightsSeesNoCardConversionOrInstalmentTools) {
-    TZtAdConnection& s = D_Sirket->Sirket_DB;
-    s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
-    s.connect();
-    s.execute(QStringLiteral("INSERT INTO PERSONEL_YETKI (BLPYKODU, BLPRKODU, CARI_GOR, STOK_GOR, FATURA_GOR, IRS_GOR, "
-                             "TAKSIT_GOR, TEKLIF_GOR) VALUES (1, 5, '', '', '', '', '', '1')"));
-    s.Transaction().commitRetaining();
-    D_Sirket->PerYetki_DS.paramByName(QStringLiteral("BLPRKODU")).setValue(5);
-    D_Sirket->PerYetki_DS.open();
-    AktifKullanici = QStringLiteral("AHMET");
+    testdb::personelOturumu(dir.path(), QStringLiteral("AHMET"),
+                            {{"CARI_GOR", ""}, {"STOK_GOR", ""}, {"FATURA_GOR", ""}, {"IRS_GOR", ""}, {"TAKSIT_GOR", ""},
+                             {"TEKLIF_GOR", "1"}});
     formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
         for (QAction* a : {f.CariAc, f.StAc, f.StokKartAc, f.Faturalandir, f.Irsaliyelendir})
             EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
@@ -430,6 +490,274 @@ TEST_F(TeklifFormTest, APackageOfThreeAtQuantityTwoAddsThreeLinesWithDoubledQuan
             << mesajlar.join('|').toStdString();
     });
     ZtGenel1->OnInputQuery = nullptr;
+}
+
+TEST_F(TeklifFormTest, AQuotationCopiedAsAReceivedOrderOpensTheOrderFormWithItsAccountLinesAndRatesOnly) {
+    // the order side of the program
+    TD_Siparis siparis;
+    SiparisFormlariniKaydet();
+    ayar("ASP_SIPOTONO", QStringLiteral("0"));
+    kaynakTeklif();
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        ASSERT_EQ(m(h(), "TEKLIF_NO"), QStringLiteral("T-500"));
+        ASSERT_TRUE(f.Kopyala->isEnabled());
+        kopyala(f, "Alınan Sipariş olarak kopyala", [&] {
+            auto* s = testmodal::active<TK_SiparisF>();
+            if (!s) {
+                ADD_FAILURE() << "no order form";
+                return;
+            }
+            QApplication::setActiveWindow(s);
+            db::DataSet& sh = D_Siparis->Siparis_Ds;
+            EXPECT_EQ(sh.state(), db::DataSetState::Insert);
+            EXPECT_EQ(s->ZTFormHeader1->Title(), U("Alınan Sipariş"));
+            EXPECT_EQ(m(sh, "GELEN_GIDEN"), QStringLiteral("1"));
+            EXPECT_EQ(m(sh, "FATURALANDI"), QStringLiteral("0"));
+            EXPECT_EQ(sh.fieldByName(QStringLiteral("TARIHI")).asDate(), QDate(2026, 1, 31));
+            EXPECT_EQ(m(sh, "SIPARIS_NO"), QString());
+            EXPECT_EQ(m(sh, "NOT1"), QStringLiteral("not"));
+            // the copy is the user's own, unapproved, and keeps the price list
+            EXPECT_EQ(m(sh, "KAYDEDEN"), QStringLiteral("Yetkili"));
+            EXPECT_EQ(m(sh, "ONAY_KODU"), QString());
+            EXPECT_EQ(sh.fieldByName(QStringLiteral("STOK_FIYAT")).asInteger(), 3);
+            EXPECT_EQ(D_Siparis->SiparisHr_T.recordCount(), 2);
+            s->DBEditSIPARIS_NO->setFocus();
+            QTest::keyClicks(s->DBEditSIPARIS_NO, QStringLiteral("S-1"));
+            QTest::keyClick(s, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(sh.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            s->close();
+        });
+        EXPECT_EQ(m(h(), "TEKLIF_NO"), QStringLiteral("T-500")) << "the quotation form still shows the source";
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT SIPARIS_NO || '/' || GELEN_GIDEN || '/' || CARIKODU || '/' || KAYDEDEN || '/' || "
+                                 "COALESCE(ONAY_KODU, '-') || '/' || STOK_FIYAT FROM SIPARIS"))
+                  .toString(),
+              QStringLiteral("S-1/1/ALICI/Yetkili/-/3"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(MIKTARI AS INTEGER) || ':' || "
+                                 "CAST(KPB_FIYAT AS INTEGER), ',') FROM (SELECT * FROM SIPARISHR ORDER BY STOKKODU)"))
+                  .toString(),
+              QStringLiteral("DEFTER:5:6,KALEM:2:12"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT DVZBRM || ':' || CAST(DVZ_ALIS AS INTEGER) FROM SIPARISKUR")).toString(),
+              QStringLiteral("USD:30"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 1);
+}
+
+TEST_F(TeklifFormTest, AQuotationCopiedInItsOwnFormIsANewUnsavedOneOfTheChosenDirection) {
+    kaynakTeklif();
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        kopyala(f, "Alınan Teklif olarak kopyala", [] {});
+        EXPECT_EQ(h().state(), db::DataSetState::Insert);
+        EXPECT_EQ(TeklifDurum, 1);
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Alınan Teklif"));
+        EXPECT_EQ(m(h(), "GELEN_GIDEN"), QStringLiteral("1"));
+        EXPECT_EQ(m(h(), "TEKLIF_NO"), QString());
+        EXPECT_EQ(m(h(), "ONAY_KODU"), QString());
+        EXPECT_EQ(h().fieldByName(QStringLiteral("STOK_FIYAT")).asInteger(), 3);
+        EXPECT_EQ(l().recordCount(), 2);
+        EXPECT_EQ(D_Teklif->TekKur_T.recordCount(), 1);
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("A-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(TEKLIF_NO || ':' || GELEN_GIDEN || ':' || KAYDEDEN, ',') FROM "
+                                 "(SELECT * FROM TEKLIF ORDER BY TEKLIF_NO)"))
+                  .toString(),
+              QStringLiteral("A-1:1:Yetkili,T-500:0:ESKI"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIFHR H JOIN TEKLIF T ON T.BLTKKODU=H.BLTKKODU WHERE "
+                                 "T.TEKLIF_NO='A-1'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIFKUR")).toInt(), 2);
+}
+
+TEST_F(TeklifFormTest, TheAccountCardByF8TakesTheNewValuesOnYesOnlyItsCurrencyOnNoAndAGoneAccountIsNamed) {
+    const struct {
+        const char* ad;
+        int cevap;
+        bool sil;
+        const char* unvan;
+        double blcrkodu;
+        const char* doviz;
+    } durumlar[] = {{"yes", mrYes, false, "Alıcı Yeni", 101, ""},
+                    {"no", mrNo, false, "Alıcı Ticaret", 101, "EUR"},
+                    {"gone", mrYes, true, "Alıcı Ticaret", 0, ""}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            ASSERT_EQ(h().state(), db::DataSetState::Insert);
+            bool acildi = false;
+            sonra([&] {
+                auto* c = testmodal::active<TK_CariF>();
+                if (!c) return;
+                acildi = true;
+                EXPECT_FALSE(TeklifFormAcik);
+                calistir(d.sil ? QStringLiteral("DELETE FROM CARI WHERE BLCRKODU = 101")
+                               : QStringLiteral("UPDATE CARI SET UNVANI = 'Alıcı Yeni', DVZBRM = 'EUR' WHERE BLCRKODU = 101"));
+                c->close();
+                if (c->isVisible()) c->reject();
+            });
+            mesajlar.clear();
+            cevaplar = {d.cevap};
+            QTest::keyClick(&f, Qt::Key_F8);
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(acildi);
+            EXPECT_TRUE(TeklifFormAcik);
+            EXPECT_EQ(m(h(), "UNVANI"), U(d.unvan));
+            EXPECT_EQ(h().fieldByName(QStringLiteral("BLCRKODU")).asFloat(), d.blcrkodu);
+            // Yes copies the account again, currencies off program-wide; No takes its currency alone
+            EXPECT_EQ(m(h(), "DVZBRM"), QString::fromLatin1(d.doviz));
+            EXPECT_EQ(mesajlar.contains(U("Cari kart bulunamıyor. Silinmiş olabilir!")), d.sil)
+                << mesajlar.join('|').toStdString();
+        });
+        calistir(QStringLiteral("DELETE FROM CARI"));
+        calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL, STOK_FIYATI) "
+                                "VALUES (101, 'ALICI', 'Alıcı Ticaret', 'Ali', 'Veli', '0', 2)"));
+    }
+}
+
+TEST_F(TeklifFormTest, TheDiscountPriceAndCurrencyTabsActOnTheQuotationAndItsLinesAndAreSaved) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    ayar("VTK_DVZKUL", QStringLiteral("0"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30.5)"));
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) VALUES "
+                            "(1, 1, 'USD', 30, 30.5, '2026-01-31')"));
+    calistir(QStringLiteral("UPDATE CARI SET DVZKUL = '1', DVZBRM = 'USD', VADE_ORAN = 5 WHERE BLCRKODU = 101"));
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        yeniSatirStok(f, QStringLiteral("DEFTER"));
+        ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+        // the account discount: its switch, its rate pushed to every line by "v"
+        belgef::TBelgeIskontoPaneli& i = *f.IskontoPaneli;
+        EXPECT_EQ(i.DBCheckFAISK->text(), U("Teklif Altı İskonto %"));
+        EXPECT_EQ(i.Kutular[5], nullptr) << "a quotation has no special discount";
+        f.PageControl1->setCurrentWidget(f.TabKDVONC);
+        tikla(i.Kutular[0]);
+        EXPECT_EQ(m(h(), "CARI_ISK_KUL"), QStringLiteral("1"));
+        EXPECT_FALSE(f.ZTRXDBGrid1->isColumnHidden(f.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("CARI_ISK_ORAN"))));
+        EXPECT_FALSE(f.ZTRXDBGrid1->isColumnHidden(f.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("ISK_ARATUTAR"))));
+        i.Oranlar[0]->setFocus();
+        QTest::keyClicks(i.Oranlar[0], QStringLiteral("10"));
+        tus(f, Qt::Key_Tab);
+        mesajlar.clear();
+        QTest::mouseClick(i.Dugmeler[0], Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("İskonto oranları aktarıldı."))) << mesajlar.join('|').toStdString();
+        // the price change: 10 % up over every line
+        f.PageControl1->setCurrentWidget(f.TabFIYAT);
+        belgef::TBelgeFiyatPaneli& fp = *f.FiyatPaneli;
+        QTest::keyClicks(fp.EditFIYATORAN, QStringLiteral("100"));
+        EXPECT_EQ(fp.EditFIYATORAN->text(), QStringLiteral("10")) << "two digits at most";
+        QTest::mouseClick(fp.BitBtn2, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("Fiyatlar %10 oranında artırıldı.."))) << mesajlar.join('|').toStdString();
+        // the account's due-date rate after its question
+        cevaplar = {mrYes};
+        QTest::mouseClick(fp.IQGrap2, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("Fiyatlar %5 oranında artırıldı.."))) << mesajlar.join('|').toStdString();
+        // currency: the account's money and the day's rates, then currency prices
+        f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+        belgef::TBelgeDovizPaneli& d = *f.DovizPaneli;
+        EXPECT_EQ(d.DBRadioKPBDVZ_CR, nullptr);
+        ASSERT_NE(d.DBRadioKPBDVZ, nullptr);
+        tikla(d.DBCheckDVZKUL);
+        EXPECT_EQ(m(h(), "DVZKUL"), QStringLiteral("1"));
+        EXPECT_EQ(m(h(), "DVZBRM"), QStringLiteral("USD")) << mesajlar.join('|').toStdString();
+        ASSERT_TRUE(D_Teklif->TekKur_T.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD")));
+        EXPECT_DOUBLE_EQ(D_Teklif->TekKur_T.fieldByName(QStringLiteral("DVZ_SATIS")).asFloat(), 30.5);
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("D-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // unticked: back to local money
+        h().edit();
+        tikla(d.DBCheckDVZKUL);
+        EXPECT_EQ(m(h(), "DVZBRM"), QString());
+        EXPECT_EQ(m(h(), "KPBDVZ"), QStringLiteral("1"));
+        QTest::keyClick(&f, Qt::Key_F3);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT CARI_ISK_KUL || '/' || DVZKUL || '/' || DVZBRM FROM TEKLIF")).toString(),
+              QStringLiteral("1/1/USD"));
+    // 12 and 3, raised by 10 % and by 5 %
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(KPB_FIYAT AS NUMERIC(9,3)) || ':' || "
+                                 "CAST(CARI_ISK_ORAN AS INTEGER), ',') FROM (SELECT * FROM TEKLIFHR ORDER BY BLTHKODU)"))
+                  .toString(),
+              QStringLiteral("KALEM:13.860:10,DEFTER:3.465:10"));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DVZ_SATIS FROM TEKLIFKUR WHERE DVZBRM='USD'")).toDouble(), 30.5);
+}
+
+TEST_F(TeklifFormTest, PrintingIsRefusedWhileEditingAndWritesTheReportValuesOfTheSavedQuotation) {
+    ayar("GELISMISRAPOR", QStringLiteral("0"));
+    auto& rx = D_Genel->RxOzelDeger;
+    auto deger = [&rx](const char* n) { return rx.active() && !rx.isEmpty() ? m(rx, n) : QString(); };
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        EXPECT_FALSE(f.YazdirDugmesi->isEnabled()) << "no quotation yet";
+        EXPECT_FALSE(f.Yazdirma->Ogeler[belgef::TBelgeYazdirma::EPosta]->isVisible());
+        cariSec(f, QStringLiteral("ALICI"));
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_TRUE(mesajlar.contains(U("Öncelikle Teklif kaydınızı tamamlamalısınız"))) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(deger("KDV_ORAN"), QString());
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("Y-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(deger("KDV_ORAN"), QStringLiteral("KDV %20"));
+        EXPECT_EQ(deger("YAZIILE"), U("Ondört . TL Kırk . Kr ")) << mesajlar.join('|').toStdString();
+        ayar("GELISMISRAPOR", QStringLiteral("1"));
+        f.Yazdirma->Ayarla();
+        EXPECT_TRUE(f.Yazdirma->Ogeler[belgef::TBelgeYazdirma::EPosta]->isVisible());
+    });
+}
+
+TEST_F(TeklifFormTest, TaksitOlusturMakesTheQuotationsPlanAndItsInstalmentsBecomeThePaymentRowsSavedWithIt) {
+    TD_Taksit taksit;
+    D_Taksit = &taksit;
+    anamenu::FormKaydet(QStringLiteral("TK_TaksitF"), ZtFormClassOf<TK_TaksitF>());
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_TRUE(f.BtnTaksit->isEnabled());
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        ASSERT_NEAR(h().fieldByName(QStringLiteral("TOPLAM_GENEL")).asFloat(), 28.8, 1e-9) << mesajlar.join('|').toStdString();
+        bool acildi = false;
+        testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            EXPECT_TRUE(TaksitBelgeModu);
+            db::DataSet& pl = D_Taksit->Taksit_Ds;
+            // the plan named after the document, with its total
+            EXPECT_EQ(m(pl, "TAKSIT_ADI"), QStringLiteral("TEKLIF"));
+            EXPECT_NEAR(pl.fieldByName(QStringLiteral("TOPLAM")).asFloat(), 28.8, 1e-9);
+            for (auto [n, v] : {std::pair{"TAKSIT_ADEDI", QVariant(3)}, std::pair{"TAKSIT_AY", QVariant(1)},
+                                std::pair{"TAKSIT_GUN", QVariant(0)}, std::pair{"TPL_KUSURAT", QVariant(0)},
+                                std::pair{"TAKSIT_IS_TURU", QVariant(QStringLiteral("Senet"))}})
+                pl.fieldByName(QString::fromLatin1(n)).setValue(v);
+            D_Taksit->TaksitAyarla();
+            QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(pl.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            QTest::keyClick(k, Qt::Key_F8);
+            if (k->isVisible()) k->close();
+        });
+        QTest::mouseClick(f.BtnTaksit, Qt::LeftButton);
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(acildi);
+        EXPECT_FALSE(TaksitBelgeModu);
+        EXPECT_TRUE(mesajlar.contains(U("Taksitlendirme işlemi tamamlandı!.."))) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(D_Teklif->Odeme_T.recordCount(), 3);
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("P-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) || '/' || CAST(SUM(KPB_FIYATI) AS NUMERIC(9,2)) || '/' || MIN(TURU) FROM "
+                                 "TEKLIF_ODEME"))
+                  .toString(),
+              QStringLiteral("3/28.80/Senet"));
+    EXPECT_FALSE(TaksitBelgesi && TaksitBelgesi()) << "the closed form offers no document";
+    D_Taksit = nullptr;
 }
 
 } // namespace
