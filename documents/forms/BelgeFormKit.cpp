@@ -471,4 +471,22 @@ void satirStokKartiAc(db::DataSet& Satirlar, bool& FormAcik, const QString& Yok,
     if (StokYukle(kod)) Doldur();
 }
 
+KopyaDugmeleri kopyaDugmeleri(QDialog* Form, QVBoxLayout* Duzen, std::function<void()> Kopyala) {
+    KopyaDugmeleri d;
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    d.Kopyala = adli(new QPushButton(T("Kopyala"), Form), "BitBtn1");
+    d.Iptal = adli(new QPushButton(T("İptal"), Form), "BitBtn2");
+    for (QPushButton* b : {d.Kopyala, d.Iptal}) {
+        b->setAutoDefault(false);
+        alt->addWidget(b);
+    }
+    Duzen->addLayout(alt);
+    d.KopyalaEylemi = eylem(Form, "Kopyala", "Kopyala", QKeySequence(Qt::Key_F8), nullptr, Kopyala);
+    d.Kapat = eylem(Form, "Kapat", "İptal", QKeySequence(Qt::Key_Escape), nullptr, [Form] { Form->close(); });
+    QObject::connect(d.Kopyala, &QPushButton::clicked, Form, sinirda(std::move(Kopyala)));
+    QObject::connect(d.Iptal, &QPushButton::clicked, Form, [Form] { Form->close(); });
+    return d;
+}
+
 } // namespace belgef

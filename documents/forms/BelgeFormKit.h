@@ -179,6 +179,13 @@ bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std:
 // shows: Yok when there are no lines, a stock gone named; afterwards "Yeni
 // değerler aktarılsın mı?" refills the line from the card (Doldur).
 void satirStokKartiAc(db::DataSet& Satirlar, bool& FormAcik, const QString& Yok, const std::function<void()>& Doldur);
+// The "Kopyala" (F8) and "İptal" (Escape) buttons of a copy dialog, ending
+// Duzen, with their commands; "İptal" closes the dialog.
+struct KopyaDugmeleri {
+    QPushButton *Kopyala = nullptr, *Iptal = nullptr;
+    QAction *KopyalaEylemi = nullptr, *Kapat = nullptr;
+};
+KopyaDugmeleri kopyaDugmeleri(QDialog* Form, QVBoxLayout* Duzen, std::function<void()> Kopyala);
 // The message box of the document forms (Windows icon flags), the hook first.
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar);
 

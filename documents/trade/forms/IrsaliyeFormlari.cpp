@@ -7,6 +7,7 @@
 #include "documents/trade/forms/K_SeriGirisU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
+#include "documents/trade/forms/K_IrsaliyeKopyalaU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 
@@ -19,6 +20,7 @@ void IrsaliyeFormlariniKaydet() {
     // the order lines' serial dialog comes with the order form
     anamenu::FormKaydet(QStringLiteral("TK_IrsSeriF"), ZtFormClassOf<TK_IrsSeriF>());
     anamenu::FormKaydet(QStringLiteral("TK_SeriNoBkyF"), ZtFormClassOf<TK_SeriNoBkyF>());
+    anamenu::FormKaydet(QStringLiteral("TK_IrsaliyeKopyalaF"), ZtFormClassOf<TK_IrsaliyeKopyalaF>());
     belgef::BelgeFormKaydi k;
     k.Form = []() -> QDialog* { return acikForm(); };
     k.Odakla = [](const QString& Alan) {

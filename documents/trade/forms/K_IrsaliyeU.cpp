@@ -555,6 +555,10 @@ void TK_IrsaliyeF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!A
 
 QString TK_IrsaliyeF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 
+void TK_IrsaliyeF::KopyalaEtkin(bool Etkin) {
+    Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_IrsaliyeKopyalaF")));
+}
+
 void TK_IrsaliyeF::IskontoGridAyarla() {
     if (D_Irsaliye && h().active()) belgef::IskontoGridAyarla(*ZTRXDBGrid1, h(), D_Irsaliye->IrsaliyeDovizKullan());
 }

@@ -114,6 +114,7 @@ public:
     void Odakla(const QString& Kontrol) override;
     void DBComboGRUBUExit() override;
     void IrsButonayarla(int Drm) override;
+    void KopyalaEtkin(bool Etkin) override;
     void IskontoGridAyarla() override;
     void IskontoKutulari() override;
     void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;

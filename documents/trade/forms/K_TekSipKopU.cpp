@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -109,20 +108,11 @@ TK_TekSipKopF::TK_TekSipKopF(QWidget* owner) : TZtFormBaseF(owner) {
     }
     Secenekler.first()->setChecked(true);
     ana->addWidget(RadioGroup1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    BitBtn1 = adli(new QPushButton(T("Kopyala"), this), "BitBtn1");
-    BitBtn2 = adli(new QPushButton(T("İptal"), this), "BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) {
-        b->setAutoDefault(false);
-        alt->addWidget(b);
-    }
-    ana->addLayout(alt);
-    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
-    Kopyala = belgef::eylem(this, "Kopyala", "Kopyala", K(Qt::Key_F8), nullptr, [this] { KopyalaClick(); });
-    Kapat = belgef::eylem(this, "Kapat", "İptal", K(Qt::Key_Escape), nullptr, [this] { close(); });
-    connect(BitBtn1, &QPushButton::clicked, this, belgef::sinirda([this] { KopyalaClick(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+    const belgef::KopyaDugmeleri d = belgef::kopyaDugmeleri(this, ana, [this] { KopyalaClick(); });
+    BitBtn1 = d.Kopyala;
+    BitBtn2 = d.Iptal;
+    Kopyala = d.KopyalaEylemi;
+    Kapat = d.Kapat;
     acik = this;
 }
 

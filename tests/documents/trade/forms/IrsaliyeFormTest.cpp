@@ -11,6 +11,9 @@
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
+#include "documents/trade/forms/K_IrsaliyeKopyalaU.h"
+#include <QComboBox>
+#include <QRadioButton>
 #include "documents/trade/forms/K_SeriGirisU.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "accounts/forms/K_CariU.h"
@@ -247,7 +250,7 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             QAction* a;
             QKeySequence tus;
         };
-        for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)}, Arac{f.Kopyala, QKeySequence()},
+        for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
@@ -652,6 +655,81 @@ TEST_F(IrsaliyeFormTest, F8ShowsTheAccountCardAndTakesItsNewValuesOnYesOrADelete
         });
         calistir(QStringLiteral("DELETE FROM CARI WHERE BLCRKODU=?"), {c});
     }
+}
+
+TEST_F(IrsaliyeFormTest, ANoteCopiedAtTheSecondSalePriceIsANewNoteOfTheOtherWayKeepingSerialsAndExplanations) {
+    stok("VIDA", "Vida", {{"FIYAT_SATIS1", 3.0}, {"FIYAT_SATIS2", 7.0}, {"KDV", 0.0}});
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("VIDA"), QStringLiteral("2"), {});
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("1"), QStringLiteral("5"));
+        ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+        // a serial number and an explanation on the first line
+        l().first();
+        const QVariant satir = l().fieldByName(QStringLiteral("BLSRKODU")).value();
+        db::DataSet& seri = D_Irsaliye->Seri_T;
+        seri.append();
+        for (auto [n, v] : {std::pair{"BLIHKODU", satir}, std::pair{"SERINO", QVariant(QStringLiteral("SN-9"))},
+                            std::pair{"IS_TURU", QVariant(QStringLiteral("0"))}})
+            seri.fieldByName(QString::fromLatin1(n)).setValue(v);
+        seri.post();
+        db::DataSet& ack = D_Irsaliye->Aciklama_T;
+        ack.append();
+        ack.fieldByName(QStringLiteral("BLHRKODU")).setValue(satir);
+        ack.fieldByName(QStringLiteral("ACIKLAMA")).setValue(QStringLiteral("kutulu"));
+        ack.post();
+        numara(f, QStringLiteral("K-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        ASSERT_TRUE(f.Kopyala->isEnabled());
+        bool acildi = false;
+        sonra([&] {
+            auto* k = testmodal::active<TK_IrsaliyeKopyalaF>();
+            if (!k) return;
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            EXPECT_TRUE(k->RadioGelen->isChecked());
+            EXPECT_TRUE(k->RadioAktif->isChecked());
+            EXPECT_FALSE(k->ComboFIYAT->isVisibleTo(k));
+            k->RadioStok->click();
+            EXPECT_TRUE(k->ComboFIYAT->isVisibleTo(k));
+            k->ComboFIYAT->setCurrentIndex(k->ComboFIYAT->findText(U("Satış Fiyatı -2")));
+            QTest::keyClick(k, Qt::Key_F8);
+            if (QApplication::activeModalWidget() == k) k->reject();
+        });
+        mesajlar.clear();
+        f.Kopyala->trigger();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(acildi);
+        EXPECT_TRUE(mesajlar.contains(U("K-1 Nolu Giden İrsaliye Kaydı Gelen İrsaliye olarak kopyalandı.\r"
+                                        "Şu anda kopya kayıt üzerindesiniz, düzenlemeleri yapıp kaydediniz.")))
+            << mesajlar.join('|').toStdString();
+        EXPECT_EQ(ih().state(), db::DataSetState::Insert);
+        EXPECT_EQ(IrsaliyeDurum, 1);
+        EXPECT_EQ(m(ih(), "GELEN_GIDEN"), QStringLiteral("1"));
+        EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+        EXPECT_EQ(m(ih(), "IRSALIYE_NO"), QString());
+        QStringList satirlar;
+        for (l().first(); !l().eof(); l().next())
+            satirlar << QStringLiteral("%1:%2:%3")
+                            .arg(m(l(), "STOKKODU"))
+                            .arg(l().fieldByName(QStringLiteral("MIKTARI")).asFloat())
+                            .arg(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat());
+        // the second sale price where the card has one, the note's own price elsewhere
+        EXPECT_EQ(satirlar.join(' '), QStringLiteral("VIDA:2:7 SOMUN:1:5"));
+        numara(f, QStringLiteral("K-2"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    // the copy's serial goes in, the source's stays out; the explanation follows its line
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(I.IRSALIYE_NO || ':' || S.IS_TURU || ':' || S.SERINO, ',') FROM "
+                                 "(SELECT * FROM SERINO_IRSALIYE ORDER BY BLKODU) S JOIN IRSALIYE I ON I.BLIRKODU=S.BLIRKODU"))
+                  .toString(),
+              QStringLiteral("K-1:0:SN-9,K-2:1:SN-9"));
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM HRK_ACIKLAMA WHERE ACIKLAMA='kutulu'")), 2);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE I JOIN IRSALIYEHR H ON H.BLIRKODU=I.BLIRKODU WHERE "
+                                 "I.IRSALIYE_NO='K-2' AND H.STOKKODU='VIDA' AND H.KPB_FIYAT=7")),
+              1);
 }
 
 } // namespace
