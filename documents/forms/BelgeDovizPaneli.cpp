@@ -54,7 +54,7 @@ TBelgeDovizPaneli::TBelgeDovizPaneli(QWidget* Ust, db::DataSource* Baslik, Doviz
     GroupBox4 = new QGroupBox(this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     auto radyo = [&](const char* ad, const char* alan, const char* baslik) {
-        auto* r = bagla(new TsDBRadioGroup(GroupBox4), ad, alan);
+        auto* r = alan ? bagla(new TsDBRadioGroup(GroupBox4), ad, alan) : adli(new TsDBRadioGroup(GroupBox4), ad);
         r->setTitle(T(baslik));
         r->SetItems({T("KPB"), T("Döviz")});
         r->Values = {QStringLiteral("1"), QStringLiteral("0")};
@@ -69,7 +69,7 @@ TBelgeDovizPaneli::TBelgeDovizPaneli(QWidget* Ust, db::DataSource* Baslik, Doviz
     SpeedButton12->setText(QStringLiteral("..."));
     SpeedButton12->setToolTip(T("Döviz Birim Kayıt"));
     if (is_.IslemTuru) {
-        DBRadioKPBDVZ = radyo("DBRadioKPBDVZ", "KPBDVZ", " İşlem Türü ");
+        DBRadioKPBDVZ = radyo("DBRadioKPBDVZ", "KPBDVZ", is_.IslemTuruBasligi);
     } else {
         DBRadioKPBDVZ_CR = radyo("DBRadioKPBDVZ_CR", "KPBDVZ_CR", " Kul. Cari Fiyatı ");
         DBRadioKPBDVZ_ST = radyo("DBRadioKPBDVZ_ST", "KPBDVZ_ST", " Kul. Stok Fiyatı ");

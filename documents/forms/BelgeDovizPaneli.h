@@ -34,6 +34,7 @@ struct DovizPaneliIslemleri {
     // One money choice " İşlem Türü " (KPBDVZ) instead of the account and
     // stock sides and the postings (quotations, orders).
     bool IslemTuru = false;
+    const char* IslemTuruBasligi = " İşlem Türü ";  // that choice's caption
 };
 
 class TBelgeDovizPaneli : public QWidget {

@@ -39,7 +39,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace belgef {

@@ -64,7 +64,7 @@ void TBelgeYazdirma::Calistir(Oge o) {
             }
         } bosalt{ayar_};
         const bool goster = o == Listeden || o == Ayarlar;
-        ozelrapor::RaporSec(ozelrapor::OzrDosyasi(ayar_.OzrDosyasi), o == Yazdir || o == EPosta, goster);
+        ozelrapor::RaporSec(ozelrapor::OzrDosyasi(ayar_.OzrSahibi), o == Yazdir || o == EPosta, goster);
         return;
     }
     rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;

@@ -17,7 +17,7 @@ namespace db { class DataSet; }
 namespace belgef {
 
 struct YazdirmaAyari {
-    QString OzrDosyasi;        // whose layout choice file, in the user's folder ("K_IrsaliyeF")
+    QString OzrSahibi;         // the form whose layout choice file is used, in the user's folder ("K_IrsaliyeF")
     QString RaporListesi;      // the report list file ("irsaliyeyeni.ini")
     QString VarsayilanDizayn;  // the default design under the program folder
     // The common start of every item; false: nothing runs.

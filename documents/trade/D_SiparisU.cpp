@@ -545,6 +545,8 @@ void TD_Siparis::SiparisDovizObjAyar() {
         for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
         k->DovizKolonlari(false);
     }
+    goster("PanelIskDvz", SiparisDovizKullan());
+    k->IskontoKutulari();
 }
 
 // ---- calculation
@@ -640,6 +642,7 @@ void TD_Siparis::calismaSetiKurallari() {
     l.afterScroll = [this](db::DataSet& d) {
         SipEskiStokKodu = d.isEmpty() ? QString() : Metin(d, "STOKKODU");
         if (!yukleniyor_ && AcilacakSiparisKodu == 0) seriHrDoldur();
+        if (ISiparisFormu* k = form()) k->SatirGecildi();
     };
     SipKur_T.afterInsert = [baslikDuzenle](db::DataSet&) { baslikDuzenle(); };
     SipKur_T.afterEdit = [baslikDuzenle](db::DataSet&) { baslikDuzenle(); };

@@ -69,6 +69,10 @@ struct ISiparisFormu {
     }
     virtual void DovizKolonlari(bool Goster) { (void)Goster; }
     virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
+    // The discount switches and the order-total discount arranged again.
+    virtual void IskontoKutulari() {}
+    // A line became current.
+    virtual void SatirGecildi() {}
     virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
     // The field of the line grid's selected column (empty: none).
     virtual QString SeciliKolon() const { return {}; }

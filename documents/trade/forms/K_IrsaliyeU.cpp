@@ -374,7 +374,7 @@ void TK_IrsaliyeF::eylemler() {
     YazdirDugmesi->setText(T("Yazdır"));
     YazdirDugmesi->setToolTip(T("İrsaliye Yazdır"));
     belgef::YazdirmaAyari ya;
-    ya.OzrDosyasi = QStringLiteral("K_IrsaliyeF");
+    ya.OzrSahibi = QStringLiteral("K_IrsaliyeF");
     ya.RaporListesi = QStringLiteral("irsaliyeyeni.ini");
     ya.VarsayilanDizayn = QStringLiteral("DefDizayn/irsaliye.zrp");
     ya.Hazirla = [this] { return yazdirmaHazirla(); };

@@ -10,6 +10,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -81,10 +82,14 @@ TK_SipVeriAlF::~TK_SipVeriAlF() = default;
 
 void TK_SipVeriAlF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
-    if (!FormIlk) return;
+    if (FormIlk && AnaF) setWindowTitle(AnaF->windowTitle());
+}
+
+void TK_SipVeriAlF::changeEvent(QEvent* e) {
+    TZtFormBaseF::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !FormIlk) return;
     FormIlk = false;
-    if (AnaF) setWindowTitle(AnaF->windowTitle());
-    // the first listing once the form stands
+    // the first listing once the form is active
     QTimer::singleShot(0, this, belgef::sinirda([this] { ListeAl(); }));
 }
 

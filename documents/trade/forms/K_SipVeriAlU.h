@@ -31,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QList<terminal::SiparisDosyasi> dosyalar_;

@@ -11,8 +11,11 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
@@ -21,7 +24,6 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/mainwindow/AnaF.h"
-#include "shell/mainwindow/RaporSecim.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -169,10 +172,41 @@ void TK_SiparisF::kur() {
         g->addWidget(DBRadioGroup1, 0, 2, 3, 1);
         g->addWidget(DBRadioGroup2, 0, 3, 4, 1);
     }
-    // the discount, currency and price-change pages come with their own parts
     TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
     TabKDVSON = sekme(PageControl1, "TabKDVSON", "Kdv Son.İsk.");
+    {
+        belgef::IskontoPaneliIslemleri is;
+        is.Topla = [] { D_Siparis->SiparisHareketTopla(); };
+        is.DovizKullan = [] { return D_Siparis->SiparisDovizKullan(); };
+        is.GridAyarla = [this] { IskontoGridAyarla(); };
+        // the five discounts of an order; its amount is typed in the money of the stock prices
+        is.Sayi = 5;
+        is.AltIskonto = "Sipariş Altı İskonto %";
+        is.ParaAlani = "KPBDVZ";
+        IskontoPaneli = new belgef::TBelgeIskontoPaneli(TabKDVONC, TabKDVSON, hs, m ? &m->SiparisHr_T : nullptr,
+                                                        std::move(is));
+    }
     TabSheetDVZ = sekme(PageControl1, "TabSheetDVZ", "Döviz");
+    {
+        belgef::DovizPaneliIslemleri is;
+        is.IslemTuru = true;
+        is.IslemTuruBasligi = " Kul. Stok Fiyatı ";
+        is.KurAktar = [] { return D_Siparis->KurAktar(); };
+        is.Topla = [] { D_Siparis->SiparisHareketTopla(); };
+        is.DovizObjAyar = [] { D_Siparis->SiparisDovizObjAyar(); };
+        is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
+        is.CariDovizi = [this]() -> QString {
+            const QVariant v = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT DVZBRM FROM CARI WHERE BLCRKODU=?"),
+                                                         {F(h(), "BLCRKODU").value()});
+            if (!v.isValid()) belgef::kutu(T("Cari Kartı bulunamıyor. Silinmiş olabilir"), "Dikkat", 0x30);
+            return v.isNull() ? QString() : v.toString();
+        };
+        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        DovizPaneli->BitBtnKur->setToolTip(T("Sipariş hareketi için geçerli döviz kurları"));
+        auto* l = new QVBoxLayout(TabSheetDVZ);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(DovizPaneli);
+    }
     TabPAZ = sekme(PageControl1, "TabPAZ", "Pazarlama");
     {
         auto* g = new QGridLayout(TabPAZ);
@@ -189,7 +223,19 @@ void TK_SiparisF::kur() {
         g->addWidget(DBTextPAZ_PERSONELK, 1, 1);
     }
     TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
-    for (QWidget* w : {TabKDVONC, TabKDVSON, TabFIYAT}) PageControl1->setTabEnabled(PageControl1->indexOf(w), false);
+    {
+        // the prices of the lines in the money " Kul. Stok Fiyatı " chose
+        belgef::FiyatPaneliIslemleri is;
+        is.Satirlar = [m]() -> db::DataSet* { return m ? &m->SiparisHr_T : nullptr; };
+        is.Para = [this] { return M(h(), "KPBDVZ") == QLatin1String("0") ? 1 : 0; };
+        is.CariKodu = [this] { return F(h(), "BLCRKODU").asFloat(); };
+        const auto* f = new belgef::TBelgeFiyatPaneli(TabFIYAT, std::move(is));
+        RadioFiyatArtir = f->RadioFiyatArtir;
+        RadioFiyatDusur = f->RadioFiyatDusur;
+        EditFIYATORAN = f->EditFIYATORAN;
+        BitBtn2 = f->BitBtn2;
+        IQGrap2 = f->IQGrap2;
+    }
 
     // the line grid of the middle band
     using belgef::kDoviz;
@@ -251,6 +297,12 @@ void TK_SiparisF::kur() {
                                        {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
                                        {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
                                        {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
+    PanelIskDvz = belgef::toplamPaneli(TabIskonto, "PanelIskDvz", hs,
+                                       {{"LabelIskSTDvz", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST_DVZ"},
+                                        {"LabelIskAltDvz", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT_DVZ"},
+                                        {"LabelIskTopDvz", "Toplam İskonto Tutarı", "DVZ_TOPISK"}});
+    if (auto* g = qobject_cast<QGridLayout*>(TabIskonto->layout())) g->addWidget(PanelIskDvz, 0, 4, 2, 2);
+    PanelIskDvz->setVisible(false);
     PageControl2->addTab(TabIskonto, T("İskontolar"));
 
     // the status bar's panels
@@ -295,9 +347,16 @@ void TK_SiparisF::kur() {
     connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinirda([this] {
                 if (!kapaniyor_) DBComboGRUBUExit();
             }));
-    connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinirda([this] {
-                if (h().editing()) D_Siparis->SiparisHareketTopla();
-            }));
+    // " KDV Durumu " and " Sipariş Durumu ": the VAT mode written, the totals
+    for (TsDBRadioGroup* r : {DBRadioGroup1, DBRadioGroup2})
+        connect(r, &TsDBRadioGroup::Secildi, this, sinirda([this] {
+                    if (!h().editing()) return;
+                    if (!DBRadioGroup1->Value().isEmpty()) F(h(), "KDVDH").setValue(DBRadioGroup1->Value());
+                    D_Siparis->SiparisHareketTopla();
+                }));
+    // the rate is read before the edit writes its text: a text that is no number is stored as 0
+    belgef::kdvOraniKutusu(DBEditKDV, []() -> db::DataSet* { return D_Siparis ? &D_Siparis->Siparis_Ds : nullptr; },
+                           [this] { DBEditKDVChange(); });
 
     // the line grid through the document-form kit
     if (!m) return;
@@ -349,24 +408,34 @@ void TK_SiparisF::eylemler() {
                                   if (!satirKomutu()) belgef::cariYokReddet();
                                   anamenu::FormuAc(QStringLiteral("TK_SipStokF"));
                               });
-    Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
-    Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrslyn.dir", K(Qt::CTRL | Qt::Key_F9), nullptr);
+    Faturalandir = aracEylemi(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr,
+                              QStringLiteral("TK_SiparisFatF"),
+                              [this] { FaturalandirExecute(Faturalandir, "TK_SiparisFatF"); });
+    Irsaliyelendir = aracEylemi(this, "Irsaliyelendir", "İrslyn.dir", K(Qt::CTRL | Qt::Key_F9), nullptr,
+                                QStringLiteral("TK_SiparisIrsF"),
+                                [this] { FaturalandirExecute(Irsaliyelendir, "TK_SiparisIrsF"); });
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", K(Qt::Key_F10), "Üzerinde Bulunduğum Kaydı Kopyala (F10)",
-                         QStringLiteral("TK_TekSipKopF"), [this] {
-                             if (!D_Siparis->Siparis_S.enabled)
-                                 return (void)belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
-                             if (TK_TekSipKopF* k = TekSipKopyasi(); k && KopyaFormAcik) k->close();
-                             KopyaFormKaynagi = QStringLiteral("SIPARIS");
-                             anamenu::FormuAc(QStringLiteral("TK_TekSipKopF"));
-                         });
-    Yazdir = eylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] { Yazdirma(true, false); });
-    OnIzleme = eylem(this, "OnIzleme", "Önizleme Yap", K(Qt::Key_F4), nullptr, [this] { Yazdirma(false, false); });
+                         QStringLiteral("TK_TekSipKopF"), [this] { KopyalaExecute(); });
+    // the print menu on its toolbar button
+    SpeedYazdir = adli(new QToolButton(ToolBar1), "actYazdir");
+    SpeedYazdir->setText(T("Yazdır"));
+    belgef::YazdirmaAyari ya;
+    ya.OzrSahibi = QStringLiteral("K_SiparisF");
+    ya.RaporListesi = QStringLiteral("siparisyeni.ini");
+    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/siparis.zrp");
+    ya.Hazirla = [this] { return yazdirmaHazirla(); };
+    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
+    Yazdirma = new belgef::TBelgeYazdirma(SpeedYazdir, std::move(ya));
+    using O = belgef::TBelgeYazdirma;
+    Yazdir = eylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [this] {
+        if (SpeedYazdir->isEnabled()) Yazdirma->Calistir(O::Yazdir);
+    });
+    OnIzleme = eylem(this, "OnIzleme", "Önizleme Yap", K(Qt::Key_F4), nullptr, [this] {
+        if (SpeedYazdir->isEnabled()) Yazdirma->Calistir(O::Onizle);
+    });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
     for (QAction* a : {CariBul, CariAc, StokKarti, EskiSip, SiparisListe, Faturalandir, Irsaliyelendir, Kopyala})
         ToolBar1->addAction(a);
-    SpeedYazdir = adli(new QToolButton(ToolBar1), "actYazdir");
-    SpeedYazdir->setText(T("Yazdır"));
-    ozelrapor::OrtakYazdirMenusuBagla(SpeedYazdir);
     ToolBar1->addWidget(SpeedYazdir);
     ToolBar1->addAction(Kapat);
     // the header's commands
@@ -389,8 +458,10 @@ void TK_SiparisF::eylemler() {
     StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
                        [this] { StokKartAcExecute(); });
     stfiyat = kapaliEylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
-    PaketBul = kapaliEylem(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)");
-    SeriNo = kapaliEylem(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)");
+    PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
+                          QStringLiteral("TA_StokPkAraF"), [this] { PaketBulExecute(); });
+    SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
+                        QStringLiteral("TK_SipSeriF"), [this] { SeriNoExecute(); });
     KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
     UretimYap1 = aracEylemi(this, "UretimYap1", "Üretim Yap", {}, nullptr, QStringLiteral("TK_UretimF"),
                             [this] { UretimYapExecute(); });
@@ -464,6 +535,7 @@ void TK_SiparisF::SiparisDuzenle() {
     }
     m.SiparisDovizObjAyar();
     SiparisButonayarla(SiparisDurum);
+    IskontoKutulari();
 }
 
 void TK_SiparisF::KopyalaEtkin(bool Etkin) {
@@ -486,6 +558,7 @@ void TK_SiparisF::SiparisButonayarla(int Drm) {
     for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta,
                        static_cast<QWidget*>(SpeedYazdir)})
         w->setEnabled(on);
+    Yazdirma->Ayarla();
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabAltToplam);
     if (on) {
@@ -549,6 +622,29 @@ void TK_SiparisF::IskontoGridAyarla() {
     for (const char* n : {"ISK_ARATUTAR", "KPB_IND_FIYAT", "KPB_IND_TUTAR"}) KontrolGorunur(QString::fromLatin1(n), herhangi);
     for (const char* n : {"DVZ_ISK_ARATUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR"})
         KontrolGorunur(QString::fromLatin1(n), herhangi && dvz);
+}
+
+void TK_SiparisF::IskontoKutulari() {
+    IskontoPaneli->DBCheckCRISKClick();
+    IskontoPaneli->DBCheckFAISKClick();
+}
+
+void TK_SiparisF::SatirGecildi() {
+    // a print reads the stock of each line it passes
+    if (RpDosya.isEmpty() || !D_Stok || !AnaF || !AnaF->FSAyar.StoredValue1(QStringLiteral("FT_STOK")).toBool()) return;
+    db::DataSet& l = D_Siparis->SiparisHr_T;
+    TZtAdQuery& q = D_Stok->StokAktif_Q;
+    q.close();
+    q.paramByName(QStringLiteral("PARAM1")).setValue(F(l, "BLSTKODU").value());
+    q.open();
+}
+
+void TK_SiparisF::DBEditKDVChange() {
+    if (!h().editing()) return;
+    bool ok = false;
+    const int v = DBEditKDV->text().trimmed().toInt(&ok);
+    F(h(), "KDV_ORAN").setValue(ok ? v : 0);
+    D_Siparis->SiparisHareketTopla();
 }
 
 QString TK_SiparisF::EnterHedefi(const QString& k) const {
@@ -727,10 +823,66 @@ void TK_SiparisF::SpeedButton6Click() {
     DBComboGRUBU->setEditText(metin);
 }
 
-void TK_SiparisF::Yazdirma(bool Yazdir, bool Goster) {
+bool TK_SiparisF::yazdirmaHazirla() {
+    if (tamamlanmamis("Öncelikle Sipariş kaydınızı tamamlamalısınız")) return false;
+    OzelDegerYukle();
+    return true;
+}
+
+void TK_SiparisF::OzelDegerYukle() {
     if (!SpeedYazdir->isEnabled()) return;
-    if (tamamlanmamis("Öncelikle Sipariş kaydınızı tamamlamalısınız")) return;
-    ozelrapor::RaporSec(ozelrapor::OzrDosyasi(objectName()), Yazdir, Goster);
+    TD_Siparis& m = *D_Siparis;
+    belgef::RaporDegerleriYaz(m.KDV_T, F(h(), "TOPLAM_GENEL").asFloat(), F(h(), "TOPLAM_DOVIZ").asFloat(),
+                              M(h(), "DVZBRM"));
+    if (m.SipKur_T.active()) m.SipKur_T.locate(QStringLiteral("DVZBRM"), F(h(), "DVZBRM").value());
+}
+
+// ---- conversions, copy, packages, serial numbers
+
+void TK_SiparisF::FaturalandirExecute(QAction* Tus, const char* Sinif) {
+    if (!Tus->isVisible() || !Tus->isEnabled()) return;
+    if (tamamlanmamis("Lütfen Sipariş kaydını tamamlayınız...")) return;
+    const QString cari = SiparisDurum == 1 ? M(h(), "CARIKODU") : QString();
+    anamenu::FormuAc(QLatin1String(Sinif), [cari](QWidget* f) {
+        if (!cari.isEmpty()) anamenu::AlanAyarla(f, "CariKodu", cari);
+    });
+    // the order read again by its key, as the conversion left it
+    if (h().active() && !h().isEmpty()) {
+        AcilacakSiparisKodu = F(h(), "BLSPKODU").asFloat();
+        SiparisDuzenle();
+    }
+}
+
+void TK_SiparisF::KopyalaExecute() {
+    if (!Kopyala->isEnabled()) return;
+    if (!D_Siparis->Siparis_S.enabled)
+        return (void)belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
+    if (TK_TekSipKopF* k = TekSipKopyasi(); k && KopyaFormAcik) k->close();
+    KopyaFormKaynagi = QStringLiteral("SIPARIS");
+    anamenu::FormuAc(QStringLiteral("TK_TekSipKopF"));
+}
+
+void TK_SiparisF::PaketBulExecute() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    belgef::paketEkle(windowTitle(), D_Siparis->SiparisHr_T, false, [] { D_Siparis->StokBilgiSipAktar(); });
+}
+
+void TK_SiparisF::SeriNoExecute() {
+    if (!SeriNo->isVisible()) return;
+    ZTRXDBGrid1->CommitEditor();
+    db::DataSet& l = D_Siparis->SiparisHr_T;
+    if (!l.active() || (l.isEmpty() && !l.editing()))
+        return (void)belgef::kutu(T("Stok hareketi yok!.."), "Bilgi", 0x40);
+    if (!(F(l, "BLSTKODU").asFloat() > 0))
+        return (void)belgef::kutu(T("Bu hareket geçerli bir stok hareketi değil..."), "Bilgi", 0x40);
+    // a line without its number takes the next one above the stored lines
+    if (!(F(l, "BLSNKODU").asFloat() > 0)) {
+        if (!l.editing()) l.edit();
+        F(l, "BLSNKODU").setValue(++SipSatirSayaci);
+    }
+    if (l.editing()) l.post();
+    if (l.afterScroll) l.afterScroll(l);
+    anamenu::FormuAc(QStringLiteral("TK_SipSeriF"));
 }
 
 // ---- closing

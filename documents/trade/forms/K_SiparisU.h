@@ -16,7 +16,9 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
@@ -30,7 +32,12 @@ class TsDBRadioGroup;
 class TsDBText;
 class TZTFormHeader;
 class TZTRXDBGrid;
-namespace belgef { class TBelgeSatirGridi; }
+namespace belgef {
+class TBelgeSatirGridi;
+class TBelgeDovizPaneli;
+class TBelgeIskontoPaneli;
+class TBelgeYazdirma;
+} // namespace belgef
 
 class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu {
     Q_OBJECT
@@ -59,6 +66,17 @@ public:
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
+    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;
+    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;
+    belgef::TBelgeYazdirma* Yazdirma = nullptr;  // the print menu of "actYazdir"
+    // the foreign discount totals of "İskontolar", shown for a currency order
+    QWidget* PanelIskDvz = nullptr;
+    // "Fiyat Değiştirme"
+    QRadioButton *RadioFiyatArtir = nullptr, *RadioFiyatDusur = nullptr;
+    QLineEdit* EditFIYATORAN = nullptr;
+    QPushButton *BitBtn2 = nullptr, *IQGrap2 = nullptr;
+    // The report file of the running print or preview; empty otherwise.
+    QString RpDosya;
     QStatusBar* StatusBar1 = nullptr;
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr;
 
@@ -85,7 +103,13 @@ public:
     void UretimYapExecute();
     void SpeedButton6Click();
     void SpeedButton16Click();
-    void Yazdirma(bool Yazdir, bool Goster);
+    void FaturalandirExecute(QAction* Tus, const char* Sinif);
+    void KopyalaExecute();
+    void PaketBulExecute();
+    void SeriNoExecute();
+    void DBEditKDVChange();
+    // The report values of the order (VAT lines, totals in words).
+    void OzelDegerYukle();
     // The field Enter moves to from Kolon (empty: the exit step, then Tab).
     QString EnterHedefi(const QString& Kolon) const;
 
@@ -95,6 +119,8 @@ public:
     void SiparisButonayarla(int Drm) override;
     void KopyalaEtkin(bool Etkin) override;
     void IskontoGridAyarla() override;
+    void IskontoKutulari() override;
+    void SatirGecildi() override;
     void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
     void DovizKolonlari(bool Goster) override;
     void SatirlarAyrik(bool Ayrik) override;
@@ -114,6 +140,7 @@ private:
     // The current line's stock loaded into the stock module; false after the message.
     bool satirStokuYukle();
     bool tamamlanmamis(const char* Mesaj);
+    bool yazdirmaHazirla();
     db::DataSet& h();
     bool gosterildi_ = false;
     bool kapaniyor_ = false;

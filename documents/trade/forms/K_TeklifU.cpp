@@ -422,7 +422,7 @@ void TK_TeklifF::eylemler() {
     YazdirDugmesi = adli(new QToolButton(ToolBar1), "YazdirDugmesi");
     YazdirDugmesi->setText(T("Yazdır"));
     belgef::YazdirmaAyari ya;
-    ya.OzrDosyasi = QStringLiteral("K_TeklifFOZR.ini");
+    ya.OzrSahibi = QStringLiteral("K_TeklifF");
     ya.RaporListesi = QStringLiteral("teklifyeni.ini");
     ya.VarsayilanDizayn = QStringLiteral("DefDizayn/teklif.zrp");
     ya.Hazirla = [this] { return yazdirmaHazirla(); };

@@ -15,6 +15,9 @@
 #include "shell/services/Klasor.h"
 #include <QDir>
 #include <QFile>
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "documents/trade/forms/K_SiparisU.h"
 #include "documents/trade/forms/K_TekSipKopU.h"
 #include "core/general/ZtFormClass.h"
@@ -36,10 +39,12 @@
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/StokFormlari.h"
+#include "tests/documents/trade/forms/PaketArama.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestHome.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -48,7 +53,11 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,6 +213,13 @@ protected:
             QApplication::sendEvent(odak(f), &r);
         }
     }
+    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    static double d(db::DataSet& t, const char* n) { return t.fieldByName(QString::fromLatin1(n)).asFloat(); }
+    static void numara(TK_SiparisF& f, const QString& No) {
+        f.PageControl1->setCurrentWidget(f.TabSheet1);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, No);
+    }
     static void tus(TK_SiparisF& f, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(odak(f), k, mod);
         QApplication::processEvents();
@@ -314,7 +330,7 @@ TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff
         satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "4");
         EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 0) << "a given order takes the purchase price";
         EXPECT_TRUE(f.SiparisListe->isEnabled());
-        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.PaketBul, f.KDV, f.stfiyat}) {
+        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.KDV, f.stfiyat}) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             mesajlar.clear();
             if (a->shortcut().isEmpty()) continue;
@@ -457,6 +473,188 @@ TEST_F(SiparisFormTest, TheTerminalImportListsOnItsFirstActivationAndSavesTheSel
     EXPECT_TRUE(mesajlar.join('|').contains(U("A.TXT, satır 3, YOK"))) << mesajlar.join('|').toStdString();
 }
 
+
+TEST_F(SiparisFormTest, ADiscountRateGoesToEveryLineThePricesChangeByAPercentAndBothAreSaved) {
+    calistir(QStringLiteral("UPDATE CARI SET VADE_ORAN = 10 WHERE BLCRKODU = 11"));
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        ara<TA_StokAraF>(f, Qt::Key_F6, Qt::NoModifier, QStringLiteral("silgi"));
+        ASSERT_EQ(l().recordCount(), 2);
+        belgef::TBelgeIskontoPaneli& p = *f.IskontoPaneli;
+        // an order has five discounts before VAT and its own after-VAT caption
+        EXPECT_EQ(p.Kutular[5], nullptr);
+        EXPECT_EQ(p.DBCheckFAISK->text(), U("Sipariş Altı İskonto %"));
+        f.PageControl1->setCurrentWidget(f.TabKDVONC);
+        ASSERT_TRUE(f.PageControl1->isTabEnabled(f.PageControl1->indexOf(f.TabKDVONC)));
+        EXPECT_FALSE(p.Oranlar[1]->isVisibleTo(&f));
+        EXPECT_TRUE(f.ZTRXDBGrid1->isColumnHidden(f.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("ISK_ORAN_1"))));
+        tikla(p.Kutular[1]);
+        EXPECT_EQ(m(h(), "ISK_KUL1"), QStringLiteral("1"));
+        EXPECT_TRUE(p.Oranlar[1]->isVisibleTo(&f));
+        EXPECT_FALSE(f.ZTRXDBGrid1->isColumnHidden(f.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("ISK_ORAN_1"))));
+        p.Oranlar[1]->setFocus();
+        QTest::keyClicks(p.Oranlar[1], QStringLiteral("10"));
+        QTest::keyClick(p.Oranlar[1], Qt::Key_Tab);
+        mesajlar.clear();
+        QTest::mouseClick(p.Dugmeler[1], Qt::LeftButton);
+        EXPECT_EQ(mesajlar, (QStringList{U("İskonto 1 Oranları tüm hareketlere aktarılsın mı?"),
+                                         U("İskonto oranları aktarıldı.")}));
+        for (l().first(); !l().eof(); l().next()) EXPECT_EQ(d(l(), "ISK_ORAN_1"), 10) << m(l(), "STOKKODU").toStdString();
+        // the prices raised by half, then by the account's due-date rate
+        f.PageControl1->setCurrentWidget(f.TabFIYAT);
+        ASSERT_TRUE(f.PageControl1->isTabEnabled(f.PageControl1->indexOf(f.TabFIYAT)));
+        f.EditFIYATORAN->setFocus();
+        QTest::keyClicks(f.EditFIYATORAN, QStringLiteral("50"));
+        mesajlar.clear();
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Fiyatlar %50 oranında artırıldı..")});
+        EXPECT_EQ(f.EditFIYATORAN->text(), QStringLiteral("0"));
+        f.RadioFiyatDusur->setChecked(true);
+        mesajlar.clear();
+        QTest::mouseClick(f.IQGrap2, Qt::LeftButton);
+        ASSERT_EQ(mesajlar.size(), 2);
+        EXPECT_TRUE(mesajlar[0].startsWith(U("Bu işlem Cari Kartında bulunan vade oranı düzeyinde"))) << mesajlar[0].toStdString();
+        EXPECT_EQ(mesajlar[1], U("Fiyatlar %10 oranında artırıldı.."));
+        EXPECT_TRUE(f.RadioFiyatArtir->isChecked());
+        numara(f, QStringLiteral("I-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT ISK_KUL1 || '/' || CAST(ISK_ORAN1 AS INTEGER) FROM SIPARIS")).toString(),
+              QStringLiteral("1/10"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STOKKODU || ':' || CAST(KPB_FIYAT * 1000 AS INTEGER) || ':' || "
+                                 "CAST(ISK_ORAN_1 AS INTEGER), ' ') FROM (SELECT * FROM SIPARISHR ORDER BY BLSNKODU)"))
+                  .toString(),
+              QStringLiteral("KALEM:18150:10 SILGI:4950:10"));
+    // ten per cent of 2 x 18.15 + 4.95 before VAT, then 20 per cent VAT (each line to the cent)
+    EXPECT_NEAR(sql(QStringLiteral("SELECT TPL_ISK1 FROM SIPARIS")).toDouble(), 4.125, 1e-9);
+    EXPECT_NEAR(sql(QStringLiteral("SELECT TOPLAM_GENEL FROM SIPARIS")).toDouble(), (41.25 - 4.125) * 1.2, 0.011);
+}
+
+TEST_F(SiparisFormTest, TickingCurrencyTakesTheAccountsMoneyAndTheRatesAndTheStockPriceMoneyTurnsTheDiscountAmount) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    ayar("ASP_DVZKUL", QStringLiteral("0"));
+    ayar("ASP_SIPKALT_ISK_K", QStringLiteral("1"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30.5)"));
+    // the day's stored rate; an order of today takes the current one
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) "
+                            "VALUES (1, 1, 'USD', 29, 29.5, '2026-03-02')"));
+    calistir(QStringLiteral("ALTER SEQUENCE DOVIZHR_GEN RESTART WITH 1000"));
+    calistir(QStringLiteral("UPDATE CARI SET DVZKUL = '1', DVZBRM = 'USD' WHERE BLCRKODU = 11"));
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        belgef::TBelgeDovizPaneli& p = *f.DovizPaneli;
+        const auto sayfa = [&f](QTabWidget* t, QWidget* w) { return t->isTabVisible(t->indexOf(w)); };
+        EXPECT_TRUE(sayfa(f.PageControl1, f.TabSheetDVZ)) << "an account in currency";
+        EXPECT_FALSE(sayfa(f.PageControl2, f.TabDOVIZ));
+        EXPECT_EQ(p.DBRadioKPBDVZ_CR, nullptr) << "an order has no account-side money";
+        EXPECT_EQ(p.DBRadioKPBDVZ->title(), U(" Kul. Stok Fiyatı "));
+        EXPECT_EQ(p.GroupBoxDVZHS, nullptr);
+        f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+        tikla(p.DBCheckDVZKUL);
+        EXPECT_EQ(m(h(), "DVZKUL") + m(h(), "DVZBRM"), QStringLiteral("1USD")) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(sayfa(f.PageControl2, f.TabDOVIZ));
+        ASSERT_TRUE(D_Siparis->SipKur_T.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD")));
+        EXPECT_EQ(d(D_Siparis->SipKur_T, "DVZ_ALIS"), 30);
+        // cleared: local money; ticked again
+        tikla(p.DBCheckDVZKUL);
+        EXPECT_EQ(m(h(), "DVZKUL") + m(h(), "DVZBRM") + m(h(), "KPBDVZ"), QStringLiteral("01"));
+        EXPECT_FALSE(sayfa(f.PageControl2, f.TabDOVIZ));
+        tikla(p.DBCheckDVZKUL);
+        // stock prices in currency: the order-total discount amount is typed in currency
+        f.PageControl1->setCurrentWidget(f.TabKDVSON);
+        belgef::TBelgeIskontoPaneli& i = *f.IskontoPaneli;
+        ASSERT_TRUE(i.DBCheckFAISK->isChecked()) << "the direction's default";
+        EXPECT_TRUE(i.RxDBCalcISK->isEnabled());
+        EXPECT_FALSE(i.RxDBCalcISKDVZ->isEnabled());
+        f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+        QList<QRadioButton*> r = p.DBRadioKPBDVZ->findChildren<QRadioButton*>();
+        ASSERT_EQ(r.size(), 2);
+        QTest::mouseClick(r[1], Qt::LeftButton, {}, QPoint(6, r[1]->height() / 2));
+        EXPECT_EQ(m(h(), "KPBDVZ"), QStringLiteral("0"));
+        EXPECT_FALSE(i.RxDBCalcISK->isEnabled());
+        EXPECT_TRUE(i.RxDBCalcISKDVZ->isEnabled());
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        numara(f, QStringLiteral("D-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT DVZKUL || KPBDVZ || DVZBRM FROM SIPARIS")).toString(), QStringLiteral("10USD"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(DVZ_ALIS * 10 AS INTEGER) || '/' || CAST(DVZ_SATIS * 10 AS INTEGER) "
+                                 "FROM SIPARISKUR WHERE DVZBRM = 'USD'")).toString(),
+              QStringLiteral("300/305"));
+}
+
+TEST_F(SiparisFormTest, APrintWaitsForTheSaveAndWritesTheVatLinesAndTheTotalInWords) {
+    ayar("GELISMISRAPOR", QStringLiteral("0"));
+    calistir(QStringLiteral("UPDATE STOK SET KDV = 10 WHERE STOKKODU = 'SILGI'"));
+    auto& rx = D_Genel->RxOzelDeger;
+    auto deger = [&rx](const char* n) { return rx.active() && !rx.isEmpty() ? m(rx, n) : QString(); };
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        EXPECT_FALSE(f.Yazdirma->Ogeler[belgef::TBelgeYazdirma::EPosta]->isVisible());
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        ara<TA_StokAraF>(f, Qt::Key_F6, Qt::NoModifier, QStringLiteral("silgi"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(mesajlar, QStringList{U("Öncelikle Sipariş kaydınızı tamamlamalısınız")});
+        EXPECT_EQ(deger("KDV_ORAN"), QString());
+        numara(f, QStringLiteral("Y-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // 22 at 20 per cent and 3 at 10 per cent: 26.40 + 3.30
+        EXPECT_NEAR(d(h(), "TOPLAM_GENEL"), 29.70, 1e-9);
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(deger("KDV_ORAN"), QStringLiteral("KDV %10\r\nKDV %20"));
+        EXPECT_EQ(deger("YAZIILE"), U("Yirmidokuz . TL Yetmiş . Kr ")) << mesajlar.join('|').toStdString();
+    });
+}
+
+TEST_F(SiparisFormTest, TheSerialCommandNumbersALineAboveTheStoredOnesAndHandsItsRowsToTheDialog) {
+    calistir(QStringLiteral("INSERT INTO SIPARIS (BLSPKODU, BLCRKODU, TARIHI, SIPARIS_NO, CARIKODU, GELEN_GIDEN) "
+                            "VALUES (7, 11, '2026-03-01', 'SR-7', 'ALICI', '1')"));
+    for (auto [k, st, kod, no] : {std::tuple{1, 21, "KALEM", QVariant(5)}, std::tuple{2, 23, "SILGI", QVariant()}})
+        calistir(QStringLiteral("INSERT INTO SIPARISHR (BLSHKODU, BLSPKODU, BLSTKODU, STOKKODU, MIKTARI, BLSNKODU) "
+                                "VALUES (?, 7, ?, ?, 3, ?)"),
+                 {k, st, QString::fromLatin1(kod), no});
+    calistir(QStringLiteral("INSERT INTO SERINO_SIPARIS (BLSSKODU, BLSPKODU, BLSHKODU, SERINO, STOKKODU) "
+                            "VALUES (1, 7, 5, 'SN-5', 'KALEM')"));
+    // the serial dialog of order lines: what it was handed
+    static QStringList verilen;
+    anamenu::FormKaydet(QStringLiteral("TK_SipSeriF"), {&QDialog::staticMetaObject, [](QWidget* o) -> QWidget* {
+                            auto* s = new QDialog(o);
+                            db::DataSet& sh = D_Siparis->SeriHr_T;
+                            QStringList seri;
+                            for (sh.first(); !sh.eof(); sh.next()) seri << m(sh, "SERINO");
+                            verilen << m(D_Siparis->SiparisHr_T, "STOKKODU") + QLatin1Char(':') +
+                                           m(D_Siparis->SiparisHr_T, "BLSNKODU") + QLatin1Char(':') + seri.join(',');
+                            QTimer::singleShot(0, s, [s] { s->accept(); });
+                            return s;
+                        }});
+    verilen.clear();
+    AcilacakSiparisKodu = 7;
+    SipGelenGiden = true;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ASSERT_EQ(l().recordCount(), 2);
+        ASSERT_TRUE(f.SeriNo->isEnabled());
+        f.ZTRXDBGrid1->setFocus();
+        for (l().first(); !l().eof(); l().next()) {
+            QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+            QApplication::setActiveWindow(&f);
+        }
+        EXPECT_EQ(verilen, (QStringList{QStringLiteral("KALEM:5:SN-5"), QStringLiteral("SILGI:6:")}))
+            << mesajlar.join('|').toStdString();
+        // a line of no stock is refused
+        l().append();
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(mesajlar, QStringList{U("Bu hareket geçerli bir stok hareketi değil...")});
+        l().cancel();
+    });
+}
 } // namespace
 
 namespace {
@@ -555,4 +753,78 @@ TEST_F(SiparisFormTest, AStaffMemberCopiesAnOrderOnlyAsAnOrderAndTheCopyIsAnUnap
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR WHERE STOKKODU='KALEM' AND MIKTARI=3")).toInt(), 2);
 }
 
+// A stand-in for a registered conversion or copy dialog: the values it was given.
+class Donusum : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString CariKodu MEMBER CariKodu)
+public:
+    explicit Donusum(QWidget* owner = nullptr) : QDialog(owner) {
+        QTimer::singleShot(0, this, [this] {
+            Verilen << CariKodu + QLatin1Char('/') + KopyaFormKaynagi;
+            accept();
+        });
+    }
+    QString CariKodu;
+    static inline QStringList Verilen;
+};
+
+TEST_F(SiparisFormTest, ConversionsAndTheCopyOpenTheirRegisteredFormsForASavedOrderOnly) {
+    for (const char* s : {"TK_SiparisFatF", "TK_SiparisIrsF", "TK_TekSipKopF"})
+        anamenu::FormKaydet(QString::fromLatin1(s), ZtFormClassOf<Donusum>());
+    Donusum::Verilen.clear();
+    KopyaFormKaynagi.clear();
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F10);
+        EXPECT_EQ(mesajlar, QStringList{U("Kopyalanacak Kaydı seçmelisiniz!..")});
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F9);
+        QTest::keyClick(&f, Qt::Key_F9, Qt::ControlModifier);
+        EXPECT_EQ(mesajlar, QStringList(2, U("Lütfen Sipariş kaydını tamamlayınız...")));
+        numara(f, QStringLiteral("C-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        for (auto [k, mod] : {std::pair{Qt::Key_F9, Qt::NoModifier}, std::pair{Qt::Key_F9, Qt::ControlModifier},
+                              std::pair{Qt::Key_F10, Qt::NoModifier}}) {
+            QTest::keyClick(&f, k, mod);
+            QApplication::setActiveWindow(&f);
+        }
+        EXPECT_EQ(m(h(), "SIPARIS_NO"), QStringLiteral("C-1")) << "the order refreshed, still shown";
+    });
+    EXPECT_EQ(Donusum::Verilen, (QStringList{QStringLiteral("ALICI/"), QStringLiteral("ALICI/"), QStringLiteral("/SIPARIS")}));
+}
+
+TEST_F(SiparisFormTest, APackageAddsItsRowsAndARowWithoutQuantityKeepsTheStocksOne) {
+    calistir(QStringLiteral("INSERT INTO STOK_PAKET (BLST_PKKODU, KODU, ADI) VALUES (1, 'P1', 'Paket')"));
+    for (auto [n, kod, ad, miktar, fiyat] :
+         {std::tuple{1, "KALEM", "Kalem", 0.0, 0.0}, std::tuple{2, "YOK", "Bilinmeyen", 2.0, 9.0}})
+        calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
+                                "VALUES (?, 1, ?, ?, ?, ?)"),
+                 {n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
+    testpaket::aramaKaydet(1);
+    ZtGenel1->OnInputQuery = [](const QString&, const QString&, QString& v) {
+        v = QStringLiteral("3");
+        return true;
+    };
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(mesajlar, QStringList{U("Cari Kart Bilgilerini Girmelisiniz!")});
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_TRUE(f.PaketBul->isEnabled());
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        QApplication::setActiveWindow(&f);
+        QStringList satirlar;
+        for (l().first(); !l().eof(); l().next())
+            satirlar << QStringLiteral("%1/%2/%3").arg(m(l(), "STOKKODU")).arg(d(l(), "MIKTARI")).arg(d(l(), "KPB_FIYAT"));
+        EXPECT_EQ(satirlar.join(' '), QStringLiteral("KALEM/1/11 YOK/6/9")) << mesajlar.join('|').toStdString();
+    });
+    ZtGenel1->OnInputQuery = nullptr;
+}
+
 } // namespace
+
+#include "SiparisFormTest.moc"

@@ -42,6 +42,7 @@
 #include "ui/forms/ZtFormBaseU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "tests/support/FinansModulleri.h"
+#include "tests/documents/trade/forms/PaketArama.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
@@ -458,18 +459,7 @@ TEST_F(TeklifFormTest, APackageOfThreeAtQuantityTwoAddsThreeLinesWithDoubledQuan
         calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
                                 "VALUES (?, 1, ?, ?, ?, ?)"),
                  {n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
-    // the package search of the test: package 1 picked at once
-    anamenu::FormKaydet(QStringLiteral("TA_StokPkAraF"),
-                        {&TZtFormBaseF::staticMetaObject, [](QWidget* o) -> QWidget* {
-                             auto* a = new TZtFormBaseF(o);
-                             TZtAdQuery& d = D_Stok->PaketDt_Ds;
-                             d.close();
-                             d.setSql(QStringLiteral("SELECT * FROM STOK_PAKETDT WHERE BLST_PKKODU = 1 ORDER BY BLST_PDKODU"));
-                             d.open();
-                             PaketSecildi = true;
-                             QTimer::singleShot(0, a, [a] { a->accept(); });
-                             return a;
-                         }});
+    testpaket::aramaKaydet(1);
     ZtGenel1->OnInputQuery = [](const QString&, const QString& soru, QString& v) {
         EXPECT_EQ(soru, U("Paket Miktarı :"));
         v = QStringLiteral("2");
