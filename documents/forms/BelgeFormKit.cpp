@@ -17,6 +17,7 @@
 #include "platform/db/Field.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GenelRutinler.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/generaldata/K_GrupU.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
@@ -375,6 +376,18 @@ private:
 
 void kdvOraniKutusu(QLineEdit* Edit, std::function<db::DataSet*()> Baslik, std::function<void()> Degisti) {
     Edit->installEventFilter(new KdvOraniSuzgeci(Edit, std::move(Baslik), std::move(Degisti)));
+}
+
+void satirHassasiyetleri(db::DataSet& Satirlar, db::DataSet& Kurlar, db::DataSet& Kdv) {
+    hassasiyet::AlanlaraUygula(
+        Satirlar,
+        QStringLiteral("F:KPB_FIYAT,KPB_IND_FIYAT "
+                       "K:KPB_ARATUTAR,KPB_TOPTUTAR,CARI_ISK_TUTAR,ISK_ARATUTAR,KDV_TUTAR,ISK_TUTAR1,ISK_TUTAR2,ISK_TUTAR3,"
+                       "STOK_ISK_TUTAR,KPB_IND_TUTAR M:MIKTARI B:MIKTARI2 "
+                       "D:DVZ_FIYAT,DVZ_ARATUTAR,DVZ_TOPTUTAR,DVZ_IND_FIYAT,DVZ_IND_TUTAR,DVZ_ISK_ARATUTAR,DVZ_CARI_ISK_TUTAR,"
+                       "DVZ_ISK_TUTAR1,DVZ_ISK_TUTAR2,DVZ_ISK_TUTAR3,DVZ_STOK_ISK_TUTAR"));
+    hassasiyet::AlanlaraUygula(Kurlar, QStringLiteral("R:DVZ_ALIS,DVZ_SATIS"));
+    hassasiyet::AlanlaraUygula(Kdv, QStringLiteral("K:KDV_MATRAHI,KDV_TUTARI"));
 }
 
 void sormadanSil(db::DataSet& Satirlar) {

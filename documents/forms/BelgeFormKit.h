@@ -146,6 +146,9 @@ void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGr
 // text while the header is in edit runs Degisti (which reads the text before
 // the bound edit writes it), then the edit shows the stored rate.
 void kdvOraniKutusu(QLineEdit* Edit, std::function<db::DataSet*()> Baslik, std::function<void()> Degisti);
+// The precision masks of the settings on a trade document's lines (unit
+// prices, amounts, currency amounts, quantities), its rates and VAT rows.
+void satirHassasiyetleri(db::DataSet& Satirlar, db::DataSet& Kurlar, db::DataSet& Kdv);
 // Deletes the current line of Satirlar without the delete question.
 void sormadanSil(db::DataSet& Satirlar);
 // What the exception handler's registry needs of a document form: it is

@@ -570,15 +570,7 @@ void TK_IrsaliyeF::IskontoKutulari() {
 
 void TK_IrsaliyeF::IrsaliyeHassasiyetAyarla() {
     TD_Irsaliye& m = *D_Irsaliye;
-    hassasiyet::AlanlaraUygula(
-        m.IrsaliyeHr_T,
-        QStringLiteral("F:KPB_FIYAT,KPB_IND_FIYAT "
-                       "K:KPB_ARATUTAR,KPB_TOPTUTAR,CARI_ISK_TUTAR,ISK_ARATUTAR,KDV_TUTAR,ISK_TUTAR1,ISK_TUTAR2,ISK_TUTAR3,"
-                       "STOK_ISK_TUTAR,KPB_IND_TUTAR M:MIKTARI B:MIKTARI2 "
-                       "D:DVZ_FIYAT,DVZ_ARATUTAR,DVZ_TOPTUTAR,DVZ_IND_FIYAT,DVZ_IND_TUTAR,DVZ_ISK_ARATUTAR,DVZ_CARI_ISK_TUTAR,"
-                       "DVZ_ISK_TUTAR1,DVZ_ISK_TUTAR2,DVZ_ISK_TUTAR3,DVZ_STOK_ISK_TUTAR"));
-    hassasiyet::AlanlaraUygula(m.IrsKur_T, QStringLiteral("R:DVZ_ALIS,DVZ_SATIS"));
-    hassasiyet::AlanlaraUygula(m.KDV_T, QStringLiteral("K:KDV_MATRAHI,KDV_TUTARI"));
+    belgef::satirHassasiyetleri(m.IrsaliyeHr_T, m.IrsKur_T, m.KDV_T);
 }
 
 bool TK_IrsaliyeF::satirKomutu() { return belgef::cariVar(D_Irsaliye->Irsaliye_S, h()); }

@@ -497,6 +497,7 @@ void TK_SiparisF::formShow() {
     }
     IskontoGridAyarla();
     SiparisDuzenle();
+    belgef::satirHassasiyetleri(m.SiparisHr_T, m.SipKur_T, m.KDV_T);
 }
 
 void TK_SiparisF::yetkileriUygula() {

@@ -753,6 +753,24 @@ TEST_F(SiparisFormTest, AStaffMemberCopiesAnOrderOnlyAsAnOrderAndTheCopyIsAnUnap
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR WHERE STOKKODU='KALEM' AND MIKTARI=3")).toInt(), 2);
 }
 
+TEST_F(SiparisFormTest, TheLinesAndRatesShowThePrecisionsOfTheSettings) {
+    ayar("PRBRHASSAS", 2);
+    ayar("STOKFIYAT_HAS", 4);
+    ayar("KUR_HASS", 5);
+    hassasiyet::Oku(D_Genel->Ayar_Ds);
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        l().append();
+        l().fieldByName(QStringLiteral("KPB_FIYAT")).setValue(1.23456);
+        l().fieldByName(QStringLiteral("KPB_ARATUTAR")).setValue(3.7);
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).displayText(), QStringLiteral("1,2346"));
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_ARATUTAR")).displayText(), QStringLiteral("3,70"));
+        EXPECT_EQ(D_Siparis->SipKur_T.fieldByName(QStringLiteral("DVZ_ALIS")).displayFormat, hassasiyet::DisplayMask(5));
+        l().cancel();
+    });
+}
+
 // A stand-in for a registered conversion or copy dialog: the values it was given.
 class Donusum : public QDialog {
     Q_OBJECT
