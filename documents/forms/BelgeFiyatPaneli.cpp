@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace belgef {
@@ -34,8 +35,9 @@ TBelgeFiyatPaneli::TBelgeFiyatPaneli(QWidget* Sayfa, FiyatPaneliIslemleri Isleml
     auto* rl = new QVBoxLayout(RadioFIYATDEG);
     rl->addWidget(RadioFiyatArtir);
     rl->addWidget(RadioFiyatDusur);
-    EditFIYATORAN = adli(new QLineEdit(Sayfa), "EditFIYATORAN");
+    EditFIYATORAN = adli(new QLineEdit(QStringLiteral("0"), Sayfa), "EditFIYATORAN");
     EditFIYATORAN->setMaxLength(2);
+    EditFIYATORAN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditFIYATORAN));
     BitBtn2 = adli(new QPushButton(T("İşlemi Uygula"), Sayfa), "BitBtn2");
     IQGrap2 = adli(new QPushButton(T("Cari Vade Oranını Aktar"), Sayfa), "IQGrap2");
     for (QPushButton* b : {BitBtn2, IQGrap2}) b->setAutoDefault(false);
@@ -49,13 +51,14 @@ TBelgeFiyatPaneli::TBelgeFiyatPaneli(QWidget* Sayfa, FiyatPaneliIslemleri Isleml
     connect(IQGrap2, &QPushButton::clicked, this, sinirda([this] { IQGrap2Click(); }));
 }
 
-void TBelgeFiyatPaneli::BitBtn2Click() {
+void TBelgeFiyatPaneli::BitBtn2Click() { uygula(EditFIYATORAN->text()); }
+
+void TBelgeFiyatPaneli::uygula(QString Yuzde) {
     db::DataSet* l = is_.Satirlar ? is_.Satirlar() : nullptr;
     if (!ZtGenel1 || !l || !l->active()) return;
     if (l->editing()) l->post();
-    QString yuzde = EditFIYATORAN->text();
-    if (FiyatYuzdeDegistir(*ZtGenel1, yuzde, *l, RadioFiyatDusur->isChecked() ? 1 : 0, is_.Para ? is_.Para() : 0))
-        EditFIYATORAN->setText(yuzde);
+    if (FiyatYuzdeDegistir(*ZtGenel1, Yuzde, *l, RadioFiyatDusur->isChecked() ? 1 : 0, is_.Para ? is_.Para() : 0))
+        EditFIYATORAN->setText(Yuzde);
 }
 
 void TBelgeFiyatPaneli::IQGrap2Click() {
@@ -67,8 +70,10 @@ void TBelgeFiyatPaneli::IQGrap2Click() {
                                                     {is_.CariKodu ? is_.CariKodu() : 0.0});
     if (!oran.isValid()) return;
     RadioFiyatArtir->setChecked(true);
-    EditFIYATORAN->setText(oran.isNull() ? QString() : QString::number(oran.toDouble()));
-    BitBtn2Click();
+    // a rate with decimals is applied whole, whatever the edit can show
+    const QString yuzde = oran.isNull() ? QString() : QString::number(oran.toDouble(), 'g', 12);
+    EditFIYATORAN->setText(yuzde);
+    uygula(yuzde);
 }
 
 } // namespace belgef

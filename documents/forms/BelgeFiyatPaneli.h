@@ -32,6 +32,7 @@ public:
     void IQGrap2Click();
 
 private:
+    void uygula(QString Yuzde);
     FiyatPaneliIslemleri is_;
 };
 

@@ -10,6 +10,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/forms/BelgeYazdir.h"
@@ -225,9 +226,14 @@ void TK_IrsaliyeF::ustSayfalar() {
         g->addWidget(DBDateEditSEVK, 2, 1);
         g->addWidget(DBMemoACIKLAMA_2, 0, 3, 3, 1);
     }
-    // the price change comes with its own form part
     TabFIYAT = sekme("TabFIYAT", "Fiyat Değiştirme");
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabFIYAT), false);
+    {
+        belgef::FiyatPaneliIslemleri fi;
+        fi.Satirlar = [] { return static_cast<db::DataSet*>(&D_Irsaliye->IrsaliyeHr_T); };
+        fi.Para = [this] { return M(h(), "KPBDVZ_ST") == QLatin1String("0") ? 1 : 0; };
+        fi.CariKodu = [this] { return F(h(), "BLCRKODU").asFloat(); };
+        FiyatPaneli = new belgef::TBelgeFiyatPaneli(TabFIYAT, std::move(fi));
+    }
 
     belgef::IskontoPaneliIslemleri is;
     is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };

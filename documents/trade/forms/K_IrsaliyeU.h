@@ -36,6 +36,7 @@ namespace belgef {
 class TBelgeSatirGridi;
 class TBelgeDovizPaneli;
 class TBelgeIskontoPaneli;
+class TBelgeFiyatPaneli;
 class TBelgeYazdirma;
 } // namespace belgef
 
@@ -69,6 +70,7 @@ public:
     belgef::TBelgeSatirGridi* SatirGridi = nullptr;
     belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;
     belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;
+    belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;  // "Fiyat Değiştirme"
     QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with the print menu
     belgef::TBelgeYazdirma* Yazdirma = nullptr;
     // The report file of the running print, preview or mail; empty otherwise.

@@ -6,6 +6,7 @@
 #include "accounts/D_CariU.h"
 
 #include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "documents/trade/D_IrsaliyeU.h"
@@ -25,7 +26,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -730,6 +734,47 @@ TEST_F(IrsaliyeFormTest, ANoteCopiedAtTheSecondSalePriceIsANewNoteOfTheOtherWayK
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE I JOIN IRSALIYEHR H ON H.BLIRKODU=I.BLIRKODU WHERE "
                                  "I.IRSALIYE_NO='K-2' AND H.STOKKODU='VIDA' AND H.KPB_FIYAT=7")),
               1);
+}
+
+TEST_F(IrsaliyeFormTest, ThePriceChangePageRaisesAndLowersEveryLinesPriceByThePercentOrTheAccountsTermRate) {
+    cari("VADE", "Vade Ticaret", {{"VADE_ORAN", 5.0}});
+    const struct {
+        const char* cari;
+        bool dusur, vade;  // "Fiyatı Düşür"; "Cari Vade Oranını Aktar"
+        const char *yazilan, *mesaj;
+        double fiyat1, fiyat2;
+    } durumlar[] = {{"ALICI", false, false, "1x0", "Fiyatlar %10 oranında artırıldı..", 11, 22},
+                    {"ALICI", true, false, "50", "Fiyatlar %50 oranında düşürüldü..", 5, 10},
+                    {"ALICI", false, false, "", "Geçersiz Artırma Değeri..", 10, 20},
+                    {"VADE", true, true, "", "Fiyatlar %5 oranında artırıldı..", 10.5, 21}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            cariSec(f, QString::fromLatin1(d.cari));
+            satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("1"), QStringLiteral("10"));
+            satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("2"), QStringLiteral("20"));
+            ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+            f.PageControl1->setCurrentWidget(f.TabFIYAT);
+            belgef::TBelgeFiyatPaneli& p = *f.FiyatPaneli;
+            QTest::mouseClick(d.dusur ? p.RadioFiyatDusur : p.RadioFiyatArtir, Qt::LeftButton);
+            p.EditFIYATORAN->setFocus();
+            p.EditFIYATORAN->selectAll();
+            QTest::keyClick(p.EditFIYATORAN, Qt::Key_Backspace);
+            QTest::keyClicks(p.EditFIYATORAN, QString::fromLatin1(d.yazilan));
+            mesajlar.clear();
+            QTest::mouseClick(d.vade ? p.IQGrap2 : p.BitBtn2, Qt::LeftButton);
+            EXPECT_EQ(mesajlar.value(mesajlar.size() - 1), U(d.mesaj)) << mesajlar.join('|').toStdString();
+            if (d.vade) {
+                EXPECT_TRUE(p.RadioFiyatArtir->isChecked()) << "the term rate raises";
+            }
+            l().first();
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), d.fiyat1);
+            l().next();
+            EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), d.fiyat2);
+            EXPECT_DOUBLE_EQ(ih().fieldByName(QStringLiteral("TOPLAM_ARA")).asFloat(), d.fiyat1 + 2 * d.fiyat2)
+                << "the totals follow";
+        });
+    }
 }
 
 } // namespace
