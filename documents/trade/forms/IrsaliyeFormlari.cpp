@@ -17,9 +17,7 @@ TK_IrsaliyeF* acikForm() { return dynamic_cast<TK_IrsaliyeF*>(K_IrsaliyeF); }
 
 void IrsaliyeFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_IrsaliyeF"), ZtFormClassOf<TK_IrsaliyeF>());
-    // the order lines' serial dialog comes with the order form
-    anamenu::FormKaydet(QStringLiteral("TK_IrsSeriF"), ZtFormClassOf<TK_IrsSeriF>());
-    anamenu::FormKaydet(QStringLiteral("TK_SeriNoBkyF"), ZtFormClassOf<TK_SeriNoBkyF>());
+    SeriFormlariniKaydet();
     anamenu::FormKaydet(QStringLiteral("TK_IrsaliyeKopyalaF"), ZtFormClassOf<TK_IrsaliyeKopyalaF>());
     belgef::BelgeFormKaydi k;
     k.Form = []() -> QDialog* { return acikForm(); };

@@ -6,6 +6,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/trade/D_IrsaliyeU.h"
+#include "documents/trade/D_SiparisU.h"
 #include "documents/trade/SeriNoBakiye.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
@@ -15,6 +16,7 @@
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -38,6 +40,10 @@ QString T(const char* s) {
     return ZtGenel1 ? ZtGenel1->_(m) : m;
 }
 QString M(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }
+QString cariKodu(db::DataSet* Baslik) {
+    return Baslik && Baslik->active() ? Baslik->fieldByName(QStringLiteral("CARIKODU")).asString() : QString();
+}
+QString tur(bool Giris) { return Giris ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace
 
@@ -53,12 +59,31 @@ const TSeriUyesi& IrsaliyeSeriUyesi() {
         },
         [](bool Acik) { IrsSeriGirisAktif = Acik; },
         [] { return !IrsGelenGiden; },
-        [] {
-            db::DataSet* d = D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr;
-            return d && d->active() ? d->fieldByName(QStringLiteral("CARIKODU")).asString() : QString();
-        },
+        [] { return cariKodu(D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr); },
+        [] { return tur(IrsGelenGiden); },
     };
     return u;
+}
+
+const TSeriUyesi& SiparisSeriUyesi() {
+    static const TSeriUyesi u{
+        "K_SipSeriF",
+        []() -> db::DataSet* { return D_Siparis ? &D_Siparis->SiparisHr_T : nullptr; },
+        []() -> db::DataSource* { return D_Siparis ? &D_Siparis->SeriHr_S : nullptr; },
+        [] { D_Siparis->SeriHrKaydet(); },
+        [](bool Acik) { SipSeriGirisAktif = Acik; },
+        [] { return true; },
+        [] { return cariKodu(D_Siparis ? &D_Siparis->Siparis_Ds : nullptr); },
+        // a given order brings the goods in
+        [] { return tur(!AlinanSiparis); },
+    };
+    return u;
+}
+
+void SeriFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_IrsSeriF"), ZtFormClassOf<TK_IrsSeriF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SipSeriF"), ZtFormClassOf<TK_SipSeriF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SeriNoBkyF"), ZtFormClassOf<TK_SeriNoBkyF>());
 }
 
 // ---- the line dialog
@@ -89,6 +114,11 @@ TK_SeriGirisF::TK_SeriGirisF(QWidget* owner, const TSeriUyesi& Uye) : TZtFormBas
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     ZTRXDBGrid1->installEventFilter(this);
     ana->addWidget(ZTRXDBGrid1, 1);
+    DBNavigator1 = adli(new TZtDBNavigator(this), "DBNavigator1");
+    DBNavigator1->SetVisibleButtons(
+        {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
+    DBNavigator1->SetDataSource(Uye.Seriler());
+    ana->addWidget(DBNavigator1, 0, Qt::AlignLeft);
     auto* alt = new QHBoxLayout;
     BitBtnUygula = adli(new QPushButton(T("Değişiklikleri Uygula"), this), "BitBtnUygula");
     BitBtnUygula->setToolTip(T("Değişiklikleri uygula ve kapat"));
@@ -118,6 +148,7 @@ TK_SeriGirisF::TK_SeriGirisF(QWidget* owner, const TSeriUyesi& Uye) : TZtFormBas
 
 TK_SeriGirisF::~TK_SeriGirisF() {
     uye_.Acik(false);
+    DBNavigator1->SetDataSource(nullptr);
     ZTRXDBGrid1->SetDataSource(nullptr);
 }
 
@@ -167,7 +198,7 @@ void TK_SeriGirisF::OtoClick() {
     toplusn::SeriNoHedef = seriler();
     anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [=](QWidget* form) {
         QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, cari), Q_ARG(QString, kod), Q_ARG(QString, ad),
-                                  Q_ARG(QString, IrsGelenGiden ? QStringLiteral("1") : QStringLiteral("0")),
+                                  Q_ARG(QString, uye_.IslemTuru()),
                                   Q_ARG(bool, false), Q_ARG(double, miktar));
     });
 }

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class TZTRXDBGrid;
+class TZtDBNavigator;
 namespace db {
 class DataSet;
 class DataSource;
@@ -27,10 +28,15 @@ struct TSeriUyesi {
     std::function<void()> Uygula;                 // SeriHr_T into Seri_T, the header into edit
     std::function<void(bool)> Acik;               // the module's serial-row rules act while set
     std::function<bool()> Garanti;                // the warranty column and the balance button are shown
-    std::function<QString()> CariKodu = {};       // the document's account (the bulk entry's preset)
+    std::function<QString()> CariKodu;            // the document's account (the bulk entry's preset)
+    std::function<QString()> IslemTuru;           // the bulk entry's operation kind, "1" into stock
 };
 // The dispatch-note line's member.
 const TSeriUyesi& IrsaliyeSeriUyesi();
+// The order line's member.
+const TSeriUyesi& SiparisSeriUyesi();
+// Registers the line dialogs and the balance picker with the main menu.
+void SeriFormlariniKaydet();
 
 class TK_SeriGirisF : public TZtFormBaseF {
     Q_OBJECT
@@ -40,6 +46,7 @@ public:
 
     QLabel *LabelSTOKKODU = nullptr, *LabelCINSI = nullptr;
     TZTRXDBGrid* ZTRXDBGrid1 = nullptr;
+    TZtDBNavigator* DBNavigator1 = nullptr;  // its delete asks nothing
     QPushButton *BitBtnUygula = nullptr, *BitBtnIptal = nullptr, *BitBtnOto = nullptr, *BitBtnBakiye = nullptr;
     QAction* Bakiye = nullptr;
 
@@ -62,6 +69,12 @@ class TK_IrsSeriF : public TK_SeriGirisF {
     Q_OBJECT
 public:
     explicit TK_IrsSeriF(QWidget* owner = nullptr) : TK_SeriGirisF(owner, IrsaliyeSeriUyesi()) {}
+};
+
+class TK_SipSeriF : public TK_SeriGirisF {
+    Q_OBJECT
+public:
+    explicit TK_SipSeriF(QWidget* owner = nullptr) : TK_SeriGirisF(owner, SiparisSeriUyesi()) {}
 };
 
 class TK_SeriNoBkyF : public TZtFormBaseF {

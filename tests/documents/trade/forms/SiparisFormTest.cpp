@@ -9,6 +9,7 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/forms/K_SeriGirisU.h"
 #include "documents/trade/forms/K_SipStokU.h"
 #include "documents/trade/forms/K_SipVeriAlU.h"
 #include "core/util/TextLines.h"
@@ -46,6 +47,7 @@
 #include "tests/support/TestHome.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -841,6 +843,93 @@ TEST_F(SiparisFormTest, APackageAddsItsRowsAndARowWithoutQuantityKeepsTheStocksO
         EXPECT_EQ(satirlar.join(' '), QStringLiteral("KALEM/1/11 YOK/6/9")) << mesajlar.join('|').toStdString();
     });
     ZtGenel1->OnInputQuery = nullptr;
+}
+
+TEST_F(SiparisFormTest, TheLineSerialDialogTypesAndPicksSerialsUpToTheQuantityAndTheSaveStoresThem) {
+    SeriFormlariniKaydet();
+    // sn-7 bought (stored in lower case) and still in stock
+    calistir(QStringLiteral("INSERT INTO SERINO (BLSRKODU, SERINO, STOKKODU, IS_TURU, TARIHI, MARKASI) "
+                            "VALUES (9001, 'sn-7', 'KALEM', '1', '2026-01-10', 'Marka')"));
+    // Opens the line's serial dialog and runs Adim on it.
+    const auto diyalogda = [&](std::function<void(TK_SipSeriF&)> Adim) {
+        bool acildi = false;
+        sonra([&] {
+            auto* s = testmodal::active<TK_SipSeriF>();
+            if (!s) return;
+            acildi = true;
+            QApplication::setActiveWindow(s);
+            Adim(*s);
+        });
+        anamenu::FormuAc(QStringLiteral("TK_SipSeriF"));
+        if (TK_SiparisF* f = form()) QApplication::setActiveWindow(f);
+        EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
+    };
+    const auto seriYaz = [](TK_SipSeriF& s, const QString& Seri) {
+        QTest::mouseClick(s.DBNavigator1->Button(nbInsert), Qt::LeftButton);
+        s.ZTRXDBGrid1->setFocus();
+        s.ZTRXDBGrid1->SelectField(QStringLiteral("SERINO"));
+        for (QChar c : Seri) {
+            QWidget* w = QApplication::focusWidget();
+            QTest::keyClick(w ? w : s.ZTRXDBGrid1, c.toLatin1());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(s.DBNavigator1->Button(nbPost), Qt::LeftButton);
+    };
+    db::DataSet& sh = D_Siparis->SeriHr_T;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        satirYaz(f, "STOKKODU", QStringLiteral("SILGI"), "1");
+        satirYaz(f, "STOKKODU", QStringLiteral("KALEM"), "2");
+        ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+        diyalogda([&](TK_SipSeriF& s) {
+            EXPECT_EQ(s.LabelSTOKKODU->text(), QStringLiteral("KALEM"));
+            EXPECT_EQ(s.LabelCINSI->text(), QStringLiteral("Kalem"));
+            EXPECT_FALSE(s.ZTRXDBGrid1->isColumnHidden(s.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("GRN_TRH"))));
+            EXPECT_FALSE(s.BitBtnBakiye->isHidden()) << "an order's dialog always offers the balances";
+            seriYaz(s, QStringLiteral("A1"));
+            ASSERT_EQ(sh.recordCount(), 1) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(sh, "SERINO"), QStringLiteral("A1"));
+            EXPECT_EQ(m(sh, "IS_TURU"), QStringLiteral("0")) << "a received order sends the goods out";
+            // the picker writes into the order's serial rows, upper-cased, with the brand
+            sonra([&] {
+                auto* b = testmodal::active<TK_SeriNoBkyF>();
+                if (!b) return;
+                EXPECT_EQ(b->Rx_T.recordCount(), 1);
+                QTest::mouseClick(b->BitBtnAktar, Qt::LeftButton);
+                QTest::mouseClick(b->BitBtnKapat, Qt::LeftButton);
+            });
+            QTest::keyClick(&s, Qt::Key_F9);
+            QApplication::setActiveWindow(&s);
+            ASSERT_EQ(sh.recordCount(), 2);
+            EXPECT_EQ(m(sh, "SERINO") + m(sh, "MARKASI"), QStringLiteral("SN-7Marka"));
+            // a third serial for two pieces is refused
+            mesajlar.clear();
+            QTest::mouseClick(s.DBNavigator1->Button(nbInsert), Qt::LeftButton);
+            EXPECT_TRUE(mesajlar.contains(U("Stok hareket miktarından daha fazla Seri No hareketi girilemez...")))
+                << mesajlar.join('|').toStdString();
+            EXPECT_EQ(sh.recordCount(), 2);
+            QTest::mouseClick(s.BitBtnUygula, Qt::LeftButton);
+        });
+        EXPECT_EQ(D_Siparis->Seri_T.recordCount(), 2);
+        // removed in the dialog but not applied: the line keeps both
+        diyalogda([&](TK_SipSeriF& s) {
+            ASSERT_EQ(sh.recordCount(), 2) << "the line's rows shown again";
+            mesajlar.clear();
+            QTest::mouseClick(s.DBNavigator1->Button(nbDelete), Qt::LeftButton);
+            EXPECT_EQ(sh.recordCount(), 1);
+            QTest::keyClick(&s, Qt::Key_Escape);
+        });
+        EXPECT_EQ(D_Siparis->Seri_T.recordCount(), 2);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("s-5"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(S.SERINO || ':' || S.STOKKODU || ':' || S.IS_TURU, ' ') FROM "
+                                 "(SELECT * FROM SERINO_SIPARIS ORDER BY SERINO) S JOIN SIPARISHR H "
+                                 "ON H.BLSPKODU = S.BLSPKODU AND H.BLSNKODU = S.BLSHKODU AND H.STOKKODU = 'KALEM'"))
+                  .toString(),
+              QStringLiteral("A1:KALEM:0 SN-7:KALEM:0"));
 }
 
 } // namespace
