@@ -64,3 +64,20 @@ void ImportSheet::close() {
     ods_ = std::make_unique<office::Sheet>();
     rows_ = 0;
 }
+
+QStringList ImportSheet::ColumnLetters() {
+    QStringList l;
+    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
+    for (char c = 'A'; c <= 'Z'; ++c) l << QStringLiteral("A") + QLatin1Char(c);
+    return l;
+}
+
+double ImportSheet::DigitsAndCommas(const QString& text) {
+    QString s;
+    for (QChar c : text)
+        if (c.isDigit() || c == QLatin1Char(',')) s += c;
+    if (s.count(QLatin1Char(',')) > 1) return 0;
+    bool ok = false;
+    const double v = s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0;
+}

@@ -3,6 +3,7 @@
 // the binary reader, .xlsx and .ods through the office reader): the values
 // of cell (row, column), 1-based.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -31,6 +32,13 @@ public:
     // form that keeps it; empty when empty.
     QString text(int row, int col) const;
     void close();
+
+    // The column letters of the import forms' combos: "A" to "Z", then "AA" to "AZ".
+    static QStringList ColumnLetters();
+    // A text read as a number: only its digits and commas kept (points,
+    // signs, blanks and letters dropped), the comma as decimal separator;
+    // 0 when nothing or no number is left.
+    static double DigitsAndCommas(const QString& text);
 
 private:
     std::unique_ptr<xls::TXLSFile> xls_;

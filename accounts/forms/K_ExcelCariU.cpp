@@ -8,33 +8,17 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "documents/common/BelgeRutin.h"
-#include "platform/AppException.h"
 #include "platform/db/Abort.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
-#include "shell/mainwindow/FormAc.h"
-#include "shell/mainwindow/MesajF.h"
 #include "spreadsheet/ImportSheet.h"
-#include "ui/forms/K_RenkAyarU.h"
-#include "ui/forms/ZTFormHeader.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,61 +60,15 @@ const char* const kKontrolSirasi[] = {"UNVAN", "AD",    "SOYAD", "ADSOYAD", "GRU
                                       "TEL2",  "EVTEL", "CEPTEL", "FAX",   "EMAIL",  "ICQ",     "WEB",   "NOT1",
                                       "NOT2",  "NOT3",  "SADRES", "SIL",   "SILCE",  "DVZBRM",  "DEVBRC", "DEVALC"};
 
-QStringList kolonHarfleri() {
-    QStringList l;
-    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
-    for (char c = 'A'; c <= 'Z'; ++c) l << QStringLiteral("A") + QLatin1Char(c);
-    return l;
-}
-
 double yuvarla(double v, int ondalik) { return double(SayiYuvarla(v, ondalik, sydOtomatik)); }
 
 } // namespace
 
-TK_ExcelCariF::TK_ExcelCariF(QWidget* owner) : TZtFormBaseF(owner) {
-    setObjectName(QStringLiteral("K_ExcelCariF"));
+TK_ExcelCariF::TK_ExcelCariF(QWidget* owner)
+    : TExcelAktarimF(owner, "K_ExcelCariF",
+                     {"Cari", "Cariye Excel den Bilgi Aktarma", "Cari Kodu", " Cari Mevcutsa ", " Cari Mevcut Değilse  ",
+                      "Yeni cari olarak ekle"}) {
     K_ExcelCariF = this;
-    auto* ana = new QVBoxLayout(this);
-    auto* baslik = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    baslik->SetTitle(T("Cariye Excel den Bilgi Aktarma"));
-    ana->addWidget(baslik);
-    auto* ust = new QGridLayout;
-    FilenameEdit1 = adli(new QLineEdit(this), "FilenameEdit1");
-    DosyaSec = adli(new QPushButton(QStringLiteral("..."), this), "DosyaSec");
-    ust->addWidget(new QLabel(T("Excel Dosyası Yolu"), this), 0, 0);
-    ust->addWidget(FilenameEdit1, 0, 1);
-    ust->addWidget(DosyaSec, 0, 2);
-    SpinCLSY = adli(new QSpinBox(this), "SpinCLSY");
-    SpinCLSY->setRange(1, 100);
-    ust->addWidget(new QLabel(T("Bilgilerin alınacağı çalışma sayfası : "), this), 1, 0);
-    ust->addWidget(SpinCLSY, 1, 1);
-    CheckBASLIK = adli(new QCheckBox(T("İlk Satır Başlıkları içerir"), this), "CheckBASLIK");
-    CheckBASLIK->setChecked(true);
-    ust->addWidget(CheckBASLIK, 2, 1);
-    ComboCRKODU = adli(new QComboBox(this), "ComboCRKODU");
-    ust->addWidget(new QLabel(T("Cari Kodu"), this), 3, 0);
-    ust->addWidget(ComboCRKODU, 3, 1);
-    auto* mevcut = adli(new QGroupBox(T(" Cari Mevcutsa "), this), "RadioCRMEVCUT");
-    RadioCRMEVCUTGuncelle = new QRadioButton(T("Bilgileri güncelle"), mevcut);
-    RadioCRMEVCUTYok = new QRadioButton(T("Hiçbir değişiklik yapma"), mevcut);
-    RadioCRMEVCUTGuncelle->setChecked(true);
-    auto* ml = new QVBoxLayout(mevcut);
-    ml->addWidget(RadioCRMEVCUTGuncelle);
-    ml->addWidget(RadioCRMEVCUTYok);
-    auto* yok = adli(new QGroupBox(T(" Cari Mevcut Değilse  "), this), "RadioCRYOK");
-    RadioCRYOKEkle = new QRadioButton(T("Yeni cari olarak ekle"), yok);
-    RadioCRYOKYok = new QRadioButton(T("Hiçbir işlem yapma"), yok);
-    RadioCRYOKEkle->setChecked(true);
-    auto* yl = new QVBoxLayout(yok);
-    yl->addWidget(RadioCRYOKEkle);
-    yl->addWidget(RadioCRYOKYok);
-    ust->addWidget(mevcut, 4, 0);
-    ust->addWidget(yok, 4, 1);
-    ana->addLayout(ust);
-
-    const QStringList harfler = kolonHarfleri();
-    ComboCRKODU->addItems(harfler);
-    ComboCRKODU->setCurrentIndex(-1);
     auto* alanlar = new QGroupBox(T("Alanlar"), this);
     auto* al = new QGridLayout(alanlar);
     PanelDVZ = adli(new QGroupBox(this), "PanelDVZ");
@@ -142,32 +80,18 @@ TK_ExcelCariF::TK_ExcelCariF(QWidget* owner) : TZtFormBaseF(owner) {
         const QString kok = QString::fromLatin1(t.kok);
         const bool doviz = kok.startsWith(QLatin1String("DVZ1")) || kok.startsWith(QLatin1String("D1")) ||
                            kok.startsWith(QLatin1String("DVZ2")) || kok.startsWith(QLatin1String("D2"));
-        QWidget* sahip = doviz ? static_cast<QWidget*>(PanelDVZ) : alanlar;
-        Eslesme e{kok, T(t.baslik), new QCheckBox(T(t.baslik), sahip), new QComboBox(sahip)};
-        e.Check->setObjectName(QStringLiteral("Check") + kok);
-        e.Combo->setObjectName(QStringLiteral("Combo") + kok);
-        e.Combo->addItems(harfler);
-        e.Combo->setCurrentIndex(-1);
         if (!doviz) {
-            al->addWidget(e.Check, n % 17, (n / 17) * 2);
-            al->addWidget(e.Combo, n % 17, (n / 17) * 2 + 1);
+            AlanEkle(alanlar, al, kok, T(t.baslik), n % 17, (n / 17) * 2);
             ++n;
         } else if (kok.contains(QLatin1Char('1'))) {
-            dl->addWidget(e.Check, ++d1, 0);
-            dl->addWidget(e.Combo, d1, 1);
+            AlanEkle(PanelDVZ, dl, kok, T(t.baslik), ++d1, 0);
         } else {
-            dl->addWidget(e.Check, ++d2, 2);
-            dl->addWidget(e.Combo, d2, 3);
+            AlanEkle(PanelDVZ, dl, kok, T(t.baslik), ++d2, 2);
         }
-        Alanlar << e;
     }
-    ana->addWidget(alanlar);
-    ana->addWidget(PanelDVZ);
-    Gosterge = adli(new QProgressBar(this), "Gosterge");
-    Gosterge->hide();
-    ana->addWidget(Gosterge);
-    ZtWinButton1 = adli(new QPushButton(T("Bilgileri Aktar"), this), "ZtWinButton1");
-    ana->addWidget(ZtWinButton1);
+    Ana->addWidget(alanlar);
+    Ana->addWidget(PanelDVZ);
+    Tamamla();
 
     // "Alt Grubu" only with "Grubu"
     QCheckBox* grup = Alan("GRUP").Check;
@@ -177,19 +101,6 @@ TK_ExcelCariF::TK_ExcelCariF(QWidget* owner) : TZtFormBaseF(owner) {
         alt->setEnabled(on);
         if (!on) alt->setChecked(false);
     });
-    connect(DosyaSec, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, T("Excel Dosyası Yolu"), FilenameEdit1->text(),
-                                                       DosyaFiltreleri().join(QStringLiteral(";;")));
-        if (!f.isEmpty()) FilenameEdit1->setText(f);
-    });
-    connect(ZtWinButton1, &QPushButton::clicked, this, [this] {
-        platform::runAtBoundary([this] {
-            ZtWinButton1Click();
-            return true;
-        });
-    });
-    FormKonumAyarla(this);
-    FormRenkAyarla(this);
     // 1. without currency use the currency opening balances are off
     if (!DovizKullan())
         for (QWidget* w : PanelDVZ->findChildren<QWidget*>()) w->setEnabled(false);
@@ -199,49 +110,13 @@ TK_ExcelCariF::~TK_ExcelCariF() {
     if (K_ExcelCariF == this) K_ExcelCariF = nullptr;
 }
 
-QStringList TK_ExcelCariF::DosyaFiltreleri() {
-    // the pattern in either letter case, so that a.XLS and a.xls are both offered
-    return {T("Excel Dosyaları (*.XLS)") + QStringLiteral(" (*.xls *.XLS *.xlsx *.XLSX *.ods *.ODS)"),
-            QStringLiteral("All files (*.*)") + QStringLiteral(" (*)")};
-}
-
-TK_ExcelCariF::Eslesme& TK_ExcelCariF::Alan(const char* Kok) {
-    for (Eslesme& e : Alanlar)
-        if (e.Kok == QLatin1String(Kok)) return e;
-    throw std::logic_error(std::string("alan yok: ") + Kok);
-}
-
-bool TK_ExcelCariF::secili(const char* Kok) {
-    const Eslesme& e = Alan(Kok);
-    return e.Check->isChecked() && e.Check->isEnabledTo(this) && e.Combo->currentIndex() >= 0;
-}
-
-int TK_ExcelCariF::kolon(const Eslesme& e) const { return e.Combo->currentIndex() + 1; }
-
-double TK_ExcelCariF::StringConvertFloat(const QString& Value) {
-    QString s;
-    for (QChar c : Value)
-        if (c.isDigit() || c == QLatin1Char(',')) s += c;
-    if (s.count(QLatin1Char(',')) > 1) return 0;
-    bool ok = false;
-    const double v = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? v : 0;
-}
-
 double TK_ExcelCariF::BakiyeDegeri(const QVariant& Hucre) {
     // a number cell as its number, never through its text
     if (Hucre.typeId() == QMetaType::Double) return std::fabs(Hucre.toDouble());
-    return StringConvertFloat(Hucre.toString());
+    return ImportSheet::DigitsAndCommas(Hucre.toString());
 }
 
 bool TK_ExcelCariF::AlanKontrol() {
-    auto eksik = [this](const char* kok) {
-        Eslesme& e = Alan(kok);
-        if (!e.Check->isChecked() || !e.Check->isEnabledTo(this) || e.Combo->currentIndex() >= 0) return false;
-        if (ZtGenel1) ZtGenel1->MesajBilgi(QLatin1Char('"') + e.Baslik + QLatin1Char('"') + T(" değerini belirtiniz..."));
-        e.Combo->setFocus();
-        return true;
-    };
     for (const char* k : kKontrolSirasi)
         if (eksik(k)) return false;
     for (const char* set : {"1", "2"}) {
@@ -256,12 +131,9 @@ bool TK_ExcelCariF::AlanKontrol() {
 
 bool TK_ExcelCariF::ZtWinButton1Click() {
     if (!D_Cari || !ZtGenel1) return false;
-    const QString dosya = FilenameEdit1->text().trimmed();
     // 2.
-    if (dosya.isEmpty()) return ZtGenel1->MesajBilgi(T("Excel dosyasını belirtiniz...")), false;
-    if (!QFileInfo(dosya).isFile())
-        return ZtGenel1->MesajBilgi(dosya + QStringLiteral("\r\n") + T("isimli dosya bulunamadı...")), false;
-    if (ComboCRKODU->currentIndex() < 0) return ZtGenel1->MesajBilgi(T("Cari Kodu değerini belirtiniz...")), false;
+    const QString dosya = dosyaKontrol();
+    if (dosya.isEmpty()) return false;
     if (!AlanKontrol()) return false;
     if (kutu(T("Dikkat : Bu işlem cari kodu ile bağlantılı çalışmaktadır.\r\nDevam etmek istiyor musunuz?"), "Soru", 0x24) != mrYes)
         return false;
@@ -274,68 +146,23 @@ bool TK_ExcelCariF::ZtWinButton1Click() {
                "yapılmamış ise hesaplarda sorunlarla karşılaşabilirsiniz.\r\nDevam etmek istiyor musunuz?"),
              "Soru", 0x24) != mrYes)
         return false;
-    // 3. an unreadable file or sheet: its message, the form stays usable
-    ImportSheet sayfa;
-    try {
-        sayfa.open(dosya, SpinCLSY->value() - 1);
-    } catch (const std::exception& e) {
-        ZtGenel1->MesajBilgi(T("Dosya okunamadı: ") + dosya + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+    // 3. to 5.
+    if (!aktar(dosya, [this](ImportSheet& Sayfa, int Satir, QStringList& Hatalar) { satirAktar(Sayfa, Satir, Hatalar); }))
         return false;
-    }
-    setEnabled(false);
-    struct Ac {
-        TK_ExcelCariF* f;
-        ~Ac() {
-            f->Gosterge->hide();
-            f->setEnabled(true);
-        }
-    } ac{this};
-    const int ilk = CheckBASLIK->isChecked() ? 2 : 1, son = sayfa.rowCount();
-    Gosterge->setRange(0, std::max(son - ilk, 0));
-    Gosterge->setValue(0);
-    Gosterge->show();
-    mevcut_ = yok_ = 0;
-    QStringList hatalar;
-    for (int r = ilk; r <= son; ++r) {
-        satirAktar(sayfa, r, hatalar);
-        QApplication::processEvents();
-    }
-    sayfa.close();
     D_Cari->Cari_Ds.close();
-    // 5.
-    if (!hatalar.isEmpty()) {
-        MesajFormu().Memo1->clear();
-        for (const QString& h : hatalar) MesajSatirEkle(h);
-        MesajFGoster();
-    }
-    const QString ozet =
-        T("Excel den bilgi alma işlemi tamamlandı;\r\n") +
-        (RadioCRMEVCUTYok->isChecked() ? T("Caride mevcut olup hiçbir değişiklik yapılmayan cari sayısı : %1")
-                                       : T("Caride mevcut olup bilgileri güncellenen cari sayısı : %1"))
-            .arg(mevcut_) +
-        QStringLiteral("\r\n") +
-        (RadioCRYOKYok->isChecked() ? T("Caride mevcut olmayıp hiçbir işlem yapılmayan cari sayısı : %1")
-                                    : T("Caride mevcut olmayıp yeni eklenen cari sayısı : %1"))
-            .arg(yok_);
-    ZtGenel1->MesajBilgi(ozet);
+    ozet("Caride mevcut olup bilgileri güncellenen cari sayısı : %1",
+         "Caride mevcut olup hiçbir değişiklik yapılmayan cari sayısı : %1",
+         "Caride mevcut olmayıp yeni eklenen cari sayısı : %1", "Caride mevcut olmayıp hiçbir işlem yapılmayan cari sayısı : %1");
     return true;
 }
 
 void TK_ExcelCariF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatalar) {
     TZtAdQuery& kart = D_Cari->Cari_Ds;
-    const QStringList harfler = kolonHarfleri();
     auto hucre = [&](const Eslesme& e) { return Sayfa.text(Satir, kolon(e)); };
-    const QString kod = Sayfa.text(Satir, ComboCRKODU->currentIndex() + 1).trimmed();
+    const QString kod = Sayfa.text(Satir, KodCombo->currentIndex() + 1).trimmed();
     // 4.1, 4.2
-    kart.close();
-    kart.sql() = {QStringLiteral("SELECT * FROM CARI WHERE UPPERTR(CARIKODU) = :CARIKODU")};
-    kart.paramByName(QStringLiteral("CARIKODU")).setValue(kod.isEmpty() ? QStringLiteral("\x01") : TZtGenelCmp::ZtUpperCase(kod));
-    if (!kart.transaction().active()) kart.transaction().start();
-    kart.open();
+    if (!kartBul(kart, "CARI", "CARIKODU", kod)) return;
     const bool var = !kart.isEmpty();
-    if (var) ++mevcut_;
-    else ++yok_;
-    if (var ? RadioCRMEVCUTYok->isChecked() : RadioCRYOKYok->isChecked()) return;
     // the card, its groups and its balances commit together or not at all
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
     TZtAdQuery& hr = D_Cari->CariHr_Ds;
@@ -343,14 +170,7 @@ void TK_ExcelCariF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatal
         if (var) kart.edit();
         else kart.append();
         // 4.3
-        QString yeniKod = kod;
-        if (yeniKod.isEmpty()) {
-            QString hata;
-            const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, QStringLiteral("CARIKODU_GEN"), 1, &hata);
-            if (n < 0) throw std::runtime_error(hata.toStdString());
-            yeniKod = carif::ayarMetni("CRBASEK") + NumaraSifirDoldur(QString::number(n), carif::ayarMetni("CRBASSAYI")) +
-                      carif::ayarMetni("CRSONEK");
-        }
+        const QString yeniKod = kod.isEmpty() ? TExcelAktarimF::yeniKod("CARIKODU_GEN", "CR") : kod;
         f(kart, "CARIKODU").setValue(yeniKod);
         // 4.4 the mapped fields; a field's failure is listed and the row goes on
         for (const AlanTanimi& t : kAlanlar) {
@@ -367,7 +187,7 @@ void TK_ExcelCariF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatal
                 else if (kok.startsWith(QLatin1String("DVZ")) && kok != QLatin1String("DVZBRM")) f(kart, "DVZBRM").setValue(v);
                 else kart.fieldByName(QString::fromLatin1(t.kolon)).setValue(v);
             } catch (const std::exception& x) {
-                Hatalar << QStringLiteral("%1\t%2 %3").arg(Satir).arg(harfler.value(kolon(e) - 1), QString::fromUtf8(x.what()));
+                Hatalar << alanHatasi(Satir, e, x);
             }
         }
         // 4.5
@@ -445,8 +265,6 @@ void TK_ExcelCariF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatal
         if (hr.active() && hr.editing()) hr.cancel();
         if (kart.active() && kart.editing()) kart.cancel();
         tut.Rollback();
-        const QString neden = dynamic_cast<const db::SilentAbort*>(&x) ? T("kayıt reddedildi") : QString::fromUtf8(x.what());
-        Hatalar << QStringLiteral("%1\t%2").arg(Satir).arg(neden);
+        Hatalar << satirHatasi(Satir, x);
     }
-    Gosterge->setValue(Gosterge->value() + 1);
 }

@@ -11,6 +11,7 @@
 #include "stock/forms/K_DepoDevirU.h"
 #include "stock/forms/K_DepoHrkU.h"
 #include "stock/forms/K_DepoU.h"
+#include "stock/forms/K_ExcelStokU.h"
 #include "stock/forms/K_KartKoduDegistirU.h"
 #include "stock/forms/K_StokDevirU.h"
 #include "stock/forms/K_SeriNoU.h"
@@ -84,6 +85,7 @@ void StokFormlariKaydet() {
     kucukForm<TK_SeriNoOtoF>("TK_SeriNoOtoF");
     kucukForm<TA_StokPkAraF>("TA_StokPkAraF");
     kucukForm<TK_CrStHrDuzF>("TK_CrStHrDuzF");
+    kucukForm<TK_ExcelStokF>("TK_ExcelStokF");
     hata::FormKaydet(QStringLiteral("TF_StoklarF"),
                      {[] { return StokListeAcik; },
                       {},
