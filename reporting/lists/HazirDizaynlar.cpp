@@ -438,6 +438,18 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"STCINSI", "Stok Adı", 170, false}, {"DEPOADI_CIKAN", "Çıkan Depo", 120, false},
                     {"DEPOADI_GIREN", "Giren Depo", 120, false}, {"MIKTARI", "Miktar", 90, true}},
                    "", {})
+          << liste("DFiyatListesi.lrd", "FİYAT LİSTESİ", "Stok Arama",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 218, false},
+                    {"BIRIMI", "Birimi", 60, false}, {"FIYAT_SATIS1", "Satış Fiyatı 1", 85, true},
+                    {"FIYAT_SATIS2", "Satış Fiyatı 2", 85, true}, {"FIYAT_SATIS3", "Satış Fiyatı 3", 85, true},
+                    {"FIYAT_SATIS4", "Satış Fiyatı 4", 85, true}},
+                   "", {})
+          << liste("dStokAra.lrd", "STOK LİSTESİ", "Stok Arama",
+                   {{"STOKKODU", "Stok Kodu", 100, false}, {"BARKODU", "Barkodu", 100, false},
+                    {"CINSI", "Stok Adı", 188, false}, {"GRUP_ADI", "Grubu", 90, false},
+                    {"BIRIMI", "Birimi", 60, false}, {"MIKTAR_KALAN", "Kalan", 90, true},
+                    {"FIYAT_SATIS1", "Satış Fiyatı", 90, true}},
+                   "", {})
           << liste("dEnvanter.lrd", "STOK ENVANTERİ", "Envanter Stok",
                    {{"STOKKODU", "Stok Kodu", 100, false}, {"CINSI", "Stok Adı", 168, false},
                     {"MIKTAR_DEVIR", "Devir", 75, true}, {"MIKTAR_GIREN", "Giren", 75, true},

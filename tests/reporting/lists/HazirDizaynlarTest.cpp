@@ -43,7 +43,7 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd",
                            "DefDizayn/DCariHr.lrb", "DefDizayn/dCariHr.lrd", "DefDizayn/DCrOzelHr.lrb", "DefDizayn/dCrOzelHr.lrd",
                            "DefDizayn/DepoEnvanteri.lrb", "DefDizayn/DStHar.lrb", "DefDizayn/DStHar2.lrb",
-                           "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DEnvanter.lrb",
+                           "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DFiyatListesi.lrd", "DefDizayn/dStokAra.lrd", "DefDizayn/DEnvanter.lrb",
                            "DefDizayn/DEnvanter2.lrb", "DefDizayn/DStGC.lrb", "DefDizayn/DStokKz.lrb",
                            "DefDizayn/CariYaslandirma.lrd", "DefDizayn/DBakiye.lrb", "DefDizayn/CariBakiyeHrk.lrb",
                            "DefDizayn/DCariIsTuru.lrb", "DefDizayn/DCariDnmBky.lrb", "DefDizayn/FaturaHrRaporu.lrb",
