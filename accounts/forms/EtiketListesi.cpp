@@ -105,7 +105,8 @@ QString PrnMetni(const QString& Sablon, db::DataSet& Etiketler, int Bolme) {
     return metin;
 }
 
-bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, bool Hepsi) {
+bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, bool Hepsi,
+          const std::function<void()>& Kopyalaninca) {
     QString adet = QStringLiteral("1");
     if (!ZtGenel1 || !ZtGenel1->InputQuery(Baslik, ZtGenel1->_(QStringLiteral("Kaç Adet")), adet)) return false;
     bool ok = false;
@@ -115,7 +116,10 @@ bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, boo
         return false;
     }
     const auto kopya = [&] {
-        for (int i = 0; i < n; ++i) MemoryDataAktar(Liste, Etiketler, false);
+        for (int i = 0; i < n; ++i) {
+            MemoryDataAktar(Liste, Etiketler, false);
+            if (Kopyalaninca) Kopyalaninca();
+        }
     };
     if (!Hepsi) {
         kopya();

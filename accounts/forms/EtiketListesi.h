@@ -15,8 +15,10 @@ namespace rapor { class Tprn_etiketF; }
 namespace etiket {
 
 // ">" and ">>": asks "Kaç Adet" and appends that many copies of the current
-// row (Hepsi: of every row) of Liste; false when cancelled or refused.
-bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, bool Hepsi);
+// row (Hepsi: of every row) of Liste, each followed by Kopyalaninca when
+// given (the copy current); false when cancelled or refused.
+bool Ekle(const QString& Baslik, db::DataSet& Liste, db::DataSet& Etiketler, bool Hepsi,
+          const std::function<void()>& Kopyalaninca = {});
 // "<" the current label; "<<" every label once Sor says yes.
 void Cikar(db::MemDataSet& Etiketler, bool Hepsi, const std::function<bool()>& Sor);
 // The template filled with the labels: each label fills the first open

@@ -6,6 +6,7 @@
 #include "reporting/engine/RaporKaydi.h"
 
 #include <QPrinter>
+#include <zint.h>
 #include <stdexcept>
 
 namespace rapor {
@@ -63,6 +64,17 @@ bool Tprn_etiketF::Ac(const QString& DosyaAdi, bool Zemin) {
             it.DataField = dizayn::AlanBul(k.Info);
         }
         dizayn::OgeBicimle(it, k, Zemin, f);
+        if (it.Kind == report::ItemKind::DataText && Code39Alanlari.contains(it.DataField, Qt::CaseInsensitive)) {
+            // bars only, as the font drew them; the asterisks are the symbol's own start and stop
+            it.Kind = report::ItemKind::Barcode;
+            it.Symbology = BARCODE_CODE39;
+            it.ShowText = false;
+            it.Stretch = true;
+            it.BeforePrint = [](report::ReportItem&, QString& Deger, bool&) {
+                if (Deger.size() >= 2 && Deger.startsWith(QLatin1Char('*')) && Deger.endsWith(QLatin1Char('*')))
+                    Deger = Deger.mid(1, Deger.size() - 2);
+            };
+        }
         ogeler.push_back(it);
         dizayn::CerceveEkle(ogeler, it.Rect, k, Zemin, f);
     }

@@ -8,6 +8,7 @@
 #include "platform/report/ReportPage.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,6 +26,9 @@ public:
     int EtiketBaslangic = 1;  // the first position that prints (1: the sheet's first)
     int EtiketSayi = 0;       // the copies of a serial label the design asks for
     int PrinterIndex = -1;    // -1: the program's current printer
+    // Fields whose text stands between asterisks for a Code 39 font: their
+    // items print as Code 39 symbols of the text within.
+    QStringList Code39Alanlari{QStringLiteral("STOKKODUBARKOD"), QStringLiteral("BARKODU_2")};
 
     // Builds the sheet from a label design file; Zemin prints the design's
     // colours (the setting YAZICI_ZEMIN "1"), otherwise black on white. False

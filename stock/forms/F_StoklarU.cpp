@@ -10,6 +10,10 @@
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/AnaFHizmetleri.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
 #include "shell/menu/AnaMenu.h"
@@ -38,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -287,14 +292,38 @@ void TF_StoklarF::etiketPaneli() {
     ZTRXDBGridEtiket->setObjectName(QStringLiteral("ZTRXDBGridEtiket"));
     ZTRXDBGridEtiket->SetReadOnly(true);
     ZTRXDBGridEtiket->SetDataSource(&Etiket_S);
-    Kolonlar(ZTRXDBGridEtiket, {{"STOKKODU", "Stok Kodu"}, {"BARKODU", "Barkodu"}, {"CINSI", "Cinsi"},
-                                {"FIYAT_SATIS1", "Satış Fiyatı 1"}, {"DVZBRM", "Döviz"}});
+    // the logged prices only while sales prices are logged
+    const bool loglu = anaf::SatisFiyatiLoglama();
+    QList<std::pair<const char*, const char*>> kolonlar{{"STOKKODU", "Stok Kodu"}, {"BARKODU", "Barkodu"}, {"CINSI", "Cinsi"},
+                                                        {"FIYAT_SATIS1", "Satış Fiyatı 1"}, {"DVZBRM", "Döviz"}};
+    if (loglu)
+        kolonlar << std::pair{"DEG_KSF1", "En Düşük Fiyatı 1"} << std::pair{"DEG_KSF2", "En Düşük Fiyatı 2"}
+                 << std::pair{"DEG_KSF3", "En Düşük Fiyatı 3"} << std::pair{"DEG_KSF4", "En Düşük Fiyatı 4"}
+                 << std::pair{"DEG_DKSF1", "En Düşük Dvz.Fiyatı 1"} << std::pair{"DEG_DKSF2", "En Düşük Dvz.Fiyatı 2"}
+                 << std::pair{"DEG_DKSF3", "En Düşük Dvz.Fiyatı 3"} << std::pair{"DEG_DKSF4", "En Düşük Dvz.Fiyatı 4"};
+    Kolonlar(ZTRXDBGridEtiket, kolonlar);
     l->addWidget(ZTRXDBGridEtiket, 1);
-    // the report engine's label sheet is not there yet
-    auto* yazdir = new QPushButton(T("Yazdır"), PanelEtiket);
-    yazdir->setObjectName(QStringLiteral("BtnEtiketYazdir"));
-    yazdir->setEnabled(false);
-    l->addWidget(yazdir);
+    CheckSONFIYAT = new QCheckBox(T("Aktarılanların Son Fiyatlarını Getir"), PanelEtiket);
+    CheckSONFIYAT->setObjectName(QStringLiteral("CheckSONFIYAT"));
+    CheckSONFIYAT->setVisible(loglu);
+    l->addWidget(CheckSONFIYAT);
+    // the label list through the main window's report component
+    BtnEtiketYazdir = new QToolButton(PanelEtiket);
+    BtnEtiketYazdir->setObjectName(QStringLiteral("BtnEtiketYazdir"));
+    BtnEtiketYazdir->setText(T("Yazdır"));
+    BtnEtiketYazdir->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(BtnEtiketYazdir);
+    const char* secimler[] = {"Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"};
+    for (int i = 0; i < 4; ++i)
+        connect(menu->addAction(T(secimler[i])), &QAction::triggered, this, [this, i] {
+            platform::runAtBoundary([&] {
+                EtiketRaporu(i);
+                return true;
+            });
+        });
+    BtnEtiketYazdir->setMenu(menu);
+    BtnEtiketYazdir->setEnabled(AnaF && AnaF->ZtRapor1);
+    l->addWidget(BtnEtiketYazdir);
     auto* grup = new QGroupBox(T("Ozel Barkod Yazici Ayarlari (Argox,Zebra vb)"), PanelEtiket);
     auto* f = new QFormLayout(grup);
     FilenamePRN = new QLineEdit(grup);
@@ -324,7 +353,86 @@ void TF_StoklarF::EtiketEkle(bool Hepsi) {
         bilgi(T("Filtrelenmiş kayıt bulunamadı."));
         return;
     }
-    if (etiket::Ekle(windowTitle(), D_Stok->Stok_Ara2_Ds, Etiket_T, Hepsi) && !Hepsi) ZTRXDBGrid1->setFocus();
+    std::function<void()> fiyatlar;
+    if (anaf::SatisFiyatiLoglama()) fiyatlar = [this] { FiyatDegisimAktar(); };
+    if (etiket::Ekle(windowTitle(), D_Stok->Stok_Ara2_Ds, Etiket_T, Hepsi, fiyatlar) && !Hepsi) ZTRXDBGrid1->setFocus();
+}
+
+void TF_StoklarF::FiyatDegisimAktar() {
+    const QVariant stok = Etiket_T.fieldByName(QStringLiteral("BLSTKODU")).value();
+    const bool son = CheckSONFIYAT && CheckSONFIYAT->isChecked();
+    // one statement for both: the newest row's prices or each price's minimum
+    const QString sql =
+        son ? QStringLiteral("SELECT FIRST 1 FIYAT_SATIS1 AS F1, FIYAT_SATIS2 AS F2, FIYAT_SATIS3 AS F3, FIYAT_SATIS4 AS F4, "
+                             "1 AS SAYI FROM STOK_FIYAT_DEGISIM_LOG WHERE %1 ORDER BY KAYIT_TARIHI DESC")
+            : QStringLiteral("SELECT MIN(FIYAT_SATIS1) AS F1, MIN(FIYAT_SATIS2) AS F2, MIN(FIYAT_SATIS3) AS F3, "
+                             "MIN(FIYAT_SATIS4) AS F4, COUNT(*) AS SAYI FROM STOK_FIYAT_DEGISIM_LOG WHERE %1");
+    const QString kosul = QStringLiteral(
+        "BLSTKODU = :BLSTKODU AND HESAP = :HESAP AND DVZKUL = :DVZKUL AND "
+        "(FIYAT_SATIS1 > 0 OR FIYAT_SATIS2 > 0 OR FIYAT_SATIS3 > 0 OR FIYAT_SATIS4 > 0) AND "
+        "KAYIT_TARIHI >= DATEADD(-30 DAY TO CURRENT_TIMESTAMP)");
+    auto oku = [&](const QString& Hesap, const char* Doviz, const char* Alan) {
+        TZtAdQuery q(D_Genel->Lumora_DB);
+        q.setSql(sql.arg(kosul));
+        q.paramByName(QStringLiteral("BLSTKODU")).setValue(stok);
+        q.paramByName(QStringLiteral("HESAP")).setValue(Hesap);
+        q.paramByName(QStringLiteral("DVZKUL")).setValue(QString::fromLatin1(Doviz));
+        q.open();
+        if (q.isEmpty() || q.fieldByName(QStringLiteral("SAYI")).asInteger() == 0) return;
+        if (!Etiket_T.editing()) Etiket_T.edit();
+        for (int i = 1; i <= 4; ++i)
+            Etiket_T.fieldByName(QString::fromLatin1(Alan) + QString::number(i)).setValue(q.fieldByName(QStringLiteral("F%1").arg(i)).value());
+        Etiket_T.post();
+    };
+    oku(liste::AyarMetni("PARA_SIMGE"), "0", "DEG_KSF");
+    const QString dvz = Etiket_T.fieldByName(QStringLiteral("DVZBRM")).asString();
+    if (DovizKullan() && !dvz.isEmpty()) oku(dvz, "1", "DEG_DKSF");
+}
+
+void TF_StoklarF::EtiketRaporu(int Secim) {
+    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
+    if (!r || !ZtGenel1) return;
+    const QString liste = ZtGenel1->IniDizini() + QStringLiteral("etiketyeni.ini");
+    const QString varsayilan = TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/etiket.zrp");
+    // the labels are the report's "STOKETIKET" while it runs
+    struct Tablo {
+        rapor::TZtRapor* r;
+        rapor::TZtRapor::TGetDataSetEvent onceki;
+        ~Tablo() { r->OnGetDataSet = onceki; }
+    } tablo{r, r->OnGetDataSet};
+    r->OnGetDataSet = [this, onceki = tablo.onceki](rapor::TZtRapor& R, const QString& Ad, db::DataSet*& Ds) {
+        if (Ad.compare(QLatin1String("STOKETIKET"), Qt::CaseInsensitive) == 0) Ds = &Etiket_T;
+        else if (onceki) onceki(R, Ad, Ds);
+    };
+    if (Secim >= 2) {
+        D_Genel->SirketRaporAktar();
+        r->Ayarla(liste, varsayilan, true);
+        return;
+    }
+    QString cevap = QStringLiteral("1");
+    if (ZtGenel1->InputQuery(windowTitle(), T("Kaçıncı etiketten başlanacak"), cevap)) {
+        const int n = cevap.trimmed().toInt();  // no number reads as 0
+        if (n < 1) {
+            bilgi(T("Lütfen geçerli bir tamsayı giriniz."));
+        } else {
+            // the earlier blank positions go; N - 1 new ones come before the first label
+            for (Etiket_T.first(); !Etiket_T.eof();) {
+                if (Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean()) Etiket_T.remove();
+                else Etiket_T.next();
+            }
+            for (int i = 1; i < n; ++i) {
+                Etiket_T.first();
+                Etiket_T.insert();
+                Etiket_T.fieldByName(QStringLiteral("BAS")).setValue(true);
+                Etiket_T.post();
+            }
+        }
+    }
+    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
+    if (dosya.isEmpty()) return;
+    D_Genel->SirketRaporAktar();
+    if (Secim == 0) r->Print(dosya);
+    else r->Preview(dosya);
 }
 
 void TF_StoklarF::EtiketCikar(bool Hepsi) {

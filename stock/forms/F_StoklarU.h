@@ -9,6 +9,7 @@
 #include "reporting/frame/ListeFormu.h"
 
 class QSpinBox;
+class QToolButton;
 
 class TZtBtnEdit;
 
@@ -40,11 +41,25 @@ public:
     TZTRXDBGrid* ZTRXDBGridEtiket = nullptr;
     QPushButton *BtnEkle = nullptr, *BtnHepsiniEkle = nullptr, *BtnCikar = nullptr, *BtnHepsiniCikar = nullptr,
                 *BtnPRNYazdir = nullptr;
+    // "Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar" of the label list
+    // on the report component; off without the main window's.
+    QToolButton* BtnEtiketYazdir = nullptr;
     QLineEdit* FilenamePRN = nullptr;
     QComboBox* ComboYazici = nullptr;
     QSpinBox* SpinBolme = nullptr;
-    // ">" and ">>": copies of the current or of every listed card; "<" and "<<".
+    // "Aktarılanların Son Fiyatlarını Getir", shown while sales prices are logged.
+    QCheckBox* CheckSONFIYAT = nullptr;
+    // ">" and ">>": copies of the current or of every listed card (with
+    // their logged prices while sales prices are logged); "<" and "<<".
     void EtiketEkle(bool Hepsi);
+    // The current label's DEG_KSF1..4 (and, for a card priced in a currency,
+    // DEG_DKSF1..4) from the price-change log of its stock over the last 30
+    // days: the lowest of each price, or with CheckSONFIYAT the newest row's.
+    void FiyatDegisimAktar();
+    // The label list on the report design of "etiketyeni.ini" (by default
+    // "DefDizayn/etiket.zrp"): Secim 0 prints, 1 previews, both after the
+    // start position; 2 and 3 open the design chooser.
+    void EtiketRaporu(int Secim);
     void EtiketCikar(bool Hepsi);
     // "Yazdir" of the barcode printer: the PRN template filled, saved as
     // "TEMP/temp.prn" and sent to the printer; false after its message.

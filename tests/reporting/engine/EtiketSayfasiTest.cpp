@@ -9,6 +9,8 @@
 #include "tests/support/EtiketTasarimi.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -132,4 +134,36 @@ TEST(EtiketSayfasi, PrintingGoesToTheChosenPrinter) {
     const QString text = pdftest::pages(jobs[0]).join("");
     EXPECT_TRUE(text.contains(QStringLiteral("Şişli Çiçekçilik")));
     EXPECT_TRUE(text.contains(QStringLiteral("Ümraniye Ğıda")));
+}
+
+TEST(EtiketSayfasi, CodesBetweenAsterisksPrintAsCode39Symbols) {
+    QTemporaryDir dir;
+    const QString lrd = dir.filePath(QStringLiteral("barkod.lrd"));
+    testetiket::Yaz(lrd, {QStringLiteral("STOKKODUBARKOD"), QStringLiteral("CINSI"), QStringLiteral("BARKODU_2")});
+    Tprn_etiketF s;
+    ASSERT_TRUE(s.Ac(lrd, false));
+    report::RowsData rows;
+    rows.Fields = {QStringLiteral("STOKKODUBARKOD"), QStringLiteral("CINSI"), QStringLiteral("BARKODU_2")};
+    rows.Rows << QStringList{QStringLiteral("*A1-5*"), QStringLiteral("Vida"), QStringLiteral("*8690001*")};
+    ASSERT_EQ(s.Hazirla(rows), 1);
+    QList<QImage> semboller;
+    QStringList metinler;
+    for (const report::DrawOp& o : s.Sayfalar().page(0).ops) {
+        if (o.kind == report::DrawOp::Image) semboller << o.image;
+        if (o.kind == report::DrawOp::Text) metinler << o.text;
+    }
+    ASSERT_EQ(semboller.size(), 2);
+    // an independent reader finds the code within the asterisks, as Code 39
+    const char* beklenen[] = {"CODE-39:A1-5", "CODE-39:8690001"};
+    for (int i = 0; i < 2; ++i) {
+        QImage resim(semboller[i].width() + 40, semboller[i].height() * 4 + 40, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        p.drawImage(QRect(20, 20, semboller[i].width(), semboller[i].height() * 4), semboller[i]);
+        p.end();
+        const QString png = dir.filePath(QStringLiteral("s%1.png").arg(i));
+        ASSERT_TRUE(resim.save(png));
+        EXPECT_EQ(pdftest::barcodes(png), QStringList{QString::fromLatin1(beklenen[i])});
+    }
+    EXPECT_EQ(metinler, (QStringList{QStringLiteral("SAYIN"), QStringLiteral("Vida")})) << "no asterisk text is left";
 }

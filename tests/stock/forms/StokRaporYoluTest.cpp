@@ -11,6 +11,9 @@
 #include "shell/mainwindow/Program.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
+#include "platform/report/ReportOutput.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "stock/forms/F_DepoEnvU.h"
 #include "stock/forms/F_DepoHrkU.h"
 #include "stock/forms/F_Envanter2U.h"
@@ -19,13 +22,22 @@
 #include "stock/forms/F_StGCrapU.h"
 #include "stock/forms/F_StHarRapU.h"
 #include "stock/forms/F_StokHrDonemU.h"
+#include "stock/forms/F_StoklarU.h"
+#include "stock/forms/StokFormlari.h"
 #include "stock/forms/StokRaporlari.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/support/EtiketTasarimi.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
 #include "ui/forms/ZTFormHeader.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,3 +188,85 @@ TEST_F(StokRaporYolu, TheTransferListOpensFromItsItem) {
 }
 
 } // namespace
+
+// The stock list's "Fiyat Listesi" (Ctrl+L) and "Yazdır" (F4) preview the
+// shipped layouts of the list over its listed cards.
+TEST_F(StokRaporYolu, ThePriceListAndThePrintShowTheListedCardsOnTheirShippedLayouts) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    StokFormlariKaydet();
+    D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE STOK SET CINSI = 'Vida M6', FIYAT_SATIS1 = 12.5 WHERE BLSTKODU = 1"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    QString metin;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+        QFile::remove(pdf);
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+    };
+    const struct {
+        const char* oge;
+        Qt::KeyboardModifiers tuslar;
+        Qt::Key tus;
+        const char* baslik;
+    } cases[] = {{"FiyatDeitirmeFiyatListesi1", Qt::ControlModifier, Qt::Key_L, "FİYAT LİSTESİ"},
+                 {"EskiKartlar1", Qt::NoModifier, Qt::Key_F4, "STOK LİSTESİ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oge);
+        metin.clear();
+        EXPECT_TRUE(menuden<TF_StoklarF>(c.oge, [&](TF_StoklarF& l) {
+            QTest::keyClick(&l, Qt::Key_F3);  // every card
+            QTest::keyClick(&l, c.tus, c.tuslar);
+        }));
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(c.baslik))) << metin.toStdString() << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Vida M6"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("12,50"))) << metin.toStdString();
+    }
+    report::PreviewHook = nullptr;
+}
+
+// The label list's "Yazdır" prints the labels on the report design of the
+// list file, by default the shipped "etiket.zrp", after blank positions up
+// to the start asked; a refused start prints the labels as they stand.
+TEST_F(StokRaporYolu, TheLabelListPrintsOnItsReportDesignFromTheStartPosition) {
+    StokFormlariKaydet();
+    QDir().mkpath(TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_DEFDIZAYN "/etiket.zrp"),
+                            TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/etiket.zrp")));
+    D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE STOK SET CINSI = 'Vida M6' WHERE BLSTKODU = 1"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const testetiket::Yazici yazici(dir.filePath(QStringLiteral("cikti")));
+    const struct {
+        const char* baslangic;
+        int satir, bos;
+        bool uyari;
+    } cases[] = {{"3", 4, 2, false}, {"sıfır", 2, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baslangic);
+        QStringList cevaplar{QStringLiteral("2"), QString::fromUtf8(c.baslangic)};
+        ZtGenel1->OnInputQuery = [&](const QString&, const QString&, QString& v) {
+            v = cevaplar.isEmpty() ? QStringLiteral("1") : cevaplar.takeFirst();
+            return true;
+        };
+        mesajlar.clear();
+        const int onceki = int(testetiket::Yazici::Jobs().size());
+        EXPECT_TRUE(menuden<TF_StoklarF>("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
+            QTest::keyClick(&l, Qt::Key_F3);
+            QTest::mouseClick(l.BtnEkle, Qt::LeftButton);  // two labels of S1
+            ASSERT_TRUE(l.BtnEtiketYazdir->isEnabled());
+            l.BtnEtiketYazdir->menu()->actions().value(0)->trigger();  // "Yazdır"
+            EXPECT_EQ(l.Etiket_T.recordCount(), c.satir);
+            int bos = 0;
+            for (l.Etiket_T.first(); !l.Etiket_T.eof(); l.Etiket_T.next())
+                bos += l.Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean() ? 1 : 0;
+            EXPECT_EQ(bos, c.bos);
+            l.Etiket_T.first();
+            EXPECT_EQ(l.Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean(), c.bos > 0) << "the blanks come first";
+        }));
+        EXPECT_EQ(mesajlar.contains(QString::fromUtf8("Lütfen geçerli bir tamsayı giriniz.")), c.uyari);
+        const QStringList jobs = testetiket::Yazici::Jobs();
+        ASSERT_EQ(jobs.size(), onceki + 1);
+        EXPECT_EQ(pdftest::pages(jobs.last()).join(QString()).count(QStringLiteral("Vida M6")), 2);
+    }
+    ZtGenel1->OnInputQuery = nullptr;
+}

@@ -485,3 +485,51 @@ TEST_F(StoklarTest, TheLabelMenusPrintTheDesignOnTheLabelSheet) {
     }
     genel.OnInputQuery = nullptr;
 }
+
+// With sales prices logged, each label added takes the lowest logged sales
+// prices of its stock over the last 30 days, or the newest row's with the
+// box ticked; logged prices in a currency only for a card priced in it.
+TEST_F(StoklarTest, LabelsTakeTheLoggedSalesPricesOfTheLast30Days) {
+    const QString a1 = sql("SELECT BLSTKODU FROM STOK WHERE STOKKODU = 'A1'").toString();
+    const struct {
+        int gun;
+        const char* hesap;
+        const char* dvz;
+        double f1, f2;
+    } loglar[] = {{5, "TL", "0", 10, 20}, {2, "TL", "0", 8, 25}, {40, "TL", "0", 1, 1},
+                  {1, "TL", "0", 0, 0},   {3, "USD", "1", 2, 3}};
+    int kod = 0;
+    for (const auto& k : loglar)
+        calistir(QStringLiteral("INSERT INTO STOK_FIYAT_DEGISIM_LOG (BLKODU, BLSTKODU, HESAP, DVZKUL, FIYAT_SATIS1, "
+                                "FIYAT_SATIS2, FIYAT_SATIS3, FIYAT_SATIS4, KAYIT_TARIHI) VALUES (?, ?, ?, ?, ?, ?, 0, 0, "
+                                "DATEADD(? DAY TO CURRENT_TIMESTAMP))"),
+                 {++kod, a1, T(k.hesap), T(k.dvz), k.f1, k.f2, -k.gun});
+    genel.OnInputQuery = [](const QString&, const QString&, QString& v) {
+        v = QStringLiteral("1");
+        return true;
+    };
+    const struct {
+        const char* ad;
+        int tur;
+        bool son;
+        QVariant f1, f2;
+    } durumlar[] = {{"logging off: nothing read", 1, false, {}, {}},
+                    {"the lowest of each", 3, false, 8.0, 20.0},
+                    {"the newest row", 2, true, 8.0, 25.0}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ayar("STOK_FIYAT_LOG_ARALIGI", 30);
+        ayar("STOK_FIYAT_LOG_TURU", d.tur);
+        menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
+            EXPECT_EQ(l.CheckSONFIYAT->isVisibleTo(l.PanelEtiket), d.tur >= 2);
+            QTest::keyClick(&l, Qt::Key_F3);  // every card, A1 first
+            if (d.son) QTest::mouseClick(l.CheckSONFIYAT, Qt::LeftButton, {}, QPoint(4, l.CheckSONFIYAT->height() / 2));
+            QTest::mouseClick(l.BtnEkle, Qt::LeftButton);
+            ASSERT_EQ(l.Etiket_T.recordCount(), 1);
+            EXPECT_EQ(l.Etiket_T.fieldByName(T("DEG_KSF1")).value(), d.f1);
+            EXPECT_EQ(l.Etiket_T.fieldByName(T("DEG_KSF2")).value(), d.f2);
+            EXPECT_TRUE(l.Etiket_T.fieldByName(T("DEG_DKSF1")).isNull()) << "no currency in use";
+        });
+    }
+    genel.OnInputQuery = nullptr;
+}
