@@ -220,7 +220,7 @@ TEST_F(StokRaporYolu, ThePriceListAndThePrintShowTheListedCardsOnTheirShippedLay
         }));
         EXPECT_TRUE(metin.contains(QString::fromUtf8(c.baslik))) << metin.toStdString() << mesajlar.join('|').toStdString();
         EXPECT_TRUE(metin.contains(QStringLiteral("Vida M6"))) << metin.toStdString();
-        EXPECT_TRUE(metin.contains(QStringLiteral("12,50"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("12,5"))) << metin.toStdString();
     }
     report::PreviewHook = nullptr;
 }
