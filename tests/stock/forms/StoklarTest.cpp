@@ -511,15 +511,20 @@ TEST_F(StoklarTest, LabelsTakeTheLoggedSalesPricesOfTheLast30Days) {
     const struct {
         const char* ad;
         int tur;
-        bool son;
-        QVariant f1, f2;
-    } durumlar[] = {{"logging off: nothing read", 1, false, {}, {}},
-                    {"the lowest of each", 3, false, 8.0, 20.0},
-                    {"the newest row", 2, true, 8.0, 25.0}};
+        bool son, doviz;
+        QVariant f1, f2, d1;
+    } durumlar[] = {{"logging off: nothing read", 1, false, false, {}, {}, {}},
+                    {"the lowest of each", 3, false, false, 8.0, 20.0, {}},
+                    {"the newest row", 2, true, false, 8.0, 25.0, {}},
+                    {"a card priced in USD takes its USD log too", 3, false, true, 8.0, 20.0, 2.0}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         ayar("STOK_FIYAT_LOG_ARALIGI", 30);
         ayar("STOK_FIYAT_LOG_TURU", d.tur);
+        if (d.doviz) {
+            ayar("DVZKUL", T("1"));
+            calistir("UPDATE STOK SET DVZKUL = '1', DVZBRM = 'USD' WHERE STOKKODU = 'A1'");
+        }
         menudenAc("StokAramaSeriEtiket1", [&](TF_StoklarF& l) {
             EXPECT_EQ(l.CheckSONFIYAT->isVisibleTo(l.PanelEtiket), d.tur >= 2);
             QTest::keyClick(&l, Qt::Key_F3);  // every card, A1 first
@@ -528,7 +533,7 @@ TEST_F(StoklarTest, LabelsTakeTheLoggedSalesPricesOfTheLast30Days) {
             ASSERT_EQ(l.Etiket_T.recordCount(), 1);
             EXPECT_EQ(l.Etiket_T.fieldByName(T("DEG_KSF1")).value(), d.f1);
             EXPECT_EQ(l.Etiket_T.fieldByName(T("DEG_KSF2")).value(), d.f2);
-            EXPECT_TRUE(l.Etiket_T.fieldByName(T("DEG_DKSF1")).isNull()) << "no currency in use";
+            EXPECT_EQ(l.Etiket_T.fieldByName(T("DEG_DKSF1")).value(), d.d1);
         });
     }
     genel.OnInputQuery = nullptr;
