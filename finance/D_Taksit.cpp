@@ -36,6 +36,122 @@ struct BayrakTut {
     ~BayrakTut() { b = eski; }
 };
 
+// What every movement row of one application shares.
+struct TaksitYazimi {
+    TZtAdQuery& hr;
+    db::DataSet& plan;
+    double grup;
+    QString aciklama, evrakNo;
+    QDate tarih;
+    bool dvz;
+    double alis, satis;
+    int pr;
+};
+
+// One detail row of the plan as a movement row of the application.
+struct DetaySatiri {
+    QString isTuru, hesap;
+    double tutar;
+};
+
+void satirYaz(const TaksitYazimi& y, const DetaySatiri& s, const QString& yon, const std::function<void()>& ek) {
+    TZtAdQuery& hr = y.hr;
+    hr.append();
+    F(hr, "TARIHI").setValue(y.tarih);
+    F(hr, "IS_TURU").setValue(s.isTuru);
+    MetinYaz(F(hr, "OZEL_KOD"), Metin(y.plan, "OZEL_KODU"));
+    MetinYaz(F(hr, "ACIKLAMA"), y.aciklama);
+    F(hr, "TAKSIT_GRUP_NO").setValue(y.grup);
+    if (!y.evrakNo.isEmpty()) MetinYaz(F(hr, "EVRAKNO"), y.evrakNo);
+    F(hr, "KPBDVZ").setValue(y.dvz ? kSifir : kBir);
+    F(hr, "DVZKUL").setValue(y.dvz ? kBir : kSifir);
+    F(hr, "DVZ_HSISLE").setValue(y.dvz ? kBir : kSifir);
+    const double tutar = yuvarla(s.tutar, y.pr);
+    if (y.dvz) {
+        F(hr, "DVZBRM").setValue(s.hesap);
+        F(hr, "DVZ_ALIS").setValue(y.alis);
+        F(hr, "DVZ_SATIS").setValue(y.satis);
+        F(hr, "TK_DOVIZ").setValue(tutar);
+        F(hr, "TK_TUTAR").setValue(TD_Cari::KurlaCevir(tutar, 4, y.alis, y.satis).value_or(0.0));
+    } else {
+        F(hr, "TK_TUTAR").setValue(tutar);
+        F(hr, "TUTAR").setValue(tutar);
+    }
+    F(hr, "TUTAR_TURU").setValue(yon);
+    ek();
+    hr.post();
+}
+
+qsizetype ilkSatir(const QList<DetaySatiri>& satirlar, const QString& isTuru) {
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        if (satirlar[i].isTuru == isTuru) return i;
+    return -1;
+}
+
+// The document row (when the plan debits its total) and the down payment
+// with its cash desk.
+void belgeVePesinatYaz(const TaksitYazimi& y, const QList<DetaySatiri>& satirlar) {
+    const QString taraf = Metin(y.plan, "TUTAR_TURU");
+    if (Metin(y.plan, "TUTARI_BRCLNDR") == kBir)
+        if (const qsizetype i = ilkSatir(satirlar, QStringLiteral("Evrak")); i >= 0)
+            satirYaz(y, satirlar[i], taraf, [&] {
+                F(y.hr, "TAKSIT").setValue(kSifir);
+                F(y.hr, "ODEDI").setValue(kBir);
+            });
+    if (F(y.plan, "PESINAT").asFloat() > 0)
+        if (const qsizetype i = ilkSatir(satirlar, QStringLiteral("Nakit")); i >= 0)
+            satirYaz(y, satirlar[i], ters(taraf), [&] {
+                F(y.hr, "KASA_ADI").setValue(Metin(y.plan, "KASA_ADI"));
+                F(y.hr, "TAKSIT").setValue(kSifir);
+                F(y.hr, "ODEDI").setValue(kBir);
+            });
+}
+
+// The plan's detail rows in their order.
+QList<DetaySatiri> detaySatirlari(db::DataSet& dt) {
+    QList<DetaySatiri> satirlar;
+    const db::Bookmark yer = dt.bookmark();
+    dt.disableControls();
+    for (dt.first(); !dt.eof(); dt.next())
+        satirlar.append({Metin(dt, "IS_TURU"), Metin(dt, "HESAP"), F(dt, "TUTAR").asFloat()});
+    dt.gotoBookmark(yer);
+    dt.enableControls();
+    return satirlar;
+}
+
+// Refuses a plan whose instalment of its kind would not be above 0.
+bool taksitlerPozitif(const QList<DetaySatiri>& satirlar, const QString& tur, int pr) {
+    for (const DetaySatiri& s : satirlar)
+        if (s.isTuru == tur && yuvarla(s.tutar, pr) <= 0) {
+            Kutu(T("Taksit tutarı sıfır ya da eksi olan plan uygulanamaz. Lütfen taksit planını kontrol ediniz..."),
+                 "Dikkat", mbBilgi);
+            return false;
+        }
+    return true;
+}
+
+// The rates of a foreign plan's money on the transaction date; a rate of 0 is refused.
+bool planKurlari(const QString& Doviz, const QDate& Tarih, double& alis, double& satis) {
+    D_Cari->KurBul(Doviz, Tarih, alis, satis);
+    if (!D_Cari->KurlaCevir(1, 4, alis, satis)) {
+        Kutu(SifirKurMesaji(Doviz, Tarih), "Dikkat", mbUyari);
+        return false;
+    }
+    return true;
+}
+
+// An instalment row falling due on Vade.
+void taksitYaz(const TaksitYazimi& y, const DetaySatiri& s, const QDate& Vade) {
+    satirYaz(y, s, ters(Metin(y.plan, "TUTAR_TURU")), [&] {
+        F(y.hr, "VADE").setValue(Vade);
+        MetinYaz(F(y.hr, "BANKA_ADI"), Metin(y.plan, "BANKA_ADI"));
+        if (Metin(y.plan, "TAKSIT_IS_TURU") == QLatin1String("Taksit")) {
+            F(y.hr, "TAKSIT").setValue(kBir);
+            F(y.hr, "ODEDI").setValue(kSifir);
+        }
+    });
+}
+
 } // namespace
 
 TD_Taksit::TD_Taksit()
@@ -388,38 +504,14 @@ bool TD_Taksit::PlanUygula() {
         return false;
 
     // the rows to write, from the detail
-    struct Satir {
-        QString isTuru, hesap;
-        double tutar;
-    };
-    QList<Satir> satirlar;
-    {
-        const db::Bookmark yer = dt.bookmark();
-        dt.disableControls();
-        for (dt.first(); !dt.eof(); dt.next())
-            satirlar.append({Metin(dt, "IS_TURU"), Metin(dt, "HESAP"), F(dt, "TUTAR").asFloat()});
-        dt.gotoBookmark(yer);
-        dt.enableControls();
-    }
+    const QList<DetaySatiri> satirlar = detaySatirlari(TaksitDt_Ds);
     const int pr = Hassasiyet(), n = F(p, "TAKSIT_ADEDI").asInteger();
     const bool dvz = Metin(p, "KPBDVZ") == kSifir;
-    const QString tur = Metin(p, "TAKSIT_IS_TURU"), taraf = Metin(p, "TUTAR_TURU");
-    const bool taksitTuru = tur == QLatin1String("Taksit");
+    const QString tur = Metin(p, "TAKSIT_IS_TURU");
     // a plan whose instalment would not be above 0 writes nothing
-    for (const Satir& s : satirlar)
-        if (s.isTuru == tur && yuvarla(s.tutar, pr) <= 0) {
-            Kutu(T("Taksit tutarı sıfır ya da eksi olan plan uygulanamaz. Lütfen taksit planını kontrol ediniz..."),
-                 "Dikkat", mbBilgi);
-            return false;
-        }
+    if (!taksitlerPozitif(satirlar, tur, pr)) return false;
     double alis = 0, satis = 0;
-    if (dvz) {
-        D_Cari->KurBul(planDovizi(), IslemTarihi, alis, satis);
-        if (!D_Cari->KurlaCevir(1, 4, alis, satis)) {
-            Kutu(SifirKurMesaji(planDovizi(), IslemTarihi), "Dikkat", mbUyari);
-            return false;
-        }
-    }
+    if (dvz && !planKurlari(planDovizi(), IslemTarihi, alis, satis)) return false;
     QString hata;
     const qint64 grup = GenIdAl(D_Genel->NewKodu_SQL, QStringLiteral("TAKSIT_GRUP_GEN"), 1, &hata);
     if (grup < 0) {
@@ -432,60 +524,13 @@ bool TD_Taksit::PlanUygula() {
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
     try {
         if (!hr.active()) Ac(hr, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
-        const auto yaz = [&](const Satir& s, const QString& yon, const std::function<void()>& ek) {
-            hr.append();
-            F(hr, "TARIHI").setValue(IslemTarihi);
-            F(hr, "IS_TURU").setValue(s.isTuru);
-            MetinYaz(F(hr, "OZEL_KOD"), Metin(p, "OZEL_KODU"));
-            MetinYaz(F(hr, "ACIKLAMA"), Metin(p, "ACIKLAMA"));
-            F(hr, "TAKSIT_GRUP_NO").setValue(double(grup));
-            if (b && !b->Teklif && !b->BelgeNo.isEmpty()) MetinYaz(F(hr, "EVRAKNO"), b->BelgeNo);
-            F(hr, "KPBDVZ").setValue(dvz ? kSifir : kBir);
-            F(hr, "DVZKUL").setValue(dvz ? kBir : kSifir);
-            F(hr, "DVZ_HSISLE").setValue(dvz ? kBir : kSifir);
-            const double tutar = yuvarla(s.tutar, pr);
-            if (dvz) {
-                F(hr, "DVZBRM").setValue(s.hesap);
-                F(hr, "DVZ_ALIS").setValue(alis);
-                F(hr, "DVZ_SATIS").setValue(satis);
-                F(hr, "TK_DOVIZ").setValue(tutar);
-                F(hr, "TK_TUTAR").setValue(D_Cari->KurlaCevir(tutar, 4, alis, satis).value_or(0.0));
-            } else {
-                F(hr, "TK_TUTAR").setValue(tutar);
-                F(hr, "TUTAR").setValue(tutar);
-            }
-            F(hr, "TUTAR_TURU").setValue(yon);
-            ek();
-            hr.post();
-        };
-        const auto ilk = [&](const QString& isTuru) {
-            for (qsizetype i = 0; i < satirlar.size(); ++i)
-                if (satirlar[i].isTuru == isTuru) return i;
-            return qsizetype(-1);
-        };
-        if (Metin(p, "TUTARI_BRCLNDR") == kBir)
-            if (const qsizetype i = ilk(QStringLiteral("Evrak")); i >= 0)
-                yaz(satirlar[i], taraf, [&] {
-                    F(hr, "TAKSIT").setValue(kSifir);
-                    F(hr, "ODEDI").setValue(kBir);
-                });
-        if (F(p, "PESINAT").asFloat() > 0)
-            if (const qsizetype i = ilk(QStringLiteral("Nakit")); i >= 0)
-                yaz(satirlar[i], ters(taraf), [&] {
-                    F(hr, "KASA_ADI").setValue(Metin(p, "KASA_ADI"));
-                    F(hr, "TAKSIT").setValue(kSifir);
-                    F(hr, "ODEDI").setValue(kBir);
-                });
-        qsizetype j = ilk(tur);
+        const TaksitYazimi y{hr,    p,   double(grup), Metin(p, "ACIKLAMA"), b && !b->Teklif ? b->BelgeNo : QString(),
+                             IslemTarihi, dvz, alis,         satis,              pr};
+        belgeVePesinatYaz(y, satirlar);
+        qsizetype j = ilkSatir(satirlar, tur);
         for (int i = 1; j >= 0 && i <= n && j < satirlar.size(); ++i, ++j)
-            yaz(satirlar[j], ters(taraf), [&] {
-                F(hr, "VADE").setValue(Vade(IlkTaksitTarihi, F(p, "TAKSIT_AY").asInteger(), F(p, "TAKSIT_GUN").asInteger(), i));
-                MetinYaz(F(hr, "BANKA_ADI"), Metin(p, "BANKA_ADI"));
-                if (taksitTuru) {
-                    F(hr, "TAKSIT").setValue(kBir);
-                    F(hr, "ODEDI").setValue(kSifir);
-                }
-            });
+            taksitYaz(y, satirlar[j],
+                      Vade(IlkTaksitTarihi, F(p, "TAKSIT_AY").asInteger(), F(p, "TAKSIT_GUN").asInteger(), i));
         tut.Commit();
     } catch (...) {
         if (hr.active() && hr.editing()) hr.cancel();
@@ -494,6 +539,122 @@ bool TD_Taksit::PlanUygula() {
     }
     if (SeriSenetAc && Evet(T("Seri Senet Basımına geçilsin mi?"), "Soru", mbSoru | mbYesNo | mbIkinciVarsayilan))
         SeriSenetAc();
+    return true;
+}
+
+// ---- merge
+
+QList<TEskiTaksitGrubu> TD_Taksit::EskiTaksitGruplari() {
+    QList<TEskiTaksitGrubu> gruplar;
+    if (!D_Cari || !D_Cari->Cari_Ds.active() || D_Cari->Cari_Ds.isEmpty() || !Taksit_Ds.active()) return gruplar;
+    const QVariant cari = F(D_Cari->Cari_Ds, "BLCRKODU").value();
+    TZtAdQuery q(D_Genel->Lumora_DB), ilk(D_Genel->Lumora_DB);
+    Ac(q,
+       QStringLiteral("SELECT TAKSIT_GRUP_NO, SUM(CASE WHEN ODEDI='0' THEN 1 ELSE 0 END) FROM CARIHR\n"
+                      "WHERE BLCRKODU=:P1 AND TAKSIT='1' AND TUTAR_TURU=:P2 AND TAKSIT_GRUP_NO IS NOT NULL\n"
+                      "GROUP BY TAKSIT_GRUP_NO ORDER BY TAKSIT_GRUP_NO"),
+       {cari, ters(Metin(Taksit_Ds, "TUTAR_TURU"))});
+    const bool dovizKullan = AyarAcik("DVZKUL");
+    for (; !q.eof(); q.next()) {
+        if (q.field(1).asInteger() <= 0) continue;
+        const double grup = q.field(0).asFloat();
+        Ac(ilk,
+           QStringLiteral("SELECT FIRST 1 ACIKLAMA, DVZBRM, DVZKUL, DVZ_HSISLE FROM CARIHR\n"
+                          "WHERE BLCRKODU=:P1 AND TAKSIT_GRUP_NO=:P2 ORDER BY BLCHKODU"),
+           {cari, grup});
+        const bool dvz = dovizKullan && Metin(ilk, "DVZKUL") == kBir && Metin(ilk, "DVZ_HSISLE") == kBir;
+        gruplar.append({Metin(ilk, "ACIKLAMA"), dvz ? Metin(ilk, "DVZBRM") : Ayar("PARA_SIMGE"), grup});
+    }
+    return gruplar;
+}
+
+QList<TAcikTaksit> TD_Taksit::AcikTaksitler(const TEskiTaksitGrubu& Grup) {
+    QList<TAcikTaksit> l;
+    TZtAdQuery q(D_Genel->Lumora_DB);
+    const bool yerel = Grup.Hesap == Ayar("PARA_SIMGE");
+    Ac(q,
+       QStringLiteral("SELECT BLCHKODU, VADE, %1 FROM CARIHR WHERE TAKSIT_GRUP_NO=:P1 AND TAKSIT='1' AND ODEDI='0'\n"
+                      "AND VADE>=:P2 ORDER BY VADE, BLCHKODU")
+           .arg(yerel ? QStringLiteral("TK_TUTAR") : QStringLiteral("TK_DOVIZ")),
+       {Grup.Grup, Bugun()});
+    for (; !q.eof(); q.next()) l.append({q.field(0).asFloat(), q.field(1).asDate(), q.field(2).asFloat()});
+    return l;
+}
+
+bool TD_Taksit::TaksitBirlestir(const TEskiTaksitGrubu* Grup, const QString& Aciklama, bool Tekrar) {
+    db::DataSet& p = Taksit_Ds;
+    const QString yok = T("Dikkat : Eski taksit hareketi yok...") + QStringLiteral("\r\n") +
+                        T("Yeni Taksitlendirme yapmak için \"Yeni Taksitlendirme\" bölümünü kullanınız.");
+    // 1.
+    const QList<TAcikTaksit> acik = Grup ? AcikTaksitler(*Grup) : QList<TAcikTaksit>{};
+    if (acik.isEmpty()) {
+        Kutu(yok, "Dikkat", mbBilgi);
+        return false;
+    }
+    // 2.
+    const bool dvz = Metin(p, "KPBDVZ") == kSifir;
+    if (Grup->Hesap != (dvz ? Metin(p, "DVZBRM") : Ayar("PARA_SIMGE"))) {
+        Kutu(T("Dikkat : Seçmiş olduğunuz eski taksitler ile yeni taksitlerin") + QStringLiteral("\r\n") +
+                 T("para birimleri uyuşmuyor. Lütfen kontrol ediniz."),
+             "Dikkat", mbBilgi);
+        return false;
+    }
+    // 3., 4.
+    if (Tekrar && !Evet(T("Dikkat : Bu Taksit Planı daha birleştirilmiş..") + QStringLiteral("\r\n") +
+                            T("Devam etmek istiyor musunuz?"),
+                        "Soru", mbSoru | mbYesNo | mbIkinciVarsayilan))
+        return false;
+    if (!Evet(T("Dikkat : ") + QLocale(QLocale::Turkish).toString(acik.first().Vade, QLocale::ShortFormat) +
+                  T(" vadeli taksit üzerine") + QStringLiteral("\r\n") +
+                  T("birleştirme yapmak istediğinizden emin misiniz?"),
+              "Soru", mbSoru | mbYesNo))
+        return false;
+
+    const QList<DetaySatiri> satirlar = detaySatirlari(TaksitDt_Ds);
+    const int pr = Hassasiyet(), n = F(p, "TAKSIT_ADEDI").asInteger();
+    const QString tur = Metin(p, "TAKSIT_IS_TURU");
+    if (!taksitlerPozitif(satirlar, tur, pr)) return false;
+    double alis = 0, satis = 0;
+    if (dvz && !planKurlari(planDovizi(), IslemTarihi, alis, satis)) return false;
+
+    BayrakTut kart(TaksitPlanAcik);
+    TZtAdQuery& hr = D_Cari->CariHr_Ds;
+    TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    try {
+        Ac(hr, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
+        const TaksitYazimi y{hr, p, Grup->Grup, Aciklama, QString(), IslemTarihi, dvz, alis, satis, pr};
+        // 5., 6.
+        belgeVePesinatYaz(y, satirlar);
+        // 7. the plan's instalments onto the unpaid ones, in due order
+        qsizetype j = ilkSatir(satirlar, tur);
+        int m = 0;
+        QDate son;
+        for (const TAcikTaksit& a : acik) {
+            if (j < 0 || j >= satirlar.size() || m >= n) break;
+            Ac(hr, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU=:P1"), {a.Kod});
+            hr.edit();
+            const double ek = satirlar[j].tutar;
+            static const char* const alanlar[2][2] = {{"TK_TUTAR", "TUTAR"}, {"TK_DOVIZ", "DOVIZ"}};
+            for (const char* alan : alanlar[dvz ? 1 : 0]) F(hr, alan).setValue(yuvarla(F(hr, alan).asFloat() + ek, pr));
+            MetinYaz(F(hr, "ACIKLAMA"), Aciklama);
+            F(hr, "TAKSIT_GRUP_NO").setValue(Grup->Grup);
+            hr.post();
+            son = a.Vade;
+            ++m;
+            ++j;
+        }
+        // 8. the instalments beyond the earlier ones follow the last merged one
+        Ac(hr, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
+        for (int k = 1; k <= n - m && j >= 0 && j < satirlar.size(); ++k, ++j)
+            taksitYaz(y, satirlar[j],
+                      son.addMonths(F(p, "TAKSIT_AY").asInteger() * k).addDays(qint64(F(p, "TAKSIT_GUN").asInteger()) * k));
+        tut.Commit();
+    } catch (...) {
+        if (hr.active() && hr.editing()) hr.cancel();
+        tut.Rollback();
+        throw;
+    }
+    Kutu(T("Taksit Birleştirme işlemi tamamlandı..."), "Bilgi", mbBilgi);
     return true;
 }
 

@@ -131,14 +131,7 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     ZTFormHeader1->SetTitle(T("Çek/Senet Raporu"));
     IBQuery1.name = QStringLiteral("IBQuery1");
     Alt_T.name = QStringLiteral("Alt_T");
-    memAlan(Alt_T, "HESAP", db::FieldType::String, 4);
-    for (const char* a : {"BRCTPL", "ALCTPL", "BKYTPL"}) memAlan(Alt_T, a, db::FieldType::Float);
-    memAlan(Alt_T, "BTRTPL", db::FieldType::String, 6);
-    for (const char* a : {"BRCTPL_STR", "ALCTPL_STR", "BKYTPL_STR"}) memAlan(Alt_T, a, db::FieldType::String, 25);
-    Alt_T.onNewRecord = [](db::DataSet& d) {
-        F(d, "BRCTPL").setValue(0.0);
-        F(d, "ALCTPL").setValue(0.0);
-    };
+    finansform::tarafToplamAlanlari(Alt_T);
     // the printout tables of the runs
     Takas_T.name = QStringLiteral("Takas_T");
     cekSenAlanlari(Takas_T, D_Genel->Lumora_DB, {}, QStringLiteral("DEVIR_ODENEN"));
@@ -179,21 +172,8 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     EditBLCSKODU1 = SayiEdit(f1, "EditBLCSKODU1", 10);
     EditBLCSKODU2 = SayiEdit(f1, "EditBLCSKODU2", 10);
     Satir(f1, "Bl.Ç.S.No", EditBLCSKODU1, EditBLCSKODU2);
-    auto hesapSatiri = [&](const char* etiket, QLineEdit*& edit, const char* ad, QPushButton*& buton, const char* bad) {
-        auto* w = new QWidget(f1);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        edit = MetinEdit(w, ad);
-        buton = new QPushButton(QStringLiteral("..."), w);
-        buton->setObjectName(QString::fromLatin1(bad));
-        buton->setAutoDefault(false);
-        buton->setToolTip(T("Cari Arama"));
-        h->addWidget(edit, 1);
-        h->addWidget(buton);
-        Satir(f1, etiket, w);
-    };
-    hesapSatiri("Alınan Cari", EditGL_CR, "EditGL_CR", IQGrap5, "IQGrap5");
-    hesapSatiri("Verilen Cari", EditGD_CR, "EditGD_CR", IQGrap4, "IQGrap4");
+    EditGL_CR = finansform::cariFiltresi(*this, f1, "Alınan Cari", "EditGL_CR", IQGrap5, "IQGrap5", "Cari Arama");
+    EditGD_CR = finansform::cariFiltresi(*this, f1, "Verilen Cari", "EditGD_CR", IQGrap4, "IQGrap4", "Cari Arama");
     ComboEVRAK_TR = secimKutusu(f1, "ComboEVRAK_TR",
                                 {kBos, U("Kendi"), U("Kendi Çekim"), U("Kendi Senedim"), U("Müşteri"),
                                  U("Müşteri Çeki"), U("Müşteri Senedi")});

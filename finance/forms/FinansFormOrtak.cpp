@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -116,6 +118,33 @@ TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,
         return QColor(255, 243, 206);
     });
     return g;
+}
+
+void tarafToplamAlanlari(db::DataSet& Tablo) {
+    Tablo.addField(QStringLiteral("HESAP"), db::FieldType::String, 4);
+    for (const char* a : {"BRCTPL", "ALCTPL", "BKYTPL"}) Tablo.addField(QString::fromLatin1(a), db::FieldType::Float);
+    Tablo.addField(QStringLiteral("BTRTPL"), db::FieldType::String, 6);
+    for (const char* a : {"BRCTPL_STR", "ALCTPL_STR", "BKYTPL_STR"})
+        Tablo.addField(QString::fromLatin1(a), db::FieldType::String, 25);
+    Tablo.onNewRecord = [](db::DataSet& d) {
+        d.fieldByName(QStringLiteral("BRCTPL")).setValue(0.0);
+        d.fieldByName(QStringLiteral("ALCTPL")).setValue(0.0);
+    };
+}
+
+QLineEdit* cariFiltresi(TListeFormF& Liste, QWidget* Sekme, const char* Etiket, const char* Ad, QPushButton*& Buton,
+                        const char* ButonAdi, const char* Ipucu) {
+    auto* w = new QWidget(Sekme);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    QLineEdit* edit = Liste.MetinEdit(w, Ad);
+    Buton = adli(new QPushButton(QStringLiteral("..."), w), ButonAdi);
+    Buton->setAutoDefault(false);
+    Buton->setToolTip(finans::T(Ipucu));
+    h->addWidget(edit, 1);
+    h->addWidget(Buton);
+    TListeFormF::Satir(Sekme, Etiket, w);
+    return edit;
 }
 
 void hesapSatiri(db::DataSet& Tablo, const QString& Hesap) {

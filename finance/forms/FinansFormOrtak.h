@@ -10,6 +10,8 @@
 class QAction;
 class QDate;
 class QDateEdit;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 class TJvCalcEdit;
 class QToolButton;
@@ -73,6 +75,12 @@ bool siraliGit(db::DataSet& Liste, int Yon);
 // coloured by their side (BTRTPL "Borç", "Alacak", else even).
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,
                          const QList<std::pair<const char*, const char*>>& Kolonlar);
+// The fields of a per-currency totals table by side: HESAP, BRCTPL, ALCTPL,
+// BKYTPL, BTRTPL and the three amounts as texts; a new row starts at 0.
+void tarafToplamAlanlari(db::DataSet& Tablo);
+// A filter row of an account code with its search button ("...").
+QLineEdit* cariFiltresi(TListeFormF& Liste, QWidget* Sekme, const char* Etiket, const char* Ad, QPushButton*& Buton,
+                        const char* ButonAdi, const char* Ipucu);
 // The totals row of a currency in a memory table (HESAP), made when missing,
 // in edit.
 void hesapSatiri(db::DataSet& Tablo, const QString& Hesap);

@@ -8,6 +8,8 @@
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
 #include "finance/forms/K_CekSenU.h"
+#include "finance/forms/K_TemCekSenU.h"
+#include "finance/forms/F_TemCekSenAraU.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
 #include "finance/forms/K_KasaTrU.h"
@@ -134,6 +136,13 @@ void FinansFormlariniKaydet() {
     hata::FormKaydet(QStringLiteral("TF_CekSenAraF"),
                      {[] { return CekSenListeAcik; }, {}, {},
                       [](const QString& Bilesen) { return F_CekSenAraF ? F_CekSenAraF->VeriBul(Bilesen) : nullptr; }});
+    anamenu::FormKaydet(QStringLiteral("TK_TemCekSenF"), ZtFormClassOf<TK_TemCekSenF>());
+    hata::FormKaydet(QStringLiteral("TK_TemCekSenF"), {[] { return TemCekSenKarti != nullptr; }, {}, {}, {}});
+    anamenu::FormKaydet(QStringLiteral("TF_TemCekSenAraF"), ZtFormClassOf<TF_TemCekSenAraF>());
+    hata::FormKaydet(QStringLiteral("TF_TemCekSenAraF"),
+                     {[] { return TemCekSenListesi != nullptr; }, {}, {}, [](const QString& Bilesen) {
+                          return F_TemCekSenAraF ? F_TemCekSenAraF->VeriBul(Bilesen) : nullptr;
+                      }});
     acikKaydet("TK_BankaF", BankaKartAcik);
     acikKaydet("TK_BankaHrkF", BankaHrkKartAcik);
     hata::FormKaydet(QStringLiteral("TF_BankaHrkF"),

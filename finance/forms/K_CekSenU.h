@@ -25,7 +25,7 @@ class TZtDBNavigator;
 // The card opens on a new record (no caller sets it).
 extern bool CekSenYeniKayit;
 
-class TK_CekSenF : public TKartF, public ICekSenKarti {
+class TK_CekSenF : public TKartF, public virtual ICekSenKarti {
     Q_OBJECT
 public:
     explicit TK_CekSenF(QWidget* owner = nullptr);
@@ -55,8 +55,8 @@ public:
     void DurumDegisti() override { DBComboEVRDRMChange(); }
     void BankaKartiAc() override { SpeedButton1Click(); }
 
-    void ObjAyarla();
-    void DBComboEVRDRMChange();
+    virtual void ObjAyarla();
+    virtual void DBComboEVRDRMChange();
     void KurAktar();
     void KurlaCarp();
     void DBComboDOVIZChange();
@@ -65,9 +65,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool kapanabilir() override;
-
-private:
-    void formShow();
+    virtual void formShow();
     void tutarDegisti(TJvDBCalcEdit* Edit);
     bool gosterildi_ = false;
 };

@@ -1,4 +1,5 @@
 #include "finance/forms/K_TaksitU.h"
+#include "finance/forms/K_TaksitBirlestirU.h"
 
 #include "documents/common/BelgeRutin.h"
 #include "finance/FinansOrtak.h"
@@ -58,14 +59,18 @@ TK_TaksitF::TK_TaksitF(QWidget* owner)
     Taksitlendir1 = eylem(this, "Taksitlendir1", "Tk.Oluştur", QKeySequence(Qt::Key_F7), [this] { Taksitlendir1Execute(); });
     Taksitlendir2 = eylem(this, "Taksitlendir2", "Yeni Taksitlendirme (F8)", QKeySequence(Qt::Key_F8),
                           [this] { IQGrap2Click(); });
-    TkBirlestir = eylem(this, "TkBirlestir", "Taksit Birleştirme (F9)", QKeySequence(Qt::Key_F9), [] {});
+    TkBirlestir = eylem(this, "TkBirlestir", "Taksit Birleştirme (F9)", QKeySequence(Qt::Key_F9), [this] {
+        if (!TaksitBelgeModu || TkBirlestirBtn->isHidden()) return;
+        tarihleriAl();
+        TaksitBirlestirmeAc(this, D_Taksit->IslemTarihi);
+    });
     SenetBsm = eylem(this, "SenetBsm", "Senet Bsm.", {}, [] {});
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
     UcSifir = eylem(this, "UcSifir", "000", {}, [] {
         if (D_Taksit->Taksit_Ds.active()) ucSifirUygula();
     });
-    // the plan search, the merge and the serial notes are not part of this card yet
-    for (QAction* a : {TaksitAra, TkBirlestir, SenetBsm}) a->setEnabled(false);
+    // the plan search and the serial notes are not part of this card yet
+    for (QAction* a : {TaksitAra, SenetBsm}) a->setEnabled(false);
     for (QAction* a : {TaksitAra, Taksitlendir1, SenetBsm, Kapat}) arac->addAction(a);
     ana->addWidget(arac);
     ana->addWidget(KartBasligi(this, "Taksitlendirme Plan Kaydı"));
@@ -170,7 +175,7 @@ TK_TaksitF::TK_TaksitF(QWidget* owner)
     DateISLEM = tarihKutusu(PanelBELGE, "DateISLEM");
     Taksitlendir2Btn = adli(new QPushButton(T("Yeni Taksitlendirme (F8)"), PanelBELGE), "IQGrap2");
     TkBirlestirBtn = adli(new QPushButton(T("Taksit Birleştirme (F9)"), PanelBELGE), "IQGrap3");
-    TkBirlestirBtn->setEnabled(false);
+    connect(TkBirlestirBtn, &QPushButton::clicked, this, [this] { TkBirlestir->trigger(); });
     connect(Taksitlendir2Btn, &QPushButton::clicked, this, [this] { Taksitlendir2->trigger(); });
     alt->addWidget(new QLabel(T("İlk Taksit Tarihi"), PanelBELGE));
     alt->addWidget(DateILKTAKSIT);

@@ -330,6 +330,18 @@ QList<HazirDizayn>& HazirDizaynlar() {
         // the cheque and note list (F4) and the endorsement and clearing printouts of its operations page
         r << cekListesi("DefDizayn", "dCeksenListe.lrd", "ÇEK/SENET RAPORU", "Çek Senet", "BANKA_ADI", "Takas Banka")
           << birlesik("DefDizayn", "DCeksen.lrb", {QStringLiteral("dCeksenListe.lrd")});
+        // the guarantee cheque and note list (F4)
+        r << liste("dTeminatCekSen.lrd", "TEMİNAT ÇEK/SENET RAPORU", "Teminat Çek-Senet Raporu",
+                   {{"TARIHI", "Kayıt Tarihi", 70, false}, {"EVRAK_TURU", "Evrak Türü", 120, false},
+                    {"EVRAK_NO", "Çek No", 80, false}, {"EVRAK_DURUMU", "Evrak Durumu", 80, false},
+                    {"ODEME_GUNU", "Ödeme Günü", 70, false}, {"GL_UNVANI", "Gl.Tic.Unvanı", 128, false},
+                    {"KPB_TUTAR", "KPB Tutarı", 90, true}, {"DVZ_TUTAR", "Dvz.Tutarı", 80, true}},
+                   "Teminat Çek-Senet Rap.Alt.Top",
+                   {{"HESAP", "Hesap", 0, false, "EVRAK_DURUMU"},
+                    {"BRCTPL_STR", "Toplam Borç", 0, true, "GL_UNVANI"},
+                    {"ALCTPL_STR", "Toplam Alacak", 0, true, "KPB_TUTAR"},
+                    {"BKYTPL_STR", "Toplam Bakiye", 0, true, "DVZ_TUTAR"}})
+          << birlesik("DefDizayn", "DTeminatCekSen.lrb", {QStringLiteral("dTeminatCekSen.lrd")});
         // the bank movement list (F4)
         r << bankaListesi() << birlesik("DefDizayn", "DBanka.lrb", {QStringLiteral("dBankaListe.lrd")});
         for (const char* k : {"Raporlar", "DefDizayn"})

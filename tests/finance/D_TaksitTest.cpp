@@ -324,3 +324,113 @@ TEST_F(TaksitTest, DeletingAPlanTakesItsDetailAndADuplicateNameIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// An earlier group of three instalments of 100 due from a month ahead, then
+// the plan of the merge stored with its detail.
+class TaksitBirlestirmeTest : public TaksitTest {
+protected:
+    void SetUp() override {
+        TaksitTest::SetUp();
+        plan("ESKI", 300, 0, 3);
+        taksit->IlkTaksitTarihi = bugun.addMonths(1);
+        ASSERT_TRUE(taksit->PlanUygula());
+        grup = sql("SELECT MAX(TAKSIT_GRUP_NO) FROM CARIHR").toDouble();
+    }
+    // The instalments of the group by due date: amount and due date.
+    QList<QVariantList> taksitler() {
+        return satirlar(QStringLiteral("SELECT TK_TUTAR, TUTAR, VADE FROM CARIHR WHERE IS_TURU='Taksit' "
+                                       "AND TAKSIT_GRUP_NO=%1 ORDER BY VADE, BLCHKODU")
+                            .arg(grup));
+    }
+    const TEskiTaksitGrubu* ilkGrup() {
+        gruplar = taksit->EskiTaksitGruplari();
+        return gruplar.isEmpty() ? nullptr : &gruplar.first();
+    }
+    double grup = 0;
+    QList<TEskiTaksitGrubu> gruplar;
+};
+
+TEST_F(TaksitBirlestirmeTest, ThePlanIsAddedInDueOrderAndTheRestFollowsTheLastMergedInstalment) {
+    const QDate v1 = bugun.addMonths(1), v2 = v1.addMonths(1), v3 = v1.addMonths(2);
+    const struct {
+        int adet;
+        QList<QVariantList> sonra;
+    } cases[] = {
+        {2, {{150.0, 150.0, v1}, {150.0, 150.0, v2}, {100.0, 100.0, v3}}},
+        {5, {{150.0, 150.0, v1}, {150.0, 150.0, v2}, {150.0, 150.0, v3}, {50.0, 50.0, v3.addMonths(1)},
+             {50.0, 50.0, v3.addMonths(2)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adet);
+        calistir(QStringLiteral("DELETE FROM CARIHR WHERE TAKSIT_GRUP_NO=? AND (IS_TURU<>'Taksit' OR BLCHKODU NOT IN "
+                                "(SELECT FIRST 3 BLCHKODU FROM CARIHR WHERE TAKSIT_GRUP_NO=? AND IS_TURU='Taksit' "
+                                "ORDER BY BLCHKODU))"),
+                 {grup, grup});
+        calistir(QStringLiteral("UPDATE CARIHR SET TK_TUTAR=100, TUTAR=100, ACIKLAMA='Plan' WHERE TAKSIT_GRUP_NO=?"), {grup});
+        plan(c.adet == 2 ? "YENI2" : "YENI5", 50.0 * c.adet, 0, c.adet);
+        const TEskiTaksitGrubu* g = ilkGrup();
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Grup, grup);
+        EXPECT_EQ(g->Aciklama, QStringLiteral("Plan"));
+        mesajlar.clear();
+        ASSERT_TRUE(taksit->TaksitBirlestir(g, QStringLiteral("Birleşik"), false));
+        EXPECT_EQ(mesajlar.value(0), QStringLiteral("Dikkat : ") + QLocale(QLocale::Turkish).toString(v1, QLocale::ShortFormat) +
+                                         U(" vadeli taksit üzerine\r\nbirleştirme yapmak istediğinizden emin misiniz?"));
+        EXPECT_EQ(taksitler(), c.sonra);
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Evrak' AND TK_TUTAR=? AND TAKSIT_GRUP_NO=?",
+                      {50.0 * c.adet, grup})
+                      .toInt(),
+                  1)
+            << "the new document row joins the group";
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE TAKSIT_GRUP_NO=? AND ACIKLAMA=?", {grup, U("Birleşik")}).toInt(),
+                  1 + c.adet);
+    }
+}
+
+TEST_F(TaksitBirlestirmeTest, OverdueInstalmentsAreLeftAndAGroupWithNoneDueIsReported) {
+    const double ilk = sql("SELECT MIN(BLCHKODU) FROM CARIHR WHERE IS_TURU='Taksit'").toDouble();
+    calistir(QStringLiteral("UPDATE CARIHR SET VADE=? WHERE BLCHKODU=?"), {bugun.addDays(-1), ilk});
+    plan("YENI", 100, 0, 2);
+    ASSERT_TRUE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    EXPECT_EQ(sql("SELECT TK_TUTAR FROM CARIHR WHERE BLCHKODU=?", {ilk}).toDouble(), 100.0) << "overdue, not merged";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Taksit' AND TK_TUTAR=150").toInt(), 2);
+    // every unpaid instalment overdue: the group is listed, the merge reports none
+    const int once = sayi("CARIHR");
+    calistir(QStringLiteral("UPDATE CARIHR SET VADE=? WHERE IS_TURU='Taksit'"), {bugun.addDays(-1)});
+    ASSERT_TRUE(ilkGrup());
+    mesajlar.clear();
+    EXPECT_FALSE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    EXPECT_TRUE(mesajlar.value(0).startsWith(U("Dikkat : Eski taksit hareketi yok...")));
+    EXPECT_EQ(sayi("CARIHR"), once);
+}
+
+TEST_F(TaksitBirlestirmeTest, ASecondMergeAsksFirstAndARefusalAtAnyPostLeavesNothing) {
+    plan("YENI", 100, 0, 2);
+    const auto once = satirlar(QStringLiteral("SELECT BLCHKODU, TK_TUTAR, TUTAR, ACIKLAMA FROM CARIHR ORDER BY 1"));
+    cevaplar = {mrNo};
+    mesajlar.clear();
+    EXPECT_FALSE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), true));
+    EXPECT_EQ(mesajlar.value(0), U("Dikkat : Bu Taksit Planı daha birleştirilmiş..\r\nDevam etmek istiyor musunuz?"));
+    EXPECT_EQ(mesajlar.size(), 1);
+    // a refusal at the document row, at the second instalment
+    testdb::GenelDbTest::enjekteHazirla(QStringList{});
+    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_BIRLES FOR CARIHR BEFORE INSERT OR UPDATE AS BEGIN "
+                            "IF ((INSERTING AND EXISTS(SELECT 1 FROM T_ENJEKTE WHERE TABLO = 'EVRAK')) OR "
+                            "(UPDATING AND NEW.TK_TUTAR <> OLD.TK_TUTAR AND OLD.VADE > ? AND "
+                            "EXISTS(SELECT 1 FROM T_ENJEKTE WHERE TABLO = 'TAKSIT'))) "
+                            "THEN EXCEPTION T_ENJEKTE_HATA; END")
+                 .replace(QStringLiteral("?"), QStringLiteral("'%1'").arg(bugun.addMonths(1).toString(Qt::ISODate))));
+    for (const char* yer : {"EVRAK", "TAKSIT"}) {
+        enjekte(QString::fromLatin1(yer), true);
+        EXPECT_ANY_THROW(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false)) << yer;
+        enjekte({}, false);
+        EXPECT_EQ(satirlar(QStringLiteral("SELECT BLCHKODU, TK_TUTAR, TUTAR, ACIKLAMA FROM CARIHR ORDER BY 1")), once) << yer;
+        EXPECT_FALSE(cari->CariHr_Ds.editing());
+    }
+    ASSERT_TRUE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Taksit' AND TK_TUTAR=150").toInt(), 2);
+}
+
+} // namespace

@@ -31,6 +31,9 @@
 #include "finance/forms/K_KurGirU.h"
 #include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
+#include "finance/forms/K_TaksitBirlestirU.h"
+#include "finance/forms/K_TemCekSenU.h"
+#include "finance/forms/F_TemCekSenAraU.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/frame/ListeFormu.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -257,6 +260,41 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
              });
          }},
     };
+    // the guarantee card by its kind, the guarantee list by its mode
+    const struct {
+        const char* item;
+        const char* tur;
+        const char* baslik;
+    } teminatlar[] = {{"AlnanTeminateki1", "MTC", "Alınan Teminat Çekleri"},
+                      {"VerilenTeminateki1", "KTC", "Verilen Teminat Çekleri"},
+                      {"AlnanTeminatSenedi1", "MTS", "Alınan Teminat Senetleri"},
+                      {"VerilenTeminatSenedi1", "KTS", "Verilen Teminat Senetleri"},
+                      {"AlnanTeminatlar1", nullptr, "Alınan Teminatlar"},
+                      {"VerilenTeminatlar1", nullptr, "Verilen Teminatlar"},
+                      {"eminatekSenetRaporu1", nullptr, "Teminat Çek-Senet Raporu"},
+                      {"TeminatSenediArkasindanDusme1", nullptr, "Teminat Senedi Arkasından Düşme"}};
+    for (const auto& t : teminatlar) {
+        const QString ad = QString::fromLatin1(t.item);
+        const anamenu::Satir* s = anamenu::SatirBul(ad);
+        ASSERT_TRUE(s) << t.item;
+        EXPECT_TRUE(anamenu::Calisabilir(*s)) << t.item;
+        bool acildi = false;
+        if (t.tur)
+            bekle<TK_TemCekSenF>(acildi, [t](TK_TemCekSenF* k) {
+                EXPECT_EQ(CekSenTuru, QLatin1String(t.tur));
+                EXPECT_EQ(TemCekSenKarti, k);
+                EXPECT_EQ(k->ZTFormHeader1->Title(), QString::fromUtf8(t.baslik));
+            });
+        else
+            bekle<TF_TemCekSenAraF>(acildi, [t](TF_TemCekSenAraF* l) {
+                EXPECT_EQ(TemCekSenListesi, l);
+                EXPECT_EQ(l->ZTFormHeader1->Title(), QString::fromUtf8(t.baslik));
+            });
+        EXPECT_TRUE(p->Ana->MenuCalistir(ad)) << t.item;
+        EXPECT_TRUE(acildi) << t.item;
+        EXPECT_EQ(TemCekSenKarti, nullptr);
+        EXPECT_EQ(TemCekSenListesi, nullptr);
+    }
     for (const auto& c : cases) {
         const QString ad = QString::fromLatin1(c.item);
         const anamenu::Satir* s = anamenu::SatirBul(ad);
@@ -467,6 +505,32 @@ TEST_F(FinansYol, APlanIsTypedSplitAndAppliedFromTheMenu) {
                                         "TUTAR = 1000").toInt(), 3);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 100").toInt(), 1);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(DISTINCT TAKSIT_GRUP_NO) FROM CARIHR").toInt(), 1);
+
+    // "Taksit Birleştirme (F9)" adds the same plan onto the three instalments
+    acildi = false;
+    bool birlesti = false;
+    testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F3);
+        testmodal::whenOpen<TK_TaksitBirlestirF>([&](TK_TaksitBirlestirF* b) {
+            QApplication::setActiveWindow(b);
+            EXPECT_EQ(b->ETk_T.recordCount(), 1);
+            EXPECT_EQ(b->Hr_Q.recordCount(), 3);
+            EXPECT_FALSE(b->Complete);
+            QTest::keyClick(b, Qt::Key_F9);
+            birlesti = b->Complete;
+            b->close();
+        });
+        QTest::keyClick(k, Qt::Key_F9);
+        if (k->isVisible()) k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("aksitlendirmePlanKayd1")));
+    ASSERT_TRUE(acildi);
+    EXPECT_TRUE(birlesti) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU = 'Taksit' AND TUTAR = 2000").toInt(), 3);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(DISTINCT TAKSIT_GRUP_NO) FROM CARIHR").toInt(), 1);
+    TaksitBelgeModu = false;
 }
 
 } // namespace

@@ -53,7 +53,8 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DSiparisTes.lrb", "DefDizayn/DSiparisTesHr.lrb",
                            "DefDizayn/DKasaRap.lrb",
                            "DefDizayn/dKasaRap.lrd", "DefDizayn/DKasaAnalz.lrb", "DefDizayn/dKasaAnalz.lrd",
-                           "DefDizayn/DBankaBky.lrb", "DefDizayn/dBankaBky.lrd"})
+                           "DefDizayn/DBankaBky.lrb", "DefDizayn/dBankaBky.lrd",
+                           "DefDizayn/DTeminatCekSen.lrb", "DefDizayn/dTeminatCekSen.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));
