@@ -1,4 +1,5 @@
 #include "finance/D_Taksit.h"
+#include "finance/TaksitBirlestir.h"
 
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
@@ -544,16 +545,16 @@ bool TD_Taksit::PlanUygula() {
 
 // ---- merge
 
-QList<TEskiTaksitGrubu> TD_Taksit::EskiTaksitGruplari() {
+QList<TEskiTaksitGrubu> EskiTaksitGruplari(TD_Taksit& Tk) {
     QList<TEskiTaksitGrubu> gruplar;
-    if (!D_Cari || !D_Cari->Cari_Ds.active() || D_Cari->Cari_Ds.isEmpty() || !Taksit_Ds.active()) return gruplar;
+    if (!D_Cari || !D_Cari->Cari_Ds.active() || D_Cari->Cari_Ds.isEmpty() || !Tk.Taksit_Ds.active()) return gruplar;
     const QVariant cari = F(D_Cari->Cari_Ds, "BLCRKODU").value();
     TZtAdQuery q(D_Genel->Lumora_DB), ilk(D_Genel->Lumora_DB);
     Ac(q,
        QStringLiteral("SELECT TAKSIT_GRUP_NO, SUM(CASE WHEN ODEDI='0' THEN 1 ELSE 0 END) FROM CARIHR\n"
                       "WHERE BLCRKODU=:P1 AND TAKSIT='1' AND TUTAR_TURU=:P2 AND TAKSIT_GRUP_NO IS NOT NULL\n"
                       "GROUP BY TAKSIT_GRUP_NO ORDER BY TAKSIT_GRUP_NO"),
-       {cari, ters(Metin(Taksit_Ds, "TUTAR_TURU"))});
+       {cari, ters(Metin(Tk.Taksit_Ds, "TUTAR_TURU"))});
     const bool dovizKullan = AyarAcik("DVZKUL");
     for (; !q.eof(); q.next()) {
         if (q.field(1).asInteger() <= 0) continue;
@@ -568,7 +569,7 @@ QList<TEskiTaksitGrubu> TD_Taksit::EskiTaksitGruplari() {
     return gruplar;
 }
 
-QList<TAcikTaksit> TD_Taksit::AcikTaksitler(const TEskiTaksitGrubu& Grup) {
+QList<TAcikTaksit> AcikTaksitler(const TEskiTaksitGrubu& Grup) {
     QList<TAcikTaksit> l;
     TZtAdQuery q(D_Genel->Lumora_DB);
     const bool yerel = Grup.Hesap == Ayar("PARA_SIMGE");
@@ -581,8 +582,8 @@ QList<TAcikTaksit> TD_Taksit::AcikTaksitler(const TEskiTaksitGrubu& Grup) {
     return l;
 }
 
-bool TD_Taksit::TaksitBirlestir(const TEskiTaksitGrubu* Grup, const QString& Aciklama, bool Tekrar) {
-    db::DataSet& p = Taksit_Ds;
+bool TaksitBirlestir(TD_Taksit& Tk, const TEskiTaksitGrubu* Grup, const QString& Aciklama, bool Tekrar) {
+    db::DataSet& p = Tk.Taksit_Ds;
     const QString yok = T("Dikkat : Eski taksit hareketi yok...") + QStringLiteral("\r\n") +
                         T("Yeni Taksitlendirme yapmak için \"Yeni Taksitlendirme\" bölümünü kullanınız.");
     // 1.
@@ -610,19 +611,19 @@ bool TD_Taksit::TaksitBirlestir(const TEskiTaksitGrubu* Grup, const QString& Aci
               "Soru", mbSoru | mbYesNo))
         return false;
 
-    const QList<DetaySatiri> satirlar = detaySatirlari(TaksitDt_Ds);
-    const int pr = Hassasiyet(), n = F(p, "TAKSIT_ADEDI").asInteger();
+    const QList<DetaySatiri> satirlar = detaySatirlari(Tk.TaksitDt_Ds);
+    const int pr = Tk.Hassasiyet(), n = F(p, "TAKSIT_ADEDI").asInteger();
     const QString tur = Metin(p, "TAKSIT_IS_TURU");
     if (!taksitlerPozitif(satirlar, tur, pr)) return false;
     double alis = 0, satis = 0;
-    if (dvz && !planKurlari(planDovizi(), IslemTarihi, alis, satis)) return false;
+    if (dvz && !planKurlari(Metin(p, "DVZBRM"), Tk.IslemTarihi, alis, satis)) return false;
 
     BayrakTut kart(TaksitPlanAcik);
     TZtAdQuery& hr = D_Cari->CariHr_Ds;
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
     try {
         Ac(hr, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
-        const TaksitYazimi y{hr, p, Grup->Grup, Aciklama, QString(), IslemTarihi, dvz, alis, satis, pr};
+        const TaksitYazimi y{hr, p, Grup->Grup, Aciklama, QString(), Tk.IslemTarihi, dvz, alis, satis, pr};
         // 5., 6.
         belgeVePesinatYaz(y, satirlar);
         // 7. the plan's instalments onto the unpaid ones, in due order

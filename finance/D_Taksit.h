@@ -17,7 +17,6 @@
 #include "platform/db/DataSource.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <functional>
 
@@ -49,18 +48,6 @@ struct TTaksitBelgesi {
 };
 extern std::function<const TTaksitBelgesi*()> TaksitBelgesi;
 
-// An earlier instalment group of an account: its first row's description,
-// its money (the local symbol unless the group is kept in currency) and number.
-struct TEskiTaksitGrubu {
-    QString Aciklama, Hesap;
-    double Grup = 0;
-};
-// An unpaid instalment of a group: key, due date, amount in the group's money.
-struct TAcikTaksit {
-    double Kod = 0;
-    QDate Vade;
-    double Tutar = 0;
-};
 // The split of one plan.
 struct TTaksitBolumu {
     double Taksit = 0;   // TPL_TAKSIT
@@ -100,15 +87,6 @@ public:
     // Applies the stored plan to the account current in D_Cari->Cari_Ds
     // ("Yeni Taksitlendirme"); false when refused. All rows or none.
     bool PlanUygula();
-    // The groups of the account current in D_Cari->Cari_Ds with instalments
-    // the plan's way of which some are unpaid, by number.
-    QList<TEskiTaksitGrubu> EskiTaksitGruplari();
-    // The group's unpaid instalments falling due today or later, by due date.
-    static QList<TAcikTaksit> AcikTaksitler(const TEskiTaksitGrubu& Grup);
-    // Adds the stored plan onto the group's unpaid instalments due today or
-    // later and appends the instalments beyond them; Tekrar: a merge was done
-    // in this opening already. False when refused or declined. All rows or none.
-    bool TaksitBirlestir(const TEskiTaksitGrubu* Grup, const QString& Aciklama, bool Tekrar);
     // Appends the plan's rows to the quotation's payment table.
     bool TeklifTaksitlendir();
     // Opens the plan of that key alone (0: all plans).

@@ -85,7 +85,7 @@ struct ICekSenKarti {
     virtual void BankaKartiAc() = 0;               // the bank card, then the bank box refilled
 };
 // The guarantee cheque/note card: its groups are its own.
-struct ITemCekSenKarti : virtual ICekSenKarti {
+struct ITemCekSenKarti : ICekSenKarti {
     virtual bool KasaGrubuGorunur() const = 0;
     virtual bool BankaGrubuGorunur() const = 0;
     virtual void CariOdakla() = 0;

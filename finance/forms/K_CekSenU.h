@@ -25,7 +25,7 @@ class TZtDBNavigator;
 // The card opens on a new record (no caller sets it).
 extern bool CekSenYeniKayit;
 
-class TK_CekSenF : public TKartF, public virtual ICekSenKarti {
+class TK_CekSenF : public TKartF, public ICekSenKarti {
     Q_OBJECT
 public:
     explicit TK_CekSenF(QWidget* owner = nullptr);

@@ -104,7 +104,7 @@ TK_TaksitBirlestirF::~TK_TaksitBirlestirF() {
 
 void TK_TaksitBirlestirF::GruplariDoldur() {
     tkLocate_ = true;
-    gruplar_ = D_Taksit->EskiTaksitGruplari();
+    gruplar_ = EskiTaksitGruplari(*D_Taksit);
     ETk_T.emptyDataSet();
     for (const TEskiTaksitGrubu& g : gruplar_) {
         ETk_T.append();
@@ -127,7 +127,7 @@ void TK_TaksitBirlestirF::GrupSecildi() {
     const bool yerel = g.Hesap == finans::Ayar("PARA_SIMGE");
     if (db::Field* f = Hr_Q.findField(QStringLiteral("TK_TUTAR")))
         f->displayFormat = yerel ? KpbDisplayFormat : DvzDisplayFormat;
-    for (const TAcikTaksit& a : TD_Taksit::AcikTaksitler(g)) {
+    for (const TAcikTaksit& a : AcikTaksitler(g)) {
         Hr_Q.append();
         F(Hr_Q, "VADE").setValue(a.Vade);
         F(Hr_Q, "TK_TUTAR").setValue(a.Tutar);
@@ -141,7 +141,7 @@ void TK_TaksitBirlestirF::GrupSecildi() {
 void TK_TaksitBirlestirF::ZtWinButton1Click() {
     const int i = ETk_T.isEmpty() ? -1 : ETk_T.recNo() - 1;
     const TEskiTaksitGrubu* g = i >= 0 && i < gruplar_.size() ? &gruplar_[i] : nullptr;
-    if (!D_Taksit->TaksitBirlestir(g, EditACIKLAMA->text(), Complete)) return;
+    if (!TaksitBirlestir(*D_Taksit, g, EditACIKLAMA->text(), Complete)) return;
     // the account's movements again, then the groups
     if (D_Cari) finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"),
                            {F(D_Cari->Cari_Ds, "BLCRKODU").value()});

@@ -4,6 +4,7 @@
 // (opened from the plan card in apply mode). The merge is D_Taksit's.
 #include "core/data/ZtMemoryData.h"
 #include "finance/D_Taksit.h"
+#include "finance/TaksitBirlestir.h"
 #include "platform/db/DataSource.h"
 #include "ui/forms/ZtFormBaseU.h"
 

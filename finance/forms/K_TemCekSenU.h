@@ -21,7 +21,11 @@ public:
 
     QPushButton *BtnGLCariBul = nullptr, *BtnGDCariBul = nullptr;
 
-    // ---- what the cheque module calls
+    // ---- what the cheque module calls (the cheque card's answers, for both interfaces)
+    void IlkSayfa() override { TK_CekSenF::IlkSayfa(); }
+    void Odakla(const QString& Alan) override { TK_CekSenF::Odakla(Alan); }
+    void DurumDegisti() override { DBComboEVRDRMChange(); }
+    void BankaKartiAc() override { SpeedButton1Click(); }
     bool KasaGrubuGorunur() const override;
     bool BankaGrubuGorunur() const override;
     void CariOdakla() override;

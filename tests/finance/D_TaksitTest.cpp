@@ -1,6 +1,7 @@
 // Instalment plans: the split, the detail rows and the application to an
 // account through the real current-account, cash and bank rules.
 #include "finance/D_Taksit.h"
+#include "finance/TaksitBirlestir.h"
 #include "tests/finance/FinansFixture.h"
 
 namespace {
@@ -345,7 +346,7 @@ protected:
                             .arg(grup));
     }
     const TEskiTaksitGrubu* ilkGrup() {
-        gruplar = taksit->EskiTaksitGruplari();
+        gruplar = EskiTaksitGruplari(*taksit);
         return gruplar.isEmpty() ? nullptr : &gruplar.first();
     }
     double grup = 0;
@@ -375,7 +376,7 @@ TEST_F(TaksitBirlestirmeTest, ThePlanIsAddedInDueOrderAndTheRestFollowsTheLastMe
         EXPECT_EQ(g->Grup, grup);
         EXPECT_EQ(g->Aciklama, QStringLiteral("Plan"));
         mesajlar.clear();
-        ASSERT_TRUE(taksit->TaksitBirlestir(g, QStringLiteral("Birleşik"), false));
+        ASSERT_TRUE(TaksitBirlestir(*taksit, g, QStringLiteral("Birleşik"), false));
         EXPECT_EQ(mesajlar.value(0), QStringLiteral("Dikkat : ") + QLocale(QLocale::Turkish).toString(v1, QLocale::ShortFormat) +
                                          U(" vadeli taksit üzerine\r\nbirleştirme yapmak istediğinizden emin misiniz?"));
         EXPECT_EQ(taksitler(), c.sonra);
@@ -393,7 +394,7 @@ TEST_F(TaksitBirlestirmeTest, OverdueInstalmentsAreLeftAndAGroupWithNoneDueIsRep
     const double ilk = sql("SELECT MIN(BLCHKODU) FROM CARIHR WHERE IS_TURU='Taksit'").toDouble();
     calistir(QStringLiteral("UPDATE CARIHR SET VADE=? WHERE BLCHKODU=?"), {bugun.addDays(-1), ilk});
     plan("YENI", 100, 0, 2);
-    ASSERT_TRUE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    ASSERT_TRUE(TaksitBirlestir(*taksit, ilkGrup(), QStringLiteral("B"), false));
     EXPECT_EQ(sql("SELECT TK_TUTAR FROM CARIHR WHERE BLCHKODU=?", {ilk}).toDouble(), 100.0) << "overdue, not merged";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Taksit' AND TK_TUTAR=150").toInt(), 2);
     // every unpaid instalment overdue: the group is listed, the merge reports none
@@ -401,7 +402,7 @@ TEST_F(TaksitBirlestirmeTest, OverdueInstalmentsAreLeftAndAGroupWithNoneDueIsRep
     calistir(QStringLiteral("UPDATE CARIHR SET VADE=? WHERE IS_TURU='Taksit'"), {bugun.addDays(-1)});
     ASSERT_TRUE(ilkGrup());
     mesajlar.clear();
-    EXPECT_FALSE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    EXPECT_FALSE(TaksitBirlestir(*taksit, ilkGrup(), QStringLiteral("B"), false));
     EXPECT_TRUE(mesajlar.value(0).startsWith(U("Dikkat : Eski taksit hareketi yok...")));
     EXPECT_EQ(sayi("CARIHR"), once);
 }
@@ -411,7 +412,7 @@ TEST_F(TaksitBirlestirmeTest, ASecondMergeAsksFirstAndARefusalAtAnyPostLeavesNot
     const auto once = satirlar(QStringLiteral("SELECT BLCHKODU, TK_TUTAR, TUTAR, ACIKLAMA FROM CARIHR ORDER BY 1"));
     cevaplar = {mrNo};
     mesajlar.clear();
-    EXPECT_FALSE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), true));
+    EXPECT_FALSE(TaksitBirlestir(*taksit, ilkGrup(), QStringLiteral("B"), true));
     EXPECT_EQ(mesajlar.value(0), U("Dikkat : Bu Taksit Planı daha birleştirilmiş..\r\nDevam etmek istiyor musunuz?"));
     EXPECT_EQ(mesajlar.size(), 1);
     // a refusal at the document row, at the second instalment
@@ -424,12 +425,12 @@ TEST_F(TaksitBirlestirmeTest, ASecondMergeAsksFirstAndARefusalAtAnyPostLeavesNot
                  .replace(QStringLiteral("?"), QStringLiteral("'%1'").arg(bugun.addMonths(1).toString(Qt::ISODate))));
     for (const char* yer : {"EVRAK", "TAKSIT"}) {
         enjekte(QString::fromLatin1(yer), true);
-        EXPECT_ANY_THROW(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false)) << yer;
+        EXPECT_ANY_THROW(TaksitBirlestir(*taksit, ilkGrup(), QStringLiteral("B"), false)) << yer;
         enjekte({}, false);
         EXPECT_EQ(satirlar(QStringLiteral("SELECT BLCHKODU, TK_TUTAR, TUTAR, ACIKLAMA FROM CARIHR ORDER BY 1")), once) << yer;
         EXPECT_FALSE(cari->CariHr_Ds.editing());
     }
-    ASSERT_TRUE(taksit->TaksitBirlestir(ilkGrup(), QStringLiteral("B"), false));
+    ASSERT_TRUE(TaksitBirlestir(*taksit, ilkGrup(), QStringLiteral("B"), false));
     EXPECT_EQ(sql("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU='Taksit' AND TK_TUTAR=150").toInt(), 2);
 }
 
