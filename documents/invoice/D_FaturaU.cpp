@@ -33,6 +33,7 @@ TEskiFaturaDegerleri EskiFaturaDegerleri;
 long double PazUrunMatrahi = 0, PazIscilikMatrahi = 0;
 IFaturaFormu* K_FaturaF = nullptr;
 QWidget* K_FatHrAciklamaF = nullptr;
+double KopyaPazarlamaciKodu = 0;
 IFaturalarF* F_FaturalarF = nullptr;
 TFaturaEBelgeTarafi FaturaEBelge;
 TFaturaBaglari FaturaBaglari;

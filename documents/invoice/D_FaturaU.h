@@ -63,6 +63,8 @@ struct TEskiFaturaDegerleri {
 extern TEskiFaturaDegerleri EskiFaturaDegerleri;
 // The product and labour premium bases of the totals.
 extern long double PazUrunMatrahi, PazIscilikMatrahi;
+// The salesperson's account a converting form hands over; 0 when none.
+extern double KopyaPazarlamaciKodu;
 
 // ---- what the invoice form offers the module while FaturaFormuAktif is set
 

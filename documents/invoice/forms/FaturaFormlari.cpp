@@ -1,6 +1,7 @@
 #include "documents/invoice/forms/FaturaFormlari.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/forms/BelgeDiyaloglari.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/invoice/FaturaRaporDeger.h"
 #include "documents/invoice/D_FaturaU.h"
@@ -18,12 +19,7 @@
 namespace {
 TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
 
-template <class T>
-T* gorunen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
-    return nullptr;
-}
+using belgef::gorunen;
 
 // A list form: the menu's registry, and the open-form registry with its
 // memory tables by name for the layout printer.
@@ -45,6 +41,7 @@ void listeKaydet(const char* Sinif, std::function<db::DataSet*(T&, const QString
 
 void FaturaFormlariniKaydet() {
     FaturaRaporDegerleriniKaydet();
+    BelgeDiyaloglariniKaydet();
     anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<TK_FaturaF>());
     belgef::BelgeFormKaydi k;
     k.Form = []() -> QDialog* { return acikForm(); };

@@ -18,6 +18,7 @@ void TK_FaturaF::dovizSayfasiKur() {
     is.Topla = [] { D_Fatura->FaturaHareketTopla(); };
     is.DovizObjAyar = [] { D_Fatura->FaturaDovizObjAyar(); };
     is.CariFiyatDegisti = [this] { DBCheckFAISKClick(); };
+    is.KurGoster = [this] { BitBtnKurClick(); };
     DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, D_Fatura ? &D_Fatura->Fatura_S : nullptr, std::move(is));
     auto* l = new QVBoxLayout(TabSheetDVZ);
     l->setContentsMargins(2, 2, 2, 2);

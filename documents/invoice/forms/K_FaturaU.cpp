@@ -143,7 +143,8 @@ void TK_FaturaF::kur() {
             ++r;
         };
         satir("Fatura No", DBEditFATURA_NO);
-        satir("İrsaliye No", DBEditIRS_NO);
+        SpeedButton14 = adli(new QToolButton(TabSheet1), "SpeedButton14");
+        satir("İrsaliye No", DBEditIRS_NO, SpeedButton14);
         satir("Saati", DBEditSAATI);
         satir("İrs. Tarihi", DBDateEditIRSTR);
         satir("Fat. Tarihi", DBDateEditFTTR);
@@ -178,10 +179,15 @@ void TK_FaturaF::kur() {
         g->addWidget(DBEditNOT1, 2, 1);
         g->addWidget(new QLabel(T("Not 2"), TabSheet2), 3, 0);
         g->addWidget(DBEditNOT2, 3, 1);
-        g->addWidget(DBCheckKONSINYE, 0, 2);
-        g->addWidget(DBCheckOTV, 1, 2);
-        g->addWidget(DBCheckDIPNOT, 2, 2);
-        g->addWidget(DBRadioGroup1, 0, 3, 3, 1);
+        SpeedButton15 = adli(new QToolButton(TabSheet2), "SpeedButton15");
+        g->addWidget(SpeedButton15, 3, 2);
+        g->addWidget(DBCheckKONSINYE, 0, 3);
+        g->addWidget(DBCheckOTV, 1, 3);
+        g->addWidget(DBCheckDIPNOT, 2, 3);
+        g->addWidget(DBRadioGroup1, 0, 4, 3, 1);
+        ZtWinButton3 = adli(new QPushButton(T("Tevkifat ve İstisna İşlemleri"), TabSheet2), "ZtWinButton3");
+        ZtWinButton3->setAutoDefault(false);
+        g->addWidget(ZtWinButton3, 3, 3);
     }
     // the discount, currency, marketing and price-change pages come with their own parts
     TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
@@ -220,7 +226,7 @@ void TK_FaturaF::kur() {
     (new QVBoxLayout(TabNOT))->addWidget(DBMemoACIKLAMA_2);
     fiyatSayfasiKur();
     dovizSayfasiKur();
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabPAZ), false);
+    pazarlamaSayfasiKur();
     PageControl1->setTabVisible(PageControl1->indexOf(TabProgramci), false);
 
     // the line grid
@@ -342,6 +348,8 @@ void TK_FaturaF::kur() {
                                   DBCheckOTV, DBCheckDIPNOT, DBCheckCARIHR, DBCheckSTOKHR, DBEditSEVK_ILI,
                                   DBEditSEVK_ILCESI});
     belgef::buyukHarfle(DBEditFATURA_NO);
+    // the special code takes no apostrophe
+    tusfiltre::KesmeYok({DBEditOZEL_KODU});
     auto sinir = [](auto f) {
         return [f] {
             platform::runAtBoundary([&] {
@@ -356,6 +364,13 @@ void TK_FaturaF::kur() {
                            [this] { DBEditKDVChange(); });
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, sinir([this] { DBRadioGroup1Change(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, sinir([this] { SpeedButton6Click(); }));
+    for (QToolButton* b : {SpeedButton14, SpeedButton15}) {
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(T("Büyüteçi Aç"));
+    }
+    connect(SpeedButton14, &QToolButton::clicked, this, sinir([this] { SpeedButton14Click(); }));
+    connect(SpeedButton15, &QToolButton::clicked, this, sinir([this] { SpeedButton15Click(); }));
+    connect(ZtWinButton3, &QPushButton::clicked, this, sinir([this] { ZtWinButton3Click(); }));
     connect(SpeedButtonAciklama, &QToolButton::clicked, this, sinir([this] {
                 if (h().editing()) h().post();
                 Aciklamaduzenle(0);
@@ -403,7 +418,7 @@ void TK_FaturaF::eylemler() {
     Yenile = eylem(this, "Yenile", "Yenile", {}, "Kaydı yenile", [this] {
         if (FaturaYuklu == 1 && !h().editing() && !h().isEmpty()) h().refresh();
     });
-    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] { KDVExecute(); });
     KaydetYazdirYeni = kapaliEylem(this, "KaydetYazdirYeni", "Kaydet Yazdır Yeni", K(Qt::Key_F10), nullptr);
     Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
     OnIzle = kapaliEylem(this, "OnIzle", "Önizleme", K(Qt::Key_F4), nullptr);
@@ -424,17 +439,19 @@ void TK_FaturaF::eylemler() {
                              QStringLiteral("TA_SerIsAraF"), [this] {
                                  if (!satirKomutu()) belgef::cariYokReddet();
                              });
-    StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    StFiyat = eylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)",
+                    [this] { StFiyatExecute(); });
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
                         QStringLiteral("TK_FatSeriF"), [this] { SpBtnSERIClick(); });
-    HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
-                              "Aktif harekete ait açıklama kayıtları (Ctrl+D)");
+    HrkAciklama = eylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
+                        "Aktif harekete ait açıklama kayıtları (Ctrl+D)", [this] { ZtWinButton4Click(); });
     StokBakiye = aracEylemi(this, "StokBakiye", "Stok Bakiye", K(Qt::CTRL | Qt::Key_F9),
                             "Stok Bakiyelerini Göster (Ctrl+F9)", QStringLiteral("TA_HizliStokF"),
                             [this] { StokBakiyeExecute(); });
     PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (CTRL+P)",
                           QStringLiteral("TA_StokPkAraF"), [this] { SpeedButton20Click(); });
-    SonFiyat = kapaliEylem(this, "SonFiyat", "Son Fiyat", K(Qt::CTRL | Qt::Key_A), nullptr);
+    SonFiyat = eylem(this, "SonFiyat", "Son Fiyat", K(Qt::CTRL | Qt::Key_A),
+                     "Bu Cariye, Bu Stoğu en son hangi fiyata satıldı (Ctrl + A)", [this] { SpeedButton19Click(); });
     SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",
                                QStringLiteral("TF_SiparisTeslimHrF"), [this] { SpeedSIPTESClick(); });
     for (QAction* a : {YeniStokEkle, YeniSatirStok, StokHarSil, StokKartAc, IscilikEkle, StFiyat, StokBakiye, PaketBul,
@@ -466,6 +483,7 @@ void TK_FaturaF::formShow() {
     FaturaFormuAktif = true;
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     yetkileriUygula();
+    PazObjAyar();
     belgef::araclariYenile(this);
     if (!D_Fatura->Seri_T.active()) D_Fatura->Seri_T.open();
     if (!D_Fatura->FaturaHr_T.active()) D_Fatura->FaturaHr_T.open();

@@ -152,6 +152,36 @@ public:
     void IQGrap2Click();   // "Cari Vade Oranını Aktar"
     void ZtWinButton2Click();  // "Fiyatları Aktar"
 
+    // ---- the document dialogs (K_FaturaDiyalog.cpp)
+    QToolButton *SpeedButton14 = nullptr, *SpeedButton15 = nullptr;  // "Büyüteçi Aç" of IRS_NO and NOT2
+    QPushButton* ZtWinButton3 = nullptr;                               // "Tevkifat ve İstisna İşlemleri"
+    void KDVExecute();            // F12: the VAT-inclusive price of the line
+    void StFiyatExecute();        // Ctrl+F7: the stock card's prices
+    void ZtWinButton4Click();     // Ctrl+D: the line's explanations
+    void SpeedButton19Click();    // Ctrl+A: the last price to the account
+    void BitBtnKurClick();        // the invoice's rates
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void ZtWinButton3Click();
+
+    // ---- the salesperson premium (K_FaturaPazarlama.cpp)
+    TsDBCheckBox* DBCheckPAZKUL = nullptr;   // "Pazarlama Kullan"
+    QGroupBox* GroupPAZ = nullptr;
+    TsDBEdit* DBEdit2 = nullptr;             // PAZ_PERSONEL, not typed into
+    QToolButton *SpeedButton16 = nullptr, *SpeedButton17 = nullptr;
+    TJvDBCalcEdit *DBEdit1 = nullptr, *RxDBCalcEdit1 = nullptr;        // PAZ_URUNORAN, PAZ_URUNTUTAR
+    TJvDBCalcEdit *RxDBCalcEdit4 = nullptr, *RxDBCalcEdit5 = nullptr;  // PAZ_ISCORAN, PAZ_ISCTUTAR
+    // 1 tab and group, 2 tab only, 3 neither (no PAZ_GOR).
+    int PazarlamaModu() const;
+    void PazObjAyar() override;
+    void DBCheckPAZKULClick();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    // The salesperson handed over by a converting form (KopyaPazarlamaciKodu).
+    void PazarlamaciAktar();
+    // A premium edit taken: Urun the product pair, Oran the percent edit.
+    void PrimDegisti(bool Urun, bool Oran);
+
     // ---- currency and precision (K_FaturaDoviz.cpp)
     // The precisions' display and edit masks on the working set's fields and the form's amount edits.
     void FaturaHassasiyetAyarla();
@@ -201,6 +231,8 @@ private:
     void kur();
     void satirGridiKur();
     void fiyatSayfasiKur();
+    void pazarlamaSayfasiKur();
+    void pazarlamaciYukle(double BlCrKodu);
     void dovizSayfasiKur();
     void iskontoSayfasiKur();
     void kapaliFaturaSayfasiKur(QGridLayout& g);
@@ -214,4 +246,5 @@ private:
     bool FaturaIlk = true;
     bool gosterildi_ = false;
     bool kapaniyor_ = false;
+    bool primYaziliyor_ = false;
 };

@@ -69,8 +69,8 @@ TEST_F(FaturaDoviz, TickingCurrencyTakesTheAccountsCurrencyAndTheDaysRatesAndThe
         EXPECT_EQ(m(h(), "DVZBRM"), QString());
         EXPECT_EQ(m(h(), "KPBDVZ_CR") + m(h(), "KPBDVZ_ST") + m(h(), "DVZ_HSISLE_CR") + m(h(), "DVZ_HSISLE_ST"),
                   QStringLiteral("1100"));
-        // the rate dialog is not in the program: its button is off
-        EXPECT_FALSE(p.BitBtnKur->isEnabled());
+        // the invoice's rate dialog is there: its button is on
+        EXPECT_TRUE(p.BitBtnKur->isEnabled());
     });
 }
 

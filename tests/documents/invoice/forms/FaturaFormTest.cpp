@@ -104,9 +104,6 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
                               Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
                               Arac{f.Kopyala, QKeySequence()},
-                              Arac{f.KDV, QKeySequence(Qt::Key_F12)}, Arac{f.SonFiyat, QKeySequence(Qt::CTRL | Qt::Key_A)},
-                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
-                              Arac{f.StFiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)},
                               Arac{f.KaydetYazdirYeni, QKeySequence(Qt::Key_F10)}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
             if (a.tus.isEmpty()) continue;
