@@ -277,16 +277,17 @@ void TD_Cari::hareketOncesiKayit(db::DataSet& d) {
         if (banka && banka->isVisibleTo(form) && f(d, "BANKA_ADI").isNull()) durKutu("Banka adını giriniz...", "Bilgi", 0x40);
         f(d, "FATCARI").setValue(QStringLiteral("0"));
         if (s(d, "IS_TURU") == QLatin1String("Nakit") && s(d, "KASA_ADI").isEmpty()) durBilgi("Kasa Adını giriniz...");
-        // entered in local money and held on the currency balance: a rate of 0
-        // would leave the currency balance unmoved by this movement
-        if (HareketDovizDurumu() == 1 && bir(d, "KPBDVZ") && bir(d, "DVZ_HSISLE") &&
-            DovizIslemKuru(1, f(d, "DVZ_ALIS").asFloat(), f(d, "DVZ_SATIS").asFloat()) == 0) {
-            kutu(s(d, "DVZBRM") + T(" para biriminin ") + f(d, "TARIHI").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                     T(" tarihli kuru 0 olduğu için döviz tutarı hesaplanamadı. Kur girilmeden hareket kaydedilemez."),
-                 "Dikkat", 0x30);
-            odakla(form, "RxDBKPB");
-            db::Abort();
-        }
+    }
+    // entered in local money and held on the currency balance: a rate of 0
+    // would leave the currency balance unmoved by this movement (the entry
+    // forms and the cheque/note forms convert at a rate of 0 to 0)
+    if (((CariHrFormAcik && K_CariHrkF) || (CekSenHrkAcik && (K_CekSenHrkF || CSBordro))) && HareketDovizDurumu() == 1 && bir(d, "KPBDVZ") &&
+        bir(d, "DVZ_HSISLE") && DovizIslemKuru(1, f(d, "DVZ_ALIS").asFloat(), f(d, "DVZ_SATIS").asFloat()) == 0) {
+        kutu(s(d, "DVZBRM") + T(" para biriminin ") + f(d, "TARIHI").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                 T(" tarihli kuru 0 olduğu için döviz tutarı hesaplanamadı. Kur girilmeden hareket kaydedilemez."),
+             "Dikkat", 0x30);
+        if (CariHrFormAcik && K_CariHrkF) odakla(K_CariHrkF->Form, "RxDBKPB");
+        db::Abort();
     }
     if (CariHrFormAcik || TopluCariHrAcik || TaksitListesiAcik || TaksitHrkKartAcik)
         if (!BankaHesapKontrol()) db::Abort();

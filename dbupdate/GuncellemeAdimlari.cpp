@@ -532,6 +532,8 @@ const QList<TSemaAdimi>& YilAdimlari() {
         {17, {}, QStringLiteral("UPDATE70210"),
          [](TZtAdConnection& c) { SutunGenislet(c, "URT_RAPOR", "URTKODU", 30, "WIN1254"); }},
         {18, dosyaTablolari(), QStringLiteral("UPDATE70211")},
+        // the cheque/note entry slip numbers its printouts
+        {19, {QStringLiteral("CREATE SEQUENCE CEKSENET_BORDRO_GEN;")}, QStringLiteral("UPDATE70214")},
         // the carry-over sums read a stock's carry-over rows apart from the rest
         {23, {}, QStringLiteral("UPDATE70219"),
          [](TZtAdConnection& c) { indeksEkle(c, "IDX_STOKHR_STOK_DEVIR", "STOKHR", {"BLSTKODU", "DEVIR"}); }},

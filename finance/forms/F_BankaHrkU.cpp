@@ -148,6 +148,9 @@ TF_BankaHrkF::TF_BankaHrkF(QWidget* owner)
                            {"SUBESI", "Şubesi"},           {"HESAP_NO", "Hesap No"},
                            {"OZEL_KODU", "Özel Kodu"},     {"EVRAK_NO", "Evrak No"},
                            {"ACIKLAMA", "Açıklama"},       {"HESBAKIYE", "Bakiye"}});
+    // the account's currency: hidden without currency use
+    ZTRXDBGrid1->FieldStyle(QStringLiteral("HESAP_TURU")).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
+    DovizGridleri = {ZTRXDBGrid1};
     ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid& g, db::Field* f, TZtCellParams& p, bool secili) {
         if (secili) return;
         const std::optional<TZtGridRow> satir = TZtGridRow::Painted(g);

@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -213,6 +214,26 @@ void ucSifirUygula() {
     e->SetValue(e->Value() * 1000);
     e->setCursorPosition(e->text().size());
     emit e->ValueEntered();
+}
+
+namespace {
+// Runs the preparation when the button is pressed by mouse or key.
+class YazdirmaHazirligi : public QObject {
+public:
+    YazdirmaHazirligi(QObject* Sahip, std::function<void()> Is) : QObject(Sahip), is_(std::move(Is)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) sinirda(is_)();
+        return false;
+    }
+
+private:
+    std::function<void()> is_;
+};
+} // namespace
+
+void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla) {
+    ozelrapor::OrtakYazdirMenusuBagla(Dugme);
+    if (Hazirla) Dugme->installEventFilter(new YazdirmaHazirligi(Dugme, std::move(Hazirla)));
 }
 
 } // namespace finansform

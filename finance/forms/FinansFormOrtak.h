@@ -71,6 +71,10 @@ QWidget* siraliPanel(QWidget* Ust, const char* Ad, const std::function<void(int 
 // Moves a list (0 first, 1 prior, 2 next, 3 last); at its start or end it
 // says so and stays. Whether it moved.
 bool siraliGit(db::DataSet& Liste, int Yon);
+// The print button of a form: the main window's shared layout menu drops
+// from it (on the form's own choice file); Hazirla runs at the event
+// boundary when the button is pressed, before the menu opens.
+void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla);
 // The per-currency totals grid under a list's grid, read-only, its rows
 // coloured by their side (BTRTPL "Borç", "Alacak", else even).
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,

@@ -7,6 +7,9 @@
 #include "finance/forms/K_BankaHrkU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
+#include "finance/forms/K_CSBordroTkU.h"
+#include "finance/forms/K_CSBordroU.h"
+#include "finance/forms/K_CekSenHrkU.h"
 #include "finance/forms/K_CekSenU.h"
 #include "finance/forms/K_TemCekSenU.h"
 #include "finance/forms/F_TemCekSenAraU.h"
@@ -145,6 +148,20 @@ void FinansFormlariniKaydet() {
                       }});
     acikKaydet("TK_BankaF", BankaKartAcik);
     acikKaydet("TK_BankaHrkF", BankaHrkKartAcik);
+    anamenu::FormKaydet(QStringLiteral("TK_CekSenHrkF"), ZtFormClassOf<TK_CekSenHrkF>());
+    acikKaydet("TK_CekSenHrkF", CekSenHrkAcik);
+    anamenu::FormKaydet(QStringLiteral("TK_CSBordroF"), ZtFormClassOf<TK_CSBordroF>());
+    hata::FormKaydet(QStringLiteral("TK_CSBordroF"),
+                     {[] { return K_CSBordroF != nullptr; }, {}, {}, [](const QString& Bilesen) -> db::DataSet* {
+                          if (!K_CSBordroF) return nullptr;
+                          for (db::DataSet* d : {static_cast<db::DataSet*>(&K_CSBordroF->CS_T),
+                                                 static_cast<db::DataSet*>(&K_CSBordroF->Alt_T),
+                                                 static_cast<db::DataSet*>(&K_CSBordroF->Ust_T)})
+                              if (d->name == Bilesen) return d;
+                          return nullptr;
+                      }});
+    anamenu::FormKaydet(QStringLiteral("TK_CSBordroTkF"), ZtFormClassOf<TK_CSBordroTkF>());
+    hata::FormKaydet(QStringLiteral("TK_CSBordroTkF"), {[] { return K_CSBordroTkF != nullptr; }, {}, {}, {}});
     hata::FormKaydet(QStringLiteral("TF_BankaHrkF"),
                      {[] { return BankaHrkListeAcik; }, {}, {},
                       [](const QString& Bilesen) { return F_BankaHrkF ? F_BankaHrkF->VeriBul(Bilesen) : nullptr; }});

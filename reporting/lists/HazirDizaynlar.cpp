@@ -256,6 +256,48 @@ HazirDizayn bankaListesi() {
     return d;
 }
 
+// The cheque/note entry slip: the papers it created with their accounts, the
+// totals and average value days per currency in the sub-detail, the slip
+// number in the page header.
+HazirDizayn cekBordrosu() {
+    const char* cs = "Çek Senet Bordrosu";
+    const char* tp = "Çek Senet Bordro Alt Toplam";
+    HazirDizayn d = dosya("DefDizayn", "dCekBordro.lrd", cs);
+    d.AltTablo = QString::fromUtf8(tp);
+    bantlar(d, {{dizayn::SayfaBaslik, 70}, {dizayn::Detay, 20}, {dizayn::AltDetay, 20}, {dizayn::SayfaAlti, 30}});
+    const int B = 2, D = 5, S = 6, A = 8;
+    const char* oz = "Özel Değerler";
+    d.Ogeler = sayfaBasi("ÇEK/SENET BORDROSU");
+    d.Ogeler << QList<HazirOge>{
+        metin(B, "Bordro No :", 440, 26, 110, 9, true),
+        alan(B, oz, "CSB_BORDRO_NO", "Ç/Sn.Brdr.No", 555, 26, 163),
+        metin(B, "Cari Kodu", 0, 48, 80, 9, true),
+        metin(B, "Ünvanı", 85, 48, 160, 9, true),
+        metin(B, "Evrak Türü", 250, 48, 100, 9, true),
+        metin(B, "Evrak No", 355, 48, 80, 9, true),
+        metin(B, "Vade", 440, 48, 70, 9, true),
+        metin(B, "Tutar", 515, 48, 100, 9, true, 1),
+        metin(B, "Döviz", 620, 48, 98, 9, true, 1),
+        alan(D, cs, "HR_CARIKODU", "Cari Kodu", 0, 1, 80),
+        alan(D, cs, "HR_UNVANI", "Ünvanı", 85, 1, 160),
+        alan(D, cs, "EVRAK_TURU", "Evrak Türü", 250, 1, 100),
+        alan(D, cs, "EVRAK_NO", "Evrak No", 355, 1, 80),
+        alan(D, cs, "ODEME_GUNU", "Vade", 440, 1, 70),
+        alan(D, cs, "KPB_TUTAR", "KPB Tutar", 515, 1, 100, 1),
+        alan(D, cs, "DVZ_TUTAR", "Döviz Tutar", 620, 1, 60, 1),
+        alan(D, cs, "DVZBRM", "Döviz Birimi", 685, 1, 33),
+        alan(S, tp, "HESAP", "Hesap", 250, 1, 60),
+        alan(S, tp, "B_TOPLAM_STR", "Borç Toplamı", 315, 1, 100, 1),
+        alan(S, tp, "B_ORT_VALOR", "Borç Ort.Valör", 420, 1, 60, 1),
+        alan(S, tp, "A_TOPLAM_STR", "Alacak Toplamı", 515, 1, 100, 1),
+        alan(S, tp, "A_ORT_VALOR", "Alc.Ort.Valör", 620, 1, 98, 1),
+        alan(A, oz, "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == B && o.Ust == 48) o.Cizgi = true;
+    return d;
+}
+
 // The current-account movement report: the movements with their running
 // balance, the carry-over above and the totals below; Hesap adds the
 // account's title and address to the page header.
@@ -344,6 +386,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
           << birlesik("DefDizayn", "DTeminatCekSen.lrb", {QStringLiteral("dTeminatCekSen.lrd")});
         // the bank movement list (F4)
         r << bankaListesi() << birlesik("DefDizayn", "DBanka.lrb", {QStringLiteral("dBankaListe.lrd")});
+        // the cheque/note entry slip
+        r << cekBordrosu();
         for (const char* k : {"Raporlar", "DefDizayn"})
             r << cekListesi(k, "dCekCiro.lrd", "CİRO EDİLEN EVRAKLAR", "Çek Senet Cirolama", "GD_UNVANI", "Ciro Edilen")
               << cekListesi(k, "dCekTakas.lrd", "TAKASA VERİLEN EVRAKLAR", "Çek Senet Takas", "BANKA_ADI", "Banka");

@@ -176,6 +176,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70206\tOK..."), 2) << "an index already there is no failure";
     EXPECT_EQ(l.count("\tUPDATE70207\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70213\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70214\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70211\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70219\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
@@ -204,6 +205,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         for (const char* c : {"BAGKODU", "FILEDATA", "DOSYA_KAPASITE", "ZIPLI_DOSYA"}) EXPECT_TRUE(sutunVar(*y, "DOSYA", c)) << c;
         EXPECT_TRUE(sutunVar(*y, "DOSYA_DETAY", "DETAY_KODU"));
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'DOSYA_GEN'"), 1);
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'CEKSENET_BORDRO_GEN'"), 1);
         // the step's types, table by table
         const struct {
             const char *tablo, *sutun, *tur;

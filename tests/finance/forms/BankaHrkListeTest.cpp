@@ -113,6 +113,18 @@ TEST_F(BankaHrkListe, TheRunningBalanceNeedsOneAccountAndTheTotalsIgnoreTheOrder
     });
 }
 
+TEST_F(BankaHrkListe, TheAccountCurrencyColumnShowsOnlyWithCurrencies) {
+    hareket(1, 11, "TL", 1000, "0");
+    for (const char* dvz : {"0", "1"})
+        liste([&](TF_BankaHrkF* l) {
+            ayar("DVZKUL", QString::fromLatin1(dvz));
+            tus(l->EditBKKODU1, Qt::Key_F2);
+            const int c = l->ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("HESAP_TURU"));
+            ASSERT_GE(c, 0);
+            EXPECT_EQ(l->ZTRXDBGrid1->isColumnHidden(c), dvz[0] == '0') << dvz;
+        });
+}
+
 TEST_F(BankaHrkListe, TheLiquidityFlowKeepsSettledChequesUpToToday) {
     hareket(1, 11, "TL", 500, "0", "Çek", "Bankada");
     hareket(2, 11, "TL", 600, "0", "Çek", "Tahsil Edildi");

@@ -14,6 +14,7 @@
 #include "finance/forms/K_BankaHrkU.h"
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
+#include "finance/forms/K_CSBordroU.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -196,6 +197,7 @@ TEST_F(FinansYol, TheMenuItemsOpenTheirForms) {
          }},
         {"BankaKayd1", [](bool& a) { bekle<TK_BankaF>(a, [](TK_BankaF*) { EXPECT_TRUE(BankaKartAcik); }); }},
         {"BankaTransferi1", [](bool& a) { bekle<TK_BankaTrnsF>(a); }},
+        {"ekSenetBordrous1", [](bool& a) { bekle<TK_CSBordroF>(a, [](TK_CSBordroF* b) { EXPECT_EQ(CSBordro, b); }); }},
         {"BankaHareketRaporlar1",
          [](bool& a) {
              bekle<TF_BankaHrkF>(a, [](TF_BankaHrkF* l) {

@@ -40,7 +40,7 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd", "DefDizayn/DCariHrAnalz.lrb",
                            "DefDizayn/dCariHrAnalz.lrd", "DefDizayn/DStHrAnalz.lrb", "DefDizayn/dStHrAnalz.lrd", "DefDizayn/GunSonu.lrd",
                            "DefDizayn/GenelBakiyeler.lrd",
-                           "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd",
+                           "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd", "DefDizayn/dCekBordro.lrd",
                            "DefDizayn/DCariHr.lrb", "DefDizayn/dCariHr.lrd", "DefDizayn/DCrOzelHr.lrb", "DefDizayn/dCrOzelHr.lrd",
                            "DefDizayn/DepoEnvanteri.lrb", "DefDizayn/DStHar.lrb", "DefDizayn/DStHar2.lrb",
                            "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DFiyatListesi.lrd", "DefDizayn/dStokAra.lrd", "DefDizayn/DEnvanter.lrb",
@@ -87,7 +87,7 @@ TEST(HazirDizaynlar, TheVocabularyOffersEveryDesignerCaption) {
         for (const QString& b : l.Basliklar) EXPECT_TRUE(yaziciBasligi(b)) << b.toStdString();
     }
     EXPECT_EQ(listeler, 121);
-    EXPECT_EQ(girisler, 2272);
+    EXPECT_EQ(girisler, 2274);
     EXPECT_EQ(basliklar, 128);
     EXPECT_EQ(dizayn::AlanListesiBul(QStringLiteral("Çek Senet Takas")), dizayn::AlanListesiBul(QStringLiteral("Çek Senet")));
     EXPECT_EQ(dizayn::GirisAlani(QStringLiteral("CIRO4,Ciro4")), QStringLiteral("CIRO4,Ciro4"));
