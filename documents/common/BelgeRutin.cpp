@@ -18,6 +18,7 @@
 #include <QUuid>
 
 bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
+bool KopyalamaDialoguAcik = false;
 bool FaturaYaziliyor = false;
 bool IrsaliyeYaziliyor = false;
 

@@ -139,6 +139,7 @@ void TBelgeSatirGridi::KolonCikis() {
     const QString kolon = grid_->SelectedFieldName();
     if (kolon == QLatin1String("DEPOADI") && metin(d, "DEPOKUL") != QLatin1String("1")) F(d, "DEPOADI").clear();
     QString barkod;
+    double carpan = 1;
     if (kolon == QLatin1String("BARKODU")) {
         auto ara = [&](const QString& b) {
             if (!StokBul("BARKODU", b)) return HrStokKontrol(true, b);
@@ -149,6 +150,11 @@ void TBelgeSatirGridi::KolonCikis() {
         if (!tp.active()) tp.open();
         QString yazilan = grid_->GridText();
         if (yazilan.isEmpty()) yazilan = metin(d, "BARKODU");
+        // the prefix comes off before the barcode is looked up
+        if (ayar_.Carpan && !yazilan.isEmpty()) {
+            carpan = ayar_.Carpan(yazilan);
+            if (yazilan != metin(d, "BARKODU")) F(d, "BARKODU").setValue(yazilan);
+        }
         if (ayarMetni("ELKTERAZI_KUL") == QLatin1String("1") && yazilan.size() >= 2 &&
             tp.locate(QStringLiteral("TIPI"), yazilan.left(2))) {
             const TTeraziBarkodu t =
@@ -162,7 +168,7 @@ void TBelgeSatirGridi::KolonCikis() {
         barkod = metin(d, "BARKODU");
     }
     if (!duzenleniyor()) return;
-    if (metin(d, "STOKKODU") != *ayar_.EskiStokKodu) return kodDegisti(true, barkod, 1, [this] { KolonCikis(); });
+    if (metin(d, "STOKKODU") != *ayar_.EskiStokKodu) return kodDegisti(true, barkod, carpan, [this] { KolonCikis(); });
     // the code stayed: a free line without a name waits, any other line is posted
     if (F(d, "BLSTKODU").asFloat() < 1 && metin(d, "CINSI").trimmed().isEmpty()) return;
     d.post();
@@ -205,6 +211,15 @@ bool DuzEnter(const QKeyEvent& e) {
 
 bool TBelgeSatirGridi::TusBasildi(QKeyEvent& e) {
     const QString kolon = grid_->SelectedFieldName();
+    if (e.key() == Qt::Key_Up && e.modifiers() == Qt::NoModifier && ayar_.SonSatiraDon && ayar_.Satirlar &&
+        ayar_.SonSatiraDon(kolon) && l().active()) {
+        if (l().editing()) l().cancel();
+        if (!l().isEmpty()) {
+            l().last();
+            grid_->SelectField(QStringLiteral("MIKTARI"));
+        }
+        return true;
+    }
     if (!DuzEnter(e)) {
         // these columns take their values from pick lists and buttons only
         return HucreyeYazar(e) && (kolon == QLatin1String("DVZBRM") || kolon == QLatin1String("DEPOADI"));
@@ -212,8 +227,15 @@ bool TBelgeSatirGridi::TusBasildi(QKeyEvent& e) {
     if (ayar_.HizliGiris && ayar_.Satirlar && ayar_.HizliGiris(kolon)) {
         KolonCikis();
         if (!l().editing() && !metin(l(), "BARKODU").isEmpty()) {
-            QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(grid_, &asagi);
+            const QString hedef = ayar_.HizliHedef ? ayar_.HizliHedef() : QString();
+            if (!hedef.isEmpty()) {
+                grid_->SelectField(hedef);
+            } else {
+                QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(grid_, &asagi);
+                // on the last line Down opens the next one, also before the grid caught up
+                if (!l().editing() && l().recNo() == l().recordCount()) l().append();
+            }
         }
         return true;
     }

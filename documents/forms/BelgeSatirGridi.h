@@ -58,6 +58,14 @@ struct TBelgeSatirAyari {
     // Quick barcode entry on Enter in that column: the exit step, then, with
     // the line posted and a barcode on it, Down opens the next line. Unset: off.
     std::function<bool(const QString& Kolon)> HizliGiris;
+    // The column quick entry selects instead of opening the next line; empty: Down.
+    std::function<QString()> HizliHedef;
+    // The quantity prefix of a scanned barcode ("5*869..."): takes it off the
+    // barcode and gives the factor (1 without one). Unset: none.
+    std::function<double(QString& Barkod)> Carpan;
+    // Up in that column gives up the line being typed and selects the last
+    // line's quantity (to correct the last scan). Unset: off.
+    std::function<bool(const QString& Kolon)> SonSatiraDon;
     // The current line keeps a code without a card, unasked. Unset: none does.
     std::function<bool()> KartsizKod;
     // The ellipsis button of a column other than DEPOKUL2; the line is in edit.

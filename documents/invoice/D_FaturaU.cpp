@@ -35,6 +35,7 @@ IFaturaFormu* K_FaturaF = nullptr;
 QWidget* K_FatHrAciklamaF = nullptr;
 double KopyaPazarlamaciKodu = 0;
 IFaturalarF* F_FaturalarF = nullptr;
+IIrsaliyeFatF* K_IrsaliyeFatF = nullptr;
 TFaturaEBelgeTarafi FaturaEBelge;
 TFaturaBaglari FaturaBaglari;
 TD_Fatura* D_Fatura = nullptr;

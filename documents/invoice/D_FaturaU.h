@@ -121,6 +121,16 @@ struct IFaturalarF {
 };
 extern IFaturalarF* F_FaturalarF;
 
+// ---- what the dispatch-to-invoice form (TK_IrsaliyeFatF) offers while it exists
+struct IIrsaliyeFatF {
+    virtual ~IIrsaliyeFatF() = default;
+    // Its filter boxes "Cari Hareketlere İşlensin" and "Stok Hareketlere
+    // İşlensin" are ticked: the notes posted already, the invoice does not.
+    virtual bool CariHrIsle() const = 0;
+    virtual bool StokHrIsle() const = 0;
+};
+extern IIrsaliyeFatF* K_IrsaliyeFatF;
+
 // ---- what higher subsystems register (unset: their feature is off)
 
 // The e-document side. Unset Kullan: the company uses no e-documents and

@@ -136,7 +136,11 @@ void TD_Fatura::yeniFaturaVarsayilanlari(db::DataSet& d) {
     F(d, "SAATI").setValue(simdi.time());
     F(d, "TARIHI").setValue(simdi.date());
     F(d, "OTV_KULLAN").setValue(sifir);
-    if (KopyaKaynak != QLatin1String("IRSALIYE")) {
+    if (KopyaKaynak == QLatin1String("IRSALIYE") && K_IrsaliyeFatF) {
+        // what the notes posted already, the invoice does not post again
+        F(d, "CARIHR_ISLE").setValue(K_IrsaliyeFatF->CariHrIsle() ? sifir : bir_);
+        F(d, "STOKHR_ISLE").setValue(K_IrsaliyeFatF->StokHrIsle() ? sifir : bir_);
+    } else {
         F(d, "CARIHR_ISLE").setValue(ayar("FAT_CRHRK_ISLE"));
         F(d, "STOKHR_ISLE").setValue(ayar("FAT_STHRK_ISLE"));
     }

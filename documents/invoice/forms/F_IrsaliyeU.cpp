@@ -194,6 +194,12 @@ TF_IrsaliyeF::TF_IrsaliyeF(QWidget* owner)
     PanelAlt->setVisible(false);
 
     KartAc->setText(T("İrsaliyeyi Aç"));
+    disconnect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, KartAc, &QAction::trigger);
+    connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        ciftTik_ = true;
+        KartAc->trigger();
+        ciftTik_ = false;
+    });
     connect(Faturalandir, &QAction::triggered, this, [this] {
         platform::runAtBoundary([this] {
             FaturalandirExecute();
@@ -343,7 +349,10 @@ void TF_IrsaliyeF::KartAcIslem() {
     if (!AnaF) return;
     AnaF->IrsaliyeGiris();
     AcilacakIrsaliyeKodu = 0;
-    YenidenFiltreleSor();
+    if (!ciftTik_) return YenidenFiltreleSor();
+    // a double click filters again without asking and comes back to the note
+    FiltreleExecute();
+    if (KayitVar()) q.locate(QStringLiteral("BLIRKODU"), kod);
 }
 
 void TF_IrsaliyeF::FaturalandirExecute() {

@@ -56,4 +56,5 @@ protected:
 
 private:
     bool dokum_ = false;
+    bool ciftTik_ = false;  // the card opens by a double click
 };

@@ -11,6 +11,8 @@
 #include "documents/invoice/forms/F_FaturalarU.h"
 #include "documents/invoice/forms/F_IrsaliyeU.h"
 #include "documents/invoice/forms/K_FaturaU.h"
+#include "documents/invoice/forms/K_IrsaliyeFatU.h"
+#include "documents/invoice/forms/K_FatKopyalaU.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 
@@ -64,6 +66,8 @@ void FaturaFormlariniKaydet() {
         if (b == QLatin1String("Tevkifat_Q") && D_Fatura) return &D_Fatura->Tevkifat_Q;
         return nullptr;
     });
+    listeKaydet<TK_FatKopyalaF>("TK_FatKopyalaF", [](TK_FatKopyalaF&, const QString&) -> db::DataSet* { return nullptr; });
+    listeKaydet<TK_IrsaliyeFatF>("TK_IrsaliyeFatF", [](TK_IrsaliyeFatF&, const QString&) -> db::DataSet* { return nullptr; });
     listeKaydet<TF_IrsaliyeF>("TF_IrsaliyeF", [](TF_IrsaliyeF& f, const QString& b) -> db::DataSet* {
         return b == QLatin1String("Alt_T") ? &f.Alt_T : nullptr;
     });

@@ -19,6 +19,7 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/K_XMLKodSecU.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/A_HizliStokU.h"
@@ -26,6 +27,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,7 +73,31 @@ void TK_FaturaF::satirGridiKur() {
     a.Topla = [] { D_Fatura->FaturaHareketTopla(); };
     a.FormAktif = [](bool Aktif) { FaturaFormuAktif = Aktif; };
     a.SormadanSil = [] { belgef::sormadanSil(D_Fatura->FaturaHr_T); };
-    // the fast sale's merge is not in the program: nothing merges
+    // the fast sale: quick entry, the quantity prefix, the merge of equal barcodes
+    a.HizliGiris = [](const QString& k) { return k == QLatin1String("BARKODU") && !AlisTarafi && bir("SF_HIZLI_SATIS"); };
+    a.HizliHedef = [] { return ayarMetni("FT_HIZLIST_KONUM") != QLatin1String("0") ? QStringLiteral("MIKTARI") : QString(); };
+    a.SonSatiraDon = [](const QString& k) { return k == QLatin1String("BARKODU") && bir("SF_HIZLI_SATIS"); };
+    a.Carpan = [this](QString& Barkod) -> double {
+        const qsizetype y = Barkod.indexOf(QLatin1Char('*'));
+        if (!HizliSatisModu() || y < 0) return 1;
+        const int n = Barkod.left(y).trimmed().toInt();
+        Barkod = Barkod.mid(y + 1);
+        return n < 1 ? 1 : n;
+    };
+    a.Birlestir = [this](const QString& Barkod, double Miktar, bool Birlestir) {
+        TD_Fatura& m = *D_Fatura;
+        qint64 anahtar = 0;
+        if (BarkodBirlestir(m.FaturaHr_T, Birlestir, Barkod, anahtar, Miktar)) return true;
+        if (Miktar == 1) return false;
+        // a prefixed scan that makes a new line takes the factor as its quantity
+        db::DataSet& l = m.FaturaHr_T;
+        m.StokBilgiFatAktar(ComboSTDEPO->currentText());
+        if (!l.editing()) l.edit();
+        F(l, "MIKTARI").setValue(Miktar);
+        m.FHrkIslemleri(QStringLiteral("MIKTARI"));
+        l.post();
+        return true;
+    };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
     a.Dugme = [this](const QString& k) { ZTRXDBGrid1EditButtonClick(k); };
     SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
@@ -82,6 +108,74 @@ void TK_FaturaF::satirGridiKur() {
     connect(ComboSTDEPO, &QComboBox::textActivated, this,
             [this](const QString& t) { sinirda([this, t] { ComboSTDEPOChange(t); })(); });
     connect(DBCheckOTV, &QCheckBox::clicked, this, sinirda([this] { DBCheckOTVClick(); }));
+}
+
+bool TK_FaturaF::HizliSatisModu() const { return (FatDurum == 0 || FatDurum == 2) && bir("SF_HIZLI_SATIS"); }
+
+bool TK_FaturaF::BarkodBirlestir(db::DataSet& l, bool Birlestir, const QString& Barkod, qint64& Anahtar,
+                                 double Miktar) {
+    Anahtar = 0;
+    // an empty barcode never merges
+    if (!Birlestir || Barkod.isEmpty() || l.state() != db::DataSetState::Insert) return false;
+    // the line being typed: one with a card is kept, a bare one without a name given up
+    if (F(l, "BLSTKODU").asFloat() >= 1 || !M(l, "CINSI").trimmed().isEmpty()) l.post();
+    else l.cancel();
+    if (!l.isEmpty()) l.last();
+    if (!l.isEmpty() && l.locate(QStringLiteral("BARKODU"), Barkod)) {
+        l.edit();
+        Anahtar = qint64(F(l, "BLFHKODU").asFloat());
+        F(l, "MIKTARI").setValue(F(l, "MIKTARI").asFloat() + Miktar);
+        D_Fatura->FHrkIslemleri(QStringLiteral("MIKTARI"));
+        l.post();
+        l.last();
+        return true;
+    }
+    l.append();
+    return false;
+}
+
+void TK_FaturaF::ChangeGridFont(int Size) {
+    TZTRXDBGrid& g = *ZTRXDBGrid1;
+    const int n = g.model() ? g.model()->columnCount() : 0;
+    for (int c = 0; c < n; ++c) {
+        QFont f = g.ColumnStyle(c).Font;
+        f.setPointSize(Size);
+        g.ColumnStyle(c).Font = f;
+    }
+    QFont f = g.font();
+    f.setPointSize(Size);
+    g.setFont(f);
+    g.viewport()->update();
+}
+
+void TK_FaturaF::HizliSatisExecute() {
+    if (AlisTarafi) return;
+    TZTRXDBGrid& g = *ZTRXDBGrid1;
+    const QString normal = VeriIniDizini() + QStringLiteral("K_Fatura_H.ini"),
+                  hizli = VeriIniDizini() + QStringLiteral("K_HizliFatura_H.ini");
+    if (!PanelUst->isHidden()) {
+        ChangeGridFont(8);
+        g.Save(normal);
+        PanelUst->setVisible(false);
+        ChangeGridFont(14);
+        if (QFile::exists(hizli)) return g.Load(hizli);
+        for (const char* k : {"MIKTARI2", "BIRIM2", "KPB_ARATUTAR", "KDV_ORANI", "DVZ_IND_TUTAR", "BLSTKODU", "BLSHKODU"})
+            if (const int c = g.ColumnByFieldName(QLatin1String(k)); c >= 0) g.setColumnHidden(c, true);
+        for (auto [k, w] : {std::pair{"BARKODU", 90}, std::pair{"STOKKODU", 90}, std::pair{"CINSI", 180},
+                            std::pair{"MIKTARI", 60}, std::pair{"BIRIMI", 50}, std::pair{"KPB_FIYAT", 122},
+                            std::pair{"KPB_TOPTUTAR", 138}})
+            if (const int c = g.ColumnByFieldName(QLatin1String(k)); c >= 0) {
+                g.setColumnHidden(c, false);
+                g.setColumnWidth(c, w);
+            }
+        g.Save(hizli);
+        return;
+    }
+    ChangeGridFont(14);
+    g.Save(hizli);
+    PanelUst->setVisible(true);
+    ChangeGridFont(8);
+    g.Load(normal);
 }
 
 QString TK_FaturaF::EnterHedefi(const QString& k) const {

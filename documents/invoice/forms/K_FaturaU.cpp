@@ -395,12 +395,13 @@ void TK_FaturaF::eylemler() {
     StAc = eylem(this, "StAc", "St.Kart Aç", {}, nullptr, [this] { StokKartAcExecute(); });
     EskiFat = aracEylemi(this, "EskiFat", "Eski Fatrl.", K(Qt::CTRL | Qt::Key_F), nullptr, QStringLiteral("TF_FaturalarF"),
                          [this] { EskiFatExecute(); });
-    HizliSatis = kapaliEylem(this, "HizliSatis", "Hızlı Satış", {}, nullptr);
+    HizliSatis = eylem(this, "HizliSatis", "Hızlı Satış", {}, "Hızlı Satış Sistemi", [this] { HizliSatisExecute(); });
     HizliSatis->setVisible(false);
     Taksit = kapaliEylem(this, "Taksit", "Taksitlendir", {}, nullptr);
     actIslemler = kapaliEylem(this, "actIslemler", "İşlemler", {}, nullptr);
     actYazdir = kapaliEylem(this, "actYazdir", "Yazdır", {}, nullptr);
-    Kopyala = kapaliEylem(this, "Kopyala", "Kopyala", {}, nullptr);
+    Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, "Üzerinde bulunduğum kaydı kopyala",
+                         QStringLiteral("TK_FatKopyalaF"), [this] { KopyalaExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
     for (QAction* a : {CariBul, CariAc, CariBakiye, StAc, EskiFat, HizliSatis, Taksit, actIslemler, actYazdir, Kopyala,
                        Kapat})
@@ -469,7 +470,15 @@ void TK_FaturaF::showEvent(QShowEvent* e) {
         return true;
     });
     // the first activation, after the show
-    QTimer::singleShot(0, this, [this] { FaturaIlk = false; });
+    QTimer::singleShot(0, this, [this] {
+        FaturaIlk = false;
+        // a "-mpos" start: the day file becomes an invoice at once
+        if (YazarKasaYolu())
+            platform::runAtBoundary([this] {
+                BitBtn1Click();
+                return true;
+            });
+    });
 }
 
 void TK_FaturaF::formShow() {
@@ -608,6 +617,8 @@ void TK_FaturaF::FatDuzenle() {
             FaturaYuklu = 0;
             FatButonayarla(0);
         }
+    } else if (KopyaFisVar) {
+        KopyaFaturaAl();
     } else {
         FaturaYuklu = 0;
     }
@@ -651,7 +662,17 @@ void TK_FaturaF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
 
 void TK_FaturaF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
 
-void TK_FaturaF::KopyalaEtkin(bool) {}  // "Kopyala" stays off until the copy routines come
+void TK_FaturaF::KopyalaEtkin(bool Etkin) {
+    if (Kopyala) Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_FatKopyalaF")));
+}
+
+void TK_FaturaF::KopyalaExecute() {
+    if (!Kopyala->isEnabled()) return;
+    if (FaturaYuklu == 1 && h().active() && !h().isEmpty() && !h().editing())
+        anamenu::FormuAc(QStringLiteral("TK_FatKopyalaF"));
+    else
+        belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
+}
 
 void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
 
@@ -709,24 +730,31 @@ void TK_FaturaF::BitBtn1Click() {
         if (isVisible()) ZTRXDBGrid1->setFocus();
         return;
     }
+    if (YazarKasaYolu()) return YazarKasaAktar();
     CariBulExecute();
 }
 
-void TK_FaturaF::HizliSatisCarisi() {
-    // the walk-in account "GENEL", made the first time and found afterwards
+// the walk-in account "GENEL", made the first time and found afterwards
+void TK_FaturaF::HizliSatisCarisi() { SabitCari(QStringLiteral("GENEL"), QStringLiteral("GENEL"), T("Müşteri")); }
+
+void TK_FaturaF::SabitCari(const QString& Kod, const QString& Adi, const QString& Soyadi) {
     TZtAdQuery& c = D_Cari->Cari_Ds;
-    c.close();
-    c.setSql(QStringLiteral("SELECT * FROM CARI WHERE UPPER(CARIKODU)=:K"));
-    c.paramByName(QStringLiteral("K")).setValue(QStringLiteral("GENEL"));
-    c.open();
-    if (!c.isEmpty()) return;
+    const auto bul = [&] {
+        c.close();
+        c.setSql(QStringLiteral("SELECT * FROM CARI WHERE UPPER(CARIKODU)=:K"));
+        c.paramByName(QStringLiteral("K")).setValue(Kod);
+        c.open();
+        return !c.isEmpty();
+    };
+    if (bul()) return;
     c.insert();
     F(c, "KAYIT_TARIHI").setValue(platform::now().date());
-    F(c, "CARIKODU").setValue(QStringLiteral("GENEL"));
-    F(c, "ADI").setValue(QStringLiteral("GENEL"));
-    F(c, "SOYADI").setValue(T("Müşteri"));
+    F(c, "CARIKODU").setValue(Kod);
+    F(c, "ADI").setValue(Adi);
+    F(c, "SOYADI").setValue(Soyadi);
     F(c, "DVZKUL").setValue(QStringLiteral("0"));
     c.post();
+    bul();
 }
 
 void TK_FaturaF::Post1Click() {

@@ -119,12 +119,21 @@ public:
     void BitBtn1Click();
     // Finds or makes the fast sale's account "GENEL" in D_Cari->Cari_Ds.
     void HizliSatisCarisi();
+    // Finds the account of that code (upper case) in D_Cari->Cari_Ds, made
+    // first with these names, today's date and no currency when missing.
+    void SabitCari(const QString& Kod, const QString& Adi, const QString& Soyadi);
+    // ---- the cash-register day import (K_FaturaYazarKasa.cpp)
+    // A day file waits from a "-mpos" start.
+    bool YazarKasaYolu() const;
+    void YazarKasaAktar();
     void Post1Click();
     void Cancel1Click();
     void Delete1Click();
     void CariBulExecute();
     // "Eski Fatrl.": an older invoice picked in the invoice list and loaded.
     void EskiFatExecute();
+    // "Kopyala": the invoice shown copied as a new one through TK_FatKopyalaF.
+    void KopyalaExecute();
     // Ctrl+Alt+Space: the next special number of "FaturaNoOzel.Ini" into FATURA_NO.
     void OzelFaturaNoOlusturExecute();
     void CariAcExecute();
@@ -134,6 +143,14 @@ public:
     void StokKartAcExecute();
     // Copies the account current in D_Cari->Cari_Ds into the header.
     void CariBilgiFatAktar();
+    // ---- conversions into the invoice (K_FaturaKopya.cpp)
+    // The waiting conversion (KopyaFisVar) as a new invoice on the source's
+    // account; false, after the message, when that account is gone (the
+    // new header stays in insert and the buffers wait).
+    bool KopyaFaturaAl();
+    // A dispatch-note or quotation conversion, an order conversion.
+    void KopyaFatHrAktar();
+    void KopyaSipHrAktar();
     void DBDateEditFTTRChange();
     void DBEditKDVChange();
     void DBRadioGroup1Change();
@@ -146,6 +163,17 @@ public:
     void SpBtnSERIClick();
     void StokBakiyeExecute();
     void SpeedButton20Click();  // a stock package into lines
+    // ---- fast sale (K_FaturaSatir.cpp)
+    // "Hızlı Satış": the large-font layout without the header and back, each
+    // layout saved to its file in the settings folder at the switch.
+    void HizliSatisExecute();
+    // A domestic or export sale with the fast sale on.
+    bool HizliSatisModu() const;
+    // A scan into the line being inserted: with Birlestir, the line holding
+    // Barkod takes Miktar more (its key into Anahtar) and true comes back;
+    // otherwise a new line is appended for the caller to fill, false.
+    bool BarkodBirlestir(db::DataSet& Satirlar, bool Birlestir, const QString& Barkod, qint64& Anahtar, double Miktar);
+    void ChangeGridFont(int Size);
     void SpeedSIPTESClick();    // the order delivery report of the line's stock
     void DBCheckOTVClick();
     void BitBtn2Click();   // "İşlemi Uygula"

@@ -38,6 +38,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -160,6 +161,22 @@ protected:
     }
 
     static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+    // Runs Adim on the modal window of class T once it is the one open (a
+    // window opened over another, whose opening may turn the event loop
+    // first); null after 20 s without it.
+    template <class T>
+    static void acilinca(std::function<void(T*)> Adim) {
+        auto* t = new QTimer(qApp);
+        const QDeadlineTimer son(20000);
+        QObject::connect(t, &QTimer::timeout, [t, son, Adim] {
+            T* f = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!f && !son.hasExpired()) return;
+            t->stop();
+            t->deleteLater();
+            Adim(f);
+        });
+        t->start(5);
+    }
     static TK_FaturaF* form() { return qobject_cast<TK_FaturaF*>(QApplication::activeModalWidget()); }
     static db::DataSet& h() { return D_Fatura->Fatura_Ds; }
     static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }

@@ -103,7 +103,6 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
         for (const Arac& a : {Arac{f.SeriNo, QKeySequence(Qt::CTRL | Qt::Key_S)},
                               Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
                               Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
-                              Arac{f.Kopyala, QKeySequence()},
                               Arac{f.KaydetYazdirYeni, QKeySequence(Qt::Key_F10)}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
             if (a.tus.isEmpty()) continue;
@@ -283,7 +282,7 @@ TEST_F(FaturaFormTest, WithFastSaleOnNewSalesInvoicesTakeGenelMadeOnceAndPurchas
             EXPECT_EQ(h().state(), db::DataSetState::Insert);
             EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("GENEL"));
             EXPECT_EQ(m(h(), "ADISOYADI"), U("GENEL Müşteri"));
-            EXPECT_FALSE(f.HizliSatis->isEnabled()) << "shown, off until the fast sale is built";
+            EXPECT_TRUE(f.HizliSatis->isVisible());
         });
         EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARI WHERE CARIKODU='GENEL'")).toInt(), 1);
     }

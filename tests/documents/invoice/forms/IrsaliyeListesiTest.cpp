@@ -11,6 +11,7 @@
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -146,7 +147,7 @@ TEST_F(IrsaliyeListesi, TheOldNotesModeHasNoPrintsNorTotalsAndOpensTheChosenNote
         EXPECT_EQ(f.ZTFormHeader1->Title(), U("Eski İrsaliyeler"));
         EXPECT_FALSE(f.Yaz->isVisible());
         EXPECT_TRUE(f.Faturalandir->isVisible()) << "the administrator has the invoice right";
-        EXPECT_FALSE(f.Faturalandir->isEnabled()) << "off while its form is not registered";
+        EXPECT_TRUE(f.Faturalandir->isEnabled()) << "on with its form registered";
         QTest::keyClick(&f, Qt::Key_F3);
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_EQ(QApplication::activeModalWidget(), &f);
@@ -165,6 +166,27 @@ TEST_F(IrsaliyeListesi, TheOldNotesModeHasNoPrintsNorTotalsAndOpensTheChosenNote
         mesajlar.clear();
         QTest::keyClick(&f, Qt::Key_F8);
         EXPECT_TRUE(mesajlar.contains(U("Yeniden filtreleme yapılsın mı?")));
+        // a double click filters again without asking and comes back to the note
+        db::DataSet& q = D_Irsaliye->Irsaliye_Ara_Ds;
+        ASSERT_TRUE(q.locate(QStringLiteral("BLIRKODU"), 2));
+        const QModelIndex i =
+            f.ZTRXDBGrid1->model()->index(q.recNo() - 1, f.ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("IRSALIYE_NO")));
+        q.first();
+        f.ZTRXDBGrid1->scrollTo(i);
+        const int filtre = f.FiltreSayisi;
+        acildi = false;
+        acilinca<TK_IrsaliyeF>([&](TK_IrsaliyeF* k) {
+            if (!k) return (void)testmodal::closeActive();
+            acildi = true;
+            k->close();
+        });
+        mesajlar.clear();
+        f.ZTRXDBGrid1->setCurrentIndex(i);
+        emit f.ZTRXDBGrid1->doubleClicked(i);
+        EXPECT_TRUE(acildi);
+        EXPECT_FALSE(mesajlar.contains(U("Yeniden filtreleme yapılsın mı?")));
+        EXPECT_EQ(f.FiltreSayisi, filtre + 1);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("BLIRKODU")).asInteger(), 2);
     });
     EXPECT_TRUE(acildi);
 }
