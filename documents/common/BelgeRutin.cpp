@@ -18,7 +18,6 @@
 #include <QUuid>
 
 bool FaturaFormuAktif = false, IrsaliyeFormAcik = false, CariHrFormAcik = false;
-bool KopyalamaDialoguAcik = false;
 bool FaturaYaziliyor = false;
 bool IrsaliyeYaziliyor = false;
 

@@ -28,9 +28,6 @@ class Transaction;
 // movement entry are open; the record-keeping modules read them to pick what
 // they load and which checks run.
 extern bool FaturaFormuAktif, IrsaliyeFormAcik, CariHrFormAcik;
-// Set while the invoice copy dialog shows; the quotation and order copy
-// commands read it.
-extern bool KopyalamaDialoguAcik;
 // The invoice module saves or deletes an invoice: the movements it owns may
 // be deleted and written by it without an open invoice form.
 extern bool FaturaYaziliyor;

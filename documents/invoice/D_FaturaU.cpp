@@ -36,6 +36,7 @@ QWidget* K_FatHrAciklamaF = nullptr;
 double KopyaPazarlamaciKodu = 0;
 IFaturalarF* F_FaturalarF = nullptr;
 IIrsaliyeFatF* K_IrsaliyeFatF = nullptr;
+bool KopyalamaDialoguAcik = false;
 TFaturaEBelgeTarafi FaturaEBelge;
 TFaturaBaglari FaturaBaglari;
 TD_Fatura* D_Fatura = nullptr;

@@ -47,6 +47,9 @@ extern bool FaturaListesiAcik, EskiFaturaSecimi;
 // A conversion waits in the copy buffers, and its source kind ("IRSALIYE" ...).
 extern bool KopyaFisVar;
 extern QString KopyaKaynak;
+// Set while the invoice copy dialog shows; the quotation and order copy
+// commands read it.
+extern bool KopyalamaDialoguAcik;
 // The invoice form was opened to invoice a transport slip.
 extern bool NakliyeFaturalama;
 // Key of the invoice the form loads (not 0 only while it loads).

@@ -167,13 +167,20 @@ void TK_FaturaF::YazarKasaAktar() {
             if (i == kalemler.end()) kalemler.push_back({stok, fiyat, miktar});
             else i->Miktar += miktar;
         }
+        // every line from its card first, then the day's quantities and prices
+        std::vector<double> siralar;
         for (const Satir& x : kalemler) {
             if (!belgef::StokYukle(double(x.Stok))) continue;
+            // the new line's key before the fill, which may leave another line current
             l.append();
+            siralar.push_back(F(l, "BLSRKODU").asFloat());
             m.StokBilgiFatAktar(ComboSTDEPO->currentText());
-            if (!l.editing()) l.edit();
-            F(l, "MIKTARI").setValue(x.Miktar);
-            F(l, "KPB_FIYAT").setValue(x.Fiyat);
+        }
+        for (std::size_t i = 0; i < siralar.size(); ++i) {
+            if (!l.locate(QStringLiteral("BLSRKODU"), siralar[i])) continue;
+            l.edit();
+            F(l, "MIKTARI").setValue(kalemler[i].Miktar);
+            F(l, "KPB_FIYAT").setValue(kalemler[i].Fiyat);
             // the second quantity follows, as when the quantity is typed
             m.FHrkIslemleri(QStringLiteral("MIKTARI"));
             l.post();

@@ -254,8 +254,11 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             QAction* a;
             QKeySequence tus;
         };
-        for (const Arac& a : {Arac{f.Faturalandir, QKeySequence(Qt::Key_F9)},
-                              Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
+        // invoicing is in the program: a note being typed is to be saved first
+        mesajlar.clear();
+        QTest::keySequence(&f, QKeySequence(Qt::Key_F9));
+        EXPECT_EQ(mesajlar.value(0), U("Lütfen İrsaliye kaydını tamamlayınız..."));
+        for (const Arac& a : {Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
                               Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
                               Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
