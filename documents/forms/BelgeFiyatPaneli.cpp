@@ -35,7 +35,7 @@ TBelgeFiyatPaneli::TBelgeFiyatPaneli(QWidget* Sayfa, FiyatPaneliIslemleri Isleml
     auto* rl = new QVBoxLayout(RadioFIYATDEG);
     rl->addWidget(RadioFiyatArtir);
     rl->addWidget(RadioFiyatDusur);
-    EditFIYATORAN = adli(new QLineEdit(QStringLiteral("0"), Sayfa), "EditFIYATORAN");
+    EditFIYATORAN = adli(new QLineEdit(Sayfa), "EditFIYATORAN");
     EditFIYATORAN->setMaxLength(2);
     EditFIYATORAN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditFIYATORAN));
     BitBtn2 = adli(new QPushButton(T("İşlemi Uygula"), Sayfa), "BitBtn2");

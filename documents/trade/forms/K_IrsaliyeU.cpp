@@ -233,6 +233,7 @@ void TK_IrsaliyeF::ustSayfalar() {
         fi.Para = [this] { return M(h(), "KPBDVZ_ST") == QLatin1String("0") ? 1 : 0; };
         fi.CariKodu = [this] { return F(h(), "BLCRKODU").asFloat(); };
         FiyatPaneli = new belgef::TBelgeFiyatPaneli(TabFIYAT, std::move(fi));
+        FiyatPaneli->EditFIYATORAN->setText(QStringLiteral("0"));
     }
 
     belgef::IskontoPaneliIslemleri is;

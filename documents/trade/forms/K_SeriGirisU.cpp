@@ -196,9 +196,10 @@ void TK_SeriGirisF::OtoClick() {
     if (cari.isEmpty()) return (void)belgef::kutu(T("Öncelikle cari seçimi yapınız..."), "Bilgi", 0x40);
     ZTRXDBGrid1->CommitEditor();
     toplusn::SeriNoHedef = seriler();
+    const QString tur = uye_.IslemTuru();
     anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [=](QWidget* form) {
         QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, cari), Q_ARG(QString, kod), Q_ARG(QString, ad),
-                                  Q_ARG(QString, uye_.IslemTuru()),
+                                  Q_ARG(QString, tur),
                                   Q_ARG(bool, false), Q_ARG(double, miktar));
     });
 }

@@ -12,6 +12,7 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"

@@ -41,6 +41,7 @@
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/StokFormlari.h"
 #include "tests/documents/trade/forms/PaketArama.h"
+#include "tests/support/GridMetni.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
@@ -199,22 +200,8 @@ protected:
         QTest::keyClick(&f, k, mod);
         QApplication::setActiveWindow(&f);
     }
-    static QWidget* odak(TK_SiparisF& f) {
-        QWidget* w = QApplication::focusWidget();
-        return w && (w == f.ZTRXDBGrid1 || f.ZTRXDBGrid1->isAncestorOf(w)) ? w : f.ZTRXDBGrid1;
-    }
-    // Characters typed where the grid's focus is (its cell editor once it opens).
-    static void yaz(TK_SiparisF& f, const QString& t) {
-        for (QChar c : t) {
-            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue()
-                          : c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                              : Qt::Key_unknown;
-            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &p);
-            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &r);
-        }
-    }
+    // Keys where the grid's focus is (its cell editor once it opens).
+    static void yaz(TK_SiparisF& f, const QString& t) { gridfx::yaz(f.ZTRXDBGrid1, t); }
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     static double d(db::DataSet& t, const char* n) { return t.fieldByName(QString::fromLatin1(n)).asFloat(); }
     static void numara(TK_SiparisF& f, const QString& No) {
@@ -223,8 +210,7 @@ protected:
         QTest::keyClicks(f.DBEditSIPARIS_NO, No);
     }
     static void tus(TK_SiparisF& f, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(odak(f), k, mod);
-        QApplication::processEvents();
+        gridfx::tus(f.ZTRXDBGrid1, k, mod);
     }
     // A new line typed in the grid: Down, then the text in Kolon, Enter, the quantity, Enter.
     static void satirYaz(TK_SiparisF& f, const char* Kolon, const QString& Metin, const char* Miktar) {

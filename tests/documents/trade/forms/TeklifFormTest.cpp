@@ -43,6 +43,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 #include "tests/support/FinansModulleri.h"
 #include "tests/documents/trade/forms/PaketArama.h"
+#include "tests/support/GridMetni.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PersonelYetki.h"
 #include "tests/support/TestDb.h"
@@ -192,25 +193,10 @@ protected:
         tus(f, Qt::Key_F6);
         QApplication::setActiveWindow(&f);
     }
-    static QWidget* odak(TK_TeklifF& f) {
-        QWidget* w = QApplication::focusWidget();
-        return w && f.isAncestorOf(w) ? w : &f;
-    }
-    static void tus(TK_TeklifF& f, Qt::Key k, Qt::KeyboardModifiers md = Qt::NoModifier) {
-        QTest::keyClick(odak(f), k, md);
-        QApplication::processEvents();
-    }
-    // Characters typed where the focus is (a grid cell's editor once it opens).
+    // Keys where the form's focus is.
+    static void tus(TK_TeklifF& f, Qt::Key k, Qt::KeyboardModifiers md = Qt::NoModifier) { gridfx::tus(&f, k, md); }
     static void yaz(TK_TeklifF& f, const QString& t) {
-        for (QChar c : t) {
-            const int k = c.isDigit() ? Qt::Key_0 + c.digitValue()
-                          : c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                              : Qt::Key_unknown;
-            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &p);
-            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(odak(f), &r);
-        }
+        gridfx::yaz(&f, t);
         QApplication::processEvents();
     }
 
