@@ -74,15 +74,20 @@ bool TD_Irsaliye::KopyaIrsaliyeAl() {
         return false;
     }
     CariBilgiIrsAktar();
+    // a reference note of many sources is cut to what the column holds
+    const auto not_ = [&h](const char* Alan, const QString& Metin) {
+        db::Field& f = F(h, Alan);
+        f.setValue(f.size() > 0 ? Metin.left(f.size()) : Metin);
+    };
     if (KopyaKaynak == QLatin1String("TEKLIF")) {
-        F(h, "NOT2").setValue(KopyaTeklifNotu);
+        not_("NOT2", KopyaTeklifNotu);
     } else if (KopyaKaynak == QLatin1String("SIPARIS")) {
-        F(h, "NOT2").setValue(KopyaSiparisNotu);
+        not_("NOT2", KopyaSiparisNotu);
     } else {
         KopyaVadeGunu = 0;
         if (KopyaKaynak == QLatin1String("SERVIS")) {
-            F(h, "NOT1").setValue(KopyaServisNotu1);
-            F(h, "NOT2").setValue(KopyaServisNotu2);
+            not_("NOT1", KopyaServisNotu1);
+            not_("NOT2", KopyaServisNotu2);
         }
     }
     KopyaIrsHrAktar();

@@ -1,4 +1,5 @@
 #include "documents/trade/forms/K_TeklifU.h"
+#include "documents/trade/forms/K_BelgeDonusumU.h"
 #include "documents/trade/forms/K_TekSipKopU.h"
 #include "finance/D_Taksit.h"
 #include "finance/forms/K_TaksitU.h"
@@ -417,7 +418,8 @@ void TK_TeklifF::eylemler() {
                                          TeklifDuzenle();
                                  });
     Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
-    Irsaliyelendir = kapaliEylem(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr);
+    Irsaliyelendir = belgef::aracEylemi(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr,
+                                        QStringLiteral("TK_TeklifIrsF"), [this] { donustur("TK_TeklifIrsF"); });
     // the print menu on its toolbar button
     YazdirDugmesi = adli(new QToolButton(ToolBar1), "YazdirDugmesi");
     YazdirDugmesi->setText(T("Yazdır"));
@@ -493,6 +495,20 @@ void TK_TeklifF::formShow() {
         h().open();
     }
     TeklifDuzenle();
+}
+
+void TK_TeklifF::donustur(const char* Form) {
+    db::DataSet& h = D_Teklif->Teklif_Ds;
+    if (h.editing()) {
+        belgef::kutu(T("Lütfen Teklif kaydını tamamlayınız..."), "Bilgi", 0x40);
+        return;
+    }
+    // a loaded quotation hands its account over
+    const QString cari = TeklifDurum == 1 && h.active() && !h.isEmpty()
+                             ? h.fieldByName(QStringLiteral("CARIKODU")).asString()
+                             : QString();
+    anamenu::FormuAc(QLatin1String(Form), [cari](QWidget* f) { anamenu::AlanAyarla(f, "CariKodu", cari); });
+    if (h.active() && !h.isEmpty() && !h.editing()) h.refresh();
 }
 
 void TK_TeklifF::yetkileriUygula() {
@@ -835,6 +851,7 @@ void TK_TeklifF::veriKumeleriniKapat() {
 void TeklifFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifF"), ZtFormClassOf<TK_TeklifF>());
     anamenu::FormKaydet(QStringLiteral("TK_TekSipKopF"), ZtFormClassOf<TK_TekSipKopF>());
+    DonusumFormlariniKaydet();
     belgef::BelgeFormKaydi k;
     k.Form = []() -> QDialog* { return acikForm(); };
     k.Odakla = [](const QString& Alan) {

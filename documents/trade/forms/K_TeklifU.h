@@ -124,6 +124,7 @@ private:
     void eylemler();
     void formShow();
     void yetkileriUygula();
+    void donustur(const char* Form);
     void veriKumeleriniKapat();
     bool satirKomutu();
     bool satirStokuYukle();

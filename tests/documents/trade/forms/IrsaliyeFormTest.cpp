@@ -13,6 +13,9 @@
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "documents/trade/forms/K_IrsaliyeKopyalaU.h"
+#include "documents/trade/D_TeklifU.h"
+#include "documents/trade/forms/K_BelgeDonusumU.h"
+#include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include "documents/trade/forms/K_SeriGirisU.h"
@@ -22,7 +25,11 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include "reporting/frame/ListeFormu.h"
+
 #include <QAction>
+#include <QTest>
+#include <algorithm>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -777,6 +784,224 @@ TEST_F(IrsaliyeFormTest, ThePriceChangePageRaisesAndLowersEveryLinesPriceByThePe
             EXPECT_DOUBLE_EQ(ih().fieldByName(QStringLiteral("TOPLAM_ARA")).asFloat(), d.fiyat1 + 2 * d.fiyat2)
                 << "the totals follow";
         });
+    }
+}
+
+// Quotations of an account turned into one dispatch note through the
+// quotation form's Ctrl+F9: listed by F2, selected with Ctrl and the mouse,
+// merged, taken over by the real dispatch form, marked once it was saved.
+class TeklifIrsaliyeTest : public IrsaliyeFormTest {
+protected:
+    void SetUp() override {
+        IrsaliyeFormTest::SetUp();
+        if (HasFatalFailure()) return;
+        teklif = std::make_unique<TD_Teklif>();
+        TeklifFormlariniKaydet();
+        anamenu::DurumYenile(p->Ana->menuBar());
+        cari("VERICI", "Verici Ticaret");
+        const double somun = sql(QStringLiteral("SELECT BLSTKODU FROM STOK WHERE STOKKODU='SOMUN'")).toDouble();
+        // two open quotations of ALICI, a converted one, one of another account
+        const struct {
+            int kod;
+            const char *cari, *no, *durum;
+        } teklifler[] = {{1, "ALICI", "T-1", "0"}, {2, "ALICI", "T-2", "2"}, {3, "ALICI", "T-3", "1"}, {4, "VERICI", "T-4", "0"}};
+        for (const auto& t : teklifler)
+            calistir(QStringLiteral("INSERT INTO TEKLIF (BLTKKODU, BLCRKODU, CARIKODU, UNVANI, TEKLIF_NO, TARIHI, GELEN_GIDEN, "
+                                    "FATURALANDI, TOPLAM_GENEL, KPBDVZ) VALUES (?, ?, ?, 'Alıcı Ticaret', ?, '2026-01-20', '0', ?, 50, '1')"),
+                     {t.kod, ilkCari, QString::fromLatin1(t.cari), QString::fromLatin1(t.no), QString::fromLatin1(t.durum)});
+        const struct {
+            int kod, teklif;
+            double stok;
+            const char* stokKodu;
+            double miktar, fiyat;
+        } satirlar[] = {{11, 1, ilkStok, "KALEM", 2, 10}, {12, 1, somun, "SOMUN", 1, 2}, {13, 2, ilkStok, "KALEM", 3, 10},
+                        {14, 2, ilkStok, "KALEM", 1, 12}};
+        for (const auto& s : satirlar)
+            calistir(QStringLiteral("INSERT INTO TEKLIFHR (BLTHKODU, BLTKKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, KPB_FIYAT, "
+                                    "DVZ_FIYAT, KDV_ORANI) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                     {s.kod, s.teklif, s.stok, QString::fromLatin1(s.stokKodu), QString::fromLatin1(s.stokKodu), s.miktar,
+                      s.fiyat});
+        for (auto [kod, tk, dvz, kur] : {std::tuple{21, 1, "USD", 30.0}, std::tuple{22, 1, "EUR", 33.0},
+                                         std::tuple{23, 2, "USD", 31.0}})
+            calistir(QStringLiteral("INSERT INTO TEKLIFKUR (BLTHKODU, BLTKKODU, DVZBRM, DVZ_ALIS, DVZ_SATIS) VALUES (?, ?, ?, ?, ?)"),
+                     {kod, tk, QString::fromLatin1(dvz), kur, kur});
+    }
+    void TearDown() override {
+        testmodal::closeActive();
+        teklif.reset();
+        TeklifFormAcik = false;
+        TeklifDurum = 0;
+        KopyaCariKodu.clear();
+        KopyaKaynak.clear();
+        IrsaliyeFormTest::TearDown();
+    }
+    // The quotation form from the menu, Ctrl+F9, and Adim on the conversion form.
+    void donusumde(std::function<void(TK_TeklifIrsF&)> Adim) {
+        bool acildi = false;
+        formdaAc<TK_TeklifF>("VerilenTeklifDzenle1", [] () -> db::DataSet& { return D_Teklif->Teklif_Ds; },
+                             [&](TK_TeklifF& t) {
+                                 sonra([&] {
+                                     auto* f = testmodal::active<TK_TeklifIrsF>();
+                                     if (!f) return;
+                                     acildi = true;
+                                     QApplication::setActiveWindow(f);
+                                     Adim(*f);
+                                     if (f->isVisible()) f->reject();
+                                 });
+                                 QTest::keyClick(&t, Qt::Key_F9, Qt::ControlModifier);
+                             });
+        EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
+    }
+    // The account typed, F2, and the rows picked with Ctrl and the mouse.
+    void listele(TK_TeklifIrsF& f, const QString& Cari, std::initializer_list<int> Satirlar) {
+        f.EditCARIKODU->setFocus();
+        f.EditCARIKODU->insert(Cari);  // keyClicks types no Turkish letters
+        QTest::keyClick(&f, Qt::Key_F2);
+        TZTRXDBGrid* g = f.ZTRXDBGrid1;
+        for (int r : Satirlar)
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(g->model()->index(r, 1)).center());
+    }
+    static void secenek(TRadyoGrubu* Grup, int i) {
+        QList<QRadioButton*> r = Grup->findChildren<QRadioButton*>();
+        ASSERT_GT(r.size(), i);
+        QTest::mouseClick(r[i], Qt::LeftButton, {}, QPoint(6, r[i]->height() / 2));
+    }
+    QString durumlar() {
+        return sql(QStringLiteral("SELECT LIST(TEKLIF_NO || ':' || FATURALANDI, ',') FROM (SELECT TEKLIF_NO, FATURALANDI "
+                                  "FROM TEKLIF ORDER BY BLTKKODU)"))
+            .toString();
+    }
+
+    std::unique_ptr<TD_Teklif> teklif;
+};
+
+TEST_F(TeklifIrsaliyeTest, SelectedQuotationsBecomeOneNoteAndAreMarkedOnlyWhenItIsSaved) {
+    const struct {
+        const char* ad;
+        int mod;
+        bool kaydet;
+        const char* satirlar;  // the note's lines
+        const char* sonDurum;
+    } durumlar_[] = {
+        {"merged, saved", 2, true, "KALEM:6:10,SOMUN:1:2", "T-1:1,T-2:1,T-3:1,T-4:0"},
+        {"prices apart, saved", 1, true, "KALEM:5:10,KALEM:1:12,SOMUN:1:2", "T-1:1,T-2:1,T-3:1,T-4:0"},
+        {"every line, abandoned", 0, false, "KALEM:3:10,KALEM:1:12,KALEM:2:10,SOMUN:1:2", "T-1:0,T-2:2,T-3:1,T-4:0"},
+    };
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.ad);
+        calistir(QStringLiteral("UPDATE TEKLIF SET FATURALANDI='0' WHERE BLTKKODU=1"));
+        calistir(QStringLiteral("UPDATE TEKLIF SET FATURALANDI='2' WHERE BLTKKODU=2"));
+        calistir(QStringLiteral("DELETE FROM IRSALIYEHR"));
+        calistir(QStringLiteral("DELETE FROM IRSALIYEKUR"));
+        calistir(QStringLiteral("DELETE FROM IRSALIYE"));
+        bool irsaliye = false;
+        mesajlar.clear();
+        donusumde([&](TK_TeklifIrsF& f) {
+            EXPECT_TRUE(f.EditCARIKODU->text().isEmpty()) << "no quotation loaded: no account";
+            // the open ones of the account typed in small letters
+            listele(f, U("alıcı"), {1, 0});
+            ASSERT_EQ(D_Teklif->TeklifAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(f.RadioGroupIRSTIP->ItemIndex(), 1) << "a given quotation goes out";
+            secenek(f.RadioGroup1, d.mod);
+            sonra([&] {
+                auto* n = testmodal::active<TK_IrsaliyeF>();
+                if (!n) return;
+                irsaliye = true;
+                QApplication::setActiveWindow(n);
+                EXPECT_FALSE(IrsGelenGiden);
+                EXPECT_FALSE(KopyaFisVar) << "the note took the conversion";
+                EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+                // the reference note in selection order, cut to the column
+                EXPECT_EQ(m(ih(), "NOT2"), U("Teklif No : Teklif Tarihi;  T-2, 20.01.2026:  T-1,"));
+                QStringList s;
+                for (l().first(); !l().eof(); l().next())
+                    s << QStringLiteral("%1:%2:%3").arg(m(l(), "STOKKODU"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"));
+                EXPECT_EQ(s.join(','), QString::fromLatin1(d.satirlar));
+                // one rate per currency, the first quotation's
+                QStringList k;
+                db::DataSet& kur = D_Irsaliye->IrsKur_T;
+                for (kur.first(); !kur.eof(); kur.next()) k << m(kur, "DVZBRM") + QLatin1Char(':') + m(kur, "DVZ_ALIS");
+                k.sort();
+                EXPECT_EQ(k.join(','), QStringLiteral("EUR:33,USD:31"));
+                if (d.kaydet) {
+                    numara(*n, QStringLiteral("D-1"));
+                    QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
+                    EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+                }
+                cevaplar = {mrNo, mrYes};
+                n->close();
+                if (n->isVisible()) n->hide();
+            });
+            QTest::keyClick(&f, Qt::Key_F8);
+            EXPECT_FALSE(f.isVisible()) << "the form closes after the conversion";
+        });
+        EXPECT_TRUE(irsaliye);
+        EXPECT_FALSE(KopyaFisVar);
+        EXPECT_TRUE(KopyaKaynak.isEmpty());
+        EXPECT_EQ(durumlar(), QString::fromLatin1(d.sonDurum));
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO='D-1'")), d.kaydet ? 1 : 0);
+    }
+}
+
+TEST_F(TeklifIrsaliyeTest, RefusalsChangeNothingAndAFailedMarkNamesTheSourcesAndLeavesThemOpen) {
+    // no account, nothing listed, nothing selected, a row of another account
+    donusumde([&](TK_TeklifIrsF& f) {
+        mesajlar.clear();
+        bool arama = false;
+        sonra([&] {  // the account search F2 opens
+            if (auto* a = qobject_cast<TA_CariAraF*>(QApplication::activeModalWidget())) {
+                arama = true;
+                a->reject();
+            }
+        });
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_TRUE(arama);
+        ASSERT_TRUE(f.isVisible());
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(mesajlar.contains(U("Öncelikle Cari Kodunu seçmelisiniz!.."))) << mesajlar.join('|').toStdString();
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(mesajlar.contains(U("Listelenmiş kayıt bulunamadı!.."))) << mesajlar.join('|').toStdString();
+        listele(f, QStringLiteral("ALICI"), {});
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(mesajlar.contains(U("En az bir kayıt seçmelisiniz!.."))) << mesajlar.join('|').toStdString();
+        listele(f, {}, {0});
+        f.EditCARIKODU->setText(QStringLiteral("VERICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar.value(0).contains(QStringLiteral("VERICI"))) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_FALSE(KopyaFisVar);
+    EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0"));
+    // a mark the engine refuses: the note stays saved, every source open
+    calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
+    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_TEKLIF FOR TEKLIF BEFORE UPDATE AS BEGIN IF (NEW.BLTKKODU = 2) THEN "
+                            "EXCEPTION T_ENJEKTE_HATA; END"));
+    for (const char* no : {"D-1", "D-2"}) {
+        SCOPED_TRACE(no);
+        mesajlar.clear();
+        donusumde([&](TK_TeklifIrsF& f) {
+            listele(f, QStringLiteral("ALICI"), {0, 1});
+            sonra([&] {
+                auto* n = testmodal::active<TK_IrsaliyeF>();
+                if (!n) return;
+                numara(*n, QString::fromLatin1(no));
+                QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
+                n->close();
+            });
+            QTest::keyClick(&f, Qt::Key_F8);
+        });
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {QString::fromLatin1(no)}), 1);
+        if (QLatin1String(no) == QLatin1String("D-1")) {
+            EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0")) << "the first row's mark is rolled back too";
+            EXPECT_TRUE(std::any_of(mesajlar.begin(), mesajlar.end(),
+                                    [](const QString& s) { return s.contains(QStringLiteral("T-1, T-2")); }))
+                << mesajlar.join('|').toStdString();
+            calistir(QStringLiteral("DROP TRIGGER T_ENJEKTE_TEKLIF"));
+        } else {
+            EXPECT_EQ(durumlar(), QStringLiteral("T-1:1,T-2:1,T-3:1,T-4:0")) << "the retry marks both";
+        }
     }
 }
 

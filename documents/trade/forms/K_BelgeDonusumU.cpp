@@ -1,0 +1,458 @@
+#include "documents/trade/forms/K_BelgeDonusumU.h"
+
+#include "accounts/D_CariU.h"
+#include "company/BelgeAktarimi.h"
+#include "core/data/ZtAdQuery.h"
+#include "core/general/ZtFormClass.h"
+#include "core/general/ZtGenel.h"
+#include "documents/forms/BelgeFormKit.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/trade/D_IrsaliyeU.h"
+#include "documents/trade/D_SiparisU.h"
+#include "documents/trade/D_TeklifU.h"
+#include "platform/db/Field.h"
+#include "reporting/frame/ListeFormu.h"
+#include "reporting/frame/ListeSorgu.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ModGlobal.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/services/HataYakala.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using belgef::adli;
+
+namespace {
+
+QString T(const char* s) {
+    const QString m = QString::fromUtf8(s);
+    return ZtGenel1 ? ZtGenel1->_(m) : m;
+}
+QString L(const char* s) { return QString::fromLatin1(s); }
+db::Field& F(const db::DataSet& d, const char* n) { return d.fieldByName(L(n)); }
+
+const TDonusumKaynagi kTeklif{"K_TeklifIrsF",    "Teklif İrsaliyelendir",  "TEKLIF",     "BLTKKODU",
+                              "TEKLIF_NO",       "EditTEKNO",              "RadioTEKTUR", " Teklif Türü ",
+                              "TEKLIFHR",        "BLTHKODU",               "TEKLIFKUR",  "Teklifte ve Onaylandı",
+                              "Teklif",          "teklifi",                "Teklif No : Teklif Tarihi; ",
+                              "Teklif Durumu",   "Tek.Tarihi",             "TEKLIF",     false};
+const TDonusumKaynagi kSiparis{"K_SiparisIrsF",   "Sipariş İrsaliyelendir", "SIPARIS",    "BLSPKODU",
+                               "SIPARIS_NO",      "EditSIPNO",              "RadioSIPTUR", " Sipariş Türü ",
+                               "SIPARISHR",       "BLSHKODU",               "SIPARISKUR", "Siparişte ve Onaylandı",
+                               "Sipariş",         "siparişi",               "Sipariş No : Sipariş Tarihi; ",
+                               "Sipariş Durumu",  "Sip.Tarihi",             "SIPARIS",    true};
+
+QString& notu(const TDonusumKaynagi& k) { return k.Siparis ? KopyaSiparisNotu : KopyaTeklifNotu; }
+
+// The first buffered line of the stock; false when there is none.
+bool stokBul(TZtMemoryData& Tampon, double Stok) {
+    for (Tampon.first(); !Tampon.eof(); Tampon.next())
+        if (F(Tampon, "BLSTKODU").asFloat() == Stok) return true;
+    return false;
+}
+
+} // namespace
+
+TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner)
+    : TZtFormBaseF(owner), k_(Kaynak), hr_(std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB)),
+      kur_(std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB)), seri_(std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB)) {
+    setObjectName(L(k_.FormAdi));
+    resize(820, 560);
+    auto* ana = new QVBoxLayout(this);
+    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
+    ZTFormHeader1->SetTitle(T(k_.Baslik));
+    ana->addWidget(ZTFormHeader1);
+
+    auto* filtre = adli(new QGroupBox(this), "GroupBox1");
+    auto* g = new QGridLayout(filtre);
+    EditCARIKODU = adli(new QLineEdit(filtre), "EditCARIKODU");
+    EditCARIKODU->setMaxLength(30);
+    SpeedButton3 = adli(new QToolButton(filtre), "SpeedButton3");
+    SpeedButton3->setText(QStringLiteral("..."));
+    SpeedButton3->setToolTip(T("Cari kodu cari arama kartından bul (F5)"));
+    EditNO = adli(new QLineEdit(filtre), k_.NoEdit);
+    EditNO->setMaxLength(20);
+    g->addWidget(new QLabel(T("Cari Kodu"), filtre), 0, 0);
+    g->addWidget(EditCARIKODU, 0, 1);
+    g->addWidget(SpeedButton3, 0, 2);
+    g->addWidget(new QLabel(k_.Siparis ? T("Sipariş No") : T("Teklif No"), filtre), 1, 0);
+    g->addWidget(EditNO, 1, 1, 1, 2);
+    auto* tarih = adli(new QGroupBox(T(" Tarih "), filtre), "GroupBoxTARIH");
+    auto* tl = new QGridLayout(tarih);
+    DateTARIHI1 = adli(new TsDBDateEdit(tarih), "DateTARIHI1");
+    DateTARIHI2 = adli(new TsDBDateEdit(tarih), "DateTARIHI2");
+    tl->addWidget(new QLabel(T("Tarihinden"), tarih), 0, 0);
+    tl->addWidget(DateTARIHI1, 0, 1);
+    tl->addWidget(new QLabel(T("Tarihine"), tarih), 1, 0);
+    tl->addWidget(DateTARIHI2, 1, 1);
+    g->addWidget(tarih, 0, 3, 2, 1);
+    auto tutar = [&](const char* baslik, const char* ad, TJvCalcEdit*& bir, const char* a1, TJvCalcEdit*& iki,
+                     const char* a2, int sutun) {
+        auto* k = adli(new QGroupBox(T(baslik), filtre), ad);
+        auto* l = new QGridLayout(k);
+        bir = adli(new TJvCalcEdit(k), a1);
+        iki = adli(new TJvCalcEdit(k), a2);
+        l->addWidget(new QLabel(T("Tutarından"), k), 0, 0);
+        l->addWidget(bir, 0, 1);
+        l->addWidget(new QLabel(T("Tutarına"), k), 1, 0);
+        l->addWidget(iki, 1, 1);
+        g->addWidget(k, 0, sutun, 2, 1);
+        return k;
+    };
+    tutar(" Genel Toplam ", "GroupBoxKPB", RxCalcKPB1, "RxCalcKPB1", RxCalcKPB2, "RxCalcKPB2", 4);
+    GroupBoxDVZ = tutar(" Döviz Toplamı ", "GroupBoxDVZ", RxCalcDVZ1, "RxCalcDVZ1", RxCalcDVZ2, "RxCalcDVZ2", 5);
+    RadioTUR = adli(new TRadyoGrubu(filtre), k_.TurRadyo);
+    RadioTUR->setTitle(T(k_.TurBaslik));
+    RadioTUR->SetItems({T("Alınan"), T("Verilen")});
+    g->addWidget(RadioTUR, 2, 0, 1, 2);
+    RadioIRS = adli(new TRadyoGrubu(filtre), "RadioIRS");
+    RadioIRS->SetItems({T(k_.DurumIlk), T("Muhasebelenmeyenler"), T("Tümü")});
+    g->addWidget(RadioIRS, 2, 3, 1, 3);
+    ana->addWidget(filtre);
+
+    auto* dugmeler = new QHBoxLayout;
+    auto dugme = [&](const char* ad, const char* metin) {
+        auto* b = adli(new QPushButton(T(metin), this), ad);
+        b->setAutoDefault(false);
+        dugmeler->addWidget(b);
+        return b;
+    };
+    QPushButton* filtrele = dugme("SpeedButton1", "Filtrele");
+    QPushButton* temizle = dugme("SpeedButton4", "Temizle");
+    dugmeler->addStretch(1);
+    ana->addLayout(dugmeler);
+
+    ZTRXDBGrid1 = belgef::satirGridi(this, k_.Siparis ? &D_Siparis->SiparisAra2_S : &D_Teklif->TeklifAra2_S,
+                                     QList<belgef::SatirKolonu>{{"FATURALANDI2", k_.DurumBaslik},
+                                                                {"CARIKODU", "Cari Kodu"},
+                                                                {"UNVANI", "Tic.Unvanı"},
+                                                                {"ADISOYADI", "Adı Soyadı"},
+                                                                {"GELEN_GIDEN2", "Vrl.Aln."},
+                                                                {k_.NoKolonu, k_.Siparis ? "Sipariş No" : "Teklif No"},
+                                                                {"TARIHI", k_.TarihBaslik},
+                                                                {"TOPLAM_GENEL", "Genel Toplam"},
+                                                                {"TOPLAM_DOVIZ", "Dv.Toplamı", belgef::kDoviz}});
+    ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
+    ZTRXDBGrid1->SetReadOnly(true);
+    ZTRXDBGrid1->SetMultiSelect(true);
+    ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid&, db::Field* f, TZtCellParams& p, bool secili) {
+        if (secili || !f) return;
+        // blue, green, red from the high byte down
+        p.Background = f->name() == QLatin1String("FATURALANDI2") ? 0x99FB84 : 0xD7FFAE;
+    };
+    ana->addWidget(ZTRXDBGrid1, 1);
+    ana->addWidget(new QLabel(T(" Birden fazla seçim yapmak istiyorsanız Ctrl tuşuna basarak mouse ile seçiniz."), this));
+
+    auto* alt = new QHBoxLayout;
+    RadioGroup1 = adli(new TRadyoGrubu(this), "RadioGroup1");
+    RadioGroup1->setTitle(T(" Seçenekler "));
+    RadioGroup1->SetItems({T("Tüm Satırları ayrı ayrı aktar"),
+                           T("Aynı olan stok hareketlerinde, fiyatları farklı olanları ayır"),
+                           T("Aynı olan stok hareketlerini, aynı satıra aktar")});
+    RadioGroup1->SetItemIndex(0);
+    RadioGroupIRSTIP = adli(new TRadyoGrubu(this), "RadioGroupIRSTIP");
+    RadioGroupIRSTIP->setTitle(T(" İrsaliye Tipi "));
+    RadioGroupIRSTIP->SetItems({T("Gelen"), T("Giden")});
+    alt->addWidget(RadioGroup1, 1);
+    alt->addWidget(RadioGroupIRSTIP);
+    auto* sag = new QVBoxLayout;
+    DFWEncartaButton1 = adli(new QPushButton(T("İrsaliyelendir"), this), "DFWEncartaButton1");
+    DFWEncartaButton2 = adli(new QPushButton(T("İptal"), this), "DFWEncartaButton2");
+    for (QPushButton* b : {DFWEncartaButton1, DFWEncartaButton2}) {
+        b->setAutoDefault(false);
+        sag->addWidget(b);
+    }
+    alt->addLayout(sag);
+    ana->addLayout(alt);
+
+    // quotations: the target follows the kind; orders: a received order goes out
+    const auto hedef = [this](int Tur) { return k_.Siparis ? (Tur == 0 ? 1 : 0) : Tur; };
+    connect(RadioTUR, &TRadyoGrubu::IndexDegisti, this, [this, hedef](int i) {
+        RadioGroupIRSTIP->SetItemIndex(hedef(i));
+        if (!temizleniyor_) belgef::sinirda([this] { SpeedButton1Click(); })();
+    });
+    connect(RadioGroupIRSTIP, &TRadyoGrubu::IndexDegisti, this,
+            [this, hedef](int i) { RadioTUR->SetItemIndex(hedef(i)); });
+    connect(filtrele, &QPushButton::clicked, this, belgef::sinirda([this] { SpeedButton1Click(); }));
+    connect(temizle, &QPushButton::clicked, this, [this] { Temizle(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton3Click(); }));
+    connect(DFWEncartaButton1, &QPushButton::clicked, this, belgef::sinirda([this] { DFWEncartaButton1Click(); }));
+    connect(DFWEncartaButton2, &QPushButton::clicked, this, [this] { close(); });
+
+    using belgef::eylem;
+    const auto K = [](QKeyCombination k) { return QKeySequence(k); };
+    caribul = eylem(this, "caribul", "Cari Bul", K(Qt::Key_F5), nullptr, [this] { SpeedButton3Click(); });
+    Filtrele = eylem(this, "Filtrele", "Filtrele", K(Qt::Key_F2), nullptr, [this] { SpeedButton1Click(); });
+    Temizle1 = eylem(this, "Temizle1", "Temizle", K(Qt::ALT | Qt::Key_T), nullptr, [this] { Temizle(); });
+    Irsaliyelendir = eylem(this, "Irsaliyelendir", "İrsaliyelendir", K(Qt::Key_F8), nullptr,
+                           [this] { DFWEncartaButton1Click(); });
+    Kapat = eylem(this, "Kapat", "İptal", K(Qt::Key_Escape), nullptr, [this] { close(); });
+    Hepsi = eylem(this, "Hepsi", "Hepsi", K(Qt::Key_F3), nullptr, [] {});
+}
+
+TK_BelgeDonusumF::~TK_BelgeDonusumF() = default;
+
+db::DataSet& TK_BelgeDonusumF::liste() const {
+    return k_.Siparis ? static_cast<db::DataSet&>(D_Siparis->SiparisAra2_Ds) : D_Teklif->TeklifAra2_Ds;
+}
+
+void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
+    TZtFormBaseF::showEvent(e);
+    if (gosterildi_) return;
+    gosterildi_ = true;
+    if (AnaF) setWindowTitle(AnaF->windowTitle());
+    const bool doviz = DovizKullan();
+    GroupBoxDVZ->setVisible(doviz);
+    belgef::dovizKolonlari(*ZTRXDBGrid1, doviz);
+    Temizle();
+    EditCARIKODU->setText(CariKodu);
+}
+
+void TK_BelgeDonusumF::done(int r) {
+    liste().close();
+    TZtFormBaseF::done(r);
+}
+
+void TK_BelgeDonusumF::Temizle() {
+    temizleniyor_ = true;
+    EditCARIKODU->clear();
+    EditNO->clear();
+    RadioTUR->SetItemIndex(1);
+    RadioGroupIRSTIP->SetItemIndex(k_.Siparis ? 0 : 1);
+    temizleniyor_ = false;
+    RadioIRS->SetItemIndex(0);
+    DateTARIHI1->clear();
+    DateTARIHI2->clear();
+    for (TJvCalcEdit* c : {RxCalcKPB1, RxCalcKPB2, RxCalcDVZ1, RxCalcDVZ2}) c->SetValue(0);
+}
+
+void TK_BelgeDonusumF::SpeedButton3Click() {
+    SecilenCariBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_CariAraF"));
+    if (SecilenCariBlKodu == -1) return;
+    EditCARIKODU->setText(SecilenCariKodu);
+    EditCARIKODU->setFocus();
+    SpeedButton1Click();
+}
+
+void TK_BelgeDonusumF::SpeedButton1Click() {
+    if (EditCARIKODU->text().trimmed().isEmpty()) {
+        belgef::kutu(T("Öncelikle Cari Kodunu seçmelisiniz!.."), "Bilgi", 0x40);
+        SpeedButton3Click();
+        return;
+    }
+    ZTRXDBGrid1->setFocus();
+    liste::TKosullar k;
+    k.Esit(L("CARIKODU"), EditCARIKODU->text());
+    k.Esit(L(k_.NoKolonu), EditNO->text());
+    k.Sabit(RadioTUR->ItemIndex() == 0 ? L(" AND GELEN_GIDEN = '1'") : L(" AND GELEN_GIDEN = '0'"));
+    if (RadioIRS->ItemIndex() == 0) k.Sabit(L(" AND FATURALANDI IN ('0', '2')"));
+    if (RadioIRS->ItemIndex() == 1) k.Sabit(L(" AND FATURALANDI = '1'"));
+    k.TarihAraligi(L("TARIHI"), DateTARIHI1->Date(), DateTARIHI2->Date());
+    k.TutarAraligi(L("TOPLAM_GENEL"), RxCalcKPB1->Value(), RxCalcKPB2->Value());
+    k.TutarAraligi(L("TOPLAM_DOVIZ"), RxCalcDVZ1->Value(), RxCalcDVZ2->Value());
+    db::DataSet& d = liste();
+    d.disableControls();
+    struct Ac {
+        db::DataSet& d;
+        ~Ac() { d.enableControls(); }
+    } ac{d};
+    if (ZtGenel1) ZtGenel1->FFormFiltreBasla(this, nullptr);
+    struct Bitir {
+        QWidget* f;
+        ~Bitir() {
+            if (ZtGenel1) ZtGenel1->FFormFiltreBitir(f, nullptr);
+        }
+    } bitir{this};
+    QStringList sql{QStringLiteral("SELECT * FROM %1").arg(L(k_.Tablo)), QStringLiteral("WHERE %1 > 0").arg(L(k_.Anahtar))};
+    sql << k.Satirlar();
+    liste::SorguAc(static_cast<TZtAdQuery&>(d), sql, k, false);
+}
+
+void TK_BelgeDonusumF::satirlariAktar(double Kod, int& Sayac) {
+    TD_Irsaliye& m = *D_Irsaliye;
+    TZtMemoryData& t = m.CIrsHr_T;
+    hr_->close();
+    hr_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K ORDER BY %3").arg(L(k_.HrTablo), L(k_.Anahtar), L(k_.HrSira)));
+    hr_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+    hr_->open();
+    const int mod = RadioGroup1->ItemIndex();
+    for (; !hr_->eof(); hr_->next()) {
+        const double stok = F(*hr_, "BLSTKODU").asFloat();
+        bool yeni = true;
+        if (mod != 0 && stokBul(t, stok))
+            yeni = mod == 1 && (F(t, "KPB_FIYAT").asFloat() != F(*hr_, "KPB_FIYAT").asFloat() ||
+                                F(t, "DVZ_FIYAT").asFloat() != F(*hr_, "DVZ_FIYAT").asFloat());
+        if (yeni) {
+            t.append();
+        } else {
+            t.edit();
+        }
+        const double m1 = yeni ? 0 : F(t, "MIKTARI").asFloat(), m2 = yeni ? 0 : F(t, "MIKTARI2").asFloat();
+        TZtGenelCmp::AssignDsRecord(*hr_, t, {});
+        F(t, "MIKTARI").setValue(m1 + F(*hr_, "MIKTARI").asFloat());
+        F(t, "MIKTARI2").setValue(m2 + F(*hr_, "MIKTARI2").asFloat());
+        if (yeni) F(t, "BLSSNKODU").setValue(double(++Sayac));
+        if (k_.Siparis) {
+            // the order line's serials: by its line key, else those without one
+            const double satir = F(*hr_, "BLSNKODU").asFloat();
+            seri_->close();
+            seri_->setSql(satir > 0 ? QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU = :S")
+                                    : QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU IS NULL"));
+            seri_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+            if (satir > 0) seri_->paramByName(QStringLiteral("S")).setAsFloat(satir);
+            seri_->open();
+            const double bag = F(t, "BLSSNKODU").asFloat();
+            for (; !seri_->eof(); seri_->next()) {
+                m.CIrsSeri_T.append();
+                TZtGenelCmp::AssignDsRecord(*seri_, m.CIrsSeri_T, {});
+                F(m.CIrsSeri_T, "BLSSNKODU").setValue(bag);
+                m.CIrsSeri_T.post();
+            }
+            seri_->close();
+        }
+        t.post();
+    }
+    hr_->close();
+}
+
+void TK_BelgeDonusumF::kurlariAktar(double Kod) {
+    TZtMemoryData& t = D_Irsaliye->CIrsKur_T;
+    kur_->close();
+    kur_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(L(k_.KurTablo), L(k_.Anahtar)));
+    kur_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+    kur_->open();
+    for (; !kur_->eof(); kur_->next()) {
+        // one row per currency: the first source's rate holds
+        const QString dvz = F(*kur_, "DVZBRM").asString().trimmed();
+        bool var = false;
+        for (t.first(); !t.eof() && !var; t.next()) var = F(t, "DVZBRM").asString().trimmed() == dvz;
+        if (var) continue;
+        t.append();
+        TZtGenelCmp::AssignDsRecord(*kur_, t, {});
+        t.post();
+    }
+    kur_->close();
+}
+
+bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& Numaralar) {
+    db::Connection& c = D_Genel->Lumora_DB;
+    try {
+        for (double kod : Kodlar)
+            c.execute(QStringLiteral("UPDATE %1 SET FATURALANDI = '1' WHERE %2 = ?").arg(L(k_.Tablo), L(k_.Anahtar)),
+                      {kod});
+        VeriModuluCommit(c);
+        return true;
+    } catch (const std::exception& e) {
+        VeriModuluRollback(c);
+        belgef::kutu(T("İrsaliye kaydedildi, ancak kaynak belgeler işaretlenemedi: ") + Numaralar.join(QStringLiteral(", ")) +
+                         QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                     "Dikkat", 0x30);
+        return false;
+    }
+}
+
+void TK_BelgeDonusumF::DFWEncartaButton1Click() {
+    db::DataSet& d = liste();
+    if (!d.active() || d.isEmpty()) {
+        belgef::kutu(T("Listelenmiş kayıt bulunamadı!.."), "Bilgi", 0x40);
+        return;
+    }
+    const QList<int> satirlar = ZTRXDBGrid1->SelectedRowsInOrder();
+    if (satirlar.isEmpty()) {
+        belgef::kutu(T("En az bir kayıt seçmelisiniz!.."), "Bilgi", 0x40);
+        return;
+    }
+    // the account handed over is the edit's: every selected row must be its
+    const QString cari = EditCARIKODU->text().trimmed();
+    for (int s : satirlar) {
+        d.setRecNo(s + 1);
+        if (TZtGenelCmp::ZtUpperCase(F(d, "CARIKODU").asString().trimmed()) != TZtGenelCmp::ZtUpperCase(cari)) {
+            belgef::kutu(T("Seçilen kayıtlar \"") + cari + T("\" carisine ait değil! Listeyi yeniden filtreleyiniz..."),
+                         "Bilgi", 0x40);
+            return;
+        }
+    }
+    TD_Irsaliye& m = *D_Irsaliye;
+    KopyaCariKodu = cari;
+    for (TZtMemoryData* t : {&m.CIrs_T, &m.CIrsHr_T, &m.CIrsKur_T, &m.CIrsSeri_T}) {
+        if (!t->active()) t->open();
+        t->emptyDataSet();
+    }
+    if (satirlar.size() == 1) {
+        d.setRecNo(satirlar.first() + 1);
+        m.CIrs_T.append();
+        TZtGenelCmp::AssignDsRecord(d, m.CIrs_T, {});
+        F(m.CIrs_T, "KPBDVZ_ST").setValue(F(d, "KPBDVZ").value());
+        m.CIrs_T.post();
+    }
+    QString& nt = notu(k_);
+    nt = T(k_.NotIlk);
+    int sayac = 0;
+    QList<double> kodlar;
+    QStringList numaralar;
+    for (int s : satirlar) {
+        d.setRecNo(s + 1);
+        const QString no = F(d, k_.NoKolonu).asString();
+        if (F(d, "FATURALANDI").asString() == QLatin1String("1") &&
+            belgef::kutu(no + T(" Nolu ") + T(k_.Belge) + T(" daha önceden muhasebelenmiş...") + QStringLiteral("\r\n") +
+                             T("Bu ") + T(k_.BelgeEki) + T(" yeniden muhasebelendirmek istiyor musunuz?"),
+                         "Dikkat", 0x24) != mrYes)
+            continue;
+        const double kod = F(d, k_.Anahtar).asFloat();
+        satirlariAktar(kod, sayac);
+        kurlariAktar(kod);
+        kodlar << kod;
+        numaralar << no;
+        const QString tarih = F(d, "TARIHI").displayText();
+        nt += k_.Siparis ? no + QStringLiteral(", ") + tarih + QStringLiteral(": ")
+                         : QStringLiteral(" ") + no + QStringLiteral(", ") + tarih + QStringLiteral(": ");
+    }
+    KopyaFisVar = true;
+    KopyaKaynak = L(k_.Kaynak);
+    m.KaydedilenIrsaliyeBlKodu = 0;
+    IrsGelenGiden = RadioGroupIRSTIP->ItemIndex() == 0;
+    if (AnaF) AnaF->IrsaliyeGiris();
+    // the sources are marked once the note was saved, all in one transaction
+    const bool kaydedildi = m.KaydedilenIrsaliyeBlKodu > 0;
+    m.KaydedilenIrsaliyeBlKodu = 0;
+    if (kaydedildi && !kodlar.isEmpty()) isaretle(kodlar, numaralar);
+    // a conversion the target could not take waits for no later document
+    KopyaFisVar = false;
+    KopyaKaynak.clear();
+    KopyaCariKodu.clear();
+    nt = T(k_.NotIlk);
+    close();
+}
+
+TK_TeklifIrsF::TK_TeklifIrsF(QWidget* owner) : TK_BelgeDonusumF(kTeklif, owner) {}
+TK_SiparisIrsF::TK_SiparisIrsF(QWidget* owner) : TK_BelgeDonusumF(kSiparis, owner) {}
+
+void DonusumFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_TeklifIrsF"), ZtFormClassOf<TK_TeklifIrsF>());
+    for (const char* ad : {"TK_TeklifIrsF"}) {
+        const QString sinif = L(ad);
+        hata::FormKaydi k;
+        k.Acik = [sinif] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->property(anamenu::FormAdiOzelligi).toString() == sinif) return true;
+            return false;
+        };
+        hata::FormKaydet(sinif, std::move(k));
+    }
+}

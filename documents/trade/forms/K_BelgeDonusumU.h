@@ -1,0 +1,103 @@
+#pragma once
+// The conversion forms: stored quotations or orders of one account, listed
+// and selected in a grid, become one new dispatch note. The lines (merged by
+// the chosen mode), rates (one row per currency) and serials of the selected
+// sources fill the dispatch buffers, the target form takes them over, and
+// the sources are marked converted in one transaction once the note was
+// saved.
+#include "core/data/ZtMemoryData.h"
+#include "ui/forms/ZtFormBaseU.h"
+
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TJvCalcEdit;
+class TRadyoGrubu;
+class TsDBDateEdit;
+class TZTFormHeader;
+class TZTRXDBGrid;
+class TZtAdQuery;
+namespace db { class DataSet; class DataSource; }
+
+// What one member of the family reads.
+struct TDonusumKaynagi {
+    const char* FormAdi;      // object name
+    const char* Baslik;       // header caption
+    const char* Tablo;        // "TEKLIF"
+    const char* Anahtar;      // "BLTKKODU"
+    const char* NoKolonu;     // "TEKLIF_NO"
+    const char* NoEdit;       // "EditTEKNO"
+    const char* TurRadyo;     // "RadioTEKTUR"
+    const char* TurBaslik;    // " Teklif Türü "
+    const char* HrTablo;      // "TEKLIFHR"
+    const char* HrSira;       // "BLTHKODU"
+    const char* KurTablo;     // "TEKLIFKUR"
+    const char* DurumIlk;     // "Teklifte ve Onaylandı"
+    const char* Belge;        // "Teklif": the messages' document word
+    const char* BelgeEki;     // "bu teklifi"
+    const char* NotIlk;       // the reference note's initial text
+    const char* DurumBaslik;  // "Teklif Durumu"
+    const char* TarihBaslik;  // "Tek.Tarihi"
+    const char* Kaynak;       // KopyaKaynak
+    bool Siparis;             // order sources: serials, running line numbers, the kind coupling
+};
+
+class TK_BelgeDonusumF : public TZtFormBaseF {
+    Q_OBJECT
+    Q_PROPERTY(QString CariKodu MEMBER CariKodu)
+public:
+    TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner);
+    ~TK_BelgeDonusumF() override;
+
+    QString CariKodu;
+    TZTFormHeader* ZTFormHeader1 = nullptr;
+    QLineEdit *EditCARIKODU = nullptr, *EditNO = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    TRadyoGrubu *RadioTUR = nullptr, *RadioIRS = nullptr, *RadioGroup1 = nullptr, *RadioGroupIRSTIP = nullptr;
+    TsDBDateEdit *DateTARIHI1 = nullptr, *DateTARIHI2 = nullptr;
+    TJvCalcEdit *RxCalcKPB1 = nullptr, *RxCalcKPB2 = nullptr, *RxCalcDVZ1 = nullptr, *RxCalcDVZ2 = nullptr;
+    QWidget* GroupBoxDVZ = nullptr;
+    TZTRXDBGrid* ZTRXDBGrid1 = nullptr;
+    QPushButton *DFWEncartaButton1 = nullptr, *DFWEncartaButton2 = nullptr;
+    QAction *caribul = nullptr, *Filtrele = nullptr, *Temizle1 = nullptr, *Irsaliyelendir = nullptr, *Kapat = nullptr,
+            *Hepsi = nullptr;
+
+    void Temizle();
+    void SpeedButton1Click();  // the filter
+    void SpeedButton3Click();  // the account search
+    void DFWEncartaButton1Click();  // the conversion
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    db::DataSet& liste() const;
+    void satirlariAktar(double Kod, int& Sayac);
+    void kurlariAktar(double Kod);
+    bool isaretle(const QList<double>& Kodlar, const QStringList& Numaralar);
+
+    const TDonusumKaynagi& k_;
+    std::unique_ptr<TZtAdQuery> hr_, kur_, seri_;
+    bool temizleniyor_ = false, gosterildi_ = false;
+};
+
+class TK_TeklifIrsF : public TK_BelgeDonusumF {
+    Q_OBJECT
+public:
+    explicit TK_TeklifIrsF(QWidget* owner = nullptr);
+};
+
+class TK_SiparisIrsF : public TK_BelgeDonusumF {
+    Q_OBJECT
+public:
+    explicit TK_SiparisIrsF(QWidget* owner = nullptr);
+};
+
+// TK_TeklifIrsF and TK_SiparisIrsF by class name.
+void DonusumFormlariniKaydet();
