@@ -15,6 +15,8 @@
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
+#include "platform/Clock.h"
+#include "shell/services/Klasor.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
@@ -25,6 +27,9 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QSettings>
+#include <cmath>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,6 +61,8 @@ const TDonusumKaynagi kSiparis{"K_SiparisIrsF",   "Sipariş İrsaliyelendir", "S
                                "SIPARISHR",       "BLSHKODU",               "SIPARISKUR", "Siparişte ve Onaylandı",
                                "Sipariş",         "siparişi",               "Sipariş No : Sipariş Tarihi; ",
                                "Sipariş Durumu",  "Sip.Tarihi",             "SIPARIS",    true};
+
+QString ayarDosyasi(const TDonusumKaynagi& k) { return VeriIniDizini() + L(k.FormAdi) + QStringLiteral(".ini"); }
 
 QString& notu(const TDonusumKaynagi& k) { return k.Siparis ? KopyaSiparisNotu : KopyaTeklifNotu; }
 
@@ -170,6 +177,28 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     RadioGroupIRSTIP->SetItems({T("Gelen"), T("Giden")});
     alt->addWidget(RadioGroup1, 1);
     alt->addWidget(RadioGroupIRSTIP);
+    if (k_.Siparis) {
+        auto* v = adli(new QGroupBox(T(" Ortalama Valör "), this), "GroupBoxORTVAL");
+        GroupBoxORTVAL = v;
+        auto* vl = new QGridLayout(v);
+        CheckORTVAL = adli(new QCheckBox(T("Ortalama Valör Kullan"), v), "CheckORTVAL");
+        RadioORTVAL = adli(new TRadyoGrubu(v), "RadioORTVAL");
+        RadioORTVAL->setTitle(T(" Valör Tipi "));
+        RadioORTVAL->SetItems({T("Sipariş Tarihi - Vade"), T("Bugün - Vade")});
+        LabelBUGUN = adli(new QLabel(T("Bugün"), v), "LabelBUGUN");
+        DateBUGUN = adli(new TsDBDateEdit(v), "DateBUGUN");
+        vl->addWidget(CheckORTVAL, 0, 0, 1, 2);
+        vl->addWidget(RadioORTVAL, 1, 0, 1, 2);
+        vl->addWidget(LabelBUGUN, 2, 0);
+        vl->addWidget(DateBUGUN, 2, 1);
+        alt->addWidget(v);
+        QSettings ini(ayarDosyasi(k_), QSettings::IniFormat);
+        CheckORTVAL->setChecked(ini.value(QStringLiteral("ORTVAL/Kullan"), false).toBool());
+        RadioORTVAL->SetItemIndex(ini.value(QStringLiteral("ORTVAL/Tip"), 0).toInt());
+        connect(CheckORTVAL, &QCheckBox::toggled, this, [this] { valorGoster(); });
+        connect(RadioORTVAL, &TRadyoGrubu::IndexDegisti, this, [this] { valorGoster(); });
+        valorGoster();
+    }
     auto* sag = new QVBoxLayout;
     DFWEncartaButton1 = adli(new QPushButton(T("İrsaliyelendir"), this), "DFWEncartaButton1");
     DFWEncartaButton2 = adli(new QPushButton(T("İptal"), this), "DFWEncartaButton2");
@@ -207,6 +236,13 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
 
 TK_BelgeDonusumF::~TK_BelgeDonusumF() = default;
 
+void TK_BelgeDonusumF::valorGoster() {
+    RadioORTVAL->setVisible(CheckORTVAL->isChecked());
+    const bool bugun = CheckORTVAL->isChecked() && RadioORTVAL->ItemIndex() == 1;
+    LabelBUGUN->setVisible(bugun);
+    DateBUGUN->setVisible(bugun);
+}
+
 db::DataSet& TK_BelgeDonusumF::liste() const {
     return k_.Siparis ? static_cast<db::DataSet&>(D_Siparis->SiparisAra2_Ds) : D_Teklif->TeklifAra2_Ds;
 }
@@ -225,6 +261,11 @@ void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
 
 void TK_BelgeDonusumF::done(int r) {
     liste().close();
+    if (CheckORTVAL) {
+        QSettings ini(ayarDosyasi(k_), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ORTVAL/Kullan"), CheckORTVAL->isChecked());
+        ini.setValue(QStringLiteral("ORTVAL/Tip"), RadioORTVAL->ItemIndex());
+    }
     TZtFormBaseF::done(r);
 }
 
@@ -239,6 +280,7 @@ void TK_BelgeDonusumF::Temizle() {
     DateTARIHI1->clear();
     DateTARIHI2->clear();
     for (TJvCalcEdit* c : {RxCalcKPB1, RxCalcKPB2, RxCalcDVZ1, RxCalcDVZ2}) c->SetValue(0);
+    if (DateBUGUN) DateBUGUN->SetDate(platform::now().date());
 }
 
 void TK_BelgeDonusumF::SpeedButton3Click() {
@@ -378,6 +420,12 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
         belgef::kutu(T("En az bir kayıt seçmelisiniz!.."), "Bilgi", 0x40);
         return;
     }
+    const bool valor = CheckORTVAL && CheckORTVAL->isChecked();
+    const bool bugunden = valor && RadioORTVAL->ItemIndex() == 1;
+    if (bugunden && !DateBUGUN->Date().isValid()) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Bugünün tarihini giriniz..."));
+        return;
+    }
     // the account handed over is the edit's: every selected row must be its
     const QString cari = EditCARIKODU->text().trimmed();
     for (int s : satirlar) {
@@ -404,6 +452,8 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     QString& nt = notu(k_);
     nt = T(k_.NotIlk);
     int sayac = 0;
+    double toplam = 0, agirlik = 0;
+    KopyaVadeGunu = 0;
     QList<double> kodlar;
     QStringList numaralar;
     for (int s : satirlar) {
@@ -419,6 +469,14 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
         kurlariAktar(kod);
         kodlar << kod;
         numaralar << no;
+        // the average term, weighted by the orders' totals
+        if (valor && !F(d, "VADESI").isNull()) {
+            const double tutar = F(d, "TOPLAM_GENEL").asFloat();
+            const QDate vade = F(d, "VADESI").asDate();
+            toplam += tutar;
+            agirlik += tutar * double((bugunden ? DateBUGUN->Date() : F(d, "TARIHI").asDate()).daysTo(vade));
+        }
+        if (valor) KopyaVadeGunu = toplam > 0 ? std::nearbyint(agirlik / toplam) : 0;
         const QString tarih = F(d, "TARIHI").displayText();
         nt += k_.Siparis ? no + QStringLiteral(", ") + tarih + QStringLiteral(": ")
                          : QStringLiteral(" ") + no + QStringLiteral(", ") + tarih + QStringLiteral(": ");
@@ -436,6 +494,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     KopyaFisVar = false;
     KopyaKaynak.clear();
     KopyaCariKodu.clear();
+    KopyaVadeGunu = 0;
     nt = T(k_.NotIlk);
     close();
 }
@@ -445,7 +504,8 @@ TK_SiparisIrsF::TK_SiparisIrsF(QWidget* owner) : TK_BelgeDonusumF(kSiparis, owne
 
 void DonusumFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifIrsF"), ZtFormClassOf<TK_TeklifIrsF>());
-    for (const char* ad : {"TK_TeklifIrsF"}) {
+    anamenu::FormKaydet(QStringLiteral("TK_SiparisIrsF"), ZtFormClassOf<TK_SiparisIrsF>());
+    for (const char* ad : {"TK_TeklifIrsF", "TK_SiparisIrsF"}) {
         const QString sinif = L(ad);
         hata::FormKaydi k;
         k.Acik = [sinif] {

@@ -64,6 +64,12 @@ public:
     QWidget* GroupBoxDVZ = nullptr;
     TZTRXDBGrid* ZTRXDBGrid1 = nullptr;
     QPushButton *DFWEncartaButton1 = nullptr, *DFWEncartaButton2 = nullptr;
+    // orders: " Ortalama Valör " (remembered from one opening to the next)
+    QWidget* GroupBoxORTVAL = nullptr;
+    QCheckBox* CheckORTVAL = nullptr;
+    TRadyoGrubu* RadioORTVAL = nullptr;
+    TsDBDateEdit* DateBUGUN = nullptr;
+    QLabel* LabelBUGUN = nullptr;
     QAction *caribul = nullptr, *Filtrele = nullptr, *Temizle1 = nullptr, *Irsaliyelendir = nullptr, *Kapat = nullptr,
             *Hepsi = nullptr;
 
@@ -79,6 +85,7 @@ protected:
 private:
     db::DataSet& liste() const;
     void satirlariAktar(double Kod, int& Sayac);
+    void valorGoster();
     void kurlariAktar(double Kod);
     bool isaretle(const QList<double>& Kodlar, const QStringList& Numaralar);
 

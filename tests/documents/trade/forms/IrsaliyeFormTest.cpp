@@ -14,6 +14,7 @@
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "documents/trade/forms/K_IrsaliyeKopyalaU.h"
 #include "documents/trade/D_TeklifU.h"
+#include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/K_BelgeDonusumU.h"
 #include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
@@ -1002,6 +1003,115 @@ TEST_F(TeklifIrsaliyeTest, RefusalsChangeNothingAndAFailedMarkNamesTheSourcesAnd
         } else {
             EXPECT_EQ(durumlar(), QStringLiteral("T-1:1,T-2:1,T-3:1,T-4:0")) << "the retry marks both";
         }
+    }
+}
+
+// Orders of an account turned into one outgoing note, as the order list
+// opens the form: serials follow the merged line, the average term moves the
+// due date, and the valor choice is remembered.
+class SiparisIrsaliyeTest : public TeklifIrsaliyeTest {
+protected:
+    void SetUp() override {
+        TeklifIrsaliyeTest::SetUp();
+        if (HasFatalFailure()) return;
+        sip = std::make_unique<TD_Siparis>();
+        for (auto [kod, no, vade, tutar] : {std::tuple{31, "S-1", "2026-01-20", 100.0}, std::tuple{32, "S-2", "2026-02-09", 300.0}})
+            calistir(QStringLiteral("INSERT INTO SIPARIS (BLSPKODU, BLCRKODU, CARIKODU, UNVANI, SIPARIS_NO, TARIHI, VADESI, "
+                                    "GELEN_GIDEN, FATURALANDI, TOPLAM_GENEL, KPBDVZ) VALUES (?, ?, 'ALICI', 'Alıcı Ticaret', ?, "
+                                    "'2026-01-10', ?, '1', '0', ?, '1')"),
+                     {kod, ilkCari, QString::fromLatin1(no), QString::fromLatin1(vade), tutar});
+        // the first order's line has a line key, the second's serial has no link
+        calistir(QStringLiteral("INSERT INTO SIPARISHR (BLSHKODU, BLSPKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, KPB_FIYAT, "
+                                "DVZ_FIYAT, KDV_ORANI, BLSNKODU) VALUES (41, 31, ?, 'KALEM', 'Kalem', 2, 10, 0, 0, 1)"),
+                 {ilkStok});
+        calistir(QStringLiteral("INSERT INTO SIPARISHR (BLSHKODU, BLSPKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, KPB_FIYAT, "
+                                "DVZ_FIYAT, KDV_ORANI) VALUES (42, 32, ?, 'KALEM', 'Kalem', 1, 10, 0, 0)"),
+                 {ilkStok});
+        for (auto [kod, sp, bag, seri] : {std::tuple{51, 31, QVariant(1), "A1"}, std::tuple{52, 31, QVariant(1), "A2"},
+                                          std::tuple{53, 32, QVariant(), "B1"}, std::tuple{54, 31, QVariant(7), "X9"}})
+            calistir(QStringLiteral("INSERT INTO SERINO_SIPARIS (BLSSKODU, BLSPKODU, BLSHKODU, SERINO, STOKKODU) "
+                                    "VALUES (?, ?, ?, ?, 'KALEM')"),
+                     {kod, sp, bag, QString::fromLatin1(seri)});
+    }
+    void TearDown() override {
+        sip.reset();
+        KopyaVadeGunu = 0;
+        TeklifIrsaliyeTest::TearDown();
+    }
+    std::unique_ptr<TD_Siparis> sip;
+};
+
+TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAndTheAverageTermRemembered) {
+    const struct {
+        int tip;
+        bool kaydet;
+        QDate vade;  // the note date plus the weighted term
+        const char* durum;
+    } durumlar_[] = {{0, false, QDate(2026, 2, 25), "S-1:0,S-2:0"}, {1, true, QDate(2026, 2, 4), "S-1:1,S-2:1"}};
+    bool ilk = true;
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.tip);
+        bool irsaliye = false, acildi = false;
+        sonra([&] {
+            auto* f = testmodal::active<TK_SiparisIrsF>();
+            if (!f) return;
+            acildi = true;
+            QApplication::setActiveWindow(f);
+            EXPECT_EQ(f->EditCARIKODU->text(), QStringLiteral("ALICI")) << "the list's account";
+            EXPECT_EQ(f->RadioGroupIRSTIP->ItemIndex(), 0) << "a given order comes in";
+            // "Alınan" lists at once and sends the note out
+            secenek(f->RadioTUR, 0);
+            EXPECT_EQ(f->RadioGroupIRSTIP->ItemIndex(), 1);
+            ASSERT_EQ(D_Siparis->SiparisAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(f->CheckORTVAL->isChecked(), !ilk) << "the box is remembered";
+            if (ilk) tikla(f->CheckORTVAL);
+            EXPECT_EQ(f->RadioORTVAL->ItemIndex(), 0);
+            EXPECT_FALSE(f->DateBUGUN->isVisibleTo(f));
+            secenek(f->RadioORTVAL, d.tip);
+            EXPECT_EQ(f->DateBUGUN->isVisibleTo(f), d.tip == 1);
+            secenek(f->RadioGroup1, 2);
+            TZTRXDBGrid* g = f->ZTRXDBGrid1;
+            for (int r : {0, 1})
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(g->model()->index(r, 1)).center());
+            sonra([&] {
+                auto* n = testmodal::active<TK_IrsaliyeF>();
+                if (!n) return;
+                irsaliye = true;
+                QApplication::setActiveWindow(n);
+                EXPECT_FALSE(IrsGelenGiden);
+                ASSERT_EQ(l().recordCount(), 1);
+                EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("MIKTARI")).asFloat(), 3.0);
+                QStringList seri;
+                db::DataSet& s = D_Irsaliye->Seri_T;
+                for (s.first(); !s.eof(); s.next()) seri << m(s, "SERINO");
+                seri.sort();
+                EXPECT_EQ(seri.join(','), QStringLiteral("A1,A2,B1")) << "a serial of another line stays behind";
+                EXPECT_EQ(ih().fieldByName(QStringLiteral("VADE")).asDate(), d.vade);
+                EXPECT_EQ(m(ih(), "NOT2"), U("Sipariş No : Sipariş Tarihi; S-1, 10.01.2026: S-2,"));
+                if (d.kaydet) {
+                    numara(*n, QStringLiteral("D-9"));
+                    QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
+                    EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+                }
+                cevaplar = {mrNo, mrYes};
+                n->close();
+                if (n->isVisible()) n->hide();
+            });
+            QTest::keyClick(f, Qt::Key_F8);
+        });
+        anamenu::FormuAc(QStringLiteral("TK_SiparisIrsF"), [](QWidget* f) { anamenu::AlanAyarla(f, "CariKodu", QStringLiteral("ALICI")); });
+        EXPECT_TRUE(acildi && irsaliye) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(KopyaVadeGunu, 0);
+        EXPECT_EQ(sql(QStringLiteral("SELECT LIST(SIPARIS_NO || ':' || FATURALANDI, ',') FROM (SELECT SIPARIS_NO, FATURALANDI "
+                                     "FROM SIPARIS ORDER BY BLSPKODU)"))
+                      .toString(),
+                  QString::fromLatin1(d.durum));
+        if (d.kaydet) {
+            EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO_IRSALIYE S JOIN IRSALIYE I ON I.BLIRKODU=S.BLIRKODU "
+                                         "WHERE I.IRSALIYE_NO='D-9'")),
+                      3);
+        }
+        ilk = false;
     }
 }
 
