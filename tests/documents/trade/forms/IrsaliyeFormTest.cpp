@@ -867,6 +867,17 @@ protected:
         ASSERT_GT(r.size(), i);
         QTest::mouseClick(r[i], Qt::LeftButton, {}, QPoint(6, r[i]->height() / 2));
     }
+    // The note saved under No (Alt+F2) or, with no number, given up; then closed.
+    void bitir(TK_IrsaliyeF& n, const QString& No) {
+        if (!No.isEmpty()) {
+            numara(n, No);
+            QTest::keyClick(&n, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        }
+        cevaplar = {mrNo, mrYes};
+        n.close();
+        if (n.isVisible()) n.hide();
+    }
     QString durumlar() {
         return sql(QStringLiteral("SELECT LIST(TEKLIF_NO || ':' || FATURALANDI, ',') FROM (SELECT TEKLIF_NO, FATURALANDI "
                                   "FROM TEKLIF ORDER BY BLTKKODU)"))
@@ -924,14 +935,7 @@ TEST_F(TeklifIrsaliyeTest, SelectedQuotationsBecomeOneNoteAndAreMarkedOnlyWhenIt
                 for (kur.first(); !kur.eof(); kur.next()) k << m(kur, "DVZBRM") + QLatin1Char(':') + m(kur, "DVZ_ALIS");
                 k.sort();
                 EXPECT_EQ(k.join(','), QStringLiteral("EUR:33,USD:31"));
-                if (d.kaydet) {
-                    numara(*n, QStringLiteral("D-1"));
-                    QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
-                    EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-                }
-                cevaplar = {mrNo, mrYes};
-                n->close();
-                if (n->isVisible()) n->hide();
+                bitir(*n, d.kaydet ? QStringLiteral("D-1") : QString());
             });
             QTest::keyClick(&f, Qt::Key_F8);
             EXPECT_FALSE(f.isVisible()) << "the form closes after the conversion";
@@ -1088,14 +1092,7 @@ TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAn
                 EXPECT_EQ(seri.join(','), QStringLiteral("A1,A2,B1")) << "a serial of another line stays behind";
                 EXPECT_EQ(ih().fieldByName(QStringLiteral("VADE")).asDate(), d.vade);
                 EXPECT_EQ(m(ih(), "NOT2"), U("Sipariş No : Sipariş Tarihi; S-1, 10.01.2026: S-2,"));
-                if (d.kaydet) {
-                    numara(*n, QStringLiteral("D-9"));
-                    QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
-                    EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-                }
-                cevaplar = {mrNo, mrYes};
-                n->close();
-                if (n->isVisible()) n->hide();
+                bitir(*n, d.kaydet ? QStringLiteral("D-9") : QString());
             });
             QTest::keyClick(f, Qt::Key_F8);
         });
