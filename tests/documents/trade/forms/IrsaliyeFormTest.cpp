@@ -1010,6 +1010,30 @@ TEST_F(TeklifIrsaliyeTest, RefusalsChangeNothingAndAFailedMarkNamesTheSourcesAnd
     }
 }
 
+TEST_F(TeklifIrsaliyeTest, ANoteThatCannotTakeTheConversionLeavesNoPendingOneForTheNextNote) {
+    // the account is gone by the time the note opens
+    calistir(QStringLiteral("UPDATE CARI SET CARIKODU='ESKI' WHERE CARIKODU='ALICI'"));
+    bool irsaliye = false;
+    donusumde([&](TK_TeklifIrsF& f) {
+        listele(f, QStringLiteral("ALICI"), {0});
+        sonra([&] {
+            auto* n = testmodal::active<TK_IrsaliyeF>();
+            if (!n) return;
+            irsaliye = true;
+            EXPECT_TRUE(mesajlar.contains(U("Aktarılacak Cari Kaydı bulunamadı!.. Silinmiş olabilir!..")))
+                << mesajlar.join('|').toStdString();
+            bitir(*n, {});
+        });
+        QTest::keyClick(&f, Qt::Key_F8);
+    });
+    EXPECT_TRUE(irsaliye);
+    EXPECT_FALSE(KopyaFisVar);
+    EXPECT_TRUE(KopyaKaynak.isEmpty());
+    EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0"));
+    // a later note is a plain new one
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF&) { EXPECT_NE(ih().state(), db::DataSetState::Insert); });
+}
+
 // Orders of an account turned into one outgoing note, as the order list
 // opens the form: serials follow the merged line, the average term moves the
 // due date, and the valor choice is remembered.
