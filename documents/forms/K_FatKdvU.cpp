@@ -110,3 +110,8 @@ bool KdvHaricFiyatAl(db::DataSet& Satirlar, bool DovizHassas, bool DovizFiyati) 
     Satirlar.fieldByName(fiyat).setValue(sonuc);
     return true;
 }
+
+void belgef::kdvHaricSatir(bool GridAcik, db::DataSet& Satirlar, const QString& FiyatParasi) {
+    if (!GridAcik || !Satirlar.active() || Satirlar.isEmpty()) return;
+    if (KdvHaricFiyatAl(Satirlar, FiyatParasi == QLatin1String("0"), FiyatParasi != QLatin1String("1"))) Satirlar.post();
+}

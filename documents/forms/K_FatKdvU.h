@@ -8,6 +8,7 @@ class QPushButton;
 class TJvCalcEdit;
 class TZTFormHeader;
 namespace db { class DataSet; }
+class QString;
 
 class TK_FatKdvF : public TZtFormBaseF {
     Q_OBJECT
@@ -32,3 +33,10 @@ protected:
 // KPB_FIYAT; on "Aktar" the line (in edit) gets the percent into KDV_ORANI
 // and the price without VAT into the same column. True when it was changed.
 bool KdvHaricFiyatAl(db::DataSet& Satirlar, bool DovizHassas, bool DovizFiyati);
+
+namespace belgef {
+// F12 of a document's line grid (GridAcik: the grid takes input): the
+// VAT-inclusive price on the current line, priced in FiyatParasi ("1"
+// local, "0" foreign, other: foreign with local precision), then posted.
+void kdvHaricSatir(bool GridAcik, db::DataSet& Satirlar, const QString& FiyatParasi);
+} // namespace belgef

@@ -212,3 +212,9 @@ bool StokFiyatiAl(db::DataSet& Satirlar, bool DovizKullan) {
     Satirlar.fieldByName(doviz ? QStringLiteral("DVZ_FIYAT") : QStringLiteral("KPB_FIYAT")).setValue(fiyat);
     return true;
 }
+
+void belgef::stokFiyatiSatir(db::DataSet& Satirlar, bool DovizKullan, const std::function<void()>& Topla) {
+    if (!StokFiyatiAl(Satirlar, DovizKullan)) return;
+    Satirlar.post();
+    if (Topla) Topla();
+}

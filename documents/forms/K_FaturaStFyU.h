@@ -5,6 +5,7 @@
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QList>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -52,3 +53,9 @@ private:
 // without lines or a stock card; a chosen price goes into KPB_FIYAT or
 // DVZ_FIYAT of the line in edit. True when a price was written.
 bool StokFiyatiAl(db::DataSet& Satirlar, bool DovizKullan);
+
+namespace belgef {
+// Ctrl+F7 of a document's line grid: a chosen stock price into the current
+// line, posted, then Topla.
+void stokFiyatiSatir(db::DataSet& Satirlar, bool DovizKullan, const std::function<void()>& Topla);
+} // namespace belgef

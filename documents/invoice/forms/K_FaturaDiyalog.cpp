@@ -28,19 +28,11 @@ namespace {
 }
 } // namespace
 
-void TK_FaturaF::KDVExecute() {
-    db::DataSet& l = D_Fatura->FaturaHr_T;
-    if (!ZTRXDBGrid1->isEnabled() || !l.active() || l.isEmpty()) return;
-    const QString st = M(h(), "KPBDVZ_ST");
-    if (KdvHaricFiyatAl(l, st == QLatin1String("0"), st != QLatin1String("1"))) l.post();
-}
+void TK_FaturaF::KDVExecute() { belgef::kdvHaricSatir(ZTRXDBGrid1->isEnabled(), D_Fatura->FaturaHr_T, M(h(), "KPBDVZ_ST")); }
 
 void TK_FaturaF::StFiyatExecute() {
-    db::DataSet& l = D_Fatura->FaturaHr_T;
-    if (StokFiyatiAl(l, M(h(), "DVZKUL") == QLatin1String("1"))) {
-        l.post();
-        D_Fatura->FaturaHareketTopla();
-    }
+    belgef::stokFiyatiSatir(D_Fatura->FaturaHr_T, M(h(), "DVZKUL") == QLatin1String("1"),
+                            [] { D_Fatura->FaturaHareketTopla(); });
 }
 
 void TK_FaturaF::ZtWinButton4Click() {

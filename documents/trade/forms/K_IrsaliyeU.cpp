@@ -10,6 +10,9 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/K_FaturaStFyU.h"
+#include "documents/forms/K_FatKurGosU.h"
+#include "documents/forms/K_FatKdvU.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
@@ -203,6 +206,12 @@ void TK_IrsaliyeF::ustSayfalar() {
         is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
         is.DovizObjAyar = [] { D_Irsaliye->IrsaliyeDovizObjAyar(); };
         is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
+        is.KurGoster = [this] {
+            BelgeKurlariGoster(D_Irsaliye->Irsaliye_S, D_Irsaliye->IrsKur_TS, [] { return D_Irsaliye->KurAktar(); },
+                               "Bu İrsaliyeye Ait Kurlar", [this] {
+                                   if (h().active() && h().editing()) D_Irsaliye->IrsaliyeHareketTopla();
+                               });
+        };
         DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("İrsaliye hareketi için geçerli döviz kurları"));
         auto* l = new QVBoxLayout(TabSheetDVZ);
@@ -418,8 +427,13 @@ void TK_IrsaliyeF::eylemler() {
                        [this] { SpeedButton9Click(); });
     StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl+F8)",
                        [this] { SpeedButton10Click(); });
-    stfiyat = kapaliEylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
-    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    stfiyat = eylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)", [this] {
+        belgef::stokFiyatiSatir(D_Irsaliye->IrsaliyeHr_T, F(h(), "DVZKUL").asString() == QLatin1String("1"),
+                                [] { D_Irsaliye->IrsaliyeHareketTopla(); });
+    });
+    KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] {
+        belgef::kdvHaricSatir(ZTRXDBGrid1->isEnabled(), D_Irsaliye->IrsaliyeHr_T, F(h(), "KPBDVZ_ST").asString());
+    });
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
                         QStringLiteral("TK_IrsSeriF"), [this] { SpBtnSERIClick(); });
     HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),

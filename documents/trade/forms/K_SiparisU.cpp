@@ -14,6 +14,9 @@
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/K_FaturaStFyU.h"
+#include "documents/forms/K_FatKurGosU.h"
+#include "documents/forms/K_FatKdvU.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/forms/BelgeYazdir.h"
@@ -201,6 +204,12 @@ void TK_SiparisF::kur() {
                                                          {F(h(), "BLCRKODU").value()});
             if (!v.isValid()) belgef::kutu(T("Cari Kartı bulunamıyor. Silinmiş olabilir"), "Dikkat", 0x30);
             return v.isNull() ? QString() : v.toString();
+        };
+        is.KurGoster = [this] {
+            BelgeKurlariGoster(D_Siparis->Siparis_S, D_Siparis->SipKur_TS, [] { return D_Siparis->KurAktar(); },
+                               "Bu Siparişa Ait Kurlar", [this] {
+                                   if (h().active() && h().editing()) D_Siparis->SiparisHareketTopla();
+                               });
         };
         DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("Sipariş hareketi için geçerli döviz kurları"));
@@ -458,12 +467,17 @@ void TK_SiparisF::eylemler() {
                        [this] { StokHarSilExecute(); });
     StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
                        [this] { StokKartAcExecute(); });
-    stfiyat = kapaliEylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    stfiyat = eylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)", [this] {
+        belgef::stokFiyatiSatir(D_Siparis->SiparisHr_T, F(h(), "DVZKUL").asString() == QLatin1String("1"),
+                                [] { D_Siparis->SiparisHareketTopla(); });
+    });
     PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
                           QStringLiteral("TA_StokPkAraF"), [this] { PaketBulExecute(); });
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
                         QStringLiteral("TK_SipSeriF"), [this] { SeriNoExecute(); });
-    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] {
+        belgef::kdvHaricSatir(ZTRXDBGrid1->isEnabled(), D_Siparis->SiparisHr_T, F(h(), "KPBDVZ").asString());
+    });
     UretimYap1 = aracEylemi(this, "UretimYap1", "Üretim Yap", {}, nullptr, QStringLiteral("TK_UretimF"),
                             [this] { UretimYapExecute(); });
     for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, stfiyat, PaketBul, SeriNo, KDV, UretimYap1})

@@ -13,6 +13,9 @@
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/K_FaturaStFyU.h"
+#include "documents/forms/K_FatKurGosU.h"
+#include "documents/forms/K_FatKdvU.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/forms/BelgeYazdir.h"
@@ -211,6 +214,12 @@ void TK_TeklifF::kur() {
         is.Topla = [] { D_Teklif->TeklifHareketTopla(); };
         is.DovizObjAyar = [] { D_Teklif->TeklifDovizObjAyar(); };
         is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
+        is.KurGoster = [this] {
+            BelgeKurlariGoster(D_Teklif->Teklif_S, D_Teklif->TekKur_S, [] { return D_Teklif->KurAktar(); },
+                               "Bu Teklife Ait Kurlar", [this] {
+                                   if (h().active() && h().editing()) D_Teklif->TeklifHareketTopla();
+                               });
+        };
         DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("Bu Teklife Ait Kurlar"));
         auto* l = new QVBoxLayout(TabSheetDVZ);
@@ -445,7 +454,9 @@ void TK_TeklifF::eylemler() {
     Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
     Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
     Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
-    KDV = kapaliEylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr);
+    KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] {
+        belgef::kdvHaricSatir(ZTRXDBGrid1->isEnabled(), D_Teklif->TeklifHr_T, F(h(), "KPBDVZ").asString());
+    });
     auto* nav = adli(new QToolBar(this), "DBNavigator1");
     for (QAction* a : {Delete1, Post, Cancel}) nav->addAction(a);
     if (auto* alt = qobject_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())) alt->addWidget(nav);
@@ -458,7 +469,10 @@ void TK_TeklifF::eylemler() {
                        [this] { StokHarSilExecute(); });
     StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
                        [this] { StokKartAcExecute(); });
-    StFiyat = kapaliEylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)");
+    StFiyat = eylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)", [this] {
+        belgef::stokFiyatiSatir(D_Teklif->TeklifHr_T, F(h(), "DVZKUL").asString() == QLatin1String("1"),
+                                [] { D_Teklif->TeklifHareketTopla(); });
+    });
     // the package search comes with its own form: until it is registered the command stays off
     PaketBul = belgef::aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
                                   QStringLiteral("TA_StokPkAraF"), [this] { PaketEkle(); });

@@ -266,9 +266,8 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
         mesajlar.clear();
         QTest::keySequence(&f, QKeySequence(Qt::Key_F9));
         EXPECT_EQ(mesajlar.value(0), U("Lütfen İrsaliye kaydını tamamlayınız..."));
-        for (const Arac& a : {Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.KDV, QKeySequence(Qt::Key_F12)},
-                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)},
-                              Arac{f.stfiyat, QKeySequence(Qt::CTRL | Qt::Key_F7)}}) {
+        for (const Arac& a : {Arac{f.SiparisTeslim, QKeySequence()},
+                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
             if (a.tus.isEmpty()) continue;
             EXPECT_EQ(a.a->shortcut(), a.tus) << a.a->objectName().toStdString();

@@ -21,6 +21,7 @@
 #include "documents/forms/BelgeYazdir.h"
 #include "documents/trade/forms/K_SiparisU.h"
 #include "documents/trade/forms/K_TekSipKopU.h"
+#include "documents/forms/K_FatKdvU.h"
 #include "core/general/ZtFormClass.h"
 #include <QRadioButton>
 #include "documents/trade/D_UretimU.h"
@@ -318,13 +319,38 @@ TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff
         satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "4");
         EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 0) << "a given order takes the purchase price";
         EXPECT_TRUE(f.SiparisListe->isEnabled());
-        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo, f.KDV, f.stfiyat}) {
+        for (QAction* a : {f.Faturalandir, f.Irsaliyelendir, f.Kopyala, f.EskiSip, f.SeriNo}) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             mesajlar.clear();
             if (a->shortcut().isEmpty()) continue;
             QTest::keySequence(&f, a->shortcut());
             EXPECT_EQ(QApplication::activeModalWidget(), &f) << a->objectName().toStdString();
         }
+        // the line dialogs are in the program: F12 turns a VAT-inclusive 118 at 18 % into 100
+        bool acildi = false;
+        auto* bekle = new QTimer(&f);
+        QObject::connect(bekle, &QTimer::timeout, bekle, [&acildi, bekle] {
+            auto* k = qobject_cast<TK_FatKdvF*>(QApplication::activeModalWidget());
+            if (!k) return;
+            bekle->stop();
+            acildi = true;
+            QApplication::setActiveWindow(k);
+            k->CurrencyEdit1->selectAll();
+            QTest::keyClicks(k->CurrencyEdit1, QStringLiteral("118"));
+            k->CurrencyEdit2->setFocus();
+            k->CurrencyEdit2->selectAll();
+            QTest::keyClicks(k->CurrencyEdit2, QStringLiteral("18"));
+            QTest::keyClick(k->CurrencyEdit2, Qt::Key_Return);
+            if (k->isVisible()) k->reject();
+        });
+        bekle->start(5);
+        QApplication::setActiveWindow(&f);
+        tus(f, Qt::Key_F12);
+        delete bekle;
+        EXPECT_TRUE(acildi);
+        EXPECT_DOUBLE_EQ(d(l(), "KPB_FIYAT"), 100);
+        EXPECT_DOUBLE_EQ(d(l(), "KDV_ORANI"), 18);
+        QApplication::setActiveWindow(&f);
         f.DBEditSIPARIS_NO->setFocus();
         QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("v-9"));
         QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
