@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -332,8 +333,25 @@ void odaktakiniYaz() {
         k->FDataLink.updateRecord();
 }
 
+namespace {
+// A form's control by its name: the forms ask for the same few names on every
+// document they load, and a search walks hundreds of widgets.
+QWidget* adliKontrol(QWidget* Form, const QString& Ad) {
+    static QHash<QPair<const QWidget*, QString>, QPointer<QWidget>> bulunan;
+    const auto anahtar = qMakePair(static_cast<const QWidget*>(Form), Ad);
+    if (auto it = bulunan.constFind(anahtar); it != bulunan.cend()) {
+        QWidget* w = it->data();
+        if (w && w->objectName() == Ad && Form->isAncestorOf(w)) return w;
+    }
+    QWidget* w = Form->findChild<QWidget*>(Ad);
+    if (w) bulunan.insert(anahtar, w);
+    else bulunan.remove(anahtar);
+    return w;
+}
+} // namespace
+
 void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Kontrol) {
-    QWidget* w = Form->findChild<QWidget*>(Kontrol);
+    QWidget* w = adliKontrol(Form, Kontrol);
     if (!w) return;
     for (QTabWidget* p : Sayfalar)
         for (int i = 0; i < p->count(); ++i)
@@ -347,7 +365,7 @@ void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGr
         for (int i = 0; i < p->count(); ++i)
             if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
     if (Grid.ColumnByFieldName(Kontrol) >= 0) return kolonGoster(Grid, Kontrol, Gorunur);
-    if (QWidget* w = Form->findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
+    if (QWidget* w = adliKontrol(Form, Kontrol)) w->setVisible(Gorunur);
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
 
+#include <array>
+
 using namespace fatura;
 
 namespace {
@@ -116,11 +118,16 @@ void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q) {
     if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
     const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
     const bool bilinen = !birim.isEmpty() && Birim_Q.locate(QStringLiteral("BIRIMI"), birim);
-    QString maske, duzenleme;
-    int ondalik = 0;
-    FormatMaskeHazirla(maske, duzenleme, ondalik,
-                       qBound(0, bilinen ? F(Birim_Q, "HASSASIYET").asInteger() : ayarSayi("MIKTAR_HAS"), 5));
-    F(l, "MIKTAR_BRM").setValue(db::formatFloat(maske, sayi(l, "MIKTARI")));
+    // the six display masks, made once
+    static const std::array<QString, 6> maskeler = [] {
+        std::array<QString, 6> m;
+        QString duzenleme;
+        int ondalik = 0;
+        for (int i = 0; i < 6; ++i) FormatMaskeHazirla(m[size_t(i)], duzenleme, ondalik, i);
+        return m;
+    }();
+    const int ondalik = qBound(0, bilinen ? F(Birim_Q, "HASSASIYET").asInteger() : ayarSayi("MIKTAR_HAS"), 5);
+    F(l, "MIKTAR_BRM").setValue(db::formatFloat(maskeler[size_t(ondalik)], sayi(l, "MIKTARI")));
 }
 
 void TD_Fatura::satirSilmeOncesi(db::DataSet& l) {

@@ -306,9 +306,14 @@ DataSet::Row* DataSet::currentRow() const {
 DataSet::Unpacked& DataSet::unpackedFor(const Row& r, int which) const {
     Unpacked& u = unpacked_[which];
     if (u.id != r.id || u.stamp != stamp_) {
+        // the old values stay until overwritten: only `have` says what is read
         const auto n = static_cast<size_t>(r.values.size());
-        u.values.assign(n, QVariant());
-        u.have.assign(n, 0);
+        if (u.values.size() != n) {
+            u.values.assign(n, QVariant());
+            u.have.assign(n, 0);
+        } else {
+            std::fill(u.have.begin(), u.have.end(), 0);
+        }
         u.all = false;
         u.id = r.id;
         u.stamp = stamp_;

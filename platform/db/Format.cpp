@@ -1,6 +1,9 @@
 #include "platform/db/Format.h"
 
+#include <QHash>
 #include <QLocale>
+#include <memory>
+#include <vector>
 #include <cmath>
 
 namespace db {
@@ -45,10 +48,23 @@ QString groupDigits(const QString& digits, QChar sep) {
     return r;
 }
 
-QString formatSection(const QString& sec, double value, const FormatSettings& fs) {
-    // Analyse the digit placeholders.
+// A section of a number mask, analysed once.
+struct Section {
+    bool empty = true;
+    bool literalOnly = false;  // no digit placeholder: the text without its quotes
+    QString literal;
     int intZeros = 0, fracZeros = 0, fracHashes = 0;
-    bool point = false, thousands = false, anyDigit = false;
+    bool thousands = false;
+    int expDigits = -1;  // digits of the exponent; -1 without one
+    QChar expChar;
+    bool expPlus = false;
+    QString before, after;  // literals before the first and after the last placeholder
+};
+
+Section analyse(const QString& sec) {
+    Section r;
+    r.empty = sec.isEmpty();
+    bool point = false, anyDigit = false;
     int expPos = -1;
     QChar q;
     int firstDigit = -1, lastDigit = -1;
@@ -66,66 +82,92 @@ QString formatSection(const QString& sec, double value, const FormatSettings& fs
             if (firstDigit < 0) firstDigit = i;
             lastDigit = i;
             if (point) {
-                ++fracHashes;  // all fraction places
-                if (c == '0') fracZeros = fracHashes;  // places up to the last "0" always print
+                ++r.fracHashes;  // all fraction places
+                if (c == '0') r.fracZeros = r.fracHashes;  // places up to the last "0" always print
             } else if (c == '0') {
-                ++intZeros;
+                ++r.intZeros;
             }
         } else if (c == '.') {
             if (!point) { point = true; if (firstDigit < 0) firstDigit = i; lastDigit = i; }
         } else if (c == ',') {
-            thousands = true;
+            r.thousands = true;
         }
     }
     if (!anyDigit && !point) {
-        // Only literal text.
-        QString r;
-        for (QChar c : sec) if (c != '"' && c != '\'') r += c;
+        r.literalOnly = true;
+        for (QChar c : sec) if (c != '"' && c != '\'') r.literal += c;
         return r;
     }
-    const int decimals = fracHashes;
-    QString number;
     if (expPos >= 0) {
-        int digits = 0;
-        for (int i = expPos + 2; i < sec.size() && sec[i] == '0'; ++i) ++digits;
-        QString e = QString::number(std::fabs(value), 'E', decimals);
-        int ep = static_cast<int>(e.indexOf('E'));
-        QString mant = e.left(ep);
-        int ex = e.mid(ep + 1).toInt();
-        mant.replace('.', fs.decimalSeparator);
-        QString exs = QString::number(std::abs(ex)).rightJustified(digits, '0');
-        QString sign = ex < 0 ? QStringLiteral("-") : (sec[expPos + 1] == '+' ? QStringLiteral("+") : QString());
-        number = mant + sec[expPos] + sign + exs;
-    } else {
-        QString t = QString::number(std::fabs(value), 'f', decimals);
-        int dp = static_cast<int>(t.indexOf('.'));
-        QString ip = dp < 0 ? t : t.left(dp);
-        QString fp = dp < 0 ? QString() : t.mid(dp + 1);
-        // Optional fraction digits drop trailing zeros.
-        while (fp.size() > fracZeros && fp.endsWith('0')) fp.chop(1);
-        if (ip == "0" && intZeros == 0) ip.clear();
-        while (ip.size() < intZeros) ip.prepend('0');
-        if (thousands) ip = groupDigits(ip, fs.thousandSeparator);
-        number = ip;
-        if (!fp.isEmpty()) number += fs.decimalSeparator + fp;
+        r.expDigits = 0;
+        for (int i = expPos + 2; i < sec.size() && sec[i] == '0'; ++i) ++r.expDigits;
+        r.expChar = sec[expPos];
+        r.expPlus = sec[expPos + 1] == '+';
     }
-    // Literals before the first and after the last placeholder stay in place.
-    QString before, after;
     q = QChar();
     for (int i = 0; i < sec.size(); ++i) {
         QChar c = sec[i];
         bool inside = i >= firstDigit && i <= (expPos >= 0 ? sec.size() - 1 : lastDigit);
         if (!q.isNull()) {
             if (c == q) { q = QChar(); continue; }
-            (i < firstDigit ? before : after) += c;
+            (i < firstDigit ? r.before : r.after) += c;
             continue;
         }
         if (c == '"' || c == '\'') { q = c; continue; }
         if (inside) continue;
         if (expPos < 0 && (c == ',')) continue;
-        (i < firstDigit ? before : after) += c;
+        (i < firstDigit ? r.before : r.after) += c;
     }
-    return before + number + after;
+    return r;
+}
+
+QString formatSection(const Section& sec, double value, const FormatSettings& fs) {
+    if (sec.literalOnly) return sec.literal;
+    const int decimals = sec.fracHashes;
+    QString number;
+    if (sec.expDigits >= 0) {
+        QString e = QString::number(std::fabs(value), 'E', decimals);
+        int ep = static_cast<int>(e.indexOf('E'));
+        QString mant = e.left(ep);
+        int ex = e.mid(ep + 1).toInt();
+        mant.replace('.', fs.decimalSeparator);
+        QString exs = QString::number(std::abs(ex)).rightJustified(sec.expDigits, '0');
+        QString sign = ex < 0 ? QStringLiteral("-") : (sec.expPlus ? QStringLiteral("+") : QString());
+        number = mant + sec.expChar + sign + exs;
+    } else {
+        QString t = QString::number(std::fabs(value), 'f', decimals);
+        int dp = static_cast<int>(t.indexOf('.'));
+        QString ip = dp < 0 ? t : t.left(dp);
+        QString fp = dp < 0 ? QString() : t.mid(dp + 1);
+        // Optional fraction digits drop trailing zeros.
+        while (fp.size() > sec.fracZeros && fp.endsWith('0')) fp.chop(1);
+        if (ip == "0" && sec.intZeros == 0) ip.clear();
+        while (ip.size() < sec.intZeros) ip.prepend('0');
+        if (sec.thousands) ip = groupDigits(ip, fs.thousandSeparator);
+        number = ip;
+        if (!fp.isEmpty()) number += fs.decimalSeparator + fp;
+    }
+    if (sec.before.isEmpty() && sec.after.isEmpty()) return number;
+    return sec.before + number + sec.after;
+}
+
+struct Mask {
+    std::vector<Section> secs;
+    int decimals = 0;  // of the first section: rounding to them decides zero and sign
+};
+
+// Masks are few and used for every value shown: each is analysed once per thread.
+const Mask& compiled(const QString& mask) {
+    thread_local QHash<QString, std::shared_ptr<const Mask>> cache;
+    if (auto it = cache.constFind(mask); it != cache.cend()) return **it;
+    if (cache.size() >= 512) cache.clear();
+    auto m = std::make_shared<Mask>();
+    const QStringList secs = sections(mask);
+    for (const QString& s : secs) m->secs.push_back(analyse(s));
+    const int dp = static_cast<int>(secs[0].indexOf('.'));
+    if (dp >= 0)
+        for (int i = dp + 1; i < secs[0].size() && (secs[0][i] == '0' || secs[0][i] == '#'); ++i) ++m->decimals;
+    return **cache.insert(mask, std::move(m));
 }
 
 } // namespace
@@ -138,18 +180,13 @@ QString formatFloat(const QString& mask, double value, const FormatSettings& fs)
         QString t = QString::number(value, 'g', 15);
         return t.replace('.', fs.decimalSeparator);
     }
-    QStringList secs = sections(mask);
-    // Rounding to the first section's decimals decides zero and sign.
-    int decimals = 0;
-    {
-        int dp = static_cast<int>(secs[0].indexOf('.'));
-        if (dp >= 0)
-            for (int i = dp + 1; i < secs[0].size() && (secs[0][i] == '0' || secs[0][i] == '#'); ++i) ++decimals;
-    }
-    double rounded = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
-    if (rounded == 0 && secs.size() >= 3 && !secs[2].isEmpty()) return formatSection(secs[2], 0, fs);
+    const Mask& m = compiled(mask);
+    const auto& secs = m.secs;
+    const double p = std::pow(10.0, m.decimals);
+    double rounded = std::round(value * p) / p;
+    if (rounded == 0 && secs.size() >= 3 && !secs[2].empty) return formatSection(secs[2], 0, fs);
     if (value < 0 && rounded != 0) {
-        if (secs.size() >= 2 && !secs[1].isEmpty()) return formatSection(secs[1], value, fs);
+        if (secs.size() >= 2 && !secs[1].empty) return formatSection(secs[1], value, fs);
         return '-' + formatSection(secs[0], value, fs);
     }
     return formatSection(secs[0], value, fs);
