@@ -8,6 +8,8 @@
 #include "platform/AppException.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Abort.h"
+#include "shell/mainwindow/FormAc.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -75,4 +77,22 @@ void TK_FatHrAciklamaF::done(int r) {
             return;
     }
     TZtFormBaseF::done(r);
+}
+
+void TK_FatHrAciklamaF::SatirIcinAc(db::DataSource& Satir, db::DataSource& Aciklama, QWidget*& Acik) {
+    db::DataSet* l = Satir.dataSet();
+    if (!l || !l->active() || l->isEmpty() || l->state() == db::DataSetState::Insert) {
+        belgef::kutu(finans::T("Öncelikle hareket kaydetmelisiniz."), "Bilgi", 0x40);
+        db::Abort();
+    }
+    if (db::DataSet* a = Aciklama.dataSet(); a && !a->active()) a->open();
+    QWidget* w = nullptr;
+    struct Birak {
+        QWidget*& a;
+        ~Birak() { a = nullptr; }
+    } birak{Acik};
+    FormHazirlaGoster(ZtFormClassOf<TK_FatHrAciklamaF>(), w, [&](QWidget* f) {
+        Acik = f;
+        qobject_cast<TK_FatHrAciklamaF*>(f)->DurumAyarla(&Satir, &Aciklama);
+    });
 }

@@ -17,6 +17,9 @@ public:
 
     // The texts on the line source, the grid and the commands on the explanations.
     void DurumAyarla(db::DataSource* Satir, db::DataSource* Aciklama);
+    // Ctrl+D of a document form: the current line's explanations, modally;
+    // refused without a stored line. Acik holds the dialog while it is open.
+    static void SatirIcinAc(db::DataSource& Satir, db::DataSource& Aciklama, QWidget*& Acik);
 
     TZTFormHeader* ZTFormHeader1 = nullptr;
     TsDBText *DBTextSTOKKODU = nullptr, *DBTextCINSI = nullptr;

@@ -36,16 +36,7 @@ void TK_FaturaF::StFiyatExecute() {
 }
 
 void TK_FaturaF::ZtWinButton4Click() {
-    db::DataSet& l = D_Fatura->FaturaHr_T;
-    if (!l.active() || l.isEmpty() || l.state() == db::DataSetState::Insert)
-        reddet("Öncelikle hareket kaydetmelisiniz.");
-    if (!D_Fatura->Aciklama_T.active()) D_Fatura->Aciklama_T.open();
-    QWidget* w = nullptr;
-    FormHazirlaGoster(ZtFormClassOf<TK_FatHrAciklamaF>(), w, [](QWidget* f) {
-        K_FatHrAciklamaF = f;
-        qobject_cast<TK_FatHrAciklamaF*>(f)->DurumAyarla(&D_Fatura->FaturaHr_S, &D_Fatura->Aciklama_S);
-    });
-    K_FatHrAciklamaF = nullptr;
+    TK_FatHrAciklamaF::SatirIcinAc(D_Fatura->FaturaHr_S, D_Fatura->Aciklama_S, K_FatHrAciklamaF);
 }
 
 void TK_FaturaF::SpeedButton19Click() {

@@ -13,6 +13,7 @@
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
 #include "documents/forms/K_FatKdvU.h"
+#include "documents/forms/K_FatHrAciklamaU.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeSatirGridi.h"
@@ -374,7 +375,6 @@ void TK_IrsaliyeF::altSayfalar() {
 void TK_IrsaliyeF::eylemler() {
     using belgef::aracEylemi;
     using belgef::eylem;
-    using belgef::kapaliEylem;
     const auto K = [](QKeyCombination k) { return QKeySequence(k); };
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
     CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
@@ -436,8 +436,11 @@ void TK_IrsaliyeF::eylemler() {
     });
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
                         QStringLiteral("TK_IrsSeriF"), [this] { SpBtnSERIClick(); });
-    HrkAciklama = kapaliEylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
-                              "Aktif harekete ait açıklama kayıtları (Ctrl+D)");
+    HrkAciklama = eylem(this, "HrkAciklama", "Açıklama", K(Qt::CTRL | Qt::Key_D),
+                        "Aktif harekete ait açıklama kayıtları (Ctrl+D)", [] {
+                            static QWidget* acik = nullptr;
+                            TK_FatHrAciklamaF::SatirIcinAc(D_Irsaliye->IrsaliyeHr_TS, D_Irsaliye->Aciklama_S, acik);
+                        });
     PaketBul = aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (CTRL+P)",
                           QStringLiteral("TA_StokPkAraF"), [this] { SpeedButton11Click(); });
     SiparisTeslim = aracEylemi(this, "SiparisTeslim", "Sipariş Teslim", {}, "Bu Stoğa ait Sipariş Teslim Raporu",

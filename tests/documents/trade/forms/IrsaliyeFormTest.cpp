@@ -9,6 +9,7 @@
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeYazdir.h"
+#include "documents/forms/K_FatHrAciklamaU.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
@@ -266,8 +267,7 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
         mesajlar.clear();
         QTest::keySequence(&f, QKeySequence(Qt::Key_F9));
         EXPECT_EQ(mesajlar.value(0), U("Lütfen İrsaliye kaydını tamamlayınız..."));
-        for (const Arac& a : {Arac{f.SiparisTeslim, QKeySequence()},
-                              Arac{f.HrkAciklama, QKeySequence(Qt::CTRL | Qt::Key_D)}}) {
+        for (const Arac& a : {Arac{f.SiparisTeslim, QKeySequence()}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
             if (a.tus.isEmpty()) continue;
             EXPECT_EQ(a.a->shortcut(), a.tus) << a.a->objectName().toStdString();
@@ -277,6 +277,47 @@ TEST_F(IrsaliyeFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing)
             EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
         }
     });
+}
+
+TEST_F(IrsaliyeFormTest, CtrlDNeedsAStoredLineAndItsExplanationsAreSavedWithTheNote) {
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Öncelikle hareket kaydetmelisiniz."))) << mesajlar.join('|').toStdString();
+        satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("10"));
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("2"), QStringLiteral("2"));
+        if (l().editing()) l().post();
+        l().first();
+        QString kod;
+        bool acildi = false;
+        sonra([&] {
+            auto* a = testmodal::active<TK_FatHrAciklamaF>();
+            if (!a) return;
+            acildi = true;
+            QApplication::setActiveWindow(a);
+            kod = a->DBTextSTOKKODU->text();
+            QTest::keyClick(a, Qt::Key_F2, Qt::ControlModifier);
+            D_Irsaliye->Aciklama_T.fieldByName(QStringLiteral("ACIKLAMA")).setValue(U("Kırmızı kutu"));
+            // closing posts the row being written
+            QTest::keyClick(a, Qt::Key_Escape);
+        });
+        QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(kod, QStringLiteral("KALEM"));
+        EXPECT_EQ(D_Irsaliye->Aciklama_T.recordCount(), 1);
+        // the second line has none of its own
+        l().last();
+        EXPECT_EQ(D_Irsaliye->Aciklama_T.recordCount(), 0);
+        QApplication::setActiveWindow(&f);
+        numara(f, QStringLiteral("D-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM HRK_ACIKLAMA a JOIN IRSALIYEHR h ON h.BLSRKODU = a.BLHRKODU "
+                                 "WHERE a.ACIKLAMA = ? AND h.STOKKODU = 'KALEM'"),
+                  {U("Kırmızı kutu")}),
+              1);
 }
 
 TEST_F(IrsaliyeFormTest, ClosingAPendingNoteAsksCancelKeepsNoGivesUpYesSaves) {
