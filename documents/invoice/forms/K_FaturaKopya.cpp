@@ -131,10 +131,11 @@ bool TK_FaturaF::KopyaFaturaAl() {
         F(d, "IRS_TARIHI").setValue(KopyaIrsaliyeTarihi.isValid() ? QVariant(KopyaIrsaliyeTarihi) : QVariant());
         KopyaFatHrAktar();
     } else if (KopyaKaynak == QLatin1String("TEKLIF")) {
-        F(d, "NOT2").setValue(KopyaTeklifNotu);
+        F(d, "NOT2").setValue(KopyaFatTeklifNotu);
         KopyaFatHrAktar();
     } else if (KopyaKaynak == QLatin1String("SIPARIS") && D_Siparis) {
-        F(d, "NOT2").setValue(KopyaSiparisNotu);
+        PazarlamaciAktar();
+        F(d, "NOT2").setValue(KopyaFatSiparisNotu);
         KopyaSipHrAktar();
     } else {
         // a service slip needs the service module, which is not part of this program
@@ -156,7 +157,7 @@ void TK_FaturaF::KopyaSipHrAktar() {
     TD_Siparis& s = *D_Siparis;
     db::DataSet& d = h();
     baslikAl(d, false);
-    if (F(d, "TARIHI").asDate().isValid()) F(d, "VADE").setValue(F(d, "TARIHI").asDate().addDays(qint64(KopyaVadeGunu)));
+    if (F(d, "TARIHI").asDate().isValid()) F(d, "VADE").setValue(F(d, "TARIHI").asDate().addDays(qint64(KopyaFatVadeGunu)));
     const QString depokul = belgef::ayarMetni("DEPOKUL");
     const QVariant dvzkul = s.Siparis_Ds.active() && !s.Siparis_Ds.isEmpty() ? F(s.Siparis_Ds, "DVZKUL").value() : QVariant();
     const QString depo = ComboSTDEPO ? ComboSTDEPO->currentText() : QString();

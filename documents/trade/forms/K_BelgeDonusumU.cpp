@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSettings>
 #include <cmath>
 #include <QApplication>
@@ -51,20 +52,32 @@ QString T(const char* s) {
 QString L(const char* s) { return QString::fromLatin1(s); }
 db::Field& F(const db::DataSet& d, const char* n) { return d.fieldByName(L(n)); }
 
-const TDonusumKaynagi kTeklif{"K_TeklifIrsF",    "Teklif İrsaliyelendir",  "TEKLIF",     "BLTKKODU",
-                              "TEKLIF_NO",       "EditTEKNO",              "RadioTEKTUR", " Teklif Türü ",
-                              "TEKLIFHR",        "BLTHKODU",               "TEKLIFKUR",  "Teklifte ve Onaylandı",
-                              "Teklif",          "teklifi",                "Teklif No : Teklif Tarihi; ",
-                              "Teklif Durumu",   "Tek.Tarihi",             "TEKLIF",     false};
-const TDonusumKaynagi kSiparis{"K_SiparisIrsF",   "Sipariş İrsaliyelendir", "SIPARIS",    "BLSPKODU",
-                               "SIPARIS_NO",      "EditSIPNO",              "RadioSIPTUR", " Sipariş Türü ",
-                               "SIPARISHR",       "BLSHKODU",               "SIPARISKUR", "Siparişte ve Onaylandı",
-                               "Sipariş",         "siparişi",               "Sipariş No : Sipariş Tarihi; ",
-                               "Sipariş Durumu",  "Sip.Tarihi",             "SIPARIS",    true};
+// One member of the family per source and target.
+constexpr TDonusumKaynagi teklifden(const char* Form, const char* Baslik, bool Fatura) {
+    return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "TEKLIF", .Anahtar = "BLTKKODU", .NoKolonu = "TEKLIF_NO",
+            .NoEdit = "EditTEKNO", .TurRadyo = "RadioTEKTUR", .TurBaslik = " Teklif Türü ", .HrTablo = "TEKLIFHR",
+            .HrSira = "BLTHKODU", .KurTablo = "TEKLIFKUR", .DurumIlk = "Teklifte ve Onaylandı", .Belge = "Teklif",
+            .BelgeEki = "teklifi", .NotIlk = "Teklif No : Teklif Tarihi; ", .DurumBaslik = "Teklif Durumu",
+            .TarihBaslik = "Tek.Tarihi", .Kaynak = "TEKLIF", .Siparis = false, .Fatura = Fatura};
+}
+constexpr TDonusumKaynagi siparisten(const char* Form, const char* Baslik, bool Fatura) {
+    return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "SIPARIS", .Anahtar = "BLSPKODU", .NoKolonu = "SIPARIS_NO",
+            .NoEdit = "EditSIPNO", .TurRadyo = "RadioSIPTUR", .TurBaslik = " Sipariş Türü ", .HrTablo = "SIPARISHR",
+            .HrSira = "BLSHKODU", .KurTablo = "SIPARISKUR", .DurumIlk = "Siparişte ve Onaylandı", .Belge = "Sipariş",
+            .BelgeEki = "siparişi", .NotIlk = "Sipariş No : Sipariş Tarihi; ", .DurumBaslik = "Sipariş Durumu",
+            .TarihBaslik = "Sip.Tarihi", .Kaynak = "SIPARIS", .Siparis = true, .Fatura = Fatura};
+}
+const TDonusumKaynagi kTeklifFat = teklifden("K_TeklifFatF", "Teklif Faturalandır", true);
+const TDonusumKaynagi kTeklifIrs = teklifden("K_TeklifIrsF", "Teklif İrsaliyelendir", false);
+const TDonusumKaynagi kSiparisFat = siparisten("K_SiparisFatF", "Sipariş Faturalandır", true);
+const TDonusumKaynagi kSiparisIrs = siparisten("K_SiparisIrsF", "Sipariş İrsaliyelendir", false);
 
 QString ayarDosyasi(const TDonusumKaynagi& k) { return VeriIniDizini() + L(k.FormAdi) + QStringLiteral(".ini"); }
 
-QString& notu(const TDonusumKaynagi& k) { return k.Siparis ? KopyaSiparisNotu : KopyaTeklifNotu; }
+QString& notu(const TDonusumKaynagi& k) {
+    if (k.Fatura) return k.Siparis ? KopyaFatSiparisNotu : KopyaFatTeklifNotu;
+    return k.Siparis ? KopyaSiparisNotu : KopyaTeklifNotu;
+}
 
 // The first buffered line of the stock; false when there is none.
 bool stokBul(TZtMemoryData& Tampon, double Stok) {
@@ -127,9 +140,15 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     RadioTUR->setTitle(T(k_.TurBaslik));
     RadioTUR->SetItems({T("Alınan"), T("Verilen")});
     g->addWidget(RadioTUR, 2, 0, 1, 2);
-    RadioIRS = adli(new TRadyoGrubu(filtre), "RadioIRS");
-    RadioIRS->SetItems({T(k_.DurumIlk), T("Muhasebelenmeyenler"), T("Tümü")});
-    g->addWidget(RadioIRS, 2, 3, 1, 3);
+    RadioDurum = adli(new TRadyoGrubu(filtre), k_.Fatura ? "RadioFAT" : "RadioIRS");
+    RadioDurum->SetItems({T(k_.DurumIlk), T("Muhasebelenmeyenler"), T("Tümü")});
+    g->addWidget(RadioDurum, 2, 3, 1, 3);
+    if (k_.Siparis && k_.Fatura) {
+        ComboGRUBU = adli(new QComboBox(filtre), "ComboGRUBU");
+        ComboGRUBU->setEditable(true);
+        g->addWidget(new QLabel(T("Grubu"), filtre), 3, 0);
+        g->addWidget(ComboGRUBU, 3, 1, 1, 2);
+    }
     ana->addWidget(filtre);
 
     auto* dugmeler = new QHBoxLayout;
@@ -144,16 +163,20 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     dugmeler->addStretch(1);
     ana->addLayout(dugmeler);
 
-    ZTRXDBGrid1 = belgef::satirGridi(this, k_.Siparis ? &D_Siparis->SiparisAra2_S : &D_Teklif->TeklifAra2_S,
-                                     QList<belgef::SatirKolonu>{{"FATURALANDI2", k_.DurumBaslik},
-                                                                {"CARIKODU", "Cari Kodu"},
-                                                                {"UNVANI", "Tic.Unvanı"},
-                                                                {"ADISOYADI", "Adı Soyadı"},
-                                                                {"GELEN_GIDEN2", "Vrl.Aln."},
-                                                                {k_.NoKolonu, k_.Siparis ? "Sipariş No" : "Teklif No"},
-                                                                {"TARIHI", k_.TarihBaslik},
-                                                                {"TOPLAM_GENEL", "Genel Toplam"},
-                                                                {"TOPLAM_DOVIZ", "Dv.Toplamı", belgef::kDoviz}});
+    // orders into an invoice also show the due date and the salesperson
+    const bool sipFat = k_.Siparis && k_.Fatura;
+    QList<belgef::SatirKolonu> kolonlar{{"FATURALANDI2", k_.DurumBaslik},
+                                        {"CARIKODU", "Cari Kodu"},
+                                        {"UNVANI", "Tic.Unvanı"},
+                                        {"ADISOYADI", "Adı Soyadı"},
+                                        {"GELEN_GIDEN2", "Vrl.Aln."},
+                                        {k_.NoKolonu, k_.Siparis ? "Sipariş No" : "Teklif No"},
+                                        {"TARIHI", k_.TarihBaslik}};
+    if (sipFat) kolonlar.append(belgef::SatirKolonu{"VADESI", "Vadesi"});
+    kolonlar.append(belgef::SatirKolonu{"TOPLAM_GENEL", "Genel Toplam"});
+    kolonlar.append(belgef::SatirKolonu{"TOPLAM_DOVIZ", "Dv.Toplamı", belgef::kDoviz});
+    if (sipFat) kolonlar.append(belgef::SatirKolonu{"PAZ_PERSONELK", "Pazarlamacı Kodu"});
+    ZTRXDBGrid1 = belgef::satirGridi(this, k_.Siparis ? &D_Siparis->SiparisAra2_S : &D_Teklif->TeklifAra2_S, kolonlar);
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     ZTRXDBGrid1->SetReadOnly(true);
     ZTRXDBGrid1->SetMultiSelect(true);
@@ -172,11 +195,11 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
                            T("Aynı olan stok hareketlerinde, fiyatları farklı olanları ayır"),
                            T("Aynı olan stok hareketlerini, aynı satıra aktar")});
     RadioGroup1->SetItemIndex(0);
-    RadioGroupIRSTIP = adli(new TRadyoGrubu(this), "RadioGroupIRSTIP");
-    RadioGroupIRSTIP->setTitle(T(" İrsaliye Tipi "));
-    RadioGroupIRSTIP->SetItems({T("Gelen"), T("Giden")});
+    RadioTip = adli(new TRadyoGrubu(this), k_.Fatura ? "RadioGroupFATTIP" : "RadioGroupIRSTIP");
+    RadioTip->setTitle(k_.Fatura ? T(" Fatura Tipi ") : T(" İrsaliye Tipi "));
+    RadioTip->SetItems(k_.Fatura ? QStringList{T("Alış"), T("Satış")} : QStringList{T("Gelen"), T("Giden")});
     alt->addWidget(RadioGroup1, 1);
-    alt->addWidget(RadioGroupIRSTIP);
+    alt->addWidget(RadioTip);
     if (k_.Siparis) {
         auto* v = adli(new QGroupBox(T(" Ortalama Valör "), this), "GroupBoxORTVAL");
         GroupBoxORTVAL = v;
@@ -184,7 +207,8 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
         CheckORTVAL = adli(new QCheckBox(T("Ortalama Valör Kullan"), v), "CheckORTVAL");
         RadioORTVAL = adli(new TRadyoGrubu(v), "RadioORTVAL");
         RadioORTVAL->setTitle(T(" Valör Tipi "));
-        RadioORTVAL->SetItems({T("Sipariş Tarihi - Vade"), T("Bugün - Vade")});
+        RadioORTVAL->SetItems(k_.Fatura ? QStringList{T("Fat.Trh.+(Sip.Vds.-Sip.Trh.)"), T("Fat.Trh.+(Sip.Vds.-Bugün)")}
+                                        : QStringList{T("Sipariş Tarihi - Vade"), T("Bugün - Vade")});
         LabelBUGUN = adli(new QLabel(T("Bugün"), v), "LabelBUGUN");
         DateBUGUN = adli(new TsDBDateEdit(v), "DateBUGUN");
         vl->addWidget(CheckORTVAL, 0, 0, 1, 2);
@@ -200,7 +224,8 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
         valorGoster();
     }
     auto* sag = new QVBoxLayout;
-    DFWEncartaButton1 = adli(new QPushButton(T("İrsaliyelendir"), this), "DFWEncartaButton1");
+    const char* donustur = k_.Fatura ? "Faturalandır" : "İrsaliyelendir";
+    DFWEncartaButton1 = adli(new QPushButton(T(donustur), this), "DFWEncartaButton1");
     DFWEncartaButton2 = adli(new QPushButton(T("İptal"), this), "DFWEncartaButton2");
     for (QPushButton* b : {DFWEncartaButton1, DFWEncartaButton2}) {
         b->setAutoDefault(false);
@@ -212,10 +237,10 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     // quotations: the target follows the kind; orders: a received order goes out
     const auto hedef = [this](int Tur) { return k_.Siparis ? (Tur == 0 ? 1 : 0) : Tur; };
     connect(RadioTUR, &TRadyoGrubu::IndexDegisti, this, [this, hedef](int i) {
-        RadioGroupIRSTIP->SetItemIndex(hedef(i));
+        RadioTip->SetItemIndex(hedef(i));
         if (!temizleniyor_) belgef::sinirda([this] { SpeedButton1Click(); })();
     });
-    connect(RadioGroupIRSTIP, &TRadyoGrubu::IndexDegisti, this,
+    connect(RadioTip, &TRadyoGrubu::IndexDegisti, this,
             [this, hedef](int i) { RadioTUR->SetItemIndex(hedef(i)); });
     connect(filtrele, &QPushButton::clicked, this, belgef::sinirda([this] { SpeedButton1Click(); }));
     connect(temizle, &QPushButton::clicked, this, [this] { Temizle(); });
@@ -228,8 +253,7 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     caribul = eylem(this, "caribul", "Cari Bul", K(Qt::Key_F5), nullptr, [this] { SpeedButton3Click(); });
     Filtrele = eylem(this, "Filtrele", "Filtrele", K(Qt::Key_F2), nullptr, [this] { SpeedButton1Click(); });
     Temizle1 = eylem(this, "Temizle1", "Temizle", K(Qt::ALT | Qt::Key_T), nullptr, [this] { Temizle(); });
-    Irsaliyelendir = eylem(this, "Irsaliyelendir", "İrsaliyelendir", K(Qt::Key_F8), nullptr,
-                           [this] { DFWEncartaButton1Click(); });
+    Faturalandir = eylem(this, "Faturalandir", donustur, K(Qt::Key_F8), nullptr, [this] { DFWEncartaButton1Click(); });
     Kapat = eylem(this, "Kapat", "İptal", K(Qt::Key_Escape), nullptr, [this] { close(); });
     Hepsi = eylem(this, "Hepsi", "Hepsi", K(Qt::Key_F3), nullptr, [] {});
 }
@@ -255,6 +279,11 @@ void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
     const bool doviz = DovizKullan();
     GroupBoxDVZ->setVisible(doviz);
     belgef::dovizKolonlari(*ZTRXDBGrid1, doviz);
+    if (ComboGRUBU) {
+        ComboSiparisGrupAktar(*ComboGRUBU);
+        ComboGRUBU->setCurrentIndex(-1);
+        ComboGRUBU->clearEditText();
+    }
     Temizle();
     EditCARIKODU->setText(CariKodu);
 }
@@ -274,9 +303,9 @@ void TK_BelgeDonusumF::Temizle() {
     EditCARIKODU->clear();
     EditNO->clear();
     RadioTUR->SetItemIndex(1);
-    RadioGroupIRSTIP->SetItemIndex(k_.Siparis ? 0 : 1);
+    RadioTip->SetItemIndex(k_.Siparis ? 0 : 1);
     temizleniyor_ = false;
-    RadioIRS->SetItemIndex(0);
+    RadioDurum->SetItemIndex(0);
     DateTARIHI1->clear();
     DateTARIHI2->clear();
     for (TJvCalcEdit* c : {RxCalcKPB1, RxCalcKPB2, RxCalcDVZ1, RxCalcDVZ2}) c->SetValue(0);
@@ -303,8 +332,13 @@ void TK_BelgeDonusumF::SpeedButton1Click() {
     k.Esit(L("CARIKODU"), EditCARIKODU->text());
     k.Esit(L(k_.NoKolonu), EditNO->text());
     k.Sabit(RadioTUR->ItemIndex() == 0 ? L(" AND GELEN_GIDEN = '1'") : L(" AND GELEN_GIDEN = '0'"));
-    if (RadioIRS->ItemIndex() == 0) k.Sabit(L(" AND FATURALANDI IN ('0', '2')"));
-    if (RadioIRS->ItemIndex() == 1) k.Sabit(L(" AND FATURALANDI = '1'"));
+    if (RadioDurum->ItemIndex() == 0) k.Sabit(L(" AND FATURALANDI IN ('0', '2')"));
+    if (RadioDurum->ItemIndex() == 1) k.Sabit(L(" AND FATURALANDI = '1'"));
+    if (ComboGRUBU) {
+        // one blank: every group
+        if (ComboGRUBU->currentText().isEmpty()) ComboGRUBU->setEditText(QStringLiteral(" "));
+        if (ComboGRUBU->currentText() != QLatin1String(" ")) k.Esit(L("GRUBU"), ComboGRUBU->currentText());
+    }
     k.TarihAraligi(L("TARIHI"), DateTARIHI1->Date(), DateTARIHI2->Date());
     k.TutarAraligi(L("TOPLAM_GENEL"), RxCalcKPB1->Value(), RxCalcKPB2->Value());
     k.TutarAraligi(L("TOPLAM_DOVIZ"), RxCalcDVZ1->Value(), RxCalcDVZ2->Value());
@@ -326,14 +360,40 @@ void TK_BelgeDonusumF::SpeedButton1Click() {
     liste::SorguAc(static_cast<TZtAdQuery&>(d), sql, k, false);
 }
 
-void TK_BelgeDonusumF::satirlariAktar(double Kod, int& Sayac) {
-    TD_Irsaliye& m = *D_Irsaliye;
-    TZtMemoryData& t = m.CIrsHr_T;
+// The copy buffers of the target: a dispatch note's own, an invoice's for
+// quotations, the order module's lines, rates and serials for orders into an
+// invoice. A new buffer line gets the running number in SatirNo (none for
+// quotations into an invoice); a serial row links to it by SeriBag.
+struct TK_BelgeDonusumF::Tamponlar {
+    TZtMemoryData *Baslik, *Satir, *Kur, *Seri;
+    const char *SatirNo, *SeriBag;
+    QList<TZtMemoryData*> Bosalt;  // emptied before the conversion
+};
+
+TK_BelgeDonusumF::Tamponlar TK_BelgeDonusumF::tamponlar() const {
+    if (!k_.Fatura) {
+        TD_Irsaliye& m = *D_Irsaliye;
+        return {&m.CIrs_T, &m.CIrsHr_T, &m.CIrsKur_T, &m.CIrsSeri_T, "BLSSNKODU", "BLSSNKODU",
+                {&m.CIrs_T, &m.CIrsHr_T, &m.CIrsKur_T, &m.CIrsSeri_T}};
+    }
+    TD_Fatura& f = *D_Fatura;
+    if (!k_.Siparis)
+        return {&f.CFat_T, &f.CFatHr_T, &f.CFatKur_T, nullptr, nullptr, nullptr,
+                {&f.CFat_T, &f.CFatHr_T, &f.CFatKur_T, &f.CFatSeri_T, &f.CFatAck_T}};
+    TD_Siparis& s = *D_Siparis;
+    return {&f.CFat_T, &s.CopySipHr_T, &s.CopyKur_T, &s.CopySeri_T, "BLSNKODU", "BLSHKODU",
+            {&f.CFat_T, &s.CopySipHr_T, &s.CopyKur_T, &s.CopySeri_T}};
+}
+
+void TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac) {
+    TZtMemoryData& t = *B.Satir;
     hr_->close();
     hr_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K ORDER BY %3").arg(L(k_.HrTablo), L(k_.Anahtar), L(k_.HrSira)));
     hr_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
     hr_->open();
     const int mod = RadioGroup1->ItemIndex();
+    // the order line's own number stays behind when the buffer numbers its lines by it
+    const QStringList haric = B.SatirNo && hr_->findField(L(B.SatirNo)) ? QStringList{L(B.SatirNo)} : QStringList{};
     for (; !hr_->eof(); hr_->next()) {
         const double stok = F(*hr_, "BLSTKODU").asFloat();
         bool yeni = true;
@@ -346,11 +406,11 @@ void TK_BelgeDonusumF::satirlariAktar(double Kod, int& Sayac) {
             t.edit();
         }
         const double m1 = yeni ? 0 : F(t, "MIKTARI").asFloat(), m2 = yeni ? 0 : F(t, "MIKTARI2").asFloat();
-        TZtGenelCmp::AssignDsRecord(*hr_, t, {});
+        TZtGenelCmp::AssignDsRecord(*hr_, t, haric);
         F(t, "MIKTARI").setValue(m1 + F(*hr_, "MIKTARI").asFloat());
         F(t, "MIKTARI2").setValue(m2 + F(*hr_, "MIKTARI2").asFloat());
-        if (yeni) F(t, "BLSSNKODU").setValue(double(++Sayac));
-        if (k_.Siparis) {
+        if (yeni && B.SatirNo) F(t, B.SatirNo).setValue(double(++Sayac));
+        if (k_.Siparis && B.Seri) {
             // the order line's serials: by its line key, else those without one
             const double satir = F(*hr_, "BLSNKODU").asFloat();
             seri_->close();
@@ -359,12 +419,12 @@ void TK_BelgeDonusumF::satirlariAktar(double Kod, int& Sayac) {
             seri_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
             if (satir > 0) seri_->paramByName(QStringLiteral("S")).setAsFloat(satir);
             seri_->open();
-            const double bag = F(t, "BLSSNKODU").asFloat();
+            const double bag = F(t, B.SatirNo).asFloat();
             for (; !seri_->eof(); seri_->next()) {
-                m.CIrsSeri_T.append();
-                TZtGenelCmp::AssignDsRecord(*seri_, m.CIrsSeri_T, {});
-                F(m.CIrsSeri_T, "BLSSNKODU").setValue(bag);
-                m.CIrsSeri_T.post();
+                B.Seri->append();
+                TZtGenelCmp::AssignDsRecord(*seri_, *B.Seri, {});
+                F(*B.Seri, B.SeriBag).setValue(bag);
+                B.Seri->post();
             }
             seri_->close();
         }
@@ -373,8 +433,7 @@ void TK_BelgeDonusumF::satirlariAktar(double Kod, int& Sayac) {
     hr_->close();
 }
 
-void TK_BelgeDonusumF::kurlariAktar(double Kod) {
-    TZtMemoryData& t = D_Irsaliye->CIrsKur_T;
+void TK_BelgeDonusumF::kurlariAktar(TZtMemoryData& t, double Kod) {
     kur_->close();
     kur_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(L(k_.KurTablo), L(k_.Anahtar)));
     kur_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
@@ -392,7 +451,7 @@ void TK_BelgeDonusumF::kurlariAktar(double Kod) {
     kur_->close();
 }
 
-bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& Numaralar) {
+bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& Numaralar, const QString& Hedef) {
     db::Connection& c = D_Genel->Lumora_DB;
     try {
         for (double kod : Kodlar)
@@ -402,7 +461,7 @@ bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& 
         return true;
     } catch (const std::exception& e) {
         VeriModuluRollback(c);
-        belgef::kutu(T("İrsaliye kaydedildi, ancak kaynak belgeler işaretlenemedi: ") + Numaralar.join(QStringLiteral(", ")) +
+        belgef::kutu(Hedef + T(", ancak şu kaynak belgeler işaretlenemedi: ") + Numaralar.join(QStringLiteral(", ")) +
                          QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
                      "Dikkat", 0x30);
         return false;
@@ -436,24 +495,29 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
             return;
         }
     }
-    TD_Irsaliye& m = *D_Irsaliye;
+    const Tamponlar B = tamponlar();
     KopyaCariKodu = cari;
-    for (TZtMemoryData* t : {&m.CIrs_T, &m.CIrsHr_T, &m.CIrsKur_T, &m.CIrsSeri_T}) {
+    for (TZtMemoryData* t : B.Bosalt) {
         if (!t->active()) t->open();
         t->emptyDataSet();
     }
     if (satirlar.size() == 1) {
         d.setRecNo(satirlar.first() + 1);
-        m.CIrs_T.append();
-        TZtGenelCmp::AssignDsRecord(d, m.CIrs_T, {});
-        F(m.CIrs_T, "KPBDVZ_ST").setValue(F(d, "KPBDVZ").value());
-        m.CIrs_T.post();
+        B.Baslik->append();
+        TZtGenelCmp::AssignDsRecord(d, *B.Baslik,
+                                    k_.Fatura ? QStringList{L("KPBDVZ_CR"), L("KPBDVZ_ST"), L("DVZ_HSISLE_CR"),
+                                                            L("DVZ_HSISLE_ST")}
+                                              : QStringList{});
+        F(*B.Baslik, "KPBDVZ_ST").setValue(F(d, "KPBDVZ").value());
+        B.Baslik->post();
     }
     QString& nt = notu(k_);
     nt = T(k_.NotIlk);
-    int sayac = 0;
+    int sayac = 0, gun = 0;
     double toplam = 0, agirlik = 0;
-    KopyaVadeGunu = 0;
+    // orders into an invoice hand over the salesperson they share
+    bool pazarlamaci = k_.Siparis && k_.Fatura;
+    KopyaPazarlamaciKodu = 0;
     QList<double> kodlar;
     QStringList numaralar;
     for (int s : satirlar) {
@@ -464,9 +528,21 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
                              T("Bu ") + T(k_.BelgeEki) + T(" yeniden muhasebelendirmek istiyor musunuz?"),
                          "Dikkat", 0x24) != mrYes)
             continue;
+        if (pazarlamaci) {
+            const double p = F(d, "PAZ_PERSONELK").asFloat();
+            if (p > 0 && KopyaPazarlamaciKodu != 0 && KopyaPazarlamaciKodu != p) {
+                if (ZtGenel1)
+                    ZtGenel1->MesajBilgi(T("Dikkat : Seçmiş olduğunuz siparişlerde farklı pazarlamacılar") +
+                                         QStringLiteral("\r\n") + T("bulunduğu için pazarlamacı personel aktarılmayacaktır."));
+                KopyaPazarlamaciKodu = 0;
+                pazarlamaci = false;
+            } else if (p > 0) {
+                KopyaPazarlamaciKodu = p;
+            }
+        }
         const double kod = F(d, k_.Anahtar).asFloat();
-        satirlariAktar(kod, sayac);
-        kurlariAktar(kod);
+        satirlariAktar(B, kod, sayac);
+        kurlariAktar(*B.Kur, kod);
         kodlar << kod;
         numaralar << no;
         // the average term, weighted by the orders' totals
@@ -476,36 +552,65 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
             toplam += tutar;
             agirlik += tutar * double((bugunden ? DateBUGUN->Date() : F(d, "TARIHI").asDate()).daysTo(vade));
         }
-        if (valor) KopyaVadeGunu = toplam > 0 ? std::nearbyint(agirlik / toplam) : 0;
+        if (valor) gun = toplam > 0 ? int(std::nearbyint(agirlik / toplam)) : 0;
         const QString tarih = F(d, "TARIHI").displayText();
         nt += k_.Siparis ? no + QStringLiteral(", ") + tarih + QStringLiteral(": ")
                          : QStringLiteral(" ") + no + QStringLiteral(", ") + tarih + QStringLiteral(": ");
     }
+    if (k_.Fatura) KopyaFatVadeGunu = gun;
+    else KopyaVadeGunu = gun;
     KopyaFisVar = true;
     KopyaKaynak = L(k_.Kaynak);
-    m.KaydedilenIrsaliyeBlKodu = 0;
-    IrsGelenGiden = RadioGroupIRSTIP->ItemIndex() == 0;
-    if (AnaF) AnaF->IrsaliyeGiris();
-    // the sources are marked once the note was saved, all in one transaction
-    const bool kaydedildi = m.KaydedilenIrsaliyeBlKodu > 0;
-    m.KaydedilenIrsaliyeBlKodu = 0;
-    if (kaydedildi && !kodlar.isEmpty()) isaretle(kodlar, numaralar);
+    // the target opened as a new document of its kind; its key once saved
+    double kaydedilen = 0;
+    QString hedef;
+    if (k_.Fatura) {
+        TD_Fatura& f = *D_Fatura;
+        f.KaydedilenFaturaBlKodu = 0;
+        if (AnaF) AnaF->MenuCalistir(RadioTip->ItemIndex() == 1 ? L("YeniSatFaturas1") : L("YeniAlFaturas1"));
+        kaydedilen = f.KaydedilenFaturaBlKodu;
+        f.KaydedilenFaturaBlKodu = 0;
+        if (kaydedilen > 0)
+            hedef = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU = ?"), {kaydedilen})
+                        .toString() +
+                    T(" Nolu fatura kaydedildi");
+    } else {
+        TD_Irsaliye& m = *D_Irsaliye;
+        m.KaydedilenIrsaliyeBlKodu = 0;
+        IrsGelenGiden = RadioTip->ItemIndex() == 0;
+        if (AnaF) AnaF->IrsaliyeGiris();
+        kaydedilen = m.KaydedilenIrsaliyeBlKodu;
+        m.KaydedilenIrsaliyeBlKodu = 0;
+        if (kaydedilen > 0)
+            hedef = D_Genel->Lumora_DB
+                        .scalar(QStringLiteral("SELECT IRSALIYE_NO FROM IRSALIYE WHERE BLIRKODU = ?"), {kaydedilen})
+                        .toString() +
+                    T(" Nolu irsaliye kaydedildi");
+    }
+    // the sources are marked once the target was saved, all in one transaction
+    if (kaydedilen > 0 && !kodlar.isEmpty()) isaretle(kodlar, numaralar, hedef);
     // a conversion the target could not take waits for no later document
     KopyaFisVar = false;
     KopyaKaynak.clear();
     KopyaCariKodu.clear();
     KopyaVadeGunu = 0;
+    KopyaFatVadeGunu = 0;
+    KopyaPazarlamaciKodu = 0;
     nt = T(k_.NotIlk);
     close();
 }
 
-TK_TeklifIrsF::TK_TeklifIrsF(QWidget* owner) : TK_BelgeDonusumF(kTeklif, owner) {}
-TK_SiparisIrsF::TK_SiparisIrsF(QWidget* owner) : TK_BelgeDonusumF(kSiparis, owner) {}
+TK_TeklifFatF::TK_TeklifFatF(QWidget* owner) : TK_BelgeDonusumF(kTeklifFat, owner) {}
+TK_TeklifIrsF::TK_TeklifIrsF(QWidget* owner) : TK_BelgeDonusumF(kTeklifIrs, owner) {}
+TK_SiparisFatF::TK_SiparisFatF(QWidget* owner) : TK_BelgeDonusumF(kSiparisFat, owner) {}
+TK_SiparisIrsF::TK_SiparisIrsF(QWidget* owner) : TK_BelgeDonusumF(kSiparisIrs, owner) {}
 
 void DonusumFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_TeklifFatF"), ZtFormClassOf<TK_TeklifFatF>());
     anamenu::FormKaydet(QStringLiteral("TK_TeklifIrsF"), ZtFormClassOf<TK_TeklifIrsF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SiparisFatF"), ZtFormClassOf<TK_SiparisFatF>());
     anamenu::FormKaydet(QStringLiteral("TK_SiparisIrsF"), ZtFormClassOf<TK_SiparisIrsF>());
-    for (const char* ad : {"TK_TeklifIrsF", "TK_SiparisIrsF"}) {
+    for (const char* ad : {"TK_TeklifFatF", "TK_TeklifIrsF", "TK_SiparisFatF", "TK_SiparisIrsF"}) {
         const QString sinif = L(ad);
         hata::FormKaydi k;
         k.Acik = [sinif] {

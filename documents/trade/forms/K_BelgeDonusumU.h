@@ -1,10 +1,10 @@
 #pragma once
 // The conversion forms: stored quotations or orders of one account, listed
-// and selected in a grid, become one new dispatch note. The lines (merged by
-// the chosen mode), rates (one row per currency) and serials of the selected
-// sources fill the dispatch buffers, the target form takes them over, and
-// the sources are marked converted in one transaction once the note was
-// saved.
+// and selected in a grid, become one new invoice or dispatch note. The lines
+// (merged by the chosen mode), rates (one row per currency) and, of orders,
+// serials of the selected sources fill the target's copy buffers, the target
+// form takes them over, and the sources are marked converted in one
+// transaction once the target was saved.
 #include "core/data/ZtMemoryData.h"
 #include "ui/forms/ZtFormBaseU.h"
 
@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ struct TDonusumKaynagi {
     const char* TarihBaslik;  // "Tek.Tarihi"
     const char* Kaynak;       // KopyaKaynak
     bool Siparis;             // order sources: serials, running line numbers, the kind coupling
+    bool Fatura;              // the target is an invoice, else a dispatch note
 };
 
 class TK_BelgeDonusumF : public TZtFormBaseF {
@@ -58,7 +60,9 @@ public:
     TZTFormHeader* ZTFormHeader1 = nullptr;
     QLineEdit *EditCARIKODU = nullptr, *EditNO = nullptr;
     QToolButton* SpeedButton3 = nullptr;
-    TRadyoGrubu *RadioTUR = nullptr, *RadioIRS = nullptr, *RadioGroup1 = nullptr, *RadioGroupIRSTIP = nullptr;
+    // RadioDurum is "RadioIRS" or "RadioFAT", RadioTip "RadioGroupIRSTIP" or "RadioGroupFATTIP"
+    TRadyoGrubu *RadioTUR = nullptr, *RadioDurum = nullptr, *RadioGroup1 = nullptr, *RadioTip = nullptr;
+    QComboBox* ComboGRUBU = nullptr;  // orders into an invoice
     TsDBDateEdit *DateTARIHI1 = nullptr, *DateTARIHI2 = nullptr;
     TJvCalcEdit *RxCalcKPB1 = nullptr, *RxCalcKPB2 = nullptr, *RxCalcDVZ1 = nullptr, *RxCalcDVZ2 = nullptr;
     QWidget* GroupBoxDVZ = nullptr;
@@ -70,7 +74,7 @@ public:
     TRadyoGrubu* RadioORTVAL = nullptr;
     TsDBDateEdit* DateBUGUN = nullptr;
     QLabel* LabelBUGUN = nullptr;
-    QAction *caribul = nullptr, *Filtrele = nullptr, *Temizle1 = nullptr, *Irsaliyelendir = nullptr, *Kapat = nullptr,
+    QAction *caribul = nullptr, *Filtrele = nullptr, *Temizle1 = nullptr, *Faturalandir = nullptr, *Kapat = nullptr,
             *Hepsi = nullptr;
 
     void Temizle();
@@ -84,14 +88,22 @@ protected:
 
 private:
     db::DataSet& liste() const;
-    void satirlariAktar(double Kod, int& Sayac);
+    struct Tamponlar;
+    Tamponlar tamponlar() const;
+    void satirlariAktar(const Tamponlar& T, double Kod, int& Sayac);
     void valorGoster();
-    void kurlariAktar(double Kod);
-    bool isaretle(const QList<double>& Kodlar, const QStringList& Numaralar);
+    void kurlariAktar(TZtMemoryData& Tampon, double Kod);
+    bool isaretle(const QList<double>& Kodlar, const QStringList& Numaralar, const QString& Hedef);
 
     const TDonusumKaynagi& k_;
     std::unique_ptr<TZtAdQuery> hr_, kur_, seri_;
     bool temizleniyor_ = false, gosterildi_ = false;
+};
+
+class TK_TeklifFatF : public TK_BelgeDonusumF {
+    Q_OBJECT
+public:
+    explicit TK_TeklifFatF(QWidget* owner = nullptr);
 };
 
 class TK_TeklifIrsF : public TK_BelgeDonusumF {
@@ -100,11 +112,17 @@ public:
     explicit TK_TeklifIrsF(QWidget* owner = nullptr);
 };
 
+class TK_SiparisFatF : public TK_BelgeDonusumF {
+    Q_OBJECT
+public:
+    explicit TK_SiparisFatF(QWidget* owner = nullptr);
+};
+
 class TK_SiparisIrsF : public TK_BelgeDonusumF {
     Q_OBJECT
 public:
     explicit TK_SiparisIrsF(QWidget* owner = nullptr);
 };
 
-// TK_TeklifIrsF and TK_SiparisIrsF by class name.
+// The four forms by class name.
 void DonusumFormlariniKaydet();

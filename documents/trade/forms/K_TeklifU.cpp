@@ -411,7 +411,6 @@ void TK_TeklifF::kur() {
 
 void TK_TeklifF::eylemler() {
     using belgef::eylem;
-    using belgef::kapaliEylem;
     const auto K = [](QKeyCombination k) { return QKeySequence(k); };
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
     CariAc = eylem(this, "CariAc", "Cari Kartı", K(Qt::Key_F8), nullptr, [this] { CariAcExecute(); });
@@ -426,7 +425,8 @@ void TK_TeklifF::eylemler() {
                                                                &AcilacakTeklifKodu}))
                                          TeklifDuzenle();
                                  });
-    Faturalandir = kapaliEylem(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr);
+    Faturalandir = belgef::aracEylemi(this, "Faturalandir", "Faturalandır", K(Qt::Key_F9), nullptr,
+                                      QStringLiteral("TK_TeklifFatF"), [this] { donustur("TK_TeklifFatF"); });
     Irsaliyelendir = belgef::aracEylemi(this, "Irsaliyelendir", "İrsly.lendir", K(Qt::CTRL | Qt::Key_F9), nullptr,
                                         QStringLiteral("TK_TeklifIrsF"), [this] { donustur("TK_TeklifIrsF"); });
     // the print menu on its toolbar button

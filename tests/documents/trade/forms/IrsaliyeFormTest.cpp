@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QTest>
 #include <algorithm>
+#include <type_traits>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -876,31 +877,44 @@ protected:
         KopyaKaynak.clear();
         IrsaliyeFormTest::TearDown();
     }
-    // The quotation form from the menu, Ctrl+F9, and Adim on the conversion form.
-    void donusumde(std::function<void(TK_TeklifIrsF&)> Adim) {
+    // The quotation form from the menu, Ctrl+F9 (F9 into an invoice), and Adim
+    // on the conversion form.
+    template <class Form = TK_TeklifIrsF>
+    void donusumde(std::type_identity_t<std::function<void(Form&)>> Adim) {
         bool acildi = false;
+        const bool fatura = std::is_same_v<Form, TK_TeklifFatF>;
         formdaAc<TK_TeklifF>("VerilenTeklifDzenle1", [] () -> db::DataSet& { return D_Teklif->Teklif_Ds; },
                              [&](TK_TeklifF& t) {
                                  sonra([&] {
-                                     auto* f = testmodal::active<TK_TeklifIrsF>();
+                                     auto* f = testmodal::active<Form>();
                                      if (!f) return;
                                      acildi = true;
                                      QApplication::setActiveWindow(f);
                                      Adim(*f);
                                      if (f->isVisible()) f->reject();
                                  });
-                                 QTest::keyClick(&t, Qt::Key_F9, Qt::ControlModifier);
+                                 QTest::keyClick(&t, Qt::Key_F9, fatura ? Qt::NoModifier : Qt::ControlModifier);
                              });
         EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
     }
     // The account typed, F2, and the rows picked with Ctrl and the mouse.
-    void listele(TK_TeklifIrsF& f, const QString& Cari, std::initializer_list<int> Satirlar) {
+    void listele(TK_BelgeDonusumF& f, const QString& Cari, std::initializer_list<int> Satirlar) {
         f.EditCARIKODU->setFocus();
         f.EditCARIKODU->insert(Cari);  // keyClicks types no Turkish letters
         QTest::keyClick(&f, Qt::Key_F2);
+        sec(f, Satirlar);
+    }
+    static void sec(TK_BelgeDonusumF& f, std::initializer_list<int> Satirlar) {
         TZTRXDBGrid* g = f.ZTRXDBGrid1;
         for (int r : Satirlar)
             QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(g->model()->index(r, 1)).center());
+    }
+    // The serial numbers of the set, sorted.
+    static QString seriler(db::DataSet& s) {
+        QStringList l;
+        for (s.first(); !s.eof(); s.next()) l << m(s, "SERINO");
+        l.sort();
+        return l.join(',');
     }
     static void secenek(TRadyoGrubu* Grup, int i) {
         QList<QRadioButton*> r = Grup->findChildren<QRadioButton*>();
@@ -953,7 +967,7 @@ TEST_F(TeklifIrsaliyeTest, SelectedQuotationsBecomeOneNoteAndAreMarkedOnlyWhenIt
             // the open ones of the account typed in small letters
             listele(f, U("alıcı"), {1, 0});
             ASSERT_EQ(D_Teklif->TeklifAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
-            EXPECT_EQ(f.RadioGroupIRSTIP->ItemIndex(), 1) << "a given quotation goes out";
+            EXPECT_EQ(f.RadioTip->ItemIndex(), 1) << "a given quotation goes out";
             secenek(f.RadioGroup1, d.mod);
             sonra([&] {
                 auto* n = testmodal::active<TK_IrsaliyeF>();
@@ -1126,10 +1140,10 @@ TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAn
             acildi = true;
             QApplication::setActiveWindow(f);
             EXPECT_EQ(f->EditCARIKODU->text(), QStringLiteral("ALICI")) << "the list's account";
-            EXPECT_EQ(f->RadioGroupIRSTIP->ItemIndex(), 0) << "a given order comes in";
+            EXPECT_EQ(f->RadioTip->ItemIndex(), 0) << "a given order comes in";
             // "Alınan" lists at once and sends the note out
             secenek(f->RadioTUR, 0);
-            EXPECT_EQ(f->RadioGroupIRSTIP->ItemIndex(), 1);
+            EXPECT_EQ(f->RadioTip->ItemIndex(), 1);
             ASSERT_EQ(D_Siparis->SiparisAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
             EXPECT_EQ(f->CheckORTVAL->isChecked(), !ilk) << "the box is remembered";
             if (ilk) tikla(f->CheckORTVAL);
@@ -1138,9 +1152,7 @@ TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAn
             secenek(f->RadioORTVAL, d.tip);
             EXPECT_EQ(f->DateBUGUN->isVisibleTo(f), d.tip == 1);
             secenek(f->RadioGroup1, 2);
-            TZTRXDBGrid* g = f->ZTRXDBGrid1;
-            for (int r : {0, 1})
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(g->model()->index(r, 1)).center());
+            sec(*f, {0, 1});
             sonra([&] {
                 auto* n = testmodal::active<TK_IrsaliyeF>();
                 if (!n) return;
@@ -1149,11 +1161,7 @@ TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAn
                 EXPECT_FALSE(IrsGelenGiden);
                 ASSERT_EQ(l().recordCount(), 1);
                 EXPECT_DOUBLE_EQ(l().fieldByName(QStringLiteral("MIKTARI")).asFloat(), 3.0);
-                QStringList seri;
-                db::DataSet& s = D_Irsaliye->Seri_T;
-                for (s.first(); !s.eof(); s.next()) seri << m(s, "SERINO");
-                seri.sort();
-                EXPECT_EQ(seri.join(','), QStringLiteral("A1,A2,B1")) << "a serial of another line stays behind";
+                EXPECT_EQ(seriler(D_Irsaliye->Seri_T), QStringLiteral("A1,A2,B1")) << "a serial of another line stays behind";
                 EXPECT_EQ(ih().fieldByName(QStringLiteral("VADE")).asDate(), d.vade);
                 EXPECT_EQ(m(ih(), "NOT2"), U("Sipariş No : Sipariş Tarihi; S-1, 10.01.2026: S-2,"));
                 bitir(*n, d.kaydet ? QStringLiteral("D-9") : QString());
@@ -1174,6 +1182,230 @@ TEST_F(SiparisIrsaliyeTest, ReceivedOrdersGoOutWithTheirSerialsOnTheMergedLineAn
         }
         ilk = false;
     }
+}
+
+// Quotations and orders into one invoice: the real invoice form opened by
+// the kind of the target takes the buffers, and the sources are marked once
+// the invoice was saved, in one transaction.
+class FaturaDonusumTest : public SiparisIrsaliyeTest {
+protected:
+    static db::DataSet& fl() { return D_Fatura->FaturaHr_T; }
+    // Adim on the invoice the conversion opens; saved under No (Alt+F2) or,
+    // with no number, given up; then closed.
+    void faturada(bool& Acildi, const QString& No, std::function<void(TK_FaturaF&)> Adim) {
+        sonra([&, No, Adim] {
+            auto* k = testmodal::active<TK_FaturaF>();
+            if (!k) return;
+            Acildi = true;
+            QApplication::setActiveWindow(k);
+            Adim(*k);
+            if (!No.isEmpty()) {
+                k->DBEditFATURA_NO->setFocus();
+                k->DBEditFATURA_NO->selectAll();
+                QTest::keyClicks(k->DBEditFATURA_NO, No);
+                QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+                EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            }
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            k->close();
+            if (k->isVisible()) k->hide();
+        });
+    }
+    static QString satirlar() {
+        QStringList s;
+        for (fl().first(); !fl().eof(); fl().next())
+            s << QStringLiteral("%1:%2:%3").arg(m(fl(), "STOKKODU"), m(fl(), "MIKTARI"), m(fl(), "KPB_FIYAT"));
+        return s.join(',');
+    }
+    QString siparisDurumlari() {
+        return sql(QStringLiteral("SELECT LIST(SIPARIS_NO || ':' || FATURALANDI, ',') FROM (SELECT SIPARIS_NO, FATURALANDI "
+                                  "FROM SIPARIS ORDER BY BLSPKODU)"))
+            .toString();
+    }
+};
+
+TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved) {
+    calistir(QStringLiteral("UPDATE TEKLIF SET NOT1 = 'ilk teklif' WHERE BLTKKODU = 1"));
+    const struct {
+        const char* ad;
+        std::initializer_list<int> secim;
+        int mod;
+        const char* no;  // empty: given up
+        const char *satirlar, *kurlar, *not1, *not2, *sonDurum;
+    } durumlar_[] = {
+        {"two merged, saved", {1, 0}, 2, "F-1", "KALEM:6:10,SOMUN:1:2", "EUR:33,USD:31", "",
+         "Teklif No : Teklif Tarihi;  T-2, 20.01.2026:  T-1, 20.01.2026: ", "T-1:1,T-2:1,T-3:1,T-4:0"},
+        {"one with its header, given up", {0}, 0, "", "KALEM:2:10,SOMUN:1:2", "EUR:33,USD:30", "ilk teklif",
+         "Teklif No : Teklif Tarihi;  T-1, 20.01.2026: ", "T-1:0,T-2:2,T-3:1,T-4:0"},
+    };
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.ad);
+        calistir(QStringLiteral("UPDATE TEKLIF SET FATURALANDI = CASE BLTKKODU WHEN 1 THEN '0' WHEN 2 THEN '2' "
+                                "ELSE FATURALANDI END"));
+        mesajlar.clear();
+        bool fatura = false;
+        donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) {
+            EXPECT_EQ(f.ZTFormHeader1->Title(), U("Teklif Faturalandır"));
+            EXPECT_EQ(f.DFWEncartaButton1->text(), U("Faturalandır"));
+            EXPECT_EQ(f.RadioTip->objectName(), QStringLiteral("RadioGroupFATTIP"));
+            EXPECT_EQ(f.RadioTip->ItemIndex(), 1) << "a given quotation is sold";
+            listele(f, U("alıcı"), d.secim);
+            ASSERT_EQ(D_Teklif->TeklifAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
+            secenek(f.RadioGroup1, d.mod);
+            faturada(fatura, QString::fromLatin1(d.no), [&](TK_FaturaF&) {
+                EXPECT_FALSE(KopyaFisVar) << "the invoice took the conversion";
+                EXPECT_FALSE(AlisTarafi) << "a sales invoice";
+                EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("ALICI"));
+                EXPECT_EQ(m(h(), "NOT1"), QString::fromLatin1(d.not1)) << "one source fills the header";
+                EXPECT_EQ(m(h(), "NOT2"), U(d.not2));
+                EXPECT_EQ(satirlar(), QString::fromLatin1(d.satirlar));
+                QStringList k;
+                db::DataSet& kur = D_Fatura->FatKur_T;
+                for (kur.first(); !kur.eof(); kur.next()) k << m(kur, "DVZBRM") + QLatin1Char(':') + m(kur, "DVZ_ALIS");
+                k.sort();
+                EXPECT_EQ(k.join(','), QString::fromLatin1(d.kurlar)) << "one rate per currency, the first source's";
+            });
+            QTest::keyClick(&f, Qt::Key_F8);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_TRUE(fatura) << mesajlar.join('|').toStdString();
+        EXPECT_FALSE(KopyaFisVar);
+        EXPECT_TRUE(KopyaCariKodu.isEmpty());
+        EXPECT_EQ(KopyaFatTeklifNotu, U("Teklif No : Teklif Tarihi; "));
+        EXPECT_EQ(D_Fatura->KaydedilenFaturaBlKodu, 0);
+        EXPECT_EQ(durumlar(), QString::fromLatin1(d.sonDurum));
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURA_NO = 'F-1' AND ALIS_SATIS = '0'")), 1);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM FATURAHR")), 2);
+}
+
+TEST_F(FaturaDonusumTest, AnotherAccountsRowIsRefusedAFailedMarkNamesTheInvoiceAndAGoneAccountLeavesNothingPending) {
+    donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) {
+        listele(f, QStringLiteral("ALICI"), {0});
+        f.EditCARIKODU->setText(QStringLiteral("VERICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(f.isVisible()) << "no invoice opened";
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("VERICI"))) << mesajlar[0].toStdString();
+    });
+    EXPECT_FALSE(KopyaFisVar);
+    // the engine refuses the second quotation's mark: the invoice stays, both stay open; the retry marks both
+    calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
+    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_TEKLIF FOR TEKLIF BEFORE UPDATE AS BEGIN IF (NEW.BLTKKODU = 2) THEN "
+                            "EXCEPTION T_ENJEKTE_HATA; END"));
+    for (const char* no : {"F-1", "F-2"}) {
+        SCOPED_TRACE(no);
+        mesajlar.clear();
+        bool fatura = false;
+        donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) {
+            listele(f, QStringLiteral("ALICI"), {0, 1});
+            faturada(fatura, QString::fromLatin1(no), [](TK_FaturaF&) {});
+            QTest::keyClick(&f, Qt::Key_F8);
+        });
+        EXPECT_TRUE(fatura);
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURA_NO = ?"), {QString::fromLatin1(no)}), 1);
+        if (QLatin1String(no) == QLatin1String("F-1")) {
+            EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0"));
+            EXPECT_TRUE(std::any_of(mesajlar.begin(), mesajlar.end(), [](const QString& s) {
+                return s.contains(QStringLiteral("F-1 Nolu fatura kaydedildi")) && s.contains(QStringLiteral("T-1, T-2"));
+            })) << mesajlar.join('|').toStdString();
+            calistir(QStringLiteral("DROP TRIGGER T_ENJEKTE_TEKLIF"));
+        } else {
+            EXPECT_EQ(durumlar(), QStringLiteral("T-1:1,T-2:1,T-3:1,T-4:0"));
+        }
+    }
+    // the account renamed before the invoice opens
+    calistir(QStringLiteral("UPDATE TEKLIF SET FATURALANDI = '0' WHERE BLTKKODU = 1"));
+    calistir(QStringLiteral("UPDATE CARI SET CARIKODU = 'ESKI' WHERE CARIKODU = 'ALICI'"));
+    mesajlar.clear();
+    bool fatura = false;
+    donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) {
+        listele(f, QStringLiteral("ALICI"), {0});
+        faturada(fatura, {}, [&](TK_FaturaF&) {
+            EXPECT_TRUE(mesajlar.contains(U("Aktarılacak Cari Kaydı bulunamadı!.. Silinmiş olabilir!..")))
+                << mesajlar.join('|').toStdString();
+        });
+        QTest::keyClick(&f, Qt::Key_F8);
+    });
+    EXPECT_TRUE(fatura);
+    EXPECT_FALSE(KopyaFisVar);
+    EXPECT_TRUE(KopyaKaynak.isEmpty());
+    EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:1,T-3:1,T-4:0"));
+    formdaAc<TK_FaturaF>("YeniSatFaturas1", &FaturaFormTest::h, [&](TK_FaturaF&) {
+        EXPECT_NE(h().state(), db::DataSetState::Insert) << "a plain new invoice";
+    });
+}
+
+TEST_F(FaturaDonusumTest, OrdersBecomeAnInvoiceWithSerialsTheAverageTermAndTheSalespersonTheyShare) {
+    const double p1 = cari("PAZ1", "Pazarlamacı Bir"), p2 = cari("PAZ2", "Pazarlamacı İki");
+    calistir(QStringLiteral("UPDATE SIPARIS SET GRUBU = 'TOPTAN' WHERE BLSPKODU = 32"));
+    const struct {
+        const char* ad;
+        double paz1, paz2;
+        int tip;
+        const char* no;
+        QDate vade;
+        double pazarlamaci;  // of the invoice
+        int uyari;           // the salesperson message
+        const char* durum;
+    } durumlar_[] = {
+        {"one salesperson, by the order date, saved", p1, p1, 0, "F-9", QDate(2026, 2, 25), p1, 0, "S-1:1,S-2:1"},
+        {"two salespersons, from today, given up", p1, p2, 1, "", QDate(2026, 2, 4), 0, 1, "S-1:0,S-2:0"},
+    };
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.ad);
+        calistir(QStringLiteral("UPDATE SIPARIS SET FATURALANDI = '0', PAZ_PERSONELK = CASE BLSPKODU WHEN 31 THEN ? "
+                                "ELSE ? END"),
+                 {d.paz1, d.paz2});
+        mesajlar.clear();
+        bool acildi = false, fatura = false;
+        sonra([&] {
+            auto* f = testmodal::active<TK_SiparisFatF>();
+            if (!f) return;
+            acildi = true;
+            QApplication::setActiveWindow(f);
+            EXPECT_EQ(f->EditCARIKODU->text(), QStringLiteral("ALICI"));
+            EXPECT_EQ(f->RadioORTVAL->findChildren<QRadioButton*>().value(0)->text(), U("Fat.Trh.+(Sip.Vds.-Sip.Trh.)"));
+            // "Alınan" lists the received orders and sells
+            secenek(f->RadioTUR, 0);
+            EXPECT_EQ(f->RadioTip->ItemIndex(), 1);
+            ASSERT_EQ(D_Siparis->SiparisAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
+            // the group typed in small letters lists its order only; blank lists all
+            f->ComboGRUBU->setEditText(QStringLiteral("toptan"));
+            QTest::keyClick(f, Qt::Key_F2);
+            EXPECT_EQ(D_Siparis->SiparisAra2_Ds.recordCount(), 1);
+            f->ComboGRUBU->setEditText(QString());
+            QTest::keyClick(f, Qt::Key_F2);
+            ASSERT_EQ(D_Siparis->SiparisAra2_Ds.recordCount(), 2);
+            if (!f->CheckORTVAL->isChecked()) tikla(f->CheckORTVAL);
+            secenek(f->RadioORTVAL, d.tip);
+            secenek(f->RadioGroup1, 2);
+            sec(*f, {0, 1});
+            faturada(fatura, QString::fromLatin1(d.no), [&](TK_FaturaF&) {
+                EXPECT_FALSE(AlisTarafi);
+                EXPECT_EQ(satirlar(), QStringLiteral("KALEM:3:10"));
+                EXPECT_EQ(seriler(D_Fatura->Seri_T), QStringLiteral("A1,A2,B1")) << "the merged line's serials";
+                EXPECT_EQ(h().fieldByName(QStringLiteral("VADE")).asDate(), d.vade);
+                EXPECT_EQ(m(h(), "NOT2"), U("Sipariş No : Sipariş Tarihi; S-1, 10.01.2026: S-2, 10.01.2026: "));
+                EXPECT_DOUBLE_EQ(h().fieldByName(QStringLiteral("PAZ_PERSONELK")).asFloat(), d.pazarlamaci);
+            });
+            QTest::keyClick(f, Qt::Key_F8);
+        });
+        anamenu::FormuAc(QStringLiteral("TK_SiparisFatF"),
+                         [](QWidget* f) { anamenu::AlanAyarla(f, "CariKodu", QStringLiteral("ALICI")); });
+        EXPECT_TRUE(acildi && fatura) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(std::count_if(mesajlar.begin(), mesajlar.end(),
+                                [](const QString& s) { return s.contains(U("farklı pazarlamacılar")); }),
+                  d.uyari);
+        EXPECT_EQ(KopyaFatVadeGunu, 0);
+        EXPECT_EQ(KopyaPazarlamaciKodu, 0);
+        EXPECT_EQ(siparisDurumlari(), QString::fromLatin1(d.durum));
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO_FATURA S JOIN FATURA F ON F.BLFTKODU = S.BLFTKODU "
+                                 "WHERE F.FATURA_NO = 'F-9'")),
+              3);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT PAZ_PERSONELK FROM FATURA WHERE FATURA_NO = 'F-9'")).toDouble(), p1);
 }
 
 } // namespace

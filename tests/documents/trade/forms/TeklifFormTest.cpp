@@ -273,8 +273,9 @@ TEST_F(TeklifFormTest, EachMenuItemOpensItsDirectionAndANewQuotationTakesTheAcco
             EXPECT_EQ(f.ZTFormHeader1->TitleColor(), d.renk);
             EXPECT_FALSE(f.PanelUst->isEnabled()) << "no quotation yet";
             // tools whose forms are not in the program are off, and so are their keys
-            for (QAction* a : {f.Faturalandir, f.EskiFat}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-            EXPECT_TRUE(f.Irsaliyelendir->isEnabled()) << "the quotation-to-dispatch form is registered";
+            EXPECT_FALSE(f.EskiFat->isEnabled());
+            for (QAction* a : {f.Faturalandir, f.Irsaliyelendir})
+                EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString() << ": the conversion forms are registered";
             EXPECT_TRUE(f.PaketBul->isEnabled()) << "the package search is registered";
             cariSec(f, QStringLiteral("ALICI"));
             ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
