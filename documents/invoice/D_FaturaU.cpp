@@ -34,8 +34,6 @@ long double PazUrunMatrahi = 0, PazIscilikMatrahi = 0;
 IFaturaFormu* K_FaturaF = nullptr;
 QWidget* K_FatHrAciklamaF = nullptr;
 double KopyaPazarlamaciKodu = 0;
-QString KopyaFatTeklifNotu, KopyaFatSiparisNotu;
-int KopyaFatVadeGunu = 0;
 IFaturalarF* F_FaturalarF = nullptr;
 IIrsaliyeFatF* K_IrsaliyeFatF = nullptr;
 bool KopyalamaDialoguAcik = false;

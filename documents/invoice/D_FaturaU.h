@@ -68,10 +68,6 @@ extern TEskiFaturaDegerleri EskiFaturaDegerleri;
 extern long double PazUrunMatrahi, PazIscilikMatrahi;
 // The salesperson's account a converting form hands over; 0 when none.
 extern double KopyaPazarlamaciKodu;
-// A quotation's or order's conversion into an invoice: the reference note for
-// NOT2 and the days the due date lies after the invoice date.
-extern QString KopyaFatTeklifNotu, KopyaFatSiparisNotu;
-extern int KopyaFatVadeGunu;
 
 // ---- what the invoice form offers the module while FaturaFormuAktif is set
 

@@ -9,6 +9,8 @@
 
 double KopyaVadeGunu = 0;
 QString KopyaCariKodu, KopyaTeklifNotu, KopyaSiparisNotu, KopyaServisNotu1, KopyaServisNotu2;
+QString KopyaFatTeklifNotu, KopyaFatSiparisNotu;
+int KopyaFatVadeGunu = 0;
 
 using namespace irsaliye;
 

@@ -9,6 +9,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/invoice/forms/FaturaFormIc.h"
 #include "documents/invoice/forms/K_IrsaliyeFatU.h"
+#include "documents/trade/FaturaAktarim.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "shell/mainwindow/ModGlobal.h"

@@ -7,6 +7,7 @@
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "documents/trade/FaturaAktarim.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/D_TeklifU.h"
@@ -15,6 +16,7 @@
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "platform/Clock.h"
 #include "shell/services/Klasor.h"
 #include "shell/mainwindow/AnaF.h"
@@ -279,6 +281,9 @@ void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
     const bool doviz = DovizKullan();
     GroupBoxDVZ->setVisible(doviz);
     belgef::dovizKolonlari(*ZTRXDBGrid1, doviz);
+    // the amount ranges in the local and foreign money's precision
+    TZtGenelCmp::JvCalcHassAyarla({RxCalcKPB1, RxCalcKPB2}, KpbHassasiyeti, KpbDisplayFormat);
+    TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ1, RxCalcDVZ2}, DvzHassasiyeti, DvzDisplayFormat);
     if (ComboGRUBU) {
         ComboSiparisGrupAktar(*ComboGRUBU);
         ComboGRUBU->setCurrentIndex(-1);

@@ -10,6 +10,7 @@
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "documents/forms/K_FatHrAciklamaU.h"
+#include "documents/trade/FaturaAktarim.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
@@ -17,6 +18,7 @@
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/K_BelgeDonusumU.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
 #include <QRadioButton>
@@ -1226,6 +1228,9 @@ protected:
 
 TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved) {
     calistir(QStringLiteral("UPDATE TEKLIF SET NOT1 = 'ilk teklif' WHERE BLTKKODU = 1"));
+    ayar("PRBRHASSAS", QStringLiteral("3"));
+    ayar("DVZHASSAS", QStringLiteral("4"));
+    hassasiyet::Oku(D_Genel->Ayar_Ds);
     const struct {
         const char* ad;
         std::initializer_list<int> secim;
@@ -1249,6 +1254,8 @@ TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved
             EXPECT_EQ(f.DFWEncartaButton1->text(), U("Faturalandır"));
             EXPECT_EQ(f.RadioTip->objectName(), QStringLiteral("RadioGroupFATTIP"));
             EXPECT_EQ(f.RadioTip->ItemIndex(), 1) << "a given quotation is sold";
+            EXPECT_EQ(f.RxCalcKPB2->DecimalPlaces(), 3) << "the amounts in the money's precisions";
+            EXPECT_EQ(f.RxCalcDVZ1->DecimalPlaces(), 4);
             listele(f, U("alıcı"), d.secim);
             ASSERT_EQ(D_Teklif->TeklifAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
             secenek(f.RadioGroup1, d.mod);
