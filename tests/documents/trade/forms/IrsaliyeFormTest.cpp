@@ -10,6 +10,7 @@
 #include "documents/forms/BelgeIskontoPaneli.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "documents/forms/K_FatHrAciklamaU.h"
+#include "documents/forms/K_FatKurGosU.h"
 #include "documents/trade/FaturaAktarim.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
@@ -468,7 +469,7 @@ TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePr
               QStringLiteral("1"));
 }
 
-TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfTheNoteDateWhichTheSaveStores) {
+TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfTheNoteDateWhichTheSaveStoresAndARateChangedLaterEditsTheNote) {
     ayar("DVZKUL", QStringLiteral("1"));
     ayar("GDI_DVZKUL", QStringLiteral("0"));
     calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30.5)"));
@@ -509,6 +510,35 @@ TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfThe
                              .toDouble(),
                          d.satis);
     }
+    // the stored note opened again: a rate changed in its rate dialog puts it into edit
+    AcilacakIrsaliyeKodu = sql(QStringLiteral("SELECT BLIRKODU FROM IRSALIYE WHERE IRSALIYE_NO='D-2'")).toDouble();
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+        bool acildi = false;
+        sonra([&] {
+            auto* d = testmodal::active<TK_FatKurGosF>();
+            if (!d) return;
+            acildi = true;
+            QApplication::setActiveWindow(d);
+            db::DataSet& k = D_Irsaliye->IrsKur_T;
+            k.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD"));
+            k.edit();
+            k.fieldByName(QStringLiteral("DVZ_SATIS")).setValue(33.0);
+            cevaplar = {mrYes};
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(f.DovizPaneli->BitBtnKur, Qt::LeftButton);
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(ih().state(), db::DataSetState::Edit) << mesajlar.join('|').toStdString();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT K.DVZ_SATIS FROM IRSALIYEKUR K JOIN IRSALIYE I ON I.BLIRKODU=K.BLIRKODU "
+                                        "WHERE I.IRSALIYE_NO='D-2' AND K.DVZBRM='USD'"))
+                         .toDouble(),
+                     33.0);
 }
 
 TEST_F(IrsaliyeFormTest, WithQuickEntryAScannedBarcodeAndEnterPostTheLineAndOpenTheNextOne) {
