@@ -186,9 +186,11 @@ TF_BankaBkyF::TF_BankaBkyF(QWidget* owner)
     EylemKosullari[BnHrk] = [] { return anamenu::Kayitli(QStringLiteral("TF_BankaHrkF")); };
     EylemKosullari[BnLkt] = EylemKosullari[BnHrk];
     EylemKosullari[Yaz] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[OzelRapor] = EylemKosullari[Yaz];
+    // the main window's shared layout menu on this list's choice file
+    finansform::yazdirmaDugmesi(SpeedYazdirOzel, nullptr);
     installEventFilter(this);
     FormHazirla();
+    finansform::ozelRaporKosulu(*this);
 }
 
 TF_BankaBkyF::~TF_BankaBkyF() {

@@ -20,7 +20,6 @@
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
-#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
@@ -35,7 +34,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -310,31 +308,14 @@ TF_CekSenAraF::TF_CekSenAraF(QWidget* owner)
     auto baskiMenusu = [&](const char* ad, const char* baslik, QAction*& eylem, QToolButton*& tus) {
         eylem = new QAction(T(baslik), ActionList1);
         eylem->setObjectName(QString::fromLatin1(ad));
-        auto* m = new QMenu(this);
-        m->setObjectName(QStringLiteral("PopupMenu") + QString::fromLatin1(ad));
-        // the layouts of the printout tables, through the main window's report choice
-        const QString secim = QStringLiteral("F_CEKSENARA_%1_OZR.ini")
-                                  .arg(QLatin1String(qstrcmp(ad, "CiroYaz") == 0 ? "CIRO" : "TAKAS"));
-        const struct {
-            const char* metin;
-            bool yazdir, goster;
-        } ogeler[] = {{"Yazdır", true, false}, {"Önizleme Yap", false, false}, {"Listeden Seç", false, true},
-                      {nullptr, false, false}, {"Ayarlar", false, true}};
-        for (const auto& o : ogeler) {
-            if (!o.metin) {
-                m->addSeparator();
-                continue;
-            }
-            connect(m->addAction(T(o.metin)), &QAction::triggered, this,
-                    finansform::sinirda([secim, o] {
-                        ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + secim, o.yazdir, o.goster);
-                    }));
-        }
         tus = new QToolButton(ToolBar1);
         tus->setObjectName(QStringLiteral("Speed") + QString::fromLatin1(ad));
         tus->setDefaultAction(eylem);
-        tus->setMenu(m);
-        tus->setPopupMode(QToolButton::InstantPopup);
+        // the layouts of the printout tables, through the main window's report choice
+        finansform::ozelRaporMenusu(tus,
+                                    QStringLiteral("F_CEKSENARA_%1_OZR.ini")
+                                        .arg(QLatin1String(qstrcmp(ad, "CiroYaz") == 0 ? "CIRO" : "TAKAS")),
+                                    nullptr);
         ToolBar1->insertWidget(ToolBar1->actions().value(ToolBar1->actions().size() - 1), tus)->setVisible(false);
         connect(eylem, &QAction::triggered, tus, &QToolButton::showMenu);
     };

@@ -149,8 +149,10 @@ TF_KasaF::TF_KasaF(QWidget* owner)
                   QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Onay"), QStringLiteral("Kapat")});
     EylemKosullari[KartAc] = [] { return anamenu::Kayitli(QStringLiteral("TK_KasaHrF")); };
     EylemKosullari[Yaz] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[OzelRapor] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
+    // the main window's shared layout menu on this list's choice file
+    finansform::yazdirmaDugmesi(SpeedYazdirOzel, nullptr);
     FormHazirla();
+    finansform::ozelRaporKosulu(*this);
 }
 
 TF_KasaF::~TF_KasaF() {

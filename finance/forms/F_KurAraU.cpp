@@ -144,8 +144,10 @@ TF_KurAraF::TF_KurAraF(QWidget* owner)
                   QStringLiteral("Kapat")});
     EylemKosullari[HarAc] = [] { return bool(doviz::formlar().KurGiris); };
     EylemKosullari[Yaz] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[OzelRapor] = EylemKosullari[Yaz];
+    // the main window's shared layout menu on this list's choice file
+    finansform::yazdirmaDugmesi(SpeedYazdirOzel, nullptr);
     FormHazirla();
+    finansform::ozelRaporKosulu(*this);
 }
 
 TF_KurAraF::~TF_KurAraF() {

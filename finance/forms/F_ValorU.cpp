@@ -24,10 +24,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cmath>
 
 using finans::F;
@@ -72,7 +74,8 @@ bool sayi(const QString& t, double& v) {
 
 // ---- the shared summary
 
-TValorF::TValorF(const QString& Ad, QWidget* owner) : TListeFormF(Ad, Aile::SiralamaSekmesi, owner) {
+TValorF::TValorF(const QString& Ad, const QString& SecimDosyasi, QWidget* owner)
+    : TListeFormF(Ad, Aile::SiralamaSekmesi, owner) {
     tabloKur(Borc_T, "Borc_T");
     tabloKur(Alc_T, "Alc_T");
     Alt_T.name = QStringLiteral("Alt_T");
@@ -118,6 +121,26 @@ TValorF::TValorF(const QString& Ad, QWidget* owner) : TListeFormF(Ad, Aile::Sira
          &LabelBTR);
     Splitter1->addWidget(PanelOzet);
     ZTRXDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // F4 and "Özel Rapor" print the listed rows with the boxes of this listing
+    eylemBagla(Yaz, [this] {
+        if (YazdirHazirla()) YazExecute();
+    });
+    OzelRaporOgeleri = finansform::ozelRaporMenusu(SpeedYazdirOzel, SecimDosyasi, [this] { return YazdirHazirla(); });
+    eylemBagla(OzelRapor, [this] { SpeedYazdirOzel->showMenu(); });
+}
+
+void TValorF::eylemBagla(QAction* Eylem, std::function<void()> Is) {
+    disconnect(Eylem, &QAction::triggered, this, nullptr);
+    connect(Eylem, &QAction::triggered, this, finansform::sinirda(std::move(Is)));
+}
+
+bool TValorF::YazdirHazirla() {
+    if (!KayitVar()) {
+        KayitYok();
+        return false;
+    }
+    AltBilgiAktar(TarihliDegerler());
+    return true;
 }
 
 TValorF::~TValorF() = default;
@@ -205,7 +228,7 @@ void TValorF::AltBilgiAktar(bool Tarihli) {
 
 // ---- current-account movements
 
-TVmenuf::TVmenuf(QWidget* owner) : TValorF(QStringLiteral("Vmenuf"), owner) {
+TVmenuf::TVmenuf(QWidget* owner) : TValorF(QStringLiteral("Vmenuf"), QStringLiteral("VMenuFOZR.ini"), owner) {
     Vmenuf = this;
     ValorFormAcik = true;
     CSValorFormu = this;
@@ -237,8 +260,8 @@ TVmenuf::TVmenuf(QWidget* owner) : TValorF(QStringLiteral("Vmenuf"), owner) {
                            U("Kredi Kartı"), U("Nakit"), U("Senet"), U("Slip"), U("Taksit"), U("Taksit Kart"),
                            U("Virman")});
     Satir(f1, "İşlem Türü", ComboISLTUR);
-    EditCARIKODU = MetinEdit(f1, "EditCARIKODU");
-    Satir(f1, "Cari Kodu", EditCARIKODU);
+    EditCARIKODU = finansform::cariFiltresi(*this, f1, "Cari Kodu", "EditCARIKODU", Kartac, "Kartac",
+                                            "Cari kodu bul (F5)");
     EditOZEL_KODU = MetinEdit(f1, "EditOZEL_KODU");
     Satir(f1, "Özel Kodu", EditOZEL_KODU);
     EditEVRAKNO = MetinEdit(f1, "EditEVRAKNO");
@@ -273,11 +296,13 @@ TVmenuf::TVmenuf(QWidget* owner) : TValorF(QStringLiteral("Vmenuf"), owner) {
         return s.AsString("TUTAR_TURU") == QLatin1String("1") ? QColor(242, 245, 180) : QColor(174, 255, 215);
     });
     Arama->setText(T("Cari kodu bul (F5)"));
+    eylemBagla(Arama, [this] { CariBul(); });
+    connect(Kartac, &QPushButton::clicked, Arama, &QAction::trigger);
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("Arama"),
                   QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Kapat")});
     EylemKosullari[Yaz] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[OzelRapor] = EylemKosullari[Yaz];
     FormHazirla();
+    finansform::ozelRaporKosulu(*this);
 }
 
 TVmenuf::~TVmenuf() {
@@ -377,6 +402,17 @@ TValorF::Kalem TVmenuf::SatirOku(db::DataSet& L) {
     return s;
 }
 
+void TVmenuf::CariBul() {
+    if (!Arama->isEnabled() || !liste::secimler().CariAra) return;
+    const liste::Secim s = liste::secimler().CariAra(AramaEkSart);
+    if (s.Anahtar == -1) return;
+    PageControl1->setCurrentIndex(0);
+    EditCARIKODU->setText(s.Kod);
+    FiltreleExecute();
+    DateBAKIYE->SetDate(RxDateEditTarih->Date().isValid() ? RxDateEditTarih->Date().addDays(60) : QDate());
+    finansform::tarihYaz(DateEdit1, DateBAKIYE->Date());
+}
+
 double TVmenuf::BakiyeGunu() const { return double(RxDateEditTarih->Date().daysTo(DateBAKIYE->Date())); }
 
 db::DataSet& TVmenuf::Liste() { return D_Cari->Valor_DS; }
@@ -391,7 +427,8 @@ db::DataSet* TVmenuf::VeriBul(const QString& Bilesen) {
 
 // ---- cheques and notes
 
-TK_CSValorF::TK_CSValorF(QWidget* owner) : TValorF(QStringLiteral("K_CSValorF"), owner) {
+TK_CSValorF::TK_CSValorF(QWidget* owner)
+    : TValorF(QStringLiteral("K_CSValorF"), QStringLiteral("K_CSValorFOZR.ini"), owner) {
     K_CSValorF = this;
     CSValorFormu = this;
     ZTFormHeader1->SetTitle(T("Çek/Senet Valör Hesaplı Rapor"));
@@ -417,10 +454,10 @@ TK_CSValorF::TK_CSValorF(QWidget* owner) : TValorF(QStringLiteral("K_CSValorF"),
     ComboEVRTR->addItems({kBos, U("Kendi"), U("Kendi Çekim"), U("Kendi Senedim"), U("Müşteri"), U("Müşteri Çeki"),
                           U("Müşteri Senedi")});
     Satir(f1, "Evrak Türü", ComboEVRTR);
-    EditGLCRKODU = MetinEdit(f1, "EditGLCRKODU");
-    Satir(f1, "Kimden Geldi", EditGLCRKODU);
-    EditGDCRKODU = MetinEdit(f1, "EditGDCRKODU");
-    Satir(f1, "Kime Gitti", EditGDCRKODU);
+    EditGLCRKODU =
+        finansform::cariFiltresi(*this, f1, "Kimden Geldi", "EditGLCRKODU", IQGrap5, "IQGrap5", "Cari kodu bul");
+    EditGDCRKODU =
+        finansform::cariFiltresi(*this, f1, "Kime Gitti", "EditGDCRKODU", IQGrap4, "IQGrap4", "Cari kodu bul");
     ComboEVDRM = ComboYap(f1, "ComboEVDRM");
     ComboEVDRM->addItems({kBos, U("Banka İşlemli"), U("Bankada"), U("Ciro Edildi"), U("Geri Alındı"), U("İade Edildi"),
                           U("Ödendi"), U("Ödenmedi"), U("Portföy"), U("Tahsil Edildi")});
@@ -483,14 +520,17 @@ TK_CSValorF::TK_CSValorF(QWidget* owner) : TValorF(QStringLiteral("K_CSValorF"),
     connect(DateEdit3, &QDateEdit::dateChanged, this, [aralik] { aralik(false); });
     connect(DateEdit1, &QDateEdit::dateChanged, this, [this] { bakiyeTarihi(); });
     connect(RadioVADE, &TRadyoGrubu::IndexDegisti, this, [this] { modDegisti(); });
+    eylemBagla(Arama, [this] { CariBul(nullptr); });
+    connect(IQGrap5, &QPushButton::clicked, this, finansform::sinirda([this] { CariBul(EditGLCRKODU); }));
+    connect(IQGrap4, &QPushButton::clicked, this, finansform::sinirda([this] { CariBul(EditGDCRKODU); }));
     connect(RxDateEditTarih, &QLineEdit::editingFinished, this, finansform::sinirda([this] {
                 if (listelendi_) Ortala();
             }));
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("Arama"),
                   QStringLiteral("Yaz"), QStringLiteral("OzelRapor"), QStringLiteral("Kapat")});
     EylemKosullari[Yaz] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
-    EylemKosullari[OzelRapor] = EylemKosullari[Yaz];
     FormHazirla();
+    finansform::ozelRaporKosulu(*this);
 }
 
 TK_CSValorF::~TK_CSValorF() {
@@ -585,6 +625,16 @@ TValorF::Kalem TK_CSValorF::SatirOku(db::DataSet& L) {
     s.Vade = F(L, "ODEME_GUNU").asDate();
     if (RadioVADE->ItemIndex() == 1) s.Baz = s.Tarih;
     return s;
+}
+
+void TK_CSValorF::CariBul(QLineEdit* Kutu) {
+    if (!Arama->isEnabled() || !liste::secimler().CariAra) return;
+    const liste::Secim s = liste::secimler().CariAra(AramaEkSart);
+    if (s.Anahtar == -1) return;
+    PageControl1->setCurrentIndex(0);
+    if (Kutu) Kutu->setText(s.Kod);
+    // the listing re-centres the slider
+    FiltreleExecute();
 }
 
 void TK_CSValorF::Ortala() {

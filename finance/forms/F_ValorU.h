@@ -12,15 +12,18 @@
 #include "finance/forms/ValorHesap.h"
 #include "reporting/frame/ListeFormu.h"
 
+class QAction;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 // The summary boxes and the print row shared by both reports.
 class TValorF : public TListeFormF, public ICSValorFormu {
     Q_OBJECT
 public:
-    TValorF(const QString& Ad, QWidget* owner);
+    // SecimDosyasi: the choice file of "Özel Rapor" in the settings folder.
+    TValorF(const QString& Ad, const QString& SecimDosyasi, QWidget* owner);
     ~TValorF() override;
 
     TZtMemoryData Borc_T, Alc_T, Alt_T;
@@ -37,6 +40,10 @@ public:
     void Hesapla();
     // The one print row from the boxes (value dates only when Tarihli).
     void AltBilgiAktar(bool Tarihli);
+    // Before every print: a listed row, else the message; then the print row.
+    bool YazdirHazirla();
+    // "Özel Rapor": "Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar".
+    QList<QAction*> OzelRaporOgeleri;
 
 protected:
     // A row of the list: its side, amount and the date its days count to,
@@ -55,6 +62,8 @@ protected:
     virtual bool Degerler(double& Opsiyon, double& Oran) const = 0;
     void KayitYok() override;
     void goster();
+    // The action runs Is instead of the frame's handler.
+    void eylemBagla(QAction* Eylem, std::function<void()> Is);
 };
 
 class TVmenuf : public TValorF {
@@ -69,10 +78,14 @@ public:
     QCheckBox* CheckDVZ = nullptr;
     QComboBox *ComboISLTUR = nullptr, *ComboGRUBU = nullptr, *ComboGRUPALT = nullptr;
     QLineEdit *EditCARIKODU = nullptr, *EditOZEL_KODU = nullptr, *EditEVRAKNO = nullptr;
+    QPushButton* Kartac = nullptr;  // the account search beside the code
     TsDBDateEdit *DateTRH1 = nullptr, *DateTRH2 = nullptr, *DateVADE1 = nullptr, *DateVADE2 = nullptr;
 
     QStringList ListeSql(liste::TKosullar& K);
     db::DataSet* VeriBul(const QString& Bilesen);
+    // The account search (F5): the code of the picked account, a listing and
+    // the balance payment date again 60 days after the reference date.
+    void CariBul();
 
     // ICSValorFormu
     QString Opsiyon() const override;
@@ -105,6 +118,7 @@ public:
     QCheckBox* CheckDVZ = nullptr;
     QComboBox *ComboEVRTR = nullptr, *ComboEVDRM = nullptr;
     QLineEdit *EditGLCRKODU = nullptr, *EditGDCRKODU = nullptr, *EditEVRNO = nullptr;
+    QPushButton *IQGrap5 = nullptr, *IQGrap4 = nullptr;  // the searches beside "Kimden Geldi" and "Kime Gitti"
     TsDBDateEdit *DateTRH1 = nullptr, *DateTRH2 = nullptr, *DateVADE1 = nullptr, *DateVADE2 = nullptr,
                  *DateODEME1 = nullptr, *DateODEME2 = nullptr;
     // the balance-date slider
@@ -115,6 +129,9 @@ public:
 
     QStringList ListeSql(liste::TKosullar& K);
     db::DataSet* VeriBul(const QString& Bilesen);
+    // The account search: the picked code goes into Kutu (F5: none), then a
+    // listing.
+    void CariBul(QLineEdit* Kutu);
     // Re-centres the slider on the reference date and recomputes.
     void Ortala();
     void KaydirmaDegisti();

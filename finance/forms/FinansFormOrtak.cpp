@@ -9,6 +9,7 @@
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
 #include "shell/mainwindow/RaporSecim.h"
+#include "shell/menu/AnaMenu.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -230,6 +232,39 @@ private:
     std::function<void()> is_;
 };
 } // namespace
+
+QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi, std::function<bool()> Hazirla) {
+    auto* m = new QMenu(Dugme);
+    m->setObjectName(Dugme->objectName() + QStringLiteral("Menu"));
+    const struct {
+        const char *ad, *metin;
+        bool yazdir, goster;
+    } ogeler[] = {{"Ozryaz", "Yazdır", true, false},
+                  {"OzrOnizle", "Önizleme Yap", false, false},
+                  {"OzrListe", "Listeden Seç", false, true},
+                  {"OzrAyarlar", "Ayarlar", false, true}};
+    QList<QAction*> r;
+    for (const auto& o : ogeler) {
+        if (r.size() == 3) m->addSeparator();
+        QAction* a = m->addAction(finans::T(o.metin));
+        a->setObjectName(QString::fromLatin1(o.ad));
+        const bool yazdir = o.yazdir, goster = o.goster;
+        QObject::connect(a, &QAction::triggered, m, sinirda([SecimDosyasi, Hazirla, yazdir, goster] {
+                             if (Hazirla && !Hazirla()) return;
+                             ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + SecimDosyasi, yazdir,
+                                                 goster);
+                         }));
+        r << a;
+    }
+    Dugme->setMenu(m);
+    Dugme->setPopupMode(QToolButton::InstantPopup);
+    return r;
+}
+
+void ozelRaporKosulu(TListeFormF& Liste) {
+    Liste.EylemKosullari[Liste.OzelRapor] = [] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")); };
+    Liste.EylemleriAyarla();
+}
 
 void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla) {
     ozelrapor::OrtakYazdirMenusuBagla(Dugme);

@@ -75,6 +75,14 @@ bool siraliGit(db::DataSet& Liste, int Yon);
 // from it (on the form's own choice file); Hazirla runs at the event
 // boundary when the button is pressed, before the menu opens.
 void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla);
+// After the list's FormHazirla: its "Özel Rapor" on while the layout printer
+// is registered.
+void ozelRaporKosulu(TListeFormF& Liste);
+// The layout print menu dropped from Dugme: "Yazdır", "Önizleme Yap",
+// "Listeden Seç", a separator, "Ayarlar" (returned in this order). Each runs
+// Hazirla first (false: nothing more) and then the main window's report
+// choice on the choice file SecimDosyasi of the settings folder.
+QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi, std::function<bool()> Hazirla);
 // The per-currency totals grid under a list's grid, read-only, its rows
 // coloured by their side (BTRTPL "Borç", "Alacak", else even).
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,

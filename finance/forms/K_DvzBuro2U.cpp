@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -71,8 +70,6 @@ TK_DvzBuro2F::TK_DvzBuro2F(QWidget* owner) : TZtFormBaseF(owner) {
     auto* ana = new QVBoxLayout(this);
     auto* arac = adli(new QToolBar(this), "ToolBar1");
     KasaKayit = eylem(this, "KasaKayit", "Kasa Kaydı", {}, [this] { KasaKayitExecute(); }, "Yeni Kasa Kaydı");
-    Yazdir = eylem(this, "actYazdir", "Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F4), [] {}, "Yazdır");
-    Onizleme = eylem(this, "Deneme21", "Önizleme Yap", QKeySequence(Qt::Key_F4), [] {});
     KasaRap = eylem(this, "KasaRap", "Kasa Rap.", QKeySequence(Qt::Key_F5), [this] { KasaRapExecute(); },
                     "Kasa Raporları");
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
@@ -82,17 +79,22 @@ TK_DvzBuro2F::TK_DvzBuro2F(QWidget* owner) : TZtFormBaseF(owner) {
     (void)altD;
     KurAc = eylem(this, "KurAc", "Kurlar", QKeySequence(Qt::ALT | Qt::Key_K), [this] { BitBtnKurClick(); });
     arac->addAction(KasaKayit);
+    // "Yazdır" drops its menu; each item fills the print row first
     SpeedYazdir = adli(new QToolButton(arac), "SpeedYazdir");
-    SpeedYazdir->setDefaultAction(Yazdir);
-    auto* menu = new QMenu(SpeedYazdir);
-    menu->addAction(Yazdir);
-    menu->addAction(Onizleme);
-    menu->addAction(T("Listeden Seç"))->setEnabled(false);
-    menu->addAction(T("Ayarlar"))->setEnabled(false);
-    // off until the main window's layout chooser is there
-    Yazdir->setEnabled(false);
-    Onizleme->setEnabled(false);
-    SpeedYazdir->setMenu(menu);
+    SpeedYazdir->setText(T("Yazdır"));
+    SpeedYazdir->setToolTip(T("Yazdır"));
+    YazdirOgeleri = ozelRaporMenusu(SpeedYazdir, objectName() + QStringLiteral("_SATIS_OZR.ini"), [this] {
+        OzelRaporAyarla();
+        return true;
+    });
+    Yazdir = YazdirOgeleri[0];
+    Onizleme = YazdirOgeleri[1];
+    Yazdir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Onizleme->setShortcut(QKeySequence(Qt::Key_F4));
+    for (QAction* a : {Yazdir, Onizleme}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
     arac->addWidget(SpeedYazdir);
     arac->addAction(KasaRap);
     arac->addAction(Kapat);
@@ -270,6 +272,9 @@ void TK_DvzBuro2F::showEvent(QShowEvent* e) {
     TZtGenelCmp::JvCalcHassAyarla({RxCalcEditDVZ}, DvzHassasiyeti, DvzDisplayFormat);
     TZtGenelCmp::JvCalcHassAyarla({RxCalcEditALIS, RxCalcEditSATIS}, KurHassasiyeti, KurDisplayFormat);
     gosterildi_ = true;
+    // the layouts print through the layout printer
+    SpeedYazdir->setEnabled(anamenu::Kayitli(QStringLiteral("TOzelRaporF")));
+    for (QAction* a : YazdirOgeleri) a->setEnabled(SpeedYazdir->isEnabled());
     CheckOTOYUVClick();
     ZtWinButton1Click();
 }

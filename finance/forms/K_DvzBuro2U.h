@@ -49,6 +49,8 @@ public:
     QCheckBox* CheckOTOYUV = nullptr;
     TZtFormStorage* JvFormStorage1 = nullptr;
     QToolButton* SpeedYazdir = nullptr;
+    // the print menu: "Yazdır" (Ctrl+F4), "Önizleme Yap" (F4), "Listeden Seç", "Ayarlar"
+    QList<QAction*> YazdirOgeleri;
     QAction *KasaKayit = nullptr, *Yazdir = nullptr, *KasaRap = nullptr, *Kapat = nullptr, *YeniIslem = nullptr,
             *IslemUygula = nullptr, *KurAc = nullptr, *Onizleme = nullptr;
     TZtMemoryData Buro_T;

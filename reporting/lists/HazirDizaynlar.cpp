@@ -204,6 +204,72 @@ HazirDizayn liste(const char* ad, const char* baslik, const char* tablo, const Q
     return d;
 }
 
+// A value-date report: the listed rows, and in the summary band the boxes
+// of the print row Alt (debit, credit and balance by column; present-value
+// total, average days, rounded, value date, nominal total by row).
+HazirDizayn valorListesi(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar,
+                         const char* alt) {
+    HazirDizayn d = liste(ad, baslik, tablo, kolonlar, "", {});
+    d.Bantlar[dizayn::Ozet] = 130;
+    const int O = 7;
+    const char* satirlar[] = {"Vadeli Toplam", "Ortalama Vade günü", "Yuvarlanmış Gün", "Valör Tarihi",
+                              "Vadesiz Toplam"};
+    const char* alanlar[] = {"_VADELI", "_ORTGUN", "_ORTGUNYV", "_VALORTRH", "_VADESIZ"};
+    const struct {
+        const char *onek, *baslik;
+    } taraflar[] = {{"BORC", "Borç Bilgileri"}, {"ALC", "Alacak Bilgileri"}, {"BKY", "Bakiye Bilgileri"}};
+    for (int i = 0; i < 5; ++i) d.Ogeler << metin(O, satirlar[i], 0, 26 + 20 * i, 150);
+    for (int t = 0; t < 3; ++t) {
+        const int x = 150 + 170 * t;
+        HazirOge b = metin(O, taraflar[t].baslik, x, 4, 140, 9, true, 1);
+        b.Cizgi = true;
+        d.Ogeler << b;
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray ad2 = QByteArray(taraflar[t].onek) + alanlar[i];
+            d.Ogeler << alan(O, alt, ad2.constData(), satirlar[i], x, 26 + 20 * i, 140, 1);
+        }
+    }
+    // the balance's side beside its two totals
+    d.Ogeler << alan(O, alt, "BKY_BTR_VDLI", "Bakiye Türü (Vadeli)", 640, 26, 78)
+             << alan(O, alt, "BKY_BTR_VDSIZ", "Bakiye Türü (Vadesiz)", 640, 106, 78);
+    return d;
+}
+
+// The rate history: the rates listed, each currency's lowest, highest and
+// average rates in the sub-detail.
+HazirDizayn kurListesi() {
+    const char* hr = "Döviz Hareketleri";
+    const char* tp = "Dv. Hr. Alt Toplam";
+    HazirDizayn d = liste("dKurara.lrd", "DÖVİZ KURLARI", hr,
+                          {{"TARIH", "Tarih", 80, false},
+                           {"SAAT", "Saat", 60, false},
+                           {"SIMGE", "Simge", 60, false},
+                           {"DOVIZ", "Döviz", 140, false},
+                           {"ALIS", "Alış", 100, true},
+                           {"SATIS", "Satış", 100, true},
+                           {"ACIKLAMA", "Açıklama", 178, false}},
+                          "", {});
+    d.AltTablo = QString::fromUtf8(tp);
+    d.Bantlar[dizayn::AltDetay] = 40;
+    const int S = 6;
+    const struct {
+        const char *alan, *baslik;
+        int x, w;
+    } kolonlar[] = {{"HESAP", "Simge", 0, 55},
+                    {"ALIS_UCUZ", "En Düşük Alış", 60, 105},
+                    {"ALIS_PAHALI", "En Yüksek Alış", 170, 105},
+                    {"SATIS_UCUZ", "En Düşük Satış", 280, 105},
+                    {"SATIS_PAHALI", "En Yüksek Satış", 390, 105},
+                    {"ORT_ALIS", "Ortalama Alış", 500, 105},
+                    {"ORT_SATIS", "Ortalama Satış", 610, 108}};
+    for (const auto& k : kolonlar) {
+        HazirOge t = metin(S, k.baslik, k.x, 2, k.w, 9, true, k.x ? 1 : 0);
+        t.Cizgi = true;
+        d.Ogeler << t << alan(S, tp, k.alan, k.baslik, k.x, 20, k.w, k.x ? 1 : 0);
+    }
+    return d;
+}
+
 // The day-end report's pages: a list without totals, the range in the page header.
 HazirDizayn gunSonu(const char* ad, const char* baslik, const char* tablo, const QList<Kolon>& kolonlar, bool aralik) {
     HazirDizayn d = liste(ad, baslik, tablo, kolonlar, "", {});
@@ -447,6 +513,30 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"BKYTPL_STR", "Toplam Bakiye", 0, true, "BAKIYE"},
                     {"BTRTPL", "B/A/S", 0, false, "BTR"}})
           << birlesik("DefDizayn", "DBankaBky.lrb", {QStringLiteral("dBankaBky.lrd")})
+          // the value-date reports and the rate history (F4)
+          << valorListesi("Dvalor.lrd", "VALÖR HESAPLI CARİ HAREKET RAPORU", "Valor Raporu",
+                          {{"CARIKODU", "Cari Kodu", 80, false},
+                           {"TARIHI", "Tarih", 70, false},
+                           {"VADE", "Vade Tarihi", 70, false},
+                           {"TUTAR", "Tutarı", 95, true},
+                           {"TUTAR_TURU2", "Türü", 55, false},
+                           {"PESINDEGERI", "Peşin Değeri", 95, true},
+                           {"VADEGUNU", "Vade Günü", 60, true},
+                           {"IS_TURU", "İşlem Türü", 70, false},
+                           {"UNVANI", "Ünvanı", 123, false}},
+                          "Valor Alt Toplam")
+          << valorListesi("ValorCEKSENET.lrd", "ÇEK/SENET VALÖR HESAPLI RAPOR", "Çek/Senet Valörü",
+                          {{"TARIHI", "Tarih", 70, false},
+                           {"ODEME_GUNU", "Vade Tarihi", 70, false},
+                           {"KPB_TUTAR", "Tutarı", 95, true},
+                           {"PESIN_TUTARI", "Peşin Değeri", 95, true},
+                           {"VADE_GUNU", "Vade Günü", 60, true},
+                           {"EVRAK_TURU", "Evrak Türü", 100, false},
+                           {"EVRAK_DURUMU", "Evrak Durumu", 85, false},
+                           {"EVRAK_NO", "Evrak No", 70, false},
+                           {"GL_CRKODU", "Gl.Cr.Kodu", 73, false}},
+                          "Çek/Senet Valör Alt Tpl.")
+          << kurListesi() << birlesik("DefDizayn", "DKurara.lrb", {QStringLiteral("dKurara.lrd")})
           // the stock reports (F4)
           << liste("dDepoEnvanteri.lrd", "DEPO ENVANTERİ", "Depo Envanteri",
                    {{"DEPOADI", "Depo Adı", 110, false}, {"STOKKODU", "Stok Kodu", 100, false},

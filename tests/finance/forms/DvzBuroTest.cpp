@@ -219,6 +219,46 @@ TEST_F(DvzBuro, TheCounterRoundsToTheSmallestCoinAndStoresTheSumCollected) {
     EXPECT_EQ(v[1], (Satir{"DOVIZ", "0", "1", "USD", 2540, 100, U("Döviz (USD) Satışı - (KASA1 isimli kasaya giriş)")}));
 }
 
+// The counter's print menu fills its print row from the controls and hands
+// the counter's choice file to the report choice: F4 previews its layout.
+TEST_F(DvzBuro, TheCountersPrintMenuFillsItsRowAndPreviewsTheChosenLayout) {
+    Onizlemeler o(dir.path());
+    HazirDizaynlar() << HazirDizayn{QStringLiteral("DefDizayn"), QStringLiteral("dBuroDeneme.lrd"),
+                                    U("Döviz Bürosu"), {0, 0, 0, 50, 0, 0, 0}, {}, false,
+                                    {HazirOge{5, U("Döviz Bürosu"), QStringLiteral("ISLEM_TURU"), U("İşlem Türü")},
+                                     HazirOge{5, U("Döviz Bürosu"), QStringLiteral("DVZBRM"), U("Döviz"), 200}},
+                                    {}};
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    HazirDizaynlar().removeLast();
+    Onizlemeler::Secim("K_DvzBuro2F_SATIS_OZR.ini", "dBuroDeneme.lrd");
+    ac<TK_DvzBuro2F>("TK_DvzBuro2F", [&](TK_DvzBuro2F* k) {
+        ASSERT_TRUE(k->SpeedYazdir->isEnabled());
+        ASSERT_EQ(k->YazdirOgeleri.size(), 4);
+        EXPECT_EQ(k->YazdirOgeleri[2]->text(), U("Listeden Seç"));
+        k->RxCalcEditSATIS->SetValue(25.37);
+        k->RxCalcEditDVZ->SetValue(100);
+        k->CheckTEKLIF->setChecked(true);
+        tus(k->RxCalcEditDVZ, Qt::Key_F4);
+        ASSERT_EQ(o.Sayi, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("SATIM TEKLİFİ"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(QStringLiteral("USD"))) << o.Metin.toStdString();
+        EXPECT_DOUBLE_EQ(f(k->Buro_T, "KUR").asFloat(), 25.37);
+        EXPECT_DOUBLE_EQ(f(k->Buro_T, "KPB_TUTAR").asFloat(), 2537);
+        // a purchase from the menu's item, no offer
+        k->RadioALIS->setChecked(true);
+        k->RxCalcEditALIS->SetValue(25);
+        k->CheckTEKLIF->setChecked(false);
+        k->YazdirOgeleri[1]->trigger();
+        ASSERT_EQ(o.Sayi, 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("ALIM İŞLEMİ"))) << o.Metin.toStdString();
+        EXPECT_EQ(s(k->Buro_T, "ALIS_SATIS"), U("Alış"));
+        EXPECT_DOUBLE_EQ(f(k->Buro_T, "KUR").asFloat(), 25);
+        EXPECT_DOUBLE_EQ(f(k->Buro_T, "ALINACAK").asFloat(), 2500);
+    });
+    // the print row is out of the layouts' reach once the counter is closed
+    EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_DvzBuro2F"), QStringLiteral("Buro_T")), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,13 @@
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/K_KasaTrU.h"
 #include "finance/forms/K_KurGosterU.h"
+#include "core/general/ZtGenel.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "tests/platform/report/PdfText.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
@@ -22,6 +29,29 @@
 #include <functional>
 
 namespace finansfx {
+
+// The shipped layouts in the program folder and the layout printer
+// registered; every preview is caught and read back as its text.
+struct Onizlemeler {
+    int Sayi = 0;
+    QString Metin;
+    explicit Onizlemeler(const QString& Klasor) {
+        HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+        OzelRaporKaydet();
+        report::PreviewHook = [this, Klasor](const report::PageStore& s, const QString&,
+                                             const QList<report::PreviewAction>&) {
+            const QString pdf = Klasor + QStringLiteral("/onizleme%1.pdf").arg(++Sayi);
+            report::SavePdf(s, pdf);
+            Metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+        };
+    }
+    ~Onizlemeler() { report::PreviewHook = nullptr; }
+    // A choice file of the settings folder whose default is the layout Dosya of "DefDizayn".
+    static void Secim(const char* SecimDosyasi, const char* Dosya) {
+        const QString d = TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/") + QString::fromLatin1(Dosya);
+        ozelrapor::ListeYaz(ZtGenel1->IniDizini() + QString::fromLatin1(SecimDosyasi), {{d}, d});
+    }
+};
 
 class FinansFormTest : public FinansTest {
 protected:

@@ -12,6 +12,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +75,35 @@ TEST_F(KurAra, OneMonthOfOneCurrencyWithItsStatisticsAndEveryRateAgainAfterClosi
     TZtAdQuery& q = D_Genel->DovizHr_Ds;
     EXPECT_TRUE(q.active());
     EXPECT_EQ(q.recordCount(), 5);
+}
+
+// F4 previews the shipped layout: the listed rates, each currency's statistics.
+TEST_F(KurAra, F4PreviewsTheListedRatesWithTheirStatistics) {
+    Onizlemeler o(dir.path());
+    Onizlemeler::Secim("F_KurAraFOZR.ini", "DKurara.lrb");
+    liste([&](TF_KurAraF* l) {
+        kasim(l);
+        tus(l->EditBDHKODU1, Qt::Key_F2);
+        tus(l->EditBDHKODU1, Qt::Key_F4);
+        ASSERT_EQ(o.Sayi, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("DÖVİZ KURLARI"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("En Yüksek Satış"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(QStringLiteral("Dolar"))) << o.Metin.toStdString();
+        EXPECT_FALSE(o.Metin.contains(QStringLiteral("Avro"))) << o.Metin.toStdString();
+        // "Özel Rapor": the main window's shared menu on the list's own choice file
+        ASSERT_TRUE(l->OzelRapor->isEnabled());
+        ASSERT_EQ(l->SpeedYazdirOzel->menu(), ozelrapor::OrtakYazdirMenusu());
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activePopupWidget()) w->close();
+        });
+        QTest::mousePress(l->SpeedYazdirOzel, Qt::LeftButton);
+        QTest::mouseRelease(l->SpeedYazdirOzel, Qt::LeftButton);
+        QAction* onizle = l->SpeedYazdirOzel->menu()->findChild<QAction*>(QStringLiteral("OzrOnizle"));
+        ASSERT_TRUE(onizle);
+        onizle->trigger();
+        ASSERT_EQ(o.Sayi, 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("En Düşük Alış"))) << o.Metin.toStdString();
+    });
 }
 
 TEST_F(KurAra, TheChartNeedsACurrencyAndRowsThenDrawsBothRates) {

@@ -13,6 +13,8 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,117 @@ TEST_F(ValorForm, ThePapersReportCountsOwnAgainstCustomerPapersAndLeavesGuarante
         EXPECT_TRUE(v->isEnabled());
     });
     EXPECT_EQ(CSValorFormu, nullptr);
+}
+
+// The account search fills its box and lists; F4 and "Özel Rapor" preview
+// the listed rows with the boxes of the listing, and refuse an empty list.
+TEST_F(ValorForm, TheMovementReportSearchesItsAccountAndPrintsItsRowsWithTheBoxes) {
+    Onizlemeler o(dir.path());
+    Onizlemeler::Secim("VMenuFOZR.ini", "Dvalor.lrd");
+    cariHr(1, "1", 1000, 30);
+    cariHr(2, "0", 400, 0);
+    calistir(QStringLiteral("UPDATE CARIHR SET CARIKODU='C2' WHERE BLCHKODU=2"));
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{1, QStringLiteral("C1")}; };
+    ac<TVmenuf>("TVmenuf", [&](TVmenuf* v) {
+        // nothing listed yet: no print
+        mesajlar.clear();
+        tus(v->EditCARIKODU, Qt::Key_F4);
+        EXPECT_EQ(mesajlar.value(0), U("Listelenmiş kayıt bulunamadı..."));
+        v->OzelRaporOgeleri[1]->trigger();
+        EXPECT_EQ(o.Sayi, 0);
+        // the button beside the code: its tab, the code, a listing, the balance date again
+        v->PageControl1->setCurrentIndex(1);
+        v->DateBAKIYE->SetDate(bugun.addDays(5));
+        QTest::mouseClick(v->Kartac, Qt::LeftButton);
+        EXPECT_EQ(v->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(v->EditCARIKODU->text(), QStringLiteral("C1"));
+        EXPECT_EQ(D_Cari->Valor_DS.recordCount(), 1);
+        EXPECT_EQ(v->DateBAKIYE->Date(), bugun.addDays(60));
+        EXPECT_EQ(finansform::tarih(v->DateEdit1), bugun.addDays(60));
+        // F5 the same
+        v->EditCARIKODU->clear();
+        tus(v->EditOZEL_KODU, Qt::Key_F5);
+        EXPECT_EQ(v->EditCARIKODU->text(), QStringLiteral("C1"));
+        // F4: the fixed layout with the rows and the boxes
+        tus(v->EditCARIKODU, Qt::Key_F4);
+        ASSERT_EQ(o.Sayi, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("VALÖR HESAPLI CARİ HAREKET RAPORU"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("Borç Bilgileri"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(QStringLiteral("C1"))) << o.Metin.toStdString();
+        EXPECT_FALSE(o.Metin.contains(QStringLiteral("C2"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(bugun.addDays(30).toString(QStringLiteral("dd.MM.yyyy")))) << o.Metin.toStdString();
+        // "Özel Rapor" > "Önizleme Yap": the choice file's default
+        EXPECT_TRUE(v->OzelRapor->isEnabled());
+        EXPECT_EQ(v->OzelRaporOgeleri[1]->text(), U("Önizleme Yap"));
+        v->OzelRaporOgeleri[1]->trigger();
+        ASSERT_EQ(o.Sayi, 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("Alacak Bilgileri"))) << o.Metin.toStdString();
+        // an empty listing prints nothing
+        v->EditCARIKODU->setText(QStringLiteral("YOK"));
+        tus(v->EditCARIKODU, Qt::Key_F2);
+        EXPECT_EQ(D_Cari->Valor_DS.recordCount(), 0);
+        mesajlar.clear();
+        v->OzelRaporOgeleri[1]->trigger();
+        EXPECT_EQ(mesajlar.value(0), U("Listelenmiş kayıt bulunamadı..."));
+        EXPECT_EQ(o.Sayi, 2);
+    });
+    liste::secimler() = {};
+}
+
+// "Kimden Geldi" and "Kime Gitti" each take the picked account from their
+// own button, F5 fills neither; the papers print with the boxes, without
+// value dates in mode 1.
+TEST_F(ValorForm, ThePapersReportSearchesEachSideAndPrintsWithoutValueDatesInModeOne) {
+    Onizlemeler o(dir.path());
+    Onizlemeler::Secim("K_CSValorFOZR.ini", "ValorCEKSENET.lrd");
+    hassasiyet::ModulKaydet(QStringLiteral("D_CekSen"), [](const QString& d) -> db::DataSet* {
+        return d == QLatin1String("Valor_Ds") ? &D_CekSen->Valor_Ds : nullptr;
+    });
+    evrak(1, "Kendi Çekim", 1000, 30);
+    evrak(2, "Müşteri Senedi", 2000, 60);
+    calistir(QStringLiteral("UPDATE CEKSENET SET GD_CRKODU='C1' WHERE BLCSKODU=1"));
+    calistir(QStringLiteral("UPDATE CEKSENET SET GL_CRKODU='C1' WHERE BLCSKODU=2"));
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{1, QStringLiteral("C1")}; };
+    ac<TK_CSValorF>("TK_CSValorF", [&](TK_CSValorF* v) {
+        QTest::mouseClick(v->IQGrap5, Qt::LeftButton);
+        EXPECT_EQ(v->EditGLCRKODU->text(), QStringLiteral("C1"));
+        EXPECT_TRUE(v->EditGDCRKODU->text().isEmpty());
+        EXPECT_TRUE(v->Listelendi());
+        ASSERT_EQ(D_CekSen->Valor_Ds.recordCount(), 1);
+        EXPECT_EQ(s(D_CekSen->Valor_Ds, "EVRAK_NO"), QStringLiteral("E2"));
+        v->EditGLCRKODU->clear();
+        QTest::mouseClick(v->IQGrap4, Qt::LeftButton);
+        EXPECT_EQ(v->EditGDCRKODU->text(), QStringLiteral("C1"));
+        ASSERT_EQ(D_CekSen->Valor_Ds.recordCount(), 1);
+        EXPECT_EQ(s(D_CekSen->Valor_Ds, "EVRAK_NO"), QStringLiteral("E1"));
+        // F5: a search and a listing, no box filled
+        v->EditGDCRKODU->clear();
+        const int n = v->FiltreSayisi;
+        tus(v->EditEVRNO, Qt::Key_F5);
+        EXPECT_TRUE(v->EditGLCRKODU->text().isEmpty());
+        EXPECT_TRUE(v->EditGDCRKODU->text().isEmpty());
+        EXPECT_EQ(v->FiltreSayisi, n + 1);
+        EXPECT_EQ(D_CekSen->Valor_Ds.recordCount(), 2);
+        // the balance date a week on: printed in mode 0 only
+        const QString hafta = bugun.addDays(7).toString(QStringLiteral("dd.MM.yyyy"));
+        v->TrackBar1->setValue(97);
+        ASSERT_EQ(finansform::tarih(v->DateEdit1), bugun.addDays(7));
+        tus(v->EditEVRNO, Qt::Key_F4);
+        ASSERT_EQ(o.Sayi, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(U("ÇEK/SENET VALÖR HESAPLI RAPOR"))) << o.Metin.toStdString();
+        EXPECT_TRUE(o.Metin.contains(QStringLiteral("E1")) && o.Metin.contains(QStringLiteral("E2")))
+            << o.Metin.toStdString();
+        EXPECT_FALSE(o.Metin.contains(hafta)) << o.Metin.toStdString();
+        // mode 0, through the choice file's layout
+        v->RadioVADE->SetItemIndex(0);
+        tus(v->EditEVRNO, Qt::Key_F2);
+        v->TrackBar1->setValue(97);
+        v->OzelRaporOgeleri[1]->trigger();
+        ASSERT_EQ(o.Sayi, 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(o.Metin.contains(hafta)) << o.Metin.toStdString();
+    });
+    liste::secimler() = {};
+    hassasiyet::ModulSil(QStringLiteral("D_CekSen"));
 }
 
 } // namespace

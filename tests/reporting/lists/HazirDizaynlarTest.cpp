@@ -54,6 +54,8 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DKasaRap.lrb",
                            "DefDizayn/dKasaRap.lrd", "DefDizayn/DKasaAnalz.lrb", "DefDizayn/dKasaAnalz.lrd",
                            "DefDizayn/DBankaBky.lrb", "DefDizayn/dBankaBky.lrd",
+                           "DefDizayn/Dvalor.lrd", "DefDizayn/ValorCEKSENET.lrd", "DefDizayn/DKurara.lrb",
+                           "DefDizayn/dKurara.lrd",
                            "DefDizayn/DTeminatCekSen.lrb", "DefDizayn/dTeminatCekSen.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
