@@ -22,6 +22,9 @@
 #include "accounts/forms/K_ITEU.h"
 #include "accounts/forms/F_CarHarAnlzU.h"
 #include "accounts/forms/F_DonemBkyU.h"
+#include "shell/generaldata/D_Genel.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/AcikFormlar.h"
 #include "shell/services/HataYakala.h"
 #include <QApplication>
 #include "shell/mainwindow/AnaF.h"
@@ -95,6 +98,30 @@ TF_CariKartlarF* acikCariListesi() {
 }
 } // namespace
 
+namespace {
+// The dates of the period-balance list and the balance list into the report
+// values, while the list lives: an empty date edit leaves its field as it was.
+void BakiyeListesiRaporDegerleriniKaydet() {
+    rapordeger::Kaydet(5, QStringLiteral("DonemBakiye"), [](db::DataSet& Rx) {
+        auto* f = qobject_cast<TF_DonemBkyF*>(acikform::Bul(QStringLiteral("TF_DonemBkyF")));
+        if (!f) return;
+        const std::pair<TsDBDateEdit*, const char*> tarihler[] = {
+            {f->DateTARIH1, "CRDNBKY_BATARIH1"},   {f->DateTARIH2, "CRDNBKY_BATARIH2"},
+            {f->DateVADE1, "CRDNBKY_VADETARIH1"},  {f->DateVADE2, "CRDNBKY_VADETARIH2"},
+            {f->DateBRC1, "CRDNBKY_BORCTRH1"},     {f->DateBRC2, "CRDNBKY_BORCTRH2"},
+            {f->DateALC1, "CRDNBKY_ALCTRH1"},      {f->DateALC2, "CRDNBKY_ALCTRH2"}};
+        for (const auto& [edit, alan] : tarihler)
+            if (edit && edit->Date().isValid()) Rx.fieldByName(QLatin1String(alan)).setValue(edit->Date());
+    });
+    rapordeger::Kaydet(6, QStringLiteral("BakiyeListesi"), [](db::DataSet& Rx) {
+        auto* f = qobject_cast<TF_BakiyeF*>(acikform::Bul(QStringLiteral("TF_BakiyeF")));
+        if (!f) return;
+        const QDate son = f->DateSONTRH ? f->DateSONTRH->Date() : QDate();
+        Rx.fieldByName(QStringLiteral("BKY_LST_SON_TARIH")).setValue(son.isValid() ? son : QDate::currentDate());
+    });
+}
+} // namespace
+
 void CariFormlariniKaydet() {
     cari::CariRaporDegerleriniKaydet();
     anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), ZtFormClassOf<TA_CariAraF>());
@@ -105,7 +132,10 @@ void CariFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TopluCrGr"), ZtFormClassOf<TK_TopluCrGr>());
     anamenu::FormKaydet(QStringLiteral("TF_CariKartlarF"), ZtFormClassOf<TF_CariKartlarF>());
     // open while shown: the report choice then hands it the label designs
-    hata::FormKaydet(QStringLiteral("TF_CariKartlarF"), {[] { return CariKartlarAcik; }, {}, {}, {}});
+    hata::FormKaydet(QStringLiteral("TF_CariKartlarF"), {[] { return CariKartlarAcik; }, {}, {}, [](const QString& Bilesen) {
+                         TF_CariKartlarF* f = acikCariListesi();
+                         return f && Bilesen == QLatin1String("Etiket_T") ? &f->Etiket_T : nullptr;
+                     }});
     ozelrapor::EtiketListeleri()[QStringLiteral("TF_CariKartlarF")] = {
         [](const QString& Dosya, bool Yazdir) {
             if (auto* f = acikCariListesi()) f->DBEtiketYukle(Dosya, Yazdir);
@@ -121,6 +151,7 @@ void CariFormlariniKaydet() {
     carif::RaporKaydet<TF_BakiyeHrkF>("TF_BakiyeHrkF");
     carif::RaporKaydet<TK_ITEF>("TK_ITEF");
     carif::RaporKaydet<TF_DonemBkyF>("TF_DonemBkyF");
+    BakiyeListesiRaporDegerleriniKaydet();
     carif::RaporKaydet<TF_CarHarAnlzF>("TF_CarHarAnlzF");
     carif::RaporKaydet<TF_TaksitHrkF>("TF_TaksitHrkF");
     anamenu::FormKaydet(QStringLiteral("TK_CariVadeFarkiF"), ZtFormClassOf<TK_CariVadeFarkiF>());

@@ -18,6 +18,8 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
@@ -226,6 +228,7 @@ TListeFormF::TListeFormF(const QString& Ad, Aile Tur, QWidget* owner) : TZtFormB
     SpeedKrtAc = tusu("SpeedKrtAc", KartAc);
     SpeedYazdir = tusu("SpeedYazdir", Yaz);
     SpeedYazdirOzel = tusu("SpeedYazdirOzel", OzelRapor);
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedYazdirOzel);
     SpeedKapat = tusu("SpeedKapat", Kapat);
     connect(IQGrap1, &QPushButton::clicked, Filtrele, &QAction::trigger);
     connect(IQGrap2, &QPushButton::clicked, Hepsi, &QAction::trigger);
@@ -440,7 +443,7 @@ void TListeFormF::FormHazirla() {
     }
     // the print roads and searches: off while their part is not registered
     EylemKosullari[Yaz] = [this] { return anamenu::Kayitli(QStringLiteral("TOzelRaporF")) && !YazdirDosyasi().isEmpty(); };
-    EylemKosullari[OzelRapor] = [] { return bool(liste::secimler().OzelRapor); };
+    EylemKosullari[OzelRapor] = [] { return bool(ozelrapor::Kayit().Yukle); };
     EylemKosullari[Arama] = [] { return bool(liste::secimler().CariAra); };
     EylemKosullari[StokBul] = [] { return bool(liste::secimler().StokAra); };
     EylemleriAyarla();
@@ -665,8 +668,7 @@ void TListeFormF::YazExecute() {
 }
 
 void TListeFormF::OzelRaporExecute() {
-    if (!OzelRapor->isEnabled() || !liste::secimler().OzelRapor) return;
-    liste::secimler().OzelRapor(this, SpeedYazdirOzel, objectName() + QStringLiteral("OZR.ini"));
+    if (OzelRapor->isEnabled()) ozelrapor::OrtakYazdirMenusuAc(SpeedYazdirOzel);
 }
 
 namespace {

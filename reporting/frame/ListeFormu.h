@@ -71,7 +71,7 @@ struct Secim {
 };
 // What higher folders register at start-up for the lists: the searches and
 // the group-combo fillers of the account and stock forms, the remembered
-// radio sort of the main window and the chosen-layout road. A search that is
+// radio sort of the main window. A search that is
 // not registered leaves its action off.
 struct Secimler {
     // Shows the account search (with an extra condition line, may be empty).
@@ -85,8 +85,6 @@ struct Secimler {
     std::function<void(QWidget* Form, QCheckBox* Kutu)> CheckSiraYukle, CheckSiraKaydet;
     std::function<void(TRadyoGrubu* Grup)> PopupButton;
     std::function<void()> BitBtnControl;
-    // The "Özel Rapor" menu of the main window for the form's choice file.
-    std::function<void(QWidget* Form, QToolButton* Buton, const QString& SecimDosyasi)> OzelRapor;
 };
 Secimler& secimler();
 

@@ -32,6 +32,7 @@
 #include "ui/controls/ZtDBNavigator.h"
 #include "shell/services/Klasor.h"
 #include "shell/mainwindow/RaporSecim.h"
+#include "shell/mainwindow/RaporVerileri.h"
 #include "shell/mainwindow/EFaturaArayuz.h"
 #include "shell/mainwindow/GibGuncelleme.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
@@ -322,6 +323,11 @@ void TAnaF::formCreate() {
     ZtRapor1 = ztRapor_.get();
     ZtRapor1->OnGetPrinterIndex = ozelrapor::ZtRapor1GetPrinterIndex;
     ZtRapor1->OnGetPrinterCopies = ozelrapor::ZtRapor1GetPrinterCopies;
+    ZtRapor1->FieldList = ozelrapor::RaporAlanListesi();
+    ZtRapor1->ParametreList = ozelrapor::RaporParametreListesi();
+    ZtRapor1->OnGetDataSet = ozelrapor::ZtRapor1GetDataSet;
+    ZtRapor1->OnGetParam = ozelrapor::ZtRapor1GetParam;
+    ozelrapor::RaporFormlariniKaydet();
     BitBtn1Kur();
     doviz::formlar().KurDownload = [] {
         QWidget* f = nullptr;

@@ -7,12 +7,15 @@
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/K_RaporDosyaSecU.h"
+#include "reporting/engine/K_YaziciAyarU.h"
 #include "reporting/engine/prn_etiketU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
+#include "ui/forms/AcikFormlar.h"
 
 #include <QEvent>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace ozelrapor {
 
@@ -215,6 +219,11 @@ void OrtakYazdirMenusuBagla(QToolButton* Button) {
     Button->installEventFilter(new DugmeIzi(Button));
 }
 
+void OrtakYazdirMenusuAc(QToolButton* Button) {
+    dugme() = Button;
+    Button->showMenu();
+}
+
 QWidget* OrtakYazdirDugmesi() { return dugme(); }
 
 void OrtakYazdir(bool YazdirOnizleme, bool Goster) {
@@ -308,6 +317,30 @@ void RaporDizinAyarla() {
             s = (v ? QStringLiteral("*") : QString()) + raporlar + DosyaAdiParcasi(s.trimmed());
         }
         textlines::writeAnsi(f, l);
+    }
+}
+
+void RaporFormlariniKaydet() {
+    // the printer settings take the main window's store, report component, caption and placement
+    anamenu::FormKaydet(QStringLiteral("TK_YaziciAyarF"),
+                        {&TK_YaziciAyarF::staticMetaObject, [](QWidget* Owner) -> QWidget* {
+                             if (!AnaF) throw std::runtime_error(T("Ana pencere açık değil.").toUtf8().toStdString());
+                             auto* f = new TK_YaziciAyarF(Owner, AnaF->FSAyar, AnaF->ZtRapor1);
+                             f->AnaBaslik = AnaF->windowTitle();
+                             FormKonumAyarla(f);
+                             return f;
+                         }});
+    for (const char* sinif : {"TK_YaziciAyarF", "TK_RaporDosyaSecF"}) {
+        const QString ad = QLatin1String(sinif);
+        hata::FormKaydi k;
+        k.Acik = [ad] {
+            const QWidget* f = acikform::Bul(ad);
+            return f && f->isVisible();
+        };
+        k.Kapat = [ad] {
+            if (QWidget* f = acikform::Bul(ad)) f->close();
+        };
+        hata::FormKaydet(ad, std::move(k));
     }
 }
 

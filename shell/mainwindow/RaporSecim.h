@@ -77,9 +77,15 @@ void RaporDizinAyarla();
 QMenu* OrtakYazdirMenusu();
 // Makes the menu Button's drop-down and remembers Button when it drops.
 void OrtakYazdirMenusuBagla(QToolButton* Button);
+// Drops the menu from Button now (its form's command), remembering Button.
+void OrtakYazdirMenusuAc(QToolButton* Button);
 // The button the menu last dropped from.
 QWidget* OrtakYazdirDugmesi();
 // An item of the menu: RaporSec on the choice file of that button's form.
 void OrtakYazdir(bool YazdirOnizleme, bool Goster);
+
+// The printer settings by class name for the menu, and both report forms
+// for the exception handler.
+void RaporFormlariniKaydet();
 
 } // namespace ozelrapor

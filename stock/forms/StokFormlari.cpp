@@ -91,6 +91,7 @@ void StokFormlariKaydet() {
                       {},
                       {},
                       [](const QString& Bilesen) -> db::DataSet* {
+                          if (Bilesen == QLatin1String("Etiket_T")) return F_StoklarF ? &F_StoklarF->Etiket_T : nullptr;
                           return D_Stok && Bilesen == QLatin1String("Stok_Ara2_Ds") ? &D_Stok->Stok_Ara2_Ds : nullptr;
                       }});
     ozelrapor::EtiketListeleri()[QStringLiteral("TF_StoklarF")] = {

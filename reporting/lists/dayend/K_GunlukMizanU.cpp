@@ -13,6 +13,8 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "core/general/ZtFormClass.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -218,8 +220,7 @@ TK_GunlukMizanF::TK_GunlukMizanF(QWidget* owner) : TZtFormBaseF(owner) {
     Yazdir2 = eylem(this, "Yazdir2", "Bakiye Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F4),
                     [this] { YazdirExecute("GenelBakiyeler.lrd"); });
     OzelYazdir = eylem(this, "OzelYazdir", "Özel Yazdır", QKeySequence(), [this] {
-        if (liste::secimler().OzelRapor)
-            liste::secimler().OzelRapor(this, SpeedAltGrup, objectName() + QStringLiteral("OZR.ini"));
+        if (OzelYazdir->isEnabled()) ozelrapor::OrtakYazdirMenusuAc(SpeedAltGrup);
     });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
     connect(IQGrap1, &QPushButton::clicked, Filtrele, &QAction::trigger);
@@ -228,6 +229,7 @@ TK_GunlukMizanF::TK_GunlukMizanF(QWidget* owner) : TZtFormBaseF(owner) {
     SpeedBul->setDefaultAction(Yazdir1);
     ToolButton2->setDefaultAction(Yazdir2);
     SpeedAltGrup->setDefaultAction(OzelYazdir);
+    ozelrapor::OrtakYazdirMenusuBagla(SpeedAltGrup);
     ToolButton1->setDefaultAction(Kapat);
 
     ZTRXDBGrid2->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
@@ -318,7 +320,7 @@ void TK_GunlukMizanF::FormShow() {
     const bool yazici = anamenu::Kayitli(QStringLiteral("TOzelRaporF"));
     Yazdir1->setEnabled(yazici);
     Yazdir2->setEnabled(yazici);
-    OzelYazdir->setEnabled(static_cast<bool>(liste::secimler().OzelRapor));
+    OzelYazdir->setEnabled(static_cast<bool>(ozelrapor::Kayit().Yukle));
 }
 
 bool TK_GunlukMizanF::eventFilter(QObject* o, QEvent* e) {

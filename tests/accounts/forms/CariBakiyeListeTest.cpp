@@ -6,6 +6,7 @@
 #include "accounts/forms/K_CariU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/generaldata/D_Genel.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -285,6 +286,29 @@ TEST_F(CariBakiyeListe, MenuRowsOfTheReports) {
         ASSERT_TRUE(s) << ad;
         EXPECT_EQ(anamenu::Calisabilir(*s), acik) << ad;
     }
+}
+
+} // namespace
+
+namespace {
+
+// While the balance list lives, a print's report values carry its closing
+// date, today when it has none; once it is closed the value stays.
+TEST_F(CariBakiyeListe, ThePrintsReportValuesCarryTheClosingDate) {
+    db::DataSet& rx = D_Genel->RxOzelDeger;
+    const QDate son(2026, 3, 31);
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        r->DateSONTRH->SetDate(son);
+        D_Genel->SirketRaporAktar();
+        EXPECT_EQ(f(rx, "BKY_LST_SON_TARIH").asDate(), son);
+        r->DateSONTRH->SetDate({});
+        D_Genel->SirketRaporAktar();
+        EXPECT_EQ(f(rx, "BKY_LST_SON_TARIH").asDate(), QDate::currentDate());
+        r->DateSONTRH->SetDate(son);
+        D_Genel->SirketRaporAktar();
+    });
+    D_Genel->SirketRaporAktar();
+    EXPECT_EQ(f(rx, "BKY_LST_SON_TARIH").asDate(), son);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/F_DonemBkyU.h"
 #include "accounts/forms/K_CariU.h"
+#include "shell/generaldata/D_Genel.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
 #include "accounts/forms/CariListeOrtak.h"
@@ -147,6 +148,31 @@ TEST_F(CariDonemBky, PeriodsSidesZeroBalancesAndTheGeneralTotals) {
         r->close();
     });
     anamenu::FormuAc(QStringLiteral("TF_DonemBkyF"));
+}
+
+// The list's filled date edits reach a print's report values; an empty one
+// leaves what an earlier print wrote.
+TEST_F(CariDonemBky, TheFilledDatesReachThePrintsReportValues) {
+    db::DataSet& rx = D_Genel->RxOzelDeger;
+    D_Genel->SirketRaporAktar();
+    const QDate eski(2025, 5, 5), o1(2026, 1, 1), s28(2026, 2, 28);
+    rx.edit();
+    rx.fieldByName(QStringLiteral("CRDNBKY_VADETARIH1")).setValue(eski);
+    rx.post();
+    testmodal::whenOpen<TF_DonemBkyF>([&](TF_DonemBkyF* r) {
+        r->DateTARIH1->SetDate(o1);
+        r->DateBRC2->SetDate(s28);
+        r->DateALC1->SetDate(o1);
+        r->DateVADE1->SetDate({});
+        D_Genel->SirketRaporAktar();
+        r->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_DonemBkyF"));
+    EXPECT_EQ(f(rx, "CRDNBKY_BATARIH1").asDate(), o1);
+    EXPECT_EQ(f(rx, "CRDNBKY_BORCTRH2").asDate(), s28);
+    EXPECT_EQ(f(rx, "CRDNBKY_ALCTRH1").asDate(), o1);
+    EXPECT_EQ(f(rx, "CRDNBKY_VADETARIH1").asDate(), eski);
+    EXPECT_TRUE(f(rx, "CRDNBKY_ALCTRH2").isNull());
 }
 
 // With currency use: the card's own currency or a chosen one, the separated

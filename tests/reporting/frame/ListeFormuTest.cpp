@@ -12,6 +12,10 @@
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/TextLines.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "tests/support/GenelDbTest.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -24,7 +28,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -161,7 +169,7 @@ constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
 
 class TF_DenemeF : public TListeFormF {
 public:
-    explicit TF_DenemeF(Aile Tur = Aile::SiralamaSekmesi)
+    explicit TF_DenemeF(Aile Tur = Aile::SiralamaSekmesi, QStringList Ek = {})
         : TListeFormF(QStringLiteral("F_DenemeF"), Tur), Liste_Q(D_Genel->Lumora_DB), Toplam_Q(D_Genel->Lumora_DB),
           Liste_S(&Liste_Q), Alt_S(&Alt_T) {
         KayitBilgisiVar = true;
@@ -185,7 +193,7 @@ public:
                                  {"DUZENLEYEN", U("Düzenleyen")}, {"ONAY_KODU", "Onay Kodu"}});
         ZTRXDBGrid1->FieldStyle(QStringLiteral("TOPLAM_DOVIZ")).TitleFontColor = kOlive;
         DovizGridleri = {ZTRXDBGrid1};
-        EylemleriSec({"Filtrele", "Hepsi", "Clear", "KartAc", "Onay", "Kapat"});
+        EylemleriSec(QStringList{"Filtrele", "Hepsi", "Clear", "KartAc", "Onay", "Kapat"} + Ek);
         FormHazirla();
     }
     ~TF_DenemeF() override { GridleriBirak(); }
@@ -412,6 +420,41 @@ TEST_F(ListeFormu, TheRadioSortIsRememberedThroughTheMainWindowsServices) {
     f.show();
     EXPECT_EQ(f.RadioGroupSIRA->ItemIndex(), 1);
     EXPECT_TRUE(f.CheckSIRA->isChecked());
+    f.reject();
+}
+
+// "Özel Rapor" drops the main window's print menu, off while no layout
+// printer is registered; its items work on the list's own choice file.
+TEST_F(ListeFormu, TheCustomReportButtonDropsTheSharedPrintMenuOnTheListsChoiceFile) {
+    struct Sifirla {
+        ~Sifirla() { ozelrapor::Kayit() = {}; }
+    } sifirla;
+    {
+        TF_DenemeF f(TListeFormF::Aile::SiralamaSekmesi, {"OzelRapor"});
+        EXPECT_FALSE(f.OzelRapor->isEnabled());
+    }
+    QStringList cagri;
+    ozelrapor::Kayit().YukleYaz = [&](const QString& d) { cagri << "YukleYaz " + d; };
+    ozelrapor::Kayit().Yukle = [&](const QString& d) { cagri << "Yukle " + d; };
+    TF_DenemeF f(TListeFormF::Aile::SiralamaSekmesi, {"OzelRapor"});
+    ASSERT_TRUE(f.OzelRapor->isEnabled());
+    EXPECT_EQ(f.SpeedYazdirOzel->menu(), ozelrapor::OrtakYazdirMenusu());
+    QDir().mkpath(ZtGenel1->IniDizini());
+    textlines::writeAnsi(ZtGenel1->IniDizini() + f.objectName() + "OZR.ini", {"/r/a.lrd", "*/r/liste.lrd"});
+    f.show();
+    QMenu* m = ozelrapor::OrtakYazdirMenusu();
+    for (int i : {0, 1}) {
+        // the item once the menu is up; whatever is left open is closed
+        QTimer::singleShot(50, [m, i] {
+            m->setActiveAction(m->actions().at(i));
+            QTest::keyClick(m, Qt::Key_Return);
+            if (m->isVisible()) m->close();
+        });
+        if (i == 0) QTest::mouseClick(f.SpeedYazdirOzel, Qt::LeftButton);
+        else f.OzelRapor->trigger();
+        EXPECT_EQ(ozelrapor::OrtakYazdirDugmesi(), f.SpeedYazdirOzel);
+    }
+    EXPECT_EQ(cagri, (QStringList{"YukleYaz /r/liste.lrd", "Yukle /r/liste.lrd"}));
     f.reject();
 }
 
