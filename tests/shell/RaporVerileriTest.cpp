@@ -5,6 +5,8 @@
 #include "tests/shell/AnaFFixture.h"
 
 #include "company/D_Sirket.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
@@ -223,6 +225,26 @@ TEST_F(RaporVeriAnaF, TheDataNamesAnswerWithTheirModulesFormsReportValuesAndComp
     }
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(hatalar.isEmpty());
+}
+
+TEST_F(RaporVeriAnaF, TheCompanyNameStandsOnTheActiveCompanysRow) {
+    TD_Sirket& s = *D_Sirket;
+    s.Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+    s.Sirket_DB.connect();
+    for (int k : {1, 2, 3})
+        s.Sirket_DB.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD) VALUES (?, ?, ?)"),
+                            {k, QStringLiteral("S%1").arg(k), QStringLiteral("Şirket %1").arg(k)});
+    s.Sirket_DB.Transaction().commit();
+    s.Sirket_Ds.close();
+    s.Sirket_Ds.setSql(QStringLiteral("SELECT * FROM SIRKET ORDER BY BLSIRKETKODU"));
+    s.Sirket_Ds.open();
+    s.Sirket_Ds.first();
+    const double once = SeciliSirketKodu;
+    SeciliSirketKodu = 2;
+    db::DataSet* d = sor(QStringLiteral("SIRKET"));
+    SeciliSirketKodu = once;
+    ASSERT_EQ(d, &s.Sirket_Ds);
+    EXPECT_EQ(d->fieldByName(QStringLiteral("KISAAD")).asString(), QStringLiteral("Şirket 2"));
 }
 
 TEST_F(RaporVeriAnaF, TheTransportFooterIsAnsweredOnlyWhileTheListIsShown) {
