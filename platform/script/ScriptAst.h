@@ -137,6 +137,8 @@ public:
     std::unique_ptr<Signature> parseHeader(const QString& header);
     PropDef parseProperty(const QString& header, bool& isDefault);
     void parseHostDeclarations(const QString& text);
+    // A bad host text ends the program unless this is false (then ScriptError).
+    bool fatal = true;
 
     struct Tok;
     struct Impl;

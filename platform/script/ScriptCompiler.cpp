@@ -1929,6 +1929,7 @@ std::unique_ptr<Signature> Compiler::parseHeader(const QString& header) {
         auto s = c.routineHeading(true, ctor);
         return s;
     } catch (const CompileError& e) {
+        if (!fatal) throw ScriptError(e.message, e.row, e.col);
         qFatal("script header '%s': %s", qPrintable(header), qPrintable(e.message));
     }
 }
@@ -1964,6 +1965,7 @@ PropDef Compiler::parseProperty(const QString& header, bool& isDefault) {
         isDefault = c.isWord("DEFAULT");
         return p;
     } catch (const CompileError& e) {
+        if (!fatal) throw ScriptError(e.message, e.row, e.col);
         qFatal("script property '%s': %s", qPrintable(header), qPrintable(e.message));
     }
 }
@@ -1980,6 +1982,7 @@ void Compiler::parseHostDeclarations(const QString& text) {
         }
         if (c.tok().t != Tok::End) c.err(QStringLiteral("Bildirim bekleniyordu"));
     } catch (const CompileError& e) {
+        if (!fatal) throw ScriptError(e.message, e.row, e.col);
         qFatal("script declarations '%s': %s", qPrintable(text), qPrintable(e.message));
     }
 }

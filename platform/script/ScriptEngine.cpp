@@ -2,6 +2,7 @@
 #include "platform/script/ScriptAst.h"
 
 #include <QObject>
+#include <algorithm>
 #include <cmath>
 
 namespace pscript {
@@ -30,6 +31,7 @@ void Engine::addFunction(const QString& header, NativeFn fn) {
     if (d_->headers.contains(key)) return;
     d_->headers.insert(key);
     Compiler c(*d_, nullptr);
+    c.fatal = !throwOnBadHeader;
     auto sig = c.parseHeader(header);
     auto r = std::make_unique<Routine>();
     r->sig = *sig;
@@ -53,6 +55,47 @@ void Engine::addFunction(const QString& header, NativeFn fn) {
 bool Engine::hasFunction(const QString& name) const {
     auto it = d_->symbols.constFind(identUpper(name));
     return it != d_->symbols.constEnd() && (it->k == Symbol::Func || it->k == Symbol::Intrinsic);
+}
+
+std::vector<EngineSymbol> Engine::symbols() const {
+    std::vector<EngineSymbol> r;
+    for (auto it = d_->symbols.constBegin(); it != d_->symbols.constEnd(); ++it) {
+        const Symbol& s = it.value();
+        switch (s.k) {
+        case Symbol::Func:
+            for (const Routine* rt : s.routines) {
+                EngineSymbol e;
+                e.name = rt->sig.name;
+                QStringList ps;
+                for (const Param& p : rt->sig.params) ps << p.name + QStringLiteral(": ") + (p.type ? p.type->name : QStringLiteral("Variant"));
+                e.params = ps.join(QStringLiteral("; "));
+                if (rt->sig.result) e.resultType = rt->sig.result->name;
+                r.push_back(e);
+            }
+            break;
+        case Symbol::Const:
+        case Symbol::HostVar: {
+            EngineSymbol e;
+            e.kind = s.k == Symbol::Const ? EngineSymbol::Constant : EngineSymbol::Variable;
+            e.name = it.key();
+            e.typeName = s.type ? s.type->name : QStringLiteral("Variant");
+            r.push_back(e);
+            break;
+        }
+        case Symbol::TypeSym: {
+            EngineSymbol e;
+            e.kind = EngineSymbol::TypeName;
+            e.name = s.type ? s.type->name : it.key();
+            r.push_back(e);
+            break;
+        }
+        default: break;
+        }
+    }
+    std::sort(r.begin(), r.end(), [](const EngineSymbol& a, const EngineSymbol& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return r;
 }
 
 ClassDesc* Engine::addClass(const QString& name, const QString& parent) {
@@ -83,6 +126,7 @@ ClassDesc* Engine::findClass(const QString& name) const {
 
 void Engine::addMethod(ClassDesc* cls, const QString& header, MethodFn fn) {
     Compiler c(*d_, nullptr);
+    c.fatal = !throwOnBadHeader;
     auto sig = c.parseHeader(header);
     auto& list = cls->methods[identUpper(sig->name)];
     for (const MethodDef& m : list)
@@ -95,6 +139,7 @@ void Engine::addMethod(ClassDesc* cls, const QString& header, MethodFn fn) {
 
 void Engine::addConstructor(ClassDesc* cls, const QString& header, CtorFn fn) {
     Compiler c(*d_, nullptr);
+    c.fatal = !throwOnBadHeader;
     auto sig = c.parseHeader(header);
     sig->result = cls->type;
     auto& list = cls->methods[identUpper(sig->name)];
@@ -108,6 +153,7 @@ void Engine::addConstructor(ClassDesc* cls, const QString& header, CtorFn fn) {
 
 void Engine::addProperty(ClassDesc* cls, const QString& header, Getter get, Setter set) {
     Compiler c(*d_, nullptr);
+    c.fatal = !throwOnBadHeader;
     bool isDefault = false;
     PropDef p = c.parseProperty(header, isDefault);
     p.get = std::move(get);
@@ -119,6 +165,7 @@ void Engine::addProperty(ClassDesc* cls, const QString& header, Getter get, Sett
 
 void Engine::addDeclarations(const QString& text) {
     Compiler c(*d_, nullptr);
+    c.fatal = !throwOnBadHeader;
     c.parseHostDeclarations(text);
 }
 

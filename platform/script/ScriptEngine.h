@@ -50,6 +50,16 @@ struct CompileMessage {
 class Program;
 struct Frame;
 
+// One registered name, as a host lists them (routines, constants, host
+// variables, types).
+struct EngineSymbol {
+    enum Kind { Function, Constant, Variable, TypeName } kind = Function;
+    QString name;
+    QString params;     // "A: Integer; B: string"
+    QString resultType; // empty for a procedure
+    QString typeName;
+};
+
 class Engine {
 public:
     Engine();
@@ -78,6 +88,12 @@ public:
     Value variable(const QString& name) const;
     const Type* findType(const QString& name) const;
     bool hasFunction(const QString& name) const;
+    // Everything registered so far, sorted by name.
+    std::vector<EngineSymbol> symbols() const;
+    // A registration text that does not parse ends the program (a fault of
+    // the host); hosts that build headers from reflection set this to get a
+    // ScriptError instead.
+    bool throwOnBadHeader = false;
     // Conditional symbols for {$IFDEF}.
     void define(const QString& symbol);
     // A directive other than the conditional ones: the host may act on it;

@@ -337,6 +337,7 @@ Value CastExpr::eval(Frame& f) {
             ObjectHandle* h = x.obj();
             if (!h) return Value::nil();
             if (!h->alive()) needObject(x);
+            if (type->cls->castFromAny) return x;
             if (!h->cls || !h->cls->inherits(type->cls))
                 fail(QStringLiteral("Geçersiz tür dönüşümü: %1, %2 değil").arg(h->cls ? h->cls->name : QString(), type->name),
                      QStringLiteral("EInvalidCast"));

@@ -170,6 +170,7 @@ struct ClassDesc {
     QHash<QString, PropDef> props;                  // upper-case name
     QString defaultProp;                            // upper-case name
     const Type* type = nullptr;
+    bool castFromAny = false;                       // any object casts to it unchecked (a view on the object)
     bool inherits(const ClassDesc* other) const {
         for (const ClassDesc* c = this; c; c = c->parent)
             if (c == other) return true;
