@@ -72,8 +72,13 @@ public:
     }
 };
 
-QObject* qo(ObjectHandle& h) { return static_cast<QObject*>(h.get()); }
+QObject* qo(ObjectHandle& h, const QString& uye = {}) {
+    // Self of a report script is the report component, which is no QObject
+    if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
+    return static_cast<QObject*>(h.get());
+}
 QWidget* wd(ObjectHandle& h, const QString& uye) {
+    if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
     auto* w = qobject_cast<QWidget*>(qo(h));
     if (!w) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
     return w;
@@ -94,6 +99,7 @@ const QHash<QString, QString>& qtAdlari() {
         {QStringLiteral("QToolBar"), QStringLiteral("TToolBar")},
         {QStringLiteral("QDialog"), QStringLiteral("TForm")},
         {QStringLiteral("QClipboard"), QStringLiteral("TClipboard")},
+        {QStringLiteral("QCoreApplication"), QStringLiteral("TApplication")},
     };
     return t;
 }
@@ -140,8 +146,8 @@ void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad) {
     const QString olay = QLatin1String(ad);
     e.addProperty(
         c, QStringLiteral("property %1: TNotifyEvent").arg(olay),
-        [olay](Engine&, ObjectHandle& h, const QString&, A, int) { return Olay(qo(h), olay); },
-        [olay](Engine& x, ObjectHandle& h, const QString&, A, int, const Value& v) { OlayAta(x, qo(h), olay, v); });
+        [olay](Engine&, ObjectHandle& h, const QString&, A, int) { return Olay(qo(h, olay), olay); },
+        [olay](Engine& x, ObjectHandle& h, const QString&, A, int, const Value& v) { OlayAta(x, qo(h, olay), olay, v); });
 }
 
 } // namespace

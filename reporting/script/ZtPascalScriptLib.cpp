@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/script/ScriptEngine.h"
+#include "reporting/script/BetikAkis.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikVeri.h"
 #include "reporting/script/ZtPascalScriptKutu.h"
@@ -305,6 +306,8 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
         if (!izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
     };
     pscript::registerFileRoutines(e, izinli);
+    betik::AkisSiniflariKaydet(e, izinli);
+    betik::GirdiDiyaloglariKaydet(e, [this] { return FZtGenel ? FZtGenel : VarsayilanGenelCmp; });
     // a name the engine has already (the system library, FreeAndNil) keeps that meaning
     auto r = [&e](const char* header, pscript::NativeFn fn) {
         const QString h = QString::fromUtf8(header);

@@ -8,6 +8,8 @@
 #include "platform/report/BandReport.h"
 #include "platform/script/ScriptEngine.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/script/BetikAkis.h"
+#include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikVeri.h"
 
 #include <QCoreApplication>
@@ -89,24 +91,12 @@ void TZtRaporBetik::report(const QString& text) {
 void TZtRaporBetik::PSScriptCompImport() {
     Engine& e = *engine_;
     pscript::registerDateUtils(e);
-    // base classes
-    pscript::ClassDesc* comp = e.addClass(QStringLiteral("TPersistent"), QStringLiteral("TObject"));
-    comp = e.addClass(QStringLiteral("TComponent"), QStringLiteral("TPersistent"));
-    e.addProperty(comp, QStringLiteral("property Name: string"), [](Engine&, ObjectHandle& h, const QString& n, A, int) {
-        if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
-        return Value::fromStr(static_cast<QObject*>(h.get())->objectName());
-    });
-    e.addProperty(comp, QStringLiteral("property Tag: Integer"), [](Engine&, ObjectHandle& h, const QString& n, A, int) {
-        if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
-        return Value::fromInt(static_cast<QObject*>(h.get())->property("Tag").toLongLong());
-    });
+    // base classes, controls and forms: Self is declared a form but is the
+    // report component, which is no widget; its members other than a
+    // component's are errors naming them
+    betik::KontrolSiniflariKaydet(e);
     betik::ListeSiniflariKaydet(e);
     betik::VeriSiniflariKaydet(e);
-    // forms: Self is declared a form but is the report component, which has
-    // only a component's members
-    e.addClass(QStringLiteral("TControl"), QStringLiteral("TComponent"));
-    e.addClass(QStringLiteral("TWinControl"), QStringLiteral("TControl"));
-    e.addClass(QStringLiteral("TForm"), QStringLiteral("TWinControl"));
     pscript::ClassDesc* app = e.addClass(QStringLiteral("TApplication"), QStringLiteral("TComponent"));
     e.addProperty(app, QStringLiteral("property Title: string"),
                   [](Engine&, ObjectHandle&, const QString&, A, int) { return Value::fromStr(QCoreApplication::applicationName()); });
@@ -175,12 +165,15 @@ void TZtRaporBetik::PSScriptCompImport() {
                       else report(t);
                       return Value::fromInt(1);
                   });
-    // files only below the program, data and temporary folders
-    pscript::registerFileRoutines(e, [this](const QString& p) {
+    // files and file streams only below the program, data and temporary folders
+    auto izinli = [this](const QString& p) {
         QStringList k{TZtGenelCmp::ProgramDizini()};
         if (rapor_ && rapor_->ZtGenel) k << rapor_->ZtGenel->DataDizini() << rapor_->ZtGenel->TempDizini();
         return YolIzinli(p, k);
-    });
+    };
+    pscript::registerFileRoutines(e, izinli);
+    betik::AkisSiniflariKaydet(e, izinli);
+    betik::GirdiDiyaloglariKaydet(e, [this] { return rapor_ ? rapor_->ZtGenel : nullptr; });
     // Application and Self, GetDataSet and Query
     PSScriptCompile();
 }

@@ -131,7 +131,8 @@ TEST_F(RaporBetik, CompileAndRunFailuresShowTheirMessage) {
     EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("'CreateOleObject'")));
     // Self is the report component: what it lacks is an error naming it
     EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Caption); end.")));
-    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("TForm.Caption"))) << gosterilen.value(0).toStdString();
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("Self bu üyeye sahip değil: Caption at 1:16")))
+        << gosterilen.value(0).toStdString();
     EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Name); end.")));
     EXPECT_TRUE(gosterilen.value(0).startsWith(QStringLiteral("Self bu üyeye sahip değil: Name"))) << gosterilen.value(0).toStdString();
 }
@@ -192,6 +193,56 @@ TEST_F(RaporBetik, FileRoutinesReachOnlyTheThreeFolders) {
     ASSERT_TRUE(derle(QStringLiteral("begin Out(ForceDirectories('%1')); Out(FileExists('%2')); end.").arg(temp, ici)))
         << gosterilen.join('\n').toStdString();
     EXPECT_EQ(out, QStringList({QStringLiteral("True"), QStringLiteral("False")}));
+}
+
+TEST_F(RaporBetik, StreamsInputDialogsAndTheMembersSelfLacks) {
+    QTemporaryDir disari;
+    const QString temp = genel.TempDizini();
+    QDir().mkpath(temp);
+    const QString ici = QDir(temp).filePath(QStringLiteral("akis.txt"));
+    QStringList sorulan;
+    genel.OnInputQuery = [&](const QString& baslik, const QString& soru, QString& deger) {
+        sorulan << baslik + QLatin1Char('/') + soru + QLatin1Char('/') + deger;
+        if (deger == QLatin1String("iptal")) return false;
+        deger = QStringLiteral("girilen");
+        return true;
+    };
+    ASSERT_TRUE(derle(QStringLiteral(
+        "var s: TStringStream; f: TFileStream; m: TMemoryStream; v: string;\n"
+        "begin\n"
+        "  s := TStringStream.Create('Çay '); s.Position := s.Size; s.WriteString('şeker'); Out(s.DataString); Out(s.Size);\n"
+        "  f := TFileStream.Create('%1', fmCreate); f.CopyFrom(s, 0); f.Free; s.Free;\n"
+        "  m := TMemoryStream.Create; m.LoadFromFile('%1'); Out(m.ReadString(4)); Out(m.Position); m.Free;\n"
+        "  Out(InputBox('Başlık', 'Adı?', 'ilk')); Out(InputBox('B', 'S', 'iptal'));\n"
+        "  v := 'eski'; Out(InputQuery('B', 'S', v)); Out(v);\n"
+        "  v := 'iptal'; Out(InputQuery('B', 'S', v)); Out(v);\n"
+        "end.").arg(ici)))
+        << gosterilen.join('\n').toStdString();
+    // sizes and counts are bytes (UTF-8): "Ç" takes two
+    EXPECT_EQ(out, (QStringList{QString::fromUtf8("Çay şeker"), "11", QString::fromUtf8("Çay"), "4", "girilen", "iptal",
+                                "True", "girilen", "False", "iptal"}));
+    EXPECT_EQ(sorulan.first(), QString::fromUtf8("Başlık/Adı?/ilk"));
+    QFile yazilan(ici);
+    ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(yazilan.readAll()), QString::fromUtf8("Çay şeker"));
+    // a file stream outside the three folders is refused and the file stays
+    const QString dis = disari.filePath(QStringLiteral("dis.txt"));
+    QFile d(dis);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("kalsin");
+    d.close();
+    EXPECT_FALSE(derle(QStringLiteral("var f: TFileStream; begin f := TFileStream.Create('%1', fmCreate); f.Free; end.").arg(dis)));
+    EXPECT_TRUE(gosterilen.value(0).startsWith(QStringLiteral("Betik bu klasöre erişemez: "))) << gosterilen.value(0).toStdString();
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), QByteArray("kalsin"));
+    // Self is the report component: a form's member is an error naming it
+    EXPECT_FALSE(derle(QStringLiteral("begin Self.Caption := 'x'; end.")));
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("Self bu üyeye sahip değil: Caption"))) << gosterilen.value(0).toStdString();
+    // the resource stream and COM objects are not there at all
+    for (const char* b : {"var r: TResourceStream; begin end.", "var v: Variant; begin v := CreateOleObject('Excel.Application'); end."}) {
+        EXPECT_FALSE(derle(QString::fromLatin1(b))) << b;
+        EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("[Hata] (1:"))) << gosterilen.value(0).toStdString();
+    }
 }
 
 TEST_F(RaporBetik, DynamicDatasetsOnANumberedConnection) {
