@@ -72,6 +72,33 @@ public:
     }
 };
 
+// A memo's lines as a script object.
+class SatirVekili : public QObject {
+public:
+    explicit SatirVekili(QWidget* w) : QObject(w), widget(w) {}
+    QWidget* widget;
+    static SatirVekili* al(QWidget* w) {
+        for (QObject* c : w->children())
+            if (auto* f = dynamic_cast<SatirVekili*>(c)) return f;
+        return new SatirVekili(w);
+    }
+    QStringList satirlar() const {
+        const QString t = metinAl();
+        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    }
+    void yaz(const QStringList& l) const {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) p->setPlainText(l.join(QLatin1Char('\n')));
+        else if (auto* t = qobject_cast<QTextEdit*>(widget)) t->setPlainText(l.join(QLatin1Char('\n')));
+    }
+
+private:
+    QString metinAl() const {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) return p->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(widget)) return t->toPlainText();
+        return {};
+    }
+};
+
 QObject* qo(ObjectHandle& h, const QString& uye = {}) {
     // Self of a report script is the report component, which is no QObject
     if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
@@ -172,6 +199,7 @@ QString QtSinifAdi(const QMetaObject* m) {
 const pscript::ClassDesc* NesneSinifi(Engine& e, QObject* o) {
     if (!o) return nullptr;
     if (dynamic_cast<FontVekili*>(o)) return e.findClass(QStringLiteral("TFont"));
+    if (dynamic_cast<SatirVekili*>(o)) return e.findClass(QStringLiteral("TMemoLines"));
     for (const QMetaObject* m = o->metaObject(); m; m = m->superClass()) {
         const QString ad = QLatin1String(m->className());
         if (const pscript::ClassDesc* c = e.findClass(ad)) return c;
@@ -267,7 +295,9 @@ void KontrolSiniflariKaydet(Engine& e) {
     auto bilesenler = [](QObject* o) {
         QList<QObject*> r;
         for (QObject* c : o->findChildren<QObject*>())
-            if (!c->objectName().isEmpty() && !dynamic_cast<OlayTutucu*>(c) && !dynamic_cast<FontVekili*>(c)) r << c;
+            if (!c->objectName().isEmpty() && !dynamic_cast<OlayTutucu*>(c) && !dynamic_cast<FontVekili*>(c) &&
+                !dynamic_cast<SatirVekili*>(c))
+                r << c;
         return r;
     };
     e.addProperty(comp, QStringLiteral("property ComponentCount: Integer"),
@@ -368,7 +398,40 @@ void KontrolSiniflariKaydet(Engine& e) {
             [](QWidget* w, const Value& v) { metinYaz(w, pscript::toStr(v)); });
     olayOzelligi(e, ed, "OnChange");
     sinif(e, "TEdit", "TCustomEdit");
-    sinif(e, "TMemo", "TCustomEdit");
+    pscript::ClassDesc* memo = sinif(e, "TMemo", "TCustomEdit");
+    pscript::ClassDesc* ml = sinif(e, "TMemoLines", "TPersistent");
+    auto sv = [](ObjectHandle& h) -> SatirVekili& { return *static_cast<SatirVekili*>(qo(h)); };
+    e.addProperty(memo, QStringLiteral("property Lines: TMemoLines"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
+        return x.wrapQObject(SatirVekili::al(wd(h, n)), x.findClass(QStringLiteral("TMemoLines")));
+    });
+    e.addMethod(ml, QStringLiteral("function Add(const S: string): Integer;"), [sv](Engine& x, ObjectHandle& h, A a, int) {
+        QStringList l = sv(h).satirlar();
+        x.checkArray(l.size() + 1);
+        l << pscript::toStr(*a[0]);
+        sv(h).yaz(l);
+        return Value::fromInt(l.size() - 1);
+    });
+    e.addMethod(ml, QStringLiteral("procedure Clear;"), [sv](Engine&, ObjectHandle& h, A, int) {
+        sv(h).yaz({});
+        return Value();
+    });
+    e.addProperty(ml, QStringLiteral("property Count: Integer"),
+                  [sv](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(sv(h).satirlar().size()); });
+    e.addProperty(
+        ml, QStringLiteral("property Strings[Index: Integer]: string default"),
+        [sv](Engine&, ObjectHandle& h, const QString&, A a, int) {
+            const QStringList l = sv(h).satirlar();
+            const qint64 i = pscript::toInt(*a[0]);
+            if (i < 0 || i >= l.size()) pscript::fail(QStringLiteral("Liste sırası geçersiz: %1").arg(i), QStringLiteral("EListError"));
+            return Value::fromStr(l.at(static_cast<int>(i)));
+        },
+        [sv](Engine&, ObjectHandle& h, const QString&, A a, int, const Value& v) {
+            QStringList l = sv(h).satirlar();
+            const qint64 i = pscript::toInt(*a[0]);
+            if (i < 0 || i >= l.size()) pscript::fail(QStringLiteral("Liste sırası geçersiz: %1").arg(i), QStringLiteral("EListError"));
+            l[static_cast<int>(i)] = pscript::toStr(v);
+            sv(h).yaz(l);
+        });
     pscript::ClassDesc* cb = sinif(e, "TComboBox", "TCustomEdit");
     ozellik(e, cb, "property ItemIndex: Integer",
             [](QWidget* w) { return Value::fromInt(qobject_cast<QComboBox*>(w) ? static_cast<QComboBox*>(w)->currentIndex() : -1); },

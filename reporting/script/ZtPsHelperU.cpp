@@ -153,7 +153,10 @@ bool QtOzellikOku(Engine& e, QObject* o, const QString& ad, Value& sonuc) {
     if (!o) return false;
     const int i = qtOzellik(o->metaObject(), ad);
     if (i >= 0 && o->metaObject()->property(i).isReadable()) {
-        sonuc = qtDeger(e, o->metaObject()->property(i).read(o));
+        const QMetaProperty mp = o->metaObject()->property(i);
+        const QVariant v = mp.read(o);
+        // enumerations and flags as their ordinal or bits
+        sonuc = mp.isEnumType() ? Value::fromInt(v.toLongLong()) : qtDeger(e, v);
         return true;
     }
     const QByteArray dn = ad.toLatin1();

@@ -11,11 +11,13 @@
 #include "reporting/script/ZtPSClassRecorderU.h"
 #include "reporting/script/ZtPsClassesU.h"
 #include "tests/support/GenelDbTest.h"
+#include "ui/forms/AcikFormlar.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,6 +29,32 @@
 
 using namespace zps;
 using pscript::Value;
+
+// A class described by its meta-object: an enumeration from 1, one from 0, two overloads.
+class BetikOrnek : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Birli Kayik MEMBER kayik)
+    Q_PROPERTY(Renk Tonu MEMBER ton)
+    Q_PROPERTY(int Sayi MEMBER sayi)
+public:
+    enum Birli { Bir = 1, Iki = 2 };
+    Q_ENUM(Birli)
+    enum Renk { Kirmizi, Yesil };
+    Q_ENUM(Renk)
+    Birli kayik = Bir;
+    Renk ton = Yesil;
+    int sayi = 0;
+    Q_INVOKABLE int Add(int a) { return sayi += a; }
+    Q_INVOKABLE int Add(int a, int b) { return sayi += a * b; }
+};
+
+class BetikGizli : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Deger MEMBER deger)
+public:
+    int deger = 5;
+};
+
 
 namespace {
 
@@ -379,6 +407,14 @@ TEST_F(BetikHost, TheLibraryForwardsToTheGeneralComponentAndTheDatabase) {
                   "end;")),
               (QStringList{QString::fromUtf8("Çay"), "O'Neil", "2", "True", "3", QString::fromUtf8("Çay")}));
     EXPECT_EQ(sql(QStringLiteral("SELECT ADI FROM T_URUN WHERE KOD = 3")).toString(), QStringLiteral("Su"));
+
+    // open forms by class name and, from 0 on, by their state code
+    QDialog dlg;
+    dlg.setProperty("FormDurumKodu", 2);
+    acikform::Kaydet(&dlg);
+    EXPECT_EQ(calistirBetik(QStringLiteral("begin Out(GetFindForm('qdialog', -1) <> nil); Out(GetFindForm('QDialog', 2) <> nil);"
+                                           " Out(GetFindForm('QDialog', 3) = nil); Out(GetFindForm('TYok', -1) = nil); end;")),
+              (QStringList{"True", "True", "True", "True"}));
 }
 
 TEST_F(BetikHost, HandlesStandForAddressesAndUnissuedOnesReachNothing) {
@@ -397,9 +433,12 @@ TEST_F(BetikHost, HandlesStandForAddressesAndUnissuedOnesReachNothing) {
         "  l := TStringList.Create; n := _Integer(l); l.Free;\n"
         "  try Out(TStringList(_IntegerToObject(n)).Count); except on E: Exception do Out('serbest: ' + E.Message); end;\n"
         "  l := TStringList.Create; FreeAndNil(l); Out(l = nil);\n"
+        "  Out(SendMessage(424242, 5142, 3, 1)); Out(PostMessage(424242, 16, 0, 0)); Out(FindWindowMessage('Olmayan Pencere', 16));\n"
+        "  Out(ShellExecAndWait('/yok/boyle/program', '-x'));\n"
         "end;"));
     EXPECT_EQ(r, (QStringList{"e", "True", "True", "True", "True", "e", "True", "metin", "True", "yeni", "yeni", "True", "0",
-                              "True", QString::fromUtf8("serbest: Nesne serbest bırakılmış: TStringList"), "True"}));
+                              "True", QString::fromUtf8("serbest: Nesne serbest bırakılmış: TStringList"), "True", "0", "0",
+                              "False", "False"}));
     EXPECT_EQ(etiket.text(), QStringLiteral("e"));
 }
 
@@ -462,7 +501,8 @@ TEST_F(BetikHost, TheHelperReachesMembersByNameAndEvaluatesPaths) {
         "  Out(VarIsEmpty(Helper(Kutu).CallcPascal('Checked')));\n"
         "  Out(Helper(Kutu).CallcPascal('Name'));\n"
         "  Out(Helper(Etiket).CallcPascal('1.2.3'));\n"
-        "  Helper(Memo).CallcPascal('Text := ''x''');\n"
+        "  Helper(Memo).CallcPascal('Lines.Add(''x'')'); Helper(Memo).CallcPascal('Lines.Add(''y'')'); Out(Memo.Lines.Count);\n"
+        "  Helper(Memo).CallcPascal('Lines.Clear()'); Out(Memo.Lines[1]); Helper(Memo).CallcPascal('Lines.Clear'); Out(Memo.Lines.Count);\n"
         "  Out(Helper(Etiket).Propertys('Caption').AsString); Out(Helper(Etiket).Propertys('Yok').Exists);\n"
         "  Out(Helper(Etiket).Propertys('Caption').Exists); Out(Helper(Etiket).Propertys('wordWrap').AsBoolean);\n"
         "  Helper(Etiket).Propertys('Caption').AsString := 'Yeni'; Out(Etiket.Caption);\n"
@@ -472,9 +512,9 @@ TEST_F(BetikHost, TheHelperReachesMembersByNameAndEvaluatesPaths) {
         "  Out(Helper(Kutu).Methods('toggle').Exists);\n"
         "  Helper(Kutu).Methods('toggle').Exec([]); Out(Kutu.Checked);\n"
         "end;"));
-    EXPECT_EQ(r, (QStringList{"ilk", "9", "Abc", "TLabel", "True", "True", "Kutu1", "", "Abc", "False", "True", "False", "Yeni",
-                              "Yeni", "tek erisim", "EInvalidCast", "True", "True"}));
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("x"));
+    EXPECT_EQ(r, (QStringList{"ilk", "9", "Abc", "TLabel", "True", "True", "Kutu1", "", "2", "y", "0", "Abc", "False", "True",
+                              "False", "Yeni", "Yeni", "tek erisim", "EInvalidCast", "True", "True"}));
+    EXPECT_EQ(memo.toPlainText(), QString());
 }
 
 TEST_F(BetikHost, TheRecorderDescribesMetaObjectClassesOnceAndRegistersTheSelected) {
@@ -508,3 +548,29 @@ TEST_F(BetikHost, TheRecorderDescribesMetaObjectClassesOnceAndRegistersTheSelect
         if (op->OpType == opFunction && op->MethodName == QLatin1String("GlobalStoreExists")) var = op->ResultType == QLatin1String("Boolean");
     EXPECT_TRUE(var);
 }
+
+TEST_F(BetikHost, RecordedClassesSkipEnumerationsNotFromZeroAndNumberTheirOverloads) {
+    RecorderAddZtClasses({&BetikOrnek::staticMetaObject}, true);
+    RecorderAddZtClasses({&BetikGizli::staticMetaObject}, false);
+    TClassInfo* info = RecorderDescribeClass(&BetikOrnek::staticMetaObject, true);
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->FindPropertys(QStringLiteral("Kayik")));
+    EXPECT_TRUE(info->FindPropertys(QStringLiteral("Tonu")));
+    ASSERT_TRUE(info->FindMethod(QStringLiteral("Add1")));
+    EXPECT_EQ(info->FindMethod(QStringLiteral("Add1"))->MethodFullName, QStringLiteral("function Add1(A1: Integer; A2: Integer): Integer;"));
+    host->RegisterAllClass = true;
+    host->AllClassListHash = QStringList{QString::number(MakeHash(QStringLiteral("BETIKORNEK"))), QString::number(MakeHash(QStringLiteral("BETIKGIZLI")))};
+    BetikOrnek o;
+    BetikGizli g;
+    host->AddVariableObject(QStringLiteral("O"), QStringLiteral("BetikOrnek"), &o);
+    host->AddVariableObject(QStringLiteral("G"), QStringLiteral("BetikGizli"), &g);
+    EXPECT_EQ(calistirBetik(QStringLiteral("begin O.Add(2); O.Add1(3, 4); Out(O.Sayi); Out(O.Tonu = Yesil); O.Tonu := Kirmizi; end;")),
+              (QStringList{"14", "True"}));
+    EXPECT_EQ(o.sayi, 14);
+    EXPECT_EQ(o.ton, BetikOrnek::Kirmizi);
+    // the enumeration from 1 is not declared; the class that is not global is not exposed
+    for (const char* b : {"procedure P; begin Out(O.Kayik); end;", "procedure P; begin Out(G.Deger); end;"})
+        EXPECT_FALSE(derle(QString::fromLatin1(b)).Compile) << b;
+}
+
+#include "ZtPascalScriptTest.moc"
