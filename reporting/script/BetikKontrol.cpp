@@ -8,7 +8,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHash>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPlainTextEdit>
@@ -61,15 +64,18 @@ public:
 };
 
 // A widget's font as a script object.
+// The widget's one proxy of that kind, made on first use (a child, so it goes with it).
+template <class T>
+T* vekil(QWidget* w) {
+    for (QObject* c : w->children())
+        if (auto* f = dynamic_cast<T*>(c)) return f;
+    return new T(w);
+}
+
 class FontVekili : public QObject {
 public:
     explicit FontVekili(QWidget* w) : QObject(w), widget(w) {}
     QWidget* widget;
-    static FontVekili* al(QWidget* w) {
-        for (QObject* c : w->children())
-            if (auto* f = dynamic_cast<FontVekili*>(c)) return f;
-        return new FontVekili(w);
-    }
 };
 
 // A memo's lines as a script object.
@@ -77,11 +83,6 @@ class SatirVekili : public QObject {
 public:
     explicit SatirVekili(QWidget* w) : QObject(w), widget(w) {}
     QWidget* widget;
-    static SatirVekili* al(QWidget* w) {
-        for (QObject* c : w->children())
-            if (auto* f = dynamic_cast<SatirVekili*>(c)) return f;
-        return new SatirVekili(w);
-    }
     QStringList satirlar() const {
         const QString t = metinAl();
         return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
@@ -127,6 +128,9 @@ const QHash<QString, QString>& qtAdlari() {
         {QStringLiteral("QDialog"), QStringLiteral("TForm")},
         {QStringLiteral("QClipboard"), QStringLiteral("TClipboard")},
         {QStringLiteral("QCoreApplication"), QStringLiteral("TApplication")},
+        {QStringLiteral("QAction"), QStringLiteral("TMenuItem")},
+        {QStringLiteral("QMenu"), QStringLiteral("TPopupMenu")},
+        {QStringLiteral("QMenuBar"), QStringLiteral("TMainMenu")},
     };
     return t;
 }
@@ -219,7 +223,7 @@ Value NesneDegeri(Engine& e, QObject* o) {
 bool OlayVar(QObject* o, const QString& olay) {
     if (!o) return false;
     const QString up = pscript::identUpper(olay);
-    if (up == QLatin1String("ONCLICK")) return qobject_cast<QWidget*>(o) != nullptr;
+    if (up == QLatin1String("ONCLICK")) return qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o);
     if (up == QLatin1String("ONCHANGE"))
         return qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o) || qobject_cast<QPlainTextEdit*>(o);
     return false;
@@ -256,6 +260,7 @@ bool OlayAta(Engine& e, QObject* o, const QString& olay, const Value& yordam) {
     };
     if (up == QLatin1String("ONCLICK")) {
         if (auto* b = qobject_cast<QAbstractButton*>(o)) k.baglanti = QObject::connect(b, &QAbstractButton::clicked, t, cagir);
+        else if (auto* m = qobject_cast<QAction*>(o)) k.baglanti = QObject::connect(m, &QAction::triggered, t, cagir);
     } else if (auto* l = qobject_cast<QLineEdit*>(o)) {
         k.baglanti = QObject::connect(l, &QLineEdit::textChanged, t, cagir);
     } else if (auto* c = qobject_cast<QComboBox*>(o)) {
@@ -355,7 +360,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     ozellik(e, ctl, "property Hint: string", [](QWidget* w) { return Value::fromStr(w->toolTip()); },
             [](QWidget* w, const Value& v) { w->setToolTip(pscript::toStr(v)); });
     e.addProperty(ctl, QStringLiteral("property Font: TFont"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
-        return x.wrapQObject(FontVekili::al(wd(h, n)), x.findClass(QStringLiteral("TFont")));
+        return x.wrapQObject(vekil<FontVekili>(wd(h, n)), x.findClass(QStringLiteral("TFont")));
     });
     e.addProperty(ctl, QStringLiteral("property Parent: TWinControl"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
         return NesneDegeri(x, wd(h, n)->parentWidget());
@@ -402,7 +407,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     pscript::ClassDesc* ml = sinif(e, "TMemoLines", "TPersistent");
     auto sv = [](ObjectHandle& h) -> SatirVekili& { return *static_cast<SatirVekili*>(qo(h)); };
     e.addProperty(memo, QStringLiteral("property Lines: TMemoLines"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
-        return x.wrapQObject(SatirVekili::al(wd(h, n)), x.findClass(QStringLiteral("TMemoLines")));
+        return x.wrapQObject(vekil<SatirVekili>(wd(h, n)), x.findClass(QStringLiteral("TMemoLines")));
     });
     e.addMethod(ml, QStringLiteral("function Add(const S: string): Integer;"), [sv](Engine& x, ObjectHandle& h, A a, int) {
         QStringList l = sv(h).satirlar();
@@ -440,6 +445,58 @@ void KontrolSiniflariKaydet(Engine& e) {
             });
     for (const char* ad : {"TsEdit", "TsDBEdit", "TDBEdit"}) sinif(e, ad, "TEdit");
     for (const char* ad : {"TsLabel", "TsDBText", "TDBText"}) sinif(e, ad, "TLabel");
+    // menus: items are actions; a menu or menu bar holds them
+    pscript::ClassDesc* mi = sinif(e, "TMenuItem", "TComponent");
+    auto act = [](ObjectHandle& h, const QString& n) {
+        auto* a = qobject_cast<QAction*>(qo(h, n));
+        if (!a) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
+        return a;
+    };
+    auto altlar = [](QObject* o) {
+        if (auto* a = qobject_cast<QAction*>(o)) return a->menu() ? a->menu()->actions() : QList<QAction*>();
+        if (auto* w = qobject_cast<QWidget*>(o)) return w->actions();
+        return QList<QAction*>();
+    };
+    e.addProperty(
+        mi, QStringLiteral("property Caption: string"),
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int) { return Value::fromStr(act(h, n)->text()); },
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int, const Value& v) { act(h, n)->setText(pscript::toStr(v)); });
+    e.addProperty(
+        mi, QStringLiteral("property Enabled: Boolean"),
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int) { return Value::fromBool(act(h, n)->isEnabled()); },
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int, const Value& v) { act(h, n)->setEnabled(pscript::toBool(v)); });
+    e.addProperty(
+        mi, QStringLiteral("property Visible: Boolean"),
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int) { return Value::fromBool(act(h, n)->isVisible()); },
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int, const Value& v) { act(h, n)->setVisible(pscript::toBool(v)); });
+    e.addProperty(
+        mi, QStringLiteral("property Checked: Boolean"),
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int) { return Value::fromBool(act(h, n)->isChecked()); },
+        [act](Engine&, ObjectHandle& h, const QString& n, A, int, const Value& v) {
+            act(h, n)->setCheckable(true);
+            act(h, n)->setChecked(pscript::toBool(v));
+        });
+    olayOzelligi(e, mi, "OnClick");
+    e.addMethod(mi, QStringLiteral("procedure Click;"), [act](Engine&, ObjectHandle& h, A, int) {
+        act(h, QStringLiteral("Click"))->trigger();
+        return Value();
+    });
+    pscript::ClassDesc* menu = sinif(e, "TMenu", "TWinControl");
+    sinif(e, "TPopupMenu", "TMenu");
+    sinif(e, "TMainMenu", "TMenu");
+    for (pscript::ClassDesc* c : {mi, menu}) {
+        e.addProperty(c, QStringLiteral("property Count: Integer"), [altlar](Engine&, ObjectHandle& h, const QString& n, A, int) {
+            return Value::fromInt(altlar(qo(h, n)).size());
+        });
+        e.addProperty(c, QStringLiteral("property Items[Index: Integer]: TMenuItem default"),
+                      [altlar](Engine& x, ObjectHandle& h, const QString& n, A a, int) {
+                          const QList<QAction*> l = altlar(qo(h, n));
+                          const qint64 i = pscript::toInt(*a[0]);
+                          if (i < 0 || i >= l.size())
+                              pscript::fail(QStringLiteral("Liste sırası geçersiz: %1").arg(i), QStringLiteral("EListError"));
+                          return x.wrapQObject(l.at(static_cast<int>(i)), x.findClass(QStringLiteral("TMenuItem")));
+                      });
+    }
     e.classOf = [&e](QObject* o) { return NesneSinifi(e, o); };
 }
 

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -199,13 +200,19 @@ TEST_F(BetikHost, EventsOfRealWidgetsRunTheProgramsProcedures) {
     lbl->setFont(f);
     form.show();
     host->AddVariableObject(QStringLiteral("Form"), QStringLiteral("TForm"), &form);
+    QMenu menu;
+    QAction* ac = menu.addAction(QStringLiteral("Aç"));
+    QAction* kapat = menu.addAction(QStringLiteral("Kapat"));
+    host->AddVariableObject(QStringLiteral("Menu"), QStringLiteral("TPopupMenu"), &menu);
     const TCompileResult c = derle(QStringLiteral(
                           "var Sayi: Integer;\n"
                           "procedure Tikla(Sender: TObject);\n"
                           "var l: TLabel;\n"
                           "begin Inc(Sayi); l := TLabel(Form.FindComponent('lbl1')); l.Caption := IntToStr(Sayi);"
                           " l.Font.Size := l.Font.Size + 1; Out(TButton(Sender).Caption); end;\n"
-                          "procedure Bagla; begin Form.FindComponent('Btn1').Tag := 5; end;\n"));
+                          "procedure Bagla; begin Form.FindComponent('Btn1').Tag := 5; end;\n"
+                          "procedure MenuTik(Sender: TObject); begin Out(TMenuItem(Sender).Caption); end;\n"
+                          "procedure MenuBagla; begin Menu.Items[1].OnClick := MenuTik; Menu[0].Caption := 'Açık'; Out(Menu.Count); end;\n"));
     ASSERT_TRUE(c.Compile) << c.HataMsg.toStdString();
     host->SetEventMethod(btn, QStringLiteral("OnClick"), QStringLiteral("Tikla"));
     QTest::mouseClick(btn, Qt::LeftButton);
@@ -223,6 +230,12 @@ TEST_F(BetikHost, EventsOfRealWidgetsRunTheProgramsProcedures) {
     host->SetEventMethod(lbl, QStringLiteral("OnYok"), QStringLiteral("Tikla"));
     QTest::mouseClick(btn, Qt::LeftButton);
     EXPECT_EQ(lbl->text(), QStringLiteral("4"));
+    // menu items: their captions and OnClick
+    out.clear();
+    ASSERT_TRUE(host->CallProc(QStringLiteral("MenuBagla"), {}));
+    kapat->trigger();
+    EXPECT_EQ(out, (QStringList{"2", "Kapat"}));
+    EXPECT_EQ(ac->text(), QString::fromUtf8("Açık"));
     // a new program: the old handler's script is gone, the click is harmless
     ASSERT_TRUE(derle(QStringLiteral("procedure Baska; begin end;")).Compile);
     QTest::mouseClick(btn, Qt::LeftButton);
