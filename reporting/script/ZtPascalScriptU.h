@@ -77,6 +77,8 @@ public:
     std::function<void(const QString& AExceptText)> OnException;
     std::function<void(int AValue)> WMessage;
 
+    // The engine of the current program: every Compile starts a new one, so
+    // what the last program issued or left goes with it.
     pscript::Engine& PSScript() { return *engine_; }
     bool RegisterAllClass = false;
     bool DebugMode = false;
