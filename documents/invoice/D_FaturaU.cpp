@@ -201,6 +201,8 @@ TD_Fatura::TD_Fatura()
         return Fatura_Ds.active() && !Fatura_Ds.isEmpty() ? F(Fatura_Ds, "FATDURUM").asInteger() : -1;
     };
     CariFaturaOkuma.SatirlariKapat = [this] { FaturaHr_Ds.close(); };
+    // the header of the invoice the form shows, for the payment forms it opens
+    CariFaturaOkuma.AcikFatura = [this]() -> db::DataSet* { return FaturaFormuAktif ? &Fatura_Ds : nullptr; };
     CariFaturaOkuma.FaturaYukle = [this](const QString& No) {
         ac(Fatura_Ds, QStringLiteral("SELECT * FROM FATURA WHERE UPPER(FATURA_NO)=:N"), {TZtGenelCmp::ZtUpperCase(No)});
     };
@@ -574,6 +576,24 @@ void TD_Fatura::calismaSetiKurallari() {
     };
     Aciklama_T.beforeDelete = [this](db::DataSet&) {
         if (!SilmeOnayiSor) return;
+        if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
+        if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
+    };
+
+    // the invoices whose withheld VAT this one returns: kept in the working
+    // set; the save writes them and deletes the stored rows it no longer holds
+    ETevkifatIade_T.beforeInsert = baslikDuzenle;
+    ETevkifatIade_T.beforeEdit = baslikDuzenle;
+    ETevkifatIade_T.beforePost = [this](db::DataSet& d) {
+        if (yukleniyor_) return;
+        const QString eksik = T("Eksik/Geçersiz bilgi girişi : ");
+        if (Metin(d, "EVRAK_NO").trimmed().isEmpty()) reddet(eksik + T("Evrak No"), "ZTRXDBGridETevkifatIade");
+        const QDate t = F(d, "TARIHI").asDate();
+        if (!t.isValid() || t <= QDate(1899, 12, 30)) reddet(eksik + T("Tarihi"), "ZTRXDBGridETevkifatIade");
+        AnahtarAta(F(d, "BLKODU"), "FATURA_TEVKIFAT_IADE_GEN");
+    };
+    ETevkifatIade_T.beforeDelete = [this](db::DataSet&) {
+        if (yukleniyor_ || !SilmeOnayiSor) return;
         if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
         if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
     };

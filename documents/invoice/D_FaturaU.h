@@ -13,7 +13,7 @@
 //   insert/edit --post--> browse           the save (FaturaKayit.cpp): one transaction from the
 //                                          cheque record to the commit in Fatura_DsAfterPost
 //   insert/edit --post fails--> insert/edit  everything rolled back, typed values and the working
-//                                          set kept, link keys back to their stored values
+//                                          set kept, link keys back to where the attempt began
 //   edit --cancel--> browse                the stored invoice reloaded into the working set
 //   insert --cancel--> closed              the working set emptied
 //   browse --delete--> (next row)          one transaction to the commit in Fatura_DsAfterDelete
@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class TBelgeAktarimi;
 class QComboBox;
@@ -150,6 +151,10 @@ struct TFaturaEBelgeTarafi {
     std::function<QStringList(const TFaturaEBelgeKontrolu&)> Kontrol;
     // Sends the invoice of that number through the e-document list.
     std::function<void(const QString& FaturaNo)> Gonder;
+    // The receiving mailboxes the public registry holds for a tax number
+    // (through the company's integrator). Unset, or with the taxpayer query
+    // off, the local EFATURA_FIRMA list answers.
+    std::function<QStringList(const QString& VergiNo)> PostaKutulari;
 };
 extern TFaturaEBelgeTarafi FaturaEBelge;
 
@@ -211,6 +216,28 @@ public:
     // ---- payments and rates
     bool BankaHesapKontrol();
     bool CekSenKaydet();
+
+    // ---- the cheque or note linked to the payment at once (FaturaCekSen.cpp)
+    // A change of a document the header links (endorsed to the invoice's
+    // account, its endorsement undone, deleted) waits while the header is in
+    // edit or insert; the next save writes the waiting changes in its own
+    // transaction, a cancel drops them.
+    enum class TCekSenIslemi { Cirola, CiroCoz, Sil };
+    struct TBekleyenCekSen {
+        TCekSenIslemi Islem;
+        double BLCSKODU;
+    };
+    const std::vector<TBekleyenCekSen>& BekleyenCekSenler() const { return bekleyenCekSen_; }
+    // The customer's document of that key endorsed by this invoice: the
+    // header takes its key, due date and amounts, the endorsement waits and
+    // the invoice is saved. False when the document is not there (after
+    // the message); a refused save leaves the header in edit with both.
+    bool CekSenCirola(double BLCSKODU);
+    // "Çek Senet Kaydını Sil": an endorsement by this invoice undone, a
+    // customer's document not endorsed or an own one deleted (each asked),
+    // a missing one just unlinked; the header in edit without BLCSKODU.
+    // False when nothing changed.
+    bool CekSenBagiCoz();
     // Stores FatKur_T as the invoice's FATURAKUR rows.
     void FaturaKurAktar();
     // Fills FatKur_T with a row for every currency of DOVIZ and the rates of
@@ -241,6 +268,10 @@ public:
     void StokUyarilari();
     // Stock code of the current line as it was when the line became current.
     QString OncekiStokKodu;
+
+    // The receiver mailboxes of the invoice's VERGI_NO for its combo: the
+    // empty default first, then the registry's or the local list's aliases.
+    QStringList PostaKutulari();
 
     // ---- lifecycle
     void Fatura_DsAfterScroll(db::DataSet& DataSet);
@@ -293,6 +324,11 @@ private:
     std::unique_ptr<AnahtarIslemi> anahtar_;
     bool yukleniyor_ = false;
     bool kurlaCarpiyor_ = false;
+    std::vector<TBekleyenCekSen> bekleyenCekSen_;
+    // Writes the waiting cheque changes (inside the save's transaction).
+    void bekleyenCekSenYaz();
+    bool bekleyenCirolamaVar(double BLCSKODU) const;
+    void bekleyenCirolamaBirak(double BLCSKODU);
     void kurKurallari();
     void odemeAlanKurallari(db::DataSet& ds);
     void sifirKurKontrolu();

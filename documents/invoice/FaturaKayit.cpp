@@ -9,7 +9,7 @@
 // through) and anahtar_ (the key queries draw in the save's transaction, so
 // a draw costs no transaction of its own). Any refusal or error before the
 // commit ends in kayitBasarisiz(): one rollback, the link keys back to
-// their stored values, the detail datasets read again; the header stays in
+// the values the attempt started from, the detail datasets read again; the header stays in
 // insert or edit with its typed values and the working set.
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/FaturaIc.h"
@@ -139,14 +139,11 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
     }
     // a movement or payment converted at a rate of 0 would leave a currency balance wrong
     sifirKurKontrolu();
-    // from here to the commit: one transaction. Every attempt starts from the
-    // stored link keys: those of a failed attempt name rolled-back rows.
-    auto kayitli = [&h, yeni](const char* n) { return yeni ? QVariant() : F(h, n).oldValue(); };
-    bag_ = {kayitli("BLCHKODU1"), kayitli("BLCHKODU2"), kayitli("BLCHKODU3"), kayitli("BLCSKODU"), {}};
-    F(h, "BLCHKODU1").setValue(bag_.BLCHKODU1);
-    F(h, "BLCHKODU2").setValue(bag_.BLCHKODU2);
-    F(h, "BLCHKODU3").setValue(bag_.BLCHKODU3);
-    F(h, "BLCSKODU").setValue(bag_.BLCSKODU);
+    // from here to the commit: one transaction. The link keys as the attempt
+    // finds them (a failed attempt gives them back, so they are the stored
+    // ones or what the form set: an endorsed document, an unlinked one).
+    auto simdiki = [&h](const char* n) { return F(h, n).value(); };
+    bag_ = {simdiki("BLCHKODU1"), simdiki("BLCHKODU2"), simdiki("BLCHKODU3"), simdiki("BLCSKODU"), {}};
     {
         Bayrak y(yukleniyor_, true);
         for (FaturaHr_T.first(); !FaturaHr_T.eof(); FaturaHr_T.next())
@@ -220,6 +217,8 @@ void TD_Fatura::kayitOncesi(db::DataSet& h) {
         for (const QString& s : irs.split(QLatin1Char(' ')))
             if (!s.isEmpty()) IrsaliyeFaturaIsaretle(s, Metin(h, "FATURA_NO"), F(h, "TARIHI").asDate());
         FaturaKurAktar();
+        // the linked cheque's change the form asked for, with the invoice
+        bekleyenCekSenYaz();
     } catch (...) {
         HareketlerYaziliyor = false;
         kayitBasarisiz();
@@ -421,6 +420,15 @@ bool TD_Fatura::CariStokHrAktar() {
         F(FatKDV_Ds, "BLFTKODU").setValue(k);
         FatKDV_Ds.post();
     }
+    {
+        // a stored row taken out of the working set goes with this save
+        SormadanSil s;
+        Bayrak y(yukleniyor_, true);
+        for (ETevkifatIade_Ds.first(); !ETevkifatIade_Ds.eof();) {
+            if (ETevkifatIade_T.locate(QStringLiteral("BLKODU"), F(ETevkifatIade_Ds, "BLKODU").value())) ETevkifatIade_Ds.next();
+            else ETevkifatIade_Ds.remove();
+        }
+    }
     for (ETevkifatIade_T.first(); !ETevkifatIade_T.eof(); ETevkifatIade_T.next()) {
         if (ETevkifatIade_Ds.locate(QStringLiteral("BLKODU"), F(ETevkifatIade_T, "BLKODU").value())) ETevkifatIade_Ds.edit();
         else ETevkifatIade_Ds.append();
@@ -479,6 +487,7 @@ void TD_Fatura::kayitSonrasi(db::DataSet& h) {
         kayitBasarisiz();
         throw;
     }
+    bekleyenCekSen_.clear();
     DuzenlemeKaydedildi = false;
     EskiFaturaDegerleri = {};
     {

@@ -261,12 +261,34 @@ void TD_Fatura::iptalOncesi(db::DataSet& d) {
 
 void TD_Fatura::iptalSonrasi() {
     VeriModuluRollback(D_Genel->Lumora_DB);
+    bekleyenCekSen_.clear();
     DuzenlemeKaydedildi = false;
     cagir(&IFaturaFormu::CekSenComboAyarla);
     PazUrunMatrahi = PazIscilikMatrahi = 0;
     EskiFaturaDegerleri = {};
     if (FaturaYuklu == 1) Fatura_DsAfterScroll(Fatura_Ds);
     else Fatura_Ds.close();
+}
+
+QStringList TD_Fatura::PostaKutulari() {
+    QStringList r{QString()};
+    const QString vn = Fatura_Ds.active() ? Metin(Fatura_Ds, "VERGI_NO") : QString();
+    auto ekle = [&r](const QString& a) {
+        if (!a.isEmpty() && !r.contains(a)) r << a;
+    };
+    if (MukellefSorguAktif() && FaturaEBelge.PostaKutulari) {
+        // a failing query leaves what it returned: at least the default
+        try {
+            for (const QString& a : FaturaEBelge.PostaKutulari(vn)) ekle(a);
+        } catch (const std::exception& e) {
+            kutu(QString::fromUtf8(e.what()), "Dikkat", 0x30);
+        }
+        return r;
+    }
+    ac(Genel_Q, QStringLiteral("SELECT POSTA_KUTUSU FROM EFATURA_FIRMA WHERE VERGI_NO=:V"), {vn});
+    for (Genel_Q.first(); !Genel_Q.eof(); Genel_Q.next()) ekle(Metin(Genel_Q, "POSTA_KUTUSU"));
+    Genel_Q.close();
+    return r;
 }
 
 void TD_Fatura::EFaturaGonderildiKontrol() {

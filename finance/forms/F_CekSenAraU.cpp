@@ -512,6 +512,20 @@ void TF_CekSenAraF::KartAcIslem() {
     YenidenFiltreleSor();
 }
 
+void CiroIcinEvrakSec() {
+    const int onceki = CekSenAraTipi;
+    CekSenAraTipi = 2;
+    CiroSecimAcik = true;
+    struct Geri {
+        int tip;
+        ~Geri() {
+            CiroSecimAcik = false;
+            CekSenAraTipi = tip;
+        }
+    } geri{onceki};
+    anamenu::FormuAc(QStringLiteral("TF_CekSenAraF"));
+}
+
 void TF_CekSenAraF::BitBtnCiroClick() {
     if (!BitBtnCiro->isVisible()) return;
     if (!KayitVar()) {

@@ -102,3 +102,8 @@ private:
 
 // The list while it exists.
 inline TF_CekSenAraF* F_CekSenAraF = nullptr;
+
+// The list as a picker of portfolio documents of the kind CekSenTuru names,
+// with "Bu Evrağı Ciro et", shown modally; a pick leaves CekSenSecildi and
+// SecilenCekSenKodu. The list mode is restored afterwards.
+void CiroIcinEvrakSec();

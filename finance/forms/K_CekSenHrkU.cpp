@@ -546,17 +546,7 @@ void TK_CekSenHrkF::BBCekKayClick() {
         // a customer's paper passed on: picked from the portfolio
         CiroSecimi = true;
         if (!anamenu::Kayitli(QStringLiteral("TF_CekSenAraF"))) return;
-        const int onceki = CekSenAraTipi;
-        CekSenAraTipi = 2;
-        CiroSecimAcik = true;
-        struct Geri {
-            int tip;
-            ~Geri() {
-                CiroSecimAcik = false;
-                CekSenAraTipi = tip;
-            }
-        } geri{onceki};
-        anamenu::FormuAc(QStringLiteral("TF_CekSenAraF"));
+        CiroIcinEvrakSec();
     } else {
         if (d.editing()) {
             finans::Bilgi(T("Lütfen Çek/Senet hareketini tamamlayınız..."), "Bilgi");

@@ -9,7 +9,6 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GenelRutinler.h"
 
-#include <QLocale>
 #include <stdexcept>
 
 TZtStorage* KurAyarIni = nullptr;
@@ -96,7 +95,7 @@ bool Doviz_KurKontrol(const QString& Simge, const QDate& Tarih) {
             KurSesCalindi = true;
             SesCal(ayar("SES_SORUKURGIRISI"), ayar("SES_YOLSORUKURGIRIS"));
         }
-        const QString soru = Simge + T(" Dövizine ait ") + QLocale().toString(Tarih, QLocale::ShortFormat) +
+        const QString soru = Simge + T(" Dövizine ait ") + Tarih.toString(QStringLiteral("dd.MM.yyyy")) +
                              T(" tarihi kuru bulunamadı.") + QLatin1Char('\r') + T("Şimdi Kur girmek istermisiniz ?");
         if (evet(soru)) {
             KurGirisYeniKayit = true;

@@ -6,7 +6,13 @@
 
 #include "company/Oturum.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "accounts/D_CariU.h"
 #include "finance/D_Banka.h"
+#include "finance/D_CekSen.h"
+#include "finance/D_Taksit.h"
+#include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/K_CekSenU.h"
+#include "finance/forms/K_TaksitU.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
@@ -63,6 +69,22 @@ private:
 
 } // namespace
 
+// The invoice shown, as the instalment plan sees it: its side, money, total,
+// description and number.
+const TTaksitBelgesi* FaturaTaksitBelgesi() {
+    static TTaksitBelgesi b;
+    if (!FaturaFormuAktif || !D_Fatura || !D_Fatura->Fatura_Ds.active() || D_Fatura->Fatura_Ds.isEmpty()) return nullptr;
+    db::DataSet& h = D_Fatura->Fatura_Ds;
+    b = {};
+    b.AlisTarafi = M(h, "ALIS_SATIS") == QLatin1String("1");
+    b.Dovizli = M(h, "DVZ_HSISLE_CR") == QLatin1String("1");
+    b.Toplam = F(h, b.Dovizli ? "TOPLAM_DOVIZ" : "TOPLAM_GENEL").asFloat();
+    b.DovizBirimi = M(h, "DVZBRM");
+    b.Aciklama = M(h, "ACIKLAMA");
+    b.BelgeNo = M(h, "FATURA_NO");
+    return &b;
+}
+
 void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     db::DataSource* hs = D_Fatura ? &D_Fatura->Fatura_S : nullptr;
     QWidget* u = TabKapFat;
@@ -117,11 +139,9 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     DBRadioSENETKIM = radyo("DBRadioSENETKIM", " Senet Kimin ", "Kendi Senedim", "Müşteri Senedi");
     BBCekkay = adli(new QPushButton(T("Çek/Senet"), GroupBoxCEKSEN), "BBCekkay");
     BBBagSil = adli(new QPushButton(T("Çek Senet Kaydını Sil"), GroupBoxCEKSEN), "BBBagSil");
-    // opening, picking, endorsing and unlinking come with the cheque list and its save road
-    for (QPushButton* b : {BBCekkay, BBBagSil}) {
-        b->setAutoDefault(false);
-        b->setEnabled(false);
-    }
+    for (QPushButton* b : {BBCekkay, BBBagSil}) b->setAutoDefault(false);
+    // the card and the list are the cheque forms': off while they are not in the program
+    BBCekkay->setEnabled(anamenu::Kayitli(QStringLiteral("TK_CekSenF")) && anamenu::Kayitli(QStringLiteral("TF_CekSenAraF")));
     DBTextBLCSKODU = bagli(new TsDBText(GroupBoxCEKSEN), "DBTextBLCSKODU", hs, "BLCSKODU");
     auto* cl = new QGridLayout(GroupBoxCEKSEN);
     cl->addWidget(DBRadioCEKKIM, 0, 0, 2, 1);
@@ -138,6 +158,8 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     g.addWidget(GroupBoxPOS, 2, 1);
     g.addWidget(GroupBoxKKARTI, 2, 1);
     g.addWidget(GroupBoxCEKSEN, 1, 2, 2, 1);
+    // the tab never squeezes a group below what it shows (a button shown later keeps its height)
+    g.setSizeConstraint(QLayout::SetMinimumSize);
 
     // the shortcuts to the payment forms, off until those are in the program
     ZtWinButton1 = adli(new QToolButton(u), "ZtWinButton1");
@@ -168,6 +190,8 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
                 DBComboKAPFATTURChange();
             }));
     connect(DBComboBANKA, &QComboBox::activated, this, sinir([this] { DBComboBANKAChange(); }));
+    connect(BBCekkay, &QPushButton::clicked, this, sinir([this] { BBCekkayClick(); }));
+    connect(BBBagSil, &QPushButton::clicked, this, sinir([this] { BBBagSilClick(); }));
     connect(DBRadioCEKKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
     connect(DBRadioSENETKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
     // the filter lives with the combo: events of a combo outliving the form's destructor reach no member of it
@@ -306,4 +330,72 @@ void TK_FaturaF::SpBtnBANKAClick() {
     DBComboBANKA->clear();
     ComboBankaAktar(*DBComboBANKA);
     DBComboBANKAChange();
+}
+
+void TK_FaturaF::BBCekkayClick() {
+    db::DataSet& d = h();
+    if (!D_CekSen || !d.active()) return;
+    CekSenSecildi = false;
+    const QString tur = M(d, "KAP_FATTUR");
+    const bool cek = tur == T("Çek");
+    if (!cek && tur != QLatin1String("Senet")) return;
+    const bool kendi = AlisTarafi && M(d, "CSIS_TURU") == (cek ? T("Kendi Çekim") : T("Kendi Senedim"));
+    CekSenTuru = cek ? (kendi ? QStringLiteral("KC") : QStringLiteral("MC")) : (kendi ? QStringLiteral("KS") : QStringLiteral("MS"));
+    struct Son {
+        TK_FaturaF* f;
+        ~Son() {
+            if (D_CekSen) D_CekSen->CekSen_Ds.close();
+            f->BBBagSil->setVisible(f->h().active() && F(f->h(), "BLCSKODU").asFloat() >= 1);
+        }
+    } son{this};
+    if (AlisTarafi && !kendi && !(F(d, "BLCSKODU").asFloat() > 0)) {
+        // a customer's document in portfolio, endorsed by this invoice
+        CiroIcinEvrakSec();
+        if (!CekSenSecildi) return;
+        CekSenSecildi = false;
+        D_Fatura->CekSenCirola(SecilenCekSenKodu);
+        return;
+    }
+    if (d.editing()) {
+        belgef::kutu(T("Lütfen Fatura kaydını tamamlayınız..."), "Bilgi", 0x40);
+        return;
+    }
+    TZtAdQuery& cs = D_CekSen->CekSen_Ds;
+    cs.close();
+    cs.setSql(QStringLiteral("SELECT * FROM CEKSENET WHERE BLCSKODU=:K"));
+    cs.paramByName(QStringLiteral("K")).setValue(F(d, "BLCSKODU").asFloat());
+    cs.open();
+    if (cs.isEmpty()) {
+        belgef::kutu(T("Çek/Senet Kaydı bulunamıyor. Silinmiş olabilir!.."), "Dikkat", 0x30);
+        return;
+    }
+    CekSenYeniKayit = false;
+    anamenu::FormuAc(QStringLiteral("TK_CekSenF"));
+}
+
+void TK_FaturaF::BBBagSilClick() {
+    if (D_Fatura->CekSenBagiCoz()) BBBagSil->setVisible(false);
+    CekSenComboAyarla();
+}
+
+void TK_FaturaF::TaksitExecute() {
+    if (!Taksit->isVisible()) return;
+    if (!D_Fatura->Fatura_S.enabled || !h().active() || h().isEmpty()) {
+        belgef::kutu(T("Öncelikle fatura kaydetmelisiniz..."), "Bilgi", 0x40);
+        return;
+    }
+    if (h().editing()) {
+        belgef::kutu(T("Lütfen fatura kaydını tamamlayınız..."), "Bilgi", 0x40);
+        return;
+    }
+    TZtAdQuery& c = D_Cari->Cari_Ds;
+    c.close();
+    c.setSql(QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:K"));
+    c.paramByName(QStringLiteral("K")).setValue(F(h(), "BLCRKODU").asFloat());
+    c.open();
+    TaksitBelgeModu = true;
+    struct Geri {
+        ~Geri() { TaksitBelgeModu = false; }
+    } geri;
+    anamenu::FormuAc(QStringLiteral("TK_TaksitF"));
 }

@@ -8,6 +8,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "finance/D_Taksit.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/AppException.h"
 #include "platform/Clock.h"
@@ -44,6 +45,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using belgef::adli;
 using belgef::ayarMetni;
@@ -85,6 +87,7 @@ TK_FaturaF::TK_FaturaF(QWidget* owner) : TZtFormBaseF(owner) {
 
 TK_FaturaF::~TK_FaturaF() {
     if (K_FaturaF == this) K_FaturaF = nullptr;
+    if (taksitKayitli_) TaksitBelgesi = std::move(oncekiTaksitBelgesi_);
     FaturaFormuAktif = false;
 }
 
@@ -134,7 +137,6 @@ void TK_FaturaF::kur() {
         DBCheckEFAT = kutu(TabSheet1, "DBCheckEFAT", "EFATURA_KULLAN", "E-Fatura ");
         btnEFATURA = adli(new QToolButton(TabSheet1), "btnEFATURA");
         btnEFATURA->setText(QStringLiteral("..."));
-        btnEFATURA->setEnabled(false);  // the e-invoice details come with their own form
         int r = 0;
         auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
             g->addWidget(new QLabel(T(b), TabSheet1), r, c);
@@ -381,6 +383,7 @@ void TK_FaturaF::kur() {
             }));
     satirGridiKur();
     iskontoSayfasiKur();
+    eFaturaPaneliKur();
 }
 
 void TK_FaturaF::eylemler() {
@@ -397,7 +400,7 @@ void TK_FaturaF::eylemler() {
                          [this] { EskiFatExecute(); });
     HizliSatis = eylem(this, "HizliSatis", "Hızlı Satış", {}, "Hızlı Satış Sistemi", [this] { HizliSatisExecute(); });
     HizliSatis->setVisible(false);
-    Taksit = kapaliEylem(this, "Taksit", "Taksitlendir", {}, nullptr);
+    Taksit = aracEylemi(this, "Taksit", "Taksitlendir", {}, nullptr, QStringLiteral("TK_TaksitF"), [this] { TaksitExecute(); });
     actIslemler = kapaliEylem(this, "actIslemler", "İşlemler", {}, nullptr);
     actYazdir = kapaliEylem(this, "actYazdir", "Yazdır", {}, nullptr);
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, "Üzerinde bulunduğum kaydı kopyala",
@@ -490,6 +493,11 @@ void TK_FaturaF::formShow() {
     }
     FaturaIlk = true;
     FaturaFormuAktif = true;
+    // the instalment plan reads the invoice shown while the form is open
+    if (!taksitKayitli_) {
+        oncekiTaksitBelgesi_ = std::exchange(TaksitBelgesi, FaturaTaksitBelgesi);
+        taksitKayitli_ = true;
+    }
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     yetkileriUygula();
     PazObjAyar();
@@ -626,6 +634,7 @@ void TK_FaturaF::FatDuzenle() {
     DBCheckKAPFATClick();
     CekSenComboAyarla();
     FatButonayarla(FaturaYuklu);
+    EFaturaOBJAyarla();
 }
 
 void TK_FaturaF::FatButonayarla(int Durum) {
@@ -657,7 +666,9 @@ bool TK_FaturaF::BaslikGorunur() const { return isVisible() && PanelUst->isVisib
 void TK_FaturaF::Odakla(const QString& Kontrol) { belgef::odakla(this, {PageControl1, PageControl2}, Kontrol); }
 
 void TK_FaturaF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-    belgef::kontrolGorunur(this, {PageControl1, PageControl2}, *ZTRXDBGrid1, Kontrol, Gorunur);
+    QList<QTabWidget*> sayfalar{PageControl1, PageControl2};
+    if (PageControlEFAT) sayfalar << PageControlEFAT;
+    belgef::kontrolGorunur(this, sayfalar, *ZTRXDBGrid1, Kontrol, Gorunur);
 }
 
 void TK_FaturaF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
@@ -857,6 +868,10 @@ void TK_FaturaF::done(int r) {
 
 void TK_FaturaF::veriKumeleriniKapat() {
     FaturaFormuAktif = false;
+    if (taksitKayitli_) {
+        TaksitBelgesi = std::move(oncekiTaksitBelgesi_);
+        taksitKayitli_ = false;
+    }
     if (!D_Fatura) return;
     TD_Fatura& m = *D_Fatura;
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{&m.Fatura_Ds, &m.FaturaHr_Ds, &m.FatKur_Ds, &m.Seri_T,

@@ -30,6 +30,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TBelgeCariPaneli;
+struct TTaksitBelgesi;
 class TsDBCheckBox;
 class TsDBComboBox;
 class TsDBDateEdit;
@@ -39,6 +40,9 @@ class TsDBRadioGroup;
 class TsDBText;
 class TZTFormHeader;
 class TZTRXDBGrid;
+class TZtDBBtnEdit;
+class TZtDBComboBox;
+class TZtDBNavigator;
 class QLineEdit;
 class QRadioButton;
 namespace belgef {
@@ -228,6 +232,43 @@ public:
     void DBComboKAPFATTURChange();
     void SpBtnKASAClick();
     void SpBtnBANKAClick();
+    // The cheque/note button: the linked document's card, or a customer's
+    // document in portfolio picked and endorsed by the invoice.
+    void BBCekkayClick();
+    // "Çek Senet Kaydını Sil".
+    void BBBagSilClick();
+    // "Taksitlendir": the instalment plan of the saved invoice.
+    void TaksitExecute();
+
+    // ---- the e-invoice fields (K_FaturaEFatura.cpp)
+    QWidget* PanelEFATURA = nullptr;  // "E-Fatura Detaylar", shown in its own window by "?"
+    QTabWidget* PageControlEFAT = nullptr;
+    QWidget *TabEFatGenel = nullptr, *TabEFatETicaret = nullptr, *TabEFatYolcu = nullptr, *TabEFat_SGK = nullptr,
+            *TabETevkifatIade = nullptr;
+    TZtDBComboBox *DBComboEFATSENARYO = nullptr, *DBComboEFATHESAP = nullptr, *DBComboEFATGONDTIPI = nullptr,
+                  *DBComboEFATTIPI = nullptr, *DBComboEFATPK = nullptr, *DBComboEFATETIC1 = nullptr,
+                  *DBComboEFATODEME = nullptr, *DBComboSGK_FTTP = nullptr;
+    QToolButton *DBComboEFATPKButton = nullptr, *ZtSpeedButtonHarcamaBirimi = nullptr;
+    TsDBCheckBox* DBCheckEFAT_BEDELSIZ = nullptr;
+    TsDBEdit *DBEditEFATODEMEDIGER = nullptr, *DBEditEFATSITE = nullptr, *DBEditEFATTVKN = nullptr,
+             *DBEditEFATTUNVAN = nullptr, *DBEditEFATARACI = nullptr, *DBEditEFATHBIRIMI = nullptr,
+             *DBEditSGKMKLKODU = nullptr, *DBEditSGKMKLADI = nullptr, *DBEditSGKDOSYA = nullptr,
+             *DBEditPASAPORT = nullptr, *DBEditARCKRMVERGINO = nullptr, *DBEditARCKRMUNVANI = nullptr;
+    TsDBDateEdit *DBDateSGKBSL = nullptr, *DBDateSGKBTS = nullptr, *DBDatePASAPORT = nullptr;
+    TsDBText *DBTextEFATACIKLAMA = nullptr, *DBTextEFATFATURANO = nullptr, *DBTextEFATGONDTARIHI = nullptr;
+    TZtDBBtnEdit* ZtDBBtnEdit1 = nullptr;  // "Uyruk", picked
+    TZTRXDBGrid* ZTRXDBGridETevkifatIade = nullptr;
+    TZtDBNavigator* DBNavigatorETevkifatIade = nullptr;
+    QPushButton* BtnEFatTamam = nullptr;
+    void EFaturaOBJAyarla() override;
+    bool EFaturaKutusuGorunur() const override;
+    void DBCheckEFATClick();
+    void btnEFATURAClick();
+    void DBComboEFATETIC1Change();
+    void DBComboEFATPKButtonClick();
+    void DBComboSGK_FTTPChange();
+    void ZtDBBtnEdit1BtnClick();
+    void ZtSpeedButtonHarcamaBirimiClick();
 
     // ---- IFaturaFormu
     bool BaslikGorunur() const override;
@@ -264,6 +305,7 @@ private:
     void dovizSayfasiKur();
     void iskontoSayfasiKur();
     void kapaliFaturaSayfasiKur(QGridLayout& g);
+    void eFaturaPaneliKur();
     void eylemler();
     void formShow();
     void turAyarla();
@@ -275,4 +317,10 @@ private:
     bool gosterildi_ = false;
     bool kapaniyor_ = false;
     bool primYaziliyor_ = false;
+    // the instalment plan's document hook held while the form is open, and the one it replaced
+    bool taksitKayitli_ = false;
+    std::function<const TTaksitBelgesi*()> oncekiTaksitBelgesi_;
 };
+
+// The invoice shown, for the instalment plan; null without one.
+const TTaksitBelgesi* FaturaTaksitBelgesi();

@@ -85,6 +85,12 @@ TEST_F(FaturaKur, RatesComeFromTodayYesterdayOrTheOfferedEntryAndATypedRateStays
         EXPECT_EQ(fatura->FatKur_T.recordCount(), 1);
         EXPECT_EQ(usd(), std::make_pair(d.alis, d.satis));
         EXPECT_EQ(mesajlar.join('|').contains(U("tarihi kuru bulunamadı")), d.soruldu) << mesajlar.join('|').toStdString();
+        // the day in the question is written the Turkish way
+        if (d.soruldu) {
+            EXPECT_TRUE(mesajlar.join('|').contains(U("USD Dövizine ait ") + d.tarih.toString(QStringLiteral("dd.MM.yyyy")) +
+                                                    U(" tarihi")))
+                << mesajlar.join('|').toStdString();
+        }
         cevaplar.clear();
         h().cancel();
     }

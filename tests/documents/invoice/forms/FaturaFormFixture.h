@@ -250,6 +250,18 @@ protected:
     static QWidget* gridOdak(QWidget* Grid) { return gridfx::odak(Grid); }
     static void gridYaz(QWidget* Grid, const QString& t) { gridfx::yaz(Grid, t); }
     static void gridTus(QWidget* Grid, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { gridfx::tus(Grid, k, m); }
+    // An item of a drop-down list chosen as the user chooses it.
+    static void sec(QComboBox* c, const QString& t) {
+        const int i = c->findText(t);
+        ASSERT_GE(i, 0) << t.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static QStringList ogeler(QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        return r;
+    }
     // A click on a check box's indicator, which a wide box's centre misses.
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
     // A key pressed where the focus is on the form.

@@ -3,10 +3,19 @@
 // cheque button's hints, and a cash payment saved through the engine.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
+#include "finance/BankaProvizyon.h"
+#include "finance/D_Taksit.h"
+#include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/FinansFormlari.h"
+#include "finance/forms/K_CekSenU.h"
+#include "finance/forms/K_TaksitU.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "ui/controls/JvCalcEdit.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -27,17 +36,6 @@ protected:
         calistir(QStringLiteral("INSERT INTO SLIP_DETAY (BLSLDTKODU, VADE_TANIMI, VADE_GUNU, BLBKKODU) VALUES (2, 'Tek', 0, 2)"));
         calistir(QStringLiteral("INSERT INTO KKARTI_DETAY (BLKKDTKODU, TANIMI, TARIH1, TARIH2, BLBKKODU) VALUES (1, 'Kart', 5, 15, 2)"));
         cari("PESIN", "PESIN ALAN", {{"VADE_KUL", "0"}});
-    }
-    static void sec(QComboBox* c, const QString& t) {
-        const int i = c->findText(t);
-        ASSERT_GE(i, 0) << t.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-    static QStringList ogeler(QComboBox* c) {
-        QStringList r;
-        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-        return r;
     }
     // Opens the payment tab with "Kapalı Fatura " ticked.
     static void kapat(TK_FaturaF& f) {
@@ -168,6 +166,146 @@ TEST_F(FaturaKapali, ACashPaymentIsSavedWithTheInvoiceAndTheCashRow) {
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_BTUT) - SUM(KPB_ATUT) FROM CARIHR")).toDouble(), 0.0);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASAHR WHERE KASA_ADI='ANA KASA'")).toInt(), 1);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_TUTAR) FROM KASAHR")).toDouble(), 120.0);
+}
+
+// With the cheque, cash and bank forms and the instalment plan in the program.
+class FaturaCekSenFormu : public FaturaKapali {
+protected:
+    void SetUp() override {
+        FaturaKapali::SetUp();
+        taksit = std::make_unique<TD_Taksit>();
+        D_Taksit = taksit.get();
+        FinansFormlariniKaydet();
+        calistir(QStringLiteral("INSERT INTO CEKSENET (BLCSKODU, EVRAK_TURU, EVRAK_DURUMU, EVRAK_NO, ODEME_GUNU, KPBDVZ, "
+                                "KPB_TUTAR, GL_CRKODU, TEMINAT_MI) VALUES (9001, 'Müşteri Çeki', 'Portföy', 'C-7', "
+                                "'2027-01-31', '1', 120, 'M9', '0')"));
+    }
+    void TearDown() override {
+        FaturaKapali::TearDown();
+        doviz::formlar() = {};
+        finans::ProvizyonFormu() = {};
+        taksit.reset();
+        D_Taksit = nullptr;
+        TaksitBelgeModu = false;
+        CekSenAraTipi = 0;
+    }
+    // A new invoice of 120 on PESIN typed with one line and its number.
+    void faturaYaz(TK_FaturaF& f, const QString& no) {
+        cariSec(f, QStringLiteral("PESIN"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        db::DataSet& l = D_Fatura->FaturaHr_T;
+        l.append();
+        l.fieldByName(QStringLiteral("CINSI")).setValue(QStringLiteral("Hizmet"));
+        l.fieldByName(QStringLiteral("MIKTARI")).setValue(1.0);
+        l.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(100.0);
+        l.fieldByName(QStringLiteral("KDV_ORANI")).setValue(20.0);
+        l.post();
+        QTest::keyClicks(f.DBEditFATURA_NO, no);
+    }
+    QString durum() { return sql(QStringLiteral("SELECT EVRAK_DURUMU FROM CEKSENET WHERE BLCSKODU=9001")).toString(); }
+    std::unique_ptr<TD_Taksit> taksit;
+};
+
+TEST_F(FaturaCekSenFormu, ACustomerChequePickedInTheListIsEndorsedAndItsUnlinkWaitsForTheSave) {
+    formda("AlFaturas2", [&](TK_FaturaF& f) {
+        faturaYaz(f, QStringLiteral("A-1"));
+        kapat(f);
+        sec(f.DBComboKAPFATTUR, U("Çek"));
+        EXPECT_EQ(f.BBCekkay->toolTip(), U("Müşteri çeki seç"));
+        ASSERT_TRUE(f.BBCekkay->isEnabled());
+        bool listelendi = false;
+        acilinca<TF_CekSenAraF>([&](TF_CekSenAraF* l) {
+            if (!l) return;
+            listelendi = true;
+            EXPECT_EQ(CekSenAraTipi, 2);
+            EXPECT_TRUE(l->BitBtnCiro->isVisibleTo(l));
+            l->FiltreleExecute();
+            if (!D_CekSen->CekSen_Ara_Ds.locate(QStringLiteral("BLCSKODU"), 9001)) {
+                ADD_FAILURE() << "the portfolio cheque is not listed";
+                return l->reject();
+            }
+            cevaplar = {mrYes};
+            QTest::mouseClick(l->BitBtnCiro, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.BBCekkay, Qt::LeftButton);
+        EXPECT_TRUE(listelendi);
+        EXPECT_FALSE(CiroSecimAcik);
+        // endorsed and saved together
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT BLCSKODU FROM FATURA WHERE FATURA_NO='A-1'")).toInt(), 9001);
+        EXPECT_EQ(durum(), U("Ciro Edildi"));
+        EXPECT_EQ(sql(QStringLiteral("SELECT GD_EVRAKNO FROM CEKSENET WHERE BLCSKODU=9001")).toString(), QStringLiteral("A-1"));
+        EXPECT_TRUE(f.BBBagSil->isVisible());
+        EXPECT_EQ(f.DBComboKAPFATTUR->toolTip(), U("Fatura ile ilgili Çek Senet kaydı var. Öncelikle Çek Senet Kaydını Siliniz..."));
+        // the same button now opens that cheque
+        double acilan = 0;
+        acilinca<TK_CekSenF>([&](TK_CekSenF* k) {
+            if (!k) return;
+            acilan = D_CekSen->CekSen_Ds.fieldByName(QStringLiteral("BLCSKODU")).asFloat();
+            k->close();
+        });
+        QTest::mouseClick(f.BBCekkay, Qt::LeftButton);
+        EXPECT_EQ(acilan, 9001);
+        // unlinked, then cancelled: the link and the endorsement stay
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();  // the button shown again is laid out before the click
+        mesajlar.clear();
+        cevaplar = {mrYes};
+        QTest::mouseClick(f.BBBagSil, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.value(0), U("Çek/Senet bağlantısı koparılacak emin misiniz?"));
+        EXPECT_EQ(h().state(), db::DataSetState::Edit);
+        EXPECT_FALSE(f.BBBagSil->isVisible());
+        EXPECT_EQ(f.DBComboKAPFATTUR->toolTip(), QString()) << "the kind is free again";
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        EXPECT_EQ(m(h(), "BLCSKODU"), QStringLiteral("9001"));
+        EXPECT_EQ(durum(), U("Ciro Edildi"));
+        // unlinked and saved: the cheque is back in the portfolio
+        QApplication::processEvents();
+        cevaplar = {mrYes};
+        QTest::mouseClick(f.BBBagSil, Qt::LeftButton);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_TRUE(sql(QStringLiteral("SELECT BLCSKODU FROM FATURA WHERE FATURA_NO='A-1'")).isNull());
+    EXPECT_EQ(durum(), U("Portföy"));
+    EXPECT_TRUE(sql(QStringLiteral("SELECT GD_CRKODU FROM CEKSENET WHERE BLCSKODU=9001")).isNull());
+}
+
+TEST_F(FaturaCekSenFormu, TaksitlendirRefusesAnInvoiceNotSavedAndPlansTheSavedOne) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        QWidget* dugme = f.ToolBar1->widgetForAction(f.Taksit);
+        ASSERT_TRUE(dugme);
+        ASSERT_TRUE(dugme->isEnabled());
+        mesajlar.clear();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.value(0), U("Öncelikle fatura kaydetmelisiniz..."));
+        faturaYaz(f, QStringLiteral("T-1"));
+        mesajlar.clear();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.value(0), U("Lütfen fatura kaydını tamamlayınız..."));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        bool acildi = false;
+        acilinca<TK_TaksitF>([&](TK_TaksitF* t) {
+            if (!t) return;
+            acildi = true;
+            EXPECT_TRUE(TaksitBelgeModu);
+            EXPECT_TRUE(t->PanelBELGE->isVisible());
+            db::DataSet& p = D_Taksit->Taksit_Ds;
+            EXPECT_EQ(m(p, "TAKSIT_ADI"), QStringLiteral("FATURA"));
+            EXPECT_DOUBLE_EQ(p.fieldByName(QStringLiteral("TOPLAM")).asFloat(), 120.0);
+            EXPECT_EQ(m(p, "TUTAR_TURU"), QStringLiteral("1")) << "a sale is debited";
+            EXPECT_EQ(m(D_Cari->Cari_Ds, "CARIKODU"), QStringLiteral("PESIN"));
+            cevaplar = {mrNo};
+            t->close();
+        });
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        EXPECT_TRUE(acildi);
+        EXPECT_FALSE(TaksitBelgeModu);
+    });
+    EXPECT_FALSE(TaksitBelgesi && TaksitBelgesi()) << "the closed form offers no invoice";
 }
 
 } // namespace
