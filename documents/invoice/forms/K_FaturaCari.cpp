@@ -198,6 +198,8 @@ void TK_FaturaF::CariBilgiFatAktar() {
     }
     q.close();
     if (!ilk) MesajFGoster();
+    // 12. the e-invoice box follows the account
+    EFaturaOBJAyarla();
 }
 
 void TK_FaturaF::CariAcExecute() {

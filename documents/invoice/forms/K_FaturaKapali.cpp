@@ -192,8 +192,12 @@ void TK_FaturaF::kapaliFaturaSayfasiKur(QGridLayout& g) {
     connect(DBComboBANKA, &QComboBox::activated, this, sinir([this] { DBComboBANKAChange(); }));
     connect(BBCekkay, &QPushButton::clicked, this, sinir([this] { BBCekkayClick(); }));
     connect(BBBagSil, &QPushButton::clicked, this, sinir([this] { BBBagSilClick(); }));
-    connect(DBRadioCEKKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
-    connect(DBRadioSENETKIM, &TsDBRadioGroup::Secildi, this, sinir([this] { CekSenObjDuzenle(); }));
+    // the owner chosen reaches CSIS_TURU before the hint follows it
+    for (TsDBRadioGroup* r : {DBRadioCEKKIM, DBRadioSENETKIM})
+        connect(r, &TsDBRadioGroup::Secildi, this, sinir([this, r] {
+                    if (r->FDataLink.editing()) r->FDataLink.updateRecord();
+                    CekSenObjDuzenle();
+                }));
     // the filter lives with the combo: events of a combo outliving the form's destructor reach no member of it
     DBComboKAPFATTUR->installEventFilter(
         new KilitFiltresi(DBComboKAPFATTUR, [c = DBComboKAPFATTUR] { return c->FDataLink.readOnly(); }));

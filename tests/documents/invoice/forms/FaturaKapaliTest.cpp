@@ -15,6 +15,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -273,6 +274,61 @@ TEST_F(FaturaCekSenFormu, ACustomerChequePickedInTheListIsEndorsedAndItsUnlinkWa
     EXPECT_TRUE(sql(QStringLiteral("SELECT GD_CRKODU FROM CEKSENET WHERE BLCSKODU=9001")).isNull());
 }
 
+TEST_F(FaturaCekSenFormu, TheChequeButtonPicksOnlyACustomersPaperOnThePurchaseSideAndOpensTheRest) {
+    const struct {
+        const char* menu;
+        const char* tur;
+        const char* sahip;  // nullptr: the sales side takes a customer's paper
+        double bag;         // BLCSKODU
+        const char* kod;    // CekSenTuru
+        bool liste;         // picked from the portfolio list, else the linked record is opened
+    } satirlar[] = {
+        {"YurtiSat1", "Çek", nullptr, 0, "MC", false},
+        {"AlFaturas2", "Çek", "Müşteri Çeki", 5, "MC", false},
+        {"AlFaturas2", "Çek", "Müşteri Çeki", 0, "MC", true},
+        {"AlFaturas2", "Çek", "Kendi Çekim", 0, "KC", false},
+        {"YurtiSat1", "Senet", nullptr, 5, "MS", false},
+        {"AlFaturas2", "Senet", "Müşteri Senedi", 5, "MS", false},
+        {"AlFaturas2", "Senet", "Müşteri Senedi", 0, "MS", true},
+        {"AlFaturas2", "Senet", "Kendi Senedim", 5, "KS", false},
+    };
+    for (const auto& r : satirlar) {
+        SCOPED_TRACE(std::string(r.menu) + " " + r.tur + " " + (r.sahip ? r.sahip : "-"));
+        formda(r.menu, [&](TK_FaturaF& f) {
+            cariSec(f, QStringLiteral("PESIN"));
+            ASSERT_EQ(h().state(), db::DataSetState::Insert);
+            kapat(f);
+            sec(f.DBComboKAPFATTUR, U(r.tur));
+            if (r.sahip) {
+                TsDBRadioGroup* g = QLatin1String(r.tur) == QLatin1String("Senet") ? f.DBRadioSENETKIM : f.DBRadioCEKKIM;
+                const int i = g->Items().indexOf(U(r.sahip));
+                ASSERT_GE(i, 0);
+                g->findChildren<QRadioButton*>().at(i)->click();
+                ASSERT_EQ(m(h(), "CSIS_TURU"), U(r.sahip));
+            }
+            if (r.bag > 0) h().fieldByName(QStringLiteral("BLCSKODU")).setValue(r.bag);
+            QString listeTuru;
+            if (r.liste)
+                acilinca<TF_CekSenAraF>([&](TF_CekSenAraF* l) {
+                    if (!l) return;
+                    listeTuru = l->ComboEVRAK_TR->currentText();
+                    l->reject();
+                });
+            mesajlar.clear();
+            QTest::mouseClick(f.BBCekkay, Qt::LeftButton);
+            EXPECT_EQ(CekSenTuru, QString::fromLatin1(r.kod));
+            if (r.liste) {
+                EXPECT_EQ(listeTuru, QLatin1String(r.tur) == QLatin1String("Senet") ? U("Müşteri Senedi") : U("Müşteri Çeki"));
+                EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+            } else {
+                // the linked record opens only for a saved invoice
+                EXPECT_TRUE(listeTuru.isEmpty());
+                EXPECT_EQ(mesajlar.value(0), U("Lütfen Fatura kaydını tamamlayınız..."));
+            }
+        });
+    }
+}
+
 TEST_F(FaturaCekSenFormu, TaksitlendirRefusesAnInvoiceNotSavedAndPlansTheSavedOne) {
     formda("YurtiSat1", [&](TK_FaturaF& f) {
         QWidget* dugme = f.ToolBar1->widgetForAction(f.Taksit);
@@ -287,6 +343,9 @@ TEST_F(FaturaCekSenFormu, TaksitlendirRefusesAnInvoiceNotSavedAndPlansTheSavedOn
         EXPECT_EQ(mesajlar.value(0), U("Lütfen fatura kaydını tamamlayınız..."));
         QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
         ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // the payment forms this one opens read its header
+        ASSERT_TRUE(CariFaturaOkuma.AcikFatura);
+        EXPECT_EQ(CariFaturaOkuma.AcikFatura(), &h());
         bool acildi = false;
         acilinca<TK_TaksitF>([&](TK_TaksitF* t) {
             if (!t) return;
@@ -306,6 +365,7 @@ TEST_F(FaturaCekSenFormu, TaksitlendirRefusesAnInvoiceNotSavedAndPlansTheSavedOn
         EXPECT_FALSE(TaksitBelgeModu);
     });
     EXPECT_FALSE(TaksitBelgesi && TaksitBelgesi()) << "the closed form offers no invoice";
+    EXPECT_EQ(CariFaturaOkuma.AcikFatura(), nullptr);
 }
 
 } // namespace
