@@ -4,6 +4,8 @@
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
 #include "ui/controls/ZtDBComboBox.h"
+#include "ui/controls/ZtDBNavigator.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -153,9 +155,25 @@ TEST_F(FaturaEFaturaForm, ACompanyWithoutEDocumentsShowsNoBoxAndAPurchaseReturnO
         ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
         ASSERT_EQ(FatDurum, 5);
         ASSERT_TRUE(f.btnEFATURA->isVisible());
+        h().fieldByName(QStringLiteral("EFATURA_TIPI")).setValue(QStringLiteral("IADE"));
         detaylar(f, [&](QDialog&) {
             EXPECT_EQ(ogeler(f.DBComboEFATTIPI), QStringList{U("İade")});
             EXPECT_FALSE(f.DBComboEFATTIPI->isEnabled());
+            // the invoices returned, typed through the navigator
+            ASSERT_TRUE(sekmede(f.PageControlEFAT, f.TabETevkifatIade));
+            f.PageControlEFAT->setCurrentWidget(f.TabETevkifatIade);
+            db::DataSet& t = D_Fatura->ETevkifatIade_T;
+            QTest::mouseClick(f.DBNavigatorETevkifatIade->Button(nbInsert), Qt::LeftButton);
+            ASSERT_EQ(t.state(), db::DataSetState::Insert);
+            mesajlar.clear();
+            QTest::mouseClick(f.DBNavigatorETevkifatIade->Button(nbPost), Qt::LeftButton);
+            EXPECT_EQ(mesajlar.value(0), U("Eksik/Geçersiz bilgi girişi : Evrak No"));
+            EXPECT_EQ(t.state(), db::DataSetState::Insert) << "the row stays in edit";
+            t.fieldByName(QStringLiteral("EVRAK_NO")).setValue(QStringLiteral("R-1"));
+            t.fieldByName(QStringLiteral("TARIHI")).setValue(QDate(2026, 1, 20));
+            QTest::mouseClick(f.DBNavigatorETevkifatIade->Button(nbPost), Qt::LeftButton);
+            EXPECT_EQ(t.state(), db::DataSetState::Browse);
+            EXPECT_EQ(f.ZTRXDBGridETevkifatIade->model()->rowCount(), 1);
         });
     });
 }
