@@ -10,6 +10,8 @@
 #include "finance/FinansKur.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/generaldata/D_Genel.h"
 
 #include <QLocale>
@@ -391,6 +393,28 @@ void TD_Taksit::detayKurallari() {
 }
 
 void TD_Taksit::araKurallari() {
+    // the picker's texts, filled only while it is shown
+    AlanlariKur(Taksit_Ara_Ds, QStringLiteral("TAKSIT"), QStringLiteral("D_Taksit"), [](TZtAdQuery& q) {
+        q.addField(QStringLiteral("PARA_SIMGE"), db::FieldType::String, 4, db::FieldKind::Calculated);
+        for (const char* n : {"TOPLAM2", "PESINAT2"})
+            q.addField(QString::fromLatin1(n), db::FieldType::String, 25, db::FieldKind::Calculated);
+        q.addField(QStringLiteral("TUTAR_TURU2"), db::FieldType::String, 6, db::FieldKind::Calculated);
+    });
+    Taksit_Ara_Ds.onCalcFields = [this](db::DataSet& ds) {
+        if (!TaksitSeciciAcik) return;
+        const bool dvz = Metin(ds, "KPBDVZ") == kSifir;
+        F(ds, "PARA_SIMGE").setValue(dvz ? Metin(ds, "DVZBRM") : Ayar("PARA_SIMGE"));
+        const QString bicim = dvz ? DvzDisplayFormat : KpbDisplayFormat;
+        F(ds, "TOPLAM2").setValue(db::formatFloat(bicim, F(ds, "TOPLAM").asFloat()));
+        F(ds, "PESINAT2").setValue(db::formatFloat(bicim, F(ds, "PESINAT").asFloat()));
+        F(ds, "TUTAR_TURU2").setValue(Metin(ds, "TUTAR_TURU") == kBir ? T("Satış") : T("Alış"));
+    };
+    AlanlariKur(TaksitDtAra_Ds, QStringLiteral("TAKSIT_DT"), QStringLiteral("D_Taksit"), [](TZtAdQuery& q) {
+        q.addField(QStringLiteral("TUTAR_TURU2"), db::FieldType::String, 6, db::FieldKind::Calculated);
+    });
+    TaksitDtAra_Ds.onCalcFields = [](db::DataSet& ds) {
+        F(ds, "TUTAR_TURU2").setValue(Metin(ds, "TUTAR_TURU") == kBir ? T("Borç") : T("Alacak"));
+    };
     Taksit_Ara_Ds.afterPost = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
     Taksit_Ara_Ds.afterScroll = [this](db::DataSet& ds) {
         if (!ds.active() || ds.isEmpty()) {

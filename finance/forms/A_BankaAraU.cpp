@@ -134,26 +134,10 @@ QString TA_BankaAraF::AramaKolonu() const {
 }
 
 void TA_BankaAraF::Filtrele() {
-    const QString metin = Edit2->text();
-    if (const QString neden = ztfiltre::SearchTextProblem(T("Aranacak metin"), metin); !neden.isEmpty()) {
-        if (ZtGenel1) ZtGenel1->MesajBilgi(neden);
-        Edit2->setFocus();
-        return;
-    }
-    const QString kolon = AramaKolonu();
-    TZtAdQuery& d = D_Banka->Banka_Ara_Ds;
-    d.close();
-    QStringList sql{QStringLiteral("SELECT BANKA_ADI,SUBESI,HESAP_NO,HESAP_TURU,BLBKKODU FROM BANKA"),
-                    QStringLiteral("WHERE BLBKKODU >0")};
-    if (!metin.isEmpty()) sql << QStringLiteral("AND UPPERTR(%1) LIKE :ARA ESCAPE '\\'").arg(kolon);
-    sql << QStringLiteral("ORDER BY %1").arg(kolon);
-    d.sql() = sql;
-    if (!metin.isEmpty())
-        d.paramByName(QStringLiteral("ARA")).setValue(ztfiltre::LikeLiteral(TZtGenelCmp::ZtUpperCase(metin)) +
-                                                      QLatin1Char('%'));
-    if (!d.transaction().active()) d.transaction().start();
-    d.open();
-    Edit2->selectAll();
+    onekAra(D_Banka->Banka_Ara_Ds, Edit2,
+            {QStringLiteral("SELECT BANKA_ADI,SUBESI,HESAP_NO,HESAP_TURU,BLBKKODU FROM BANKA"),
+             QStringLiteral("WHERE BLBKKODU >0")},
+            AramaKolonu());
 }
 
 void TA_BankaAraF::Tamam() {

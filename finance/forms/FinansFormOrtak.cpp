@@ -8,8 +8,13 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
+#include "core/data/ZtAdQuery.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "ui/filter/ZtFiltre.h"
+#include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
+#include "shell/services/Klasor.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -20,6 +25,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QDateEdit>
+#include <QDir>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -269,6 +276,58 @@ void ozelRaporKosulu(TListeFormF& Liste) {
 void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla) {
     ozelrapor::OrtakYazdirMenusuBagla(Dugme);
     if (Hazirla) Dugme->installEventFilter(new YazdirmaHazirligi(Dugme, std::move(Hazirla)));
+}
+
+void onekAra(TZtAdQuery& Query, QLineEdit* Metin, const QStringList& Secim, const QString& Kolon) {
+    const QString metin = Metin->text();
+    if (const QString neden = ztfiltre::SearchTextProblem(finans::T("Aranacak metin"), metin); !neden.isEmpty()) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(neden);
+        Metin->setFocus();
+        return;
+    }
+    Query.close();
+    QStringList sql = Secim;
+    if (!metin.isEmpty()) sql << QStringLiteral("AND UPPERTR(%1) LIKE :ARA ESCAPE '\\'").arg(Kolon);
+    sql << QStringLiteral("ORDER BY %1").arg(Kolon);
+    Query.sql() = sql;
+    if (!metin.isEmpty())
+        Query.paramByName(QStringLiteral("ARA"))
+            .setValue(ztfiltre::LikeLiteral(TZtGenelCmp::ZtUpperCase(metin)) + QLatin1Char('%'));
+    if (!Query.transaction().active()) Query.transaction().start();
+    Query.open();
+    Metin->selectAll();
+}
+
+void raporMenusu(QToolButton* Dugme, std::function<void(int Oge)> Calistir) {
+    auto* m = new QMenu(Dugme);
+    const struct {
+        const char *ad, *baslik;
+        int oge;
+    } ogeler[] = {{"Deneme1", "Yazdır", 0}, {"Deneme21", "Önizleme Yap", 1}, {"ListedenSe1", "Listeden Seç", 2},
+                  {"zelRaporAyarlar1", "Ayarlar", 2}};
+    for (const auto& o : ogeler) {
+        QAction* a = m->addAction(finans::T(o.baslik));
+        a->setObjectName(QString::fromLatin1(o.ad));
+        QObject::connect(a, &QAction::triggered, Dugme, sinirda([Calistir, oge = o.oge] { Calistir(oge); }));
+    }
+    Dugme->setMenu(m);
+    Dugme->setPopupMode(QToolButton::InstantPopup);
+}
+
+void raporYazdir(const QString& SecimDosyasi, const QString& RaporListesi, const QString& VarsayilanDizayn, int Oge) {
+    if (!finans::AyarAcik("GELISMISRAPOR")) {
+        ozelrapor::RaporSec(SecimDosyasi, Oge == 0, Oge == 2);
+        return;
+    }
+    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
+    if (!r) return;
+    const QString liste = (ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + RaporListesi;
+    const QString varsayilan = QDir(UygulamaDizini()).filePath(VarsayilanDizayn);
+    if (Oge == 2) return r->Ayarla(liste, varsayilan, true);
+    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
+    if (dosya.isEmpty()) return;
+    if (Oge == 0) r->Print(dosya);
+    else r->Preview(dosya);
 }
 
 } // namespace finansform

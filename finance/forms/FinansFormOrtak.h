@@ -17,6 +17,7 @@ class TJvCalcEdit;
 class QToolButton;
 class TListeFormF;
 class TZTRXDBGrid;
+class TZtAdQuery;
 namespace db {
 class DataSet;
 class DataSource;
@@ -83,6 +84,18 @@ void ozelRaporKosulu(TListeFormF& Liste);
 // Hazirla first (false: nothing more) and then the main window's report
 // choice on the choice file SecimDosyasi of the settings folder.
 QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi, std::function<bool()> Hazirla);
+// A search list's filter: a refused search text is said and focused;
+// otherwise Query is reopened on Secim (its WHERE ends it), with the rows
+// whose Turkish capitals of Kolon start with the typed text's (bound), ordered by Kolon.
+void onekAra(TZtAdQuery& Query, QLineEdit* Metin, const QStringList& Secim, const QString& Kolon);
+// A form's own print menu on Dugme: "Yazdır" (0), "Önizleme Yap" (1),
+// "Listeden Seç" and "Ayarlar" (2), each running Calistir at the event boundary.
+void raporMenusu(QToolButton* Dugme, std::function<void(int Oge)> Calistir);
+// Print (0), preview (1) or the layout list (2) of a form's printout: the
+// layout chooser on the choice file, or with GELISMISRAPOR "1" the report
+// component with the report list of the settings folder and the default
+// design under the program folder.
+void raporYazdir(const QString& SecimDosyasi, const QString& RaporListesi, const QString& VarsayilanDizayn, int Oge);
 // The per-currency totals grid under a list's grid, read-only, its rows
 // coloured by their side (BTRTPL "Borç", "Alacak", else even).
 TZTRXDBGrid* toplamGridi(TListeFormF& Liste, db::DataSource* Kaynak,

@@ -30,6 +30,9 @@
 #include "finance/forms/K_KurGosterU.h"
 #include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
+#include "finance/forms/A_TaksitAra2U.h"
+#include "finance/forms/A_TaksitAraU.h"
+#include "finance/forms/K_SeriSenetU.h"
 #include "core/general/ZtGenel.h"
 #include "finance/BankaProvizyon.h"
 #include "finance/FinansOrtak.h"
@@ -125,6 +128,17 @@ void FinansFormlariniKaydet() {
     acikKaydet("TK_TaksitF", TaksitPlanAcik);
     anamenu::FormKaydet(QStringLiteral("TK_TaksitHrkF"), ZtFormClassOf<TK_TaksitHrkF>());
     acikKaydet("TK_TaksitHrkF", TaksitHrkAcik);
+    anamenu::FormKaydet(QStringLiteral("TA_TaksitAra2F"), ZtFormClassOf<TA_TaksitAra2F>());
+    anamenu::FormKaydet(QStringLiteral("TA_TaksitAraF"), ZtFormClassOf<TA_TaksitAraF>());
+    anamenu::FormKaydet(QStringLiteral("TK_SeriSenetF"), ZtFormClassOf<TK_SeriSenetF>());
+    hata::FormKaydet(QStringLiteral("TK_SeriSenetF"),
+                     {[] { return SeriSenetAcik; }, {}, {}, [](const QString& Bilesen) -> db::DataSet* {
+                          if (!K_SeriSenetF) return nullptr;
+                          for (db::DataSet* d : {static_cast<db::DataSet*>(&K_SeriSenetF->Senet_T),
+                                                 static_cast<db::DataSet*>(&K_SeriSenetF->RxMData)})
+                              if (d->name == Bilesen) return d;
+                          return nullptr;
+                      }});
     // after the commit of a collected cheque's bank row
     finans::ProvizyonFormu() = [](double Kod) {
         TK_BankaCSPrF f(Kod, ZtGenel1 ? ZtGenel1->MainForm : nullptr);

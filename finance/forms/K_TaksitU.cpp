@@ -1,5 +1,6 @@
 #include "finance/forms/K_TaksitU.h"
 #include "finance/forms/K_TaksitBirlestirU.h"
+#include "finance/forms/A_TaksitAra2U.h"
 
 #include "documents/common/BelgeRutin.h"
 #include "finance/FinansOrtak.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/controls/ZtTusFiltresi.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/menu/AnaMenu.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -55,7 +57,9 @@ TK_TaksitF::TK_TaksitF(QWidget* owner)
     db::DataSource* s = &Taksit_S;
     auto* ana = new QVBoxLayout(this);
     auto* arac = adli(new QToolBar(this), "ToolBar1");
-    TaksitAra = eylem(this, "TaksitAra", "Taksit Ara", QKeySequence(Qt::Key_F5), [] {});
+    TaksitAra = eylem(this, "TaksitAra", "Taksit Ara", QKeySequence(Qt::Key_F5), [this] {
+        if (PlanAra(this)) PlanGorunumu();
+    });
     Taksitlendir1 = eylem(this, "Taksitlendir1", "Tk.Oluştur", QKeySequence(Qt::Key_F7), [this] { Taksitlendir1Execute(); });
     Taksitlendir2 = eylem(this, "Taksitlendir2", "Yeni Taksitlendirme (F8)", QKeySequence(Qt::Key_F8),
                           [this] { IQGrap2Click(); });
@@ -64,13 +68,11 @@ TK_TaksitF::TK_TaksitF(QWidget* owner)
         tarihleriAl();
         TaksitBirlestirmeAc(this, D_Taksit->IslemTarihi);
     });
-    SenetBsm = eylem(this, "SenetBsm", "Senet Bsm.", {}, [] {});
+    SenetBsm = eylem(this, "SenetBsm", "Senet Bsm.", {}, [this] { SenetBsmExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
     UcSifir = eylem(this, "UcSifir", "000", {}, [] {
         if (D_Taksit->Taksit_Ds.active()) ucSifirUygula();
     });
-    // the plan search and the serial notes are not part of this card yet
-    for (QAction* a : {TaksitAra, SenetBsm}) a->setEnabled(false);
     for (QAction* a : {TaksitAra, Taksitlendir1, SenetBsm, Kapat}) arac->addAction(a);
     ana->addWidget(arac);
     ana->addWidget(KartBasligi(this, "Taksitlendirme Plan Kaydı"));
@@ -230,6 +232,11 @@ void TK_TaksitF::FormShow() {
     baslikAl(this);
     PanelBELGE->setVisible(TaksitBelgeModu);
     D_Taksit->IslemTarihi = finans::Bugun();
+    if (anamenu::Kayitli(QStringLiteral("TK_SeriSenetF")))
+        D_Taksit->SeriSenetAc = [] { anamenu::FormuAc(QStringLiteral("TK_SeriSenetF")); };
+    else
+        D_Taksit->SeriSenetAc = nullptr;
+    SenetBsm->setEnabled(bool(D_Taksit->SeriSenetAc));
     tarihYaz(DateISLEM, D_Taksit->IslemTarihi);
     TaksitKarti = this;
     TaksitPlanAcik = true;
@@ -264,6 +271,25 @@ void TK_TaksitF::tarihleriAl() {
 }
 
 void TK_TaksitF::Taksitlendir1Execute() { D_Taksit->DetayOlustur(); }
+
+void TK_TaksitF::SenetBsmExecute() {
+    TZtAdQuery& p = D_Taksit->Taksit_Ds;
+    if (p.active() && p.editing()) {
+        finans::Bilgi(T("Öncellikle taksit kaydını tamamlayınız..."));
+        return;
+    }
+    if (!D_Taksit->TaksitDt_Ds.active() || D_Taksit->TaksitDt_Ds.isEmpty()) {
+        finans::Bilgi(T("Taksit hareketi tanımlanmamış. Lütfen kontrol ediniz..."));
+        return;
+    }
+    tarihleriAl();
+    if (TaksitBelgeModu && !D_Taksit->IlkTaksitTarihi.isValid()) {
+        finans::Bilgi(T("İlk Taksit Tarihini giriniz..."));
+        DateILKTAKSIT->setFocus();
+        return;
+    }
+    anamenu::FormuAc(QStringLiteral("TK_SeriSenetF"));
+}
 
 void TK_TaksitF::IQGrap2Click() {
     if (!TaksitBelgeModu) return;

@@ -49,6 +49,8 @@ public:
     void FormShow();
     void Taksitlendir1Execute();
     void IQGrap2Click();
+    // "Senet Bsm.": the serial notes of the stored plan.
+    void SenetBsmExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -410,6 +410,58 @@ HazirDizayn cariHareketleri(const char* ad, const char* baslik, bool hesap) {
     return d;
 }
 
+// The serial promissory notes, one note a detail band: the blanks of a
+// pre-printed note form alone, or the complete note with its wording.
+HazirDizayn seriSenet(const char* ad, bool komple) {
+    const char* sn = "Seri Senet";
+    HazirDizayn d = dosya("Raporlar", ad, sn);
+    bantlar(d, {{dizayn::Detay, 360}});
+    const int D = 5;
+    d.Ogeler = {
+        alan(D, sn, "NO", "NO", 40, 30, 90),
+        alan(D, sn, "VADE_YAZI", "VADE_YAZI", 240, 30, 200),
+        alan(D, sn, "TUTARI", "TUTARI", 480, 30, 150, 1),
+        alan(D, sn, "KURUS", "KURUS", 640, 30, 78, 1),
+        alan(D, sn, "SENET_TURU", "SENET_TURU", 250, 70, 40),
+        alan(D, sn, "VADESI", "VADESI", 330, 70, 90),
+        alan(D, sn, "ALACAKLI", "ALACAKLI", 40, 94, 300),
+        alan(D, sn, "EMRUHAVALE", "EMRUHAVALE", 470, 94, 40),
+        alan(D, sn, "YAZI_ILE", "YAZI_ILE", 150, 118, 420),
+        alan(D, sn, "YAZI_ILE2", "YAZI_ILE2", 575, 118, 143),
+        alan(D, sn, "ODEME_TIPI", "ODEME_TIPI", 650, 142, 40),
+        alan(D, sn, "BEDEL_TURU", "BEDEL_TURU", 80, 166, 120),
+        alan(D, sn, "MAHKEME", "MAHKEME", 40, 214, 200),
+        alan(D, sn, "ADI_SOYADI", "ADI_SOYADI", 90, 250, 300),
+        alan(D, sn, "ADRESI", "ADRESI", 90, 274, 300),
+        alan(D, sn, "VERGI_DR", "VERGI_DR", 90, 298, 300),
+        alan(D, sn, "KEFIL", "KEFIL", 480, 250, 238),
+        alan(D, sn, "ACIKLAMA", "ACIKLAMA", 40, 330, 678),
+    };
+    if (komple)
+        d.Ogeler << QList<HazirOge>{
+            metin(D, "No.", 0, 10, 40, 9, true),
+            metin(D, "Ödeme Günü", 240, 10, 200, 9, true),
+            metin(D, "Türk Lirası", 480, 10, 150, 9, true, 1),
+            metin(D, "Kuruş", 640, 10, 78, 9, true, 1),
+            metin(D, "İş bu emre muharrer senedim", 40, 70, 210),
+            metin(D, "mukabilinde", 420, 70, 90),
+            metin(D, "tarihinde", 510, 70, 90),
+            metin(D, "Bay", 0, 94, 40),
+            metin(D, "veyahut emrühavale", 345, 94, 125),
+            metin(D, "yukarıda yazılı yalnız", 0, 118, 150),
+            metin(D, "ödeyeceği", 575, 142, 75),
+            metin(D, "Bedeli", 0, 166, 80),
+            metin(D, "ahzolunmuştur.İş bu bono vadesinde ödenmediği", 205, 166, 513),
+            metin(D, "taktirde müteakip bonoların da mucceliyet kesbedeceğini , ihtilaf vukuunda ", 0, 190, 718),
+            metin(D, "mahkemelerinin selahiyetini şimdiden kabul eylerim.", 245, 214, 473),
+            metin(D, "İsim", 0, 250, 90, 9, true),
+            metin(D, "Adresi", 0, 274, 90, 9, true),
+            metin(D, "Vergi Da. No.", 0, 298, 90, 9, true),
+            metin(D, "KEFİL", 400, 250, 80, 9, true),
+        };
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -454,6 +506,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
         r << bankaListesi() << birlesik("DefDizayn", "DBanka.lrb", {QStringLiteral("dBankaListe.lrd")});
         // the cheque/note entry slip
         r << cekBordrosu();
+        // the serial promissory notes: blanks only, or complete
+        r << seriSenet("dSeriSenetBos.lrd", false) << seriSenet("dSeriSenetKomple.lrd", true);
         for (const char* k : {"Raporlar", "DefDizayn"})
             r << cekListesi(k, "dCekCiro.lrd", "CİRO EDİLEN EVRAKLAR", "Çek Senet Cirolama", "GD_UNVANI", "Ciro Edilen")
               << cekListesi(k, "dCekTakas.lrd", "TAKASA VERİLEN EVRAKLAR", "Çek Senet Takas", "BANKA_ADI", "Banka");

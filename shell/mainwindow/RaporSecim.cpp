@@ -78,18 +78,21 @@ bool ListeTohumla(const QString& Dosya) {
         const char* dizayn;
     } tohumlar[] = {{"TK_FaturaF", "dFatura.lrd"}, {"TK_IrsaliyeF", "dIrsaliye.lrd"}, {"TK_ServisF", "dServis.lrd"},
                     {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"}};
-    // the cheque and note list's printouts, by their choice files
+    // the cheque and note list's printouts and the serial notes, by their choice files
     static const struct {
         const char* dosya;
         const char* dizayn;
-    } cekTohumlari[] = {{"F_CEKSENARA_CIRO_OZR.ini", "dCekCiro.lrd"}, {"F_CEKSENARA_TAKAS_OZR.ini", "dCekTakas.lrd"}};
-    if (hata::FormAcik(QStringLiteral("TF_CekSenAraF")))
-        for (const auto& t : cekTohumlari) {
+    } cekTohumlari[] = {{"F_CEKSENARA_CIRO_OZR.ini", "dCekCiro.lrd"}, {"F_CEKSENARA_TAKAS_OZR.ini", "dCekTakas.lrd"}},
+      senetTohumlari[] = {{"SeriSenetBosOZR.ini", "dSeriSenetBos.lrd"}, {"SeriSenetKompleOZR.ini", "dSeriSenetKomple.lrd"}};
+    for (auto [form, liste] : {std::pair{"TF_CekSenAraF", &cekTohumlari}, std::pair{"TK_SeriSenetF", &senetTohumlari}}) {
+        if (!hata::FormAcik(QLatin1String(form))) continue;
+        for (const auto& t : *liste) {
             if (DosyaAdiParcasi(Dosya).compare(QLatin1String(t.dosya), Qt::CaseInsensitive) != 0) continue;
             textlines::writeAnsi(Dosya, {QLatin1Char('*') + TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/") +
                                          QLatin1String(t.dizayn)});
             return true;
         }
+    }
     for (const auto& t : tohumlar) {
         if (!hata::FormAcik(QLatin1String(t.form))) continue;
         textlines::writeAnsi(Dosya, {QLatin1Char('*') + TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/") +

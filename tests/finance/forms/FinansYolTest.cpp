@@ -33,8 +33,13 @@
 #include "finance/forms/K_TaksitHrkU.h"
 #include "finance/forms/K_TaksitU.h"
 #include "finance/forms/K_TaksitBirlestirU.h"
+#include "finance/forms/A_TaksitAra2U.h"
+#include "finance/forms/A_TaksitAraU.h"
+#include "finance/forms/K_SeriSenetU.h"
+#include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/K_TemCekSenU.h"
 #include "finance/forms/F_TemCekSenAraU.h"
+#include "platform/db/Format.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/frame/ListeFormu.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -61,10 +66,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTabWidget>
@@ -491,17 +498,38 @@ TEST_F(FinansYol, APlanIsTypedSplitAndAppliedFromTheMenu) {
     finans::Ac(cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"), {5});
     TaksitBelgeModu = true;
     acildi = false;
+    bool senetler = false;
     testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
         acildi = true;
         QApplication::setActiveWindow(k);
         EXPECT_TRUE(k->PanelBELGE->isVisibleTo(k));
         QTest::keyClick(k, Qt::Key_F3);
         EXPECT_EQ(D_Taksit->Taksit_Ds.state(), db::DataSetState::Browse);
+        // "Seri Senet Basımına geçilsin mi?" answered Yes: the note form, its
+        // picker applying the card's plan by itself, then the notes
+        auto* bekci = new QTimer;
+        const QDeadlineTimer son(20000);
+        QObject::connect(bekci, &QTimer::timeout, [&senetler, bekci, son] {
+            auto* f = qobject_cast<TK_SeriSenetF*>(QApplication::activeModalWidget());
+            if (!f && !son.hasExpired()) return;
+            bekci->stop();
+            bekci->deleteLater();
+            if (!f) return (void)testmodal::closeActive();
+            senetler = true;
+            EXPECT_EQ(f->RxMData.recordCount(), 3);
+            EXPECT_EQ(f->EditCRKODU->text(), QStringLiteral("C5"));
+            f->RxMData.first();
+            EXPECT_DOUBLE_EQ(f->RxMData.fieldByName(QStringLiteral("Miktar")).asFloat(), 1000);
+            EXPECT_EQ(f->RxMData.fieldByName(QStringLiteral("Tarih")).asDate(), D_Taksit->IlkTaksitTarihi);
+            f->close();
+        });
+        bekci->start(5);
         QTest::keyClick(k, Qt::Key_F8);
         if (k->isVisible()) k->close();
     });
     ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("aksitlendirmePlanKayd1")));
     ASSERT_TRUE(acildi);
+    EXPECT_TRUE(senetler);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE CARIKODU = 'C5'").toInt(), 5) << mesajlar.join('|').toStdString();
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE IS_TURU = 'Taksit' AND TAKSIT = '1' AND "
                                         "TUTAR = 1000").toInt(), 3);
@@ -566,7 +594,9 @@ TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
             QApplication::setActiveWindow(t);
             EXPECT_TRUE(t->PanelBELGE->isVisibleTo(t));
             QTest::keyClick(t, Qt::Key_F3);
+            cevap = mrNo;  // no serial notes for this plan
             QTest::keyClick(t, Qt::Key_F8);
+            cevap = mrYes;
             if (t->isVisible()) t->close();
         });
         QTest::keyClick(k, Qt::Key_F5);
@@ -650,6 +680,232 @@ TEST_F(FinansYol, TheCashReportsPreviewTheirShippedLayouts) {
             << c.item << " " << metin.toStdString();
     }
     report::PreviewHook = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+void ayarYaz(const char* Alan, const char* Deger) {
+    TZtAdQuery& a = D_Genel->Ayar_Ds;
+    a.edit();
+    a.fieldByName(QString::fromLatin1(Alan)).setValue(QString::fromLatin1(Deger));
+    a.post();
+}
+
+// "Seri Senet Basımı": the debtor by F5, a stored plan of four notes by F8
+// (its remainder on the first), the notes' dates stepped by one month and ten
+// days, and the blank-filling preview (F4) printing them on the shipped layout.
+TEST_F(FinansYol, SerialNotesComeFromAPlanAndPrintOnTheShippedLayout) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    ayarYaz("PRBRHASSAS", "2");
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, TEL1, VERGI_DR, VERGI_NO, ADRES1, "
+                          "KEFIL_ADISOYADI, DVZKUL) VALUES (5, 'C5', 'Alıcı', 'Ali', 'Kaya', '555', 'Merkez', '123', "
+                          "'Çarşı Sk. 1', 'Veli Can', '0')",
+                          "INSERT INTO TAKSIT (BLTKKODU, TAKSIT_ADI, TAKSIT_ADEDI, TAKSIT_AY, TAKSIT_GUN, TAKSIT_KSTEKLE, "
+                          "TAKSIT_IS_TURU, ACIKLAMA, TUTARI_BRCLNDR, KPBDVZ, TOPLAM, TPL_KUSURAT, TPL_TAKSIT, TPL_KSTMIK, "
+                          "TUTAR_TURU, PESINAT) VALUES (1, 'DORT', 4, 1, 10, '1', 'Taksit', 'Mobilya', '1', '1', 1000.01, "
+                          "0, 250, 0.01, '1', 0)"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    D_Taksit->PlanAc(1);
+    ASSERT_TRUE(D_Taksit->DetayOlustur());
+    D_Taksit->Taksit_Ds.close();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    QString metin;
+    int onizleme = 0;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        ++onizleme;
+        const QString pdf = dir.filePath(QStringLiteral("senet.pdf"));
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+    };
+    const QString secim = ZtGenel1->IniDizini() + QStringLiteral("SeriSenetBosOZR.ini");
+    QFile::remove(secim);
+    bool acildi = false, secildi = false;
+    testmodal::whenOpen<TK_SeriSenetF>([&](TK_SeriSenetF* f) {
+        acildi = true;
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(SeriSenetAcik);
+        EXPECT_TRUE(f->BtnKomple->isVisibleTo(f));
+        QTest::keyClick(f, Qt::Key_F5);
+        EXPECT_EQ(f->EditCRKODU->text(), QStringLiteral("C5"));
+        EXPECT_EQ(f->EditVERGI->text(), QStringLiteral("Merkez 123"));
+        EXPECT_EQ(f->EditKEFIL->text(), QStringLiteral("Veli Can"));
+        testmodal::whenOpen<TA_TaksitAraF>([&](TA_TaksitAraF* a) {
+            secildi = true;
+            QApplication::setActiveWindow(a);
+            EXPECT_TRUE(D_Taksit->TaksitSeciciAcik);
+            EXPECT_EQ(D_Taksit->Taksit_Ara_Ds.fieldByName(QStringLiteral("TOPLAM2")).asString(),
+                      db::formatFloat(KpbDisplayFormat, 1000.01));
+            EXPECT_EQ(D_Taksit->TaksitDtAra_Ds.recordCount(), 5) << "the document row and four instalments";
+            finansform::tarihYaz(a->DateILKTAKSIT, QDate(2025, 1, 15));
+            QTest::keyClick(a, Qt::Key_F8);
+            EXPECT_FALSE(a->isVisible()) << mesajlar.join('|').toStdString();
+        });
+        QTest::keyClick(f, Qt::Key_F8);
+        ASSERT_TRUE(secildi);
+        EXPECT_FALSE(D_Taksit->TaksitSeciciAcik);
+        db::DataSet& r = f->RxMData;
+        ASSERT_EQ(r.recordCount(), 4);
+        const QList<QDate> vadeler{QDate(2025, 1, 15), QDate(2025, 2, 25), QDate(2025, 4, 4), QDate(2025, 5, 15)};
+        QStringList yazilar;
+        int i = 0;
+        for (r.first(); !r.eof(); r.next(), ++i) {
+            EXPECT_EQ(r.fieldByName(QStringLiteral("Tarih")).asDate(), vadeler[i]) << i;
+            EXPECT_DOUBLE_EQ(r.fieldByName(QStringLiteral("Miktar")).asFloat(), i == 0 ? 250.01 : 250.0) << i;
+            EXPECT_EQ(r.fieldByName(QStringLiteral("ADI")).asString(), QStringLiteral("Ali"));
+            yazilar << r.fieldByName(QStringLiteral("YAZIILE")).asString();
+        }
+        EXPECT_FALSE(yazilar[0].isEmpty());
+        EXPECT_EQ(yazilar[0], yazilar[1]) << "the words hold the plain instalment, not the remainder";
+        // F4: the blank-filling preview, its choice file seeded
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F4);
+        ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(QFile::exists(secim));
+        ASSERT_EQ(f->Senet_T.recordCount(), 4);
+        f->Senet_T.first();
+        EXPECT_EQ(f->Senet_T.fieldByName(QStringLiteral("TUTARI")).asString(), QStringLiteral("#250,01TL#"));
+        EXPECT_EQ(f->Senet_T.fieldByName(QStringLiteral("KURUS")).asString(), QStringLiteral("-----"));
+        EXPECT_EQ(f->Senet_T.fieldByName(QStringLiteral("ADI_SOYADI")).asString(), QStringLiteral("Ali Kaya"));
+        for (const char* t : {"15 Ocak 2025", "25 Şubat 2025", "4 Nisan 2025", "15 Mayıs 2025", "#250,01TL#", "Ali Kaya",
+                              "Veli Can", "Mobilya"})
+            EXPECT_TRUE(metin.contains(QString::fromUtf8(t))) << t << " in " << metin.toStdString();
+        f->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SeriSenetBasm1")));
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(SeriSenetAcik);
+    report::PreviewHook = nullptr;
+    liste::secimler().CariAra = nullptr;
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CEKSENET").toInt(), 0) << "a print job only";
+}
+
+// The bulk entry: its one message, then equal notes whose minor units stand
+// apart; the note settings kept between openings; the advanced report mode
+// leaves one print button.
+TEST_F(FinansYol, BulkNotesKeepTheirMinorUnitsAndTheSettingsStay) {
+    ayarYaz("PRBRHASSAS", "2");
+    ayarYaz("PR_ORAN", "1/100");
+    ayarYaz("PR_KCSIMGE", "Kr");
+    bool acildi = false;
+    testmodal::whenOpen<TK_SeriSenetF>([&](TK_SeriSenetF* f) {
+        acildi = true;
+        QApplication::setActiveWindow(f);
+        testmodal::whenOpen<TK_SeriSenetTkF>([&](TK_SeriSenetTkF* t) {
+            QApplication::setActiveWindow(t);
+            mesajlar.clear();
+            QTest::mouseClick(t->BtnUygula, Qt::LeftButton);
+            EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("İşlem Tutarını giriniz.")}) << "only the last failing check";
+            EXPECT_TRUE(t->isVisible());
+            finansform::tarihYaz(t->DateILKTAKSIT, QDate(2024, 8, 3));
+            t->EditTUTAR->SetValue(1250.5);
+            t->ComboADET->setCurrentText(QStringLiteral("3"));
+            t->EditACIKLAMA->setText(QStringLiteral("Peşin"));
+            mesajlar.clear();
+            QTest::mouseClick(t->BtnUygula, Qt::LeftButton);
+            EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Senet Taksitlendirme İşlemi tamamlandı...")});
+        });
+        QTest::keyClick(f, Qt::Key_F7);
+        db::DataSet& r = f->RxMData;
+        ASSERT_EQ(r.recordCount(), 3);
+        for (r.first(); !r.eof(); r.next()) {
+            EXPECT_DOUBLE_EQ(r.fieldByName(QStringLiteral("Miktar")).asFloat(), 1250);
+            EXPECT_DOUBLE_EQ(r.fieldByName(QStringLiteral("Kurus")).asFloat(), 50);
+        }
+        r.last();
+        EXPECT_EQ(r.fieldByName(QStringLiteral("Tarih")).asDate(), QDate(2024, 10, 3));
+        testmodal::whenOpen<TSAyarF>([](TSAyarF* a) {
+            QTest::mouseClick(a->BtnDefault, Qt::LeftButton);
+            a->EditALACAKLI->setText(QStringLiteral("Deniz Tic."));
+            QTest::mouseClick(a->BtnKapat, Qt::LeftButton);
+        });
+        f->SenetAyari->trigger();
+        f->SenetAyarla();
+        db::DataSet& s = f->Senet_T;
+        s.first();
+        EXPECT_EQ(s.fieldByName(QStringLiteral("TUTARI")).asString(), QStringLiteral("#1250TL#"));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("KURUS")).asString(), QStringLiteral("50"));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("VADE_YAZI")).asString(), QString::fromUtf8("3 Ağustos 2024"));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("YAZI_ILE2")).asString(), ZtGenel1->SayiyiYaziyaCevir(50, 0, "Kr", ""));
+        EXPECT_TRUE(s.fieldByName(QStringLiteral("YAZI_ILE_BIRLESIK")).asString().endsWith(
+            s.fieldByName(QStringLiteral("YAZI_ILE2")).asString()));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("SENET_TURU")).asString(), QStringLiteral("in"));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("BEDEL_TURU")).asString(), QStringLiteral("Nakten"));
+        EXPECT_EQ(s.fieldByName(QStringLiteral("ALACAKLI")).asString(), QStringLiteral("Deniz Tic."));
+        f->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SeriSenetBasm1")));
+    ASSERT_TRUE(acildi);
+    // opened again: the settings are back, the series is gone; one print button
+    ayarYaz("GELISMISRAPOR", "1");
+    acildi = false;
+    testmodal::whenOpen<TK_SeriSenetF>([&](TK_SeriSenetF* f) {
+        acildi = true;
+        EXPECT_EQ(f->RxMData.recordCount(), 0);
+        EXPECT_EQ(f->Ayarlar.StoredValue1(QStringLiteral("ALACAKLI")).toString(), QStringLiteral("Deniz Tic."));
+        EXPECT_FALSE(f->BtnKomple->isVisibleTo(f));
+        EXPECT_EQ(f->BtnBosluk->text(), QString::fromUtf8("Yazdır"));
+        f->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("SeriSenetBasm1")));
+    EXPECT_TRUE(acildi);
+}
+
+// The plan card's search (F5): refused while a plan is typed; a prefix of the
+// chosen column lists the plans it starts, Enter opens the current one alone.
+TEST_F(FinansYol, ThePlanSearchOpensTheChosenPlanAlone) {
+    for (const char* s : {"INSERT INTO TAKSIT (BLTKKODU, TAKSIT_ADI, TAKSIT_ADEDI, OZEL_KODU, KPBDVZ, TOPLAM, TUTAR_TURU) "
+                          "VALUES (1, 'ALFA', 2, 'X1', '1', 100, '1')",
+                          "INSERT INTO TAKSIT (BLTKKODU, TAKSIT_ADI, TAKSIT_ADEDI, OZEL_KODU, KPBDVZ, TOPLAM, TUTAR_TURU) "
+                          "VALUES (2, 'BETA', 3, 'İZ', '1', 300, '1')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    bool acildi = false, arandi = false;
+    testmodal::whenOpen<TK_TaksitF>([&](TK_TaksitF* k) {
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        mesajlar.clear();
+        QTest::keyClick(k, Qt::Key_F5);
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Öncelikle Taksit kaydını tamamlayınız..")});
+        QTest::keyClick(k, Qt::Key_F3);
+        testmodal::whenOpen<TA_TaksitAra2F>([&](TA_TaksitAra2F* a) {
+            arandi = true;
+            QApplication::setActiveWindow(a);
+            EXPECT_EQ(a->Ara_Q.recordCount(), 2) << "the first activation lists every plan";
+            a->RadioButton2->setChecked(true);
+            a->Edit1->setText(QStringLiteral("iz"));
+            QTest::keyClick(a, Qt::Key_F2);
+            ASSERT_EQ(a->Ara_Q.recordCount(), 1) << "the Turkish capital of the typed prefix";
+            EXPECT_EQ(a->Ara_Q.fieldByName(QStringLiteral("TAKSIT_ADI")).asString(), QStringLiteral("BETA"));
+            EXPECT_EQ(a->Ara_Q.fieldByName(QStringLiteral("TOPLAM2")).asString(), db::formatFloat(KpbDisplayFormat, 300));
+            QTest::keyClick(a, Qt::Key_Return);
+        });
+        QTest::keyClick(k, Qt::Key_F5);
+        EXPECT_TRUE(arandi);
+        EXPECT_EQ(D_Taksit->Taksit_Ds.recordCount(), 1);
+        EXPECT_EQ(D_Taksit->Taksit_Ds.fieldByName(QStringLiteral("TAKSIT_ADI")).asString(), QStringLiteral("BETA"));
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("aksitlendirmePlanKayd1")));
+    EXPECT_TRUE(acildi);
+}
+
+TEST(SeriSenet, TheNoteTextsFollowTheirRules) {
+    EXPECT_EQ(senet::VadeYazi(QDate(2024, 8, 3)), QString::fromUtf8("3 Ağustos 2024"));
+    EXPECT_EQ(senet::VadeYazi(QDate(2024, 2, 5)), QString::fromUtf8("5 Şubat 2024"));
+    const struct {
+        double tutar;
+        int hassasiyet, kurus;
+    } kuruslar[] = {{1250.5, 2, 50}, {0.25, 2, 25}, {0.256, 2, 26}, {10.5, 3, 500}, {7, 2, 0}, {3.4, 0, 0}};
+    for (const auto& k : kuruslar) EXPECT_EQ(senet::Kurus(k.tutar, k.hassasiyet), k.kurus) << k.tutar;
+    for (auto [oran, basamak] : {std::pair{"1/10", 1}, std::pair{"1/100", 2}, std::pair{"1/1000", 3},
+                                 std::pair{"1/10000", 4}, std::pair{"", 0}, std::pair{"1/5", 0}})
+        EXPECT_EQ(senet::KurusBasamagi(QString::fromLatin1(oran)), basamak) << oran;
+    EXPECT_EQ(senet::DovizKurusBasamagi(QStringLiteral("2")), 2);
+    EXPECT_EQ(senet::DovizKurusBasamagi(QString()), 3) << "an empty ORAN spells three digits";
 }
 
 } // namespace
