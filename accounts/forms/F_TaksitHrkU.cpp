@@ -9,6 +9,7 @@
 #include "core/util/SayiYuvarla.h"
 #include "finance/FinansOrtak.h"
 #include "finance/D_Banka.h"
+#include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/AppException.h"
 #include "platform/db/Format.h"
@@ -18,6 +19,7 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -126,7 +128,9 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
                     [] { anamenu::FormuAc(QStringLiteral("TK_TaksitF")); });
     CariHr = eylem(this, "CariHr", "Cr.Hr.Gr.", {}, [] { carif::CariHrkGoster(); });
     SeriSenet = eylem(this, "SeriSenet", "Seri Senet", {}, [] { anamenu::FormuAc(QStringLiteral("TK_SeriSenetF")); });
-    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, [] {});
+    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, [this] {
+        if (auto* b = findChild<QToolButton*>(QStringLiteral("BtnYazdir"))) b->showMenu();
+    });
     OZelRapor = eylem(this, "OZelRapor", "Özel Rapor", {}, [] {});
     MakbuzYaz = eylem(this, "MakbuzYaz", "Makbuz Yz", {}, [] {});
     CrKrtAc = eylem(this, "CrKrtAc", "Cr. Krt. Aç", {}, [this] {
@@ -138,8 +142,8 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     HepsKaldir = eylem(this, "HepsKaldir", "Hepsini Kaldır", {}, [this] { Isaretle(false); });
     MsjSablon = eylem(this, "MsjSablon", "Mesaj Şablonları", {}, [] {});
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
-    // printing and the message templates wait for their forms
-    for (QAction* a : {Yazdir, OZelRapor, MakbuzYaz, MsjSablon}) {
+    // the receipt, the chosen report and the message templates wait for their forms
+    for (QAction* a : {OZelRapor, MakbuzYaz, MsjSablon}) {
         a->setEnabled(false);
         a->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
     }
@@ -156,6 +160,12 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     };
     ToolBarListe = aracSatiri("ToolBarListe", {Kartac, HarAc, YeniTkHr, TPKayit, CariHr, SeriSenet, Yazdir, OZelRapor,
                                                MakbuzYaz, Kapat});
+    // the list's printout: the layout chooser, or the report component's list
+    if (auto* b = ToolBarListe->findChild<QToolButton*>(QStringLiteral("BtnYazdir")))
+        finansform::raporMenusu(b, [this](int Oge) {
+            finansform::raporYazdir(ozelrapor::OzrDosyasi(objectName()), QStringLiteral("taksithareket.ini"),
+                                    QStringLiteral("DefDizayn/taksithareket.zrp"), Oge);
+        });
     ToolBarSMS = aracSatiri("ToolBarSMS", {CrKrtAc, HepsIsaret, HepsKaldir, MsjSablon, Kapat});
     ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
     ZTFormHeader2 = adli(new TZTFormHeader(this), "ZTFormHeader2");

@@ -10,6 +10,8 @@
 #include "core/util/TUtils.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "tests/accounts/forms/CariFormFixture.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -24,6 +26,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QMenu>
+#include <QAction>
 
 namespace {
 
@@ -354,6 +359,32 @@ TEST_F(TaksitListe, PayingFromTheListWithItsPenaltyAndItsCarriedDifference) {
     });
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TK_TUTAR FROM CARIHR WHERE ACIKLAMA = 't3'")).toDouble(), 900);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE ACIKLAMA = 't2'")).toDouble(), 1100);
+}
+
+} // namespace
+
+namespace {
+
+// "Yazdır": print and preview hand the default layout of the list's choice
+// file (the form's name and "OZR.ini" in the settings folder) to the layout
+// printer, each by its own road.
+TEST_F(TaksitListe, PrintAndPreviewTakeTheListsDefaultLayout) {
+    const QString secim = ZtGenel1->IniDizini() + QStringLiteral("F_TaksitHrkFOZR.ini");
+    ozelrapor::ListeYaz(secim, {{QStringLiteral("/a/liste.lrd"), QStringLiteral("/a/taksit.lrd")},
+                                QStringLiteral("/a/taksit.lrd")});
+    QStringList yollar;
+    ozelrapor::Kayit().Yukle = [&](const QString& d) { yollar << QStringLiteral("önizle ") + d; };
+    ozelrapor::Kayit().YukleYaz = [&](const QString& d) { yollar << QStringLiteral("yaz ") + d; };
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        ASSERT_TRUE(l->Yazdir->isEnabled());
+        auto* b = l->findChild<QToolButton*>(QStringLiteral("BtnYazdir"));
+        ASSERT_TRUE(b && b->menu());
+        for (const char* o : {"Deneme21", "Deneme1"})
+            b->menu()->findChild<QAction*>(QString::fromLatin1(o))->trigger();
+    });
+    ozelrapor::Kayit() = {};
+    EXPECT_EQ(yollar, (QStringList{QString::fromUtf8("önizle /a/taksit.lrd"), QStringLiteral("yaz /a/taksit.lrd")}))
+        << mesajlar.join('|').toStdString();
 }
 
 } // namespace
