@@ -118,13 +118,7 @@ TK_AKFKisayolFormF::TK_AKFKisayolFormF(QWidget* owner, TZtProjeKisayolForm* ZtPK
     setModal(true);
     TZtGenelCmp* g = pkf_ ? pkf_->ZtGenel : nullptr;
     auto* v = new QVBoxLayout(this);
-    ZTFormHeader1 = new TZTFormHeader(this);
-    ZTFormHeader1->setObjectName(QStringLiteral("ZTFormHeader1"));
-    ZTFormHeader1->SetTitle(ceviri(g, QStringLiteral("Kısayollar")));
-    if (pkf_) {
-        ZTFormHeader1->SetImageList(pkf_->ImageList);
-        ZTFormHeader1->SetImageIndex(pkf_->KisayolImageIndex);
-    }
+    ZTFormHeader1 = TZtProjeKisayolForm::BaslikOlustur(pkf_, this, QStringLiteral("Kısayollar"));
     v->addWidget(ZTFormHeader1);
     Kisayol_T = new TZtKisayolTablosu(this, g);
     Kisayol_T->Tablo.name = QStringLiteral("Kisayol_T");
@@ -133,12 +127,7 @@ TK_AKFKisayolFormF::TK_AKFKisayolFormF(QWidget* owner, TZtProjeKisayolForm* ZtPK
     BtnVarsayilan = new QPushButton(ceviri(g, QStringLiteral("Varsayılanı Yükle")), this);
     BtnVarsayilan->setObjectName(QStringLiteral("BtnVarsayilan"));
     BtnVarsayilan->setAutoDefault(false);
-    ActKapat = new QAction(ceviri(g, QStringLiteral("Kapat")), this);
-    ActKapat->setObjectName(QStringLiteral("ActKapat"));
-    ActKapat->setShortcut(QKeySequence(Qt::Key_Escape));
-    if (pkf_ && pkf_->ImageList && pkf_->IconKapatIndex >= 0 && pkf_->IconKapatIndex < pkf_->ImageList->Count())
-        ActKapat->setIcon(QIcon(pkf_->ImageList->Image(pkf_->IconKapatIndex)));
-    addAction(ActKapat);
+    ActKapat = TZtProjeKisayolForm::KapatOlustur(pkf_, this);
     auto* kapat = new QPushButton(ActKapat->text(), this);
     kapat->setObjectName(QStringLiteral("BtnKapat"));
     kapat->setIcon(ActKapat->icon());

@@ -41,14 +41,6 @@ QHash<QString, QString> satirDegerleri(const QStringList& lines) {
     return r;
 }
 
-void menuOgeleri(const QWidget* m, QList<QAction*>& out) {
-    for (QAction* a : m->actions()) {
-        if (a->isSeparator()) continue;
-        out << a;
-        if (a->menu()) menuOgeleri(a->menu(), out);
-    }
-}
-
 } // namespace
 
 const QStringList& TK_PKFKisayolF::NavigasyonAnahtarlari() {
@@ -64,13 +56,7 @@ TK_PKFKisayolF::TK_PKFKisayolF(QWidget* owner, TZtProjeKisayolForm* ZtPKF) : TZt
     TZtGenelCmp* g = pkf_ ? pkf_->ZtGenel : nullptr;
     const auto t = [g](const char* s) { return g ? g->_(QString::fromUtf8(s)) : QString::fromUtf8(s); };
     auto* v = new QVBoxLayout(this);
-    ZTFormHeader1 = new TZTFormHeader(this);
-    ZTFormHeader1->setObjectName(QStringLiteral("ZTFormHeader1"));
-    ZTFormHeader1->SetTitle(t("Kısayollar"));
-    if (pkf_) {
-        ZTFormHeader1->SetImageList(pkf_->ImageList);
-        ZTFormHeader1->SetImageIndex(pkf_->KisayolImageIndex);
-    }
+    ZTFormHeader1 = TZtProjeKisayolForm::BaslikOlustur(pkf_, this, QStringLiteral("Kısayollar"));
     v->addWidget(ZTFormHeader1);
     auto* govde = new QHBoxLayout;
     v->addLayout(govde);
@@ -173,7 +159,7 @@ void TK_PKFKisayolF::menuYukle() {
     const bool var = !f.isEmpty() && QFile::exists(f);
     const QHash<QString, QString> d = var ? satirDegerleri(textlines::read(f)) : QHash<QString, QString>();
     QList<QAction*> ogeler;
-    menuOgeleri(pkf_->MainMenu, ogeler);
+    TZtProjeKisayolForm::MenuOgeleri(pkf_->MainMenu, ogeler);
     for (QAction* a : ogeler) {
         if (a->objectName() == QLatin1String("Pencere1") || !TZtGenelCmp::MenuItemParentKontrol(a) ||
             !TZtGenelCmp::MenuItemTiklanir(a))

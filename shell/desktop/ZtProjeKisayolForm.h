@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QMenuBar;
+class TZTFormHeader;
 class TActionList;
 class TZtGenelCmp;
 class TZtImageList;
@@ -28,6 +29,8 @@ public:
     static const QStringList& KisayolMetinleri();
     QComboBox* ComboKisayol = nullptr;
     db::MemDataSet Makro_T;  // NAME, CAPTION, MAKRO_ADI, SPDBTN_CAPTION
+    // The macro table's order: CAPTION ascending, without regard to case.
+    static inline const QString MakroSirasi = QStringLiteral("MakroCaption");
 };
 
 class TZtProjeKisayolFormBase : public QObject {
@@ -45,6 +48,16 @@ public:
 
     void SetComponent(TZtGenelCmp* AZtGenel, TZtImageList* AImageList, int AIconKapatIndex, int AKisayolImageIndex,
                       QMenuBar* AMainMenu, QAction* ABenimMenumItem);
+
+    // Through the general component's translation (as it is when there is none).
+    QString Ceviri(const QString& Metin) const;
+    // The editors' header "ZTFormHeader1" with the translated title and the
+    // shortcut picture; Pkf may be null.
+    static TZTFormHeader* BaslikOlustur(const TZtProjeKisayolFormBase* Pkf, QWidget* Form, const QString& Baslik);
+    // The editors' close action "ActKapat" (Esc) with the close picture, added to Form.
+    static QAction* KapatOlustur(const TZtProjeKisayolFormBase* Pkf, QWidget* Form);
+    // The items of a menu or menu bar, depth first (an item, then its sub-items), separators left out.
+    static void MenuOgeleri(const QWidget* Menu, QList<QAction*>& Ogeler);
 };
 
 class TZtProjeKisayolForm : public TZtProjeKisayolFormBase {
@@ -68,6 +81,19 @@ public:
     void ExecuteKisayolFom(TActionList* ActionKS);
     // The main-menu and navigation shortcut editor, modal, freed after its run.
     void ExecuteKisayolAyarForm();
+    // The macro definition form, modal, freed after its run.
+    void ExecuteMakroTanimForm();
+    // Fills the macro table through a definition form that is never shown.
+    void MakroYukle();
+    // The macro search window over the main window (made when missing).
+    QWidget* MakroBulAc();
+    // The user's own menu under BenimMenumItem's menu, from "MyMenus.Ini" (or
+    // the open editor): left-column rows, right-column rows (tag 65), a
+    // separator where the column changes; the item shows only with entries.
+    void BenimMenumYukle();
+    // The classic speed-button bar, when it exists, rebuilds the right panel
+    // of the left panel's last choice.
+    void KisayolCubuguMenuYenile();
 
     // The component "ZtPKF" of the application's main form, or null.
     static TZtProjeKisayolForm* Bul();

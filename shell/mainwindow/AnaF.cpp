@@ -432,6 +432,7 @@ void TAnaF::formCreate() {
     Notlar1->menuAction()->setVisible(!IkinciKopya);
     Notlar1->menuAction()->setEnabled(!IkinciKopya);
     aksesuarlariKur();
+    GridMenuleriKur();
     ComboEVRAK = new QComboBox(this);
     ComboEVRAK->setObjectName(QStringLiteral("ComboEVRAK"));
     ComboEVRAK->addItems({QStringLiteral(" "), QStringLiteral("Çek"), QStringLiteral("Dekont"), QStringLiteral("Devir"),

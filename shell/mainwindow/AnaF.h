@@ -28,6 +28,7 @@ class TZtImageList;
 class EssExceptionClass;
 class TZtLogFileStack;
 class TZtRxDBGridPopup;
+class TZTRXDBGrid;
 class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
 class TZtNotifyClientArayuz;
@@ -159,6 +160,26 @@ public:
     void Notlargster1Click();
     void NotlarListele1Click();
     void Hakknda1Click();
+    // ---- The grid menus (AnaFGridMenu.cpp): each item acts on the grid its
+    // menu was popped up for (ShowPopupMenu) and does nothing for another control.
+    QMenu* PopupMenu1 = nullptr;  // layouts, exports, customise, full screen, field list
+    QMenu* PopupMenu2 = nullptr;  // the two exports
+    QMenu* PopupGridA = nullptr;  // the layouts of the "G" files, customise
+    static TZTRXDBGrid* PopupGrid(QMenu* Menu);
+    // Ek: the layout file's suffix after the owner form's name ("" or "G").
+    void abloyerleiminikaydet1Click(QMenu* Menu, const QString& Ek);
+    void Kaytltabloyerleiminiykle1Click(QMenu* Menu, const QString& Ek);
+    void Orjinaltabloyerleiniykle1Click(QMenu* Menu, const QString& Ek);
+    void ExceleAktar2Click(QMenu* Menu);
+    void HTMLyeAktar2Click(QMenu* Menu);
+    void zelletir1Click(QMenu* Menu);
+    void amEkran1Click(QMenu* Menu);
+    // "*** Alan Aktar" shows only while the developers' marker file exists.
+    void PopupMenu1Popup();
+    // The field list into the user's temporary folder; the file written.
+    QString AlanAktar1Click(QMenu* Menu);
+    // The program's hot key 1 (F11, in every window): the calculator.
+    void WMHotKey(int Kimlik);
     // The shortcut form object "ZtPKF": the bar and desktop forms, the shortcut editors.
     TZtProjeKisayolForm* ZtPKF = nullptr;
     TZtImageList* ImageList4 = nullptr;  // 32-pixel pictures of the menu items
@@ -245,6 +266,7 @@ private:
     void kisayolBirak();
     void masaustuKur();
     void aksesuarlariKur();      // at creation
+    void GridMenuleriKur();      // at creation
     void notlariBaslat();        // at the deferred start-up
     QStringList args_;
     std::unique_ptr<TZtTessaroGenelCmp> genel_, threadGenel_;

@@ -1,6 +1,6 @@
 // The grouped desktop menu: grid and snapping, drag and drop, keyboard,
 // folders, the three files, and the main window's desktop branch.
-#include "tests/support/TestHome.h"
+#include "tests/shell/ProgramFixture.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
 #include "core/util/ZtStorage.h"
@@ -28,20 +28,15 @@
 
 namespace {
 
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public ProgramFixture {
 protected:
     void SetUp() override {
-        qputenv("LUMORA_HOME", dir.path().toUtf8());
-        IlkAcilis = true;
-        p = std::make_unique<TProgram>();
-        ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+        ProgramFixture::SetUp();
         menu = p->Ana->menuBar();
     }
     void TearDown() override {
         host.reset();
-        p.reset();
-        testdb::restoreHome();
+        ProgramFixture::TearDown();
     }
     // A host whose desktop has a fixed size, set up like the main window's.
     TZTAnaMenuDesktop2* masaustu(QSize boyut = QSize(600, 400)) {
@@ -81,13 +76,9 @@ protected:
         QCoreApplication::sendEvent(w, &e);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TProgram> p;
     std::unique_ptr<TK_PKFKisayolCubuguDesktop2F> host;
     TZTAnaMenuDesktop2* d = nullptr;
     QMenuBar* menu = nullptr;
-    QStringList mesajlar;
-    int cevap = mrYes;
     qint64 saat = 100000;
 };
 

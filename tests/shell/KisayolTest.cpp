@@ -1,5 +1,5 @@
 // The shortcut form object "ZtPKF" and its two editors of shortcut keys.
-#include "tests/support/TestHome.h"
+#include "tests/shell/ProgramFixture.h"
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
@@ -28,15 +28,10 @@
 
 namespace {
 
-class KisayolTest : public ::testing::Test {
+class KisayolTest : public ProgramFixture {
 protected:
     void SetUp() override {
-        qputenv("LUMORA_HOME", dir.path().toUtf8());
-        IlkAcilis = true;
-        p = std::make_unique<TProgram>();
-        ProgramOlustur(*p, {QStringLiteral("-sp")});
-        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
-        pkf = p->Ana->ZtPKF;
+        ProgramFixture::SetUp();
         // a form with its user-changeable actions
         form = std::make_unique<QWidget>();
         form->setObjectName(QStringLiteral("TF_DenemeF"));
@@ -57,8 +52,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        p.reset();
-        testdb::restoreHome();
+        ProgramFixture::TearDown();
     }
     QString dosya(const char* ad) const { return ZtGenel1->KisayolDizini() + QLatin1String(ad); }
     // NAME -> KISAYOL of the editor's visible rows
@@ -76,14 +70,9 @@ protected:
         t.Tablo.post();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TProgram> p;
-    TZtProjeKisayolForm* pkf = nullptr;
     std::unique_ptr<QWidget> form;
     TActionList* ks = nullptr;
     QAction *kaydet = nullptr, *yazdir = nullptr, *gizli = nullptr, *sehir = nullptr;
-    QStringList mesajlar;
-    int cevap = mrYes;
 };
 
 TEST_F(KisayolTest, TheObjectHoldsItsCollaboratorsAndTheOfferedTexts) {
