@@ -45,6 +45,7 @@ const QList<QStringList>& TK_PKFKisayolCubuguF::SabitButonlar() {
 
 TK_PKFKisayolCubuguF::TK_PKFKisayolCubuguF(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("K_PKFKisayolCubuguF"));
+    setAttribute(Qt::WA_DeleteOnClose);  // closing frees it
     ZtPKF1 = owner ? owner->findChild<TZtProjeKisayolForm*>(QStringLiteral("ZtPKF"), Qt::FindDirectChildrenOnly) : nullptr;
     if (ZtPKF1) ZtPKF1->K_KisayolCubuguF = this;
     auto* v = new QVBoxLayout(this);

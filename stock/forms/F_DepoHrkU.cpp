@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/Hassasiyet.h"
+#include "shell/mainwindow/AnaF.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/StokCombo.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -64,6 +66,19 @@ TF_DepoHrkF::TF_DepoHrkF(QWidget* owner)
     AralikKutusu(TabSheet2, "GroupBoxTARIH", "Hareket Tarihi", DateTARIHI1, DateTARIHI2);
 
     ZTRXDBGrid1->SetDataSource(&D_Stok->DepoHr_Ara_S);
+    // the main window's grid menu instead of the grid's own
+    if (AnaF && AnaF->PopupMenu1) {
+        ZTRXDBGrid1->DefaultPopupMenu = false;
+        ZTRXDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(ZTRXDBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+            if (!AnaF || !AnaF->PopupMenu1) return;
+            QMenu* m = AnaF->PopupMenu1;
+            const QPoint at = ZTRXDBGrid1->viewport()->mapToGlobal(p);
+            m->setProperty("PopupComponent", QVariant::fromValue<QObject*>(ZTRXDBGrid1));
+            m->setProperty("PopupPoint", at);
+            m->popup(at);
+        });
+    }
     Kolonlar(ZTRXDBGrid1, {{"KAYDEDEN", "Kaydeden"},
                            {"DUZENLEYEN", "Düzenleyen"},
                            {"ONAY_KODU", "Onay Kodu"},

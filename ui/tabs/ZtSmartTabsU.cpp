@@ -1,6 +1,7 @@
 #include "ui/tabs/ZtSmartTabsU.h"
 
 #include "core/general/ZtGenel.h"
+#include "core/util/TextLines.h"
 #include "core/util/ZtImageList.h"
 #include "ui/controls/ZtColor.h"
 #include "ui/forms/ZtPopupU.h"
@@ -1219,10 +1220,14 @@ bool TZtSmartTabs::event(QEvent* e) {
 
 void TZtSmartTabs::RefreshData() {
     if (VarsayilanGenelCmp) {
-        QFile f(VarsayilanGenelCmp->KisayolDizini() + QStringLiteral("MainMenu_Macro.ini"));
-        if (f.exists() && f.open(QIODevice::ReadOnly)) {
-            MacroList = QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")),
-                                                              Qt::SkipEmptyParts);
+        // written with a byte-order mark by the macro definitions
+        const QString f = VarsayilanGenelCmp->KisayolDizini() + QStringLiteral("MainMenu_Macro.ini");
+        bool ok = false;
+        const QStringList satirlar = textlines::read(f, &ok);
+        if (ok) {
+            MacroList.clear();
+            for (const QString& l : satirlar)
+                if (!l.isEmpty()) MacroList << l;
         }
     }
     if (FAramaDurum) FArama->setText(IdleText());

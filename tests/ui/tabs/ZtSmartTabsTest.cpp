@@ -291,6 +291,11 @@ TEST_F(SmartTabsTest, TheSearchListsCodesAndInitialsBeforeCaptions) {
     textlines::write(host.genel.KisayolDizini() + QStringLiteral("MainMenu_Macro.ini"), {QStringLiteral("MnMakro=CF")});
     strip->RefreshData();
     EXPECT_EQ(strip->MacroList, QStringList{"MnMakro=CF"});
+    // as the macro definitions write it: with a byte-order mark
+    textlines::write(host.genel.KisayolDizini() + QStringLiteral("MainMenu_Macro.ini"), {QStringLiteral("MnMakro=CF")},
+                     true);
+    strip->RefreshData();
+    EXPECT_EQ(strip->MacroList, QStringList{"MnMakro=CF"});
     strip->SetZt_MainMenu(&bar);
     strip->AramaDurumAyarla(true);
     QLineEdit* box = strip->Zt_AramaBtnEdit();
