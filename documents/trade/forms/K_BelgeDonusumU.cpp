@@ -11,6 +11,9 @@
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/D_TeklifU.h"
+#include "documents/trade/ServisFisleri.h"
+#include "platform/db/DataSource.h"
+#include "ui/grid/ZtGridRow.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
 #include "reporting/frame/ListeSorgu.h"
@@ -57,22 +60,34 @@ db::Field& F(const db::DataSet& d, const char* n) { return d.fieldByName(L(n)); 
 // One member of the family per source and target.
 constexpr TDonusumKaynagi teklifden(const char* Form, const char* Baslik, bool Fatura) {
     return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "TEKLIF", .Anahtar = "BLTKKODU", .NoKolonu = "TEKLIF_NO",
-            .NoEdit = "EditTEKNO", .TurRadyo = "RadioTEKTUR", .TurBaslik = " Teklif Türü ", .HrTablo = "TEKLIFHR",
+            .NoEdit = "EditTEKNO", .NoBaslik = "Teklif No", .TurRadyo = "RadioTEKTUR", .TurBaslik = " Teklif Türü ", .HrTablo = "TEKLIFHR",
             .HrSira = "BLTHKODU", .KurTablo = "TEKLIFKUR", .DurumIlk = "Teklifte ve Onaylandı", .Belge = "Teklif",
             .BelgeEki = "teklifi", .NotIlk = "Teklif No : Teklif Tarihi; ", .DurumBaslik = "Teklif Durumu",
-            .TarihBaslik = "Tek.Tarihi", .Kaynak = "TEKLIF", .Siparis = false, .Fatura = Fatura};
+            .TarihBaslik = "Tek.Tarihi", .Kaynak = "TEKLIF", .Siparis = false, .Fatura = Fatura, .Servis = false};
 }
 constexpr TDonusumKaynagi siparisten(const char* Form, const char* Baslik, bool Fatura) {
     return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "SIPARIS", .Anahtar = "BLSPKODU", .NoKolonu = "SIPARIS_NO",
-            .NoEdit = "EditSIPNO", .TurRadyo = "RadioSIPTUR", .TurBaslik = " Sipariş Türü ", .HrTablo = "SIPARISHR",
+            .NoEdit = "EditSIPNO", .NoBaslik = "Sipariş No", .TurRadyo = "RadioSIPTUR", .TurBaslik = " Sipariş Türü ", .HrTablo = "SIPARISHR",
             .HrSira = "BLSHKODU", .KurTablo = "SIPARISKUR", .DurumIlk = "Siparişte ve Onaylandı", .Belge = "Sipariş",
             .BelgeEki = "siparişi", .NotIlk = "Sipariş No : Sipariş Tarihi; ", .DurumBaslik = "Sipariş Durumu",
-            .TarihBaslik = "Sip.Tarihi", .Kaynak = "SIPARIS", .Siparis = true, .Fatura = Fatura};
+            .TarihBaslik = "Sip.Tarihi", .Kaynak = "SIPARIS", .Siparis = true, .Fatura = Fatura, .Servis = false};
 }
 const TDonusumKaynagi kTeklifFat = teklifden("K_TeklifFatF", "Teklif Faturalandır", true);
 const TDonusumKaynagi kTeklifIrs = teklifden("K_TeklifIrsF", "Teklif İrsaliyelendir", false);
 const TDonusumKaynagi kSiparisFat = siparisten("K_SiparisFatF", "Sipariş Faturalandır", true);
 const TDonusumKaynagi kSiparisIrs = siparisten("K_SiparisIrsF", "Sipariş İrsaliyelendir", false);
+const TDonusumKaynagi kServisIrs = {.FormAdi = "K_ServisIrsF", .Baslik = "Servis İrsaliyelendir", .Tablo = "SERVIS",
+                                    .Anahtar = "BLSVKODU", .NoKolonu = "FIS_NO", .NoEdit = "EditSRVNO",
+                                    .NoBaslik = "Fiş No", .TurRadyo = nullptr, .TurBaslik = nullptr, .HrTablo = "SERVISHR",
+                                    .HrSira = "BLSHKODU", .KurTablo = "SERVISKUR", .DurumIlk = "Tümü",
+                                    .Belge = "Servis Fişi", .BelgeEki = "irsaliyeyi", .NotIlk = "", .DurumBaslik = nullptr,
+                                    .TarihBaslik = "Gel.Tarihi", .Kaynak = "SERVIS", .Siparis = false, .Fatura = false,
+                                    .Servis = true};
+const char* const kMuhasebelendi = "Muhasebelendi";
+
+bool muhasebelendi(const QString& Durum) {
+    return TZtGenelCmp::ZtUpperCase(Durum.trimmed()) == TZtGenelCmp::ZtUpperCase(QString::fromUtf8(kMuhasebelendi));
+}
 
 QString ayarDosyasi(const TDonusumKaynagi& k) { return VeriIniDizini() + L(k.FormAdi) + QStringLiteral(".ini"); }
 
@@ -112,7 +127,7 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     g->addWidget(new QLabel(T("Cari Kodu"), filtre), 0, 0);
     g->addWidget(EditCARIKODU, 0, 1);
     g->addWidget(SpeedButton3, 0, 2);
-    g->addWidget(new QLabel(k_.Siparis ? T("Sipariş No") : T("Teklif No"), filtre), 1, 0);
+    g->addWidget(new QLabel(T(k_.NoBaslik), filtre), 1, 0);
     g->addWidget(EditNO, 1, 1, 1, 2);
     auto* tarih = adli(new QGroupBox(T(" Tarih "), filtre), "GroupBoxTARIH");
     auto* tl = new QGridLayout(tarih);
@@ -137,13 +152,21 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
         return k;
     };
     tutar(" Genel Toplam ", "GroupBoxKPB", RxCalcKPB1, "RxCalcKPB1", RxCalcKPB2, "RxCalcKPB2", 4);
-    GroupBoxDVZ = tutar(" Döviz Toplamı ", "GroupBoxDVZ", RxCalcDVZ1, "RxCalcDVZ1", RxCalcDVZ2, "RxCalcDVZ2", 5);
-    RadioTUR = adli(new TRadyoGrubu(filtre), k_.TurRadyo);
-    RadioTUR->setTitle(T(k_.TurBaslik));
-    RadioTUR->SetItems({T("Alınan"), T("Verilen")});
-    g->addWidget(RadioTUR, 2, 0, 1, 2);
-    RadioDurum = adli(new TRadyoGrubu(filtre), k_.Fatura ? "RadioFAT" : "RadioIRS");
-    RadioDurum->SetItems({T(k_.DurumIlk), T("Muhasebelenmeyenler"), T("Tümü")});
+    // slips have no foreign-money total and no kind
+    if (!k_.Servis) {
+        GroupBoxDVZ = tutar(" Döviz Toplamı ", "GroupBoxDVZ", RxCalcDVZ1, "RxCalcDVZ1", RxCalcDVZ2, "RxCalcDVZ2", 5);
+        RadioTUR = adli(new TRadyoGrubu(filtre), k_.TurRadyo);
+        RadioTUR->setTitle(T(k_.TurBaslik));
+        RadioTUR->SetItems({T("Alınan"), T("Verilen")});
+        g->addWidget(RadioTUR, 2, 0, 1, 2);
+    }
+    RadioDurum = adli(new TRadyoGrubu(filtre), k_.Fatura || k_.Servis ? "RadioFAT" : "RadioIRS");
+    if (k_.Servis) {
+        RadioDurum->setTitle(T(" Fiş Durumu "));
+        RadioDurum->SetItems({T("Tümü"), T("Muhasebelenenler"), T("Muhasebelenmeyenler")});
+    } else {
+        RadioDurum->SetItems({T(k_.DurumIlk), T("Muhasebelenmeyenler"), T("Tümü")});
+    }
     g->addWidget(RadioDurum, 2, 3, 1, 3);
     if (k_.Siparis && k_.Fatura) {
         ComboGRUBU = adli(new QComboBox(filtre), "ComboGRUBU");
@@ -167,28 +190,50 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
 
     // orders into an invoice also show the due date and the salesperson
     const bool sipFat = k_.Siparis && k_.Fatura;
-    QList<belgef::SatirKolonu> kolonlar{{"FATURALANDI2", k_.DurumBaslik},
-                                        {"CARIKODU", "Cari Kodu"},
-                                        {"UNVANI", "Tic.Unvanı"},
-                                        {"ADISOYADI", "Adı Soyadı"},
-                                        {"GELEN_GIDEN2", "Vrl.Aln."},
-                                        {k_.NoKolonu, k_.Siparis ? "Sipariş No" : "Teklif No"},
-                                        {"TARIHI", k_.TarihBaslik}};
-    if (sipFat) kolonlar.append(belgef::SatirKolonu{"VADESI", "Vadesi"});
-    kolonlar.append(belgef::SatirKolonu{"TOPLAM_GENEL", "Genel Toplam"});
-    kolonlar.append(belgef::SatirKolonu{"TOPLAM_DOVIZ", "Dv.Toplamı", belgef::kDoviz});
-    if (sipFat) kolonlar.append(belgef::SatirKolonu{"PAZ_PERSONELK", "Pazarlamacı Kodu"});
-    ZTRXDBGrid1 = belgef::satirGridi(this, k_.Siparis ? &D_Siparis->SiparisAra2_S : &D_Teklif->TeklifAra2_S, kolonlar);
+    QList<belgef::SatirKolonu> kolonlar;
+    db::DataSource* kaynak = nullptr;
+    if (k_.Servis) {
+        kolonlar = {{"CARIKODU", "Cari Kodu"}, {"UNVANI", "Tic.Unvanı"}, {"ADISOYADI", "Adı Soyadı"},
+                    {"FIS_NO", "Fiş No"}, {"GEL_TARIHI", "Gel.Tarihi"}, {"GEN_TOPLAM", "Genel Toplam"}};
+        const TServisFisArayuzu* a = ServisFisArayuzu();
+        servis_ = std::make_unique<db::DataSource>(a ? &a->Liste() : nullptr);
+        kaynak = servis_.get();
+    } else {
+        kolonlar = {{"FATURALANDI2", k_.DurumBaslik}, {"CARIKODU", "Cari Kodu"}, {"UNVANI", "Tic.Unvanı"},
+                    {"ADISOYADI", "Adı Soyadı"},      {"GELEN_GIDEN2", "Vrl.Aln."}, {k_.NoKolonu, k_.NoBaslik},
+                    {"TARIHI", k_.TarihBaslik}};
+        if (sipFat) kolonlar.append(belgef::SatirKolonu{"VADESI", "Vadesi"});
+        kolonlar.append(belgef::SatirKolonu{"TOPLAM_GENEL", "Genel Toplam"});
+        kolonlar.append(belgef::SatirKolonu{"TOPLAM_DOVIZ", "Dv.Toplamı", belgef::kDoviz});
+        if (sipFat) kolonlar.append(belgef::SatirKolonu{"PAZ_PERSONELK", "Pazarlamacı Kodu"});
+        kaynak = k_.Siparis ? &D_Siparis->SiparisAra2_S : &D_Teklif->TeklifAra2_S;
+    }
+    ZTRXDBGrid1 = belgef::satirGridi(this, kaynak, kolonlar);
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     ZTRXDBGrid1->SetReadOnly(true);
     ZTRXDBGrid1->SetMultiSelect(true);
-    ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid&, db::Field* f, TZtCellParams& p, bool secili) {
-        if (secili || !f) return;
-        // blue, green, red from the high byte down
-        p.Background = f->name() == QLatin1String("FATURALANDI2") ? 0x99FB84 : 0xD7FFAE;
-    };
+    // blue, green, red from the high byte down
+    if (k_.Servis)
+        ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
+            if (secili) return;
+            const std::optional<TZtGridRow> r = TZtGridRow::Painted(g);
+            p.Background = r && muhasebelendi(r->AsString("FIS_DURUM")) ? 0xB4F5F2 : 0xD7FFAE;
+        };
+    else
+        ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid&, db::Field* f, TZtCellParams& p, bool secili) {
+            if (secili || !f) return;
+            p.Background = f->name() == QLatin1String("FATURALANDI2") ? 0x99FB84 : 0xD7FFAE;
+        };
     ana->addWidget(ZTRXDBGrid1, 1);
     ana->addWidget(new QLabel(T(" Birden fazla seçim yapmak istiyorsanız Ctrl tuşuna basarak mouse ile seçiniz."), this));
+    if (k_.Servis) {
+        LabelSERVISYOK = adli(new QLabel(T("Servis fişleri bu programda okunamıyor: servis fişlerinden irsaliye "
+                                           "oluşturulamaz."),
+                                         this),
+                              "LabelSERVISYOK");
+        LabelSERVISYOK->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
+        ana->addWidget(LabelSERVISYOK);
+    }
 
     auto* alt = new QHBoxLayout;
     RadioGroup1 = adli(new TRadyoGrubu(this), "RadioGroup1");
@@ -238,12 +283,17 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
 
     // quotations: the target follows the kind; orders: a received order goes out
     const auto hedef = [this](int Tur) { return k_.Siparis ? (Tur == 0 ? 1 : 0) : Tur; };
-    connect(RadioTUR, &TRadyoGrubu::IndexDegisti, this, [this, hedef](int i) {
-        RadioTip->SetItemIndex(hedef(i));
-        if (!temizleniyor_) belgef::sinirda([this] { SpeedButton1Click(); })();
-    });
-    connect(RadioTip, &TRadyoGrubu::IndexDegisti, this,
-            [this, hedef](int i) { RadioTUR->SetItemIndex(hedef(i)); });
+    if (RadioTUR) {
+        connect(RadioTUR, &TRadyoGrubu::IndexDegisti, this, [this, hedef](int i) {
+            RadioTip->SetItemIndex(hedef(i));
+            if (!temizleniyor_) belgef::sinirda([this] { SpeedButton1Click(); })();
+        });
+        connect(RadioTip, &TRadyoGrubu::IndexDegisti, this, [this, hedef](int i) { RadioTUR->SetItemIndex(hedef(i)); });
+    } else {
+        // slips always go out
+        RadioTip->SetItemIndex(1);
+        RadioTip->setEnabled(false);
+    }
     connect(filtrele, &QPushButton::clicked, this, belgef::sinirda([this] { SpeedButton1Click(); }));
     connect(temizle, &QPushButton::clicked, this, [this] { Temizle(); });
     connect(SpeedButton3, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton3Click(); }));
@@ -255,9 +305,17 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     caribul = eylem(this, "caribul", "Cari Bul", K(Qt::Key_F5), nullptr, [this] { SpeedButton3Click(); });
     Filtrele = eylem(this, "Filtrele", "Filtrele", K(Qt::Key_F2), nullptr, [this] { SpeedButton1Click(); });
     Temizle1 = eylem(this, "Temizle1", "Temizle", K(Qt::ALT | Qt::Key_T), nullptr, [this] { Temizle(); });
-    Faturalandir = eylem(this, "Faturalandir", donustur, K(Qt::Key_F8), nullptr, [this] { DFWEncartaButton1Click(); });
+    Faturalandir = eylem(this, k_.Servis ? "Irsaliyelendir" : "Faturalandir", donustur, K(Qt::Key_F8), nullptr,
+                         [this] { DFWEncartaButton1Click(); });
     Kapat = eylem(this, "Kapat", "İptal", K(Qt::Key_Escape), nullptr, [this] { close(); });
     Hepsi = eylem(this, "Hepsi", "Hepsi", K(Qt::Key_F3), nullptr, [] {});
+    if (k_.Servis) {
+        // no reader of the slips: nothing can be listed or converted
+        const bool var = !servisYok();
+        LabelSERVISYOK->setVisible(!var);
+        for (QWidget* w : std::initializer_list<QWidget*>{filtrele, SpeedButton3, DFWEncartaButton1}) w->setEnabled(var);
+        for (QAction* a : {caribul, Filtrele, Faturalandir}) a->setEnabled(var);
+    }
 }
 
 TK_BelgeDonusumF::~TK_BelgeDonusumF() = default;
@@ -269,9 +327,12 @@ void TK_BelgeDonusumF::valorGoster() {
     DateBUGUN->setVisible(bugun);
 }
 
-db::DataSet& TK_BelgeDonusumF::liste() const {
-    return k_.Siparis ? static_cast<db::DataSet&>(D_Siparis->SiparisAra2_Ds) : D_Teklif->TeklifAra2_Ds;
+db::DataSet* TK_BelgeDonusumF::liste() const {
+    if (k_.Servis) return servis_->dataSet();
+    return k_.Siparis ? static_cast<db::DataSet*>(&D_Siparis->SiparisAra2_Ds) : &D_Teklif->TeklifAra2_Ds;
 }
+
+bool TK_BelgeDonusumF::servisYok() const { return k_.Servis && (!ServisFisArayuzu() || !servis_->dataSet()); }
 
 void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
@@ -279,11 +340,13 @@ void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
     gosterildi_ = true;
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     const bool doviz = DovizKullan();
-    GroupBoxDVZ->setVisible(doviz);
-    belgef::dovizKolonlari(*ZTRXDBGrid1, doviz);
+    if (GroupBoxDVZ) {
+        GroupBoxDVZ->setVisible(doviz);
+        belgef::dovizKolonlari(*ZTRXDBGrid1, doviz);
+    }
     // the amount ranges in the local and foreign money's precision
     TZtGenelCmp::JvCalcHassAyarla({RxCalcKPB1, RxCalcKPB2}, KpbHassasiyeti, KpbDisplayFormat);
-    TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ1, RxCalcDVZ2}, DvzHassasiyeti, DvzDisplayFormat);
+    if (RxCalcDVZ1) TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ1, RxCalcDVZ2}, DvzHassasiyeti, DvzDisplayFormat);
     if (ComboGRUBU) {
         ComboSiparisGrupAktar(*ComboGRUBU);
         ComboGRUBU->setCurrentIndex(-1);
@@ -294,7 +357,7 @@ void TK_BelgeDonusumF::showEvent(QShowEvent* e) {
 }
 
 void TK_BelgeDonusumF::done(int r) {
-    liste().close();
+    if (db::DataSet* d = liste()) d->close();
     if (CheckORTVAL) {
         QSettings ini(ayarDosyasi(k_), QSettings::IniFormat);
         ini.setValue(QStringLiteral("ORTVAL/Kullan"), CheckORTVAL->isChecked());
@@ -307,13 +370,14 @@ void TK_BelgeDonusumF::Temizle() {
     temizleniyor_ = true;
     EditCARIKODU->clear();
     EditNO->clear();
-    RadioTUR->SetItemIndex(1);
+    if (RadioTUR) RadioTUR->SetItemIndex(1);
     RadioTip->SetItemIndex(k_.Siparis ? 0 : 1);
     temizleniyor_ = false;
-    RadioDurum->SetItemIndex(0);
+    RadioDurum->SetItemIndex(k_.Servis ? TServisFiltresi::Muhasebelenmeyenler : 0);
     DateTARIHI1->clear();
     DateTARIHI2->clear();
-    for (TJvCalcEdit* c : {RxCalcKPB1, RxCalcKPB2, RxCalcDVZ1, RxCalcDVZ2}) c->SetValue(0);
+    for (TJvCalcEdit* c : {RxCalcKPB1, RxCalcKPB2, RxCalcDVZ1, RxCalcDVZ2})
+        if (c) c->SetValue(0);
     if (DateBUGUN) DateBUGUN->SetDate(platform::now().date());
 }
 
@@ -327,12 +391,38 @@ void TK_BelgeDonusumF::SpeedButton3Click() {
 }
 
 void TK_BelgeDonusumF::SpeedButton1Click() {
+    if (servisYok()) return;
     if (EditCARIKODU->text().trimmed().isEmpty()) {
         belgef::kutu(T("Öncelikle Cari Kodunu seçmelisiniz!.."), "Bilgi", 0x40);
         SpeedButton3Click();
         return;
     }
     ZTRXDBGrid1->setFocus();
+    db::DataSet& d = *liste();
+    d.disableControls();
+    struct Ac {
+        db::DataSet& d;
+        ~Ac() { d.enableControls(); }
+    } ac{d};
+    if (ZtGenel1) ZtGenel1->FFormFiltreBasla(this, nullptr);
+    struct Bitir {
+        QWidget* f;
+        ~Bitir() {
+            if (ZtGenel1) ZtGenel1->FFormFiltreBitir(f, nullptr);
+        }
+    } bitir{this};
+    if (k_.Servis) {
+        TServisFiltresi f;
+        f.CariKodu = EditCARIKODU->text();
+        f.FisNo = EditNO->text();
+        f.Durumu = TServisFiltresi::Durum(RadioDurum->ItemIndex());
+        f.Tarih1 = DateTARIHI1->Date();
+        f.Tarih2 = DateTARIHI2->Date();
+        f.Tutar1 = RxCalcKPB1->Value();
+        f.Tutar2 = RxCalcKPB2->Value();
+        ServisFisArayuzu()->Listele(f);
+        return;
+    }
     liste::TKosullar k;
     k.Esit(L("CARIKODU"), EditCARIKODU->text());
     k.Esit(L(k_.NoKolonu), EditNO->text());
@@ -347,25 +437,12 @@ void TK_BelgeDonusumF::SpeedButton1Click() {
     k.TarihAraligi(L("TARIHI"), DateTARIHI1->Date(), DateTARIHI2->Date());
     k.TutarAraligi(L("TOPLAM_GENEL"), RxCalcKPB1->Value(), RxCalcKPB2->Value());
     k.TutarAraligi(L("TOPLAM_DOVIZ"), RxCalcDVZ1->Value(), RxCalcDVZ2->Value());
-    db::DataSet& d = liste();
-    d.disableControls();
-    struct Ac {
-        db::DataSet& d;
-        ~Ac() { d.enableControls(); }
-    } ac{d};
-    if (ZtGenel1) ZtGenel1->FFormFiltreBasla(this, nullptr);
-    struct Bitir {
-        QWidget* f;
-        ~Bitir() {
-            if (ZtGenel1) ZtGenel1->FFormFiltreBitir(f, nullptr);
-        }
-    } bitir{this};
     QStringList sql{QStringLiteral("SELECT * FROM %1").arg(L(k_.Tablo)), QStringLiteral("WHERE %1 > 0").arg(L(k_.Anahtar))};
     sql << k.Satirlar();
     liste::SorguAc(static_cast<TZtAdQuery&>(d), sql, k, false);
 }
 
-// The copy buffers of the target: a dispatch note's own, an invoice's for
+// The copy buffers of the target: a dispatch note's own (also of slips), an invoice's for
 // quotations, the order module's lines, rates and serials for orders into an
 // invoice. A new buffer line gets the running number in SatirNo (none for
 // quotations into an invoice); a serial row links to it by SeriBag.
@@ -390,78 +467,107 @@ TK_BelgeDonusumF::Tamponlar TK_BelgeDonusumF::tamponlar() const {
             {&f.CFat_T, &s.CopySipHr_T, &s.CopyKur_T, &s.CopySeri_T}};
 }
 
-void TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac) {
+int TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac) {
     TZtMemoryData& t = *B.Satir;
-    hr_->close();
-    hr_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K ORDER BY %3").arg(L(k_.HrTablo), L(k_.Anahtar), L(k_.HrSira)));
-    hr_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
-    hr_->open();
+    // a slip's lines come from the registered reader
+    std::unique_ptr<db::DataSet> servis;
+    if (k_.Servis) {
+        servis = ServisFisArayuzu()->Satirlar(Kod);
+    } else {
+        hr_->close();
+        hr_->setSql(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = :K ORDER BY %3").arg(L(k_.HrTablo), L(k_.Anahtar), L(k_.HrSira)));
+        hr_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+        hr_->open();
+    }
+    db::DataSet& hr = servis ? *servis : *hr_;
     const int mod = RadioGroup1->ItemIndex();
-    // the order line's own number stays behind when the buffer numbers its lines by it
-    const QStringList haric = B.SatirNo && hr_->findField(L(B.SatirNo)) ? QStringList{L(B.SatirNo)} : QStringList{};
-    for (; !hr_->eof(); hr_->next()) {
-        const double stok = F(*hr_, "BLSTKODU").asFloat();
+    // the order line's own number stays behind when the buffer numbers its lines by it; a slip's always
+    QStringList haric = B.SatirNo && hr.findField(L(B.SatirNo)) ? QStringList{L(B.SatirNo)} : QStringList{};
+    if (k_.Servis) haric << L("BLSNKODU");
+    int adet = 0;
+    for (hr.first(); !hr.eof(); hr.next()) {
+        ++adet;
+        const double stok = F(hr, "BLSTKODU").asFloat();
         bool yeni = true;
+        // a slip's lines part by their local price only
         if (mod != 0 && stokBul(t, stok))
-            yeni = mod == 1 && (F(t, "KPB_FIYAT").asFloat() != F(*hr_, "KPB_FIYAT").asFloat() ||
-                                F(t, "DVZ_FIYAT").asFloat() != F(*hr_, "DVZ_FIYAT").asFloat());
+            yeni = mod == 1 && (F(t, "KPB_FIYAT").asFloat() != F(hr, "KPB_FIYAT").asFloat() ||
+                                (!k_.Servis && F(t, "DVZ_FIYAT").asFloat() != F(hr, "DVZ_FIYAT").asFloat()));
         if (yeni) {
             t.append();
         } else {
             t.edit();
         }
         const double m1 = yeni ? 0 : F(t, "MIKTARI").asFloat(), m2 = yeni ? 0 : F(t, "MIKTARI2").asFloat();
-        TZtGenelCmp::AssignDsRecord(*hr_, t, haric);
-        F(t, "MIKTARI").setValue(m1 + F(*hr_, "MIKTARI").asFloat());
-        F(t, "MIKTARI2").setValue(m2 + F(*hr_, "MIKTARI2").asFloat());
+        TZtGenelCmp::AssignDsRecord(hr, t, haric);
+        F(t, "MIKTARI").setValue(m1 + F(hr, "MIKTARI").asFloat());
+        if (!k_.Servis) F(t, "MIKTARI2").setValue(m2 + F(hr, "MIKTARI2").asFloat());
         if (yeni && B.SatirNo) F(t, B.SatirNo).setValue(double(++Sayac));
-        if (k_.Siparis && B.Seri) {
-            // the order line's serials: by its line key, else those without one
-            const double satir = F(*hr_, "BLSNKODU").asFloat();
-            seri_->close();
-            seri_->setSql(satir > 0 ? QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU = :S")
-                                    : QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU IS NULL"));
-            seri_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
-            if (satir > 0) seri_->paramByName(QStringLiteral("S")).setAsFloat(satir);
-            seri_->open();
+        if ((k_.Siparis || k_.Servis) && B.Seri) {
+            // an order line's serials: by its line key, else those without one; a slip line's by its key
+            const double satir = F(hr, "BLSNKODU").asFloat();
+            std::unique_ptr<db::DataSet> servisSeri;
+            if (k_.Servis) {
+                servisSeri = ServisFisArayuzu()->Seriler(Kod, satir);
+            } else {
+                seri_->close();
+                seri_->setSql(satir > 0
+                                  ? QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU = :S")
+                                  : QStringLiteral("SELECT * FROM SERINO_SIPARIS WHERE BLSPKODU = :K AND BLSHKODU IS NULL"));
+                seri_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+                if (satir > 0) seri_->paramByName(QStringLiteral("S")).setAsFloat(satir);
+                seri_->open();
+            }
+            db::DataSet& sr = servisSeri ? *servisSeri : *seri_;
             const double bag = F(t, B.SatirNo).asFloat();
-            for (; !seri_->eof(); seri_->next()) {
+            for (sr.first(); !sr.eof(); sr.next()) {
                 B.Seri->append();
-                TZtGenelCmp::AssignDsRecord(*seri_, *B.Seri, {});
+                TZtGenelCmp::AssignDsRecord(sr, *B.Seri, {});
                 F(*B.Seri, B.SeriBag).setValue(bag);
                 B.Seri->post();
             }
-            seri_->close();
+            sr.close();
         }
         t.post();
     }
-    hr_->close();
+    hr.close();
+    return adet;
 }
 
 void TK_BelgeDonusumF::kurlariAktar(TZtMemoryData& t, double Kod) {
-    kur_->close();
-    kur_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(L(k_.KurTablo), L(k_.Anahtar)));
-    kur_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
-    kur_->open();
-    for (; !kur_->eof(); kur_->next()) {
+    std::unique_ptr<db::DataSet> servis;
+    if (k_.Servis) {
+        servis = ServisFisArayuzu()->Kurlar(Kod);
+    } else {
+        kur_->close();
+        kur_->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(L(k_.KurTablo), L(k_.Anahtar)));
+        kur_->paramByName(QStringLiteral("K")).setAsFloat(Kod);
+        kur_->open();
+    }
+    db::DataSet& kur = servis ? *servis : *kur_;
+    for (kur.first(); !kur.eof(); kur.next()) {
         // one row per currency: the first source's rate holds
-        const QString dvz = F(*kur_, "DVZBRM").asString().trimmed();
+        const QString dvz = F(kur, "DVZBRM").asString().trimmed();
         bool var = false;
         for (t.first(); !t.eof() && !var; t.next()) var = F(t, "DVZBRM").asString().trimmed() == dvz;
         if (var) continue;
         t.append();
-        TZtGenelCmp::AssignDsRecord(*kur_, t, {});
+        TZtGenelCmp::AssignDsRecord(kur, t, {});
         t.post();
     }
-    kur_->close();
+    kur.close();
 }
 
 bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& Numaralar, const QString& Hedef) {
     db::Connection& c = D_Genel->Lumora_DB;
     try {
-        for (double kod : Kodlar)
-            c.execute(QStringLiteral("UPDATE %1 SET FATURALANDI = '1' WHERE %2 = ?").arg(L(k_.Tablo), L(k_.Anahtar)),
-                      {kod});
+        if (k_.Servis)
+            ServisFisArayuzu()->Isaretle(Kodlar);
+        else
+            for (double kod : Kodlar)
+                c.execute(QStringLiteral("UPDATE %1 SET FATURALANDI = '1' WHERE %2 = ?").arg(L(k_.Tablo), L(k_.Anahtar)),
+                          {kod});
         VeriModuluCommit(c);
         return true;
     } catch (const std::exception& e) {
@@ -474,7 +580,8 @@ bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& 
 }
 
 void TK_BelgeDonusumF::DFWEncartaButton1Click() {
-    db::DataSet& d = liste();
+    if (servisYok()) return;
+    db::DataSet& d = *liste();
     if (!d.active() || d.isEmpty()) {
         belgef::kutu(T("Listelenmiş kayıt bulunamadı!.."), "Bilgi", 0x40);
         return;
@@ -513,11 +620,12 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
                                     k_.Fatura ? QStringList{L("KPBDVZ_CR"), L("KPBDVZ_ST"), L("DVZ_HSISLE_CR"),
                                                             L("DVZ_HSISLE_ST")}
                                               : QStringList{});
-        F(*B.Baslik, "KPBDVZ_ST").setValue(F(d, "KPBDVZ").value());
+        if (d.findField(L("KPBDVZ"))) F(*B.Baslik, "KPBDVZ_ST").setValue(F(d, "KPBDVZ").value());
         B.Baslik->post();
     }
-    QString& nt = notu(k_);
+    QString& nt = k_.Servis ? KopyaServisNotu1 : notu(k_);
     nt = T(k_.NotIlk);
+    KopyaServisNotu2.clear();
     int sayac = 0, gun = 0;
     double toplam = 0, agirlik = 0;
     // orders into an invoice hand over the salesperson they share
@@ -528,7 +636,9 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     for (int s : satirlar) {
         d.setRecNo(s + 1);
         const QString no = F(d, k_.NoKolonu).asString();
-        if (F(d, "FATURALANDI").asString() == QLatin1String("1") &&
+        const bool donmus = k_.Servis ? muhasebelendi(F(d, "FIS_DURUM").asString())
+                                      : F(d, "FATURALANDI").asString() == QLatin1String("1");
+        if (donmus &&
             belgef::kutu(no + T(" Nolu ") + T(k_.Belge) + T(" daha önceden muhasebelenmiş...") + QStringLiteral("\r\n") +
                              T("Bu ") + T(k_.BelgeEki) + T(" yeniden muhasebelendirmek istiyor musunuz?"),
                          "Dikkat", 0x24) != mrYes)
@@ -546,7 +656,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
             }
         }
         const double kod = F(d, k_.Anahtar).asFloat();
-        satirlariAktar(B, kod, sayac);
+        const int adet = satirlariAktar(B, kod, sayac);
         kurlariAktar(*B.Kur, kod);
         kodlar << kod;
         numaralar << no;
@@ -558,6 +668,15 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
             agirlik += tutar * double((bugunden ? DateBUGUN->Date() : F(d, "TARIHI").asDate()).daysTo(vade));
         }
         if (valor) gun = toplam > 0 ? int(std::nearbyint(agirlik / toplam)) : 0;
+        if (k_.Servis) {
+            // a part goes in only while the note stays below 250 characters
+            const auto ekle = [](QString& Not, const QString& Parca) {
+                if (Parca.size() < 250 - Not.size()) Not += Parca + QStringLiteral("  ");
+            };
+            ekle(KopyaServisNotu1, no);
+            if (adet > 0 || s != satirlar.first()) ekle(KopyaServisNotu2, F(d, "GEL_TARIHI").displayText());
+            continue;
+        }
         const QString tarih = F(d, "TARIHI").displayText();
         nt += k_.Siparis ? no + QStringLiteral(", ") + tarih + QStringLiteral(": ")
                          : QStringLiteral(" ") + no + QStringLiteral(", ") + tarih + QStringLiteral(": ");
@@ -582,8 +701,12 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     } else {
         TD_Irsaliye& m = *D_Irsaliye;
         m.KaydedilenIrsaliyeBlKodu = 0;
-        IrsGelenGiden = RadioTip->ItemIndex() == 0;
-        if (AnaF) AnaF->IrsaliyeGiris();
+        if (k_.Servis) {
+            if (AnaF) AnaF->MenuCalistir(L("Gidenrsaliye1"));
+        } else {
+            IrsGelenGiden = RadioTip->ItemIndex() == 0;
+            if (AnaF) AnaF->IrsaliyeGiris();
+        }
         kaydedilen = m.KaydedilenIrsaliyeBlKodu;
         m.KaydedilenIrsaliyeBlKodu = 0;
         if (kaydedilen > 0)
@@ -602,6 +725,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     KopyaFatVadeGunu = 0;
     KopyaPazarlamaciKodu = 0;
     nt = T(k_.NotIlk);
+    KopyaServisNotu2.clear();
     close();
 }
 
@@ -609,13 +733,15 @@ TK_TeklifFatF::TK_TeklifFatF(QWidget* owner) : TK_BelgeDonusumF(kTeklifFat, owne
 TK_TeklifIrsF::TK_TeklifIrsF(QWidget* owner) : TK_BelgeDonusumF(kTeklifIrs, owner) {}
 TK_SiparisFatF::TK_SiparisFatF(QWidget* owner) : TK_BelgeDonusumF(kSiparisFat, owner) {}
 TK_SiparisIrsF::TK_SiparisIrsF(QWidget* owner) : TK_BelgeDonusumF(kSiparisIrs, owner) {}
+TK_ServisIrsF::TK_ServisIrsF(QWidget* owner) : TK_BelgeDonusumF(kServisIrs, owner) {}
 
 void DonusumFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifFatF"), ZtFormClassOf<TK_TeklifFatF>());
     anamenu::FormKaydet(QStringLiteral("TK_TeklifIrsF"), ZtFormClassOf<TK_TeklifIrsF>());
     anamenu::FormKaydet(QStringLiteral("TK_SiparisFatF"), ZtFormClassOf<TK_SiparisFatF>());
     anamenu::FormKaydet(QStringLiteral("TK_SiparisIrsF"), ZtFormClassOf<TK_SiparisIrsF>());
-    for (const char* ad : {"TK_TeklifFatF", "TK_TeklifIrsF", "TK_SiparisFatF", "TK_SiparisIrsF"}) {
+    anamenu::FormKaydet(QStringLiteral("TK_ServisIrsF"), ZtFormClassOf<TK_ServisIrsF>());
+    for (const char* ad : {"TK_TeklifFatF", "TK_TeklifIrsF", "TK_SiparisFatF", "TK_SiparisIrsF", "TK_ServisIrsF"}) {
         const QString sinif = L(ad);
         hata::FormKaydi k;
         k.Acik = [sinif] {

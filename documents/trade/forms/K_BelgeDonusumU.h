@@ -1,8 +1,8 @@
 #pragma once
-// The conversion forms: stored quotations or orders of one account, listed
+// The conversion forms: stored quotations, orders or service slips of one account, listed
 // and selected in a grid, become one new invoice or dispatch note. The lines
-// (merged by the chosen mode), rates (one row per currency) and, of orders,
-// serials of the selected sources fill the target's copy buffers, the target
+// (merged by the chosen mode), rates (one row per currency) and, of orders
+// and slips, serials of the selected sources fill the target's copy buffers, the target
 // form takes them over, and the sources are marked converted in one
 // transaction once the target was saved.
 #include "core/data/ZtMemoryData.h"
@@ -33,6 +33,7 @@ struct TDonusumKaynagi {
     const char* Anahtar;      // "BLTKKODU"
     const char* NoKolonu;     // "TEKLIF_NO"
     const char* NoEdit;       // "EditTEKNO"
+    const char* NoBaslik;     // "Teklif No"
     const char* TurRadyo;     // "RadioTEKTUR"
     const char* TurBaslik;    // " Teklif Türü "
     const char* HrTablo;      // "TEKLIFHR"
@@ -47,6 +48,7 @@ struct TDonusumKaynagi {
     const char* Kaynak;       // KopyaKaynak
     bool Siparis;             // order sources: serials, running line numbers, the kind coupling
     bool Fatura;              // the target is an invoice, else a dispatch note
+    bool Servis;              // service slips (read through TServisFisArayuzu) into an outgoing note
 };
 
 class TK_BelgeDonusumF : public TZtFormBaseF {
@@ -74,6 +76,8 @@ public:
     TRadyoGrubu* RadioORTVAL = nullptr;
     TsDBDateEdit* DateBUGUN = nullptr;
     QLabel* LabelBUGUN = nullptr;
+    // service slips: says so while no reader of the slips is registered
+    QLabel* LabelSERVISYOK = nullptr;
     QAction *caribul = nullptr, *Filtrele = nullptr, *Temizle1 = nullptr, *Faturalandir = nullptr, *Kapat = nullptr,
             *Hepsi = nullptr;
 
@@ -87,16 +91,18 @@ protected:
     void done(int r) override;
 
 private:
-    db::DataSet& liste() const;
+    db::DataSet* liste() const;  // null while no service slip reader is registered
+    bool servisYok() const;
     struct Tamponlar;
     Tamponlar tamponlar() const;
-    void satirlariAktar(const Tamponlar& T, double Kod, int& Sayac);
+    int satirlariAktar(const Tamponlar& T, double Kod, int& Sayac);  // the source's line count
     void valorGoster();
     void kurlariAktar(TZtMemoryData& Tampon, double Kod);
     bool isaretle(const QList<double>& Kodlar, const QStringList& Numaralar, const QString& Hedef);
 
     const TDonusumKaynagi& k_;
     std::unique_ptr<TZtAdQuery> hr_, kur_, seri_;
+    std::unique_ptr<db::DataSource> servis_;  // the slip list of the registered reader
     bool temizleniyor_ = false, gosterildi_ = false;
 };
 
@@ -124,5 +130,12 @@ public:
     explicit TK_SiparisIrsF(QWidget* owner = nullptr);
 };
 
-// The four forms by class name.
+// Service slips into one outgoing note; off while no reader of the slips is registered.
+class TK_ServisIrsF : public TK_BelgeDonusumF {
+    Q_OBJECT
+public:
+    explicit TK_ServisIrsF(QWidget* owner = nullptr);
+};
+
+// The five forms by class name.
 void DonusumFormlariniKaydet();

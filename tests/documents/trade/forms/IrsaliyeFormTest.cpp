@@ -19,6 +19,8 @@
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/forms/K_BelgeDonusumU.h"
+#include "documents/trade/ServisFisleri.h"
+#include "core/data/ZtAdQuery.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
@@ -964,6 +966,36 @@ protected:
         n.close();
         if (n.isVisible()) n.hide();
     }
+    // Row 0 of ALICI listed, then another account typed: F8 refuses, naming it, and opens nothing.
+    void baskaCariReddi(TK_BelgeDonusumF& f) {
+        listele(f, QStringLiteral("ALICI"), {0});
+        f.EditCARIKODU->setText(QStringLiteral("VERICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_TRUE(f.isVisible()) << "no target opened";
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("VERICI"))) << mesajlar[0].toStdString();
+        EXPECT_FALSE(KopyaFisVar);
+    }
+    // Rows 0 and 1 of ALICI converted into a note saved under No.
+    void kaydedilenNot(TK_BelgeDonusumF& f, const char* No) {
+        listele(f, QStringLiteral("ALICI"), {0, 1});
+        sonra([this, No] {
+            auto* n = testmodal::active<TK_IrsaliyeF>();
+            if (!n) return;
+            numara(*n, QString::fromLatin1(No));
+            QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
+            n->close();
+        });
+        QTest::keyClick(&f, Qt::Key_F8);
+    }
+    // The engine refuses to update the row of Tablo whose Anahtar is 2; trigger Tetik.
+    void ikinciyiReddet(const char* Tetik, const char* Tablo, const char* Anahtar) {
+        calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
+        calistir(QStringLiteral("CREATE TRIGGER %1 FOR %2 BEFORE UPDATE AS BEGIN IF (NEW.%3 = 2) THEN "
+                                "EXCEPTION T_ENJEKTE_HATA; END")
+                     .arg(QLatin1String(Tetik), QLatin1String(Tablo), QLatin1String(Anahtar)));
+    }
     QString durumlar() {
         return sql(QStringLiteral("SELECT LIST(TEKLIF_NO || ':' || FATURALANDI, ',') FROM (SELECT TEKLIF_NO, FATURALANDI "
                                   "FROM TEKLIF ORDER BY BLTKKODU)"))
@@ -1066,23 +1098,11 @@ TEST_F(TeklifIrsaliyeTest, RefusalsChangeNothingAndAFailedMarkNamesTheSourcesAnd
     EXPECT_FALSE(KopyaFisVar);
     EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0"));
     // a mark the engine refuses: the note stays saved, every source open
-    calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
-    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_TEKLIF FOR TEKLIF BEFORE UPDATE AS BEGIN IF (NEW.BLTKKODU = 2) THEN "
-                            "EXCEPTION T_ENJEKTE_HATA; END"));
+    ikinciyiReddet("T_ENJEKTE_TEKLIF", "TEKLIF", "BLTKKODU");
     for (const char* no : {"D-1", "D-2"}) {
         SCOPED_TRACE(no);
         mesajlar.clear();
-        donusumde([&](TK_TeklifIrsF& f) {
-            listele(f, QStringLiteral("ALICI"), {0, 1});
-            sonra([&] {
-                auto* n = testmodal::active<TK_IrsaliyeF>();
-                if (!n) return;
-                numara(*n, QString::fromLatin1(no));
-                QTest::keyClick(n, Qt::Key_F2, Qt::AltModifier);
-                n->close();
-            });
-            QTest::keyClick(&f, Qt::Key_F8);
-        });
+        donusumde([&](TK_TeklifIrsF& f) { kaydedilenNot(f, no); });
         EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {QString::fromLatin1(no)}), 1);
         if (QLatin1String(no) == QLatin1String("D-1")) {
             EXPECT_EQ(durumlar(), QStringLiteral("T-1:0,T-2:2,T-3:1,T-4:0")) << "the first row's mark is rolled back too";
@@ -1317,20 +1337,10 @@ TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved
 }
 
 TEST_F(FaturaDonusumTest, AnotherAccountsRowIsRefusedAFailedMarkNamesTheInvoiceAndAGoneAccountLeavesNothingPending) {
-    donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) {
-        listele(f, QStringLiteral("ALICI"), {0});
-        f.EditCARIKODU->setText(QStringLiteral("VERICI"));
-        mesajlar.clear();
-        QTest::keyClick(&f, Qt::Key_F8);
-        EXPECT_TRUE(f.isVisible()) << "no invoice opened";
-        ASSERT_EQ(mesajlar.size(), 1);
-        EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("VERICI"))) << mesajlar[0].toStdString();
-    });
+    donusumde<TK_TeklifFatF>([&](TK_TeklifFatF& f) { baskaCariReddi(f); });
     EXPECT_FALSE(KopyaFisVar);
     // the engine refuses the second quotation's mark: the invoice stays, both stay open; the retry marks both
-    calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
-    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_TEKLIF FOR TEKLIF BEFORE UPDATE AS BEGIN IF (NEW.BLTKKODU = 2) THEN "
-                            "EXCEPTION T_ENJEKTE_HATA; END"));
+    ikinciyiReddet("T_ENJEKTE_TEKLIF", "TEKLIF", "BLTKKODU");
     for (const char* no : {"F-1", "F-2"}) {
         SCOPED_TRACE(no);
         mesajlar.clear();
@@ -1443,6 +1453,234 @@ TEST_F(FaturaDonusumTest, OrdersBecomeAnInvoiceWithSerialsTheAverageTermAndTheSa
                                  "WHERE F.FATURA_NO = 'F-9'")),
               3);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT PAZ_PERSONELK FROM FATURA WHERE FATURA_NO = 'F-9'")).toDouble(), p1);
+}
+
+// Service slips of an account into one outgoing note through a reader the
+// test registers over slip tables of its own, as the service folder will.
+class ServisIrsaliyeTest : public TeklifIrsaliyeTest {
+protected:
+    void SetUp() override {
+        TeklifIrsaliyeTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* t :
+             {"CREATE TABLE SERVIS (BLSVKODU INTEGER NOT NULL PRIMARY KEY, CARIKODU VARCHAR(30), UNVANI VARCHAR(100), "
+              "ADISOYADI VARCHAR(30), FIS_NO VARCHAR(20), GEL_TARIHI DATE, GEN_TOPLAM DOUBLE PRECISION, "
+              "FIS_DURUM VARCHAR(20), NOT1 VARCHAR(100))",
+              "CREATE TABLE SERVISHR (BLSHKODU INTEGER NOT NULL PRIMARY KEY, BLSRKODU INTEGER, BLSNKODU INTEGER, "
+              "BLSTKODU INTEGER, STOKKODU VARCHAR(30), CINSI VARCHAR(50), MIKTARI DOUBLE PRECISION, "
+              "KPB_FIYAT DOUBLE PRECISION, DVZ_FIYAT DOUBLE PRECISION, KDV_ORANI DOUBLE PRECISION)",
+              "CREATE TABLE SERVISKUR (BLSKKODU INTEGER NOT NULL PRIMARY KEY, BLSRKODU INTEGER, DVZBRM VARCHAR(4), "
+              "DVZ_ALIS DOUBLE PRECISION, DVZ_SATIS DOUBLE PRECISION)",
+              "CREATE TABLE SERINO_SERVIS (BLSSKODU INTEGER NOT NULL PRIMARY KEY, BLSVKODU INTEGER, BLSHKODU INTEGER, "
+              "SERINO VARCHAR(30), STOKKODU VARCHAR(30))"})
+            calistir(QString::fromLatin1(t));
+        for (auto [kod, cari, no, tarih, durum] :
+             {std::tuple{1, "ALICI", "SV-1", "2026-03-01", ""}, std::tuple{2, "ALICI", "SV-2", "2026-03-05", ""},
+              std::tuple{3, "ALICI", "SV-3", "2026-03-07", "Muhasebelendi"}, std::tuple{4, "VERICI", "SV-4", "2026-03-09", ""}})
+            calistir(QStringLiteral("INSERT INTO SERVIS (BLSVKODU, CARIKODU, UNVANI, FIS_NO, GEL_TARIHI, GEN_TOPLAM, FIS_DURUM, "
+                                    "NOT1) VALUES (?, ?, 'Alıcı Ticaret', ?, ?, 40, ?, 'servis notu')"),
+                     {kod, QString::fromLatin1(cari), QString::fromLatin1(no), QString::fromLatin1(tarih),
+                      QString::fromLatin1(durum)});
+        // the first slip's lines differ in the foreign price only
+        for (auto [kod, fis, no, miktar, dvz] : {std::tuple{11, 1, 1, 2.0, 1.0}, std::tuple{12, 1, 2, 1.0, 2.0},
+                                                 std::tuple{13, 2, 1, 3.0, 1.0}})
+            calistir(QStringLiteral("INSERT INTO SERVISHR (BLSHKODU, BLSRKODU, BLSNKODU, BLSTKODU, STOKKODU, CINSI, MIKTARI, "
+                                    "KPB_FIYAT, DVZ_FIYAT, KDV_ORANI) VALUES (?, ?, ?, ?, 'KALEM', 'Kalem', ?, 10, ?, 0)"),
+                     {kod, fis, no, ilkStok, miktar, dvz});
+        for (auto [kod, fis, bag, seri] : {std::tuple{51, 1, 1, "A1"}, std::tuple{52, 1, 2, "A2"}, std::tuple{53, 2, 1, "B1"},
+                                           std::tuple{54, 2, 9, "X9"}})
+            calistir(QStringLiteral("INSERT INTO SERINO_SERVIS (BLSSKODU, BLSVKODU, BLSHKODU, SERINO, STOKKODU) "
+                                    "VALUES (?, ?, ?, ?, 'KALEM')"),
+                     {kod, fis, bag, QString::fromLatin1(seri)});
+        for (auto [kod, fis, dvz, kur] : {std::tuple{21, 1, "USD", 30.0}, std::tuple{22, 1, "EUR", 33.0},
+                                          std::tuple{23, 2, "USD", 31.0}})
+            calistir(QStringLiteral("INSERT INTO SERVISKUR (BLSKKODU, BLSRKODU, DVZBRM, DVZ_ALIS, DVZ_SATIS) VALUES (?, ?, ?, ?, ?)"),
+                     {kod, fis, QString::fromLatin1(dvz), kur, kur});
+        liste_ = std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB);
+    }
+    void TearDown() override {
+        ServisFisArayuzuKaydet({});
+        testmodal::closeActive();
+        liste_.reset();
+        KopyaServisNotu1.clear();
+        KopyaServisNotu2.clear();
+        TeklifIrsaliyeTest::TearDown();
+    }
+    static std::unique_ptr<db::DataSet> ac(const QString& Sql, std::initializer_list<std::pair<const char*, double>> P) {
+        auto q = std::make_unique<TZtAdQuery>(D_Genel->Lumora_DB);
+        q->setSql(Sql);
+        for (auto [ad, v] : P) q->paramByName(QString::fromLatin1(ad)).setAsFloat(v);
+        q->open();
+        return q;
+    }
+    void kaydet() {
+        TServisFisArayuzu a;
+        a.Liste = [this]() -> db::DataSet& { return *liste_; };
+        a.Listele = [this](const TServisFiltresi& f) {
+            static const char* const durum[] = {"", " AND UPPERTR(FIS_DURUM) = 'MUHASEBELENDİ'",
+                                                " AND UPPERTR(COALESCE(FIS_DURUM, '')) <> 'MUHASEBELENDİ'"};
+            liste_->close();
+            liste_->setSql(QStringLiteral("SELECT * FROM SERVIS WHERE BLSVKODU > 0 AND UPPERTR(CARIKODU) = :C") +
+                           QString::fromUtf8(durum[f.Durumu]) + QStringLiteral(" ORDER BY BLSVKODU"));
+            liste_->paramByName(QStringLiteral("C")).setAsString(TZtGenelCmp::ZtUpperCase(f.CariKodu));
+            liste_->open();
+        };
+        a.Satirlar = [](double k) {
+            return ac(QStringLiteral("SELECT * FROM SERVISHR WHERE BLSRKODU = :K ORDER BY BLSHKODU"), {{"K", k}});
+        };
+        a.Kurlar = [](double k) { return ac(QStringLiteral("SELECT * FROM SERVISKUR WHERE BLSRKODU = :K"), {{"K", k}}); };
+        a.Seriler = [](double k, double s) {
+            return ac(QStringLiteral("SELECT * FROM SERINO_SERVIS WHERE BLSVKODU = :K AND BLSHKODU = :S"), {{"K", k}, {"S", s}});
+        };
+        a.Isaretle = [](const QList<double>& Fisler) {
+            for (double k : Fisler)
+                D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE SERVIS SET FIS_DURUM = 'Muhasebelendi' WHERE BLSVKODU = ?"),
+                                           {k});
+        };
+        ServisFisArayuzuKaydet(std::move(a));
+    }
+    // Adim on the slip form opened by its class name.
+    void serviste(std::function<void(TK_ServisIrsF&)> Adim) {
+        bool acildi = false;
+        sonra([&] {
+            auto* f = testmodal::active<TK_ServisIrsF>();
+            if (!f) return;
+            acildi = true;
+            QApplication::setActiveWindow(f);
+            Adim(*f);
+            if (f->isVisible()) f->reject();
+        });
+        anamenu::FormuAc(QStringLiteral("TK_ServisIrsF"));
+        EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
+    }
+    QString fisDurumlari() {
+        return sql(QStringLiteral("SELECT LIST(FIS_NO || ':' || COALESCE(FIS_DURUM, ''), ',') FROM (SELECT FIS_NO, FIS_DURUM "
+                                  "FROM SERVIS ORDER BY BLSVKODU)"))
+            .toString();
+    }
+    std::unique_ptr<TZtAdQuery> liste_;
+};
+
+TEST_F(ServisIrsaliyeTest, WithoutAReaderOfTheSlipsTheFormSaysSoAndConvertsNothing) {
+    serviste([&](TK_ServisIrsF& f) {
+        EXPECT_EQ(f.ZTFormHeader1->Title(), U("Servis İrsaliyelendir"));
+        ASSERT_TRUE(f.LabelSERVISYOK);
+        EXPECT_TRUE(f.LabelSERVISYOK->isVisible());
+        EXPECT_TRUE(f.LabelSERVISYOK->text().contains(U("Servis fişleri bu programda okunamıyor")));
+        EXPECT_FALSE(f.DFWEncartaButton1->isEnabled());
+        EXPECT_FALSE(f.Faturalandir->isEnabled());
+        f.EditCARIKODU->insert(QStringLiteral("ALICI"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F2);
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.DFWEncartaButton1Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_FALSE(KopyaFisVar);
+    EXPECT_TRUE(KopyaCariKodu.isEmpty());
+    EXPECT_EQ(fisDurumlari(), QStringLiteral("SV-1:,SV-2:,SV-3:Muhasebelendi,SV-4:"));
+}
+
+TEST_F(ServisIrsaliyeTest, SelectedSlipsBecomeOneOutgoingNoteWithTheirSerialsAndAreMarkedOnlyWhenItIsSaved) {
+    kaydet();
+    const QString acik = QStringLiteral("SV-1:,SV-2:,SV-3:Muhasebelendi,SV-4:");
+    const struct {
+        const char* ad;
+        int durum;  // " Fiş Durumu "
+        std::initializer_list<int> secim;
+        int listelenen, mod;
+        const char* no;  // empty: given up
+        const char *satirlar, *seriler, *not1, *not2;
+        QString sonDurum;
+    } durumlar_[] = {
+        {"every line, given up", 2, {1, 0}, 2, 0, "", "KALEM:3:10,KALEM:2:10,KALEM:1:10", "A1,A2,B1", "SV-2  SV-1  ",
+         "05.03.2026  01.03.2026  ", acik},
+        // the slip's own header; a first slip without lines adds no date
+        {"a converted slip again, its header, given up", 0, {2}, 3, 0, "", "", "", "servis notu", "", acik},
+        {"a foreign price alone does not part, saved", 2, {1, 0}, 2, 1, "D-5", "KALEM:6:10", "A1,A2,B1", "SV-2  SV-1  ",
+         "05.03.2026  01.03.2026  ", QStringLiteral("SV-1:Muhasebelendi,SV-2:Muhasebelendi,SV-3:Muhasebelendi,SV-4:")},
+    };
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.ad);
+        mesajlar.clear();
+        bool irsaliye = false;
+        serviste([&](TK_ServisIrsF& f) {
+            EXPECT_FALSE(f.LabelSERVISYOK->isVisible());
+            EXPECT_EQ(f.Faturalandir->objectName(), QStringLiteral("Irsaliyelendir"));
+            EXPECT_EQ(f.RadioDurum->ItemIndex(), 2) << "the open slips";
+            EXPECT_EQ(f.RadioTip->ItemIndex(), 1) << "slips go out";
+            secenek(f.RadioDurum, d.durum);
+            listele(f, U("alıcı"), d.secim);
+            ASSERT_EQ(liste_->recordCount(), d.listelenen) << mesajlar.join('|').toStdString();
+            secenek(f.RadioGroup1, d.mod);
+            sonra([&] {
+                auto* n = testmodal::active<TK_IrsaliyeF>();
+                if (!n) return;
+                irsaliye = true;
+                QApplication::setActiveWindow(n);
+                EXPECT_FALSE(IrsGelenGiden);
+                EXPECT_FALSE(KopyaFisVar) << "the note took the conversion";
+                EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+                EXPECT_EQ(m(ih(), "NOT1"), QString::fromLatin1(d.not1));
+                EXPECT_EQ(m(ih(), "NOT2"), QString::fromLatin1(d.not2));
+                QStringList s;
+                for (l().first(); !l().eof(); l().next())
+                    s << QStringLiteral("%1:%2:%3").arg(m(l(), "STOKKODU"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"));
+                EXPECT_EQ(s.join(','), QString::fromLatin1(d.satirlar));
+                EXPECT_EQ(seriler(D_Irsaliye->Seri_T), QString::fromLatin1(d.seriler)) << "a serial of no line stays behind";
+                bitir(*n, QString::fromLatin1(d.no));
+            });
+            QTest::keyClick(&f, Qt::Key_F8);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_TRUE(irsaliye) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(mesajlar.contains(U("SV-3 Nolu Servis Fişi daha önceden muhasebelenmiş...\r\nBu irsaliyeyi yeniden "
+                                      "muhasebelendirmek istiyor musunuz?")),
+                  d.durum == 0)
+            << mesajlar.join('|').toStdString();
+        EXPECT_FALSE(KopyaFisVar);
+        EXPECT_TRUE(KopyaKaynak.isEmpty());
+        EXPECT_TRUE(KopyaServisNotu1.isEmpty() && KopyaServisNotu2.isEmpty());
+        EXPECT_EQ(fisDurumlari(), d.sonDurum);
+    }
+    // the stored note: one merged line, its serials, one rate per currency (the first converted slip's)
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(H.STOKKODU || ':' || CAST(H.MIKTARI AS INTEGER), ',') FROM IRSALIYEHR H JOIN IRSALIYE I "
+                                 "ON I.BLIRKODU = H.BLIRKODU WHERE I.IRSALIYE_NO = 'D-5' AND I.GELEN_GIDEN = '0'"))
+                  .toString(),
+              QStringLiteral("KALEM:6"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(SERINO, ',') FROM (SELECT S.SERINO FROM SERINO_IRSALIYE S JOIN IRSALIYE I "
+                                 "ON I.BLIRKODU = S.BLIRKODU WHERE I.IRSALIYE_NO = 'D-5' ORDER BY S.SERINO)"))
+                  .toString(),
+              QStringLiteral("A1,A2,B1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(DVZBRM || ':' || CAST(DVZ_ALIS AS INTEGER), ',') FROM (SELECT K.DVZBRM, K.DVZ_ALIS "
+                                 "FROM IRSALIYEKUR K JOIN IRSALIYE I ON I.BLIRKODU = K.BLIRKODU WHERE I.IRSALIYE_NO = 'D-5' "
+                                 "ORDER BY K.DVZBRM)"))
+                  .toString(),
+              QStringLiteral("EUR:33,USD:31"));
+}
+
+TEST_F(ServisIrsaliyeTest, AnotherAccountIsRefusedAndAFailedMarkNamesTheNoteAndLeavesTheSlipsOpen) {
+    kaydet();
+    serviste([&](TK_ServisIrsF& f) { baskaCariReddi(f); });
+    EXPECT_FALSE(KopyaFisVar);
+    ikinciyiReddet("T_ENJEKTE_SERVIS", "SERVIS", "BLSVKODU");
+    for (const char* no : {"D-1", "D-2"}) {
+        SCOPED_TRACE(no);
+        mesajlar.clear();
+        serviste([&](TK_ServisIrsF& f) { kaydedilenNot(f, no); });
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {QString::fromLatin1(no)}), 1);
+        if (QLatin1String(no) == QLatin1String("D-1")) {
+            EXPECT_EQ(fisDurumlari(), QStringLiteral("SV-1:,SV-2:,SV-3:Muhasebelendi,SV-4:")) << "the first mark rolled back too";
+            EXPECT_TRUE(std::any_of(mesajlar.begin(), mesajlar.end(), [](const QString& s) {
+                return s.contains(QStringLiteral("D-1 Nolu irsaliye kaydedildi")) && s.contains(QStringLiteral("SV-1, SV-2"));
+            })) << mesajlar.join('|').toStdString();
+            calistir(QStringLiteral("DROP TRIGGER T_ENJEKTE_SERVIS"));
+        } else {
+            EXPECT_EQ(fisDurumlari(), QStringLiteral("SV-1:Muhasebelendi,SV-2:Muhasebelendi,SV-3:Muhasebelendi,SV-4:"))
+                << "the retry marks both";
+        }
+    }
 }
 
 } // namespace
