@@ -966,6 +966,26 @@ protected:
         n.close();
         if (n.isVisible()) n.hide();
     }
+    // Adim on the outgoing note of ALICI that took the conversion.
+    void gidenNotta(bool& Acildi, std::function<void(TK_IrsaliyeF&)> Adim) {
+        sonra([&Acildi, Adim] {
+            auto* n = testmodal::active<TK_IrsaliyeF>();
+            if (!n) return;
+            Acildi = true;
+            QApplication::setActiveWindow(n);
+            EXPECT_FALSE(IrsGelenGiden);
+            EXPECT_FALSE(KopyaFisVar) << "the note took the conversion";
+            EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+            Adim(*n);
+        });
+    }
+    // The note's lines: code:quantity:price,...
+    static QString notSatirlari() {
+        QStringList s;
+        for (l().first(); !l().eof(); l().next())
+            s << QStringLiteral("%1:%2:%3").arg(m(l(), "STOKKODU"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"));
+        return s.join(',');
+    }
     // Row 0 of ALICI listed, then another account typed: F8 refuses, naming it, and opens nothing.
     void baskaCariReddi(TK_BelgeDonusumF& f) {
         listele(f, QStringLiteral("ALICI"), {0});
@@ -996,11 +1016,13 @@ protected:
                                 "EXCEPTION T_ENJEKTE_HATA; END")
                      .arg(QLatin1String(Tetik), QLatin1String(Tablo), QLatin1String(Anahtar)));
     }
-    QString durumlar() {
-        return sql(QStringLiteral("SELECT LIST(TEKLIF_NO || ':' || FATURALANDI, ',') FROM (SELECT TEKLIF_NO, FATURALANDI "
-                                  "FROM TEKLIF ORDER BY BLTKKODU)"))
+    // "number:state,..." of Tablo's rows in key order.
+    QString durumListesi(const char* Tablo, const char* No, const char* Durum, const char* Anahtar) {
+        return sql(QStringLiteral("SELECT LIST(%2 || ':' || COALESCE(%3, ''), ',') FROM (SELECT %2, %3 FROM %1 ORDER BY %4)")
+                       .arg(QLatin1String(Tablo), QLatin1String(No), QLatin1String(Durum), QLatin1String(Anahtar)))
             .toString();
     }
+    QString durumlar() { return durumListesi("TEKLIF", "TEKLIF_NO", "FATURALANDI", "BLTKKODU"); }
 
     std::unique_ptr<TD_Teklif> teklif;
 };
@@ -1033,27 +1055,17 @@ TEST_F(TeklifIrsaliyeTest, SelectedQuotationsBecomeOneNoteAndAreMarkedOnlyWhenIt
             ASSERT_EQ(D_Teklif->TeklifAra2_Ds.recordCount(), 2) << mesajlar.join('|').toStdString();
             EXPECT_EQ(f.RadioTip->ItemIndex(), 1) << "a given quotation goes out";
             secenek(f.RadioGroup1, d.mod);
-            sonra([&] {
-                auto* n = testmodal::active<TK_IrsaliyeF>();
-                if (!n) return;
-                irsaliye = true;
-                QApplication::setActiveWindow(n);
-                EXPECT_FALSE(IrsGelenGiden);
-                EXPECT_FALSE(KopyaFisVar) << "the note took the conversion";
-                EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+            gidenNotta(irsaliye, [&](TK_IrsaliyeF& n) {
                 // the reference note in selection order, cut to the column
                 EXPECT_EQ(m(ih(), "NOT2"), U("Teklif No : Teklif Tarihi;  T-2, 20.01.2026:  T-1,"));
-                QStringList s;
-                for (l().first(); !l().eof(); l().next())
-                    s << QStringLiteral("%1:%2:%3").arg(m(l(), "STOKKODU"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"));
-                EXPECT_EQ(s.join(','), QString::fromLatin1(d.satirlar));
+                EXPECT_EQ(notSatirlari(), QString::fromLatin1(d.satirlar));
                 // one rate per currency, the first quotation's
                 QStringList k;
                 db::DataSet& kur = D_Irsaliye->IrsKur_T;
                 for (kur.first(); !kur.eof(); kur.next()) k << m(kur, "DVZBRM") + QLatin1Char(':') + m(kur, "DVZ_ALIS");
                 k.sort();
                 EXPECT_EQ(k.join(','), QStringLiteral("EUR:33,USD:31"));
-                bitir(*n, d.kaydet ? QStringLiteral("D-1") : QString());
+                bitir(n, d.kaydet ? QStringLiteral("D-1") : QString());
             });
             QTest::keyClick(&f, Qt::Key_F8);
             EXPECT_FALSE(f.isVisible()) << "the form closes after the conversion";
@@ -1269,11 +1281,7 @@ protected:
             s << QStringLiteral("%1:%2:%3").arg(m(fl(), "STOKKODU"), m(fl(), "MIKTARI"), m(fl(), "KPB_FIYAT"));
         return s.join(',');
     }
-    QString siparisDurumlari() {
-        return sql(QStringLiteral("SELECT LIST(SIPARIS_NO || ':' || FATURALANDI, ',') FROM (SELECT SIPARIS_NO, FATURALANDI "
-                                  "FROM SIPARIS ORDER BY BLSPKODU)"))
-            .toString();
-    }
+    QString siparisDurumlari() { return durumListesi("SIPARIS", "SIPARIS_NO", "FATURALANDI", "BLSPKODU"); }
 };
 
 TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved) {
@@ -1553,11 +1561,7 @@ protected:
         anamenu::FormuAc(QStringLiteral("TK_ServisIrsF"));
         EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
     }
-    QString fisDurumlari() {
-        return sql(QStringLiteral("SELECT LIST(FIS_NO || ':' || COALESCE(FIS_DURUM, ''), ',') FROM (SELECT FIS_NO, FIS_DURUM "
-                                  "FROM SERVIS ORDER BY BLSVKODU)"))
-            .toString();
-    }
+    QString fisDurumlari() { return durumListesi("SERVIS", "FIS_NO", "FIS_DURUM", "BLSVKODU"); }
     std::unique_ptr<TZtAdQuery> liste_;
 };
 
@@ -1614,22 +1618,12 @@ TEST_F(ServisIrsaliyeTest, SelectedSlipsBecomeOneOutgoingNoteWithTheirSerialsAnd
             listele(f, U("alıcı"), d.secim);
             ASSERT_EQ(liste_->recordCount(), d.listelenen) << mesajlar.join('|').toStdString();
             secenek(f.RadioGroup1, d.mod);
-            sonra([&] {
-                auto* n = testmodal::active<TK_IrsaliyeF>();
-                if (!n) return;
-                irsaliye = true;
-                QApplication::setActiveWindow(n);
-                EXPECT_FALSE(IrsGelenGiden);
-                EXPECT_FALSE(KopyaFisVar) << "the note took the conversion";
-                EXPECT_EQ(m(ih(), "CARIKODU"), QStringLiteral("ALICI"));
+            gidenNotta(irsaliye, [&](TK_IrsaliyeF& n) {
                 EXPECT_EQ(m(ih(), "NOT1"), QString::fromLatin1(d.not1));
                 EXPECT_EQ(m(ih(), "NOT2"), QString::fromLatin1(d.not2));
-                QStringList s;
-                for (l().first(); !l().eof(); l().next())
-                    s << QStringLiteral("%1:%2:%3").arg(m(l(), "STOKKODU"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"));
-                EXPECT_EQ(s.join(','), QString::fromLatin1(d.satirlar));
+                EXPECT_EQ(notSatirlari(), QString::fromLatin1(d.satirlar));
                 EXPECT_EQ(seriler(D_Irsaliye->Seri_T), QString::fromLatin1(d.seriler)) << "a serial of no line stays behind";
-                bitir(*n, QString::fromLatin1(d.no));
+                bitir(n, QString::fromLatin1(d.no));
             });
             QTest::keyClick(&f, Qt::Key_F8);
             EXPECT_FALSE(f.isVisible());
