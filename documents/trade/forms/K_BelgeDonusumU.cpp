@@ -60,14 +60,16 @@ db::Field& F(const db::DataSet& d, const char* n) { return d.fieldByName(L(n)); 
 // One member of the family per source and target.
 constexpr TDonusumKaynagi teklifden(const char* Form, const char* Baslik, bool Fatura) {
     return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "TEKLIF", .Anahtar = "BLTKKODU", .NoKolonu = "TEKLIF_NO",
-            .NoEdit = "EditTEKNO", .NoBaslik = "Teklif No", .TurRadyo = "RadioTEKTUR", .TurBaslik = " Teklif Türü ", .HrTablo = "TEKLIFHR",
+            .NoEdit = "EditTEKNO", .NoBaslik = "Teklif No", .TurRadyo = "RadioTEKTUR", .TurBaslik = " Teklif Türü ",
+            .HrTablo = "TEKLIFHR",
             .HrSira = "BLTHKODU", .KurTablo = "TEKLIFKUR", .DurumIlk = "Teklifte ve Onaylandı", .Belge = "Teklif",
             .BelgeEki = "teklifi", .NotIlk = "Teklif No : Teklif Tarihi; ", .DurumBaslik = "Teklif Durumu",
             .TarihBaslik = "Tek.Tarihi", .Kaynak = "TEKLIF", .Siparis = false, .Fatura = Fatura, .Servis = false};
 }
 constexpr TDonusumKaynagi siparisten(const char* Form, const char* Baslik, bool Fatura) {
     return {.FormAdi = Form, .Baslik = Baslik, .Tablo = "SIPARIS", .Anahtar = "BLSPKODU", .NoKolonu = "SIPARIS_NO",
-            .NoEdit = "EditSIPNO", .NoBaslik = "Sipariş No", .TurRadyo = "RadioSIPTUR", .TurBaslik = " Sipariş Türü ", .HrTablo = "SIPARISHR",
+            .NoEdit = "EditSIPNO", .NoBaslik = "Sipariş No", .TurRadyo = "RadioSIPTUR", .TurBaslik = " Sipariş Türü ",
+            .HrTablo = "SIPARISHR",
             .HrSira = "BLSHKODU", .KurTablo = "SIPARISKUR", .DurumIlk = "Siparişte ve Onaylandı", .Belge = "Sipariş",
             .BelgeEki = "siparişi", .NotIlk = "Sipariş No : Sipariş Tarihi; ", .DurumBaslik = "Sipariş Durumu",
             .TarihBaslik = "Sip.Tarihi", .Kaynak = "SIPARIS", .Siparis = true, .Fatura = Fatura, .Servis = false};
