@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 
@@ -70,9 +71,16 @@ void TBelgeYazdirma::Calistir(Oge o) {
     rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
     if (!r) return;
     const QString varsayilan = QDir(UygulamaDizini()).filePath(ayar_.VarsayilanDizayn);
-    if (o == Listeden || o == Ayarlar) return r->Ayarla(ayar_.RaporListesi, varsayilan, true);
-    const QString dosya = r->DefRaporBul(ayar_.RaporListesi, varsayilan, false);
-    if (dosya.isEmpty()) return;
+    // the report list lives in the settings folder, never the working one
+    const QString liste = VeriIniDizini() + ayar_.RaporListesi;
+    if (o == Listeden || o == Ayarlar) {
+        D_Genel->SirketRaporAktar();
+        return r->Ayarla(liste, varsayilan, true);
+    }
+    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
+    // no design: nothing printed, nothing said
+    if (dosya.isEmpty() || (!dosya.contains(QLatin1String("database:")) && !QFileInfo::exists(dosya))) return;
+    D_Genel->SirketRaporAktar();
     if (ayar_.RaporDosyasi) ayar_.RaporDosyasi(dosya);
     struct Bosalt {
         const YazdirmaAyari& a;
@@ -104,31 +112,35 @@ void RaporDegerleriYaz(db::DataSet& Kdv, double Genel, double Doviz, const QStri
     r.fieldByName(QStringLiteral("KDV_ORAN")).setValue(oran.join(satir));
     r.fieldByName(QStringLiteral("KDV_MATRAHI")).setValue(matrah.join(satir));
     r.fieldByName(QStringLiteral("KDV_TOPLAM")).setValue(tutar.join(satir));
-    if (ZtGenel1) {
-        const int kurus = rapordeger::ParaOran();
-        r.fieldByName(QStringLiteral("YAZIILE"))
-            .setValue(ZtGenel1->SayiyiYaziyaCevir(ZtGenel1->SayiYuvarla(Genel, ayarMetni("PRBRHASSAS").toInt()), kurus,
-                                                  ayarMetni("PARA_SIMGE"), ayarMetni("PR_KCSIMGE")));
-        if (ayarMetni("DVZKUL") == QLatin1String("1") && !DovizBirimi.isEmpty()) {
-            db::Connection& b = D_Genel->Lumora_DB;
-            const QVariantList p{DovizBirimi};
-            if (b.scalar(QStringLiteral("SELECT COUNT(*) FROM DOVIZ WHERE SIMGE=?"), p).toInt() > 0)
-                r.fieldByName(QStringLiteral("YAZIILE_DVZ"))
-                    .setValue(ZtGenel1->SayiyiYaziyaCevir(
-                        ZtGenel1->SayiYuvarla(Doviz, ayarMetni("DVZHASSAS").toInt()),
-                        rapordeger::ParaOran2(b.scalar(QStringLiteral("SELECT ORAN FROM DOVIZ WHERE SIMGE=?"), p).toString()),
-                        DovizBirimi, b.scalar(QStringLiteral("SELECT KCSIMGE FROM DOVIZ WHERE SIMGE=?"), p).toString()));
-        }
-    }
+    r.fieldByName(QStringLiteral("YAZIILE")).setValue(tutarYaziyla(Genel));
+    if (ayarMetni("DVZKUL") == QLatin1String("1"))
+        r.fieldByName(QStringLiteral("YAZIILE_DVZ")).setValue(dovizYaziyla(Doviz, DovizBirimi));
     r.post();
 }
 
+QString tutarYaziyla(double Tutar) {
+    if (!ZtGenel1) return {};
+    return ZtGenel1->SayiyiYaziyaCevir(ZtGenel1->SayiYuvarla(Tutar, ayarMetni("PRBRHASSAS").toInt()),
+                                      rapordeger::ParaOran(), ayarMetni("PARA_SIMGE"), ayarMetni("PR_KCSIMGE"));
+}
+
+QString dovizYaziyla(double Tutar, const QString& DovizBirimi) {
+    if (!ZtGenel1 || DovizBirimi.isEmpty()) return {};
+    db::Connection& b = D_Genel->Lumora_DB;
+    const QVariantList p{DovizBirimi};
+    if (b.scalar(QStringLiteral("SELECT COUNT(*) FROM DOVIZ WHERE SIMGE=?"), p).toInt() == 0) return {};
+    return ZtGenel1->SayiyiYaziyaCevir(
+        ZtGenel1->SayiYuvarla(Tutar, ayarMetni("DVZHASSAS").toInt()),
+        rapordeger::ParaOran2(b.scalar(QStringLiteral("SELECT ORAN FROM DOVIZ WHERE SIMGE=?"), p).toString()),
+        DovizBirimi, b.scalar(QStringLiteral("SELECT KCSIMGE FROM DOVIZ WHERE SIMGE=?"), p).toString());
+}
+
 YazdirmaEylemleri yazdirmaEylemleri(QWidget* Form, QToolButton* Dugme, TBelgeYazdirma* Yazdirma, const char* YazAdi,
-                                    const char* OnizleAdi, const char* OnizleBaslik) {
+                                    const char* OnizleAdi, const char* OnizleBaslik, const char* MenuAdi) {
     using O = TBelgeYazdirma;
     const auto K = [](QKeyCombination k) { return QKeySequence(k); };
     YazdirmaEylemleri e;
-    e.Menu = eylem(Form, "Yazdir", "Yazdır", {}, nullptr, [Dugme] {
+    e.Menu = eylem(Form, MenuAdi, "Yazdır", {}, nullptr, [Dugme] {
         if (Dugme->isEnabled()) Dugme->showMenu();
     });
     e.Yaz = eylem(Form, YazAdi, "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr, [Dugme, Yazdirma] {

@@ -42,12 +42,17 @@ private:
 
 // The form's print commands on Dugme's menu, each acting only while the
 // button is on: "Yazdir" (no key) drops the menu, YazAdi (Ctrl+F4) prints,
-// OnizleAdi (F4, captioned OnizleBaslik) previews.
+// OnizleAdi (F4, captioned OnizleBaslik) previews; MenuAdi names the first.
 struct YazdirmaEylemleri {
     QAction *Menu = nullptr, *Yaz = nullptr, *Onizle = nullptr;
 };
 YazdirmaEylemleri yazdirmaEylemleri(QWidget* Form, QToolButton* Dugme, TBelgeYazdirma* Yazdirma, const char* YazAdi,
-                                    const char* OnizleAdi, const char* OnizleBaslik);
+                                    const char* OnizleAdi, const char* OnizleBaslik, const char* MenuAdi = "Yazdir");
+// An amount in words: in local money (PRBRHASSAS, PARA_SIMGE, PR_KCSIMGE,
+// PR_ORAN), or in the currency DovizBirimi with its symbols and sub-unit
+// digits (DVZHASSAS; empty when DOVIZ has no such currency).
+QString tutarYaziyla(double Tutar);
+QString dovizYaziyla(double Tutar, const QString& DovizBirimi);
 // D_Genel->RxOzelDeger emptied and given one row: KDV_ORAN, KDV_MATRAHI and
 // KDV_TOPLAM one line per row of Kdv ("KDV %" and the rate, the base and the
 // VAT as displayed), YAZIILE the grand total in words (PRBRHASSAS, PARA_SIMGE,

@@ -12,6 +12,7 @@
 #include "documents/common/DataSetTablo.h"
 #include "platform/db/Abort.h"
 #include "shell/mainwindow/AnaF.h"
+#include "stock/D_StokU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GrupKaynaklari.h"
 #include "shell/services/HataYakala.h"
@@ -554,6 +555,14 @@ void TD_Fatura::calismaSetiKurallari() {
         if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
         seriHrDoldur();
         aciklamaSuz();
+        // a running print reads the stock card of each line it passes
+        if (!FaturaFormuAktif || !K_FaturaF || K_FaturaF->RaporDosyasi().isEmpty() || d.isEmpty() || !D_Stok || !AnaF ||
+            !AnaF->FSAyar.StoredValue1(QStringLiteral("FT_STOK")).toBool())
+            return;
+        TZtAdQuery& q = D_Stok->StokAktif_Q;
+        q.close();
+        q.paramByName(QStringLiteral("PARAM1")).setValue(F(d, "BLSTKODU").value());
+        q.open();
     };
     Aciklama_T.onFilterRecord = [this](db::DataSet& d, bool& kabul) {
         kabul = FaturaHr_T.active() && !FaturaHr_T.isEmpty() &&

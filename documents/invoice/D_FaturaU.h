@@ -111,6 +111,8 @@ struct IFaturaFormu {
     virtual QString SeciliKolon() const { return {}; }
     // The start column of a new line (AYAR.FAT_HRK_INDEX).
     virtual void FatHrSelectedIndexAyarla() {}
+    // The design file of a running print, preview or mail (RpDosya); empty otherwise.
+    virtual QString RaporDosyasi() const { return {}; }
 };
 extern IFaturaFormu* K_FaturaF;
 
@@ -158,10 +160,31 @@ struct TFaturaEBelgeTarafi {
 };
 extern TFaturaEBelgeTarafi FaturaEBelge;
 
-// Transport slips (subsystem 14), inside the delete's transaction.
+// The service module's copy buffers of a slip conversion, same-named fields
+// of FATURA and FATURAHR; Kapat closes the line, rate and serial buffers.
+struct TServisTamponlari {
+    db::DataSet *Baslik = nullptr, *Satir = nullptr, *Kur = nullptr, *Seri = nullptr;
+    std::function<void()> Kapat;
+};
+// The transport slips to invoice: the open slip card's one slip (Kart) or the
+// open slip list's, with the item lines of the current slip (NAK_HR: CINSI,
+// MIKTARI, FIYATI), which KalemleriYukle reloads. Fisler null: neither is open.
+struct TNakliyeFisleri {
+    db::DataSet* Fisler = nullptr;
+    bool Kart = false;
+    db::DataSet* Kalemler = nullptr;
+    std::function<void()> KalemleriYukle;
+};
+// What the service and transport module (subsystem 14) registers at start-up.
+// Unregistered, a service conversion is refused and no transport slip is invoiced.
 struct TFaturaBaglari {
-    // Transport slips invoiced by this invoice count as not invoiced again.
+    // Transport slips invoiced by this invoice count as not invoiced again
+    // (inside the delete's transaction).
     std::function<void(double BLFTKODU)> NakliyeCoz;
+    // The slips added to an invoice get its key, inside the save's transaction.
+    std::function<void(double BLFTKODU, const QList<double>& BLNKKODU)> NakliyeBagla;
+    std::function<TServisTamponlari()> ServisTamponlari;
+    std::function<TNakliyeFisleri()> NakliyeFisleri;
 };
 extern TFaturaBaglari FaturaBaglari;
 
@@ -184,6 +207,8 @@ public:
     db::DataSource FaturaHr_S, FatKur_TS, KDV_S, ETevkifatIade_TS, SeriHr_S, Aciklama_S;
     // Copy buffers of a conversion into an invoice.
     TZtMemoryData CFat_T, CFatHr_T, CFatKur_T, CFatSeri_T, CFatAck_T;
+    // Transport slips added to the invoice being made: linked by its save, forgotten by its cancel.
+    QList<double> BekleyenNakliyeFisleri;
 
     // Key of the invoice saved last; 0 after the header opens and after a delete.
     double KaydedilenFaturaBlKodu = 0;

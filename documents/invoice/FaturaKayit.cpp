@@ -481,6 +481,9 @@ void TD_Fatura::kayitSonrasi(db::DataSet& h) {
     try {
         FaturaYaziliyor = false;
         anahtar_.reset();
+        // the transport slips go with the invoice or not at all
+        if (!BekleyenNakliyeFisleri.isEmpty() && FaturaBaglari.NakliyeBagla)
+            FaturaBaglari.NakliyeBagla(sayi(h, "BLFTKODU"), BekleyenNakliyeFisleri);
         if (auto t = std::move(kayit_)) t->Commit();
         else VeriModuluCommit(D_Genel->Lumora_DB);
     } catch (...) {
@@ -488,6 +491,7 @@ void TD_Fatura::kayitSonrasi(db::DataSet& h) {
         throw;
     }
     bekleyenCekSen_.clear();
+    BekleyenNakliyeFisleri.clear();
     DuzenlemeKaydedildi = false;
     EskiFaturaDegerleri = {};
     {

@@ -262,6 +262,7 @@ void TD_Fatura::iptalOncesi(db::DataSet& d) {
 void TD_Fatura::iptalSonrasi() {
     VeriModuluRollback(D_Genel->Lumora_DB);
     bekleyenCekSen_.clear();
+    BekleyenNakliyeFisleri.clear();
     DuzenlemeKaydedildi = false;
     cagir(&IFaturaFormu::CekSenComboAyarla);
     PazUrunMatrahi = PazIscilikMatrahi = 0;

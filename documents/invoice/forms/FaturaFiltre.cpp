@@ -3,6 +3,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "platform/AppException.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 #include "reporting/frame/ListeFormu.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QToolButton>
 
 void TFaturaBaslikFiltresi::Kur(TListeFormF& F, QWidget* S, bool CariAraligi) {
     EditBLFTKODU1 = F.SayiEdit(S, "EditBLFTKODU1");
@@ -24,8 +27,28 @@ void TFaturaBaslikFiltresi::Kur(TListeFormF& F, QWidget* S, bool CariAraligi) {
     EditCARIKODU = F.MetinEdit(S, "EditCARIKODU");
     if (CariAraligi) {
         EditCARIKODU2 = F.MetinEdit(S, "EditCARIKODU2");
-        TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU, EditCARIKODU2);
-        QObject::connect(EditCARIKODU, &QLineEdit::textEdited, EditCARIKODU2, &QLineEdit::setText);
+        auto* ikinci = new QWidget(S);
+        auto* l = new QHBoxLayout(ikinci);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(EditCARIKODU2);
+        SpeedButtonCARI2 = new QToolButton(ikinci);
+        SpeedButtonCARI2->setObjectName(QStringLiteral("SpeedButtonCARI2"));
+        SpeedButtonCARI2->setText(QStringLiteral("..."));
+        SpeedButtonCARI2->setToolTip(ZtGenel1 ? ZtGenel1->_(QStringLiteral("Cari kodu bul")) : QStringLiteral("Cari kodu bul"));
+        l->addWidget(SpeedButtonCARI2);
+        TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU, ikinci);
+        // the search's code comes into the first edit as typing does
+        QObject::connect(EditCARIKODU, &QLineEdit::textChanged, EditCARIKODU2, &QLineEdit::setText);
+        QLineEdit* son = EditCARIKODU2;
+        TListeFormF* form = &F;
+        QObject::connect(SpeedButtonCARI2, &QToolButton::clicked, son, [son, form] {
+            platform::runAtBoundary([&] {
+                if (!liste::secimler().CariAra) return true;
+                const liste::Secim s = liste::secimler().CariAra(form->AramaEkSart);
+                if (s.Anahtar != -1) son->setText(s.Kod);
+                return true;
+            });
+        });
     } else {
         TListeFormF::Satir(S, "Cari Kodu", EditCARIKODU);
     }
@@ -57,6 +80,7 @@ void TFaturaBaslikFiltresi::Kur(TListeFormF& F, QWidget* S, bool CariAraligi) {
 }
 
 void TFaturaBaslikFiltresi::Doldur() {
+    if (SpeedButtonCARI2) SpeedButtonCARI2->setEnabled(bool(liste::secimler().CariAra));
     if (D_Fatura) D_Fatura->FaturaGrupComboYukle(*ComboGRUBU);
     if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
 }

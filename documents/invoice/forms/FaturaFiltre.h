@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 class TJvCalcEdit;
 class TListeFormF;
@@ -25,8 +26,10 @@ struct TFaturaBaslikFiltresi {
               *EditFATNO2 = nullptr, *EditKDV = nullptr;
     QComboBox *ComboGRUBU = nullptr, *ComboCRGR = nullptr, *ComboCRALTGR = nullptr, *ComboDOVIZ = nullptr;
     QLabel* LabelDOVIZ = nullptr;
-    // CariAraligi: the account code is a range ("ile" ... "arası"); what is
-    // typed into the first edit is copied into the second.
+    QToolButton* SpeedButtonCARI2 = nullptr;  // the account search for the upper bound
+    // CariAraligi: the account code is a range ("ile" ... "arası"); what
+    // comes into the first edit is copied into the second, and a search
+    // button beside the second fills it (off without the account search).
     void Kur(TListeFormF& Form, QWidget* Sekme, bool CariAraligi = false);
     void Kosullar(liste::TKosullar& K) const;
     // Fills the invoice groups, and the currencies when currency use is on.

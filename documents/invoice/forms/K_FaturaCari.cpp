@@ -45,7 +45,7 @@ const QString kCRLF = QStringLiteral("\r\n");
 } // namespace
 
 void TK_FaturaF::CariBulExecute() {
-    carif::CariAra();
+    if (!nakliyeCarisi_) carif::CariAra();
     if (SecilenCariBlKodu == -1) return;
     if (!carif::CariYukle(SecilenCariBlKodu)) return;
     FatButonayarla(1);

@@ -24,7 +24,7 @@ QString sonuKesik(const QString& s) { return s.isEmpty() ? s : s.chopped(1); }
 
 // The buffers of one source kind and what a new line takes besides.
 struct KopyaTamponu {
-    TZtMemoryData *Satir, *Kur, *Seri, *Aciklama;  // Aciklama null: none copied
+    db::DataSet *Satir, *Kur, *Seri, *Aciklama;  // Aciklama null: none copied
     const char* SatirAnahtari;                     // a buffered line's key
     const char* SeriAnahtari;                      // the line key of a buffered serial row
     std::function<void(db::DataSet&)> SatirEk;
@@ -138,6 +138,12 @@ bool TK_FaturaF::KopyaFaturaAl() {
         PazarlamaciAktar();
         F(d, "NOT2").setValue(KopyaFatSiparisNotu);
         KopyaSipHrAktar();
+    } else if (KopyaKaynak == QLatin1String("SERVIS") && FaturaBaglari.ServisTamponlari) {
+        // the list's service dates, then a single slip's note when it has one
+        F(d, "NOT2").setValue(KopyaServisNotu1);
+        KopyaSrvHrAktar();
+        PazarlamaciAktar();
+        if (!KopyaServisNotu2.isEmpty()) F(d, "NOT2").setValue(KopyaServisNotu2);
     } else {
         // a service slip needs the service module, which is not part of this program
         belgef::kutu(T("Bu belgeden faturaya aktarım yapılamıyor: servis modülü bulunmuyor."), "Dikkat", 0x30);
@@ -169,4 +175,21 @@ void TK_FaturaF::KopyaSipHrAktar() {
                      if (depokul == QLatin1String("1")) F(l, "DEPOADI").setValue(depo);
                  }});
     for (TZtMemoryData* t : {&s.CopySipHr_T, &s.CopyKur_T, &s.CopySeri_T}) t->close();
+}
+
+void TK_FaturaF::KopyaSrvHrAktar() {
+    const TServisTamponlari t = FaturaBaglari.ServisTamponlari();
+    struct Kapat {
+        const TServisTamponlari& t;
+        ~Kapat() {
+            if (t.Kapat) t.Kapat();
+        }
+    } kapat{t};
+    // the service header comes whole
+    if (t.Baslik && t.Baslik->active() && !t.Baslik->isEmpty()) {
+        t.Baslik->first();
+        TZtGenelCmp::AssignDsRecord(*t.Baslik, h(), {});
+    }
+    if (!t.Satir || !t.Kur || !t.Seri) return;
+    satirlariAl({t.Satir, t.Kur, t.Seri, nullptr, "BLSNKODU", "BLSHKODU", {}});
 }

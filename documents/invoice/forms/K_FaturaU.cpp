@@ -9,6 +9,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "finance/D_Taksit.h"
+#include "documents/forms/BelgeYazdir.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/AppException.h"
 #include "platform/Clock.h"
@@ -41,6 +42,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -402,13 +404,30 @@ void TK_FaturaF::eylemler() {
     HizliSatis->setVisible(false);
     Taksit = aracEylemi(this, "Taksit", "Taksitlendir", {}, nullptr, QStringLiteral("TK_TaksitF"), [this] { TaksitExecute(); });
     actIslemler = kapaliEylem(this, "actIslemler", "İşlemler", {}, nullptr);
-    actYazdir = kapaliEylem(this, "actYazdir", "Yazdır", {}, nullptr);
+    // the print menu on its toolbar button
+    YazdirDugmesi = new QToolButton(ToolBar1);
+    YazdirDugmesi->setObjectName(QStringLiteral("YazdirDugmesi"));
+    YazdirDugmesi->setText(T("Yazdır"));
+    YazdirDugmesi->setToolTip(T("Fatura Yazdır"));
+    belgef::YazdirmaAyari ya;
+    ya.OzrSahibi = QStringLiteral("K_FaturaF");
+    ya.RaporListesi = QStringLiteral("faturayeni.ini");
+    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/fatura.zrp");
+    ya.Hazirla = [this] { return yazdirmaHazirla(); };
+    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
+    Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
+    const belgef::YazdirmaEylemleri ye =
+        belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "Yazdir", "OnIzle", "Önizleme", "actYazdir");
+    actYazdir = ye.Menu;
+    Yazdir = ye.Yaz;
+    OnIzle = ye.Onizle;
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, "Üzerinde bulunduğum kaydı kopyala",
                          QStringLiteral("TK_FatKopyalaF"), [this] { KopyalaExecute(); });
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
-    for (QAction* a : {CariBul, CariAc, CariBakiye, StAc, EskiFat, HizliSatis, Taksit, actIslemler, actYazdir, Kopyala,
-                       Kapat})
+    for (QAction* a : {CariBul, CariAc, CariBakiye, StAc, EskiFat, HizliSatis, Taksit, actIslemler})
         ToolBar1->addAction(a);
+    ToolBar1->addWidget(YazdirDugmesi);
+    for (QAction* a : {Kopyala, Kapat}) ToolBar1->addAction(a);
     // the header's commands
     Ekle = eylem(this, "Ekle", "Yeni Fatura", K(Qt::CTRL | Qt::Key_F2), "Yeni Fatura (Ctrl+F2 veya F7)",
                  [this] { BitBtn1Click(); });
@@ -423,9 +442,8 @@ void TK_FaturaF::eylemler() {
         if (FaturaYuklu == 1 && !h().editing() && !h().isEmpty()) h().refresh();
     });
     KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] { KDVExecute(); });
-    KaydetYazdirYeni = kapaliEylem(this, "KaydetYazdirYeni", "Kaydet Yazdır Yeni", K(Qt::Key_F10), nullptr);
-    Yazdir = kapaliEylem(this, "Yazdir", "Yazdır", K(Qt::CTRL | Qt::Key_F4), nullptr);
-    OnIzle = kapaliEylem(this, "OnIzle", "Önizleme", K(Qt::Key_F4), nullptr);
+    KaydetYazdirYeni = eylem(this, "KaydetYazdirYeni", "Kaydet, Yazdır ve Yeni Fatura", K(Qt::Key_F10), nullptr,
+                             [this] { KaydetYazdirYeniExecute(); });
     OzelFaturaNoOlustur = eylem(this, "OzelFaturaNoOlustur", "Özel Fatura No", K(Qt::CTRL | Qt::ALT | Qt::Key_Space),
                                 nullptr, [this] { OzelFaturaNoOlusturExecute(); });
     belgef::gezgin(this, AltDuzen, {Delete1, Duzelt, Post, Cancel, Yenile});
@@ -629,6 +647,7 @@ void TK_FaturaF::FatDuzenle() {
         KopyaFaturaAl();
     } else {
         FaturaYuklu = 0;
+        if (NakliyeFaturalama) NakliyeFaturala();
     }
     m.FaturaDovizObjAyar();
     DBCheckKAPFATClick();
@@ -652,6 +671,8 @@ void TK_FaturaF::FatButonayarla(int Durum) {
     }
     for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
         w->setEnabled(on);
+    YazdirDugmesi->setEnabled(on);
+    Yazdirma->Ayarla();
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabAltToplam);
     if (on) {

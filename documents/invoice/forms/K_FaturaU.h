@@ -46,6 +46,7 @@ class TZtDBNavigator;
 class QLineEdit;
 class QRadioButton;
 namespace belgef {
+class TBelgeYazdirma;
 class TBelgeSatirGridi;
 class TBelgeDovizPaneli;
 class TBelgeIskontoPaneli;
@@ -138,6 +139,17 @@ public:
     void EskiFatExecute();
     // "Kopyala": the invoice shown copied as a new one through TK_FatKopyalaF.
     void KopyalaExecute();
+    // ---- printing (K_FaturaYazdir.cpp)
+    QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with its menu
+    belgef::TBelgeYazdirma* Yazdirma = nullptr;
+    QString RpDosya;  // the design of the running print, preview or mail
+    // The common start of the print items: a saved invoice, the second print asked.
+    bool yazdirmaHazirla();
+    // The report values of the invoice shown; the first print marks it printed.
+    void OzelDegerYukle();
+    // F10: save, print and a new invoice.
+    void KaydetYazdirYeniExecute();
+    QString RaporDosyasi() const override { return RpDosya; }
     // Ctrl+Alt+Space: the next special number of "FaturaNoOzel.Ini" into FATURA_NO.
     void OzelFaturaNoOlusturExecute();
     void CariAcExecute();
@@ -155,6 +167,13 @@ public:
     // A dispatch-note or quotation conversion, an order conversion.
     void KopyaFatHrAktar();
     void KopyaSipHrAktar();
+    // A service-slip conversion, through the service module's buffers.
+    void KopyaSrvHrAktar();
+    // ---- transport invoicing (K_FaturaNakliye.cpp)
+    // The slips of the open transport card or list become invoices, one per receiver.
+    void NakliyeFaturala();
+    // A slip into the open invoice, or (Yeni) as a new one on its receiver.
+    void NakliyeFaturaSatirEkle(db::DataSet& Fis, db::DataSet* Kalemler, bool Yeni);
     void DBDateEditFTTRChange();
     void DBEditKDVChange();
     void DBRadioGroup1Change();
@@ -320,6 +339,7 @@ private:
     // the instalment plan's document hook held while the form is open, and the one it replaced
     bool taksitKayitli_ = false;
     std::function<const TTaksitBelgesi*()> oncekiTaksitBelgesi_;
+    bool nakliyeCarisi_ = false;  // the transport invoicing gives the account
 };
 
 // The invoice shown, for the instalment plan; null without one.

@@ -229,6 +229,12 @@ protected:
     }
     // Presses F5 on the form and picks the account of that code in the search.
     void cariSec(QWidget& f, const QString& kod) {
+        cariSecilince(kod);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QApplication::setActiveWindow(&f);
+    }
+    // The account search about to open picks the account of that code.
+    static void cariSecilince(const QString& kod) {
         sonra([kod] {
             auto* a = testmodal::active<TA_CariAraF>();
             if (!a) return;
@@ -238,8 +244,6 @@ protected:
             // no single hit: the search is closed, not left open
             if (QApplication::activeModalWidget() == a) a->reject();
         });
-        QTest::keyClick(&f, Qt::Key_F5);
-        QApplication::setActiveWindow(&f);
     }
     // Enter in a header edit: it moves on as Tab once the event loop turns.
     static void enter(QWidget* w) {

@@ -102,8 +102,7 @@ TEST_F(FaturaFormTest, ToolsOfFormsNotInTheProgramAreOffAndTheirKeysDoNothing) {
         };
         for (const Arac& a : {Arac{f.SeriNo, QKeySequence(Qt::CTRL | Qt::Key_S)},
                               Arac{f.IscilikEkle, QKeySequence(Qt::CTRL | Qt::Key_I)},
-                              Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()},
-                              Arac{f.KaydetYazdirYeni, QKeySequence(Qt::Key_F10)}}) {
+                              Arac{f.SiparisTeslim, QKeySequence()}, Arac{f.Taksit, QKeySequence()}}) {
             EXPECT_FALSE(a.a->isEnabled()) << a.a->objectName().toStdString();
             if (a.tus.isEmpty()) continue;
             EXPECT_EQ(a.a->shortcut(), a.tus) << a.a->objectName().toStdString();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <set>
 
 namespace {
@@ -127,6 +128,38 @@ TEST_F(FaturaListesi, EachFilterAddsItsConditionAndHepsiClearsThemAll) {
         QTest::keyClicks(f.Baslik.EditBLFTKODU1, QStringLiteral("5"));
         QTest::keyClick(f.Baslik.EditBLFTKODU1, Qt::Key_Return);
         EXPECT_EQ(kodlar(f), (std::set<int>{5}));
+    });
+}
+
+// F5 fills the account code (and so the upper bound) and filters; the
+// search button beside the upper bound fills that bound alone.
+TEST_F(FaturaListesi, TheTwoAccountSearchesFillTheBoundsOfTheRange) {
+    cari("SATAN", "Satan Ltd");
+    cari("ZEYTIN", "Zeytin AŞ");
+    fatura(1);
+    fatura(2, {{"CARIKODU", "SATAN"}});
+    fatura(3, {{"CARIKODU", "ZEYTIN"}});
+    // the account search as the program registers it
+    liste::secimler().CariAra = [](const QString&) {
+        carif::CariAra();
+        return liste::Secim{SecilenCariBlKodu, SecilenCariKodu};
+    };
+    struct Birak {
+        ~Birak() { liste::secimler().CariAra = nullptr; }
+    } birak;
+    listede("FaturaDkm1", [&](TF_FaturalarF& f) {
+        ASSERT_TRUE(f.Baslik.SpeedButtonCARI2->isEnabled());
+        cariSec(f, QStringLiteral("ALICI"));
+        EXPECT_EQ(f.Baslik.EditCARIKODU->text(), QStringLiteral("ALICI"));
+        EXPECT_EQ(f.Baslik.EditCARIKODU2->text(), QStringLiteral("ALICI"));
+        EXPECT_EQ(kodlar(f), (std::set<int>{1}));
+        cariSecilince(QStringLiteral("SATAN"));
+        QTest::mouseClick(f.Baslik.SpeedButtonCARI2, Qt::LeftButton);
+        QApplication::setActiveWindow(&f);
+        EXPECT_EQ(f.Baslik.EditCARIKODU->text(), QStringLiteral("ALICI"));
+        EXPECT_EQ(f.Baslik.EditCARIKODU2->text(), QStringLiteral("SATAN"));
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_EQ(kodlar(f), (std::set<int>{1, 2})) << mesajlar.join('|').toStdString();
     });
 }
 

@@ -1,0 +1,258 @@
+// The invoice form's print menu: the report values of a stored invoice (VAT
+// lines, amounts in words, the closed-invoice sentence), the refusal of an
+// unsaved invoice, the first print saving "Faturası Kesildi" and the second
+// asking first, both output roads (layouts, the report component's print,
+// preview and mail) and F10.
+#include "tests/documents/invoice/forms/FaturaFormFixture.h"
+
+#include "documents/forms/BelgeYazdir.h"
+#include "platform/print/Printers.h"
+#include "platform/report/ReportOutput.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/MailSorU.h"
+#include "shell/mainwindow/RaporSecim.h"
+#include "tests/platform/report/PdfText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+using namespace faturaformfx;
+
+class FaturaYazdir : public FaturaFormTest {
+protected:
+    void SetUp() override {
+        FaturaFormTest::SetUp();
+        if (HasFatalFailure()) return;
+        calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS, ORAN, KCSIMGE) "
+                                "VALUES (1, 'USD', 'Dolar', 30, 30.5, '2', 'Cent')"));
+    }
+    void TearDown() override {
+        report::PreviewHook = nullptr;
+        if (AnaF && AnaF->ZtRapor1) {
+            AnaF->ZtRapor1->OnGetDataSet = nullptr;
+            AnaF->ZtRapor1->OnBeforeReportPrint = nullptr;
+        }
+        FaturaFormTest::TearDown();
+    }
+    // A stored sales invoice of the first account with VAT rows of 18 and 8 per cent.
+    void fatura(int kod, const std::map<QString, QVariant>& diger) {
+        satirYaz(QStringLiteral("FATURA"),
+                 {"BLFTKODU", "BLCRKODU", "CARIKODU", "UNVANI", "FATURA_NO", "TARIHI", "ALIS_SATIS", "FATDURUM", "KDVDH",
+                  "DVZKUL", "CRDVZKUL", "KPBDVZ_CR", "KPBDVZ_ST", "TOPLAM_GENEL", "TOPLAM_DOVIZ", "FATURA_KESILDI"},
+                 {kod, ilkCari, QStringLiteral("ALICI"), U("Alıcı Ticaret"), QStringLiteral("Y-%1").arg(kod),
+                  QDate(2026, 1, 20), "0", 0, "0", "0", "0", "1", "1", 1250.50, 0.0, "1"},
+                 diger);
+        int k = kod * 10;
+        for (auto [oran, matrah, tutar] : {std::tuple{18.0, 100.0, 18.0}, std::tuple{8.0, 1048.61, 83.89}})
+            calistir(QStringLiteral("INSERT INTO FATURA_KDV (BLKDVKODU, BLFTKODU, KDV_ORANI, KDV_MATRAHI, KDV_TUTARI) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {++k, kod, oran, matrah, tutar});
+    }
+    static void yukle(TK_FaturaF& f, int kod) {
+        // the money and currency masks, as the login puts them
+        hassasiyet::Uygula(&hassasiyet::Kayitli);
+        AcilacakFaturaKodu = kod;
+        f.FatDuzenle();
+        ASSERT_EQ(FaturaYuklu, 1);
+    }
+    static QString rx(const char* n) {
+        db::DataSet& r = D_Genel->RxOzelDeger;
+        return r.active() && !r.isEmpty() ? r.fieldByName(QLatin1String(n)).asString() : QStringLiteral("<boş>");
+    }
+    static QAction* oge(TK_FaturaF& f, belgef::TBelgeYazdirma::Oge o) { return f.Yazdirma->Ogeler[o]; }
+    // The shipped invoice design under the program folder, and the invoice's
+    // tables as its data (the main window's report datasets stand in).
+    void dizaynHazirla() {
+        QDir().mkpath(TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_DEFDIZAYN "/fatura.zrp"),
+                                TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/fatura.zrp")));
+        AnaF->ZtRapor1->OnGetDataSet = [](rapor::TZtRapor&, const QString& n, db::DataSet*& d) {
+            if (n == QLatin1String("FATURA")) d = &D_Fatura->Fatura_Ds;
+            if (n == QLatin1String("FATURAHAREKET")) d = &D_Fatura->FaturaHr_T;
+        };
+    }
+};
+
+// The report values of one stored invoice by the settings and its header.
+TEST_F(FaturaYazdir, TheReportValuesOfAStoredInvoice) {
+    struct Durum {
+        const char* ad;
+        std::map<QString, QVariant> baslik;
+        const char* prbrHassas;
+        QString yaziIle, tevkifatsiz, kapali;
+    };
+    const QString bin = U("Binİkiyüzelli . TL Elli . Kr ");
+    const Durum durumlar[] = {
+        {"two sub-unit digits", {}, "2", bin, bin, {}},
+        {"money precision 0: no sub-unit", {}, "0", {}, {}, {}},
+        {"withholding: the total without it in words", {{"TEVKIFAT_TUTARI_KPB", 100.0}}, "2", bin,
+         U("BinÜçyüzelli . TL Elli . Kr "), {}},
+        {"closed in local money",
+         {{"KAP_FATURA", "1"}, {"KPBDVZ_CR", "1"}, {"KAPFAT_TUT_K", 1250.5}, {"KAP_FATTUR", "Nakit"}}, "2", bin, bin,
+         QStringLiteral("1.250,50 TL Nakit")},
+        {"closed in the account's currency",
+         {{"KAP_FATURA", "1"}, {"KPBDVZ_CR", "0"}, {"KAPFAT_TUT_D", 41.0}, {"DVZBRM", "USD"}, {"KAP_FATTUR", "Nakit"}},
+         "2", bin, bin, QStringLiteral("<41> USD Nakit")},
+        {"closed without the account's money kind", {{"KAP_FATURA", "1"}, {"KPBDVZ_CR", QVariant()}}, "2", bin, bin, {}},
+    };
+    int kod = 700;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ayar("PRBRHASSAS", QString::fromLatin1(d.prbrHassas));
+        ayar("PR_ORAN", QStringLiteral("1/100"));
+        fatura(++kod, d.baslik);
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            yukle(f, kod);
+            cevaplar = {mrYes};  // printed before: go on
+            QTest::keyClick(&f, Qt::Key_F4, Qt::ControlModifier);
+            EXPECT_EQ(rx("KDV_ORAN"), QStringLiteral("KDV %8\r\nKDV %18"));
+            EXPECT_EQ(rx("KDV_MATRAHI").count(QStringLiteral("\r\n")), 1);
+            EXPECT_DOUBLE_EQ(D_Genel->RxOzelDeger.fieldByName(QStringLiteral("KDV_MATRAHI_8")).asFloat(), 1048.61);
+            EXPECT_DOUBLE_EQ(D_Genel->RxOzelDeger.fieldByName(QStringLiteral("KDV_TUTARI_18")).asFloat(), 18.0);
+            EXPECT_TRUE(D_Genel->RxOzelDeger.fieldByName(QStringLiteral("KDV_TUTARI_20")).isNull());
+            if (d.yaziIle.isEmpty()) {
+                EXPECT_EQ(rx("YAZIILE"), ZtGenel1->SayiyiYaziyaCevir(1251, 0, QStringLiteral("TL"), QStringLiteral("Kr")));
+                EXPECT_FALSE(rx("YAZIILE").contains(QStringLiteral("Kr")));
+            } else {
+                EXPECT_EQ(rx("YAZIILE"), d.yaziIle);
+                EXPECT_EQ(rx("YAZIILE_TEVFIKATSIZ"), d.tevkifatsiz);
+            }
+            // the amount as the form shows it
+            QString kapali = d.kapali;
+            kapali.replace(QStringLiteral("<41>"), h().fieldByName(QStringLiteral("KAPFAT_TUT_D")).displayText());
+            EXPECT_EQ(rx("KAPALI_FATURA"), kapali);
+            EXPECT_FALSE(rx("KAPALI_FATURA").startsWith(QStringLiteral("41 "))) << "not the bare number";
+            EXPECT_EQ(D_Cari->Cari_Ds.fieldByName(QStringLiteral("BLCRKODU")).asFloat(), ilkCari);
+        });
+    }
+}
+
+// With currencies in use the currency total is written in words with that
+// currency's symbols and sub-unit digits.
+TEST_F(FaturaYazdir, TheCurrencyTotalInWordsTakesTheCurrencysSymbols) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    fatura(800, {{"DVZKUL", "1"}, {"DVZBRM", "USD"}, {"TOPLAM_DOVIZ", 41.5}, {"TEVKIFAT_TUTARI_DVZ", 2.0}});
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        yukle(f, 800);
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(rx("YAZIILE_DVZ"), U("Kırkbir . USD Elli . Cent "));
+        EXPECT_EQ(rx("YAZIILE_TEVFIKATSIZDVZ"), U("Kırküç . USD Elli . Cent "));
+    });
+}
+
+// An unsaved invoice is refused; the first print saves "Faturası Kesildi";
+// the second asks first and No prints nothing. The layout road uses the
+// user's choice file; the mail item is the advanced road's only.
+TEST_F(FaturaYazdir, TheFirstPrintMarksTheInvoicePrintedAndTheSecondAsksFirst) {
+    ayar("GELISMISRAPOR", QStringLiteral("0"));
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        EXPECT_FALSE(f.YazdirDugmesi->isEnabled()) << "no invoice shown";
+        EXPECT_FALSE(oge(f, belgef::TBelgeYazdirma::EPosta)->isVisible());
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert);
+        EXPECT_TRUE(f.YazdirDugmesi->isEnabled());
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(mesajlar, QStringList{U("Öncelikle fatura kaydını tamamlayınız..")});
+        EXPECT_EQ(rx("KDV_ORAN"), QStringLiteral("<boş>"));
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("B-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_FALSE(f.DBCheckFATURA_KESILDI->isChecked());
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(h(), "FATURA_KESILDI"), QStringLiteral("1"));
+        EXPECT_TRUE(f.DBCheckFATURA_KESILDI->isChecked());
+        EXPECT_TRUE(QFileInfo::exists(ozelrapor::OzrDosyasi(QStringLiteral("K_FaturaF"))));
+        // again: asked first with No as the default, No prints nothing
+        D_Genel->RxOzelDeger.emptyDataSet();
+        mesajlar.clear();
+        cevaplar = {mrNo};
+        QTest::keyClick(&f, Qt::Key_F4, Qt::ControlModifier);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_EQ(mesajlar[0], U("Bu fatura daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"));
+        EXPECT_EQ(rx("KDV_ORAN"), QStringLiteral("<boş>"));
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT FATURA_KESILDI FROM FATURA WHERE FATURA_NO='B-1'")).toString(),
+              QStringLiteral("1"));
+}
+
+// The advanced road: preview, print and mail run the default design of the
+// report list, the design named in RpDosya only while they run.
+TEST_F(FaturaYazdir, TheReportComponentPrintsPreviewsAndMailsTheDefaultDesign) {
+    ayar("GELISMISRAPOR", QStringLiteral("1"));
+    fatura(900, {});
+    dizaynHazirla();
+    const QString tasarim = QDir(TZtGenelCmp::ProgramDizini()).filePath(QStringLiteral("DefDizayn/fatura.zrp"));
+    QTemporaryDir cikti;
+    platform::printers::InstallStandIns({{QStringLiteral("Lazer"), cikti.path()}});
+    platform::printers::SetCurrentIndex(0);
+    QStringList calisirken;  // RpDosya seen by each run
+    QString onizlenen;
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        yukle(f, 900);
+        EXPECT_TRUE(oge(f, belgef::TBelgeYazdirma::EPosta)->isVisible());
+        EXPECT_TRUE(f.RpDosya.isEmpty());
+        report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+            calisirken << f.RpDosya;
+            const QString pdf = cikti.filePath(QStringLiteral("onizleme.pdf"));
+            report::SavePdf(s, pdf);
+            onizlenen = pdftest::pages(pdf).join(QLatin1Char('\n'));
+        };
+        AnaF->ZtRapor1->OnBeforeReportPrint = [&](rapor::TZtRapor&, report::PageReport*, report::CompositeReport*) {
+            calisirken << f.RpDosya;
+        };
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_TRUE(onizlenen.contains(QStringLiteral("Y-900"))) << onizlenen.toStdString() << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(f.RpDosya.isEmpty());
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(platform::printers::StandInJobs().size(), 1) << mesajlar.join('|').toStdString();
+        // the mail asks for the address, none given before
+        QString adres = QStringLiteral("<açılmadı>");
+        testmodal::whenOpen<rapor::TMailSorF>([&](rapor::TMailSorF* m) {
+            if (!m) return;
+            adres = m->EditEmail->text();
+            calisirken << f.RpDosya;
+            m->reject();
+        });
+        cevaplar = {mrYes};
+        oge(f, belgef::TBelgeYazdirma::EPosta)->trigger();
+        EXPECT_EQ(adres, QString());
+        EXPECT_TRUE(f.RpDosya.isEmpty());
+    });
+    platform::printers::RemoveStandIns();
+    ASSERT_GE(calisirken.size(), 3);
+    for (const QString& c : calisirken) EXPECT_EQ(c, tasarim);
+}
+
+// F10 saves the invoice in edit, prints it and starts a new one.
+TEST_F(FaturaYazdir, F10SavesPrintsAndStartsANewInvoice) {
+    ayar("GELISMISRAPOR", QStringLiteral("0"));
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F10);
+        EXPECT_TRUE(mesajlar.isEmpty()) << "nothing shown: nothing happens";
+        cariSec(f, QStringLiteral("ALICI"));
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("C-1"));
+        // the new invoice's account search is given up
+        sonra([] {
+            if (auto* a = testmodal::active<TA_CariAraF>()) a->reject();
+        });
+        QTest::keyClick(&f, Qt::Key_F10);
+        QApplication::setActiveWindow(&f);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT FATURA_KESILDI FROM FATURA WHERE FATURA_NO='C-1'")).toString(),
+              QStringLiteral("1"));
+}
+
+} // namespace
