@@ -555,14 +555,7 @@ void TD_Fatura::calismaSetiKurallari() {
         if (AcilacakFaturaKodu != 0 || yukleniyor_) return;
         seriHrDoldur();
         aciklamaSuz();
-        // a running print reads the stock card of each line it passes
-        if (!FaturaFormuAktif || !K_FaturaF || K_FaturaF->RaporDosyasi().isEmpty() || d.isEmpty() || !D_Stok || !AnaF ||
-            !AnaF->FSAyar.StoredValue1(QStringLiteral("FT_STOK")).toBool())
-            return;
-        TZtAdQuery& q = D_Stok->StokAktif_Q;
-        q.close();
-        q.paramByName(QStringLiteral("PARAM1")).setValue(F(d, "BLSTKODU").value());
-        q.open();
+        RaporSatirStoku();
     };
     Aciklama_T.onFilterRecord = [this](db::DataSet& d, bool& kabul) {
         kabul = FaturaHr_T.active() && !FaturaHr_T.isEmpty() &&
@@ -744,4 +737,15 @@ void TD_Fatura::calismaSetiniBosalt() {
 void FaturaModulKaydet() {
     anaf::ModulKaydet(QStringLiteral("D_Fatura"),
                       [] { return std::static_pointer_cast<void>(std::make_shared<TD_Fatura>()); });
+}
+
+void TD_Fatura::RaporSatirStoku() {
+    db::DataSet& l = FaturaHr_T;
+    if (!FaturaFormuAktif || !K_FaturaF || K_FaturaF->RaporDosyasi().isEmpty() || !l.active() || l.isEmpty() ||
+        !D_Stok || !AnaF || !AnaF->FSAyar.StoredValue1(QStringLiteral("FT_STOK")).toBool())
+        return;
+    TZtAdQuery& q = D_Stok->StokAktif_Q;
+    q.close();
+    q.paramByName(QStringLiteral("PARAM1")).setValue(F(l, "BLSTKODU").value());
+    q.open();
 }

@@ -207,6 +207,9 @@ public:
     db::DataSource FaturaHr_S, FatKur_TS, KDV_S, ETevkifatIade_TS, SeriHr_S, Aciklama_S;
     // Copy buffers of a conversion into an invoice.
     TZtMemoryData CFat_T, CFatHr_T, CFatKur_T, CFatSeri_T, CFatAck_T;
+    // While the form's print runs and the user asked for it (FT_STOK), the
+    // current line's stock card in D_Stok->StokAktif_Q for the report.
+    void RaporSatirStoku();
     // Transport slips added to the invoice being made: linked by its save, forgotten by its cancel.
     QList<double> BekleyenNakliyeFisleri;
 

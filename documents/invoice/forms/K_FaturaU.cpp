@@ -414,7 +414,11 @@ void TK_FaturaF::eylemler() {
     ya.RaporListesi = QStringLiteral("faturayeni.ini");
     ya.VarsayilanDizayn = QStringLiteral("DefDizayn/fatura.zrp");
     ya.Hazirla = [this] { return yazdirmaHazirla(); };
-    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
+    ya.RaporDosyasi = [this](const QString& d) {
+        RpDosya = d;
+        // the line the run starts on gets its stock card as well
+        D_Fatura->RaporSatirStoku();
+    };
     Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
     const belgef::YazdirmaEylemleri ye =
         belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "Yazdir", "OnIzle", "Önizleme", "actYazdir");

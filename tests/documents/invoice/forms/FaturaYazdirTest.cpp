@@ -190,6 +190,12 @@ TEST_F(FaturaYazdir, TheFirstPrintMarksTheInvoicePrintedAndTheSecondAsksFirst) {
 TEST_F(FaturaYazdir, TheReportComponentPrintsPreviewsAndMailsTheDefaultDesign) {
     ayar("GELISMISRAPOR", QStringLiteral("1"));
     fatura(900, {});
+    const double silgi = stok(QStringLiteral("SILGI"), QStringLiteral("Silgi"));
+    for (auto [k, st, kod, ad] : {std::tuple{9001, ilkStok, "KALEM", "Kalem"}, std::tuple{9002, silgi, "SILGI", "Silgi"}})
+        satirYaz(QStringLiteral("FATURAHR"), {"BLFHKODU", "BLFTKODU", "BLSTKODU", "STOKKODU", "CINSI", "MIKTARI", "KPB_FIYAT"},
+                 {k, 900, st, QString::fromLatin1(kod), QString::fromLatin1(ad), 1.0, 10.0}, {});
+    // the user asked for the stock card of each printed line
+    AnaF->FSAyar.SetStoredValue(QStringLiteral("FT_STOK"), true);
     dizaynHazirla();
     const QString tasarim = QDir(TZtGenelCmp::ProgramDizini()).filePath(QStringLiteral("DefDizayn/fatura.zrp"));
     QTemporaryDir cikti;
@@ -201,8 +207,11 @@ TEST_F(FaturaYazdir, TheReportComponentPrintsPreviewsAndMailsTheDefaultDesign) {
         yukle(f, 900);
         EXPECT_TRUE(oge(f, belgef::TBelgeYazdirma::EPosta)->isVisible());
         EXPECT_TRUE(f.RpDosya.isEmpty());
+        double stokKarti = -1;
         report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
             calisirken << f.RpDosya;
+            db::DataSet& q = D_Stok->StokAktif_Q;
+            if (q.active() && !q.isEmpty()) stokKarti = q.fieldByName(QStringLiteral("BLSTKODU")).asFloat();
             const QString pdf = cikti.filePath(QStringLiteral("onizleme.pdf"));
             report::SavePdf(s, pdf);
             onizlenen = pdftest::pages(pdf).join(QLatin1Char('\n'));
@@ -210,9 +219,12 @@ TEST_F(FaturaYazdir, TheReportComponentPrintsPreviewsAndMailsTheDefaultDesign) {
         AnaF->ZtRapor1->OnBeforeReportPrint = [&](rapor::TZtRapor&, report::PageReport*, report::CompositeReport*) {
             calisirken << f.RpDosya;
         };
+        D_Stok->StokAktif_Q.close();
         cevaplar = {mrYes};
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_TRUE(onizlenen.contains(QStringLiteral("Y-900"))) << onizlenen.toStdString() << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(onizlenen.contains(QStringLiteral("Silgi")));
+        EXPECT_EQ(stokKarti, silgi) << "each line's stock card open as the report passes it";
         EXPECT_TRUE(f.RpDosya.isEmpty());
         cevaplar = {mrYes};
         QTest::keyClick(&f, Qt::Key_F4, Qt::ControlModifier);
