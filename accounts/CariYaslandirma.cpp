@@ -1,6 +1,8 @@
 #include "accounts/CariYaslandirma.h"
 
 #include "accounts/CariTaraf.h"
+#include "accounts/CariToplamlari.h"
+#include "accounts/D_CariIc.h"
 #include "accounts/D_CariU.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
@@ -12,6 +14,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <tuple>
 
 namespace cariyas {
 
@@ -151,6 +154,10 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
         }
     }
 
+    const QString ayir = S.Ayir ? QStringLiteral("1") : QStringLiteral("0");
+    const auto bakiyeler = S.GrupluBakiye ? CariBakiyeleri(Baglanti, !S.DovizModu, ayir)
+                                          : QHash<QPair<qint64, QString>, std::pair<double, double>>();
+
     liste::TKosullar k(QStringLiteral("C"));
     cariKosullari(S, k);
     TZtAdQuery cari(Baglanti);
@@ -215,14 +222,18 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
             F(Cari_T, QStringLiteral("%1_BKY1").arg(QLatin1String(p)).toLatin1()).setValue(bakiye);
             F(Cari_T, QStringLiteral("%1_BTR1").arg(QLatin1String(p)).toLatin1()).setValue(taraf);
             // the current balance over all movements, carry-overs included
-            D_Cari->CariHareketTopla(!S.DovizModu, double(bl), S.DovizModu ? hesap : QString(), 0,
-                                     S.Ayir ? QStringLiteral("1") : QStringLiteral("0"));
-            db::DataSet& t = D_Cari->Cari_Topla;
-            const double b = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_BTUT" : "KPB_BTUT").asFloat();
-            const double a = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_ATUT" : "KPB_ATUT").asFloat();
+            double b = 0, a = 0;
+            if (S.GrupluBakiye) {
+                std::tie(b, a) = bakiyeler.value({bl, S.DovizModu ? cari::buyuk(hesap) : QString()});
+            } else {
+                D_Cari->CariHareketTopla(!S.DovizModu, double(bl), S.DovizModu ? hesap : QString(), 0, ayir);
+                db::DataSet& t = D_Cari->Cari_Topla;
+                b = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_BTUT" : "KPB_BTUT").asFloat();
+                a = t.isEmpty() ? 0 : F(t, S.DovizModu ? "DVZ_ATUT" : "KPB_ATUT").asFloat();
+                t.close();
+            }
             F(Cari_T, QStringLiteral("%1_BKY2").arg(QLatin1String(p)).toLatin1()).setValue(yuvarla(qAbs(b - a), ond));
             F(Cari_T, QStringLiteral("%1_BTR2").arg(QLatin1String(p)).toLatin1()).setValue(tarafMetni(b, a));
-            t.close();
             F(Cari_T, "BLCRKODU").setValue(double(bl));
             F(Cari_T, "OZEL_KOD").setValue(F(cari, "OZEL_KOD").asString());
             F(Cari_T, "TEL1").setValue(F(cari, "TEL1").asString());

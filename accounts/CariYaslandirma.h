@@ -28,6 +28,8 @@ struct Secim {
     QDate Isl1, Isl2, Vade1, Vade2;
     int Sira = 0;              // 0 key, 1 code, 2 title, 3 contact, 4 ageing balance, 5 current balance
     bool Ters = false;
+    // The current balances from one grouped statement (else one account at a time).
+    bool GrupluBakiye = true;
 };
 
 // The fields of the four tables (before they open).

@@ -118,6 +118,27 @@ QMap<double, std::pair<double, double>> CariToplamlari(TZtAdConnection& Baglanti
     return r;
 }
 
+QHash<QPair<qint64, QString>, std::pair<double, double>> CariBakiyeleri(TZtAdConnection& Baglanti, bool KPBDVZ,
+                                                                       const QString& Ayir) {
+    TZtAdQuery q(Baglanti);
+    QString secim = KPBDVZ ? kpbSecimi() : dvzSecimi(true);
+    q.sql() = {secim.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT BLCRKODU, ")),
+               QStringLiteral("WHERE EXISTS (SELECT 1 FROM CARI C WHERE C.BLCRKODU = CARIHR.BLCRKODU)"), kTaksitSatiri,
+               KPBDVZ ? kAyirSatiri : kDovizSatiri,
+               KPBDVZ ? QStringLiteral("GROUP BY BLCRKODU") : QStringLiteral("GROUP BY BLCRKODU, DVZBRM")};
+    if (KPBDVZ) q.paramByName(QStringLiteral("AYIR")).setValue(Ayir);
+    if (!q.transaction().active()) q.transaction().start();
+    q.open();
+    QHash<QPair<qint64, QString>, std::pair<double, double>> r;
+    const int b = KPBDVZ ? 1 : 2;
+    for (q.first(); !q.eof(); q.next()) {
+        // the first of two spellings of one currency, as the HAVING of one account's sums finds it
+        const QPair<qint64, QString> k{q.field(0).asLargeInt(), KPBDVZ ? QString() : buyuk(q.field(1).asString())};
+        if (!r.contains(k)) r.insert(k, {q.field(b).asFloat(), q.field(b + 1).asFloat()});
+    }
+    return r;
+}
+
 void TD_Cari::OncekiBakiyeTopla(const QVariant& BLCRKODU, const QVariantList& Haric, bool Kpb, const QString& DVZBRM) {
     TZtAdQuery& q = Cari_Topla;
     q.close();

@@ -42,9 +42,16 @@ db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String
 // A text as an SQL literal.
 QString lit(QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 QString tarihLit(const QDate& d) { return lit(d.toString(Qt::ISODate)); }
-const QString kTaksit = QStringLiteral(" AND (COALESCE(TAKSIT,'')<>'1' OR (TAKSIT='1' AND ODEDI='1'))");
-const QString kDovizHesabi = QStringLiteral(" AND DVZKUL='1' AND DVZ_HSISLE='1'");
-const QString kDovizHesabiDegil = QStringLiteral(" AND (COALESCE(DVZKUL,'')<>'1' OR COALESCE(DVZ_HSISLE,'')<>'1')");
+// The movement conditions, the columns of CARIHR under the alias H ("" unqualified).
+QString taksit(const QString& H = {}) {
+    return QStringLiteral(" AND (COALESCE(%1TAKSIT,'')<>'1' OR (%1TAKSIT='1' AND %1ODEDI='1'))").arg(H);
+}
+QString dovizHesabi(const QString& H = {}) { return QStringLiteral(" AND %1DVZKUL='1' AND %1DVZ_HSISLE='1'").arg(H); }
+QString dovizHesabiDegil(const QString& H = {}) {
+    return QStringLiteral(" AND (COALESCE(%1DVZKUL,'')<>'1' OR COALESCE(%1DVZ_HSISLE,'')<>'1')").arg(H);
+}
+const QString kTaksit = taksit();
+const QString kDovizHesabi = dovizHesabi();
 // One unit of the last decimal of the precision setting (its first character).
 double birim(const char* Ayar) {
     const QString h = liste::AyarMetni(Ayar);
@@ -58,6 +65,95 @@ double valor(double B, double A, double WB, double WA) {
     if (B < A || std::fabs(b) < std::fabs(a)) return a - B * b / A;
     return 0;
 }
+// The grouped route: each card's sums in derived tables grouped by card over
+// CARI K LEFT JOIN CARIHR H, so every card has its row (zero sums without
+// movements) and the join on C.BLCRKODU reaches its movements by index.
+namespace grup {
+// The rounded movements' sum, itself rounded when Yuvarla.
+QString toplam(const QString& Kolon, int d, bool Yuvarla = true) {
+    const QString t = QStringLiteral("COALESCE(SUM(SAYIYUVARLA(H.%1, %2, 0)), 0)").arg(Kolon).arg(d);
+    return Yuvarla ? QStringLiteral("SAYIYUVARLA(%1, %2, 0)").arg(t).arg(d) : t;
+}
+// The side of a debit and a credit sum.
+QString yan(const QString& B, const QString& A) {
+    return QStringLiteral("CASE WHEN %1 > %2 THEN CAST('Borç' AS VARCHAR(6)) WHEN %2 > %1 THEN CAST('Alacak' AS VARCHAR(6)) "
+                          "ELSE CAST('Sıfır' AS VARCHAR(6)) END")
+        .arg(B, A);
+}
+// The valor's sums (VB, VA, WB, WA) of the local ("KPB") or currency ("DVZ")
+// amounts, the days counted from :BODEME to the column X.
+QString valorToplamlari(const char* P, const QString& X) {
+    const QString g = QStringLiteral("(H.%1 - CAST(:BODEME AS DATE))").arg(X);
+    QString s;
+    for (const auto& [ad, ifade] : {std::pair{"VB", QStringLiteral("H.%1_BTUT")}, {"VA", QStringLiteral("H.%1_ATUT")},
+                                    {"WB", QStringLiteral("H.%1_BTUT * ") + g}, {"WA", QStringLiteral("H.%1_ATUT * ") + g}})
+        s += QStringLiteral(", COALESCE(CAST(SUM(%1) AS DOUBLE PRECISION), 0) AS %2").arg(ifade.arg(QLatin1String(P)), QLatin1String(ad));
+    return s;
+}
+// The valor from those sums, rounded to Ond decimals.
+QString valor(int Ond) {
+    const QString gb = QStringLiteral("IIF(S.VB > 0, S.WB / S.VB, 0)"), ga = QStringLiteral("IIF(S.VA > 0, S.WA / S.VA, 0)");
+    const QString borc = QStringLiteral("(S.VA * %1) / S.VB - %2").arg(ga, gb), alacak = QStringLiteral("%1 - (S.VB * %2) / S.VA").arg(ga, gb);
+    return QStringLiteral("CAST(SAYIYUVARLA(CASE WHEN S.VB > S.VA THEN %1 WHEN S.VB < S.VA THEN %2 WHEN ABS(%3) > ABS(%4) "
+                          "THEN %1 WHEN ABS(%3) < ABS(%4) THEN %2 ELSE 0 END, %5, 0) AS NUMERIC(15, 2))")
+        .arg(borc, alacak, gb, ga)
+        .arg(Ond);
+}
+const QString kDovizAcik = QStringLiteral("(SELECT FIRST 1 DVZKUL FROM AYAR) = '1'");
+// One balance table: BLCRKODU[, DVZBRM], BORC, ALACAK, BAKIYE, BTR[, VALOR]
+// per card over the rows of Kosul; Brm the currency over K, X the valor's
+// date column (none when empty).
+QString bakiye(const QString& Alias, const char* P, int d, const QString& Kosul, const QString& Brm, const QString& X, int Ond) {
+    const QString p = QLatin1String(P);
+    const bool dvz = !Brm.isEmpty(), vl = !X.isEmpty();
+    return QStringLiteral("LEFT JOIN (SELECT S.BLCRKODU") + (dvz ? QStringLiteral(", S.DVZBRM") : QString()) +
+           QStringLiteral(", S.BORC, S.ALACAK, ABS(S.BORC - S.ALACAK) AS BAKIYE, ") +
+           yan(QStringLiteral("S.BORC"), QStringLiteral("S.ALACAK")) + QStringLiteral(" AS BTR") +
+           (vl ? QStringLiteral(", ") + valor(Ond) + QStringLiteral(" AS VALOR") : QString()) +
+           QStringLiteral(" FROM (SELECT K.BLCRKODU") +
+           (dvz ? QStringLiteral(", CAST(%1 AS VARCHAR(4)) AS DVZBRM").arg(Brm) : QString()) + QStringLiteral(", ") +
+           toplam(p + QStringLiteral("_BTUT"), d) + QStringLiteral(" AS BORC, ") + toplam(p + QStringLiteral("_ATUT"), d) +
+           QStringLiteral(" AS ALACAK") + (vl ? valorToplamlari(P, X) : QString()) +
+           QStringLiteral(" FROM CARI K LEFT JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU") + Kosul +
+           (dvz ? QStringLiteral(" AND H.DVZBRM = %1 WHERE %2 GROUP BY K.BLCRKODU, K.DVZBRM").arg(Brm, kDovizAcik)
+                : QStringLiteral(" GROUP BY K.BLCRKODU")) +
+           QStringLiteral(") S) %1 ON (%1.BLCRKODU=C.BLCRKODU)").arg(Alias);
+}
+// The general totals of every card: its local row and, with currency use
+// on, one row per currency, as CRBKYALTTOPLAM gives them.
+QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Doviz, int ko, int dov) {
+    const QString yerelB = toplam(QStringLiteral("KPB_BTUT"), ko, false), yerelA = toplam(QStringLiteral("KPB_ATUT"), ko, false);
+    const QString dis = QStringLiteral("SELECT S.BLCRKODU, S.HESAP, S.CARIBRC, S.CARIALC, "
+                                       "IIF(S.CARIBRC > S.CARIALC, S.CARIBRC - S.CARIALC, 0) AS BKYBRC, "
+                                       "IIF(S.CARIALC > S.CARIBRC, S.CARIALC - S.CARIBRC, 0) AS BKYALC, %1 AS BTR, %2 AS KPBBAKIYE FROM ")
+                            .arg(yan(QStringLiteral("S.CARIBRC"), QStringLiteral("S.CARIALC")));
+    QString yerelL = yerelB + QStringLiteral(" - ") + yerelA;
+    yerelL.replace(QLatin1String("H."), QLatin1String("L."));
+    return QStringLiteral("LEFT JOIN (") + dis.arg(QStringLiteral("ABS(S.CARIBRC - S.CARIALC)")) +
+           QStringLiteral("(SELECT K.BLCRKODU, CAST((SELECT FIRST 1 PARA_SIMGE FROM AYAR) AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, "
+                          "%2 AS CARIALC FROM CARI K LEFT JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%3 GROUP BY K.BLCRKODU) S "
+                          "UNION ALL ")
+               .arg(yerelB, yerelA, Yerel) +
+           dis.arg(QStringLiteral("S.KPBBAKIYE")) +
+           QStringLiteral("(SELECT K.BLCRKODU, CAST(H.DVZBRM AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, %2 AS CARIALC, "
+                          "(SELECT ABS(%3) FROM CARIHR L WHERE L.BLCRKODU = K.BLCRKODU%4) AS KPBBAKIYE "
+                          "FROM CARI K JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%5 WHERE %6 GROUP BY K.BLCRKODU, H.DVZBRM) S"
+                          ") TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
+               .arg(toplam(QStringLiteral("DVZ_BTUT"), dov, false), toplam(QStringLiteral("DVZ_ATUT"), dov, false), yerelL,
+                    YerelL, Doviz, kDovizAcik);
+}
+// "1" for a card when one of its currencies' balances lies within
+// :BDMIN/:BDMAX (each above 0) on the side :BDBTR (any when blank).
+QString dovizFiltresi(const QString& Doviz, int dov) {
+    const QString b = toplam(QStringLiteral("DVZ_BTUT"), dov, false), a = toplam(QStringLiteral("DVZ_ATUT"), dov, false);
+    const QString k = QStringLiteral("ABS(%1 - %2)").arg(b, a);
+    return QStringLiteral("EXISTS (SELECT 1 FROM CARIHR H WHERE H.BLCRKODU = C.BLCRKODU%1 GROUP BY H.DVZBRM HAVING "
+                          "(CAST(:BDMIN AS DOUBLE PRECISION) <= 0 OR %2 >= :BDMIN) AND "
+                          "(CAST(:BDMAX AS DOUBLE PRECISION) <= 0 OR %2 <= :BDMAX) AND "
+                          "(TRIM(CAST(:BDBTR AS VARCHAR(6))) = '' OR %3 = :BDBTR))")
+        .arg(Doviz, k, yan(b, a));
+}
+} // namespace grup
 QString taraf(double b, double a, int d) {
     return ZtGenel1 ? ZtGenel1->BorcAlacakHesapla(b, a, d)
                     : (b > a ? QStringLiteral("Borç") : a > b ? QStringLiteral("Alacak") : QStringLiteral("Sıfır"));
@@ -341,7 +437,7 @@ void TF_BakiyeF::hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz)
 
 QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     const bool dvz = DovizKullan();
-    const QString ayir = dvz && CheckKPBDVZ->isChecked() ? kDovizHesabiDegil : QString();
+    const QString ayir = dvz && CheckKPBDVZ->isChecked() ? dovizHesabiDegil() : QString();
     const QString kadar = DateSONTRH->Date().isValid() ? QStringLiteral(" AND TARIHI <= ") + tarihLit(DateSONTRH->Date())
                                                        : QString();
     // the card's rows: an SQL expression evaluated for every card C
@@ -362,19 +458,49 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     const QString dvzValor = valorSql("DVZ") + QStringLiteral(" || ") + dovizKosul_ +
                              QStringLiteral(" || ' AND DVZBRM=''' || REPLACE(%1, '''', '''''') || ''''").arg(VrsDvz);
     const int ko = KpbHassasiyeti, dov = DvzHassasiyeti;
-    QStringList sql{
-        QStringLiteral("SELECT C.*,KPB.BORC AS TPL_BRC,KPB.ALACAK AS TPL_ALC,KPB.BAKIYE AS TPL_BKY, KPB.BTR AS TPL_BTR, "
-                       "DVZ.BORC AS DVZ_TPLBRC, DVZ.ALACAK AS DVZ_TPLALC, DVZ.BAKIYE AS DVZ_BAKIYE, DVZ.BTR AS DVZ_BTR, "
-                       "DVZ.DVZBRM AS DVZBRM1") + (hareketli_ ? QString() : QStringLiteral(",")),
-        hareketli_ ? QStringLiteral("FROM CARI C")
-                   : QStringLiteral("KPBVL.VALOR AS KPB_VALOR,(SELECT VALOR FROM CRBKYVALOR(C.BLCRKODU,'0',%1)) AS DVZ_VALOR FROM CARI C")
-                         .arg(dvzValor),
-        QStringLiteral("LEFT JOIN CRBKYKPBUST(C.BLCRKODU,%1,%2) KPB ON (KPB.BLCRKODU=C.BLCRKODU)").arg(yerelKosul_).arg(ko),
-        QStringLiteral("LEFT JOIN CRBKYDVZUST(C.BLCRKODU,%1,%2,%3) DVZ ON (DVZ.BLCRKODU=C.BLCRKODU)")
-            .arg(VrsDvz, dovizKosul_)
-            .arg(dov)};
-    if (!hareketli_)
-        sql << QStringLiteral("LEFT JOIN CRBKYVALOR(C.BLCRKODU,'1',%1) KPBVL ON (KPBVL.BLCRKODU=C.BLCRKODU)").arg(kpbValor);
+    const QString secim = QStringLiteral(
+        "SELECT C.*,KPB.BORC AS TPL_BRC,KPB.ALACAK AS TPL_ALC,KPB.BAKIYE AS TPL_BKY, KPB.BTR AS TPL_BTR, "
+        "DVZ.BORC AS DVZ_TPLBRC, DVZ.ALACAK AS DVZ_TPLALC, DVZ.BAKIYE AS DVZ_BAKIYE, DVZ.BTR AS DVZ_BTR, "
+        "DVZ.DVZBRM AS DVZBRM1");
+    QStringList sql;
+    bakiyeDegerleri_.clear();
+    if (GrupluYol) {
+        // the same sums per card in grouped statements, the dates and the currency bound
+        const auto kosul = [&](const QString& H, bool Doviz) {
+            return taksit(H) + (Doviz ? dovizHesabi(H) : dvz && CheckKPBDVZ->isChecked() ? dovizHesabiDegil(H) : QString()) +
+                   (DateSONTRH->Date().isValid() ? QStringLiteral(" AND %1TARIHI <= CAST(:BSONTRH AS DATE)").arg(H) : QString());
+        };
+        const QString h = QStringLiteral("H."), vx = hareketli_ ? QString() : x;
+        const QString brm = ComboDVBKY->currentIndex() <= 0 ? QStringLiteral("COALESCE(K.DVZBRM,'')") : QStringLiteral("CAST(:BDVZBRM AS VARCHAR(4))");
+        const QString has = liste::AyarMetni("PRBRHASSAS");
+        const int ond = !has.isEmpty() && has.at(0).isDigit() ? has.at(0).digitValue() : 0;
+        sql << secim + (hareketli_ ? QString() : QStringLiteral(", KPB.VALOR AS KPB_VALOR, DVZ.VALOR AS DVZ_VALOR")) << QStringLiteral("FROM CARI C")
+            << grup::bakiye(QStringLiteral("KPB"), "KPB", ko, kosul(h, false), QString(), vx, ond)
+            << grup::bakiye(QStringLiteral("DVZ"), "DVZ", dov, kosul(h, true), brm, vx, ond);
+        tplBaglanti_ = grup::altToplam(kosul(h, false), kosul(QStringLiteral("L."), false), kosul(h, true), ko, dov);
+        dovizFiltre_ = grup::dovizFiltresi(kosul(h, true), dov);
+        bakiyeDegerleri_ = {{QStringLiteral("BSONTRH"), DateSONTRH->Date()},
+                            {QStringLiteral("BODEME"), DateBUGUN ? DateBUGUN->Date() : QDate::currentDate()},
+                            {QStringLiteral("BDVZBRM"), ComboDVBKY->currentText()}};
+    } else {
+        sql << secim + (hareketli_ ? QString() : QStringLiteral(","))
+            << (hareketli_ ? QStringLiteral("FROM CARI C")
+                           : QStringLiteral("KPBVL.VALOR AS KPB_VALOR,(SELECT VALOR FROM CRBKYVALOR(C.BLCRKODU,'0',%1)) AS DVZ_VALOR FROM CARI C")
+                                 .arg(dvzValor))
+            << QStringLiteral("LEFT JOIN CRBKYKPBUST(C.BLCRKODU,%1,%2) KPB ON (KPB.BLCRKODU=C.BLCRKODU)").arg(yerelKosul_).arg(ko)
+            << QStringLiteral("LEFT JOIN CRBKYDVZUST(C.BLCRKODU,%1,%2,%3) DVZ ON (DVZ.BLCRKODU=C.BLCRKODU)")
+                   .arg(VrsDvz, dovizKosul_)
+                   .arg(dov);
+        if (!hareketli_)
+            sql << QStringLiteral("LEFT JOIN CRBKYVALOR(C.BLCRKODU,'1',%1) KPBVL ON (KPBVL.BLCRKODU=C.BLCRKODU)").arg(kpbValor);
+        tplBaglanti_ = QStringLiteral("LEFT JOIN CRBKYALTTOPLAM(C.BLCRKODU,%1, %2,%3,%4) TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
+                           .arg(yerelKosul_, dovizKosul_)
+                           .arg(ko)
+                           .arg(dov);
+        dovizFiltre_ = QStringLiteral("(SELECT SONUC FROM CRBKYDVZFILTER(C.BLCRKODU,%1,:BDMIN,:BDMAX,:BDBTR,%2)) = '1'")
+                           .arg(dovizKosul_)
+                           .arg(dov);
+    }
     sql << QStringLiteral("WHERE C.BLCRKODU > 0");
     K.KodAraligi(QStringLiteral("C.BLCRKODU"), EditBLCRKODU1->text(), EditBLCRKODU2->text());
     K.Esit(QStringLiteral("C.CARIKODU"), EditCARIKODU->text());
@@ -398,9 +524,7 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     const double d1 = dvz ? RxCalcEditDVZ1->Value() : 0, d2 = dvz ? RxCalcEditDVZ2->Value() : 0;
     const QString yan = ComboBox2->currentText().trimmed();
     const bool kk = k1 > 0 || k2 > 0, vv = d1 > 0 || d2 > 0, ss = !yan.isEmpty();
-    const QString filtre = QStringLiteral("(SELECT SONUC FROM CRBKYDVZFILTER(C.BLCRKODU,%1,:BDMIN,:BDMAX,:BDBTR,%2)) = '1'")
-                               .arg(dovizKosul_)
-                               .arg(dov);
+    const QString& filtre = dovizFiltre_;
     QStringList kpb;
     if (ss) kpb << QStringLiteral("KPB.BTR = :BBTR");
     if (k1 > 0) kpb << QStringLiteral("KPB.BAKIYE >= :BKMIN");
@@ -414,9 +538,9 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
         if (vv && dvz) satirlar << QStringLiteral(" AND ") + filtre;
     }
     sql << satirlar;
-    bakiyeDegerleri_ = {{QStringLiteral("BBTR"), yan},    {QStringLiteral("BKMIN"), k1}, {QStringLiteral("BKMAX"), k2},
-                        {QStringLiteral("BDMIN"), d1},    {QStringLiteral("BDMAX"), d2},
-                        {QStringLiteral("BDBTR"), ss ? yan : QStringLiteral(" ")}};
+    bakiyeDegerleri_.insert(QVariantMap{{QStringLiteral("BBTR"), yan},    {QStringLiteral("BKMIN"), k1}, {QStringLiteral("BKMAX"), k2},
+                             {QStringLiteral("BDMIN"), d1},    {QStringLiteral("BDMAX"), d2},
+                             {QStringLiteral("BDBTR"), ss ? yan : QStringLiteral(" ")}});
     const QString sira = liste::SiralamaAlias(SiralamaSatiri(), {QStringLiteral("CARI")}, {QStringLiteral("C")});
     if (!sira.isEmpty()) sql << sira;
     return sql;
@@ -455,10 +579,7 @@ void TF_BakiyeF::FiltreUygula() {
 void TF_BakiyeF::altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K) {
     QStringList t{QStringLiteral("SELECT TPL.HESAP, SUM(TPL.CARIBRC) AS CARIBRC,SUM(TPL.CARIALC) AS CARIALC, "
                                  "SUM(TPL.BKYBRC) AS BKYBRC,SUM(TPL.BKYALC) AS BKYALC,COUNT(C.BLCRKODU) AS SAYI FROM CARI C "),
-                  QStringLiteral("LEFT JOIN CRBKYALTTOPLAM(C.BLCRKODU,%1, %2,%3,%4) TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
-                      .arg(yerelKosul_, dovizKosul_)
-                      .arg(KpbHassasiyeti)
-                      .arg(DvzHassasiyeti)};
+                  tplBaglanti_};
     bool where = false;
     for (QString s : Sql) {
         where = where || s.startsWith(QLatin1String("WHERE"));

@@ -50,6 +50,9 @@ public:
     TJvCalcEdit* RxCalcHRK = nullptr;
     // The currency expression of the last listing.
     QString VrsDvz;
+    // The per-card sums in grouped statements (the default) or by the balance
+    // procedures, one call per card.
+    bool GrupluYol = true;
 
     // The list statement's lines (its typed values bound from K).
     QStringList ListeSql(liste::TKosullar& K);
@@ -77,7 +80,7 @@ private:
     void topluHareket();
     bool hareketli_ = false;
     void hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz);
-    QString yerelKosul_, dovizKosul_;
+    QString yerelKosul_, dovizKosul_, tplBaglanti_, dovizFiltre_;
     QVariantMap bakiyeDegerleri_;
 };
 

@@ -311,4 +311,118 @@ TEST_F(CariBakiyeListe, ThePrintsReportValuesCarryTheClosingDate) {
     EXPECT_EQ(f(rx, "BKY_LST_SON_TARIH").asDate(), son);
 }
 
+// The grouped statements and the balance procedures over varied cards: local
+// and currency accounts, two currencies, amounts that round, paid and open
+// instalments, rows after the last balance date, a card without movements.
+class CariBakiyeYollari : public CariBakiyeListe {
+protected:
+    void SetUp() override {
+        CariBakiyeListe::SetUp();
+        calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (2, 'EUR')"));
+        k5 = kart("K5", "Beş Ltd", {{"DVZBRM", "EUR"}});
+        kart("K6", "Altı Ltd");  // no movements
+        c->Cari_Ds.close();
+        const auto dvz = [](const char* brm, double b, double a) {
+            return std::map<QString, QVariant>{{"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", QString::fromLatin1(brm)},
+                                               {"DVZ_BTUT", b}, {"DVZ_ATUT", a}};
+        };
+        auto m = dvz("EUR", 12.345, 0);
+        m.insert({{"TARIHI", bugun.addDays(-20)}, {"VADE", bugun.addDays(15)}});
+        hareket(k5, "1", 400.004, m);
+        m = dvz("USD", 0, 7.125);
+        m.insert({{"TARIHI", bugun.addDays(-5)}, {"VADE", bugun.addDays(30)}});
+        hareket(k5, "0", 210.555, m);
+        m = dvz("EUR", 0, 2.5);
+        m.insert({{"TARIHI", bugun.addDays(3)}, {"VADE", bugun.addDays(40)}});  // after the end date of some cases
+        hareket(k5, "0", 81.115, m);
+        hareket(k1, "0", 33.335, {{"TARIHI", bugun.addDays(-10)}, {"VADE", bugun.addDays(-2)}});
+        hareket(k1, "1", 20, {{"TARIHI", bugun.addDays(2)}, {"VADE", bugun.addDays(90)}, {"TAKSIT", "1"}, {"ODEDI", "1"}});
+        hareket(k2, "1", 100.01, {{"TARIHI", bugun.addDays(4)}, {"VADE", bugun.addDays(7)}});
+        m = dvz("USD", 3, 0);
+        m.insert({{"TARIHI", bugun.addDays(-1)}, {"VADE", bugun.addDays(-1)}});
+        hareket(k4, "1", 90, m);
+    }
+    // The computed columns of every listed row, and the general totals.
+    static QStringList hepsi(TF_BakiyeF* r) {
+        QStringList l;
+        for (r->Bky_Q.first(); !r->Bky_Q.eof(); r->Bky_Q.next()) {
+            QStringList s{r->Bky_Q.fieldByName(QStringLiteral("CARIKODU")).asString()};
+            // the computed columns follow the card's own
+            for (int i = r->Bky_Q.fieldByName(QStringLiteral("TPL_BRC")).index(); i < r->Bky_Q.fieldCount(); ++i) {
+                const db::Field& a = r->Bky_Q.field(i);
+                s << (a.isNull() ? QStringLiteral("null")
+                      : a.dataType() == db::FieldType::Float || a.dataType() == db::FieldType::BCD
+                          ? QString::number(a.asFloat(), 'f', 6)
+                          : a.asString());
+            }
+            l << s.join(QLatin1Char('|'));
+        }
+        r->Bky_Q.first();
+        return l + toplamlar(r->Alt_T);
+    }
+    double k5 = 0;
+};
+
+TEST_F(CariBakiyeYollari, GroupedStatementsGiveTheProceduresRows) {
+    using Ayar = std::function<void(TF_BakiyeF*)>;
+    const auto yan = [](int i) {
+        return [i](TF_BakiyeF* r) {
+            r->ComboBox2->setCurrentIndex(i);
+            emit r->ComboBox2->activated(i);
+        };
+    };
+    const auto doviz = [](const char* d) {
+        return [d](TF_BakiyeF* r) { r->ComboDVBKY->setCurrentIndex(r->ComboDVBKY->findText(QString::fromLatin1(d))); };
+    };
+    const std::vector<std::pair<const char*, std::vector<Ayar>>> durumlar = {
+        {"defaults", {}},
+        {"movements not separated", {[](TF_BakiyeF* r) { r->CheckKPBDVZ->setChecked(false); }}},
+        {"USD shown", {doviz("USD")}},
+        {"EUR shown, valor by date", {doviz("EUR"), [](TF_BakiyeF* r) {
+                                           if (r->RadioVAL) r->RadioVAL->SetItemIndex(0);
+                                       }}},
+        {"last balance date", {[this](TF_BakiyeF* r) { r->DateSONTRH->SetDate(bugun); }}},
+        {"debit side", {yan(2)}},
+        {"credit side", {yan(1)}},
+        {"local bounds", {[](TF_BakiyeF* r) { r->RxCalcEditKPB1->SetValue(50); r->RxCalcEditKPB2->SetValue(300); }}},
+        {"currency bounds", {[](TF_BakiyeF* r) { r->RxCalcEditDVZ1->SetValue(5); r->RxCalcEditDVZ2->SetValue(12); }}},
+        {"local or currency bound", {[](TF_BakiyeF* r) { r->RxCalcEditKPB1->SetValue(250); r->RxCalcEditDVZ1->SetValue(9); }}},
+        {"credit side, currency bound", {yan(1), [](TF_BakiyeF* r) { r->RxCalcEditDVZ2->SetValue(8); }}},
+        {"precision boxes cleared", {[](TF_BakiyeF* r) { r->CBHasKPB->setChecked(false); r->CBHasDVZ->setChecked(false); }}},
+        {"title filter", {[](TF_BakiyeF* r) { r->EditUNVANI->setText(QStringLiteral("Ltd")); r->EditBLCRKODU2->setText(QStringLiteral("5")); }}},
+    };
+    const auto karsilastir = [&](TF_BakiyeF* r) {
+        for (const auto& [ad, ayarlar] : durumlar) {
+            SCOPED_TRACE(ad);
+            r->Hepsi->trigger();
+            for (const Ayar& a : ayarlar) a(r);
+            r->GrupluYol = true;
+            r->Filtrele->trigger();
+            const QStringList gruplu = hepsi(r);
+            r->GrupluYol = false;
+            r->Filtrele->trigger();
+            EXPECT_EQ(gruplu, hepsi(r));
+            EXPECT_FALSE(gruplu.isEmpty());
+        }
+    };
+    ac("Bakiye", karsilastir);
+    BakiyeListeTipi = QStringLiteral("Bakiye");
+    testmodal::whenOpen<TF_BakiyeHrkF>([&](TF_BakiyeHrkF* r) {
+        karsilastir(r);
+        r->close();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_BakiyeHrkF"));
+    // currency use off: no currency columns either way
+    ayar("DVZKUL", "0");
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        r->Filtrele->trigger();
+        const QStringList gruplu = hepsi(r);
+        r->GrupluYol = false;
+        r->Filtrele->trigger();
+        EXPECT_EQ(gruplu, hepsi(r));
+        EXPECT_TRUE(f(r->Bky_Q, "DVZ_BAKIYE").isNull());
+        EXPECT_EQ(r->Alt_T.recordCount(), 1);
+    });
+}
+
 } // namespace

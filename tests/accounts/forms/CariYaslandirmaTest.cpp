@@ -178,3 +178,48 @@ TEST_F(CariYaslandirma, BoundsOrderAndTypedValuesStayValues) {
 }
 
 } // namespace
+
+namespace {
+
+// The current balances of the listed accounts from one grouped statement
+// match the sums of one account at a time, in local money with and without
+// the separation and per currency, on the form's own selection.
+TEST_F(CariYaslandirma, GroupedCurrentBalancesMatchTheAccountSums) {
+    ayar("DVZKUL", "1");
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (1, 'USD')"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (2, 'EUR')"));
+    const auto dvz = [](const char* brm, double d) {
+        return std::map<QString, QVariant>{{"DVZKUL", "1"}, {"DVZ_HSISLE", "1"}, {"DVZBRM", QString::fromLatin1(brm)},
+                                           {"DOVIZ", d}, {"DVZ_BTUT", d}, {"DVZ_ATUT", 0.0}};
+    };
+    yaz(a, "1", 45.555, {2026, 1, 12}, dvz("USD", 1.505));
+    yaz(o, "1", 90, {2026, 1, 13}, dvz("EUR", 3));
+    yaz(o, "1", 12, {2026, 1, 14}, dvz("USD", 0.4));
+    yaz(b, "1", 33.3, {2026, 1, 15}, {{"TAKSIT", "1"}, {"ODEDI", "0"}});  // an open instalment
+    ac([&](TF_YaslandirmaF* r) {
+        tarih(r->DateBUGUN, {2026, 3, 2});
+        for (const auto& [ad, ayir, doviz] : {std::tuple{"local", false, false}, {"local, separated", true, false},
+                                             {"currency", false, true}}) {
+            SCOPED_TRACE(ad);
+            r->CheckKPBDVZ->setChecked(ayir);
+            r->RadioKPBDVZ->SetItemIndex(doviz ? 1 : 0);
+            r->ComboHRDVZ->setCurrentIndex(doviz ? r->ComboHRDVZ->findText(QStringLiteral("USD")) : 0);
+            cariyas::Secim secim = r->Secim();
+            QStringList sonuc[2];
+            for (const bool gruplu : {true, false}) {
+                secim.GrupluBakiye = gruplu;
+                cariyas::Calistir(D_Genel->Lumora_DB, secim, r->Cari_T, r->Detay_T, r->AltTop_T, {});
+                for (r->Cari_T.first(); !r->Cari_T.eof(); r->Cari_T.next()) {
+                    QStringList satir;
+                    for (const char* k : {"CARIKODU", "DVZBRM", "KPB_BKY2", "KPB_BTR2", "DVZ_BKY2", "DVZ_BTR2"})
+                        satir << s(r->Cari_T, k);
+                    sonuc[gruplu ? 0 : 1] << satir.join(QLatin1Char('|'));
+                }
+            }
+            EXPECT_EQ(sonuc[0], sonuc[1]);
+            EXPECT_FALSE(sonuc[0].isEmpty());
+        }
+    });
+}
+
+} // namespace
