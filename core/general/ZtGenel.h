@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -133,6 +134,8 @@ struct TZtMessage {
     quintptr lParam = 0;
     qintptr result = 0;
 };
+
+enum class TFieldClass;
 
 class TZtGenelCmp : public QObject {
 public:
@@ -283,6 +286,8 @@ public:
     void QueryMathAyarla(TZtAdQuery& Query);
     QString QueryMathAyarlaBase(QStringList& SQLList) const;
     static bool IsSQLFirst(const QString& SQLStr);
+    // The field class of a class name ("TStringField" …); none when unknown.
+    static std::optional<TFieldClass> StrToFieldClass(const QString& FieldClass);
     void TrsCommit(db::Connection& Connection);
     void TrsRollBack(db::Connection& Connection);
     void TrsCommitA(TZtAdConnection& Connection, const QList<TZtAdQuery*>& Query,

@@ -4,6 +4,7 @@
 #include "core/data/ZtDebugViewerLib.h"
 #include "core/general/ZtGenel.h"
 #include "core/general/ZtGenelCount.h"
+#include "core/general/SQLHelper.h"
 #include "platform/db/Error.h"
 #include "platform/db/Script.h"
 #include "platform/db/Statement.h"
@@ -340,3 +341,5 @@ void TZtGenelCmp::TrsRollbackA(const QList<TZtAdQuery*>& Query) {
     for (TZtAdQuery* q : Query)
         if (q && q->active()) q->cancelUpdates();
 }
+
+std::optional<TFieldClass> TZtGenelCmp::StrToFieldClass(const QString& FieldClass) { return ::StrToFieldClass(FieldClass); }

@@ -19,6 +19,8 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
 
+#include <algorithm>
+#include <array>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -240,32 +242,36 @@ private:
 };
 } // namespace
 
-QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi, std::function<bool()> Hazirla) {
+namespace {
+// The four-item print menu on Dugme: Yazdır, Önizleme Yap, Listeden Seç and
+// Ayarlar under the names Adlar (a separator before the last with Ayirici);
+// a chosen item runs Sec with its position at the event boundary.
+QList<QAction*> yazdirmaMenusu(QToolButton* Dugme, const std::array<const char*, 4>& Adlar, bool Ayirici,
+                               std::function<void(int Oge)> Sec) {
     auto* m = new QMenu(Dugme);
     m->setObjectName(Dugme->objectName() + QStringLiteral("Menu"));
-    const struct {
-        const char *ad, *metin;
-        bool yazdir, goster;
-    } ogeler[] = {{"Ozryaz", "Yazdır", true, false},
-                  {"OzrOnizle", "Önizleme Yap", false, false},
-                  {"OzrListe", "Listeden Seç", false, true},
-                  {"OzrAyarlar", "Ayarlar", false, true}};
+    static const char* const metinler[] = {"Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"};
     QList<QAction*> r;
-    for (const auto& o : ogeler) {
-        if (r.size() == 3) m->addSeparator();
-        QAction* a = m->addAction(finans::T(o.metin));
-        a->setObjectName(QString::fromLatin1(o.ad));
-        const bool yazdir = o.yazdir, goster = o.goster;
-        QObject::connect(a, &QAction::triggered, m, sinirda([SecimDosyasi, Hazirla, yazdir, goster] {
-                             if (Hazirla && !Hazirla()) return;
-                             ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + SecimDosyasi, yazdir,
-                                                 goster);
-                         }));
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3 && Ayirici) m->addSeparator();
+        QAction* a = m->addAction(finans::T(metinler[i]));
+        a->setObjectName(QString::fromLatin1(Adlar[size_t(i)]));
+        QObject::connect(a, &QAction::triggered, m, sinirda([Sec, i] { Sec(i); }));
         r << a;
     }
     Dugme->setMenu(m);
     Dugme->setPopupMode(QToolButton::InstantPopup);
     return r;
+}
+} // namespace
+
+QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi, std::function<bool()> Hazirla) {
+    return yazdirmaMenusu(Dugme, {"Ozryaz", "OzrOnizle", "OzrListe", "OzrAyarlar"}, true,
+                          [SecimDosyasi, Hazirla](int Oge) {
+                              if (Hazirla && !Hazirla()) return;
+                              ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + SecimDosyasi,
+                                                  Oge == 0, Oge >= 2);
+                          });
 }
 
 void ozelRaporKosulu(TListeFormF& Liste) {
@@ -299,19 +305,8 @@ void onekAra(TZtAdQuery& Query, QLineEdit* Metin, const QStringList& Secim, cons
 }
 
 void raporMenusu(QToolButton* Dugme, std::function<void(int Oge)> Calistir) {
-    auto* m = new QMenu(Dugme);
-    const struct {
-        const char *ad, *baslik;
-        int oge;
-    } ogeler[] = {{"Deneme1", "Yazdır", 0}, {"Deneme21", "Önizleme Yap", 1}, {"ListedenSe1", "Listeden Seç", 2},
-                  {"zelRaporAyarlar1", "Ayarlar", 2}};
-    for (const auto& o : ogeler) {
-        QAction* a = m->addAction(finans::T(o.baslik));
-        a->setObjectName(QString::fromLatin1(o.ad));
-        QObject::connect(a, &QAction::triggered, Dugme, sinirda([Calistir, oge = o.oge] { Calistir(oge); }));
-    }
-    Dugme->setMenu(m);
-    Dugme->setPopupMode(QToolButton::InstantPopup);
+    yazdirmaMenusu(Dugme, {"Deneme1", "Deneme21", "ListedenSe1", "zelRaporAyarlar1"}, false,
+                   [Calistir](int Oge) { Calistir(std::min(Oge, 2)); });
 }
 
 void raporYazdir(const QString& SecimDosyasi, const QString& RaporListesi, const QString& VarsayilanDizayn, int Oge) {

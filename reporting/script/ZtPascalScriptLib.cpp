@@ -711,7 +711,7 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
       [](Engine& x, A a, int) {
           db::DataSet* d = veri(*a[0]);
           if (!d) pscript::fail(QStringLiteral("Veri kümesi bekleniyordu."));
-          const std::optional<TFieldClass> c = StrToFieldClass(S(a, 1));
+          const std::optional<TFieldClass> c = TZtGenelCmp::StrToFieldClass(S(a, 1));
           if (!c) pscript::fail(QStringLiteral("Bilinmeyen alan sınıfı: %1").arg(S(a, 1)));
           using FT = db::FieldType;
           FT t = FT::String;
