@@ -65,37 +65,22 @@ TA_BankaAraF::TA_BankaAraF(QWidget* owner) : TZtFormBaseF(owner) {
                              {QStringLiteral("HESAP_TURU"), T("Hesap Türü")}});
     ll->addWidget(ZTRXDBGrid1);
     ana->addWidget(liste, 1);
-    auto* alt = new QHBoxLayout;
-    ZtWinButtonKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), this), "ZtWinButtonKayitSayisi");
-    StatusPanel1 = adli(new QLabel(this), "StatusPanel1");
-    BtnFiltrele = adli(new QPushButton(T("Filtrele (F2)"), this), "BtnFiltrele");
-    BtnTamam = adli(new QPushButton(T("Tamam"), this), "BtnTamam");
-    BtnVazgec = adli(new QPushButton(T("Vazgeç"), this), "BtnVazgec");
-    alt->addWidget(ZtWinButtonKayitSayisi);
-    alt->addWidget(StatusPanel1, 1);
-    for (QPushButton* b : {BtnFiltrele, BtnTamam, BtnVazgec}) {
-        b->setAutoDefault(false);
-        alt->addWidget(b);
+    {
+        const AramaCubugu c =
+            aramaCubugu(this, ana, ZTRXDBGrid1, []() -> db::DataSet* { return &D_Banka->Banka_Ara_Ds; },
+                        [this] { Filtrele(); }, [this] { Tamam(); }, [this] { Vazgec(); });
+        ZtWinButtonKayitSayisi = c.KayitSayisi;
+        StatusPanel1 = c.Durum;
+        BtnFiltrele = c.Filtrele;
+        BtnTamam = c.Tamam;
+        BtnVazgec = c.Vazgec;
     }
-    ana->addLayout(alt);
-
-    eylem(this, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), [this] { Filtrele(); });
-    eylem(this, "Tamam", "Tamam", QKeySequence(Qt::Key_Return), [this] { Tamam(); });
-    eylem(this, "Kapat", "Vazgeç", QKeySequence(Qt::Key_Escape), [this] { Vazgec(); });
     eylem(this, "DataSetPrior1", "Önceki", QKeySequence(Qt::Key_Up), [] {
         if (D_Banka->Banka_Ara_Ds.active()) D_Banka->Banka_Ara_Ds.prior();
     });
     eylem(this, "DataSetNext1", "Sonraki", QKeySequence(Qt::Key_Down), [] {
         if (D_Banka->Banka_Ara_Ds.active()) D_Banka->Banka_Ara_Ds.next();
     });
-    connect(BtnFiltrele, &QPushButton::clicked, this, sinirda([this] { Filtrele(); }));
-    connect(BtnTamam, &QPushButton::clicked, this, sinirda([this] { Tamam(); }));
-    connect(BtnVazgec, &QPushButton::clicked, this, sinirda([this] { Vazgec(); }));
-    connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, this, sinirda([this] { Tamam(); }));
-    connect(ZtWinButtonKayitSayisi, &QPushButton::clicked, this, sinirda([this] {
-        TZtAdQuery& d = D_Banka->Banka_Ara_Ds;
-        if (ZtGenel1 && d.active()) StatusPanel1->setText(QString::number(d.recordCount()));
-    }));
     FormKonumAyarla(this);
     FormRenkAyarla(this);
     JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");

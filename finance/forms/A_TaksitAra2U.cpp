@@ -77,29 +77,15 @@ TA_TaksitAra2F::TA_TaksitAra2F(QWidget* owner) : TZtFormBaseF(owner), Ara_Q(D_Ge
                              {QStringLiteral("HESAP"), T("Hesap")},
                              {QStringLiteral("ACIKLAMA"), T("Açıklama")}});
     ana->addWidget(ZTRXDBGrid1, 1);
-    auto* alt = new QHBoxLayout;
-    ZtWinButtonKayitSayisi = adli(new QPushButton(T("Kayıt Sayısı ?"), this), "ZtWinButtonKayitSayisi");
-    StatusPanel1 = adli(new QLabel(this), "StatusPanel1");
-    BtnFiltrele = adli(new QPushButton(T("Filtrele (F2)"), this), "BtnFiltrele");
-    BtnTamam = adli(new QPushButton(T("Tamam"), this), "BtnTamam");
-    BtnVazgec = adli(new QPushButton(T("Vazgeç"), this), "BtnVazgec");
-    alt->addWidget(ZtWinButtonKayitSayisi);
-    alt->addWidget(StatusPanel1, 1);
-    for (QPushButton* b : {BtnFiltrele, BtnTamam, BtnVazgec}) {
-        b->setAutoDefault(false);
-        alt->addWidget(b);
+    {
+        const AramaCubugu c = aramaCubugu(this, ana, ZTRXDBGrid1, [this]() -> db::DataSet* { return &Ara_Q; },
+                                          [this] { Filtrele(); }, [this] { Tamam(); }, [this] { Vazgec(); });
+        ZtWinButtonKayitSayisi = c.KayitSayisi;
+        StatusPanel1 = c.Durum;
+        BtnFiltrele = c.Filtrele;
+        BtnTamam = c.Tamam;
+        BtnVazgec = c.Vazgec;
     }
-    ana->addLayout(alt);
-    eylem(this, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), [this] { Filtrele(); });
-    eylem(this, "Tamam", "Tamam", QKeySequence(Qt::Key_Return), [this] { Tamam(); });
-    eylem(this, "Kapat", "Vazgeç", QKeySequence(Qt::Key_Escape), [this] { Vazgec(); });
-    connect(BtnFiltrele, &QPushButton::clicked, this, sinirda([this] { Filtrele(); }));
-    connect(BtnTamam, &QPushButton::clicked, this, sinirda([this] { Tamam(); }));
-    connect(BtnVazgec, &QPushButton::clicked, this, sinirda([this] { Vazgec(); }));
-    connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, this, sinirda([this] { Tamam(); }));
-    connect(ZtWinButtonKayitSayisi, &QPushButton::clicked, this, sinirda([this] {
-        if (Ara_Q.active()) StatusPanel1->setText(QString::number(Ara_Q.recordCount()));
-    }));
     FormKonumAyarla(this);
     FormRenkAyarla(this);
     JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");

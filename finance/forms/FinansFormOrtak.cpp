@@ -23,6 +23,8 @@
 #include <array>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -272,6 +274,39 @@ QList<QAction*> ozelRaporMenusu(QToolButton* Dugme, const QString& SecimDosyasi,
                               ozelrapor::RaporSec((ZtGenel1 ? ZtGenel1->IniDizini() : QString()) + SecimDosyasi,
                                                   Oge == 0, Oge >= 2);
                           });
+}
+
+AramaCubugu aramaCubugu(QWidget* Form, QVBoxLayout* Ana, TZTRXDBGrid* Grid, std::function<db::DataSet*()> Veri,
+                        std::function<void()> Filtrele, std::function<void()> Tamam, std::function<void()> Vazgec) {
+    const auto dugme = [Form](const char* Metin, const char* Ad) {
+        auto* b = new QPushButton(finans::T(Metin), Form);
+        b->setObjectName(QString::fromLatin1(Ad));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AramaCubugu c;
+    c.KayitSayisi = dugme("Kayıt Sayısı ?", "ZtWinButtonKayitSayisi");
+    c.Durum = new QLabel(Form);
+    c.Durum->setObjectName(QStringLiteral("StatusPanel1"));
+    c.Filtrele = dugme("Filtrele (F2)", "BtnFiltrele");
+    c.Tamam = dugme("Tamam", "BtnTamam");
+    c.Vazgec = dugme("Vazgeç", "BtnVazgec");
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(c.KayitSayisi);
+    alt->addWidget(c.Durum, 1);
+    for (QPushButton* b : {c.Filtrele, c.Tamam, c.Vazgec}) alt->addWidget(b);
+    Ana->addLayout(alt);
+    eylem(Form, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), Filtrele);
+    eylem(Form, "Tamam", "Tamam", QKeySequence(Qt::Key_Return), Tamam);
+    eylem(Form, "Kapat", "Vazgeç", QKeySequence(Qt::Key_Escape), Vazgec);
+    QObject::connect(c.Filtrele, &QPushButton::clicked, Form, sinirda(Filtrele));
+    QObject::connect(c.Tamam, &QPushButton::clicked, Form, sinirda(Tamam));
+    QObject::connect(c.Vazgec, &QPushButton::clicked, Form, sinirda(Vazgec));
+    QObject::connect(Grid, &QAbstractItemView::doubleClicked, Form, sinirda(Tamam));
+    QObject::connect(c.KayitSayisi, &QPushButton::clicked, Form, sinirda([Veri, d = c.Durum] {
+                         if (db::DataSet* v = Veri(); v && v->active()) d->setText(QString::number(v->recordCount()));
+                     }));
+    return c;
 }
 
 void ozelRaporKosulu(TListeFormF& Liste) {

@@ -10,11 +10,13 @@
 class QAction;
 class QDate;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 class TJvCalcEdit;
 class QToolButton;
+class QVBoxLayout;
 class TListeFormF;
 class TZTRXDBGrid;
 class TZtAdQuery;
@@ -76,6 +78,15 @@ bool siraliGit(db::DataSet& Liste, int Yon);
 // from it (on the form's own choice file); Hazirla runs at the event
 // boundary when the button is pressed, before the menu opens.
 void yazdirmaDugmesi(QToolButton* Dugme, std::function<void()> Hazirla);
+// The bottom bar of a search picker, added to Ana: "Kayıt Sayısı ?" writing the
+// record count of Veri into its label, and Filtrele (F2), Tamam (Enter, also a
+// double click on Grid) and Vazgeç (Esc) as buttons and form actions.
+struct AramaCubugu {
+    QPushButton *KayitSayisi, *Filtrele, *Tamam, *Vazgec;
+    QLabel* Durum;
+};
+AramaCubugu aramaCubugu(QWidget* Form, QVBoxLayout* Ana, TZTRXDBGrid* Grid, std::function<db::DataSet*()> Veri,
+                        std::function<void()> Filtrele, std::function<void()> Tamam, std::function<void()> Vazgec);
 // After the list's FormHazirla: its "Özel Rapor" on while the layout printer
 // is registered.
 void ozelRaporKosulu(TListeFormF& Liste);
