@@ -223,7 +223,21 @@ bool TD_Irsaliye::CariStokHrAktar() {
     // 7. the previous stock movements
     TZtAdQuery &st = D_Stok->Stok_Ds, &shr = D_Stok->StokHr_Ds;
     const bool stokIsle = bir(h, "STOKHR_ISLE");
-    fatura::listeyleAc(st, QStringLiteral("SELECT * FROM STOK"), QStringLiteral("BLSTKODU"), IrsSListST, false);
+    // the cards in blocks of the lines' keys, opened as the lines reach them:
+    // one statement prepared once, and the engine tests each row against a
+    // short list (with all keys in one list it tests each against all)
+    constexpr int kKartBlogu = 25;
+    QHash<double, int> kartSirasi, listeSirasi;
+    for (int i = 0; i < IrsSListST.size(); ++i) listeSirasi.insert(IrsSListST[i].toDouble(), i);
+    auto kartBlogunuAc = [&](int bas) {
+        QStringList blok = IrsSListST.mid(bas, kKartBlogu);
+        while (!blok.isEmpty() && blok.size() < kKartBlogu) blok << blok.last();
+        fatura::listeyleAc(st, QStringLiteral("SELECT * FROM STOK"), QStringLiteral("BLSTKODU"), blok, false);
+        kartSirasi.clear();
+        const int kartAlani = F(st, "BLSTKODU").index();
+        for (int i = st.recordCount() - 1; i >= 0; --i) kartSirasi.insert(st.valueAt(i, kartAlani).toDouble(), i);
+    };
+    kartBlogunuAc(0);
     fatura::listeyleAc(shr, QStringLiteral("SELECT * FROM STOKHR"), QStringLiteral("BLSHKODU"), IrsSListSH, true);
     const QVariant k0 = F(h, "BLIRKODU").value();
     if (duzenleme && !IrsSListSH.isEmpty()) {
@@ -255,9 +269,6 @@ bool TD_Irsaliye::CariStokHrAktar() {
     // the keys of the lines and of their stock movements in one draw each
     const GenIdBlogu satirAnahtarlari(D_Genel->NewKodu_SQL, QStringLiteral("IRSALIYEHR_GEN"), IrsaliyeHr_T.recordCount());
     const GenIdBlogu stokAnahtarlari(D_Genel->NewKodu_SQL, QStringLiteral("STOKHR_GEN"), stokSatiri);
-    QHash<double, int> kartSirasi;
-    const int kartAlani = F(st, "BLSTKODU").index();
-    for (int i = st.recordCount() - 1; i >= 0; --i) kartSirasi.insert(st.valueAt(i, kartAlani).toDouble(), i);
     // what IRSALIYEHR takes of a line: the same-named writable fields but the key
     std::vector<std::pair<db::Field*, const db::Field*>> satirAlanlari;
     for (int i = 0; i < IrsaliyeHr_T.fieldCount(); ++i) {
@@ -287,7 +298,11 @@ bool TD_Irsaliye::CariStokHrAktar() {
             {
                 Bayrak la(LocateAktif, true);
                 const double kod = sayi(l, "BLSTKODU");
-                const auto it = kartSirasi.constFind(kod);
+                auto it = kartSirasi.constFind(kod);
+                if (it == kartSirasi.cend() && listeSirasi.contains(kod)) {
+                    kartBlogunuAc(listeSirasi.value(kod));
+                    it = kartSirasi.constFind(kod);
+                }
                 if (it != kartSirasi.cend()) st.setRecNo(*it + 1);
                 else st.locate(QStringLiteral("BLSTKODU"), kod);
             }

@@ -74,6 +74,33 @@ TEST_F(IrsaliyeKayit, AnOutgoingNoteWritesItsSixTablesAndPostsStockAndAccountInO
     EXPECT_EQ(irs->Seri_T.recordCount(), 1);
 }
 
+TEST_F(IrsaliyeKayit, EveryStockMovementTakesItsOwnCardOverManyLinesAndRepeatedCards) {
+    // more cards than one read of the save brings, one of them again at the end
+    // and one twice in a row: each movement carries its own card's special code
+    std::vector<double> kartlar;
+    for (int i = 1; i <= 60; ++i) {
+        kartlar.push_back(stokKarti(QStringLiteral("K%1").arg(i), QStringLiteral("Kart %1").arg(i)));
+        calistir(QStringLiteral("UPDATE STOK SET OZEL_KODU = ? WHERE BLSTKODU = ?"), {QStringLiteral("OK%1").arg(i), kartlar.back()});
+    }
+    yeni(false, c);
+    f(h(), "IRSALIYE_NO").setValue(QStringLiteral("I-60"));
+    for (double k : kartlar) satir(k, 1, 10);
+    satir(kartlar[1], 2, 10);
+    satir(kartlar[59], 3, 10);
+    satir(kartlar[59], 4, 10);
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(kalici("STOKHR"), 63);
+    EXPECT_EQ(kaliciDeger("SELECT COUNT(*) FROM STOKHR H JOIN STOK S ON S.BLSTKODU = H.BLSTKODU "
+                          "WHERE H.STOZELKOD = S.OZEL_KODU AND H.STOKKODU = S.STOKKODU")
+                  .toInt(),
+              63);
+    EXPECT_EQ(kaliciDeger("SELECT CAST(SUM(KPB_CMIK) AS INTEGER) FROM STOKHR WHERE STOKKODU = 'K60'").toInt(), 8);
+    EXPECT_EQ(kaliciDeger("SELECT COUNT(*) FROM IRSALIYEHR I JOIN STOKHR H ON H.BLSHKODU = I.BLSHKODU "
+                          "WHERE H.BLSTKODU = I.BLSTKODU")
+                  .toInt(),
+              63);
+}
+
 TEST_F(IrsaliyeKayit, AnIncomingNoteIsCreditAndIncomingStock) {
     yeni(true, c);
     f(h(), "IRSALIYE_NO").setValue(QStringLiteral("G-1"));
