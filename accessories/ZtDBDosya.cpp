@@ -190,6 +190,18 @@ bool TZtDBResDosya::ResimOku3(const QString& BagKodu, QObject* Image, const QStr
     return false;
 }
 
+QImage TZtDBResDosya::ResimAl(qint64 BlKodu) {
+    QObject resim;
+    ResimOku2(BlKodu, &resim);
+    return resim.property("Picture").value<QImage>();
+}
+
+QImage TZtDBResDosya::ResimAl(const QString& BagKodu, const QStringList& Uzantilar) {
+    QObject resim;
+    ResimOku3(BagKodu, &resim, Uzantilar);
+    return resim.property("Picture").value<QImage>();
+}
+
 bool TZtDBResDosya::FiltreKonumlan(const QString& BagKodu) {
     if (!conn_->Connected()) return false;
     filtre_->close();

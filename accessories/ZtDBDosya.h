@@ -63,6 +63,8 @@ public:
     bool DosyaKaydet(const QString& Ad, const QString& Hedef) override;
     QStringList Dosyalar() override;
     bool KayitFormu(const QString& Baslik, const QString& BaglantiKodu, QString& Secilen) override;
+    QImage ResimAl(qint64 BlKodu) override;
+    QImage ResimAl(const QString& BagKodu, const QStringList& Uzantilar) override;
 
     // The statement of the record query, as the form leaves it.
     static QString KayitSQL();

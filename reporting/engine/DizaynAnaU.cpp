@@ -271,6 +271,43 @@ void TZtRapor::SetAllDbDosya(const std::vector<IDBDosyaDeposu*>& Stores, const Q
     ZtDbDosyaAllName = Names;
 }
 
+bool TZtRapor::CompileScript(const QString& ScriptStr) {
+    if (!ScriptCompile) return true;
+    return FScript && FScript->CompileScript(*this, ScriptStr);
+}
+db::DataSet* TZtRapor::InternalGetDataSet(const QString& DataStr) {
+    return FScript ? FScript->InternalGetDataSet(DataStr) : nullptr;
+}
+db::DataSet* TZtRapor::InternalQuery(const QString& Sql, const QString& ConnectionName) {
+    return FScript ? FScript->InternalQuery(Sql, ConnectionName) : nullptr;
+}
+void TZtRapor::PSScriptCompImport() {
+    if (FScript) FScript->PSScriptCompImport();
+}
+void TZtRapor::PSScriptExecImport() {
+    if (FScript) FScript->PSScriptExecImport();
+}
+void TZtRapor::PSScriptCompile() {
+    if (FScript) FScript->PSScriptCompile();
+}
+void TZtRapor::PSScriptExecute() {
+    if (FScript) FScript->PSScriptExecute();
+}
+db::DataSet* TZtRapor::DynamicDatasetAdd(const QString& ADb, const QString& AName, const QString& ASql,
+                                         const QString& AMasterTable) {
+    return FScript ? FScript->DynamicDatasetAdd(*this, ADb, AName, ASql, AMasterTable) : nullptr;
+}
+db::DataSet* TZtRapor::DynamicDatasetOpen(const QString& ADb, const QString& AName, const QString& ASql,
+                                          const QString& AMasterTable) {
+    return FScript ? FScript->DynamicDatasetOpen(*this, ADb, AName, ASql, AMasterTable) : nullptr;
+}
+db::DataSet* TZtRapor::DynamicDatasetFind(const QString& AName) {
+    return FScript ? FScript->DynamicDatasetFind(AName) : nullptr;
+}
+void TZtRapor::DynamicDatasetListClear() {
+    if (FScript) FScript->DynamicDatasetListClear();
+}
+
 void TZtRapor::DoGetDataSet(const QString& DataStr, db::DataSet*& Gdataset) {
     if (OnGetDataSet) OnGetDataSet(*this, DataStr, Gdataset);
     if (!Gdataset && FScript) Gdataset = FScript->DynamicDatasetFind(DataStr);

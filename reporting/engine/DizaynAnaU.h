@@ -138,6 +138,22 @@ public:
 
     // The report-script engine; null while none is registered.
     IRaporBetik* PSScript() const { return FScript.get(); }
+    // ---- report scripts and dynamic datasets, through the script engine.
+    // Without one no script runs (CompileScript false unless ScriptCompile is
+    // off) and there are no dynamic datasets (null).
+    bool CompileScript(const QString& ScriptStr);
+    db::DataSet* InternalGetDataSet(const QString& DataStr);
+    db::DataSet* InternalQuery(const QString& Sql, const QString& ConnectionName);
+    void PSScriptCompImport();
+    void PSScriptExecImport();
+    void PSScriptCompile();
+    void PSScriptExecute();
+    db::DataSet* DynamicDatasetAdd(const QString& ADb, const QString& AName, const QString& ASql,
+                                   const QString& AMasterTable);
+    db::DataSet* DynamicDatasetOpen(const QString& ADb, const QString& AName, const QString& ASql,
+                                    const QString& AMasterTable);
+    db::DataSet* DynamicDatasetFind(const QString& AName);
+    void DynamicDatasetListClear();
 
     // The lock that serialises the runs reaching a printer or a file.
     std::recursive_mutex& PrintLock() { return FPrintCriticalSection; }

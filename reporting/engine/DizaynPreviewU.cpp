@@ -15,6 +15,8 @@
 #include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/RaporIfade.h"
 #include "reporting/engine/RaporListesi.h"
+#include "reporting/engine/RaporXls.h"
+#include "reporting/engine/ZtQrLabel.h"
 
 #include <QDir>
 #include <QFile>
@@ -507,7 +509,8 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
                 {QStringLiteral("Metin"), QStringLiteral("Metin (*.txt)"), [&](const QString& f) { report::SaveTextLines(pages_, f); }},
                 {QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), [&](const QString& f) { report::SaveCsvLines(pages_, f); }},
                 {QStringLiteral("XML"), QStringLiteral("XML (*.xml)"), [&](const QString& f) { report::SaveXml(pages_, f, title); }},
-                {QStringLiteral("RTF"), QStringLiteral("RTF (*.rtf)"), [&](const QString& f) { report::SaveRtf(pages_, f); }}};
+                {QStringLiteral("RTF"), QStringLiteral("RTF (*.rtf)"), [&](const QString& f) { report::SaveRtf(pages_, f); }},
+                {QStringLiteral("XLS"), QStringLiteral("Excel Dosyalari (*.xls)"), [&](const QString& f) { XlsKaydet(pages_, f); }}};
             QList<report::PreviewAction> actions;
             for (const auto& [text, filter, save] : forms)
                 actions << report::PreviewAction{text, [this, comp, filter, save](QWidget* dlg) {
@@ -696,6 +699,8 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
                            qr.GetDouble(QStringLiteral("Page.RightMargin")),
                            qr.GetDouble(QStringLiteral("Page.BottomMargin")));
     r->PrintIfEmpty = qr.GetBool(QStringLiteral("PrintIfEmpty"));
+    r->Columns = std::max(1, qr.GetInt(QStringLiteral("Page.Columns")));
+    r->ColumnSpacing = std::max(0.0, qr.GetDouble(QStringLiteral("Page.ColumnSpace")));
     if (db::DataSet* d = dataOf(qr)) r->Data = rows(d);
     std::map<QString, report::Band*> bands;
     for (const auto& b : qr.Children())
@@ -817,6 +822,16 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
     } else if (cls == QLatin1String("TQRImage")) {
         it.Kind = report::ItemKind::Picture;
         it.Image.loadFromData(QByteArray::fromBase64(c.Get(QStringLiteral("Picture")).toLatin1()));
+    } else if (cls == QLatin1String("TQRDBImage")) {
+        // the picture the row's field holds
+        it.Kind = report::ItemKind::Picture;
+        if (d) {
+            const QString field = c.Get(QStringLiteral("DataField"));
+            it.BeforePrint = [d, field](report::ReportItem& item, QString&, bool&) {
+                db::Field* f = d->active() && !d->eof() ? d->findField(field) : nullptr;
+                item.Image = f && !f->isNull() ? QImage::fromData(f->asBytes()) : QImage();
+            };
+        }
     } else if (cls == QLatin1String("TStBarCode") || cls == QLatin1String("TStDbBarCode")) {
         it.Kind = report::ItemKind::Barcode;
         it.Symbology = symbology(c.Get(QStringLiteral("BarCodeType")));
@@ -848,8 +863,11 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
             it.Data = rows(d);
         }
     } else {
-        return; // classes the page engine does not print (text-mode cells, the script memo, images from a store)
+        return; // classes the page engine does not print (text-mode cells, the script memo)
     }
+    if (it.Kind == report::ItemKind::Picture &&
+        (band.Kind == report::BandKind::Detail || band.Kind == report::BandKind::SubDetail))
+        QrImageBag(c, it);
     if (c.Has(QStringLiteral("Escapment"))) it.Angle = c.GetDouble(QStringLiteral("Escapment")) / 10.0;
     const bool label = it.Kind == report::ItemKind::Label || it.Kind == report::ItemKind::DataText ||
                        it.Kind == report::ItemKind::Computed;
@@ -886,7 +904,88 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
             if (hide) print = false;
         };
     }
+    if (cls == QLatin1String("TZtQrLabel") || cls == QLatin1String("TZtQrDBText")) {
+        // the text starts where its direction and alignment put it, turned by the escapement
+        const TZtLabelDir dir = LabelDir(c.Get(QStringLiteral("Direction")));
+        const TZtLabelAlign align = LabelAlign(c.Get(QStringLiteral("Alignment")));
+        const int escapment = c.GetInt(QStringLiteral("Escapment"));
+        const bool autoSize = c.GetBool(QStringLiteral("AutoSize")) && c.Get(QStringLiteral("Align")) == QLatin1String("alNone");
+        const QRectF control = it.Rect;
+        it.Alignment = Qt::AlignLeft | Qt::AlignTop;
+        it.WordWrap = false;
+        auto own = it.BeforePrint;
+        it.BeforePrint = [own, dir, align, escapment, autoSize, control](report::ReportItem& item, QString& value,
+                                                                         bool& print) {
+            if (own) own(item, value, print);
+            constexpr double pxPerMm = 96 / 25.4;
+            QFont font(item.Font);
+            font.setPointSizeF(item.PointSize);
+            font.setBold(item.Bold);
+            font.setItalic(item.Italic);
+            font.setUnderline(item.Underline);
+            const QSize extent = YaziBoyu(value, font);
+            QSize size(YuvarlaCift(control.width() * pxPerMm), YuvarlaCift(control.height() * pxPerMm));
+            if (autoSize) size = OtomatikBoyut(dir, extent);
+            const QRectF box = YaziKutusu(YaziNoktasi(dir, align, size, extent), extent, escapment);
+            item.Rect = QRectF(control.topLeft() + box.topLeft() / pxPerMm, box.size() / pxPerMm);
+            item.Angle = escapment / 10.0;
+        };
+    }
     band.add(std::move(it));
+}
+
+void TDizaynPreviewF::QrImageBag(const TRaporNesnesi& c, report::ReportItem& it) {
+    const QString prefix = c.HintDeger(QStringLiteral("DATAPREFIX"));
+    bool ok = false;
+    const int n = c.HintDeger(QStringLiteral("DATADBDOSYA")).trimmed().toInt(&ok);
+    if (prefix.trimmed().isEmpty() || !ok || n < 1) return;
+    QrBagImageVar = true;
+    TZtRapor* comp = FZtRaporComponent;
+    IDBDosyaDeposu* store = comp && n <= int(comp->ZtDbDosyaAllComp.size()) ? comp->ZtDbDosyaAllComp[n - 1] : nullptr;
+    const QString ds = c.HintDeger(QStringLiteral("DATASET")), df = c.HintDeger(QStringLiteral("DATAFIELD"));
+    auto own = it.BeforePrint;
+    it.BeforePrint = [comp, store, prefix, ds, df, own](report::ReportItem& item, QString& value, bool& print) {
+        if (own) own(item, value, print);
+        if (!store) return;
+        auto field = [comp](const QString& name, const QString& fieldName, bool& found) {
+            db::DataSet* d = nullptr;
+            if (comp && !name.isEmpty()) comp->DoGetDataSet(name, d);
+            found = d && d->active() && !d->isEmpty();
+            db::Field* f = found ? d->findField(fieldName) : nullptr;
+            return f ? f->asString() : QString();
+        };
+        if (prefix.startsWith(QLatin1String("BLKODU="))) {
+            // "BLKODU=" and the key, whose GETVALUE(name.field) markers take the row's values;
+            // a row without a key prints no picture (not the one of the row before)
+            QString text = prefix.mid(7);
+            QImage image;
+            for (qsizetype at = 0; (at = text.indexOf(QLatin1String("GETVALUE("), at)) >= 0;) {
+                const qsizetype end = text.indexOf(QLatin1Char(')'), at);
+                if (end < 0) break;
+                const QString marker = text.mid(at + 9, end - at - 9);
+                bool found = false;
+                const QString v = field(marker.section(QLatin1Char('.'), 0, 0), marker.section(QLatin1Char('.'), 1), found);
+                if (!found) {
+                    at = end;
+                    continue;
+                }
+                text.replace(at, end - at + 1, v);
+                at += v.size();
+                bool whole = false;
+                const qlonglong key = text.trimmed().toLongLong(&whole);
+                if (whole && key > 0) image = store->ResimAl(key);
+            }
+            item.Image = image;
+            return;
+        }
+        QString code = prefix;
+        if (!ds.isEmpty() && !df.isEmpty() && code.contains(QLatin1String("%ad"))) {
+            bool found = false;
+            code.replace(QLatin1String("%ad"), field(ds, df, found));
+        }
+        item.Image = store->ResimAl(code, {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                           QStringLiteral(".png"), QStringLiteral(".pneg")});
+    };
 }
 
 void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool first) {

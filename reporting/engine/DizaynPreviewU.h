@@ -46,6 +46,7 @@ public:
     int PrinterIndexYedek = -1;
     std::vector<db::DataSet*> DataSetList;
     bool DynamicSubDetailVar = false;
+    bool QrBagImageVar = false; // a picture control takes its picture from a file store
     int FRecordNumber = 0;
     int FHareketSayisi = 10;
     int FPageCount = 0;
@@ -76,6 +77,9 @@ private:
     void buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands);
     void buildControl(report::PageReport& r, report::Band& band, TRaporNesnesi& c);
     void handlers(report::PageReport& r, TRaporNesnesi& qr, bool first);
+    // Picture binding: a picture of the detail or a sub-detail taken from a
+    // file store by a key or a link code made from the row.
+    void QrImageBag(const TRaporNesnesi& c, report::ReportItem& it);
     QString evaluate(const QString& expr) const;
     DataSetRows* rows(db::DataSet* d);
     db::DataSet* dataOf(const TRaporNesnesi& o) const;

@@ -164,6 +164,8 @@ void TK_YaziciAyarF::showEvent(QShowEvent* e) {
 
 // every way out (Esc, the caption's close) ends here
 void TK_YaziciAyarF::done(int r) {
-    if (FRapor) FRapor->SunucuSistemi = mantiksal(FAyar.StoredValue1(pop3Anahtari));
+    if (FRapor) FRapor->SunucuSistemi = SunucuSistemiAyari(FAyar);
     TZtFormBaseF::done(r);
 }
+
+bool TK_YaziciAyarF::SunucuSistemiAyari(const TZtStorage& Ayar) { return mantiksal(Ayar.StoredValue1(pop3Anahtari)); }

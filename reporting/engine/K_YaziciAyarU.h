@@ -32,6 +32,8 @@ public:
         bool Kopya;
     };
     static const QList<Satir>& Satirlar();
+    // The report mails' route setting of the store ("EMAIL_SUNUCU_SISTEMI").
+    static bool SunucuSistemiAyari(const TZtStorage& Ayar);
 
     TZTFormHeader* ZTFormHeader1;
     QList<QComboBox*> Yazicilar;  // per row, named "ComboPrinterN"

@@ -4,6 +4,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/MailBasligi.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "ui/forms/AcikFormlar.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -26,9 +27,9 @@ namespace rapor {
 
 TMailSorF::TMailSorF(const QString& Storage, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MailSorF"));
-    setWindowTitle(QStringLiteral("E-Posta"));
+    setWindowTitle(QStringLiteral("Mail Adresi"));
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(new QLabel(QStringLiteral("E-Posta Adresi"), this));
+    lay->addWidget(new QLabel(QStringLiteral("Alıcının mail adresini giriniz."), this));
     EditEmail = new QLineEdit(this);
     EditEmail->setObjectName(QStringLiteral("EditEmail"));
     lay->addWidget(EditEmail);
@@ -39,17 +40,17 @@ TMailSorF::TMailSorF(const QString& Storage, QWidget* parent) : QDialog(parent) 
     lay->addWidget(CheckBoxOotlook2010);
     lay->addWidget(chkCheckBoxAlternatifSistem);
     auto* buttons = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnTamam->setDefault(true);
-    BtnVazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
-    BtnVazgec->setObjectName(QStringLiteral("BtnVazgec"));
+    ButtonOK = new QPushButton(QStringLiteral("Tamam"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     buttons->addStretch();
-    buttons->addWidget(BtnTamam);
-    buttons->addWidget(BtnVazgec);
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonCancel);
     lay->addLayout(buttons);
-    connect(BtnTamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnVazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     if (!Storage.isEmpty()) {
         storage_ = new TZtAppIniFileStorage(this);
         storage_->FileName = Storage;
@@ -61,6 +62,12 @@ TMailSorF::TMailSorF(const QString& Storage, QWidget* parent) : QDialog(parent) 
                               QStringLiteral("chkCheckBoxAlternatifSistem.checked")};
         form_->RestoreProps();
     }
+}
+
+void TMailSorF::showEvent(QShowEvent* e) {
+    acikform::Kaydet(this);
+    QDialog::showEvent(e);
+    EditEmail->setFocus();
 }
 
 TMailSorF::~TMailSorF() {

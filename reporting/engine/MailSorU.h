@@ -27,8 +27,11 @@ public:
     QLineEdit* EditEmail;
     QCheckBox* CheckBoxOotlook2010;
     QCheckBox* chkCheckBoxAlternatifSistem;
-    QPushButton* BtnTamam;
-    QPushButton* BtnVazgec;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonCancel;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     TZtAppIniFileStorage* storage_ = nullptr;

@@ -3,9 +3,11 @@
 #include "core/util/TUtils.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporNesnesi.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 namespace rapor {
@@ -62,6 +64,40 @@ void MetinSayfalari::Record(report::PageStore& Store) const {
 
 namespace {
 
+// A value under a display mask of the text-mode engine: numbers by number
+// masks, dates and times (and a time written as text) by date masks, other
+// texts as they are.
+QString maskeli(const db::Field& f, const QString& mask) {
+    const QString text = f.displayText();
+    if (mask.isEmpty() || f.isNull()) return text;
+    if (f.isNumeric()) return db::formatFloat(mask, f.asFloat());
+    switch (f.dataType()) {
+    case db::FieldType::Date:
+    case db::FieldType::Time:
+    case db::FieldType::DateTime:
+    case db::FieldType::Timestamp: return db::formatDateTime(mask, f.asDateTime());
+    default: break;
+    }
+    for (const char* form : {"h:m:s", "h:m", "h:m:s.z"}) {
+        const QTime t = QTime::fromString(text.trimmed(), QLatin1String(form));
+        if (t.isValid()) return db::formatDateTime(mask, QDateTime(QDate(1899, 12, 30), t));
+    }
+    return text;
+}
+
+// The mask of a text-mode label's field: the field's own, a time mask for a
+// time-of-day text in a field named for one, the hint's over both.
+QString etiketMaskesi(const TRaporNesnesi& label, const db::Field& f) {
+    QString mask = f.displayFormat;
+    const QString text = f.displayText();
+    const QString name = f.name().toUpper();
+    if (!text.contains(QLatin1Char('.')) && text.contains(QLatin1Char(':')) &&
+        (name.contains(QLatin1String("SAAT")) || name.contains(QLatin1String("ZAMAN"))))
+        mask = QStringLiteral("hh:mm:ss");
+    const QString hint = label.HintDeger(QStringLiteral("DISPLAYFORMAT"));
+    return hint.isEmpty() ? mask : hint;
+}
+
 struct Builder {
     TRaporNesnesi& rep;
     std::function<db::DataSet*(const QString&)> data;
@@ -70,6 +106,7 @@ struct Builder {
     QStringList page;
     int line = 0, pageNo = 0, record = 0;
     std::map<const TRaporNesnesi*, double> totals;
+    std::map<const TRaporNesnesi*, QString> masks;
 
     TRaporNesnesi* band(const char* type) {
         for (const auto& b : rep.Children())
@@ -103,11 +140,13 @@ struct Builder {
             if (!ds.isEmpty()) d = data(ds);
             db::Field* f = d && d->active() && !d->eof() ? d->findField(df) : nullptr;
             if (cls == QLatin1String("TZRLabel")) {
-                text = f ? f->displayText() : c->Get(QStringLiteral("Caption"));
-                if (f && c->HintDeger(QStringLiteral("DISPLAYFORMAT")).size())
-                    text = QLocale(QLocale::Turkish).toString(f->asFloat(), 'f', 2);
+                text = f ? maskeli(*f, etiketMaskesi(*c, *f)) : c->Get(QStringLiteral("Caption"));
             } else if (cls == QLatin1String("TZRTotalLabel")) {
-                text = f || d ? QLocale(QLocale::Turkish).toString(totals[c.get()], 'f', 2) : c->Get(QStringLiteral("Caption"));
+                // the total takes the mask of its field
+                const QString mask = f ? f->displayFormat : masks[c.get()];
+                text = !(f || d)        ? c->Get(QStringLiteral("Caption"))
+                       : mask.isEmpty() ? QLocale(QLocale::Turkish).toString(totals[c.get()], 'f', 2)
+                                        : db::formatFloat(mask, totals[c.get()]);
             } else if (cls == QLatin1String("TZRSystemLabel")) {
                 const QString k = c->Get(QStringLiteral("DataKind"));
                 text = c->Get(QStringLiteral("Caption")) + (k == QLatin1String("zsdDate") ? QDate::currentDate().toString("dd.MM.yyyy")
@@ -154,8 +193,10 @@ struct Builder {
         for (const auto& c : scope.Children())
             if (c->ClassName() == QLatin1String("TZRTotalLabel"))
                 if (db::DataSet* d = data(c->HintDeger(QStringLiteral("DATASET"))))
-                    if (db::Field* f = d->active() && !d->eof() ? d->findField(c->HintDeger(QStringLiteral("DATAFIELD"))) : nullptr)
+                    if (db::Field* f = d->active() && !d->eof() ? d->findField(c->HintDeger(QStringLiteral("DATAFIELD"))) : nullptr) {
                         totals[c.get()] += f->asFloat();
+                        masks[c.get()] = f->displayFormat;
+                    }
     }
     void run() {
         out.Width = std::max(1, rep.GetInt(QStringLiteral("Width")));
@@ -193,7 +234,7 @@ struct Builder {
 
 MetinSayfalari MetinRaporuHazirla(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data,
                                   const std::function<void(TRaporNesnesi&, QString&)>& Label) {
-    Builder b{Report, Data, Label, {}, {}, 0, 0, 0, {}};
+    Builder b{Report, Data, Label, {}, {}, 0, 0, 0, {}, {}};
     b.run();
     return b.out;
 }

@@ -1,21 +1,16 @@
 #include "reporting/engine/PrintOptU.h"
 
-#include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/RaporNesnesi.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace rapor {
 
-TPrintOptF::TPrintOptF(TZtRapor* Component, QWidget* Parent) : QDialog(Parent) {
-    auto _ = [Component](const QString& s) { return Component ? Component->_(s) : s; };
+TPrintOptF::TPrintOptF(TZtRapor* Component, QWidget* Parent) : TAyarDiyalogu(Component, Parent) {
     auto* main = new QVBoxLayout(this);
     auto* box = new QGroupBox(_(QStringLiteral("Yazdırma Seçenekleri")), this);
     auto* radios = new QVBoxLayout(box);
@@ -29,14 +24,7 @@ TPrintOptF::TPrintOptF(TZtRapor* Component, QWidget* Parent) : QDialog(Parent) {
         radios->addWidget(r);
     }
     main->addWidget(box);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Button1 = new QPushButton(_(QStringLiteral("&Tamam")), this);
-    Button2 = new QPushButton(_(QStringLiteral("&Vazgeç")), this);
-    Button1->setDefault(true);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    main->addLayout(buttons);
+    Dugmeler(*main, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -51,15 +39,6 @@ int TPrintOptF::LabelOption(const TRaporNesnesi& Label) {
     bool ok = false;
     const int option = Label.HintDeger(QStringLiteral("PRINTOPTION")).trimmed().toInt(&ok);
     return ok && option >= 0 && option <= 4 ? option : 4;
-}
-
-void TPrintOptF::showEvent(QShowEvent* e) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w)) {
-            setWindowTitle(m->windowTitle());
-            break;
-        }
-    QDialog::showEvent(e);
 }
 
 } // namespace rapor

@@ -1,16 +1,13 @@
 #pragma once
 // The page rule of a label: on which pages the designer's label prints.
-#include <QDialog>
+#include "reporting/engine/AyarDiyalogu.h"
 
 class QButtonGroup;
 class QPushButton;
 
 namespace rapor {
 
-class TRaporNesnesi;
-class TZtRapor;
-
-class TPrintOptF : public QDialog {
+class TPrintOptF : public TAyarDiyalogu {
     Q_OBJECT
 public:
     explicit TPrintOptF(TZtRapor* Component = nullptr, QWidget* Parent = nullptr);
@@ -24,9 +21,6 @@ public:
     void SetItemIndex(int Index);
     // The option a label's hint holds; "Hiçbiri" (4) when absent or not 0 to 4.
     static int LabelOption(const TRaporNesnesi& Label);
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace rapor

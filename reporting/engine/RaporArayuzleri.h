@@ -5,6 +5,7 @@
 // with its dynamic datasets, the data dictionary editor, the bulk mailer and
 // the store of files kept in the database. While one is unregistered the
 // feature it serves is off and says so; the run goes on where it can.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +22,7 @@ class QWidget;
 namespace rapor {
 
 class TZtRapor;
+class TRaporNesnesi;
 
 // The in-process report designer (one at a time).
 class IRaporDizayner {
@@ -30,6 +32,10 @@ public:
     virtual void Dizayn(TZtRapor& Rapor, const QString& Dosya) = 0;
     // The file of the design being edited; a preview from the designer prints it.
     virtual QString AktifDosya() const = 0;
+    // The report (TQuickRep or TZReport) on the designer's stage; null when none.
+    virtual TRaporNesnesi* AktifRapor() { return nullptr; }
+    // Turns design mode off and on again so that the stage redraws.
+    virtual void TasarimYenile() {}
 };
 
 // The word-processor template designer (one window per program run).
@@ -66,6 +72,14 @@ public:
                                             const QString& ASql, const QString& AMasterTable) = 0;
     virtual db::DataSet* DynamicDatasetFind(const QString& AName) = 0;
     virtual void DynamicDatasetListClear() = 0;
+    // What scripts call as GetDataSet and Query; null where the engine has none.
+    virtual db::DataSet* InternalGetDataSet(const QString& /*DataStr*/) { return nullptr; }
+    virtual db::DataSet* InternalQuery(const QString& /*Sql*/, const QString& /*ConnectionName*/) { return nullptr; }
+    // The engine's own hooks around a compile and a run.
+    virtual void PSScriptCompImport() {}
+    virtual void PSScriptExecImport() {}
+    virtual void PSScriptCompile() {}
+    virtual void PSScriptExecute() {}
 };
 
 // The editor of the report data dictionary (FieldList).
@@ -105,6 +119,11 @@ public:
     virtual bool KayitFormu(const QString& /*Baslik*/, const QString& /*BaglantiKodu*/, QString& /*Secilen*/) {
         return false;
     }
+    // The picture of the stored file with the key; null unless exactly one row has it.
+    virtual QImage ResimAl(qint64 /*BlKodu*/) { return {}; }
+    // The picture of the link code's first stored file with one of the
+    // extensions (".png" ...); null when there is none.
+    virtual QImage ResimAl(const QString& /*BagKodu*/, const QStringList& /*Uzantilar*/) { return {}; }
 };
 
 // The registrations: each a maker, empty while unregistered.

@@ -168,7 +168,8 @@ void RaporSiniflariniKaydet() {
                                           {"Page.TopMargin", "10"},     {"Page.BottomMargin", "10"},
                                           {"Page.LeftMargin", "10"},    {"Page.RightMargin", "10"},
                                           {"ReportTitle", ""},          {"PrintIfEmpty", "True"},
-                                          {"Font.Name", "Arial"},       {"Font.Size", "10"}});
+                                          {"Font.Name", "Arial"},       {"Font.Size", "10"},
+                                          {"Page.Columns", "1"},        {"Page.ColumnSpace", "0"}});
         add("TQRBand", kTemel + QList<OzellikTanimi>{{"BandType", "rbDetail"}, {"Height", "10"}, {"Enabled", "True"},
                                                      {"ForceNewPage", "False"}, {"Color", "clWhite"}});
         add("TQRSubDetail", kTemel + QList<OzellikTanimi>{{"Height", "10"},       {"Master", ""},

@@ -4,6 +4,7 @@
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/RaporListesi.h"
+#include "ui/forms/AcikFormlar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -200,6 +201,7 @@ QString TRaporSecF::_(const QString& s) const { return FZtRaporComponent ? FZtRa
 QString TRaporSecF::varsayilan() const { return _(QStringLiteral("Varsayılan")); }
 
 void TRaporSecF::showEvent(QShowEvent* e) {
+    acikform::Kaydet(this);
     if (!shown_) {
         shown_ = true;
         FormShow();

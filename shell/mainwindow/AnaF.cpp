@@ -37,6 +37,7 @@
 #include "shell/mainwindow/GibGuncelleme.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/K_YaziciAyarU.h"
 #include "shell/services/ZtProjeGenelForm.h"
 #include "core/util/ZtImageList.h"
 #include "ui/forms/K_PGMenuAramaU.h"
@@ -321,6 +322,9 @@ void TAnaF::formCreate() {
     KurAyarIni = &FSAyar;
     ztRapor_ = std::make_unique<rapor::TZtRapor>();
     ZtRapor1 = ztRapor_.get();
+    ZtRapor1->ZtGenel = genel_.get();
+    ZtRapor1->Yazici = &Yazici();
+    ZtRapor1->SunucuSistemi = TK_YaziciAyarF::SunucuSistemiAyari(FSAyar);
     ZtRapor1->OnGetPrinterIndex = ozelrapor::ZtRapor1GetPrinterIndex;
     ZtRapor1->OnGetPrinterCopies = ozelrapor::ZtRapor1GetPrinterCopies;
     ZtRapor1->FieldList = ozelrapor::RaporAlanListesi();

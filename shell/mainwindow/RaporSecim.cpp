@@ -6,8 +6,13 @@
 #include "platform/db/Field.h"
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/FaturaAyarU.h"
+#include "reporting/engine/K_EtiketU.h"
 #include "reporting/engine/K_RaporDosyaSecU.h"
 #include "reporting/engine/K_YaziciAyarU.h"
+#include "reporting/engine/MailSorU.h"
+#include "reporting/engine/PrintOptU.h"
+#include "reporting/engine/RaporSecU.h"
 #include "reporting/engine/prn_etiketU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -323,6 +328,25 @@ void RaporDizinAyarla() {
     }
 }
 
+namespace {
+template <class T>
+T* acikDiyalog() {
+    for (QWidget* w : acikform::Hepsi())
+        if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+template <class T>
+void raporDiyaloguKaydet(const char* Sinif) {
+    hata::FormKaydi k;
+    k.Acik = [] { return acikDiyalog<T>() != nullptr; };
+    k.Kapat = [] {
+        if (T* d = acikDiyalog<T>()) d->close();
+    };
+    hata::FormKaydet(QLatin1String(Sinif), std::move(k));
+}
+} // namespace
+
 void RaporFormlariniKaydet() {
     // the printer settings take the main window's store, report component, caption and placement
     anamenu::FormKaydet(QStringLiteral("TK_YaziciAyarF"),
@@ -345,6 +369,12 @@ void RaporFormlariniKaydet() {
         };
         hata::FormKaydet(ad, std::move(k));
     }
+    // the report engine's dialogs, found among the open forms by their class
+    raporDiyaloguKaydet<rapor::TRaporSecF>("TRaporSecF");
+    raporDiyaloguKaydet<rapor::TPrintOptF>("TPrintOptF");
+    raporDiyaloguKaydet<rapor::TMailSorF>("TMailSorF");
+    raporDiyaloguKaydet<rapor::TK_EtiketF>("TK_EtiketF");
+    raporDiyaloguKaydet<rapor::TFaturaAyarF>("TFaturaAyarF");
 }
 
 } // namespace ozelrapor

@@ -9,7 +9,12 @@
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/K_RaporDosyaSecU.h"
+#include "reporting/engine/FaturaAyarU.h"
+#include "reporting/engine/K_EtiketU.h"
 #include "reporting/engine/K_YaziciAyarU.h"
+#include "reporting/engine/MailSorU.h"
+#include "reporting/engine/PrintOptU.h"
+#include "reporting/engine/RaporSecU.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TextLines.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
@@ -164,6 +169,52 @@ TEST_F(YaziciAyar, TheExceptionHandlerFindsAndClosesTheReportFileChooser) {
     EXPECT_TRUE(yazilan.isEmpty()) << "closed without a choice prints nothing";
     EXPECT_FALSE(hata::FormAcik(QStringLiteral("TK_RaporDosyaSecF")));
     ozelrapor::Kayit() = {};
+}
+
+} // namespace
+
+namespace {
+
+// At start the main window gives its report component the general
+// component, the program's printer and the mail route of Ayar.Ini.
+TEST_F(YaziciAyar, TheMainWindowGivesTheReportComponentItsServicesAndMailRoute) {
+    rapor::TZtRapor& r = *p->Ana->ZtRapor1;
+    EXPECT_EQ(r.ZtGenel, ZtGenel1);
+    EXPECT_EQ(r.Yazici, &p->Ana->Yazici());
+    EXPECT_FALSE(r.SunucuSistemi);
+    p->Ana->FSAyar.SetStoredValue(QStringLiteral("EMAIL_SUNUCU_SISTEMI"), QStringLiteral("True"));
+    p->Ana->FSAyar.SaveValues();
+    p.reset();
+    p = std::make_unique<TProgram>();
+    ProgramOlustur(*p, {QStringLiteral("-sp")});
+    EXPECT_TRUE(p->Ana->ZtRapor1->SunucuSistemi);
+}
+
+// The report engine's dialogs are known to the exception handler: open
+// while they ask, and closed by it like a user's "Vazgeç".
+TEST_F(YaziciAyar, TheExceptionHandlerFindsAndClosesTheEngineDialogs) {
+    rapor::TZtRapor& r = *p->Ana->ZtRapor1;
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
+        {"TRaporSecF", [&] { return std::make_unique<rapor::TRaporSecF>(&r, false); }},
+        {"TPrintOptF", [&] { return std::make_unique<rapor::TPrintOptF>(&r); }},
+        {"TMailSorF", [] { return std::make_unique<rapor::TMailSorF>(QString()); }},
+        {"TK_EtiketF", [&] { return std::make_unique<rapor::TK_EtiketF>(nullptr, &r); }},
+        {"TFaturaAyarF", [&] { return std::make_unique<rapor::TFaturaAyarF>(nullptr, &r); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(hata::FormBul(QLatin1String(name)));
+        std::unique_ptr<QDialog> d = make();
+        EXPECT_FALSE(hata::FormAcik(QLatin1String(name)));
+        bool open = false;
+        testmodal::whenOpen<QDialog>([&](QDialog*) {
+            open = hata::FormAcik(QLatin1String(name));
+            hata::FormKapat(QLatin1String(name));
+        });
+        EXPECT_EQ(d->exec(), QDialog::Rejected);
+        EXPECT_TRUE(open);
+        EXPECT_FALSE(hata::FormAcik(QLatin1String(name)));
+    }
 }
 
 } // namespace

@@ -200,3 +200,72 @@ TEST(BandHandlers, DataDrivenStylesPageBreaksAndHiddenControls) {
     }
     EXPECT_TRUE(yellow);
 }
+
+namespace {
+// A file store of pictures by key and by link code.
+struct PictureStore : IDBDosyaDeposu {
+    std::map<qint64, QImage> byKey;
+    std::map<QString, QImage> byCode;
+    QStringList codes;
+    QStringList extensions;
+    bool FiltreKonumlan(const QString&) override { return false; }
+    bool DosyaKaydet(const QString&, const QString&) override { return false; }
+    QStringList Dosyalar() override { return {}; }
+    QImage ResimAl(qint64 k) override { return byKey.count(k) ? byKey[k] : QImage(); }
+    QImage ResimAl(const QString& code, const QStringList& ext) override {
+        codes << code;
+        extensions = ext;
+        return byCode.count(code) ? byCode[code] : QImage();
+    }
+};
+
+QImage filled(Qt::GlobalColor c) {
+    QImage i(4, 4, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+}
+} // namespace
+
+// Pictures of a detail band from the second file store: by the key the row
+// gives through GETVALUE, and by a link code made with "%ad"; a row without
+// a key or a stored file prints none.
+TEST(BandHandlers, PicturesFromAFileStoreFollowTheRow) {
+    DesignRun run;
+    run.rows.close();
+    run.rows.addField(QStringLiteral("RESIMNO"), db::FieldType::Integer);
+    run.rows.open();
+    run.rows.appendRecord({"A", "", "", false, 5});
+    run.rows.appendRecord({"B", "", "", false, 0});
+    run.rows.appendRecord({"C", "", "", false, 7});
+    PictureStore none, store;
+    store.byKey = {{5, filled(Qt::red)}, {7, filled(Qt::blue)}};
+    store.byCode = {{"STOK_A", filled(Qt::green)}};
+    run.comp.SetAllDbDosya({&none, &store}, {"Bir", "Iki"});
+    Nesneler d;
+    auto qr = obj("TQuickRep", QStringLiteral("Report1"), {{"Hint", "DATASET=SATIR"}});
+    TRaporNesnesi& det = add(*qr, "TQRBand", QStringLiteral("Detay"), {{"BandType", "rbDetail"}, {"Height", "10"}});
+    add(det, "TQRImage", QStringLiteral("Anahtar"),
+        {{"Hint", "DATAPREFIX=BLKODU=GETVALUE(SATIR.RESIMNO)\nDATADBDOSYA=2"}, {"Width", "8"}, {"Height", "8"}});
+    add(det, "TQRImage", QStringLiteral("Kod"),
+        {{"Hint", "DATASET=SATIR\nDATAFIELD=AD\nDATAPREFIX=STOK_%ad\nDATADBDOSYA=2"}, {"Left", "20"}, {"Width", "8"},
+         {"Height", "8"}});
+    add(det, "TQRImage", QStringLiteral("DepoYok"),
+        {{"Hint", "DATAPREFIX=BLKODU=GETVALUE(SATIR.RESIMNO)\nDATADBDOSYA=3"}, {"Left", "40"}, {"Width", "8"},
+         {"Height", "8"}});
+    d.push_back(std::move(qr));
+    TDizaynPreviewF f(&run.comp);
+    run.pages(d, &f);
+    EXPECT_TRUE(f.QrBagImageVar);
+    ASSERT_EQ(f.Pages().count(), 1);
+    QStringList drawn; // "row column colour" of each picture
+    for (const report::DrawOp& o : f.Pages().page(0).ops)
+        if (o.kind == report::DrawOp::Image)
+            drawn << QStringLiteral("%1 %2 %3")
+                         .arg(int(o.rect.top() - 10) / 10)
+                         .arg(int(o.rect.left() - 10) / 20)
+                         .arg(o.image.pixelColor(1, 1).name());
+    EXPECT_EQ(drawn, (QStringList{"0 0 #ff0000", "0 1 #00ff00", "2 0 #0000ff"}));
+    EXPECT_EQ(store.codes, (QStringList{"STOK_A", "STOK_B", "STOK_C"}));
+    EXPECT_EQ(store.extensions, (QStringList{".bmp", ".jpg", ".jpeg", ".png", ".pneg"}));
+    EXPECT_TRUE(none.codes.isEmpty());
+}

@@ -5,6 +5,7 @@
 #include "platform/report/ReportExport.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/RaporXls.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -107,6 +108,22 @@ TEST(Ciktilar, RtfTextCsvAndXmlReadBack) {
     EXPECT_EQ(x.trimmed(), QStringLiteral("2 Şık {süslü} \\ ters"));
 }
 
+// The spreadsheet read by xlrd: a row a line, a cell a text, pages in order.
+TEST(Ciktilar, XlsReadBackByAnIndependentReader) {
+    QTemporaryDir dir;
+    report::PageStore pages;
+    twoPages(pages);
+    const QString file = dir.filePath("r.xls");
+    XlsKaydet(pages, file);
+    const QString out = python(QStringLiteral("import xlrd,json,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                                              "print(json.dumps([s.row_values(i) for i in range(s.nrows)]))"),
+                               file);
+    const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 2) << out.toStdString();
+    EXPECT_EQ(rows[0].toArray().toVariantList(), (QVariantList{kTricky, "1,5"}));
+    EXPECT_EQ(rows[1].toArray().toVariantList(), (QVariantList{QStringLiteral("Şık {süslü} \\ ters"), "2"}));
+}
+
 TEST(Ciktilar, ThePreviewOffersEverySaveForm) {
     QTemporaryDir dir;
     Nesneler d;
@@ -133,7 +150,7 @@ TEST(Ciktilar, ThePreviewOffersEverySaveForm) {
     };
     r.Preview(file);
     report::PreviewHook = nullptr;
-    EXPECT_EQ(offered, (QStringList{"PDF", "Hazır Rapor", "HTML", "Metin", "CSV", "XML", "RTF"}));
+    EXPECT_EQ(offered, (QStringList{"PDF", "Hazır Rapor", "HTML", "Metin", "CSV", "XML", "RTF", "XLS"}));
     const QString html = dir.filePath("o.html");
     r.ExportReport(file, html, QStringLiteral("HTML"));
     QFile h(html);

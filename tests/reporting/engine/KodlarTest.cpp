@@ -8,6 +8,7 @@
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/ZrpDosya.h"
+#include "reporting/engine/ZtQrLabel.h"
 #include "tests/platform/report/PdfText.h"
 
 #include <QImage>
@@ -135,4 +136,82 @@ TEST(Kodlar, RotatedLabelsByTheirInk) {
         ASSERT_FALSE(box.isNull());
         EXPECT_EQ(box.height() > box.width(), k.upright) << box.width() << "x" << box.height();
     }
+}
+
+// The rotated label's text starts where its direction and alignment put it in
+// the control (a 50 mm square at 30, 15 mm on the page), and auto-size makes a
+// vertical label as wide as the text is high.
+TEST(Kodlar, RotatedLabelsStartWhereDirectionAndAlignmentPutThem) {
+    constexpr double pxPerMm = 300 / 25.4;
+    struct Case {
+        const char *direction, *alignment;
+        char edge;  // the control's edge the ink keeps to: l, r, t, b
+        char start; // the edge of the other axis: l, r, t, b
+    };
+    const Case cases[] = {
+        {"fldLeftRight", "taLeftJustify", 't', 'l'}, {"fldLeftRight", "taRightJustify", 't', 'r'},
+        {"fldRightLeft", "taLeftJustify", 't', 'r'}, {"fldRightLeft", "taRightJustify", 't', 'l'},
+        {"fldDownUp", "taLeftJustify", 'l', 'b'},    {"fldDownUp", "taRightJustify", 'l', 't'},
+        {"fldUpDown", "taLeftJustify", 'l', 't'},    {"fldUpDown", "taRightJustify", 'l', 'b'},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.direction) + " " + k.alignment);
+        CodeRun c;
+        auto o = obj("TZtQrLabel", QStringLiteral("Yazi"),
+                     {{"Left", "20"}, {"Top", "5"}, {"Width", "50"}, {"Height", "50"}, {"AutoSize", "False"},
+                      {"Caption", "HHHHHHHH"}, {"Font.Size", "14"}, {"Direction", QString::fromLatin1(k.direction)},
+                      {"Alignment", QString::fromLatin1(k.alignment)}});
+        const QRect px = ink(c.page(std::move(o), QStringLiteral("yon.png")));
+        ASSERT_FALSE(px.isNull());
+        const QRectF mm(px.left() / pxPerMm, px.top() / pxPerMm, px.width() / pxPerMm, px.height() / pxPerMm);
+        const QRectF control(30, 15, 50, 50);
+        EXPECT_TRUE(control.adjusted(-0.5, -0.5, 0.5, 0.5).contains(mm)) << mm.x() << "," << mm.y() << " " << mm.width()
+                                                                           << "x" << mm.height();
+        auto near = [&](char e) {
+            switch (e) {
+            case 'l': return mm.left() - control.left() < 2.5;
+            case 'r': return control.right() - mm.right() < 2.5;
+            case 't': return mm.top() - control.top() < 2.5;
+            default: return control.bottom() - mm.bottom() < 2.5;
+            }
+        };
+        EXPECT_TRUE(near(k.edge)) << k.edge;
+        EXPECT_TRUE(near(k.start)) << k.start;
+        const bool vertical = k.direction == std::string("fldDownUp") || k.direction == std::string("fldUpDown");
+        EXPECT_EQ(mm.height() > mm.width(), vertical);
+    }
+}
+
+TEST(Kodlar, RotatedLabelGeometry) {
+    // the placement table's centred case, auto-size of a vertical text, zoomed fonts halves to even
+    EXPECT_EQ(YaziNoktasi(TZtLabelDir::fldLeftRight, TZtLabelAlign::Center, {20, 10}, {12, 5}), QPoint(4, 0));
+    EXPECT_EQ(YaziNoktasi(TZtLabelDir::fldDownUp, TZtLabelAlign::Center, {10, 41}, {12, 5}), QPoint(0, 26));
+    EXPECT_EQ(YaziNoktasi(TZtLabelDir::fldRightLeft, TZtLabelAlign::Center, {21, 10}, {12, 5}), QPoint(16, 5));
+    EXPECT_EQ(OtomatikBoyut(TZtLabelDir::fldUpDown, {41, 13}), QSize(13, 41));
+    EXPECT_EQ(OtomatikBoyut(TZtLabelDir::fldRightLeft, {41, 13}), QSize(41, 13));
+    const struct {
+        int size, zoom, want;
+    } zoom[] = {{10, 50, 5}, {8, 75, 6}, {9, 50, 4}, {11, 50, 6}, {10, 100, 10}};
+    for (const auto& z : zoom) EXPECT_EQ(ZoomluPunto(z.size, z.zoom), z.want) << z.size << "@" << z.zoom;
+    // a text turned by 90 degrees from (0, 40) covers x 0..cy and y 40-cx..40
+    const QRectF up = YaziKutusu({0, 40}, {30, 10}, 900);
+    EXPECT_NEAR(up.center().x(), 5, 1e-9);
+    EXPECT_NEAR(up.center().y(), 25, 1e-9);
+    EXPECT_EQ(up.size(), QSizeF(10, 30)) << "an upright text's box stands upright";
+    EXPECT_EQ(YaziKutusu({0, 0}, {30, 10}, 450).size(), QSizeF(30, 10));
+}
+
+// Auto-size: a vertical label becomes as wide as its text is high, however
+// wide the design made it.
+TEST(Kodlar, AutoSizeTurnsTheControlForVerticalText) {
+    constexpr double pxPerMm = 300 / 25.4;
+    CodeRun c;
+    auto o = obj("TZtQrLabel", QStringLiteral("Yazi"),
+                 {{"Left", "20"}, {"Top", "5"}, {"Width", "70"}, {"Height", "10"}, {"Caption", "HHHHHHHH"},
+                  {"Font.Size", "14"}, {"Direction", "fldDownUp"}});
+    const QRect px = ink(c.page(std::move(o), QStringLiteral("oto.png")));
+    ASSERT_FALSE(px.isNull());
+    EXPECT_GT(px.height(), 3 * px.width());
+    EXPECT_GT(px.height() / pxPerMm, 10) << "taller than the design's 10 mm";
+    EXPECT_LT(px.left() / pxPerMm - 30, 2);
 }

@@ -113,7 +113,7 @@ struct MailRun {
             EXPECT_EQ(d->EditEmail->text(), QStringLiteral("cari@ornek.com"));
             d->CheckBoxOotlook2010->setChecked(outlook);
             d->chkCheckBoxAlternatifSistem->setChecked(alternative);
-            (ok ? d->BtnTamam : d->BtnVazgec)->click();
+            (ok ? d->ButtonOK : d->ButtonCancel)->click();
         });
         r.EMail(design, QString());
     }

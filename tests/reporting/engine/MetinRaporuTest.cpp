@@ -7,6 +7,7 @@
 #include "platform/report/ReportPage.h"
 #include "tests/reporting/engine/NesneYap.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/ZrpDosya.h"
 
 #include <QFile>
@@ -144,4 +145,52 @@ TEST(MetinRaporu, Inspections) {
     EXPECT_EQ(t.r.GetDetailCount(pf), 0);
     EXPECT_EQ(t.r.GetQrDBImageSize(pf), QSize(40, 30));
     EXPECT_FALSE(t.r.IsFileZReport(t.dir.filePath("yok.zrp")));
+}
+
+// The masks of text-mode labels: the field's own, a time text in a field named
+// for a time, the hint's over both; a total takes its field's mask.
+TEST(MetinRaporu, LabelMasks) {
+    db::MemDataSet rows;
+    rows.addField(QStringLiteral("GIRIS_SAAT"), db::FieldType::String, 10);
+    rows.addField(QStringLiteral("ACIKLAMA"), db::FieldType::String, 10);
+    rows.addField(QStringLiteral("TUTAR"), db::FieldType::Float);
+    rows.addField(QStringLiteral("TARIHI"), db::FieldType::Date);
+    rows.open();
+    rows.findField(QStringLiteral("TUTAR"))->displayFormat = QStringLiteral(",0.000");
+    rows.appendRecord({"9:05", "10:30", 1234.5, QDate(2026, 12, 17)});
+    rows.appendRecord({"", "", 1000.0, QDate(2026, 12, 18)});
+    const struct {
+        const char* field;
+        const char* hint; // DISPLAYFORMAT
+        const char* want;
+    } cases[] = {
+        {"GIRIS_SAAT", "", "09:05:00"},
+        {"ACIKLAMA", "", "10:30"},       // no time by its name
+        {"GIRIS_SAAT", "hh:nn", "09:05"}, // the hint over the time rule
+        {"TUTAR", "", "1.234,500"},
+        {"TUTAR", "0.0", "1234,5"},
+        {"TARIHI", "yyyy-mm-dd", "2026-12-17"},
+    };
+    auto zr = obj("TZReport", QStringLiteral("Z"), {{"Hint", "DATASET=SATIR"}, {"Width", "40"}, {"Height", "20"}});
+    auto det = obj("TZRBand", QStringLiteral("D"), {{"BandType", "zbtPageHeader"}, {"Height", "8"}});
+    int top = 0;
+    for (const auto& c : cases) {
+        QString hint = QStringLiteral("DATASET=SATIR\nDATAFIELD=") + QLatin1String(c.field);
+        if (*c.hint) hint += QStringLiteral("\nDISPLAYFORMAT=") + QLatin1String(c.hint);
+        det->Add(obj("TZRLabel", QStringLiteral("L%1").arg(top), {{"Hint", hint}, {"Top", QString::number(top)}, {"Width", "20"}}));
+        ++top;
+    }
+    zr->Add(std::move(det));
+    auto sum = obj("TZRBand", QStringLiteral("S"), {{"BandType", "zbtSummary"}, {"Height", "1"}});
+    sum->Add(obj("TZRTotalLabel", QStringLiteral("T"), {{"Hint", "DATASET=SATIR\nDATAFIELD=TUTAR"}, {"Width", "20"}}));
+    zr->Add(std::move(sum));
+    auto d = obj("TZRBand", QStringLiteral("DT"), {{"BandType", "zbtDetail"}, {"Height", "1"}});
+    zr->Add(std::move(d));
+    rows.first();
+    const MetinSayfalari p = MetinRaporuHazirla(*zr, [&](const QString& n) -> db::DataSet* {
+        return n == QLatin1String("SATIR") ? &rows : nullptr;
+    });
+    ASSERT_EQ(p.Pages.size(), 1);
+    for (int i = 0; i < top; ++i) EXPECT_EQ(p.Pages[0][i], QLatin1String(cases[i].want)) << i;
+    EXPECT_EQ(p.Pages[0][10], QStringLiteral("2.234,500")) << "the total under its field's mask";
 }

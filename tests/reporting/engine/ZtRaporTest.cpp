@@ -1,5 +1,6 @@
 // The report component: its list-file lookups over stand-in printers, the
 // designers a file goes to (registered or off), form parameters.
+#include "platform/db/MemDataSet.h"
 #include "platform/print/Printers.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/RaporListesi.h"
@@ -207,3 +208,90 @@ TEST(ZtRapor, FormParameters) {
 }
 
 #include "ZtRaporTest.moc"
+
+namespace {
+// A script engine that logs what reaches it and answers with a marker dataset.
+struct LoggingScript : IRaporBetik {
+    QStringList* log;
+    db::DataSet* marker;
+    LoggingScript(QStringList* l, db::DataSet* m) : log(l), marker(m) {}
+    bool CompileScript(TZtRapor&, const QString& s) override {
+        *log << "compile " + s;
+        return s != "bozuk";
+    }
+    bool HasProc(const QString&) const override { return false; }
+    void StartScript() override {}
+    void EndScript() override {}
+    void ReportBeforePrint(report::PageReport*, bool&) override {}
+    db::DataSet* DynamicDatasetAdd(TZtRapor&, const QString& a, const QString& n, const QString& s,
+                                   const QString& m) override {
+        *log << QStringList{"add", a, n, s, m}.join(' ');
+        return marker;
+    }
+    db::DataSet* DynamicDatasetOpen(TZtRapor&, const QString& a, const QString& n, const QString& s,
+                                    const QString& m) override {
+        *log << QStringList{"open", a, n, s, m}.join(' ');
+        return marker;
+    }
+    db::DataSet* DynamicDatasetFind(const QString& n) override {
+        *log << "find " + n;
+        return marker;
+    }
+    void DynamicDatasetListClear() override { *log << "clear"; }
+    db::DataSet* InternalGetDataSet(const QString& n) override {
+        *log << "get " + n;
+        return marker;
+    }
+    db::DataSet* InternalQuery(const QString& s, const QString& c) override {
+        *log << "query " + s + " " + c;
+        return marker;
+    }
+    void PSScriptCompImport() override { *log << "compimport"; }
+    void PSScriptExecImport() override { *log << "execimport"; }
+    void PSScriptCompile() override { *log << "oncompile"; }
+    void PSScriptExecute() override { *log << "onexecute"; }
+};
+} // namespace
+
+// The component's script and dynamic-dataset members reach the registered
+// engine; without one no script runs and no dynamic dataset exists.
+TEST(ZtRapor, ScriptMembersGoThroughTheRegisteredEngine) {
+    db::MemDataSet marker;
+    {
+        TZtRapor bare;
+        EXPECT_FALSE(bare.CompileScript("begin end."));
+        bare.ScriptCompile = false;
+        EXPECT_TRUE(bare.CompileScript("begin end.")) << "compiling switched off counts as done";
+        EXPECT_EQ(bare.DynamicDatasetAdd("1", "A", "SELECT 1", ""), nullptr);
+        EXPECT_EQ(bare.DynamicDatasetOpen("1", "A", "SELECT 1", ""), nullptr);
+        EXPECT_EQ(bare.DynamicDatasetFind("A"), nullptr);
+        EXPECT_EQ(bare.InternalGetDataSet("A"), nullptr);
+        EXPECT_EQ(bare.InternalQuery("SELECT 1", "Lumora_DB"), nullptr);
+        bare.DynamicDatasetListClear();
+        bare.PSScriptCompImport();
+    }
+    QStringList log;
+    Kayit().Betik = [&] { return std::make_unique<LoggingScript>(&log, &marker); };
+    {
+        TZtRapor r;
+        log.clear(); // what the component does on its own at creation
+        EXPECT_TRUE(r.CompileScript("begin end."));
+        EXPECT_FALSE(r.CompileScript("bozuk"));
+        EXPECT_EQ(r.DynamicDatasetAdd("1", "Alt", "SELECT 1", "SIPARIS"), &marker);
+        EXPECT_EQ(r.DynamicDatasetOpen("2", "Alt", "SELECT 2", "SIPARIS"), &marker);
+        EXPECT_EQ(r.DynamicDatasetFind("Alt"), &marker);
+        EXPECT_EQ(r.InternalGetDataSet("CARI"), &marker);
+        EXPECT_EQ(r.InternalQuery("SELECT 3", "Lumora_DB"), &marker);
+        r.PSScriptCompImport();
+        r.PSScriptExecImport();
+        r.PSScriptCompile();
+        r.PSScriptExecute();
+        r.DynamicDatasetListClear();
+        r.ScriptCompile = false;
+        EXPECT_TRUE(r.CompileScript("bozuk"));
+        EXPECT_EQ(log, (QStringList{"compile begin end.", "compile bozuk", "add 1 Alt SELECT 1 SIPARIS",
+                                    "open 2 Alt SELECT 2 SIPARIS", "find Alt", "get CARI", "query SELECT 3 Lumora_DB",
+                                    "compimport", "execimport", "oncompile", "onexecute", "clear"}));
+    }
+    Kayit() = Kayitlar{};
+}
