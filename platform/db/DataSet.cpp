@@ -1079,8 +1079,10 @@ void DataSet::post() {
         }
     }
     const bool inserting = state_ == DataSetState::Insert;
-    // What an afterPost failure returns to.
-    const std::vector<QVariant> typed = buf_;
+    // What an afterPost failure returns to; an insert leaves the buffer as it
+    // was typed, so it is taken over once the record is stored.
+    std::vector<QVariant> typed;
+    if (!inserting) typed = buf_;
     const int oldCur = cur_, oldInsertPos = insertPos_;
     Row* posted = inserting ? nullptr : currentRow();
     const std::vector<QVariant> oldValues = posted ? valuesOf(*posted) : std::vector<QVariant>();
@@ -1130,6 +1132,7 @@ void DataSet::post() {
             throw;
         }
     }
+    if (inserting) typed = std::move(buf_);
     buf_.clear();
     insertPos_ = -1;
     modified_ = false;

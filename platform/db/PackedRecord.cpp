@@ -89,7 +89,8 @@ void PackedRecord::unpack(std::vector<QVariant>& out) const {
 }
 
 void PackedRecord::pack(const std::vector<QVariant>& values) {
-    RecordPacker p;
+    // one packer per thread keeps its buffers from record to record
+    thread_local RecordPacker p;
     p.begin(int(values.size()));
     for (size_t i = 0; i < values.size(); ++i) p.setVariant(int(i), values[i]);
     p.finish(*this);

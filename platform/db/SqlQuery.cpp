@@ -317,8 +317,10 @@ void SqlQuery::resolveUpdateInfo() {
     insertSql_.clear();
     for (int i = 0; i < fieldCount(); ++i) {
         Field& f = field(i);
-        const QString col = f.origin.section('.', 1);
-        const bool ofTable = !f.origin.isEmpty() && f.origin.section('.', 0, 0) == resolvedTable_;
+        // origin is "TABLE.COLUMN"
+        const qsizetype dot = f.origin.indexOf(QLatin1Char('.'));
+        const QString col = dot < 0 ? QString() : f.origin.mid(dot + 1);
+        const bool ofTable = !f.origin.isEmpty() && QStringView(f.origin).left(dot < 0 ? f.origin.size() : dot) == resolvedTable_;
         if (!keyFields.trimmed().isEmpty()) f.inKey = keys.contains(f.name(), Qt::CaseInsensitive);
         else if (!marked) f.inKey = ofTable && keys.contains(col);
         // The fields a post writes: data fields read from the update table.

@@ -6,6 +6,7 @@
 
 #include <ibase.h>
 #include <QDateTime>
+#include <QHash>
 #include <atomic>
 #include <cstring>
 
@@ -189,6 +190,8 @@ struct Statement::Impl {
     std::vector<Shape> shapes;             // what `in` was built for
     std::vector<QVariant> params;
     std::vector<ColumnInfo> columns;
+    // the first column of each case-folded alias, made on the first look-up
+    QHash<QString, int> byAlias;
     unsigned type = 0;
     fb::Status st;  // reused by execute and fetch
 
@@ -216,6 +219,7 @@ struct Statement::Impl {
         declaredTypes.clear();
         shapes.clear();
         columns.clear();
+        byAlias.clear();
         params.clear();
     }
 };
@@ -246,9 +250,17 @@ bool Statement::isSelect() const {
 }
 
 int Statement::columnIndex(const QString& name) const {
-    for (size_t i = 0; i < d_->columns.size(); ++i)
-        if (d_->columns[i].alias.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-    return -1;
+    const std::vector<ColumnInfo>& cs = d_->columns;
+    if (cs.size() <= 8) {
+        for (size_t i = 0; i < cs.size(); ++i)
+            if (cs[i].alias.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        return -1;
+    }
+    // a dataset opening over many columns asks for each of them
+    QHash<QString, int>& by = d_->byAlias;
+    if (by.isEmpty())
+        for (size_t i = cs.size(); i-- > 0;) by.insert(cs[i].alias.toCaseFolded(), static_cast<int>(i));  // the first stays
+    return by.value(name.toCaseFolded(), -1);
 }
 
 void Statement::prepare(const QString& sql, bool parseNames) {

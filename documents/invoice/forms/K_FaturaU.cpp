@@ -710,7 +710,9 @@ void TK_FaturaF::KopyalaExecute() {
         belgef::kutu(T("Kopyalanacak Kaydı seçmelisiniz!.."), "Bilgi", 0x40);
 }
 
-void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+// Only the cells wait for the load: the grid's frame, headers and the panels
+// behind it need no repaint when updates come back.
+void TK_FaturaF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
 
 QString TK_FaturaF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 

@@ -172,3 +172,22 @@ TEST_F(DbTest, TwoProcessesWorkOnOneDatabase) {
     DB_VERIFY(conn->execute("INSERT INTO IKI_SUREC (KIM) VALUES ('son')"));
     conn->defaultTransaction().commit();
 }
+
+// Short and long column lists, duplicate aliases, any case, and a second
+// statement prepared on the same object.
+TEST_F(DbTest, ColumnIndexFindsTheFirstColumnOfANameInAnyCase) {
+    db::Statement s(*conn, &conn->defaultTransaction());
+    s.prepare("SELECT 1 A, 2 b, 3 A FROM RDB$DATABASE");
+    EXPECT_EQ(s.columnIndex("a"), 0);
+    EXPECT_EQ(s.columnIndex("B"), 1);
+    EXPECT_EQ(s.columnIndex("C"), -1);
+    s.prepare("SELECT 1 C1, 2 C2, 3 C3, 4 C4, 5 C5, 6 C6, 7 C7, 8 C8, 9 Kod, 10 c3, 11 \"kod\" FROM RDB$DATABASE");
+    EXPECT_EQ(s.columnIndex("C1"), 0);
+    EXPECT_EQ(s.columnIndex("c3"), 2) << "the first of two alike";
+    EXPECT_EQ(s.columnIndex("KOD"), 8);
+    EXPECT_EQ(s.columnIndex("kod"), 8);
+    EXPECT_EQ(s.columnIndex("A"), -1) << "the earlier statement's columns are gone";
+    s.prepare("SELECT 1 X1, 2 X2, 3 X3, 4 X4, 5 X5, 6 X6, 7 X7, 8 X8, 9 X9 FROM RDB$DATABASE");
+    EXPECT_EQ(s.columnIndex("x9"), 8);
+    EXPECT_EQ(s.columnIndex("C1"), -1);
+}

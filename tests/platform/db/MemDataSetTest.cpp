@@ -628,6 +628,8 @@ TEST_F(MemTest, ANewRecordIsChangedOnlyByWritesAfterItsDefaults) {
     EXPECT_THROW(ds.post(), Error);
     EXPECT_EQ(ds.state(), DataSetState::Insert);
     EXPECT_TRUE(ds.changedSinceInsert()) << "the typed record is back";
+    EXPECT_EQ(ds.fieldByName("KOD").asInteger(), 4);
+    EXPECT_EQ(ds.fieldByName("ADI").asString(), "Yeni");
     hata = false;
     ds.post();
     EXPECT_FALSE(ds.changedSinceInsert());
