@@ -24,11 +24,14 @@ QStringList read(const QString& fileName, bool* ok) {
     return opened ? split(f.readAll()) : QStringList();
 }
 
+// Unbuffered, so that a write failing midway (a full disk) shows in what
+// write() returns: a buffered one fails at commit's flush, which QSaveFile
+// does not notice, and the cut file takes the old one's place.
 void write(const QString& fileName, const QStringList& lines, bool bom) {
     QByteArray data = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& l : lines) data += l.toUtf8() + "\r\n";
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(fileName, f.errorString()).toStdString());
 }
 
@@ -47,7 +50,7 @@ void writeAnsi(const QString& fileName, const QStringList& lines) {
     QByteArray data;
     for (const QString& l : lines) data += (enc.isValid() ? QByteArray(enc(l)) : l.toLatin1()) + "\r\n";
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(
             QStringLiteral("%1 dosyası yazılamadı: %2").arg(fileName, f.errorString()).toUtf8().toStdString());
 }
