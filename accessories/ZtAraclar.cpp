@@ -63,7 +63,7 @@ void TZtAraclar::AraclarYukle() {
     dosyaOku(TnmFileName, false);
     auto girdi = [this](const QString& Ad, const TAraclarItem& it, int No, const QString& Baslik,
                         const QString& Ipucu) {
-        auto* a = new QAction(Baslik, FMenuItem);
+        auto* a = new TAraclarMenuItem(Baslik, FMenuItem);
         a->setObjectName(Ad);
         a->setToolTip(Ipucu);
         a->setStatusTip(Ipucu);

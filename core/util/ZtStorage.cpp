@@ -62,16 +62,22 @@ int TStoredValues::IndexOf(const QString& Name) const {
 
 // ---- TZtIniLines ----
 
-bool TZtIniLines::Load(const QString& fileName) {
+bool TZtIniLines::load(const QString& fileName, bool ansi) {
     lines_.clear();
     if (!QFile::exists(fileName)) return false;
     bool ok = false;
-    lines_ = textlines::read(fileName, &ok);
+    lines_ = ansi ? textlines::readAnsi(fileName, &ok) : textlines::read(fileName, &ok);
     if (!ok) fileError(QStringLiteral("Cannot open file"), fileName, QString());
     return true;
 }
 
+bool TZtIniLines::Load(const QString& fileName) { return load(fileName, false); }
+
+bool TZtIniLines::LoadAnsi(const QString& fileName) { return load(fileName, true); }
+
 void TZtIniLines::Save(const QString& fileName) const { textlines::write(fileName, lines_, true); }
+
+void TZtIniLines::SaveAnsi(const QString& fileName) const { textlines::writeAnsi(fileName, lines_); }
 
 int TZtIniLines::sectionStart(const QString& Section) const {
     for (int i = 0; i < lines_.size(); ++i) {

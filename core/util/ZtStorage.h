@@ -42,6 +42,10 @@ class TZtIniLines {
 public:
     bool Load(const QString& fileName);   // a missing file gives an empty copy
     void Save(const QString& fileName) const;
+    // The same for an INI file in Windows-1254; a failed save leaves the old
+    // file as it was and throws std::runtime_error with a Turkish message.
+    bool LoadAnsi(const QString& fileName);
+    void SaveAnsi(const QString& fileName) const;
     // The value of Key in Section (trimmed), or nullopt-like: found=false.
     QString ReadString(const QString& Section, const QString& Key, bool* found) const;
     void WriteString(const QString& Section, const QString& Key, const QString& Value);
@@ -60,6 +64,7 @@ public:
     void AppendSection(const QString& Section, const QList<QPair<QString, QString>>& Keys);
 
 private:
+    bool load(const QString& fileName, bool ansi);
     int sectionStart(const QString& Section) const; // line index after the header, -1
     int sectionEnd(int start) const;
     QStringList lines_;

@@ -98,6 +98,55 @@ private:
 
 } // namespace
 
+QImage masaustu::ResimHazirla(const QImage& Resim, QSize Alan, TDesktopScaleMode Kip) {
+    if (Resim.isNull()) return {};
+    return Resim.convertToFormat(QImage::Format_ARGB32)
+        .scaled(Alan, Kip == smStrect ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void masaustu::ResimCiz(QPainter& p, const QRect& Alan, const QImage& Hazir, TDesktopScaleMode Kip) {
+    if (Hazir.isNull()) return;
+    if (Kip == smStrect) {
+        p.drawImage(Alan, Hazir);
+        return;
+    }
+    p.fillRect(Alan, Qt::black);
+    const QSize s = Hazir.size().scaled(Alan.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(Alan.topLeft() + QPoint((Alan.width() - s.width()) / 2, (Alan.height() - s.height()) / 2), s), Hazir);
+}
+
+QWidget* masaustu::YondekiEnYakin(const QList<QWidget*>& Ogeler, const QWidget* Odak, int Tus) {
+    QWidget* en = nullptr;
+    int enUzak = 0;
+    for (QWidget* i : Ogeler) {
+        if (i == Odak) continue;
+        const bool aday = (Tus == Qt::Key_Down && i->y() > Odak->y()) || (Tus == Qt::Key_Up && i->y() < Odak->y()) ||
+                          (Tus == Qt::Key_Right && i->x() > Odak->x()) || (Tus == Qt::Key_Left && i->x() < Odak->x());
+        if (!aday) continue;
+        const int uzak = (std::abs(i->y() - Odak->y()) + std::abs(i->x() - Odak->x())) / 2;
+        if (!en || uzak < enUzak) en = i, enUzak = uzak;
+    }
+    return en;
+}
+
+void masaustu::SurukleBaslat(QWidget* Oge, QMimeData* Veri, const QPixmap& Resim, const QPoint& HotSpot,
+                             TZtGenelCmp* Genel) {
+    auto* drag = new QDrag(Oge);
+    drag->setMimeData(Veri);
+    if (Resim.isNull()) {
+        if (Genel) Genel->MesajBilgi(QStringLiteral("Dragmage add failed"));
+    } else {
+        drag->setPixmap(Resim);
+        drag->setHotSpot(HotSpot);
+    }
+    drag->exec(Qt::MoveAction);
+}
+
+void masaustu::Yanitla(QDropEvent* e, bool Kabul) {
+    if (Kabul) e->acceptProposedAction();
+    else e->ignore();
+}
+
 const QString TZTAnaMenuDesktop2::MimeItem = QStringLiteral("application/x-lumora-desktop-item");
 const QString TZTAnaMenuDesktop2::MimeFolderEntry = QStringLiteral("application/x-lumora-folder-entry");
 
@@ -177,19 +226,12 @@ void TZTAnaMenuDesktopItem::mouseMoveEvent(QMouseEvent* e) {
     if (!LeftButtonDown || at == desk_->GPoint) return;
     if ((at - desk_->GPoint).manhattanLength() < 2) return;
     LeftButtonDown = false;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(desk_->SurukleVerisi(this, at));
+    QMimeData* veri = desk_->SurukleVerisi(this, at);
     TasimaIsl = true;
     const QPixmap resim = grab();
     TasimaIsl = false;
     update();
-    if (resim.isNull()) {
-        if (desk_->FZtGenel) desk_->FZtGenel->MesajBilgi(QStringLiteral("Dragmage add failed"));
-    } else {
-        drag->setPixmap(resim);
-        drag->setHotSpot(desk_->DragPoint);
-    }
-    drag->exec(Qt::MoveAction);
+    masaustu::SurukleBaslat(this, veri, resim, desk_->DragPoint, desk_->FZtGenel);
 }
 
 void TZTAnaMenuDesktopItem::mouseReleaseEvent(QMouseEvent* e) {
@@ -224,18 +266,15 @@ void TZTAnaMenuDesktopItem::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TZTAnaMenuDesktopItem::dragEnterEvent(QDragEnterEvent* e) {
-    if (desk_->Birak(e->mimeData(), this, e->position().toPoint(), false)) e->acceptProposedAction();
-    else e->ignore();
+    masaustu::Yanitla(e, desk_->Birak(e->mimeData(), this, e->position().toPoint(), false));
 }
 
 void TZTAnaMenuDesktopItem::dragMoveEvent(QDragMoveEvent* e) {
-    if (desk_->Birak(e->mimeData(), this, e->position().toPoint(), false)) e->acceptProposedAction();
-    else e->ignore();
+    masaustu::Yanitla(e, desk_->Birak(e->mimeData(), this, e->position().toPoint(), false));
 }
 
 void TZTAnaMenuDesktopItem::dropEvent(QDropEvent* e) {
-    if (desk_->Birak(e->mimeData(), this, e->position().toPoint(), true)) e->acceptProposedAction();
-    else e->ignore();
+    masaustu::Yanitla(e, desk_->Birak(e->mimeData(), this, e->position().toPoint(), true));
 }
 
 // ---------------------------------------------------------------- the panel form
@@ -655,10 +694,8 @@ void TZTAnaMenuDesktop2::SetBitmap() {
         FBitmap = QImage();
         return;
     }
-    const QSize hedef = viewport()->size().isEmpty() ? FMenuImage.size() : viewport()->size();
-    FBitmap = FMenuImage.convertToFormat(QImage::Format_ARGB32)
-                  .scaled(hedef, FScaleMode == smStrect ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
-                          Qt::SmoothTransformation);
+    FBitmap = masaustu::ResimHazirla(FMenuImage, viewport()->size().isEmpty() ? FMenuImage.size() : viewport()->size(),
+                                     FScaleMode);
     Canvas->update();
 }
 
@@ -960,11 +997,13 @@ QString TZTAnaMenuDesktop2::GetTanim() {
     return QStringLiteral("Ana menü öğelerine kısayollar ve klasörler taşıyan masaüstü menüsü.");
 }
 
-void TZTAnaMenuDesktop2::FirstStartMessage() {
-    if (FZtGenel)
-        FZtGenel->MesajBilgi(FZtGenel->_(QStringLiteral("Kısayolları özelleştirmek için sağ tıklayınız.^MKısayolları "
-                                                         "istediğiniz konuma sürükleyip bırakabilirsiniz.")),
-                             2, this);
+void TZTAnaMenuDesktop2::FirstStartMessage() { IlkAcilisMesaji(FZtGenel, this); }
+
+void TZTAnaMenuDesktop2::IlkAcilisMesaji(TZtGenelCmp* Genel, QWidget* Desktop) {
+    if (Genel)
+        Genel->MesajBilgi(Genel->_(QStringLiteral("Kısayolları özelleştirmek için sağ tıklayınız.^MKısayolları "
+                                                   "istediğiniz konuma sürükleyip bırakabilirsiniz.")),
+                          2, Desktop);
 }
 
 QString TZTAnaMenuDesktop2::GetNewFolderName() {
@@ -1001,15 +1040,7 @@ bool TZTAnaMenuDesktop2::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Paint: {
         if (FBitmap.isNull()) return false;
         QPainter p(Canvas);
-        const QRect alan(-Canvas->pos(), viewport()->size());
-        if (FScaleMode == smStrect) {
-            p.drawImage(alan, FBitmap);
-        } else {
-            p.fillRect(alan, Qt::black);
-            const QSize s = FBitmap.size().scaled(alan.size(), Qt::KeepAspectRatio);
-            p.drawImage(QRect(alan.topLeft() + QPoint((alan.width() - s.width()) / 2, (alan.height() - s.height()) / 2), s),
-                        FBitmap);
-        }
+        masaustu::ResimCiz(p, QRect(-Canvas->pos(), viewport()->size()), FBitmap, FScaleMode);
         return false;
     }
     case QEvent::ContextMenu: {
@@ -1024,14 +1055,12 @@ bool TZTAnaMenuDesktop2::eventFilter(QObject* o, QEvent* e) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* d = static_cast<QDragMoveEvent*>(e);
-        if (Birak(d->mimeData(), nullptr, d->position().toPoint(), false)) d->acceptProposedAction();
-        else d->ignore();
+        masaustu::Yanitla(d, Birak(d->mimeData(), nullptr, d->position().toPoint(), false));
         return true;
     }
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (Birak(d->mimeData(), nullptr, d->position().toPoint(), true)) d->acceptProposedAction();
-        else d->ignore();
+        masaustu::Yanitla(d, Birak(d->mimeData(), nullptr, d->position().toPoint(), true));
         QCoreApplication::processEvents();
         Canvas->update();
         return true;
@@ -1138,17 +1167,10 @@ void TZTAnaMenuDesktop2::TusBasildi(QKeyEvent* e, TZTAnaMenuDesktopItem* Focused
     if (k == Qt::Key_Delete && Focused) return DeleteShortCut(Focused, true);
     if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
         if (!Focused) return;
-        TZTAnaMenuDesktopItem* en = nullptr;
-        int enUzak = 0;
-        for (TZTAnaMenuDesktopItem* i : FItemList) {
-            if (i == Focused || !i->isVisible()) continue;
-            const bool aday = (k == Qt::Key_Down && i->y() > Focused->y()) || (k == Qt::Key_Up && i->y() < Focused->y()) ||
-                              (k == Qt::Key_Right && i->x() > Focused->x()) || (k == Qt::Key_Left && i->x() < Focused->x());
-            if (!aday) continue;
-            const int uzak = (std::abs(i->y() - Focused->y()) + std::abs(i->x() - Focused->x())) / 2;
-            if (!en || uzak < enUzak) en = i, enUzak = uzak;
-        }
-        if (en) en->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> gorunen;
+        for (TZTAnaMenuDesktopItem* i : FItemList)
+            if (i->isVisible()) gorunen << i;
+        if (QWidget* en = masaustu::YondekiEnYakin(gorunen, Focused, k)) en->setFocus(Qt::OtherFocusReason);
         return;
     }
     const QString t = e->text();

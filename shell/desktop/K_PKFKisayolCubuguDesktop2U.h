@@ -21,6 +21,9 @@ class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QPainter;
+class QDropEvent;
+class QPixmap;
 class QPushButton;
 class QSlider;
 class TZtGenelCmp;
@@ -32,6 +35,25 @@ class TZTAnaMenuDesktop2;
 // The kinds of a desktop item (TItemType names the menu search's result kinds).
 enum TDesktopItemType { itMenuItem, itFolder };
 enum TDesktopScaleMode { smStrect, smProportinal };
+
+// What both generations of the desktop share.
+namespace masaustu {
+// The background picture prepared for a client area of size Alan: stretched
+// (smStrect) or the largest size with its proportions that fits.
+QImage ResimHazirla(const QImage& Resim, QSize Alan, TDesktopScaleMode Kip);
+// Draws the prepared picture over Alan: stretched, or centred on black.
+void ResimCiz(QPainter& p, const QRect& Alan, const QImage& Hazir, TDesktopScaleMode Kip);
+// The nearest of Ogeler strictly below (Down), above (Up), right or left of
+// Odak, comparing Top for Up and Down and Left for Left and Right; the
+// distance is (|dTop| + |dLeft|) div 2 and the earlier item wins a tie; null
+// when there is none.
+QWidget* YondekiEnYakin(const QList<QWidget*>& Ogeler, const QWidget* Odak, int Tus);
+// Drags Oge carrying Veri, showing Resim with HotSpot inside it; without a
+// picture it says "Dragmage add failed" and the drag goes on without one.
+void SurukleBaslat(QWidget* Oge, QMimeData* Veri, const QPixmap& Resim, const QPoint& HotSpot, TZtGenelCmp* Genel);
+// Accepts the drag or drop event when Kabul, else refuses it.
+void Yanitla(QDropEvent* e, bool Kabul);
+} // namespace masaustu
 
 // One shortcut: takes the keyboard focus itself, paints a rounded tile.
 class TZTAnaMenuDesktopItem : public QWidget {
@@ -167,6 +189,8 @@ public:
     static QString GetTanim();
     void SetBitmap();
     void FirstStartMessage();
+    // The first-start hint of both desktops, shown at Desktop (message type 2).
+    static void IlkAcilisMesaji(TZtGenelCmp* Genel, QWidget* Desktop);
     void RefreshSize();
     void LoadSettings();
     void SaveSetting();

@@ -3,6 +3,7 @@
 // menu of outside programs, the calculator, the notification popups and the
 // about box. The accessories register one maker; without it the menu items
 // that drive them stay off.
+#include <QAction>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -27,6 +28,13 @@ public:
     virtual void TumNotlariKaydet() = 0;
     // Whether the owner reads as logged off (no alarm fires then).
     std::function<bool()> OturumKapali;
+};
+
+// An entry of the tools menu: the desktop runs it at once, not after the
+// current event as it runs other menu items.
+class TAraclarMenuItem : public QAction {
+public:
+    using QAction::QAction;
 };
 
 // The tools menu (ZtAraclar1): fixed entries and the user's own.
