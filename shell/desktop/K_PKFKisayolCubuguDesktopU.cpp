@@ -413,7 +413,8 @@ QFont TZTAnaMenuDesktop::GetSkinFont(QColor* Renk) const {
 QString TZTAnaMenuDesktop::IsaretKaldir(const QString& MenuCaption) { return TZTAnaMenuDesktop2::IsaretKaldir(MenuCaption); }
 
 void TZTAnaMenuDesktop::ItemKonumSinirAyarla(TZTAnaMenuDesktopItem* Item) {
-    if (!Item) return;
+    // a panel not laid out yet would bring every loaded item to 0, 0
+    if (!Item || size().isEmpty()) return;
     const int x = std::max(0, std::min(Item->x(), width() - Item->width()));
     const int y = std::max(0, std::min(Item->y(), height() - Item->height()));
     Item->move(x, y);
@@ -526,6 +527,7 @@ TK_PKFKisayolCubuguDesktopF::TK_PKFKisayolCubuguDesktopF(QWidget* owner) : QWidg
     v->setContentsMargins(0, 0, 0, 0);
     ZTAnaMenuDesktop1 = new ilkmasaustu::TZTAnaMenuDesktop(this);
     v->addWidget(ZTAnaMenuDesktop1);
+    if (ZtPKF1 && ZtPKF1->ZtGenel) ZtPKF1->ZtGenel->FormBoyutlandirA(this);  // by the display kind
 }
 
 TK_PKFKisayolCubuguDesktopF::~TK_PKFKisayolCubuguDesktopF() {

@@ -143,7 +143,8 @@ public:
     // fuchsia), else white.
     QFont GetSkinFont(QColor* Renk = nullptr) const;
     static QString IsaretKaldir(const QString& MenuCaption);
-    // Keeps the item wholly inside the panel; Left and Top never below 0.
+    // Keeps the item wholly inside the panel; Left and Top never below 0. A
+    // panel without a size yet leaves it where it is.
     void ItemKonumSinirAyarla(TZTAnaMenuDesktopItem* Item);
     // Whether Alan lies inside the panel and meets no item other than Except.
     bool KonumBos(const QRect& Alan, const TZTAnaMenuDesktopItem* Except) const;
@@ -174,8 +175,9 @@ protected:
 
 } // namespace ilkmasaustu
 
-// The host form: never shown. Whoever shows the desktop moves it onto its
-// own panel before SetComponent, since loading keeps items inside its size.
+// The host form: never shown, sized by the general component's display kind.
+// Whoever shows the desktop moves it onto its own panel before SetComponent,
+// since loading keeps items inside its size.
 class TK_PKFKisayolCubuguDesktopF : public QWidget {
     Q_OBJECT
 public:

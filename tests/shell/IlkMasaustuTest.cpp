@@ -296,6 +296,14 @@ TEST_F(IlkMasaustuTest, TheLayoutFileKeepsPositionsAndAFailedSaveKeepsTheOldFile
     const QByteArray yazilan = oku(dosya());
     EXPECT_TRUE(yazilan.startsWith("[Birinci1]\r\nLEFT=30\r\nTOP=40\r\n")) << yazilan.constData();
     EXPECT_TRUE(yazilan.contains("[\xDE" "ube1]\r\nLEFT=200\r\nTOP=100\r\n")) << "Windows-1254";
+    // a desktop left on its host has the host's size, so loading keeps the places
+    {
+        TK_PKFKisayolCubuguDesktopF kendi(p->Ana.get());
+        kendi.SetComponent(p->Ana->ImageList4, QImage(), cubuk, QString(), true);
+        ASSERT_EQ(kendi.ZTAnaMenuDesktop1->ItemCount(), 3);
+        EXPECT_EQ(kendi.ZTAnaMenuDesktop1->Item(1)->pos(), QPoint(200, 100))
+            << kendi.ZTAnaMenuDesktop1->width() << "x" << kendi.ZTAnaMenuDesktop1->height();
+    }
     // a section for no component, an unreadable value, an item the rights hide now
     QFile f(dosya());
     ASSERT_TRUE(f.open(QIODevice::Append));
