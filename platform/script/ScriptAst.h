@@ -98,6 +98,7 @@ struct Engine::Impl {
     std::vector<Value> hostVars;
     QSet<QString> defines;
     QSet<QString> headers;
+    QHash<QString, QStringList> functionHeaders; // function name: its header keys
     QHash<void*, std::weak_ptr<ObjectHandle>> handles;
     std::vector<std::shared_ptr<ObjectHandle>> owned;
     std::vector<RunError> handling; // exceptions being handled (for "raise;")

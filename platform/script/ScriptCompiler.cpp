@@ -978,6 +978,8 @@ struct Compiler::Impl {
             s->value = expression();
             s->value = assignValue(target->type, std::move(s->value), vt);
             s->convert = needsCoerce(target->type, s->value->type);
+            s->variable = dynamic_cast<LocalVar*>(target.get()) || dynamic_cast<GlobalVar*>(target.get()) ||
+                          dynamic_cast<RefVar*>(target.get());
             s->target = std::move(target);
             return s;
         }

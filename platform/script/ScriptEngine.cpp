@@ -36,6 +36,7 @@ void Engine::addFunction(const QString& header, NativeFn fn) {
     auto r = std::make_unique<Routine>();
     r->sig = *sig;
     r->native = std::move(fn);
+    d_->functionHeaders[identUpper(r->sig.name)] << key;
     Symbol& s = d_->symbols[identUpper(r->sig.name)];
     if (s.k != Symbol::Func) s = Symbol{};
     for (const Routine* o : s.routines) {
@@ -50,6 +51,14 @@ void Engine::addFunction(const QString& header, NativeFn fn) {
     s.k = Symbol::Func;
     s.routines.push_back(r.get());
     d_->natives.push_back(std::move(r));
+}
+
+void Engine::removeFunction(const QString& name) {
+    const QString up = identUpper(name);
+    auto it = d_->symbols.find(up);
+    if (it == d_->symbols.end() || it->k != Symbol::Func) return;
+    d_->symbols.erase(it);
+    for (const QString& key : d_->functionHeaders.take(up)) d_->headers.remove(key);
 }
 
 bool Engine::hasFunction(const QString& name) const {

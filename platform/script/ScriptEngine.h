@@ -88,6 +88,9 @@ public:
     Value variable(const QString& name) const;
     const Type* findType(const QString& name) const;
     bool hasFunction(const QString& name) const;
+    // Forgets a registered function (every overload); later compilations do
+    // not know the name. A compiled program keeps what it was bound to.
+    void removeFunction(const QString& name);
     // Everything registered so far, sorted by name.
     std::vector<EngineSymbol> symbols() const;
     // A registration text that does not parse ends the program (a fault of

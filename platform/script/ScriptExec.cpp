@@ -689,6 +689,18 @@ Flow ExprStmt::exec(Frame& f) {
 
 Flow AssignStmt::exec(Frame& f) {
     Value v = value->eval(f);
+    if (variable) {
+        // a number into a variable holding one of its kind: in place
+        Value* r = target->ref(f);
+        if (v.k == VK::Int && r->k == VK::Int && (!convert || (t && t->k == TK::Integer))) {
+            r->i = v.i;
+            return Flow::Normal;
+        }
+        if (v.k == VK::Float && r->k == VK::Float && (!convert || (t && t->k == TK::Float))) {
+            r->f = v.f;
+            return Flow::Normal;
+        }
+    }
     try {
         if (convert) target->assign(f, coerce(v, t));
         else target->assign(f, v);

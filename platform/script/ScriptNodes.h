@@ -181,6 +181,7 @@ struct AssignStmt : Stmt {
     ExprP target, value;
     const Type* t = nullptr;
     bool convert = true;
+    bool variable = false; // the target is a plain variable
     Flow exec(Frame& f) override;
 };
 

@@ -25,6 +25,8 @@ struct ReportItem;
 
 namespace rapor {
 
+class TDizaynPreviewF;
+
 class TZtRapor {
 public:
     using TGetDataSetEvent = std::function<void(TZtRapor& Sender, const QString& DataStr, db::DataSet*& Gdataset)>;
@@ -154,6 +156,8 @@ public:
                                     const QString& AMasterTable);
     db::DataSet* DynamicDatasetFind(const QString& AName);
     void DynamicDatasetListClear();
+    // The run-time report form of the run in progress; null between runs.
+    TDizaynPreviewF* CalisanForm = nullptr;
 
     // The lock that serialises the runs reaching a printer or a file.
     std::recursive_mutex& PrintLock() { return FPrintCriticalSection; }

@@ -130,10 +130,93 @@ struct ControlsOff {
 };
 } // namespace
 
-TDizaynPreviewF::TDizaynPreviewF(TZtRapor* Component) : FZtRaporComponent(Component) {}
+TDizaynPreviewF::TDizaynPreviewF(TZtRapor* Component) : FZtRaporComponent(Component) {
+    if (Component) {
+        previousForm_ = Component->CalisanForm;
+        Component->CalisanForm = this;
+    }
+}
 
 TDizaynPreviewF::~TDizaynPreviewF() {
+    life_.reset();
     if (FZtRaporComponent && FZtRaporComponent->PSScript()) FZtRaporComponent->PSScript()->DynamicDatasetListClear();
+    if (FZtRaporComponent && FZtRaporComponent->CalisanForm == this) FZtRaporComponent->CalisanForm = previousForm_;
+}
+
+TRaporNesnesi* TDizaynPreviewF::NesneBul(const QString& Ad) {
+    if (Ad.trimmed().isEmpty()) return nullptr;
+    TRaporNesnesi* found = nullptr;
+    for (const auto& c : controls_) {
+        c->Walk([&](TRaporNesnesi& o) {
+            if (!found && o.Name.compare(Ad.trimmed(), Qt::CaseInsensitive) == 0) found = &o;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+report::PageReport* TDizaynPreviewF::KurulanRapor(const QString& Ad) {
+    for (const auto& r : reports_)
+        if (r->Name.compare(Ad, Qt::CaseInsensitive) == 0) return r.get();
+    return nullptr;
+}
+
+report::Band* TDizaynPreviewF::KurulanBant(const QString& Ad) {
+    for (const auto& r : reports_)
+        for (const auto& b : r->bands())
+            if (b->Name.compare(Ad, Qt::CaseInsensitive) == 0) return b.get();
+    return nullptr;
+}
+
+report::ReportItem* TDizaynPreviewF::KurulanOge(const QString& Ad) {
+    for (const auto& r : reports_)
+        for (const auto& b : r->bands())
+            for (report::ReportItem& it : b->Items)
+                if (it.Name.compare(Ad, Qt::CaseInsensitive) == 0) return &it;
+    return nullptr;
+}
+
+void TDizaynPreviewF::OgeYenile(TRaporNesnesi& Nesne) {
+    report::ReportItem* it = KurulanOge(Nesne.Name);
+    if (!it) return;
+    for (const auto& r : reports_)
+        for (const auto& b : r->bands()) {
+            if (b->Items.empty() || std::none_of(b->Items.begin(), b->Items.end(), [it](auto& x) { return &x == it; }))
+                continue;
+            report::Band scratch;
+            buildControl(*r, scratch, Nesne);
+            if (scratch.Items.empty()) return;
+            // every field but the print handler, which may be the caller
+            report::ReportItem& n = scratch.Items.front();
+            it->Kind = n.Kind;
+            it->Rect = n.Rect;
+            it->Text = n.Text;
+            it->DataField = n.DataField;
+            it->Data = n.Data;
+            it->Value = std::move(n.Value);
+            it->Sys = n.Sys;
+            it->Shape = n.Shape;
+            it->Font = n.Font;
+            it->PointSize = n.PointSize;
+            it->Bold = n.Bold;
+            it->Italic = n.Italic;
+            it->Underline = n.Underline;
+            it->Alignment = n.Alignment;
+            it->WordWrap = n.WordWrap;
+            it->Elide = n.Elide;
+            it->Color = n.Color;
+            it->Fill = n.Fill;
+            it->PenMm = n.PenMm;
+            it->Angle = n.Angle;
+            it->Image = n.Image;
+            it->Symbology = n.Symbology;
+            it->Module = n.Module;
+            it->ShowText = n.ShowText;
+            it->Stretch = n.Stretch;
+            it->Enabled = n.Enabled;
+            it->Tag = n.Tag;
+            return;
+        }
 }
 
 void TDizaynPreviewF::message(const QString& text) {
@@ -351,6 +434,7 @@ void TDizaynPreviewF::designRun(const QString& file) {
     firstQr_ = firstQr;
     for (const auto& c : controls_)
         if (c->ClassName() == QLatin1String("TQuickRep") && !isTemplate(*c)) build(*c);
+    if (comp && comp->PSScript()) comp->PSScript()->Kuruldu();
     // printer and copies
     PrinterRestore restore{PrinterIndexYedek};
     int index = platform::printers::CurrentIndex(), copies = 1;

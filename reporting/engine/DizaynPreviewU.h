@@ -65,6 +65,16 @@ public:
     static QString DuzHarf(const QString& s);
 
     Nesneler& Kontroller() { return controls_; }
+    // For the report script: the design object of a name (any depth, any
+    // case), and what the run built from it (null before the build).
+    TRaporNesnesi* NesneBul(const QString& Ad);
+    report::PageReport* KurulanRapor(const QString& Ad);
+    report::Band* KurulanBant(const QString& Ad);
+    report::ReportItem* KurulanOge(const QString& Ad);
+    // Builds a built control anew from its design object (a script changed it).
+    void OgeYenile(TRaporNesnesi& Nesne);
+    // Expires when the form goes.
+    std::weak_ptr<void> Omur() const { return life_; }
     // The prepared pages of the last output.
     const report::PageStore& Pages() const { return pages_; }
 
@@ -97,6 +107,8 @@ private:
     double rowHeight_ = 0; // invoice rows, tenths of a millimetre
     bool scriptMessage_ = false, dynamicMessage_ = false;
     report::PageStore pages_;
+    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+    TDizaynPreviewF* previousForm_ = nullptr;
 };
 
 } // namespace rapor

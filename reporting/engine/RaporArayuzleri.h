@@ -80,6 +80,9 @@ public:
     virtual void PSScriptExecImport() {}
     virtual void PSScriptCompile() {}
     virtual void PSScriptExecute() {}
+    // The run-time form has built the pages' bands and controls of the run
+    // (before StartScript): the script's event handlers can be attached.
+    virtual void Kuruldu() {}
 };
 
 // The editor of the report data dictionary (FieldList).

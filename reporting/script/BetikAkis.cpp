@@ -42,6 +42,12 @@ Value yeni(Engine& e, const pscript::ClassDesc& c, std::unique_ptr<Akis> a) {
 
 } // namespace
 
+QIODevice& AkisCihazi(const Value& v) {
+    ObjectHandle* h = v.obj();
+    if (!h || !h->cls || !h->cls->inherits(QStringLiteral("TSTREAM"))) hata(QStringLiteral("Akış yok."));
+    return *ak(*h).cihaz;
+}
+
 void AkisSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Izinli) {
     if (e.findClass(QStringLiteral("TStream"))) return;
     auto denetle = [Izinli](const QString& yol) {

@@ -6,14 +6,18 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class TZtGenelCmp;
 namespace pscript {
 class Engine;
-}
+struct Value;
+} // namespace pscript
 
 namespace betik {
 
 void AkisSiniflariKaydet(pscript::Engine& e, std::function<bool(const QString& Yol)> Izinli);
+// The device of a script's stream; an error when the value is no live stream.
+QIODevice& AkisCihazi(const pscript::Value& Akis);
 void GirdiDiyaloglariKaydet(pscript::Engine& e, std::function<TZtGenelCmp*()> Genel);
 
 } // namespace betik

@@ -1,6 +1,7 @@
 #include "reporting/script/BetikKontrol.h"
 
 #include "platform/script/ScriptEngine.h"
+#include "reporting/script/BetikGrafik.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -72,10 +73,25 @@ T* vekil(QWidget* w) {
     return new T(w);
 }
 
-class FontVekili : public QObject {
+class FontVekili : public QObject, public CizimAraci {
 public:
     explicit FontVekili(QWidget* w) : QObject(w), widget(w) {}
     QWidget* widget;
+    Value Oku(const QString& uye) const override {
+        return FontUyesi(widget->font(), widget->palette().color(widget->foregroundRole()), uye);
+    }
+    void Yaz(const QString& uye, const Value& v) override {
+        QFont f = widget->font();
+        QColor c = widget->palette().color(widget->foregroundRole());
+        const QColor once = c;
+        FontUyesiYaz(f, c, uye, v);
+        if (f != widget->font()) widget->setFont(f);
+        if (c != once) {
+            QPalette p = widget->palette();
+            p.setColor(widget->foregroundRole(), c);
+            widget->setPalette(p);
+        }
+    }
 };
 
 // A memo's lines as a script object.
@@ -100,15 +116,21 @@ private:
     }
 };
 
+// A member the object lacks: Self of a report script is the report
+// component (declared a form), a report control is no widget.
+[[noreturn]] void uyeYok(const ObjectHandle& h, const QString& uye) {
+    const bool self = !h.cls || h.cls->inherits(QStringLiteral("TCUSTOMFORM"));
+    pscript::fail(QStringLiteral("%1 bu üyeye sahip değil: %2").arg(self ? QStringLiteral("Self") : h.cls->name, uye));
+}
+
 QObject* qo(ObjectHandle& h, const QString& uye = {}) {
-    // Self of a report script is the report component, which is no QObject
-    if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
+    if (!h.isQObject) uyeYok(h, uye);
     return static_cast<QObject*>(h.get());
 }
 QWidget* wd(ObjectHandle& h, const QString& uye) {
-    if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
+    if (!h.isQObject) uyeYok(h, uye);
     auto* w = qobject_cast<QWidget*>(qo(h));
-    if (!w) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(uye));
+    if (!w) uyeYok(h, uye);
     return w;
 }
 
@@ -276,7 +298,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     sinif(e, "TPersistent", "TObject");
     pscript::ClassDesc* comp = sinif(e, "TComponent", "TPersistent");
     auto qprop = [](ObjectHandle& h, const QString& n) -> QObject* {
-        if (!h.isQObject) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
+        if (!h.isQObject) uyeYok(h, n);
         return qo(h);
     };
     e.addProperty(
@@ -322,24 +344,7 @@ void KontrolSiniflariKaydet(Engine& e) {
                     return NesneDegeri(x, BilesenBul(qprop(h, QStringLiteral("FindComponent")), pscript::toStr(*a[0])));
                 });
 
-    pscript::ClassDesc* font = sinif(e, "TFont", "TPersistent");
-    auto fw = [](ObjectHandle& h) { return static_cast<FontVekili*>(qo(h))->widget; };
-    e.addProperty(
-        font, QStringLiteral("property Size: Integer"),
-        [fw](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(fw(h)->font().pointSize()); },
-        [fw](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) {
-            QFont f = fw(h)->font();
-            f.setPointSize(std::max<int>(1, static_cast<int>(pscript::toInt(v))));
-            fw(h)->setFont(f);
-        });
-    e.addProperty(
-        font, QStringLiteral("property Name: string"),
-        [fw](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromStr(fw(h)->font().family()); },
-        [fw](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) {
-            QFont f = fw(h)->font();
-            f.setFamily(pscript::toStr(v));
-            fw(h)->setFont(f);
-        });
+    GrafikAraclariKaydet(e);
 
     pscript::ClassDesc* ctl = sinif(e, "TControl", "TComponent");
     pscript::ClassDesc* win = sinif(e, "TWinControl", "TControl"); // before a header names it
@@ -449,7 +454,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     pscript::ClassDesc* mi = sinif(e, "TMenuItem", "TComponent");
     auto act = [](ObjectHandle& h, const QString& n) {
         auto* a = qobject_cast<QAction*>(qo(h, n));
-        if (!a) pscript::fail(QStringLiteral("Self bu üyeye sahip değil: %1").arg(n));
+        if (!a) uyeYok(h, n);
         return a;
     };
     auto altlar = [](QObject* o) {

@@ -11,6 +11,8 @@
 #include "platform/db/MemDataSet.h"
 #include "platform/script/ScriptEngine.h"
 #include "reporting/script/BetikAkis.h"
+#include "reporting/script/BetikGrafik.h"
+#include "reporting/script/BetikJson.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikVeri.h"
 #include "reporting/script/ZtPascalScriptKutu.h"
@@ -307,6 +309,8 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
     };
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
+    betik::GrafikSiniflariKaydet(e, izinli);
+    betik::JsonSinifiKaydet(e, izinli);
     betik::GirdiDiyaloglariKaydet(e, [this] { return FZtGenel ? FZtGenel : VarsayilanGenelCmp; });
     // a name the engine has already (the system library, FreeAndNil) keeps that meaning
     auto r = [&e](const char* header, pscript::NativeFn fn) {

@@ -360,14 +360,6 @@ QString TZtPascalScript::applyDirectives(const QString& AScript) {
 
 void TZtPascalScript::PSScriptCompImport(Engine& e) {
     pscript::registerDateUtils(e);
-    e.addDeclarations(QStringLiteral(
-        "type TFontStyle = (fsBold, fsItalic, fsUnderline, fsStrikeOut); TFontStyles = set of TFontStyle;"
-        "TAlignment = (taLeftJustify, taRightJustify, taCenter);"
-        "TPoint = record X, Y: Integer; end; TRect = record Left, Top, Right, Bottom: Integer; end;"
-        "const clBlack = $000000; clMaroon = $000080; clGreen = $008000; clOlive = $008080; clNavy = $800000;"
-        "clPurple = $800080; clTeal = $808000; clGray = $808080; clSilver = $C0C0C0; clRed = $0000FF; clLime = $00FF00;"
-        "clYellow = $00FFFF; clBlue = $FF0000; clFuchsia = $FF00FF; clAqua = $FFFF00; clWhite = $FFFFFF;"
-        "clNone = $1FFFFFFF; clDefault = $20000000; clWindow = $FFFFFF; clWindowText = $000000; clBtnFace = $F0F0F0;"));
     betik::KontrolSiniflariKaydet(e);
     betik::ListeSiniflariKaydet(e);
     betik::VeriSiniflariKaydet(e);

@@ -9,7 +9,9 @@
 #include "platform/script/ScriptEngine.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/script/BetikAkis.h"
+#include "reporting/script/BetikGrafik.h"
 #include "reporting/script/BetikKontrol.h"
+#include "reporting/script/BetikRapor.h"
 #include "reporting/script/BetikVeri.h"
 
 #include <QCoreApplication>
@@ -72,13 +74,16 @@ bool TZtRaporBetik::YolIzinli(const QString& Path, const QStringList& Klasorler)
     return false;
 }
 
-TZtRaporBetik::TZtRaporBetik() : engine_(std::make_unique<Engine>()) {
+TZtRaporBetik::TZtRaporBetik()
+    : engine_(std::make_unique<Engine>()), baglam_(std::make_unique<betik::RaporBaglami>(*engine_)) {
+    baglam_->Hata = [this](const QString& m) { report(m); };
     PSScriptCompImport();
     PSScriptExecImport();
 }
 
 TZtRaporBetik::~TZtRaporBetik() {
     DynamicDatasetListClear();
+    baglam_.reset();
     engine_.reset();
 }
 
@@ -103,24 +108,8 @@ void TZtRaporBetik::PSScriptCompImport() {
     e.addProperty(app, QStringLiteral("property ExeName: string"), [](Engine&, ObjectHandle&, const QString&, A, int) {
         return Value::fromStr(QCoreApplication::applicationFilePath());
     });
-    // the report and its bands as the run builds them
-    pscript::ClassDesc* cqr = e.addClass(QStringLiteral("TCustomQuickRep"), QStringLiteral("TWinControl"));
-    e.addClass(QStringLiteral("TQuickRep"), QStringLiteral("TCustomQuickRep"));
-    auto rep = [](ObjectHandle& h) -> report::PageReport& { return *static_cast<report::PageReport*>(h.get()); };
-    e.addProperty(cqr, QStringLiteral("property ReportTitle: string"),
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromStr(rep(h).Title); },
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { rep(h).Title = pscript::toStr(v); });
-    e.addProperty(cqr, QStringLiteral("property Copies: Integer"),
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).Copies); },
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { rep(h).Copies = int(pscript::toInt(v)); });
-    e.addProperty(cqr, QStringLiteral("property PageNumber: Integer"),
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).PageNumber()); });
-    e.addProperty(cqr, QStringLiteral("property RecordNumber: Integer"),
-                  [rep](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(rep(h).RecordNumber()); });
-    e.addMethod(cqr, QStringLiteral("procedure NewPage;"), [rep](Engine&, ObjectHandle& h, A, int) {
-        rep(h).NewPage();
-        return Value();
-    });
+    // the report, its bands and controls
+    betik::RaporSiniflariKaydet(e, *baglam_);
     e.addFunction(QStringLiteral("Function DestProportionalRect( HedefWidth, HedefHeight, ResimWidth, ResimHeight : Integer) : TRect"),
                   [](Engine&, A a, int) {
                       const qint64 hw = pscript::toInt(*a[0]), hh = pscript::toInt(*a[1]);
@@ -173,6 +162,7 @@ void TZtRaporBetik::PSScriptCompImport() {
     };
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
+    betik::GrafikSiniflariKaydet(e, izinli);
     betik::GirdiDiyaloglariKaydet(e, [this] { return rapor_ ? rapor_->ZtGenel : nullptr; });
     // Application and Self, GetDataSet and Query
     PSScriptCompile();
@@ -210,8 +200,15 @@ bool TZtRaporBetik::CompileScript(TZtRapor& Rapor, const QString& ScriptStr) {
     if (!Rapor.ScriptCompile) return true;
     FReportBeforePrint = FStartScript = FEndScript = nullptr;
     rapor_ = &Rapor;
+    baglam_->FormAta(Rapor.CalisanForm);
     if (ScriptStr.trimmed().isEmpty()) return true;
     Engine& e = *engine_;
+    // FindComponent finds the controls of the run-time form's design; without one it is unknown
+    if (Rapor.CalisanForm)
+        e.addFunction(QStringLiteral("function FindComponent(const AName: string): TComponent;"),
+                      [this](Engine&, A a, int) { return baglam_->Bul(pscript::toStr(*a[0])); });
+    else
+        e.removeFunction(QStringLiteral("FindComponent"));
     if (Rapor.OnScriptCompImport) Rapor.OnScriptCompImport(Rapor, nullptr);
     if (!e.compile(ScriptStr)) {
         QString m;
@@ -254,15 +251,19 @@ void TZtRaporBetik::ReportBeforePrint(report::PageReport* Report, bool& Go) {
     Engine& e = *engine_;
     std::vector<Value> args;
     if (Engine::paramCount(FReportBeforePrint) >= 1)
-        args.push_back(Report ? e.wrap(Report, e.findClass(QStringLiteral("TQuickRep"))) : Value::nil());
+        args.push_back(baglam_->RaporDegeri(Report));
     if (Engine::paramCount(FReportBeforePrint) >= 2) args.push_back(Value::fromBool(Go));
     while (static_cast<int>(args.size()) < Engine::paramCount(FReportBeforePrint)) args.push_back(Value::nil());
-    if (!e.callRef(FReportBeforePrint, args)) {
+    const bool ok = e.callRef(FReportBeforePrint, args);
+    baglam_->FormsuzlariBirak();
+    if (!ok) {
         report(e.lastErrorText());
         return;
     }
     if (args.size() >= 2) Go = pscript::toBool(args[1]);
 }
+
+void TZtRaporBetik::Kuruldu() { baglam_->Kuruldu(); }
 
 // ---- GetDataSet and Query
 

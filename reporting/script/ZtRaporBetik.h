@@ -22,6 +22,9 @@ namespace pscript {
 class Engine;
 struct Routine;
 } // namespace pscript
+namespace betik {
+class RaporBaglami;
+}
 
 namespace rapor {
 
@@ -41,6 +44,7 @@ public:
                                     const QString& AMasterTable) override;
     db::DataSet* DynamicDatasetFind(const QString& AName) override;
     void DynamicDatasetListClear() override;
+    void Kuruldu() override;
 
     // Published to scripts as GetDataSet and Query.
     db::DataSet* InternalGetDataSet(const QString& DataStr);
@@ -68,6 +72,7 @@ private:
     void report(const QString& text);
 
     std::unique_ptr<pscript::Engine> engine_;
+    std::unique_ptr<betik::RaporBaglami> baglam_; // the report's objects for scripts
     TZtRapor* rapor_ = nullptr; // the component of the compiled script
     const pscript::Routine* FReportBeforePrint = nullptr;
     const pscript::Routine* FStartScript = nullptr;

@@ -8,6 +8,10 @@
 #include "accessories/ZtDBDosya.h"
 #include "apps/Lumora7/Kayitlar.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/ZrpDosya.h"
+#include "core/data/ZtAdQuery.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/reporting/engine/NesneYap.h"
 #include "shell/settings/AyarIni.h"
 #include "shell/mainwindow/Program.h"
 
@@ -567,3 +571,89 @@ TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinte
 }
 
 } // namespace
+
+// A report script on the main window's report component: StartScript puts a
+// Query's count into a label, a band event counts the printed rows,
+// ReportBeforePrint stops the run while a marker file is there and lets the
+// next one print, and a sub-detail takes its rows from its own SQL with the
+// master row's value.
+TEST_F(YolTest, AReportScriptRunsOnTheMainWindowsReportComponent) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    rapor::TZtRapor& r = *p->Ana->ZtRapor1;
+    ASSERT_TRUE(r.PSScript()) << "the script engine is registered";
+    for (int i = 1; i <= 3; ++i)
+        D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI) VALUES (%1, 'BTK%2', '%3')")
+                                       .arg(980000 + i)
+                                       .arg(i)
+                                       .arg(QStringList{QStringLiteral("Ak Gıda"), QStringLiteral("Bal Evi"), QStringLiteral("Can Un")}[i - 1]));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const int cariSayisi = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt();
+    TZtAdQuery cariler(D_Genel->Lumora_DB);
+    cariler.setSql(QStringLiteral("SELECT CARIKODU, UNVANI FROM CARI WHERE CARIKODU STARTING WITH 'BTK' ORDER BY CARIKODU"));
+    cariler.open();
+    // the report's rows under a data name of its own, the rest as the main window answers
+    const auto anaVeri = r.OnGetDataSet;
+    r.OnGetDataSet = [&](rapor::TZtRapor& s, const QString& ad, db::DataSet*& d) {
+        if (ad == QLatin1String("CARILER")) d = &cariler;
+        else if (anaVeri) anaVeri(s, ad, d);
+    };
+    r.SetAllDbConn({&D_Genel->Lumora_DB}, {QStringLiteral("Lumora_DB")});
+    QDir().mkpath(ZtGenel1->TempDizini());
+    const QString dur = QDir(ZtGenel1->TempDizini()).filePath(QStringLiteral("betik-dur"));
+    QStringList raporMesajlari;
+    rapor::TZtRapor::MesajGoster = [&](const QString& m, const QString&) { raporMesajlari << m; };
+
+    using raportest::band;
+    using raportest::put;
+    rapor::Nesneler d;
+    auto qr = raportest::obj("TQuickRep", QStringLiteral("Rapor1"), {{"Hint", "DATASET=CARILER"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Baslik"), QStringLiteral("rbTitle")), "TQRLabel", QStringLiteral("Sayi"), 0, {});
+    put(band(*qr, "TQRBand", QStringLiteral("Detay"), QStringLiteral("rbDetail")), "TQRDBText", QStringLiteral("Unvan"), 0,
+        {{"Hint", "DATASET=CARILER\nDATAFIELD=UNVANI"}});
+    put(band(*qr, "TQRSubDetail", QStringLiteral("Alt"), {}, 8,
+             {{"Master", "Rapor1"},
+              {"Hint", "DATASET=CARILER\nDYNAMICDATASETDB=1\nDYNAMICDATASETNAME=Altlar\n"
+                       "DYNAMICDATASETSQL=SELECT CAST('GETVALUE(CARILER.CARIKODU)-alt' AS VARCHAR(40)) AS ALT FROM RDB$DATABASE"}}),
+        "TQRDBText", QStringLiteral("AltMetin"), 20, {{"Hint", "DATASET=Altlar\nDATAFIELD=ALT"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Ozet"), QStringLiteral("rbSummary")), "TQRLabel", QStringLiteral("Toplam"), 0, {});
+    d.push_back(std::move(qr));
+    d.push_back(raportest::obj(
+        "TMemo", QStringLiteral("ReportScript"),
+        {{"Lines", QStringLiteral("var n: Integer;\n"
+                                  "procedure Say(Sender: TQRCustomBand; BandPrinted: Boolean);\n"
+                                  "begin if BandPrinted then Inc(n); TQRLabel(FindComponent('Toplam')).Caption := 'Satır ' + IntToStr(n); end;\n"
+                                  "procedure StartScript;\n"
+                                  "var q: TDataSet;\n"
+                                  "begin\n"
+                                  "  q := Query('SELECT COUNT(*) AS N FROM CARI', 'Lumora_DB');\n"
+                                  "  TQRLabel(FindComponent('Sayi')).Caption := 'Cari ' + q.FieldByName('N').AsString;\n"
+                                  "  q.Free;\n"
+                                  "end;\n"
+                                  "procedure ReportBeforePrint(Sender: TCustomQuickRep; var PrintReport: Boolean);\n"
+                                  "begin PrintReport := not FileExists('%1'); end;\n"
+                                  "begin TQRBand(FindComponent('Detay')).AfterPrint := Say; end.")
+                       .arg(dur)}}));
+    QTemporaryDir cikti;
+    const QString dosya = cikti.filePath(QStringLiteral("betik.zrp"));
+    rapor::ZrpKaydet(d, dosya);
+    const QString pdf = cikti.filePath(QStringLiteral("betik.pdf"));
+    QFile isaret(dur);
+    ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+    isaret.close();
+    r.ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_FALSE(QFile::exists(pdf)) << "ReportBeforePrint stopped the run";
+    QFile::remove(dur);
+    r.ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    r.OnGetDataSet = anaVeri;
+    r.SetAllDbConn({}, {});
+    rapor::TZtRapor::MesajGoster = nullptr;
+    EXPECT_TRUE(raporMesajlari.isEmpty()) << raporMesajlari.join('\n').toStdString();
+    const QString t = pdftest::pages(pdf).join(QLatin1Char('\f'));
+    EXPECT_TRUE(t.contains(QStringLiteral("Cari %1").arg(cariSayisi))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Satır 3"))) << t.toStdString();
+    const qsizetype ak = t.indexOf(QString::fromUtf8("Ak Gıda")), alt = t.indexOf(QStringLiteral("BTK1-alt")),
+                    bal = t.indexOf(QStringLiteral("Bal Evi"));
+    EXPECT_TRUE(ak >= 0 && ak < alt && alt < bal) << "the sub-detail's row from the master row's code\n" << t.toStdString();
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+}

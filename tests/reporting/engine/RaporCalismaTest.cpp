@@ -24,24 +24,9 @@ namespace pp = platform::printers;
 
 namespace {
 
+using raportest::band;
 using raportest::obj;
-
-TRaporNesnesi& band(TRaporNesnesi& qr, const char* cls, const QString& name, const QString& type, double h = 8,
-                    std::initializer_list<std::pair<const char*, QString>> props = {}) {
-    auto b = obj(cls, name, props);
-    if (b->Has(QStringLiteral("BandType"))) b->Set(QStringLiteral("BandType"), type);
-    b->Set(QStringLiteral("Height"), QString::number(h));
-    return qr.Add(std::move(b));
-}
-
-void put(TRaporNesnesi& b, const char* cls, const QString& name, double left,
-         std::initializer_list<std::pair<const char*, QString>> props) {
-    auto c = obj(cls, name, props);
-    c->Set(QStringLiteral("Left"), QString::number(left));
-    c->Set(QStringLiteral("Width"), QStringLiteral("60"));
-    c->Set(QStringLiteral("Height"), QStringLiteral("6"));
-    b.Add(std::move(c));
-}
+using raportest::put;
 
 // An order list: a page header with a parameter, the order, its lines, a summary.
 std::unique_ptr<TRaporNesnesi> orderReport(const QString& name, const QString& masterData = "SIPARIS") {

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -587,3 +588,105 @@ TEST_F(BetikHost, RecordedClassesSkipEnumerationsNotFromZeroAndNumberTheirOverlo
 }
 
 #include "ZtPascalScriptTest.moc"
+
+TEST_F(BetikHost, BitmapsPaintThroughTheirCanvasAndGoToFilesStreamsAndPictures) {
+    const QString bmp = dir.filePath(QStringLiteral("resim.bmp"));
+    const QStringList o = calistirBetik(
+        QStringLiteral(
+            "var b, c: TBitmap; p: TPicture; s: TMemoryStream; f: TFont;\n"
+            "begin\n"
+            "  b := TBitmap.Create; b.Width := 20; b.Height := 10;\n"
+            "  b.Canvas.Brush.Color := clRed; b.Canvas.FillRect(Rect(0, 0, 10, 10));\n"
+            "  b.Canvas.Pen.Color := clBlue; b.Canvas.MoveTo(10, 5); b.Canvas.LineTo(20, 5);\n"
+            "  b.Canvas.Pixels[19, 9] := clLime;\n"
+            "  Out(b.Canvas.Pixels[2, 2] = clRed); Out(b.Canvas.Pixels[15, 5] = clBlue); Out(b.Canvas.Pixels[15, 0] = clWhite);\n"
+            "  Out(b.Canvas.Pixels[25, 0]);\n"
+            "  b.SaveToFile('%1');\n"
+            "  s := TMemoryStream.Create; b.SaveToStream(s); s.Position := 0;\n"
+            "  p := TPicture.Create; p.Bitmap.LoadFromStream(s);\n"
+            "  Out(p.Width); Out(p.Height); Out(p.Bitmap.Canvas.Pixels[19, 9] = clLime);\n"
+            "  c := TBitmap.Create; c.Width := 40; c.Height := 20; c.Canvas.StretchDraw(Rect(0, 0, 40, 20), p.Graphic);\n"
+            "  Out(c.Canvas.Pixels[4, 4] = clRed); Out(c.Canvas.Pixels[39, 19] = clLime);\n"
+            "  f := TFont.Create; f.Size := 14; f.Style := [fsBold]; f.Color := clNavy; c.Canvas.Font.Assign(f);\n"
+            "  Out(c.Canvas.Font.Size); Out(fsBold in c.Canvas.Font.Style); Out(c.Canvas.Font.Color = clNavy);\n"
+            "  Out(c.Canvas.TextWidth('WWWW') > c.Canvas.TextWidth('i'));\n"
+            "  p.Free; s.Free; f.Free; c.Free; b.Free;\n"
+            "end;")
+            .arg(bmp));
+    EXPECT_EQ(o, QStringList({"True", "True", "True", "-1", "20", "10", "True", "True", "True", "14", "True", "True", "True"}));
+    // the file holds what the canvas painted
+    const QImage i(bmp);
+    ASSERT_EQ(i.size(), QSize(20, 10));
+    EXPECT_EQ(i.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(i.pixelColor(15, 5), QColor(Qt::blue));
+    EXPECT_EQ(i.pixelColor(19, 9), QColor(Qt::green));
+
+    // a canvas goes with its bitmap; files outside the three folders are refused; a bad file is an error
+    QTemporaryDir disari;
+    const QString dis = disari.filePath(QStringLiteral("dis.bmp"));
+    QFile bozuk(dir.filePath(QStringLiteral("bozuk.bmp")));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("resim değil");
+    bozuk.close();
+    struct Durum {
+        QString govde;
+        QString hata;
+    };
+    for (const Durum& d : {Durum{"var b: TBitmap; k: TCanvas; begin b := TBitmap.Create; k := b.Canvas; b.Free; k.MoveTo(1, 1); end;",
+                                "Nesne serbest bırakılmış: TCanvas"},
+                           Durum{QStringLiteral("var b: TBitmap; begin b := TBitmap.Create; b.Width := 2; b.Height := 2; b.SaveToFile('%1'); end;").arg(dis),
+                                 QStringLiteral("Betik bu klasöre erişemez: ") + dis},
+                           Durum{QStringLiteral("var p: TPicture; begin p := TPicture.Create; p.LoadFromFile('%1'); end;").arg(bozuk.fileName()),
+                                 QStringLiteral("Resim okunamadı: ") + bozuk.fileName()}}) {
+        ASSERT_TRUE(derle(QStringLiteral("procedure P;\n") + d.govde).Compile) << d.govde.toStdString();
+        istisnalar.clear();
+        EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.govde.toStdString();
+        ASSERT_EQ(istisnalar.size(), 1) << d.govde.toStdString();
+        EXPECT_TRUE(istisnalar[0].startsWith(d.hata)) << istisnalar[0].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dis));
+}
+
+TEST_F(BetikHost, JsonDocumentsParseWriteAndTheirDroppedChildrenReadAsFreed) {
+    const QString dosya = dir.filePath(QStringLiteral("belge.json"));
+    const QStringList o = calistirBetik(
+        QStringLiteral(
+            "var j, k, a: TJSON;\n"
+            "begin\n"
+            "  j := TJSON.Create;\n"
+            "  j.Code := '{\"Ad\": \"Çay\", \"Fiyat\": 12.5, \"Etiket\": [1, 2, 3], \"Var\": true}';\n"
+            "  Out(j.Count); Out(j['ad'].getStr('')); Out(j.Item['FIYAT'].getNum(0)); Out(j['etiket'].Value[2].getInt(0));\n"
+            "  Out(j.Key[0]); Out(j['var'].getBool(False)); Out(j['yok'].isNull);\n"
+            "  a := j['etiket']; a.setType(dtObject); Out(a.Key[2]);\n"
+            "  k := TJSON.Create; k.setType(dtArray); k.Value[3].setInt(7); Out(k.Count); k.setArray(2); Out(k.getJSON);\n"
+            "  j['Yeni'].setStr('x'); j.Remove(0); Out(j.Code);\n"
+            "  j.SaveToFile('%1'); k.LoadFromFile('%1', True); Out(k['fiyat'].getNum(0));\n"
+            "  k.Free; j.Free;\n"
+            "end;")
+            .arg(dosya));
+    EXPECT_EQ(o, QStringList({"4", QString::fromUtf8("Çay"), "12,5", "3", "ad", "True", "False", "2", "4", R"(["","","",7])",
+                              R"({"fiyat":12.5,"etiket":{"0":1,"1":2,"2":3},"var":true,"yok":"","yeni":"x"})", "12,5"}));
+    QStringList hatalar;
+    struct Durum {
+        const char* govde;
+        const char* hata;
+    };
+    for (const Durum& d : {Durum{"var j, k: TJSON; begin j := TJSON.Create; j.Code := '{\"a\": {\"b\": 1}}'; k := j['a']; j.Clear; Out(k.Count); end;",
+                                "Nesne serbest bırakılmış: TJSON"},
+                           Durum{"var j, k: TJSON; begin j := TJSON.Create; j.Code := '[[1], 2]'; k := j.Value[0]; j.setStr('d'); Out(k.Count); end;",
+                                "Nesne serbest bırakılmış: TJSON"},
+                           Durum{"var j, k: TJSON; begin j := TJSON.Create; j.Code := '[1]'; k := j.Value[0]; j.Free; Out(k.getStr('')); end;",
+                                "Nesne serbest bırakılmış: TJSON"},
+                           Durum{"var j: TJSON; begin j := TJSON.Create; j.Code := '{\"a\": x}'; end;", "JSON parsing error \"x}\""},
+                           Durum{"var j: TJSON; begin j := TJSON.Create; j.SaveToFile('/etc/lumora.json'); end;",
+                                "Betik bu klasöre erişemez: /etc/lumora.json"}}) {
+        ASSERT_TRUE(derle(QStringLiteral("procedure P;\n") + QString::fromUtf8(d.govde)).Compile) << d.govde;
+        istisnalar.clear();
+        EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.govde;
+        ASSERT_EQ(istisnalar.size(), 1) << d.govde;
+        EXPECT_TRUE(istisnalar[0].startsWith(QString::fromUtf8(d.hata))) << istisnalar[0].toStdString();
+    }
+    // a child still held after its sibling went stays alive
+    EXPECT_EQ(calistirBetik(QStringLiteral("var j, k: TJSON; begin j := TJSON.Create; j.Code := '[1, 2]'; k := j.Value[1]; j.Remove(0); Out(k.getInt(0)); j.Free; end;")),
+              QStringList({"2"}));
+}

@@ -8,6 +8,10 @@
 #include "platform/report/BandReport.h"
 #include "platform/script/ScriptEngine.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/ZrpDosya.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/reporting/engine/NesneYap.h"
 #include "tests/support/GenelDbTest.h"
 
 #include <QDir>
@@ -290,4 +294,147 @@ TEST_F(RaporBetik, DynamicDatasetsOnANumberedConnection) {
     betik.DynamicDatasetListClear();
     EXPECT_EQ(betik.DynamicDatasetFind(QString::fromUtf8("Ürünler")), nullptr);
     EXPECT_EQ(betik.DynamicDatasetCount(), 0);
+}
+
+namespace {
+
+// A list design over LISTE: a title label, a detail band with the name and a
+// number label, a summary label, and the report script.
+QString listeTasarimi(const QString& dosya, const QString& betik) {
+    using raportest::band;
+    using raportest::put;
+    Nesneler d;
+    auto qr = raportest::obj("TQuickRep", QStringLiteral("Rapor1"), {{"Hint", "DATASET=LISTE"}, {"ReportTitle", "Liste"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Baslik"), QStringLiteral("rbTitle")), "TQRLabel", QStringLiteral("Etiket"), 0,
+        {{"Caption", "?"}});
+    TRaporNesnesi& det = band(*qr, "TQRBand", QStringLiteral("Detay"), QStringLiteral("rbDetail"));
+    put(det, "TQRDBText", QStringLiteral("Ad"), 0, {{"Hint", "DATASET=LISTE\nDATAFIELD=ADI"}});
+    put(det, "TQRLabel", QStringLiteral("Sira"), 80, {{"Caption", "-"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Ozet"), QStringLiteral("rbSummary")), "TQRLabel", QStringLiteral("Toplam"), 0,
+        {{"Caption", "yok"}});
+    d.push_back(std::move(qr));
+    d.push_back(raportest::obj("TMemo", QStringLiteral("ReportScript"), {{"Lines", betik}}));
+    ZrpKaydet(d, dosya);
+    return dosya;
+}
+
+} // namespace
+
+TEST_F(RaporBetik, FindComponentReachesTheDesignOfTheRunTimeFormWhileItExists) {
+    // no run-time form: the name is unknown
+    EXPECT_FALSE(derle(QStringLiteral("begin FindComponent('Etiket'); end.")));
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("FindComponent"))) << gosterilen.value(0).toStdString();
+    const QString dosya = listeTasarimi(dir.filePath(QStringLiteral("liste.zrp")), QStringLiteral("begin end."));
+    {
+        TDizaynPreviewF form(&rapor);
+        form.LoadReportFile(dosya);
+        ASSERT_TRUE(derle(QStringLiteral(
+            "var L: TQRLabel;\n"
+            "procedure StartScript; begin Out(L.Caption); end;\n"
+            "begin\n"
+            "  L := TQRLabel(FindComponent('etiket'));\n"
+            "  Out(L.Name); Out(L.Caption); L.Caption := 'Yeni'; L.Font.Size := 14; L.Font.Style := [fsBold, fsItalic];\n"
+            "  L.Font.Color := clRed; L.Left := 12.5; Out(L.Font.Size); Out(fsItalic in L.Font.Style); Out(L.Width);\n"
+            "  Out(Assigned(FindComponent('Yok'))); Out(Assigned(FindComponent('ReportScript')));\n"
+            "  Out(TQRBand(FindComponent('Detay')).Height); Out(TQRBand(FindComponent('Detay')).BandType = rbDetail);\n"
+            "  Out(TQuickRep(FindComponent('Rapor1')).ReportTitle); Out(FindComponent('Ozet') is TQRCustomBand);\n"
+            "  Out(FindComponent('Ad') is TQRCustomLabel); Out(FindComponent('Ad') is TQRCustomBand);\n"
+            "end.")))
+            << gosterilen.join('\n').toStdString();
+        EXPECT_EQ(out, QStringList({"Etiket", "?", "14", "True", "60", "False", "False", "8", "True", "Liste", "True", "True", "False"}));
+        TRaporNesnesi* e = form.NesneBul(QStringLiteral("Etiket"));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Get(QStringLiteral("Caption")), QStringLiteral("Yeni"));
+        EXPECT_EQ(e->Get(QStringLiteral("Font.Size")), QStringLiteral("14"));
+        EXPECT_EQ(e->Get(QStringLiteral("Font.Style")), QStringLiteral("[fsBold,fsItalic]"));
+        EXPECT_EQ(e->Get(QStringLiteral("Font.Color")), QStringLiteral("255"));
+        EXPECT_EQ(e->GetDouble(QStringLiteral("Left")), 12.5);
+        // what the run has not built yet, and members a report object lacks, are errors naming them
+        for (const char* s : {"begin TQuickRep(FindComponent('Rapor1')).Copies := 2; end.|Rapor henüz hazırlanmadı: Copies",
+                              "begin TQRLabel(FindComponent('Etiket')).Visible := False; end.|TQRLabel bu üyeye sahip değil: Visible"}) {
+            const QStringList p = QString::fromUtf8(s).split('|');
+            EXPECT_FALSE(derle(p[0])) << s;
+            EXPECT_TRUE(gosterilen.value(0).startsWith(p[1])) << gosterilen.value(0).toStdString();
+        }
+        ASSERT_TRUE(derle(QStringLiteral("var L: TQRLabel;\nprocedure StartScript; begin Out(L.Caption); end;\n"
+                                         "begin L := TQRLabel(FindComponent('Etiket')); end.")));
+    }
+    // the form went: the objects a script kept read as freed
+    gosterilen.clear();
+    betik.StartScript();
+    ASSERT_EQ(gosterilen.size(), 1);
+    EXPECT_TRUE(gosterilen[0].startsWith(QStringLiteral("Nesne serbest bırakılmış: TQRLabel at 2:"))) << gosterilen[0].toStdString();
+}
+
+TEST_F(RaporBetik, BandLabelAndPageEventsRunWithTheReportAndItsStopFlag) {
+    Kayit().Betik = nullptr;
+    RaporBetikKaydet();
+    TZtRapor calisan;
+    Kayit().Betik = nullptr;
+    calisan.ZtGenel = &genel;
+    calisan.OnGetDataSet = rapor.OnGetDataSet;
+    ASSERT_TRUE(calisan.PSScript());
+    QStringList son;
+    static_cast<TZtRaporBetik*>(calisan.PSScript())
+        ->PSScript()
+        .addFunction(QStringLiteral("procedure Out(const V: Variant);"), [&](pscript::Engine&, pscript::Value* const* a, int) {
+            son << pscript::toStr(*a[0]);
+            return pscript::Value();
+        });
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    liste.appendRecord({2, QString::fromUtf8("İki")});
+    liste.appendRecord({3, QString::fromUtf8("Üç")});
+    QDir().mkpath(genel.TempDizini());
+    const QString dur = QDir(genel.TempDizini()).filePath(QStringLiteral("dur"));
+    const QString dosya = listeTasarimi(
+        dir.filePath(QStringLiteral("olaylar.zrp")),
+        QStringLiteral(
+            "var n, sayfa: Integer;\n"
+            "procedure DetayOnce(Sender: TQRCustomBand; var PrintBand: Boolean);\n"
+            "begin PrintBand := GetDataSet('LISTE').FieldByName('KOD').AsInteger <> 2; end;\n"
+            "procedure DetaySonra(Sender: TQRCustomBand; BandPrinted: Boolean);\n"
+            "begin if BandPrinted then Inc(n); TQRLabel(FindComponent('Toplam')).Caption := 'Satır: ' + IntToStr(n); end;\n"
+            "procedure SiraYaz(Sender: TObject; var Value: string); begin Value := '#' + IntToStr(n + 1); end;\n"
+            "procedure SayfaBasi(Sender: TCustomQuickRep); begin Inc(sayfa); end;\n"
+            "procedure StartScript;\n"
+            "begin TQRLabel(FindComponent('Etiket')).Caption := 'Kayıt ' + IntToStr(GetDataSet('LISTE').RecordCount); end;\n"
+            "procedure ReportBeforePrint(Sender: TCustomQuickRep; var PrintReport: Boolean);\n"
+            "begin PrintReport := not FileExists('%1'); Out(Sender.ReportTitle); end;\n"
+            "procedure EndScript; begin Out(sayfa); Out(n); end;\n"
+            "begin\n"
+            "  TQRBand(FindComponent('Detay')).BeforePrint := DetayOnce;\n"
+            "  TQRBand(FindComponent('Detay')).AfterPrint := DetaySonra;\n"
+            "  TQRLabel(FindComponent('Sira')).OnPrint := SiraYaz;\n"
+            "  TQuickRep(FindComponent('Rapor1')).OnStartPage := SayfaBasi;\n"
+            "end.")
+            .arg(dur));
+    QFile isaret(dur);
+    ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+    isaret.close();
+    const QString pdf = dir.filePath(QStringLiteral("olaylar.pdf"));
+    calisan.ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_FALSE(QFile::exists(pdf)) << "the script stopped the run";
+    EXPECT_EQ(son, QStringList({"Liste"})) << "no EndScript";
+    ASSERT_TRUE(QFile::remove(dur));
+    son.clear();
+    calisan.ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    const QString t = pdftest::pages(pdf).join('\f');
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Kayıt 3"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("#1")) && t.contains(QStringLiteral("#2")) && !t.contains(QStringLiteral("#3"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("İki"))) << "the band event left the row out";
+    EXPECT_TRUE(t.indexOf(QStringLiteral("Bir")) < t.indexOf(QString::fromUtf8("Üç"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Satır: 2"))) << t.toStdString();
+    EXPECT_EQ(son, QStringList({"Liste", "1", "2"}));
+
+    // a failing event shows its message once; the run goes on
+    const QString bozuk = listeTasarimi(dir.filePath(QStringLiteral("bozuk.zrp")), QStringLiteral(
+        "procedure DetayOnce(Sender: TQRCustomBand; var PrintBand: Boolean); var z: Integer;\n"
+        "begin z := 0; PrintBand := 10 div z = 1; end;\n"
+        "begin TQRBand(FindComponent('Detay')).BeforePrint := DetayOnce; end."));
+    const QString pdf2 = dir.filePath(QStringLiteral("bozuk.pdf"));
+    calisan.ExportReport(bozuk, pdf2, QStringLiteral("PDF"));
+    ASSERT_EQ(gosterilen.size(), 1) << gosterilen.join('\n').toStdString();
+    EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" at 2:31"))) << gosterilen[0].toStdString();
+    EXPECT_TRUE(pdftest::pages(pdf2).join('\f').contains(QString::fromUtf8("İki")));
 }
