@@ -42,6 +42,12 @@ Value yeni(Engine& e, const pscript::ClassDesc& c, std::unique_ptr<Akis> a) {
 
 } // namespace
 
+std::function<void(const QString&)> YolDenetimi(std::function<bool(const QString&)> Izinli) {
+    return [Izinli = std::move(Izinli)](const QString& yol) {
+        if (!Izinli || !Izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
+    };
+}
+
 QIODevice& AkisCihazi(const Value& v) {
     ObjectHandle* h = v.obj();
     if (!h || !h->cls || !h->cls->inherits(QStringLiteral("TSTREAM"))) hata(QStringLiteral("Akış yok."));
@@ -50,9 +56,7 @@ QIODevice& AkisCihazi(const Value& v) {
 
 void AkisSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Izinli) {
     if (e.findClass(QStringLiteral("TStream"))) return;
-    auto denetle = [Izinli](const QString& yol) {
-        if (!Izinli || !Izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
-    };
+    auto denetle = YolDenetimi(Izinli);
     e.addDeclarations(QStringLiteral("const fmCreate = $FF00; fmOpenRead = 0; fmOpenWrite = 1; fmOpenReadWrite = 2;"
                                      "fmShareDenyNone = $40; faReadOnly = 1; faHidden = 2; faDirectory = 16; faArchive = 32;"
                                      "faAnyFile = $3F; soFromBeginning = 0; soFromCurrent = 1; soFromEnd = 2;"));

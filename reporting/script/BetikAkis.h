@@ -16,6 +16,9 @@ struct Value;
 namespace betik {
 
 void AkisSiniflariKaydet(pscript::Engine& e, std::function<bool(const QString& Yol)> Izinli);
+// The check of a path for file members: refuses what Izinli does not allow
+// with "Betik bu klasöre erişemez: <yol>".
+std::function<void(const QString& Yol)> YolDenetimi(std::function<bool(const QString& Yol)> Izinli);
 // The device of a script's stream; an error when the value is no live stream.
 QIODevice& AkisCihazi(const pscript::Value& Akis);
 void GirdiDiyaloglariKaydet(pscript::Engine& e, std::function<TZtGenelCmp*()> Genel);

@@ -263,9 +263,7 @@ void GrafikAraclariKaydet(Engine& e) {
 void GrafikSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Izinli) {
     GrafikAraclariKaydet(e);
     if (e.findClass(QStringLiteral("TGraphic"))) return;
-    auto denetle = [Izinli](const QString& yol) {
-        if (!Izinli || !Izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
-    };
+    auto denetle = YolDenetimi(Izinli);
     pscript::ClassDesc* cv = e.addClass(QStringLiteral("TCanvas"), QStringLiteral("TPersistent"));
     pscript::ClassDesc* gr = e.addClass(QStringLiteral("TGraphic"), QStringLiteral("TPersistent"));
     pscript::ClassDesc* bm = e.addClass(QStringLiteral("TBitmap"), QStringLiteral("TGraphic"));

@@ -2,6 +2,7 @@
 
 #include "core/util/TJSON.h"
 #include "platform/script/ScriptEngine.h"
+#include "reporting/script/BetikAkis.h"
 
 #include <stdexcept>
 
@@ -47,9 +48,7 @@ void hataIle(F&& f) {
 
 void JsonSinifiKaydet(Engine& e, std::function<bool(const QString& Yol)> Izinli) {
     if (e.findClass(QStringLiteral("TJSON"))) return;
-    auto denetle = [Izinli](const QString& yol) {
-        if (!Izinli || !Izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
-    };
+    auto denetle = YolDenetimi(Izinli);
     e.addDeclarations(QStringLiteral("type JDType = (dtValue, dtObject, dtArray, dtUnset); JVType = (vtText, vtNumber, vtBoolean, vtNull);"));
     pscript::ClassDesc* c = e.addClass(QStringLiteral("TJSON"), QStringLiteral("TObject"));
     e.addConstructor(c, QStringLiteral("constructor Create;"), [](Engine& x, const pscript::ClassDesc& k, A, int) {

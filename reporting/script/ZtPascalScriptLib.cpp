@@ -304,9 +304,7 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
         if (TZtGenelCmp* g = FZtGenel ? FZtGenel : VarsayilanGenelCmp) k << g->DataDizini() << g->TempDizini();
         return rapor::TZtRaporBetik::YolIzinli(yol, k);
     };
-    auto yolDenetle = [izinli](const QString& yol) {
-        if (!izinli(yol)) pscript::fail(QStringLiteral("Betik bu klasöre erişemez: %1").arg(yol));
-    };
+    auto yolDenetle = betik::YolDenetimi(izinli);
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
     betik::GrafikSiniflariKaydet(e, izinli);
