@@ -4,6 +4,7 @@
 #include "platform/script/ScriptEngine.h"
 
 #include <QStringList>
+#include <vector>
 
 using pscript::Engine;
 using pscript::ObjectHandle;
@@ -207,6 +208,47 @@ void VeriSiniflariKaydet(Engine& e) {
 }
 
 void ListeSiniflariKaydet(Engine& e) {
+    // TBits: a row of bits that grows as a bit past its end is set
+    pscript::ClassDesc* bits = e.addClass(QStringLiteral("TBits"), QStringLiteral("TObject"));
+    using Bitler = std::vector<bool>;
+    auto bt = [](ObjectHandle& h) -> Bitler& { return *static_cast<Bitler*>(h.get()); };
+    e.addConstructor(bits, QStringLiteral("constructor Create;"), [](Engine& x, const pscript::ClassDesc& c, A, int) {
+        return x.wrap(new Bitler, &c, [](void* p) { delete static_cast<Bitler*>(p); });
+    });
+    auto bitSirasi = [](qint64 i) {
+        if (i < 0) pscript::fail(QStringLiteral("Bit sırası sınır dışı: %1").arg(i), QStringLiteral("EBitsError"));
+        return size_t(i);
+    };
+    e.addProperty(
+        bits, QStringLiteral("property Size: Integer"),
+        [bt](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(qint64(bt(h).size())); },
+        [bt, bitSirasi](Engine& x, ObjectHandle& h, const QString&, A, int, const Value& v) {
+            const size_t n = bitSirasi(pscript::toInt(v));
+            x.checkArray(qint64(n));
+            bt(h).resize(n, false);
+        });
+    e.addProperty(
+        bits, QStringLiteral("property Bits[Index: Integer]: Boolean default"),
+        [bt, bitSirasi](Engine&, ObjectHandle& h, const QString&, A a, int) {
+            const size_t i = bitSirasi(pscript::toInt(*a[0]));
+            if (i >= bt(h).size()) pscript::fail(QStringLiteral("Bit sırası sınır dışı: %1").arg(i), QStringLiteral("EBitsError"));
+            return Value::fromBool(bt(h)[i]);
+        },
+        [bt, bitSirasi](Engine& x, ObjectHandle& h, const QString&, A a, int, const Value& v) {
+            const size_t i = bitSirasi(pscript::toInt(*a[0]));
+            if (i >= bt(h).size()) {
+                x.checkArray(qint64(i) + 1);
+                bt(h).resize(i + 1, false);
+            }
+            bt(h)[i] = pscript::toBool(v);
+        });
+    e.addMethod(bits, QStringLiteral("function OpenBit: Integer;"), [bt](Engine&, ObjectHandle& h, A, int) {
+        const Bitler& b = bt(h);
+        qint64 i = 0;
+        while (size_t(i) < b.size() && b[size_t(i)]) ++i;
+        return Value::fromInt(i);
+    });
+
     pscript::ClassDesc* s = e.addClass(QStringLiteral("TStrings"), QStringLiteral("TObject"));
     pscript::ClassDesc* sl = e.addClass(QStringLiteral("TStringList"), QStringLiteral("TStrings"));
     e.addConstructor(sl, QStringLiteral("constructor Create;"), [](Engine& x, const pscript::ClassDesc& c, A, int) {

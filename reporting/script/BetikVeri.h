@@ -1,7 +1,7 @@
 #pragma once
 // The data classes scripts see: TDataSet and TField (with the typed field
 // classes) over the data layer's datasets and fields, TStrings and
-// TStringList over string lists.
+// TStringList over string lists, and TBits.
 namespace db {
 class DataSet;
 class Field;

@@ -690,3 +690,16 @@ TEST_F(BetikHost, JsonDocumentsParseWriteAndTheirDroppedChildrenReadAsFreed) {
     EXPECT_EQ(calistirBetik(QStringLiteral("var j, k: TJSON; begin j := TJSON.Create; j.Code := '[1, 2]'; k := j.Value[1]; j.Remove(0); Out(k.getInt(0)); j.Free; end;")),
               QStringList({"2"}));
 }
+
+TEST_F(BetikHost, BitsGrowAsABitPastTheirEndIsSet) {
+    EXPECT_EQ(calistirBetik(QStringLiteral("var b: TBits; begin b := TBits.Create; Out(b.Size); b[3] := True; Out(b.Size); Out(b.OpenBit);\n"
+                                           "b[0] := True; b[1] := True; Out(b.OpenBit); Out(b[2]); Out(b[3]); b.Size := 2; Out(b.OpenBit); b.Free; end;")),
+              QStringList({"0", "4", "0", "2", "False", "True", "2"}));
+    for (const char* g : {"var b: TBits; begin b := TBits.Create; Out(b[0]); end;", "var b: TBits; begin b := TBits.Create; b[-1] := True; end;"}) {
+        ASSERT_TRUE(derle(QStringLiteral("procedure P;\n") + QString::fromLatin1(g)).Compile) << g;
+        istisnalar.clear();
+        EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << g;
+        ASSERT_EQ(istisnalar.size(), 1) << g;
+        EXPECT_TRUE(istisnalar[0].startsWith(QStringLiteral("Bit sırası sınır dışı: "))) << istisnalar[0].toStdString();
+    }
+}
