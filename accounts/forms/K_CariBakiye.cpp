@@ -6,6 +6,8 @@
 #include "accounts/forms/CariFormOrtak.h"
 #include "accounts/forms/K_CariDevirU.h"
 #include "accounts/forms/K_CariU.h"
+#include "core/general/SmsListesi.h"
+#include "ui/controls/ZtDBControls.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "platform/AppException.h"
@@ -248,9 +250,10 @@ void TK_CariF::araclarKur() {
     Mail = carif::eylem(this, "Mail", "Mail yaz (Ctrl + E)", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { MailExecute(); });
     Web = carif::eylem(this, "Web", "Web adresine bağlan (Ctrl + W)", QKeySequence(Qt::CTRL | Qt::Key_W),
                        [this] { WebExecute(); });
+    smsGonder = carif::eylem(this, "smsGonder", "SMS Gön.", {}, [this] { SmsGonderExecute(); });
     if (auto* ozel = qobject_cast<QFormLayout*>(TabSheet3->layout())) {
         auto* araclar = new QHBoxLayout;
-        for (QAction* a : {Mail, Web}) {
+        for (QAction* a : {smsGonder, Mail, Web}) {
             auto* b = new QToolButton(TabSheet3);
             b->setDefaultAction(a);
             araclar->addWidget(b);
@@ -277,6 +280,24 @@ void TK_CariF::WebExecute() {
 }
 
 void TK_CariF::MailExecute() { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:"))); }
+
+void TK_CariF::SmsGonderExecute() {
+    if (!ZtGenel1 || !DBEditCEPTEL) return;
+    const QString numara = ZtGenel1->CepTelKontrol(DBEditCEPTEL->text());
+    if (numara.contains(QLatin1Char('?'))) {
+        ZtGenel1->MesajBilgi(T("Cep telefonu numarası girilmemiş vaya hatalı"));
+        return;
+    }
+    const QString klasor = TZtGenelCmp::ProgramDizini();
+    if (!sms::SmsGondericiVar(klasor)) {
+        ZtGenel1->MesajBilgi(T("Telvanor.exe programı bulunamadı.\r\nBu programı Cd nizdeki ZT_ARAC klasöründen veya "
+                               "internet sitemizden edinebilirsiniz."));
+        return;
+    }
+    const sms::TopluSmsSonucu r = sms::TopluSMSGonder(klasor, {numara}, QStringLiteral("TEKSMS "));
+    if (r.Dosya.isEmpty()) ZtGenel1->MesajBilgi(T("SMS dosyası yazılamadı.") + QLatin1Char('\n') + r.Hata);
+    else if (!r.Hata.isEmpty()) ZtGenel1->MesajBilgi(r.Hata);
+}
 
 void TK_CariF::FotoEkle(const QString& Dosya) {
     if (!D_Cari || !D_Genel) return;

@@ -353,6 +353,7 @@ TK_CariF::TK_CariF(QWidget* owner) : TZtFormBaseF(owner) {
         if (sabit) g3->addRow(T(baslik), e);
         else g3->addRow(degisen(alan, baslik), e);
         if (QLatin1String(alan) == QLatin1String("EMAIL")) DBEdit11 = e;
+        if (QLatin1String(alan) == QLatin1String("CEPTEL")) DBEditCEPTEL = e;
     }
     g3->addRow(degisen("TARIH_1", "Tarih"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateTARIH1"), "TARIH_1"));
     g3->addRow(T("Doğum Tarihi"), bagla(adli(new TsDBDateEdit(TabSheet3), "DBDateDOGUM"), "DOGUM_TARIHI"));

@@ -56,7 +56,7 @@ public:
     QTabWidget* PageBakiye = nullptr;
     // Rows "Devir", "Hareket", "Toplam"; columns debit, credit, balance, side.
     QLabel* LabelKPB[3][4] = {};
-    QAction *Mail = nullptr, *Web = nullptr;
+    QAction *Mail = nullptr, *Web = nullptr, *smsGonder = nullptr;
     QPushButton *BtnKPBBakiye = nullptr, *BtnKPBDevir = nullptr, *BtnDVZBakiye = nullptr, *BtnDVZDevir = nullptr;
     TZtMemoryData RxDvzBky;  // one row per currency
     db::DataSource RxDvzBky_S;
@@ -119,6 +119,11 @@ public:
     // http://; any other address gives the message and opens nothing.
     void WebExecute();
     void MailExecute();
+    // "SMS Gön.": the corrected number of "Cep Tel." alone in a request
+    // file handed to the SMS sender with "TEKSMS "; an invalid number or a
+    // missing sender gives its message and writes nothing.
+    void SmsGonderExecute();
+    TsDBEdit* DBEditCEPTEL = nullptr;
     // The photo: added from a picture file and saved with the account,
     // shown in its own size, removed with the account's next save (the
     // picture row goes only after that save; a cancel keeps both).

@@ -18,6 +18,9 @@ struct TopluSmsSonucu {
 // without a shell and without waiting. The file stays when the sender is missing.
 TopluSmsSonucu TopluSMSGonder(const QString& SMSAppFolder, const QStringList& Satirlar, const QString& Baslangic);
 
+// Whether the sender program of the one SMS service is in SMSAppFolder.
+bool SmsGondericiVar(const QString& SMSAppFolder);
+
 // One recipient line: the fields joined by "|", a "|" or line break inside a
 // field made a blank so that it adds no field and no recipient.
 QString SmsAliciSatiri(const QStringList& Alanlar);

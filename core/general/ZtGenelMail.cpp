@@ -206,7 +206,7 @@ sms::TopluSmsSonucu sms::TopluSMSGonder(const QString& SMSAppFolder, const QStri
     f.close();
     r.Dosya = ad;
     const QString program = SMSAppFolder + kSmsProgram;
-    if (!QFile::exists(program)) return r;
+    if (!SmsGondericiVar(SMSAppFolder)) return r;
     QStringList args = QProcess::splitCommand(Baslangic);
     args << ad;
     r.ProgramVar = true;
@@ -215,6 +215,8 @@ sms::TopluSmsSonucu sms::TopluSMSGonder(const QString& SMSAppFolder, const QStri
                           : QStringLiteral("SMS gönderici programı başlatılamadı.");
     return r;
 }
+
+bool sms::SmsGondericiVar(const QString& SMSAppFolder) { return QFile::exists(SMSAppFolder + kSmsProgram); }
 
 QString sms::SmsAliciSatiri(const QStringList& Alanlar) {
     QStringList temiz;

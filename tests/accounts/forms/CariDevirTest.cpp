@@ -14,7 +14,10 @@
 #include "ui/controls/ZtDBControls.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -223,6 +226,73 @@ TEST_F(CariFoto, ARemovedPhotoGoesOnlyWithTheSave) {
     });
     carif::CariKartiAc();
     EXPECT_EQ(sayi("CARI", "BLRSKODU > 0"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// "SMS Gön.": the corrected number of "Cep Tel." alone in a request file for
+// the SMS sender, started with "TEKSMS " and the file's name; an invalid
+// number or a missing sender gives its message and writes nothing.
+TEST_F(CariDevir, TheCardsSmsHandsTheCorrectedNumberToTheSender) {
+    const QString klasor = TZtGenelCmp::ProgramDizini();
+    const QString smsDir = klasor + QStringLiteral("SMS/");
+    const QString gonderici = klasor + QStringLiteral("telvexa.exe");
+    const struct {
+        const char* numara;
+        bool gonderici;
+        const char* satir;  // the file's line; null: no file
+        const char* mesaj;  // the message's start; null: none
+    } cases[] = {
+        {"0532 123 45 67", true, "90-532-1234567", nullptr},
+        {"5321234567", true, "90-532-1234567", nullptr},  // ten digits from 5 get a leading 0
+        {"", true, nullptr, "Cep telefonu numarası girilmemiş vaya hatalı"},
+        {"0532 123", true, nullptr, "Cep telefonu numarası girilmemiş vaya hatalı"},
+        {"0532 123 45 67", false, nullptr, "Telvanor.exe programı bulunamadı."},
+    };
+    kartAc(a, [&](TK_CariF* k) {
+        ASSERT_TRUE(k->smsGonder);
+        EXPECT_EQ(k->smsGonder->text(), QString::fromUtf8("SMS Gön."));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.numara);
+            QDir(smsDir).removeRecursively();
+            QFile::remove(gonderici);
+            QFile::remove(klasor + QStringLiteral("args.txt"));
+            if (c.gonderici) {
+                QFile g(gonderici);
+                ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+                g.write("#!/bin/sh\ncd \"$(dirname \"$0\")\"\necho \"$@\" > args.tmp && mv args.tmp args.txt\n");
+                g.close();
+                g.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+            k->DBEditCEPTEL->setText(QString::fromUtf8(c.numara));
+            mesajlar.clear();
+            k->smsGonder->trigger();
+            const QStringList dosyalar = QDir(smsDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+            if (c.mesaj) {
+                ASSERT_EQ(mesajlar.size(), 1);
+                EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8(c.mesaj))) << mesajlar[0].toStdString();
+            } else {
+                EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+            }
+            if (!c.satir) {
+                EXPECT_TRUE(dosyalar.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(dosyalar.size(), 1);
+            QFile dosya(smsDir + dosyalar[0]);
+            ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+            EXPECT_EQ(dosya.readAll(), QByteArray(c.satir) + "\r\n");
+            QFile args(klasor + QStringLiteral("args.txt"));
+            for (int i = 0; i < 500 && !args.exists(); ++i) QTest::qWait(10);
+            ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+            EXPECT_EQ(args.readAll().trimmed(), "TEKSMS " + dosyalar[0].toLatin1());
+        }
+        QDir(smsDir).removeRecursively();
+        QFile::remove(gonderici);
+        if (D_Cari->Cari_Ds.editing()) D_Cari->Cari_Ds.cancel();
+    });
 }
 
 } // namespace
