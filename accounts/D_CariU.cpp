@@ -446,13 +446,24 @@ void TD_Cari::CariHr_Ara_DsAfterScroll(db::DataSet& d) {
     if (TaksitListesiAcik && F_TaksitHrkF) cagir(F_TaksitHrkF->OdemePaneliDoldur);
     cagir(CariFaturaOkuma.SatirlariKapat);
     if (OzelRaporBasiliyor && s(d, "IS_TURU") == QLatin1String("Fatura") && CariFaturaOkuma.FaturaYukle) {
-        KonumlanmaKapsami k;
-        CariFaturaOkuma.FaturaYukle(s(d, "EVRAKNO"));
+        {
+            KonumlanmaKapsami k;
+            CariFaturaOkuma.FaturaYukle(s(d, "EVRAKNO"));
+        }
+        // the row's invoice kind comes from the invoice just loaded
+        if (&d == &CariHr_Ara_Ds) CariHr_Ara_Ds.SatiriYenile();
     }
 }
 
 void TCariHrAraQuery::HesaplariYenile() {
     for (auto& r : rows()) calculate(*r);
+    notifyDataSetChanged();
+}
+
+void TCariHrAraQuery::SatiriYenile() {
+    Row* r = currentRow();
+    if (!r) return;
+    calculate(*r);
     notifyDataSetChanged();
 }
 

@@ -190,6 +190,8 @@ class TCariHrAraQuery : public TZtAdQuery {
 public:
     using TZtAdQuery::TZtAdQuery;
     void HesaplariYenile();
+    // The current row's calculated fields again.
+    void SatiriYenile();
 };
 
 class TD_Cari {

@@ -10,9 +10,14 @@
 #include "reporting/engine/prn_etiketU.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "shell/generaldata/GenelRutinler.h"
+#include "reporting/engine/DizaynAnaU.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/RaporSecim.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,6 +193,76 @@ QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, boo
         });
     }
     return m;
+}
+
+void RaporEtiketleri(int Secim, const QString& Baslik, const QString& Liste, const QString& Varsayilan,
+                     const QString& VeriAdi, db::MemDataSet& Etiketler) {
+    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
+    if (!r || !ZtGenel1 || !D_Genel) return;
+    const QString liste = ZtGenel1->IniDizini() + Liste;
+    const QString varsayilan = TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/") + Varsayilan;
+    // the labels are the report's VeriAdi while it runs
+    struct Tablo {
+        rapor::TZtRapor* r;
+        rapor::TZtRapor::TGetDataSetEvent onceki;
+        ~Tablo() { r->OnGetDataSet = onceki; }
+    } tablo{r, r->OnGetDataSet};
+    r->OnGetDataSet = [&Etiketler, VeriAdi, onceki = tablo.onceki](rapor::TZtRapor& R, const QString& Ad,
+                                                                   db::DataSet*& Ds) {
+        if (Ad.compare(VeriAdi, Qt::CaseInsensitive) == 0) Ds = &Etiketler;
+        else if (onceki) onceki(R, Ad, Ds);
+    };
+    if (Secim >= 2) {
+        D_Genel->SirketRaporAktar();
+        r->Ayarla(liste, varsayilan, true);
+        return;
+    }
+    QString cevap = QStringLiteral("1");
+    if (ZtGenel1->InputQuery(Baslik, ZtGenel1->_(QStringLiteral("Kaçıncı etiketten başlanacak")), cevap)) {
+        bool sayi = false;
+        const int n = cevap.trimmed().toInt(&sayi);
+        if (!sayi || n < 1) {
+            ZtGenel1->MesajBilgi(ZtGenel1->_(QStringLiteral("Lütfen geçerli bir tamsayı giriniz.")));
+        } else {
+            // the earlier blank positions go; n - 1 new ones come before the first label
+            if (!Etiketler.active()) Etiketler.open();
+            for (Etiketler.first(); !Etiketler.eof();) {
+                if (Etiketler.fieldByName(QStringLiteral("BAS")).asBoolean()) Etiketler.remove();
+                else Etiketler.next();
+            }
+            for (int i = 1; i < n; ++i) {
+                Etiketler.first();
+                Etiketler.insert();
+                Etiketler.fieldByName(QStringLiteral("BAS")).setValue(true);
+                Etiketler.post();
+            }
+        }
+    }
+    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
+    if (dosya.isEmpty()) return;
+    D_Genel->SirketRaporAktar();
+    if (Secim == 0) r->Print(dosya);
+    else r->Preview(dosya);
+}
+
+void RaporDugmesiKur(QToolButton* Dugme, const QString& Liste, const QString& Varsayilan, const QString& VeriAdi,
+                     db::MemDataSet& Etiketler) {
+    Dugme->setText(ZtGenel1 ? ZtGenel1->_(QStringLiteral("Yazdır")) : QStringLiteral("Yazdır"));
+    Dugme->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(Dugme);
+    const char* secimler[] = {"Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"};
+    for (int i = 0; i < 4; ++i) {
+        const QString m = QString::fromUtf8(secimler[i]);
+        QObject::connect(menu->addAction(ZtGenel1 ? ZtGenel1->_(m) : m), &QAction::triggered, Dugme,
+                         [Dugme, i, Liste, Varsayilan, VeriAdi, &Etiketler] {
+                             platform::runAtBoundary([&] {
+                                 RaporEtiketleri(i, Dugme->window()->windowTitle(), Liste, Varsayilan, VeriAdi, Etiketler);
+                                 return true;
+                             });
+                         });
+    }
+    Dugme->setMenu(menu);
+    Dugme->setEnabled(AnaF && AnaF->ZtRapor1);
 }
 
 int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QMenu;
+class QToolButton;
 class QWidget;
 namespace db { class DataSet; class MemDataSet; }
 namespace rapor { class Tprn_etiketF; }
@@ -43,6 +44,20 @@ QMenu* SecimMenusu(QWidget* Sahip, const QString& Ad, const QString& Kaynak, boo
 // prints or previews them. False when nothing was printed.
 bool ListeEtiketleri(const QString& Dosya, bool Yazdir, const QString& Baslik, db::DataSet& Liste,
                      db::MemDataSet& Etiketler, bool Seri, const std::function<bool()>& Kontrol = {});
+// The label panel's report button: its drop-down "Yazdır", "Önizleme Yap",
+// "Listeden Seç", "Ayarlar" works through the main window's report component
+// on the report list file Liste of the settings folder (by default the
+// program's "DefDizayn/" Varsayilan), the report's data VeriAdi being
+// Etiketler meanwhile. Off without the report component.
+void RaporDugmesiKur(QToolButton* Dugme, const QString& Liste, const QString& Varsayilan, const QString& VeriAdi,
+                     db::MemDataSet& Etiketler);
+// One item of that drop-down (0 print, 1 preview, 2 and 3 the list editor).
+// Print and preview ask "Kaçıncı etiketten başlanacak": an answer n of at
+// least 1 puts n - 1 blank labels (BAS true) before the first in place of
+// those there were; any other answer is refused with a message and leaves
+// the labels; then, also when cancelled, the design is printed or previewed.
+void RaporEtiketleri(int Secim, const QString& Baslik, const QString& Liste, const QString& Varsayilan,
+                     const QString& VeriAdi, db::MemDataSet& Etiketler);
 // The start position asked with Soru: 0 when cancelled or not a number (after
 // Hata's message), else the answer.
 int BaslangicSor(const QString& Baslik, const char* Soru, const char* Hata);

@@ -1136,20 +1136,14 @@ bool TF_CarHarRapF::hesapAdimi() {
     return true;
 }
 
-void TF_CarHarRapF::birlesikOnizle(const char* Dosya) {
-    const QString yol = TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/") + QLatin1String(Dosya);
-    anamenu::FormuAc(QStringLiteral("TOzelRaporF"),
-                     [yol](QWidget* f) { anamenu::AlanAyarla(f, "YukleDosya", yol); });
-}
-
 void TF_CarHarRapF::YazExecute() {
     if (!Yaz->isEnabled() || !SpeedYazdir->isVisibleTo(this)) return;
-    birlesikOnizle("DCariHr.lrb");
+    ozelrapor::DizaynOnizle(QStringLiteral("DCariHr.lrb"));
 }
 
 void TF_CarHarRapF::CrOzelYazExecute() {
     if (!CrOzelYaz->isEnabled() || !SpeedYazdir2->isVisibleTo(this) || eskihar()) return;
-    if (hesapAdimi()) birlesikOnizle("DCrOzelHr.lrb");
+    if (hesapAdimi()) ozelrapor::DizaynOnizle(QStringLiteral("DCrOzelHr.lrb"));
 }
 
 void TF_CarHarRapF::DetayliYaz(bool Yazdir, bool Goster) {
@@ -1159,6 +1153,9 @@ void TF_CarHarRapF::DetayliYaz(bool Yazdir, bool Goster) {
     const struct Geri {
         ~Geri() { AyrintiliYazdirma = false; }
     } geri;
+    // the current row's invoice too: the print starts on it without a scroll
+    if (D_Cari && D_Cari->CariHr_Ara_Ds.active() && !D_Cari->CariHr_Ara_Ds.isEmpty())
+        D_Cari->CariHr_Ara_DsAfterScroll(D_Cari->CariHr_Ara_Ds);
     ozelrapor::RaporSec(ozelrapor::OzrDosyasi(QStringLiteral("F_CarHarRapFAyr")), Yazdir, Goster);
 }
 

@@ -130,7 +130,6 @@ private:
     // The account of the account's layouts: asked for when none is typed
     // and made current in D_Cari; false when there is none.
     bool hesapAdimi();
-    void birlesikOnizle(const char* Dosya);
     bool listeBos() const;
     void grupAltComboDoldur();
     TCariHrRaporFormu hooks_;

@@ -1,6 +1,6 @@
 // The label mode of the card list: the table of labels to print, filled from
-// the list, and its printing through a special barcode printer's PRN
-// template. Report labels come with the report engine's label sheet.
+// the list, printed on a report design or through a special barcode
+// printer's PRN template.
 #include "accounts/D_CariIc.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "accounts/forms/EtiketListesi.h"
@@ -90,8 +90,8 @@ void TF_CariKartlarF::etiketSayfasiKur() {
     ZTRXDBGridEtiket->SetColumns({{"CARIKODU", T("Cari Kodu")}, {"UNVANI", T("Ticari Ünvanı")}, {"ADISOYADI", T("Adı Soyadı")}});
     l->addWidget(ZTRXDBGridEtiket, 1);
     BtnEtiketYazdir = adli(new QToolButton(PanelEtiket), "BtnEtiketYazdir");
-    BtnEtiketYazdir->setText(T("Yazdır"));
-    BtnEtiketYazdir->setEnabled(false);  // the report engine's label sheet is not there yet
+    etiket::RaporDugmesiKur(BtnEtiketYazdir, QStringLiteral("carietiketyeni.ini"), QStringLiteral("carietiket.zrp"),
+                            QStringLiteral("CARIETIKET"), Etiket_T);
     l->addWidget(BtnEtiketYazdir);
     auto* grup = new QGroupBox(T("Ozel Barkod Yazici Ayarlari (Argox,Zebra vb)"), PanelEtiket);
     auto* f = new QFormLayout(grup);

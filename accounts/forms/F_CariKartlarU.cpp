@@ -87,7 +87,7 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* owner) : TZtFormBaseF(owner) {
     Kartac = eylem(this, "Kartac", "Cr.Kart Aç", QKeySequence(Qt::Key_F8), [this] { KartacExecute(); });
     TopluHar = eylem(this, "TopluHar", "Toplu Cr.Hr.", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { TopluHarExecute(); });
     Onay = eylem(this, "Onay", "Filtrelenmiş kayıtları onayla", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { IQGrap4Click(); });
-    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, [] {});
+    Yazdir = eylem(this, "Yazdir", "Yazdır", {}, [this] { YazdirExecute(); });
     OzelYazdir = eylem(this, "OzelYazdir", "Özel Yazdır", {}, [] {});
     EtiketYaz = eylem(this, "EtiketYaz", "Etiket Yaz", {}, [] {});
     SeriEtiketYaz = eylem(this, "SeriEtiketYaz", "Seri Etk. Yaz", {}, [] {});
@@ -340,12 +340,12 @@ void TF_CariKartlarF::formShow() {
     CariGrupComboYukle(*ComboGRUBU);
     if (D_Cari) D_Cari->Cari_Ara2_Ds.close();
     Temizle();
-    // the mode's own controls; printing and labels come with their forms
+    // the mode's own controls
     const bool etiket = CariListeTipi == QLatin1String("CARI_KARTOTEKS");
     ButtonEtiketYaz->setVisible(etiket);
     ButtonSeriEtiketYaz->setVisible(etiket);
     PanelEtiket->setVisible(etiket);
-    Yazdir->setEnabled(false);  // the list's own layout is not shipped yet
+    Yazdir->setEnabled(anamenu::Kayitli(QStringLiteral("TOzelRaporF")));
     CheckBoxCep->setVisible(sms_);
     Sayfalar->setCurrentWidget(sms_ ? PanelSMS : static_cast<QWidget*>(ZTRXDBGrid1));
     for (QAction* a : {HepsiniIsaretle, HepsiniKaldir, SAblon}) a->setVisible(sms_);
@@ -530,6 +530,15 @@ void TF_CariKartlarF::TopluHarExecute() {
     FormHazirlaGoster(ZtFormClassOf<TK_TopluCrGr>(), w, [this](QWidget* form) {
         if (auto* t = qobject_cast<TK_TopluCrGr*>(form)) t->FiltreAktar(D_Cari->Cari_Ara2_Ds, StatusBar1, SayilanKayit());
     });
+}
+
+void TF_CariKartlarF::YazdirExecute() {
+    if (!Yazdir->isEnabled()) return;
+    if (bos()) {
+        kutu(T("Filtrelenmiş kayıt bulunamadı."), "Dikkat", 0x30);
+        return;
+    }
+    ozelrapor::DizaynOnizle(QStringLiteral("CariKartlar.lrd"));
 }
 
 void TF_CariKartlarF::IQGrap4Click() {

@@ -82,6 +82,8 @@ public:
     void KartacExecute();
     void TopluHarExecute();
     void IQGrap4Click();
+    // The listed cards on the shipped layout "Defdizayn/CariKartlar.lrd".
+    void YazdirExecute();
     void KayitSayisiClick();
     // The number the last "Kayıt Sayısı ?" counted; 0 when none.
     int SayilanKayit() const;

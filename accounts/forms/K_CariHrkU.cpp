@@ -756,9 +756,7 @@ void TK_CariHrkF::BakiyeExecute() {
 
 void TK_CariHrkF::YazExecute() {
     if (!SpeedYazdir->isEnabled() || !Yaz->isEnabled()) return;
-    anamenu::FormuAc(QStringLiteral("TOzelRaporF"), [](QWidget* f) {
-        anamenu::AlanAyarla(f, "YukleDosya", TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/dMakbuz.lrd"));
-    });
+    ozelrapor::DizaynOnizle(QStringLiteral("dMakbuz.lrd"));
 }
 
 void TK_CariHrkF::BitBtnKurClick() {

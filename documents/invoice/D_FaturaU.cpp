@@ -204,8 +204,13 @@ TD_Fatura::TD_Fatura()
     CariFaturaOkuma.SatirlariKapat = [this] { FaturaHr_Ds.close(); };
     // the header of the invoice the form shows, for the payment forms it opens
     CariFaturaOkuma.AcikFatura = [this]() -> db::DataSet* { return FaturaFormuAktif ? &Fatura_Ds : nullptr; };
+    // the invoice of a movement's document number with its stored lines; none found, no lines
     CariFaturaOkuma.FaturaYukle = [this](const QString& No) {
         ac(Fatura_Ds, QStringLiteral("SELECT * FROM FATURA WHERE UPPER(FATURA_NO)=:N"), {TZtGenelCmp::ZtUpperCase(No)});
+        if (Fatura_Ds.isEmpty()) FaturaHr_Ds.close();
+        else
+            ac(FaturaHr_Ds, QStringLiteral("SELECT * FROM FATURAHR WHERE BLFTKODU=:K ORDER BY BLFHKODU"),
+               {F(Fatura_Ds, "BLFTKODU").value()});
     };
 }
 

@@ -662,9 +662,7 @@ void TListeFormF::YazExecute() {
     if (!Yaz->isEnabled() || !SpeedYazdir->isVisibleTo(this) || EskiBelgeModu) return;
     const QString dosya = YazdirDosyasi();
     if (dosya.isEmpty()) return;
-    anamenu::FormuAc(QStringLiteral("TOzelRaporF"), [dosya](QWidget* f) {
-        anamenu::AlanAyarla(f, "YukleDosya", TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/") + dosya);
-    });
+    ozelrapor::DizaynOnizle(dosya);
 }
 
 void TListeFormF::OzelRaporExecute() {

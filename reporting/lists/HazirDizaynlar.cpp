@@ -410,6 +410,23 @@ HazirDizayn cariHareketleri(const char* ad, const char* baslik, bool hesap) {
     return d;
 }
 
+// The detailed statement of one account: each movement with its invoice's
+// kind under it and, for a movement of an invoice, that invoice's lines.
+HazirDizayn cariAyrintili() {
+    HazirDizayn d = cariHareketleri("dCariHrAyr.lrd", "CARİ AYRINTILI HAREKET RAPORU", true);
+    d.Klasor = QStringLiteral("Raporlar");
+    d.AltTablo = QStringLiteral("Fatura Hareketleri");
+    d.Bantlar[dizayn::Detay] = 36;
+    d.Bantlar[dizayn::AltDetay] = 18;
+    const int D = 5, S = 6;
+    const char* fh = "Fatura Hareketleri";
+    d.Ogeler << alan(D, "Cari Hareketleri", "FATURA_TIPI", "Fatura Tipi", 180, 18, 90)
+             << alan(S, fh, "STOKKODU", "Stok Kodu", 85, 1, 100) << alan(S, fh, "CINSI", "Cinsi", 190, 1, 230)
+             << alan(S, fh, "MIKTARI", "Miktarı", 425, 1, 60, 1) << alan(S, fh, "BIRIMI", "Birimi", 490, 1, 40)
+             << alan(S, fh, "KPB_FIYAT", "Fiyat", 535, 1, 85, 1) << alan(S, fh, "KPB_TOPTUTAR", "Tutar", 625, 1, 93, 1);
+    return d;
+}
+
 // The serial promissory notes, one note a detail band: the blanks of a
 // pre-printed note form alone, or the complete note with its wording.
 HazirDizayn seriSenet(const char* ad, bool komple) {
@@ -825,7 +842,14 @@ QList<HazirDizayn>& HazirDizaynlar() {
         r << cariHareketleri("dCariHr.lrd", "CARİ HAREKET RAPORU", false)
           << birlesik("DefDizayn", "DCariHr.lrb", {QStringLiteral("dCariHr.lrd")})
           << cariHareketleri("dCrOzelHr.lrd", "CARİ HESAP EKSTRESİ", true)
-          << birlesik("DefDizayn", "DCrOzelHr.lrb", {QStringLiteral("dCrOzelHr.lrd")});
+          << birlesik("DefDizayn", "DCrOzelHr.lrb", {QStringLiteral("dCrOzelHr.lrd")})
+          << cariAyrintili()
+          // the card list (Yazdır)
+          << liste("CariKartlar.lrd", "CARİ KARTLAR", "Cari Kart Arama",
+                   {{"CARIKODU", "Cari Kodu", 95, false}, {"UNVANI", "Ticari Ünvanı", 203, false},
+                    {"ADISOYADI", "Adı Soyadı", 120, false}, {"IL1", "İli", 75, false}, {"ILCE1", "İlçesi", 75, false},
+                    {"TEL1", "Telefon1", 75, false}, {"CEPTEL", "Cep Telefonu", 75, false}},
+                   "", {});
         return r;
     }();
     return l;

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+#include <span>
 #include <stdexcept>
 
 namespace ozelrapor {
@@ -84,14 +85,19 @@ bool ListeTohumla(const QString& Dosya) {
     } tohumlar[] = {{"TK_FaturaF", "dFatura.lrd"}, {"TK_IrsaliyeF", "dIrsaliye.lrd"}, {"TK_ServisF", "dServis.lrd"},
                     {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"}};
     // the cheque and note list's printouts and the serial notes, by their choice files
-    static const struct {
+    struct Tohum {
         const char* dosya;
         const char* dizayn;
-    } cekTohumlari[] = {{"F_CEKSENARA_CIRO_OZR.ini", "dCekCiro.lrd"}, {"F_CEKSENARA_TAKAS_OZR.ini", "dCekTakas.lrd"}},
-      senetTohumlari[] = {{"SeriSenetBosOZR.ini", "dSeriSenetBos.lrd"}, {"SeriSenetKompleOZR.ini", "dSeriSenetKomple.lrd"}};
-    for (auto [form, liste] : {std::pair{"TF_CekSenAraF", &cekTohumlari}, std::pair{"TK_SeriSenetF", &senetTohumlari}}) {
+    };
+    static const Tohum cekTohumlari[] = {{"F_CEKSENARA_CIRO_OZR.ini", "dCekCiro.lrd"}, {"F_CEKSENARA_TAKAS_OZR.ini", "dCekTakas.lrd"}},
+      senetTohumlari[] = {{"SeriSenetBosOZR.ini", "dSeriSenetBos.lrd"}, {"SeriSenetKompleOZR.ini", "dSeriSenetKomple.lrd"}},
+      // the account movement report's detailed print
+      cariHrTohumlari[] = {{"F_CarHarRapFAyrOZR.ini", "dCariHrAyr.lrd"}};
+    const std::pair<const char*, std::span<const Tohum>> listeler[] = {
+        {"TF_CekSenAraF", cekTohumlari}, {"TK_SeriSenetF", senetTohumlari}, {"TF_CarHarRapF", cariHrTohumlari}};
+    for (const auto& [form, liste] : listeler) {
         if (!hata::FormAcik(QLatin1String(form))) continue;
-        for (const auto& t : *liste) {
+        for (const auto& t : liste) {
             if (DosyaAdiParcasi(Dosya).compare(QLatin1String(t.dosya), Qt::CaseInsensitive) != 0) continue;
             textlines::writeAnsi(Dosya, {QLatin1Char('*') + TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/") +
                                          QLatin1String(t.dizayn)});
@@ -119,6 +125,11 @@ QString OzrDosyasi(const QString& FormAdi) {
 std::map<QString, EtiketYukleyici>& EtiketListeleri() {
     static std::map<QString, EtiketYukleyici> m;
     return m;
+}
+
+void DizaynOnizle(const QString& Dosya) {
+    const QString yol = TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/") + Dosya;
+    anamenu::FormuAc(QStringLiteral("TOzelRaporF"), [yol](QWidget* f) { anamenu::AlanAyarla(f, "YukleDosya", yol); });
 }
 
 void RaporSec(const QString& DosyaAdi, bool YazdirOnizleme, bool Goster) {

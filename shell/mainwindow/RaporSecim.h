@@ -32,8 +32,9 @@ void ListeYaz(const QString& Dosya, const Secim& Liste);
 // Creates a missing choice file with the shipped layout of the first entry
 // form open (invoice, dispatch note, service slip, quotation, order, current-
 // account movement), or for the cheque and note list's endorsement and
-// clearing files their shipped printout while the list is open; nothing when
-// none is open. True when it was written.
+// clearing files, the serial notes' files and the account movement report's
+// detailed file their shipped printout while their form is open; nothing
+// when none is open. True when it was written.
 bool ListeTohumla(const QString& Dosya);
 // The file-name part of a line: after its last "/" or "\".
 QString DosyaAdiParcasi(const QString& Satir);
@@ -49,6 +50,10 @@ std::map<QString, EtiketYukleyici>& EtiketListeleri();
 // "DB" (labels of the listed rows) or "SERI" (repeated labels of the current
 // row), set by a list's label commands around their RaporSec.
 inline QString EtiketKaynagi;
+
+// The layout printer previews the shipped layout or merged file Dosya of
+// the program's "Defdizayn" folder.
+void DizaynOnizle(const QString& Dosya);
 
 // TAnaF.RaporSec: Yazdir true prints, false previews; Goster shows the chooser.
 void RaporSec(const QString& DosyaAdi, bool YazdirOnizleme, bool Goster);

@@ -13,9 +13,9 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
-#include "reporting/engine/DizaynAnaU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/A_StokAraU.h"
@@ -42,7 +42,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -310,19 +309,8 @@ void TF_StoklarF::etiketPaneli() {
     // the label list through the main window's report component
     BtnEtiketYazdir = new QToolButton(PanelEtiket);
     BtnEtiketYazdir->setObjectName(QStringLiteral("BtnEtiketYazdir"));
-    BtnEtiketYazdir->setText(T("Yazdır"));
-    BtnEtiketYazdir->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(BtnEtiketYazdir);
-    const char* secimler[] = {"Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"};
-    for (int i = 0; i < 4; ++i)
-        connect(menu->addAction(T(secimler[i])), &QAction::triggered, this, [this, i] {
-            platform::runAtBoundary([&] {
-                EtiketRaporu(i);
-                return true;
-            });
-        });
-    BtnEtiketYazdir->setMenu(menu);
-    BtnEtiketYazdir->setEnabled(AnaF && AnaF->ZtRapor1);
+    etiket::RaporDugmesiKur(BtnEtiketYazdir, QStringLiteral("etiketyeni.ini"), QStringLiteral("etiket.zrp"),
+                            QStringLiteral("STOKETIKET"), Etiket_T);
     l->addWidget(BtnEtiketYazdir);
     auto* grup = new QGroupBox(T("Ozel Barkod Yazici Ayarlari (Argox,Zebra vb)"), PanelEtiket);
     auto* f = new QFormLayout(grup);
@@ -387,52 +375,6 @@ void TF_StoklarF::FiyatDegisimAktar() {
     oku(liste::AyarMetni("PARA_SIMGE"), "0", "DEG_KSF");
     const QString dvz = Etiket_T.fieldByName(QStringLiteral("DVZBRM")).asString();
     if (DovizKullan() && !dvz.isEmpty()) oku(dvz, "1", "DEG_DKSF");
-}
-
-void TF_StoklarF::EtiketRaporu(int Secim) {
-    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
-    if (!r || !ZtGenel1) return;
-    const QString liste = ZtGenel1->IniDizini() + QStringLiteral("etiketyeni.ini");
-    const QString varsayilan = TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/etiket.zrp");
-    // the labels are the report's "STOKETIKET" while it runs
-    struct Tablo {
-        rapor::TZtRapor* r;
-        rapor::TZtRapor::TGetDataSetEvent onceki;
-        ~Tablo() { r->OnGetDataSet = onceki; }
-    } tablo{r, r->OnGetDataSet};
-    r->OnGetDataSet = [this, onceki = tablo.onceki](rapor::TZtRapor& R, const QString& Ad, db::DataSet*& Ds) {
-        if (Ad.compare(QLatin1String("STOKETIKET"), Qt::CaseInsensitive) == 0) Ds = &Etiket_T;
-        else if (onceki) onceki(R, Ad, Ds);
-    };
-    if (Secim >= 2) {
-        D_Genel->SirketRaporAktar();
-        r->Ayarla(liste, varsayilan, true);
-        return;
-    }
-    QString cevap = QStringLiteral("1");
-    if (ZtGenel1->InputQuery(windowTitle(), T("Kaçıncı etiketten başlanacak"), cevap)) {
-        const int n = cevap.trimmed().toInt();  // no number reads as 0
-        if (n < 1) {
-            bilgi(T("Lütfen geçerli bir tamsayı giriniz."));
-        } else {
-            // the earlier blank positions go; N - 1 new ones come before the first label
-            for (Etiket_T.first(); !Etiket_T.eof();) {
-                if (Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean()) Etiket_T.remove();
-                else Etiket_T.next();
-            }
-            for (int i = 1; i < n; ++i) {
-                Etiket_T.first();
-                Etiket_T.insert();
-                Etiket_T.fieldByName(QStringLiteral("BAS")).setValue(true);
-                Etiket_T.post();
-            }
-        }
-    }
-    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
-    if (dosya.isEmpty()) return;
-    D_Genel->SirketRaporAktar();
-    if (Secim == 0) r->Print(dosya);
-    else r->Preview(dosya);
 }
 
 void TF_StoklarF::EtiketCikar(bool Hepsi) {
@@ -661,9 +603,7 @@ void TF_StoklarF::FiyatYenileExecute() {
 
 void TF_StoklarF::FiyatListesiExecute() {
     if (!FiyatListesi->isVisible() || !FiyatListesi->isEnabled()) return;
-    anamenu::FormuAc(QStringLiteral("TOzelRaporF"), [](QWidget* f) {
-        anamenu::AlanAyarla(f, "YukleDosya", TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/DFiyatListesi.lrd"));
-    });
+    ozelrapor::DizaynOnizle(QStringLiteral("DFiyatListesi.lrd"));
 }
 
 void TF_StoklarF::BarkodKaydetExecute() {

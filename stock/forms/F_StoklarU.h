@@ -56,10 +56,6 @@ public:
     // DEG_DKSF1..4) from the price-change log of its stock over the last 30
     // days: the lowest of each price, or with CheckSONFIYAT the newest row's.
     void FiyatDegisimAktar();
-    // The label list on the report design of "etiketyeni.ini" (by default
-    // "DefDizayn/etiket.zrp"): Secim 0 prints, 1 previews, both after the
-    // start position; 2 and 3 open the design chooser.
-    void EtiketRaporu(int Secim);
     void EtiketCikar(bool Hepsi);
     // "Yazdir" of the barcode printer: the PRN template filled, saved as
     // "TEMP/temp.prn" and sent to the printer; false after its message.

@@ -21,6 +21,7 @@
 #include "accounts/forms/F_CarHarAnlzU.h"
 #include "reporting/frame/ListeFormu.h"
 #include "accounts/forms/F_CarHarRapU.h"
+#include "accounts/forms/F_CariKartlarU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
 #include "platform/db/Field.h"
@@ -32,6 +33,8 @@
 #include "stock/forms/A_StokAraU.h"
 #include "stock/forms/K_StokHrU.h"
 #include "stock/forms/K_StokU.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/support/EtiketTasarimi.h"
 #include "tests/support/Modal.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -49,6 +52,9 @@
 #include <QRegularExpression>
 
 #include <QAbstractButton>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenuBar>
@@ -152,6 +158,16 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t->indexOf(sayfa)).center());
     }
     QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }
+    // Each preview's texts, one list a preview, until the hook is cleared.
+    static void onizlemeleriTopla(QList<QStringList>& Onizlemeler) {
+        report::PreviewHook = [&Onizlemeler](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+            QStringList sayfa;
+            for (int i = 0; i < s.count(); ++i)
+                for (const report::DrawOp& o : s.page(i).ops)
+                    if (o.kind == report::DrawOp::Text) sayfa << o.text;
+            Onizlemeler << sayfa;
+        };
+    }
     // "Yeni Cari Kart Kaydı": code, title, Alt+F2, Esc
     void yeniCari() {
         menudenAc("YeniKar1", [&] {
@@ -408,13 +424,7 @@ TEST_F(YolTest, TheMovementReportPreviewsItsShippedLayouts) {
     if (HasFatalFailure()) return;
     HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
     QList<QStringList> onizlemeler;
-    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-        QStringList sayfa;
-        for (int i = 0; i < s.count(); ++i)
-            for (const report::DrawOp& o : s.page(i).ops)
-                if (o.kind == report::DrawOp::Text) sayfa << o.text;
-        onizlemeler << sayfa;
-    };
+    onizlemeleriTopla(onizlemeler);
     yeniCari();
     tahsilatGir([](TK_CariHrkF&) {});
     menudenAc("CariHareketRaporlar1", [&] {
@@ -520,6 +530,125 @@ TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
         }
     }
     report::PreviewHook = nullptr;
+}
+
+// "Cari Kart Arama": "Yazdır" previews the listed cards on the shipped
+// layout; from "Cari Kart Arama (Seri Etiket)" the label table prints on the
+// label design of "carietiketyeni.ini" (by default the shipped
+// carietiket.zrp) after the blank positions up to the start asked.
+TEST_F(YolTest, TheCardListPrintsItsCardsAndItsLabelTableOnTheirShippedDesigns) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    const QString zrp = TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/carietiket.zrp");
+    QFile::remove(zrp);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_DEFDIZAYN "/carietiket.zrp"), zrp));
+    yeniCari();
+    D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE CARI SET ADI = 'Ali', SOYADI = 'Kaya' WHERE CARIKODU = 'C001'"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    QList<QStringList> onizlemeler;
+    onizlemeleriTopla(onizlemeler);
+    menudenAc("CariKartArama1", [&] {
+        auto* l = testmodal::active<TF_CariKartlarF>();
+        ASSERT_TRUE(l);
+        yaz(l->EditCARIKODU, QStringLiteral("c001"));
+        tus(Qt::Key_Return);
+        ASSERT_TRUE(l->ButtonYazdir->isEnabled());
+        QTest::mouseClick(l->ButtonYazdir, Qt::LeftButton);
+        tus(Qt::Key_Escape);
+    });
+    report::PreviewHook = nullptr;
+    ASSERT_EQ(onizlemeler.size(), 1) << mesajlar.join('|').toStdString();
+    for (const char* b : {"CARİ KARTLAR", "C001", "Yol Ticaret", "Ali Kaya"})
+        EXPECT_TRUE(onizlemeler[0].contains(QString::fromUtf8(b))) << b << ": " << onizlemeler[0].join('|').toStdString();
+
+    QTemporaryDir out;
+    const testetiket::Yazici yazici(out.filePath(QStringLiteral("cikti")));
+    const struct {
+        const char* baslangic;
+        int satir, bos;
+        bool uyari;
+    } cases[] = {{"3", 4, 2, false}, {"sıfır", 2, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baslangic);
+        QStringList cevaplar{QStringLiteral("2"), QString::fromUtf8(c.baslangic)};  // "Kaç Adet", the start
+        ZtGenel1->OnInputQuery = [&](const QString&, const QString&, QString& v) {
+            v = cevaplar.isEmpty() ? QStringLiteral("1") : cevaplar.takeFirst();
+            return true;
+        };
+        mesajlar.clear();
+        const qsizetype onceki = testetiket::Yazici::Jobs().size();
+        menudenAc("CariKartAramaSeriEtiket1", [&] {
+            auto* l = testmodal::active<TF_CariKartlarF>();
+            ASSERT_TRUE(l);
+            yaz(l->EditCARIKODU, QStringLiteral("c001"));
+            tus(Qt::Key_Return);
+            QTest::mouseClick(l->BtnEkle, Qt::LeftButton);  // the card twice
+            ASSERT_TRUE(l->BtnEtiketYazdir->isEnabled());
+            l->BtnEtiketYazdir->menu()->actions().value(0)->trigger();  // "Yazdır"
+            EXPECT_EQ(l->Etiket_T.recordCount(), c.satir);
+            int bos = 0;
+            for (l->Etiket_T.first(); !l->Etiket_T.eof(); l->Etiket_T.next())
+                bos += l->Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean() ? 1 : 0;
+            EXPECT_EQ(bos, c.bos);
+            l->Etiket_T.first();
+            EXPECT_EQ(l->Etiket_T.fieldByName(QStringLiteral("BAS")).asBoolean(), c.bos > 0) << "the blanks come first";
+            tus(Qt::Key_Escape);
+        });
+        EXPECT_EQ(mesajlar.contains(QString::fromUtf8("Lütfen geçerli bir tamsayı giriniz.")), c.uyari)
+            << mesajlar.join('|').toStdString();
+        const QStringList jobs = testetiket::Yazici::Jobs();
+        ASSERT_EQ(jobs.size(), onceki + 1);
+        EXPECT_EQ(pdftest::pages(jobs.last()).join(QString()).count(QStringLiteral("Ali Kaya")), 2);
+    }
+    ZtGenel1->OnInputQuery = nullptr;
+}
+
+// "Cari Ayrıntılı Hareket Raporu": Ctrl+D seeds the detailed choice file with
+// the shipped detailed layout while the report is open and previews each
+// movement with its invoice's kind and the invoice's lines under it.
+TEST_F(YolTest, TheDetailedMovementReportPrintsEachInvoiceWithItsLines) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    yeniCari();
+    const QVariant cari = sql(QStringLiteral("SELECT BLCRKODU FROM CARI WHERE CARIKODU = 'C001'"));
+    for (const char* s :
+         {"INSERT INTO FATURA (BLFTKODU, BLCRKODU, CARIKODU, UNVANI, FATURA_NO, TARIHI, ALIS_SATIS, FATDURUM, KDVDH, "
+          "DVZKUL, CRDVZKUL, KPBDVZ_CR, KPBDVZ_ST) VALUES (901, ?, 'C001', 'Yol Ticaret', 'A-1', CURRENT_DATE, '0', 0, "
+          "'0', '0', '0', '1', '1')",
+          "INSERT INTO FATURAHR (BLFHKODU, BLFTKODU, STOKKODU, CINSI, MIKTARI, BIRIMI, KPB_FIYAT, KPB_TOPTUTAR) "
+          "VALUES (9001, 901, 'S9', 'Vida M6', 4, 'Adet', 5, 20)",
+          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, EVRAKNO, TARIHI, TUTAR_TURU, TUTAR, "
+          "KPB_BTUT, KPB_ATUT, KPBDVZ, FATCARI, TAKSIT, ODEDI) VALUES (GEN_ID(CARIHRKODU_GEN, 1), ?, 'C001', "
+          "'Yol Ticaret', 'Fatura', 'A-1', CURRENT_DATE, '1', 20, 20, 0, '1', '1', '0', '1')"}) {
+        const QString q = QString::fromUtf8(s);
+        if (q.contains(QLatin1Char('?'))) D_Genel->Lumora_DB.execute(q, {cari});
+        else D_Genel->Lumora_DB.execute(q);
+    }
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const QString ozr = ZtGenel1->IniDizini() + QStringLiteral("F_CarHarRapFAyrOZR.ini");
+    QFile::remove(ozr);
+    QList<QStringList> onizlemeler;
+    onizlemeleriTopla(onizlemeler);
+    menudenAc("AyrntlHareketRaporu1", [&] {
+        auto* r = testmodal::active<TF_CarHarRapF>();
+        ASSERT_TRUE(r);
+        yaz(r->EditCARIKODU, QStringLiteral("c001"));
+        tus(Qt::Key_Return);
+        ASSERT_EQ(D_Cari->CariHr_Ara_Ds.recordCount(), 1) << mesajlar.join('|').toStdString();
+        ASSERT_TRUE(r->SpeedYazdir3->isVisible());
+        tus(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_FALSE(AyrintiliYazdirma) << "only for the print";
+        tus(Qt::Key_Escape);
+    });
+    report::PreviewHook = nullptr;
+    QFile f(ozr);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "seeded while the report is open";
+    EXPECT_EQ(f.readAll(), ("*" + TZtGenelCmp::ProgramDizini() + "Raporlar/dCariHrAyr.lrd\r\n").toLocal8Bit());
+    ASSERT_EQ(onizlemeler.size(), 1) << mesajlar.join('|').toStdString();
+    for (const char* b : {"CARİ AYRINTILI HAREKET RAPORU", "A-1", "Satış Fat.", "S9", "Vida M6", "Yol Ticaret"})
+        EXPECT_TRUE(onizlemeler[0].contains(QString::fromUtf8(b))) << b << ": " << onizlemeler[0].join('|').toStdString();
 }
 
 TEST_F(YolTest, MakbuzYazPrintsTheReceiptLayoutOfItsChoiceFileOnTheReceiptPrinter) {

@@ -413,9 +413,7 @@ void TK_GunlukMizanF::IQGrap1Click() {
 
 void TK_GunlukMizanF::YazdirExecute(const char* Dosya) {
     if (!anamenu::Kayitli(QStringLiteral("TOzelRaporF"))) return;
-    const QString dosya = TZtGenelCmp::ProgramDizini() + QStringLiteral("Defdizayn/") + QString::fromLatin1(Dosya);
-    anamenu::FormuAc(QStringLiteral("TOzelRaporF"),
-                     [dosya](QWidget* f) { anamenu::AlanAyarla(f, "YukleDosya", dosya); });
+    ozelrapor::DizaynOnizle(QString::fromLatin1(Dosya));
 }
 
 void TK_GunlukMizanF::done(int r) {

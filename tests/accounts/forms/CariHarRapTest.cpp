@@ -11,6 +11,7 @@
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -235,13 +236,16 @@ TEST_F(CariHarRap, OpeningTheMovementAndTheCardFromARow) {
             h->close();
         });
         cevap = mrNo;  // "Yeniden filtreleme yapılsın mı?"
-        r->HarAc->trigger();
+        QApplication::setActiveWindow(r);
+        r->EditCARIKODU->setFocus();
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_F8);
         testmodal::whenOpen<TK_CariF>([&](TK_CariF* k) {
             ++kart;
             EXPECT_EQ(k->DBEdit16->text(), QStringLiteral("A1"));
             k->close();
         });
-        r->Kartac->trigger();
+        QApplication::setActiveWindow(r);  // back from the movement form
+        QTest::keyClick(r->EditCARIKODU, Qt::Key_F9);
         EXPECT_TRUE(r->isVisible());
         // an empty list opens nothing
         r->EditCARIKODU->setText(QStringLiteral("YOK"));

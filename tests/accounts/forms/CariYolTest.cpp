@@ -32,6 +32,7 @@
 #include "tests/support/TestDb.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -194,7 +195,8 @@ TEST_F(CariYol, NewCardExistingCardMovementAndBalanceThroughTheMenu) {
 namespace {
 
 TEST_F(CariYol, TransferReportAndBulkEntryThroughTheMenu) {
-    for (auto [bl, kod, unvan] : {std::tuple{1, "A1", "Alfa Ltd"}, std::tuple{2, "B1", "Beta AŞ"}})
+    for (auto [bl, kod, unvan] :
+         {std::tuple{1, "A1", "Alfa Ltd"}, std::tuple{2, "B1", "Beta AŞ"}, std::tuple{3, "C1", "Gama Ltd"}})
         D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI) VALUES (?, ?, ?, 'Ad', 'Soyad')"),
                                    {bl, QString::fromLatin1(kod), QString::fromUtf8(unvan)});
     D_Genel->Lumora_DB.Transaction().commitRetaining();
@@ -234,29 +236,34 @@ TEST_F(CariYol, TransferReportAndBulkEntryThroughTheMenu) {
     EXPECT_EQ(bakiye, 100.0);
     EXPECT_EQ(toplam, QString::fromUtf8("Borç"));
 
-    // "Cari Kart Arama": all cards, Ctrl+T, the bulk entry posts the row with an amount
+    // "Cari Kart Arama": all cards, Ctrl+T, the bulk entry posts the rows with an amount
     D_Genel->Ayar_Ds.edit();
     D_Genel->Ayar_Ds.fieldByName(QStringLiteral("CH_IS_TURU")).setValue(QStringLiteral("Evrak"));
     D_Genel->Ayar_Ds.post();
     testmodal::whenOpen<TF_CariKartlarF>([&](TF_CariKartlarF* l) {
         l->Hepsi->trigger();
         testmodal::whenOpen<TK_TopluCrGr>([&](TK_TopluCrGr* t) {
-            EXPECT_EQ(t->CH_T.recordCount(), 2);
-            t->CH_T.first();
-            t->CH_T.edit();
-            t->CH_T.fieldByName(QStringLiteral("TUTAR")).setValue(40.0);
-            t->CH_T.post();
+            EXPECT_EQ(t->CH_T.recordCount(), 3);
+            for (const char* kod : {"A1", "C1"}) {
+                ASSERT_TRUE(t->CH_T.locate(QStringLiteral("CARIKODU"), QString::fromLatin1(kod)));
+                t->CH_T.edit();
+                t->CH_T.fieldByName(QStringLiteral("TUTAR")).setValue(40.0);
+                t->CH_T.post();
+            }
             mesajlar.clear();
             t->HrIsle->trigger();
-            EXPECT_EQ(t->CH_T.recordCount(), 1);  // the row without an amount stays
+            ASSERT_EQ(t->CH_T.recordCount(), 1);  // the row without an amount stays
+            EXPECT_EQ(t->CH_T.fieldByName(QStringLiteral("CARIKODU")).asString(), QStringLiteral("B1"));
             cevap = mrYes;
             t->close();
         });
-        l->TopluHar->trigger();
+        QApplication::setActiveWindow(l);
+        l->ZTRXDBGrid1->setFocus();
+        QTest::keyClick(l->ZTRXDBGrid1, Qt::Key_T, Qt::ControlModifier);
         l->close();
     });
     ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("CariKartArama1")));
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE TUTAR=40")).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE TUTAR=40")).toInt(), 2);
 }
 
 TEST_F(CariYol, TheInstalmentListOpensInItsThreeModesFromTheMenu) {

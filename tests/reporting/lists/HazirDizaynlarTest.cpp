@@ -42,6 +42,7 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/GenelBakiyeler.lrd",
                            "DefDizayn/DBanka.lrb", "DefDizayn/dBankaListe.lrd", "DefDizayn/dCekBordro.lrd",
                            "DefDizayn/DCariHr.lrb", "DefDizayn/dCariHr.lrd", "DefDizayn/DCrOzelHr.lrb", "DefDizayn/dCrOzelHr.lrd",
+                           "Raporlar/dCariHrAyr.lrd", "DefDizayn/CariKartlar.lrd",
                            "DefDizayn/DepoEnvanteri.lrb", "DefDizayn/DStHar.lrb", "DefDizayn/DStHar2.lrb",
                            "DefDizayn/DStDnmRap.lrb", "DefDizayn/dDepoHrk.lrd", "DefDizayn/DFiyatListesi.lrd", "DefDizayn/dStokAra.lrd", "DefDizayn/DEnvanter.lrb",
                            "DefDizayn/DEnvanter2.lrb", "DefDizayn/DStGC.lrb", "DefDizayn/DStokKz.lrb",
