@@ -113,6 +113,8 @@ struct TCekSenHrkFormu {
 struct TTaksitHrkFormu {
     QWidget* Form = nullptr;
     std::function<void()> TaksitObjAyarla;
+    // The receipt preview of the current row (its "Önizleme Yap").
+    std::function<void()> OzrOnizle;
 };
 // The instalment movement list.
 struct TTaksitListeFormu {

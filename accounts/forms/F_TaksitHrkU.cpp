@@ -5,6 +5,7 @@
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/CariGrupCombo.h"
 #include "company/Oturum.h"
+#include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/SayiYuvarla.h"
 #include "finance/FinansOrtak.h"
@@ -50,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <cmath>
 #include <vector>
 
@@ -131,8 +133,11 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     Yazdir = eylem(this, "Yazdir", "Yazdır", {}, [this] {
         if (auto* b = findChild<QToolButton*>(QStringLiteral("BtnYazdir"))) b->showMenu();
     });
-    OZelRapor = eylem(this, "OZelRapor", "Özel Rapor", {}, [] {});
-    MakbuzYaz = eylem(this, "MakbuzYaz", "Makbuz Yz", {}, [] {});
+    OZelRapor = eylem(this, "OZelRapor", "Özel Rapor", {}, [this] {
+        if (auto* b = findChild<QToolButton*>(QStringLiteral("BtnOZelRapor")); b && OZelRapor->isEnabled())
+            ozelrapor::OrtakYazdirMenusuAc(b);
+    });
+    MakbuzYaz = eylem(this, "MakbuzYaz", "Makbuz Yz", {}, [this] { MakbuzYazExecute(); });
     CrKrtAc = eylem(this, "CrKrtAc", "Cr. Krt. Aç", {}, [this] {
         if (!RxSave.active() || RxSave.isEmpty()) return;
         carif::ListedenKartAc(f(RxSave, "BLCRKODU").asFloat(), QString(), [this] { close(); },
@@ -142,11 +147,9 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     HepsKaldir = eylem(this, "HepsKaldir", "Hepsini Kaldır", {}, [this] { Isaretle(false); });
     MsjSablon = eylem(this, "MsjSablon", "Mesaj Şablonları", {}, [] {});
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
-    // the receipt, the chosen report and the message templates wait for their forms
-    for (QAction* a : {OZelRapor, MakbuzYaz, MsjSablon}) {
-        a->setEnabled(false);
-        a->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
-    }
+    // the message templates wait for their form
+    MsjSablon->setEnabled(false);
+    MsjSablon->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
 
     auto* ana = new QVBoxLayout(this);
     auto aracSatiri = [&](const char* ad, std::initializer_list<QAction*> l) {
@@ -166,6 +169,9 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
             finansform::raporYazdir(ozelrapor::OzrDosyasi(objectName()), QStringLiteral("taksithareket.ini"),
                                     QStringLiteral("DefDizayn/taksithareket.zrp"), Oge);
         });
+    // "Özel Rapor": the main window's shared layout menu on this list's choice file
+    if (auto* b = ToolBarListe->findChild<QToolButton*>(QStringLiteral("BtnOZelRapor")))
+        ozelrapor::OrtakYazdirMenusuBagla(b);
     ToolBarSMS = aracSatiri("ToolBarSMS", {CrKrtAc, HepsIsaret, HepsKaldir, MsjSablon, Kapat});
     ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
     ZTFormHeader2 = adli(new TZTFormHeader(this), "ZTFormHeader2");
@@ -556,9 +562,11 @@ void TF_TaksitHrkF::formShow() {
     if (ComboBANKA2->count() && ComboBANKA2->itemText(0).trimmed().isEmpty()) ComboBANKA2->removeItem(0);
     TZtGenelCmp::JvCalcHassAyarla({RxCalcKPB}, KpbHassasiyeti, KpbDisplayFormat);
     TZtGenelCmp::JvCalcHassAyarla({RxCalcDVZ}, DvzHassasiyeti, DvzDisplayFormat);
-    // the instalment cards open once their forms are there
+    // the instalment cards, the receipt (through the movement card) and the
+    // layout printer work once their forms are there
     for (auto [a, sinif] : {std::pair{YeniTkHr, "TK_TaksitHrkF"}, std::pair{TPKayit, "TK_TaksitF"},
-                            std::pair{SeriSenet, "TK_SeriSenetF"}}) {
+                            std::pair{SeriSenet, "TK_SeriSenetF"}, std::pair{MakbuzYaz, "TK_TaksitHrkF"},
+                            std::pair{OZelRapor, "TOzelRaporF"}}) {
         a->setEnabled(anamenu::Kayitli(QString::fromLatin1(sinif)));
         if (!a->isEnabled()) a->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
     }
@@ -952,6 +960,49 @@ void TF_TaksitHrkF::HarAcExecute() {
     }
     if (zincirDonus()) return;
     if (kutu(T("Yeniden filtreleme yapılsın mı?"), "Soru", 0x124) == mrYes) SpeedButton1Click();
+}
+
+void TF_TaksitHrkF::MakbuzYazExecute() {
+    if (!MakbuzYaz->isEnabled()) return;
+    if (listeBos()) {
+        kutu(T("Listelenmiş kayıt bulunamadı..."), "Bilgi", 0x40);
+        return;
+    }
+    TZtAdQuery& l = D_Cari->CariHr_Ara_Ds;
+    if (s(l, "IS_TURU") != T("Taksit") || s(l, "TAKSIT") != QLatin1String("1") || s(l, "ODEDI") != QLatin1String("1")) {
+        kutu(T("Bu hareket taksit hareketi değil veya taksiti ödenmemiş..."), "Bilgi", 0x40);
+        return;
+    }
+    const double hr = f(l, "BLCHKODU").asFloat(), cr = f(l, "BLCRKODU").asFloat();
+    HedefCariHrBlKodu = hr;
+    HedefCariBlKodu = cr;
+    struct Sifirla {
+        ~Sifirla() { HedefCariHrBlKodu = HedefCariBlKodu = 0; }
+    } sifirla;
+    if (TaksitHrkAcik) {
+        FormZinciriKapat = true;
+        CariFormHedef = 12;
+        close();
+        return;
+    }
+    const TZtFormClass* sinif = anamenu::FormSinifi(QStringLiteral("TK_TaksitHrkF"));
+    if (!sinif || !carif::CariYukle(cr)) return;
+    CariFormHedef = 15;
+    {
+        ListedenAcildi = true;
+        struct Birak {
+            ~Birak() { ListedenAcildi = false; }
+        } birak;
+        // the card shows on the row, previews its receipt and goes
+        std::unique_ptr<QWidget> kart(sinif->Create(this));
+        kart->setProperty(anamenu::FormAdiOzelligi, QStringLiteral("TK_TaksitHrkF"));
+        kart->show();
+        if (K_TaksitHrkF && K_TaksitHrkF->Form == kart.get() && K_TaksitHrkF->OzrOnizle) K_TaksitHrkF->OzrOnizle();
+        kart->close();
+    }
+    if (zincirDonus()) return;
+    SpeedButton1Click();
+    if (!listeBos()) l.locate(QStringLiteral("BLCHKODU"), qint64(hr));
 }
 
 void TF_TaksitHrkF::KartacExecute() {

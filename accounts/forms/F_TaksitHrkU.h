@@ -109,6 +109,9 @@ public:
     // ---- the actions on a listed row
     void HarAcExecute();
     void KartacExecute();
+    // "Makbuz Yz": the receipt of the current paid instalment, previewed
+    // through the instalment movement card.
+    void MakbuzYazExecute();
     void OnayExecute();
     void KayitSayisiClick();
     // ---- the payment of the current instalment row

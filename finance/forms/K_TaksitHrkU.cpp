@@ -6,6 +6,7 @@
 #include "finance/forms/K_TaksitU.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeFormu.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/FormAc.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -18,8 +19,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace finansform;
@@ -40,12 +43,28 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     Bul = eylem(this, "Bul", "Cr.Kart Bul", QKeySequence(Qt::Key_F5), [this] { BulExecute(); });
     CrAc = eylem(this, "CrAc", "Cari Kartı", {}, [] {});
     Taksit = eylem(this, "Taksit", "Tk.Planı", QKeySequence(Qt::Key_F8), [this] { TaksitExecute(); });
-    MAkbuzYaz = eylem(this, "MAkbuzYaz", "Makbuz Yaz", {}, [] {});
+    MAkbuzYaz = eylem(this, "MAkbuzYaz", "Makbuz Yaz", {}, [arac, this] {
+        if (auto* b = qobject_cast<QToolButton*>(arac->widgetForAction(MAkbuzYaz))) b->showMenu();
+    });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
-    // the account card's road and the receipt are not part of this card yet
+    // the account card's road is not part of this card yet
     CrAc->setEnabled(false);
     MAkbuzYaz->setEnabled(false);
     for (QAction* a : {Bul, CrAc, Taksit, MAkbuzYaz, Kapat}) arac->addAction(a);
+    // the receipt's drop-down; its keys work on the whole card
+    Ozryaz = eylem(this, "Ozryaz", "Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { OzryazClick(); });
+    OzrOnizle = eylem(this, "OzrOnizle", "Önizleme Yap", QKeySequence(Qt::Key_F4), [this] { OzrOnizleClick(); });
+    OzrListe = eylem(this, "OzrListe", "Listeden Seç", {}, [this] { OzrListeClick(); });
+    OzrAyarlar = eylem(this, "OzrAyarlar", "Ayarlar", {}, [this] { OzrListeClick(); });
+    auto* makbuz = new QMenu(this);
+    makbuz->setObjectName(QStringLiteral("MakbuzMenu"));
+    makbuz->addActions({Ozryaz, OzrOnizle, OzrListe});
+    makbuz->addSeparator();
+    makbuz->addAction(OzrAyarlar);
+    if (auto* b = qobject_cast<QToolButton*>(arac->widgetForAction(MAkbuzYaz))) {
+        b->setMenu(makbuz);
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
     ana->addWidget(arac);
     ana->addWidget(KartBasligi(this, "Taksit Hareket Girişi"));
     auto* baslik = new QHBoxLayout;
@@ -155,6 +174,7 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
 
     kanca_.Form = this;
     kanca_.TaksitObjAyarla = [this] { TaksitObjAyarla(); };
+    kanca_.OzrOnizle = [this] { OzrOnizleClick(); };
     KartKisayollari(this, D_Cari->CariHr_Ds);
     FormKonumAyarla(this);
     FormRenkAyarla(this);
@@ -190,12 +210,17 @@ void TK_TaksitHrkF::FormShow() {
         finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"),
                    {finans::F(D_Cari->Cari_Ds, "BLCRKODU").value()});
     hesapSecildi(secili);
+    // a list or the movement report hands over the row to stand on
+    if (secili && HedefCariHrBlKodu != 0 && (TaksitListesiAcik || F_CarHarRapF) && D_Cari->CariHr_Ds.active())
+        D_Cari->CariHr_Ds.locate(QStringLiteral("BLCHKODU"), qint64(HedefCariHrBlKodu));
 }
 
 void TK_TaksitHrkF::hesapSecildi(bool Secili) {
     D_Cari->Cari_S.enabled = Secili;
     D_Cari->CariHr_S.enabled = Secili;
     Taksit->setEnabled(Secili);
+    MAkbuzYaz->setEnabled(Secili);
+    for (QAction* a : {Ozryaz, OzrOnizle, OzrListe, OzrAyarlar}) a->setEnabled(Secili);
     basligiYaz();
     TaksitObjAyarla();
 }
@@ -254,6 +279,20 @@ void TK_TaksitHrkF::TaksitObjAyarla() {
     RxDBODENEN->setVisible(odendi && !dvz);
     RxDBODENENDVZ->setVisible(odendi && dvz);
 }
+
+void TK_TaksitHrkF::makbuz(int Oge) {
+    if (!MAkbuzYaz->isEnabled()) return;
+    if (D_Cari->CariHr_Ds.active() && D_Cari->CariHr_Ds.editing()) {
+        finans::Bilgi(T("Öncelikle hareket kaydınızı tamamlamalısınız"));
+        return;
+    }
+    finansform::raporYazdir(ozelrapor::OzrDosyasi(objectName()), QStringLiteral("taksitmakbuz.ini"),
+                            QStringLiteral("DefDizayn/taksitmakbuz.zrp"), Oge);
+}
+
+void TK_TaksitHrkF::OzryazClick() { makbuz(0); }
+void TK_TaksitHrkF::OzrOnizleClick() { makbuz(1); }
+void TK_TaksitHrkF::OzrListeClick() { makbuz(2); }
 
 bool TK_TaksitHrkF::kapanabilir() {
     if (D_Cari->CariHr_Ds.active() && !KayitKapanisi(D_Cari->CariHr_Ds)) return false;

@@ -36,12 +36,19 @@ public:
     TsDBEdit *DBEditEVRAKNO = nullptr, *DBEditOZELKOD = nullptr, *DBEditACIKLAMA = nullptr;
     TsDBRadioGroup* DBRadioTUTARTURU = nullptr;
     QAction *Bul = nullptr, *CrAc = nullptr, *Taksit = nullptr, *MAkbuzYaz = nullptr, *Kapat = nullptr;
+    // the receipt's drop-down: "Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"
+    QAction *Ozryaz = nullptr, *OzrOnizle = nullptr, *OzrListe = nullptr, *OzrAyarlar = nullptr;
 
     void FormShow();
     void BulExecute();
     void TaksitExecute();
     // The instalment panel follows the current row.
     void TaksitObjAyarla();
+    // The receipt of the current row and its account: printed, previewed, or
+    // the layout list; refused while the row is edited.
+    void OzryazClick();
+    void OzrOnizleClick();
+    void OzrListeClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -50,6 +57,7 @@ protected:
 private:
     void hesapSecildi(bool Secili);
     void basligiYaz();
+    void makbuz(int Oge);
     TTaksitHrkFormu kanca_;
     bool gosterildi_ = false;
 };

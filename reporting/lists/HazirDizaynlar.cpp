@@ -97,12 +97,13 @@ HazirDizayn belge(const char* ad, const char* baslik, const char* tablo, const c
     return d;
 }
 
-// The receipt of a current-account movement.
+// The receipt of a current-account movement: the current movement once,
+// its page on the one row of the report values.
 HazirDizayn makbuz() {
     HazirDizayn d;
     d.Klasor = QStringLiteral("Raporlar");
     d.Ad = QStringLiteral("dMakbuz.lrd");
-    d.SayfaTablosu = QStringLiteral("Cari Hareket(Makbuz)");
+    d.SayfaTablosu = QStringLiteral("Özel Değerler");
     bantlar(d, {{dizayn::Baslik, 70}, {dizayn::Detay, 200}, {dizayn::Ozet, 80}});
     const char* hr = "Cari Hareket(Makbuz)";
     const char* oz = "Özel Değerler";

@@ -84,17 +84,21 @@ bool ListeTohumla(const QString& Dosya) {
         const char* dizayn;
     } tohumlar[] = {{"TK_FaturaF", "dFatura.lrd"}, {"TK_IrsaliyeF", "dIrsaliye.lrd"}, {"TK_ServisF", "dServis.lrd"},
                     {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"}};
-    // the cheque and note list's printouts and the serial notes, by their choice files
+    // the cheque and note list's printouts, the serial notes, the account
+    // movement report's detailed print and the instalment receipt, by their
+    // choice files
     struct Tohum {
         const char* dosya;
         const char* dizayn;
     };
     static const Tohum cekTohumlari[] = {{"F_CEKSENARA_CIRO_OZR.ini", "dCekCiro.lrd"}, {"F_CEKSENARA_TAKAS_OZR.ini", "dCekTakas.lrd"}},
       senetTohumlari[] = {{"SeriSenetBosOZR.ini", "dSeriSenetBos.lrd"}, {"SeriSenetKompleOZR.ini", "dSeriSenetKomple.lrd"}},
-      // the account movement report's detailed print
-      cariHrTohumlari[] = {{"F_CarHarRapFAyrOZR.ini", "dCariHrAyr.lrd"}};
-    const std::pair<const char*, std::span<const Tohum>> listeler[] = {
-        {"TF_CekSenAraF", cekTohumlari}, {"TK_SeriSenetF", senetTohumlari}, {"TF_CarHarRapF", cariHrTohumlari}};
+      cariHrTohumlari[] = {{"F_CarHarRapFAyrOZR.ini", "dCariHrAyr.lrd"}},
+      makbuzTohumu[] = {{"K_TaksitHrkFOZR.ini", "dMakbuz.lrd"}};
+    const std::pair<const char*, std::span<const Tohum>> listeler[] = {{"TF_CekSenAraF", cekTohumlari},
+                                                                      {"TK_SeriSenetF", senetTohumlari},
+                                                                      {"TF_CarHarRapF", cariHrTohumlari},
+                                                                      {"TK_TaksitHrkF", makbuzTohumu}};
     for (const auto& [form, liste] : listeler) {
         if (!hata::FormAcik(QLatin1String(form))) continue;
         for (const auto& t : liste) {

@@ -32,9 +32,9 @@ void ListeYaz(const QString& Dosya, const Secim& Liste);
 // Creates a missing choice file with the shipped layout of the first entry
 // form open (invoice, dispatch note, service slip, quotation, order, current-
 // account movement), or for the cheque and note list's endorsement and
-// clearing files, the serial notes' files and the account movement report's
-// detailed file their shipped printout while their form is open; nothing
-// when none is open. True when it was written.
+// clearing files, the serial notes' files, the account movement report's
+// detailed file and the instalment card's receipt file their shipped printout
+// while that form is open; nothing when none is open. True when it was written.
 bool ListeTohumla(const QString& Dosya);
 // The file-name part of a line: after its last "/" or "\".
 QString DosyaAdiParcasi(const QString& Satir);

@@ -5,6 +5,8 @@
 #include "accounts/forms/F_TaksitHrkU.h"
 #include "accounts/forms/K_CariVadeFarkiU.h"
 #include "accounts/forms/K_TaksitOdemeU.h"
+#include "core/general/ZtFormClass.h"
+#include "finance/forms/K_TaksitHrkU.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
@@ -29,6 +31,8 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 
 namespace {
 
@@ -367,7 +371,8 @@ namespace {
 
 // "Yazdır": print and preview hand the default layout of the list's choice
 // file (the form's name and "OZR.ini" in the settings folder) to the layout
-// printer, each by its own road.
+// printer, each by its own road; "Özel Rapor", off without the layout
+// printer, drops the main window's shared menu on the same file.
 TEST_F(TaksitListe, PrintAndPreviewTakeTheListsDefaultLayout) {
     const QString secim = ZtGenel1->IniDizini() + QStringLiteral("F_TaksitHrkFOZR.ini");
     ozelrapor::ListeYaz(secim, {{QStringLiteral("/a/liste.lrd"), QStringLiteral("/a/taksit.lrd")},
@@ -376,15 +381,105 @@ TEST_F(TaksitListe, PrintAndPreviewTakeTheListsDefaultLayout) {
     ozelrapor::Kayit().Yukle = [&](const QString& d) { yollar << QStringLiteral("önizle ") + d; };
     ozelrapor::Kayit().YukleYaz = [&](const QString& d) { yollar << QStringLiteral("yaz ") + d; };
     ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        EXPECT_FALSE(l->OZelRapor->isEnabled()) << "no layout printer registered";
         ASSERT_TRUE(l->Yazdir->isEnabled());
         auto* b = l->findChild<QToolButton*>(QStringLiteral("BtnYazdir"));
         ASSERT_TRUE(b && b->menu());
         for (const char* o : {"Deneme21", "Deneme1"})
             b->menu()->findChild<QAction*>(QString::fromLatin1(o))->trigger();
     });
-    ozelrapor::Kayit() = {};
     EXPECT_EQ(yollar, (QStringList{QString::fromUtf8("önizle /a/taksit.lrd"), QStringLiteral("yaz /a/taksit.lrd")}))
         << mesajlar.join('|').toStdString();
+
+    yollar.clear();
+    anamenu::FormKaydet(QStringLiteral("TOzelRaporF"), ZtFormClassOf<QDialog>());
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        ASSERT_TRUE(l->OZelRapor->isEnabled());
+        auto* b = l->findChild<QToolButton*>(QStringLiteral("BtnOZelRapor"));
+        ASSERT_TRUE(b);
+        ASSERT_EQ(b->menu(), ozelrapor::OrtakYazdirMenusu());
+        bool acildi = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activePopupWidget()) {
+                acildi = w == ozelrapor::OrtakYazdirMenusu();
+                w->close();
+            }
+        });
+        l->OZelRapor->trigger();
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(ozelrapor::OrtakYazdirDugmesi(), b);
+        b->menu()->findChild<QAction*>(QStringLiteral("OzrOnizle"))->trigger();
+    });
+    ozelrapor::Kayit() = {};
+    EXPECT_EQ(yollar, QStringList{QString::fromUtf8("önizle /a/taksit.lrd")}) << mesajlar.join('|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Makbuz Yz": refused with nothing listed, on an open instalment and on an
+// ordinary movement; on a paid instalment the movement card shows on that
+// movement, previews the receipt layout its choice file is seeded with and
+// goes, and the list is listed again on the same row.
+TEST_F(TaksitListe, MakbuzYzPreviewsAPaidInstalmentsReceiptThroughTheMovementCard) {
+    anamenu::FormKaydet(QStringLiteral("TK_TaksitHrkF"), ZtFormClassOf<TK_TaksitHrkF>());
+    const QDate vade = bugun.addDays(-20);
+    taksit(a, "0", 300, vade, vade.addDays(2), 300, "odendi");
+    taksit(a, "0", 300, bugun.addDays(-5), bugun, 300, "sonraki");
+    taksit(a, "0", 300, bugun.addDays(10), {}, 0, "acik");
+    hareket(a, "1", 40, {{"TARIHI", bugun}, {"KPBDVZ", "1"}, {"CARIKODU", "A1"}, {"ACIKLAMA", "duz"}});
+    taksit(b, "0", 700, vade, vade, 700, "baska");
+    const QString secim = ZtGenel1->IniDizini() + QStringLiteral("K_TaksitHrkFOZR.ini");
+    QFile::remove(secim);
+    struct Onizleme {
+        QString dosya, satir;
+        bool kartAcik;
+    };
+    std::vector<Onizleme> onizlemeler;
+    ozelrapor::Kayit().Yukle = [&](const QString& d) {
+        onizlemeler.push_back({d, s(D_Cari->CariHr_Ds, "ACIKLAMA"), TaksitHrkAcik});
+    };
+    ozelrapor::Kayit().YukleYaz = [&](const QString& d) { onizlemeler.push_back({QStringLiteral("yaz ") + d, {}, false}); };
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        ASSERT_TRUE(l->MakbuzYaz->isEnabled());
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+        mesajlar.clear();
+        l->MakbuzYaz->trigger();
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Listelenmiş kayıt bulunamadı...")});
+        l->RadioGroupHR->SetItemIndex(0);
+        l->RadioGroupTH->SetItemIndex(0);
+        l->Filtrele->trigger();
+        ASSERT_EQ(d.recordCount(), 5);
+        for (const char* r : {"acik", "duz"}) {
+            ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QString::fromLatin1(r))) << r;
+            mesajlar.clear();
+            l->MakbuzYaz->trigger();
+            EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Bu hareket taksit hareketi değil veya taksiti ödenmemiş...")})
+                << r;
+        }
+        EXPECT_TRUE(onizlemeler.empty());
+        for (const char* r : {"sonraki", "odendi", "baska"}) {
+            SCOPED_TRACE(r);
+            onizlemeler.clear();
+            ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QString::fromLatin1(r)));
+            mesajlar.clear();
+            l->MakbuzYaz->trigger();
+            EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+            ASSERT_EQ(onizlemeler.size(), 1u);
+            EXPECT_EQ(onizlemeler[0].dosya, TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/dMakbuz.lrd"));
+            EXPECT_EQ(onizlemeler[0].satir, QString::fromLatin1(r)) << "the card stands on the list's movement";
+            EXPECT_TRUE(onizlemeler[0].kartAcik);
+            EXPECT_FALSE(TaksitHrkAcik) << "the card is gone";
+            EXPECT_TRUE(l->isVisible());
+            EXPECT_EQ(d.recordCount(), 5) << "listed again";
+            EXPECT_EQ(s(d, "ACIKLAMA"), QString::fromLatin1(r)) << "on the same movement";
+            EXPECT_EQ(HedefCariHrBlKodu, 0);
+            EXPECT_EQ(HedefCariBlKodu, 0);
+        }
+    });
+    ozelrapor::Kayit() = {};
+    EXPECT_TRUE(QFile::exists(secim)) << "the receipt's choice file seeded";
 }
 
 } // namespace

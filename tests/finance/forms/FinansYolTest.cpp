@@ -1,6 +1,7 @@
 // The cash and currency forms through the main menu's items: each item is
 // on once its form is registered and opens it; the cash-bank entry runs the
 // cash card in its bank mode and clears the mode on the way out.
+#include "accounts/CariRaporDeger.h"
 #include "accounts/D_CariU.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -142,6 +143,18 @@ protected:
     std::unique_ptr<TD_Banka> banka;
     std::unique_ptr<TD_CekSen> cekSen;
     std::unique_ptr<TD_Taksit> taksit;
+    // Every preview from now on: its pages saved as a PDF, their text in
+    // Metin and the previews counted in Sayi.
+    void onizlemeYakala(QString& Metin, int& Sayi) {
+        report::PreviewHook = [this, &Metin, &Sayi](const report::PageStore& s, const QString&,
+                                                    const QList<report::PreviewAction>&) {
+            ++Sayi;
+            const QString pdf = dir.filePath(QStringLiteral("onizleme%1.pdf").arg(Sayi));
+            report::SavePdf(s, pdf);
+            Metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
+        };
+    }
+
     QStringList mesajlar;
     int cevap = mrYes;
 };
@@ -363,12 +376,7 @@ TEST_F(FinansYol, TheOperationsPagePrintsItsClearingAndEndorsementTables) {
     liste::secimler().CariAra = [](const QString&) { return liste::Secim{7, QStringLiteral("C7")}; };
     QString metin;
     int onizleme = 0;
-    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-        ++onizleme;
-        const QString pdf = dir.filePath(QStringLiteral("cikti%1.pdf").arg(onizleme));
-        report::SavePdf(s, pdf);
-        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
-    };
+    onizlemeYakala(metin, onizleme);
     // an amount as printed, with or without the money display format the fields carry
     auto tutarVar = [](const QString& m, int t) {
         return m.contains(QString::number(t)) || m.contains(QStringLiteral("%1.%2,00").arg(t / 1000).arg(t % 1000, 3, 10, QLatin1Char('0')));
@@ -638,6 +646,73 @@ TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
 
 namespace {
 
+// "Makbuz Yaz" of the movement card: refused while the row is edited; its
+// "Önizleme Yap" (F4) seeds the card's choice file with the shipped receipt
+// layout and previews the current instalment with its account, its receipt
+// kind and its amount in words.
+TEST_F(FinansYol, TheMovementCardPreviewsTheReceiptOfItsInstalment) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    cari::CariRaporDegerleriniKaydet();
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı Ltd', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, TARIHI, VADE, IS_TURU, EVRAKNO, "
+                          "TUTAR_TURU, TUTAR, TK_TUTAR, KPB_BTUT, KPB_ATUT, TAKSIT, ODEDI, TAK_ODTRH, TAK_ODTURU, KPBDVZ, "
+                          "DVZKUL) VALUES (7, 5, 'C5', 'Alıcı Ltd', '2026-03-01', '2026-04-01', 'Taksit', 'TK-7', '0', "
+                          "1250, 1250, 0, 1250, '1', '1', '2026-04-03', 'Evrak', '1', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, TARIHI, VADE, IS_TURU, EVRAKNO, "
+                          "TUTAR_TURU, TUTAR, TK_TUTAR, KPB_BTUT, KPB_ATUT, TAKSIT, ODEDI, KPBDVZ, DVZKUL) VALUES (8, 5, "
+                          "'C5', 'Alıcı Ltd', '2026-03-01', '2026-05-01', 'Taksit', 'TK-8', '0', 1250, 1250, 0, 1250, "
+                          "'1', '0', '1', '0')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    const QString secim = ZtGenel1->IniDizini() + QStringLiteral("K_TaksitHrkFOZR.ini");
+    QFile::remove(secim);
+    QString metin;
+    int onizleme = 0;
+    onizlemeYakala(metin, onizleme);
+    bool kart = false;
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        kart = true;
+        QApplication::setActiveWindow(k);
+        EXPECT_FALSE(k->MAkbuzYaz->isEnabled()) << "no account yet";
+        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+        QTest::keyClick(k, Qt::Key_F5);
+        QApplication::setActiveWindow(k);
+        ASSERT_TRUE(k->MAkbuzYaz->isEnabled());
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_TRUE(h.locate(QStringLiteral("EVRAKNO"), QStringLiteral("TK-7")));
+        h.edit();
+        mesajlar.clear();
+        QTest::keyClick(k, Qt::Key_F4);
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("Öncelikle hareket kaydınızı tamamlamalısınız")});
+        EXPECT_EQ(onizleme, 0);
+        h.cancel();
+        QTest::keyClick(k, Qt::Key_F4);
+        ASSERT_EQ(onizleme, 1) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(finans::Metin(h, "EVRAKNO"), QStringLiteral("TK-7")) << "the card stays on its row";
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(kart);
+    report::PreviewHook = nullptr;
+    liste::secimler().CariAra = nullptr;
+    QFile f(secim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ("*" + TZtGenelCmp::ProgramDizini() + "Raporlar/dMakbuz.lrd\r\n").toLocal8Bit());
+    const QString yazi = ZtGenel1->SayiyiYaziyaCevir(1250, 0, QStringLiteral("TL"), QString());
+    ASSERT_FALSE(yazi.isEmpty());
+    for (const QString& t : {QStringLiteral("TK-7"), QStringLiteral("C5"), QString::fromUtf8("Alıcı Ltd"),
+                             QStringLiteral("Tahsilat Makbuzu"), yazi.simplified()})
+        EXPECT_TRUE(metin.contains(t)) << t.toStdString() << " in " << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("1.250,00")) || metin.contains(QStringLiteral("1250"))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("TK-8"))) << "only the current row";
+}
+
+} // namespace
+
+namespace {
+
 // "Devirli Kasa Raporu" and "Kasa Hareket Analizi" preview their shipped
 // layouts (F4) with the listed rows and totals.
 TEST_F(FinansYol, TheCashReportsPreviewTheirShippedLayouts) {
@@ -653,11 +728,8 @@ TEST_F(FinansYol, TheCashReportsPreviewTheirShippedLayouts) {
                                {bugun});
     D_Genel->Lumora_DB.Transaction().commitRetaining();
     QString metin;
-    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-        const QString pdf = dir.filePath(QStringLiteral("kasa.pdf"));
-        report::SavePdf(s, pdf);
-        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
-    };
+    int onizleme = 0;
+    onizlemeYakala(metin, onizleme);
     const struct {
         const char* item;
         const char* baslik;
@@ -715,12 +787,7 @@ TEST_F(FinansYol, SerialNotesComeFromAPlanAndPrintOnTheShippedLayout) {
     liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
     QString metin;
     int onizleme = 0;
-    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-        ++onizleme;
-        const QString pdf = dir.filePath(QStringLiteral("senet.pdf"));
-        report::SavePdf(s, pdf);
-        metin = pdftest::pages(pdf).join(QLatin1Char('\n')).simplified();
-    };
+    onizlemeYakala(metin, onizleme);
     const QString secim = ZtGenel1->IniDizini() + QStringLiteral("SeriSenetBosOZR.ini");
     QFile::remove(secim);
     bool acildi = false, secildi = false;
