@@ -257,9 +257,12 @@ void TD_Cari::hesapAlanlari() {
         db::DataSet* rx = CarHarRapAcik && F_CarHarRapF   ? F_CarHarRapF->RxBky_T
                           : TaksitListesiAcik && F_TaksitHrkF ? F_TaksitHrkF->RxBky_T
                                                           : nullptr;
+        const auto* bakiye = CarHarRapAcik && F_CarHarRapF     ? &F_CarHarRapF->Bakiye
+                             : TaksitListesiAcik && F_TaksitHrkF ? &F_TaksitHrkF->Bakiye
+                                                                 : nullptr;
         QVariantList l;
-        if (CarHarRapAcik && F_CarHarRapF && F_CarHarRapF->Bakiye)
-            F_CarHarRapF->Bakiye(f(d, "BLCHKODU").asFloat(), l);
+        if (bakiye && *bakiye)
+            (*bakiye)(f(d, "BLCHKODU").asFloat(), l);
         else if (rx && rx->active())
             l = rx->lookup(QStringLiteral("BLCHKODU"), {f(d, "BLCHKODU").value()},
                            QStringLiteral("KPB_HRK_BKY;KPB_HRK_BTR;DVZ_HRK_BKY;DVZ_HRK_BTR"))

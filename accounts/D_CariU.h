@@ -123,6 +123,9 @@ struct TTaksitListeFormu {
     // Fills its payment panel from the current row of CariHr_Ara_Ds.
     std::function<void()> OdemePaneliDoldur;
     db::DataSet* RxBky_T = nullptr;  // its running-balance table
+    // The running balance after a movement found by its key, as the
+    // movement report's; in place of a search through RxBky_T when set.
+    std::function<bool(double BLCHKODU, QVariantList& Degerler)> Bakiye;
 };
 // The movement report.
 struct TCariHrRaporFormu {

@@ -115,6 +115,12 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     hooks_.RxBky_T = &RxBky_T;
     hooks_.OdemePaneliDoldur = [this] { OdemePaneliDoldur(); };
     hooks_.TaksitObjAyarla = [this] { TaksitObjAyarla(); };
+    hooks_.Bakiye = [this](double BlChKodu, QVariantList& Degerler) {
+        const auto it = bakiyeSirasi_.constFind(qint64(BlChKodu));
+        if (it == bakiyeSirasi_.constEnd()) return false;
+        Degerler = bakiyeler_[size_t(*it)];
+        return true;
+    };
     db::DataSource* listeS = D_Cari ? &D_Cari->CariHr_Ara_S : nullptr;
 
     Filtrele = eylem(this, "Filtrele", "Filtrele", QKeySequence(Qt::Key_F2), [this] { SpeedButton1Click(); });
@@ -707,7 +713,10 @@ void TF_TaksitHrkF::liste() {
     if (devir) devirTopla(Kosullar(false, false));
     const TCariHrKosul k = Kosullar(true, true);
     l.close();
+    // the running-balance columns stay empty until the walk is done
     RxBky_T.close();
+    bakiyeler_.clear();
+    bakiyeSirasi_.clear();
     l.sql() = QStringList{QStringLiteral("SELECT * FROM CARIHR"), QStringLiteral("WHERE BLCHKODU >0")} + k.Satirlar;
     ZtGenel1->FFormSiralamaSQLAktar(this, &l, QString());
     parametreler(l, k.Degerler);
@@ -869,8 +878,12 @@ void TF_TaksitHrkF::hrBkTopla() {
     };
     if (!RxBky_T.active()) RxBky_T.open();
     RxBky_T.emptyDataSet();
+    bakiyeler_.clear();
+    bakiyeSirasi_.clear();
     long double kb = 0, ka = 0, db_ = 0, da = 0;
     const int n = d.recordCount();
+    bakiyeler_.reserve(size_t(n));
+    bakiyeSirasi_.reserve(n);
     const int bl = f(d, "BLCHKODU").index(), tutar = f(d, "TUTAR").index(), dvz = f(d, "DOVIZ").index(),
               tur = f(d, "TUTAR_TURU").index(), dvzkul = f(d, "DVZKUL").index(), hsisle = f(d, "DVZ_HSISLE").index();
     const QString evet = QStringLiteral("1");
@@ -886,13 +899,18 @@ void TF_TaksitHrkF::hrBkTopla() {
             (borc ? db_ : da) += d.valueAt(i, dvz).toDouble();
             if (i == 0 && devir) devirBakiye(doviz, db_, da);
         }
+        const QVariantList v = {double(std::fabs(kb - ka)), yanMetni(kb, ka), double(std::fabs(db_ - da)),
+                                yanMetni(db_, da)};
+        const double anahtar = d.valueAt(i, bl).toDouble();
         RxBky_T.append();
-        f(RxBky_T, "BLCHKODU").setValue(d.valueAt(i, bl).toDouble());
-        f(RxBky_T, "KPB_HRK_BKY").setValue(double(std::fabs(kb - ka)));
-        f(RxBky_T, "KPB_HRK_BTR").setValue(yanMetni(kb, ka));
-        f(RxBky_T, "DVZ_HRK_BKY").setValue(double(std::fabs(db_ - da)));
-        f(RxBky_T, "DVZ_HRK_BTR").setValue(yanMetni(db_, da));
+        f(RxBky_T, "BLCHKODU").setValue(anahtar);
+        f(RxBky_T, "KPB_HRK_BKY").setValue(v[0]);
+        f(RxBky_T, "KPB_HRK_BTR").setValue(v[1]);
+        f(RxBky_T, "DVZ_HRK_BKY").setValue(v[2]);
+        f(RxBky_T, "DVZ_HRK_BTR").setValue(v[3]);
         RxBky_T.post();
+        bakiyeSirasi_.insert(qint64(anahtar), int(bakiyeler_.size()));
+        bakiyeler_.push_back(v);
     }
     RxBky_T.enableControls();
     d.HesaplariYenile();

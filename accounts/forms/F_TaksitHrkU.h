@@ -16,6 +16,7 @@
 #include "platform/db/DataSource.h"
 #include "ui/forms/ZtFormBaseU.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -162,5 +163,8 @@ private:
     void mesajDegisti();
     bool zincirDonus();
     TTaksitListeFormu hooks_;
+    // the running balances of the listed rows by movement key, as RxBky_T holds them
+    std::vector<QVariantList> bakiyeler_;
+    QHash<qint64, int> bakiyeSirasi_;
     bool gosterildi_ = false;
 };
