@@ -15,6 +15,8 @@
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
 #include "core/general/SmsListesi.h"
+#include "platform/db/Field.h"
+#include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/grid/ZtGridRow.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -350,6 +352,39 @@ SmsPaneli smsPaneli(QWidget* Sahip, const char* Grid, db::DataSet& RxSave, db::D
     ml->addWidget(p.Gonder, 2, 3);
     pl->addLayout(ml);
     return p;
+}
+
+QString SmsKisiselMesaj(db::DataSet& RxSave, const QString& Mesaj, int Yer) {
+    static const char* const kAlanlar[] = {"ADISOYADI", "TICARIUNVANI", "ACIKLAMA1", "ACIKLAMA2", "DVZBRM"};
+    QString m = Mesaj;
+    if (RxSave.active() && !RxSave.isEmpty())
+        for (int i = 0; i < Yer && i < 5; ++i)
+            m.replace(QStringLiteral("#%1").arg(i + 1), RxSave.fieldByName(QLatin1String(kAlanlar[i])).asString());
+    return SMSKarakterDuzelt(m).left(160);
+}
+
+void SmsOrnekGoster(const SmsPaneli& P, db::DataSet& RxSave, int Yer) {
+    P.Sayac->setText(QStringLiteral("%1/160").arg(160 - P.Mesaj->toPlainText().size()));
+    P.Ornek->setPlainText(SmsKisiselMesaj(RxSave, P.Mesaj->toPlainText(), Yer));
+}
+
+void SmsPaneliBagla(const SmsPaneli& P, db::DataSet& RxSave, int Yer, const std::function<void()>& KartAc) {
+    QObject::connect(P.Grid, &QAbstractItemView::doubleClicked, P.Panel, [P, &RxSave, KartAc](const QModelIndex& i) {
+        if (P.Grid->ColumnFieldName(i.column()) != QLatin1String("SMSGONDER")) {
+            KartAc();
+            return;
+        }
+        if (!RxSave.active() || RxSave.isEmpty()) return;
+        RxSave.edit();
+        db::Field& x = RxSave.fieldByName(QStringLiteral("SMSGONDER"));
+        x.setValue(!x.asBoolean());
+        RxSave.post();
+    });
+    QObject::connect(P.Grid, &QAbstractItemView::clicked, P.Panel, [P, &RxSave, Yer] { SmsOrnekGoster(P, RxSave, Yer); });
+    QObject::connect(P.Mesaj, &QPlainTextEdit::textChanged, P.Panel, [P, &RxSave, Yer] { SmsOrnekGoster(P, RxSave, Yer); });
+    QObject::connect(P.Ornek, &QPlainTextEdit::textChanged, P.Panel, [P] {
+        P.Sayac2->setText(QStringLiteral("%1/160").arg(160 - P.Ornek->toPlainText().size()));
+    });
 }
 
 } // namespace carif

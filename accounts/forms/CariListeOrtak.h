@@ -107,6 +107,17 @@ struct SmsPaneli {
 SmsPaneli smsPaneli(QWidget* Sahip, const char* Grid, db::DataSet& RxSave, db::DataSource& Kaynak,
                     const QList<std::pair<QString, QString>>& Kolonlar);
 
+// The personal message of RxSave's current row: "#1" .. "#<Yer>" become its
+// ADISOYADI, TICARIUNVANI, ACIKLAMA1, ACIKLAMA2 and DVZBRM in this order, the
+// characters an SMS cannot carry are replaced and the result cut to 160.
+QString SmsKisiselMesaj(db::DataSet& RxSave, const QString& Mesaj, int Yer);
+// The panel's handlers: editing "Mesaj Metni" or a click in the grid shows
+// the current row's message in "Örnek Mesaj", each memo's counter follows
+// it; a double click on "X" toggles SMSGONDER, elsewhere runs KartAc.
+void SmsPaneliBagla(const SmsPaneli& P, db::DataSet& RxSave, int Yer, const std::function<void()>& KartAc);
+// The first counter and the sample of the current row (after a rebuild).
+void SmsOrnekGoster(const SmsPaneli& P, db::DataSet& RxSave, int Yer);
+
 // "Hepsini İşaretle" / "Hepsini Kaldır" of an SMS list: every row's
 // SMSGONDER, back to the first row; no rows, the Turkish message.
 void SmsIsaretle(db::DataSet& RxSave, bool Hepsi);

@@ -28,6 +28,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -170,7 +175,7 @@ TF_BakiyeF::TF_BakiyeF(QWidget* owner) : TF_BakiyeF(QStringLiteral("F_BakiyeF"),
 
 TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     : TListeFormF(Ad, Aile::SiralamaSekmesi, owner), Bky_Q(D_Genel->Lumora_DB), Toplam_Q(D_Genel->Lumora_DB),
-      Bky_S(&Bky_Q), Alt_S(&Alt_T), RxDVZ_S(&RxDVZ), hareketli_(Hareketli) {
+      Bky_S(&Bky_Q), Alt_S(&Alt_T), RxDVZ_S(&RxDVZ), SmsModu(BakiyeListeSMS && !Hareketli), hareketli_(Hareketli) {
     ZTFormHeader1->SetTitle(hareketli_ ? T("Bakiyeler Listesi (Hareketli)") : T("Cari Bakiyeler Listesi"));
     Bky_Q.name = QStringLiteral("Bky_Q");
     Bky_Q.setSql(QStringLiteral("SELECT * from cari"));
@@ -261,6 +266,13 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
         Satir(ar2, "", CheckMAIL);
         CheckBoxCep = Kutu(ar2, "CheckBoxCep", "Sadece Cep Telefonu Olanlar", false);
         Satir(ar2, "", CheckBoxCep);
+        ZtWinButton1 = new QPushButton(T("Toplu Mail Gönder"), ar2);
+        ZtWinButton1->setObjectName(QStringLiteral("ZtWinButton1"));
+        ZtWinButton1->setAutoDefault(false);
+        // the bulk mail needs the mail form, which this installation does not have
+        ZtWinButton1->setEnabled(false);
+        ZtWinButton1->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
+        Satir(ar2, "", ZtWinButton1);
     }
     for (QCheckBox* k : {CheckPAZ, CBHasKPB, CBHasDVZ, CheckKPBDVZ, CheckMAIL, CheckBoxCep})
         if (k) k->installEventFilter(this);
@@ -324,6 +336,11 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     dl->addWidget(ZTRXDBGrid2);
     l->addWidget(PanelDVZ, 1);
     Splitter1->addWidget(alt);
+    smsPaneli();
+    // the SMS list covers the list and its totals
+    ZTRXDBGrid1->setVisible(!SmsModu);
+    alt->setVisible(!SmsModu);
+    PanelSMS->setVisible(SmsModu);
     DovizKontrolleri << ComboDVBKY << PanelDVZ << GroupBoxDV << CBHasDVZ << CheckKPBDVZ;
 
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Hepsi"), QStringLiteral("Clear"), QStringLiteral("Arama"),
@@ -349,6 +366,14 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     addAction(TopluHar);
     connect(TopluHar, &QAction::triggered, this, [this] { platform::runAtBoundary([this] { topluHareket(); return true; }); });
     ToolBar1->addAction(TopluHar);
+    HepsiniIsaretle = eylem("HepsiniIsaretle", "Hepsini İşaretle", {}, [this] { carif::SmsIsaretle(RxSave, true); });
+    Hepsinikaldir = eylem("Hepsinikaldir", "Heps. Kaldır", {}, [this] { carif::SmsIsaretle(RxSave, false); });
+    Sablon = eylem("Sablon", "Mesaj şablonları", {}, [] { anamenu::FormuAc(QStringLiteral("TK_MesajSablonF")); });
+    for (QAction* a : {HepsiniIsaretle, Hepsinikaldir, Sablon}) {
+        a->setVisible(SmsModu);
+        ToolBar1->addAction(a);
+    }
+    EylemKosullari[Sablon] = [] { return anamenu::Kayitli(QStringLiteral("TK_MesajSablonF")); };
     FormHazirla();
 }
 
@@ -362,7 +387,89 @@ TF_BakiyeF::~TF_BakiyeF() {
 }
 
 db::DataSet* TF_BakiyeF::Veri(const QString& Ad) {
-    return carif::AdliVeri({&Bky_Q, &Alt_T, &RxDVZ}, Ad);
+    return carif::AdliVeri({&Bky_Q, &Alt_T, &RxDVZ, &RxSave}, Ad);
+}
+
+void TF_BakiyeF::smsPaneli() {
+    sms_ = carif::smsPaneli(Splitter1, "ZTRXDBGrid4", RxSave, RxSave_S,
+                            {{QStringLiteral("ADISOYADI"), T("Adı Soyadı (#1)")},
+                             {QStringLiteral("TICARIUNVANI"), T("Ticari Ünvanı (#2)")},
+                             {QStringLiteral("ACIKLAMA1"), T("KPB Bakiyesi (#3)")},
+                             {QStringLiteral("ACIKLAMA2"), T("Döviz Bakiyesi (#4)")},
+                             {QStringLiteral("GSM"), T("Cep Telefonu")},
+                             {QStringLiteral("DUZGUNCEPTEL"), T("Düzeltilmiş Cep Telefonu")}});
+    PanelSMS = sms_.Panel;
+    ZTRXDBGrid4 = sms_.Grid;
+    MemoMesajMetni = sms_.Mesaj;
+    MemoOrnekMesaj = sms_.Ornek;
+    LabelMesajUzunlugu = sms_.Sayac;
+    LabelMesajUzunlugu2 = sms_.Sayac2;
+    Gonder = sms_.Gonder;
+    Gonder->setAutoDefault(false);
+    Splitter1->addWidget(PanelSMS);
+    carif::SmsPaneliBagla(sms_, RxSave, 4, [this] { KartAc->trigger(); });
+    connect(Gonder, &QPushButton::clicked, this, [this] {
+        platform::runAtBoundary([this] {
+            carif::SmsListesiGonder(RxSave, MemoMesajMetni->toPlainText(), [](db::DataSet& r) {
+                const QString ad = F(r, "ADISOYADI").asString(), unvan = F(r, "TICARIUNVANI").asString();
+                return QStringList{F(r, "DUZGUNCEPTEL").asString(), ad + QLatin1Char(' ') + unvan, ad, unvan,
+                                   F(r, "ACIKLAMA1").asString(), F(r, "ACIKLAMA2").asString()};
+            });
+            return true;
+        });
+    });
+}
+
+QString TF_BakiyeF::OzelMesajOlustur(const QString& Mesaj) { return carif::SmsKisiselMesaj(RxSave, Mesaj, 4); }
+
+void TF_BakiyeF::SMSListeAktar() {
+    if (!RxSave.active()) RxSave.open();
+    RxSave.emptyDataSet();
+    if (!Bky_Q.active()) return;
+    const int n = KayitSayisi();
+    StatusPanel[1]->setText(QString::number(n));
+    if (n > 3000) {
+        finans::Kutu(T("SMS Bakiyeler listesinde bir kere maximum 3000 cari listelenebilir.."), "Bilgi", 0x40);
+        return;
+    }
+    QProgressBar bar;
+    bar.setFormat(T("SMS Listesine Aktarılıyor... ") + QStringLiteral("%p%"));
+    bar.setMaximum(std::max(n, 1));
+    StatusBar1->addWidget(&bar, 1);
+    bar.show();
+    const QString yerel = liste::AyarMetni("PARA_SIMGE");
+    RxSave.disableControls();
+    RxDVZ.disableControls();
+    const struct Ac {
+        TZtMemoryData &a, &b;
+        ~Ac() {
+            a.enableControls();
+            b.enableControls();
+        }
+    } ac{RxSave, RxDVZ};
+    // each step rebuilds the card's currency balances (after-scroll)
+    for (Bky_Q.first(); !Bky_Q.eof(); Bky_Q.next()) {
+        const QString tel = F(Bky_Q, "CEPTEL").asString();
+        RxSave.append();
+        F(RxSave, "ADISOYADI").setValue(F(Bky_Q, "ADI").asString() + QLatin1Char(' ') + F(Bky_Q, "SOYADI").asString());
+        F(RxSave, "TICARIUNVANI").setValue(F(Bky_Q, "UNVANI").asString());
+        F(RxSave, "GSM").setValue(tel);
+        F(RxSave, "DUZGUNCEPTEL").setValue(ZtGenel1 ? ZtGenel1->CepTelKontrol(tel) : QString());
+        F(RxSave, "BLCRKODU").setValue(F(Bky_Q, "BLCRKODU").asInteger());
+        F(RxSave, "SMSGONDER").setValue(true);
+        F(RxSave, "ACIKLAMA1").setValue(F(Bky_Q, "TPL_BKY").displayText() + QLatin1Char(' ') + yerel + QLatin1Char('(') +
+                                        F(Bky_Q, "TPL_BTR").asString() + QLatin1Char(')'));
+        if (F(Bky_Q, "DVZKUL").asString() == QLatin1String("1") && RxDVZ.active() &&
+            RxDVZ.locate(QStringLiteral("SIMGE"), F(Bky_Q, "DVZBRM1").asString()))
+            F(RxSave, "ACIKLAMA2").setValue(F(RxDVZ, "TPL_BKY").displayText() + QLatin1Char(' ') + F(RxDVZ, "SIMGE").asString() +
+                                            QLatin1Char('(') + F(RxDVZ, "TPL_BTR").asString() + QLatin1Char(')'));
+        RxSave.post();
+        bar.setValue(bar.value() + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    RxSave.first();
+    Bky_Q.first();
+    carif::SmsOrnekGoster(sms_, RxSave, 4);
 }
 
 void TF_BakiyeF::GosterIlk() {
@@ -375,7 +482,8 @@ void TF_BakiyeF::GosterIlk() {
     }
     const bool paz = !hareketli_ && BakiyeListeTipi == QStringLiteral("PazBakiye");
     CheckPAZ->setVisible(paz);
-    if (CheckBoxCep) CheckBoxCep->setVisible(BakiyeListeSMS);
+    if (CheckBoxCep) CheckBoxCep->setVisible(SmsModu);
+    for (const char* a : {"TPL_BRC", "TPL_ALC", "TPL_BKY"}) F(RxDVZ, a).displayFormat = DvzDisplayFormat;
     if (D_Cari) D_Cari->CariBk_Ds.close();
     if (hareketli_) return;
     F_BakiyeF = this;
@@ -515,7 +623,7 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     K.BaslarIle(QStringLiteral("C.IL1"), EditIL->text());
     K.BaslarIle(QStringLiteral("C.ILCE1"), EditILCE->text());
     if (CheckPAZ->isChecked()) K.Sabit(QStringLiteral(" AND C.PAZ_KULLAN = '1'"));
-    if (BakiyeListeSMS && CheckBoxCep && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
+    if (SmsModu && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
     if (CheckMAIL && CheckMAIL->isChecked()) K.Sabit(QStringLiteral(" AND C.EMAIL IS NOT NULL"));
 
     // the balance conditions, their bounds and side bound as parameters
@@ -554,7 +662,10 @@ void TF_BakiyeF::FiltreUygula() {
         db::Abort();
     }
     // names, phones and balances for messages: only with the right to see the cards
-    if (BakiyeListeSMS && !anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) db::Abort();
+    if (SmsModu) {
+        if (RxSave.active()) RxSave.emptyDataSet();
+        if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) db::Abort();
+    }
     ZTRXDBGrid1->setFocus();
     setEnabled(false);
     const struct Etkin {
@@ -574,6 +685,7 @@ void TF_BakiyeF::FiltreUygula() {
     for (const char* a : {"KPB_VALOR", "DVZ_VALOR"})
         if (db::Field* v = Bky_Q.findField(QLatin1String(a))) v->displayFormat = QStringLiteral(",0.00;-,0.00");
     dovizAyrintisi();
+    if (SmsModu) SMSListeAktar();
 }
 
 void TF_BakiyeF::altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K) {
@@ -708,7 +820,8 @@ void TF_BakiyeF::topluHareket() {
 }
 
 void TF_BakiyeF::KartAcIslem() {
-    if (!carif::CariYukle(F(Bky_Q, "BLCRKODU").asFloat())) return;
+    const bool smsSatiri = SmsModu && RxSave.active() && !RxSave.isEmpty();
+    if (!carif::CariYukle(smsSatiri ? F(RxSave, "BLCRKODU").asFloat() : F(Bky_Q, "BLCRKODU").asFloat())) return;
     if (CariKartAcik) {
         // the card is open beneath: back to it
         ZincirKapat = true;
@@ -724,7 +837,8 @@ void TF_BakiyeF::KartAcIslem() {
     }
     ZincirKapat = false;
     if (D_Cari) CariGrupComboYukle(*ComboGRUBU);
-    const QVariant bl = F(Bky_Q, "BLCRKODU").value();
+    const QVariant bl = smsSatiri ? F(RxSave, "BLCRKODU").value() : F(Bky_Q, "BLCRKODU").value();
     if (finans::Kutu(T("Bakiyeler Listesi yeniden hesaplansın mı?"), "Dikkat", 0x124) == mrYes) FiltreleExecute();
     if (Bky_Q.active()) Bky_Q.locate(QStringLiteral("BLCRKODU"), bl);
+    if (smsSatiri && RxSave.active()) RxSave.locate(QStringLiteral("BLCRKODU"), bl);
 }

@@ -3,6 +3,7 @@
 // currency balances, sides and valors computed by the balance procedures,
 // the general totals per currency and the current card's currency balances.
 #include "core/data/ZtAdQuery.h"
+#include "accounts/forms/CariListeOrtak.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
 #include "reporting/frame/ListeFormu.h"
@@ -10,6 +11,8 @@
 #include <QVariantMap>
 
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 // "Bakiyeler Listesi (Hareketli)": the balances list without valors, with the
 // selected card's last movements in D_Cari's CariHr_Ara_Ds.
@@ -46,6 +49,19 @@ public:
     TRadyoGrubu* RadioVAL = nullptr;
     QCheckBox *CheckMAIL = nullptr, *CheckBoxCep = nullptr;
     QAction *CrHarRapor = nullptr, *TopluHar = nullptr;
+    // "Toplu Mail Gönder" (off: the mail form is not part of this installation)
+    QPushButton* ZtWinButton1 = nullptr;
+    // The SMS list (SMS mode): one row per listed card, its grid and message.
+    TZtMemoryData RxSave;
+    db::DataSource RxSave_S;
+    QWidget* PanelSMS = nullptr;
+    TZTRXDBGrid* ZTRXDBGrid4 = nullptr;
+    QPlainTextEdit *MemoMesajMetni = nullptr, *MemoOrnekMesaj = nullptr;
+    QLabel *LabelMesajUzunlugu = nullptr, *LabelMesajUzunlugu2 = nullptr;
+    QPushButton* Gonder = nullptr;
+    QAction *HepsiniIsaretle = nullptr, *Hepsinikaldir = nullptr, *Sablon = nullptr;
+    // Opened by "Bakiyeler Listesinden SMS".
+    const bool SmsModu;
     // "Son " ... "Hareketi göster" (the list with movements)
     TJvCalcEdit* RxCalcHRK = nullptr;
     // The currency expression of the last listing.
@@ -61,6 +77,11 @@ public:
     void DisariBesle();
     // The tables by component name (layout printing).
     db::DataSet* Veri(const QString& Ad);
+    // RxSave from the listed cards (at most 3000), each with its local and
+    // shown-currency balance texts.
+    void SMSListeAktar();
+    // The personal message of the current SMS row ("#1" .. "#4").
+    QString OzelMesajOlustur(const QString& Mesaj);
 
 protected:
     TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner);
@@ -78,6 +99,8 @@ private:
     void dovizAyrintisi();
     void sonHareketler();
     void topluHareket();
+    void smsPaneli();
+    carif::SmsPaneli sms_{};
     bool hareketli_ = false;
     void hassasiyetKutusu(QCheckBox* Kutu, TJvCalcEdit* Min, bool Doviz);
     QString yerelKosul_, dovizKosul_, tplBaglanti_, dovizFiltre_;

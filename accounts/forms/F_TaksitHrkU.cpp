@@ -475,21 +475,7 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     connect(ZtWinButtonKayitSayisi, &QPushButton::clicked, this, sinirda([this] { KayitSayisiClick(); }));
     connect(Gonder, &QPushButton::clicked, this, sinirda([this] { GonderClick(); }));
     connect(ZTRXDBGrid1, &QAbstractItemView::doubleClicked, HarAc, &QAction::trigger);
-    connect(ZTRXDBGrid5, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (ZTRXDBGrid5->ColumnFieldName(i.column()) != QLatin1String("SMSGONDER")) {
-            CrKrtAc->trigger();
-            return;
-        }
-        if (!RxSave.active() || RxSave.isEmpty()) return;
-        RxSave.edit();
-        f(RxSave, "SMSGONDER").setValue(!f(RxSave, "SMSGONDER").asBoolean());
-        RxSave.post();
-    });
-    connect(ZTRXDBGrid5, &QAbstractItemView::clicked, this, [this] { mesajDegisti(); });
-    connect(MemoMesajMetni, &QPlainTextEdit::textChanged, this, [this] { mesajDegisti(); });
-    connect(MemoOrnekMesaj, &QPlainTextEdit::textChanged, this, [this] {
-        LabelMesajUzunlugu2->setText(QStringLiteral("%1/160").arg(160 - MemoOrnekMesaj->toPlainText().size()));
-    });
+    carif::SmsPaneliBagla(sms(), RxSave, 5, [this] { CrKrtAc->trigger(); });
     for (QWidget* w : PageKriter->findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
             w->installEventFilter(this);
@@ -1247,21 +1233,12 @@ void TF_TaksitHrkF::SMSListeAktar() {
 
 void TF_TaksitHrkF::Isaretle(bool Hepsi) { carif::SmsIsaretle(RxSave, Hepsi); }
 
-QString TF_TaksitHrkF::OzelMesajOlustur(const QString& Mesaj) {
-    QString m = Mesaj;
-    if (RxSave.active() && !RxSave.isEmpty()) {
-        m.replace(QStringLiteral("#1"), s(RxSave, "ADISOYADI"));
-        m.replace(QStringLiteral("#2"), s(RxSave, "TICARIUNVANI"));
-        m.replace(QStringLiteral("#3"), s(RxSave, "ACIKLAMA1"));
-        m.replace(QStringLiteral("#4"), s(RxSave, "ACIKLAMA2"));
-        m.replace(QStringLiteral("#5"), s(RxSave, "DVZBRM"));
-    }
-    return SMSKarakterDuzelt(m).left(160);
-}
+QString TF_TaksitHrkF::OzelMesajOlustur(const QString& Mesaj) { return carif::SmsKisiselMesaj(RxSave, Mesaj, 5); }
 
-void TF_TaksitHrkF::mesajDegisti() {
-    LabelMesajUzunlugu->setText(QStringLiteral("%1/160").arg(160 - MemoMesajMetni->toPlainText().size()));
-    MemoOrnekMesaj->setPlainText(OzelMesajOlustur(MemoMesajMetni->toPlainText()));
+void TF_TaksitHrkF::mesajDegisti() { carif::SmsOrnekGoster(sms(), RxSave, 5); }
+
+carif::SmsPaneli TF_TaksitHrkF::sms() const {
+    return {PanelSMS, ZTRXDBGrid5, MemoMesajMetni, MemoOrnekMesaj, LabelMesajUzunlugu, LabelMesajUzunlugu2, Gonder};
 }
 
 void TF_TaksitHrkF::GonderClick() {

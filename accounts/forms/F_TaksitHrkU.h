@@ -161,6 +161,7 @@ private:
                       TZtMemoryData& Toplam, const std::array<const char*, 4>& t);
     void hrBkTopla();
     void mesajDegisti();
+    carif::SmsPaneli sms() const;
     bool zincirDonus();
     TTaksitListeFormu hooks_;
     // the running balances of the listed rows by movement key, as RxBky_T holds them

@@ -5,6 +5,8 @@
 #include "accounts/forms/F_BakiyeU.h"
 #include "accounts/forms/K_CariU.h"
 #include "accounts/forms/K_TopluCrGrU.h"
+#include "core/general/ZtGenel.h"
+#include "core/util/TUtils.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/generaldata/D_Genel.h"
 #include "tests/accounts/forms/CariFormFixture.h"
@@ -14,7 +16,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -176,14 +182,116 @@ TEST_F(CariBakiyeListe, SidePrecisionAndTypedValues) {
     });
 }
 
+// "Bakiyeler Listesinden SMS": one SMS row per listed card with its balance
+// texts, the personal message, the request file without the invalid numbers
+// and the unmarked rows, "|" and line breaks of a value made blanks.
+TEST_F(CariBakiyeListe, TheSmsListItsMessageAndRequestFile) {
+    calistir(QStringLiteral("UPDATE CARI SET CEPTEL = '0532 123 45 67', ADI = 'Ali', SOYADI = 'Can', "
+                            "UNVANI = 'Bir|Ltd' || ASCII_CHAR(10) || 'Şti' WHERE CARIKODU = 'K1'"));
+    calistir(QStringLiteral("UPDATE CARI SET CEPTEL = '05421112233', DVZKUL = '1' WHERE CARIKODU = 'K4'"));
+    calistir(QStringLiteral("UPDATE CARI SET CEPTEL = '1234' WHERE CARIKODU = 'K2'"));
+    const QString smsDir = TZtGenelCmp::ProgramDizini() + QStringLiteral("SMS/");
+    QDir(smsDir).removeRecursively();
+    BakiyeListeSMS = true;
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        EXPECT_TRUE(r->PanelSMS->isVisibleTo(r));
+        EXPECT_FALSE(r->ZTRXDBGrid1->isVisibleTo(r));
+        EXPECT_TRUE(r->HepsiniIsaretle->isVisible());
+        EXPECT_FALSE(r->ZtWinButton1->isEnabled());
+        QTest::keyClick(r->EditBLCRKODU1, Qt::Key_Return);
+        const auto satirlar = [&] {
+            QStringList l;
+            for (r->RxSave.first(); !r->RxSave.eof(); r->RxSave.next())
+                l << QStringList{s(r->RxSave, "ADISOYADI"), s(r->RxSave, "TICARIUNVANI"), s(r->RxSave, "ACIKLAMA1"),
+                                 s(r->RxSave, "ACIKLAMA2"), s(r->RxSave, "DUZGUNCEPTEL"), s(r->RxSave, "SMSGONDER")}
+                         .join(QLatin1Char('/'));
+            r->RxSave.first();
+            return l;
+        };
+        // K3's only movement is an open instalment; K1 keeps no currency balance
+        const QString gecersiz(12, QLatin1Char('?'));
+        EXPECT_EQ(satirlar(), (QStringList{QString::fromUtf8("Ali Can/Bir|Ltd\nŞti/100,00 TL(Borç)//90-532-1234567/True"),
+                                           QString::fromUtf8(" /İki Ltd/100,00 TL(Alacak)//") + gecersiz + "/True",
+                                           QString::fromUtf8(" /Üç Ltd/0,00 TL(Sıfır)//") + gecersiz + "/True",
+                                           QString::fromUtf8(" /D'Or Ltd/300,00 TL(Alacak)/10,00 USD(Borç)/90-542-1112233/True")}));
+        r->MemoMesajMetni->setPlainText(QStringLiteral("SAYIN #1, BAKIYENIZ #3 #4 #5"));
+        EXPECT_EQ(r->MemoOrnekMesaj->toPlainText(), QStringLiteral("SAYIN Ali Can, BAKIYENIZ 100,00 TL(Borc)  #5"));
+        EXPECT_EQ(r->LabelMesajUzunlugu->text(), QStringLiteral("132/160"));
+        // a double click on "X" unmarks the row; "Heps. Kaldır" and "Hepsini İşaretle" all rows
+        r->RxSave.last();
+        const QModelIndex x = r->ZTRXDBGrid4->model()->index(3, 0);
+        ASSERT_EQ(r->ZTRXDBGrid4->ColumnFieldName(x.column()), QStringLiteral("SMSGONDER"));
+        const auto isaretli = [&](double Bl) {
+            const db::Bookmark yer = r->RxSave.bookmark();
+            EXPECT_TRUE(r->RxSave.locate(QStringLiteral("BLCRKODU"), int(Bl)));
+            const bool b = f(r->RxSave, "SMSGONDER").asBoolean();
+            r->RxSave.gotoBookmark(yer);
+            return b;
+        };
+        const auto ciftTikla = [&](const QModelIndex& i) {
+            const QPoint p = r->ZTRXDBGrid4->visualRect(i).center();
+            QTest::mouseClick(r->ZTRXDBGrid4->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(r->ZTRXDBGrid4->viewport(), Qt::LeftButton, {}, p);
+        };
+        ciftTikla(x);
+        EXPECT_FALSE(isaretli(k4));
+        r->Hepsinikaldir->trigger();
+        EXPECT_EQ(satirlar().filter(QStringLiteral("/True")).size(), 0);
+        r->HepsiniIsaretle->trigger();
+        EXPECT_EQ(satirlar().filter(QStringLiteral("/True")).size(), 4);
+        ciftTikla(x);
+        EXPECT_FALSE(isaretli(k4));
+        r->RxSave.first();
+        mesajlar.clear();
+        QTest::mouseClick(r->Gonder, Qt::LeftButton);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Telvira.exe programı bulunamadı."))) << mesajlar[0].toStdString();
+
+        // only cards with a mobile number
+        r->CheckBoxCep->setChecked(true);
+        r->Filtrele->trigger();
+        EXPECT_EQ(r->RxSave.recordCount(), 3);
+    });
+    const QStringList dosyalar = QDir(smsDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    QFile dosya(smsDir + dosyalar[0]);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    // six fields; the unmarked K4 and the invalid numbers are left out
+    EXPECT_EQ(dosya.readAll(), TUtils::ToAnsi(QString::fromUtf8("SAYIN #1, BAKIYENIZ #3 #4 #5\r\n"
+                                                                 "90-532-1234567|Ali Can Bir Ltd Şti|Ali Can|Bir Ltd Şti|"
+                                                                 "100,00 TL(Borç)|\r\n")));
+    QDir(smsDir).removeRecursively();
+}
+
+// More than 3000 listed cards: the message and no SMS list.
+TEST_F(CariBakiyeListe, TheSmsListTakesAtMost3000Cards) {
+    calistir(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2996) DO BEGIN "
+                            "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI) VALUES (100 + :I, 'T' || :I, 'Toplu'); "
+                            "I = I + 1; END END"));
+    BakiyeListeSMS = true;
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        r->Filtrele->trigger();
+        EXPECT_EQ(r->RxSave.recordCount(), 3000);
+        calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI) VALUES (9000, 'T9000', 'Toplu')"));
+        mesajlar.clear();
+        r->Filtrele->trigger();
+        EXPECT_EQ(r->Bky_Q.recordCount(), 3001);
+        EXPECT_TRUE(r->RxSave.isEmpty());
+        EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8("SMS Bakiyeler listesinde bir kere maximum 3000 cari listelenebilir..")});
+    });
+}
+
 TEST_F(CariBakiyeListe, TheSmsListNeedsTheCardRight) {
     BakiyeListeSMS = true;
     ac("Bakiye", [&](TF_BakiyeF* r) {
         EXPECT_FALSE(r->CheckBoxCep->isHidden());
+        r->Filtrele->trigger();
+        EXPECT_EQ(r->RxSave.recordCount(), 4);
         AktifKullanici = QStringLiteral("ali");  // a staff member without CARI_GOR
         mesajlar.clear();
         r->Filtrele->trigger();
         EXPECT_FALSE(r->Bky_Q.active());
+        EXPECT_TRUE(r->RxSave.isEmpty());
         EXPECT_EQ(mesajlar.size(), 1);
         AktifKullanici = QStringLiteral("Yetkili");
         r->Filtrele->trigger();
