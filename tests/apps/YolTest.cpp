@@ -45,6 +45,7 @@
 #include "platform/report/ReportPage.h"
 #include "reporting/lists/HazirDizaynlar.h"
 #include "reporting/lists/K_RAPORSECU.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "platform/print/Printers.h"
 #include "shell/mainwindow/AnaF.h"
 #include <QProcess>
@@ -114,6 +115,24 @@ protected:
         ASSERT_TRUE(a->isVisible() && a->isEnabled()) << ad;
         sonra(std::move(formda));
         a->trigger();
+    }
+    // The list of a menu item: Is runs on it, then it closes; the texts of the previews it made.
+    QStringList listeOnizlemesi(const char* Menu, const std::function<void(TListeFormF*)>& Is) {
+        QStringList sayfa;
+        report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+            for (int i = 0; i < s.count(); ++i)
+                for (const report::DrawOp& o : s.page(i).ops)
+                    if (o.kind == report::DrawOp::Text) sayfa << o.text;
+        };
+        menudenAc(Menu, [&] {
+            auto* r = qobject_cast<TListeFormF*>(QApplication::activeModalWidget());
+            EXPECT_TRUE(r);
+            if (!r) return;
+            Is(r);
+            r->close();
+        });
+        report::PreviewHook = nullptr;
+        return sayfa;
     }
     static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
     // The window of w is the active one (a window manager would make it so).
@@ -480,6 +499,54 @@ TEST_F(YolTest, TheMovementAnalysisPreviewsItsShippedLayout) {
         EXPECT_TRUE(sayfa.contains(b)) << b.toStdString() << ": " << sayfa.join('|').toStdString();
 }
 
+// The account balance reports from their menu items: F2 lists, F4 previews
+// the shipped layout with its title and the account's row; "Özel Rapor"
+// drops down the main window's shared menu.
+TEST_F(YolTest, TheAccountBalanceReportsPreviewTheirShippedLayouts) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    yeniCari();
+    tahsilatGir([](TK_CariHrkF&) {});
+    // a supplier's credit is its open debt in the ageing
+    D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE CARI SET YASLANDIRMA_ALST = '2' WHERE CARIKODU = 'C001'"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const struct {
+        const char* menu;
+        const char* baslik;
+        bool satir;
+    } durumlar[] = {
+        {"CariBakiyelerListesi1", "CARİ BAKİYELER LİSTESİ", true},
+        {"BakiyelerListesiHareketli1", "CARİ BAKİYELER LİSTESİ", true},
+        {"CariYalandrmaRaporu1", "CARİ YAŞLANDIRMA RAPORU", true},
+        {"lemTrRaporu3", "İŞLEM TÜRÜ RAPORU", false},
+        {"DnemselBakiyeler1", "DÖNEMSEL CARİ HAREKET RAPORU", true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.menu);
+        const QStringList sayfa = listeOnizlemesi(d.menu, [&](TListeFormF* r) {
+            if (auto* y = r->findChild<TRadyoGrubu*>(QStringLiteral("RadioYSGRB")))
+                for (QAbstractButton* b : y->findChildren<QAbstractButton*>())
+                    if (b->text() == QString::fromUtf8("Satıcılar")) {
+                        b->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(b, Qt::Key_Space);
+                        EXPECT_TRUE(b->isChecked());
+                    }
+            tus(Qt::Key_F2);
+            EXPECT_TRUE(r->Yaz->isEnabled());
+            EXPECT_TRUE(r->OzelRapor->isEnabled());
+            EXPECT_EQ(r->SpeedYazdirOzel->menu(), ozelrapor::OrtakYazdirMenusu());
+            tus(Qt::Key_F4);
+        });
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(d.baslik))) << mesajlar.join('|').toStdString() << " / "
+                                                                  << sayfa.join('|').toStdString();
+        if (d.satir) {
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("C001"))) << sayfa.join('|').toStdString();
+        }
+        EXPECT_TRUE(sayfa.contains(QStringLiteral("1.500,00"))) << sayfa.join('|').toStdString();
+    }
+}
+
 // The stock reports from their menu items: F2 lists, F4 previews the shipped
 // layout with its title and the card's row.
 TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
@@ -491,12 +558,6 @@ TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
         "INSERT INTO STOKHR (BLSHKODU, BLSTKODU, STOKKODU, CINSI, IS_TURU, TARIHI, MIKTARI, KPB_FIYAT, KPB_TUTAR, DEVIR) "
         "SELECT GEN_ID(STOKHR_GEN, 1), BLSTKODU, STOKKODU, CINSI, '1', CURRENT_DATE, 10, 2, 20, '0' FROM STOK"));
     D_Genel->Lumora_DB.Transaction().commitRetaining();
-    QStringList sayfa;
-    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-        for (int i = 0; i < s.count(); ++i)
-            for (const report::DrawOp& o : s.page(i).ops)
-                if (o.kind == report::DrawOp::Text) sayfa << o.text;
-    };
     // the inventories read the movement buckets, which a row written by SQL leaves empty
     const struct {
         const char* menu;
@@ -513,13 +574,9 @@ TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.menu);
-        sayfa.clear();
-        menudenAc(d.menu, [&] {
-            auto* r = qobject_cast<TListeFormF*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(r);
+        const QStringList sayfa = listeOnizlemesi(d.menu, [](TListeFormF* r) {
             r->Filtrele->trigger();
             r->Yaz->trigger();
-            r->close();
         });
         EXPECT_TRUE(sayfa.contains(QString::fromUtf8(d.baslik))) << mesajlar.join('|').toStdString() << " / "
                                                                   << sayfa.join('|').toStdString();
@@ -529,7 +586,6 @@ TEST_F(YolTest, TheStockReportsPreviewTheirShippedLayouts) {
                 << sayfa.join('|').toStdString();
         }
     }
-    report::PreviewHook = nullptr;
 }
 
 // "Cari Kart Arama": "Yazdır" previews the listed cards on the shipped
