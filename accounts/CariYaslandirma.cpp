@@ -8,6 +8,7 @@
 #include "core/general/ZtGenel.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
+#include "platform/db/Statement.h"
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -68,15 +69,17 @@ void cariKosullari(const Secim& S, liste::TKosullar& K) {
     K.Sabit(S.Satici ? QStringLiteral(" AND C.YASLANDIRMA_ALST = '2'") : QStringLiteral(" AND C.YASLANDIRMA_ALST = '1'"));
 }
 
-// Debts (Borc) or payments of every listed account, by account, date and key.
-QStringList hareketSql(const Secim& S, bool Borc, liste::TKosullar& K) {
+// The debts and the payments of every listed account in one read, by
+// account, date and key; BORC tells a debt (the side the account owes on).
+QStringList hareketSql(const Secim& S, liste::TKosullar& K) {
     cariKosullari(S, K);
     K.Esit(QStringLiteral("H.OZEL_KOD"), S.HrOzelKod);
     K.TarihAraligi(QStringLiteral("H.TARIHI"), S.Isl1, S.Isl2);
     K.TarihAraligi(QStringLiteral("H.VADE"), S.Vade1, S.Vade2);
-    if (Borc && S.FaturaIrsDevir) {
-        K.Sabit(QStringLiteral(" AND (H.FATCARI = '1' OR H.IRSCARI = '1' OR UPPERTR(H.IS_TURU) = :DEVIR)"));
-    }
+    // customers' debts and suppliers' payments are debits
+    const QString borc = S.Satici ? QStringLiteral("COALESCE(H.TUTAR_TURU, '') <> '1'") : QStringLiteral("H.TUTAR_TURU = '1'");
+    if (S.FaturaIrsDevir)
+        K.Sabit(QStringLiteral(" AND (NOT (%1) OR H.FATCARI = '1' OR H.IRSCARI = '1' OR UPPERTR(H.IS_TURU) = :DEVIR)").arg(borc));
     const QString dvz = QStringLiteral("(COALESCE(H.DVZKUL, '') = '1' AND COALESCE(H.DVZ_HSISLE, '') = '1')");
     if (S.DovizModu) {
         K.Sabit(QStringLiteral(" AND ") + dvz);
@@ -85,12 +88,10 @@ QStringList hareketSql(const Secim& S, bool Borc, liste::TKosullar& K) {
     } else if (S.Ayir) {
         K.Sabit(QStringLiteral(" AND NOT ") + dvz);
     }
-    const bool borcTarafi = Borc != S.Satici;  // customers' debts and suppliers' payments are debits
-    QStringList sql{QStringLiteral("SELECT H.BLCRKODU, H.TARIHI, H.VADE, H.IS_TURU, H.TUTAR, H.DOVIZ, H.DVZBRM "
-                                   "FROM CARIHR H JOIN CARI C ON (C.BLCRKODU = H.BLCRKODU)"),
-                    QStringLiteral("WHERE H.BLCHKODU > 0 AND C.BLCRKODU > 0"),
-                    borcTarafi ? QStringLiteral(" AND H.TUTAR_TURU = '1'")
-                               : QStringLiteral(" AND COALESCE(H.TUTAR_TURU, '') <> '1'")};
+    QStringList sql{QStringLiteral("SELECT H.BLCRKODU, H.TARIHI, H.VADE, H.IS_TURU, H.TUTAR, H.DOVIZ, H.DVZBRM, "
+                                   "IIF(%1, 1, 0) AS BORC FROM CARIHR H JOIN CARI C ON (C.BLCRKODU = H.BLCRKODU)")
+                        .arg(borc),
+                    QStringLiteral("WHERE H.BLCHKODU > 0 AND C.BLCRKODU > 0")};
     sql << K.Satirlar() << QStringLiteral("ORDER BY H.BLCRKODU, H.TARIHI, H.BLCHKODU");
     return sql;
 }
@@ -125,33 +126,32 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
     const QString yerel = D_Genel && D_Genel->Ayar_Ds.active() ? F(D_Genel->Ayar_Ds, "PARA_SIMGE").asString() : QString();
     const QString taraf = S.Satici ? T("Alacak") : T("Borç");
 
-    // the debts and the payments of all accounts in two ordered reads
+    // the debts and the payments of all accounts in one ordered read
     QHash<qint64, QVector<Hr>> borclar;
     QHash<qint64, QVector<double>> odemeler;
-    for (const bool borc : {true, false}) {
-        TZtAdQuery q(Baglanti);
+    {
         liste::TKosullar k(QStringLiteral("H"));
-        q.setSql(hareketSql(S, borc, k));
-        k.Bagla(q);
-        if (borc && S.FaturaIrsDevir) q.paramByName(QStringLiteral("DEVIR")).setValue(QStringLiteral("DEVİR"));
-        q.open();
-        for (; !q.eof(); q.next()) {
-            const qint64 bl = F(q, "BLCRKODU").asLargeInt();
-            const double tutar = yuvarla(S.DovizModu ? F(q, "DOVIZ").asFloat() : F(q, "TUTAR").asFloat(), ond);
-            if (!borc) {
+        const QStringList sql = hareketSql(S, k);
+        QList<QPair<QString, QVariant>> degerler = k.Degerler();
+        degerler.append({QStringLiteral("DEVIR"), QStringLiteral("DEVİR")});
+        const int tutarKolonu = S.DovizModu ? 5 : 4;
+        SatirlariOku(Baglanti, sql.join(QLatin1Char('\n')), degerler, [&](const db::Statement& q) {
+            const qint64 bl = q.value(0).toLongLong();
+            const double tutar = yuvarla(q.value(tutarKolonu).toDouble(), ond);
+            if (q.value(7).toInt() == 0) {
                 odemeler[bl].append(tutar);
-                continue;
+                return;
             }
             Hr h;
-            h.Tarihi = F(q, "TARIHI").asDate();
-            h.Vadesi = F(q, "VADE").asDate();
-            h.IslemTuru = F(q, "IS_TURU").asString();
+            h.Tarihi = q.value(1).toDate();
+            h.Vadesi = q.value(2).toDate();
+            h.IslemTuru = q.value(3).toString();
             h.Toplam = h.Tutari = tutar;
             const QDate esas = S.VadeEsasli && h.Vadesi.isValid() ? h.Vadesi : h.Tarihi;
             h.Valor = esas.isValid() && S.Bugun.isValid() ? int(esas.daysTo(S.Bugun)) : 0;
-            h.ParaBrm = S.DovizModu ? F(q, "DVZBRM").asString() : yerel;
+            h.ParaBrm = S.DovizModu ? q.value(6).toString() : yerel;
             borclar[bl].append(h);
-        }
+        });
     }
 
     const QString ayir = S.Ayir ? QStringLiteral("1") : QStringLiteral("0");

@@ -8,6 +8,8 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/MesajF.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include <cmath>
 
@@ -118,24 +120,37 @@ QMap<double, std::pair<double, double>> CariToplamlari(TZtAdConnection& Baglanti
     return r;
 }
 
+void SatirlariOku(TZtAdConnection& Baglanti, const QString& Sql, const QList<QPair<QString, QVariant>>& Degerler,
+                  const std::function<void(const db::Statement&)>& Satir) {
+    db::Transaction& tr = Baglanti.defaultTransaction();
+    if (!tr.active()) tr.start();
+    db::Statement st(Baglanti, &tr);
+    st.prepare(Sql);
+    const QStringList& adlar = st.paramNames();
+    for (int i = 0; i < adlar.size(); ++i)
+        for (const auto& [ad, deger] : Degerler)
+            if (ad.compare(adlar[i], Qt::CaseInsensitive) == 0) {
+                st.setParam(i, deger);
+                break;
+            }
+    st.execute();
+    while (st.fetch()) Satir(st);
+}
+
 QHash<QPair<qint64, QString>, std::pair<double, double>> CariBakiyeleri(TZtAdConnection& Baglanti, bool KPBDVZ,
                                                                        const QString& Ayir) {
-    TZtAdQuery q(Baglanti);
     QString secim = KPBDVZ ? kpbSecimi() : dvzSecimi(true);
-    q.sql() = {secim.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT BLCRKODU, ")),
-               QStringLiteral("WHERE EXISTS (SELECT 1 FROM CARI C WHERE C.BLCRKODU = CARIHR.BLCRKODU)"), kTaksitSatiri,
-               KPBDVZ ? kAyirSatiri : kDovizSatiri,
-               KPBDVZ ? QStringLiteral("GROUP BY BLCRKODU") : QStringLiteral("GROUP BY BLCRKODU, DVZBRM")};
-    if (KPBDVZ) q.paramByName(QStringLiteral("AYIR")).setValue(Ayir);
-    if (!q.transaction().active()) q.transaction().start();
-    q.open();
+    const QStringList sql{secim.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT BLCRKODU, ")),
+                          QStringLiteral("WHERE 1 = 1"),
+                          kTaksitSatiri, KPBDVZ ? kAyirSatiri : kDovizSatiri,
+                          KPBDVZ ? QStringLiteral("GROUP BY BLCRKODU") : QStringLiteral("GROUP BY BLCRKODU, DVZBRM")};
     QHash<QPair<qint64, QString>, std::pair<double, double>> r;
     const int b = KPBDVZ ? 1 : 2;
-    for (q.first(); !q.eof(); q.next()) {
+    SatirlariOku(Baglanti, sql.join(QLatin1Char('\n')), {{QStringLiteral("AYIR"), Ayir}}, [&](const db::Statement& q) {
         // the first of two spellings of one currency, as the HAVING of one account's sums finds it
-        const QPair<qint64, QString> k{q.field(0).asLargeInt(), KPBDVZ ? QString() : buyuk(q.field(1).asString())};
-        if (!r.contains(k)) r.insert(k, {q.field(b).asFloat(), q.field(b + 1).asFloat()});
-    }
+        const QPair<qint64, QString> k{q.value(0).toLongLong(), KPBDVZ ? QString() : buyuk(q.value(1).toString())};
+        if (!r.contains(k)) r.insert(k, {q.value(b).toDouble(), q.value(b + 1).toDouble()});
+    });
     return r;
 }
 

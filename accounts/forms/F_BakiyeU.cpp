@@ -125,8 +125,10 @@ QString bakiye(const QString& Alias, const char* P, int d, const QString& Kosul,
            QStringLiteral(") S) %1 ON (%1.BLCRKODU=C.BLCRKODU)").arg(Alias);
 }
 // The general totals of every card: its local row and, with currency use
-// on, one row per currency, as CRBKYALTTOPLAM gives them.
-QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Doviz, int ko, int dov) {
+// on, one row per currency, as CRBKYALTTOPLAM gives them. The currency rows'
+// local balance (a second pass over the card's movements) only when a
+// balance condition asks for it (KpbBakiye).
+QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Doviz, int ko, int dov, bool KpbBakiye) {
     const QString yerelB = toplam(QStringLiteral("KPB_BTUT"), ko, false), yerelA = toplam(QStringLiteral("KPB_ATUT"), ko, false);
     const QString dis = QStringLiteral("SELECT S.BLCRKODU, S.HESAP, S.CARIBRC, S.CARIALC, "
                                        "IIF(S.CARIBRC > S.CARIALC, S.CARIBRC - S.CARIALC, 0) AS BKYBRC, "
@@ -141,11 +143,13 @@ QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Do
                .arg(yerelB, yerelA, Yerel) +
            dis.arg(QStringLiteral("S.KPBBAKIYE")) +
            QStringLiteral("(SELECT K.BLCRKODU, CAST(H.DVZBRM AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, %2 AS CARIALC, "
-                          "(SELECT ABS(%3) FROM CARIHR L WHERE L.BLCRKODU = K.BLCRKODU%4) AS KPBBAKIYE "
-                          "FROM CARI K JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%5 WHERE %6 GROUP BY K.BLCRKODU, H.DVZBRM) S"
+                          "%3 AS KPBBAKIYE "
+                          "FROM CARI K JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%4 WHERE %5 GROUP BY K.BLCRKODU, H.DVZBRM) S"
                           ") TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
-               .arg(toplam(QStringLiteral("DVZ_BTUT"), dov, false), toplam(QStringLiteral("DVZ_ATUT"), dov, false), yerelL,
-                    YerelL, Doviz, kDovizAcik);
+               .arg(toplam(QStringLiteral("DVZ_BTUT"), dov, false), toplam(QStringLiteral("DVZ_ATUT"), dov, false),
+                    KpbBakiye ? QStringLiteral("(SELECT ABS(%1) FROM CARIHR L WHERE L.BLCRKODU = K.BLCRKODU%2)").arg(yerelL, YerelL)
+                              : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)"),
+                    Doviz, kDovizAcik);
 }
 // "1" for a card when one of its currencies' balances lies within
 // :BDMIN/:BDMAX (each above 0) on the side :BDBTR (any when blank).
@@ -585,7 +589,8 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
         sql << secim + (hareketli_ ? QString() : QStringLiteral(", KPB.VALOR AS KPB_VALOR, DVZ.VALOR AS DVZ_VALOR")) << QStringLiteral("FROM CARI C")
             << grup::bakiye(QStringLiteral("KPB"), "KPB", ko, kosul(h, false), QString(), vx, ond)
             << grup::bakiye(QStringLiteral("DVZ"), "DVZ", dov, kosul(h, true), brm, vx, ond);
-        tplBaglanti_ = grup::altToplam(kosul(h, false), kosul(QStringLiteral("L."), false), kosul(h, true), ko, dov);
+        tplBaglanti_ = grup::altToplam(kosul(h, false), kosul(QStringLiteral("L."), false), kosul(h, true), ko, dov,
+                                       RxCalcEditKPB1->Value() > 0 || RxCalcEditKPB2->Value() > 0);
         dovizFiltre_ = grup::dovizFiltresi(kosul(h, true), dov);
         bakiyeDegerleri_ = {{QStringLiteral("BSONTRH"), DateSONTRH->Date()},
                             {QStringLiteral("BODEME"), DateBUGUN ? DateBUGUN->Date() : QDate::currentDate()},

@@ -649,8 +649,13 @@ void DataSet::addFetchedRow(const std::vector<QVariant>& values) {
 }
 
 void DataSet::reserveRows(size_t n) {
-    rows_.reserve(rows_.size() + n);
-    view_.reserve(view_.size() + n);
+    // room grows by doubling: an exact reserve per batch would move every row again
+    const auto grow = [n](auto& v) {
+        const size_t need = v.size() + n;
+        if (need > v.capacity()) v.reserve(std::max(need, v.capacity() * 2));
+    };
+    grow(rows_);
+    grow(view_);
 }
 
 bool DataSet::accepts(Row& r) {
