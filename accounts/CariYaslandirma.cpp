@@ -160,15 +160,18 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
 
     liste::TKosullar k(QStringLiteral("C"));
     cariKosullari(S, k);
-    TZtAdQuery cari(Baglanti);
-    cari.setSql(QStringList{QStringLiteral("SELECT C.CARIKODU, C.UNVANI, C.ADI, C.SOYADI, C.BLCRKODU, C.OZEL_KOD, "
-                                           "C.TEL1, C.DVZBRM FROM CARI C"),
-                            QStringLiteral("WHERE C.BLCRKODU > 0")}
-                << k.Satirlar());
-    k.Bagla(cari);
-    cari.open();
-    for (; !cari.eof(); cari.next()) {
-        const qint64 bl = F(cari, "BLCRKODU").asLargeInt();
+    const QStringList cariSql = QStringList{QStringLiteral("SELECT C.CARIKODU, C.UNVANI, C.ADI, C.SOYADI, C.BLCRKODU, "
+                                                           "C.OZEL_KOD, C.TEL1, C.DVZBRM FROM CARI C"),
+                                            QStringLiteral("WHERE C.BLCRKODU > 0")}
+                                << k.Satirlar();
+    // the open debts' fields, looked up once for all rows
+    const struct {
+        db::Field &Bl, &Tur, &Tutari, &Brm, &Eksik, &AltTop, &Btr, &Tarihi, &Vadesi, &Toplam, &Odenen, &Valor;
+    } d{F(Detay_T, "BLCRKODU"), F(Detay_T, "ISLEM_TURU"), F(Detay_T, "TUTARI"), F(Detay_T, "PARABRM"),
+        F(Detay_T, "EKSIK_ODM"), F(Detay_T, "ALTTOP"), F(Detay_T, "BTR"), F(Detay_T, "TARIHI"),
+        F(Detay_T, "VADESI"), F(Detay_T, "TOPLAM"), F(Detay_T, "ODENEN"), F(Detay_T, "VALOR")};
+    SatirlariOku(Baglanti, cariSql.join(QLatin1Char('\n')), k.Degerler(), [&](const db::Statement& cari) {
+        const qint64 bl = cari.value(4).toLongLong();
         QVector<Hr> hr = borclar.take(bl);
         // payments against debts, oldest debt first, by order alone
         int imlec = 0;
@@ -194,29 +197,29 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
         const QString hesap = S.DovizModu ? (hr.isEmpty() ? QString() : hr.first().ParaBrm) : yerel;
         const auto detay = [&](const Hr& h, bool toplam) {
             Detay_T.append();
-            F(Detay_T, "BLCRKODU").setValue(double(bl));
-            F(Detay_T, "ISLEM_TURU").setValue(h.IslemTuru);
-            F(Detay_T, "TUTARI").setValue(h.Tutari);
-            F(Detay_T, "PARABRM").setValue(h.ParaBrm);
-            F(Detay_T, "EKSIK_ODM").setValue(h.Eksik);
-            F(Detay_T, "ALTTOP").setValue(toplam);
+            d.Bl.setValue(double(bl));
+            d.Tur.setValue(h.IslemTuru);
+            d.Tutari.setValue(h.Tutari);
+            d.Brm.setValue(h.ParaBrm);
+            d.Eksik.setValue(h.Eksik);
+            d.AltTop.setValue(toplam);
             if (toplam) {
-                F(Detay_T, "BTR").setValue(taraf);
+                d.Btr.setValue(taraf);
             } else {
-                F(Detay_T, "TARIHI").setValue(h.Tarihi);
-                if (h.Vadesi.isValid()) F(Detay_T, "VADESI").setValue(h.Vadesi);
-                F(Detay_T, "TOPLAM").setValue(h.Toplam);
-                F(Detay_T, "ODENEN").setValue(h.Odenen);
-                F(Detay_T, "VALOR").setValue(h.Valor);
+                d.Tarihi.setValue(h.Tarihi);
+                if (h.Vadesi.isValid()) d.Vadesi.setValue(h.Vadesi);
+                d.Toplam.setValue(h.Toplam);
+                d.Odenen.setValue(h.Odenen);
+                d.Valor.setValue(h.Valor);
             }
             Detay_T.post();
         };
         for (const Hr& h : hr) detay(h, false);
         if (listele) {
             Cari_T.append();
-            F(Cari_T, "CARIKODU").setValue(F(cari, "CARIKODU").asString());
-            F(Cari_T, "UNVANI").setValue(F(cari, "UNVANI").asString());
-            F(Cari_T, "YETKILISI").setValue(F(cari, "ADI").asString() + QLatin1Char(' ') + F(cari, "SOYADI").asString());
+            F(Cari_T, "CARIKODU").setValue(cari.value(0).toString());
+            F(Cari_T, "UNVANI").setValue(cari.value(1).toString());
+            F(Cari_T, "YETKILISI").setValue(cari.value(2).toString() + QLatin1Char(' ') + cari.value(3).toString());
             for (const char* a : {"KPB_BKY1", "KPB_BKY2", "DVZ_BKY1", "DVZ_BKY2"}) F(Cari_T, a).setValue(0.0);
             const char* p = S.DovizModu ? "DVZ" : "KPB";
             F(Cari_T, QStringLiteral("%1_BKY1").arg(QLatin1String(p)).toLatin1()).setValue(bakiye);
@@ -235,8 +238,8 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
             F(Cari_T, QStringLiteral("%1_BKY2").arg(QLatin1String(p)).toLatin1()).setValue(yuvarla(qAbs(b - a), ond));
             F(Cari_T, QStringLiteral("%1_BTR2").arg(QLatin1String(p)).toLatin1()).setValue(tarafMetni(b, a));
             F(Cari_T, "BLCRKODU").setValue(double(bl));
-            F(Cari_T, "OZEL_KOD").setValue(F(cari, "OZEL_KOD").asString());
-            F(Cari_T, "TEL1").setValue(F(cari, "TEL1").asString());
+            F(Cari_T, "OZEL_KOD").setValue(cari.value(5).toString());
+            F(Cari_T, "TEL1").setValue(cari.value(6).toString());
             F(Cari_T, "DVZBRM").setValue(hesap);
             Cari_T.post();
             // one general total row per currency
@@ -258,8 +261,7 @@ void Calistir(TZtAdConnection& Baglanti, const Secim& S, db::MemDataSet& Cari_T,
             detay(top, true);
         }
         if (Adim) Adim();
-    }
-    cari.close();
+    });
 
     static const char* const kSira[] = {"BLCRKODU", "CARIKODU", "UNVANI", "YETKILISI", "_BKY1", "_BKY2"};
     QString alan = QLatin1String(kSira[qBound(0, S.Sira, 5)]);
