@@ -120,9 +120,7 @@ protected:
     QStringList listeOnizlemesi(const char* Menu, const std::function<void(TListeFormF*)>& Is) {
         QStringList sayfa;
         report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-            for (int i = 0; i < s.count(); ++i)
-                for (const report::DrawOp& o : s.page(i).ops)
-                    if (o.kind == report::DrawOp::Text) sayfa << o.text;
+            sayfa << onizlemeMetni(s);
         };
         menudenAc(Menu, [&] {
             auto* r = qobject_cast<TListeFormF*>(QApplication::activeModalWidget());
@@ -177,14 +175,18 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t->indexOf(sayfa)).center());
     }
     QVariant sql(const QString& s) { return D_Genel->Lumora_DB.scalar(s); }
+    // The texts a preview draws, page by page.
+    static QStringList onizlemeMetni(const report::PageStore& s) {
+        QStringList sayfa;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+        return sayfa;
+    }
     // Each preview's texts, one list a preview, until the hook is cleared.
     static void onizlemeleriTopla(QList<QStringList>& Onizlemeler) {
         report::PreviewHook = [&Onizlemeler](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
-            QStringList sayfa;
-            for (int i = 0; i < s.count(); ++i)
-                for (const report::DrawOp& o : s.page(i).ops)
-                    if (o.kind == report::DrawOp::Text) sayfa << o.text;
-            Onizlemeler << sayfa;
+            Onizlemeler << onizlemeMetni(s);
         };
     }
     // "Yeni Cari Kart Kaydı": code, title, Alt+F2, Esc
@@ -418,9 +420,7 @@ TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
     int onizleme = 0;
     report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
         ++onizleme;
-        for (int i = 0; i < s.count(); ++i)
-            for (const report::DrawOp& o : s.page(i).ops)
-                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+        sayfa << onizlemeMetni(s);
     };
     yeniCari();
     // then F4
@@ -478,9 +478,7 @@ TEST_F(YolTest, TheMovementAnalysisPreviewsItsShippedLayout) {
     int onizleme = 0;
     report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
         ++onizleme;
-        for (int i = 0; i < s.count(); ++i)
-            for (const report::DrawOp& o : s.page(i).ops)
-                if (o.kind == report::DrawOp::Text) sayfa << o.text;
+        sayfa << onizlemeMetni(s);
     };
     yeniCari();
     tahsilatGir([](TK_CariHrkF&) {});
