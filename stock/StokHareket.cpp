@@ -134,14 +134,16 @@ void TD_Stok::hareketKurallari() {
         });
         calistir(formlar().SHDovizObjAyar);
         calistir(formlar().SHDepoObjAyar);
-        kaydeden(ds);
-        const bool cikis = !bir(ds, "IS_TURU");
-        if (!bir(ds, "KPBDVZ")) {
-            if (StokDvz_Ds.active() && StokDvz_Ds.locate(QStringLiteral("SIMGE"), f(k, "DVZBRM").value()))
-                f(ds, "DOVIZ_FIYAT").setValue(f(StokDvz_Ds, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
-        } else {
-            f(ds, "KPB_FIYAT").setValue(f(k, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
-        }
+        ds.writeFields([&] {
+            kaydeden(ds);
+            const bool cikis = !bir(ds, "IS_TURU");
+            if (!bir(ds, "KPBDVZ")) {
+                if (StokDvz_Ds.active() && StokDvz_Ds.locate(QStringLiteral("SIMGE"), f(k, "DVZBRM").value()))
+                    f(ds, "DOVIZ_FIYAT").setValue(f(StokDvz_Ds, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
+            } else {
+                f(ds, "KPB_FIYAT").setValue(f(k, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
+            }
+        });
         StokHr_S.enabled = true;
     };
     StokHr_Ds.beforeEdit = [this](db::DataSet& ds) {
@@ -197,16 +199,15 @@ void TD_Stok::hareketKurallari() {
             const bool giris = bir(ds, "IS_TURU");
             const double mik = f(ds, "MIKTARI").asFloat();
             const double tutar = doviz ? f(ds, "DOVIZ_TUTAR").asFloat() : f(ds, "KPB_TUTAR").asFloat();
-            const char* pre = doviz ? "DVZ_" : "KPB_";
-            const char* other = doviz ? "KPB_" : "DVZ_";
-            auto set = [&ds](const char* p, const char* n, double v) {
-                f(ds, (QByteArray(p) + n).constData()).setValue(v);
-            };
-            set(pre, "GMIK", giris ? mik : 0.0);
-            set(pre, "CMIK", giris ? 0.0 : mik);
-            set(pre, "GTUT", giris ? tutar : 0.0);
-            set(pre, "CTUT", giris ? 0.0 : tutar);
-            for (const char* n : {"GMIK", "CMIK", "GTUT", "CTUT"}) set(other, n, 0.0);
+            static const char* const kpb[] = {"KPB_GMIK", "KPB_CMIK", "KPB_GTUT", "KPB_CTUT"};
+            static const char* const dvz[] = {"DVZ_GMIK", "DVZ_CMIK", "DVZ_GTUT", "DVZ_CTUT"};
+            const char* const* pre = doviz ? dvz : kpb;
+            const char* const* other = doviz ? kpb : dvz;
+            f(ds, pre[0]).setValue(giris ? mik : 0.0);
+            f(ds, pre[1]).setValue(giris ? 0.0 : mik);
+            f(ds, pre[2]).setValue(giris ? tutar : 0.0);
+            f(ds, pre[3]).setValue(giris ? 0.0 : tutar);
+            for (int i = 0; i < 4; ++i) f(ds, other[i]).setValue(0.0);
         });
     };
     // One save, one transaction: the movement and the card's purchase price

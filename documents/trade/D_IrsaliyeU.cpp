@@ -515,7 +515,8 @@ void TD_Irsaliye::IrsHrkIslemleri(const QString& Kolon) {
 void TD_Irsaliye::calismaSetiKurallari() {
     IrsaliyeHr_T.onCalcFields = [this](db::DataSet& d) {
         F(d, "DEPOKUL2").setValue(bir(d, "DEPOKUL"));
-        if (!Irsaliye_Ds.active() || Irsaliye_Ds.isEmpty() || !indirimVar(Irsaliye_Ds)) return;
+        if (!Irsaliye_Ds.active() || Irsaliye_Ds.isEmpty()) return;
+        if (!(yuklemedeIndirim_ ? *yuklemedeIndirim_ : indirimVar(Irsaliye_Ds))) return;
         DataSetTablo baslik(Irsaliye_Ds), satir(d), kur(IrsKur_T);
         BelgeHrHesaplananAlanlar(baslik, satir, kur, IrsKur_T.active() && IrsaliyeDovizKullan());
     };
@@ -603,7 +604,14 @@ void TD_Irsaliye::seriHrDoldur() {
 void TD_Irsaliye::IrsaliyeHrAktar() {
     Bayrak b(yukleniyor_, true);
     if (IIrsaliyeFormu* k = form()) k->SatirlarAyrik(true);
-    satirlariKopyala(IrsaliyeHr_Ds, IrsaliyeHr_T);
+    {
+        yuklemedeIndirim_ = Irsaliye_Ds.active() && !Irsaliye_Ds.isEmpty() && indirimVar(Irsaliye_Ds);
+        struct Birak {
+            std::optional<bool>& b;
+            ~Birak() { b.reset(); }
+        } birak{yuklemedeIndirim_};
+        satirlariKopyala(IrsaliyeHr_Ds, IrsaliyeHr_T);
+    }
     if (IIrsaliyeFormu* k = form()) k->SatirlarAyrik(false);
 }
 

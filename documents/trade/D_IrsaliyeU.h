@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBelgeAktarimi;
@@ -190,6 +191,8 @@ private:
     std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
     bool yukleniyor_ = false;
     bool iptalYukle_ = false;
+    // While the stored lines are copied the header stands still: its discount answer is read once.
+    std::optional<bool> yuklemedeIndirim_;
 };
 
 extern TD_Irsaliye* D_Irsaliye;
