@@ -37,6 +37,14 @@ void ekleBirKez(QStringList& l, double v) {
     if (!l.contains(s)) l << s;
 }
 
+// The same over many keys: what is in the list is looked up in a set.
+void ekleBirKez(QStringList& l, QSet<QString>& var, double v) {
+    QString s = anahtarMetni(v);
+    if (var.contains(s)) return;
+    var.insert(s);
+    l << std::move(s);
+}
+
 // The movement form's automatic rate conversion is off while the note writes.
 struct KurlaCarpmaz {
     KurlaCarpmaz() { KurlaCarpAktif = false; }
@@ -89,11 +97,13 @@ void TD_Irsaliye::Irsaliye_StokKilitle() {
     // the cards of the note's lines only, each found by key in the save
     {
         Bayrak y(yukleniyor_, true);
+        QSet<QString> var;
         for (IrsaliyeHr_T.first(); !IrsaliyeHr_T.eof(); IrsaliyeHr_T.next())
-            if (sayi(IrsaliyeHr_T, "BLSTKODU") > 0) ekleBirKez(IrsSListST, sayi(IrsaliyeHr_T, "BLSTKODU"));
+            if (sayi(IrsaliyeHr_T, "BLSTKODU") > 0) ekleBirKez(IrsSListST, var, sayi(IrsaliyeHr_T, "BLSTKODU"));
     }
+    QSet<QString> var;
     for (IrsaliyeHr_Ds.first(); !IrsaliyeHr_Ds.eof(); IrsaliyeHr_Ds.next())
-        if (sayi(IrsaliyeHr_Ds, "BLSHKODU") > 0) ekleBirKez(IrsSListSH, sayi(IrsaliyeHr_Ds, "BLSHKODU"));
+        if (sayi(IrsaliyeHr_Ds, "BLSHKODU") > 0) ekleBirKez(IrsSListSH, var, sayi(IrsaliyeHr_Ds, "BLSHKODU"));
 }
 
 void TD_Irsaliye::sifirKurKontrolu() {
@@ -311,7 +321,12 @@ bool TD_Irsaliye::CariStokHrAktar() {
         }
         IrsaliyeHr_Ds.append();
         IrsaliyeHr_Ds.writeFields([&] {
-            for (const auto& [t, s] : satirAlanlari) t->setValue(s->value());
+            for (const auto& [t, s] : satirAlanlari) {
+                const QVariant v = s->value();
+                // an empty value into an empty field without handlers changes nothing
+                if (v.isNull() && !t->onChange && !t->onValidate && t->isNull()) continue;
+                t->setValue(v);
+            }
             F(IrsaliyeHr_Ds, "BLIRKODU").setValue(k);
             if (hareketli) F(IrsaliyeHr_Ds, "BLSHKODU").setValue(hareket);
         });
