@@ -127,28 +127,45 @@ QString bakiye(const QString& Alias, const char* P, int d, const QString& Kosul,
 // The general totals of every card: its local row and, with currency use
 // on, one row per currency, as CRBKYALTTOPLAM gives them. The currency rows'
 // local balance (a second pass over the card's movements) only when a
-// balance condition asks for it (KpbBakiye).
-QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Doviz, int ko, int dov, bool KpbBakiye) {
+// balance condition asks for it (KpbBakiye). Listing every card (Hepsi),
+// each kind's sums come from one grouped pass over all movements instead
+// of a walk through each card's index entries: grouped by an expression, so
+// the engine sorts a natural scan; each card's zero row, added to its sum,
+// keeps the local row of a card without movements.
+QString altToplam(const QString& Yerel, const QString& YerelL, const QString& Doviz, int ko, int dov, bool KpbBakiye, bool Hepsi) {
     const QString yerelB = toplam(QStringLiteral("KPB_BTUT"), ko, false), yerelA = toplam(QStringLiteral("KPB_ATUT"), ko, false);
     const QString dis = QStringLiteral("SELECT S.BLCRKODU, S.HESAP, S.CARIBRC, S.CARIALC, "
                                        "IIF(S.CARIBRC > S.CARIALC, S.CARIBRC - S.CARIALC, 0) AS BKYBRC, "
                                        "IIF(S.CARIALC > S.CARIBRC, S.CARIALC - S.CARIBRC, 0) AS BKYALC, %1 AS BTR, %2 AS KPBBAKIYE FROM ")
                             .arg(yan(QStringLiteral("S.CARIBRC"), QStringLiteral("S.CARIALC")));
+    const QString simge = QStringLiteral("CAST((SELECT FIRST 1 PARA_SIMGE FROM AYAR) AS VARCHAR(4))");
+    const QString dovizB = toplam(QStringLiteral("DVZ_BTUT"), dov, false), dovizA = toplam(QStringLiteral("DVZ_ATUT"), dov, false);
     QString yerelL = yerelB + QStringLiteral(" - ") + yerelA;
     yerelL.replace(QLatin1String("H."), QLatin1String("L."));
+    const QString kpbBakiye = QStringLiteral("(SELECT ABS(%1) FROM CARIHR L WHERE L.BLCRKODU = %3.BLCRKODU%2)").arg(yerelL, YerelL);
+    if (Hepsi) {
+        return QStringLiteral("JOIN (") + dis.arg(QStringLiteral("ABS(S.CARIBRC - S.CARIALC)")) +
+               QStringLiteral("(SELECT Y.BLCRKODU, %1 AS HESAP, SUM(Y.B) AS CARIBRC, SUM(Y.A) AS CARIALC FROM "
+                              "(SELECT K.BLCRKODU, CAST(0 AS DOUBLE PRECISION) AS B, CAST(0 AS DOUBLE PRECISION) AS A FROM CARI K "
+                              "UNION ALL SELECT COALESCE(H.BLCRKODU, 0), %2, %3 FROM CARIHR H WHERE 1=1%4 GROUP BY 1) Y "
+                              "GROUP BY Y.BLCRKODU) S UNION ALL ")
+                   .arg(simge, yerelB, yerelA, Yerel) +
+               dis.arg(KpbBakiye ? kpbBakiye.arg(QStringLiteral("S")) : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)")) +
+               QStringLiteral("(SELECT COALESCE(H.BLCRKODU, 0) AS BLCRKODU, CAST(H.DVZBRM AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, "
+                              "%2 AS CARIALC FROM CARIHR H WHERE %3%4 GROUP BY 1, H.DVZBRM) S) TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
+                   .arg(dovizB, dovizA, kDovizAcik, Doviz);
+    }
     return QStringLiteral("LEFT JOIN (") + dis.arg(QStringLiteral("ABS(S.CARIBRC - S.CARIALC)")) +
-           QStringLiteral("(SELECT K.BLCRKODU, CAST((SELECT FIRST 1 PARA_SIMGE FROM AYAR) AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, "
+           QStringLiteral("(SELECT K.BLCRKODU, %4 AS HESAP, %1 AS CARIBRC, "
                           "%2 AS CARIALC FROM CARI K LEFT JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%3 GROUP BY K.BLCRKODU) S "
                           "UNION ALL ")
-               .arg(yerelB, yerelA, Yerel) +
+               .arg(yerelB, yerelA, Yerel, simge) +
            dis.arg(QStringLiteral("S.KPBBAKIYE")) +
            QStringLiteral("(SELECT K.BLCRKODU, CAST(H.DVZBRM AS VARCHAR(4)) AS HESAP, %1 AS CARIBRC, %2 AS CARIALC, "
                           "%3 AS KPBBAKIYE "
                           "FROM CARI K JOIN CARIHR H ON H.BLCRKODU = K.BLCRKODU%4 WHERE %5 GROUP BY K.BLCRKODU, H.DVZBRM) S"
                           ") TPL ON (TPL.BLCRKODU=C.BLCRKODU)")
-               .arg(toplam(QStringLiteral("DVZ_BTUT"), dov, false), toplam(QStringLiteral("DVZ_ATUT"), dov, false),
-                    KpbBakiye ? QStringLiteral("(SELECT ABS(%1) FROM CARIHR L WHERE L.BLCRKODU = K.BLCRKODU%2)").arg(yerelL, YerelL)
-                              : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)"),
+               .arg(dovizB, dovizA, KpbBakiye ? kpbBakiye.arg(QStringLiteral("K")) : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)"),
                     Doviz, kDovizAcik);
 }
 // "1" for a card when one of its currencies' balances lies within
@@ -574,7 +591,7 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
         "SELECT C.*,KPB.BORC AS TPL_BRC,KPB.ALACAK AS TPL_ALC,KPB.BAKIYE AS TPL_BKY, KPB.BTR AS TPL_BTR, "
         "DVZ.BORC AS DVZ_TPLBRC, DVZ.ALACAK AS DVZ_TPLALC, DVZ.BAKIYE AS DVZ_BAKIYE, DVZ.BTR AS DVZ_BTR, "
         "DVZ.DVZBRM AS DVZBRM1");
-    QStringList sql;
+    QStringList sql, tplKosul;
     bakiyeDegerleri_.clear();
     if (GrupluYol) {
         // the same sums per card in grouped statements, the dates and the currency bound
@@ -589,8 +606,7 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
         sql << secim + (hareketli_ ? QString() : QStringLiteral(", KPB.VALOR AS KPB_VALOR, DVZ.VALOR AS DVZ_VALOR")) << QStringLiteral("FROM CARI C")
             << grup::bakiye(QStringLiteral("KPB"), "KPB", ko, kosul(h, false), QString(), vx, ond)
             << grup::bakiye(QStringLiteral("DVZ"), "DVZ", dov, kosul(h, true), brm, vx, ond);
-        tplBaglanti_ = grup::altToplam(kosul(h, false), kosul(QStringLiteral("L."), false), kosul(h, true), ko, dov,
-                                       RxCalcEditKPB1->Value() > 0 || RxCalcEditKPB2->Value() > 0);
+        tplKosul = {kosul(h, false), kosul(QStringLiteral("L."), false), kosul(h, true)};
         dovizFiltre_ = grup::dovizFiltresi(kosul(h, true), dov);
         bakiyeDegerleri_ = {{QStringLiteral("BSONTRH"), DateSONTRH->Date()},
                             {QStringLiteral("BODEME"), DateBUGUN ? DateBUGUN->Date() : QDate::currentDate()},
@@ -631,6 +647,10 @@ QStringList TF_BakiyeF::ListeSql(liste::TKosullar& K) {
     if (SmsModu && CheckBoxCep->isChecked()) K.Sabit(QStringLiteral(" AND C.CEPTEL IS NOT NULL"));
     if (CheckMAIL && CheckMAIL->isChecked()) K.Sabit(QStringLiteral(" AND C.EMAIL IS NOT NULL"));
 
+    // every card listed: the totals in one grouped pass over the movements
+    if (GrupluYol)
+        tplBaglanti_ = grup::altToplam(tplKosul[0], tplKosul[1], tplKosul[2], ko, dov,
+                                       RxCalcEditKPB1->Value() > 0 || RxCalcEditKPB2->Value() > 0, K.Satirlar().isEmpty());
     // the balance conditions, their bounds and side bound as parameters
     liste::TKosullar b(QStringLiteral("B"));
     const double k1 = RxCalcEditKPB1->Value(), k2 = RxCalcEditKPB2->Value();

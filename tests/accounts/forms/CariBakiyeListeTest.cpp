@@ -498,6 +498,7 @@ TEST_F(CariBakiyeYollari, GroupedStatementsGiveTheProceduresRows) {
         {"credit side, currency bound", {yan(1), [](TF_BakiyeF* r) { r->RxCalcEditDVZ2->SetValue(8); }}},
         {"precision boxes cleared", {[](TF_BakiyeF* r) { r->CBHasKPB->setChecked(false); r->CBHasDVZ->setChecked(false); }}},
         {"title filter", {[](TF_BakiyeF* r) { r->EditUNVANI->setText(QStringLiteral("Ltd")); r->EditBLCRKODU2->setText(QStringLiteral("5")); }}},
+        {"title filter, local bound", {[](TF_BakiyeF* r) { r->EditUNVANI->setText(QStringLiteral("Ltd")); r->RxCalcEditKPB1->SetValue(50); }}},
     };
     const auto karsilastir = [&](TF_BakiyeF* r) {
         for (const auto& [ad, ayarlar] : durumlar) {
