@@ -102,16 +102,8 @@ QString listeSorgusu(bool Ikinci) {
     return QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM IRSALIYE");
 }
 
-BelgeAyarlari belgeAyarlari() {
-    DataSetTablo a(D_Genel->Ayar_Ds);
-    return BelgeAyarlari::fromAyar(a);
-}
-
-bool indirimVar(db::DataSet& h) {
-    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
-        if (bir(h, n)) return true;
-    return false;
-}
+using ticari::belgeAyarlari;
+using ticari::indirimVar;
 
 } // namespace
 

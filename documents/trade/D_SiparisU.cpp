@@ -6,6 +6,7 @@
 
 #include "documents/invoice/FaturaIc.h"
 #include "documents/trade/SiparisIc.h"
+#include "documents/trade/TicariIc.h"
 
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
@@ -99,16 +100,8 @@ const char* const kAra2Kolonlari =
     "BLSPKODU, BLCRKODU, TARIHI, SAATI, UNVANI, ACIKLAMA, TOPLAM_GENEL, GELEN_GIDEN, OZEL_KODU, GRUBU, CARIKODU, "
     "DVZKUL, KPBDVZ, DVZBRM, TOPLAM_DOVIZ, SIPARIS_NO, FATURALANDI, TES_TARIHI, VADESI";
 
-BelgeAyarlari belgeAyarlari() {
-    DataSetTablo a(D_Genel->Ayar_Ds);
-    return BelgeAyarlari::fromAyar(a);
-}
-
-bool indirimVar(db::DataSet& h) {
-    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
-        if (bir(h, n)) return true;
-    return false;
-}
+using ticari::belgeAyarlari;
+using ticari::indirimVar;
 
 } // namespace
 

@@ -95,16 +95,8 @@ QString durumMetni(const QString& d) {
     return ok && d.size() == 1 && i >= 0 && i <= 3 ? T(kDurumlar[i]) : QString();
 }
 
-BelgeAyarlari belgeAyarlari() {
-    DataSetTablo a(D_Genel->Ayar_Ds);
-    return BelgeAyarlari::fromAyar(a);
-}
-
-bool indirimVar(db::DataSet& h) {
-    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
-        if (bir(h, n)) return true;
-    return false;
-}
+using ticari::belgeAyarlari;
+using ticari::indirimVar;
 
 void calismaTablosuBosalt(TZtMemoryData& t) {
     if (t.editing()) t.cancel();

@@ -1,6 +1,11 @@
 #pragma once
-// Column lists of the trade documents' memory tables, shared by their data modules.
+// What the trade documents' data modules share: column lists of their memory
+// tables, the document settings and the header's discount switch.
 #include "core/data/ZtMemoryData.h"
+#include "documents/common/BelgeHesapU.h"
+#include "documents/common/DataSetTablo.h"
+#include "documents/invoice/FaturaIc.h"
+#include "shell/generaldata/D_Genel.h"
 
 #include <initializer_list>
 #include <utility>
@@ -14,6 +19,18 @@ inline void sayilar(TZtMemoryData& t, const char* liste) {
 }
 inline void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
     for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), db::FieldType::String, b);
+}
+
+inline BelgeAyarlari belgeAyarlari() {
+    DataSetTablo a(D_Genel->Ayar_Ds);
+    return BelgeAyarlari::fromAyar(a);
+}
+
+// Whether the header uses any of the discounts.
+inline bool indirimVar(db::DataSet& h) {
+    for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL"})
+        if (fatura::bir(h, n)) return true;
+    return false;
 }
 
 } // namespace ticari
