@@ -359,11 +359,15 @@ void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Ko
     if (Form->isVisible()) w->setFocus();
 }
 
+void sekmeGorunur(QTabWidget* Sayfalar, int Sira, bool Gorunur) {
+    if (Sira >= 0 && Sayfalar->isTabVisible(Sira) != Gorunur) Sayfalar->setTabVisible(Sira, Gorunur);
+}
+
 void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGrid& Grid, const QString& Kontrol,
                     bool Gorunur) {
     for (QTabWidget* p : Sayfalar)
         for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
+            if (p->widget(i)->objectName() == Kontrol) return sekmeGorunur(p, i, Gorunur);
     if (Grid.ColumnByFieldName(Kontrol) >= 0) return kolonGoster(Grid, Kontrol, Gorunur);
     if (QWidget* w = adliKontrol(Form, Kontrol)) w->setVisible(Gorunur);
 }

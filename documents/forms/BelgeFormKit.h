@@ -139,6 +139,9 @@ void buyukHarfle(QLineEdit* Edit);
 void odaktakiniYaz();
 // Brings the tab of Form's control Kontrol forward and focuses it (while Form is shown).
 void odakla(QWidget* Form, const QList<QTabWidget*>& Sayfalar, const QString& Kontrol);
+// Shows or hides tab Sira of Sayfalar; one already so is left alone (the tab
+// widget would lay out and repaint all of its pages again).
+void sekmeGorunur(QTabWidget* Sayfalar, int Sira, bool Gorunur);
 // Shows or hides a tab, a line grid column (one the user hid stays hidden) or a control by name.
 void kontrolGorunur(QWidget* Form, const QList<QTabWidget*>& Sayfalar, TZTRXDBGrid& Grid, const QString& Kontrol,
                     bool Gorunur);

@@ -281,7 +281,7 @@ void TK_FaturaF::btnEFATURAClick() {
         doldur(DBComboEFATTIPI, {{"IADE", "İade"}});
     DBComboEFATTIPI->SetDataSource(&D_Fatura->Fatura_S);
     DBComboEFATTIPI->setEnabled(tipSecilir);
-    PageControlEFAT->setTabVisible(PageControlEFAT->indexOf(TabEFatETicaret), tur == 2);
+    belgef::sekmeGorunur(PageControlEFAT, PageControlEFAT->indexOf(TabEFatETicaret), tur == 2);
     DBComboEFATETIC1Change();
     const QString tip = M(d, "EFATURA_TIPI");
     KontrolGorunur(QStringLiteral("DBCheckEFAT_BEDELSIZ"), F(d, "EFATURA_SENARYO").asInteger() == 3);

@@ -91,7 +91,7 @@ int TK_FaturaF::PazarlamaModu() const {
 
 void TK_FaturaF::PazObjAyar() {
     const int mod = PazarlamaModu();
-    PageControl1->setTabVisible(PageControl1->indexOf(TabPAZ), mod != 3);
+    belgef::sekmeGorunur(PageControl1, PageControl1->indexOf(TabPAZ), mod != 3);
     GroupPAZ->setVisible(mod == 1);
 }
 

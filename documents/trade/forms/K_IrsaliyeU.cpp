@@ -575,7 +575,7 @@ void TK_IrsaliyeF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
 
 void TK_IrsaliyeF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
 
-void TK_IrsaliyeF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+void TK_IrsaliyeF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
 
 QString TK_IrsaliyeF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 

@@ -610,7 +610,7 @@ void TK_SiparisF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
 
 void TK_SiparisF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
 
-void TK_SiparisF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+void TK_SiparisF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
 
 QString TK_SiparisF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 

@@ -626,7 +626,7 @@ void TK_TeklifF::KopyalaEtkin(bool Etkin) {
     Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_TekSipKopF")));
 }
 
-void TK_TeklifF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->setUpdatesEnabled(!Ayrik); }
+void TK_TeklifF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
 
 QString TK_TeklifF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 
