@@ -1,8 +1,5 @@
 #include <QRegularExpression>
 #include "tests/support/TestDb.h"
-#include "platform/db/FbApi.h"
-
-#include <ibase.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +7,8 @@
 namespace testdb {
 
 namespace {
-// The empty templates the build makes (target db_templates), one per kind.
+// The build's empty templates with asynchronous writes (target
+// test_templates), one per kind.
 QString templateFile(schema::DbKind kind) {
     const QString dir = QStringLiteral(LUMORA_TEMPLATE_DIR);
     switch (kind) {
@@ -20,32 +18,6 @@ QString templateFile(schema::DbKind kind) {
     }
     return {};
 }
-// A test's commits need not reach the disk: the copy is switched to
-// asynchronous writes (the templates keep the forced writes the program's
-// databases are made with).
-void asyncWrites(const QString& path) {
-    using namespace db;
-    Firebird::IXpbBuilder* b = fb::call([](fb::Status* s) {
-        return fb::util()->getXpbBuilder(s, Firebird::IXpbBuilder::DPB, nullptr, 0);
-    });
-    try {
-        fb::call([&](fb::Status* s) {
-            b->insertString(s, isc_dpb_user_name, "SYSDBA");
-            b->insertInt(s, isc_dpb_force_write, 0);
-        });
-        const QByteArray p = QFile::encodeName(path);
-        fb::KeepSignalHandlers keep;
-        Firebird::IAttachment* a = fb::call([&](fb::Status* s) {
-            return fb::provider()->attachDatabase(s, p.constData(), b->getBufferLength(s), b->getBuffer(s));
-        });
-        fb::call([&](fb::Status* s) { a->detach(s); });
-    } catch (...) {
-        b->dispose();
-        throw;
-    }
-    b->dispose();
-}
-
 } // namespace
 
 QString freshDatabase(schema::DbKind kind, const QString& dir, const QString& fileName) {
@@ -56,7 +28,6 @@ QString freshDatabase(schema::DbKind kind, const QString& dir, const QString& fi
     QFile::remove(target);
     if (!QFile::copy(tpl, target)) throw db::Error(QStringLiteral("Kopyalanamadı: %1").arg(target));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-    asyncWrites(target);
     return target;
 }
 
