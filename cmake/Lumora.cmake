@@ -26,6 +26,6 @@ function(lumora_test name)
   # A test that hangs (a modal dialog nobody closes) fails instead of
   # holding up the suite.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 240
+    PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENV}" TIMEOUT 240
     DISCOVERY_TIMEOUT 60)
 endfunction()
