@@ -767,24 +767,8 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
     r->Name = qr.Name;
     r->Title = qr.Get(QStringLiteral("ReportTitle"));
     r->Tag = qr.Tag();
-    const QString paper = qr.Get(QStringLiteral("Page.PaperSize"));
-    static const std::map<QString, QPageSize::PageSizeId> sizes{
-        {"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter},
-        {"Legal", QPageSize::Legal}, {"B5", QPageSize::B5}};
-    const auto it = sizes.find(paper);
-    r->Landscape = qr.Get(QStringLiteral("Page.Orientation")) == QLatin1String("poLandscape");
-    if (it != sizes.end()) r->PageSize = QPageSize(it->second);
-    else {
-        QSizeF mm(qr.GetDouble(QStringLiteral("Page.Width")), qr.GetDouble(QStringLiteral("Page.Length")));
-        if (r->Landscape) mm.transpose();
-        r->PageSize = QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    }
-    r->Margins = QMarginsF(qr.GetDouble(QStringLiteral("Page.LeftMargin")), qr.GetDouble(QStringLiteral("Page.TopMargin")),
-                           qr.GetDouble(QStringLiteral("Page.RightMargin")),
-                           qr.GetDouble(QStringLiteral("Page.BottomMargin")));
+    SayfaAyarla(*r, qr);
     r->PrintIfEmpty = qr.GetBool(QStringLiteral("PrintIfEmpty"));
-    r->Columns = std::max(1, qr.GetInt(QStringLiteral("Page.Columns")));
-    r->ColumnSpacing = std::max(0.0, qr.GetDouble(QStringLiteral("Page.ColumnSpace")));
     if (db::DataSet* d = dataOf(qr)) r->Data = rows(d);
     std::map<QString, report::Band*> bands;
     for (const auto& b : qr.Children())
@@ -808,6 +792,25 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
     handlers(*r, qr, reports_.empty());
     reports_.push_back(std::move(r));
     return *reports_.back();
+}
+
+void TDizaynPreviewF::SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr) {
+    const QString paper = Qr.Get(QStringLiteral("Page.PaperSize"));
+    static const std::map<QString, QPageSize::PageSizeId> sizes{
+        {"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter},
+        {"Legal", QPageSize::Legal}, {"B5", QPageSize::B5}};
+    const auto it = sizes.find(paper);
+    Rapor.Landscape = Qr.Get(QStringLiteral("Page.Orientation")) == QLatin1String("poLandscape");
+    if (it != sizes.end()) Rapor.PageSize = QPageSize(it->second);
+    else {
+        QSizeF mm(Qr.GetDouble(QStringLiteral("Page.Width")), Qr.GetDouble(QStringLiteral("Page.Length")));
+        if (Rapor.Landscape) mm.transpose();
+        Rapor.PageSize = QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    }
+    Rapor.Margins = QMarginsF(Qr.GetDouble(QStringLiteral("Page.LeftMargin")), Qr.GetDouble(QStringLiteral("Page.TopMargin")),
+                              Qr.GetDouble(QStringLiteral("Page.RightMargin")), Qr.GetDouble(QStringLiteral("Page.BottomMargin")));
+    Rapor.Columns = std::max(1, Qr.GetInt(QStringLiteral("Page.Columns")));
+    Rapor.ColumnSpacing = std::max(0.0, Qr.GetDouble(QStringLiteral("Page.ColumnSpace")));
 }
 
 void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::map<QString, report::Band*>& bands) {
@@ -1096,7 +1099,10 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         };
         if (detail) {
             detail->Tag = n;
-            detail->BeforePrint = [this](report::Band& b, bool&) { b.Height = rowHeight_ / 10; };
+            detail->BeforePrint = [this, &qr](report::Band& b, bool&) {
+                if (DynamicSubDetailVar) DetaySubDetailDatasetOpen(qr);
+                b.Height = rowHeight_ / 10;
+            };
             detail->AfterPrint = after;
         }
         for (const auto& b : r.bands())
@@ -1105,7 +1111,8 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
     }
     if (!detail) return;
     // data-driven band styles, page breaks and hidden controls
-    detail->BeforePrint = [this, master, &r](report::Band& b, bool&) {
+    detail->BeforePrint = [this, master, &r, &qr](report::Band& b, bool&) {
+        if (DynamicSubDetailVar) DetaySubDetailDatasetOpen(qr);
         if (!master || !master->active()) return;
         if (db::Field* ek = master->findField(QStringLiteral("QR_EK")); ek && !ek->displayText().trimmed().isEmpty()) {
             QStringList pieces = ek->displayText().split(QLatin1Char('|'));
@@ -1131,6 +1138,19 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         if (db::Field* bas = master->findField(QStringLiteral("BAS")))
             for (report::ReportItem& it : b.Items) it.Enabled = !bas->asBoolean();
     };
+}
+
+void TDizaynPreviewF::DetaySubDetailDatasetOpen(const TRaporNesnesi& qr) {
+    IRaporBetik* s = FZtRaporComponent ? FZtRaporComponent->PSScript() : nullptr;
+    if (!s) return;
+    const QString master = qr.HintDeger(QStringLiteral("DATASET"));
+    for (const auto& b : qr.Children()) {
+        if (b->ClassName() != QLatin1String("TQRSubDetail")) continue;
+        const QString db = b->HintDeger(QStringLiteral("DYNAMICDATASETDB")), name = b->HintDeger(QStringLiteral("DYNAMICDATASETNAME")),
+                      sql = b->HintDeger(QStringLiteral("DYNAMICDATASETSQL"));
+        if (db.trimmed().isEmpty() || name.trimmed().isEmpty() || sql.trimmed().isEmpty()) continue;
+        s->DynamicDatasetOpen(*FZtRaporComponent, db, name, sql, master);
+    }
 }
 
 // An expression over the bound datasets and the registered library; a

@@ -73,6 +73,8 @@ public:
     report::ReportItem* KurulanOge(const QString& Ad);
     // Builds a built control anew from its design object (a script changed it).
     void OgeYenile(TRaporNesnesi& Nesne);
+    // A page report's paper, orientation, margins and columns from its design's Page.* properties.
+    static void SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr);
     // Expires when the form goes.
     std::weak_ptr<void> Omur() const { return life_; }
     // The prepared pages of the last output.
@@ -90,6 +92,8 @@ private:
     // Picture binding: a picture of the detail or a sub-detail taken from a
     // file store by a key or a link code made from the row.
     void QrImageBag(const TRaporNesnesi& c, report::ReportItem& it);
+    // Re-opens the report's dynamic sub-details on the master's current row.
+    void DetaySubDetailDatasetOpen(const TRaporNesnesi& qr);
     QString evaluate(const QString& expr) const;
     DataSetRows* rows(db::DataSet* d);
     db::DataSet* dataOf(const TRaporNesnesi& o) const;

@@ -835,8 +835,13 @@ TEST_F(YolTest, AReportScriptRunsOnTheMainWindowsReportComponent) {
     const QString t = pdftest::pages(pdf).join(QLatin1Char('\f'));
     EXPECT_TRUE(t.contains(QStringLiteral("Cari %1").arg(cariSayisi))) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Satır 3"))) << t.toStdString();
-    const qsizetype ak = t.indexOf(QString::fromUtf8("Ak Gıda")), alt = t.indexOf(QStringLiteral("BTK1-alt")),
-                    bal = t.indexOf(QStringLiteral("Bal Evi"));
-    EXPECT_TRUE(ak >= 0 && ak < alt && alt < bal) << "the sub-detail's row from the master row's code\n" << t.toStdString();
+    // each master row followed by the sub-detail row of its own code, re-opened per row
+    qsizetype at = 0;
+    for (const char* s : {"Ak Gıda", "BTK1-alt", "Bal Evi", "BTK2-alt", "Can Un", "BTK3-alt"}) {
+        const qsizetype next = t.indexOf(QString::fromUtf8(s), at);
+        EXPECT_GE(next, at) << s << " in order\n" << t.toStdString();
+        if (next >= 0) at = next + 1;
+    }
+    EXPECT_EQ(t.count(QStringLiteral("BTK1-alt")), 1) << t.toStdString();
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
 }
