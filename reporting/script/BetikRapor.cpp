@@ -94,6 +94,10 @@ struct RaporVekili {
             v->yaz(onek + QLatin1Char('.') + uye, d);
         }
     } font{this, "Font"}, pen{this, "Pen"}, brush{this, "Brush"};
+    // The report's Page: its members are the design's "Page." properties.
+    struct Sayfa {
+        RaporVekili* v;
+    } sayfa{this};
 
     QString sinifAdi() const { return cls ? cls->name : QStringLiteral("TQuickRep"); }
     void canli() const {
@@ -136,6 +140,7 @@ struct RaporVekili {
         } else if (report::PageReport* r = form->KurulanRapor(nesne->Name)) {
             r->Title = nesne->Get(QStringLiteral("ReportTitle"));
             r->Tag = nesne->Tag();
+            rapor::TDizaynPreviewF::SayfaAyarla(*r, *nesne);
         }
     }
     // Calls the handler of an event with this object as sender and the
@@ -364,6 +369,49 @@ void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad, const char* 
         });
 }
 
+// TQRPage over the design's "Page." properties: paper, orientation, sizes
+// and margins in mm, columns.
+void SayfaSinifiKaydet(Engine& e, pscript::ClassDesc* cqr) {
+    e.addDeclarations(QStringLiteral("type TPrinterOrientation = (poPortrait, poLandscape);"
+                                     "TQRPaperSize = (Letter, Legal, A3, A4, A5, B5, Custom);"));
+    pscript::ClassDesc* sayfa = e.addClass(QStringLiteral("TQRPage"), QStringLiteral("TPersistent"));
+    auto vs = [](ObjectHandle& h) -> RaporVekili& { return *static_cast<RaporVekili::Sayfa*>(h.get())->v; };
+    struct U {
+        const char* ad;
+        const char* tip; // an enumeration's names, or Extended / Integer
+    };
+    for (const U& u : {U{"Orientation", "TPrinterOrientation"}, U{"PaperSize", "TQRPaperSize"}, U{"Width", "Extended"},
+                       U{"Length", "Extended"}, U{"TopMargin", "Extended"}, U{"BottomMargin", "Extended"},
+                       U{"LeftMargin", "Extended"}, U{"RightMargin", "Extended"}, U{"ColumnSpace", "Extended"},
+                       U{"Columns", "Integer"}}) {
+        const QString ad = QStringLiteral("Page.") + QLatin1String(u.ad), tip = QLatin1String(u.tip);
+        const pscript::Type* t = e.findType(tip);
+        const QStringList adlar = t && t->k == pscript::TK::Enum ? t->enumNames : QStringList();
+        e.addProperty(
+            sayfa, QStringLiteral("property %1: %2").arg(QLatin1String(u.ad), tip),
+            [vs, ad, tip, adlar](Engine&, ObjectHandle& h, const QString&, A, int) {
+                const QString d = vs(h).oku(ad);
+                if (!adlar.isEmpty()) return Value::fromInt(std::max<qsizetype>(0, adlar.indexOf(d)));
+                if (tip == QLatin1String("Integer")) return Value::fromInt(d.toLongLong());
+                return Value::fromFloat(d.toDouble());
+            },
+            [vs, ad, tip, adlar](Engine&, ObjectHandle& h, const QString&, A, int, const Value& x) {
+                QString d;
+                if (!adlar.isEmpty()) d = adlar.value(int(pscript::toInt(x)), adlar.value(0));
+                else if (tip == QLatin1String("Integer")) d = QString::number(std::max<qint64>(1, pscript::toInt(x)));
+                else d = QString::number(std::max(0.0, double(pscript::toFloat(x))), 'g', 12);
+                vs(h).yaz(ad, d);
+            });
+    }
+    e.addProperty(cqr, QStringLiteral("property Page: TQRPage"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
+        RaporVekili& v = vk(h);
+        v.tasarim(QStringLiteral("Page"));
+        Value r = x.wrap(&v.sayfa, x.findClass(QStringLiteral("TQRPage")));
+        if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(&v, v.cls).p);
+        return r;
+    });
+}
+
 } // namespace
 
 void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
@@ -433,6 +481,8 @@ void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
     olayOzelligi(e, cqr, "BeforePrint", "TQRReportBeforePrintEvent", b);
     olayOzelligi(e, cqr, "OnStartPage", "TQRNotifyOperationEvent", b);
     olayOzelligi(e, cqr, "OnEndPage", "TQRNotifyOperationEvent", b);
+
+    SayfaSinifiKaydet(e, cqr);
 
     // the page report as the run builds it
     auto kurulan = [](ObjectHandle& h, const char* uye) -> report::PageReport& {

@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/script/ScriptEngine.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <vector>
 
@@ -54,6 +55,14 @@ const char* fieldClass(db::FieldType t) {
 }
 
 } // namespace
+
+QDateTime TarihSaat(const Value& v) {
+    const long double t = pscript::toFloat(v);
+    int y, m, d, hh, nn, ss, ms;
+    pscript::decodeDate(t, y, m, d);
+    pscript::decodeTime(t, hh, nn, ss, ms);
+    return QDateTime(QDate(y, m, d), QTime(hh, nn, ss, ms));
+}
 
 Value DataSetDegeri(Engine& e, db::DataSet* d) { return e.wrap(d, e.findClass(QStringLiteral("TDataSet"))); }
 
@@ -123,13 +132,7 @@ void VeriSiniflariKaydet(Engine& e) {
     rw("property AsBoolean: Boolean", [](db::Field& x) { return Value::fromBool(x.asBoolean()); },
        [](db::Field& x, const Value& v) { x.setAsBoolean(pscript::toBool(v)); });
     rw("property AsDateTime: TDateTime", [](db::Field& x) { return x.isNull() ? Value::fromFloat(0) : pscript::fromVariant(x.asDateTime()); },
-       [](db::Field& x, const Value& v) {
-           const long double t = pscript::toFloat(v);
-           int y, m, dd, hh, nn, ss, ms;
-           pscript::decodeDate(t, y, m, dd);
-           pscript::decodeTime(t, hh, nn, ss, ms);
-           x.setAsDateTime(QDateTime(QDate(y, m, dd), QTime(hh, nn, ss, ms)));
-       });
+       [](db::Field& x, const Value& v) { x.setAsDateTime(TarihSaat(v)); });
     rw("property Value: Variant", [](db::Field& x) { return pscript::fromVariant(x.value()); },
        [](db::Field& x, const Value& v) { x.setValue(pscript::toVariant(v)); });
     e.addMethod(f, QStringLiteral("procedure Clear;"), [](Engine&, ObjectHandle& h, A, int) {

@@ -13,6 +13,7 @@
 #include "reporting/script/BetikAkis.h"
 #include "reporting/script/BetikGrafik.h"
 #include "reporting/script/BetikJson.h"
+#include "reporting/script/BetikKoleksiyon.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikVeri.h"
 #include "reporting/script/ZtPascalScriptKutu.h"
@@ -307,6 +308,8 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
     auto yolDenetle = betik::YolDenetimi(izinli);
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
+    betik::KoleksiyonSiniflariKaydet(e);
+    betik::AyristiriciKaydet(e);
     betik::GrafikSiniflariKaydet(e, izinli);
     betik::JsonSinifiKaydet(e, izinli);
     betik::GirdiDiyaloglariKaydet(e, [this] { return FZtGenel ? FZtGenel : VarsayilanGenelCmp; });

@@ -4,6 +4,7 @@
 #include "platform/script/ScriptEngine.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikVeri.h"
+#include "reporting/script/BetikVeriYardimci.h"
 #include "reporting/script/F_LogScrU.h"
 #include "reporting/script/ZtPascalScriptKutu.h"
 #include "reporting/script/ZtPSClassRecorderU.h"
@@ -363,6 +364,7 @@ void TZtPascalScript::PSScriptCompImport(Engine& e) {
     betik::KontrolSiniflariKaydet(e);
     betik::ListeSiniflariKaydet(e);
     betik::VeriSiniflariKaydet(e);
+    betik::VeriYardimciSiniflariKaydet(e);
     HelperSiniflariKaydet(e);
     if (RegisterAllClass) RecorderRegisterCompile(e, AllClassListHash, DebugMode);
     else RecorderBaseDeclarations(e);

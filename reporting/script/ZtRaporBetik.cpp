@@ -11,8 +11,10 @@
 #include "reporting/script/BetikAkis.h"
 #include "reporting/script/BetikGrafik.h"
 #include "reporting/script/BetikKontrol.h"
+#include "reporting/script/BetikKoleksiyon.h"
 #include "reporting/script/BetikRapor.h"
 #include "reporting/script/BetikVeri.h"
+#include "reporting/script/BetikVeriYardimci.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +104,7 @@ void TZtRaporBetik::PSScriptCompImport() {
     betik::KontrolSiniflariKaydet(e);
     betik::ListeSiniflariKaydet(e);
     betik::VeriSiniflariKaydet(e);
+    betik::VeriYardimciSiniflariKaydet(e);
     pscript::ClassDesc* app = e.addClass(QStringLiteral("TApplication"), QStringLiteral("TComponent"));
     e.addProperty(app, QStringLiteral("property Title: string"),
                   [](Engine&, ObjectHandle&, const QString&, A, int) { return Value::fromStr(QCoreApplication::applicationName()); });
@@ -162,6 +165,8 @@ void TZtRaporBetik::PSScriptCompImport() {
     };
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
+    betik::KoleksiyonSiniflariKaydet(e);
+    betik::AyristiriciKaydet(e);
     betik::GrafikSiniflariKaydet(e, izinli);
     betik::GirdiDiyaloglariKaydet(e, [this] { return rapor_ ? rapor_->ZtGenel : nullptr; });
     // Application and Self, GetDataSet and Query

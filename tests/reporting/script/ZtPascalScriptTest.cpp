@@ -155,12 +155,12 @@ TEST_F(BetikHost, VariablesOfEveryKindAreDeclaredSetAndPointersWrittenBack) {
     EXPECT_EQ(etiket.text(), QStringLiteral("ilk!"));
     EXPECT_EQ(kdv, 20);
     EXPECT_EQ(not_, QStringLiteral("ab"));
-    // DSEdit is neither declared nor set; a class the engine lacks declares nothing
-    for (const char* s : {"procedure P; begin Out(DSEdit); end;", "procedure P; begin Out(Bilinmez.Caption); end;"}) {
-        const TCompileResult r = derle(QString::fromLatin1(s));
-        EXPECT_FALSE(r.Compile) << s;
-        EXPECT_TRUE(r.HataMsg.startsWith(QStringLiteral("[Hata] (1:"))) << r.HataMsg.toStdString();
-    }
+    // DSEdit is neither declared nor set: the name stays the dataset state's
+    EXPECT_EQ(calistirBetik(QStringLiteral("begin Out(Ord(DSEdit)); end;")), QStringList({"2"}));
+    // a class the engine lacks declares nothing
+    const TCompileResult r = derle(QStringLiteral("procedure P; begin Out(Bilinmez.Caption); end;"));
+    EXPECT_FALSE(r.Compile);
+    EXPECT_TRUE(r.HataMsg.startsWith(QStringLiteral("[Hata] (1:"))) << r.HataMsg.toStdString();
 }
 
 TEST_F(BetikHost, CompileAndRunErrorsComeBackWithTheirPositionsAndRunErrorsReachOnException) {
@@ -701,5 +701,87 @@ TEST_F(BetikHost, BitsGrowAsABitPastTheirEndIsSet) {
         EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << g;
         ASSERT_EQ(istisnalar.size(), 1) << g;
         EXPECT_TRUE(istisnalar[0].startsWith(QStringLiteral("Bit sırası sınır dışı: "))) << istisnalar[0].toStdString();
+    }
+}
+
+TEST_F(BetikHost, CollectionsOwnTheirItemsAndDeletedOnesReadAsFreed) {
+    EXPECT_EQ(calistirBetik(QStringLiteral(
+                  "var c, d: TCollection; o: TOwnedCollection; a, b, x: TCollectionItem;\n"
+                  "begin\n"
+                  "  c := TCollection.Create(''); a := c.Add; b := c.Add; x := c.Insert(0); x.DisplayName := 'ilk';\n"
+                  "  Out(c.Count); Out(c[0].DisplayName); Out(a.DisplayName); Out(a.Index); Out(x.ID); Out(c.FindItemID(1) = b);\n"
+                  "  b.Index := 0; Out(c[0] = b); Out(TCollectionItem(CollItem(c, 2)) = a); Out(c.ItemClassName);\n"
+                  "  c.Delete(1);\n"
+                  "  try Out(x.DisplayName); except on E: Exception do Out(E.Message); end;\n"
+                  "  a.Free; Out(c.Count); Out(c.FindItemID(0) = nil);\n"
+                  "  d := TCollection.Create('TCollectionItem'); b.Collection := d; Out(c.Count); Out(d.Count); Out(b.Collection = d);\n"
+                  "  x := TCollectionItem.Create(d); Out(x.Index); Out(x.ID);\n"
+                  "  o := TOwnedCollection.Create(c, ''); Out(o.Owner = c); o.Add; o.Add; o.Clear; Out(o.Count);\n"
+                  "  d.Free;\n"
+                  "  try Out(x.Index); except on E: Exception do Out(E.Message); end;\n"
+                  "  c.Free; Out(o.Owner = nil); o.Free;\n"
+                  "end;")),
+              (QStringList{"3", "ilk", "TCollectionItem", "1", "2", "True", "True", "True", "TCollectionItem",
+                           QString::fromUtf8("Nesne serbest bırakılmış: TCollectionItem"), "1", "True", "0", "1", "True", "1", "1",
+                           "True", "0", QString::fromUtf8("Nesne serbest bırakılmış: TCollectionItem"), "True"}));
+    struct Durum {
+        const char* govde;
+        const char* mesaj;
+    };
+    for (const Durum& d : {Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  c.Delete(1); end;", "Liste sırası geçersiz: 1 at 3:5"},
+                           Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  Out(c[-1].ID); end;", "Liste sırası geçersiz: -1 at 3:8"},
+                           Durum{"var c: TCollection; begin\n  c := TCollection.Create('TStringList'); end;", "Koleksiyon öğesi sınıfı değil: TStringList at 3:20"},
+                           Durum{"var c: TCollection; begin\n  TCollectionItem.Create(c); end;", "Koleksiyonsuz öğe oluşturulamaz. at 3:19"}}) {
+        ASSERT_TRUE(derle(QStringLiteral("procedure P;\n") + QString::fromLatin1(d.govde)).Compile) << d.govde;
+        istisnalar.clear();
+        EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.govde;
+        ASSERT_EQ(istisnalar.size(), 1) << d.govde;
+        EXPECT_EQ(istisnalar[0], QString::fromUtf8(d.mesaj));
+    }
+}
+
+TEST_F(BetikHost, TheParserReadsTheTokensOfAStreamWithTheirPositions) {
+    // every token of a text: its kind, its text and its position in the stream
+    const QStringList r = calistirBetik(QStringLiteral(
+        "var s: TStringStream; p: TParser; t: Char;\n"
+        "begin\n"
+        "  s := TStringStream.Create('xx' + #10 + 'object Form1: TForm' + #10 + '  Left = -12' + #10 +\n"
+        "    '  Caption = ''O''''Neil''#13#$0130' + #10 + '  Scale = 1.5e2' + #10 + '  Tag = $1F' + #10 + 'end');\n"
+        "  s.Position := 2;\n"
+        "  p := TParser.Create(s);\n"
+        "  while p.Token <> toEOF do begin\n"
+        "    t := p.Token;\n"
+        "    if t = toSymbol then Out('S ' + p.TokenString + ' ' + IntToStr(p.SourcePos) + ' ' + IntToStr(p.SourceLine))\n"
+        "    else if (t = toString) or (t = toWString) then Out('T ' + IntToStr(Ord(t)) + ' ' + IntToStr(Length(p.TokenString)) + ' ' + Copy(p.TokenString, 1, 6))\n"
+        "    else if t = toInteger then Out('I ' + IntToStr(p.TokenInt))\n"
+        "    else if t = toFloat then Out('F ' + FloatToStr(p.TokenFloat))\n"
+        "    else Out('C ' + t);\n"
+        "    p.NextToken;\n"
+        "  end;\n"
+        "  Out(p.TokenSymbolIs('end')); p.Free; s.Free;\n"
+        "end;"));
+    EXPECT_EQ(r, (QStringList{"S object 3 2", "S Form1 10 2", "C :", "S TForm 17 2", "S Left 25 3", "C =", "I -12", "S Caption 38 4",
+                              "C =", "T 5 8 O'Neil", "S Scale 69 5", "C =", "F 150", "S Tag 85 6", "C =", "I 31", "S end 95 7",
+                              "False"}));
+    // a token other than the one asked for: the parser's message with its line, at the script's position
+    struct Durum {
+        const char* metin;
+        const char* cagri;
+        const char* mesaj;
+    };
+    for (const Durum& d : {Durum{"a = 1", "p.NextToken; p.CheckToken(':')", "':' bekleniyor (satır 1)"},
+                           Durum{"\n\n5", "p.CheckToken(toSymbol)", "Tanımlayıcı bekleniyor (satır 3)"},
+                           Durum{"ad", "Out(p.TokenInt)", "Sayı bekleniyor (satır 1)"},
+                           Durum{"ad", "p.CheckTokenSymbol('object')", "object bekleniyor (satır 1)"},
+                           Durum{"x", "p.ErrorStr('Bozuk dosya')", "Bozuk dosya (satır 1)"},
+                           Durum{"'acik", "Out(p.TokenString)", "Metin bitmemiş (satır 1)"}}) {
+        ASSERT_TRUE(derle(QStringLiteral("procedure P;\nvar s: TStringStream; p: TParser;\nbegin s := TStringStream.Create('%1');\n  p := TParser.Create(s); %2; end;")
+                              .arg(QString::fromUtf8(d.metin).replace("'", "''").replace("\n", "' + #10 + '"), QString::fromUtf8(d.cagri)))
+                        .Compile)
+            << d.cagri;
+        istisnalar.clear();
+        EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.cagri;
+        ASSERT_EQ(istisnalar.size(), 1) << d.cagri;
+        EXPECT_TRUE(istisnalar[0].startsWith(QString::fromUtf8(d.mesaj) + QStringLiteral(" at 4:"))) << istisnalar[0].toStdString();
     }
 }

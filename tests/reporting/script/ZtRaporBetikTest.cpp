@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace rapor;
 
@@ -61,6 +62,21 @@ protected:
         out.clear();
         gosterilen.clear();
         return betik.CompileScript(rapor, s);
+    }
+    // A component with the registered engine, as the program makes it; Out writes into Son.
+    std::unique_ptr<TZtRapor> calisanRapor(QStringList& Son) {
+        Kayit().Betik = nullptr;
+        RaporBetikKaydet();
+        auto r = std::make_unique<TZtRapor>();
+        Kayit().Betik = nullptr;
+        r->ZtGenel = &genel;
+        r->OnGetDataSet = rapor.OnGetDataSet;
+        if (auto* b = static_cast<TZtRaporBetik*>(r->PSScript()))
+            b->PSScript().addFunction(QStringLiteral("procedure Out(const V: Variant);"), [&Son](pscript::Engine&, pscript::Value* const* a, int) {
+                Son << pscript::toStr(*a[0]);
+                return pscript::Value();
+            });
+        return r;
     }
     TZtRapor rapor;
     TZtRaporBetik betik;
@@ -367,20 +383,10 @@ TEST_F(RaporBetik, FindComponentReachesTheDesignOfTheRunTimeFormWhileItExists) {
 }
 
 TEST_F(RaporBetik, BandLabelAndPageEventsRunWithTheReportAndItsStopFlag) {
-    Kayit().Betik = nullptr;
-    RaporBetikKaydet();
-    TZtRapor calisan;
-    Kayit().Betik = nullptr;
-    calisan.ZtGenel = &genel;
-    calisan.OnGetDataSet = rapor.OnGetDataSet;
-    ASSERT_TRUE(calisan.PSScript());
     QStringList son;
-    static_cast<TZtRaporBetik*>(calisan.PSScript())
-        ->PSScript()
-        .addFunction(QStringLiteral("procedure Out(const V: Variant);"), [&](pscript::Engine&, pscript::Value* const* a, int) {
-            son << pscript::toStr(*a[0]);
-            return pscript::Value();
-        });
+    const std::unique_ptr<TZtRapor> c = calisanRapor(son);
+    ASSERT_TRUE(c->PSScript());
+    TZtRapor& calisan = *c;
     liste.appendRecord({1, QStringLiteral("Bir")});
     liste.appendRecord({2, QString::fromUtf8("İki")});
     liste.appendRecord({3, QString::fromUtf8("Üç")});
@@ -437,4 +443,75 @@ TEST_F(RaporBetik, BandLabelAndPageEventsRunWithTheReportAndItsStopFlag) {
     ASSERT_EQ(gosterilen.size(), 1) << gosterilen.join('\n').toStdString();
     EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" at 2:31"))) << gosterilen[0].toStdString();
     EXPECT_TRUE(pdftest::pages(pdf2).join('\f').contains(QString::fromUtf8("İki")));
+}
+
+// Page from a script: the main block changes the design, StartScript what the
+// run built from it; the PDF's pages follow both.
+TEST_F(RaporBetik, PageSettingsFromAScriptReachTheDesignAndTheBuiltReport) {
+    QStringList son;
+    const std::unique_ptr<TZtRapor> c = calisanRapor(son);
+    ASSERT_TRUE(c->PSScript());
+    TZtRapor& calisan = *c;
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    const QString dosya = listeTasarimi(
+        dir.filePath(QStringLiteral("sayfa.zrp")),
+        QStringLiteral("var R: TQuickRep;\n"
+                       "procedure StartScript; begin R.Page.Orientation := poPortrait; Out(R.Page.Orientation = poPortrait); end;\n"
+                       "begin\n"
+                       "  R := TQuickRep(FindComponent('Rapor1'));\n"
+                       "  Out(R.Page.PaperSize = A4); Out(R.Page.Width); Out(R.Page.Columns);\n"
+                       "  with R.Page do begin PaperSize := A5; Orientation := poLandscape; LeftMargin := 22.5; Columns := 0; end;\n"
+                       "  Out(R.Page.LeftMargin); Out(R.Page.Columns); Out(R.Page.Orientation = poLandscape);\n"
+                       "end."));
+    const QString pdf = dir.filePath(QStringLiteral("sayfa.pdf"));
+    calisan.ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(son, QStringList({"True", "210", "1", "22,5", "1", "True", "True"}));
+    // A5 upright: 148 x 210 mm
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
+                                          .match(pdftest::run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), 148 / 25.4 * 72, 1);
+    EXPECT_NEAR(m.captured(2).toDouble(), 210 / 25.4 * 72, 1);
+}
+
+// The data helpers over a real query and a memory dataset: column and order
+// definitions, parameters, a data source and a link; each goes with its dataset.
+TEST_F(RaporBetik, DataHelpersDescribeBindAndLinkTheDatasets) {
+    ASSERT_TRUE(derle(QStringLiteral(
+        "var q, l: TDataSet; d: TFieldDefs; ps: TParams; s: TDataSource; k: TDataLink;\n"
+        "begin\n"
+        "  q := Query('SELECT KOD, ADI, MIKTAR FROM T_URUN WHERE KOD > :ALT ORDER BY KOD', 'Lumora_DB');\n"
+        "  Out(q.RecordCount); q.Close; Out(q.Params.Count); Out(q.Params[0].Name);\n"
+        "  q.Params.ParamByName('alt').AsInteger := 1; q.Open; Out(q.RecordCount); Out(q.Params.FindParam('YOK') = nil);\n"
+        "  d := q.FieldDefs; Out(d.Count); Out(d[1].Name); Out(d[1].Size); Out(d.Find('miktar').DataType = ftFloat);\n"
+        "  Out(d[0].DataType = ftInteger); Out(d.IndexOf('YOK')); Out(d.Find('ADI').FieldNo); Out(d.DataSet = q);\n"
+        "  l := GetDataSet('LISTE'); l.IndexDefs.Add('AdSira', 'ADI', [ixDescending]); Out(l.IndexDefs.Count);\n"
+        "  Out(l.IndexDefs[0].Fields); Out(ixDescending in l.IndexDefs.Find('adsira').Options); Out(l.IndexDefs.IndexOf('Yok'));\n"
+        "  ps := TParams.Create; ps.CreateParam(ftString, 'AD', ptInput).AsString := 'Çay'; ps.CreateParam(ftInteger, 'N', ptInput);\n"
+        "  Out(ps.Count); Out(ps.ParamByName('ad').AsString); Out(ps[1].IsNull); Out(ps[1].DataType = ftInteger); ps.Clear;\n"
+        "  Out(ps.Count); ps.Free;\n"
+        "  s := TDataSource.Create(nil); s.DataSet := q; k := TDataLink.Create; k.DataSource := s;\n"
+        "  Out(k.Active); Out(k.RecordCount); Out(s.State = dsBrowse); Out(k.DataSet = q); q.Close; Out(k.Active);\n"
+        "  Out(s.State = dsInactive); s.Free; Out(k.DataSource = nil); k.Free;\n"
+        "  q.Free;\n"
+        "  try Out(d.Count); except on E: Exception do Out(E.Message); end;\n"
+        "end.")))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(out, (QStringList{"0", "1", "ALT", "2", "True", "3", "ADI", "40", "True", "True", "-1", "2", "True", "1", "ADI", "True", "-1",
+                                "2", QString::fromUtf8("Çay"), "True", "True", "0", "True", "2", "True", "True", "False", "True", "True",
+                                QString::fromUtf8("Nesne serbest bırakılmış: TFieldDefs")}));
+    EXPECT_EQ(liste.indexes().size(), 1u);
+    struct Durum {
+        const char* betik;
+        const char* mesaj;
+    };
+    for (const Durum& d : {Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs[5].Name); end.", "Alan sırası geçersiz: 5 at 2:"},
+                           Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs.Find('YOK').Size); end.", "Alan bulunamadı: YOK at 2:"},
+                           Durum{"begin\n  Out(GetDataSet('LISTE').Params.Count); end.", "Bu veri kümesinin parametresi yok: "},
+                           Durum{"begin\n  Out(TParams.Create.ParamByName('YOK').Name); end.", "Parametre bulunamadı: YOK at 2:"},
+                           Durum{"begin\n  TParams.Create.CreateParam(ftString, '', ptInput); end.", "Parametre adı boş olamaz. at 2:"}}) {
+        EXPECT_FALSE(derle(QString::fromUtf8(d.betik))) << d.betik;
+        EXPECT_TRUE(gosterilen.value(0).startsWith(QString::fromUtf8(d.mesaj))) << gosterilen.value(0).toStdString();
+    }
 }
