@@ -98,6 +98,10 @@ struct RaporVekili {
     struct Sayfa {
         RaporVekili* v;
     } sayfa{this};
+    // The report's QRPrinter: what the run built and printed.
+    struct Yazici {
+        RaporVekili* v;
+    } yazici{this};
 
     QString sinifAdi() const { return cls ? cls->name : QStringLiteral("TQuickRep"); }
     void canli() const {
@@ -369,6 +373,14 @@ void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad, const char* 
         });
 }
 
+// A view of a report object's part (Page, QRPrinter) living with the report's handle.
+template <class P>
+Value parcaDegeri(Engine& x, RaporVekili& v, P& parca, const char* sinif) {
+    Value r = x.wrap(&parca, x.findClass(QLatin1String(sinif)));
+    if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(&v, v.cls).p);
+    return r;
+}
+
 // TQRPage over the design's "Page." properties: paper, orientation, sizes
 // and margins in mm, columns.
 void SayfaSinifiKaydet(Engine& e, pscript::ClassDesc* cqr) {
@@ -406,10 +418,127 @@ void SayfaSinifiKaydet(Engine& e, pscript::ClassDesc* cqr) {
     e.addProperty(cqr, QStringLiteral("property Page: TQRPage"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
         RaporVekili& v = vk(h);
         v.tasarim(QStringLiteral("Page"));
-        Value r = x.wrap(&v.sayfa, x.findClass(QStringLiteral("TQRPage")));
-        if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(&v, v.cls).p);
+        return parcaDegeri(x, v, v.sayfa, "TQRPage");
+    });
+}
+
+// A composite of built page reports: Reports filled by the script or by
+// OnAddReports at Prepare, which runs them one after the other.
+struct Birlesik {
+    struct Liste {
+        Birlesik* b;
+    } liste{this};
+    std::vector<Value> raporlar; // the reports' handles
+    Value olay;                  // OnAddReports
+    int sayfa = 0;
+};
+
+// TQRPrinter over the built report, TQRCompositeReport over the renderer's composite.
+void YaziciSiniflariKaydet(Engine& e, pscript::ClassDesc* cqr) {
+    pscript::ClassDesc* y = e.addClass(QStringLiteral("TQRPrinter"), QStringLiteral("TPersistent"));
+    e.addProperty(cqr, QStringLiteral("property QRPrinter: TQRPrinter"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
+        RaporVekili& v = vk(h);
+        v.canli();
+        return parcaDegeri(x, v, v.yazici, "TQRPrinter");
+    });
+    auto vy = [](ObjectHandle& h) -> RaporVekili& { return *static_cast<RaporVekili::Yazici*>(h.get())->v; };
+    auto kurulan = [vy](ObjectHandle& h, const char* uye) -> report::PageReport& {
+        report::PageReport* r = vy(h).kurulanRapor();
+        if (!r) pscript::fail(QStringLiteral("Rapor henüz hazırlanmadı: %1").arg(QLatin1String(uye)));
+        return *r;
+    };
+    auto ro = [&e, y](const char* baslik, std::function<Value(ObjectHandle&)> f) {
+        e.addProperty(y, QLatin1String(baslik), [f](Engine&, ObjectHandle& h, const QString&, A, int) { return f(h); });
+    };
+    ro("property PageNumber: Integer", [kurulan](ObjectHandle& h) { return Value::fromInt(kurulan(h, "PageNumber").PageNumber()); });
+    // the pages of the form's last output (a counting pass gives them before the real one)
+    ro("property PageCount: Integer", [vy, kurulan](ObjectHandle& h) {
+        kurulan(h, "PageCount");
+        return Value::fromInt(vy(h).form ? vy(h).form->FPageCount : 0);
+    });
+    ro("property Orientation: TPrinterOrientation", [kurulan](ObjectHandle& h) { return Value::fromInt(kurulan(h, "Orientation").Landscape ? 1 : 0); });
+    ro("property PaperWidth: Extended", [kurulan](ObjectHandle& h) { return Value::fromFloat(kurulan(h, "PaperWidth").pageSizeMm().width()); });
+    ro("property PaperLength: Extended", [kurulan](ObjectHandle& h) { return Value::fromFloat(kurulan(h, "PaperLength").pageSizeMm().height()); });
+    e.addProperty(
+        y, QStringLiteral("property Copies: Integer"),
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(kurulan(h, "Copies").Copies); },
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) {
+            kurulan(h, "Copies").Copies = int(std::clamp<qint64>(pscript::toInt(v), 1, 999));
+        });
+    e.addProperty(
+        y, QStringLiteral("property Title: string"),
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromStr(kurulan(h, "Title").Title); },
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { kurulan(h, "Title").Title = pscript::toStr(v); });
+    e.addProperty(
+        y, QStringLiteral("property PrinterIndex: Integer"),
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(kurulan(h, "PrinterIndex").PrinterIndex); },
+        [kurulan](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) {
+            kurulan(h, "PrinterIndex").PrinterIndex = int(std::max<qint64>(-1, pscript::toInt(v)));
+        });
+
+    e.addDeclarations(QStringLiteral("type TQRAddReportsEvent = procedure(Sender: TObject);"));
+    pscript::ClassDesc* bl = e.addClass(QStringLiteral("TQRCompositeList"), QStringLiteral("TObject"));
+    pscript::ClassDesc* b = e.addClass(QStringLiteral("TQRCompositeReport"), QStringLiteral("TComponent"));
+    auto bk = [](ObjectHandle& h) -> Birlesik& { return *static_cast<Birlesik*>(h.get()); };
+    auto lb = [](ObjectHandle& h) -> Birlesik& { return *static_cast<Birlesik::Liste*>(h.get())->b; };
+    e.addConstructor(b, QStringLiteral("constructor Create(AOwner: TComponent);"), [](Engine& x, const pscript::ClassDesc& c, A, int) {
+        return x.wrap(new Birlesik, &c, [](void* p) { delete static_cast<Birlesik*>(p); });
+    });
+    e.addProperty(b, QStringLiteral("property Reports: TQRCompositeList"), [bk](Engine& x, ObjectHandle& h, const QString&, A, int) {
+        Value r = x.wrap(&bk(h).liste, x.findClass(QStringLiteral("TQRCompositeList")));
+        if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(h.get(), h.cls).p);
         return r;
     });
+    e.addMethod(bl, QStringLiteral("function Add(Report: TCustomQuickRep): Integer;"), [lb](Engine& x, ObjectHandle& h, A a, int) {
+        if (!a[0]->obj()) pscript::fail(QStringLiteral("Birleşik rapora boş rapor eklenemez."), QStringLiteral("EInvalidOperation"));
+        x.checkArray(qint64(lb(h).raporlar.size()) + 1);
+        lb(h).raporlar.push_back(*a[0]);
+        return Value::fromInt(qint64(lb(h).raporlar.size()) - 1);
+    });
+    e.addMethod(bl, QStringLiteral("procedure Clear;"), [lb](Engine&, ObjectHandle& h, A, int) {
+        lb(h).raporlar.clear();
+        return Value();
+    });
+    e.addProperty(bl, QStringLiteral("property Count: Integer"),
+                  [lb](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(qint64(lb(h).raporlar.size())); });
+    e.addProperty(
+        bl, QStringLiteral("property Items[Index: Integer]: TCustomQuickRep default"), [lb](Engine&, ObjectHandle& h, const QString&, A a, int) {
+            const qint64 i = pscript::toInt(*a[0]);
+            if (i < 0 || i >= qint64(lb(h).raporlar.size()))
+                pscript::fail(QStringLiteral("Liste sırası geçersiz: %1").arg(i), QStringLiteral("EListError"));
+            return lb(h).raporlar[size_t(i)];
+        });
+    e.addProperty(
+        b, QStringLiteral("property OnAddReports: TQRAddReportsEvent"),
+        [bk](Engine&, ObjectHandle& h, const QString&, A, int) {
+            if (bk(h).olay.k == pscript::VK::Proc) return bk(h).olay;
+            Value yok;
+            yok.k = pscript::VK::Proc;
+            return yok;
+        },
+        [bk](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { bk(h).olay = v; });
+    e.addMethod(b, QStringLiteral("procedure Prepare;"), [bk](Engine& x, ObjectHandle& h, A, int) {
+        Birlesik& k = bk(h);
+        report::CompositeReport c;
+        if (const pscript::ProcData* d = k.olay.proc(); d && d->routine) {
+            k.raporlar.clear();
+            Value self = x.wrap(h.get(), h.cls);
+            if (!x.callProc(k.olay, {self})) pscript::fail(x.lastError().message, x.lastError().cls);
+        }
+        for (const Value& r : k.raporlar) {
+            ObjectHandle* rh = r.obj();
+            if (!rh || !rh->cls || !rh->cls->inherits(QStringLiteral("TCUSTOMQUICKREP")))
+                pscript::fail(QStringLiteral("Bir rapor değil: %1").arg(rh && rh->cls ? rh->cls->name : QString()), QStringLiteral("EInvalidCast"));
+            report::PageReport* p = static_cast<RaporVekili*>(rh->get())->kurulanRapor();
+            if (!p) pscript::fail(QStringLiteral("Rapor henüz hazırlanmadı: %1").arg(static_cast<RaporVekili*>(rh->get())->ad()));
+            c.Reports.push_back(p);
+        }
+        report::PageStore sayfalar;
+        k.sayfa = c.Prepare(sayfalar);
+        return Value();
+    });
+    e.addProperty(b, QStringLiteral("property PageCount: Integer"),
+                  [bk](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(bk(h).sayfa); });
 }
 
 } // namespace
@@ -461,9 +590,7 @@ void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
             e.addProperty(c, QLatin1String(baslik), [sinif, uye](Engine& x, ObjectHandle& h, const QString&, A, int) {
                 RaporVekili& v = vk(h);
                 v.canli();
-                Value r = x.wrap(static_cast<CizimAraci*>(&(v.*uye)), x.findClass(QLatin1String(sinif)));
-                if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(&v, v.cls).p);
-                return r;
+                return parcaDegeri<CizimAraci>(x, v, v.*uye, sinif);
             });
         };
         if (font) arac("property Font: TFont", "TFont", &RaporVekili::font);
@@ -483,6 +610,7 @@ void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
     olayOzelligi(e, cqr, "OnEndPage", "TQRNotifyOperationEvent", b);
 
     SayfaSinifiKaydet(e, cqr);
+    YaziciSiniflariKaydet(e, cqr);
 
     // the page report as the run builds it
     auto kurulan = [](ObjectHandle& h, const char* uye) -> report::PageReport& {

@@ -515,3 +515,44 @@ TEST_F(RaporBetik, DataHelpersDescribeBindAndLinkTheDatasets) {
         EXPECT_TRUE(gosterilen.value(0).startsWith(QString::fromUtf8(d.mesaj))) << gosterilen.value(0).toStdString();
     }
 }
+
+// QRPrinter reads and sets what the run built; a composite of the built
+// reports prepares them one after the other, also through OnAddReports, and
+// the run still prints every row afterwards.
+TEST_F(RaporBetik, ThePrinterAndACompositeWorkOnTheBuiltReports) {
+    QStringList son;
+    const std::unique_ptr<TZtRapor> c = calisanRapor(son);
+    ASSERT_TRUE(c->PSScript());
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    liste.appendRecord({2, QString::fromUtf8("İki")});
+    const QString dosya = listeTasarimi(
+        dir.filePath(QStringLiteral("birlesik.zrp")),
+        QStringLiteral("var c: TQRCompositeReport; R: TQuickRep; n: Integer;\n"
+                       "procedure Ekle(Sender: TObject); begin Inc(n); c.Reports.Add(R); end;\n"
+                       "procedure StartScript;\n"
+                       "begin\n"
+                       "  R := TQuickRep(FindComponent('Rapor1'));\n"
+                       "  Out(R.QRPrinter.Copies); R.QRPrinter.Title := 'Başlık'; Out(R.QRPrinter.Title); Out(R.QRPrinter.PaperWidth);\n"
+                       "  Out(R.QRPrinter.Orientation = poPortrait);\n"
+                       "  c := TQRCompositeReport.Create(nil); c.Reports.Add(R); c.Reports.Add(R); Out(c.Reports.Count);\n"
+                       "  c.Prepare; Out(c.PageCount);\n"
+                       "  c.OnAddReports := Ekle; c.Prepare; Out(n); Out(c.Reports.Count); Out(c.PageCount); Out(c.Reports[0] = R);\n"
+                       "  c.Free;\n"
+                       "end;\n"
+                       "procedure EndScript; begin Out(R.QRPrinter.PageCount); end;\n"
+                       "begin end."));
+    const QString pdf = dir.filePath(QStringLiteral("birlesik.pdf"));
+    c->ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(son, QStringList({"1", QString::fromUtf8("Başlık"), "210", "True", "2", "2", "1", "1", "1", "True", "1"}));
+    const QString t = pdftest::pages(pdf).join('\f');
+    EXPECT_TRUE(t.contains(QStringLiteral("Bir")) && t.contains(QString::fromUtf8("İki"))) << t.toStdString();
+    EXPECT_TRUE(pdftest::run(QStringLiteral("pdfinfo"), {pdf}).contains(QString::fromUtf8("Başlık")));
+    // before the run built it, the printer is an error naming the member
+    son.clear();
+    c->ExportReport(listeTasarimi(dir.filePath(QStringLiteral("erken.zrp")),
+                                  QStringLiteral("begin Out(TQuickRep(FindComponent('Rapor1')).QRPrinter.PageNumber); end.")),
+                    pdf, QStringLiteral("PDF"));
+    ASSERT_FALSE(gosterilen.isEmpty());
+    EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Rapor henüz hazırlanmadı: PageNumber at 1:"))) << gosterilen[0].toStdString();
+}
