@@ -96,7 +96,6 @@ struct Ayristirici {
     char token = 0;
     QString tokenMetni;
     QChar floatTipi;
-    QIODevice* cihaz = nullptr;
 
     static constexpr char toEOF = 0, toSymbol = 1, toString = 2, toInteger = 3, toFloat = 4, toWString = 5;
 
@@ -357,7 +356,6 @@ void AyristiriciKaydet(Engine& e) {
     e.addConstructor(p, QStringLiteral("constructor Create(Stream: TStream);"), [](Engine& x, const pscript::ClassDesc& cls, A a, int) {
         QIODevice& d = AkisCihazi(*a[0]);
         auto y = std::make_unique<Ayristirici>();
-        y->cihaz = &d;
         y->baslangic = d.pos();
         x.checkText(d.isSequential() ? d.bytesAvailable() : d.size() - d.pos());
         y->metin = d.readAll();

@@ -68,9 +68,10 @@ struct StandInScript : IRaporBetik {
         calls << QStringLiteral("dynamic:%1|%2|%3|%4").arg(db, n, sql, master);
         return dynamic;
     }
-    db::DataSet* DynamicDatasetOpen(TZtRapor& r, const QString& a, const QString& b, const QString& c,
-                                    const QString& d) override {
-        return DynamicDatasetAdd(r, a, b, c, d);
+    db::DataSet* DynamicDatasetOpen(TZtRapor&, const QString& db, const QString& n, const QString& sql,
+                                    const QString& master) override {
+        calls << QStringLiteral("open:%1|%2|%3|%4").arg(db, n, sql, master);
+        return dynamic;
     }
     db::DataSet* DynamicDatasetFind(const QString&) override { return nullptr; }
     void DynamicDatasetListClear() override {}
@@ -244,9 +245,11 @@ TEST_F(RunTest, AStandInScriptEngineIsCalledAndMayStopTheRun) {
     const QString file = save(d);
     const QString pdf = dir.filePath("betik.pdf");
     withScript.ExportReport(file, pdf, QStringLiteral("PDF"));
+    // re-opened before each master row
+    const QString open = QStringLiteral("open:1|Kalemler|SELECT * FROM T_KALEM|SIPARIS");
     EXPECT_EQ(script->calls, (QStringList{"compile:procedure StartScript; begin end;",
                                           "dynamic:1|Kalemler|SELECT * FROM T_KALEM|SIPARIS", "StartScript",
-                                          "ReportBeforePrint:Report1", "EndScript"}));
+                                          "ReportBeforePrint:Report1", open, open, open, "EndScript"}));
     const QString t = pdftest::pages(pdf).join("\f");
     EXPECT_TRUE(t.indexOf("Elma 4") < t.indexOf("Ayşe Şahin") && t.indexOf("Üzüm") > t.indexOf("Çağrı Öztürk"))
         << "the dynamic lines follow each master row";
