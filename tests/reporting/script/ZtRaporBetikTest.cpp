@@ -455,10 +455,11 @@ TEST_F(RaporBetik, PageSettingsFromAScriptReachTheDesignAndTheBuiltReport) {
     liste.appendRecord({1, QStringLiteral("Bir")});
     const QString dosya = listeTasarimi(
         dir.filePath(QStringLiteral("sayfa.zrp")),
-        QStringLiteral("var R: TQuickRep;\n"
+        QStringLiteral("var R: TQuickRep; P: TQRPage;\n"
                        "procedure StartScript; begin R.Page.Orientation := poPortrait; Out(R.Page.Orientation = poPortrait); end;\n"
+                       "procedure Sonra; begin Out(P.Width); end;\n"
                        "begin\n"
-                       "  R := TQuickRep(FindComponent('Rapor1'));\n"
+                       "  R := TQuickRep(FindComponent('Rapor1')); P := R.Page;\n"
                        "  Out(R.Page.PaperSize = A4); Out(R.Page.Width); Out(R.Page.Columns);\n"
                        "  with R.Page do begin PaperSize := A5; Orientation := poLandscape; LeftMargin := 22.5; Columns := 0; end;\n"
                        "  Out(R.Page.LeftMargin); Out(R.Page.Columns); Out(R.Page.Orientation = poLandscape);\n"
@@ -473,6 +474,10 @@ TEST_F(RaporBetik, PageSettingsFromAScriptReachTheDesignAndTheBuiltReport) {
     ASSERT_TRUE(m.hasMatch());
     EXPECT_NEAR(m.captured(1).toDouble(), 148 / 25.4 * 72, 1);
     EXPECT_NEAR(m.captured(2).toDouble(), 210 / 25.4 * 72, 1);
+    // the run's form went: the page the script kept reads as freed
+    pscript::Engine& e = static_cast<TZtRaporBetik*>(calisan.PSScript())->PSScript();
+    EXPECT_FALSE(e.call(QStringLiteral("Sonra"), {}));
+    EXPECT_TRUE(e.lastErrorText().startsWith(QString::fromUtf8("Nesne serbest bırakılmış: "))) << e.lastErrorText().toStdString();
 }
 
 // The data helpers over a real query and a memory dataset: column and order
