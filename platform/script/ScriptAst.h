@@ -101,6 +101,8 @@ struct Engine::Impl {
     QHash<QString, QStringList> functionHeaders; // function name: its header keys
     QHash<void*, std::weak_ptr<ObjectHandle>> handles;
     std::vector<std::shared_ptr<ObjectHandle>> owned;
+    std::vector<std::function<void()>> later;
+    void runLater();
     std::vector<RunError> handling; // exceptions being handled (for "raise;")
     const Type *tVariant = nullptr, *tInteger = nullptr, *tFloat = nullptr, *tString = nullptr, *tChar = nullptr,
                *tBoolean = nullptr, *tNil = nullptr, *tDateTime = nullptr, *tConstArray = nullptr, *tPointer = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptAst.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,24 @@ Engine::~Engine() {
     // what the script left unfreed goes with its engine, the newest first
     for (auto it = d_->owned.rbegin(); it != d_->owned.rend(); ++it) (*it)->release();
     d_->owned.clear();
+    d_->runLater();
+}
+
+void Engine::Impl::runLater() {
+    while (!later.empty()) {
+        auto l = std::move(later);
+        later.clear();
+        for (auto& f : l) f();
+    }
+}
+
+void Engine::later(std::function<void()> f) {
+    const bool first = d_->later.empty();
+    d_->later.push_back(std::move(f));
+    if (first && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [w = std::weak_ptr<void>(life_), d = d_.get()] {
+            if (!w.expired()) d->runLater();
+        });
 }
 
 // ---- registration

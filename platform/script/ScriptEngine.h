@@ -136,6 +136,9 @@ public:
     Value wrapQObject(QObject* o, const ClassDesc* cls, bool owned = false);
     // The host freed an object a script may still hold: its handle reads as freed.
     void released(void* ptr);
+    // Runs f once the host's current call has unwound: on the event loop's
+    // next turn, or with the engine, whichever comes first.
+    void later(std::function<void()> f);
     // The class a QObject is shown as (reflection sets it); default: the given one.
     std::function<const ClassDesc*(QObject*)> classOf;
     // Script exceptions as objects.

@@ -6,6 +6,7 @@
 #include "platform/script/ScriptEngine.h"
 #include "reporting/script/BetikVeri.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -99,15 +100,46 @@ struct KendiParams : Tanim {
     db::Params kendi;
 };
 
+// OnDataChange, OnStateChange and OnUpdateData in that order.
 struct Kaynak {
     db::DataSource src;
+    Value olaylar[3];
+    std::weak_ptr<ObjectHandle> kendi; // the handlers' Sender
 };
+
+// The data sources and datasets whose script handler runs, innermost last.
+thread_local std::vector<const void*> bildirimde;
+
+struct Bildirim {
+    Bildirim(const void* kaynak, const void* veri) {
+        bildirimde.push_back(kaynak);
+        bildirimde.push_back(veri);
+    }
+    ~Bildirim() { bildirimde.resize(bildirimde.size() - 2); }
+    Bildirim(const Bildirim&) = delete;
+    Bildirim& operator=(const Bildirim&) = delete;
+};
+
+void olayCagir(Engine& e, Kaynak& k, int olay, db::Field* f) {
+    const Value y = k.olaylar[olay]; // the handler may replace itself
+    const pscript::ProcData* d = y.proc();
+    const std::shared_ptr<ObjectHandle> self = k.kendi.lock();
+    if (!d || !d->routine || d->engine.expired() || !self || !self->alive()) return;
+    const Bildirim b(&k, k.src.dataSet());
+    std::vector<Value> args;
+    const int n = Engine::paramCount(d->routine);
+    if (n >= 1) args.push_back(Value::fromObj(self));
+    if (n >= 2) args.push_back(f ? FieldDegeri(e, f) : Value::nil());
+    e.callProc(y, args); // a failure reaches the engine's OnException
+}
 
 struct Baglanti : db::DataLink {
     Value kaynak; // the TDataSource's handle while linked
 };
 
 } // namespace
+
+bool BildirimSuruyor(const void* p) { return std::find(bildirimde.begin(), bildirimde.end(), p) != bildirimde.end(); }
 
 void VeriYardimciSiniflariKaydet(Engine& e) {
     if (e.findClass(QStringLiteral("TFieldDefs"))) return;
@@ -308,8 +340,38 @@ void VeriYardimciSiniflariKaydet(Engine& e) {
     // ---- TDataSource and TDataLink
     auto ks = [](ObjectHandle& h) -> db::DataSource& { return static_cast<Kaynak*>(h.get())->src; };
     e.addConstructor(src, QStringLiteral("constructor Create(AOwner: TComponent);"), [](Engine& x, const pscript::ClassDesc& c, A, int) {
-        return x.wrap(new Kaynak, &c, [](void* q) { delete static_cast<Kaynak*>(q); });
+        auto* k = new Kaynak;
+        Value v = x.wrap(k, &c, [e = &x](void* q) {
+            auto* k = static_cast<Kaynak*>(q);
+            if (!BildirimSuruyor(k)) {
+                delete k;
+                return;
+            }
+            // freed from its own handler: deaf at once, deleted after the notification
+            k->src.enabled = false;
+            k->src.setDataSet(nullptr);
+            e->later([k] { delete k; });
+        });
+        k->kendi = std::static_pointer_cast<ObjectHandle>(v.p);
+        k->src.onDataChange = [e = &x, k](db::DataSource&, db::Field* f) { olayCagir(*e, *k, 0, f); };
+        k->src.onStateChange = [e = &x, k](db::DataSource&) { olayCagir(*e, *k, 1, nullptr); };
+        k->src.onUpdateData = [e = &x, k](db::DataSource&) { olayCagir(*e, *k, 2, nullptr); };
+        return v;
     });
+    e.addDeclarations(QStringLiteral("type TDataChangeEvent = procedure(Sender: TObject; Field: TField);"));
+    const char* olaylar[] = {"property OnDataChange: TDataChangeEvent", "property OnStateChange: TNotifyEvent",
+                             "property OnUpdateData: TNotifyEvent"};
+    for (int i = 0; i < 3; ++i)
+        e.addProperty(
+            src, QLatin1String(olaylar[i]),
+            [i](Engine&, ObjectHandle& h, const QString&, A, int) {
+                const Value& v = static_cast<Kaynak*>(h.get())->olaylar[i];
+                if (v.k == pscript::VK::Proc) return v;
+                Value yok;
+                yok.k = pscript::VK::Proc;
+                return yok;
+            },
+            [i](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { static_cast<Kaynak*>(h.get())->olaylar[i] = v; });
     e.addProperty(
         src, QStringLiteral("property DataSet: TDataSet"),
         [ks](Engine& x, ObjectHandle& h, const QString&, A, int) { return ks(h).dataSet() ? DataSetDegeri(x, ks(h).dataSet()) : Value::nil(); },

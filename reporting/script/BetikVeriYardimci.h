@@ -12,5 +12,8 @@ namespace betik {
 
 // Needs the data classes (VeriSiniflariKaydet) registered first.
 void VeriYardimciSiniflariKaydet(pscript::Engine& e);
+// True while a script handler of a data source runs on p (the source or its
+// dataset): freeing p then waits until the notification returns.
+bool BildirimSuruyor(const void* p);
 
 } // namespace betik

@@ -302,7 +302,11 @@ db::DataSet* TZtRaporBetik::InternalQuery(const QString& Sql, const QString& Con
     }
     TZtAdQuery* q = s->q.get();
     // the engine owns it from here (freed by Free or with the engine)
-    engine_->wrap(q, engine_->findClass(QStringLiteral("TDataSet")), [s = s.release()](void*) { delete s; });
+    // (freed from a handler of its data source: deleted after the notification)
+    engine_->wrap(q, engine_->findClass(QStringLiteral("TDataSet")), [e = engine_.get(), s = s.release()](void*) {
+        if (betik::BildirimSuruyor(s->q.get())) e->later([s] { delete s; });
+        else delete s;
+    });
     return q;
 }
 

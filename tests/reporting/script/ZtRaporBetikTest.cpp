@@ -14,6 +14,7 @@
 #include "tests/reporting/engine/NesneYap.h"
 #include "tests/support/GenelDbTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -560,4 +561,44 @@ TEST_F(RaporBetik, ThePrinterAndACompositeWorkOnTheBuiltReports) {
                     pdf, QStringLiteral("PDF"));
     ASSERT_FALSE(gosterilen.isEmpty());
     EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Rapor henüz hazırlanmadı: PageNumber at 1:"))) << gosterilen[0].toStdString();
+}
+
+// A data source's handlers hear a query scroll and a list's edit; one that
+// frees its own data source or its dataset leaves it freed for the script at
+// once and deleted only after the notification.
+TEST_F(RaporBetik, DataSourceEventsRunAndTheirHandlersMayFreeTheSourceOrItsDataset) {
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    ASSERT_TRUE(derle(QStringLiteral(
+        "var q, l: TDataSet; s, s2, s3: TDataSource; k: TDataLink; n, n2, st, gd: Integer;\n"
+        "procedure Degisti(Sender: TObject; Field: TField); begin Inc(n); if Field <> nil then Out(Field.FieldName); end;\n"
+        "procedure Durum(Sender: TObject); begin Inc(st); end;\n"
+        "procedure Guncelle(Sender: TObject); begin Inc(gd); end;\n"
+        "procedure Birak(Sender: TObject; Field: TField); begin Inc(n2); Sender.Free; end;\n"
+        "procedure VeriBirak(Sender: TObject; Field: TField);\n"
+        "begin if TDataSource(Sender).DataSet <> nil then TDataSource(Sender).DataSet.Free; end;\n"
+        "procedure Sonra; begin Out(k.DataSource = nil); end;\n"
+        "begin\n"
+        "  q := Query('SELECT KOD FROM T_URUN ORDER BY KOD', 'Lumora_DB');\n"
+        "  s := TDataSource.Create(nil); s.DataSet := q; s.OnDataChange := Degisti;\n"
+        "  while not q.Eof do q.Next;\n"
+        "  Out(n); q.First; Out(n);\n"
+        "  l := GetDataSet('LISTE'); s.DataSet := l; s.OnStateChange := Durum; s.OnUpdateData := Guncelle; n := 0;\n"
+        "  l.Edit; l.FieldByName('ADI').AsString := 'x'; l.Post; Out(st); Out(gd); Out(n);\n"
+        "  s2 := TDataSource.Create(nil); s2.DataSet := q; s2.OnDataChange := Birak; k := TDataLink.Create; k.DataSource := s2;\n"
+        "  q.Next; q.Next; Out(n2);\n"
+        "  try Out(s2.Enabled); except on E: Exception do Out(E.Message); end;\n"
+        "  Out(k.DataSource = nil);\n"
+        "  s3 := TDataSource.Create(nil); s3.DataSet := q; s3.OnDataChange := VeriBirak; q.Prior;\n"
+        "  try Out(q.Eof); except on E: Exception do Out(E.Message); end;\n"
+        "end.")))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(out, (QStringList{"2", "3", "ADI", "2", "1", "3", "1", QString::fromUtf8("Nesne serbest bırakılmış: TDataSource"), "False",
+                                QString::fromUtf8("Nesne serbest bırakılmış: TDataSet")}));
+    // the freed source goes on the event loop's next turn
+    out.clear();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(betik.PSScript().call(QStringLiteral("Sonra"), {})) << betik.PSScript().lastErrorText().toStdString();
+    EXPECT_EQ(out, QStringList({"True"}));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
 }
