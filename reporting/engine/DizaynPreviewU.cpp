@@ -161,6 +161,13 @@ report::PageReport* TDizaynPreviewF::KurulanRapor(const QString& Ad) {
     return nullptr;
 }
 
+report::PageReport* TDizaynPreviewF::BantRaporu(const report::Band* Bant) {
+    for (const auto& r : reports_)
+        for (const auto& b : r->bands())
+            if (b.get() == Bant) return r.get();
+    return nullptr;
+}
+
 report::Band* TDizaynPreviewF::KurulanBant(const QString& Ad) {
     for (const auto& r : reports_)
         for (const auto& b : r->bands())
@@ -792,6 +799,20 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
     handlers(*r, qr, reports_.empty());
     reports_.push_back(std::move(r));
     return *reports_.back();
+}
+
+int TDizaynPreviewF::BirlesikCikti(const std::vector<report::PageReport*>& Raporlar, const QString& Islem) {
+    if (Raporlar.empty()) return 0;
+    report::CompositeReport c;
+    c.Reports = Raporlar;
+    struct Geri {
+        QString& islem;
+        QString once;
+        ~Geri() { islem = once; }
+    } geri{FProcess, FProcess};
+    FProcess = Islem;
+    output(Raporlar.front(), &c);
+    return FPageCount;
 }
 
 void TDizaynPreviewF::SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr) {

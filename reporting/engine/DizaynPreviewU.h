@@ -70,9 +70,14 @@ public:
     TRaporNesnesi* NesneBul(const QString& Ad);
     report::PageReport* KurulanRapor(const QString& Ad);
     report::Band* KurulanBant(const QString& Ad);
+    // The built report a built band belongs to.
+    report::PageReport* BantRaporu(const report::Band* Bant);
     report::ReportItem* KurulanOge(const QString& Ad);
     // Builds a built control anew from its design object (a script changed it).
     void OgeYenile(TRaporNesnesi& Nesne);
+    // Built reports one after the other in one output of this run: Islem
+    // "Print" or "Preview"; the number of pages.
+    int BirlesikCikti(const std::vector<report::PageReport*>& Raporlar, const QString& Islem);
     // A page report's paper, orientation, margins and columns from its design's Page.* properties.
     static void SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr);
     // Expires when the form goes.

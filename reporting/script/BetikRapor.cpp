@@ -5,6 +5,7 @@
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporNesnesi.h"
 #include "reporting/script/BetikGrafik.h"
+#include "reporting/script/BetikVeri.h"
 
 #include <QHash>
 #include <algorithm>
@@ -102,6 +103,10 @@ struct RaporVekili {
     struct Yazici {
         RaporVekili* v;
     } yazici{this};
+    // A sub-detail's Controller: the built band that drives its rows.
+    struct Denetci {
+        RaporVekili* v;
+    } denetci{this};
 
     QString sinifAdi() const { return cls ? cls->name : QStringLiteral("TQuickRep"); }
     void canli() const {
@@ -517,28 +522,87 @@ void YaziciSiniflariKaydet(Engine& e, pscript::ClassDesc* cqr) {
             return yok;
         },
         [bk](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { bk(h).olay = v; });
-    e.addMethod(b, QStringLiteral("procedure Prepare;"), [bk](Engine& x, ObjectHandle& h, A, int) {
+    // the built reports, after OnAddReports, with the run-time form of the first
+    struct Toplanan {
+        std::vector<report::PageReport*> raporlar;
+        rapor::TDizaynPreviewF* form = nullptr;
+    };
+    auto topla = [bk](Engine& x, ObjectHandle& h) {
         Birlesik& k = bk(h);
-        report::CompositeReport c;
         if (const pscript::ProcData* d = k.olay.proc(); d && d->routine) {
             k.raporlar.clear();
             Value self = x.wrap(h.get(), h.cls);
             if (!x.callProc(k.olay, {self})) pscript::fail(x.lastError().message, x.lastError().cls);
         }
+        Toplanan t;
         for (const Value& r : k.raporlar) {
             ObjectHandle* rh = r.obj();
             if (!rh || !rh->cls || !rh->cls->inherits(QStringLiteral("TCUSTOMQUICKREP")))
                 pscript::fail(QStringLiteral("Bir rapor değil: %1").arg(rh && rh->cls ? rh->cls->name : QString()), QStringLiteral("EInvalidCast"));
-            report::PageReport* p = static_cast<RaporVekili*>(rh->get())->kurulanRapor();
-            if (!p) pscript::fail(QStringLiteral("Rapor henüz hazırlanmadı: %1").arg(static_cast<RaporVekili*>(rh->get())->ad()));
-            c.Reports.push_back(p);
+            const RaporVekili* v = static_cast<RaporVekili*>(rh->get());
+            report::PageReport* p = v->kurulanRapor();
+            if (!p) pscript::fail(QStringLiteral("Rapor henüz hazırlanmadı: %1").arg(v->ad()));
+            if (!t.form) t.form = v->form;
+            t.raporlar.push_back(p);
         }
+        return t;
+    };
+    e.addMethod(b, QStringLiteral("procedure Prepare;"), [bk, topla](Engine& x, ObjectHandle& h, A, int) {
+        report::CompositeReport c;
+        c.Reports = topla(x, h).raporlar;
         report::PageStore sayfalar;
-        k.sayfa = c.Prepare(sayfalar);
+        bk(h).sayfa = c.Prepare(sayfalar);
         return Value();
     });
+    // Print and Preview: one output of the run, the reports one after the other
+    for (const char* islem : {"Print", "Preview"})
+        e.addMethod(b, QStringLiteral("procedure %1;").arg(QLatin1String(islem)), [bk, topla, islem](Engine& x, ObjectHandle& h, A, int) {
+            const Toplanan t = topla(x, h);
+            if (t.raporlar.empty()) return Value();
+            if (!t.form) pscript::fail(QStringLiteral("Birleşik rapor yalnız raporun çalışmasında çıkış verebilir: %1").arg(QLatin1String(islem)));
+            bk(h).sayfa = t.form->BirlesikCikti(t.raporlar, QLatin1String(islem));
+            return Value();
+        });
     e.addProperty(b, QStringLiteral("property PageCount: Integer"),
                   [bk](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(bk(h).sayfa); });
+}
+
+// TQRController of a sub-detail over its built band: its rows' dataset, its
+// master band (the report's detail when it names none), its header and
+// footer, and whether those print without rows.
+void DenetciSinifiKaydet(Engine& e, RaporBaglami& b) {
+    pscript::ClassDesc* c = e.addClass(QStringLiteral("TQRController"), QStringLiteral("TPersistent"));
+    e.addProperty(e.findClass(QStringLiteral("TQRSubDetail")), QStringLiteral("property Controller: TQRController"),
+                  [](Engine& x, ObjectHandle& h, const QString&, A, int) {
+                      RaporVekili& v = vk(h);
+                      v.canli();
+                      return parcaDegeri(x, v, v.denetci, "TQRController");
+                  });
+    auto bant = [](ObjectHandle& h, const char* uye) -> report::Band& {
+        RaporVekili& v = *static_cast<RaporVekili::Denetci*>(h.get())->v;
+        report::Band* s = v.kurulanBant();
+        if (!s) pscript::fail(QStringLiteral("Rapor henüz hazırlanmadı: %1").arg(QLatin1String(uye)));
+        return *s;
+    };
+    auto bantDegeri = [&b](const report::Band* x) { return x ? b.Bul(x->Name) : Value::nil(); };
+    e.addProperty(c, QStringLiteral("property DataSet: TDataSet"), [bant](Engine& x, ObjectHandle& h, const QString&, A, int) {
+        const auto* r = dynamic_cast<rapor::DataSetRows*>(bant(h, "DataSet").Data);
+        return r && r->ds ? DataSetDegeri(x, r->ds) : Value::nil();
+    });
+    e.addProperty(c, QStringLiteral("property Master: TQRCustomBand"), [bant, bantDegeri](Engine&, ObjectHandle& h, const QString&, A, int) {
+        report::Band& s = bant(h, "Master");
+        if (s.Master) return bantDegeri(s.Master);
+        report::PageReport* r = static_cast<RaporVekili::Denetci*>(h.get())->v->form->BantRaporu(&s);
+        return bantDegeri(r ? r->band(report::BandKind::Detail) : nullptr);
+    });
+    e.addProperty(c, QStringLiteral("property Header: TQRCustomBand"),
+                  [bant, bantDegeri](Engine&, ObjectHandle& h, const QString&, A, int) { return bantDegeri(bant(h, "Header").Header); });
+    e.addProperty(c, QStringLiteral("property Footer: TQRCustomBand"),
+                  [bant, bantDegeri](Engine&, ObjectHandle& h, const QString&, A, int) { return bantDegeri(bant(h, "Footer").Footer); });
+    e.addProperty(
+        c, QStringLiteral("property PrintIfEmpty: Boolean"),
+        [bant](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromBool(bant(h, "PrintIfEmpty").PrintIfEmpty); },
+        [bant](Engine&, ObjectHandle& h, const QString&, A, int, const Value& v) { bant(h, "PrintIfEmpty").PrintIfEmpty = pscript::toBool(v); });
 }
 
 } // namespace
@@ -611,6 +675,7 @@ void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
 
     SayfaSinifiKaydet(e, cqr);
     YaziciSiniflariKaydet(e, cqr);
+    DenetciSinifiKaydet(e, b);
 
     // the page report as the run builds it
     auto kurulan = [](ObjectHandle& h, const char* uye) -> report::PageReport& {

@@ -5,7 +5,9 @@
 #include "reporting/script/ZtRaporBetik.h"
 
 #include "platform/db/MemDataSet.h"
+#include "platform/print/Printers.h"
 #include "platform/report/BandReport.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/script/ScriptEngine.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/DizaynPreviewU.h"
@@ -317,7 +319,8 @@ namespace {
 
 // A list design over LISTE: a title label, a detail band with the name and a
 // number label, a summary label, and the report script.
-QString listeTasarimi(const QString& dosya, const QString& betik) {
+// ikinci: a second report, "Rapor2", with one title label "İkinci rapor".
+QString listeTasarimi(const QString& dosya, const QString& betik, bool ikinci = false) {
     using raportest::band;
     using raportest::put;
     Nesneler d;
@@ -330,6 +333,12 @@ QString listeTasarimi(const QString& dosya, const QString& betik) {
     put(band(*qr, "TQRBand", QStringLiteral("Ozet"), QStringLiteral("rbSummary")), "TQRLabel", QStringLiteral("Toplam"), 0,
         {{"Caption", "yok"}});
     d.push_back(std::move(qr));
+    if (ikinci) {
+        auto r2 = raportest::obj("TQuickRep", QStringLiteral("Rapor2"), {{"ReportTitle", "Ikinci"}});
+        put(band(*r2, "TQRBand", QStringLiteral("Baslik2"), QStringLiteral("rbTitle")), "TQRLabel", QStringLiteral("Etiket2"), 0,
+            {{"Caption", QString::fromUtf8("İkinci rapor")}});
+        d.push_back(std::move(r2));
+    }
     d.push_back(raportest::obj("TMemo", QStringLiteral("ReportScript"), {{"Lines", betik}}));
     ZrpKaydet(d, dosya);
     return dosya;
@@ -601,4 +610,100 @@ TEST_F(RaporBetik, DataSourceEventsRunAndTheirHandlersMayFreeTheSourceOrItsDatas
     ASSERT_TRUE(betik.PSScript().call(QStringLiteral("Sonra"), {})) << betik.PSScript().lastErrorText().toStdString();
     EXPECT_EQ(out, QStringList({"True"}));
     EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+}
+
+// A composite's Print and Preview give one output of the run with its
+// reports one after the other, in the order they were added.
+TEST_F(RaporBetik, ACompositePrintsAndPreviewsItsReportsInOneOutput) {
+    namespace pp = platform::printers;
+    pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath(QStringLiteral("lazer"))}});
+    struct Kaldir {
+        ~Kaldir() {
+            pp::RemoveStandIns();
+            report::PreviewHook = nullptr;
+        }
+    } kaldir;
+    QStringList onizleme;
+    report::PreviewHook = [&](const report::PageStore& p, const QString& baslik, const QList<report::PreviewAction>&) {
+        const QString f = dir.filePath(QStringLiteral("onizleme.pdf"));
+        report::SavePdf(p, f, baslik);
+        onizleme << pdftest::pages(f).join('\f');
+    };
+    QStringList son;
+    const std::unique_ptr<TZtRapor> c = calisanRapor(son);
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    liste.appendRecord({2, QString::fromUtf8("İki")});
+    const QString dosya = listeTasarimi(
+        dir.filePath(QStringLiteral("birlesik2.zrp")),
+        QStringLiteral("var c: TQRCompositeReport;\n"
+                       "procedure StartScript;\n"
+                       "begin\n"
+                       "  c := TQRCompositeReport.Create(nil);\n"
+                       "  c.Reports.Add(TQuickRep(FindComponent('Rapor2'))); c.Reports.Add(TQuickRep(FindComponent('Rapor1')));\n"
+                       "  c.Print; Out(c.PageCount); c.Preview; c.Reports.Clear; c.Print; c.Free;\n"
+                       "end;\n"
+                       "begin end."),
+        true);
+    c->ExportReport(dosya, dir.filePath(QStringLiteral("kendi.pdf")), QStringLiteral("PDF"));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(son, QStringList({"2"}));
+    ASSERT_EQ(pp::StandInJobs().size(), 1) << "an empty composite prints nothing";
+    ASSERT_EQ(onizleme.size(), 1);
+    for (const QString& t : {pdftest::pages(pp::StandInJobs()[0]).join('\f'), onizleme[0]}) {
+        const qsizetype ikinci = t.indexOf(QString::fromUtf8("İkinci rapor")), bir = t.indexOf(QStringLiteral("Bir")),
+                        iki = t.indexOf(QString::fromUtf8("İki "));
+        EXPECT_GE(ikinci, 0) << t.toStdString();
+        EXPECT_GT(bir, ikinci) << t.toStdString();
+        EXPECT_GT(iki, bir) << t.toStdString();
+    }
+    // the run's own output is still its own
+    const QString kendi = pdftest::pages(dir.filePath(QStringLiteral("kendi.pdf"))).join('\f');
+    EXPECT_TRUE(kendi.contains(QStringLiteral("Bir"))) << kendi.toStdString();
+}
+
+// A sub-detail's Controller reads the built band that drives its rows; its
+// PrintIfEmpty set by the script prints the header of a sub-detail without rows.
+TEST_F(RaporBetik, ASubDetailsControllerDrivesItsRowsAndHeader) {
+    using raportest::band;
+    using raportest::put;
+    db::MemDataSet alt;
+    alt.addField("AD", db::FieldType::String, 20);
+    alt.open();
+    liste.appendRecord({1, QStringLiteral("Bir")});
+    rapor.OnGetDataSet = [&](TZtRapor&, const QString& n, db::DataSet*& d) {
+        if (n == QLatin1String("LISTE")) d = &liste;
+        if (n == QLatin1String("ALT")) d = &alt;
+    };
+    QStringList son;
+    const std::unique_ptr<TZtRapor> c = calisanRapor(son);
+    Nesneler d;
+    auto qr = raportest::obj("TQuickRep", QStringLiteral("Rapor1"), {{"Hint", "DATASET=LISTE"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Detay"), QStringLiteral("rbDetail")), "TQRDBText", QStringLiteral("Ad"), 0,
+        {{"Hint", "DATASET=LISTE\nDATAFIELD=ADI"}});
+    put(band(*qr, "TQRBand", QStringLiteral("AltBaslik"), QStringLiteral("rbGroupHeader")), "TQRLabel", QStringLiteral("AltEtiket"), 0,
+        {{"Caption", QString::fromUtf8("Alt başlık")}});
+    put(band(*qr, "TQRSubDetail", QStringLiteral("Alt"), {}, 7, {{"Hint", "DATASET=ALT"}, {"Master", "Rapor1"}, {"HeaderBand", "AltBaslik"}}),
+        "TQRDBText", QStringLiteral("AltAd"), 20, {{"Hint", "DATASET=ALT\nDATAFIELD=AD"}});
+    d.push_back(std::move(qr));
+    d.push_back(raportest::obj(
+        "TMemo", QStringLiteral("ReportScript"),
+        {{"Lines", QStringLiteral("var K: TQRController;\n"
+                                  "procedure StartScript;\n"
+                                  "begin\n"
+                                  "  K := TQRSubDetail(FindComponent('Alt')).Controller;\n"
+                                  "  Out(K.DataSet = GetDataSet('ALT')); Out(K.Master.Name); Out(K.Header.Name); Out(K.Footer = nil);\n"
+                                  "  Out(K.PrintIfEmpty); K.PrintIfEmpty := True;\n"
+                                  "end;\n"
+                                  "begin\n"
+                                  "  try Out(TQRSubDetail(FindComponent('Alt')).Controller.PrintIfEmpty);\n"
+                                  "  except on E: Exception do Out(E.Message); end;\n"
+                                  "end.")}}));
+    const QString dosya = dir.filePath(QStringLiteral("denetci.zrp"));
+    ZrpKaydet(d, dosya);
+    const QString pdf = dir.filePath(QStringLiteral("denetci.pdf"));
+    c->ExportReport(dosya, pdf, QStringLiteral("PDF"));
+    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(son, QStringList({QString::fromUtf8("Rapor henüz hazırlanmadı: PrintIfEmpty"), "True", "Detay", "AltBaslik", "True", "False"}));
+    const QString t = pdftest::pages(pdf).join('\f');
+    EXPECT_TRUE(t.contains(QStringLiteral("Bir")) && t.contains(QString::fromUtf8("Alt başlık"))) << t.toStdString();
 }
