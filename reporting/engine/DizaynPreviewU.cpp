@@ -562,6 +562,11 @@ void TDizaynPreviewF::textRun() {
 
 void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* composite) {
     TZtRapor* comp = FZtRaporComponent;
+    struct Derinlik {
+        int& d;
+        explicit Derinlik(int& x) : d(++x) {}
+        ~Derinlik() { --d; }
+    } derinlik(outputDepth_);
     ControlsOff off(DataSetList);
     try {
         for (db::DataSet* d : DataSetList)

@@ -78,6 +78,8 @@ public:
     // Built reports one after the other in one output of this run: Islem
     // "Print" or "Preview"; the number of pages.
     int BirlesikCikti(const std::vector<report::PageReport*>& Raporlar, const QString& Islem);
+    // True while the run prepares or gives an output (band events run then).
+    bool CiktiSuruyor() const { return outputDepth_ > 0; }
     // A page report's paper, orientation, margins and columns from its design's Page.* properties.
     static void SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr);
     // Expires when the form goes.
@@ -118,6 +120,7 @@ private:
     report::PageStore pages_;
     std::shared_ptr<void> life_ = std::make_shared<int>(0);
     TDizaynPreviewF* previousForm_ = nullptr;
+    int outputDepth_ = 0;
 };
 
 } // namespace rapor

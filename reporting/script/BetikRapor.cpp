@@ -545,6 +545,9 @@ void YaziciSiniflariKaydet(Engine& e, pscript::ClassDesc* cqr) {
             if (!t.form) t.form = v->form;
             t.raporlar.push_back(p);
         }
+        // a report being prepared cannot run again inside itself
+        if (t.form && t.form->CiktiSuruyor())
+            pscript::fail(QStringLiteral("Rapor hazırlanırken birleşik rapor çalıştırılamaz."), QStringLiteral("EInvalidOperation"));
         return t;
     };
     e.addMethod(b, QStringLiteral("procedure Prepare;"), [bk, topla](Engine& x, ObjectHandle& h, A, int) {

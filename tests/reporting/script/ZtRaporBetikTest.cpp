@@ -613,7 +613,8 @@ TEST_F(RaporBetik, DataSourceEventsRunAndTheirHandlersMayFreeTheSourceOrItsDatas
 }
 
 // A composite's Print and Preview give one output of the run with its
-// reports one after the other, in the order they were added.
+// reports one after the other, in the order they were added; not while the
+// run prepares a report.
 TEST_F(RaporBetik, ACompositePrintsAndPreviewsItsReportsInOneOutput) {
     namespace pp = platform::printers;
     pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath(QStringLiteral("lazer"))}});
@@ -636,16 +637,20 @@ TEST_F(RaporBetik, ACompositePrintsAndPreviewsItsReportsInOneOutput) {
     const QString dosya = listeTasarimi(
         dir.filePath(QStringLiteral("birlesik2.zrp")),
         QStringLiteral("var c: TQRCompositeReport;\n"
+                       "procedure Bant(Sender: TQRCustomBand; BandPrinted: Boolean); begin c.Print; end;\n"
                        "procedure StartScript;\n"
                        "begin\n"
                        "  c := TQRCompositeReport.Create(nil);\n"
                        "  c.Reports.Add(TQuickRep(FindComponent('Rapor2'))); c.Reports.Add(TQuickRep(FindComponent('Rapor1')));\n"
-                       "  c.Print; Out(c.PageCount); c.Preview; c.Reports.Clear; c.Print; c.Free;\n"
+                       "  c.Print; Out(c.PageCount); c.Preview; c.Reports.Clear; c.Print;\n"
+                       "  c.Reports.Add(TQuickRep(FindComponent('Rapor1'))); TQRBand(FindComponent('Detay')).AfterPrint := Bant;\n"
                        "end;\n"
                        "begin end."),
         true);
     c->ExportReport(dosya, dir.filePath(QStringLiteral("kendi.pdf")), QStringLiteral("PDF"));
-    EXPECT_TRUE(gosterilen.isEmpty()) << gosterilen.join('\n').toStdString();
+    // from a band event, while the report is being prepared, it is refused
+    ASSERT_EQ(gosterilen.size(), 1) << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(gosterilen[0], QString::fromUtf8("Rapor hazırlanırken birleşik rapor çalıştırılamaz. at 2:70"));
     EXPECT_EQ(son, QStringList({"2"}));
     ASSERT_EQ(pp::StandInJobs().size(), 1) << "an empty composite prints nothing";
     ASSERT_EQ(onizleme.size(), 1);
