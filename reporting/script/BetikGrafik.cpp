@@ -23,90 +23,7 @@ namespace {
 
 using A = Value* const*;
 
-const int kEnBuyukKenar = 16384; // a bitmap's side, pixels
-
 QString up(const QString& s) { return pscript::identUpper(s); }
-
-// A standalone tool, or one of a canvas: a font, a pen or a brush.
-struct Arac : CizimAraci {
-    QFont font{QStringLiteral("Sans Serif"), 10};
-    QColor renk{Qt::black};
-    int genislik = 1;
-    int stil = 0; // TPenStyle or TBrushStyle
-    bool fontMu = false;
-    Value Oku(const QString& uye) const override {
-        if (fontMu) return FontUyesi(font, renk, uye);
-        const QString u = up(uye);
-        if (u == QLatin1String("COLOR")) return Value::fromInt(RenkBetik(renk));
-        if (u == QLatin1String("WIDTH")) return Value::fromInt(genislik);
-        return Value::fromInt(stil);
-    }
-    void Yaz(const QString& uye, const Value& v) override {
-        if (fontMu) return FontUyesiYaz(font, renk, uye, v);
-        const QString u = up(uye);
-        if (u == QLatin1String("COLOR")) renk = RenkQt(pscript::toInt(v));
-        else if (u == QLatin1String("WIDTH")) genislik = std::clamp<int>(int(pscript::toInt(v)), 0, 1000);
-        else stil = std::clamp<int>(int(pscript::toInt(v)), 0, 7);
-    }
-    QPen kalem() const {
-        static const Qt::PenStyle stiller[] = {Qt::SolidLine,   Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
-                                               Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine, Qt::SolidLine};
-        QPen p(renk);
-        p.setWidth(std::max(1, genislik));
-        p.setStyle(stiller[stil]);
-        return p;
-    }
-    QBrush firca() const {
-        static const Qt::BrushStyle stiller[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-                                                 Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        return QBrush(renk, stiller[stil]);
-    }
-};
-
-// A bitmap with its canvas; the canvas paints on the image. The canvas is
-// a member of its own address, so that its handle is not the bitmap's.
-struct Resim {
-    QImage img;
-    Arac kalem, firca, font;
-    QPoint kalemYeri;
-    struct Tuval {
-        Resim* sahip;
-    } tuval{this};
-    Resim(const Resim&) = delete;
-    Resim& operator=(const Resim&) = delete;
-    Resim() {
-        firca.renk = Qt::white;
-        font.fontMu = true;
-    }
-    int genislik = 0, yukseklik = 0; // kept apart: an image of width 0 has no height
-    void boyut(int w, int h) {
-        w = std::clamp(w, 0, kEnBuyukKenar);
-        h = std::clamp(h, 0, kEnBuyukKenar);
-        if (w == genislik && h == yukseklik) return;
-        genislik = w;
-        yukseklik = h;
-        QImage n;
-        if (w > 0 && h > 0) {
-            n = QImage(w, h, QImage::Format_ARGB32);
-            n.fill(Qt::white);
-            if (!img.isNull()) {
-                QPainter p(&n);
-                p.drawImage(0, 0, img);
-            }
-        }
-        img = n;
-    }
-    void ata(const QImage& i) {
-        img = i.convertToFormat(QImage::Format_ARGB32);
-        genislik = img.width();
-        yukseklik = img.height();
-    }
-};
-
-// A picture: holds one bitmap (at an address of its own).
-struct Tablo {
-    std::unique_ptr<Resim> bmp = std::make_unique<Resim>();
-};
 
 CizimAraci* arac(ObjectHandle& h) {
     CizimAraci* a = h.isQObject ? dynamic_cast<CizimAraci*>(static_cast<QObject*>(h.get())) : static_cast<CizimAraci*>(h.get());
@@ -117,14 +34,6 @@ CizimAraci* arac(ObjectHandle& h) {
 Resim& resim(ObjectHandle& h) {
     if (h.cls && h.cls->inherits(QStringLiteral("TPICTURE"))) return *static_cast<Tablo*>(h.get())->bmp;
     return *static_cast<Resim*>(h.get());
-}
-
-// A sub-object (a canvas tool, a picture's bitmap) that goes with its owner.
-Value altNesne(Engine& e, ObjectHandle& sahip, void* ptr, const char* sinif) {
-    Value v = e.wrap(ptr, e.findClass(QLatin1String(sinif)));
-    if (ObjectHandle* h = v.obj(); h && !h->owner)
-        h->owner = std::static_pointer_cast<ObjectHandle>(e.wrap(sahip.ptr, sahip.cls).p);
-    return v;
 }
 
 QRect dortgen(const Value& r) {
@@ -165,6 +74,83 @@ QByteArray bicimi(const QString& yol) {
 }
 
 } // namespace
+
+Value Arac::Oku(const QString& uye) const {
+    if (fontMu) return FontUyesi(font, renk, uye);
+    const QString u = up(uye);
+    if (u == QLatin1String("COLOR")) return Value::fromInt(RenkBetik(renk));
+    if (u == QLatin1String("WIDTH")) return Value::fromInt(genislik);
+    return Value::fromInt(stil);
+}
+
+void Arac::Yaz(const QString& uye, const Value& v) {
+    if (fontMu) FontUyesiYaz(font, renk, uye, v);
+    else if (const QString u = up(uye); u == QLatin1String("COLOR")) renk = RenkQt(pscript::toInt(v));
+    else if (u == QLatin1String("WIDTH")) genislik = std::clamp<int>(int(pscript::toInt(v)), 0, 1000);
+    else stil = std::clamp<int>(int(pscript::toInt(v)), 0, 7);
+    if (gosteren) gosteren->update();
+}
+
+QPen Arac::kalem() const {
+    static const Qt::PenStyle stiller[] = {Qt::SolidLine,   Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
+                                           Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine, Qt::SolidLine};
+    QPen p(renk);
+    p.setWidth(std::max(1, genislik));
+    p.setStyle(stiller[stil]);
+    return p;
+}
+
+QBrush Arac::firca() const {
+    static const Qt::BrushStyle stiller[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+                                             Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(renk, stiller[stil]);
+}
+
+Resim::Resim() {
+    firca.renk = Qt::white;
+    font.fontMu = true;
+}
+
+void Resim::boyut(int w, int h) {
+    w = std::clamp(w, 0, kEnBuyukKenar);
+    h = std::clamp(h, 0, kEnBuyukKenar);
+    if (w == genislik && h == yukseklik) return;
+    genislik = w;
+    yukseklik = h;
+    QImage n;
+    if (w > 0 && h > 0) {
+        n = QImage(w, h, QImage::Format_ARGB32);
+        n.fill(Qt::white);
+        if (!img.isNull()) {
+            QPainter p(&n);
+            p.drawImage(0, 0, img);
+        }
+    }
+    img = n;
+    degisti();
+}
+
+void Resim::ata(const QImage& i) {
+    img = i.convertToFormat(QImage::Format_ARGB32);
+    genislik = img.width();
+    yukseklik = img.height();
+    degisti();
+}
+
+void Resim::degisti() {
+    if (gosteren) gosteren->update();
+}
+
+Value AltNesne(Engine& e, ObjectHandle& sahip, void* ptr, const char* sinif) {
+    Value v = e.wrap(ptr, e.findClass(QLatin1String(sinif)));
+    if (ObjectHandle* h = v.obj(); h && !h->owner)
+        h->owner = std::static_pointer_cast<ObjectHandle>(e.wrap(sahip.ptr, sahip.cls).p);
+    return v;
+}
+
+Value TuvalDegeri(Engine& e, ObjectHandle& sahip, Resim& r) { return AltNesne(e, sahip, &r.tuval, "TCanvas"); }
+
+Value TabloDegeri(Engine& e, ObjectHandle& sahip, Tablo& t) { return AltNesne(e, sahip, &t, "TPicture"); }
 
 QColor RenkQt(qint64 c) {
     if (c < 0 || c > 0xFFFFFF) return QColor(Qt::black); // system colours: the text colour
@@ -320,14 +306,14 @@ void GrafikSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Iz
         return x.wrap(new Resim, &k, [](void* p) { delete static_cast<Resim*>(p); });
     });
     e.addProperty(bm, QStringLiteral("property Canvas: TCanvas"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
-        return altNesne(x, h, &resim(h).tuval, "TCanvas");
+        return AltNesne(x, h, &resim(h).tuval, "TCanvas");
     });
     e.addConstructor(pc, QStringLiteral("constructor Create;"), [](Engine& x, const pscript::ClassDesc& k, A, int) {
         return x.wrap(new Tablo, &k, [](void* p) { delete static_cast<Tablo*>(p); });
     });
     for (const char* ad : {"Bitmap", "Graphic"})
         e.addProperty(pc, QStringLiteral("property %1: %2").arg(QLatin1String(ad), ad[0] == 'B' ? QStringLiteral("TBitmap") : QStringLiteral("TGraphic")),
-                      [](Engine& x, ObjectHandle& h, const QString&, A, int) { return altNesne(x, h, &resim(h), "TBitmap"); });
+                      [](Engine& x, ObjectHandle& h, const QString&, A, int) { return AltNesne(x, h, &resim(h), "TBitmap"); });
 
     // the canvas of a bitmap
     auto tv = [](ObjectHandle& h) -> Resim& { return *static_cast<Resim::Tuval*>(h.get())->sahip; };
@@ -339,12 +325,14 @@ void GrafikSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Iz
         p.setBrush(r.firca.firca());
         p.setFont(r.font.font);
         f(p, r);
+        p.end();
+        r.degisti();
     };
     for (auto [baslik, uye] : {std::pair{"property Pen: TPen", 0}, std::pair{"property Brush: TBrush", 1}, std::pair{"property Font: TFont", 2}})
         e.addProperty(cv, QLatin1String(baslik), [tv, uye = uye](Engine& x, ObjectHandle& h, const QString&, A, int) {
             Resim& r = tv(h);
             Arac* a = uye == 0 ? &r.kalem : uye == 1 ? &r.firca : &r.font;
-            return altNesne(x, h, static_cast<CizimAraci*>(a), uye == 0 ? "TPen" : uye == 1 ? "TBrush" : "TFont");
+            return AltNesne(x, h, static_cast<CizimAraci*>(a), uye == 0 ? "TPen" : uye == 1 ? "TBrush" : "TFont");
         });
     auto nokta = [](A a, int i) { return QPoint(int(pscript::toInt(*a[i])), int(pscript::toInt(*a[i + 1]))); };
     e.addProperty(
@@ -358,6 +346,7 @@ void GrafikSiniflariKaydet(Engine& e, std::function<bool(const QString& Yol)> Iz
             QImage& i = tv(h).img;
             const int x = int(pscript::toInt(*a[0])), y = int(pscript::toInt(*a[1]));
             if (i.valid(x, y)) i.setPixelColor(x, y, RenkQt(pscript::toInt(v)));
+            tv(h).degisti();
         });
     e.addMethod(cv, QStringLiteral("procedure MoveTo(X, Y: Integer);"), [tv, nokta](Engine&, ObjectHandle& h, A a, int) {
         tv(h).kalemYeri = nokta(a, 0);

@@ -14,6 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QStackedWidget>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -51,6 +56,7 @@ public:
         return yap ? new OlayTutucu(o) : nullptr;
     }
     // Calls the handler with the object as sender; false when none can run.
+    // The engine may be gone (a timer or a paint after its host): nothing runs.
     bool cagir(const QString& olay) {
         auto it = olaylar.find(olay);
         if (it == olaylar.end() || it->omur.expired() || !it->motor) return false;
@@ -100,11 +106,23 @@ public:
     explicit SatirVekili(QWidget* w) : QObject(w), widget(w) {}
     QWidget* widget;
     QStringList satirlar() const {
+        if (auto* k = dynamic_cast<SatirKaynagi*>(widget)) return k->Satirlar();
+        if (auto* l = qobject_cast<QListWidget*>(widget)) {
+            QStringList r;
+            for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+            return r;
+        }
         const QString t = metinAl();
         return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
     }
     void yaz(const QStringList& l) const {
-        if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) p->setPlainText(l.join(QLatin1Char('\n')));
+        if (auto* k = dynamic_cast<SatirKaynagi*>(widget)) k->SatirlariYaz(l);
+        else if (auto* w = qobject_cast<QListWidget*>(widget)) {
+            const int i = w->currentRow();
+            w->clear();
+            w->addItems(l);
+            if (i < l.size()) w->setCurrentRow(i);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) p->setPlainText(l.join(QLatin1Char('\n')));
         else if (auto* t = qobject_cast<QTextEdit*>(widget)) t->setPlainText(l.join(QLatin1Char('\n')));
     }
 
@@ -118,19 +136,15 @@ private:
 
 // A member the object lacks: Self of a report script is the report
 // component (declared a form), a report control is no widget.
-[[noreturn]] void uyeYok(const ObjectHandle& h, const QString& uye) {
-    const bool self = !h.cls || h.cls->inherits(QStringLiteral("TCUSTOMFORM"));
-    pscript::fail(QStringLiteral("%1 bu üyeye sahip değil: %2").arg(self ? QStringLiteral("Self") : h.cls->name, uye));
-}
 
 QObject* qo(ObjectHandle& h, const QString& uye = {}) {
-    if (!h.isQObject) uyeYok(h, uye);
+    if (!h.isQObject) UyeYok(h, uye);
     return static_cast<QObject*>(h.get());
 }
 QWidget* wd(ObjectHandle& h, const QString& uye) {
-    if (!h.isQObject) uyeYok(h, uye);
+    if (!h.isQObject) UyeYok(h, uye);
     auto* w = qobject_cast<QWidget*>(qo(h));
-    if (!w) uyeYok(h, uye);
+    if (!w) UyeYok(h, uye);
     return w;
 }
 
@@ -153,6 +167,11 @@ const QHash<QString, QString>& qtAdlari() {
         {QStringLiteral("QAction"), QStringLiteral("TMenuItem")},
         {QStringLiteral("QMenu"), QStringLiteral("TPopupMenu")},
         {QStringLiteral("QMenuBar"), QStringLiteral("TMainMenu")},
+        {QStringLiteral("QListWidget"), QStringLiteral("TListBox")},
+        {QStringLiteral("QScrollBar"), QStringLiteral("TScrollBar")},
+        {QStringLiteral("QScrollArea"), QStringLiteral("TScrollBox")},
+        {QStringLiteral("QStackedWidget"), QStringLiteral("TNotebook")},
+        {QStringLiteral("QTimer"), QStringLiteral("TTimer")},
     };
     return t;
 }
@@ -195,7 +214,9 @@ void ozellik(Engine& e, pscript::ClassDesc* c, const char* baslik, Oku oku, Yaz 
         std::move(s));
 }
 
-void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad) {
+} // namespace
+
+void OlayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad) {
     const QString olay = QLatin1String(ad);
     e.addProperty(
         c, QStringLiteral("property %1: TNotifyEvent").arg(olay),
@@ -203,7 +224,21 @@ void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad) {
         [olay](Engine& x, ObjectHandle& h, const QString&, A, int, const Value& v) { OlayAta(x, qo(h, olay), olay, v); });
 }
 
-} // namespace
+[[noreturn]] void UyeYok(const ObjectHandle& h, const QString& uye) {
+    const bool self = !h.cls || h.cls->inherits(QStringLiteral("TCUSTOMFORM"));
+    pscript::fail(QStringLiteral("%1 bu üyeye sahip değil: %2").arg(self ? QStringLiteral("Self") : h.cls->name, uye));
+}
+
+QObject* SahipNesnesi(const Value& v) {
+    ObjectHandle* s = v.obj();
+    return s && s->alive() && s->isQObject ? static_cast<QObject*>(s->get()) : nullptr;
+}
+
+QWidget* IcAlan(QWidget* w) {
+    if (auto* a = qobject_cast<QScrollArea*>(w); a && a->widget()) return a->widget();
+    if (auto* y = qobject_cast<QStackedWidget*>(w); y && y->currentWidget()) return y->currentWidget();
+    return w;
+}
 
 QObject* BilesenBul(QObject* sahip, const QString& ad) {
     if (!sahip || ad.trimmed().isEmpty()) return nullptr;
@@ -226,6 +261,8 @@ const pscript::ClassDesc* NesneSinifi(Engine& e, QObject* o) {
     if (!o) return nullptr;
     if (dynamic_cast<FontVekili*>(o)) return e.findClass(QStringLiteral("TFont"));
     if (dynamic_cast<SatirVekili*>(o)) return e.findClass(QStringLiteral("TMemoLines"));
+    if (const QVariant s = o->property(kBetikSinifi); s.isValid())
+        if (const pscript::ClassDesc* c = e.findClass(s.toString())) return c;
     for (const QMetaObject* m = o->metaObject(); m; m = m->superClass()) {
         const QString ad = QLatin1String(m->className());
         if (const pscript::ClassDesc* c = e.findClass(ad)) return c;
@@ -245,9 +282,13 @@ Value NesneDegeri(Engine& e, QObject* o) {
 bool OlayVar(QObject* o, const QString& olay) {
     if (!o) return false;
     const QString up = pscript::identUpper(olay);
+    if (o->property(kBetikOlaylari).toStringList().contains(up)) return true;
     if (up == QLatin1String("ONCLICK")) return qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o);
     if (up == QLatin1String("ONCHANGE"))
-        return qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o) || qobject_cast<QPlainTextEdit*>(o);
+        return qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o) || qobject_cast<QPlainTextEdit*>(o) ||
+               qobject_cast<QScrollBar*>(o);
+    if (up == QLatin1String("ONTIMER")) return qobject_cast<QTimer*>(o);
+    if (up == QLatin1String("ONPAGECHANGED")) return qobject_cast<QStackedWidget*>(o);
     return false;
 }
 
@@ -259,6 +300,15 @@ Value Olay(QObject* o, const QString& olay) {
     auto it = t->olaylar.constFind(pscript::identUpper(olay));
     if (it == t->olaylar.constEnd() || it->omur.expired()) return yok;
     return it->yordam;
+}
+
+bool OlayCagir(QObject* o, const QString& olay) {
+    OlayTutucu* t = o ? OlayTutucu::bul(o, false) : nullptr;
+    return t && t->cagir(pscript::identUpper(olay));
+}
+
+Value SatirlarDegeri(Engine& e, QWidget* w) {
+    return e.wrapQObject(vekil<SatirVekili>(w), e.findClass(QStringLiteral("TMemoLines")));
 }
 
 bool OlayAta(Engine& e, QObject* o, const QString& olay, const Value& yordam) {
@@ -283,6 +333,13 @@ bool OlayAta(Engine& e, QObject* o, const QString& olay, const Value& yordam) {
     if (up == QLatin1String("ONCLICK")) {
         if (auto* b = qobject_cast<QAbstractButton*>(o)) k.baglanti = QObject::connect(b, &QAbstractButton::clicked, t, cagir);
         else if (auto* m = qobject_cast<QAction*>(o)) k.baglanti = QObject::connect(m, &QAction::triggered, t, cagir);
+        else if (auto* l = qobject_cast<QListWidget*>(o)) k.baglanti = QObject::connect(l, &QListWidget::itemClicked, t, cagir);
+    } else if (auto* z = qobject_cast<QTimer*>(o)) {
+        k.baglanti = QObject::connect(z, &QTimer::timeout, t, cagir);
+    } else if (auto* y = qobject_cast<QStackedWidget*>(o)) {
+        k.baglanti = QObject::connect(y, &QStackedWidget::currentChanged, t, cagir);
+    } else if (auto* sb = qobject_cast<QScrollBar*>(o)) {
+        k.baglanti = QObject::connect(sb, &QScrollBar::valueChanged, t, cagir);
     } else if (auto* l = qobject_cast<QLineEdit*>(o)) {
         k.baglanti = QObject::connect(l, &QLineEdit::textChanged, t, cagir);
     } else if (auto* c = qobject_cast<QComboBox*>(o)) {
@@ -298,7 +355,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     sinif(e, "TPersistent", "TObject");
     pscript::ClassDesc* comp = sinif(e, "TComponent", "TPersistent");
     auto qprop = [](ObjectHandle& h, const QString& n) -> QObject* {
-        if (!h.isQObject) uyeYok(h, n);
+        if (!h.isQObject) UyeYok(h, n);
         return qo(h);
     };
     e.addProperty(
@@ -367,10 +424,21 @@ void KontrolSiniflariKaydet(Engine& e) {
     e.addProperty(ctl, QStringLiteral("property Font: TFont"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
         return x.wrapQObject(vekil<FontVekili>(wd(h, n)), x.findClass(QStringLiteral("TFont")));
     });
-    e.addProperty(ctl, QStringLiteral("property Parent: TWinControl"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
-        return NesneDegeri(x, wd(h, n)->parentWidget());
-    });
-    olayOzelligi(e, ctl, "OnClick");
+    e.addProperty(
+        ctl, QStringLiteral("property Parent: TWinControl"),
+        [](Engine& x, ObjectHandle& h, const QString& n, A, int) { return NesneDegeri(x, wd(h, n)->parentWidget()); },
+        [](Engine&, ObjectHandle& h, const QString& n, A, int, const Value& v) {
+            QWidget* w = wd(h, n);
+            ObjectHandle* p = v.obj();
+            QWidget* hedef = p ? wd(*p, n) : nullptr;
+            if (hedef) hedef = IcAlan(hedef);
+            for (QWidget* u = hedef; u; u = u->parentWidget())
+                if (u == w) pscript::fail(QStringLiteral("Denetim kendi içine yerleştirilemez."), QStringLiteral("EInvalidOperation"));
+            const bool gorunur = !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden());
+            w->setParent(hedef);
+            if (hedef) w->setVisible(gorunur);
+        });
+    OlayOzelligi(e, ctl, "OnClick");
     e.addMethod(win, QStringLiteral("procedure SetFocus;"), [](Engine&, ObjectHandle& h, A, int) {
         QWidget* w = wd(h, QStringLiteral("SetFocus"));
         if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
@@ -406,14 +474,13 @@ void KontrolSiniflariKaydet(Engine& e) {
     pscript::ClassDesc* ed = sinif(e, "TCustomEdit", "TWinControl");
     ozellik(e, ed, "property Text: string", [](QWidget* w) { return Value::fromStr(metin(w)); },
             [](QWidget* w, const Value& v) { metinYaz(w, pscript::toStr(v)); });
-    olayOzelligi(e, ed, "OnChange");
+    OlayOzelligi(e, ed, "OnChange");
     sinif(e, "TEdit", "TCustomEdit");
     pscript::ClassDesc* memo = sinif(e, "TMemo", "TCustomEdit");
     pscript::ClassDesc* ml = sinif(e, "TMemoLines", "TPersistent");
     auto sv = [](ObjectHandle& h) -> SatirVekili& { return *static_cast<SatirVekili*>(qo(h)); };
-    e.addProperty(memo, QStringLiteral("property Lines: TMemoLines"), [](Engine& x, ObjectHandle& h, const QString& n, A, int) {
-        return x.wrapQObject(vekil<SatirVekili>(wd(h, n)), x.findClass(QStringLiteral("TMemoLines")));
-    });
+    e.addProperty(memo, QStringLiteral("property Lines: TMemoLines"),
+                  [](Engine& x, ObjectHandle& h, const QString& n, A, int) { return SatirlarDegeri(x, wd(h, n)); });
     e.addMethod(ml, QStringLiteral("function Add(const S: string): Integer;"), [sv](Engine& x, ObjectHandle& h, A a, int) {
         QStringList l = sv(h).satirlar();
         x.checkArray(l.size() + 1);
@@ -424,6 +491,30 @@ void KontrolSiniflariKaydet(Engine& e) {
     e.addMethod(ml, QStringLiteral("procedure Clear;"), [sv](Engine&, ObjectHandle& h, A, int) {
         sv(h).yaz({});
         return Value();
+    });
+    auto sira = [](const QStringList& l, qint64 i, qint64 son) {
+        if (i < 0 || i > son) pscript::fail(QStringLiteral("Liste sırası geçersiz: %1").arg(i), QStringLiteral("EListError"));
+        (void)l;
+        return static_cast<int>(i);
+    };
+    e.addMethod(ml, QStringLiteral("procedure Insert(Index: Integer; const S: string);"), [sv, sira](Engine& x, ObjectHandle& h, A a, int) {
+        QStringList l = sv(h).satirlar();
+        x.checkArray(l.size() + 1);
+        l.insert(sira(l, pscript::toInt(*a[0]), l.size()), pscript::toStr(*a[1]));
+        sv(h).yaz(l);
+        return Value();
+    });
+    e.addMethod(ml, QStringLiteral("procedure Delete(Index: Integer);"), [sv, sira](Engine&, ObjectHandle& h, A a, int) {
+        QStringList l = sv(h).satirlar();
+        l.removeAt(sira(l, pscript::toInt(*a[0]), l.size() - 1));
+        sv(h).yaz(l);
+        return Value();
+    });
+    e.addMethod(ml, QStringLiteral("function IndexOf(const S: string): Integer;"), [sv](Engine&, ObjectHandle& h, A a, int) {
+        const QStringList l = sv(h).satirlar();
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].compare(pscript::toStr(*a[0]), Qt::CaseInsensitive) == 0) return Value::fromInt(i);
+        return Value::fromInt(-1);
     });
     e.addProperty(ml, QStringLiteral("property Count: Integer"),
                   [sv](Engine&, ObjectHandle& h, const QString&, A, int) { return Value::fromInt(sv(h).satirlar().size()); });
@@ -454,7 +545,7 @@ void KontrolSiniflariKaydet(Engine& e) {
     pscript::ClassDesc* mi = sinif(e, "TMenuItem", "TComponent");
     auto act = [](ObjectHandle& h, const QString& n) {
         auto* a = qobject_cast<QAction*>(qo(h, n));
-        if (!a) uyeYok(h, n);
+        if (!a) UyeYok(h, n);
         return a;
     };
     auto altlar = [](QObject* o) {
@@ -481,7 +572,7 @@ void KontrolSiniflariKaydet(Engine& e) {
             act(h, n)->setCheckable(true);
             act(h, n)->setChecked(pscript::toBool(v));
         });
-    olayOzelligi(e, mi, "OnClick");
+    OlayOzelligi(e, mi, "OnClick");
     e.addMethod(mi, QStringLiteral("procedure Click;"), [act](Engine&, ObjectHandle& h, A, int) {
         act(h, QStringLiteral("Click"))->trigger();
         return Value();
@@ -503,6 +594,7 @@ void KontrolSiniflariKaydet(Engine& e) {
                       });
     }
     e.classOf = [&e](QObject* o) { return NesneSinifi(e, o); };
+    EkKontrolleriKaydet(e);
 }
 
 } // namespace betik

@@ -5,14 +5,16 @@
 // reaches a script as the most derived class the engine knows for it: its own
 // C++ class name when a class of that name is registered, else the mapped
 // widget class.
+#include "platform/script/ScriptValue.h"
+
 #include <QString>
+#include <QStringList>
 
 class QObject;
+class QWidget;
 struct QMetaObject;
 namespace pscript {
 class Engine;
-struct ClassDesc;
-struct Value;
 } // namespace pscript
 
 namespace betik {
@@ -31,5 +33,39 @@ QObject* BilesenBul(QObject* sahip, const QString& ad);
 bool OlayAta(pscript::Engine& e, QObject* o, const QString& olay, const pscript::Value& yordam);
 pscript::Value Olay(QObject* o, const QString& olay);
 bool OlayVar(QObject* o, const QString& olay);
+// A member the object lacks: an error naming its class (Self for the
+// report component) and the member.
+[[noreturn]] void UyeYok(const pscript::ObjectHandle& h, const QString& uye);
+// The object of a handle as W; UyeYok when it is none.
+template <class W> W* NesneAl(pscript::ObjectHandle& h, const QString& uye) {
+    W* w = h.isQObject ? dynamic_cast<W*>(static_cast<QObject*>(h.get())) : nullptr;
+    if (!w) UyeYok(h, uye);
+    return w;
+}
+// The owner a script gives a constructor: a live object of ours, else null.
+QObject* SahipNesnesi(const pscript::Value& v);
+
+// The event property "property <Ad>: TNotifyEvent" of a class.
+void OlayOzelligi(pscript::Engine& e, pscript::ClassDesc* c, const char* Ad);
+// Runs the routine assigned to the event (Sender the object); false when none runs.
+bool OlayCagir(QObject* o, const QString& olay);
+
+// Dynamic properties of our own control classes: the script class they are
+// shown as, and the upper-case events they fire themselves through OlayCagir.
+inline constexpr char kBetikSinifi[] = "BetikSinifi";
+inline constexpr char kBetikOlaylari[] = "BetikOlaylari";
+// A control whose lines a script edits as TMemoLines (a radio group's items).
+class SatirKaynagi {
+public:
+    virtual ~SatirKaynagi() = default;
+    virtual QStringList Satirlar() const = 0;
+    virtual void SatirlariYaz(const QStringList& Satirlar) = 0;
+};
+// The lines of a memo, a list box or a SatirKaynagi as TMemoLines.
+pscript::Value SatirlarDegeri(pscript::Engine& e, QWidget* w);
+// Where the controls placed on w go: a scroll box's content, a notebook's page.
+QWidget* IcAlan(QWidget* w);
+// The extended controls (BetikKontrolEk.cpp); KontrolSiniflariKaydet calls it.
+void EkKontrolleriKaydet(pscript::Engine& e);
 
 } // namespace betik

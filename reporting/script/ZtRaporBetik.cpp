@@ -9,6 +9,7 @@
 #include "platform/script/ScriptEngine.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/script/BetikAkis.h"
+#include "reporting/script/BetikDiyalog.h"
 #include "reporting/script/BetikGrafik.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikKoleksiyon.h"
@@ -131,32 +132,7 @@ void TZtRaporBetik::PSScriptCompImport() {
                       return r;
                   });
     // dialogs through the message services
-    e.addDeclarations(QStringLiteral(
-        "type TMsgDlgType = (mtWarning, mtError, mtInformation, mtConfirmation, mtCustom);"
-        "TMsgDlgBtn = (mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp);"
-        "TMsgDlgButtons = set of TMsgDlgBtn;"
-        "const mrNone = 0; mrOk = 1; mrCancel = 2; mrAbort = 3; mrRetry = 4; mrIgnore = 5; mrYes = 6; mrNo = 7;"));
-    e.addFunction(QStringLiteral("procedure ShowMessage(const Msg: string);"), [this](Engine&, A a, int) {
-        if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(pscript::toStr(*a[0]));
-        else report(pscript::toStr(*a[0]));
-        return Value();
-    });
-    e.addFunction(QStringLiteral("procedure ShowMessageFmt(const Msg: string; Params: array of const);"), [this](Engine&, A a, int) {
-        const QString t = pscript::formatText(pscript::toStr(*a[0]), a[1]->arr() ? a[1]->arr()->items : std::vector<Value>{});
-        if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(t);
-        else report(t);
-        return Value();
-    });
-    e.addFunction(QStringLiteral("function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;"),
-                  [this](Engine&, A a, int) {
-                      const pscript::SetData* b = a[2]->set();
-                      const QString t = pscript::toStr(*a[0]);
-                      if (b && b->bits.test(0) && rapor_ && rapor_->ZtGenel)
-                          return Value::fromInt(rapor_->ZtGenel->MesajYESNO(t) == 6 ? 6 : 7);
-                      if (rapor_ && rapor_->ZtGenel) rapor_->ZtGenel->MesajBilgi(t);
-                      else report(t);
-                      return Value::fromInt(1);
-                  });
+    betik::DiyaloglariKaydet(e, [this] { return rapor_ ? rapor_->ZtGenel : nullptr; }, [this](const QString& t) { report(t); });
     // files and file streams only below the program, data and temporary folders
     auto izinli = [this](const QString& p) {
         QStringList k{TZtGenelCmp::ProgramDizini()};
