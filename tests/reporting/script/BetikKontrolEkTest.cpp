@@ -335,3 +335,26 @@ TEST_F(BetikKontrolEk, AFindDialogRunsOnFindWithTheUsersTextAndOptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BetikKontrolEk, PageSetupKeepsMarginsInTheChosenUnitsAndTheUsersAnswer) {
+    int acilan = 0;
+    testmodal::whenOpen<QDialog>([&](QDialog* d) {
+        ++acilan;
+        d->accept();
+    });
+    ASSERT_TRUE(calistir(QStringLiteral(
+        "var d: TPageSetupDlg;\nbegin\n  d := TPageSetupDlg.Create(Form); d.MarginLeft := 1500;\n"
+        "  Out(d.MarginLeft); Out(d.PageWidth); d.Units := pmInches; Out(d.MarginLeft); Out(d.PageWidth);\n"
+        "  Out(d.Execute); d.Units := pmMillimeters; Out(d.MarginLeft); d.Free;\nend.")))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_EQ(acilan, 1);
+    EXPECT_EQ(out, QStringList({QStringLiteral("1500"), QStringLiteral("21000"), QStringLiteral("591"), QStringLiteral("8268"),
+                                QStringLiteral("True"), QStringLiteral("1500")}));
+    testmodal::whenOpen<QDialog>([](QDialog* d) { d->reject(); });
+    ASSERT_TRUE(calistir(QStringLiteral("var d: TPageSetupDlg;\nbegin d := TPageSetupDlg.Create(nil); Out(d.Execute); end.")));
+    EXPECT_EQ(out, QStringList{QStringLiteral("False")});
+}
+
+} // namespace
