@@ -245,6 +245,7 @@ void Engine::define(const QString& symbol) { d_->defines.insert(identUpper(symbo
 
 bool Engine::compile(const QString& source) {
     program_.reset();
+    life_ = std::make_shared<int>(0); // the routines handed out so far are gone
     messages_.clear();
     auto prog = std::make_unique<Program>(*d_);
     Compiler c(*d_, prog.get());

@@ -159,6 +159,8 @@ public:
     }
     // Arbitrary data a host attaches (the host component).
     void* host = nullptr;
+    // Lives while the compiled program does: a new compilation or the
+    // engine's end lets it go.
     std::shared_ptr<void> lifeToken() const { return life_; }
 
     // internal

@@ -358,3 +358,23 @@ TEST_F(BetikKontrolEk, PageSetupKeepsMarginsInTheChosenUnitsAndTheUsersAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BetikKontrolEk, HandlersOfAnEarlierScriptRunNoMoreOnceTheNextScriptIsCompiled) {
+    ASSERT_TRUE(calistir(QStringLiteral(
+        "var t: TTimer; b: TButton;\n"
+        "procedure Tik(Sender: TObject); begin Out('eski'); end;\n"
+        "begin t := TTimer.Create(Form); t.Name := 'tmEski'; t.Interval := 5; t.OnTimer := Tik; end.")));
+    QTRY_VERIFY_WITH_TIMEOUT(out.contains(QStringLiteral("eski")), 5000);
+    // the next design's script: the form's timer goes on and reaches nothing of the first
+    ASSERT_TRUE(calistir(QStringLiteral("procedure Yeni; begin Out('yeni'); end;\nbegin Out('ikinci'); end.")));
+    EXPECT_EQ(out, QStringList{QStringLiteral("ikinci")});
+    auto* t = form.findChild<QTimer*>(QStringLiteral("tmEski"));
+    ASSERT_TRUE(t && t->isActive());
+    out.clear();
+    QTest::qWait(60);
+    EXPECT_TRUE(out.isEmpty()) << out.join('|').toStdString();
+}
+
+} // namespace
