@@ -482,6 +482,12 @@ void KontrolSiniflariKaydet(Engine& e) {
     e.addProperty(memo, QStringLiteral("property Lines: TMemoLines"),
                   [](Engine& x, ObjectHandle& h, const QString& n, A, int) { return SatirlarDegeri(x, wd(h, n)); });
     e.addMethod(ml, QStringLiteral("function Add(const S: string): Integer;"), [sv](Engine& x, ObjectHandle& h, A a, int) {
+        if (auto* lw = qobject_cast<QListWidget*>(sv(h).widget)) { // one item, not the whole list again
+            x.checkArray(lw->count() + 1);
+            auto* o = new QListWidgetItem(pscript::toStr(*a[0]));
+            lw->addItem(o);
+            return Value::fromInt(lw->row(o));
+        }
         QStringList l = sv(h).satirlar();
         x.checkArray(l.size() + 1);
         l << pscript::toStr(*a[0]);

@@ -191,9 +191,12 @@ TEST_F(BetikKontrolEk, ListBoxNotebookHeaderAndScrollBoxKeepWhatTheScriptGivesTh
         "  h := THeader.Create(Form); h.Name := 'hdBaslik'; h.Sections.Add('Kod'); h.Sections.Add('Ad'); h.SectionWidth[1] := 80;\n"
         "  b := TScrollBox.Create(Form); b.Name := 'sxKutu'; b.Left := 200; b.Top := 0; b.Width := 150; b.Height := 100;\n"
         "  e := TPanel.Create(Form); e.Name := 'pnAlt'; e.Parent := b; e.Top := 400;\n"
+        "  l := TListBox.Create(Form); l.Sorted := True; l.Items.Add('Un'); l.Items.Add('Tuz'); Out(l.Items.Add('Bal')); Out(l.Items[2]);\n"
+        "  l := TListBox(Form.FindComponent('lbUrun'));\n"
         "end.")))
         << gosterilen.join('\n').toStdString();
-    EXPECT_EQ(out, QStringList({QStringLiteral("2"), QStringLiteral("3"), QString::fromUtf8("İkinci"), QStringLiteral("1")}));
+    EXPECT_EQ(out, QStringList({QStringLiteral("2"), QStringLiteral("3"), QString::fromUtf8("İkinci"), QStringLiteral("1"),
+                                QStringLiteral("0"), QStringLiteral("Un")}));
     auto* l = form.findChild<QListWidget*>(QStringLiteral("lbUrun"));
     ASSERT_TRUE(l);
     EXPECT_EQ(l->item(0)->text(), QStringLiteral("Tuz"));
