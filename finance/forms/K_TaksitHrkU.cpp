@@ -205,13 +205,18 @@ void TK_TaksitHrkF::FormShow() {
     PageControl1->setCurrentIndex(0);
     ComboKasaAktar(*DBComboKASA);
     ComboBankaAktar(*DBComboBANKA);
-    const bool secili = (CariKartAcik || CariHrkKarttan) && D_Cari->Cari_Ds.active() && !D_Cari->Cari_Ds.isEmpty();
-    if (secili)
-        finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"),
-                   {finans::F(D_Cari->Cari_Ds, "BLCRKODU").value()});
+    // the instalment list or the movement report hands over the account and the row to stand on
+    TZtAdQuery& c = D_Cari->Cari_Ds;
+    const bool hedefli = TaksitListesiAcik || CariHarRapAcik;
+    const bool karttan = CariKartAcik || CariHrCariSecili;
+    const QString sql = QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1");
+    if (hedefli && HedefCariBlKodu != 0)
+        finans::Ac(c, sql, {qint64(HedefCariBlKodu)});
+    else if (karttan && c.active() && !c.isEmpty())
+        finans::Ac(c, sql, {finans::F(c, "BLCRKODU").value()});
+    const bool secili = karttan && c.active() && !c.isEmpty();
     hesapSecildi(secili);
-    // a list or the movement report hands over the row to stand on
-    if (secili && HedefCariHrBlKodu != 0 && (TaksitListesiAcik || F_CarHarRapF) && D_Cari->CariHr_Ds.active())
+    if (secili && hedefli && HedefCariHrBlKodu != 0 && D_Cari->CariHr_Ds.active())
         D_Cari->CariHr_Ds.locate(QStringLiteral("BLCHKODU"), qint64(HedefCariHrBlKodu));
 }
 

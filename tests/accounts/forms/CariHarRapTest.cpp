@@ -4,9 +4,11 @@
 #include "accounts/forms/F_CarHarRapU.h"
 #include "accounts/forms/K_CariHrkU.h"
 #include "accounts/forms/K_CariU.h"
+#include "finance/forms/K_TaksitHrkU.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "tests/accounts/forms/CariFormFixture.h"
+#include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -256,6 +258,60 @@ TEST_F(CariHarRap, OpeningTheMovementAndTheCardFromARow) {
     });
     EXPECT_EQ(hareketFormu, 1);
     EXPECT_EQ(kart, 1);
+}
+
+// A paid instalment row opens the instalment movement card on that account
+// and that movement, whatever account the card's data module last held; the
+// report then forgets what it handed over.
+TEST_F(CariHarRap, ATaksitRowOpensTheInstalmentCardOnThatMovement) {
+    anamenu::FormKaydet(QStringLiteral("TK_TaksitHrkF"), ZtFormClassOf<TK_TaksitHrkF>());
+    const std::map<QString, QVariant> odendi{{"TAKSIT", "1"}, {"ODEDI", "1"}, {"TAK_ODTURU", "Nakit"}};
+    auto taksit = [&](double cari, double tutar, QDate tarih, const char* aciklama) {
+        std::map<QString, QVariant> d = odendi;
+        d.emplace("TK_TUTAR", tutar);
+        d.emplace("ACIKLAMA", aciklama);
+        yaz(cari, "1", tutar, "Taksit", tarih, d);
+    };
+    taksit(a, 80, {2026, 1, 15}, "birinci");
+    taksit(a, 75, {2026, 1, 25}, "ikinci");
+    taksit(b, 90, {2026, 1, 12}, "beta");
+    struct Durum {
+        const char* cari;
+        const char* satir;
+        const char* kod;
+        double tutar;
+    };
+    const Durum durumlar[] = {{"A1", "ikinci", "A1", 75}, {"A1", "birinci", "A1", 80}, {"B1", "beta", "B1", 90}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        // the card's data module holds the other account
+        ASSERT_TRUE(carif::CariYukle(QLatin1String(d.kod) == QLatin1String("A1") ? b : a));
+        int kart = 0;
+        ac("harrap", [&](TF_CarHarRapF* r) {
+            r->EditCARIKODU->setText(QString::fromLatin1(d.cari));
+            r->Filtrele->trigger();
+            TZtAdQuery& l = D_Cari->CariHr_Ara_Ds;
+            ASSERT_TRUE(l.locate(QStringLiteral("ACIKLAMA"), QString::fromLatin1(d.satir)));
+            testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+                ++kart;
+                EXPECT_EQ(k->LabelCARIKODU->text(), QString::fromLatin1(d.kod));
+                EXPECT_TRUE(k->Taksit->isEnabled());
+                EXPECT_EQ(k->DBEditACIKLAMA->text(), QString::fromLatin1(d.satir));
+                EXPECT_EQ(k->RxDBTKTUTAR->Value(), d.tutar);
+                EXPECT_TRUE(k->PanelTAKSIT->isVisibleTo(k)) << "a paid instalment shows its payment";
+                EXPECT_EQ(k->DBComboODTURU->currentText(), QStringLiteral("Nakit"));
+                k->close();
+            });
+            cevap = mrNo;  // "Yeniden filtreleme yapılsın mı?"
+            QApplication::setActiveWindow(r);
+            r->EditCARIKODU->setFocus();
+            QTest::keyClick(r->EditCARIKODU, Qt::Key_F8);
+            EXPECT_TRUE(r->isVisible());
+            EXPECT_EQ(HedefCariHrBlKodu, 0);
+            EXPECT_EQ(HedefCariBlKodu, 0);
+        });
+        EXPECT_EQ(kart, 1);
+    }
 }
 
 } // namespace
