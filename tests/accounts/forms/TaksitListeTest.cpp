@@ -365,6 +365,73 @@ TEST_F(TaksitListe, PayingFromTheListWithItsPenaltyAndItsCarriedDifference) {
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE ACIKLAMA = 't2'")).toDouble(), 1100);
 }
 
+// A slip needs a bank with its POS settings, a card payment one with its card
+// settings, and the bank's currency must be the row's; each refusal writes
+// nothing, and a bank with both settings takes the slip.
+TEST_F(TaksitListe, ASlipOrCardPaymentNeedsTheBanksPosOrCardSettings) {
+    auto banka = [&](int kod, const char* ad, const char* hesap, const char* ayarli) {
+        calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU, SUBESI, HESAP_NO, POS_KULLAN, "
+                                "K_KARTI_KULLAN) VALUES (?, ?, ?, 'Merkez', '123', ?, ?)"),
+                 {kod, QString::fromLatin1(ad), QString::fromLatin1(hesap), QString::fromLatin1(ayarli),
+                  QString::fromLatin1(ayarli)});
+    };
+    banka(1, "AYARSIZ", "TL", "0");
+    banka(2, "DOLAR", "USD", "1");
+    banka(3, "TAM", "TL", "1");
+    taksit(a, "0", 500, bugun.addDays(10), {}, 0, "alacak");
+    taksit(a, "1", 500, bugun.addDays(10), {}, 0, "borc");
+    // the card kind, one step down from "Nakit" as the user picks it
+    auto turSec = [](TF_TaksitHrkF* l) {
+        QApplication::setActiveWindow(l);
+        l->ComboISTURU->setFocus();
+        QTest::keyClick(l->ComboISTURU, Qt::Key_Down);
+        EXPECT_EQ(l->ComboISTURU->currentIndex(), 1);
+    };
+    static const char kDoviz[] = "Banka Hesap türü ile kullandığınız para birimi uyuşmuyor!..\r\nLütfen kontrol ediniz...";
+    ac("taksittakip", false, [&](TF_TaksitHrkF* l) {
+        TZtAdQuery& d = D_Cari->CariHr_Ara_Ds;
+        l->Filtrele->trigger();
+        ASSERT_EQ(d.recordCount(), 2);
+        const struct {
+            const char* satir;
+            const char* tur;
+            const char* banka;
+            const char* mesaj;
+        } red[] = {{"alacak", "Slip", "AYARSIZ", "Bu Banka için Pos ayarları yapılmamış..."},
+                   {"borc", "Kredi Kartı", "AYARSIZ", "Bu Banka için Kredi Kartı ayarları yapılmamış..."},
+                   {"alacak", "Slip", "DOLAR", kDoviz},
+                   {"borc", "Kredi Kartı", "DOLAR", kDoviz}};
+        for (const auto& r : red) {
+            SCOPED_TRACE(std::string(r.satir) + " " + r.banka);
+            ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QString::fromLatin1(r.satir)));
+            EXPECT_EQ(l->ComboISTURU->itemText(1), QString::fromUtf8(r.tur)) << "the row's side names the card kind";
+            QTest::mouseClick(l->CheckODEDI, Qt::LeftButton);
+            turSec(l);
+            EXPECT_TRUE(l->GroupBANKA->isVisibleTo(l));
+            l->ComboBANKA2->setCurrentIndex(l->ComboBANKA2->findText(QString::fromLatin1(r.banka)));
+            l->RxCalcKPB->SetValue(500);
+            mesajlar.clear();
+            QTest::mouseClick(l->BitBtnTK, Qt::LeftButton);
+            EXPECT_EQ(mesajlar, QStringList{QString::fromUtf8(r.mesaj)});
+        }
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE ODEDI='1'")).toInt(), 0);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM BANKAHR")).toInt(), 0);
+
+        ASSERT_TRUE(d.locate(QStringLiteral("ACIKLAMA"), QStringLiteral("alacak")));
+        QTest::mouseClick(l->CheckODEDI, Qt::LeftButton);
+        turSec(l);
+        l->ComboBANKA2->setCurrentIndex(l->ComboBANKA2->findText(QStringLiteral("TAM")));
+        l->RxCalcKPB->SetValue(500);
+        mesajlar.clear();
+        QTest::mouseClick(l->BitBtnTK, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(QString::fromUtf8("Taksit ödeme işlem tamamlandı!.."))) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT TAK_ODTURU || ' ' || BANKA_ADI FROM CARIHR WHERE ACIKLAMA = 'alacak' "
+                                 "AND ODEDI = '1'")).toString(),
+              QStringLiteral("Slip TAM"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM BANKAHR WHERE BANKA_ADI = 'TAM'")).toInt(), 1);
+}
+
 } // namespace
 
 namespace {
