@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <cmath>
 #include <zint.h>
 
 namespace report {
@@ -223,7 +224,12 @@ void PageReport::placeItems(std::deque<ReportItem>& items, QPointF at, const Ban
         if (it.BeforePrint) it.BeforePrint(it, text, print);
         if (!print) continue;
         DrawOp o;
-        o.rect = it.Rect.translated(at);
+        QPointF to = at;
+        if (it.WholeMm) {
+            const QPointF c = (it.Clip.isEmpty() ? it.Rect : it.Clip).topLeft() + at;
+            to += QPointF(std::nearbyint(c.x()) - c.x(), std::nearbyint(c.y()) - c.y());
+        }
+        o.rect = it.Rect.translated(to);
         o.color = it.Color;
         o.fill = it.Fill;
         o.penMm = it.PenMm;
@@ -277,6 +283,10 @@ void PageReport::placeItems(std::deque<ReportItem>& items, QPointF at, const Ban
             o.flags = it.Alignment | (it.WordWrap ? Qt::TextWordWrap : 0);
             o.angle = it.Angle;
             break;
+        }
+        if (!it.Clip.isEmpty()) {
+            o.clip = it.Clip.translated(to);
+            o.style |= DrawOp::Clipped;
         }
         cur_.ops << o;
     }

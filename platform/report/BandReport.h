@@ -72,6 +72,8 @@ struct ReportItem {
     quint32 Fill = 0;
     double PenMm = 0.2;
     double Angle = 0;         // degrees
+    QRectF Clip;              // mm within the band: the drawing is cut to it (empty: not cut)
+    bool WholeMm = false;     // its corner on the page (Clip's, else Rect's) rounds to whole mm, halves to even
     QImage Image;             // picture
     int Symbology = 20;       // barcode: zint's symbology (20: Code 128)
     double Module = 0;        // barcode: module width in mm; 0 fits the box

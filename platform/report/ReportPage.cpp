@@ -15,6 +15,7 @@ QDataStream& operator<<(QDataStream& s, const DrawOp& o) {
       << o.fill << o.penMm << o.angle;
     s << bool(!o.image.isNull());
     if (!o.image.isNull()) s << o.image;
+    if (o.style & DrawOp::Clipped) s << o.clip; // recordings without a clip read as before
     return s;
 }
 
@@ -27,6 +28,7 @@ QDataStream& operator>>(QDataStream& s, DrawOp& o) {
     o.kind = DrawOp::Kind(kind);
     o.flags = flags;
     if (hasImage) s >> o.image;
+    if (o.style & DrawOp::Clipped) s >> o.clip;
     return s;
 }
 
@@ -56,6 +58,11 @@ void PaintPage(QPainter& p, const PageRecord& page, double pxPerMm, int PageCoun
                       r.height() * pxPerMm);
     };
     for (const DrawOp& o : page.ops) {
+        const bool clipped = o.style & DrawOp::Clipped;
+        if (clipped) {
+            p.save();
+            p.setClipRect(px(o.clip), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        }
         const QRectF r = px(o.rect);
         QPen pen{QColor::fromRgba(o.color)};
         pen.setWidthF(std::max(0.0, o.penMm * pxPerMm));
@@ -103,6 +110,7 @@ void PaintPage(QPainter& p, const PageRecord& page, double pxPerMm, int PageCoun
             break;
         }
         }
+        if (clipped) p.restore();
     }
 }
 

@@ -21,7 +21,7 @@ namespace report {
 
 struct DrawOp {
     enum Kind : quint8 { Text, Line, Rect, Ellipse, Image };
-    enum Style : quint8 { Bold = 1, Italic = 2, Underline = 4, Elide = 8, PageTotal = 16 };
+    enum Style : quint8 { Bold = 1, Italic = 2, Underline = 4, Elide = 8, PageTotal = 16, Clipped = 32 };
     Kind kind = Text;
     QRectF rect;  // mm; a line runs from the top left to the bottom right
     QString text; // PageTotal: "%1" is the number of pages
@@ -33,6 +33,7 @@ struct DrawOp {
     quint32 fill = 0; // 0: no fill
     double penMm = 0.2;
     double angle = 0; // degrees, counter-clockwise about the rect's centre
+    QRectF clip;      // mm; Clipped: the drawing is cut to it
     QImage image;
 };
 

@@ -1038,9 +1038,17 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
             font.setUnderline(item.Underline);
             const QSize extent = YaziBoyu(value, font);
             QSize size(YuvarlaCift(control.width() * pxPerMm), YuvarlaCift(control.height() * pxPerMm));
-            if (autoSize) size = OtomatikBoyut(dir, extent);
-            const QRectF box = YaziKutusu(YaziNoktasi(dir, align, size, extent), extent, escapment);
-            item.Rect = QRectF(control.topLeft() + box.topLeft() / pxPerMm, box.size() / pxPerMm);
+            QSizeF units = control.size();
+            if (autoSize) {
+                size = OtomatikBoyut(dir, extent);
+                units = QSizeF(size) / pxPerMm;
+            }
+            // placed in whole millimetres and cut to the control's rectangle
+            const QPoint at = BirimNoktasi(YaziNoktasi(dir, align, size, extent), size.height(), units.height(), pxPerMm);
+            const QRectF box = YaziKutusu(at, QSizeF(extent) / pxPerMm, escapment);
+            item.Rect = box.translated(control.topLeft());
+            item.Clip = QRectF(control.topLeft(), units);
+            item.WholeMm = true;
             item.Angle = escapment / 10.0;
         };
     }

@@ -60,6 +60,12 @@ QPoint YaziNoktasi(TZtLabelDir Dir, TZtLabelAlign Align, QSize Control, QSize Ex
     return {};
 }
 
+QPoint BirimNoktasi(QPoint p, int Height, double HeightUnits, double PxPerUnit) {
+    float d = float(Height) / float(HeightUnits);
+    if (Height <= 0 || HeightUnits <= 0 || !std::isfinite(d) || d <= 0) d = float(PxPerUnit);
+    return QPoint(YuvarlaCift(p.x() / double(d)), YuvarlaCift(p.y() / double(d)));
+}
+
 QRectF YaziKutusu(QPointF Point, QSizeF Extent, int Escapment) {
     const double r = Escapment / 10.0 * M_PI / 180.0;
     // along the baseline and towards the text's foot, y downwards

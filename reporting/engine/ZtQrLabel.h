@@ -27,6 +27,10 @@ QSize YaziBoyu(const QString& Text, const QFont& Font);
 QSize OtomatikBoyut(TZtLabelDir Dir, QSize Extent);
 // The text's reference point (its top left corner in its own direction).
 QPoint YaziNoktasi(TZtLabelDir Dir, TZtLabelAlign Align, QSize Control, QSize Extent);
+// The reference point in whole report units: each coordinate over the pixels
+// per unit d = Height / HeightUnits (single precision), halves to even; a
+// control without height takes PxPerUnit as d.
+QPoint BirimNoktasi(QPoint Point, int Height, double HeightUnits, double PxPerUnit);
 // The box of a text starting at Point and turned by Escapment (tenths of a
 // degree, counter-clockwise), as the page's recordings take a turned text: a
 // rectangle about the text's centre, its sides swapped when the text stands

@@ -69,6 +69,16 @@ std::vector<qsizetype> positions(const QString& text, const QStringList& words) 
     return at;
 }
 
+// The prepared report saved and read again into To; Bytes gets the file.
+bool reopen(const PageStore& from, PageStore& to, QByteArray* bytes = nullptr) {
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    from.save(buf);
+    if (bytes) *bytes = buf.data();
+    buf.seek(0);
+    return to.load(buf);
+}
+
 } // namespace
 
 TEST(BandReport, MasterDetailWithHeadersAndFootersInOrder) {
@@ -226,15 +236,12 @@ TEST(BandReport, PagesSpillToATemporaryFileAndReadBackEqual) {
         EXPECT_EQ(x, y) << i;
     }
     // the prepared report saved and loaded again, and damaged
-    QBuffer buf;
-    buf.open(QIODevice::ReadWrite);
-    spilling.save(buf);
-    buf.seek(0);
     PageStore back;
-    ASSERT_TRUE(back.load(buf));
+    QByteArray saved;
+    ASSERT_TRUE(reopen(spilling, back, &saved));
     ASSERT_EQ(back.count(), n);
     EXPECT_EQ(PageImage(back, n - 1, 50), PageImage(inMemory, n - 1, 50));
-    for (const QByteArray& bad : {QByteArray("LUMQRX"), buf.data().left(buf.data().size() / 2), QByteArray()}) {
+    for (const QByteArray& bad : {QByteArray("LUMQRX"), saved.left(saved.size() / 2), QByteArray()}) {
         QBuffer b(const_cast<QByteArray*>(&bad));
         b.open(QIODevice::ReadOnly);
         PageStore s;
@@ -272,6 +279,71 @@ TEST(BandReport, BarcodesDecodeBack) {
         EXPECT_EQ(pdftest::barcodes(png), QStringList{QString::fromLatin1(c.zbarType) + QLatin1Char(':') + c.data});
     }
     EXPECT_TRUE(BarcodeImage(13, QStringLiteral("harf"), false).isNull()) << "zint refuses letters in EAN";
+}
+
+// A control with a clip draws inside it on the page picture, in the PDF and
+// after the prepared report is saved and read again; a text turned upright
+// too. Its corner on the page rounds to whole millimetres (30.5 to 30, 15.5 to 16).
+TEST(BandReport, ClippedControlsDrawOnlyInsideTheirRectangle) {
+    constexpr double dpi = 300, pxPerMm = dpi / 25.4;
+    auto ink = [](const QImage& img) {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    auto mm = [&](const QRect& px) {
+        return QRectF(px.left() / pxPerMm, px.top() / pxPerMm, (px.right() + 1) / pxPerMm - px.left() / pxPerMm,
+                      (px.bottom() + 1) / pxPerMm - px.top() / pxPerMm);
+    };
+    struct Case {
+        double angle;
+        bool clipped;
+    };
+    const Case cases[] = {{0, true}, {90, true}, {0, false}};
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.angle) + (c.clipped ? " clipped" : " not clipped"));
+        PageReport r;
+        r.PageSize = QPageSize(QSizeF(120, 80), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        r.Margins = QMarginsF(10, 10.5, 10, 10);
+        ReportItem it = label(QStringLiteral("HHHHHHHHHHHHHHHHHHHHHHHHHHHHHH"), 20.5);
+        it.PointSize = 20;
+        it.Alignment = Qt::AlignLeft | Qt::AlignTop;
+        // the text's box runs over the control's right and bottom edges
+        it.Rect = c.angle ? QRectF(22.5, 5, 12, 60) : QRectF(20.5, 5, 150, 12);
+        it.Angle = c.angle;
+        if (c.clipped) it.Clip = QRectF(20.5, 5, 30, 8);
+        it.WholeMm = c.clipped;
+        r.addBand(BandKind::Detail, 60).add(it);
+        PageStore pages;
+        ASSERT_EQ(r.Prepare(pages), 1);
+        const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
+        SavePdf(pages, pdf);
+        pdftest::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("k"))});
+        PageStore back;
+        ASSERT_TRUE(reopen(pages, back));
+        const QRectF control(30, 16, 30, 8);
+        const std::pair<const char*, QImage> outputs[] = {{"picture", PageImage(pages, 0, int(dpi))},
+                                                          {"pdf", QImage(dir.filePath(QStringLiteral("k.png")))},
+                                                          {"prepared report", PageImage(back, 0, int(dpi))}};
+        for (const auto& [name, image] : outputs) {
+            SCOPED_TRACE(name);
+            ASSERT_FALSE(image.isNull());
+            const QRectF box = mm(ink(image));
+            ASSERT_FALSE(box.isEmpty());
+            if (c.clipped) {
+                EXPECT_TRUE(control.adjusted(-0.1, -0.1, 0.1, 0.1).contains(box))
+                    << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+                // cut off at the edge it runs over
+                EXPECT_NEAR(c.angle ? box.bottom() : box.right(), c.angle ? control.bottom() : control.right(), 0.2);
+            } else {
+                EXPECT_GT(box.right(), 70);
+            }
+        }
+    }
 }
 
 TEST(BandReport, PreviewIsModalMaximisedAndPages) {

@@ -193,12 +193,46 @@ TEST(Kodlar, RotatedLabelGeometry) {
         int size, zoom, want;
     } zoom[] = {{10, 50, 5}, {8, 75, 6}, {9, 50, 4}, {11, 50, 6}, {10, 100, 10}};
     for (const auto& z : zoom) EXPECT_EQ(ZoomluPunto(z.size, z.zoom), z.want) << z.size << "@" << z.zoom;
+    // the reference point in whole units, halves to even; without height the stage's ratio
+    const struct {
+        QPoint px;
+        int height;
+        double units;
+        QPoint want;
+    } units[] = {{{5, 7}, 100, 50, {2, 4}}, {{0, 187}, 189, 50, {0, 49}}, {{10, 6}, 0, 0, {2, 2}}};
+    for (const auto& u : units) EXPECT_EQ(BirimNoktasi(u.px, u.height, u.units, 4), u.want) << u.height;
     // a text turned by 90 degrees from (0, 40) covers x 0..cy and y 40-cx..40
     const QRectF up = YaziKutusu({0, 40}, {30, 10}, 900);
     EXPECT_NEAR(up.center().x(), 5, 1e-9);
     EXPECT_NEAR(up.center().y(), 25, 1e-9);
     EXPECT_EQ(up.size(), QSizeF(10, 30)) << "an upright text's box stands upright";
     EXPECT_EQ(YaziKutusu({0, 0}, {30, 10}, 450).size(), QSizeF(30, 10));
+}
+
+// A printed label cuts its text off at its own right or bottom edge, on a
+// corner rounded to whole millimetres (30.5 to 30, 15.5 to 16).
+TEST(Kodlar, RotatedLabelsAreCutToTheirRectangle) {
+    constexpr double pxPerMm = 300 / 25.4;
+    struct Case {
+        const char* direction;
+        bool bottom; // runs over the bottom edge, else the right one
+    };
+    const Case cases[] = {{"fldLeftRight", false}, {"fldUpDown", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.direction);
+        CodeRun c;
+        auto o = obj("TZtQrLabel", QStringLiteral("Yazi"),
+                     {{"Left", "20.5"}, {"Top", "5.5"}, {"Width", "30"}, {"Height", "30"}, {"AutoSize", "False"},
+                      {"Caption", "HHHHHHHHHHHHHHHHHHHHHHHH"}, {"Font.Size", "16"}, {"Direction", QString::fromLatin1(k.direction)}});
+        const QRect px = ink(c.page(std::move(o), QStringLiteral("kes.png")));
+        ASSERT_FALSE(px.isNull());
+        const QRectF mm(px.left() / pxPerMm, px.top() / pxPerMm, (px.right() + 1 - px.left()) / pxPerMm,
+                        (px.bottom() + 1 - px.top()) / pxPerMm);
+        const QRectF control(30, 16, 30, 30);
+        EXPECT_TRUE(control.adjusted(-0.1, -0.1, 0.1, 0.1).contains(mm))
+            << mm.x() << "," << mm.y() << " " << mm.width() << "x" << mm.height();
+        EXPECT_NEAR(k.bottom ? mm.bottom() : mm.right(), k.bottom ? control.bottom() : control.right(), 0.2);
+    }
 }
 
 // Auto-size: a vertical label becomes as wide as its text is high, however
