@@ -155,6 +155,21 @@ TRaporNesnesi* TDizaynPreviewF::NesneBul(const QString& Ad) {
     return found;
 }
 
+std::shared_ptr<TZRVariable> TDizaynPreviewF::DegiskenBul(const QString& Ad) const {
+    for (const auto& [report, vars] : variables_)
+        for (const auto& [label, v] : vars) {
+            if (v->Name.compare(Ad.trimmed(), Qt::CaseInsensitive) == 0) return v;
+            if (v->Variable && v->Variable->Name.compare(Ad.trimmed(), Qt::CaseInsensitive) == 0) return v->Variable;
+        }
+    return nullptr;
+}
+
+db::DataSet* TDizaynPreviewF::named(const QString& Ad) const {
+    db::DataSet* d = nullptr;
+    if (FZtRaporComponent && !Ad.isEmpty()) FZtRaporComponent->DoGetDataSet(Ad, d);
+    return d;
+}
+
 report::PageReport* TDizaynPreviewF::KurulanRapor(const QString& Ad) {
     for (const auto& r : reports_)
         if (r->Name.compare(Ad, Qt::CaseInsensitive) == 0) return r.get();
@@ -434,6 +449,11 @@ void TDizaynPreviewF::designRun(const QString& file) {
     }
     if (!firstQr && !firstZr) return; // only the form's own templates
     if (firstZr) {
+        variablesLife_ = std::make_unique<QObject>();
+        variables_.clear();
+        for (const auto& c : controls_)
+            if (c->ClassName() == QLatin1String("TZReport") && !isTemplate(*c))
+                variables_[c.get()] = MetinDegiskenleriKur(*c, [this](const QString& n) { return named(n); });
         textRun();
         return;
     }
@@ -500,17 +520,13 @@ void TDizaynPreviewF::textRun() {
         message(QStringLiteral("Bu raporu yazdırmak için uygun raporlama formunda değilsiniz"));
     } else {
         ControlsOff off(DataSetList);
-        auto data = [comp](const QString& n) {
-            db::DataSet* d = nullptr;
-            if (comp && !n.isEmpty()) comp->DoGetDataSet(n, d);
-            return d;
-        };
+        auto data = [this](const QString& n) { return named(n); };
         auto label = [comp](TRaporNesnesi&, QString&) { (void)comp; };
         MetinSayfalari text;
         bool first = true;
         for (const auto& c : controls_) {
             if (c->ClassName() != QLatin1String("TZReport") || isTemplate(*c)) continue;
-            MetinSayfalari one = MetinRaporuHazirla(*c, data, label);
+            MetinSayfalari one = MetinRaporuHazirla(*c, data, label, &variables_[c.get()]);
             if (first) text = one;
             else text.Pages += one.Pages;
             first = false;

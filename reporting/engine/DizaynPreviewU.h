@@ -5,8 +5,10 @@
 // procedures and then previews, prints or exports the report. It is never
 // shown itself; the preview window is modal.
 #include "platform/report/BandReport.h"
+#include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/ZrpDosya.h"
 
+#include <QObject>
 #include <QString>
 #include <deque>
 #include <map>
@@ -82,6 +84,10 @@ public:
     bool CiktiSuruyor() const { return outputDepth_ > 0; }
     // A page report's paper, orientation, margins and columns from its design's Page.* properties.
     static void SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr);
+    // A variable the binding made for a text-mode report ("gfield_" names; any case).
+    std::shared_ptr<TZRVariable> DegiskenBul(const QString& Ad) const;
+    // Destroyed when those variables go (a new binding or the form).
+    QObject* DegiskenOmru() const { return variablesLife_.get(); }
     // Expires when the form goes.
     std::weak_ptr<void> Omur() const { return life_; }
     // The prepared pages of the last output.
@@ -106,11 +112,14 @@ private:
     db::DataSet* dataOf(const TRaporNesnesi& o) const;
     void output(report::PageReport* one, report::CompositeReport* composite);
     void message(const QString& text);
+    db::DataSet* named(const QString& Ad) const; // a data name through the host
 
     Nesneler controls_;
     std::vector<std::unique_ptr<report::PageReport>> reports_;
     std::deque<DataSetRows> rows_;
     std::map<const TRaporNesnesi*, db::DataSet*> bound_;
+    std::map<const TRaporNesnesi*, MetinDegiskenleri> variables_; // by text-mode report
+    std::unique_ptr<QObject> variablesLife_ = std::make_unique<QObject>();
     std::map<QString, db::DataSet*> byName_; // dataset component names for expressions
     bool missingData_ = false;
     bool printOptions_ = false;

@@ -98,15 +98,66 @@ QString etiketMaskesi(const TRaporNesnesi& label, const db::Field& f) {
     return hint.isEmpty() ? mask : hint;
 }
 
+db::Field* alanOf(const TZRVariable& v) {
+    return v.DataSet && v.DataSet->active() && !v.DataSet->eof() ? v.DataSet->findField(v.DataField) : nullptr;
+}
+
+} // namespace
+
+std::optional<QString> TZRVariable::Value() const {
+    if (Aggregator())
+        return Format.isEmpty() ? QLocale(QLocale::Turkish).toString(Total, 'f', 2) : db::formatFloat(Format, Total);
+    if (const db::Field* f = alanOf(*this)) return maskeli(*f, Format);
+    return std::nullopt;
+}
+
+MetinDegiskenleri MetinDegiskenleriKur(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data) {
+    MetinDegiskenleri out;
+    Report.Walk([&](TRaporNesnesi& c) {
+        const QString cls = c.ClassName();
+        const bool total = cls == QLatin1String("TZRTotalLabel");
+        if ((cls != QLatin1String("TZRLabel") && !total) || c.Tag() == -100) return;
+        const QString ds = c.HintDeger(QStringLiteral("DATASET")), df = c.HintDeger(QStringLiteral("DATAFIELD"));
+        if (ds.isEmpty() || df.isEmpty()) return;
+        db::DataSet* d = Data(ds);
+        if (!d) return;
+        auto v = std::make_shared<TZRVariable>();
+        v->Name = QStringLiteral("gfield_") + c.Name;
+        v->Master = c.Parent && c.Parent->ClassName() == QLatin1String("TZRSubDetail") ? c.Parent : &Report;
+        v->DataSet = d;
+        v->DataField = df;
+        // the mask as the field reads now
+        if (const db::Field* f = alanOf(*v)) v->Format = total ? f->displayFormat : etiketMaskesi(c, *f);
+        else if (!total) v->Format = c.HintDeger(QStringLiteral("DISPLAYFORMAT"));
+        if (!total) {
+            out[&c] = v;
+            return;
+        }
+        auto a = std::make_shared<TZRVariable>();
+        a->Name = QStringLiteral("gfield_Total") + c.Name;
+        a->Master = &Report;
+        a->Format = v->Format;
+        a->Variable = v;
+        out[&c] = a;
+    });
+    return out;
+}
+
+namespace {
+
 struct Builder {
     TRaporNesnesi& rep;
     std::function<db::DataSet*(const QString&)> data;
     std::function<void(TRaporNesnesi&, QString&)> label;
+    const MetinDegiskenleri& vars;
     MetinSayfalari out;
     QStringList page;
     int line = 0, pageNo = 0, record = 0;
-    std::map<const TRaporNesnesi*, double> totals;
-    std::map<const TRaporNesnesi*, QString> masks;
+
+    TZRVariable* variable(const TRaporNesnesi& c) const {
+        const auto it = vars.find(&c);
+        return it == vars.end() ? nullptr : it->second.get();
+    }
 
     TRaporNesnesi* band(const char* type) {
         for (const auto& b : rep.Children())
@@ -135,18 +186,9 @@ struct Builder {
             if (c->Tag() == -100 || c->Get(QStringLiteral("Enabled")) == QLatin1String("False")) continue;
             const QString cls = c->ClassName();
             QString text;
-            db::DataSet* d = nullptr;
-            const QString ds = c->HintDeger(QStringLiteral("DATASET")), df = c->HintDeger(QStringLiteral("DATAFIELD"));
-            if (!ds.isEmpty()) d = data(ds);
-            db::Field* f = d && d->active() && !d->eof() ? d->findField(df) : nullptr;
-            if (cls == QLatin1String("TZRLabel")) {
-                text = f ? maskeli(*f, etiketMaskesi(*c, *f)) : c->Get(QStringLiteral("Caption"));
-            } else if (cls == QLatin1String("TZRTotalLabel")) {
-                // the total takes the mask of its field
-                const QString mask = f ? f->displayFormat : masks[c.get()];
-                text = !(f || d)        ? c->Get(QStringLiteral("Caption"))
-                       : mask.isEmpty() ? QLocale(QLocale::Turkish).toString(totals[c.get()], 'f', 2)
-                                        : db::formatFloat(mask, totals[c.get()]);
+            if (cls == QLatin1String("TZRLabel") || cls == QLatin1String("TZRTotalLabel")) {
+                const TZRVariable* v = variable(*c);
+                text = v ? v->Value().value_or(c->Get(QStringLiteral("Caption"))) : c->Get(QStringLiteral("Caption"));
             } else if (cls == QLatin1String("TZRSystemLabel")) {
                 const QString k = c->Get(QStringLiteral("DataKind"));
                 text = c->Get(QStringLiteral("Caption")) + (k == QLatin1String("zsdDate") ? QDate::currentDate().toString("dd.MM.yyyy")
@@ -191,12 +233,8 @@ struct Builder {
     }
     void sums(TRaporNesnesi& scope) {
         for (const auto& c : scope.Children())
-            if (c->ClassName() == QLatin1String("TZRTotalLabel"))
-                if (db::DataSet* d = data(c->HintDeger(QStringLiteral("DATASET"))))
-                    if (db::Field* f = d->active() && !d->eof() ? d->findField(c->HintDeger(QStringLiteral("DATAFIELD"))) : nullptr) {
-                        totals[c.get()] += f->asFloat();
-                        masks[c.get()] = f->displayFormat;
-                    }
+            if (TZRVariable* a = variable(*c); a && a->Aggregator())
+                if (const db::Field* f = alanOf(*a->Variable)) a->Total += f->asFloat();
     }
     void run() {
         out.Width = std::max(1, rep.GetInt(QStringLiteral("Width")));
@@ -233,8 +271,14 @@ struct Builder {
 } // namespace
 
 MetinSayfalari MetinRaporuHazirla(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data,
-                                  const std::function<void(TRaporNesnesi&, QString&)>& Label) {
-    Builder b{Report, Data, Label, {}, {}, 0, 0, 0, {}, {}};
+                                  const std::function<void(TRaporNesnesi&, QString&)>& Label,
+                                  const MetinDegiskenleri* Variables) {
+    const MetinDegiskenleri own = Variables ? MetinDegiskenleri() : MetinDegiskenleriKur(Report, Data);
+    const MetinDegiskenleri& vars = Variables ? *Variables : own;
+    // aggregates start again
+    for (const auto& [label, v] : vars)
+        if (v->Aggregator()) v->Total = 0;
+    Builder b{Report, Data, Label, vars, {}, {}, 0, 0, 0};
     b.run();
     return b.out;
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace db {
 class DataSet;
@@ -31,9 +34,35 @@ struct MetinSayfalari {
     void Record(report::PageStore& Store) const;
 };
 
+// A variable of the text-mode engine, owned by its report: the field of a
+// text label ("gfield_" + its name) under a display mask, or the aggregator
+// of a total label ("gfield_Total" + its name) summing its field variable.
+struct TZRVariable {
+    QString Name;
+    TRaporNesnesi* Master = nullptr; // the label's sub-detail band, else its report
+    QString Format;                  // display mask
+    db::DataSet* DataSet = nullptr;
+    QString DataField;
+    std::shared_ptr<TZRVariable> Variable; // an aggregator's field; null for a field
+    double Total = 0;
+
+    bool Aggregator() const { return Variable != nullptr; }
+    // The text it prints now; none for a field without a current row or field.
+    std::optional<QString> Value() const;
+};
+
+// The variables of one report, by the label whose Variable each is.
+using MetinDegiskenleri = std::map<const TRaporNesnesi*, std::shared_ptr<TZRVariable>>;
+
+// Binding: a variable for each text label and total label of the report
+// with "DATAFIELD" and a "DATASET" that Data resolves.
+MetinDegiskenleri MetinDegiskenleriKur(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data);
+
 // Builds the pages of one text-mode report of a design. Data resolves the
-// design's data names; Label may change a label's text as it prints.
+// design's data names; Label may change a label's text as it prints. Labels
+// print through their variables (Variables null: the report binds its own).
 MetinSayfalari MetinRaporuHazirla(TRaporNesnesi& Report, const std::function<db::DataSet*(const QString&)>& Data,
-                                  const std::function<void(TRaporNesnesi&, QString&)>& Label = {});
+                                  const std::function<void(TRaporNesnesi&, QString&)>& Label = {},
+                                  const MetinDegiskenleri* Variables = nullptr);
 
 } // namespace rapor

@@ -13,6 +13,7 @@
 #include "reporting/script/BetikGrafik.h"
 #include "reporting/script/BetikKontrol.h"
 #include "reporting/script/BetikKoleksiyon.h"
+#include "reporting/script/BetikMetinDegisken.h"
 #include "reporting/script/BetikRapor.h"
 #include "reporting/script/BetikVeri.h"
 #include "reporting/script/BetikVeriYardimci.h"
@@ -114,6 +115,7 @@ void TZtRaporBetik::PSScriptCompImport() {
     });
     // the report, its bands and controls
     betik::RaporSiniflariKaydet(e, *baglam_);
+    betik::MetinDegiskenSiniflariKaydet(e);
     e.addFunction(QStringLiteral("Function DestProportionalRect( HedefWidth, HedefHeight, ResimWidth, ResimHeight : Integer) : TRect"),
                   [](Engine&, A a, int) {
                       const qint64 hw = pscript::toInt(*a[0]), hh = pscript::toInt(*a[1]);
@@ -187,7 +189,12 @@ bool TZtRaporBetik::CompileScript(TZtRapor& Rapor, const QString& ScriptStr) {
     // FindComponent finds the controls of the run-time form's design; without one it is unknown
     if (Rapor.CalisanForm)
         e.addFunction(QStringLiteral("function FindComponent(const AName: string): TComponent;"),
-                      [this](Engine&, A a, int) { return baglam_->Bul(pscript::toStr(*a[0])); });
+                      [this](Engine& x, A a, int) {
+                          const Value v = baglam_->Bul(pscript::toStr(*a[0]));
+                          // then the variables of its text-mode reports, while the form is there
+                          return v.obj() ? v : betik::MetinDegiskeniBul(x, rapor_ ? rapor_->CalisanForm : nullptr,
+                                                                        pscript::toStr(*a[0]));
+                      });
     else
         e.removeFunction(QStringLiteral("FindComponent"));
     if (Rapor.OnScriptCompImport) Rapor.OnScriptCompImport(Rapor, nullptr);
