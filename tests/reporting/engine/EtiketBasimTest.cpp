@@ -21,7 +21,7 @@ struct Labels {
     TZtRapor r;
     db::MemDataSet stock;
     QStringList messages;
-    QString sent, sentTo;
+    QString sent, sentTo, sentFile;
     QString prn, list;
     Labels() {
         r.ZtGenel = &genel;
@@ -38,6 +38,7 @@ struct Labels {
             in.open(QIODevice::ReadOnly);
             sent = QString::fromUtf8(in.readAll());
             sentTo = p;
+            sentFile = f;
             return 0;
         };
         TZtRapor::MesajGoster = [this](const QString& m, const QString&) { messages << m; };
@@ -86,6 +87,7 @@ TEST(EtiketBasim, PlacesFilledARowAtATimeWithCounts) {
         EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("; ").toStdString();
         EXPECT_EQ(l.sent, c.out);
         EXPECT_EQ(l.sentTo, QStringLiteral("Zebra"));
+        EXPECT_TRUE(l.sentFile.startsWith(l.genel.TempDizini())) << "the user's own temporary folder: " << l.sentFile.toStdString();
         EXPECT_FALSE(l.stock.controlsDisabled());
     }
 }

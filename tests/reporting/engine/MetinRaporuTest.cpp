@@ -1,6 +1,7 @@
 // Text-mode reports: character pages from a text-mode design, the printer's
 // control sequences in the raw job, the text export's header, the monospaced
 // preview, the outputs a dot-matrix report has not, and the inspections.
+#include "core/general/ZtGenel.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/print/Printers.h"
 #include "platform/report/ReportOutput.h"
@@ -22,11 +23,14 @@ using raportest::obj;
 
 struct TextRun {
     QTemporaryDir dir;
+    TZtGenelCmp genel;
     TZtRapor r;
     db::MemDataSet rows;
     QStringList messages;
     QByteArray raw;
+    QString rawFile;
     TextRun() {
+        r.ZtGenel = &genel;
         rows.addField(QStringLiteral("AD"), db::FieldType::String, 30);
         rows.addField(QStringLiteral("TUTAR"), db::FieldType::Float);
         rows.open();
@@ -39,6 +43,7 @@ struct TextRun {
             QFile in(f);
             in.open(QIODevice::ReadOnly);
             raw = in.readAll();
+            rawFile = f;
             return 0;
         };
         TZtRapor::MesajGoster = [this](const QString& m, const QString&) { messages << m; };
@@ -96,6 +101,7 @@ TEST(MetinRaporu, ControlSequencesOfTheRawJob) {
         EXPECT_TRUE(t.raw.contains("Sule 3"));
         EXPECT_TRUE(t.raw.contains("63,00")) << "the total of the column";
         EXPECT_EQ(t.r.PrinterPageCount(), 1);
+        EXPECT_TRUE(t.rawFile.startsWith(t.genel.TempDizini())) << "the user's own temporary folder: " << t.rawFile.toStdString();
     }
 }
 
