@@ -1190,17 +1190,21 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
     };
 }
 
+// The report's dynamic sub-details opened again for the current row of its
+// dataset.
 void TDizaynPreviewF::DetaySubDetailDatasetOpen(const TRaporNesnesi& qr) {
-    IRaporBetik* s = FZtRaporComponent ? FZtRaporComponent->PSScript() : nullptr;
+    TZtRapor* comp = FZtRaporComponent;
+    IRaporBetik* s = comp ? comp->PSScript() : nullptr;
     if (!s) return;
     const QString master = qr.HintDeger(QStringLiteral("DATASET"));
-    for (const auto& b : qr.Children()) {
-        if (b->ClassName() != QLatin1String("TQRSubDetail")) continue;
-        const QString db = b->HintDeger(QStringLiteral("DYNAMICDATASETDB")), name = b->HintDeger(QStringLiteral("DYNAMICDATASETNAME")),
-                      sql = b->HintDeger(QStringLiteral("DYNAMICDATASETSQL"));
-        if (db.trimmed().isEmpty() || name.trimmed().isEmpty() || sql.trimmed().isEmpty()) continue;
-        s->DynamicDatasetOpen(*FZtRaporComponent, db, name, sql, master);
-    }
+    for (const auto& c : qr.Children())
+        c->Walk([&](TRaporNesnesi& o) {
+            if (o.ClassName() != QLatin1String("TQRSubDetail") || isTemplate(o)) return;
+            const QString db = o.HintDeger(QStringLiteral("DYNAMICDATASETDB")), name = o.HintDeger(QStringLiteral("DYNAMICDATASETNAME")),
+                          sql = o.HintDeger(QStringLiteral("DYNAMICDATASETSQL"));
+            if (!db.trimmed().isEmpty() && !name.trimmed().isEmpty() && !sql.trimmed().isEmpty())
+                s->DynamicDatasetOpen(*comp, db, name, sql, master);
+        });
 }
 
 // An expression over the bound datasets and the registered library; a

@@ -52,6 +52,7 @@ struct StandInScript : IRaporBetik {
     QStringList procs{"StartScript", "ReportBeforePrint", "EndScript"};
     bool stop = false;
     db::DataSet* dynamic = nullptr;
+    std::function<db::DataSet*()> reopen; // the dynamic dataset for the current master row
     bool CompileScript(TZtRapor&, const QString& s) override {
         calls << "compile:" + s.trimmed();
         return true;
@@ -71,9 +72,9 @@ struct StandInScript : IRaporBetik {
     db::DataSet* DynamicDatasetOpen(TZtRapor&, const QString& db, const QString& n, const QString& sql,
                                     const QString& master) override {
         calls << QStringLiteral("open:%1|%2|%3|%4").arg(db, n, sql, master);
-        return dynamic;
+        return reopen ? reopen() : dynamic;
     }
-    db::DataSet* DynamicDatasetFind(const QString&) override { return nullptr; }
+    db::DataSet* DynamicDatasetFind(const QString& n) override { return n == QLatin1String("Kalemler") ? dynamic : nullptr; }
     void DynamicDatasetListClear() override {}
 };
 
@@ -224,10 +225,20 @@ TEST_F(RunTest, MissingAndDamagedDesignsCanNotBeRead) {
 }
 
 TEST_F(RunTest, AStandInScriptEngineIsCalledAndMayStopTheRun) {
-    Kayit().Betik = [this] {
+    // the dynamic lines select the current order's lines when opened, as a
+    // script engine's query does
+    db::SqlQuery dyn(*conn);
+    auto select = [&]() -> db::DataSet* {
+        dyn.close();
+        dyn.setSql(QStringLiteral("SELECT * FROM T_KALEM WHERE SNO = %1 ORDER BY SIRA").arg(orders->findField("SNO")->asInteger()));
+        dyn.open();
+        return &dyn;
+    };
+    Kayit().Betik = [this, select] {
         auto s = std::make_unique<StandInScript>();
         script = s.get();
-        s->dynamic = lines.get();
+        s->dynamic = select();
+        s->reopen = select;
         return s;
     };
     TZtRapor withScript;
@@ -239,7 +250,8 @@ TEST_F(RunTest, AStandInScriptEngineIsCalledAndMayStopTheRun) {
     TRaporNesnesi* sub = qr->Find(QStringLiteral("Report1Kalem"));
     sub->Set(QStringLiteral("Hint"), QStringLiteral("DATASET=SIPARIS\nDYNAMICDATASETDB=1\nDYNAMICDATASETNAME=Kalemler\n"
                                                     "DYNAMICDATASETSQL=SELECT * FROM T_KALEM"));
-    qr->Find(QStringLiteral("Report1Mal"))->Set(QStringLiteral("Hint"), QStringLiteral("DATASET=SIPARISHR\nDATAFIELD=MAL"));
+    // its line label reads the dynamic dataset by name
+    qr->Find(QStringLiteral("Report1Mal"))->Set(QStringLiteral("Hint"), QStringLiteral("DATASET=Kalemler\nDATAFIELD=MAL"));
     d.push_back(std::move(qr));
     d.push_back(obj("TMemo", QStringLiteral("ReportScript"), {{"Lines", "procedure StartScript; begin end;"}}));
     const QString file = save(d);
@@ -249,10 +261,11 @@ TEST_F(RunTest, AStandInScriptEngineIsCalledAndMayStopTheRun) {
     const QString open = QStringLiteral("open:1|Kalemler|SELECT * FROM T_KALEM|SIPARIS");
     EXPECT_EQ(script->calls, (QStringList{"compile:procedure StartScript; begin end;",
                                           "dynamic:1|Kalemler|SELECT * FROM T_KALEM|SIPARIS", "StartScript",
-                                          "ReportBeforePrint:Report1", open, open, open, "EndScript"}));
+                                          "ReportBeforePrint:Report1", open, open, open, "EndScript"}))
+        << "opened again for each order";
     const QString t = pdftest::pages(pdf).join("\f");
     EXPECT_TRUE(t.indexOf("Elma 4") < t.indexOf("Ayşe Şahin") && t.indexOf("Üzüm") > t.indexOf("Çağrı Öztürk"))
-        << "the dynamic lines follow each master row";
+        << "the dynamic lines follow each master row\n" << t.toStdString();
     // a stop in ReportBeforePrint: no output, no EndScript, the printer back
     script->calls.clear();
     script->stop = true;
