@@ -101,8 +101,8 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     DBCheckODEDI->setText(T("Ödedi"));
     DBCheckODEDI->ValueChecked = QStringLiteral("1");
     DBCheckODEDI->ValueUnchecked = QStringLiteral("0");
-    DBComboODTURU = bagla(new TsDBComboBox(PanelTAKSIT), "DBComboODTURU", s, "TAK_ODTURU");
-    DBComboODTURU->addItems({T("Evrak"), T("Nakit"), T("Slip"), T("Dekont")});
+    DBComboISTURU = bagla(new TsDBComboBox(PanelTAKSIT), "DBComboISTURU", s, "TAK_ODTURU");
+    DBComboISTURU->addItems({T("Evrak"), T("Nakit"), T("Slip"), T("Dekont")});
     DBDateODTRH = bagla(new TsDBDateEdit(PanelTAKSIT), "DBDateODTRH", s, "TAK_ODTRH");
     GroupBoxKASA = adli(new QWidget(PanelTAKSIT), "GroupBoxKASA");
     auto* kb = new QHBoxLayout(GroupBoxKASA);
@@ -116,7 +116,7 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     bb->addWidget(DBComboBANKA);
     RxDBODENEN = bagla(new TJvDBCalcEdit(PanelTAKSIT), "RxDBODENEN", s, "TUTAR");
     RxDBODENENDVZ = bagla(new TJvDBCalcEdit(PanelTAKSIT), "RxDBODENENDVZ", s, "DOVIZ");
-    for (QWidget* w : std::initializer_list<QWidget*>{DBCheckODEDI, DBComboODTURU, DBDateODTRH, GroupBoxKASA,
+    for (QWidget* w : std::initializer_list<QWidget*>{DBCheckODEDI, DBComboISTURU, DBDateODTRH, GroupBoxKASA,
                                                       GroupBoxBANKA})
         tp->addWidget(w);
     tp->addWidget(new QLabel(T("Ödenen Miktar"), PanelTAKSIT));
@@ -130,8 +130,8 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     DBDateVADE = bagla(new TsDBDateEdit(satir), "DBDateVADE", s, "VADE");
     DBEditEVRAKNO = bagla(new TsDBEdit(satir), "DBEditEVRAKNO", s, "EVRAKNO");
     DBEditOZELKOD = bagla(new TsDBEdit(satir), "DBEditOZELKOD", s, "OZEL_KOD");
-    DBComboISTURU = bagla(new TsDBComboBox(satir), "DBComboISTURU", s, "IS_TURU");
-    DBComboISTURU->addItems({T("Evrak"), T("Fatura")});
+    DBComboBox1 = bagla(new TsDBComboBox(satir), "DBComboBox1", s, "IS_TURU");
+    DBComboBox1->addItems({T("Evrak"), T("Fatura")});
     DBEditACIKLAMA = bagla(new TsDBEdit(satir), "DBEditACIKLAMA", s, "ACIKLAMA");
     DBRadioTUTARTURU = bagla(new TsDBRadioGroup(satir), "DBRadioTUTARTURU", s, "TUTAR_TURU");
     DBRadioTUTARTURU->setTitle(T("Tutar Türü"));
@@ -143,7 +143,7 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     sf->addRow(T("Vadesi"), DBDateVADE);
     sf->addRow(T("Evrak No"), DBEditEVRAKNO);
     sf->addRow(T("Özel Kod"), DBEditOZELKOD);
-    sf->addRow(T("İşlem Türü"), DBComboISTURU);
+    sf->addRow(T("İşlem Türü"), DBComboBox1);
     sf->addRow(T("Açıklama"), DBEditACIKLAMA);
     sf->addRow(DBRadioTUTARTURU);
     sf->addRow(T("İşlem Tutarı"), RxDBTKTUTAR);
@@ -160,11 +160,11 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
         }
         TaksitObjAyarla();
     });
-    connect(DBComboODTURU, &QComboBox::activated, this, [this] {
+    connect(DBComboISTURU, &QComboBox::activated, this, [this] {
         TZtAdQuery& h = D_Cari->CariHr_Ds;
         if (h.editing()) {
-            finans::F(h, "TAK_ODTURU").setValue(DBComboODTURU->currentText());
-            if (DBComboODTURU->currentText() == QLatin1String("Nakit"))
+            finans::F(h, "TAK_ODTURU").setValue(DBComboISTURU->currentText());
+            if (DBComboISTURU->currentText() == QLatin1String("Nakit"))
                 finans::F(h, "KASA_ADI").setValue(finans::Ayar("KASA_ADI"));
         }
         TaksitObjAyarla();
@@ -275,7 +275,9 @@ void TK_TaksitHrkF::TaksitObjAyarla() {
     if (!taksit) return;
     const bool odendi = finans::Metin(h, "ODEDI") == QLatin1String("1");
     const QString tur = finans::Metin(h, "TAK_ODTURU");
-    DBComboODTURU->setVisible(odendi);
+    // the row was shown before its side renamed the third kind
+    if (DBComboISTURU->currentText() != tur) DBComboISTURU->setCurrentIndex(DBComboISTURU->findText(tur));
+    DBComboISTURU->setVisible(odendi);
     DBDateODTRH->setVisible(odendi);
     GroupBoxKASA->setVisible(odendi && tur == QLatin1String("Nakit"));
     GroupBoxBANKA->setVisible(odendi && (tur == T("Slip") || tur == T("Kredi Kartı") || tur == T("Dekont")));

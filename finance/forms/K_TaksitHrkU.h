@@ -30,7 +30,7 @@ public:
     TZTRXDBGrid* DBGrid1 = nullptr;
     QWidget *PanelTAKSIT = nullptr, *GroupBoxKASA = nullptr, *GroupBoxBANKA = nullptr;
     TsDBCheckBox* DBCheckODEDI = nullptr;
-    TsDBComboBox *DBComboODTURU = nullptr, *DBComboKASA = nullptr, *DBComboBANKA = nullptr, *DBComboISTURU = nullptr;
+    TsDBComboBox *DBComboISTURU = nullptr, *DBComboKASA = nullptr, *DBComboBANKA = nullptr, *DBComboBox1 = nullptr;
     TsDBDateEdit *DBDateODTRH = nullptr, *DBDateTARIHI = nullptr, *DBDateVADE = nullptr;
     TJvDBCalcEdit *RxDBODENEN = nullptr, *RxDBODENENDVZ = nullptr, *RxDBTKTUTAR = nullptr, *RxDBTKDOVIZ = nullptr;
     TsDBEdit *DBEditEVRAKNO = nullptr, *DBEditOZELKOD = nullptr, *DBEditACIKLAMA = nullptr;

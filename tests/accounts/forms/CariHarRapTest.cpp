@@ -299,7 +299,7 @@ TEST_F(CariHarRap, ATaksitRowOpensTheInstalmentCardOnThatMovement) {
                 EXPECT_EQ(k->DBEditACIKLAMA->text(), QString::fromLatin1(d.satir));
                 EXPECT_EQ(k->RxDBTKTUTAR->Value(), d.tutar);
                 EXPECT_TRUE(k->PanelTAKSIT->isVisibleTo(k)) << "a paid instalment shows its payment";
-                EXPECT_EQ(k->DBComboODTURU->currentText(), QStringLiteral("Nakit"));
+                EXPECT_EQ(k->DBComboISTURU->currentText(), QStringLiteral("Nakit"));
                 k->close();
             });
             cevap = mrNo;  // "Yeniden filtreleme yapılsın mı?"

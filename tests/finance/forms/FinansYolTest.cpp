@@ -65,6 +65,7 @@
 
 #include "shell/mainwindow/ModGlobal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -80,6 +81,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -616,11 +618,11 @@ TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
         ASSERT_TRUE(h.locate(QStringLiteral("IS_TURU"), QStringLiteral("Taksit")));
         k->TaksitObjAyarla();
         EXPECT_TRUE(k->PanelTAKSIT->isVisibleTo(k));
-        EXPECT_FALSE(k->DBComboODTURU->isVisibleTo(k)) << "an unpaid row shows only the box";
+        EXPECT_FALSE(k->DBComboISTURU->isVisibleTo(k)) << "an unpaid row shows only the box";
         QTest::mouseClick(k->DBCheckODEDI, Qt::LeftButton);
-        EXPECT_TRUE(k->DBComboODTURU->isVisibleTo(k));
-        k->DBComboODTURU->setCurrentIndex(1);
-        emit k->DBComboODTURU->activated(1);
+        EXPECT_TRUE(k->DBComboISTURU->isVisibleTo(k));
+        k->DBComboISTURU->setCurrentIndex(1);
+        emit k->DBComboISTURU->activated(1);
         EXPECT_TRUE(k->GroupBoxKASA->isVisibleTo(k)) << "cash shows its desk";
         EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
         const QDate vade = h.fieldByName(QStringLiteral("VADE")).asDate();
@@ -639,6 +641,102 @@ TEST_F(FinansYol, InstalmentsAreAppliedAndPaidOnTheMovementCard) {
     EXPECT_FALSE(TaksitBelgeModu);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE CARIKODU = 'C5'").toInt(), 5);
     EXPECT_EQ(D_Genel->Lumora_DB.scalar("SELECT COUNT(*) FROM CARIHR WHERE TAKSIT = '1' AND ODEDI = '1'").toInt(), 1);
+    liste::secimler().CariAra = nullptr;
+}
+
+// The card's payment kinds name the card by the row's side: "Kredi Kartı" on
+// a debit row, "Slip" on a credit one. A debit instalment paid by card,
+// chosen from the list with the mouse, is stored as such, posts its bank row
+// and shows its kind again when the user comes back to it.
+TEST_F(FinansYol, TheMovementCardOffersTheCardPaymentOnADebitInstalment) {
+    const QDate bugun = QDate::currentDate();
+    D_Genel->Lumora_DB.execute(
+        QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı', '0')"));
+    D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE BANKA SET K_KARTI_KULLAN = '1', KK_TARIH1 = 15, KK_TARIH2 = 25"));
+    for (const auto& [kod, turu, aciklama] : {std::tuple{1, "0", "alacak"}, std::tuple{2, "1", "borc"}})
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                           "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE, ACIKLAMA) VALUES (?, 5, 'C5', 'Alıcı', "
+                           "'Taksit', '1', '0', ?, 400, 400, '1', '0', ?, ?, ?)"),
+            {kod, QString::fromLatin1(turu), bugun.addDays(kod - 10), bugun.addDays(30), QString::fromLatin1(aciklama)});
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    // an item of a combo's list, picked with the mouse
+    auto sec = [](QComboBox* c, const QString& metin) {
+        QTest::mouseClick(c, Qt::LeftButton);
+        QAbstractItemView* v = c->view();
+        ASSERT_TRUE(v->isVisible());
+        const int i = c->findText(metin);
+        ASSERT_GE(i, 0) << metin.toStdString();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores a release right after it drops
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(c->model()->index(i, 0)).center());
+        EXPECT_FALSE(v->isVisible());
+        EXPECT_EQ(c->currentText(), metin);
+    };
+    bool kart = false;
+    auto kartta = [&](TK_TaksitHrkF* k) {
+        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F5);
+        QApplication::setActiveWindow(k);
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_EQ(h.recordCount(), 2);
+        // the rows in date order: the credit one, then the debit one
+        auto satir = [&](int r) {
+            QTest::mouseClick(k->DBGrid1->viewport(), Qt::LeftButton, {},
+                              k->DBGrid1->visualRect(k->DBGrid1->model()->index(r, 0)).center());
+            return finans::Metin(h, "ACIKLAMA");
+        };
+        const struct {
+            int satir;
+            const char* aciklama;
+            const char* kart;
+        } durumlar[] = {{1, "borc", "Kredi Kartı"}, {0, "alacak", "Slip"}, {1, "borc", "Kredi Kartı"}};
+        for (const auto& d : durumlar) {
+            EXPECT_EQ(satir(d.satir), QString::fromLatin1(d.aciklama));
+            const QStringList turler{QStringLiteral("Evrak"), QStringLiteral("Nakit"), QString::fromUtf8(d.kart),
+                                     QStringLiteral("Dekont")};
+            QStringList liste;
+            for (int i = 0; i < k->DBComboISTURU->count(); ++i) liste << k->DBComboISTURU->itemText(i);
+            EXPECT_EQ(liste, turler) << d.aciklama;
+        }
+        // on the box itself: the widget is wider than its text
+        QTest::mouseClick(k->DBCheckODEDI, Qt::LeftButton, {}, QPoint(6, k->DBCheckODEDI->height() / 2));
+        ASSERT_TRUE(k->DBComboISTURU->isVisibleTo(k));
+        sec(k->DBComboISTURU, QString::fromUtf8("Kredi Kartı"));
+        EXPECT_TRUE(k->GroupBoxBANKA->isVisibleTo(k)) << "a card payment asks for its bank";
+        EXPECT_FALSE(k->GroupBoxKASA->isVisibleTo(k));
+        sec(k->DBComboBANKA, QStringLiteral("ZIRAAT"));
+        k->DBDateODTRH->setFocus();
+        QTest::keyClicks(k->DBDateODTRH, bugun.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(k->DBDateODTRH, Qt::Key_Tab);
+        QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // back on the paid row from the credit one, its kind shows again
+        satir(0);
+        EXPECT_EQ(satir(1), QStringLiteral("borc"));
+        EXPECT_EQ(k->DBComboISTURU->currentText(), QString::fromUtf8("Kredi Kartı"));
+        EXPECT_TRUE(k->GroupBoxBANKA->isVisibleTo(k));
+    };
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        kart = true;
+        kartta(k);
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(kart);
+    EXPECT_EQ(D_Genel->Lumora_DB
+                  .scalar(QStringLiteral("SELECT ODEDI || ' ' || TAK_ODTURU || ' ' || BANKA_ADI FROM CARIHR "
+                                         "WHERE BLCHKODU = 2"))
+                  .toString(),
+              QString::fromUtf8("1 Kredi Kartı ZIRAAT"));
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT ODEDI FROM CARIHR WHERE BLCHKODU = 1")).toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(D_Genel->Lumora_DB
+                  .scalar(QString::fromUtf8("SELECT COUNT(*) FROM BANKAHR WHERE BLCHKODU = 2 AND IS_TURU = 'Kredi Kartı' "
+                                            "AND TUTARI = 400 AND BANKA_ADI = 'ZIRAAT'"))
+                  .toInt(),
+              1);
     liste::secimler().CariAra = nullptr;
 }
 
