@@ -11,6 +11,7 @@
 #include "shell/mainwindow/FormAc.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTusFiltresi.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -171,6 +172,11 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     });
     for (TJvDBCalcEdit* e : {RxDBTKTUTAR, RxDBTKDOVIZ})
         connect(e, &QLineEdit::editingFinished, this, [] { D_Cari->TaksitKurlaCarp(); });
+    tusfiltre::EnterIleGec(this, {DBDateTARIHI, DBDateVADE, DBEditEVRAKNO, DBEditOZELKOD, DBEditACIKLAMA, RxDBTKTUTAR,
+                                  RxDBTKDOVIZ, DBDateODTRH, RxDBODENEN, RxDBODENENDVZ});
+    // the payment's kind, cash desk and bank come from their lists only
+    tusfiltre::TusAlmaz({DBComboISTURU, DBComboKASA, DBComboBANKA});
+    tusfiltre::SadeceListe(this, {DBComboBox1});
 
     kanca_.Form = this;
     kanca_.TaksitObjAyarla = [this] { TaksitObjAyarla(); };

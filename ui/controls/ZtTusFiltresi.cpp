@@ -11,7 +11,7 @@
 namespace tusfiltre {
 namespace {
 
-enum class Kural { Enter, Genel, Kesme, Liste };
+enum class Kural { Enter, Genel, Kesme, Liste, Hic };
 
 class Filtre : public QObject {
 public:
@@ -23,6 +23,7 @@ public:
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         switch (kural_) {
         case Kural::Kesme: return k->text() == QLatin1String("'");
+        case Kural::Hic: return k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab;
         case Kural::Enter:
             if (!enter) return false;
             return tab();
@@ -82,6 +83,9 @@ void KesmeYok(const QList<QWidget*>& Kontroller) {
 }
 void SadeceListe(QWidget* Form, const QList<QComboBox*>& Combolar) {
     for (QComboBox* c : Combolar) kur(Form, Kural::Liste, c);
+}
+void TusAlmaz(const QList<QComboBox*>& Combolar) {
+    for (QComboBox* c : Combolar) kur(nullptr, Kural::Hic, c);
 }
 
 } // namespace tusfiltre

@@ -19,5 +19,8 @@ void KesmeYok(const QList<QWidget*>& Kontroller);
 // A list-only combo: Enter moves on unless the list is dropped down; Esc,
 // Tab and the Up and Down arrows pass; every other key is swallowed.
 void SadeceListe(QWidget* Form, const QList<QComboBox*>& Combolar);
+// A combo chosen with the mouse only: it takes no key; Tab and Shift+Tab
+// still move the focus on.
+void TusAlmaz(const QList<QComboBox*>& Combolar);
 
 } // namespace tusfiltre

@@ -76,6 +76,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -737,6 +738,95 @@ TEST_F(FinansYol, TheMovementCardOffersTheCardPaymentOnADebitInstalment) {
                                             "AND TUTARI = 400 AND BANKA_ADI = 'ZIRAAT'"))
                   .toInt(),
               1);
+    liste::secimler().CariAra = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The card's combos as the keyboard meets them: the payment's kind, cash desk
+// and bank take no key at all (Tab still moves on); the movement kind lets
+// Up and Down through, drops other keys and turns Enter into Tab.
+TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
+    for (const char* s : {"INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (2, 'SUBE', 'x')",
+                          "INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU) VALUES (2, 'VAKIF', 'TL')",
+                          "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                          "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE, TAK_ODTRH, TAK_ODTURU, KASA_ADI, BANKA_ADI) "
+                          "VALUES (1, 5, 'C5', 'Alıcı', 'Taksit', '1', '1', '1', 400, 400, '1', '0', '2026-03-01', "
+                          "'2026-04-01', '2026-04-01', 'Nakit', 'MERKEZ', 'VAKIF')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    bool kart = false;
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        kart = true;
+        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F5);
+        QApplication::setActiveWindow(k);
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_EQ(h.recordCount(), 1);
+        ASSERT_TRUE(k->GroupBoxKASA->isVisibleTo(k));
+        const struct {
+            TsDBComboBox* combo;
+            int tus;
+            const char* metin;  // Latin-1 key text, if any
+            const char* deger;  // the combo's text afterwards
+            QWidget* odak;      // the focus afterwards; null: the combo keeps it
+        } durumlar[] = {
+            {k->DBComboISTURU, Qt::Key_Down, nullptr, "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_Up, nullptr, "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_End, nullptr, "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_E, "E", "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_Down, nullptr, "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_Return, nullptr, "Nakit", nullptr},
+            {k->DBComboISTURU, Qt::Key_Tab, nullptr, "Nakit", k->DBDateODTRH},
+            {k->DBComboKASA, Qt::Key_Down, nullptr, "MERKEZ", nullptr},
+            {k->DBComboKASA, Qt::Key_End, nullptr, "MERKEZ", nullptr},
+            {k->DBComboKASA, Qt::Key_S, "S", "MERKEZ", nullptr},
+            {k->DBComboKASA, Qt::Key_Return, nullptr, "MERKEZ", nullptr},
+            {k->DBComboBANKA, Qt::Key_Down, nullptr, "VAKIF", nullptr},
+            {k->DBComboBANKA, Qt::Key_Z, "Z", "VAKIF", nullptr},
+            {k->DBComboBox1, Qt::Key_Down, nullptr, "Evrak", nullptr},
+            {k->DBComboBox1, Qt::Key_Down, nullptr, "Fatura", nullptr},
+            {k->DBComboBox1, Qt::Key_Home, nullptr, "Fatura", nullptr},
+            {k->DBComboBox1, Qt::Key_E, "E", "Fatura", nullptr},
+            {k->DBComboBox1, Qt::Key_Up, nullptr, "Evrak", nullptr},
+            {k->DBComboBox1, Qt::Key_Return, nullptr, "Evrak", k->DBEditACIKLAMA},
+        };
+        for (const auto& d : durumlar) {
+            if (d.combo == k->DBComboBox1 && k->PageControl1->currentIndex() != 1) {
+                QTabBar* sekmeler = k->PageControl1->tabBar();
+                QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(1).center());
+            }
+            const bool gorunur = d.combo->isVisibleTo(k);
+            if (gorunur) {
+                d.combo->setFocus();
+                ASSERT_TRUE(d.combo->hasFocus()) << d.combo->objectName().toStdString();
+            }
+            const QString metin = d.metin ? QString::fromLatin1(d.metin) : QString();
+            QKeyEvent basis(QEvent::KeyPress, d.tus, Qt::NoModifier, metin);
+            QApplication::sendEvent(d.combo, &basis);
+            QKeyEvent birak(QEvent::KeyRelease, d.tus, Qt::NoModifier, metin);
+            QApplication::sendEvent(d.combo, &birak);
+            QApplication::processEvents();
+            const std::string ad = d.combo->objectName().toStdString() + " " + QKeySequence(d.tus).toString().toStdString();
+            EXPECT_EQ(d.combo->currentText(), QString::fromLatin1(d.deger)) << ad;
+            EXPECT_FALSE(d.combo->view()->isVisible()) << ad;
+            if (gorunur) {
+                EXPECT_EQ(QApplication::focusWidget(), d.odak ? d.odak : d.combo) << ad;
+            }
+        }
+        EXPECT_EQ(finans::Metin(h, "TAK_ODTURU"), QStringLiteral("Nakit"));
+        EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
+        EXPECT_EQ(finans::Metin(h, "BANKA_ADI"), QStringLiteral("VAKIF"));
+        QTest::keyClick(k, Qt::Key_F3);
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(kart);
     liste::secimler().CariAra = nullptr;
 }
 
