@@ -747,7 +747,8 @@ namespace {
 
 // The card's combos as the keyboard meets them: the payment's kind, cash desk
 // and bank take no key at all (Tab still moves on); the movement kind lets
-// Up and Down through, drops other keys and turns Enter into Tab.
+// Up and Down through, drops other keys and turns Enter into Tab, as Enter
+// does in the edits.
 TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
     for (const char* s : {"INSERT INTO KASA (BLKSKODU, KASA_ADI, YETKILISI) VALUES (2, 'SUBE', 'x')",
                           "INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU) VALUES (2, 'VAKIF', 'TL')",
@@ -819,6 +820,11 @@ TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
                 EXPECT_EQ(QApplication::focusWidget(), d.odak ? d.odak : d.combo) << ad;
             }
         }
+        // Enter in a text edit moves on as well
+        k->DBEditEVRAKNO->setFocus();
+        QTest::keyClick(k->DBEditEVRAKNO, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), k->DBEditOZELKOD);
         EXPECT_EQ(finans::Metin(h, "TAK_ODTURU"), QStringLiteral("Nakit"));
         EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
         EXPECT_EQ(finans::Metin(h, "BANKA_ADI"), QStringLiteral("VAKIF"));
