@@ -1,5 +1,7 @@
 #include "finance/forms/K_TaksitHrkU.h"
 
+#include "company/Oturum.h"
+#include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
 #include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/FinansSecimleri.h"
@@ -9,6 +11,8 @@
 #include "shell/mainwindow/RaporSecim.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/FormAc.h"
+#include "shell/mainwindow/MesajF.h"
+#include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtTusFiltresi.h"
@@ -42,14 +46,12 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     auto* ana = new QVBoxLayout(this);
     auto* arac = adli(new QToolBar(this), "ToolBar1");
     Bul = eylem(this, "Bul", "Cr.Kart Bul", QKeySequence(Qt::Key_F5), [this] { BulExecute(); });
-    CrAc = eylem(this, "CrAc", "Cari Kartı", {}, [] {});
+    CrAc = eylem(this, "CrAc", "Cari Kartı", {}, [this] { CrAcExecute(); });
     Taksit = eylem(this, "Taksit", "Tk.Planı", QKeySequence(Qt::Key_F8), [this] { TaksitExecute(); });
     MAkbuzYaz = eylem(this, "MAkbuzYaz", "Makbuz Yaz", {}, [arac, this] {
         if (auto* b = qobject_cast<QToolButton*>(arac->widgetForAction(MAkbuzYaz))) b->showMenu();
     });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
-    // the account card's road is not part of this card yet
-    CrAc->setEnabled(false);
     MAkbuzYaz->setEnabled(false);
     for (QAction* a : {Bul, CrAc, Taksit, MAkbuzYaz, Kapat}) arac->addAction(a);
     // the receipt's drop-down; its keys work on the whole card
@@ -209,6 +211,7 @@ void TK_TaksitHrkF::FormShow() {
     ::K_TaksitHrkF = &kanca_;
     FormZinciriKapat = false;
     PageControl1->setCurrentIndex(0);
+    CrAc->setVisible(AktifKullanici == QLatin1String("Yetkili") || anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
     ComboKasaAktar(*DBComboKASA);
     ComboBankaAktar(*DBComboBANKA);
     // the instalment list or the movement report hands over the account and the row to stand on
@@ -257,6 +260,46 @@ void TK_TaksitHrkF::BulExecute() {
     finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"), {secim.Anahtar});
     hesapSecildi(!D_Cari->Cari_Ds.isEmpty());
     if (Taksit->isEnabled()) TaksitExecute();
+}
+
+// The account card: back down the chain when the card lies beneath, else
+// opened over this one; on return the row may take the account's values.
+void TK_TaksitHrkF::CrAcExecute() {
+    TZtAdQuery& c = D_Cari->Cari_Ds;
+    if (!CrAc->isVisible() || !D_Cari->Cari_S.enabled || !c.active() || c.isEmpty()) return;
+    TZtAdQuery& h = D_Cari->CariHr_Ds;
+    if (h.active() && h.editing()) {
+        finans::Kutu(T("Lütfen Taksit hareket kaydını tamamlayınız"), "Dikkat", finans::mbBilgi);
+        return;
+    }
+    if (CariKartAcik) {
+        FormZinciriKapat = true;
+        CariFormHedef = 11;
+        close();
+        return;
+    }
+    CariFormHedef = 12;
+    hesapSecildi(true);
+    const QVariant kod = h.active() && !h.isEmpty() ? finans::F(h, "BLCHKODU").value() : QVariant();
+    if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) return;
+    anamenu::FormuAc(QStringLiteral("TK_CariF"));
+    if (h.active() && kod.isValid()) h.locate(QStringLiteral("BLCHKODU"), kod);
+    if (FormZinciriKapat && CariFormHedef != 12) {
+        close();
+        return;
+    }
+    FormZinciriKapat = false;
+    PageControl1->setCurrentIndex(1);
+    if (h.active() && finans::Metin(h, "FATCARI") != QLatin1String("1")) DBEditEVRAKNO->setFocus();
+    basligiYaz();
+    if (!h.active() || h.isEmpty() || !ZtGenel1 || ZtGenel1->MesajYESNO(T("Yeni değerler aktarılsın mı?")) != mrYes) {
+        TaksitObjAyarla();
+        return;
+    }
+    if (!h.editing()) h.edit();
+    finans::F(h, "ADSOYAD").setValue(finans::Metin(c, "ADI") + QLatin1Char(' ') + finans::Metin(c, "SOYADI"));
+    for (const char* n : {"UNVANI", "GRUBU", "CARIKODU", "OZEL_KOD"}) finans::F(h, n).setValue(finans::F(c, n).value());
+    TaksitObjAyarla();
 }
 
 void TK_TaksitHrkF::TaksitExecute() {

@@ -41,6 +41,7 @@ public:
 
     void FormShow();
     void BulExecute();
+    void CrAcExecute();
     void TaksitExecute();
     // The instalment panel follows the current row.
     void TaksitObjAyarla();

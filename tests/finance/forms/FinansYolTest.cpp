@@ -7,6 +7,8 @@
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
+#include "accounts/forms/CariFormlari.h"
+#include "accounts/forms/K_CariU.h"
 #include "finance/D_Kasa.h"
 #include "finance/D_Taksit.h"
 #include "finance/FinansOrtak.h"
@@ -829,6 +831,60 @@ TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
         EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
         EXPECT_EQ(finans::Metin(h, "BANKA_ADI"), QStringLiteral("VAKIF"));
         QTest::keyClick(k, Qt::Key_F3);
+        k->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(kart);
+    liste::secimler().CariAra = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// "Cari Kartı" of the movement card: refused while the row is edited; else
+// the account card opens over it and, on return, the row takes the
+// account's names when the user agrees.
+TEST_F(FinansYol, TheMovementCardOpensTheAccountCardAndTakesItsValues) {
+    CariFormlariniKaydet();
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, GRUBU, DVZKUL) VALUES "
+                          "(5, 'C5', 'Yeni Ünvan', 'Ali', 'Kaya', 'TOPTAN', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                          "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE) VALUES (1, 5, 'C5', 'Eski Ünvan', 'Taksit', "
+                          "'1', '0', '1', 400, 400, '1', '0', '2026-03-01', '2026-04-01')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    bool kart = false, cariKart = false;
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        kart = true;
+        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F5);
+        QApplication::setActiveWindow(k);
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_EQ(h.recordCount(), 1);
+        ASSERT_TRUE(k->CrAc->isVisible() && k->CrAc->isEnabled());
+        h.edit();
+        mesajlar.clear();
+        k->CrAc->trigger();
+        EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Lütfen Taksit hareket kaydını tamamlayınız"));
+        h.cancel();
+        testmodal::whenOpen<TK_CariF>([&](TK_CariF* c) {
+            cariKart = finans::Metin(D_Cari->Cari_Ds, "CARIKODU") == QStringLiteral("C5");
+            c->reject();
+        });
+        mesajlar.clear();
+        cevap = mrYes;
+        k->CrAc->trigger();
+        EXPECT_TRUE(cariKart);
+        EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Yeni değerler aktarılsın mı?"));
+        EXPECT_EQ(k->PageControl1->currentIndex(), 1);
+        ASSERT_EQ(h.state(), db::DataSetState::Edit);
+        EXPECT_EQ(finans::Metin(h, "UNVANI"), QString::fromUtf8("Yeni Ünvan"));
+        EXPECT_EQ(finans::Metin(h, "ADSOYAD"), QStringLiteral("Ali Kaya"));
+        EXPECT_EQ(finans::Metin(h, "GRUBU"), QStringLiteral("TOPTAN"));
+        h.cancel();
         k->close();
     });
     ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
