@@ -1,5 +1,6 @@
 #include "finance/forms/FinansFormOrtak.h"
 
+#include "accounts/D_CariU.h"
 #include "company/KartYardim.h"
 #include "documents/common/BelgeRutin.h"
 #include "core/general/ZtGenel.h"
@@ -60,6 +61,27 @@ public:
 } // namespace
 
 void buyukHarf(QWidget* Edit) { Edit->installEventFilter(new BuyukHarfFiltresi(Edit)); }
+
+bool CariKartinaGec(QWidget* Form, TZtAdQuery& Hr, const std::function<void()>& Hazirla) {
+    if (CariKartAcik) {
+        FormZinciriKapat = true;
+        CariFormHedef = 11;
+        Form->close();
+        return false;
+    }
+    CariFormHedef = 12;
+    Hazirla();
+    const QVariant kod = Hr.active() && !Hr.isEmpty() ? Hr.fieldByName(QStringLiteral("BLCHKODU")).value() : QVariant();
+    if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) return false;
+    anamenu::FormuAc(QStringLiteral("TK_CariF"));
+    if (Hr.active() && kod.isValid()) Hr.locate(QStringLiteral("BLCHKODU"), kod);
+    if (FormZinciriKapat && CariFormHedef != 12) {
+        Form->close();
+        return false;
+    }
+    FormZinciriKapat = false;
+    return true;
+}
 
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,
                const char* Ipucu) {

@@ -42,6 +42,11 @@ K* bagla(K* k, const char* ad, db::DataSource* kaynak, const char* alan) {
 }
 // Letters typed into Edit go in as Turkish capitals (i as İ).
 void buyukHarf(QWidget* Edit);
+// The account card from a movement card on Hr (chain level 12): with the
+// card beneath, the chain closes back to it; else Hazirla runs, the card
+// opens under its right and Hr stands on its row again. True when Form stays
+// open and goes on.
+bool CariKartinaGec(QWidget* Form, TZtAdQuery& Hr, const std::function<void()>& Hazirla);
 // An action of the form with its shortcut; a refusal or an error of the
 // handler ends at the event boundary.
 QAction* eylem(QWidget* Form, const char* Ad, const char* Baslik, const QKeySequence& Tus, std::function<void()> Is,

@@ -690,23 +690,7 @@ void TK_CekSenHrkF::CariAcExecute() {
         dikkat("Lütfen Çek/Senet hareket kaydı için cari seçiniz");
         return;
     }
-    if (CariKartAcik) {
-        FormZinciriKapat = true;
-        CariFormHedef = 11;
-        close();
-        return;
-    }
-    CariFormHedef = 12;
-    kaynaklar(true);
-    const QVariant kod = d.active() && !d.isEmpty() ? F(d, "BLCHKODU").value() : QVariant();
-    if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) return;
-    anamenu::FormuAc(QStringLiteral("TK_CariF"));
-    if (d.active() && kod.isValid()) d.locate(QStringLiteral("BLCHKODU"), kod);
-    if (FormZinciriKapat && CariFormHedef != 12) {
-        close();
-        return;
-    }
-    FormZinciriKapat = false;
+    if (!CariKartinaGec(this, d, [this] { kaynaklar(true); })) return;
     PageControl1->setCurrentIndex(0);
     if (d.active() && Metin(d, "FATCARI") != QLatin1String("1")) DBEditEVRAKNO->setFocus();
     CSDovizObjAyar();

@@ -272,23 +272,7 @@ void TK_TaksitHrkF::CrAcExecute() {
         finans::Kutu(T("Lütfen Taksit hareket kaydını tamamlayınız"), "Dikkat", finans::mbBilgi);
         return;
     }
-    if (CariKartAcik) {
-        FormZinciriKapat = true;
-        CariFormHedef = 11;
-        close();
-        return;
-    }
-    CariFormHedef = 12;
-    hesapSecildi(true);
-    const QVariant kod = h.active() && !h.isEmpty() ? finans::F(h, "BLCHKODU").value() : QVariant();
-    if (!anamenu::KartYetkisi(QStringLiteral("CARI_GOR"))) return;
-    anamenu::FormuAc(QStringLiteral("TK_CariF"));
-    if (h.active() && kod.isValid()) h.locate(QStringLiteral("BLCHKODU"), kod);
-    if (FormZinciriKapat && CariFormHedef != 12) {
-        close();
-        return;
-    }
-    FormZinciriKapat = false;
+    if (!CariKartinaGec(this, h, [this] { hesapSecildi(true); })) return;
     PageControl1->setCurrentIndex(1);
     if (h.active() && finans::Metin(h, "FATCARI") != QLatin1String("1")) DBEditEVRAKNO->setFocus();
     basligiYaz();
