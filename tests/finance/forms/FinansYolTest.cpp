@@ -160,6 +160,25 @@ protected:
         };
     }
 
+    // The instalment card from the main menu with the account C5 chosen by
+    // F5 (the plan card it offers closed); Is runs on it, then it closes.
+    void taksitKartinda(const std::function<void(TK_TaksitHrkF*)>& Is) {
+        liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+        bool kart = false;
+        testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+            kart = true;
+            testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+            QApplication::setActiveWindow(k);
+            QTest::keyClick(k, Qt::Key_F5);
+            QApplication::setActiveWindow(k);
+            Is(k);
+            k->close();
+        });
+        EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+        EXPECT_TRUE(kart);
+        liste::secimler().CariAra = nullptr;
+    }
+
     QStringList mesajlar;
     int cevap = mrYes;
 };
@@ -761,14 +780,7 @@ TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
                           "'2026-04-01', '2026-04-01', 'Nakit', 'MERKEZ', 'VAKIF')"})
         D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
     D_Genel->Lumora_DB.Transaction().commitRetaining();
-    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
-    bool kart = false;
-    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
-        kart = true;
-        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
-        QApplication::setActiveWindow(k);
-        QTest::keyClick(k, Qt::Key_F5);
-        QApplication::setActiveWindow(k);
+    taksitKartinda([&](TK_TaksitHrkF* k) {
         TZtAdQuery& h = D_Cari->CariHr_Ds;
         ASSERT_EQ(h.recordCount(), 1);
         ASSERT_TRUE(k->GroupBoxKASA->isVisibleTo(k));
@@ -831,11 +843,7 @@ TEST_F(FinansYol, TheMovementCardCombosTakeOnlyTheirKeys) {
         EXPECT_EQ(finans::Metin(h, "KASA_ADI"), QStringLiteral("MERKEZ"));
         EXPECT_EQ(finans::Metin(h, "BANKA_ADI"), QStringLiteral("VAKIF"));
         QTest::keyClick(k, Qt::Key_F3);
-        k->close();
     });
-    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
-    EXPECT_TRUE(kart);
-    liste::secimler().CariAra = nullptr;
 }
 
 } // namespace
@@ -854,14 +862,8 @@ TEST_F(FinansYol, TheMovementCardOpensTheAccountCardAndTakesItsValues) {
                           "'1', '0', '1', 400, 400, '1', '0', '2026-03-01', '2026-04-01')"})
         D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
     D_Genel->Lumora_DB.Transaction().commitRetaining();
-    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
-    bool kart = false, cariKart = false;
-    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
-        kart = true;
-        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
-        QApplication::setActiveWindow(k);
-        QTest::keyClick(k, Qt::Key_F5);
-        QApplication::setActiveWindow(k);
+    bool cariKart = false;
+    taksitKartinda([&](TK_TaksitHrkF* k) {
         TZtAdQuery& h = D_Cari->CariHr_Ds;
         ASSERT_EQ(h.recordCount(), 1);
         ASSERT_TRUE(k->CrAc->isVisible() && k->CrAc->isEnabled());
@@ -885,11 +887,7 @@ TEST_F(FinansYol, TheMovementCardOpensTheAccountCardAndTakesItsValues) {
         EXPECT_EQ(finans::Metin(h, "ADSOYAD"), QStringLiteral("Ali Kaya"));
         EXPECT_EQ(finans::Metin(h, "GRUBU"), QStringLiteral("TOPTAN"));
         h.cancel();
-        k->close();
     });
-    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
-    EXPECT_TRUE(kart);
-    liste::secimler().CariAra = nullptr;
 }
 
 } // namespace
