@@ -154,11 +154,6 @@ QString fatDurumAdi(int d) {
     }
 }
 
-BelgeAyarlari belgeAyarlari() {
-    DataSetTablo a(D_Genel->Ayar_Ds);
-    return BelgeAyarlari::fromAyar(a);
-}
-
 } // namespace
 
 struct TD_Fatura::Tablolar {

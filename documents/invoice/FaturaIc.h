@@ -3,10 +3,13 @@
 #include "documents/invoice/D_FaturaU.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/common/BelgeHesapU.h"
 #include "documents/common/BelgeRutin.h"
+#include "documents/common/DataSetTablo.h"
 #include "finance/FinansOrtak.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "shell/generaldata/D_Genel.h"
 
 // The save's draws go through its own transaction: generators stand outside
 // transactions, so a draw there commits nothing and costs no transaction of
@@ -37,6 +40,11 @@ using finans::T;
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 inline bool bir(db::DataSet& d, const char* n) { return Metin(d, n) == QLatin1String("1"); }
 inline double sayi(db::DataSet& d, const char* n) { return F(d, n).asFloat(); }
+// The document settings of AYAR (rounding, currencies, discounts).
+inline BelgeAyarlari belgeAyarlari() {
+    DataSetTablo a(D_Genel->Ayar_Ds);
+    return BelgeAyarlari::fromAyar(a);
+}
 // A setting of AYAR; empty when the row is not there.
 QString ayar(const char* Ad);
 inline bool ayarBir(const char* Ad) { return ayar(Ad) == QLatin1String("1"); }

@@ -102,7 +102,7 @@ QString listeSorgusu(bool Ikinci) {
     return QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM IRSALIYE");
 }
 
-using ticari::belgeAyarlari;
+using fatura::belgeAyarlari;
 using ticari::indirimVar;
 
 } // namespace

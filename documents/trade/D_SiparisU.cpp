@@ -100,7 +100,7 @@ const char* const kAra2Kolonlari =
     "BLSPKODU, BLCRKODU, TARIHI, SAATI, UNVANI, ACIKLAMA, TOPLAM_GENEL, GELEN_GIDEN, OZEL_KODU, GRUBU, CARIKODU, "
     "DVZKUL, KPBDVZ, DVZBRM, TOPLAM_DOVIZ, SIPARIS_NO, FATURALANDI, TES_TARIHI, VADESI";
 
-using ticari::belgeAyarlari;
+using fatura::belgeAyarlari;
 using ticari::indirimVar;
 
 } // namespace

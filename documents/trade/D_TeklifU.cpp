@@ -95,7 +95,7 @@ QString durumMetni(const QString& d) {
     return ok && d.size() == 1 && i >= 0 && i <= 3 ? T(kDurumlar[i]) : QString();
 }
 
-using ticari::belgeAyarlari;
+using fatura::belgeAyarlari;
 using ticari::indirimVar;
 
 void calismaTablosuBosalt(TZtMemoryData& t) {

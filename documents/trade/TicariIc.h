@@ -1,11 +1,8 @@
 #pragma once
 // What the trade documents' data modules share: column lists of their memory
-// tables, the document settings and the header's discount switch.
+// tables and the header's discount switch.
 #include "core/data/ZtMemoryData.h"
-#include "documents/common/BelgeHesapU.h"
-#include "documents/common/DataSetTablo.h"
 #include "documents/invoice/FaturaIc.h"
-#include "shell/generaldata/D_Genel.h"
 
 #include <initializer_list>
 #include <utility>
@@ -19,11 +16,6 @@ inline void sayilar(TZtMemoryData& t, const char* liste) {
 }
 inline void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
     for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), db::FieldType::String, b);
-}
-
-inline BelgeAyarlari belgeAyarlari() {
-    DataSetTablo a(D_Genel->Ayar_Ds);
-    return BelgeAyarlari::fromAyar(a);
 }
 
 // Whether the header uses any of the discounts.
