@@ -13,6 +13,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -181,8 +183,16 @@ TEST_F(SirketSecTest, ALostConnectionIsNamedNotTakenForAMissingYear) {
         db::Connection other;
         other.setParam(QStringLiteral("Database"), s->Sirket_DB.param(QStringLiteral("Database")));
         other.connect();
+        const auto iplikler = [] {
+            return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        };
+        const auto oncekiIplikler = iplikler();
         DB_VERIFY(other.execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")));
         other.defaultTransaction().commit();
+        // The engine ends the killed attachment on a thread of its own, which
+        // must be gone before the process exits and unloads the engine.
+        const QDeadlineTimer son(60000);
+        while (iplikler() > oncekiIplikler && !son.hasExpired()) QThread::msleep(2);
     }
     EXPECT_THROW(git("GAMA"), db::Error);  // the years of GAMA cannot be read
     f.TamamClick();
