@@ -20,6 +20,7 @@
 #include "shell/mainwindow/ModGlobal.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 double AcilacakIrsaliyeKodu = 0, IrsEskiCariKodu = 0, IrsEskiCariHrKodu = 0;
 int IrsaliyeDurum = 0, IrsSatirSayaci = 0;
@@ -598,10 +599,7 @@ void TD_Irsaliye::IrsaliyeHrAktar() {
     if (IIrsaliyeFormu* k = form()) k->SatirlarAyrik(true);
     {
         yuklemedeIndirim_ = Irsaliye_Ds.active() && !Irsaliye_Ds.isEmpty() && indirimVar(Irsaliye_Ds);
-        struct Birak {
-            std::optional<bool>& b;
-            ~Birak() { b.reset(); }
-        } birak{yuklemedeIndirim_};
+        const auto birak = qScopeGuard([this] { yuklemedeIndirim_.reset(); });
         satirlariKopyala(IrsaliyeHr_Ds, IrsaliyeHr_T);
     }
     if (IIrsaliyeFormu* k = form()) k->SatirlarAyrik(false);

@@ -1,6 +1,5 @@
 #include "finance/forms/K_TaksitHrkU.h"
 
-#include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
 #include "finance/forms/FinansFormOrtak.h"
@@ -211,7 +210,7 @@ void TK_TaksitHrkF::FormShow() {
     ::K_TaksitHrkF = &kanca_;
     FormZinciriKapat = false;
     PageControl1->setCurrentIndex(0);
-    CrAc->setVisible(AktifKullanici == QLatin1String("Yetkili") || anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
+    CrAc->setVisible(anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
     ComboKasaAktar(*DBComboKASA);
     ComboBankaAktar(*DBComboBANKA);
     // the instalment list or the movement report hands over the account and the row to stand on

@@ -1,42 +1,14 @@
 // lumora-test-templates <from> <to>: a copy of a database template whose
 // commits need not reach the disk (asynchronous writes), for the tests' fresh
 // databases; the program's templates keep their forced writes.
-#include "platform/db/FbApi.h"
-
-#include <ibase.h>
+#include "platform/db/Error.h"
+#include "platform/db/ServiceManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-
-namespace {
-
-void asyncWrites(const QString& path) {
-    using namespace db;
-    Firebird::IXpbBuilder* b = fb::call([](fb::Status* s) {
-        return fb::util()->getXpbBuilder(s, Firebird::IXpbBuilder::DPB, nullptr, 0);
-    });
-    try {
-        fb::call([&](fb::Status* s) {
-            b->insertString(s, isc_dpb_user_name, "SYSDBA");
-            b->insertInt(s, isc_dpb_force_write, 0);
-        });
-        const QByteArray p = QFile::encodeName(path);
-        fb::KeepSignalHandlers keep;
-        Firebird::IAttachment* a = fb::call([&](fb::Status* s) {
-            return fb::provider()->attachDatabase(s, p.constData(), b->getBufferLength(s), b->getBuffer(s));
-        });
-        fb::call([&](fb::Status* s) { a->detach(s); });
-    } catch (...) {
-        b->dispose();
-        throw;
-    }
-    b->dispose();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -55,7 +27,7 @@ int main(int argc, char** argv) {
     }
     QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     try {
-        asyncWrites(tmp);
+        db::ServiceManager().setForcedWrites(tmp, false);
     } catch (const db::Error& e) {
         QFile::remove(tmp);
         std::fprintf(stderr, "%s\n", qPrintable(e.describe()));
