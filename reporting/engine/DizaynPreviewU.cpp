@@ -25,6 +25,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <stdexcept>
 
@@ -156,10 +157,11 @@ TRaporNesnesi* TDizaynPreviewF::NesneBul(const QString& Ad) {
 }
 
 std::shared_ptr<TZRVariable> TDizaynPreviewF::DegiskenBul(const QString& Ad) const {
+    const QString ad = Ad.trimmed();
     for (const auto& [report, vars] : variables_)
         for (const auto& [label, v] : vars) {
-            if (v->Name.compare(Ad.trimmed(), Qt::CaseInsensitive) == 0) return v;
-            if (v->Variable && v->Variable->Name.compare(Ad.trimmed(), Qt::CaseInsensitive) == 0) return v->Variable;
+            if (v->Name.compare(ad, Qt::CaseInsensitive) == 0) return v;
+            if (v->Variable && v->Variable->Name.compare(ad, Qt::CaseInsensitive) == 0) return v->Variable;
         }
     return nullptr;
 }
@@ -578,11 +580,8 @@ void TDizaynPreviewF::textRun() {
 
 void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* composite) {
     TZtRapor* comp = FZtRaporComponent;
-    struct Derinlik {
-        int& d;
-        explicit Derinlik(int& x) : d(++x) {}
-        ~Derinlik() { --d; }
-    } derinlik(outputDepth_);
+    ++outputDepth_;
+    const auto derinlik = qScopeGuard([this] { --outputDepth_; });
     ControlsOff off(DataSetList);
     try {
         for (db::DataSet* d : DataSetList)
@@ -826,11 +825,7 @@ int TDizaynPreviewF::BirlesikCikti(const std::vector<report::PageReport*>& Rapor
     if (Raporlar.empty()) return 0;
     report::CompositeReport c;
     c.Reports = Raporlar;
-    struct Geri {
-        QString& islem;
-        QString once;
-        ~Geri() { islem = once; }
-    } geri{FProcess, FProcess};
+    const auto geri = qScopeGuard([this, once = FProcess] { FProcess = once; });
     FProcess = Islem;
     output(Raporlar.front(), &c);
     return FPageCount;

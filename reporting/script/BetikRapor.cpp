@@ -378,14 +378,6 @@ void olayOzelligi(Engine& e, pscript::ClassDesc* c, const char* ad, const char* 
         });
 }
 
-// A view of a report object's part (Page, QRPrinter) living with the report's handle.
-template <class P>
-Value parcaDegeri(Engine& x, RaporVekili& v, P& parca, const char* sinif) {
-    Value r = x.wrap(&parca, x.findClass(QLatin1String(sinif)));
-    if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(&v, v.cls).p);
-    return r;
-}
-
 // TQRPage over the design's "Page." properties: paper, orientation, sizes
 // and margins in mm, columns.
 void SayfaSinifiKaydet(Engine& e, pscript::ClassDesc* cqr) {
@@ -423,7 +415,7 @@ void SayfaSinifiKaydet(Engine& e, pscript::ClassDesc* cqr) {
     e.addProperty(cqr, QStringLiteral("property Page: TQRPage"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
         RaporVekili& v = vk(h);
         v.tasarim(QStringLiteral("Page"));
-        return parcaDegeri(x, v, v.sayfa, "TQRPage");
+        return AltNesne(x, h, &v.sayfa, "TQRPage");
     });
 }
 
@@ -444,7 +436,7 @@ void YaziciSiniflariKaydet(Engine& e, pscript::ClassDesc* cqr) {
     e.addProperty(cqr, QStringLiteral("property QRPrinter: TQRPrinter"), [](Engine& x, ObjectHandle& h, const QString&, A, int) {
         RaporVekili& v = vk(h);
         v.canli();
-        return parcaDegeri(x, v, v.yazici, "TQRPrinter");
+        return AltNesne(x, h, &v.yazici, "TQRPrinter");
     });
     auto vy = [](ObjectHandle& h) -> RaporVekili& { return *static_cast<RaporVekili::Yazici*>(h.get())->v; };
     auto kurulan = [vy](ObjectHandle& h, const char* uye) -> report::PageReport& {
@@ -490,9 +482,7 @@ void YaziciSiniflariKaydet(Engine& e, pscript::ClassDesc* cqr) {
         return x.wrap(new Birlesik, &c, [](void* p) { delete static_cast<Birlesik*>(p); });
     });
     e.addProperty(b, QStringLiteral("property Reports: TQRCompositeList"), [bk](Engine& x, ObjectHandle& h, const QString&, A, int) {
-        Value r = x.wrap(&bk(h).liste, x.findClass(QStringLiteral("TQRCompositeList")));
-        if (ObjectHandle* a = r.obj(); a && !a->owner) a->owner = std::static_pointer_cast<ObjectHandle>(x.wrap(h.get(), h.cls).p);
-        return r;
+        return AltNesne(x, h, &bk(h).liste, "TQRCompositeList");
     });
     e.addMethod(bl, QStringLiteral("function Add(Report: TCustomQuickRep): Integer;"), [lb](Engine& x, ObjectHandle& h, A a, int) {
         if (!a[0]->obj()) pscript::fail(QStringLiteral("Birleşik rapora boş rapor eklenemez."), QStringLiteral("EInvalidOperation"));
@@ -579,7 +569,7 @@ void DenetciSinifiKaydet(Engine& e, RaporBaglami& b) {
                   [](Engine& x, ObjectHandle& h, const QString&, A, int) {
                       RaporVekili& v = vk(h);
                       v.canli();
-                      return parcaDegeri(x, v, v.denetci, "TQRController");
+                      return AltNesne(x, h, &v.denetci, "TQRController");
                   });
     auto bant = [](ObjectHandle& h, const char* uye) -> report::Band& {
         RaporVekili& v = *static_cast<RaporVekili::Denetci*>(h.get())->v;
@@ -657,7 +647,7 @@ void RaporSiniflariKaydet(Engine& e, RaporBaglami& b) {
             e.addProperty(c, QLatin1String(baslik), [sinif, uye](Engine& x, ObjectHandle& h, const QString&, A, int) {
                 RaporVekili& v = vk(h);
                 v.canli();
-                return parcaDegeri<CizimAraci>(x, v, v.*uye, sinif);
+                return AltNesne(x, h, static_cast<CizimAraci*>(&(v.*uye)), sinif);
             });
         };
         if (font) arac("property Font: TFont", "TFont", &RaporVekili::font);
