@@ -117,6 +117,7 @@ void Connection::connect() {
         throw attachError(e, target);
     }
     att_ = a;
+    fb::keepEngineLoaded();
     ++serial_;
     if (onConnectionChange) onConnectionChange(true);
 }
@@ -132,6 +133,7 @@ void Connection::create(int pageSize) {
     att_ = fb::call([&](fb::Status* s) {
         return fb::provider()->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
     });
+    fb::keepEngineLoaded();
     ++serial_;
     execute(QStringLiteral("ALTER CHARACTER SET WIN1254 SET DEFAULT COLLATION PXW_TURK"));
     defaultTransaction().commit();

@@ -3,6 +3,8 @@
 
 #include <ibase.h>
 #include <QByteArray>
+#include <atomic>
+#include <dlfcn.h>
 
 namespace db::fb {
 
@@ -29,6 +31,13 @@ KeepSignalHandlers::~KeepSignalHandlers() {
 Firebird::IProvider* provider() {
     static Firebird::IProvider* p = master()->getDispatcher();
     return p;
+}
+
+void keepEngineLoaded() {
+    static std::atomic<bool> kept{false};
+    if (kept.load(std::memory_order_relaxed)) return;
+    // RTLD_NOLOAD: only a library the client has loaded; the handle is never closed
+    if (dlopen(LUMORA_FB_ENGINE, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) kept.store(true);
 }
 
 Status::Status() : Firebird::CheckStatusWrapper(master()->getStatus()) {}

@@ -37,6 +37,12 @@ private:
     struct sigaction int_, term_;
 };
 
+// Keeps the embedded engine's library mapped once an attach has loaded it: the
+// client unloads it when its last attachment ends and at exit, while the
+// engine's own threads (a finished service action, a sweep) may still be
+// running its code; kept mapped, such a thread simply ends with the process.
+void keepEngineLoaded();
+
 // Builds the Error of a failed status vector.
 Error errorFromStatus(Firebird::IStatus* st, const QString& sql = {});
 

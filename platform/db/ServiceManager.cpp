@@ -65,6 +65,7 @@ void ServiceManager::attach() {
                     e.engineCode(), e.sqlState());
     }
     svc_ = s;
+    fb::keepEngineLoaded();
 }
 
 void ServiceManager::detach() {
