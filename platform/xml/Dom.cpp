@@ -73,7 +73,7 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
     QString why;
     if (st.dtd) {
         why = QStringLiteral("belge tür tanımı (DOCTYPE) kabul edilmez");
-    } else if (!d || !c->wellFormed) {
+    } else if (!d || !c->wellFormed || !c->nsWellFormed) {
         const xmlError* e = xmlCtxtGetLastError(c);
         why = e && e->message ? QStringLiteral("%1 (satır %2)").arg(QString::fromUtf8(e->message).trimmed()).arg(e->line)
                               : QStringLiteral("biçim bozuk");
@@ -269,10 +269,16 @@ Document Node::document() const { return Document(doc_); }
 
 QByteArray Node::toBytes() const {
     if (!n_) return {};
+    // An element is copied out on its own, so that the namespaces it uses
+    // from its ancestors are declared on it.
+    xmlDoc* tmp = n_->type == XML_ELEMENT_NODE ? xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")) : nullptr;
+    xmlNode* node = tmp ? xmlDocCopyNode(n_, tmp, 1) : n_;
+    if (tmp) xmlDocSetRootElement(tmp, node);
     xmlBufferPtr b = xmlBufferCreate();
-    xmlNodeDump(b, n_->doc, n_, 0, 0);
+    xmlNodeDump(b, tmp ? tmp : n_->doc, node, 0, 0);
     QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(b)), xmlBufferLength(b));
     xmlBufferFree(b);
+    if (tmp) xmlFreeDoc(tmp);
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace testdb {
 
 LoopbackHttp::LoopbackHttp() {
@@ -34,6 +36,19 @@ LoopbackHttp::~LoopbackHttp() {
 void LoopbackHttp::route(const QByteArray& path, const Answer& a) {
     std::lock_guard<std::mutex> g(m_);
     routes_[path] = a;
+}
+
+void LoopbackHttp::setHandler(std::function<std::optional<Answer>(const Request&)> h) {
+    std::lock_guard<std::mutex> g(m_);
+    handler_ = std::move(h);
+}
+
+QByteArray LoopbackHttp::Request::header(const QByteArray& name) const {
+    for (const QByteArray& line : headers.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower()) return line.mid(colon + 1).trimmed();
+    }
+    return {};
 }
 
 QString LoopbackHttp::url(const QByteArray& path) const {
@@ -78,18 +93,31 @@ void LoopbackHttp::serve() {
         }
         const QByteArray path = req.split(' ').value(1);
         Answer a{404, "not here", {}};
+        std::function<std::optional<Answer>(const Request&)> handler;
         {
             std::lock_guard<std::mutex> g(m_);
             seen_ += req;
             lastBody_ = headEnd >= 0 ? req.mid(headEnd + 4) : QByteArray();
             if (routes_.contains(path)) a = routes_[path];
             else if (routes_.contains(path.left(path.indexOf('?')))) a = routes_[path.left(path.indexOf('?'))];
+            handler = handler_;
         }
+        if (handler && headEnd >= 0) {
+            const qsizetype lineEnd = req.indexOf("\r\n");
+            const Request r{req.split(' ').value(0), path, req.mid(lineEnd + 2, headEnd - lineEnd - 2), req.mid(headEnd + 4)};
+            if (std::optional<Answer> h = handler(r)) a = *h;
+        }
+        if (a.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
         if (a.never) {
             held_ << c;
             continue;
         }
-        const QByteArray reason = a.status == 200 ? "OK" : a.status == 404 ? "Not Found" : a.status == 302 ? "Found" : "Status";
+        if (a.drop) {
+            ::close(c);
+            continue;
+        }
+        const QByteArray reason = a.status == 200 ? "OK" : a.status == 404 ? "Not Found" : a.status == 302 ? "Found"
+                                   : a.status == 500 ? "Internal Server Error" : "Status";
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " " + reason + "\r\nContent-Length: " +
                          QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n" + a.extraHeaders + "\r\n" + a.body;
         for (qsizetype sent = 0; sent < out.size();) {

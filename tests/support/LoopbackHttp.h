@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <mutex>
 #include <thread>
 
@@ -19,7 +21,18 @@ public:
         QByteArray body;
         QByteArray extraHeaders; // "Location: /x\r\n"
         bool never = false;      // the connection is held open and never answered
+        int delayMs = 0;         // the answer goes after this long
+        bool drop = false;       // the connection is closed without an answer
     };
+    // A request as it came: its first line's method and path, the header
+    // lines and the body.
+    struct Request {
+        QByteArray method, path, headers, body;
+        // A header's value by name (case-blind), empty when missing.
+        QByteArray header(const QByteArray& name) const;
+    };
+    // Answers before the routes; a handler giving no answer leaves the request to them.
+    void setHandler(std::function<std::optional<Answer>(const Request&)> h);
     LoopbackHttp();
     ~LoopbackHttp();
     void route(const QByteArray& path, const Answer& a);
@@ -37,6 +50,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex m_;
     QMap<QByteArray, Answer> routes_;
+    std::function<std::optional<Answer>(const Request&)> handler_;
     QByteArray seen_;
     QByteArray lastBody_;
     QList<int> held_;

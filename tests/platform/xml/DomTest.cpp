@@ -51,6 +51,8 @@ TEST(XmlDom, NamesValuesAttributesAndChildren) {
     EXPECT_TRUE(empty.firstChild().isNull());
     EXPECT_EQ(amount.lookupNamespace("cac"), "urn:cac");
     EXPECT_EQ(amount.attributes().size(), 1);
+    // an element copied out declares the namespaces it uses
+    EXPECT_EQ(Document::fromBytes(amount.toBytes()).documentElement().namespaceUri(), "urn:cbc");
 }
 
 TEST(XmlDom, TextOutReadsBackTheSameTree) {
@@ -89,6 +91,7 @@ TEST(XmlDom, RefusesWhatSafeLoadingForbids) {
         {"external DTD", "<!DOCTYPE a SYSTEM \"http://127.0.0.1:9/x.dtd\"><a/>", nullptr},
         {"undeclared entity", "<a>&nbsp;</a>", nullptr},
         {"malformed", "<a><b></a>", nullptr},
+        {"undeclared prefix", "<p:a/>", nullptr},
         {"empty", "", nullptr},
         {"too deep", deep, nullptr},
     };
