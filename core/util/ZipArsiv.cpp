@@ -187,4 +187,47 @@ int pack(const QStringList& patterns, const QString& zipFile, const QString& pas
     return ZIP_ER_OK;
 }
 
+QByteArray packBytes(const QString& entryName, const QByteArray& data, int level) {
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* buf = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!buf) return {};
+    zip_source_keep(buf); // kept for reading after the archive is closed
+    zip_t* z = zip_open_from_source(buf, ZIP_TRUNCATE, &ze);
+    QByteArray out;
+    if (z) {
+        zip_source_t* src = zip_source_buffer(z, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t i = src ? zip_file_add(z, entryName.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) : -1;
+        if (i < 0) {
+            if (src) zip_source_free(src);
+            zip_discard(z);
+        } else if (zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, zip_uint32_t(level)) == 0 &&
+                   zip_close(z) == 0 && zip_source_open(buf) == 0) {
+            zip_source_seek(buf, 0, SEEK_END);
+            const zip_int64_t size = zip_source_tell(buf);
+            zip_source_seek(buf, 0, SEEK_SET);
+            out.resize(qsizetype(size));
+            if (size < 0 || zip_source_read(buf, out.data(), zip_uint64_t(size)) != size) out.clear();
+            zip_source_close(buf);
+        } else {
+            zip_discard(z);
+        }
+    }
+    zip_source_free(buf);
+    zip_error_fini(&ze);
+    return out;
+}
+
+QStringList entryNames(const QString& zipFile) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    Discard closer{z};
+    QStringList names;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        if (const char* name = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS)) names << QString::fromUtf8(name);
+    return names;
+}
+
 } // namespace ziparsiv

@@ -35,6 +35,14 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
 // every file with AES-256. Returns libzip's code (0 = ZIP_ER_OK).
 int pack(const QStringList& patterns, const QString& zipFile, const QString& password, bool keepFolders);
 
+// A zip archive in memory holding one entry (deflate at level, 1 to 9);
+// empty when libzip fails.
+QByteArray packBytes(const QString& entryName, const QByteArray& data, int level = 9);
+
+// The stored names of the archive's entries in its order; empty for a
+// missing or unreadable archive.
+QStringList entryNames(const QString& zipFile);
+
 // The text of a libzip code.
 QString errorText(int code);
 

@@ -29,28 +29,39 @@ QString XMLKodListesiYukle(TZtGenelCmp& Genel, QDomDocument& Belge, const QStrin
     if (ust.isNull() || ust.tagName() != UstAdi) return {};
     const QDomElement liste = ust.firstChildElement(ListeAdi);
     if (liste.isNull()) return {};
+    QList<XMLKod> kodlar;
+    for (QDomElement kod = liste.firstChildElement(); !kod.isNull(); kod = kod.nextSiblingElement()) {
+        XMLKod k;
+        for (QDomElement a = kod.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) k.append({a.tagName(), a.text()});
+        kodlar.append(k);
+    }
+    XMLKodListesiDoldur(kodlar, Tablo, true);
+    return QFileInfo(DosyaAdi).fileName() + QLatin1Char('_') + UstAdi + QLatin1Char('_') + ListeAdi;
+}
+
+void XMLKodListesiDoldur(const QList<XMLKod>& Kodlar, db::MemDataSet& Tablo, bool BosKodlarAtlanir) {
     // first pass: the field names in order of first appearance, each with its longest text
     std::vector<std::pair<QString, int>> alanlar;
-    for (QDomElement kod = liste.firstChildElement(); !kod.isNull(); kod = kod.nextSiblingElement())
-        for (QDomElement a = kod.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
-            const int boy = int(a.text().size());
-            auto it = std::find_if(alanlar.begin(), alanlar.end(), [&](const auto& p) { return p.first == a.tagName(); });
-            if (it == alanlar.end()) alanlar.emplace_back(a.tagName(), boy);
+    for (const XMLKod& kod : Kodlar)
+        for (const auto& [ad, metin] : kod) {
+            const int boy = int(metin.size());
+            auto it = std::find_if(alanlar.begin(), alanlar.end(), [&](const auto& p) { return p.first == ad; });
+            if (it == alanlar.end()) alanlar.emplace_back(ad, boy);
             else it->second = std::max(it->second, boy);
         }
     for (const auto& [ad, boy] : alanlar) Tablo.addField(ad, db::FieldType::String, boy);
     Tablo.open();
-    // second pass: a code with any text is a row
+    // second pass: the rows
     Tablo.disableControls();
     try {
-        for (QDomElement kod = liste.firstChildElement(); !kod.isNull(); kod = kod.nextSiblingElement()) {
+        for (const XMLKod& kod : Kodlar) {
             Tablo.append();
             bool dolu = false;
-            for (QDomElement a = kod.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
-                Tablo.fieldByName(a.tagName()).setValue(a.text());
-                dolu = dolu || !a.text().isEmpty();
+            for (const auto& [ad, metin] : kod) {
+                Tablo.fieldByName(ad).setValue(metin);
+                dolu = dolu || !metin.isEmpty();
             }
-            if (dolu) Tablo.post();
+            if (dolu || !BosKodlarAtlanir) Tablo.post();
             else Tablo.cancel();
         }
     } catch (...) {
@@ -59,5 +70,4 @@ QString XMLKodListesiYukle(TZtGenelCmp& Genel, QDomDocument& Belge, const QStrin
     }
     Tablo.enableControls();
     Tablo.first();
-    return QFileInfo(DosyaAdi).fileName() + QLatin1Char('_') + UstAdi + QLatin1Char('_') + ListeAdi;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The XML code lists of the installation ("INT_UNIT_CODE.XML"): one list
 // read into a memory table whose text fields come from the list's data.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QDomDocument;
@@ -16,3 +18,11 @@ namespace db { class MemDataSet; }
 // raises "Gerekli XML dosyası bulunamadı." with the file name.
 QString XMLKodListesiYukle(TZtGenelCmp& Genel, QDomDocument& Belge, const QString& DosyaAdi, const QString& ListeAdi,
                            const QString& UstAdi, db::MemDataSet& Tablo);
+
+// One code of a list: its elements' names and texts, in order.
+using XMLKod = QList<QPair<QString, QString>>;
+// The shared core of the code-list loaders: one text field per element name
+// in order of first appearance, as wide as its longest text, then one row
+// per code (only codes with any text when BosKodlarAtlanir). An error while
+// adding rows keeps what was added; the table ends open at its first row.
+void XMLKodListesiDoldur(const QList<XMLKod>& Kodlar, db::MemDataSet& Tablo, bool BosKodlarAtlanir);

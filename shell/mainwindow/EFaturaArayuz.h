@@ -9,7 +9,9 @@
 class QObject;
 class QUrl;
 
-enum TIntegratorType { IT_None = 0, IT_DTP = 1, IT_EDM = 2, IT_IZIBIZ = 3 };
+enum TIntegratorType { IT_None = 0, IT_DTP = 1, IT_EDM = 2, IT_IZIBIZ = 3, IT_QNB = 4, IT_SUPER = 5 };
+// The integrator interface's name of the same type.
+using TEF_IntegratorType = TIntegratorType;
 
 struct TIntegrator {
     int IntegratorType = IT_None;
