@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace soap {
 
@@ -144,7 +145,18 @@ QDateTime parseXsDateTime(QStringView text) {
     if (!tm.isValid() || !readZone(zone, &has, &off)) bad("dateTime", text);
     const QDate day = endOfDay ? d.addDays(1) : d;
     if (!has) return QDateTime(day, tm);
-    return QDateTime(day, tm, Qt::OffsetFromUTC, off).toLocalTime();
+    // Local time as the wall clock and offset of the local zone at that
+    // instant; the zone's offset is looked up once per hour of UTC (a local
+    // date-time made anew asks the system's zone files every time).
+    const qint64 utc = QDateTime(day, tm, Qt::UTC).toMSecsSinceEpoch() - qint64(off) * 1000;
+    thread_local qint64 cachedHour = std::numeric_limits<qint64>::min();
+    thread_local int cachedOffset = 0;
+    const qint64 hour = utc / 3600000;
+    if (hour != cachedHour) {
+        cachedOffset = QDateTime::fromMSecsSinceEpoch(hour * 3600000, Qt::LocalTime).offsetFromUtc();
+        cachedHour = hour;
+    }
+    return QDateTime::fromMSecsSinceEpoch(utc, Qt::OffsetFromUTC, cachedOffset);
 }
 
 QString xsDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }

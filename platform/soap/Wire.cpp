@@ -158,25 +158,38 @@ bool hasAttribute(const xmlNode* n, const QByteArray& name, bool qualified) {
     return false;
 }
 
-void readNode(const xmlNode* el, Remotable& o);
+// The layout of the type read last: an answer's records are mostly of one type.
+struct Layouts {
+    const TypeInfo* type = nullptr;
+    const std::vector<Registry::Resolved>* layout = nullptr;
+    const std::vector<Registry::Resolved>& of(const TypeInfo& t) {
+        if (type != &t) {
+            layout = &Registry::instance().layout(t);
+            type = &t;
+        }
+        return *layout;
+    }
+};
 
-void readValue(const Registry::Resolved& r, const xmlNode* c, Remotable& o) {
+void readNode(const xmlNode* el, Remotable& o, Layouts& cache);
+
+void readValue(const Registry::Resolved& r, const xmlNode* c, Remotable& o, Layouts& cache) {
     const Member& m = *r.member;
     const Access& a = *m.access;
     switch (m.type) {
     case Type::Record:
-        readNode(c, *a.makeRecord(o));
+        readNode(c, *a.makeRecord(o), cache);
         break;
     case Type::RecordArray:
     case Type::ScalarArray:
         if (m.flags & Wrapped) {
             for (const xmlNode* i = c->children; i; i = i->next) {
                 if (i->type != XML_ELEMENT_NODE || nilNode(i)) continue;
-                if (m.type == Type::RecordArray) readNode(i, *a.appendItem(o));
+                if (m.type == Type::RecordArray) readNode(i, *a.appendItem(o), cache);
                 else a.appendItemText(o, textOf(i));
             }
         } else if (m.type == Type::RecordArray) {
-            readNode(c, *a.appendItem(o));
+            readNode(c, *a.appendItem(o), cache);
         } else {
             a.appendItemText(o, textOf(c));
         }
@@ -186,8 +199,8 @@ void readValue(const Registry::Resolved& r, const xmlNode* c, Remotable& o) {
     }
 }
 
-void readNode(const xmlNode* el, Remotable& o) {
-    const std::vector<Registry::Resolved>& l = Registry::instance().layout(o.soapType());
+void readNode(const xmlNode* el, Remotable& o, Layouts& cache) {
+    const std::vector<Registry::Resolved>& l = cache.of(o.soapType());
     for (const Registry::Resolved& r : l) {
         if (r.member->kind == Kind::Attribute) {
             const bool q = r.member->flags & Qualified;
@@ -210,14 +223,15 @@ void readNode(const xmlNode* el, Remotable& o) {
             }
         }
         if (!hit || nilNode(c)) continue; // unknown skipped, nil left unset
-        readValue(*hit, c, o);
+        readValue(*hit, c, o, cache);
     }
 }
 
 } // namespace
 
 void read(const xml::Node& element, Remotable& o) {
-    if (element.raw()) readNode(element.raw(), o);
+    Layouts cache;
+    if (element.raw()) readNode(element.raw(), o, cache);
 }
 
 std::unique_ptr<Remotable> read(const xml::Node& element, const TypeInfo& t) {

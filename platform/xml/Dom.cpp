@@ -1,11 +1,11 @@
 #include "platform/xml/Dom.h"
 
 #include <QFile>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 #include <mutex>
-#include <vector>
 
 namespace xml {
 
@@ -15,6 +15,8 @@ QString fromXml(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cas
 
 struct ParseState {
     bool dtd = false;
+    bool tooDeep = false;
+    int maxDepth = 256;
 };
 
 // A document type declaration stops the parse before anything in it is used.
@@ -28,25 +30,17 @@ void silent(void*, const char*, ...) {}
 
 void freeDoc(xmlDoc* d) { xmlFreeDoc(d); }
 
-// Drops blank text nodes (unless kept) and checks the depth, without recursion.
-bool tidy(xmlNode* root, const Limits& limits) {
-    std::vector<std::pair<xmlNode*, int>> stack{{root, 0}};
-    while (!stack.empty()) {
-        auto [n, depth] = stack.back();
-        stack.pop_back();
-        if (depth > limits.maxDepth) return false;
-        for (xmlNode* c = n->children; c;) {
-            xmlNode* next = c->next;
-            if (c->type == XML_TEXT_NODE && !limits.keepBlankText && xmlIsBlankNode(c)) {
-                xmlUnlinkNode(c);
-                xmlFreeNode(c);
-            } else if (c->type == XML_ELEMENT_NODE) {
-                stack.emplace_back(c, depth + 1);
-            }
-            c = next;
-        }
+// Element nesting is counted as the parser goes; past the bound it stops.
+void onStart(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNs,
+             const xmlChar** namespaces, int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
+    auto* c = static_cast<xmlParserCtxtPtr>(ctx);
+    auto* st = static_cast<ParseState*>(c->_private);
+    if (c->nameNr > st->maxDepth) {
+        st->tooDeep = true;
+        xmlStopParser(c);
+        return;
     }
-    return true;
+    xmlSAX2StartElementNs(ctx, localname, prefix, uri, nbNs, namespaces, nbAttributes, nbDefaulted, attributes);
 }
 
 } // namespace
@@ -59,7 +53,9 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
     xmlParserCtxtPtr c = xmlNewParserCtxt();
     if (!c) throw Error(QStringLiteral("XML okuyucu başlatılamadı."));
     ParseState st;
+    st.maxDepth = limits.maxDepth;
     c->_private = &st;
+    c->sax->startElementNs = onStart;
     c->sax->internalSubset = onSubset;
     c->sax->externalSubset = onSubset;
     c->sax->warning = silent;
@@ -68,11 +64,14 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
     c->vctxt.warning = silent;
     // No network, no entity substitution, no DTD loading; huge texts (a
     // document's base64) allowed since depth and size are bounded here.
-    const int opts = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
+    const int opts = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING | XML_PARSE_NOERROR |
+                     (limits.keepBlankText ? 0 : XML_PARSE_NOBLANKS);
     xmlDoc* d = xmlCtxtReadMemory(c, bytes.constData(), int(bytes.size()), nullptr, nullptr, opts);
     QString why;
     if (st.dtd) {
         why = QStringLiteral("belge tür tanımı (DOCTYPE) kabul edilmez");
+    } else if (st.tooDeep) {
+        why = QStringLiteral("iç içe öğe sayısı %1 sınırını aşıyor").arg(limits.maxDepth);
     } else if (!d || !c->wellFormed || !c->nsWellFormed) {
         const xmlError* e = xmlCtxtGetLastError(c);
         why = e && e->message ? QStringLiteral("%1 (satır %2)").arg(QString::fromUtf8(e->message).trimmed()).arg(e->line)
@@ -83,10 +82,7 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
         if (d) xmlFreeDoc(d);
         throw Error(QStringLiteral("XML okunamadı: ") + why);
     }
-    std::shared_ptr<xmlDoc> doc(d, freeDoc);
-    if (!tidy(reinterpret_cast<xmlNode*>(d), limits))
-        throw Error(QStringLiteral("XML okunamadı: iç içe öğe sayısı %1 sınırını aşıyor").arg(limits.maxDepth));
-    return Document(doc);
+    return Document(std::shared_ptr<xmlDoc>(d, freeDoc));
 }
 
 Document Document::fromFile(const QString& path, const Limits& limits) {

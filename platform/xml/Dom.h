@@ -29,8 +29,8 @@ private:
 struct Limits {
     qint64 maxBytes = 256LL << 20; // the document's bytes (a file's size)
     int maxDepth = 256;            // element nesting
-    // Text nodes of blanks only are dropped, as between elements of an
-    // indented document; kept with this set.
+    // Blank text between elements (an indented document's) is dropped;
+    // kept with this set.
     bool keepBlankText = false;
 };
 
