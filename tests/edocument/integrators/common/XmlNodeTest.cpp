@@ -87,20 +87,17 @@ TEST(CodeLists, LoadsTheInstalledUnitListAndSurvivesDamage) {
     EXPECT_EQ(LoadCodeListFromXML(d, units, m, "kodlar", ""), "");
 
     QTemporaryDir dir;
-    const QString broken = dir.filePath("BROKEN.XML");
-    QFile f(broken);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<k><g><l><e><a>1</a></e><e><a>");
-    f.close();
+    auto file = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::WriteOnly)) f.write(content);
+        return f.fileName();
+    };
+    const QString broken = file("BROKEN.XML", "<k><g><l><e><a>1</a></e><e><a>");
     // swallowed; a table without fields cannot be opened, so it stays closed
     EXPECT_EQ(LoadCodeListFromXML(d, broken, m, "g", "l"), "BROKEN.XML_g_l");
     EXPECT_FALSE(m.active());
     // an entry without text is a row here
-    const QString blanks = dir.filePath("B.XML");
-    QFile b(blanks);
-    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-    b.write("<k><g><l><e><a>1</a><b>xy</b></e><e><a></a></e></l></g></k>");
-    b.close();
+    const QString blanks = file("B.XML", "<k><g><l><e><a>1</a><b>xy</b></e><e><a></a></e></l></g></k>");
     EXPECT_EQ(LoadCodeListFromXML(d, blanks, m, "g", "l"), "B.XML_g_l");
     EXPECT_EQ(m.recordCount(), 2);
     EXPECT_EQ(m.fieldByName("b").size(), 2);
