@@ -547,3 +547,42 @@ TEST(XsValues, DatesTimesAndDateTimes) {
     const QDateTime now = QDateTime::currentDateTime();
     EXPECT_EQ(soap::parseXsDateTime(soap::xsDateTimeText(now)), now);
 }
+
+namespace {
+struct LoginProbe : soap::Remotable {
+    QString userName;
+    SOAP_TYPE(LoginProbe, soap::Remotable, m(&LoginProbe::userName, "USER_NAME"))
+};
+} // namespace
+
+TEST_F(Soap, ARequestIsCheckedAgainstAPublishedWsdl) {
+    const QString wsdl = QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/ubl-tr/wsdl/izibiz-prod/auth.wsdl");
+    soap::Registry& reg = soap::Registry::instance();
+    reg.registerNamespace("probe.wsdl", "http://schemas.i2i.com/ei/wsdl");
+    reg.registerClass<LoginProbe>("probe.wsdl", "LoginRequest", true);
+    soap::Operation op;
+    op.name = "Login";
+    op.params = {{"", soap::ParamKind::Body, &LoginProbe::staticType()}};
+    soap::Port p;
+    p.name = "AuthProbe";
+    p.nsRole = "probe.wsdl";
+    p.operations = {op};
+    reg.registerPort(p);
+    LoopbackSoap::Answer a;
+    a.body = "<ns:LoginResponse xmlns:ns=\"http://schemas.i2i.com/ei/wsdl\"/>";
+    server.answer("/auth", "LoginRequest", a);
+    soap::Client c(QStringLiteral("AuthProbe"));
+    c.setUrl(server.url("/auth"));
+    LoginProbe l;
+    l.userName = "u";
+    c.invoke("Login", {l});
+    EXPECT_TRUE(LoopbackSoap::fitsWsdl(server.last(), wsdl, "Login"));
+    EXPECT_FALSE(LoopbackSoap::fitsWsdl(server.last(), wsdl, "Logout")); // another input element
+    EXPECT_FALSE(LoopbackSoap::fitsWsdl(server.last(), wsdl, "NoSuchOperation"));
+    // the address and version a published WSDL names
+    QString address;
+    soap::Version v = soap::Version::Soap12;
+    ASSERT_TRUE(soap::wsdlAddress(xml::Document::fromFile(wsdl), "AuthenticationWS", "AuthenticationPort", &address, &v));
+    EXPECT_EQ(address, "https://authenticationws.izibiz.com.tr/AuthenticationWS");
+    EXPECT_EQ(v, soap::Version::Soap11);
+}

@@ -85,6 +85,31 @@ TEST_F(Home, EndpointsComeFromOverridesSettingsOrPublishedDefaults) {
     }
 }
 
+TEST_F(Home, IzibizDefaultsAreTheAddressesItsWsdlsPublish) {
+    const struct {
+        int kind;
+        const char* file;
+        const char* service;
+        const char* port;
+        const char* path;
+    } cases[] = {
+        {ST_EFatura, "e-fatura.wsdl", "EInvoiceWS", "EInvoiceWSPort", "/EInvoiceWS"},
+        {ST_EArsiv, "e-arsiv.wsdl", "EFaturaArchive", "EFaturaArchivePort", "/EIArchiveWS/EFaturaArchive"},
+        {ST_EAuth, "auth.wsdl", "AuthenticationWS", "AuthenticationPort", "/AuthenticationWS"},
+    };
+    for (const char* system : {"izibiz-prod", "izibiz-test"}) {
+        LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "IZIBIZ", {{"Test", QString::fromLatin1(system).endsWith("test") ? "1" : "0"}});
+        for (const auto& k : cases) {
+            QString address;
+            soap::Version v;
+            ASSERT_TRUE(soap::wsdlAddress(xml::Document::fromFile(QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/ubl-tr/wsdl/") +
+                                                                  system + "/" + k.file),
+                                          k.service, k.port, &address, &v));
+            EXPECT_EQ(EndpointAddress(IT_IZIBIZ, k.kind, k.path), address) << system << " " << k.file;
+        }
+    }
+}
+
 TEST(Rio, TimeoutsByLoginAndMode) {
     soap::Port p;
     p.name = "RioPort";
