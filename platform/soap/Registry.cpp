@@ -4,12 +4,14 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace soap {
 
 struct Registry::Data {
     mutable std::recursive_mutex m;
     std::deque<ClassEntry> classes;
+    std::unordered_map<const TypeInfo*, ClassEntry*> byType;
     std::deque<EnumInfo> enums;
     QList<ArrayEntry> arrays;
     std::deque<Port> ports;
@@ -30,9 +32,7 @@ Registry& Registry::instance() {
 
 ClassEntry& Registry::registerClass(const TypeInfo& t, const QString& nsRole, const QByteArray& xmlName, bool literal) {
     std::lock_guard<std::recursive_mutex> g(d().m);
-    ClassEntry* e = nullptr;
-    for (ClassEntry& c : d().classes)
-        if (c.type == &t) e = &c;
+    ClassEntry*& e = d().byType[&t];
     if (!e) e = &d().classes.emplace_back();
     e->type = &t;
     e->nsRole = nsRole;
@@ -95,9 +95,8 @@ Port& Registry::registerPort(const Port& p) {
 
 const ClassEntry* Registry::entry(const TypeInfo* t) const {
     std::lock_guard<std::recursive_mutex> g(d().m);
-    for (const ClassEntry& c : d().classes)
-        if (c.type == t) return &c;
-    return nullptr;
+    const auto it = d().byType.find(t);
+    return it == d().byType.end() ? nullptr : it->second;
 }
 
 const ClassEntry* Registry::entryByXmlName(const QByteArray& xmlName, const QString& nsRole) const {
