@@ -74,8 +74,8 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
         why = QStringLiteral("iç içe öğe sayısı %1 sınırını aşıyor").arg(limits.maxDepth);
     } else if (!d || !c->wellFormed || !c->nsWellFormed) {
         const xmlError* e = xmlCtxtGetLastError(c);
-        why = e && e->message ? QStringLiteral("%1 (satır %2)").arg(QString::fromUtf8(e->message).trimmed()).arg(e->line)
-                              : QStringLiteral("biçim bozuk");
+        why = e && e->line > 0 ? QStringLiteral("biçim bozuk (satır %1, sütun %2)").arg(e->line).arg(e->int2)
+                               : QStringLiteral("biçim bozuk");
     }
     xmlFreeParserCtxt(c);
     if (!why.isEmpty()) {

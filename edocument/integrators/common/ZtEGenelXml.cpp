@@ -39,7 +39,9 @@ QVariant asNumberIfDotted(const QVariant& v) {
     const QString t = v.toString().trimmed();
     bool dot = false, own = false;
     const double d = QLocale::c().toDouble(t, &dot);
-    const double o = QLocale().toDouble(t, &own);
+    QLocale l; // read as the number routines read: no thousands separators
+    l.setNumberOptions(QLocale::RejectGroupSeparator);
+    const double o = l.toDouble(t, &own);
     if (dot && d > 0 && !(own && o > 0)) return d;
     return v;
 }

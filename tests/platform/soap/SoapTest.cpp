@@ -102,11 +102,15 @@ void registerTestService() {
     echo.literal = false;
     echo.params = {{"text", soap::ParamKind::Wrapped}, {"line", soap::ParamKind::Wrapped, &Line::staticType()}};
     echo.results = {{"return", nullptr}, {"line", &Line::staticType()}};
+    soap::Operation ping;
+    ping.name = QStringLiteral("Ping");
+    ping.params = {{"Session", soap::ParamKind::Header, &Session::staticType()}, {"", soap::ParamKind::Body, &Line::staticType()}};
+    ping.response = &Line::staticType();
     soap::Port p;
     p.name = QStringLiteral("TestPort");
     p.nsRole = QStringLiteral("test.msg");
     p.actionPattern = QStringLiteral("urn:test#%operationName%");
-    p.operations = {send, echo};
+    p.operations = {send, echo, ping};
     r.registerPort(p);
     p.name = QStringLiteral("TestPort12");
     p.version = soap::Version::Soap12;
@@ -218,6 +222,19 @@ TEST_F(Soap, EveryMarkShowsOnTheWire) {
     for (const char* absent : {"note", "count", "amount", "lines", "wrapped", "tags", "codes"})
         EXPECT_TRUE(e.xpath(b + QString::fromLatin1(absent), kNs).isEmpty()) << absent;
     EXPECT_EQ(e.xpath(b + QStringLiteral("USER_NAME"), kNs), QStringList{QString()}); // a plain member always goes
+}
+
+TEST_F(Soap, AHeaderParameterGoesIntoTheHeader) {
+    soap::Client c(QStringLiteral("TestPort12"));
+    Session s;
+    s.id = QStringLiteral("T-7");
+    Line l;
+    l.qty = 3;
+    const LoopbackSoap::Request r = asRequest(c.buildRequest(*c.port().operation("Ping"), {s, l}));
+    EXPECT_EQ(r.envelope.documentElement().namespaceUri(), QString::fromLatin1(soap::kSoap12Env));
+    EXPECT_EQ(r.xpath(QStringLiteral("/s:Envelope/s:Header/m:Session/id"), kNs), QStringList{"T-7"});
+    EXPECT_EQ(r.xpath(QStringLiteral("/s:Envelope/s:Body/m:Line/qty"), kNs), QStringList{"3"});
+    EXPECT_TRUE(r.xpath(QStringLiteral("/s:Envelope/s:Body/m:Session"), kNs).isEmpty());
 }
 
 TEST_F(Soap, LiteralCallRoundTripsEveryMarkAndReadsHeaders) {

@@ -61,6 +61,9 @@ TEST_F(Nodes, ValuesAttributesAndDates) {
     EXPECT_EQ(n.typeId(), QMetaType::Double);
     EXPECT_DOUBLE_EQ(n.toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(GetNodeValueByName(FindChildNodes(top, "Total"), "cbc:amount", 0).toDouble(), 12.5);
+    // a "." is no thousands separator here
+    const xml::Document t = xml::Document::fromBytes("<r><cbc:V xmlns:cbc=\"urn:cbc\">1.250</cbc:V></r>");
+    EXPECT_DOUBLE_EQ(GetNodeValue(t.documentElement().children(), "V", 0, true).toDouble(), 1.25);
     QLocale::setDefault(before);
     EXPECT_EQ(GetNodeDateTime(top, "IssueDate", {}), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
     EXPECT_EQ(GetNodeDateTime(top, "At", {}), QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30)));
