@@ -64,7 +64,7 @@ Document Document::fromBytes(const QByteArray& bytes, const Limits& limits) {
     c->vctxt.warning = silent;
     // No network, no entity substitution, no DTD loading; huge texts (a
     // document's base64) allowed since depth and size are bounded here.
-    const int opts = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING | XML_PARSE_NOERROR |
+    const int opts = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
                      (limits.keepBlankText ? 0 : XML_PARSE_NOBLANKS);
     xmlDoc* d = xmlCtxtReadMemory(c, bytes.constData(), int(bytes.size()), nullptr, nullptr, opts);
     QString why;
