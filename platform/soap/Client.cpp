@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QUrl>
+#include <mutex>
 
 namespace soap {
 
@@ -110,8 +111,31 @@ QString Client::namespaceUri(const QString& role) const {
 void Client::addHeader(const Header* h) { headers_.push_back(h); }
 void Client::clearHeaders() { headers_.clear(); }
 
+namespace {
+// What a WSDL names, read once per process for each service and port.
+struct WsdlCache {
+    std::mutex m;
+    QMap<QString, QPair<QString, Version>> found;
+};
+WsdlCache& wsdlCache() {
+    static WsdlCache c;
+    return c;
+}
+} // namespace
+
 void Client::resolve() {
     if (resolved_) return;
+    const QString key = wsdl_ + QLatin1Char('\n') + service_ + QLatin1Char('\n') + portName_;
+    {
+        std::lock_guard<std::mutex> g(wsdlCache().m);
+        const auto it = wsdlCache().found.constFind(key);
+        if (it != wsdlCache().found.cend()) {
+            url_ = it->first;
+            version_ = it->second;
+            resolved_ = true;
+            return;
+        }
+    }
     const QString failed = QStringLiteral("Servis tanımı okunamadı: ") + wsdl_;
     xml::Document d;
     try {
@@ -136,6 +160,8 @@ void Client::resolve() {
     url_ = address;
     version_ = v;
     resolved_ = true;
+    std::lock_guard<std::mutex> g(wsdlCache().m);
+    wsdlCache().found.insert(key, {address, v});
 }
 
 QByteArray Client::buildRequest(const Operation& op, const std::vector<Arg>& args) const {

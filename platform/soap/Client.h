@@ -47,7 +47,7 @@ public:
     // URL mode.
     void setUrl(const QString& url);
     // WSDL mode: the address and SOAP version of service/port come from the
-    // WSDL (a file or a URL), read at the first call.
+    // WSDL (a file or a URL), read at the first call of the process.
     void setWsdl(const QString& location, const QString& service, const QString& port);
     QString url() const { return url_; }
     // A namespace role's URI; the registry's default when not set.

@@ -86,8 +86,10 @@ LoopbackSoap::LoopbackSoap() {
     http_.setHandler([this](const LoopbackHttp::Request& h) -> std::optional<LoopbackHttp::Answer> {
         const QByteArray path = stripQuery(h.path);
         std::unique_lock<std::mutex> g(m_);
-        if (h.method == "GET" && h.path.endsWith("?wsdl") && wsdls_.contains(path))
+        if (h.method == "GET" && h.path.endsWith("?wsdl") && wsdls_.contains(path)) {
+            ++wsdlFetches_;
             return LoopbackHttp::Answer{200, wsdls_.value(path), "Content-Type: text/xml\r\n"};
+        }
         Request r;
         r.path = path;
         r.headers = h.headers;
@@ -186,6 +188,11 @@ void LoopbackSoap::handle(const QByteArray& path, const QByteArray& operation, s
 QList<LoopbackSoap::Request> LoopbackSoap::requests() const {
     std::lock_guard<std::mutex> g(m_);
     return seen_;
+}
+
+int LoopbackSoap::wsdlFetches() const {
+    std::lock_guard<std::mutex> g(m_);
+    return wsdlFetches_;
 }
 
 LoopbackSoap::Request LoopbackSoap::last() const {

@@ -54,6 +54,8 @@ public:
     QString writeWsdl(const QString& folder, const QString& service, const QString& port, const QByteArray& path,
                       soap::Version v, const QMap<QString, QString>& actions = {});
     QString wsdlUrl(const QByteArray& path) const { return url(path + "?wsdl"); }
+    // How many times a WSDL was fetched.
+    int wsdlFetches() const;
     // operation: the body element's local name (wrapped calls: the operation).
     void answer(const QByteArray& path, const QByteArray& operation, const Answer& a);
     void handle(const QByteArray& path, const QByteArray& operation, std::function<Answer(const Request&)> h);
@@ -83,6 +85,7 @@ private:
     QMap<QByteArray, std::function<Answer(const Request&)>> handlers_;
     QMap<QByteArray, QByteArray> wsdls_;
     QList<Request> seen_;
+    int wsdlFetches_ = 0;
 };
 
 // No file below folder holds any of the texts (in UTF-8).

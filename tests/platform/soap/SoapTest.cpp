@@ -452,7 +452,7 @@ TEST_F(Soap, WsdlModeTakesAddressAndVersionFromTheWsdl) {
     echoSend("/w12");
     const QString file = server.writeWsdl(dir.path(), QStringLiteral("TestService"), QStringLiteral("TestPortSoap12"), "/w12",
                                           soap::Version::Soap12, {{QStringLiteral("Send"), QStringLiteral("urn:test#Send")}});
-    for (const QString& loc : {file, server.wsdlUrl("/w12")}) {
+    for (const QString& loc : {file, server.wsdlUrl("/w12"), server.wsdlUrl("/w12")}) {
         soap::Client c(QStringLiteral("TestPort")); // registered as 1.1; the WSDL's binding is 1.2
         c.setWsdl(loc, QStringLiteral("TestService"), QStringLiteral("TestPortSoap12"));
         auto a = c.call<SendResponse2>(QStringLiteral("Send"), *fullRequest());
@@ -461,6 +461,7 @@ TEST_F(Soap, WsdlModeTakesAddressAndVersionFromTheWsdl) {
         EXPECT_TRUE(LoopbackSoap::isVersion(server.last(), soap::Version::Soap12));
         EXPECT_TRUE(LoopbackSoap::fitsWsdl(server.last(), file, QStringLiteral("Send")));
     }
+    EXPECT_EQ(server.wsdlFetches(), 1); // read once for the process, not per client
     soap::Client bad(QStringLiteral("TestPort"));
     bad.setWsdl(dir.filePath("none.wsdl"), QStringLiteral("TestService"), QStringLiteral("TestPortSoap12"));
     try {
@@ -479,11 +480,12 @@ TEST_F(Soap, WsdlModeTakesAddressAndVersionFromTheWsdl) {
     QByteArray w = f.readAll();
     f.close();
     w.replace(server.url("/w12").toUtf8(), "http://example.com/svc");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(w);
-    f.close();
+    QFile elsewhere(dir.filePath("elsewhere.wsdl"));
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.write(w);
+    elsewhere.close();
     soap::Client unsafe(QStringLiteral("TestPort"));
-    unsafe.setWsdl(file, QStringLiteral("TestService"), QStringLiteral("TestPortSoap12"));
+    unsafe.setWsdl(elsewhere.fileName(), QStringLiteral("TestService"), QStringLiteral("TestPortSoap12"));
     try {
         unsafe.invoke(QStringLiteral("Send"), {SendRequest2()});
         ADD_FAILURE();
