@@ -414,12 +414,17 @@ TEST_F(Soap, FaultsAndTransportFailures) {
 }
 
 TEST_F(Soap, AHeldConnectionEndsAtTheReceiveTimeout) {
+    LoopbackSoap::Answer slow;
+    slow.delayMs = 300;
+    slow.body = "<m:SendResponse xmlns:m=\"urn:test:msg\"><USER_NAME>late</USER_NAME></m:SendResponse>";
     LoopbackSoap::Answer held;
     held.hold = true;
+    server.answer("/h", "SendRequest", slow);
     server.answer("/h", "SendRequest", held);
     soap::Client c(QStringLiteral("TestPort"));
     c.setUrl(server.url("/h"));
     c.receiveTimeout = 1000;
+    EXPECT_EQ(c.call<SendResponse2>(QStringLiteral("Send"), SendRequest2())->user, "late"); // slow, inside the time-out
     try {
         c.invoke(QStringLiteral("Send"), {SendRequest2()});
         ADD_FAILURE();
