@@ -323,13 +323,15 @@ TEST_F(Genel, CopiesArePerUserPrivateAndMasked) {
     EXPECT_NE(ali, veli);
     EXPECT_EQ(QFileInfo(veli).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::ExeOther), 0);
     const QByteArray req = "<s:Envelope><s:Body><Login><USER_NAME>ali</USER_NAME><ns1:PASSWORD a=\"1\">gizli&amp;1</ns1:PASSWORD>"
-                           "<SESSION_ID>S-99</SESSION_ID></Login></s:Body></s:Envelope>";
+                           "<SESSION_ID>S-99</SESSION_ID><SESSION_ID/><USER>u</USER><SESSION_ID><![CDATA[C-77]]></SESSION_ID>"
+                           "</Login></s:Body></s:Envelope>";
     SaveTempCopy("Request.xml", req, {"PASSWORD", "SESSION_ID"});
     const QByteArray copy = readAll(veli + "Request.xml");
     EXPECT_TRUE(copy.contains("<ns1:PASSWORD a=\"1\">*****</ns1:PASSWORD>"));
     EXPECT_TRUE(copy.contains("<SESSION_ID>*****</SESSION_ID>"));
     EXPECT_TRUE(copy.contains("<USER_NAME>ali</USER_NAME>"));
-    EXPECT_TRUE(testdb::NoSecret(veli, {"gizli", "S-99"}));
+    EXPECT_TRUE(copy.contains("<SESSION_ID/><USER>u</USER>")); // an empty element leaves the next one alone
+    EXPECT_TRUE(testdb::NoSecret(veli, {"gizli", "S-99", "C-77"}));
     EXPECT_EQ(QFileInfo(veli + "Request.xml").permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser), 0);
     // the same name again replaces it whole
     SaveTempCopy("Request.xml", "<x/>");
