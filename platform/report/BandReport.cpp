@@ -190,6 +190,11 @@ QString PageReport::itemText(ReportItem& it, const Band& b) {
         case SysKind::DateTime:
             return it.Text + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
         case SysKind::RecordNumber: return it.Text + QString::number(record_);
+        case SysKind::DetailCount: {
+            BandData* d = b.Kind == BandKind::SubDetail && b.Data ? b.Data : Data;
+            const int n = d ? d->count() : 1;
+            return it.Text + QString::number(n < 0 ? record_ : n);
+        }
         case SysKind::ReportTitle: return it.Text + Title;
         }
         return it.Text;
@@ -304,8 +309,10 @@ void PageReport::subDetails(Band* master) {
         s.Data->first();
         const bool rows = !s.Data->eof();
         if ((rows || s.PrintIfEmpty) && s.Header) printBand(*s.Header);
-        for (; !s.Data->eof(); s.Data->next())
+        for (; !s.Data->eof(); s.Data->next()) {
+            if (RecordAdvance) RecordAdvance(*this, &s);
             if (printBand(s)) subDetails(&s);
+        }
         if ((rows || s.PrintIfEmpty) && s.Footer) printBand(*s.Footer);
     }
 }
@@ -333,8 +340,9 @@ void PageReport::detailRows(Band* detail) {
             }
         }
         started = true;
-        if (detail) printBand(*detail);
         ++record_;
+        if (RecordAdvance) RecordAdvance(*this, nullptr);
+        if (detail) printBand(*detail);
         subDetails(detail);
     };
     if (!Data) {
@@ -357,6 +365,7 @@ int PageReport::run(PageStore& store, int firstPage) {
     bool go = true;
     if (BeforePrint) BeforePrint(*this, go);
     if (!go) return 0;
+    if (RunStart) RunStart(*this);
     if (Data) Data->first();
     if (Data && Data->eof() && !PrintIfEmpty) return 0;
     startPage();

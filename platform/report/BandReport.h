@@ -28,6 +28,8 @@ public:
     virtual bool eof() const = 0;
     // The display text of a field of the current row; empty when there is none.
     virtual QString text(const QString& field) const = 0;
+    // The number of rows; -1 when it is not known.
+    virtual int count() const { return -1; }
 };
 
 // Rows of texts under field names.
@@ -39,6 +41,7 @@ public:
     void next() override { ++pos_; }
     bool eof() const override { return pos_ >= Rows.size(); }
     QString text(const QString& field) const override;
+    int count() const override { return int(Rows.size()); }
     int pos() const { return pos_; }
 
 private:
@@ -46,7 +49,9 @@ private:
 };
 
 enum class ItemKind { Label, DataText, Computed, SysData, Shape, Picture, Barcode };
-enum class SysKind { PageNumber, PageCount, PageOfCount, Date, Time, DateTime, RecordNumber, ReportTitle };
+// RecordNumber: the report's row being printed (from 1); DetailCount: the
+// number of rows of the band's own rows (a sub-detail's, else the report's).
+enum class SysKind { PageNumber, PageCount, PageOfCount, Date, Time, DateTime, RecordNumber, DetailCount, ReportTitle };
 enum class ShapeKind { Rectangle, HorLine, VertLine, Circle };
 
 class PageReport;
@@ -142,6 +147,11 @@ public:
     std::function<void(PageReport&, bool& Go)> BeforePrint;
     std::function<void(PageReport&)> StartPage;  // each new page, before its bands
     std::function<void(PageReport&)> EndPage;
+    // Once as a run starts, and on every record advance: to a row of the
+    // report's rows (Master null) or of a sub-detail's rows (that band),
+    // after the group breaks and before the row's bands print.
+    std::function<void(PageReport&)> RunStart;
+    std::function<void(PageReport&, Band* Master)> RecordAdvance;
 
     Band& addBand(BandKind kind, double height, const QString& name = {});
     Band* band(const QString& name);
@@ -151,7 +161,8 @@ public:
     QSizeF pageSizeMm() const;
     // Runs the report and records its pages; the number of pages.
     int Prepare(PageStore& store);
-    // During a run: the page being made (from 1), the rows printed so far.
+    // During a run: the page being made (from 1), the report's row being
+    // printed (from 1; after the rows, their number).
     int PageNumber() const { return page_; }
     int RecordNumber() const { return record_; }
     // Starts a new page at the current band (from a band's event).

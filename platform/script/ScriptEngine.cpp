@@ -1,8 +1,10 @@
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptAst.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QObject>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -284,7 +286,8 @@ void Engine::checkLimits() {
         e.fatal = true;
         throw e;
     }
-    if (timer_.isValid() && timer_.elapsed() > maxMillis) {
+    settleWait();
+    if (timer_.isValid() && timer_.elapsed() - waited_ > maxMillis) {
         RunError e;
         e.message = QStringLiteral("Betik durduruldu: süre sınırı aşıldı.");
         e.fatal = true;
@@ -322,14 +325,35 @@ void Engine::checkArray(qint64 length) {
     }
 }
 
+// The script runs again: the time since the loop began to wait was waiting
+// (also when the dispatcher did not say it woke).
+void Engine::settleWait() {
+    if (!waiting_.isValid()) return;
+    waited_ += waiting_.elapsed();
+    waiting_.invalidate();
+}
+
 bool Engine::runGuarded(const std::function<void()>& body) {
     const bool outer = runDepth_ == 0;
+    QMetaObject::Connection blocks, wakes;
     if (outer) {
         steps_ = 0;
         nextCheck_ = 8192;
         timer_.start();
+        waited_ = 0;
+        waiting_.invalidate();
         depth_ = 0;
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+            blocks = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                if (!waiting_.isValid()) waiting_.start();
+            });
+            wakes = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] { settleWait(); });
+        }
     }
+    const auto unhook = qScopeGuard([&] {
+        QObject::disconnect(blocks);
+        QObject::disconnect(wakes);
+    });
     ++runDepth_;
     try {
         body();

@@ -13,7 +13,9 @@
 // routines and include files are refused.
 //
 // Limits per call into the script: 500 million steps and 30 seconds, a call
-// depth, nesting of the parser, text and array sizes. Breaking one stops the
+// depth, nesting of the parser, text and array sizes. The time limit counts
+// the script's own time: while the thread's event loop waits for events (a
+// native routine shows a dialog) the clock stands. Breaking one stops the
 // script with its message at the position; no try/except of the script
 // catches that.
 #include "platform/script/ScriptValue.h"
@@ -180,6 +182,9 @@ private:
     RunError error_;
     qint64 steps_ = 0, nextCheck_ = 0;
     QElapsedTimer timer_;
+    QElapsedTimer waiting_; // runs while the event loop is blocked waiting
+    qint64 waited_ = 0;     // milliseconds waited in this run
+    void settleWait();
     int depth_ = 0;
     int runDepth_ = 0;
     std::shared_ptr<void> life_;

@@ -6,6 +6,7 @@
 #include "platform/report/ReportPage.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/RaporListesi.h"
+#include "reporting/engine/RaporNesnesi.h"
 #include "reporting/engine/RaporSecU.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "ui/filter/ZtFiltreKontrol.h"
@@ -15,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -167,6 +171,19 @@ TRaporNesnesi* columnHeader(TRaporNesnesi& r) {
 }
 } // namespace
 
+QList<QWidget*> TZtRapor::EkranFormlari() {
+    QList<QWidget*> out;
+    for (QWidget* w = QApplication::activeWindow(); w && !out.contains(w);
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        out << w;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* w : all)
+        if (w->isVisible() && !out.contains(w)) out << w;
+    for (QWidget* w : all)
+        if (!out.contains(w)) out << w;
+    return out;
+}
+
 bool TZtRapor::IsFileZReport(const QString& RFileName) {
     try {
         Nesneler d = ZrpYukle(VeritabaniDosyasi(RFileName));
@@ -208,6 +225,39 @@ QSize TZtRapor::GetQrDBImageSize(const QString& Dosya) {
     return size;
 }
 
+void TZtRapor::GetFormPropValue(TRaporNesnesi& aQRMemo) {
+    try {
+        QStringList lines = aQRMemo.Get(QStringLiteral("Lines")).replace(QLatin1Char('.'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+        QString command;
+        for (const QString& l : std::as_const(lines))
+            if (l.section(QLatin1Char('='), 0, 0) == QLatin1String("Command")) {
+                command = l.section(QLatin1Char('='), 1);
+                break;
+            }
+        if (command.toLower() != QLatin1String("getpropvalue") || lines.size() < 4) return;
+        lines.removeFirst();
+        QWidget* form = (Formlar ? Formlar() : EkranFormlari()).value(0);
+        // the active child of a multi-document frame
+        if (auto* mdi = form ? form->findChild<QMdiArea*>() : nullptr; mdi && mdi->activeSubWindow())
+            form = mdi->activeSubWindow()->widget();
+        if (!form) return;
+        const QString cls = QString::fromLatin1(form->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (cls.compare(lines[0], Qt::CaseInsensitive) != 0) return;
+        QObject* c = form->findChild<QObject*>(lines[1]);
+        if (!c) return;
+        const QMetaObject* m = c->metaObject();
+        for (int i = 0; i < m->propertyCount(); ++i) {
+            const QMetaProperty p = m->property(i);
+            if (QString::fromLatin1(p.name()).compare(lines[2], Qt::CaseInsensitive) != 0) continue;
+            const QString value = p.read(c).toString();
+            const QString text = aQRMemo.Get(QStringLiteral("Lines"));
+            aQRMemo.Set(QStringLiteral("Lines"), text.isEmpty() ? value : text + QLatin1Char('\n') + value);
+            return;
+        }
+    } catch (...) {
+    }
+}
+
 void TZtRapor::Dizayn(const QString& Dosya) {
     const QString ext = QFileInfo(Dosya).suffix().toLower();
     if (ext == QLatin1String("prn")) {
@@ -228,9 +278,12 @@ void TZtRapor::Dizayn(const QString& Dosya) {
         Mesaj(_(QStringLiteral("Rapor tasarımcısı bu sürümde kullanılamıyor.")));
         return;
     }
-    // the form parameters of the form that was active before
-    const QList<QWidget*> forms = Formlar ? Formlar() : QApplication::topLevelWidgets();
-    if (QWidget* form = QApplication::activeWindow() ? QApplication::activeWindow() : forms.value(0)) {
+    // the form parameters of the form that was active before: the first of
+    // the screen's forms, the second when the first is the report list
+    const QList<QWidget*> forms = Formlar ? Formlar() : EkranFormlari();
+    QWidget* form = forms.value(0);
+    if (qobject_cast<TRaporSecF*>(form)) form = forms.value(1);
+    if (form) {
         for (QObject* c : form->findChildren<QObject*>()) {
             const QVariant v = c->property("F_ZtRaporText");
             if (v.isValid() && !v.toString().trimmed().isEmpty() && !c->objectName().isEmpty())
@@ -323,7 +376,7 @@ void TZtRapor::DoGetParam(QObject*& Component, const QString& ParamStr, QString&
     const qsizetype dot = rest.indexOf(QLatin1Char('.'));
     const QString cls = dot < 0 ? rest : rest.left(dot);
     const QString name = dot < 0 ? QString() : rest.mid(dot + 1);
-    const QList<QWidget*> forms = Formlar ? Formlar() : QApplication::topLevelWidgets();
+    const QList<QWidget*> forms = Formlar ? Formlar() : EkranFormlari();
     for (QWidget* f : forms) {
         if (QString::fromLatin1(f->metaObject()->className()) != cls) continue;
         if (name.trimmed().isEmpty()) return;
@@ -354,7 +407,7 @@ void TZtRapor::DoGetPrinterCopies(int& Copies) {
     if (OnGetPrinterCopies) OnGetPrinterCopies(*this, Copies);
 }
 
-void TZtRapor::DoGetSqlContent(QObject*& QrMemo) {
+void TZtRapor::DoGetSqlContent(TRaporNesnesi& QrMemo) {
     if (OnGetSQLContent) OnGetSQLContent(*this, QrMemo);
 }
 

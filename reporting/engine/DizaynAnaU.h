@@ -34,7 +34,8 @@ public:
         std::function<void(TZtRapor& Sender, QObject*& Component, const QString& ParamStr, QString& GValue)>;
     using TGetPrinterIndexEvent = std::function<void(TZtRapor& Sender, int& PrnIndex)>;
     using TGetPrinterCopies = std::function<void(TZtRapor& Sender, int& Copies)>;
-    using TGetSQLContent = std::function<void(TZtRapor& Sender, QObject*& QrMemoComponent)>;
+    // The memo control of the design; the host may set its "Lines".
+    using TGetSQLContent = std::function<void(TZtRapor& Sender, TRaporNesnesi& QrMemoComponent)>;
     using TGetMailAdres = std::function<void(TZtRapor& Sender, QString& MailAdress)>;
     using TGetSettingFileEvent = std::function<void(TZtRapor& Sender, QString& Filename)>;
     // The report, or the composite of several.
@@ -117,6 +118,11 @@ public:
     bool GetHasDetailHeader(const QString& Dosya);
     // The size of the first data-bound picture of a design; (0, 0) without one.
     QSize GetQrDBImageSize(const QString& Dosya);
+    // A memo whose text, its "." read as line breaks, has the line
+    // "Command=getpropvalue" then a form class, a component and a property:
+    // when the active form is of that class, the property's text of that
+    // component is added to the memo as a line. Errors are swallowed.
+    void GetFormPropValue(TRaporNesnesi& aQRMemo);
 
     // ---- design
     void Dizayn(const QString& Dosya);
@@ -132,7 +138,7 @@ public:
     void DoGetParam(QObject*& Component, const QString& ParamStr, QString& GValue);
     void DoGetPrinter(int& PrnIndex);
     void DoGetPrinterCopies(int& Copies);
-    void DoGetSqlContent(QObject*& QrMemo);
+    void DoGetSqlContent(TRaporNesnesi& QrMemo);
     void DoGetMailAdress(QString& MailAdress);
     void DoBeforeReportPrint(report::PageReport* Report, report::CompositeReport* Composite = nullptr);
     void DoAfterReportPrint(report::PageReport* Report, report::CompositeReport* Composite = nullptr);
@@ -165,7 +171,11 @@ public:
     // A message of the component (caption "Bilgi" unless given); tests replace it.
     void Mesaj(const QString& Metin, const QString& Baslik = {});
     static inline std::function<void(const QString& Metin, const QString& Baslik)> MesajGoster;
-    // The forms searched for "#Form.Component" parameters (default: the top-level widgets).
+    // The screen's forms, the active one first, then the forms under it (each
+    // window's parent), then the other visible windows, then the hidden ones.
+    static QList<QWidget*> EkranFormlari();
+    // The forms searched for "#Form.Component" parameters and by the designer
+    // (default: EkranFormlari).
     static inline std::function<QList<QWidget*>()> Formlar;
     QString _(const QString& s) const;
 

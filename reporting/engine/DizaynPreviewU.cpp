@@ -18,6 +18,7 @@
 #include "reporting/engine/RaporXls.h"
 #include "reporting/engine/ZtQrLabel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -49,6 +50,7 @@ void DataSetRows::next() {
     if (ds && ds->active()) ds->next();
 }
 bool DataSetRows::eof() const { return !ds || !ds->active() || ds->eof(); }
+int DataSetRows::count() const { return ds && ds->active() ? ds->recordCount() : 0; }
 QString DataSetRows::text(const QString& field) const {
     if (!ds || !ds->active()) return {};
     db::Field* f = ds->findField(field);
@@ -382,8 +384,10 @@ void TDizaynPreviewF::labelPrint(const QString& file) {
         int count = 1;
         if (!countField.isEmpty()) {
             if (db::Field* f = labels->findField(countField)) {
-                bool ok = false;
-                const double v = f->displayText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+                // a number field by its number (its display text may group thousands)
+                bool ok = f->isNumeric() && !f->isNull();
+                const double v = ok ? f->asFloat()
+                                    : f->displayText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
                 count = ok ? int(std::lround(v)) : 1;
             } else {
                 bool ok = false;
@@ -450,7 +454,21 @@ void TDizaynPreviewF::designRun(const QString& file) {
         if (!firstZr && c->ClassName() == QLatin1String("TZReport")) firstZr = c.get();
     }
     if (!firstQr && !firstZr) return; // only the form's own templates
+    // the design's texts in the interface's language
+    if (comp && comp->ZtGenel && !comp->ZtGenel->TurkceAraYuz() &&
+        !QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_release")))
+        for (const auto& c : controls_)
+            c->Walk([&](TRaporNesnesi& o) {
+                if (isTemplate(o) || !o.Has(QStringLiteral("Caption"))) return;
+                const QString caption = o.Get(QStringLiteral("Caption"));
+                if (!caption.isEmpty()) o.Set(QStringLiteral("Caption"), comp->ZtGenel->_(caption));
+            });
     if (firstZr) {
+        // a text-mode invoice prints its movement rows one line each
+        if (IsFatura(firstZr))
+            for (const auto& b : firstZr->Children())
+                if (b->ClassName() == QLatin1String("TZRBand") && b->Get(QStringLiteral("BandType")) == QLatin1String("zbtDetail"))
+                    b->Set(QStringLiteral("Height"), QStringLiteral("1"));
         variablesLife_ = std::make_unique<QObject>();
         variables_.clear();
         for (const auto& c : controls_)
@@ -460,6 +478,7 @@ void TDizaynPreviewF::designRun(const QString& file) {
         return;
     }
     reports_.clear();
+    toplamlar_.clear();
     firstQr_ = firstQr;
     for (const auto& c : controls_)
         if (c->ClassName() == QLatin1String("TQuickRep") && !isTemplate(*c)) build(*c);
@@ -779,6 +798,8 @@ void TDizaynPreviewF::bind(TRaporNesnesi& o) {
             message(kDynamicMsg);
         }
     }
+    // memos go to the host, which may give their content
+    if (cls == QLatin1String("TQRMemo") && o.Name != QLatin1String("Dpst_TQRMemo")) comp->DoGetSqlContent(o);
     const QString field = o.HintDeger(QStringLiteral("DATAFIELD"));
     if (!field.isEmpty()) {
         if (o.Has(QStringLiteral("DataField"))) o.Set(QStringLiteral("DataField"), field);
@@ -814,6 +835,9 @@ report::PageReport& TDizaynPreviewF::build(TRaporNesnesi& qr) {
             self->second->Footer = link("FooterBand");
         } else if (b->ClassName() == QLatin1String("TQRGroup")) {
             self->second->GroupFooterBand = link("FooterBand");
+        } else if (b->ClassName() == QLatin1String("TQRChildBand")) {
+            // printed right after its parent band
+            if (report::Band* parent = link("ParentBand"); parent && parent != self->second) parent->Child = self->second;
         }
     }
     handlers(*r, qr, reports_.empty());
@@ -856,7 +880,7 @@ void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::ma
     if (cls == QLatin1String("TQRBand")) kind = bandKind(b.Get(QStringLiteral("BandType")));
     else if (cls == QLatin1String("TQRSubDetail")) kind = report::BandKind::SubDetail;
     else if (cls == QLatin1String("TQRGroup")) kind = report::BandKind::GroupHeader;
-    else if (cls == QLatin1String("TQRChildBand")) kind = report::BandKind::Detail;
+    else if (cls == QLatin1String("TQRChildBand")) kind = report::BandKind::Child;
     else return;
     report::Band& band = r.addBand(kind, b.GetDouble(QStringLiteral("Height")), b.Name);
     band.Enabled = b.GetBool(QStringLiteral("Enabled"));
@@ -914,13 +938,14 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
         }
     } else if (cls == QLatin1String("TQRExpr")) {
         it.Kind = report::ItemKind::Computed;
-        const QString expr = c.Get(QStringLiteral("Expression"));
-        it.Value = [this, expr] { return evaluate(expr).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+        it.Value = [value = expressionValue(r, c, c.Get(QStringLiteral("Expression")))] {
+            return value().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        };
     } else if (cls == QLatin1String("TQRSysData")) {
         static const std::map<QString, report::SysKind> kinds{
             {"qrsPageNumber", report::SysKind::PageNumber}, {"qrsDate", report::SysKind::Date},
             {"qrsTime", report::SysKind::Time},             {"qrsDateTime", report::SysKind::DateTime},
-            {"qrsDetailNo", report::SysKind::RecordNumber}, {"qrsDetailCount", report::SysKind::RecordNumber},
+            {"qrsDetailNo", report::SysKind::RecordNumber}, {"qrsDetailCount", report::SysKind::DetailCount},
             {"qrsReportTitle", report::SysKind::ReportTitle}};
         it.Kind = report::ItemKind::SysData;
         const auto k = kinds.find(c.Get(QStringLiteral("Data")));
@@ -978,7 +1003,7 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
             it.Text = c.Get(QStringLiteral("Barcode"));
             if (!expr.isEmpty()) {
                 it.Kind = report::ItemKind::Barcode;
-                it.Value = [this, expr] { return evaluate(expr); };
+                it.Value = expressionValue(r, c, expr);
             }
         } else {
             // any field's display text is encoded; an empty one prints nothing
@@ -1007,9 +1032,10 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
         const int tag = c.Tag();
         TZtRapor* comp = FZtRaporComponent;
         report::PageReport* rep = &r;
-        it.BeforePrint = [this, comp, rep, option, dataText, tag, d](report::ReportItem& item, QString& value,
-                                                                     bool& print) {
-            if (comp && !dataText) comp->DoLabelPrint(item, value);
+        it.BeforePrint = [this, comp, rep, option, dataText, dbCode, tag, d](report::ReportItem& item, QString& value,
+                                                                             bool& print) {
+            // a page label goes to the host first (a two-dimensional code does not)
+            if (comp && !dbCode) comp->DoLabelPrint(item, value);
             if (dataText && tag > 0) value = value.mid(tag - 1, 1);
             if (dataText && tag < 0 && d && d->active()) {
                 const db::Bookmark at = d->bookmark();
@@ -1021,7 +1047,6 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
                 d->gotoBookmark(at);
                 d->enableControls();
             }
-            if (dataText && comp && tag == 0) comp->DoLabelPrint(item, value);
             const int page = rep->PageNumber();
             const bool hide = (option == 0 && page != 1) || (option == 1 && page != FPageCount) ||
                               (option == 2 && page == 1) || (option == 3 && page == FPageCount);
@@ -1136,26 +1161,44 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         FHareketSayisi = n;
         rowHeight_ = 10 * area / n;
         // after every FHareketSayisi rows a new page, unless the rows end there
-        auto after = [this, count](report::Band& b, bool printed) {
-            if (!printed) return;
-            ++FRecordNumber;
-            const int total = count(b.Kind == report::BandKind::SubDetail ? b.Data : reports_.front()->Data);
-            if (FRecordNumber != total && FRecordNumber % FHareketSayisi == 0) reports_.front()->NewPage();
+        // after every FHareketSayisi rows a new page, unless the rows end
+        // there (a sub-detail's rows counted against its own rows); the
+        // detail counts every row, the others only the rows they printed
+        auto after = [this, count](bool always) {
+            return [this, count, always](report::Band& b, bool printed) {
+                if (!printed && !always) return;
+                ++FRecordNumber;
+                const int total = count(b.Kind == report::BandKind::SubDetail ? b.Data : reports_.front()->Data);
+                if (FRecordNumber != total && FRecordNumber % FHareketSayisi == 0) reports_.front()->NewPage();
+            };
         };
         if (detail) {
             detail->Tag = n;
             detail->BeforePrint = [this, &qr](report::Band& b, bool&) {
                 if (DynamicSubDetailVar) DetaySubDetailDatasetOpen(qr);
                 b.Height = rowHeight_ / 10;
+                if (b.Child) b.Child->Height = rowHeight_ / 10;
             };
-            detail->AfterPrint = after;
+            detail->AfterPrint = after(true);
+            if (detail->Child) detail->Child->AfterPrint = after(false);
         }
         for (const auto& b : r.bands())
-            if (b->Kind == report::BandKind::SubDetail) b->AfterPrint = after;
+            if (b->Kind == report::BandKind::SubDetail) b->AfterPrint = after(false);
         return;
     }
     if (!detail) return;
     // data-driven band styles, page breaks and hidden controls
+    // the barcode step of the band (its "BAS" rule) only when the design has
+    // barcodes and its first report a detail band
+    if (first) {
+        BarkodIslemVar = false;
+        for (const auto& c : controls_)
+            c->Walk([&](TRaporNesnesi& o) {
+                if (!isTemplate(o) && o.Parent &&
+                    (o.ClassName() == QLatin1String("TStBarCode") || o.ClassName() == QLatin1String("TStDbBarCode")))
+                    BarkodIslemVar = true;
+            });
+    }
     detail->BeforePrint = [this, master, &r, &qr](report::Band& b, bool&) {
         if (DynamicSubDetailVar) DetaySubDetailDatasetOpen(qr);
         if (!master || !master->active()) return;
@@ -1180,7 +1223,7 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         }
         if (db::Field* k = master->findField(QStringLiteral("QR_KOMUT")); k && k->displayText() == QLatin1String("NEWPAGE"))
             r.NewPage();
-        if (db::Field* bas = master->findField(QStringLiteral("BAS")))
+        if (db::Field* bas = BarkodIslemVar ? master->findField(QStringLiteral("BAS")) : nullptr)
             for (report::ReportItem& it : b.Items) it.Enabled = !bas->asBoolean();
     };
 }
@@ -1202,10 +1245,39 @@ void TDizaynPreviewF::DetaySubDetailDatasetOpen(const TRaporNesnesi& qr) {
         });
 }
 
+std::function<QString()> TDizaynPreviewF::expressionValue(report::PageReport& r, const TRaporNesnesi& c,
+                                                          const QString& expr) {
+    if (!HasAggregate(expr)) return [this, expr] { return evaluate(expr); };
+    auto values = std::make_shared<TQRAggregates>();
+    toplamlar_.push_back(Toplam{&r, c.Get(QStringLiteral("Master")).trimmed(), expr, values});
+    const bool reset = c.GetBool(QStringLiteral("ResetAfterPrint"));
+    if (!r.RecordAdvance) {
+        r.RunStart = [this](report::PageReport& rep) {
+            for (Toplam& t : toplamlar_)
+                if (t.Rapor == &rep) t.Degerler->Reset();
+        };
+        r.RecordAdvance = [this](report::PageReport& rep, report::Band* master) {
+            for (Toplam& t : toplamlar_) {
+                if (t.Rapor != &rep) continue;
+                const bool own = master ? t.Master.compare(master->Name, Qt::CaseInsensitive) == 0
+                                        : t.Master.isEmpty() || t.Master.compare(rep.Name, Qt::CaseInsensitive) == 0;
+                if (own) evaluate(t.Ifade, t.Degerler.get(), true);
+            }
+        };
+    }
+    return [this, expr, values, reset] {
+        const QString text = evaluate(expr, values.get());
+        if (reset) values->Reset();
+        return text;
+    };
+}
+
 // An expression over the bound datasets and the registered library; a
 // failed one prints its error text.
-QString TDizaynPreviewF::evaluate(const QString& expr) const {
+QString TDizaynPreviewF::evaluate(const QString& expr, TQRAggregates* aggregates, bool accumulate) const {
     TQREvEnvironment env;
+    env.Aggregates = aggregates;
+    env.Accumulate = accumulate;
     env.ZtGenel = FZtRaporComponent ? FZtRaporComponent->ZtGenel : nullptr;
     env.FieldOf = [this](const QString& data, const QString& field) -> db::Field* {
         db::DataSet* ds = nullptr;

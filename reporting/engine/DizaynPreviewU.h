@@ -6,6 +6,7 @@
 // shown itself; the preview window is modal.
 #include "platform/report/BandReport.h"
 #include "reporting/engine/MetinRaporu.h"
+#include "reporting/engine/RaporIfade.h"
 #include "reporting/engine/ZrpDosya.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ public:
     void next() override;
     bool eof() const override;
     QString text(const QString& field) const override;
+    int count() const override;
 };
 
 class TDizaynPreviewF {
@@ -49,6 +51,7 @@ public:
     std::vector<db::DataSet*> DataSetList;
     bool DynamicSubDetailVar = false;
     bool QrBagImageVar = false; // a picture control takes its picture from a file store
+    bool BarkodIslemVar = false; // the first report has barcodes and a detail band
     int FRecordNumber = 0;
     int FHareketSayisi = 10;
     int FPageCount = 0;
@@ -107,7 +110,10 @@ private:
     void QrImageBag(const TRaporNesnesi& c, report::ReportItem& it);
     // Re-opens the report's dynamic sub-details on the master's current row.
     void DetaySubDetailDatasetOpen(const TRaporNesnesi& qr);
-    QString evaluate(const QString& expr) const;
+    QString evaluate(const QString& expr, TQRAggregates* aggregates = nullptr, bool accumulate = false) const;
+    // An expression control's value; one with aggregates adds up on its
+    // master's record advances and starts again after printing when asked.
+    std::function<QString()> expressionValue(report::PageReport& r, const TRaporNesnesi& c, const QString& expr);
     DataSetRows* rows(db::DataSet* d);
     db::DataSet* dataOf(const TRaporNesnesi& o) const;
     void output(report::PageReport* one, report::CompositeReport* composite);
@@ -121,6 +127,13 @@ private:
     std::map<const TRaporNesnesi*, MetinDegiskenleri> variables_; // by text-mode report
     std::unique_ptr<QObject> variablesLife_ = std::make_unique<QObject>();
     std::map<QString, db::DataSet*> byName_; // dataset component names for expressions
+    struct Toplam {
+        report::PageReport* Rapor;
+        QString Master; // the sub-detail band whose rows it adds; empty or the report: the report's
+        QString Ifade;
+        std::shared_ptr<TQRAggregates> Degerler;
+    };
+    std::vector<Toplam> toplamlar_;
     bool missingData_ = false;
     bool printOptions_ = false;
     TRaporNesnesi* firstQr_ = nullptr;

@@ -128,7 +128,7 @@ void RaporMailGonder(TZtRapor& Rapor, const QString& Pdf, const std::function<vo
     QString adres;
     Rapor.DoGetMailAdress(adres);
     const QString storage =
-        Rapor.ZtGenel ? QDir(Rapor.ZtGenel->TempDizini()).filePath(QStringLiteral("MailSorF.ini")) : QString();
+        Rapor.ZtGenel ? QDir(Rapor.ZtGenel->FormAyarDizini()).filePath(QStringLiteral("TMailSorF.ini")) : QString();
     TMailSorF dlg(storage);
     dlg.EditEmail->setText(adres);
     if (dlg.exec() != QDialog::Accepted || dlg.EditEmail->text().trimmed().isEmpty()) return;

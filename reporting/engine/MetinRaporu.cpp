@@ -197,10 +197,15 @@ struct Builder {
                 continue;
             }
             text = TDizaynPreviewF::DuzHarf(text);
-            // print options: 0 only the first page, 1 only the last record's, 2 not the first, 3 not the last
+            // print options by the page number and by the record number (the
+            // rows done before the current one, 0 again once the rows have
+            // ended): 0 only on page 1, 1 only at record 0, 2 not on page 1,
+            // 3 not at record 0
             bool ok = false;
             const int option = c->HintDeger(QStringLiteral("PRINTOPTION")).trimmed().toInt(&ok);
-            if (ok && ((option == 0 && pageNo != 1) || (option == 2 && pageNo == 1))) continue;
+            if (ok && ((option == 0 && pageNo != 1) || (option == 1 && record != 0) || (option == 2 && pageNo == 1) ||
+                       (option == 3 && record == 0)))
+                continue;
             if (label) label(*c, text);
             put(c->GetInt(QStringLiteral("Top")), c->GetInt(QStringLiteral("Left")), c->GetInt(QStringLiteral("Width")), text,
                 c->Get(QStringLiteral("Alignment")));
@@ -263,6 +268,7 @@ struct Builder {
         } else {
             row();
         }
+        record = 0; // the rows have ended
         if (summary) print(*summary);
         endPage();
     }

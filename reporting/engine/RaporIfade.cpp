@@ -70,6 +70,12 @@ TQREvResult fieldValue(db::Field& f) {
     }
 }
 
+bool isAggregate(const QString& n) {
+    for (const char* a : {"SUM", "COUNT", "MAX", "MIN", "AVERAGE"})
+        if (n.compare(QLatin1String(a), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 class Parser {
 public:
     Parser(const QString& text, const TQREvEnvironment& env, int depth) : s_(text), env_(env), depth_(depth) {}
@@ -87,6 +93,31 @@ private:
     const int depth_;
     qsizetype at_ = 0;
     bool ok_ = true;
+    size_t aggregate_ = 0; // the next aggregate call's place in the text
+
+    TQREvResult aggregate(const QString& n, const std::vector<TQREvResult>& args) {
+        std::vector<TQRAggregates::Deger>& values = env_.Aggregates->Values;
+        const size_t k = aggregate_++;
+        if (values.size() <= k) values.resize(k + 1);
+        TQRAggregates::Deger& a = values[k];
+        const QString f = n.toUpper();
+        if (env_.Accumulate) {
+            if (f == QLatin1String("COUNT")) {
+                ++a.Count;
+            } else if (!args.empty() && isNumber(args[0])) {
+                const double v = numberOf(args[0]);
+                a.Max = a.Count == 0 ? v : std::max(a.Max, v);
+                a.Min = a.Count == 0 ? v : std::min(a.Min, v);
+                a.Sum += v;
+                a.Integer = a.Integer && args[0].Kind_ == TQREvResult::resInt;
+                ++a.Count;
+            }
+        }
+        if (f == QLatin1String("COUNT")) return TQREvResult::Int(a.Count);
+        if (f == QLatin1String("AVERAGE")) return TQREvResult::Dbl(a.Count ? a.Sum / double(a.Count) : 0.0);
+        const double v = f == QLatin1String("SUM") ? a.Sum : f == QLatin1String("MAX") ? a.Max : a.Min;
+        return a.Integer ? TQREvResult::Int(qint64(std::llround(v))) : TQREvResult::Dbl(v);
+    }
 
     TQREvResult fail() {
         ok_ = false;
@@ -212,11 +243,16 @@ private:
                 if (!take(QLatin1StringView(")"))) return fail();
             }
             if (!ok_) return fail();
+            if (env_.Aggregates && isAggregate(n)) return aggregate(n, args);
             const TQREvFunctionEntry* f = TQREvLibrary::Global().Find(n);
             if (!f) return fail();
             return f->Function->Calculate(args, env_);
         }
         skip();
+        // COUNT is written without parentheses as well
+        if (env_.Aggregates && n.compare(QLatin1String("COUNT"), Qt::CaseInsensitive) == 0 &&
+            (at_ >= s_.size() || s_[at_] != QLatin1Char('.')))
+            return aggregate(n, {});
         if (at_ < s_.size() && s_[at_] == QLatin1Char('.')) {
             ++at_;
             const QString field = name();
@@ -346,6 +382,29 @@ void TQREvLibrary::SetConstant(const QString& Name, const QString& Expression) {
 const QString* TQREvLibrary::Constant(const QString& Name) const {
     const auto c = constants_.find(Name.toUpper());
     return c == constants_.end() ? nullptr : &c->second;
+}
+
+bool HasAggregate(const QString& Expression) {
+    bool text = false;
+    for (qsizetype i = 0; i < Expression.size(); ++i) {
+        const QChar c = Expression[i];
+        if (c == QLatin1Char('\'')) text = !text;
+        if (text || !(c.isLetter() || c == QLatin1Char('_')) ||
+            (i > 0 && (Expression[i - 1].isLetterOrNumber() || Expression[i - 1] == QLatin1Char('_') ||
+                       Expression[i - 1] == QLatin1Char('.'))))
+            continue;
+        qsizetype e = i;
+        while (e < Expression.size() && (Expression[e].isLetterOrNumber() || Expression[e] == QLatin1Char('_'))) ++e;
+        qsizetype p = e;
+        while (p < Expression.size() && Expression[p].isSpace()) ++p;
+        const QString word = Expression.mid(i, e - i);
+        const bool call = p < Expression.size() && Expression[p] == QLatin1Char('(');
+        const bool field = p < Expression.size() && Expression[p] == QLatin1Char('.');
+        if (isAggregate(word) && (call || (!field && word.compare(QLatin1String("COUNT"), Qt::CaseInsensitive) == 0)))
+            return true;
+        i = e - 1;
+    }
+    return false;
 }
 
 TQREvResult EvaluateExpression(const QString& Expression, const TQREvEnvironment& Env) {

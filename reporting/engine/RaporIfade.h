@@ -40,8 +40,27 @@ struct TQREvResult {
     QString Text() const;
 };
 
+// The running values of an expression's aggregate functions SUM, COUNT, MAX,
+// MIN and AVERAGE, one for each call in the order of the text. An evaluation
+// with Accumulate set adds the arguments' current values; one without it
+// reads the values (0 before the first addition).
+struct TQRAggregates {
+    struct Deger {
+        qint64 Count = 0;
+        double Sum = 0, Max = 0, Min = 0;
+        bool Integer = true;
+    };
+    std::vector<Deger> Values;
+    void Reset() { Values.clear(); }
+};
+// Whether the expression calls an aggregate function (outside its texts).
+bool HasAggregate(const QString& Expression);
+
 // What an expression reads from the report it is part of.
 struct TQREvEnvironment {
+    // The aggregates of the expression; null: the aggregate functions are unknown.
+    TQRAggregates* Aggregates = nullptr;
+    bool Accumulate = false;
     // A bound dataset's field by data name and field name; null when unknown.
     std::function<db::Field*(const QString& DataSet, const QString& Field)> FieldOf;
     // The general service of the running report's component (may be null).

@@ -183,7 +183,7 @@ void RaporSiniflariniKaydet() {
         add("TQRLabel", kTemel + kKonum + kEtiket + kYazi);
         add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}});
         add("TQRExpr", kTemel + kKonum + kEtiket + kYazi +
-                           QList<OzellikTanimi>{{"Expression", ""}, {"Mask", ""}, {"ResetAfterPrint", "False"}});
+                           QList<OzellikTanimi>{{"Expression", ""}, {"Mask", ""}, {"ResetAfterPrint", "False"}, {"Master", ""}});
         add("TQRSysData", kTemel + kKonum + kYazi +
                               QList<OzellikTanimi>{{"Alignment", "taLeftJustify"}, {"AutoSize", "True"},
                                                    {"Data", "qrsPageNumber"}, {"Text", ""}, {"Enabled", "True"}});

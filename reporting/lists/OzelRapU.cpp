@@ -431,8 +431,7 @@ void TOzelRaporF::itemBuild(Sayfa& s, const dizayn::TRaporKaydi& k) {
     } else if (alan == QLatin1String("SIRA_NO")) {
         it.Kind = report::ItemKind::Computed;
         report::PageReport* r = &s.QR;
-        const bool inDetail = band == s.DetailBand;
-        it.Value = [r, inDetail] { return QString::number(r->RecordNumber() + (inDetail ? 1 : 0)); };
+        it.Value = [r] { return QString::number(r->RecordNumber()); };
         itemStyle(it, k, true);
     } else if (alan == QLatin1String("LISTE_ADEDI")) {
         it.Kind = report::ItemKind::Computed;
@@ -563,7 +562,13 @@ bool TOzelRaporF::birlesikYukle(const QString& dosya) {
         const QString satir = satirlar[i].trimmed();
         if (satir.isEmpty()) continue;
         const QString tam = QFileInfo(satir).isAbsolute() || satir.contains(QLatin1String("[pf]")) ? satir : klasor + satir;
-        YukleGenel(*sayfalar[i], tam);
+        try {
+            YukleGenel(*sayfalar[i], tam);
+        } catch (const std::exception& e) {
+            // an error while reading ends the reading; the parts read so far stay
+            bilgi(QString::fromUtf8(e.what()));
+            break;
+        }
         if (loadFailed_) return false;
         if (!sayfalar[i]->Yuklu) return false;  // a missing part stops the list
     }

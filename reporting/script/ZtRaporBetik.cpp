@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 using pscript::Engine;
@@ -64,6 +65,57 @@ QString resolved(const QString& path) {
 }
 
 const QString kRefused = QStringLiteral("Betik bu klasöre erişemez: %1");
+
+// What in a statement would move a generator: GEN_ID, NEXT VALUE FOR, the
+// program's generator procedure, and an EXECUTE BLOCK that could run either
+// from a text. Comments, texts and quoted names do not count.
+QString generatorCall(const QString& sql) {
+    QString bare;
+    bare.reserve(sql.size());
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            while (i < sql.size() && sql[i] != QLatin1Char('\n')) ++i;
+            bare += QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 1;
+            bare += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // a doubled quote stays inside
+            for (++i; i < sql.size(); ++i)
+                if (sql[i] == c) {
+                    if (i + 1 < sql.size() && sql[i + 1] == c) ++i;
+                    else break;
+                }
+            bare += QLatin1Char(' ');
+        } else {
+            bare += c;
+        }
+    }
+    static const QRegularExpression moves(
+        QStringLiteral(R"((?<![\w$])(GEN_ID\s*\(|NEXT\s+VALUE\s+FOR(?![\w$])|SP_GEN_ID(?![\w$])|EXECUTE\s+BLOCK(?![\w$])))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = moves.match(bare);
+    return m.hasMatch() ? m.captured(1).remove(QLatin1Char('(')).simplified().toUpper() : QString();
+}
+
+// A numeric field's value as an SQL number at the field's own scale: whole
+// numbers as they are, exact decimals with their digits after the point, a
+// floating-point number in its shortest form that reads back the same.
+QString sqlNumber(const db::Field& f) {
+    switch (f.dataType()) {
+    case db::FieldType::SmallInt:
+    case db::FieldType::Integer:
+    case db::FieldType::LargeInt:
+    case db::FieldType::AutoInc: return QString::number(f.asLargeInt());
+    case db::FieldType::BCD: return QString::number(f.asFloat(), 'f', std::max(0, f.precision()));
+    case db::FieldType::Currency: return QString::number(f.asFloat(), 'f', f.precision() > 0 ? f.precision() : 4);
+    default: return QString::number(f.asFloat(), 'g', QLocale::FloatingPointShortest);
+    }
+}
+
+const QString kGenerator = QStringLiteral("Betik sorgusu üreteç değerlerini değiştiremez: %1");
 
 } // namespace
 
@@ -274,6 +326,7 @@ db::DataSet* TZtRaporBetik::InternalQuery(const QString& Sql, const QString& Con
     if (ConnectionName.isEmpty() || !rapor_ || !rapor_->ZtGenel) return nullptr;
     if (Sql.contains(QLatin1String("DELETE")) || Sql.contains(QLatin1String("UPDATE")) || Sql.contains(QLatin1String("INSERT")))
         return nullptr;
+    if (const QString g = generatorCall(Sql); !g.isEmpty()) pscript::fail(kGenerator.arg(g), QStringLiteral("EDatabaseError"));
     TZtAdConnection* c = BaglantiBul ? BaglantiBul(ConnectionName) : nullptr;
     if (!c) return nullptr;
     std::unique_ptr<Sorgu> s = newQuery(*c);
@@ -356,7 +409,7 @@ db::DataSet* TZtRaporBetik::DynamicDatasetOpen(TZtRapor& Rapor, const QString&, 
             } else {
                 const QVariant v = f->value();
                 static const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
-                if (f->isNumeric() && !f->isNull()) value = QString::number(v.toDouble(), 'g', 17);
+                if (f->isNumeric() && !f->isNull()) value = sqlNumber(*f);
                 else if (number.match(v.toString().trimmed()).hasMatch()) value = v.toString().trimmed();
                 else
                     throw db::Error(QStringLiteral("%1 değeri bir sayı değil; tırnak dışında yalnız sayı alınır.").arg(whole));
@@ -365,6 +418,7 @@ db::DataSet* TZtRaporBetik::DynamicDatasetOpen(TZtRapor& Rapor, const QString&, 
             from = p + value.size();
         }
     }
+    if (const QString g = generatorCall(sql); !g.isEmpty()) throw db::Error(kGenerator.arg(g));
     Rapor.ZtGenel->SQLCalistir2(*s->q, sql);
     return s->q.get();
 }

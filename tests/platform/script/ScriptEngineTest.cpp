@@ -1,6 +1,8 @@
 #include "platform/script/ScriptEngine.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTemporaryDir>
 #include "tests/support/TestDb.h"
 #include <gtest/gtest.h>
@@ -181,6 +183,26 @@ TEST(ScriptEngine, RunErrorsCarryTheirPosition) {
          "RUN Nesne serbest bırakılmış: TObject at 5:9"},
         {"var o: TObject;\nbegin\n  o := TObject.Create;\n  FreeAndNil(o);\n  Out(Assigned(o));\nend.", "False"},
     });
+}
+
+// The time limit counts the script's own time: while a native routine runs an
+// event loop that waits, the clock stands.
+TEST(ScriptEngine, TheTimeLimitStandsWhileANativeRoutineWaitsInAnEventLoop) {
+    Runner r;
+    r.e.addFunction(QStringLiteral("procedure Bekle(Ms: Integer);"), [](Engine&, Value* const* a, int) {
+        QEventLoop loop;
+        QTimer::singleShot(int(toInt(*a[0])), &loop, &QEventLoop::quit);
+        loop.exec();
+        return Value();
+    });
+    r.e.maxMillis = 300;
+    // the loops after the waits take the script past its next checks
+    EXPECT_EQ(r.run(QStringLiteral("var i: Integer; begin Bekle(800); for i := 1 to 100000 do; Out('bir'); end.")), QStringLiteral("bir"));
+    EXPECT_EQ(r.run(QStringLiteral("var i, j: Integer; begin for i := 1 to 8 do begin Bekle(100); for j := 1 to 20000 do; end; Out('sekiz'); end.")),
+              QStringLiteral("sekiz"));
+    EXPECT_TRUE(r.run(QStringLiteral("begin\n  Bekle(400);\n  while True do;\nend."))
+                    .startsWith(QStringLiteral("RUN Betik durduruldu: süre sınırı aşıldı.")));
+    r.e.maxMillis = 30'000;
 }
 
 TEST(ScriptEngine, LimitsStopTheScriptAndTheEngineStaysUsable) {

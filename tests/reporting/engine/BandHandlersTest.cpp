@@ -183,6 +183,9 @@ TEST(BandHandlers, DataDrivenStylesPageBreaksAndHiddenControls) {
     run.row("Gizli", {}, {}, true);
     Nesneler d;
     d.push_back(invoice("DATASET=SATIR"));
+    // a design with a barcode: the "BAS" rule is the barcodes' band step
+    add(*d.front()->Find(QStringLiteral("Baslik")), "TStBarCode", QStringLiteral("Kod"),
+        {{"Code", "12345"}, {"Left", "120"}, {"Width", "40"}, {"Height", "8"}});
     TDizaynPreviewF f(&run.comp);
     const QList<QStringList> pages = run.pages(d, &f);
     ASSERT_EQ(pages.size(), 2);
@@ -268,4 +271,116 @@ TEST(BandHandlers, PicturesFromAFileStoreFollowTheRow) {
     EXPECT_EQ(store.codes, (QStringList{"STOK_A", "STOK_B", "STOK_C"}));
     EXPECT_EQ(store.extensions, (QStringList{".bmp", ".jpg", ".jpeg", ".png", ".pneg"}));
     EXPECT_TRUE(none.codes.isEmpty());
+}
+
+TEST(BandHandlers, TheBasRuleOnlyInDesignsWithBarcodes) {
+    for (bool barcode : {false, true}) {
+        SCOPED_TRACE(barcode);
+        DesignRun run;
+        run.row("Açık");
+        run.row("Gizli", {}, {}, true);
+        Nesneler d;
+        d.push_back(invoice("DATASET=SATIR"));
+        if (barcode)
+            add(*d.front()->Find(QStringLiteral("Baslik")), "TStDbBarCode", QStringLiteral("Kod"),
+                {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Left", "120"}, {"Width", "40"}, {"Height", "8"}});
+        const QList<QStringList> pages = run.pages(d);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Açık")));
+        EXPECT_EQ(pages[0].contains(QStringLiteral("Gizli")), !barcode);
+    }
+}
+
+// The host sees every page label first, data texts at any tag included, and
+// no two-dimensional code; a tag then picks from the host's value.
+TEST(BandHandlers, TheHostSeesEveryLabelFirstButNoTwoDimensionalCode) {
+    DesignRun run;
+    run.row("ABCDEF");
+    QStringList seen;
+    run.comp.OnLabelPrint = [&](TZtRapor&, report::ReportItem& l, QString& v) {
+        seen << l.Name;
+        if (l.Name == QLatin1String("Harf")) v = QStringLiteral("XYZ");
+    };
+    Nesneler d;
+    auto qr = obj("TQuickRep", QStringLiteral("Report1"), {{"Hint", "DATASET=SATIR"}});
+    TRaporNesnesi& title = add(*qr, "TQRBand", QStringLiteral("Baslik"), {{"BandType", "rbTitle"}, {"Height", "20"}});
+    add(title, "TQRLabel", QStringLiteral("Etiket"), {{"Caption", "yazı"}, {"Width", "20"}, {"Height", "5"}});
+    add(title, "TQRDBText", QStringLiteral("Harf"),
+        {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Tag", "2"}, {"Left", "30"}, {"Width", "20"}, {"Height", "5"}});
+    add(title, "TQRDBText", QStringLiteral("Ad"), {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Left", "60"}, {"Width", "20"}, {"Height", "5"}});
+    add(title, "TQrDBDataMatrixBarcode", QStringLiteral("Kod"),
+        {{"Hint", "DATASET=SATIR\nDATAFIELD=AD"}, {"Left", "90"}, {"Width", "20"}, {"Height", "20"}});
+    d.push_back(std::move(qr));
+    const QList<QStringList> pages = run.pages(d);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(seen, (QStringList{"Etiket", "Harf", "Ad"}));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Y"))) << pages[0].join('|').toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("B")));
+}
+
+namespace {
+// A script engine whose report event leaves the detail band out on the rows
+// whose name begins with "Atla".
+struct SkippingScript : IRaporBetik {
+    db::DataSet* rows = nullptr;
+    bool CompileScript(TZtRapor&, const QString&) override { return true; }
+    bool HasProc(const QString& n) const override { return n == QLatin1String("ReportBeforePrint"); }
+    void StartScript() override {}
+    void EndScript() override {}
+    void ReportBeforePrint(report::PageReport* r, bool&) override {
+        report::Band* detail = r->band(report::BandKind::Detail);
+        auto own = detail->BeforePrint;
+        detail->BeforePrint = [this, own](report::Band& b, bool& print) {
+            if (own) own(b, print);
+            if (rows->fieldByName(QStringLiteral("AD")).asString().startsWith(QLatin1String("Atla"))) print = false;
+        };
+    }
+    db::DataSet* DynamicDatasetAdd(TZtRapor&, const QString&, const QString&, const QString&, const QString&) override {
+        return nullptr;
+    }
+    db::DataSet* DynamicDatasetOpen(TZtRapor&, const QString&, const QString&, const QString&, const QString&) override {
+        return nullptr;
+    }
+    db::DataSet* DynamicDatasetFind(const QString&) override { return nullptr; }
+    void DynamicDatasetListClear() override {}
+};
+} // namespace
+
+// The invoice's detail counts each of its rows, printed or not, against the
+// rows per page; its linked band takes the row height too.
+TEST(BandHandlers, InvoiceDetailCountsEveryRowAndItsLinkedBandTakesTheRowHeight) {
+    SkippingScript* script = nullptr;
+    Kayit().Betik = [&] {
+        auto s = std::make_unique<SkippingScript>();
+        script = s.get();
+        return s;
+    };
+    {
+        DesignRun run;
+        script->rows = &run.rows;
+        for (const char* n : {"Kalem 1", "Atla", "Kalem 2", "Kalem 3", "Kalem 4"}) run.row(QString::fromUtf8(n));
+        Nesneler d;
+        d.push_back(invoice("DATASET=SATIR\nHAREKETSAYISI=2"));
+        QList<int> per;
+        for (const QStringList& p : run.pages(d)) per << countRows(p);
+        EXPECT_EQ(per, (QList<int>{1, 2, 1})) << "a row left out still takes its place";
+    }
+    Kayit().Betik = nullptr;
+    DesignRun run;
+    for (int i = 1; i <= 3; ++i) run.row(QStringLiteral("Kalem %1").arg(i));
+    Nesneler d;
+    d.push_back(invoice("DATASET=SATIR\nHAREKETSAYISI=40\nHAREKETALANIYUKSEKLIK=200"));
+    TRaporNesnesi& child = add(*d.front(), "TQRChildBand", QStringLiteral("DetayAlt"), {{"ParentBand", "Detay"}, {"Height", "20"}});
+    add(child, "TQRLabel", QStringLiteral("AltYazi"), {{"Caption", "alt satır"}, {"Width", "40"}, {"Height", "4"}});
+    TDizaynPreviewF f(&run.comp);
+    run.pages(d, &f);
+    QList<double> rows, below;
+    for (const report::DrawOp& o : f.Pages().page(0).ops) {
+        if (o.text.startsWith("Kalem ")) rows << o.rect.top();
+        if (o.text == QStringLiteral("alt satır")) below << o.rect.top();
+    }
+    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(below.size(), 3) << "the linked band prints after each row";
+    EXPECT_DOUBLE_EQ(below[0] - rows[0], 5.0);
+    EXPECT_DOUBLE_EQ(rows[1] - rows[0], 10.0) << "a row and its linked band of 5 mm each";
 }

@@ -119,3 +119,32 @@ TEST(EtiketBasim, MessagesWhenSomethingIsMissing) {
         EXPECT_EQ(l.messages, QStringList{"prn uzantılı dosyalar sadece yazdırma işlemi yapılabilir."});
     }
 }
+
+// A number field gives its count by its number, whatever its display text.
+TEST(EtiketBasim, ANumberFieldCountsByItsNumber) {
+    const struct {
+        db::FieldType type;
+        const char* format;
+        double count;
+        int labels;
+    } cases[] = {
+        {db::FieldType::Float, "#,##0", 1000, 1000},
+        {db::FieldType::BCD, "#,##0.00", 1234, 1234},
+        {db::FieldType::Float, "0.00", 2.6, 3},
+        {db::FieldType::Integer, "", 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Labels l;
+        l.stock.close();
+        l.stock.clearFields();
+        l.stock.addField(QStringLiteral("STOKKODU"), db::FieldType::String, 20);
+        l.stock.addField(QStringLiteral("ADET"), c.type);
+        l.stock.open();
+        l.stock.findField(QStringLiteral("ADET"))->displayFormat = QString::fromLatin1(c.format);
+        l.stock.appendRecord({QStringLiteral("K"), c.count});
+        l.print();
+        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join("; ").toStdString();
+        EXPECT_EQ(l.sent.count(QLatin1Char('K')), c.labels) << l.stock.findField(QStringLiteral("ADET"))->displayText().toStdString();
+    }
+}

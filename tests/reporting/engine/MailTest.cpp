@@ -159,3 +159,25 @@ TEST(Mail, TheRouteOfAMailRun) {
         EXPECT_FALSE(QFile::exists(m.pdf())) << "a cancelled mail writes nothing";
     }
 }
+
+// The two boxes are kept with the user's own settings, which cleaning the
+// temporary files leaves alone.
+TEST(Mail, TheBoxesAreKeptWithTheUsersSettings) {
+    MailRun m;
+    m.send(true, true);
+    const QString temp = m.genel.TempDizini();
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    bool outlook = false, alternative = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TMailSorF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        outlook = d->CheckBoxOotlook2010->isChecked();
+        alternative = d->chkCheckBoxAlternatifSistem->isChecked();
+        d->ButtonCancel->click();
+    });
+    m.r.EMail(m.design, QString());
+    EXPECT_TRUE(outlook);
+    EXPECT_TRUE(alternative);
+    EXPECT_TRUE(QFile::exists(QDir(m.genel.FormAyarDizini()).filePath(QStringLiteral("TMailSorF.ini"))));
+    m.send(false, false); // the next runs of this file start unchecked again
+}

@@ -200,3 +200,78 @@ TEST(MetinRaporu, LabelMasks) {
     for (int i = 0; i < top; ++i) EXPECT_EQ(p.Pages[0][i], QLatin1String(cases[i].want)) << i;
     EXPECT_EQ(p.Pages[0][10], QStringLiteral("2.234,500")) << "the total under its field's mask";
 }
+
+namespace {
+// The lines of a text export after its three header lines.
+QStringList txtLines(TextRun& t, const QString& design) {
+    const QString txt = t.dir.filePath("out.txt");
+    QFile::remove(txt);
+    t.r.ExportReport(design, txt, QStringLiteral("TXT"));
+    QFile f(txt);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    return lines.mid(3);
+}
+
+// A text-mode design over SATIR: a detail band and a summary band, each with
+// one label per print option 0 to 3 (captions <prefix><option>, four columns apart).
+QString optionsDesign(TextRun& t, int height, const QString& hint = QStringLiteral("DATASET=SATIR"), int detailHeight = 1) {
+    Nesneler d;
+    auto zr = obj("TZReport", QStringLiteral("ZReport1"), {{"Hint", hint}, {"Width", "40"}, {"Height", QString::number(height)}});
+    auto det = obj("TZRBand", QStringLiteral("Detay"), {{"BandType", "zbtDetail"}, {"Height", QString::number(detailHeight)}});
+    auto sum = obj("TZRBand", QStringLiteral("Toplam"), {{"BandType", "zbtSummary"}, {"Height", "1"}});
+    for (int o = 0; o <= 3; ++o) {
+        const QString po = QStringLiteral("PRINTOPTION=%1").arg(o), left = QString::number(o * 4);
+        det->Add(obj("TZRLabel", QStringLiteral("D%1").arg(o), {{"Caption", QStringLiteral("A%1").arg(o)}, {"Hint", po}, {"Left", left}, {"Width", "3"}}));
+        sum->Add(obj("TZRLabel", QStringLiteral("S%1").arg(o), {{"Caption", QStringLiteral("S%1").arg(o)}, {"Hint", po}, {"Left", left}, {"Width", "3"}}));
+    }
+    zr->Add(std::move(det));
+    zr->Add(std::move(sum));
+    d.push_back(std::move(zr));
+    const QString f = t.dir.filePath(QStringLiteral("secenek.zrp"));
+    ZrpKaydet(d, f);
+    return f;
+}
+} // namespace
+
+// Options 0 and 2 go by the page, 1 and 3 by the record number: 0 at the
+// first row and again once the rows have ended (the summary).
+TEST(MetinRaporu, PrintOptionsByPageAndRecord) {
+    TextRun t;
+    const QStringList lines = txtLines(t, optionsDesign(t, 3)); // three rows on page 1, the summary on page 2
+    const struct {
+        int line;
+        const char* where;
+        const char* want;
+    } cases[] = {
+        {0, "first record, page 1", "A0  A1"},
+        {1, "second record, page 1", "A0          A3"},
+        {2, "third record, page 1", "A0          A3"},
+        {3, "after the rows, page 2", "    S1  S2"},
+    };
+    ASSERT_GE(lines.size(), 4) << lines.join('|').toStdString();
+    for (const auto& c : cases) EXPECT_EQ(lines[c.line], QLatin1String(c.want)) << c.where;
+}
+
+TEST(MetinRaporu, TotalsStartAgainOnEveryRun) {
+    TextRun t;
+    const QString file = t.design(80, 66);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(txtLines(t, file).join('\n').contains("63,00")) << "run " << run;
+    // the same variables twice
+    Nesneler d = ZrpYukle(file);
+    auto data = [&](const QString& n) -> db::DataSet* { return n == QLatin1String("SATIR") ? &t.rows : nullptr; };
+    const MetinDegiskenleri vars = MetinDegiskenleriKur(*d.front(), data);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(MetinRaporuHazirla(*d.front(), data, {}, &vars).Pages[0].join('\n').contains("63,00")) << "run " << run;
+}
+
+TEST(MetinRaporu, AnInvoiceDesignPrintsItsRowsOneLineEach) {
+    TextRun t;
+    const QStringList lines = txtLines(t, optionsDesign(t, 20, QStringLiteral("DATASET=SATIR\nHAREKETSAYISI=10"), 3));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("A0  A1"));
+    EXPECT_EQ(lines[1], QStringLiteral("A0          A3")) << "the detail band of three lines is one line high";
+    EXPECT_EQ(lines[2], QStringLiteral("A0          A3"));
+    EXPECT_EQ(lines[3], QStringLiteral("S0  S1"));
+}

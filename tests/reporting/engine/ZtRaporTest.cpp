@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -205,6 +207,52 @@ TEST(ZtRapor, FormParameters) {
     EXPECT_EQ(v, d->text());
     EXPECT_NE(v, QStringLiteral(" "));
     TZtRapor::Formlar = nullptr;
+}
+
+// The designer's form parameters come from the form under the report list
+// when the list's "Tasarla" starts it, from the first form otherwise.
+TEST(ZtRapor, TheDesignersFormParametersComeFromTheFormUnderTheReportList) {
+    Fixture f;
+    QStringList log;
+    Kayit().Dizayner = [&] { return std::make_unique<FakeDesigner>(&log); };
+    OrderForm form;
+    QWidget other;
+    TRaporSecF chooser(&f.r, false);
+    const struct {
+        const char* name;
+        QList<QWidget*> forms;
+        QString params;
+    } cases[] = {
+        {"the list first: the second form", {&chooser, &form}, QStringLiteral("#OrderForm.Musteri|Müşteri")},
+        {"the order form first", {&form, &chooser}, QStringLiteral("#OrderForm.Musteri|Müşteri")},
+        {"another form first", {&other, &form}, QString()},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        TZtRapor::Formlar = [&] { return c.forms; };
+        f.r.Dizayn(QStringLiteral("/r/fatura.zrp"));
+        ASSERT_EQ(log.size(), 2) << c.name;
+        EXPECT_EQ(log[1], c.params) << c.name;
+    }
+    TZtRapor::Formlar = nullptr;
+
+    // as a user starts it: the order form open, the report list over it, "Tasarla"
+    log.clear();
+    const QString list = f.list({QStringLiteral("[def]/r/fatura.zrp|Fatura")});
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TRaporSecF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->ListViewRaporlar->setCurrentItem(d->ListViewRaporlar->topLevelItem(0));
+        d->ButtonTasarla->click();
+        d->reject();
+    });
+    f.r.Ayarla(list, QString(), true);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[1], QStringLiteral("#OrderForm.Musteri|Müşteri"));
+    EXPECT_TRUE(f.r.ParametreList.isEmpty());
 }
 
 #include "ZtRaporTest.moc"

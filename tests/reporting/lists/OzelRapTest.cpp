@@ -10,6 +10,7 @@
 #include "reporting/lists/OzelRapU.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
 #include "shell/services/HataYakala.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/support/GenelDbTest.h"
 #include "ui/forms/AcikFormlar.h"
 
@@ -571,3 +572,40 @@ TEST_F(OzelRapTest, DayEndRowsTakeTheirStylesWhileTheDayEndFormExists) {
 } // namespace
 
 #include "OzelRapTest.moc"
+
+// An error while the parts of a merged list are read ends the reading; the
+// parts read so far are previewed, printed and mailed.
+TEST_F(OzelRapTest, AnErrorWhileReadingThePartsKeepsThePartsReadSoFar) {
+    satir(cari, "C1", 1);
+    Tasarim("Cari").metin(5, "birinci").yaz(yol("Raporlar/bir.lrd"));
+    Tasarim("Cari").metin(5, "ikinci").yaz(yol("Raporlar/iki.lrd"));
+    Tasarim("Cari").metin(5, QString::fromUtf8("dördüncü")).yaz(yol("Raporlar/dort.lrd"));
+    QFile bozuk(yol("Raporlar/bozuk.lrd"));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("xx");
+    bozuk.close();
+    const QString liste = yol("Raporlar/g.lrb");
+    dizayn::BirlesikDosyaYaz(liste, {"bir.lrd", "iki.lrd", "bozuk.lrd", "dort.lrd"});
+    {
+        TOzelRaporF f;
+        f.Yukle(liste);
+        EXPECT_EQ(onizleme, 1);
+        EXPECT_EQ(sonSayfalar, (QStringList{"birinci", "ikinci"}));
+        EXPECT_EQ(mesajlar.size(), 1) << "the error is told";
+    }
+    {
+        QTemporaryDir out;
+        pp::InstallStandIns({{"Lazer", out.filePath("l")}});
+        TOzelRaporF f;
+        f.YukleYaz(liste);
+        const QStringList jobs = pp::StandInJobs();
+        ASSERT_EQ(jobs.size(), 1);
+        EXPECT_EQ(pdftest::pages(jobs[0]).join('\n').simplified(), QStringLiteral("birinci ikinci"));
+    }
+    QStringList ekler;
+    OzelRaporMailKaydi().Gonder = [&](const QStringList& l) { ekler = l; };
+    TOzelRaporF f;
+    f.YukleEMail(liste);
+    OzelRaporMailKaydi().Gonder = nullptr;
+    EXPECT_EQ(ekler.size(), 2);
+}

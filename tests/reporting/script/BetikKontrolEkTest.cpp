@@ -12,6 +12,7 @@
 #include "tests/support/Modal.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -381,3 +382,25 @@ TEST_F(BetikKontrolEk, HandlersOfAnEarlierScriptRunNoMoreOnceTheNextScriptIsComp
 }
 
 } // namespace
+
+// The time limit counts the script's own time: a dialog kept open longer than
+// the limit does not stop the script; a busy loop still stops.
+TEST_F(BetikKontrolEk, TheTimeLimitStandsWhileADialogWaitsForTheUser) {
+    pscript::Engine& e = betik->PSScript();
+    e.maxMillis = 300;
+    QElapsedTimer open;
+    testmodal::whenOpen<QDialog>([&](QDialog* d) {
+        open.start();
+        QTimer::singleShot(900, d, [d] { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("No")), Qt::LeftButton); });
+    });
+    ASSERT_TRUE(calistir(QStringLiteral(
+        "var f: TForm; i: Integer;\nbegin\n  f := CreateMessageDialog('Kaydedilsin mi?', mtConfirmation, [mbYes, mbNo]);\n"
+        "  Out(f.ShowModal = mrNo); f.Free;\n  for i := 1 to 100000 do;\n  Out('bitti');\nend.")))
+        << gosterilen.join('\n').toStdString();
+    EXPECT_GE(open.elapsed(), 900);
+    EXPECT_EQ(out, QStringList({QStringLiteral("True"), QStringLiteral("bitti")}));
+    EXPECT_FALSE(calistir(QStringLiteral("begin\n  while True do;\nend.")));
+    ASSERT_EQ(gosterilen.size(), 1);
+    EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Betik durduruldu: süre sınırı aşıldı."))) << gosterilen[0].toStdString();
+    e.maxMillis = 30'000;
+}

@@ -4,6 +4,8 @@
 // datasets of sub-detail bands.
 #include "reporting/script/ZtRaporBetik.h"
 
+#include "core/data/ZtAdQuery.h"
+#include "platform/db/Error.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/print/Printers.h"
 #include "platform/report/BandReport.h"
@@ -711,4 +713,97 @@ TEST_F(RaporBetik, ASubDetailsControllerDrivesItsRowsAndHeader) {
     EXPECT_EQ(son, QStringList({QString::fromUtf8("Rapor henüz hazırlanmadı: PrintIfEmpty"), "True", "Detay", "AltBaslik", "True", "False"}));
     const QString t = pdftest::pages(pdf).join('\f');
     EXPECT_TRUE(t.contains(QStringLiteral("Bir")) && t.contains(QString::fromUtf8("Alt başlık"))) << t.toStdString();
+}
+
+// A value written into a dynamic dataset's SQL outside quotes is the field's
+// own number: an exact decimal at its scale, a floating-point number in its
+// shortest form, a whole number as it is.
+TEST_F(RaporBetik, GetValueWritesANumberAtTheFieldsOwnScale) {
+    calistir(QStringLiteral("CREATE TABLE T_SAYI (ID INTEGER, N2 NUMERIC(15,2), N4 NUMERIC(15,4), D DOUBLE PRECISION, I INTEGER)"));
+    satirYaz(QStringLiteral("T_SAYI"), {"ID", "N2", "N4", "D", "I"}, {1, 0.10, 0.1234, 0.1, 7}, {});
+    satirYaz(QStringLiteral("T_SAYI"), {"ID", "N2", "N4", "D", "I"}, {2, 1234567.89, -12.3456, 1.0 / 3.0, -3}, {});
+    satirYaz(QStringLiteral("T_SAYI"), {"ID", "N2", "N4", "D", "I"}, {3, 0.07, 0.0001, 1e-20, 0}, {});
+    TZtAdQuery master(g->Lumora_DB);
+    master.setSql(QStringLiteral("SELECT * FROM T_SAYI ORDER BY ID"));
+    master.open();
+    rapor.OnGetDataSet = [&](TZtRapor&, const QString& n, db::DataSet*& d) {
+        if (n == QLatin1String("M")) d = &master;
+    };
+    rapor.SetAllDbConn({&g->Lumora_DB}, {QStringLiteral("Lumora_DB")});
+    ASSERT_TRUE(betik.DynamicDatasetAdd(rapor, QStringLiteral("1"), QStringLiteral("Esit"), QStringLiteral("SELECT ID FROM T_SAYI"), {}));
+    for (const char* column : {"N2", "N4", "D", "I"}) {
+        const QString sql = QStringLiteral("SELECT ID FROM T_SAYI WHERE %1 = GETVALUE(M.%1)").arg(QLatin1String(column));
+        for (master.first(); !master.eof(); master.next()) {
+            db::DataSet* q = betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QStringLiteral("Esit"), sql, {});
+            ASSERT_TRUE(q);
+            ASSERT_EQ(q->recordCount(), 1) << column << " of row " << master.fieldByName("ID").asInteger();
+            EXPECT_EQ(q->fieldByName("ID").asInteger(), master.fieldByName("ID").asInteger()) << column;
+        }
+    }
+}
+
+namespace {
+// Every generator of the database and its value.
+std::map<QString, qint64> generators(TZtAdConnection& c) {
+    std::map<QString, qint64> out;
+    TZtAdQuery q(c);
+    q.setSql(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) AS AD FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    q.open();
+    for (; !q.eof(); q.next()) {
+        const QString name = q.fieldByName(QStringLiteral("AD")).asString();
+        out[name] = c.scalar(QStringLiteral("SELECT GEN_ID(\"%1\", 0) FROM RDB$DATABASE").arg(name)).toLongLong();
+    }
+    return out;
+}
+} // namespace
+
+// A script's statement may not move a generator: GEN_ID, NEXT VALUE FOR, the
+// program's generator procedure and an EXECUTE BLOCK are refused with a
+// message; the same words in a text or a comment are none of them.
+TEST_F(RaporBetik, QueryAndDynamicDatasetsLeaveEveryGeneratorAsItWas) {
+    calistir(QStringLiteral("CREATE SEQUENCE G_BELGE"));
+    calistir(QStringLiteral("ALTER SEQUENCE G_BELGE RESTART WITH 500"));
+    const std::map<QString, qint64> before = generators(g->Lumora_DB);
+    ASSERT_EQ(before.at(QStringLiteral("G_BELGE")), 500);
+    const struct {
+        const char* sql;
+        const char* refused; // the word of the refusal, or empty: the query runs
+    } cases[] = {
+        {"SELECT GEN_ID(G_BELGE, 1000) FROM RDB$DATABASE", "GEN_ID"},
+        {"select gen_id (G_BELGE, -500) from rdb$database", "GEN_ID"},
+        {"SELECT /* bir */ Gen_Id(G_BELGE,1) FROM RDB$DATABASE", "GEN_ID"},
+        {"SELECT NEXT VALUE FOR G_BELGE FROM RDB$DATABASE", "NEXT VALUE FOR"},
+        {"SELECT next   value  for G_BELGE FROM RDB$DATABASE", "NEXT VALUE FOR"},
+        {"SELECT GEN_VALUE FROM SP_GEN_ID(''G_BELGE'', 10)", "SP_GEN_ID"},
+        {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT ''SELECT GEN_ID(G_BELGE, 1) FROM RDB$DATABASE'' INTO :N; "
+         "SUSPEND; END",
+         "EXECUTE BLOCK"},
+        {"SELECT ''GEN_ID(G_BELGE, 1)'' AS T FROM RDB$DATABASE", ""},
+        {"SELECT 1 AS T FROM RDB$DATABASE /* NEXT VALUE FOR G_BELGE */", ""},
+        {"SELECT 1 AS \"GEN_ID\" FROM RDB$DATABASE", ""},
+        {"SELECT RDB$GENERATOR_NAME AS T FROM RDB$GENERATORS", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const bool ok = derle(QStringLiteral("var q: TDataSet; begin q := Query('%1', 'Lumora_DB'); Out(Assigned(q)); end.")
+                                  .arg(QString::fromUtf8(c.sql)));
+        if (*c.refused) {
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(gosterilen.size(), 1);
+            EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Betik sorgusu üreteç değerlerini değiştiremez: ") +
+                                                 QLatin1String(c.refused)))
+                << gosterilen[0].toStdString();
+        } else {
+            EXPECT_TRUE(ok) << gosterilen.join('\n').toStdString();
+            EXPECT_EQ(out, QStringList{QStringLiteral("True")});
+        }
+        EXPECT_EQ(generators(g->Lumora_DB), before);
+    }
+    // a dynamic dataset the same
+    rapor.SetAllDbConn({&g->Lumora_DB}, {QStringLiteral("Lumora_DB")});
+    ASSERT_TRUE(betik.DynamicDatasetAdd(rapor, QStringLiteral("1"), QStringLiteral("Sayac"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {}));
+    EXPECT_THROW(betik.DynamicDatasetOpen(rapor, QStringLiteral("1"), QStringLiteral("Sayac"),
+                                          QStringLiteral("SELECT GEN_ID(G_BELGE, 1) AS N FROM RDB$DATABASE"), {}),
+                 db::Error);
+    EXPECT_EQ(generators(g->Lumora_DB), before);
 }
