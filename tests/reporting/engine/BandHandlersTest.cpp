@@ -51,13 +51,7 @@ struct DesignRun {
         f.Filename = file;
         f.FProcess = QStringLiteral("TXT"); // prepares, outputs nothing for a page report
         f.Button1Click();
-        QList<QStringList> out;
-        for (int i = 0; i < f.Pages().count(); ++i) {
-            QStringList texts;
-            for (const report::DrawOp& o : f.Pages().page(i).ops)
-                if (o.kind == report::DrawOp::Text) texts << o.text;
-            out << texts;
-        }
+        QList<QStringList> out = raportest::pageTexts(f.Pages());
         return out;
     }
 };

@@ -1,8 +1,10 @@
 #pragma once
 // A design object of a registered class with the given properties set.
+#include "platform/report/ReportPage.h"
 #include "reporting/engine/RaporNesnesi.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -35,5 +37,17 @@ inline void put(rapor::TRaporNesnesi& b, const char* cls, const QString& name, d
     c->Set(QStringLiteral("Width"), QStringLiteral("60"));
     c->Set(QStringLiteral("Height"), QStringLiteral("6"));
     b.Add(std::move(c));
+}
+
+// The texts of prepared pages, one list per page.
+inline QList<QStringList> pageTexts(const report::PageStore& pages) {
+    QList<QStringList> out;
+    for (int i = 0; i < pages.count(); ++i) {
+        QStringList texts;
+        for (const report::DrawOp& o : pages.page(i).ops)
+            if (o.kind == report::DrawOp::Text) texts << o.text;
+        out << texts;
+    }
+    return out;
 }
 } // namespace raportest

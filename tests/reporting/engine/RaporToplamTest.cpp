@@ -56,13 +56,7 @@ struct ToplamRun {
         f.Filename = file;
         f.FProcess = QStringLiteral("TXT");
         f.Button1Click();
-        QList<QStringList> out;
-        for (int i = 0; i < f.Pages().count(); ++i) {
-            QStringList texts;
-            for (const report::DrawOp& o : f.Pages().page(i).ops)
-                if (o.kind == report::DrawOp::Text) texts << o.text;
-            out << texts;
-        }
+        QList<QStringList> out = raportest::pageTexts(f.Pages());
         if (pdf) {
             const QString p = dir.filePath(QStringLiteral("d.pdf"));
             comp.ExportReport(file, p, QStringLiteral("PDF"));
