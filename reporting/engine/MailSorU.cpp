@@ -127,8 +127,14 @@ bool SaveToEmlFile(const QString& fileName, const QString& destEMailAddress, con
 void RaporMailGonder(TZtRapor& Rapor, const QString& Pdf, const std::function<void(const QString&)>& PdfYaz) {
     QString adres;
     Rapor.DoGetMailAdress(adres);
+    // the boxes are kept with the user's settings; the copy an earlier version
+    // kept in the temporary folder is taken over once
     const QString storage =
         Rapor.ZtGenel ? QDir(Rapor.ZtGenel->FormAyarDizini()).filePath(QStringLiteral("TMailSorF.ini")) : QString();
+    if (Rapor.ZtGenel && !QFile::exists(storage)) {
+        const QString earlier = QDir(Rapor.ZtGenel->TempDizini()).filePath(QStringLiteral("MailSorF.ini"));
+        if (QFile::exists(earlier)) QFile::copy(earlier, storage);
+    }
     TMailSorF dlg(storage);
     dlg.EditEmail->setText(adres);
     if (dlg.exec() != QDialog::Accepted || dlg.EditEmail->text().trimmed().isEmpty()) return;

@@ -180,4 +180,22 @@ TEST(Mail, TheBoxesAreKeptWithTheUsersSettings) {
     EXPECT_TRUE(alternative);
     EXPECT_TRUE(QFile::exists(QDir(m.genel.FormAyarDizini()).filePath(QStringLiteral("TMailSorF.ini"))));
     m.send(false, false); // the next runs of this file start unchecked again
+
+    // the boxes an earlier version kept in the temporary folder are taken over
+    QFile::remove(QDir(m.genel.FormAyarDizini()).filePath(QStringLiteral("TMailSorF.ini")));
+    {
+        TMailSorF earlier(QDir(m.genel.TempDizini()).filePath(QStringLiteral("MailSorF.ini")));
+        earlier.CheckBoxOotlook2010->setChecked(true);
+    }
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TMailSorF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        outlook = d->CheckBoxOotlook2010->isChecked();
+        alternative = d->chkCheckBoxAlternatifSistem->isChecked();
+        d->ButtonCancel->click();
+    });
+    m.r.EMail(m.design, QString());
+    EXPECT_TRUE(outlook);
+    EXPECT_FALSE(alternative);
+    m.send(false, false);
 }

@@ -255,3 +255,25 @@ TEST(RaporToplam, TheDesignsTextsInTheInterfacesLanguage) {
     run.genel.FileSearch = nullptr;
     EXPECT_TRUE(texts.contains(QStringLiteral("INVOICE"))) << texts.join('|').toStdString();
 }
+
+// An aggregate whose master is a sub-detail adds up that band's rows; its
+// footer prints each master row's total and starts again.
+TEST(RaporToplam, ASubDetailsAggregateAddsItsOwnRows) {
+    ToplamRun run;
+    for (const char* h : {"A", "B"}) run.row(QStringLiteral("1"), QString::fromLatin1(h), 1);
+    for (const char* m : {"vida", "somun", "pul"}) run.kalem.appendRecord({QString::fromLatin1(m)});
+    Nesneler d;
+    auto qr = obj("TQuickRep", QStringLiteral("Rapor1"), {{"Hint", "DATASET=HAREKET"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Detay"), QStringLiteral("rbDetail")), "TQRDBText", QStringLiteral("Hesap"), 0,
+        {{"Hint", "DATASET=HAREKET\nDATAFIELD=HESAP"}});
+    band(*qr, "TQRSubDetail", QStringLiteral("Kalemler"), {}, 8,
+         {{"Hint", "DATASET=KALEM"}, {"Master", "Rapor1"}, {"FooterBand", "KalemAlt"}});
+    TRaporNesnesi& alt = band(*qr, "TQRBand", QStringLiteral("KalemAlt"), QStringLiteral("rbGroupFooter"));
+    put(alt, "TQRExpr", QStringLiteral("KalemSay"), 0,
+        {{"Expression", "'Kalem '+COUNT"}, {"Master", "Kalemler"}, {"ResetAfterPrint", "True"}});
+    put(band(*qr, "TQRBand", QStringLiteral("Ozet"), QStringLiteral("rbSummary")), "TQRExpr", QStringLiteral("Satir"), 0,
+        {{"Expression", QString::fromUtf8("'Satır '+COUNT")}});
+    d.push_back(std::move(qr));
+    EXPECT_EQ(only(run.pages(d), {"Kalem ", "Satır "}),
+              (QStringList{"Kalem 3", "Kalem 3", QString::fromUtf8("Satır 2")}));
+}
