@@ -1160,7 +1160,6 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         if (!ok) area = 100;
         FHareketSayisi = n;
         rowHeight_ = 10 * area / n;
-        // after every FHareketSayisi rows a new page, unless the rows end there
         // after every FHareketSayisi rows a new page, unless the rows end
         // there (a sub-detail's rows counted against its own rows); the
         // detail counts every row, the others only the rows they printed
@@ -1187,7 +1186,6 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
         return;
     }
     if (!detail) return;
-    // data-driven band styles, page breaks and hidden controls
     // the barcode step of the band (its "BAS" rule) only when the design has
     // barcodes and its first report a detail band
     if (first) {
@@ -1199,6 +1197,7 @@ void TDizaynPreviewF::handlers(report::PageReport& r, TRaporNesnesi& qr, bool fi
                     BarkodIslemVar = true;
             });
     }
+    // data-driven band styles, page breaks and hidden controls
     detail->BeforePrint = [this, master, &r, &qr](report::Band& b, bool&) {
         if (DynamicSubDetailVar) DetaySubDetailDatasetOpen(qr);
         if (!master || !master->active()) return;
