@@ -21,8 +21,10 @@
 #include "platform/db/DataSet.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace db { class Connection; }
@@ -46,9 +48,23 @@ public:
     // and lines and reloads the datasets that wrote in the meantime; a
     // nested one does nothing (its failure reaches the outer one).
     void Rollback();
+    // The hold of a run over many rows (not of one save whose form keeps
+    // what was typed): its rollback first cancels the edit or insert left in
+    // each dataset the run works on (Veriler) and in each that wrote, then
+    // reads them all again, so nothing of the run shows or posts later. Set
+    // on the outermost hold, before the run writes.
+    void Toplu(std::initializer_list<db::DataSet*> Veriler = {});
 
     // Runs Step after the outermost commit, or now when no hold stands.
     static void Sonra(std::function<void()> Step);
+    // Runs Step on the save's transaction just before the outermost commit,
+    // in the order the steps came (a step may add more), or now when no hold
+    // stands. A failing step fails the commit, which then rolls back; a
+    // rollback drops the waiting steps.
+    static void CommitOncesi(std::function<void()> Step);
+    // The number of the outermost hold that stands (0: none): a data module
+    // that gathers what its commit step writes tells one save from the next.
+    static quint64 Kimlik();
     // A line for the message form, given to it after the outermost commit
     // (at once, and shown, when no hold stands).
     static void MesajEkle(const QString& Line);
@@ -64,11 +80,14 @@ private:
     bool oncekiDeger_;
     bool belge_;
     bool bitti_ = false;
+    bool toplu_ = false;
     db::DataSetWatcher* oncekiIzleyici_ = nullptr;
     // Only on the outermost hold.
-    std::vector<std::function<void()>> sonra_;
+    quint64 kimlik_ = 0;
+    std::vector<std::function<void()>> once_, sonra_;
     QStringList mesajlar_;
     std::vector<db::DataSet*> yazanlar_;
+    std::vector<db::DataSet*> calisilanlar_;  // only for a run
 };
 
 // The message form that shows the lines the rules collect (shell/ registers

@@ -98,6 +98,8 @@ void calistir(const FiyatIlerleme& Adim, const std::function<void(db::DataSet& L
     TZtAdQuery& l = D_Stok->Stok_Ara2_Ds;
     if (!l.active() || l.isEmpty()) return;
     TBelgeAktarimi tutus(D_Genel->Lumora_DB);
+    // what the operations edit: the list, the card, their currency rows, the carry-over movements
+    tutus.Toplu({&l, &D_Stok->Stok_Ds, &D_Stok->StokDvz_Ds, &D_Stok->StokDvz_Ara_Ds, &D_Stok->StokHr_Ds});
     l.disableControls();
     const struct Ac {
         TZtAdQuery& l;

@@ -62,6 +62,7 @@ void guncelle(db::Connection& c, const QString& Tablo, const QList<Atama>& Atama
 // Runs the work in one hold; an error rolls back and is named by Yer.
 void tekIslem(db::Connection& c, const std::function<void(QString& Yer)>& Is) {
     TBelgeAktarimi hold(c);
+    hold.Toplu();
     QString yer;
     try {
         Is(yer);

@@ -17,9 +17,9 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/mainwindow/MesajF.h"
 
-#include <QThread>
 #include <ibase.h>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 using namespace stok::detail;
@@ -349,60 +349,117 @@ void TD_Stok::siparisListesi(double bakiye) {
                   QLatin1Char(' ') + s(ds, "BIRIMI") + tr_(" sipariş listesine eklendi.."));
 }
 
-void TD_Stok::StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm) {
-    db::Connection& c = D_Genel->Lumora_DB;
-    // a. the latest purchase's local price
-    const double p = sonAlis(BlStKodu, QString(), ayarBir("STTOPKD"));
-    c.execute(QStringLiteral("UPDATE STOK SET FIYAT_ALIS = ? WHERE BLSTKODU = ?"), {p, BlStKodu});
-    // b. the currency prices
-    if (ayarBir("DVZKUL")) {
-        const QString doviz = DvzBrm.isNull() ? QStringLiteral("") : DvzBrm;
-        const double d = sonAlis(BlStKodu, doviz, false);
-        if (say(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU = ? AND SIMGE = ?"), {BlStKodu, doviz}) > 0) {
-            c.execute(QStringLiteral("UPDATE STOKDVZ SET FIYAT_ALIS = ? WHERE BLSTKODU = ? AND SIMGE = ?"),
-                      {d, BlStKodu, doviz});
-        } else if (StokHr_Ds.active() && !StokHr_Ds.isEmpty() && bir(StokHr_Ds, "DVZKUL") &&
-                   bir(StokHr_Ds, "DVZ_HSISLE")) {
-            c.execute(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS) VALUES (?, ?, ?, ?)"),
-                      {double(sonraki("STOKDV_GEN")), BlStKodu, doviz, d});
-        }
-        if (!oncekiDoviz_.isEmpty() && oncekiDoviz_ != doviz) {
-            const double d2 = sonAlis(BlStKodu, oncekiDoviz_, false);
-            c.execute(QStringLiteral("UPDATE STOKDVZ SET FIYAT_ALIS = ? WHERE BLSTKODU = ? AND SIMGE = ?"),
-                      {d2, BlStKodu, oncekiDoviz_});
+namespace {
+
+// The wait for another workstation's row ran out (the year database's
+// lock timeout): that workstation still holds it.
+bool zamanAsimi(const db::Error& e) {
+    return e.engineCode() == isc_lock_timeout || e.message().contains(QLatin1String("lock time-out"));
+}
+
+// The other workstation's change of the row is committed: the statement is
+// undone and the transaction, which waits for nobody, may write it again.
+bool guncellemeCakismasi(const db::Error& e) {
+    return !zamanAsimi(e) &&
+           (e.engineCode() == isc_update_conflict ||
+            (e.engineCode() == isc_deadlock && e.message().contains(QLatin1String("update conflicts"))));
+}
+
+// A deadlock, a lock conflict or a lock wait that timed out: waiting or
+// trying again in this transaction would hold the other workstation up.
+bool kilitCakismasi(const db::Error& e) {
+    return e.engineCode() == isc_deadlock || e.engineCode() == isc_lock_conflict ||
+           e.engineCode() == isc_lock_timeout || e.engineCode() == isc_update_conflict;
+}
+
+// One write of the card prices: tried again on a committed change of the
+// row, refused at once (the save rolls back) on a lock held by another save.
+void kartaYaz(const QString& Sql, const QVariantList& P) {
+    for (int deneme = 1;; ++deneme) {
+        try {
+            D_Genel->Lumora_DB.execute(Sql, P);
+            return;
+        } catch (const db::Error& e) {
+            if (guncellemeCakismasi(e) && deneme < TD_Stok::CakismaDenemesi) continue;
+            if (!kilitCakismasi(e)) throw;
+            rollback();
+            kutu(tr_("Stok kartı başka bir kullanıcı tarafından değiştirildiği için hareket kaydedilmedi.\r"
+                     "Lütfen kaydı tekrar deneyiniz."),
+                 "Dikkat");
+            db::Abort();
         }
     }
 }
 
-namespace {
+// The purchase prices the movements of one save change, written at that
+// save's commit: by stock key (ascending, the order every save writes its
+// cards in), each currency with whether its missing row may be made. Kayit
+// is the hold they belong to.
+struct BekleyenFiyatlar {
+    quint64 Kayit = 0;
+    std::map<double, std::map<QString, bool>> Kartlar;
+};
+BekleyenFiyatlar& bekleyenFiyatlar() {
+    static BekleyenFiyatlar b;
+    return b;
+}
 
-// Another workstation's change of the same row: the failed statement is
-// undone, the transaction stands and may write again.
-bool cakisma(const db::Error& e) {
-    return e.engineCode() == isc_deadlock || e.engineCode() == isc_update_conflict ||
-           e.engineCode() == isc_lock_conflict;
+// The card's prices from its latest purchases: the local one, and those of
+// the currencies given.
+void kartFiyatlari(double BlStKodu, const std::map<QString, bool>& Dovizler) {
+    const double p = sonAlis(BlStKodu, QString(), ayarBir("STTOPKD"));
+    kartaYaz(QStringLiteral("UPDATE STOK SET FIYAT_ALIS = ? WHERE BLSTKODU = ?"), {p, BlStKodu});
+    for (const auto& [doviz, yap] : Dovizler) {
+        const double d = sonAlis(BlStKodu, doviz, false);
+        if (say(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU = ? AND SIMGE = ?"), {BlStKodu, doviz}) > 0)
+            kartaYaz(QStringLiteral("UPDATE STOKDVZ SET FIYAT_ALIS = ? WHERE BLSTKODU = ? AND SIMGE = ?"),
+                     {d, BlStKodu, doviz});
+        else if (yap)
+            kartaYaz(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS) VALUES (?, ?, ?, ?)"),
+                     {double(sonraki("STOKDV_GEN")), BlStKodu, doviz, d});
+    }
+}
+
+// Every card the save changed, once each, in key order: two saves wait for
+// each other on a card, never for each other in a circle.
+void bekleyenFiyatlariYaz() {
+    BekleyenFiyatlar& b = bekleyenFiyatlar();
+    const auto kartlar = std::move(b.Kartlar);
+    b.Kartlar.clear();
+    b.Kayit = 0;
+    for (const auto& [kod, dovizler] : kartlar) kartFiyatlari(kod, dovizler);
 }
 
 } // namespace
 
+void TD_Stok::StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm) {
+    // the currencies: the movement's own (its row made when missing and the
+    // movement the stock dataset stands on is tracked in its currency) and
+    // the one it had before an edit or delete
+    std::map<QString, bool> dovizler;
+    if (ayarBir("DVZKUL")) {
+        const QString doviz = DvzBrm.isNull() ? QStringLiteral("") : DvzBrm;
+        dovizler[doviz] = StokHr_Ds.active() && !StokHr_Ds.isEmpty() && bir(StokHr_Ds, "DVZKUL") &&
+                          bir(StokHr_Ds, "DVZ_HSISLE");
+        if (!oncekiDoviz_.isEmpty() && oncekiDoviz_ != doviz) dovizler.try_emplace(oncekiDoviz_, false);
+    }
+    const quint64 kayit = TBelgeAktarimi::Kimlik();
+    if (kayit == 0) return kartFiyatlari(BlStKodu, dovizler);
+    // a document's save (or a run) writes every card once, at its commit
+    BekleyenFiyatlar& b = bekleyenFiyatlar();
+    if (b.Kayit != kayit) {
+        // what a rolled-back save left goes
+        b.Kartlar.clear();
+        b.Kayit = kayit;
+        TBelgeAktarimi::CommitOncesi(bekleyenFiyatlariYaz);
+    }
+    std::map<QString, bool>& k = b.Kartlar[BlStKodu];
+    for (const auto& [doviz, yap] : dovizler) k[doviz] = k[doviz] || yap;
+}
+
 void TD_Stok::kaydiBitir(const std::function<void()>& Yaz) {
     try {
-        for (int deneme = 1;; ++deneme) {
-            try {
-                Yaz();
-                break;
-            } catch (const db::Error& e) {
-                if (!cakisma(e)) throw;
-                if (deneme >= CakismaDenemesi) {
-                    rollback();
-                    kutu(tr_("Stok kartı başka bir kullanıcı tarafından değiştirildiği için hareket kaydedilmedi.\r"
-                             "Lütfen kaydı tekrar deneyiniz."),
-                         "Dikkat");
-                    db::Abort();
-                }
-                QThread::msleep(20u * unsigned(deneme));
-            }
-        }
+        Yaz();
         commit();
     } catch (const db::SilentAbort&) {
         throw;

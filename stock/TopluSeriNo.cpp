@@ -63,6 +63,7 @@ void SeriNoIsle(const QStringList& SeriNolar, const Alanlar& A, const std::funct
     }
     // the rows' own commits wait for the run's one commit
     TBelgeAktarimi hold(D_Genel->Lumora_DB);
+    hold.Toplu({&ds});
     ds.disableControls();
     struct Ac {
         db::DataSet& d;

@@ -77,6 +77,7 @@ bool kapanabilir(db::DataSet& Ds) {
 
 void tekIslemde(db::DataSet& Hr, const std::function<void()>& Is) {
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu({&Hr});
     try {
         Is();
         tut.Commit();

@@ -165,6 +165,7 @@ void TK_ExcelCariF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatal
     const bool var = !kart.isEmpty();
     // the card, its groups and its balances commit together or not at all
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu();
     TZtAdQuery& hr = D_Cari->CariHr_Ds;
     try {
         if (var) kart.edit();

@@ -648,7 +648,7 @@ namespace {
 // anywhere rolls the whole run back and names the document it stopped at.
 class TTopluIslem {
 public:
-    TTopluIslem() : tut_(D_Genel->Lumora_DB) {}
+    TTopluIslem() : tut_(D_Genel->Lumora_DB) { tut_.Toplu({&D_CekSen->CekSen_Ds}); }
     // Opens the document on CekSen_Ds and, with Duzenle, puts it in edit.
     void Ac(double Kod, bool Duzenle = true) {
         TZtAdQuery& c = D_CekSen->CekSen_Ds;

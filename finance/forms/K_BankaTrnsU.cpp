@@ -179,6 +179,7 @@ bool TK_BankaTrnsF::TransferUygula() {
     const QString kaynak = EditKYBN->text(), hedef = EditHDBN->text();
     // one transfer, one transaction: a failure of either row leaves neither
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu({&h});
     const auto satir = [&](double banka, double kod, double es, bool cikis, double tutar, const QString& aciklama) {
         finans::Ac(b, QStringLiteral("SELECT * FROM BANKA WHERE BLBKKODU=:P1"), {banka});
         h.append();

@@ -784,6 +784,7 @@ void TK_CSBordroF::isle() {
     F(Ust_T, "DVZ_TUTAR").displayFormat = DvzDisplayFormat;
     BordroAltToplamAcik = false;
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu();
     try {
         for (CS_T.first(); !CS_T.eof(); CS_T.next()) {
             const QVariant hesap = F(CS_T, "BLCRKODU").value();

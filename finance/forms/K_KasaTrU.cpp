@@ -294,6 +294,7 @@ bool TK_KasaTrF::yaz() {
     const bool dvz = DovizKullan() && CheckDOVIZ->isChecked();
     const QString numara = EditEVRAKNO->text().trimmed().isEmpty() ? QString() : EditEVRAKNO->text();
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu({&d});
     auto yari = [&](const QString& kasa, const char* isTuru) {
         d.insert();
         F(d, "IS_TURU").setValue(QString::fromLatin1(isTuru));

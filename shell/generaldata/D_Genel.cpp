@@ -77,6 +77,11 @@ TD_Genel::TD_Genel()
       Resim_SQL(Resim_DB), IBSQL1(Resim_DB) {
     Lumora_DB.SetDriverName(QStringLiteral("IB"));
     Resim_DB.SetDriverName(QStringLiteral("IB"));
+    // A write that waits for a row another workstation's transaction holds
+    // fails after a second (the save then rolls back and says so): no
+    // workstation waits for another's commit without end, nor for the
+    // engine to find a deadlock.
+    Lumora_Tr.options().lockTimeout = 1;
     sorgu(Ayar_Ds, "Ayar_Ds", "SELECT * FROM AYAR");
     sorgu(Ayar2_Ds, "Ayar2_Ds", "SELECT * FROM AYAR2");
     sorgu(Doviz_Ds, "Doviz_Ds", "select * from DOVIZ");

@@ -200,6 +200,7 @@ void TK_ExcelStokF::satirAktar(ImportSheet& Sayfa, int Satir, QStringList& Hatal
     const bool var = !kart.isEmpty();
     // the card, its groups, prices and carry-over commit together or not at all
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
+    tut.Toplu();
     TZtAdQuery& dvz = D_Stok->StokDvz_Ds;
     TZtAdQuery& hr = D_Stok->StokHr_Ds;
     try {

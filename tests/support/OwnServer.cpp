@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <atomic>
 
 #include <netinet/in.h>
@@ -91,6 +92,20 @@ bool OwnServer::restart() {
     pid_ = out.section(QLatin1Char('\n'), -1).toLongLong();
     error_.clear();
     return running();
+}
+
+bool OwnServer::installLibraries(QString* out) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NO_RESTART"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LUMORA_UDF_KEY"), dir_ + QStringLiteral("/yok.key"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(bin + QStringLiteral("/install-server-udf"), {root(), bin + QStringLiteral("/UDF")});
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *out = QString::fromLocal8Bit(p.readAll());
+    return ok && restart();
 }
 
 void OwnServer::stop() {

@@ -35,6 +35,9 @@ public:
     bool restart();
     // The server's root folder (firebird.conf, UDF/ …).
     QString root() const { return dir_ + QStringLiteral("/root"); }
+    // The program folder's function libraries installed into the root, as
+    // an administrator installs them, then a restart; out gets the tool's lines.
+    bool installLibraries(QString* out);
 
 private:
     QString dir_, error_;

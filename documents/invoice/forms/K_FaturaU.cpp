@@ -5,6 +5,7 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
+#include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
@@ -85,6 +86,7 @@ TK_FaturaF::TK_FaturaF(QWidget* owner) : TZtFormBaseF(owner) {
     kur();
     eylemler();
     K_FaturaF = this;
+    if (D_Fatura) belgef::baslikAnahtari(this, D_Fatura->Fatura_Ds, "FATURA", "BLFTKODU");
 }
 
 TK_FaturaF::~TK_FaturaF() {

@@ -7,6 +7,7 @@
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFormKit.h"
@@ -73,6 +74,7 @@ TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TZtFormBaseF(owner) {
     kur();
     eylemler();
     K_IrsaliyeF = this;
+    if (D_Irsaliye) belgef::baslikAnahtari(this, D_Irsaliye->Irsaliye_Ds, "IRSALIYE", "BLIRKODU");
 }
 
 TK_IrsaliyeF::~TK_IrsaliyeF() {

@@ -10,6 +10,7 @@
 #include "core/general/ZtGenel.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "documents/common/BelgeRutin.h"
+#include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
@@ -84,6 +85,7 @@ TK_SiparisF::TK_SiparisF(QWidget* owner) : TZtFormBaseF(owner) {
     kur();
     eylemler();
     K_SiparisF = this;
+    if (D_Siparis) belgef::baslikAnahtari(this, D_Siparis->Siparis_Ds, "SIPARIS", "BLSPKODU");
 }
 
 TK_SiparisF::~TK_SiparisF() {

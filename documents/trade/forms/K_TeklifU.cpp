@@ -9,6 +9,7 @@
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
+#include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
@@ -89,6 +90,7 @@ TK_TeklifF::TK_TeklifF(QWidget* owner) : TZtFormBaseF(owner) {
     kur();
     eylemler();
     K_TeklifF = this;
+    if (D_Teklif) belgef::baslikAnahtari(this, D_Teklif->Teklif_Ds, "TEKLIF", "BLTKKODU");
 }
 
 TK_TeklifF::~TK_TeklifF() {

@@ -2,6 +2,11 @@
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
 
+#include <ibase.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace db;
 
 namespace {
@@ -86,6 +91,49 @@ TEST_F(TransactionTest, ConnectionHookNamesAndParameters) {
     EXPECT_EQ(c.param("USER_NAME"), "ALI");
     c.setParam("Port", "");
     EXPECT_EQ(c.connectString(), "db.example:/data/LUMORA.FDB");
+}
+
+} // namespace
+
+namespace {
+
+// What a write that waits for a row another transaction holds ends in; the
+// card writes of the stock rules tell the two outcomes apart by these.
+TEST_F(TransactionTest, AWaitWithALockTimeoutEndsInATimeoutOrAnUpdateConflictWhenTheHolderCommits) {
+    const QString yol = conn->param(QStringLiteral("Database"));
+    Transaction b(*conn);
+    b.options().lockTimeout = 1;
+    for (const bool commitEder : {false, true}) {
+        SCOPED_TRACE(commitEder ? "the holder commits" : "the holder stays");
+        std::atomic<bool> tutuyor{false};
+        std::thread sahip([&] {
+            Connection c;
+            c.setParam(QStringLiteral("Database"), yol);
+            c.connect();
+            Transaction a(c);
+            c.execute("UPDATE T_TR SET V = V + 1 WHERE ID = 1", {}, &a);
+            tutuyor = true;
+            // stays past the timeout, or commits while the other waits
+            std::this_thread::sleep_for(std::chrono::milliseconds(commitEder ? 300 : 1600));
+            if (commitEder) a.commit();
+            else a.rollback();
+        });
+        while (!tutuyor) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b);
+            ADD_FAILURE() << "no conflict";
+        } catch (const Error& e) {
+            const bool zamanAsimi = e.engineCode() == isc_lock_timeout || e.message().contains("lock time-out");
+            EXPECT_EQ(zamanAsimi, !commitEder) << e.describe().toStdString();
+            if (commitEder) {
+                EXPECT_TRUE(e.message().contains("update conflicts")) << e.describe().toStdString();
+                // the statement is undone, the transaction may write the row again
+                DB_VERIFY(conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b));
+            }
+        }
+        sahip.join();
+        b.rollback();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "stock/forms/F_StoklarU.h"
 #include "stock/forms/K_StFyYnlU.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,4 +251,91 @@ TEST_F(FiyatYenileTest, CarryOverPricesAreRoundedAndCurrencyOnesFollowTheBox) {
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT DOVIZ_FIYAT FROM STOKHR WHERE MIKTARI = 4")), 2.21) << "once, with the box";
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT DOVIZ_TUTAR FROM STOKHR WHERE MIKTARI = 4")), 8.84);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// A run refused at its tenth stock leaves nothing of itself: the list and the
+// card show the stored prices, nothing stays in edit, and the next run (or a
+// move in the list) stores none of the refused run's prices.
+TEST_F(FiyatYenileTest, ARunRefusedAtTheTenthStockLeavesNothingToPostLater) {
+    for (int i = 3; i <= 12; ++i)
+        kart(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), "Stok",
+             {{"FIYAT_SATIS1", 10.0 * i}, {"FIYAT_ALIS", 5.0 * i}});
+    calistir("CREATE EXCEPTION T_FIYAT_HATA 'yazilamadi'");
+    calistir("CREATE SEQUENCE T_GUNCELLEME");
+    g->Lumora_DB.Transaction().commitRetaining();
+    // the tenth card update of the test refuses, whichever stock it is
+    calistir("CREATE TRIGGER T_ONUNCU FOR STOK BEFORE UPDATE AS BEGIN "
+             "IF (GEN_ID(T_GUNCELLEME, 1) = 10) THEN EXCEPTION T_FIYAT_HATA; END");
+    g->Lumora_DB.Transaction().commitRetaining();
+    const auto sakli = [this] {
+        QMap<double, double> m;
+        TZtAdQuery q(g->Lumora_DB);
+        q.setSql(QStringLiteral("SELECT BLSTKODU, FIYAT_SATIS1 FROM STOK"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) m.insert(q.field(0).asFloat(), q.field(1).asFloat());
+        return m;
+    };
+    const QMap<double, double> once = sakli();
+    ASSERT_EQ(once.size(), 12);
+    // the screen: every listed row and the card as stored, none in edit
+    const auto ekranSakli = [&](const char* Durum) {
+        TZtAdQuery& l = D_Stok->Stok_Ara2_Ds;
+        EXPECT_FALSE(l.editing()) << Durum;
+        EXPECT_FALSE(D_Stok->Stok_Ds.active() && D_Stok->Stok_Ds.editing()) << Durum;
+        EXPECT_FALSE(D_Stok->StokDvz_Ara_Ds.active() && D_Stok->StokDvz_Ara_Ds.editing()) << Durum;
+        const int alan = l.fieldByName(QStringLiteral("FIYAT_SATIS1")).index();
+        const int kod = l.fieldByName(QStringLiteral("BLSTKODU")).index();
+        ASSERT_EQ(l.recordCount(), 12) << Durum;
+        for (int i = 0; i < l.recordCount(); ++i)
+            EXPECT_DOUBLE_EQ(l.valueAt(i, alan).toDouble(), once.value(l.valueAt(i, kod).toDouble()))
+                << Durum << " row " << i;
+        if (D_Stok->Stok_Ds.active() && !D_Stok->Stok_Ds.isEmpty()) {
+            EXPECT_DOUBLE_EQ(D_Stok->Stok_Ds.fieldByName(QStringLiteral("FIYAT_SATIS1")).asFloat(),
+                             once.value(D_Stok->Stok_Ds.fieldByName(QStringLiteral("BLSTKODU")).asFloat()))
+                << Durum;
+        }
+    };
+    modalda<TF_StoklarF>([&](TF_StoklarF& l) {
+        QApplication::setActiveWindow(&l);
+        QTest::keyClick(&l, Qt::Key_F3);
+        gelince<TK_StFyYnlF>([&](TK_StFyYnlF& y) {
+            QApplication::setActiveWindow(&y);
+            // tab 4 on the list itself: refused at the tenth stock
+            y.PageControl1->setCurrentWidget(y.TabSheet4);
+            QTest::keyClick(y.CheckAS_ST[0], Qt::Key_Space);
+            y.CurrencyAS_OR[0]->SetValue(20);
+            QTest::mouseClick(y.ZtWinButton3, Qt::LeftButton);
+            ASSERT_EQ(hatalar.size(), 1);
+            ekranSakli("after the list's run");
+            // a further run walks the list: it must not post the refused row
+            y.PageControl1->setCurrentWidget(y.TabSheet3);
+            QTest::mouseClick(y.ZtWinButton2, Qt::LeftButton);
+            EXPECT_EQ(sakli(), once) << "the next run stored a refused price";
+            // tab 1 through the card: the counter is past ten, so refuse again by hand
+            calistir("ALTER SEQUENCE T_GUNCELLEME RESTART WITH 0");
+            g->Lumora_DB.Transaction().commitRetaining();
+            y.PageControl1->setCurrentWidget(y.TabSheet1);
+            QTest::keyClick(y.CheckBoxK[0], Qt::Key_Space);
+            y.CurrencyEditK[0]->SetValue(10);
+            QTest::keyClick(&y, Qt::Key_F2);
+            ASSERT_EQ(hatalar.size(), 2);
+            EXPECT_TRUE(y.isVisible());
+            ekranSakli("after the card's run");
+            y.reject();
+        });
+        QTest::keyClick(&l, Qt::Key_Y, Qt::ControlModifier);
+        // moves in the list after the form closed
+        QApplication::setActiveWindow(&l);
+        l.ZTRXDBGrid1->setFocus();
+        for (int i = 0; i < 12; ++i) QTest::keyClick(l.ZTRXDBGrid1, Qt::Key_Down);
+        QTest::keyClick(l.ZTRXDBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        ekranSakli("after moves in the list");
+        l.reject();
+    });
+    const anamenu::Satir* r = anamenu::SatirBul(QStringLiteral("FiyatDeitirmeFiyatListesi1"));
+    ASSERT_TRUE(r);
+    r->Once();
+    anamenu::FormuAc(r->Sinif);
+    EXPECT_EQ(sakli(), once);
+    for (const QString& h : hatalar) EXPECT_TRUE(h.contains(T("Fiyatlar değiştirilmedi"))) << h.toStdString();
 }

@@ -45,21 +45,6 @@ std::unique_ptr<db::Connection> sunucudan(const QString& path, const QString& us
     return c;
 }
 
-// The program folder's libraries into the server's root, as installed.
-bool kutuphaneleriKur(testdb::OwnServer& server, QString* out) {
-    const QString bin = QCoreApplication::applicationDirPath();
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("NO_RESTART"), QStringLiteral("1"));
-    env.insert(QStringLiteral("LUMORA_UDF_KEY"), server.dir() + QStringLiteral("/yok.key"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(bin + QStringLiteral("/install-server-udf"), {server.root(), bin + QStringLiteral("/UDF")});
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    *out = QString::fromLocal8Bit(p.readAll());
-    return ok && server.restart();
-}
-
 bool calisir(db::Connection& c, const QString& sql, const QVariantList& p = {}) {
     db::Transaction tr(c);
     try {
@@ -84,7 +69,7 @@ protected:
         ASSERT_TRUE(server.running()) << server.error().toStdString();
         ASSERT_FALSE(testdb::sysdbaPassword().isEmpty());
         QString out;
-        ASSERT_TRUE(kutuphaneleriKur(server, &out)) << out.toStdString();
+        ASSERT_TRUE(server.installLibraries(&out)) << out.toStdString();
         port = server.port();
         YerelSunucu = QStringLiteral("localhost/%1").arg(port);
         ZtGenel1 = &genel;

@@ -2,6 +2,7 @@
 // the rights, the tools that are not in the program yet, the save through
 // the engine with its rows read back, a loaded invoice, the close question
 // and the exception handler's reaction.
+#include "tests/support/Gezgin.h"
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 #include "stock/forms/A_StokPkAraU.h"
 
@@ -397,3 +398,57 @@ TEST_F(FaturaFormTest, TheSpecialNumberFileGivesTheNextInvoiceNumber) {
 }
 
 } // namespace
+
+// After a new invoice's first save, on a fresh form and after another invoice
+// was shown: the navigator's "Yenile" and the marking refreshes read the saved
+// invoice again, and "Düzelt" edits that one.
+TEST_F(FaturaFormTest, AfterTheFirstSaveARefreshShowsTheSavedInvoiceAndDuzeltEditsIt) {
+    calistir(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, CARIKODU, UNVANI, FATURA_NO, TARIHI, ALIS_SATIS, "
+                            "FATDURUM, KDVDH, DVZKUL, CRDVZKUL, KPBDVZ_CR, KPBDVZ_ST) "
+                            "VALUES (900, ?, 'ALICI', 'Alıcı Ticaret', 'F-9', '2026-01-20', '0', 0, '0', '0', '0', '1', '1')"),
+             {ilkCari});
+    for (const bool onceki : {false, true}) {
+        SCOPED_TRACE(onceki ? "after another invoice" : "on a fresh form");
+        const QString no = onceki ? QStringLiteral("YN-2") : QStringLiteral("YN-1");
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            if (onceki) {
+                AcilacakFaturaKodu = 900;
+                f.FatDuzenle();
+                ASSERT_EQ(m(h(), "FATURA_NO"), QStringLiteral("F-9"));
+                // "Yeni Fatura" asks for the account itself
+                cariSecilince(QStringLiteral("ALICI"));
+                QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
+                QApplication::setActiveWindow(&f);
+            } else {
+                cariSec(f, QStringLiteral("ALICI"));
+            }
+            ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            f.DBEditFATURA_NO->setFocus();
+            QTest::keyClicks(f.DBEditFATURA_NO, no);
+            QTest::keyClick(f.DBEditFATURA_NO, Qt::Key_Tab);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            const double kod = sql(QStringLiteral("SELECT BLFTKODU FROM FATURA WHERE FATURA_NO=?"), {no}).toDouble();
+            ASSERT_GT(kod, 0);
+            const auto ayni = [&](const char* Sonra) {
+                ASSERT_EQ(h().recordCount(), 1) << Sonra;
+                EXPECT_EQ(h().fieldByName(QStringLiteral("BLFTKODU")).asFloat(), kod) << Sonra;
+                EXPECT_EQ(f.DBEditFATURA_NO->text(), no) << Sonra;
+            };
+            gezginfx::tikla(f, f.Yenile);
+            ayni("Yenile");
+            // a change stored meanwhile shows at the next refresh
+            calistir(QStringLiteral("UPDATE FATURA SET NOT1='isaret' WHERE BLFTKODU=?"), {kod});
+            gezginfx::tikla(f, f.Yenile);
+            ayni("Yenile after a stored change");
+            EXPECT_EQ(m(h(), "NOT1"), QStringLiteral("isaret"));
+            gezginfx::tikla(f, f.Duzelt);
+            EXPECT_EQ(h().state(), db::DataSetState::Edit);
+            ayni("Düzelt");
+            cevaplar = {mrYes};
+            QTest::keyClick(&f, Qt::Key_F3);
+            EXPECT_EQ(h().state(), db::DataSetState::Browse);
+        });
+        EXPECT_EQ(sql(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU=900")).toString(), QStringLiteral("F-9"));
+    }
+}

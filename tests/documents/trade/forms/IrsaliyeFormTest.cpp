@@ -2,6 +2,7 @@
 // direction, a note typed by keys (account by F5, lines by code with Tab,
 // Alt+F2) with the rows of the save read back, a line removed and saved
 // again, the delete, the tools of forms not in the program, the close question.
+#include "tests/support/Gezgin.h"
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 #include "accounts/D_CariU.h"
 
@@ -15,6 +16,7 @@
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
+#include "documents/invoice/forms/K_IrsaliyeFatU.h"
 #include "documents/trade/forms/K_IrsaliyeKopyalaU.h"
 #include "documents/trade/D_TeklifU.h"
 #include "documents/trade/D_SiparisU.h"
@@ -1678,3 +1680,64 @@ TEST_F(ServisIrsaliyeTest, AnotherAccountIsRefusedAndAFailedMarkNamesTheNoteAndL
 }
 
 } // namespace
+
+// After a new note's first save, on a fresh form and after another note was
+// shown: the navigator's "Yenile", F9 (invoice from the note) and an
+// invoice's marking of it read the saved note again, lines and all, and
+// "Düzelt" edits that one.
+TEST_F(IrsaliyeFormTest, AfterTheFirstSaveEveryRefreshShowsTheSavedNoteAndDuzeltEditsIt) {
+    double ilk = 0;
+    for (const bool onceki : {false, true}) {
+        SCOPED_TRACE(onceki ? "after another note" : "on a fresh form");
+        const QString no = onceki ? QStringLiteral("R-2") : QStringLiteral("R-1");
+        if (onceki) AcilacakIrsaliyeKodu = ilk;
+        formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+            if (onceki) {
+                ASSERT_EQ(m(ih(), "IRSALIYE_NO"), QStringLiteral("R-1"));
+                // "Yeni İrsaliye" asks for the account itself
+                cariSecilince(QStringLiteral("ALICI"));
+                QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
+                QApplication::setActiveWindow(&f);
+            } else {
+                cariSec(f, QStringLiteral("ALICI"));
+            }
+            satirYaz(f, onceki ? QStringLiteral("SOMUN") : QStringLiteral("KALEM"), QStringLiteral("3"),
+                     QStringLiteral("4"));
+            numara(f, no);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            const double kod = sql(QStringLiteral("SELECT BLIRKODU FROM IRSALIYE WHERE IRSALIYE_NO=?"), {no}).toDouble();
+            ASSERT_GT(kod, 0);
+            if (!onceki) ilk = kod;
+            const auto ayni = [&](const char* Sonra) {
+                ASSERT_EQ(ih().recordCount(), 1) << Sonra;
+                EXPECT_EQ(ih().fieldByName(QStringLiteral("BLIRKODU")).asFloat(), kod) << Sonra;
+                EXPECT_EQ(f.DBEditIRSALIYE_NO->text(), no) << Sonra;
+                ASSERT_EQ(l().recordCount(), 1) << Sonra;
+                EXPECT_EQ(m(l(), "STOKKODU"), onceki ? QStringLiteral("SOMUN") : QStringLiteral("KALEM")) << Sonra;
+            };
+            gezginfx::tikla(f, f.Yenile);
+            ayni("Yenile");
+            gezginfx::tikla(f, f.Duzelt);
+            EXPECT_EQ(ih().state(), db::DataSetState::Edit);
+            ayni("Düzelt");
+            cevaplar = {mrYes};
+            QTest::keyClick(&f, Qt::Key_F3);
+            ASSERT_EQ(ih().state(), db::DataSetState::Browse);
+            // F9: the invoice-from-notes form, closed without a conversion
+            acilinca<TK_IrsaliyeFatF>([](TK_IrsaliyeFatF* d) {
+                EXPECT_TRUE(d);
+                if (d) d->reject();
+            });
+            QTest::keyClick(&f, Qt::Key_F9);
+            QApplication::setActiveWindow(&f);
+            ayni("F9");
+            // an invoice that names the note marks it; the open form shows the marking
+            IrsaliyeFaturaIsaretle(no, QStringLiteral("F-1"), QDate(2026, 1, 31));
+            ayni("the marking");
+            EXPECT_EQ(m(ih(), "FATURALANDI"), QStringLiteral("1"));
+            EXPECT_EQ(m(ih(), "FAT_NO"), QStringLiteral("F-1"));
+        });
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE")), 2);
+}

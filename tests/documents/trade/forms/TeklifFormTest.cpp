@@ -60,6 +60,7 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -169,6 +170,12 @@ protected:
         EXPECT_TRUE(calisti) << Oge;
     }
     void cariSec(TK_TeklifF& f, const QString& kod) {
+        cariSecilince(kod);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QApplication::setActiveWindow(&f);
+    }
+    // The account search about to open picks the account of that code.
+    static void cariSecilince(const QString& kod) {
         sonra([kod] {
             auto* a = testmodal::active<TA_CariAraF>();
             if (!a) return;
@@ -177,8 +184,6 @@ protected:
             QTest::keyClick(a->Edit2, Qt::Key_Return);
             if (QApplication::activeModalWidget() == a) a->reject();
         });
-        QTest::keyClick(&f, Qt::Key_F5);
-        QApplication::setActiveWindow(&f);
     }
     // F6: a new line, then the stock of that code picked in the search.
     static void yeniSatirStok(TK_TeklifF& f, const QString& kod) {
@@ -738,3 +743,75 @@ TEST_F(TeklifFormTest, TaksitOlusturMakesTheQuotationsPlanAndItsInstalmentsBecom
 }
 
 } // namespace
+
+// After a new quotation's first save, on a fresh form and after another
+// quotation was shown: each conversion (F9, Ctrl+F9) reads the saved
+// quotation again, lines and all, and an edit changes that one.
+TEST_F(TeklifFormTest, AfterTheFirstSaveEveryConversionShowsTheSavedQuotationAndAnEditChangesIt) {
+    kaynakTeklif();
+    for (const bool onceki : {false, true}) {
+        SCOPED_TRACE(onceki ? "after another quotation" : "on a fresh form");
+        const QString no = onceki ? QStringLiteral("TK-2") : QStringLiteral("TK-1");
+        AcilacakTeklifKodu = onceki ? 500 : 0;
+        formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+            if (onceki) {
+                ASSERT_EQ(m(h(), "TEKLIF_NO"), QStringLiteral("T-500"));
+                // "Yeni Teklif" asks for the account itself
+                cariSecilince(QStringLiteral("ALICI"));
+                QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
+                QApplication::setActiveWindow(&f);
+            } else {
+                cariSec(f, QStringLiteral("ALICI"));
+            }
+            ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            yeniSatirStok(f, QStringLiteral("DEFTER"));
+            f.DBEditTEKLIF_NO->setFocus();
+            QTest::keyClicks(f.DBEditTEKLIF_NO, no);
+            tus(f, Qt::Key_Tab);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            const double kod =
+                D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT BLTKKODU FROM TEKLIF WHERE TEKLIF_NO=?"), {no}).toDouble();
+            ASSERT_GT(kod, 0);
+            const auto ayni = [&](const char* Sonra) {
+                ASSERT_EQ(h().recordCount(), 1) << Sonra;
+                EXPECT_EQ(h().fieldByName(QStringLiteral("BLTKKODU")).asFloat(), kod) << Sonra;
+                EXPECT_EQ(f.DBEditTEKLIF_NO->text(), no) << Sonra;
+                ASSERT_EQ(l().recordCount(), 1) << Sonra;
+                EXPECT_EQ(m(l(), "STOKKODU"), QStringLiteral("DEFTER")) << Sonra;
+            };
+            // the conversions, each closed without converting
+            for (auto [tus_, mod, sinif] : {std::tuple{Qt::Key_F9, Qt::NoModifier, "TK_TeklifFatF"},
+                                           std::tuple{Qt::Key_F9, Qt::ControlModifier, "TK_TeklifIrsF"}}) {
+                bool acildi = false;
+                // the conversion form once it is the one open, closed unused
+                auto* t = new QTimer(qApp);
+                const QDeadlineTimer son(20000);
+                QObject::connect(t, &QTimer::timeout, [t, son, &acildi, s = sinif] {
+                    QWidget* w = QApplication::activeModalWidget();
+                    if (!(w && w->inherits(s)) && !son.hasExpired()) return;
+                    t->stop();
+                    t->deleteLater();
+                    acildi = w && w->inherits(s);
+                    testmodal::closeActive();
+                });
+                t->start(5);
+                QTest::keyClick(&f, tus_, mod);
+                QApplication::setActiveWindow(&f);
+                EXPECT_TRUE(acildi) << sinif;
+                ayni(sinif);
+            }
+            // typing into the header edits the quotation shown
+            f.Odakla(QStringLiteral("DBEditNOT1"));
+            QTest::keyClicks(f.DBEditNOT1, QStringLiteral("x"));
+            EXPECT_EQ(h().state(), db::DataSetState::Edit);
+            ayni("the edit");
+            tus(f, Qt::Key_Tab);
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT NOT1 FROM TEKLIF WHERE BLTKKODU=?"), {kod}).toString(),
+                      QStringLiteral("x"));
+        });
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT NOT1 FROM TEKLIF WHERE BLTKKODU=500")).toString(), QStringLiteral("not"));
+}
