@@ -17,6 +17,7 @@
 #include "shell/generaldata/GenelRutinler.h"
 #include "shell/mainwindow/MesajF.h"
 
+#include <QElapsedTimer>
 #include <ibase.h>
 #include <cmath>
 #include <map>
@@ -351,37 +352,38 @@ void TD_Stok::siparisListesi(double bakiye) {
 
 namespace {
 
-// The wait for another workstation's row ran out (the year database's
-// lock timeout): that workstation still holds it.
-bool zamanAsimi(const db::Error& e) {
-    return e.engineCode() == isc_lock_timeout || e.message().contains(QLatin1String("lock time-out"));
+// A conflict over a card: the row another workstation changed, or holds.
+// The engine reports both alike ("update conflicts with concurrent update");
+// a write that came back before its transaction's lock timeout ran out met
+// a change that is committed now, one that waited the whole time met a
+// transaction that still holds the row (or a deadlock).
+bool kartCakismasi(const db::Error& e) {
+    return e.engineCode() == isc_deadlock || e.engineCode() == isc_update_conflict ||
+           e.engineCode() == isc_lock_conflict || e.engineCode() == isc_lock_timeout;
 }
 
-// The other workstation's change of the row is committed: the statement is
-// undone and the transaction, which waits for nobody, may write it again.
-bool guncellemeCakismasi(const db::Error& e) {
-    return !zamanAsimi(e) &&
-           (e.engineCode() == isc_update_conflict ||
-            (e.engineCode() == isc_deadlock && e.message().contains(QLatin1String("update conflicts"))));
+qint64 beklemeSiniriMs() {
+    const int s = D_Genel->Lumora_DB.Transaction().options().lockTimeout;
+    // without a timeout the engine finds a deadlock after about ten seconds
+    return (s > 0 ? s * 1000 : 10000) - 100;
 }
 
-// A deadlock, a lock conflict or a lock wait that timed out: waiting or
-// trying again in this transaction would hold the other workstation up.
-bool kilitCakismasi(const db::Error& e) {
-    return e.engineCode() == isc_deadlock || e.engineCode() == isc_lock_conflict ||
-           e.engineCode() == isc_lock_timeout || e.engineCode() == isc_update_conflict;
-}
-
-// One write of the card prices: tried again on a committed change of the
-// row, refused at once (the save rolls back) on a lock held by another save.
+// One write of the card prices: written again when the other
+// workstation's change is committed (the failed statement is undone, this
+// transaction holds up nobody), refused at once when the row is still held:
+// the save rolls back.
 void kartaYaz(const QString& Sql, const QVariantList& P) {
     for (int deneme = 1;; ++deneme) {
+        QElapsedTimer sure;
+        sure.start();
         try {
             D_Genel->Lumora_DB.execute(Sql, P);
             return;
         } catch (const db::Error& e) {
-            if (guncellemeCakismasi(e) && deneme < TD_Stok::CakismaDenemesi) continue;
-            if (!kilitCakismasi(e)) throw;
+            if (!kartCakismasi(e)) throw;
+            const bool tutuluyor = e.engineCode() != isc_update_conflict &&
+                                   !e.message().contains(QLatin1String("update conflicts"));
+            if (!tutuluyor && sure.elapsed() < beklemeSiniriMs() && deneme < TD_Stok::CakismaDenemesi) continue;
             rollback();
             kutu(tr_("Stok kartı başka bir kullanıcı tarafından değiştirildiği için hareket kaydedilmedi.\r"
                      "Lütfen kaydı tekrar deneyiniz."),

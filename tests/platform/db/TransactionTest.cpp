@@ -2,6 +2,7 @@
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDb.h"
 
+#include <QElapsedTimer>
 #include <ibase.h>
 #include <atomic>
 #include <chrono>
@@ -97,9 +98,13 @@ TEST_F(TransactionTest, ConnectionHookNamesAndParameters) {
 
 namespace {
 
-// What a write that waits for a row another transaction holds ends in; the
-// card writes of the stock rules tell the two outcomes apart by these.
-TEST_F(TransactionTest, AWaitWithALockTimeoutEndsInATimeoutOrAnUpdateConflictWhenTheHolderCommits) {
+// What a write that waits for a row another transaction holds ends in: the
+// engine reports the row still held after the lock timeout and the row
+// changed by a transaction that committed meanwhile alike (an update
+// conflict); only the latter comes back before the timeout, and the
+// statement may then be run again in the same transaction. The card writes
+// of the stock rules tell the two apart that way.
+TEST_F(TransactionTest, AWaitWithALockTimeoutEndsInAnUpdateConflictAtTheTimeoutOrWhenTheHolderCommits) {
     const QString yol = conn->param(QStringLiteral("Database"));
     Transaction b(*conn);
     b.options().lockTimeout = 1;
@@ -114,22 +119,21 @@ TEST_F(TransactionTest, AWaitWithALockTimeoutEndsInATimeoutOrAnUpdateConflictWhe
             c.execute("UPDATE T_TR SET V = V + 1 WHERE ID = 1", {}, &a);
             tutuyor = true;
             // stays past the timeout, or commits while the other waits
-            std::this_thread::sleep_for(std::chrono::milliseconds(commitEder ? 300 : 1600));
+            std::this_thread::sleep_for(std::chrono::milliseconds(commitEder ? 200 : 1600));
             if (commitEder) a.commit();
             else a.rollback();
         });
         while (!tutuyor) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QElapsedTimer t;
+        t.start();
         try {
             conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b);
             ADD_FAILURE() << "no conflict";
         } catch (const Error& e) {
-            const bool zamanAsimi = e.engineCode() == isc_lock_timeout || e.message().contains("lock time-out");
-            EXPECT_EQ(zamanAsimi, !commitEder) << e.describe().toStdString();
-            if (commitEder) {
-                EXPECT_TRUE(e.message().contains("update conflicts")) << e.describe().toStdString();
-                // the statement is undone, the transaction may write the row again
-                DB_VERIFY(conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b));
-            }
+            EXPECT_EQ(e.engineCode(), isc_deadlock) << e.describe().toStdString();
+            EXPECT_TRUE(e.message().contains("update conflicts")) << e.describe().toStdString();
+            if (!commitEder) EXPECT_GE(t.elapsed(), 900) << "the wait ends at the lock timeout";
+            if (commitEder) DB_VERIFY(conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b));
         }
         sahip.join();
         b.rollback();

@@ -429,7 +429,9 @@ TEST_F(FaturaFormTest, AfterTheFirstSaveARefreshShowsTheSavedInvoiceAndDuzeltEdi
             QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
             ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
             const double kod = sql(QStringLiteral("SELECT BLFTKODU FROM FATURA WHERE FATURA_NO=?"), {no}).toDouble();
-            ASSERT_GT(kod, 0);
+            ASSERT_GT(kod, 0) << mesajlar.join('|').toStdString() << " / "
+                              << sql(QStringLiteral("SELECT LIST(FATURA_NO) FROM FATURA")).toString().toStdString()
+                              << " / " << m(h(), "FATURA_NO").toStdString();
             const auto ayni = [&](const char* Sonra) {
                 ASSERT_EQ(h().recordCount(), 1) << Sonra;
                 EXPECT_EQ(h().fieldByName(QStringLiteral("BLFTKODU")).asFloat(), kod) << Sonra;
