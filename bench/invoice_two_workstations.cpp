@@ -26,16 +26,9 @@ struct Tur {
 Tur tur(bool Fiyatlar) {
     QTemporaryDir dir;
     const QString yol = testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB"));
-    {
-        db::Connection c;
-        c.setParam(QStringLiteral("Database"), yol);
-        c.connect();
-        istasyon::hazirla(c, kKart);
-        c.execute(QStringLiteral("UPDATE AYAR SET STOKHR_ALISFYDEG = ?"), {Fiyatlar ? QStringLiteral("1") : QStringLiteral("0")});
-        c.defaultTransaction().commit();
-    }
     Tur r;
     istasyon::Istasyon ist({QStringLiteral("Database=") + yol}, 0, kKart);
+    ist.hazirla(Fiyatlar);
     QProcess ikinci;
     r.ms = bench::timeMs([&] {
         ikinci.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-test-istasyon"),

@@ -352,38 +352,29 @@ void TD_Stok::siparisListesi(double bakiye) {
 
 namespace {
 
-// A conflict over a card: the row another workstation changed, or holds.
-// The engine reports both alike ("update conflicts with concurrent update");
-// a write that came back before its transaction's lock timeout ran out met
-// a change that is committed now, one that waited the whole time met a
-// transaction that still holds the row (or a deadlock).
+// A conflict over a card: a row another workstation changed, or still
+// holds past the lock timeout (the engine reports both alike).
 bool kartCakismasi(const db::Error& e) {
     return e.engineCode() == isc_deadlock || e.engineCode() == isc_update_conflict ||
            e.engineCode() == isc_lock_conflict || e.engineCode() == isc_lock_timeout;
 }
 
-qint64 beklemeSiniriMs() {
-    const int s = D_Genel->Lumora_DB.Transaction().options().lockTimeout;
-    // without a timeout the engine finds a deadlock after about ten seconds
-    return (s > 0 ? s * 1000 : 10000) - 100;
-}
+// How long one save's card writes may go on meeting conflicts, all told:
+// with the lock timeout of a second no save waits much more than two.
+constexpr qint64 kCakismaSuresiMs = 900;
 
-// One write of the card prices: written again when the other
-// workstation's change is committed (the failed statement is undone, this
-// transaction holds up nobody), refused at once when the row is still held:
-// the save rolls back.
-void kartaYaz(const QString& Sql, const QVariantList& P) {
+// One write of the card prices. The failed statement is undone and this
+// transaction holds up nobody on that row: written again while the save's
+// time lasts (a change committed meanwhile lets it through), otherwise the
+// save rolls back at once with the message.
+void kartaYaz(const QString& Sql, const QVariantList& P, const QElapsedTimer& Sure) {
     for (int deneme = 1;; ++deneme) {
-        QElapsedTimer sure;
-        sure.start();
         try {
             D_Genel->Lumora_DB.execute(Sql, P);
             return;
         } catch (const db::Error& e) {
             if (!kartCakismasi(e)) throw;
-            const bool tutuluyor = e.engineCode() != isc_update_conflict &&
-                                   !e.message().contains(QLatin1String("update conflicts"));
-            if (!tutuluyor && sure.elapsed() < beklemeSiniriMs() && deneme < TD_Stok::CakismaDenemesi) continue;
+            if (Sure.elapsed() < kCakismaSuresiMs && deneme < TD_Stok::CakismaDenemesi) continue;
             rollback();
             kutu(tr_("Stok kartı başka bir kullanıcı tarafından değiştirildiği için hareket kaydedilmedi.\r"
                      "Lütfen kaydı tekrar deneyiniz."),
@@ -408,17 +399,17 @@ BekleyenFiyatlar& bekleyenFiyatlar() {
 
 // The card's prices from its latest purchases: the local one, and those of
 // the currencies given.
-void kartFiyatlari(double BlStKodu, const std::map<QString, bool>& Dovizler) {
+void kartFiyatlari(double BlStKodu, const std::map<QString, bool>& Dovizler, const QElapsedTimer& Sure) {
     const double p = sonAlis(BlStKodu, QString(), ayarBir("STTOPKD"));
-    kartaYaz(QStringLiteral("UPDATE STOK SET FIYAT_ALIS = ? WHERE BLSTKODU = ?"), {p, BlStKodu});
+    kartaYaz(QStringLiteral("UPDATE STOK SET FIYAT_ALIS = ? WHERE BLSTKODU = ?"), {p, BlStKodu}, Sure);
     for (const auto& [doviz, yap] : Dovizler) {
         const double d = sonAlis(BlStKodu, doviz, false);
         if (say(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE BLSTKODU = ? AND SIMGE = ?"), {BlStKodu, doviz}) > 0)
             kartaYaz(QStringLiteral("UPDATE STOKDVZ SET FIYAT_ALIS = ? WHERE BLSTKODU = ? AND SIMGE = ?"),
-                     {d, BlStKodu, doviz});
+                     {d, BlStKodu, doviz}, Sure);
         else if (yap)
             kartaYaz(QStringLiteral("INSERT INTO STOKDVZ (BLSDKODU, BLSTKODU, SIMGE, FIYAT_ALIS) VALUES (?, ?, ?, ?)"),
-                     {double(sonraki("STOKDV_GEN")), BlStKodu, doviz, d});
+                     {double(sonraki("STOKDV_GEN")), BlStKodu, doviz, d}, Sure);
     }
 }
 
@@ -429,7 +420,9 @@ void bekleyenFiyatlariYaz() {
     const auto kartlar = std::move(b.Kartlar);
     b.Kartlar.clear();
     b.Kayit = 0;
-    for (const auto& [kod, dovizler] : kartlar) kartFiyatlari(kod, dovizler);
+    QElapsedTimer sure;
+    sure.start();
+    for (const auto& [kod, dovizler] : kartlar) kartFiyatlari(kod, dovizler, sure);
 }
 
 } // namespace
@@ -446,7 +439,11 @@ void TD_Stok::StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm) {
         if (!oncekiDoviz_.isEmpty() && oncekiDoviz_ != doviz) dovizler.try_emplace(oncekiDoviz_, false);
     }
     const quint64 kayit = TBelgeAktarimi::Kimlik();
-    if (kayit == 0) return kartFiyatlari(BlStKodu, dovizler);
+    if (kayit == 0) {
+        QElapsedTimer sure;
+        sure.start();
+        return kartFiyatlari(BlStKodu, dovizler, sure);
+    }
     // a document's save (or a run) writes every card once, at its commit
     BekleyenFiyatlar& b = bekleyenFiyatlar();
     if (b.Kayit != kayit) {

@@ -423,15 +423,15 @@ TEST_F(FaturaFormTest, AfterTheFirstSaveARefreshShowsTheSavedInvoiceAndDuzeltEdi
                 cariSec(f, QStringLiteral("ALICI"));
             }
             ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            // over the number the new document was given
             f.DBEditFATURA_NO->setFocus();
+            QTest::keyClick(f.DBEditFATURA_NO, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(f.DBEditFATURA_NO, no);
             QTest::keyClick(f.DBEditFATURA_NO, Qt::Key_Tab);
             QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
             ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
             const double kod = sql(QStringLiteral("SELECT BLFTKODU FROM FATURA WHERE FATURA_NO=?"), {no}).toDouble();
-            ASSERT_GT(kod, 0) << mesajlar.join('|').toStdString() << " / "
-                              << sql(QStringLiteral("SELECT LIST(FATURA_NO) FROM FATURA")).toString().toStdString()
-                              << " / " << m(h(), "FATURA_NO").toStdString();
+            ASSERT_GT(kod, 0) << mesajlar.join('|').toStdString();
             const auto ayni = [&](const char* Sonra) {
                 ASSERT_EQ(h().recordCount(), 1) << Sonra;
                 EXPECT_EQ(h().fieldByName(QStringLiteral("BLFTKODU")).asFloat(), kod) << Sonra;

@@ -23,13 +23,8 @@ TEST(IkiIstasyon, PurchasesOverTheSameCardsFromTwoProcessesKeepExactBalances) {
     ASSERT_TRUE(server.installLibraries(&out)) << out.toStdString();
     const QString yol = testdb::freshDatabase(schema::DbKind::Year, server.dir(), QStringLiteral("LUMORA.FDB"));
     testdb::openToServer(server.dir());
-    {
-        db::Connection c;
-        c.setParams(server.params(yol));
-        c.connect();
-        istasyon::hazirla(c, kKart);
-    }
     istasyon::Istasyon ist(server.params(yol), 0, kKart);
+    ist.hazirla();
     // no write of a save waits without end for the other workstation
     const int bekleme = ist.g->Lumora_DB.Transaction().options().lockTimeout;
     EXPECT_GT(bekleme, 0);

@@ -19,6 +19,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/settings/AyarVarsayilan.h"
 #include "stock/D_StokU.h"
 
 #include <QDate>
@@ -30,19 +31,6 @@
 namespace istasyon {
 
 inline db::Field& alan(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-
-// The rows the workstations share, on a fresh year database (as SYSDBA):
-// the settings, the supplier and Kart cards.
-inline void hazirla(db::Connection& c, int Kart) {
-    c.execute(QStringLiteral("UPDATE AYAR SET STOKHR_ALISFYDEG = '1', DVZKUL = '0', DEPOKUL = '0', AF_FTOTONO = '0', "
-                             "STTOPKD = '0', SERINO_FATKONT = '0'"));
-    c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'T1', 'Tedarikçi', '0')"));
-    for (int i = 1; i <= Kart; ++i)
-        c.execute(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) "
-                                 "VALUES (?, ?, ?, 'Adet', '0', '0', '0')"),
-                  {i, QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
-    c.defaultTransaction().commit();
-}
 
 // The price of line Kart of invoice No of workstation Sira.
 inline double fiyat(int Sira, int No, int Kart) { return 100.0 * (Sira + 1) + No + Kart / 1000.0; }
@@ -86,6 +74,26 @@ struct Istasyon {
         AlisTarafi = true;
         fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=-1"));
         fatura->Fatura_Ds.open();
+    }
+    // What the workstations share, made by the first on a fresh year
+    // database: the default settings, purchases changing the cards' prices
+    // or not (AlisFiyati), the supplier and the cards S1..Sn.
+    void hazirla(bool AlisFiyati = true) {
+        DefaultAyariYukle(*g, QStringLiteral("/prg/"));
+        db::DataSet& a = g->Ayar_Ds;
+        a.edit();
+        alan(a, "STOKHR_ALISFYDEG").setValue(AlisFiyati ? QStringLiteral("1") : QStringLiteral("0"));
+        for (const char* n : {"DVZKUL", "DEPOKUL", "AF_FTOTONO", "STTOPKD", "SERINO_FATKONT"})
+            alan(a, n).setValue(QStringLiteral("0"));
+        a.post();
+        hassasiyet::Oku(a);
+        db::Connection& c = g->Lumora_DB;
+        c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'T1', 'Tedarikçi', '0')"));
+        for (int i = 1; i <= kart; ++i)
+            c.execute(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) "
+                                     "VALUES (?, ?, ?, 'Adet', '0', '0', '0')"),
+                      {i, QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
+        c.defaultTransaction().commitRetaining();
     }
     ~Istasyon() {
         fatura.reset();

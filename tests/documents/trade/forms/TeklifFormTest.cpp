@@ -765,7 +765,9 @@ TEST_F(TeklifFormTest, AfterTheFirstSaveEveryConversionShowsTheSavedQuotationAnd
             }
             ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
             yeniSatirStok(f, QStringLiteral("DEFTER"));
+            // over the number the new document was given
             f.DBEditTEKLIF_NO->setFocus();
+            QTest::keyClick(f.DBEditTEKLIF_NO, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(f.DBEditTEKLIF_NO, no);
             tus(f, Qt::Key_Tab);
             QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
