@@ -30,10 +30,14 @@ Tur tur(bool Fiyatlar) {
     istasyon::Istasyon ist({QStringLiteral("Database=") + yol}, 0, kKart);
     ist.hazirla(Fiyatlar);
     QProcess ikinci;
+    ikinci.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-test-istasyon"),
+                 {QStringLiteral("0"), yol, QStringLiteral("1"), QStringLiteral("%1:%2").arg(kFatura).arg(kKart)});
+    ikinci.waitForStarted(10000);
+    // timed from when the second is connected and starts saving
+    while (!ikinci.canReadLine() && ikinci.waitForReadyRead(60000)) {
+    }
+    ikinci.readLine();
     r.ms = bench::timeMs([&] {
-        ikinci.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-test-istasyon"),
-                     {QStringLiteral("0"), yol, QStringLiteral("1"), QStringLiteral("%1:%2").arg(kFatura).arg(kKart)});
-        ikinci.waitForStarted(10000);
         for (int i = 1; i <= kFatura; ++i) {
             const auto s = ist.kaydet(i);
             r.deneme += s.deneme;

@@ -36,6 +36,9 @@ TEST(IkiIstasyon, PurchasesOverTheSameCardsFromTwoProcessesKeepExactBalances) {
                  {QString::number(server.port()), yol, QStringLiteral("1"),
                   QStringLiteral("%1:%2").arg(kFatura).arg(kKart)});
     ASSERT_TRUE(ikinci.waitForStarted(10000));
+    // both save at once: the first starts when the second is connected
+    while (!ikinci.canReadLine()) ASSERT_TRUE(ikinci.waitForReadyRead(60000)) << ikinci.readAllStandardError().toStdString();
+    ASSERT_EQ(ikinci.readLine().trimmed(), "hazir");
     int deneme = 0;
     for (int i = 1; i <= kFatura; ++i) {
         try {

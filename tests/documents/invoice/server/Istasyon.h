@@ -33,7 +33,7 @@ namespace istasyon {
 inline db::Field& alan(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
 
 // The price of line Kart of invoice No of workstation Sira.
-inline double fiyat(int Sira, int No, int Kart) { return 100.0 * (Sira + 1) + No + Kart / 1000.0; }
+inline double fiyat(int Sira, int No, int Kart) { return 100.0 * (Sira + 1) + No + Kart / 100.0; }
 
 struct Istasyon {
     TZtTessaroGenelCmp genel;

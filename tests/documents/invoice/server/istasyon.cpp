@@ -1,7 +1,7 @@
 // The second workstation of the two-workstation test and benchmark: its own
 // process, saving invoices 1..N as workstation Sira into the year database
 // Database on the loopback server Port (0: the embedded engine). Prints
-// "<tries> <longest ms>".
+// "hazir" once connected, then "<tries> <longest ms>".
 #include "tests/documents/invoice/server/Istasyon.h"
 #include "tests/support/TestDb.h"
 
@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                               QStringLiteral("Database=") + a[2], QStringLiteral("User_Name=SYSDBA"),
                               QStringLiteral("Password=") + testdb::sysdbaPassword()};
         istasyon::Istasyon ist(baglanti, a[3].toInt(), a[4].section(QLatin1Char(':'), 1).toInt());
+        std::printf("hazir\n");
+        std::fflush(stdout);
         int deneme = 0;
         qint64 enUzun = 0;
         const int n = a[4].section(QLatin1Char(':'), 0, 0).toInt();
