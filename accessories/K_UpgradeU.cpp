@@ -3,6 +3,7 @@
 #include "company/YetkiliSifre.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/DosyaBul.h"
+#include "core/util/DosyaKopya.h"
 #include "core/util/ZtStorage.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,42 +92,86 @@ bool TK_UpgradeF::KlasorKopyala(const QString& Kaynak, const QString& Hedef) {
     return true;
 }
 
+namespace {
+// The path with links and ".." resolved (as far as it exists).
+QString gercekYol(const QString& Yol) {
+    const QFileInfo f(Yol);
+    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+}
+// A is B or lies inside it.
+bool icinde(const QString& A, const QString& B) { return A == B || A.startsWith(B + QLatin1Char('/')); }
+// Every file below Kaynak (links are not copied) is in Kopya with the same content.
+bool ayniIcerik(const QString& Kaynak, const QString& Kopya) {
+    QDirIterator it(Kaynak, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.isSymLink()) continue;
+        bool bagli = false;  // below a linked folder that the copy does not follow
+        for (QString u = f.absolutePath(); icinde(u, Kaynak) && u != Kaynak; u = QFileInfo(u).absolutePath())
+            if (QFileInfo(u).isSymLink()) bagli = true;
+        if (bagli) continue;
+        const QString k = Kopya + f.absoluteFilePath().mid(Kaynak.size());
+        if (QFileInfo(k).size() != f.size() || DosyaOzeti(k) != DosyaOzeti(f.absoluteFilePath()) ||
+            DosyaOzeti(k).isEmpty())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// The live folder stays where it is until a verified copy of the source lies
+// beside it; only then are the two swapped by rename. Nothing is deleted that
+// this run did not make: an earlier keep folder stays and the live folder is
+// kept under the next free name.
 void TK_UpgradeF::Basla() {
-    const QString s = dizinsiz(EdtDizin->text().trimmed());
+    const QString girilen = dizinsiz(EdtDizin->text().trimmed());
     // 1
-    if (s.isEmpty() || !QFileInfo(s).isDir()) return bilgi(T("Geçersiz Dizin ismi"), EdtDizin);
+    if (girilen.isEmpty() || !QFileInfo(girilen).isDir()) return bilgi(T("Geçersiz Dizin ismi"), EdtDizin);
+    const QString s = gercekYol(girilen);
+    const QString p = gercekYol(dizinsiz(ProgramDizini));
+    const QString d = p + QStringLiteral("/Data");
+    const QString yedekAdi = p + QStringLiteral("/Data_Yedek");
+    for (const QString& korunan : {gercekYol(d), gercekYol(yedekAdi), d, yedekAdi}) {
+        if (icinde(s, korunan) || icinde(korunan, s))
+            return bilgi(T("Seçilen klasör (%1) programın %2 klasörüyle iç içe: onun kendisi, içinde ya da onu "
+                           "içeriyor. Eski sürümün veri klasörünü seçiniz.")
+                             .arg(girilen, korunan),
+                         EdtDizin);
+    }
     // 2
     if (ZtGenel1 && ZtGenel1->MesajYESNO(T("İşleme başlamak istiyor musunuz ?\r\nVeritabanını yedeklediğinizden "
                                            "emin olun !")) != mrYes)
         return;
-    const QString p = dizinsiz(ProgramDizini);
-    const QString d = p + QStringLiteral("/Data"), k = p + QStringLiteral("/Data_Yedek");
-    const QString n = QFileInfo(s).fileName();
-    if (QFileInfo(s).canonicalFilePath() == QFileInfo(d).canonicalFilePath()) return bilgi(T("Geçersiz Dizin ismi"), EdtDizin);
+    QString k = yedekAdi;
+    for (int i = 2; QFileInfo::exists(k) || QFileInfo(k).isSymLink(); ++i) k = yedekAdi + QString::number(i);
+    const QString yerinde = T("Veri klasörünüz yerinde, değişmedi: ") + d;
+    // 5 and 6: the copy lands in a folder of this run beside the live one
+    QTemporaryDir gecici(p + QStringLiteral("/Data.aktarim-XXXXXX"));
+    const QString yeni = gecici.path() + QStringLiteral("/Data");
+    if (!gecici.isValid() || !KlasorKopyala(s, yeni) || !ayniIcerik(s, yeni))
+        return bilgi(T("Hedef \"Data\" klasörü kullanımda.") + QStringLiteral("\r\n") + yerinde);
     // 4
-    QDir(k).removeRecursively();
     if (!QDir().rename(d, k)) return bilgi(T("Kaynak \"Data\" klasörü kullanımda."));
-    auto geriAl = [&] {
-        QDir(d).removeRecursively();
-        QDir(p + QLatin1Char('/') + n).removeRecursively();
-        QDir().rename(k, d);
+    // puts the live folder back; says where each folder is
+    auto geriAl = [&]() -> QString {
+        if (!QDir().rename(d, yeni))
+            return T("Aktarılan klasör %1 adıyla duruyor; eski veri klasörünüz %2 adıyla korunuyor.").arg(d, k);
+        if (!QDir().rename(k, d))
+            return T("Eski veri klasörünüz %1 adıyla korunuyor; %2 adına geri konulamadı.").arg(k, d);
+        return T("Veri klasörünüz yerine konuldu: ") + d;
     };
-    // 5 and 6: the copy lands as D, whatever the source's name
-    const QString kopya = n == QLatin1String("Data") ? d : p + QLatin1Char('/') + n;
-    if (QFileInfo::exists(kopya) || !KlasorKopyala(s, kopya)) {
-        if (kopya != d) QDir(kopya).removeRecursively();
-        QDir(d).removeRecursively();
-        QDir().rename(k, d);
-        return bilgi(T("Hedef \"Data\" klasörü kullanımda."));
-    }
-    if (kopya != d && !QDir().rename(kopya, d)) {
-        geriAl();
-        return bilgi(T("Hedef \"Data\" klasörü kullanımda."));
+    if (!QDir().rename(yeni, d)) {
+        const QString m = QDir().rename(k, d) ? yerinde : T("Eski veri klasörünüz %1 adıyla korunuyor; %2 adına geri konulamadı.").arg(k, d);
+        return bilgi(T("Hedef \"Data\" klasörü kullanımda.") + QStringLiteral("\r\n") + m);
     }
     // 7: the new version's empty templates and no old settings
     QDir(DosyaBul(d, QStringLiteral("DBBackup"))).removeRecursively();
     QDir(DosyaBul(d, QStringLiteral("Ini"))).removeRecursively();
-    KlasorKopyala(DosyaBul(k, QStringLiteral("DBBackup")), d + QStringLiteral("/DBBackup"));
+    const QString sablonlar = DosyaBul(k, QStringLiteral("DBBackup"));
+    if (QFileInfo(sablonlar).isDir() && !KlasorKopyala(sablonlar, d + QStringLiteral("/DBBackup"))) {
+        const QString m = geriAl();
+        return bilgi(T("Boş veritabanı şablonları kopyalanamadı; aktarım geri alındı.") + QStringLiteral("\r\n") + m);
+    }
     // the administrator's password stays the one of this installation
     const QString hash = YetkiliSifreDosyasi(k);
     if (QFileInfo::exists(hash)) {
@@ -140,8 +186,8 @@ void TK_UpgradeF::Basla() {
         const QString f = it.next();
         if (f.startsWith(d + QStringLiteral("/DBBackup/"))) continue;
         if (f.endsWith(QStringLiteral(".gdb"), Qt::CaseInsensitive)) {
-            const QString yeni = f.left(f.size() - 4) + QStringLiteral(".fdb");
-            if (QFile::rename(f, yeni)) veritabanlari << yeni;
+            const QString yeniAd = f.left(f.size() - 4) + QStringLiteral(".fdb");
+            if (QFile::rename(f, yeniAd)) veritabanlari << yeniAd;
         } else if (f.endsWith(QStringLiteral(".fdb"), Qt::CaseInsensitive)) {
             veritabanlari << f;
         }
@@ -159,10 +205,11 @@ void TK_UpgradeF::Basla() {
         }
     }
     if (!reddedilen.isEmpty()) {
-        geriAl();
+        const QString m = geriAl();
         return bilgi(T("Aktarılan şu veritabanları bu sürümle açılamadı; aktarım geri alındı:") +
                      QStringLiteral("\r\n") + reddedilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
-                     T("Eski programın aldığı bir yedeği geri yükleyerek verilerinizi aktarabilirsiniz."));
+                     T("Eski programın aldığı bir yedeği geri yükleyerek verilerinizi aktarabilirsiniz.") +
+                     QStringLiteral("\r\n") + m);
     }
     // 9
     if (Ayar) {
@@ -171,6 +218,7 @@ void TK_UpgradeF::Basla() {
         Ayar->SaveValues();
     }
     // 10
-    bilgi(T("Aktarım işlemi tamamlandı"));
+    bilgi(k == yedekAdi ? T("Aktarım işlemi tamamlandı")
+                        : T("Aktarım işlemi tamamlandı") + QStringLiteral("\r\n") + T("Eski veri klasörünüz: ") + k);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "reporting/lists/K_RAPORSECU.h"
 
 #include "core/general/ZtGenel.h"
+#include "core/util/DosyaKopya.h"
 #include "reporting/engine/RaporKaydi.h"
 #include "reporting/lists/OzelRapU.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
@@ -247,9 +248,9 @@ void TK_RaporSecF::ZtWinButton1Click() {
     }
     const QString kaynakKlasor = TOzelRaporF::DosyaCoz(TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn")) +
                                  QLatin1Char('/');
+    // a part without a shipped original keeps the user's file
     auto kopyala = [](const QString& kaynak, const QString& hedef) {
-        if (QFileInfo::exists(hedef) && !QFile::remove(hedef)) return false;
-        return QFile::copy(kaynak, hedef);
+        return QFileInfo::exists(kaynak) && DosyaYerineKopyala(kaynak, hedef);
     };
     if (tek(s)) {
         const QString kaynak = kaynakKlasor + QFileInfo(s).fileName();

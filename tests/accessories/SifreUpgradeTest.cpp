@@ -6,11 +6,13 @@
 #include "core/util/ZtStorage.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/settings/AyarIni.h"
+#include "tests/support/DosyaSiniri.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,8 +117,8 @@ protected:
         d.write(b);
     }
     // The previous version's data folder named Ad: a company list and a year as ".gdb".
-    QString kaynak(const QString& Ad) {
-        const QString s = dir.filePath("eski/") + Ad;
+    QString kaynak(const QString& Ad) { return kaynakYap(dir.filePath("eski/") + Ad); }
+    QString kaynakYap(const QString& s) {
         QDir().mkpath(s + "/S1/2026");
         QFile::rename(testdb::freshDatabase(schema::DbKind::Company, s, "SIRKET.FDB"), s + "/SIRKET.gdb");
         QFile::rename(testdb::freshDatabase(schema::DbKind::Year, s + "/S1/2026", "LUMORA.FDB"), s + "/S1/2026/LUMORA.gdb");
@@ -176,7 +178,6 @@ TEST_F(Upgrade, EachRefusalLeavesTheDataFolderAsItWas) {
     };
     const Durum durumlar[] = {
         {"no folder", [&] { return dir.filePath("yok"); }, "Geçersiz Dizin ismi"},
-        {"target in use", [&] { dosya(p + "veri"); return kaynak("veri"); }, "Hedef \"Data\" klasörü kullanımda."},
         {"refused database",
          [&] {
              const QString s = kaynak("DATA");
@@ -205,6 +206,118 @@ TEST_F(Upgrade, EachRefusalLeavesTheDataFolderAsItWas) {
     mesajlar.clear();
     calistir(kaynak("DATA"));
     EXPECT_EQ(mesajlar.value(1), QString::fromUtf8("Kaynak \"Data\" klasörü kullanımda."));
+}
+
+// Every file below a folder with its content, by relative path.
+QMap<QString, QByteArray> agac(const QString& Kok) {
+    QMap<QString, QByteArray> m;
+    QDirIterator it(Kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        m.insert(f.fileName().mid(Kok.size()), f.readAll());
+    }
+    return m;
+}
+
+TEST_F(Upgrade, ASourceTangledWithTheLiveOrTheKeptFolderIsRefusedBeforeAnythingMoves) {
+    struct Durum {
+        const char* ad;
+        std::function<QString()> hazirla;  // the folder typed
+        const char* klasor;                // the folder the message names
+    };
+    const Durum durumlar[] = {
+        {"the kept folder", [&] { return kaynakYap(p + "Data_Yedek"); }, "Data_Yedek"},
+        {"inside the live folder", [&] { return kaynakYap(d + "/eski"); }, "Data"},
+        {"the live folder through \"..\"", [&] { return d + "/../Data"; }, "Data"},
+        {"the live folder through a link",
+         [&] {
+             QFile::link(d, dir.filePath("bag"));
+             return dir.filePath("bag");
+         },
+         "Data"},
+        {"the program folder, which holds the live one", [&] { return dir.filePath("prg"); }, "Data"},
+        {"a folder inside a link to the kept folder",
+         [&] {
+             kaynakYap(p + "Data_Yedek/ic");
+             QFile::link(p + "Data_Yedek", dir.filePath("bag2"));
+             return dir.filePath("bag2/ic");
+         },
+         "Data_Yedek"},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        SetUp();
+        const QString girilen = c.hazirla();
+        const auto canli = agac(d), saklanan = agac(p + "Data_Yedek");
+        mesajlar.clear();
+        calistir(girilen);
+        ASSERT_EQ(mesajlar.size(), 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(mesajlar[0].contains(QString::fromUtf8("klasörüyle iç içe"))) << mesajlar[0].toStdString();
+        EXPECT_TRUE(mesajlar[0].contains(girilen));
+        EXPECT_TRUE(mesajlar[0].contains(QFileInfo(p + QLatin1String(c.klasor)).canonicalFilePath() + " ") ||
+                    mesajlar[0].contains(p + QLatin1String(c.klasor) + " "))
+            << mesajlar[0].toStdString();
+        EXPECT_EQ(agac(d), canli);
+        EXPECT_EQ(agac(p + "Data_Yedek"), saklanan);
+        EXPECT_EQ(ayar.StoredValue1("VARSAYILANSIRKODU").toString(), QStringLiteral("x"));
+        QFile::remove(dir.filePath("bag"));
+        QFile::remove(dir.filePath("bag2"));
+        QDir(dir.filePath("eski")).removeRecursively();
+        QDir(p).removeRecursively();
+    }
+}
+
+TEST_F(Upgrade, NoFolderTheRunDidNotMakeIsDeleted) {
+    // a source named like the kept folder, an earlier kept folder, a folder of the source's name
+    const auto canli = agac(d);
+    dosya(p + "Data_Yedek/ONCEKI_AKTARIM");
+    dosya(p + "Data_Yedek2/DAHA_ONCEKI");
+    dosya(p + "Data_Yedek/alt/x.txt", "benim");
+    dosya(p + "veri/BENIM", "kullanici");
+    mesajlar.clear();
+    calistir(kaynak("Data_Yedek"));
+    ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(mesajlar[1].startsWith(QString::fromUtf8("Aktarım işlemi tamamlandı")));
+    EXPECT_TRUE(mesajlar[1].contains(p + "Data_Yedek3")) << mesajlar[1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(d + "/S1/2026/LUMORA.fdb"));
+    EXPECT_EQ(agac(p + "Data_Yedek3"), canli) << "every file of the live folder is kept";
+    EXPECT_TRUE(QFileInfo::exists(p + "Data_Yedek/ONCEKI_AKTARIM"));
+    EXPECT_TRUE(QFileInfo::exists(p + "Data_Yedek2/DAHA_ONCEKI"));
+    EXPECT_EQ(agac(p + "veri"), (QMap<QString, QByteArray>{{"/BENIM", "kullanici"}}));
+    EXPECT_TRUE(QDir(p).entryList({"Data.aktarim-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    QDir(dir.filePath("eski")).removeRecursively();
+    QDir(p).removeRecursively();
+
+    // a source named like a folder of the program folder
+    SetUp();
+    dosya(p + "veri/BENIM", "kullanici");
+    mesajlar.clear();
+    calistir(kaynak("veri"));
+    EXPECT_EQ(mesajlar.value(1), QString::fromUtf8("Aktarım işlemi tamamlandı"));
+    EXPECT_EQ(agac(p + "veri"), (QMap<QString, QByteArray>{{"/BENIM", "kullanici"}}));
+    EXPECT_TRUE(QFileInfo::exists(d + "/SIRKET.fdb"));
+}
+
+TEST_F(Upgrade, ACopyThatFailsLeavesTheLiveFolderWholeAndInPlace) {
+    const auto canli = agac(d);
+    for (rlim_t sinir : {rlim_t(0), rlim_t(300 * 1024)}) {  // at the first byte, or midway through a database
+        SCOPED_TRACE(sinir);
+        const QString s = kaynak("DATA");
+        mesajlar.clear();
+        {
+            DosyaSiniri kisit(sinir);
+            calistir(s);
+        }
+        ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(mesajlar[1].startsWith(QString::fromUtf8("Hedef \"Data\" klasörü kullanımda.")));
+        EXPECT_TRUE(mesajlar[1].contains(QString::fromUtf8("Veri klasörünüz yerinde, değişmedi: ") + d));
+        EXPECT_EQ(agac(d), canli);
+        EXPECT_FALSE(QFileInfo::exists(p + "Data_Yedek"));
+        EXPECT_TRUE(QDir(p).entryList({"Data.aktarim-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        EXPECT_EQ(ayar.StoredValue1("VARSAYILANSIRKODU").toString(), QStringLiteral("x"));
+        QDir(dir.filePath("eski")).removeRecursively();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "reporting/lists/K_RAPORSECU.h"
 #include "shell/mainwindow/OzelRaporGiris.h"
 #include "shell/services/HataYakala.h"
+#include "tests/support/DosyaSiniri.h"
 #include "tests/support/MesajKaydi.h"
 #include "tests/support/TestHome.h"
 
@@ -65,6 +66,10 @@ protected:
             QTest::qWait(50);
         }
         return {"(çalışmadı)"};
+    }
+    static QByteArray oku(const QString& f) {
+        QFile d(f);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("(yok)");
     }
     void sec(TK_RaporSecF& f, const QString& giris) {
         const auto l = f.ListBox1->findItems(giris, Qt::MatchExactly);
@@ -216,6 +221,30 @@ TEST_F(RaporSecTest, CopyRestoresShippedLayoutsAndNamesWhatItCouldNot) {
     QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
     ASSERT_EQ(mesajlar.size(), 2);
     EXPECT_EQ(mesajlar[1], QString::fromUtf8("Kopyalanamayan dosyalar:\r\n") + b) << "b.lrd has no shipped copy";
+    EXPECT_EQ(oku(b), "benim") << "a layout without a shipped original stays the user's";
+    EXPECT_EQ(oku(a), "gelen");
+}
+
+TEST_F(RaporSecTest, ACopyThatCannotBeWrittenLeavesTheUsersLayout) {
+    const QString a = dosya("Raporlar/a.lrd", "benim");
+    dosya("DefDizayn/a.lrd", QByteArray(64 * 1024, 'g'));
+    const QString m = yol("Raporlar/m.lrb");
+    dizayn::BirlesikDosyaYaz(m, {"a.lrd"});
+    TK_RaporSecF f;
+    f.ListeYukle({a, m}, QString());
+    for (const QString& e : {a, m}) {
+        SCOPED_TRACE(e.toStdString());
+        mesajlar.clear();
+        sec(f, e);
+        {
+            DosyaSiniri sinir(4096);  // the disk fills up midway
+            QTest::mouseClick(f.ZtWinButton1, Qt::LeftButton);
+        }
+        EXPECT_EQ(oku(a), "benim");
+        EXPECT_EQ(QDir(yol("Raporlar")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file stays";
+        ASSERT_FALSE(mesajlar.isEmpty());
+        EXPECT_FALSE(mesajlar.last().contains(QString::fromUtf8("tamamlandı"))) << mesajlar.last().toStdString();
+    }
 }
 
 } // namespace
