@@ -86,10 +86,13 @@ void TOtoYedekF::yedekle() {
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
         ListeCikti->show();
+        // verified unless the settings switch it off
+        const QString d = o_.AyarMetni(QStringLiteral("YedekDogrula"));
+        const bool dogrula = d != QLatin1String("0") && d.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
         yedek::YedekAl(sm, db, klasor_, sirket, resim, [this](const QString& s) {
             LblDurum->setText(s);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        }, o_.Surum, dogrula);
         yedek::TYedekProjesi p;
         p.Ad = QStringLiteral("Otomatik Yedekleme");
         p.Konum = klasor_;

@@ -1,13 +1,20 @@
 #include "accessories/YedekIslemleri.h"
 
 #include "core/util/DosyaBul.h"
+#include "core/util/DosyaKopya.h"
 #include "core/util/TextLines.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ContentDigest.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServiceManager.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <memory>
+#include <tuple>
 #include <stdexcept>
 
 namespace yedek {
@@ -81,8 +88,32 @@ void ServisAyarla(db::ServiceManager& S, const db::Connection& Baglanti) {
     S.password = Baglanti.param(QStringLiteral("Password"));
 }
 
+namespace {
+
+// The ODS of a database as the engine's header statistics give it ("12.0").
+QString odsSurumu(db::ServiceManager& S, const QString& Veritabani) {
+    auto onceki = S.onLine;
+    S.onLine = {};
+    QString ods;
+    try {
+        for (const QString& l : S.databaseStatistics(Veritabani))
+            if (l.contains(QStringLiteral("ODS version"))) ods = l.section(QStringLiteral("ODS version"), 1).trimmed();
+    } catch (const db::Error&) {
+    }
+    S.onLine = onceki;
+    return ods;
+}
+
+struct Kaynak {
+    QString dosya, yedek;
+    std::unique_ptr<db::Connection> baglanti;
+    std::unique_ptr<db::Transaction> an;  // the source as the backup begins
+};
+
+} // namespace
+
 void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& YedekKlasoru, bool Sirket, bool Resim,
-             const std::function<void(const QString&)>& Satir) {
+             const std::function<void(const QString&)>& Satir, const QString& ProgramSurumu, bool Dogrula) {
     const QString yil = VeritabaniDosyasi(DbKlasoru, YilDosyasi), resim = VeritabaniDosyasi(DbKlasoru, ResimDosyasi);
     if (Sirket && !QFileInfo::exists(yil))
         throw hata(DbKlasoru + QStringLiteral("/Lumora.FDB adlı veritabanı bulunamadı"));
@@ -90,29 +121,159 @@ void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& Yed
         throw hata(DbKlasoru + QStringLiteral("/Resim.FDB adlı veritabanı bulunamadı"));
     if (QFileInfo::exists(YedekKlasoru)) throw hata(QStringLiteral("Hedef dizin mevcut."));
     if (!QDir().mkpath(YedekKlasoru)) throw hata(YedekKlasoru + QStringLiteral(" dizini oluşturulamadı."));
+    std::vector<Kaynak> kaynaklar;
+    if (Sirket) kaynaklar.push_back({yil, YedekKlasoru + QLatin1Char('/') + YilYedegi, nullptr, nullptr});
+    if (Resim) kaynaklar.push_back({resim, YedekKlasoru + QLatin1Char('/') + ResimYedegi, nullptr, nullptr});
     auto onceki = S.onLine;
-    S.onLine = Satir;
     db::BackupOptions o;
     o.verbose = false;
     try {
-        if (Sirket) S.backup(yil, YedekKlasoru + QLatin1Char('/') + YilYedegi, o);
-        if (Resim) S.backup(resim, YedekKlasoru + QLatin1Char('/') + ResimYedegi, o);
+        QStringList bilgi{QStringLiteral("Lumora yedek bilgisi"), QStringLiteral("Program\t") + ProgramSurumu};
+        try {
+            bilgi << QStringLiteral("Sunucu\t") + S.serverVersion();
+        } catch (const db::Error&) {
+        }
+        for (Kaynak& k : kaynaklar) {
+            if (Dogrula) {
+                k.baglanti = std::make_unique<db::Connection>();
+                S.openDatabase(*k.baglanti, k.dosya);
+                db::TransactionOptions so;
+                so.isolation = db::TransactionOptions::Snapshot;
+                so.readOnly = true;
+                k.an = std::make_unique<db::Transaction>(*k.baglanti, so);
+                k.an->start();
+            }
+            S.onLine = Satir;
+            S.backup(k.dosya, k.yedek, o);
+            S.onLine = onceki;
+            const QByteArray ozet = DosyaOzeti(k.yedek);
+            if (ozet.isEmpty()) throw hata(k.yedek + QStringLiteral(" yedek dosyası okunamadı."));
+            bilgi << QStringList{QStringLiteral("Dosya"), QFileInfo(k.yedek).fileName(),
+                                 QString::number(QFileInfo(k.yedek).size()), QString::fromLatin1(ozet.toHex()),
+                                 odsSurumu(S, k.dosya)}
+                         .join(QLatin1Char('\t'));
+        }
+        for (Kaynak& k : kaynaklar) {
+            if (!Dogrula) break;
+            if (Satir) Satir(QStringLiteral("Yedek doğrulanıyor: ") + k.yedek);
+            const auto kaynakta = db::contentDigest(*k.baglanti, k.an.get());
+            const QString deneme = k.yedek + QStringLiteral(".dogrula");
+            QFile::remove(deneme);
+            std::map<QString, QByteArray> yedekte;
+            try {
+                db::RestoreOptions ro;
+                ro.replace = false;
+                ro.verbose = false;
+                S.restore(k.yedek, deneme, ro);
+                db::Connection c;
+                S.openDatabase(c, deneme);
+                yedekte = db::contentDigest(c);
+                c.disconnect();
+            } catch (const db::Error&) {
+                QFile::remove(deneme);
+                throw hata(k.yedek + QStringLiteral(" yedeği doğrulanamadı: yedek geri yüklenemiyor."));
+            }
+            QFile::remove(deneme);
+            QStringList fark = db::contentDifferences(kaynakta, yedekte);
+            if (!fark.isEmpty()) {
+                // a change committed between this snapshot and the backup's own shows as a difference
+                // of data: only a database that did not change meanwhile is held to every row
+                db::Transaction simdi(*k.baglanti);
+                simdi.start();
+                const bool degisti = !db::contentDifferences(kaynakta, db::contentDigest(*k.baglanti, &simdi)).isEmpty();
+                simdi.commit();
+                if (degisti) {
+                    QStringList yapisal;
+                    for (const QString& f : fark)
+                        if (f.startsWith(QLatin1String("PROCEDURE ")) || f.startsWith(QLatin1String("TRIGGER ")) ||
+                            !kaynakta.count(f) || !yedekte.count(f))
+                            yapisal << f;
+                    fark = yapisal;
+                }
+            }
+            if (!fark.isEmpty())
+                throw hata(k.yedek + QStringLiteral(" yedeği doğrulanamadı: geri yüklenen kopya veritabanından farklı (") +
+                           fark.mid(0, 5).join(QStringLiteral(", ")) + (fark.size() > 5 ? QStringLiteral(", …)") : QStringLiteral(")")));
+        }
+        for (Kaynak& k : kaynaklar) {
+            if (k.an && k.an->active()) k.an->commit();
+            if (k.baglanti) k.baglanti->disconnect();
+        }
+        textlines::write(YedekKlasoru + QLatin1Char('/') + BilgiDosyasi, bilgi);
     } catch (...) {
         S.onLine = onceki;
+        for (Kaynak& k : kaynaklar) {
+            try {
+                if (k.an && k.an->active()) k.an->rollback();
+                if (k.baglanti) k.baglanti->disconnect();
+            } catch (...) {
+            }
+        }
         QDir(YedekKlasoru).removeRecursively();
         throw;
     }
-    S.onLine = onceki;
 }
 
-void GeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru, bool Sirket, bool Resim,
-               const QString& FixFssCharSet) {
+bool BilgiDenetle(const QString& YedekKlasoru, bool Sirket, bool Resim) {
+    const QString dosya = DosyaBul(YedekKlasoru, BilgiDosyasi);
+    if (!QFileInfo::exists(dosya)) return false;
+    bool ok = false;
+    const QStringList satirlar = textlines::read(dosya, &ok);
+    if (!ok || satirlar.value(0) != QLatin1String("Lumora yedek bilgisi"))
+        throw hata(QStringLiteral("Yedek dosyası bozuk: %1 okunamadı.").arg(dosya));
+    QMap<QString, QStringList> dosyalar;
+    for (const QString& l : satirlar) {
+        const QStringList a = l.split(QLatin1Char('\t'));
+        if (a.value(0) == QLatin1String("Dosya") && a.size() >= 4) dosyalar.insert(a[1].toUpper(), a);
+    }
+    for (const auto& [iste, ad] : {std::pair{Sirket, YilYedegi}, std::pair{Resim, ResimYedegi}}) {
+        if (!iste) continue;
+        const QString f = DosyaBul(YedekKlasoru, ad);
+        const QStringList b = dosyalar.value(ad.toUpper());
+        if (b.isEmpty()) throw hata(QStringLiteral("Yedek dosyası bozuk: %1 yedek bilgisinde yok.").arg(f));
+        if (!QFileInfo::exists(f)) throw hata(QStringLiteral("Yedek dosyası bozuk: %1 bulunamadı.").arg(f));
+        if (QFileInfo(f).size() != b[2].toLongLong())
+            throw hata(QStringLiteral("Yedek dosyası bozuk: %1 dosyasının boyu %2 bayt, yedek alındığında %3 bayttı.")
+                           .arg(f)
+                           .arg(QFileInfo(f).size())
+                           .arg(b[2]));
+        if (QString::fromLatin1(DosyaOzeti(f).toHex()) != b[3].toLower())
+            throw hata(QStringLiteral("Yedek dosyası bozuk: %1 dosyasının içeriği yedek alındığından beri değişmiş.").arg(f));
+    }
+    return true;
+}
+
+QString GeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru, bool Sirket, bool Resim,
+                  const QString& FixFssCharSet) {
     std::vector<db::ServiceManager::RestoreJob> isler;
     if (Sirket) isler.push_back({DosyaBul(YedekKlasoru, YilYedegi), VeritabaniDosyasi(DbKlasoru, YilDosyasi)});
     if (Resim) isler.push_back({DosyaBul(YedekKlasoru, ResimYedegi), VeritabaniDosyasi(DbKlasoru, ResimDosyasi)});
     db::RestoreOptions o;
     o.fixFssCharSet = FixFssCharSet;
-    S.restoreReplacing(isler, o);
+    return S.restoreReplacing(isler, o);
+}
+
+QString YeniDosyaAdi(const QString& Veritabani, const QString& Ek) {
+    const QFileInfo f(Veritabani);
+    return f.path() + QLatin1Char('/') + f.completeBaseName() + QLatin1Char('_') + Ek + QLatin1Char('.') + f.suffix();
+}
+
+QStringList YeniDosyayaGeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru,
+                                 bool Sirket, bool Resim, const QString& Ek, const QString& FixFssCharSet) {
+    QStringList yeni;
+    db::RestoreOptions o;
+    o.replace = false;  // never over a file of the server
+    o.fixFssCharSet = FixFssCharSet;
+    for (const auto& [iste, yedekAdi, dbAdi] :
+         {std::tuple{Sirket, YilYedegi, YilDosyasi}, std::tuple{Resim, ResimYedegi, ResimDosyasi}}) {
+        if (!iste) continue;
+        const QString hedef = YeniDosyaAdi(DbKlasoru + QLatin1Char('/') + dbAdi, Ek);
+        const QStringList satirlar = S.restore(DosyaBul(YedekKlasoru, yedekAdi), hedef, o);
+        if (satirlar.filter(QStringLiteral("going home")).isEmpty())
+            throw hata(DosyaBul(YedekKlasoru, yedekAdi) + QStringLiteral(" yedek dosyası sonuna kadar okunamadı."));
+        yeni << hedef;
+    }
+    return yeni;
 }
 
 } // namespace yedek

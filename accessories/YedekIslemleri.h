@@ -18,6 +18,9 @@ inline const QString YilYedegi = QStringLiteral("Lumora.ZBK");
 inline const QString ResimYedegi = QStringLiteral("Resim.ZBK");
 inline const QString ProjeDosyasi = QStringLiteral("LUMORA.ZBB");
 inline const QString DamgaDosyasi = QStringLiteral("Yedek.ZTK");
+// The backup's manifest: its files' names, sizes and SHA-256 digests, the
+// program's and the databases' versions.
+inline const QString BilgiDosyasi = QStringLiteral("LUMORA.ZBM");
 inline const QString ProjeAciklamaBasi = QStringLiteral("*****-AÇIKLAMA");
 inline const QString ProjeAciklamaSonu = QStringLiteral("******");
 
@@ -56,14 +59,32 @@ void ServisAyarla(db::ServiceManager& S, const db::Connection& Baglanti);
 
 // Backs the checked databases of DbKlasoru up into YedekKlasoru, which must
 // not exist: it is made with its parents and, on any failure, removed with
-// what was written into it. Satir gets each output line. Throws
-// std::runtime_error (Turkish) or db::Error.
+// what was written into it. The manifest (BilgiDosyasi) is written beside
+// the backups. With Dogrula each backup is restored into a temporary file
+// and compared with what its database held as the backup began (every row,
+// generator, procedure and trigger); a difference fails the backup. Satir
+// gets each output line. Throws std::runtime_error (Turkish) or db::Error.
 void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& YedekKlasoru, bool Sirket, bool Resim,
-             const std::function<void(const QString&)>& Satir = {});
+             const std::function<void(const QString&)>& Satir = {}, const QString& ProgramSurumu = {},
+             bool Dogrula = false);
+
+// The backups of YedekKlasoru against their manifest: false when there is
+// none (an older backup); throws std::runtime_error "Yedek dosyası bozuk: …"
+// when a file is missing or its size or digest differs.
+bool BilgiDenetle(const QString& YedekKlasoru, bool Sirket, bool Resim);
 
 // Restores the backups of YedekKlasoru into DbKlasoru (the replacing
-// restore of the services manager: both databases or neither).
-void GeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru, bool Sirket, bool Resim,
-               const QString& FixFssCharSet = {});
+// restore of the services manager: both databases or neither). The report
+// of an interrupted earlier restore that was completed or undone first
+// (empty when there was none).
+QString GeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru, bool Sirket,
+                  bool Resim, const QString& FixFssCharSet = {});
+
+// Against a server on another computer: each backup is restored into a new
+// file beside its database on the server (never over it). The new files'
+// paths, as the server sees them.
+QStringList YeniDosyayaGeriYukle(db::ServiceManager& S, const QString& YedekKlasoru, const QString& DbKlasoru,
+                                 bool Sirket, bool Resim, const QString& Ek, const QString& FixFssCharSet = {});
+QString YeniDosyaAdi(const QString& Veritabani, const QString& Ek);
 
 } // namespace yedek

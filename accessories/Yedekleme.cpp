@@ -95,6 +95,9 @@ TYedekF::TYedekF(QWidget* Owner, TYedekOrtami Ortam) : TZtFormBaseF(Owner), o_(s
                     "ChkResim");
     ChkSirket->setChecked(true);
     ChkResim->setChecked(true);
+    ChkDogrula = ekle(Sayfa3, new QCheckBox(T("Yedeği doğrula (yedek geçici bir dosyaya geri yüklenip "
+                                             "veritabanıyla karşılaştırılır)")),
+                      "ChkDogrula");
 
     Sayfa4 = sayfa(Notebook1, "Sayfa4");
     etiket(Sayfa4, T("Yedekleme yapılacak dizin"));
@@ -170,7 +173,8 @@ TYedekF::TYedekF(QWidget* Owner, TYedekOrtami Ortam) : TZtFormBaseF(Owner), o_(s
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
         sm.onLine = [this](const QString& l) { satirEkle(l); };
-        yedek::GeriYukle(sm, Yk, Db, S, R, Fix);
+        const QString rapor = yedek::GeriYukle(sm, Yk, Db, S, R, Fix);
+        if (!rapor.isEmpty()) mesaj(rapor);
     };
 }
 
@@ -332,7 +336,8 @@ void TYedekF::yedekle() {
     try {
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
-        yedek::YedekAl(sm, db, klasor, sirket, resim, [this](const QString& l) { satirEkle(l); });
+        yedek::YedekAl(sm, db, klasor, sirket, resim, [this](const QString& l) { satirEkle(l); }, o_.Surum,
+                       ChkDogrula->isChecked());
         yedek::TYedekProjesi p;
         p.Ad = EdtAd->text();
         p.Konum = klasor;
@@ -370,6 +375,21 @@ void TYedekF::geriYukle() {
             return;
         }
     }
+    const bool yilda = sirket && projeSirket_, resimde = resim && projeResim_;
+    // the backup files against their manifest, before anything is closed
+    try {
+        if (!yedek::BilgiDenetle(yk, yilda, resimde) && ZtGenel1 &&
+            ZtGenel1->MesajYESNO(T("Bu yedeğin doğrulama bilgisi (") + yedek::BilgiDosyasi +
+                                 T(") yok: eski bir sürümün yedeği olabilir. Yedek dosyalarının bozulmadığı "
+                                   "denetlenemiyor.\r\nYine de geri yüklemek istiyor musunuz?")) != mrYes)
+            return;
+    } catch (const std::runtime_error& e) {
+        mesaj(QString::fromStdString(e.what()));
+        return;
+    }
+    db::ServiceManager uzak;
+    if (o_.YilDB) yedek::ServisAyarla(uzak, *o_.YilDB);
+    if (uzak.remote()) return sunucudaGeriYukle(yk, db, yilda, resimde);
     for (;;) {
         if (o_.BaglantiKes) {
             if (o_.YilDB) o_.BaglantiKes(*o_.YilDB);
@@ -380,7 +400,7 @@ void TYedekF::geriYukle() {
         ListeCikti->clear();
         hepsiKapali(true);
         try {
-            GeriYukleIslemi(yk, db, sirket, resim, FixFSSCharSet);
+            GeriYukleIslemi(yk, db, yilda, resimde, FixFSSCharSet);
         } catch (const std::exception& e) {
             const auto* d = dynamic_cast<const db::Error*>(&e);
             const QString metin = d ? d->message() : QString::fromStdString(e.what());
@@ -398,5 +418,44 @@ void TYedekF::geriYukle() {
         break;
     }
     FixFSSCharSet.clear();
+    bitti(T("Geri yükleme işlemi tamamlandı"), true);
+}
+
+// The server's files are not this computer's: the backups go into new files
+// beside the databases on the server, and the databases in use stay as they are.
+void TYedekF::sunucudaGeriYukle(const QString& Yk, const QString& Db, bool Sirket, bool Resim) {
+    const QString ek = platform::now().toString(QStringLiteral("yyyyMMdd_HHmm"));
+    QStringList adlar;
+    if (Sirket) adlar << yedek::YeniDosyaAdi(yedek::VeritabaniDosyasi(Db, yedek::YilDosyasi), ek);
+    if (Resim) adlar << yedek::YeniDosyaAdi(yedek::VeritabaniDosyasi(Db, yedek::ResimDosyasi), ek);
+    if (!ZtGenel1 ||
+        ZtGenel1->MesajYESNO(T("Veritabanı sunucusu başka bir bilgisayarda: geri yüklenen veritabanları kullanılanların "
+                               "yerine buradan konulamaz. Yedek, sunucuda şu yeni dosyalara geri yüklenecek; "
+                               "kullanılan veritabanlarınız değişmeyecek:") +
+                             QStringLiteral("\r\n") + adlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                             T("Devam etmek istiyor musunuz?")) != mrYes)
+        return;
+    Notebook1->setCurrentWidget(Sayfa5);
+    LblDurum->setText(T("Geri yükleme işlemi yapılırken lütfen bekleyiniz."));
+    ListeCikti->clear();
+    hepsiKapali(true);
+    try {
+        db::ServiceManager sm;
+        if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
+        sm.onLine = [this](const QString& l) { satirEkle(l); };
+        yedek::YeniDosyayaGeriYukle(sm, Yk, Db, Sirket, Resim, ek, FixFSSCharSet);
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const db::Error*>(&e);
+        hepsiKapali(false);
+        mesaj(T("Geri yükleme sırasında hata meydana geldi. Veritabanına hiçbir kullanıcı bağlı olmadından emin "
+                "olunuz\r\n") +
+              (d ? d->message() : QString::fromStdString(e.what())));
+        bitti(T("Geri yükleme işlemi tamalanamadı"), false);
+        return;
+    }
+    mesaj(T("Yedek sunucuda şu dosyalara geri yüklendi:") + QStringLiteral("\r\n") + adlar.join(QStringLiteral("\r\n")) +
+          QStringLiteral("\r\n") +
+          T("Bunları kullanmak için bütün kullanıcılar programdan çıktıktan sonra sunucunun yöneticisi eski "
+            "dosyaları başka bir ada taşısın ve yeni dosyalara eski adlarını (LUMORA.FDB, RESIM.FDB) versin."));
     bitti(T("Geri yükleme işlemi tamamlandı"), true);
 }

@@ -32,7 +32,7 @@ public:
     QPlainTextEdit* MemoAciklama;
     QDateEdit* DtTarih;
     QTimeEdit* TmSaat;
-    QCheckBox *ChkSirket, *ChkResim;
+    QCheckBox *ChkSirket, *ChkResim, *ChkDogrula;
     QLineEdit* EdtHedef;
     QLabel* LblDurum;
     QListWidget* ListeCikti;
@@ -65,6 +65,7 @@ private:
     void tamam();
     void yedekle();
     void geriYukle();
+    void sunucudaGeriYukle(const QString& Yk, const QString& Db, bool Sirket, bool Resim);
     void projeTemizle();
     void mesaj(const QString& m);
     void bitti(const QString& Metin, bool Basarili);

@@ -517,7 +517,11 @@ bool TK_PasswordF::onay() {
     BaglantiParametreleri(lumora, sunucu, kullanici, sifre, SirketVeriYolu + QStringLiteral("/LUMORA.FDB"));
     BaglantiParametreleri(resim, sunucu, kullanici, sifre, SirketVeriYolu + QStringLiteral("/RESIM.FDB"));
     YetkiliGiris = sunucu;
-    // 14
+    // 14: a restore that stopped halfway is finished or undone first
+    if (sunucu) {
+        const QString rapor = YarimGeriYuklemeyiBitir(SirketVeriYolu);
+        if (!rapor.isEmpty()) SirketMesaj(rapor, QStringLiteral("Bilgi"));
+    }
     lumora.connect();
     if (!sunucu || QFileInfo::exists(resim.param(QStringLiteral("Database")))) resim.connect();
     // 15

@@ -1,7 +1,11 @@
 #include "company/Oturum.h"
 
 #include "company/D_Sirket.h"
+#include "core/util/DosyaBul.h"
 #include "platform/db/Field.h"
+#include "platform/db/ServiceManager.h"
+
+#include <QStringList>
 
 QString AktifKullanici, AktifKullaniciSifre, AktifKullaniciAdi, AktifKullaniciSoyadi;
 QString SunucuAdi, VeritabaniKlasoru, SirketVeriYolu;
@@ -17,4 +21,14 @@ QString SirketYilKlasoru(const TD_Sirket& S, int Yil) {
     while (kok.endsWith(QLatin1Char('/'))) kok.chop(1);
     return kok + QLatin1Char('/') + ds.fieldByName(QStringLiteral("SIRKETKODU")).asString() + QLatin1Char('/') +
            QString::number(Yil);
+}
+
+QString YarimGeriYuklemeyiBitir(const QString& YilKlasoru) {
+    db::ServiceManager sm;
+    QStringList r;
+    for (const char* ad : {"LUMORA.FDB", "RESIM.FDB"}) {
+        const QString m = sm.recoverRestore(DosyaBul(YilKlasoru, QString::fromLatin1(ad)));
+        if (!m.isEmpty()) r << m;
+    }
+    return r.join(QLatin1Char('\n'));
 }

@@ -26,3 +26,9 @@ inline const QString YetkiliKullanici = QStringLiteral("Yetkili");
 // company's own data folder when it uses one; else, for a staff member, the
 // database folder as the server sees it; else the data folder.
 QString SirketYilKlasoru(const TD_Sirket& S, int Yil);
+
+// Finishes or undoes a restore of the year folder's databases that stopped
+// halfway (the program ended during the swap): the Turkish report of what
+// was found and done, empty when there was nothing. Through the engine of
+// this process. Throws db::Error when a database cannot be put back.
+QString YarimGeriYuklemeyiBitir(const QString& YilKlasoru);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QThread>
 
 #include <ibase.h>
@@ -192,10 +193,15 @@ QStringList ServiceManager::backup(const QString& database, const QString& backu
     return readLines(what);
 }
 
+// A backup this process can read travels through the service's input
+// ("stdin"): the engine then never reads a file of its own, and a file that
+// ends early fails the restore instead of asking for the next volume on the
+// terminal.
 QStringList ServiceManager::restore(const QString& backupFile, const QString& database, const RestoreOptions& o) {
+    const bool feed = QFileInfo(backupFile).isFile() && QFileInfo(backupFile).isReadable();
     Spb spb(IXpbBuilder::SPB_START);
     spb.tag(isc_action_svc_restore);
-    spb.str(isc_spb_bkp_file, backupFile);
+    spb.str(isc_spb_bkp_file, feed ? QStringLiteral("stdin") : backupFile);
     spb.str(isc_spb_dbname, database);
     int opts = o.replace ? isc_spb_res_replace : isc_spb_res_create;
     if (o.deactivateIndexes) opts |= isc_spb_res_deactivate_idx;
@@ -210,7 +216,74 @@ QStringList ServiceManager::restore(const QString& backupFile, const QString& da
     if (o.verbose) spb.tag(isc_spb_verbose);
     const QString what = QStringLiteral("restore %1 -> %2").arg(backupFile, database);
     start(spb, what);
-    return readLines(what);
+    return feed ? feedRestore(backupFile, what) : readLines(what);
+}
+
+QStringList ServiceManager::feedRestore(const QString& backupFile, const QString& what) {
+    QFile in(backupFile);
+    if (!in.open(QIODevice::ReadOnly)) {
+        detach();
+        throw Error(QStringLiteral("%1 yedek dosyası açılamadı.").arg(backupFile));
+    }
+    QStringList lines;
+    const unsigned char items[] = {isc_info_svc_stdin, isc_info_svc_line};
+    std::vector<unsigned char> buf(32000);
+    std::vector<unsigned char> send;
+    unsigned wanted = 0;
+    for (;;) {
+        send.clear();
+        if (wanted > 0) {
+            // an empty piece tells the engine the file has ended
+            const QByteArray part = in.read(qMin<qint64>(wanted, 30000));
+            send.push_back(isc_info_svc_line);
+            send.push_back(static_cast<unsigned char>(part.size() & 0xff));
+            send.push_back(static_cast<unsigned char>((part.size() >> 8) & 0xff));
+            send.insert(send.end(), part.begin(), part.end());
+            send.push_back(isc_info_end);
+        }
+        try {
+            fb::call([&](fb::Status* st) {
+                svc_->query(st, static_cast<unsigned>(send.size()), send.empty() ? nullptr : send.data(), sizeof items,
+                            items, static_cast<unsigned>(buf.size()), buf.data());
+            }, what);
+        } catch (const Error&) {
+            detach();
+            throw;
+        }
+        wanted = 0;
+        bool notReady = false, gotLine = false;
+        const unsigned char* p = buf.data();
+        const unsigned char* end = buf.data() + buf.size();
+        while (p < end && *p != isc_info_end) {
+            const unsigned char t = *p++;
+            if (t == isc_info_svc_stdin) {
+                wanted = static_cast<unsigned>(readInt(p, 4));
+                p += 4;
+            } else if (t == isc_info_svc_line) {
+                const int len = readInt(p, 2);
+                p += 2;
+                if (len > 0) {
+                    QString line = QString::fromUtf8(reinterpret_cast<const char*>(p), len);
+                    if (onLine) onLine(line);
+                    lines << line;
+                    gotLine = true;
+                }
+                p += len;
+            } else if (t == isc_info_data_not_ready) {
+                notReady = true;
+            } else if (t == isc_info_truncated || t == isc_info_svc_timeout) {
+                continue;
+            } else {
+                break;
+            }
+        }
+        if (!gotLine && wanted == 0) {
+            if (!notReady) break;
+            QThread::msleep(10);
+        }
+    }
+    waitEnd(what);
+    return lines;
 }
 
 namespace {
@@ -326,41 +399,143 @@ void ServiceManager::bringOnline(const QString& database) {
     setProperty(database, "online", [&](Spb& b) { b.byte(isc_spb_prp_online_mode, isc_spb_prp_sm_normal); });
 }
 
-void ServiceManager::restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o) {
+bool ServiceManager::remote() const {
+    const QString host = server.trimmed().section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0).toLower();
+    return !host.isEmpty() && host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1") &&
+           host != QLatin1String("::1");
+}
+
+namespace {
+
+QStringList fileNames(const QStringList& files) {
+    QStringList r;
+    for (const QString& f : files) r << QFileInfo(f).fileName();
+    return r;
+}
+
+// The journal: "phase <name>" and one database a line.
+bool readJournal(const QString& journal, QString& phase, QStringList& databases) {
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString l = QString::fromUtf8(raw).trimmed();
+        if (l.startsWith(QLatin1String("phase "))) phase = l.mid(6);
+        else if (l.startsWith(QLatin1String("database "))) databases << l.mid(9);
+    }
+    return !phase.isEmpty() && !databases.isEmpty();
+}
+
+bool alreadyShutDown(const Error& e) {
+    return e.message().contains(QLatin1String("shutdown mode is invalid"), Qt::CaseInsensitive) ||
+           e.message().contains(QLatin1String("Target shutdown mode"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void ServiceManager::writeJournal(const QString& journal, const QString& phase, const QStringList& databases) {
+    QByteArray b = "phase " + phase.toUtf8() + '\n';
+    for (const QString& d : databases) b += "database " + d.toUtf8() + '\n';
+    QSaveFile f(journal);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(b) != b.size() || !f.commit())
+        throw Error(QStringLiteral("Geri yükleme günlüğü yazılamadı: %1 (%2). Veritabanlarınız değiştirilmedi.")
+                        .arg(journal, f.errorString()));
+}
+
+QStringList ServiceManager::undoSwap(const QStringList& databases) {
+    QStringList problems;
+    for (const QString& d : databases) {
+        const QString old = restoreOldName(d), tmp = restoreTempName(d);
+        bool back = true;
+        if (QFileInfo::exists(old)) {
+            // the new file that took its place goes back to its own name first
+            if (QFileInfo::exists(d)) {
+                QFile::remove(tmp);
+                if (!QFile::rename(d, tmp)) back = false;
+            }
+            if (back && !QFile::rename(old, d)) back = false;
+        }
+        if (!back) {
+            problems << QStringLiteral("%1 eski veritabanı %2 adıyla duruyor; yerine konulamadı.").arg(d, old);
+            continue;
+        }
+        try {
+            bringOnline(d);
+        } catch (const Error&) {
+            // it was online
+        }
+        QFile::remove(tmp);
+    }
+    return problems;
+}
+
+QString ServiceManager::recoverRestore(const QString& database) {
+    const QString journal = restoreJournalName(database);
+    if (!QFileInfo::exists(journal)) return {};
+    QString phase;
+    QStringList dbs;
+    if (!readJournal(journal, phase, dbs))
+        throw Error(QStringLiteral("Yarım kalmış bir geri yüklemenin günlüğü okunamadı: %1. Hiçbir dosyaya "
+                                   "dokunulmadı; .ESKI ve .YENI dosyalarını inceleyiniz.")
+                        .arg(journal));
+    const QString names = fileNames(dbs).join(QStringLiteral(", "));
+    if (phase == QLatin1String("done")) {
+        // every new database had opened where the old one was
+        for (const QString& d : dbs)
+            if (QFileInfo::exists(d)) QFile::remove(restoreOldName(d));
+        QFile::remove(journal);
+        return QStringLiteral("Yarım kalmış bir geri yükleme bulundu ve tamamlandı: geri yüklenen veritabanları "
+                              "yerinde (%1).")
+            .arg(names);
+    }
+    const QStringList problems = undoSwap(dbs);
+    if (!problems.isEmpty())
+        throw Error(QStringLiteral("Yarım kalmış bir geri yükleme geri alınamadı:\n") + problems.join(QLatin1Char('\n')));
+    QFile::remove(journal);
+    return QStringLiteral("Yarım kalmış bir geri yükleme bulundu ve geri alındı: eski veritabanları yerinde ve "
+                          "açık (%1). Geri yüklemeyi yeniden başlatabilirsiniz.")
+        .arg(names);
+}
+
+QString ServiceManager::restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o) {
+    if (jobs.empty()) return {};
+    if (remote())
+        throw Error(QStringLiteral("Veritabanı sunucusu başka bir bilgisayarda (%1): geri yüklenen veritabanı eskisinin "
+                                   "yerine buradan konulamaz.")
+                        .arg(server.trimmed()));
     RestoreOptions ro = o;
     ro.replace = true;  // only over the new file's remains, never over the database
     ro.verbose = true;  // a restore that ends early says so only by its missing last line
-    std::vector<QString> made;     // new files restored
-    std::vector<QString> closed;   // old databases brought to shutdown
-    std::vector<QString> swapped;  // databases whose old file is beside them
-    auto reopen = [&] {
-        for (const QString& d : closed) {
-            try {
-                bringOnline(d);
-            } catch (const Error&) {
-            }
-        }
-    };
+    QStringList report, dbs;
+    for (const RestoreJob& j : jobs) {
+        const QString r = recoverRestore(j.database);
+        if (!r.isEmpty()) report << r;
+        dbs << j.database;
+    }
+    // a kept copy of an earlier run may be the only one: never over it
+    for (const QString& d : dbs)
+        if (QFileInfo::exists(restoreOldName(d)))
+            throw Error(QStringLiteral("%1 dosyası duruyor: önceki bir geri yüklemeden kalan eski veritabanı olabilir. "
+                                       "Bu dosya incelenip başka bir yere taşınmadan geri yükleme yapılamaz.")
+                            .arg(restoreOldName(d)));
+    const QString journal = restoreJournalName(jobs.front().database);
+    writeJournal(journal, QStringLiteral("prepare"), dbs);
+    step(QStringLiteral("journal"));
+    std::vector<QString> made;  // new files restored
     auto cleanUp = [&] {
         for (const QString& t : made) QFile::remove(t);
+        QFile::remove(journal);
     };
     // 1. the new files, each validated and opened
     for (const RestoreJob& j : jobs) {
         const QString tmp = restoreTempName(j.database);
         const QFileInfo bi(j.backupFile);
         try {
-            if (!bi.isFile() || bi.size() == 0)
-                throw Error(QStringLiteral("Dosya yok ya da boş."));
+            if (!bi.isFile() || bi.size() == 0) throw Error(QStringLiteral("Dosya yok ya da boş."));
             QFile::remove(tmp);
             made.push_back(tmp);
             const QStringList lines = restore(j.backupFile, tmp, ro);
-            if (lines.filter(QStringLiteral("going home")).isEmpty()) {
-                QString why;
-                for (const QString& l : lines)
-                    if (l.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive)) why += l.trimmed() + QLatin1Char('\n');
-                throw Error(QStringLiteral("Geri yükleme tamamlanmadı.\n") +
-                            (why.isEmpty() ? lines.join(QLatin1Char('\n')).trimmed().section(QLatin1Char('\n'), -1) : why.trimmed()));
-            }
+            if (lines.filter(QStringLiteral("going home")).isEmpty())
+                throw Error(QStringLiteral("Yedek dosyası sonuna kadar okunamadı."));
             validate(tmp);
             Connection c;
             openDatabase(c, tmp);
@@ -371,47 +546,74 @@ void ServiceManager::restoreReplacing(const std::vector<RestoreJob>& jobs, const
             } catch (...) {
             }
             cleanUp();
-            throw Error(QStringLiteral("%1 yedek dosyası okunamadı.\n%2").arg(j.backupFile, e.message()), e.engineCode(),
-                        e.sqlState());
+            QString why = e.message().startsWith(QLatin1String("Dosya yok")) ||
+                                  e.message().startsWith(QLatin1String("Yedek dosyası"))
+                              ? e.message()
+                              : QStringLiteral("Dosya yarım ya da bozuk.");
+            if (e.message().contains(QLatin1String("FIX_FSS")))
+                why += QStringLiteral(" Eski UNICODE_FSS metinleri bir karakter kümesi istiyor (FIX_FSS_METADATA).");
+            throw Error(QStringLiteral("%1 yedek dosyası okunamadı.\n%2 Veritabanlarınız değiştirilmedi.")
+                            .arg(j.backupFile, why),
+                        e.engineCode(), e.sqlState());
         }
     }
-    try {
-        // 2. the old databases, none of them in use
-        for (const RestoreJob& j : jobs) {
-            if (!QFileInfo::exists(j.database)) continue;
-            shutdown(j.database);
-            closed.push_back(j.database);
+    // 2. the old databases, none of them in use
+    QStringList closed;
+    for (const QString& d : dbs) {
+        if (!QFileInfo::exists(d)) continue;
+        try {
+            shutdown(d);
+        } catch (const Error& e) {
+            if (!alreadyShutDown(e)) {
+                undoSwap(closed);
+                cleanUp();
+                throw Error(QStringLiteral("%1 veritabanını şu anda başka bir kullanıcı ya da program kullanıyor; "
+                                           "geri yükleme için kimsenin bağlı olmaması gerekir. Veritabanlarınız "
+                                           "değiştirilmedi.")
+                                .arg(d),
+                            e.engineCode(), e.sqlState());
+            }
+            // a database left in shutdown (an earlier failure, a tool): taken as closed
         }
-        // 3. the swap
-        for (const RestoreJob& j : jobs) {
-            const QString old = restoreOldName(j.database);
-            QFile::remove(old);
-            if (QFileInfo::exists(j.database) && !QFile::rename(j.database, old))
-                throw Error(QStringLiteral("%1 dosyasının adı değiştirilemedi.").arg(j.database));
-            swapped.push_back(j.database);
-            if (!QFile::rename(restoreTempName(j.database), j.database))
-                throw Error(QStringLiteral("%1 dosyası yerine konulamadı.").arg(j.database));
+        closed << d;
+        step(QStringLiteral("shutdown ") + d);
+    }
+    // 3. the swap, journalled before the first rename
+    try {
+        writeJournal(journal, QStringLiteral("swap"), dbs);
+        for (const QString& d : dbs) {
+            const QString old = restoreOldName(d);
+            if (QFileInfo::exists(d)) {
+                if (!QFile::rename(d, old)) throw Error(QStringLiteral("%1 dosyasının adı değiştirilemedi.").arg(d));
+                step(QStringLiteral("kept ") + d);
+            }
+            if (!QFile::rename(restoreTempName(d), d)) throw Error(QStringLiteral("%1 dosyası yerine konulamadı.").arg(d));
+            step(QStringLiteral("placed ") + d);
         }
         // 4. every new database opens where the old one was
-        for (const RestoreJob& j : jobs) {
+        for (const QString& d : dbs) {
             Connection c;
-            openDatabase(c, j.database);
+            openDatabase(c, d);
             c.disconnect();
         }
-    } catch (const Error&) {
-        for (const QString& d : swapped) {
-            const QString old = restoreOldName(d);
-            if (!QFileInfo::exists(old)) continue;
-            if (QFileInfo::exists(d) && !QFileInfo::exists(restoreTempName(d))) QFile::rename(d, restoreTempName(d));
-            QFile::remove(d);
-            QFile::rename(old, d);
-        }
-        reopen();
+        step(QStringLiteral("opened"));
+        writeJournal(journal, QStringLiteral("done"), dbs);
+    } catch (const Error& e) {
+        const QStringList problems = undoSwap(dbs);
+        if (!problems.isEmpty())
+            throw Error(e.message() + QStringLiteral("\nEski veritabanları geri konulamadı:\n") +
+                        problems.join(QLatin1Char('\n')) +
+                        QStringLiteral("\nProgram yeniden açıldığında geri alma yeniden denenecek."));
         cleanUp();
-        throw;
+        throw Error(e.message() + QStringLiteral("\nEski veritabanları yerinde ve açık."), e.engineCode(), e.sqlState());
     }
     // 5. the old files go
-    for (const RestoreJob& j : jobs) QFile::remove(restoreOldName(j.database));
+    for (const QString& d : dbs) {
+        QFile::remove(restoreOldName(d));
+        step(QStringLiteral("removed ") + d);
+    }
+    QFile::remove(journal);
+    return report.join(QLatin1Char('\n'));
 }
 
 QStringList ServiceManager::databaseStatistics(const QString& database) {

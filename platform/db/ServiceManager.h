@@ -73,20 +73,39 @@ public:
     void verifiedCopy(const QString& database, const QString& backupFile, const QString& target);
 
     // A replacing restore of one or more databases that never leaves a
-    // database half restored. Each backup is restored into a new file
-    // beside its database (database + ".YENI", remains of an interrupted run
-    // overwritten), validated and opened; only then is every old database
-    // brought to full shutdown (refused while anyone else is attached) and
-    // swapped for its new file by rename. The old files are removed once
-    // every new one opens. All swap or none: any failure removes the new
-    // files and leaves every old database where it was and online. Throws
-    // Error; a backup that cannot be read is named in the message.
+    // database half restored. An interrupted earlier run beside any of them
+    // is first completed or undone (recoverRestore; its report is returned).
+    // Each backup is restored into a new file beside its database (database
+    // + ".YENI", remains of an interrupted run overwritten), validated and
+    // opened; only then is every old database brought to full shutdown
+    // (refused while anyone else is attached) and swapped for its new file by
+    // rename. A journal beside the first database (restoreJournalName) names
+    // the databases and the phase before anything is shut down, so that a run
+    // killed at any point is finished or undone at the next start. The old
+    // files are removed once every new one opens. All swap or none: any
+    // failure puts every old database back where it was, online. Throws
+    // Error with a Turkish message naming the cause.
     struct RestoreJob {
         QString backupFile, database;
     };
-    void restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o = {});
+    QString restoreReplacing(const std::vector<RestoreJob>& jobs, const RestoreOptions& o = {});
     static QString restoreTempName(const QString& database) { return database + QStringLiteral(".YENI"); }
     static QString restoreOldName(const QString& database) { return database + QStringLiteral(".ESKI"); }
+    static QString restoreJournalName(const QString& database) { return database + QStringLiteral(".GERIYUKLEME"); }
+    // Finishes or undoes a replacing restore that stopped beside database
+    // (its journal is there): before the swap began or while it ran, every
+    // old database goes back under its name and online; once every new one
+    // had opened, the old copies go. A Turkish report of what was found and
+    // done, empty when there was nothing. Throws Error when a file cannot be
+    // put back (the journal then stays, and nothing is deleted).
+    QString recoverRestore(const QString& database);
+    // Each step of a replacing restore as it is reached ("journal",
+    // "shutdown <db>", "kept <db>", "placed <db>", "opened", "removed <db>").
+    std::function<void(const QString& step)> onStep;
+    // The server is another computer: its files are not the client's.
+    bool remote() const;
+    // Attaches c to file with this manager's server, user and password.
+    void openDatabase(class Connection& c, const QString& file) const;
 
     // Online validation (no sweep); the engine's report lines. Throws Error
     // when the report counts errors.
@@ -114,10 +133,16 @@ private:
     void start(Spb& spb, const QString& what);
     QStringList readLines(const QString& what);
     void waitEnd(const QString& what);
+    // The restore action's output, feeding a local backup file as its input.
+    QStringList feedRestore(const QString& backupFile, const QString& what);
+    void writeJournal(const QString& journal, const QString& phase, const QStringList& databases);
+    // Puts each old database back under its name and online; the problems.
+    QStringList undoSwap(const QStringList& databases);
+    void step(const QString& s) {
+        if (onStep) onStep(s);
+    }
     void runQuietly(Spb& spb, const QString& what);
     void setProperty(const QString& database, const QString& what, const std::function<void(Spb&)>& add);
-    // Attaches c to file with this manager's server, user and password.
-    void openDatabase(class Connection& c, const QString& file) const;
     void userAction(unsigned char action, const ServiceUser& u, bool withDetails);
     Firebird::IService* svc_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "company/D_Sirket.h"
 #include "company/K_PasswordU.h"
+#include "company/Oturum.h"
 #include "company/SirketForm.h"
 #include "core/data/UThreadStringList.h"
 #include "core/general/SQLHelper.h"
@@ -671,6 +672,10 @@ void TAnaF::irketSeimi1Click() {
         c->setParam(QStringLiteral("Protocol"), sunucu ? QString() : QStringLiteral("TCPIP"));
     }
     const QString dir = SirketVeriYolu.endsWith(QLatin1Char('/')) ? SirketVeriYolu : SirketVeriYolu + QLatin1Char('/');
+    if (sunucu) {
+        const QString rapor = YarimGeriYuklemeyiBitir(dir);
+        if (!rapor.isEmpty()) ZtGenel1->MesajBilgi(rapor);
+    }
     D_Genel->Lumora_DB.setParam(QStringLiteral("Database"), DosyaBul(dir, QStringLiteral("LUMORA.FDB")));
     D_Genel->Resim_DB.setParam(QStringLiteral("Database"), DosyaBul(dir, QStringLiteral("RESIM.FDB")));
     D_Genel->Lumora_DB.connect();

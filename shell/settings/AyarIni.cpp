@@ -22,7 +22,7 @@ void DegerleriTanimla(TZtStorage& s) {
         {L("DBYOLU"), VarsayilanDBYolu()}, {L("SIRKETKODU"), L("0")}, {L("YEDEKDIZIN"), VarsayilanYedekDizin()},
         {L("OTOYEDEK"), T}, {L("YEDEKLEMETIPI"), L("0")}, {L("YEDEKLEMEARALIK"), L("2")},
         {L("UZERINEYAZ"), F}, {L("SONYEDEKTARIH"), {}}, {L("SONYEDEKSAAT"), {}}, {L("BACKUPNO"), L("0")},
-        {L("SIRKETYEDEKLE"), T}, {L("RESIMYEDEKLE"), T}, {L("IPUCU"), T}, {L("OTOISIMVER"), F},
+        {L("SIRKETYEDEKLE"), T}, {L("RESIMYEDEKLE"), T}, {L("YEDEKDOGRULA"), T}, {L("IPUCU"), T}, {L("OTOISIMVER"), F},
         {L("OTOISIM"), {}}, {L("YEDEKLEMEANI"), L("0")}, {L("AGENT"), {}}, {L("AGENTMESAJ"), L("0")},
         {L("AGENT_KULLAN"), T}, {L("AGENT_DURUMU"), L("2")}, {L("VARSAYILANSIRKODU"), {}},
         {L("VARSAYILANSIRADI"), {}}, {L("ADPSW"), VarsayilanADPSW, true}, {L("PROGRAMILK"), F},

@@ -569,6 +569,8 @@ void yedekleme(K& k) {
     f.ChkOtoYedek = kutu("Otomatik Yedekle", "ChkOtoYedek");
     f.ChkSirketYedek = kutu("Şirket veritabanlarını yedekle", "ChkSirketYedek");
     f.ChkResimYedek = kutu("Resim veritabanlarını yedekle", "ChkResimYedek");
+    f.ChkYedekDogrula = kutu("Otomatik yedeği doğrula", "ChkYedekDogrula");
+    f.ChkYedekDogrula->setChecked(true);
     auto radyo = [&k](const QString& baslik, const char* ad, const QStringList& ogeler, QButtonGroup*& bg) {
         auto* g = new QGroupBox(baslik, k.w());
         g->setObjectName(QString::fromLatin1(ad));

@@ -800,6 +800,7 @@ void TK_PrgAyarF::YedekAyarOku() {
     if (var("OTOYEDEK")) ChkOtoYedek->setChecked(evet("OTOYEDEK"));
     if (var("SIRKETYEDEKLE")) ChkSirketYedek->setChecked(evet("SIRKETYEDEKLE"));
     if (var("RESIMYEDEKLE")) ChkResimYedek->setChecked(evet("RESIMYEDEKLE"));
+    if (var("YEDEKDOGRULA")) ChkYedekDogrula->setChecked(evet("YEDEKDOGRULA"));
     if (var("YEDEKLEMETIPI"))
         if (QAbstractButton* b = BgYedeklemeTipi->button(deger("YEDEKLEMETIPI").toInt())) b->setChecked(true);
     if (var("YEDEKLEMEARALIK")) EdtYedekAralik->setText(deger("YEDEKLEMEARALIK"));
@@ -830,6 +831,7 @@ bool TK_PrgAyarF::BitBtn3Click() {
     s.SetStoredValue(QStringLiteral("YEDEKLEMEARALIK"), QString::number(EdtYedekAralik->text().trimmed().toInt()));
     s.SetStoredValue(QStringLiteral("SIRKETYEDEKLE"), b(ChkSirketYedek->isChecked()));
     s.SetStoredValue(QStringLiteral("RESIMYEDEKLE"), b(ChkResimYedek->isChecked()));
+    s.SetStoredValue(QStringLiteral("YEDEKDOGRULA"), b(ChkYedekDogrula->isChecked()));
     s.SetStoredValue(QStringLiteral("OTOISIMVER"), b(ChkOtoIsimVer->isChecked()));
     s.SetStoredValue(QStringLiteral("OTOISIM"), EdtOtoIsim->text());
     s.SetStoredValue(QStringLiteral("YEDEKLEMEANI"), QString::number(qMax(0, BgYedeklemeAni->checkedId())));

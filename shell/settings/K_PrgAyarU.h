@@ -78,7 +78,8 @@ public:
     TZtPopup* AramaPopup = nullptr;
     // backup page
     QLineEdit *EdtYedekDizin = nullptr, *EdtYedekAralik = nullptr, *EdtOtoIsim = nullptr;
-    QCheckBox *ChkOtoYedek = nullptr, *ChkSirketYedek = nullptr, *ChkResimYedek = nullptr, *ChkOtoIsimVer = nullptr;
+    QCheckBox *ChkOtoYedek = nullptr, *ChkSirketYedek = nullptr, *ChkResimYedek = nullptr, *ChkOtoIsimVer = nullptr,
+              *ChkYedekDogrula = nullptr;
     QGroupBox *RgYedeklemeTipi = nullptr, *RgYedeklemeAni = nullptr;
     QButtonGroup *BgYedeklemeTipi = nullptr, *BgYedeklemeAni = nullptr;
     QLabel *LblSonYedekTarih = nullptr, *LblSonYedekSaat = nullptr;
