@@ -146,8 +146,14 @@ void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& Yed
             S.onLine = Satir;
             S.backup(k.dosya, k.yedek, o);
             S.onLine = onceki;
+            // a server on another computer writes where this one may not read: no manifest then
+            if (S.remote() && !QFileInfo(k.yedek).isReadable()) {
+                bilgi.clear();
+                continue;
+            }
             const QByteArray ozet = DosyaOzeti(k.yedek);
             if (ozet.isEmpty()) throw hata(k.yedek + QStringLiteral(" yedek dosyası okunamadı."));
+            if (bilgi.isEmpty()) continue;
             bilgi << QStringList{QStringLiteral("Dosya"), QFileInfo(k.yedek).fileName(),
                                  QString::number(QFileInfo(k.yedek).size()), QString::fromLatin1(ozet.toHex()),
                                  odsSurumu(S, k.dosya)}
@@ -199,7 +205,7 @@ void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& Yed
             if (k.an && k.an->active()) k.an->commit();
             if (k.baglanti) k.baglanti->disconnect();
         }
-        textlines::write(YedekKlasoru + QLatin1Char('/') + BilgiDosyasi, bilgi);
+        if (!bilgi.isEmpty()) textlines::write(YedekKlasoru + QLatin1Char('/') + BilgiDosyasi, bilgi);
     } catch (...) {
         S.onLine = onceki;
         for (Kaynak& k : kaynaklar) {

@@ -384,7 +384,10 @@ void TYedekF::geriYukle() {
                                    "denetlenemiyor.\r\nYine de geri yüklemek istiyor musunuz?")) != mrYes)
             return;
     } catch (const std::runtime_error& e) {
+        Notebook1->setCurrentWidget(Sayfa5);
+        ListeCikti->clear();
         mesaj(QString::fromStdString(e.what()));
+        bitti(T("Geri yükleme işlemi tamalanamadı"), false);
         return;
     }
     db::ServiceManager uzak;

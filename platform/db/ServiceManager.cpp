@@ -540,6 +540,7 @@ QString ServiceManager::restoreReplacing(const std::vector<RestoreJob>& jobs, co
             Connection c;
             openDatabase(c, tmp);
             c.disconnect();
+            step(QStringLiteral("restored ") + j.database);
         } catch (const Error& e) {
             try {
                 detach();

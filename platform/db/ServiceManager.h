@@ -100,7 +100,7 @@ public:
     // put back (the journal then stays, and nothing is deleted).
     QString recoverRestore(const QString& database);
     // Each step of a replacing restore as it is reached ("journal",
-    // "shutdown <db>", "kept <db>", "placed <db>", "opened", "removed <db>").
+    // "restored <db>", "shutdown <db>", "kept <db>", "placed <db>", "opened", "removed <db>").
     std::function<void(const QString& step)> onStep;
     // The server is another computer: its files are not the client's.
     bool remote() const;

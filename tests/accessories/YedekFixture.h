@@ -7,6 +7,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/ZtStorage.h"
 #include "platform/Clock.h"
+#include "platform/db/ContentDigest.h"
 #include "platform/db/Transaction.h"
 #include "shell/settings/AyarIni.h"
 #include "tests/support/MesajKaydi.h"
@@ -38,6 +39,17 @@ inline QMap<QString, qint64> dosyaOzeti(const QString& Dosya) {
     return m;
 }
 
+// Everything a database holds (every row of every user table column by
+// column with BLOBs by content, generators, procedure and trigger sources).
+inline std::map<QString, QByteArray> icerik(const QString& Dosya) {
+    db::Connection c;
+    c.setParam(QStringLiteral("Database"), Dosya);
+    c.connect();
+    auto m = db::contentDigest(c);
+    c.disconnect();
+    return m;
+}
+
 class YedekTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,6 +72,25 @@ protected:
         }
         satirEkle(yil, 1, 3);
         satirEkle(resim, 1, 2);
+        // every kind of column, a BLOB of each sub-type, a trigger and a procedure
+        for (db::Connection* c : {static_cast<db::Connection*>(&yil), static_cast<db::Connection*>(&resim)}) {
+            c->execute(QStringLiteral(
+                "CREATE TABLE T_TUM (ID INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(40), KOD CHAR(5), "
+                "TUTAR NUMERIC(18,4), ORAN DOUBLE PRECISION, ADET SMALLINT, BUYUK BIGINT, TARIH DATE, "
+                "ZAMAN TIMESTAMP, SAAT TIME, NOT_ BLOB SUB_TYPE 1, RESIM BLOB SUB_TYPE 0, DEGISTI INTEGER)"));
+            c->execute(QStringLiteral("CREATE TRIGGER T_TUM_BU FOR T_TUM BEFORE UPDATE AS BEGIN "
+                                      "NEW.DEGISTI = COALESCE(OLD.DEGISTI, 0) + 1; END"));
+            c->execute(QStringLiteral("CREATE PROCEDURE P_TUM_TOPLA RETURNS (T NUMERIC(18,4)) AS BEGIN "
+                                      "SELECT SUM(TUTAR) FROM T_TUM INTO :T; SUSPEND; END"));
+            c->defaultTransaction().commit();
+            QByteArray ikili(70000, '\0');
+            for (int i = 0; i < ikili.size(); ++i) ikili[i] = char((i * 37) & 0xff);
+            c->execute(QStringLiteral("INSERT INTO T_TUM VALUES (1, ?, 'AB', 1234.5678, 0.1, 7, 9000000000123, "
+                                      "'2024-02-29', '2024-02-29 23:59:59.1234', '12:34:56', ?, ?, NULL)"),
+                       {QString::fromUtf8("Çağrı Işıl Ğüşöç"), QString::fromUtf8("uzun not ").repeated(900), ikili});
+            c->execute(QStringLiteral("INSERT INTO T_TUM (ID) VALUES (2)"));
+            c->defaultTransaction().commit();
+        }
         ayarini::DegerleriTanimla(ayar);
         ayarini::Baslat(ayar, dir.filePath(QStringLiteral("Ayar.Ini")));
         hedef = dir.filePath(QStringLiteral("Yedek"));

@@ -5,6 +5,9 @@
 #include "tests/accessories/YedekFixture.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QListWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -90,6 +93,8 @@ TEST(ZamanDamgasi, PadsEveryPartSoThatNoTwoMomentsShareAFolder) {
 
 TEST_F(Yedekleme, BacksUpBothDatabasesAndRestoresWhatTheyHeld) {
     const auto once = yedekfx::dosyaOzeti(yilYolu);
+    const auto yilIcerik = yedekfx::icerik(yilYolu), resimIcerik = yedekfx::icerik(resimYolu);
+    ASSERT_TRUE(yilIcerik.count("TRIGGER T_TUM_BU") && yilIcerik.count("PROCEDURE P_TUM_TOPLA"));
     const QString k = yedekle();
     EXPECT_TRUE(QFileInfo(k + "/Lumora.ZBK").size() > 0);
     EXPECT_TRUE(QFileInfo(k + "/Resim.ZBK").size() > 0);
@@ -107,6 +112,8 @@ TEST_F(Yedekleme, BacksUpBothDatabasesAndRestoresWhatTheyHeld) {
     resim.disconnect();
     EXPECT_EQ(yedekfx::dosyaOzeti(yilYolu), once);
     EXPECT_EQ(satirSayisi(resimYolu), 2);
+    EXPECT_EQ(db::contentDifferences(yedekfx::icerik(yilYolu), yilIcerik), QStringList());
+    EXPECT_EQ(db::contentDifferences(yedekfx::icerik(resimYolu), resimIcerik), QStringList());
     EXPECT_FALSE(QFileInfo::exists(db::ServiceManager::restoreTempName(yilYolu)));
     EXPECT_FALSE(QFileInfo::exists(db::ServiceManager::restoreOldName(yilYolu)));
 }
@@ -262,6 +269,8 @@ TEST_F(Yedekleme, AnUnreadableBackupIsRefusedBeforeAnySwap) {
     const Durum durumlar[] = {{"truncated", saglam.left(saglam.size() / 2)},
                               {"overwritten", QByteArray(saglam.size(), 'x')}};
     satirEkle(yil, 30, 31);
+    // an older backup without a manifest: the engine refuses it
+    QFile::remove(k + "/" + yedek::BilgiDosyasi);
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         QFile z(k + "/Lumora.ZBK");
@@ -270,8 +279,10 @@ TEST_F(Yedekleme, AnUnreadableBackupIsRefusedBeforeAnySwap) {
         z.close();
         mesajlar.clear();
         EXPECT_EQ(geriYukle(k), QString::fromUtf8("Geri yükleme işlemi tamalanamadı"));
-        ASSERT_EQ(mesajlar.size(), 1);
-        EXPECT_TRUE(mesajlar[0].contains(k + "/Lumora.ZBK yedek dosyası okunamadı.")) << mesajlar[0].toStdString();
+        ASSERT_EQ(mesajlar.size(), 2);
+        EXPECT_TRUE(mesajlar[0].contains(QString::fromUtf8("doğrulama bilgisi"))) << mesajlar[0].toStdString();
+        EXPECT_TRUE(mesajlar[1].contains(k + "/Lumora.ZBK yedek dosyası okunamadı.")) << mesajlar[1].toStdString();
+        EXPECT_FALSE(mesajlar[1].contains(QStringLiteral("gbak"))) << "the cause in Turkish, no engine line";
         yil.disconnect();
         resim.disconnect();
         EXPECT_EQ(satirSayisi(yilYolu), 5);
@@ -414,6 +425,125 @@ TEST_F(Yedekleme, AFailedBackupLeavesNoFolderAndAUsableWizard) {
         QTest::mouseClick(f->BtnGeri, Qt::LeftButton);
         EXPECT_EQ(f->Notebook1->currentWidget(), f->Sayfa1);
     }
+}
+
+TEST_F(Yedekleme, ADamagedBackupIsRefusedByItsManifestBeforeAnythingCloses) {
+    const QString k = yedekle();
+    satirEkle(yil, 60, 61);
+    const auto yilIcerik = yedekfx::icerik(yilYolu), resimIcerik = yedekfx::icerik(resimYolu);
+    struct Durum {
+        const char* ad;
+        const char* dosya;
+        std::function<QByteArray(QByteArray)> boz;
+    };
+    const Durum durumlar[] = {
+        {"truncated year backup", "Lumora.ZBK", [](QByteArray b) { return b.left(b.size() - 1000); }},
+        {"a byte changed in the middle of the year backup", "Lumora.ZBK",
+         [](QByteArray b) {
+             b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+             return b;
+         }},
+        {"a byte changed in the picture backup", "Resim.ZBK",
+         [](QByteArray b) {
+             b[b.size() / 3] = char(b[b.size() / 3] ^ 0x01);
+             return b;
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString f = k + "/" + QLatin1String(d.dosya);
+        const QByteArray saglam = oku(f);
+        QFile z(f);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        z.write(d.boz(saglam));
+        z.close();
+        mesajlar.clear();
+        EXPECT_EQ(geriYukle(k), QString::fromUtf8("Geri yükleme işlemi tamalanamadı"));
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Yedek dosyası bozuk: ") + f)) << mesajlar[0].toStdString();
+        EXPECT_TRUE(yil.connected()) << "refused before anything was closed";
+        yil.disconnect();
+        resim.disconnect();
+        EXPECT_EQ(db::contentDifferences(yedekfx::icerik(yilYolu), yilIcerik), QStringList());
+        EXPECT_EQ(db::contentDifferences(yedekfx::icerik(resimYolu), resimIcerik), QStringList());
+        yil.connect();
+        resim.connect();
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        z.write(saglam);
+        z.close();
+    }
+}
+
+TEST_F(Yedekleme, ABackupWithoutAManifestAsksBeforeAnythingStarts) {
+    const QString k = yedekle();
+    EXPECT_TRUE(QFileInfo::exists(k + "/" + yedek::BilgiDosyasi));
+    QFile::remove(k + "/" + yedek::BilgiDosyasi);
+    satirEkle(yil, 70, 71);
+    cevap = mrNo;
+    mesajlar.clear();
+    geriYukle(k);
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].contains(QString::fromUtf8("Yine de geri yüklemek istiyor musunuz?")));
+    EXPECT_TRUE(yil.connected());
+    EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 5);
+    cevap = mrYes;
+    mesajlar.clear();
+    EXPECT_EQ(geriYukle(k), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 3);
+}
+
+TEST_F(Yedekleme, TheManifestNamesEachBackupWithItsSizeDigestAndVersions) {
+    const QString k = yedekle();
+    const QStringList l = QString::fromUtf8(oku(k + "/" + yedek::BilgiDosyasi)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(l.size(), 5) << l.join('|').toStdString();
+    EXPECT_EQ(l[1], QStringLiteral("Program\ts7.04.23"));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("Sunucu\t")));
+    for (const char* ad : {"Lumora.ZBK", "Resim.ZBK"}) {
+        const QStringList d = l.filter(QStringLiteral("Dosya\t") + QLatin1String(ad)).value(0).split('\t');
+        ASSERT_EQ(d.size(), 5) << ad;
+        EXPECT_EQ(d[2].toLongLong(), QFileInfo(k + "/" + QLatin1String(ad)).size());
+        EXPECT_EQ(d[3], QString::fromLatin1(QCryptographicHash::hash(oku(k + "/" + QLatin1String(ad)),
+                                                                      QCryptographicHash::Sha256).toHex()));
+        EXPECT_FALSE(d[4].isEmpty()) << "the database's on-disk structure";
+    }
+}
+
+TEST_F(Yedekleme, AVerifiedBackupIsComparedThroughATrialRestoreThatLeavesNothing) {
+    auto f = sihirbaz();
+    yedeklemeSayfasina(*f, QStringLiteral("Dogrula"));
+    EXPECT_FALSE(f->ChkDogrula->isChecked()) << "the wizard verifies when asked";
+    f->ChkDogrula->setChecked(true);
+    QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+    EXPECT_EQ(f->LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    const QString k = yedek::YedekKlasoru(hedef, QStringLiteral("S1"), 2026, saat.date(), saat.time());
+    bool dogrulandi = false;
+    for (int i = 0; i < f->ListeCikti->count(); ++i)
+        dogrulandi |= f->ListeCikti->item(i)->text().startsWith(QString::fromUtf8("Yedek doğrulanıyor: "));
+    EXPECT_TRUE(dogrulandi);
+    EXPECT_EQ(QDir(k).entryList(QDir::Files), (QStringList{"LUMORA.ZBB", "LUMORA.ZBM", "Lumora.ZBK", "Resim.ZBK"}));
+}
+
+TEST_F(Yedekleme, ADatabaseLeftInShutdownIsBroughtBackAndRestored) {
+    const QString k = yedekle();
+    yil.disconnect();
+    resim.disconnect();
+    db::ServiceManager().shutdown(yilYolu);  // as a maintenance tool or an earlier crash leaves it
+    mesajlar.clear();
+    EXPECT_EQ(geriYukle(k), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(yil.connected());
+}
+
+TEST_F(Yedekleme, TheSwapNeverRunsOverAKeptCopyOfAnEarlierRun) {
+    const QString k = yedekle();
+    // the only copy an earlier version may have left
+    QFile::copy(yilYolu, db::ServiceManager::restoreOldName(yilYolu));
+    const QByteArray kalan = oku(db::ServiceManager::restoreOldName(yilYolu));
+    mesajlar.clear();
+    EXPECT_EQ(geriYukle(k), QString::fromUtf8("Geri yükleme işlemi tamalanamadı"));
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].contains(db::ServiceManager::restoreOldName(yilYolu) + QString::fromUtf8(" dosyası duruyor")))
+        << mesajlar[0].toStdString();
+    EXPECT_EQ(oku(db::ServiceManager::restoreOldName(yilYolu)), kalan);
 }
 
 } // namespace

@@ -148,4 +148,81 @@ TEST_F(YedekServer, ThePasswordChangeMovesTheServerFirstAndARefusalChangesNothin
     EXPECT_THROW(sm.attach(), db::Error);
 }
 
+TEST_F(YedekServer, ARestoreThroughAnotherComputersServerGoesToNewFilesAndSaysSo) {
+    // a name of the loopback server that is none of this computer's names stands for another computer
+    QStringList p = server.params(yilYolu);
+    for (QString& l : p)
+        if (l.startsWith("Server=")) l = QStringLiteral("Server=127.1");
+    TZtAdConnection yil, resim;
+    yil.setParams(p);
+    QStringList pr = p;
+    for (QString& l : pr)
+        if (l.startsWith("Database=")) l = QStringLiteral("Database=") + resimYolu;
+    resim.setParams(pr);
+    yil.connect();
+    resim.connect();
+    yil.execute("CREATE TABLE T_YEDEK (ID INTEGER NOT NULL PRIMARY KEY)");
+    yil.defaultTransaction().commit();
+    yil.execute("INSERT INTO T_YEDEK VALUES (1)");
+    yil.defaultTransaction().commit();
+    const QDateTime saat(QDate(2024, 3, 15), QTime(9, 5));
+    platform::setClock([&] { return saat; });
+    TYedekOrtami o;
+    o.SirketKodu = "S1";
+    o.VeriDizini = veri;
+    o.Yil = 2026;
+    o.YilDB = &yil;
+    o.ResimDB = &resim;
+    int kesilen = 0;
+    o.BaglantiKes = [&](TZtAdConnection& c) { ++kesilen, c.disconnect(); };
+    o.YenidenBaglan = [&] {
+        if (!yil.connected()) yil.connect();
+        if (!resim.connected()) resim.connect();
+    };
+    const mode_t eskiMaske = ::umask(0);
+    {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbYedekleme);
+        QTest::keyClicks(f.EdtAd, "Uzak");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::keyClicks(f.EdtHedef, server.dir() + "/Yedek");
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        ASSERT_EQ(f.LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    }
+    yil.execute("INSERT INTO T_YEDEK VALUES (2)");
+    yil.defaultTransaction().commit();
+    const QString k = yedek::YedekKlasoru(server.dir() + "/Yedek", "S1", 2026, saat.date(), saat.time());
+    const QString yeniYil = yedek::YeniDosyaAdi(yilYolu, "20240315_0905");
+    mesajlar.clear();
+    {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbGeriYukleme);
+        f.ProjeSec(k + "/LUMORA.ZBB");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        EXPECT_EQ(f.LblDurum->text(), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+        f.close();
+    }
+    ::umask(eskiMaske);
+    ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Veritabanı sunucusu başka bir bilgisayarda"))) << "said before anything starts";
+    EXPECT_TRUE(mesajlar[0].contains(yeniYil));
+    EXPECT_TRUE(mesajlar[1].contains(yeniYil));
+    EXPECT_TRUE(mesajlar[1].contains(QString::fromUtf8("eski adlarını")));
+    EXPECT_EQ(kesilen, 0) << "the databases in use stay connected";
+    EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 2) << "the database in use is not replaced";
+    TZtAdConnection yeni;
+    QStringList py = p;
+    for (QString& l : py)
+        if (l.startsWith("Database=")) l = QStringLiteral("Database=") + yeniYil;
+    yeni.setParams(py);
+    ASSERT_NO_THROW(yeni.connect());
+    EXPECT_EQ(yeni.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 1);
+    yeni.disconnect();
+    EXPECT_TRUE(QFileInfo::exists(yedek::YeniDosyaAdi(resimYolu, "20240315_0905")));
+}
+
 } // namespace
