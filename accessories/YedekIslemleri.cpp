@@ -273,7 +273,7 @@ QStringList YeniDosyayaGeriYukle(db::ServiceManager& S, const QString& YedekKlas
     for (const auto& [iste, yedekAdi, dbAdi] :
          {std::tuple{Sirket, YilYedegi, YilDosyasi}, std::tuple{Resim, ResimYedegi, ResimDosyasi}}) {
         if (!iste) continue;
-        const QString hedef = YeniDosyaAdi(DbKlasoru + QLatin1Char('/') + dbAdi, Ek);
+        const QString hedef = YeniDosyaAdi(VeritabaniDosyasi(DbKlasoru, dbAdi), Ek);
         const QStringList satirlar = S.restore(DosyaBul(YedekKlasoru, yedekAdi), hedef, o);
         if (satirlar.filter(QStringLiteral("going home")).isEmpty())
             throw hata(DosyaBul(YedekKlasoru, yedekAdi) + QStringLiteral(" yedek dosyası sonuna kadar okunamadı."));
