@@ -425,9 +425,9 @@ bool readJournal(const QString& journal, QString& phase, QStringList& databases)
     return !phase.isEmpty() && !databases.isEmpty();
 }
 
+// A full shutdown asked of a database already in full shutdown.
 bool alreadyShutDown(const Error& e) {
-    return e.message().contains(QLatin1String("shutdown mode is invalid"), Qt::CaseInsensitive) ||
-           e.message().contains(QLatin1String("Target shutdown mode"), Qt::CaseInsensitive);
+    return e.message().contains(QLatin1String("shutdown mode is invalid"), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -520,7 +520,9 @@ TEST_F(Yedekleme, AVerifiedBackupIsComparedThroughATrialRestoreThatLeavesNothing
     for (int i = 0; i < f->ListeCikti->count(); ++i)
         dogrulandi |= f->ListeCikti->item(i)->text().startsWith(QString::fromUtf8("Yedek doğrulanıyor: "));
     EXPECT_TRUE(dogrulandi);
-    EXPECT_EQ(QDir(k).entryList(QDir::Files), (QStringList{"LUMORA.ZBB", "LUMORA.ZBM", "Lumora.ZBK", "Resim.ZBK"}));
+    QStringList dosyalar = QDir(k).entryList(QDir::Files | QDir::Hidden);
+    dosyalar.sort();
+    EXPECT_EQ(dosyalar, (QStringList{"LUMORA.ZBB", "LUMORA.ZBM", "Lumora.ZBK", "Resim.ZBK"}));
 }
 
 TEST_F(Yedekleme, ADatabaseLeftInShutdownIsBroughtBackAndRestored) {

@@ -3,6 +3,7 @@
 #include "company/YetkiliSifre.h"
 #include "core/data/UThreadStringList.h"
 #include "platform/db/Field.h"
+#include "platform/db/ServiceManager.h"
 #include "shell/settings/AyarIni.h"
 #include "tests/shell/GirisFixture.h"
 #include "tests/support/Modal.h"
@@ -431,6 +432,49 @@ TEST_F(GirisTest, ACompanySwitchShowsTheCurrencyMenuByTheNewCompanysSettingAndKe
         EXPECT_EQ(takip->isVisible(), QLatin1String(dvzkul) == QLatin1String("1")) << dvzkul;
         EXPECT_TRUE(p->Ana->BtnSirket->text().startsWith(QStringLiteral("Şirket : "))) << p->Ana->BtnSirket->text().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A restore that stopped in the middle of its swap: the year database kept
+// aside under its ".ESKI" name, a new one in its place, the picture database
+// in full shutdown, and the journal that says so.
+TEST_F(GirisTest, TheLoginPutsBackARestoreThatStoppedHalfwayAndSaysSo) {
+    const QString veri = demo();
+    const QString yil = veri + QStringLiteral("/DEMO/2026/LUMORA.FDB"), resim = veri + QStringLiteral("/DEMO/2026/RESIM.FDB");
+    {
+        db::Connection c;
+        c.setParam(QStringLiteral("Database"), yil);
+        c.connect();
+        c.execute(QStringLiteral("CREATE TABLE T_ESKI (ID INTEGER)"));
+        c.defaultTransaction().commit();
+        c.disconnect();
+    }
+    db::ServiceManager sm;
+    sm.shutdown(yil);
+    sm.shutdown(resim);
+    ASSERT_TRUE(QFile::rename(yil, db::ServiceManager::restoreOldName(yil)));
+    ASSERT_TRUE(QFile::copy(veri + QStringLiteral("/../tpl/DBBackup/Lumora.FDB"), yil));
+    QFile j(db::ServiceManager::restoreJournalName(yil));
+    ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+    j.write(("phase swap\ndatabase " + yil + "\ndatabase " + resim + "\n").toUtf8());
+    j.close();
+    baslat();
+    TK_PasswordF& f = yeniForm();
+    QTest::keyClicks(f.EditPass, ayarini::VarsayilanADPSW);
+    QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.size(), 1) << mesajlar.join('\n').toStdString();
+    EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Yarım kalmış bir geri yükleme bulundu ve geri alındı")))
+        << mesajlar[0].toStdString();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected());
+    EXPECT_TRUE(D_Genel->Resim_DB.Connected()) << "the picture database is online again";
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T_ESKI'")).toInt(), 1)
+        << "the old year database is back under its name";
+    EXPECT_TRUE(QDir(veri + QStringLiteral("/DEMO/2026"))
+                    .entryList({QStringLiteral("*.ESKI"), QStringLiteral("*.YENI"), QStringLiteral("*.GERIYUKLEME")}, QDir::Files)
+                    .isEmpty());
 }
 
 } // namespace
