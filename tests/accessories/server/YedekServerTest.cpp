@@ -47,6 +47,55 @@ protected:
         platform::setClock({});
         ZtGenel1 = nullptr;
     }
+    // The year database with one row in T_YEDEK, both connections open, the
+    // clock fixed, and the wizard's view of them.
+    TYedekOrtami hazirla(TZtAdConnection& yil, TZtAdConnection& resim) {
+        yil.connect();
+        resim.connect();
+        yil.execute("CREATE TABLE T_YEDEK (ID INTEGER NOT NULL PRIMARY KEY)");
+        yil.defaultTransaction().commit();
+        yil.execute("INSERT INTO T_YEDEK VALUES (1)");
+        yil.defaultTransaction().commit();
+        platform::setClock([this] { return saat; });
+        TYedekOrtami o;
+        o.SirketKodu = "S1";
+        o.VeriDizini = veri;
+        o.Yil = 2026;
+        o.YilDB = &yil;
+        o.ResimDB = &resim;
+        o.BaglantiKes = [](TZtAdConnection& c) { c.disconnect(); };
+        o.YenidenBaglan = [&yil, &resim] {
+            if (!yil.connected()) yil.connect();
+            if (!resim.connected()) resim.connect();
+        };
+        return o;
+    }
+    // A backup through the wizard into the server's folder; its folder.
+    QString yedekle(const TYedekOrtami& o) {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbYedekleme);
+        QTest::keyClicks(f.EdtAd, "Sunucu");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::keyClicks(f.EdtHedef, server.dir() + "/Yedek");
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        EXPECT_EQ(f.LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+        return yedek::YedekKlasoru(server.dir() + "/Yedek", "S1", 2026, saat.date(), saat.time());
+    }
+    // A restore of the backup in K through the wizard; the text it ends with.
+    QString geriYukle(const TYedekOrtami& o, const QString& K) {
+        TYedekF f(nullptr, o);
+        f.show();
+        sec(f.RbGeriYukleme);
+        f.ProjeSec(K + "/LUMORA.ZBB");
+        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
+        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
+        const QString son = f.LblDurum->text();
+        f.close();
+        return son;
+    }
+    const QDateTime saat{QDate(2024, 3, 15), QTime(9, 5)};
     testdb::OwnServer server;
     TZtTessaroGenelCmp genel;
     QStringList mesajlar;
@@ -57,51 +106,13 @@ TEST_F(YedekServer, BacksUpAndRestoresThroughTheServer) {
     TZtAdConnection yil, resim;
     yil.setParams(server.params(yilYolu));
     resim.setParams(server.params(resimYolu));
-    yil.connect();
-    resim.connect();
-    yil.execute("CREATE TABLE T_YEDEK (ID INTEGER NOT NULL PRIMARY KEY)");
-    yil.defaultTransaction().commit();
-    yil.execute("INSERT INTO T_YEDEK VALUES (1)");
-    yil.defaultTransaction().commit();
-    const QDateTime saat(QDate(2024, 3, 15), QTime(9, 5));
-    platform::setClock([&] { return saat; });
-    TYedekOrtami o;
-    o.SirketKodu = "S1";
-    o.VeriDizini = veri;
-    o.Yil = 2026;
-    o.YilDB = &yil;
-    o.ResimDB = &resim;
-    o.BaglantiKes = [](TZtAdConnection& c) { c.disconnect(); };
-    o.YenidenBaglan = [&] {
-        if (!yil.connected()) yil.connect();
-        if (!resim.connected()) resim.connect();
-    };
+    const TYedekOrtami o = hazirla(yil, resim);
     // the folders the wizard makes must be writable by the server's user
     const mode_t eskiMaske = ::umask(0);
-    {
-        TYedekF f(nullptr, o);
-        f.show();
-        sec(f.RbYedekleme);
-        QTest::keyClicks(f.EdtAd, "Sunucu");
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::keyClicks(f.EdtHedef, server.dir() + "/Yedek");
-        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
-        ASSERT_EQ(f.LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
-    }
+    const QString k = yedekle(o);
     yil.execute("INSERT INTO T_YEDEK VALUES (2)");
     yil.defaultTransaction().commit();
-    const QString k = yedek::YedekKlasoru(server.dir() + "/Yedek", "S1", 2026, saat.date(), saat.time());
-    {
-        TYedekF f(nullptr, o);
-        f.show();
-        sec(f.RbGeriYukleme);
-        f.ProjeSec(k + "/LUMORA.ZBB");
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
-        EXPECT_EQ(f.LblDurum->text(), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
-        f.close();
-    }
+    EXPECT_EQ(geriYukle(o, k), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
     ::umask(eskiMaske);
     ASSERT_TRUE(yil.connected());
     EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 1);
@@ -150,62 +161,25 @@ TEST_F(YedekServer, ThePasswordChangeMovesTheServerFirstAndARefusalChangesNothin
 
 TEST_F(YedekServer, ARestoreThroughAnotherComputersServerGoesToNewFilesAndSaysSo) {
     // a name of the loopback server that is none of this computer's names stands for another computer
-    QStringList p = server.params(yilYolu);
-    for (QString& l : p)
-        if (l.startsWith("Server=")) l = QStringLiteral("Server=127.1");
+    auto uzaktan = [&](const QString& Dosya) {
+        QStringList p = server.params(Dosya);
+        for (QString& l : p)
+            if (l.startsWith("Server=")) l = QStringLiteral("Server=127.1");
+        return p;
+    };
     TZtAdConnection yil, resim;
-    yil.setParams(p);
-    QStringList pr = p;
-    for (QString& l : pr)
-        if (l.startsWith("Database=")) l = QStringLiteral("Database=") + resimYolu;
-    resim.setParams(pr);
-    yil.connect();
-    resim.connect();
-    yil.execute("CREATE TABLE T_YEDEK (ID INTEGER NOT NULL PRIMARY KEY)");
-    yil.defaultTransaction().commit();
-    yil.execute("INSERT INTO T_YEDEK VALUES (1)");
-    yil.defaultTransaction().commit();
-    const QDateTime saat(QDate(2024, 3, 15), QTime(9, 5));
-    platform::setClock([&] { return saat; });
-    TYedekOrtami o;
-    o.SirketKodu = "S1";
-    o.VeriDizini = veri;
-    o.Yil = 2026;
-    o.YilDB = &yil;
-    o.ResimDB = &resim;
+    yil.setParams(uzaktan(yilYolu));
+    resim.setParams(uzaktan(resimYolu));
+    TYedekOrtami o = hazirla(yil, resim);
     int kesilen = 0;
     o.BaglantiKes = [&](TZtAdConnection& c) { ++kesilen, c.disconnect(); };
-    o.YenidenBaglan = [&] {
-        if (!yil.connected()) yil.connect();
-        if (!resim.connected()) resim.connect();
-    };
     const mode_t eskiMaske = ::umask(0);
-    {
-        TYedekF f(nullptr, o);
-        f.show();
-        sec(f.RbYedekleme);
-        QTest::keyClicks(f.EdtAd, "Uzak");
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::keyClicks(f.EdtHedef, server.dir() + "/Yedek");
-        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
-        ASSERT_EQ(f.LblDurum->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
-    }
+    const QString k = yedekle(o);
     yil.execute("INSERT INTO T_YEDEK VALUES (2)");
     yil.defaultTransaction().commit();
-    const QString k = yedek::YedekKlasoru(server.dir() + "/Yedek", "S1", 2026, saat.date(), saat.time());
     const QString yeniYil = yedek::YeniDosyaAdi(yilYolu, "20240315_0905");
     mesajlar.clear();
-    {
-        TYedekF f(nullptr, o);
-        f.show();
-        sec(f.RbGeriYukleme);
-        f.ProjeSec(k + "/LUMORA.ZBB");
-        QTest::mouseClick(f.BtnIleri, Qt::LeftButton);
-        QTest::mouseClick(f.BtnTamam, Qt::LeftButton);
-        EXPECT_EQ(f.LblDurum->text(), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
-        f.close();
-    }
+    EXPECT_EQ(geriYukle(o, k), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
     ::umask(eskiMaske);
     ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
     EXPECT_TRUE(mesajlar[0].startsWith(QString::fromUtf8("Veritabanı sunucusu başka bir bilgisayarda"))) << "said before anything starts";
@@ -215,10 +189,7 @@ TEST_F(YedekServer, ARestoreThroughAnotherComputersServerGoesToNewFilesAndSaysSo
     EXPECT_EQ(kesilen, 0) << "the databases in use stay connected";
     EXPECT_EQ(yil.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 2) << "the database in use is not replaced";
     TZtAdConnection yeni;
-    QStringList py = p;
-    for (QString& l : py)
-        if (l.startsWith("Database=")) l = QStringLiteral("Database=") + yeniYil;
-    yeni.setParams(py);
+    yeni.setParams(uzaktan(yeniYil));
     ASSERT_NO_THROW(yeni.connect());
     EXPECT_EQ(yeni.scalar("SELECT COUNT(*) FROM T_YEDEK").toInt(), 1);
     yeni.disconnect();
