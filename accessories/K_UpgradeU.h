@@ -1,7 +1,8 @@
 #pragma once
 // The takeover of the data folder of the previous version (or of the
 // sibling personnel program) as the program's own data folder; the old one
-// is kept as "Data_Yedek" and comes back when the takeover fails.
+// is kept as "Data_Yedek" (the next free "Data_Yedek2", … when that is taken)
+// and comes back when the takeover fails.
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <functional>
