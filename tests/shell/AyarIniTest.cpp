@@ -29,10 +29,10 @@ TEST(AyarIni, MissingFileIsCreatedWithEveryDefault) {
         {"YEDEKLEMEARALIK", "2"}, {"UZERINEYAZ", "False"}, {"AGENT_DURUMU", "2"}, {"PRINTER1", "-1"},
         {"PRINTER14", "-1"}, {"KOPYA9", "1"}, {"KOPYA19", "1"}, {"PRINTERSTR10", ""}, {"MDI_TURU", "0"},
         {"MENU_TIPI", "1"}, {"LOGINREMEMBER", "False"}, {"FT_HIZLIST_KONUM", "1"}, {"ARACLAR537DZNL", "False"},
-        {"LOGINPASSWORD", ""}, {"KOPYA10", "<yok>"}, {"PRINTER15", "<yok>"}};
+        {"LOGINPASSWORD", ""}, {"KOPYA10", "<yok>"}, {"PRINTER15", "<yok>"}, {"YEDEKDOGRULA", "True"}};
     for (const auto& c : cases)
         EXPECT_EQ(dosyaDegeri(iniPath(d), QString::fromLatin1(c.key)), QString::fromLatin1(c.value)) << c.key;
-    EXPECT_EQ(s.StoredValues.Count(), 31 + 14 + 15 + 15 + 10);
+    EXPECT_EQ(s.StoredValues.Count(), 32 + 14 + 15 + 15 + 10);
 }
 
 TEST(AyarIni, AdministratorPasswordIsNeverInTheClear) {
