@@ -50,6 +50,7 @@ struct Compiler::Impl {
     Program* p;
     std::vector<Tok> toks;
     size_t k = 0;
+    quint32 advanced = 0;
     int depth = 0;
     QString src;
     // the routine being compiled; null at program level
@@ -299,7 +300,7 @@ struct Compiler::Impl {
         } else if (up == QLatin1String("UNDEF")) {
             d.defines.remove(sym);
         } else if (up == QLatin1String("I") || up == QLatin1String("INCLUDE")) {
-            errAt(pos, row, col, kExternal);
+            errAt(pos, row, col, QStringLiteral("Betiklerde dosya ekleme yoktur."));
         } else if (d.engine->onDirective) {
             QString e;
             if (!d.engine->onDirective(name, arg, e)) errAt(pos, row, col, e);
@@ -315,6 +316,8 @@ struct Compiler::Impl {
     bool isWord(const char* s) const { return tok().t == Tok::Ident && tok().up == QLatin1String(s); }
     void next() {
         if (k + 1 < toks.size()) ++k;
+        if ((++advanced & 1023) == 0 && d.engine && d.engine->compileOverTime())
+            err(QStringLiteral("Betik durduruldu: süre sınırı aşıldı."));
     }
     bool eatSym(const char* s) {
         if (!isSym(s)) return false;
@@ -396,7 +399,11 @@ struct Compiler::Impl {
         } else if (p) {
             s.k = Symbol::GlobalVar;
             s.index = static_cast<int>(p->globals.size());
-            p->globals.push_back(defaultValue(t));
+            try {
+                p->globals.push_back(defaultValue(t));
+            } catch (const RunError& r) {
+                err(r.message); // the budget: a global too large to hold
+            }
             p->globalTypes.push_back(t);
         } else {
             err(QStringLiteral("Değişken burada tanımlanamaz"));
@@ -1350,6 +1357,22 @@ struct Compiler::Impl {
         n->op = op;
         n->type = t;
         const bool c = a->isConst() && b->isConst();
+        if (c && op == Op::Add) {
+            // a chain of constant texts grows one text in place: linear in its length
+            auto* x = dynamic_cast<ConstExpr*>(a.get());
+            auto* y = dynamic_cast<ConstExpr*>(b.get());
+            if (x && y && x->v.k == VK::Str && y->v.k == VK::Str &&
+                x->v.s.size() + y->v.s.size() <= d.engine->maxTextLength) {
+                try {
+                    d.engine->grow(y->v.s.size() * qint64(sizeof(QChar)));
+                } catch (const RunError& r) {
+                    errAt(at.pos, at.row, at.col, r.message);
+                }
+                x->v.s.append(y->v.s);
+                x->type = t;
+                return a;
+            }
+        }
         n->a = std::move(a);
         n->b = std::move(b);
         if (c && op != Op::In) return fold(std::move(n));

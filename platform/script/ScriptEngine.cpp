@@ -8,8 +8,40 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace pscript {
+
+namespace {
+
+// Bytes the process holds on the heap now (the sanitizer's own heap under it).
+qint64 heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<qint64>(m.uordblks + m.hblkhd);
+#endif
+}
+
+// the engine whose run or compilation is under way on this thread
+thread_local Engine* tlsBudget = nullptr;
+
+RunError fatalError(const QString& message) {
+    RunError e;
+    e.message = message;
+    e.fatal = true;
+    return e;
+}
+
+} // namespace
+
+void growValue(qint64 bytes) {
+    if (tlsBudget) tlsBudget->grow(bytes);
+}
 
 QString CompileMessage::full() const {
     return QStringLiteral("[Hata] (%1:%2): %3").arg(row).arg(col).arg(text);
@@ -251,8 +283,25 @@ bool Engine::compile(const QString& source) {
     messages_.clear();
     auto prog = std::make_unique<Program>(*d_);
     Compiler c(*d_, prog.get());
+    // the budget counts from here: the default values of the globals are the program's
+    heapBase_ = heapOut_ = heapInUse();
+    compileTimer_.start();
+    struct Budget {
+        Engine& e;
+        ~Budget() {
+            e.budgetStop();
+            e.compileTimer_.invalidate();
+        }
+    } budget{*this};
+    budgetStart();
     try {
         c.compileProgram(source);
+    } catch (const RunError& e) {
+        // a limit broken while compiling (the default values of the globals)
+        CompileMessage m;
+        m.text = e.message;
+        messages_ << m;
+        return false;
     } catch (const CompileError& e) {
         CompileMessage m;
         m.text = e.message;
@@ -293,7 +342,37 @@ void Engine::checkLimits() {
         e.fatal = true;
         throw e;
     }
+    // what grew uncounted (a host's objects) shows here: measured when
+    // something grew since, and every million steps in any case
+    if (grown_ > 0 || (steps_ & 0xFFFFF) < 8192) checkMemory(0);
     nextCheck_ = std::min(steps_ + 8192, maxSteps);
+}
+
+void Engine::checkMemory(qint64 more) {
+    grown_ = 0;
+    if (!budgetOn_) return;
+    if (heapInUse() - heapBase_ + more > maxMemory) throw fatalError(QStringLiteral("Betik durduruldu: bellek sınırı aşıldı."));
+}
+
+qint64 Engine::memoryInUse() const { return heapInUse() - heapBase_; }
+
+bool Engine::compileOverTime() const { return compileTimer_.isValid() && compileTimer_.elapsed() > maxMillis; }
+
+void Engine::budgetStart() {
+    // what grew or went between runs was the host's
+    const qint64 now = heapInUse();
+    heapBase_ += now - heapOut_;
+    grown_ = 0;
+    budgetOn_ = true;
+    outerBudget_ = tlsBudget;
+    tlsBudget = this;
+}
+
+void Engine::budgetStop() {
+    heapOut_ = heapInUse();
+    budgetOn_ = false;
+    tlsBudget = outerBudget_;
+    outerBudget_ = nullptr;
 }
 
 void Engine::enter() {
@@ -313,6 +392,7 @@ void Engine::checkText(qint64 length) {
         e.fatal = true;
         throw e;
     }
+    grow(length * qint64(sizeof(QChar)));
 }
 
 void Engine::checkArray(qint64 length) {
@@ -323,6 +403,7 @@ void Engine::checkArray(qint64 length) {
         e.fatal = true;
         throw e;
     }
+    grow(qint64(sizeof(Value)));
 }
 
 // The script runs again: the time since the loop began to wait was waiting
@@ -349,21 +430,28 @@ bool Engine::runGuarded(const std::function<void()>& body) {
             });
             wakes = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] { settleWait(); });
         }
+        budgetStart();
     }
     const auto unhook = qScopeGuard([&] {
         QObject::disconnect(blocks);
         QObject::disconnect(wakes);
     });
     ++runDepth_;
+    struct Leave {
+        Engine& e;
+        bool outer;
+        ~Leave() {
+            --e.runDepth_;
+            if (outer) e.budgetStop();
+        }
+    };
     try {
+        Leave leave{*this, outer};
         body();
-        --runDepth_;
         return true;
     } catch (RunError& e) {
-        --runDepth_;
         error_ = e;
     } catch (const std::bad_alloc&) {
-        --runDepth_;
         error_ = RunError{};
         error_.message = QStringLiteral("Betik durduruldu: bellek yetersiz.");
         error_.fatal = true;
@@ -421,7 +509,7 @@ bool Engine::callProc(const Value& proc, std::vector<Value> args, Value* result)
 }
 
 QString Engine::lastErrorText() const {
-    if (error_.row > 0) return QStringLiteral("%1 at %2:%3").arg(error_.message).arg(error_.row).arg(error_.col);
+    if (error_.row > 0) return QStringLiteral("%1 (satır %2, sütun %3)").arg(error_.message).arg(error_.row).arg(error_.col);
     return error_.message;
 }
 

@@ -12,12 +12,13 @@
 // registered across compilations. Scripts declare no classes; `external`
 // routines and include files are refused.
 //
-// Limits per call into the script: 500 million steps and 30 seconds, a call
-// depth, nesting of the parser, text and array sizes. The time limit counts
-// the script's own time: while the thread's event loop waits for events (a
-// native routine shows a dialog) the clock stands. Breaking one stops the
-// script with its message at the position; no try/except of the script
-// catches that.
+// Limits per call into the script: 500 million steps and 30 seconds (the
+// compilation too), a call depth, nesting of the parser, text and array sizes,
+// and one memory budget for the program: what its compilation and its runs
+// add to the heap. The time limit counts the script's own time: while the
+// thread's event loop waits for events (a native routine shows a dialog) the
+// clock stands. Breaking one stops the script with its message at the
+// position; no try/except of the script catches that.
 #include "platform/script/ScriptValue.h"
 
 #include <QElapsedTimer>
@@ -152,10 +153,25 @@ public:
     int maxDepth = 400;
     qint64 maxTextLength = 64 * 1024 * 1024;
     qint64 maxArrayLength = 16 * 1024 * 1024;
+    // Bytes the compiled program may hold on the heap beyond what was in use
+    // when it was compiled; what the host allocates between runs is not its.
+    qint64 maxMemory = qint64(256) * 1024 * 1024;
 
     // ---- for natives
+    // A text of length characters is about to be made (the text cap, then the budget).
     void checkText(qint64 length);
+    // An array or list is about to hold length items (the array cap; one item to the budget).
     void checkArray(qint64 length);
+    // A value is about to grow by about bytes: counted, and checked against
+    // the budget once a megabyte has grown or at once for a large growth.
+    void grow(qint64 bytes) {
+        grown_ += bytes;
+        if (grown_ >= kMeasureEvery || bytes >= kMeasureEvery) checkMemory(bytes);
+    }
+    // The bytes the program holds now (for the figures of the budget).
+    qint64 memoryInUse() const;
+    // The compilation checks the time limit with this.
+    bool compileOverTime() const;
     inline void step() {
         if (++steps_ >= nextCheck_) checkLimits();
     }
@@ -174,7 +190,11 @@ public:
 
 private:
     friend class Program;
+    static constexpr qint64 kMeasureEvery = 1024 * 1024;
     void checkLimits();
+    void checkMemory(qint64 more);
+    void budgetStart();
+    void budgetStop();
     bool runGuarded(const std::function<void()>& body);
     std::unique_ptr<Impl> d_;
     std::unique_ptr<Program> program_;
@@ -185,6 +205,12 @@ private:
     QElapsedTimer waiting_; // runs while the event loop is blocked waiting
     qint64 waited_ = 0;     // milliseconds waited in this run
     void settleWait();
+    // the budget: heap at the program's start (moved by what grew between
+    // runs), heap when the last run ended, growth since the last measure
+    qint64 heapBase_ = 0, heapOut_ = 0, grown_ = 0;
+    bool budgetOn_ = false;
+    Engine* outerBudget_ = nullptr;
+    QElapsedTimer compileTimer_;
     int depth_ = 0;
     int runDepth_ = 0;
     std::shared_ptr<void> life_;
@@ -198,7 +224,8 @@ void registerDateUtils(Engine& e);
 // File and folder routines; allowed(path) decides whether a path may be touched.
 void registerFileRoutines(Engine& e, std::function<bool(const QString& path)> allowed);
 // Delphi's Format over an array of values.
-QString formatText(const QString& fmt, const std::vector<Value>& args);
+// Widths, precisions and the result are held to maxText (the engine's text cap).
+QString formatText(const QString& fmt, const std::vector<Value>& args, qint64 maxText = 64 * 1024 * 1024);
 QString formatFloatText(const QString& fmt, long double v);
 
 } // namespace pscript

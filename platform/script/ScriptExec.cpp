@@ -207,7 +207,11 @@ Value binop(Engine& e, Op op, const Value& a, const Value& b) {
     if (op == Op::Add && (a.k == VK::Str || b.k == VK::Str)) {
         if (a.k == VK::Str && (b.k == VK::Str || b.k == VK::Empty)) {
             e.checkText(a.s.size() + b.s.size());
-            return Value::fromStr(a.s + b.s);
+            // exactly the length: QString's + would round the block up
+            QString r;
+            r.reserve(a.s.size() + b.s.size());
+            r.append(a.s).append(b.s);
+            return Value::fromStr(r);
         }
         if (b.k == VK::Str && a.k == VK::Empty) return b;
     }
@@ -344,7 +348,7 @@ Value CastExpr::eval(Frame& f) {
             return x;
         }
         if ((type->k == TK::Integer || type->k == TK::Enum) && x.k == VK::Float)
-            return Value::fromInt(static_cast<qint64>(std::trunc(x.f)));
+            return Value::fromInt(truncInt(std::trunc(x.f)));
         if (type->k == TK::Char && x.isNumber()) return Value::fromStr(QString(QChar(static_cast<char16_t>(toInt(x)))));
         if ((type->k == TK::Integer || type->k == TK::Enum) && x.k == VK::Str && x.s.size() == 1)
             return Value::fromInt(x.s.at(0).unicode());
@@ -654,7 +658,7 @@ Value IntrExpr::eval(Frame& f) {
             const int d = which == Intr::Succ ? 1 : -1;
             if (x.k == VK::Str && x.s.size() == 1) return Value::fromStr(QString(QChar(static_cast<char16_t>(x.s.at(0).unicode() + d))));
             if (x.k == VK::Bool) return Value::fromBool(!x.b);
-            const qint64 v = toInt(x) + d;
+            const qint64 v = wrapAdd(toInt(x), d);
             if (type && type->k == TK::Enum && (v < 0 || v > type->hi))
                 fail(QStringLiteral("Sınır aşıldı: %1").arg(v), QStringLiteral("ERangeError"));
             return Value::fromInt(v);
@@ -912,6 +916,7 @@ Flow IntrStmt::exec(Frame& f) {
                 f.e->checkArray(n);
                 if (v->k != VK::Arr || !v->p) *v = defaultValue(a->type);
                 // a shared dynamic array is reallocated for this variable alone
+                f.e->grow(n * qint64(sizeof(Value)));
                 auto d = std::make_shared<ArrayData>(*v->arr());
                 const Type* et = a->type ? a->type->elem : nullptr;
                 const size_t old = d->items.size();

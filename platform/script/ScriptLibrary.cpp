@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace pscript {
 
@@ -32,6 +33,17 @@ const QLocale& turkish() {
 
 [[noreturn]] void convErr(const QString& s, const char* what) {
     fail(QStringLiteral("'%1' geçerli bir %2 değil").arg(s, QString::fromUtf8(what)), QStringLiteral("EConvertError"));
+}
+
+// A width, precision or count from the script, held to the text cap before
+// anything of that size is made.
+void capText(qint64 n, qint64 cap) {
+    if (n > cap) {
+        RunError e;
+        e.message = QStringLiteral("Betik durduruldu: metin boyu sınırı aşıldı.");
+        e.fatal = true;
+        throw e;
+    }
 }
 
 long double checked(long double v) {
@@ -151,7 +163,7 @@ QString formatFloatText(const QString& fmtIn, long double v) {
     return (neg ? QStringLiteral("-") : QString()) + prefix + r + suffix;
 }
 
-QString formatText(const QString& fmt, const std::vector<Value>& args) {
+QString formatText(const QString& fmt, const std::vector<Value>& args, qint64 maxText) {
     QString r;
     size_t next = 0;
     for (int i = 0; i < fmt.size(); ++i) {
@@ -169,14 +181,19 @@ QString formatText(const QString& fmt, const std::vector<Value>& args) {
         auto number = [&](int& out) -> bool {
             if (j < fmt.size() && fmt.at(j) == QLatin1Char('*')) {
                 if (next >= args.size()) fail(QStringLiteral("Biçim metni hatalı: %1").arg(fmt), QStringLiteral("EConvertError"));
-                out = static_cast<int>(toInt(args[next++]));
+                const qint64 n = toInt(args[next++]);
+                capText(n, maxText);
+                out = n < 0 ? -1 : static_cast<int>(n);
                 ++j;
                 return true;
             }
             int s = j;
             while (j < fmt.size() && fmt.at(j).isDigit()) ++j;
             if (s == j) return false;
-            out = fmt.mid(s, j - s).toInt();
+            bool ok = false;
+            const qint64 n = fmt.mid(s, j - s).toLongLong(&ok);
+            capText(ok ? n : std::numeric_limits<qint64>::max(), maxText);
+            out = static_cast<int>(n);
             return true;
         };
         int width = -1, prec = -1, idx = -1;
@@ -209,7 +226,7 @@ QString formatText(const QString& fmt, const std::vector<Value>& args) {
         case 'u': {
             if (v.k != VK::Int && v.k != VK::Bool) fail(QStringLiteral("Biçim metni hatalı: %1").arg(fmt), QStringLiteral("EConvertError"));
             const qint64 x = toInt(v);
-            t = QString::number(x < 0 ? -x : x);
+            t = QString::number(x < 0 ? 0 - static_cast<quint64>(x) : static_cast<quint64>(x));
             if (prec > 0) t = t.rightJustified(prec, QLatin1Char('0'));
             if (x < 0) t.prepend(QLatin1Char('-'));
             break;
@@ -223,7 +240,8 @@ QString formatText(const QString& fmt, const std::vector<Value>& args) {
             if (type == QLatin1Char('m')) t += QStringLiteral(" TL");
             break;
         case 'e':
-            t = QString::number(static_cast<double>(toFloat(v)), 'E', prec < 0 ? 14 : std::max(0, prec - 1));
+            // a double has 17 significant digits: more are zeros
+            t = QString::number(static_cast<double>(toFloat(v)), 'E', prec < 0 ? 14 : std::clamp(prec - 1, 0, 17));
             t.replace(QLatin1Char('.'), numberFormat().decimal);
             break;
         case 'g': t = floatToStr(toFloat(v)); break;
@@ -235,6 +253,7 @@ QString formatText(const QString& fmt, const std::vector<Value>& args) {
         default: fail(QStringLiteral("Biçim metni hatalı: %1").arg(fmt), QStringLiteral("EConvertError"));
         }
         if (width > t.size()) t = left ? t.leftJustified(width) : t.rightJustified(width);
+        capText(qint64(r.size()) + t.size(), maxText);
         r += t;
         i = j;
     }
@@ -409,7 +428,15 @@ void registerSystem(Engine& e) {
     e.addFunction(QStringLiteral("function TrimRight(const S: string): string;"), [](Engine&, A a, int) { return str(trimRight(S(a, 0))); });
     e.addFunction(QStringLiteral("function StringReplace(const S, OldPattern, NewPattern: string; Flags: TReplaceFlags): string;"),
                   [](Engine& x, A a, int) {
-                      Value r = stringReplace(S(a, 0), S(a, 1), S(a, 2), *a[3]);
+                      const QString s = S(a, 0), from = S(a, 1), to = S(a, 2);
+                      if (!from.isEmpty() && to.size() > from.size()) {
+                          // the result's length before it is made
+                          const SetData* f = a[3]->set();
+                          const Qt::CaseSensitivity cs = f && f->bits.test(1) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                          const qint64 hits = f && f->bits.test(0) ? s.count(from, cs) : (s.contains(from, cs) ? 1 : 0);
+                          x.checkText(s.size() + hits * (to.size() - from.size()));
+                      }
+                      Value r = stringReplace(s, from, to, *a[3]);
                       x.checkText(r.s.size());
                       return r;
                   });
@@ -421,7 +448,8 @@ void registerSystem(Engine& e) {
     });
     e.addFunction(QStringLiteral("function DupeString(const S: string; Count: Integer): string;"), [](Engine& x, A a, int) {
         const qint64 n = std::max<qint64>(0, I(a, 1));
-        x.checkText(n * S(a, 0).size());
+        const qint64 len = S(a, 0).size();
+        x.checkText(len > 0 && n > x.maxTextLength / len ? x.maxTextLength + 1 : n * len);
         return str(S(a, 0).repeated(n));
     });
     e.addFunction(QStringLiteral("function ReverseString(const S: string): string;"), [](Engine&, A a, int) {
@@ -447,7 +475,7 @@ void registerSystem(Engine& e) {
                   [](Engine&, A a, int) { return boolean(turkish().toUpper(S(a, 0)) == turkish().toUpper(S(a, 1))); });
     e.addFunction(QStringLiteral("function Format(const Fmt: string; const Args: array of const): string;"),
                   [](Engine& x, A a, int) {
-                      Value r = str(formatText(S(a, 0), arrayItems(*a[1])));
+                      Value r = str(formatText(S(a, 0), arrayItems(*a[1]), x.maxTextLength));
                       x.checkText(r.s.size());
                       return r;
                   });
@@ -500,15 +528,18 @@ void registerSystem(Engine& e) {
         return flt(v);
     });
     e.addFunction(QStringLiteral("function CurrToStr(Value: Currency): string;"), [](Engine&, A a, int) { return str(floatToStr(F(a, 0))); });
-    e.addFunction(QStringLiteral("function IntToHex(Value: Int64; Digits: Integer): string;"), [](Engine&, A a, int) {
-        return str(QString::number(static_cast<quint64>(I(a, 0)), 16).toUpper().rightJustified(static_cast<int>(I(a, 1)), QLatin1Char('0')));
+    e.addFunction(QStringLiteral("function IntToHex(Value: Int64; Digits: Integer): string;"), [](Engine& x, A a, int) {
+        const qint64 digits = I(a, 1);
+        x.checkText(digits);
+        return str(QString::number(static_cast<quint64>(I(a, 0)), 16).toUpper().rightJustified(static_cast<int>(std::max<qint64>(0, digits)), QLatin1Char('0')));
     });
     e.addFunction(QStringLiteral("function FormatFloat(const Format: string; Value: Extended): string;"),
                   [](Engine&, A a, int) { return str(formatFloatText(S(a, 0), F(a, 1))); });
     e.addFunction(QStringLiteral("function FloatToStrF(Value: Extended; Format: TFloatFormat; Precision, Digits: Integer): string;"),
-                  [](Engine&, A a, int) {
+                  [](Engine& x, A a, int) {
                       const long double v = F(a, 0);
                       const qint64 f = I(a, 1), prec = I(a, 2), dig = I(a, 3);
+                      x.checkText(prec);
                       if (f == 2) return str(fixed(v, static_cast<int>(dig), false));
                       if (f == 3) return str(fixed(v, static_cast<int>(dig), true));
                       if (f == 4) return str(fixed(v, static_cast<int>(dig), true) + QStringLiteral(" TL"));
@@ -537,11 +568,12 @@ void registerSystem(Engine& e) {
 
     // ---- numbers
     e.addFunction(QStringLiteral("function Abs(const X: Variant): Variant;"), [](Engine&, A a, int) {
-        if (a[0]->k == VK::Int) return num(a[0]->i < 0 ? -a[0]->i : a[0]->i);
+        // Abs(Low(Int64)) wraps to itself, as + wraps
+        if (a[0]->k == VK::Int) return num(a[0]->i < 0 ? static_cast<qint64>(0 - static_cast<quint64>(a[0]->i)) : a[0]->i);
         return flt(std::fabs(F(a, 0)));
     });
     e.addFunction(QStringLiteral("function Sqr(const X: Variant): Variant;"), [](Engine&, A a, int) {
-        if (a[0]->k == VK::Int) return num(a[0]->i * a[0]->i);
+        if (a[0]->k == VK::Int) return num(static_cast<qint64>(static_cast<quint64>(a[0]->i) * static_cast<quint64>(a[0]->i)));
         return flt(F(a, 0) * F(a, 0));
     });
     e.addFunction(QStringLiteral("function Sqrt(const X: Extended): Extended;"), [](Engine&, A a, int) {
@@ -641,11 +673,11 @@ void registerDateUtils(Engine& e) {
     });
     // Sunday = 1
     e.addFunction(QStringLiteral("function DayOfWeek(const DateTime: TDateTime): Word;"), [day](Engine&, A a, int) {
-        return num(((static_cast<qint64>(std::floor(day(a, 0))) - 1) % 7 + 7) % 7 + 1);
+        return num(((dayNumber(day(a, 0)) - 1) % 7 + 7) % 7 + 1);
     });
     // Monday = 1
     e.addFunction(QStringLiteral("function DayOfTheWeek(const AValue: TDateTime): Word;"), [day](Engine&, A a, int) {
-        return num(((static_cast<qint64>(std::floor(day(a, 0))) - 2) % 7 + 7) % 7 + 1);
+        return num(((dayNumber(day(a, 0)) - 2) % 7 + 7) % 7 + 1);
     });
     e.addFunction(QStringLiteral("function Date: TDateTime;"), [](Engine&, A, int) { return flt(std::floor(nowSerial())); });
     e.addFunction(QStringLiteral("function Time: TDateTime;"), [](Engine&, A, int) {
@@ -654,7 +686,7 @@ void registerDateUtils(Engine& e) {
     });
     e.addFunction(QStringLiteral("function Now: TDateTime;"), [](Engine&, A, int) { return flt(nowSerial()); });
     e.addFunction(QStringLiteral("function DateTimeToUnix(const AValue: TDateTime): Int64;"),
-                  [day](Engine&, A a, int) { return num(static_cast<qint64>(std::llround((day(a, 0) - 25569.0L) * 86400.0L))); });
+                  [day](Engine&, A a, int) { return num(truncInt(std::round((day(a, 0) - 25569.0L) * 86400.0L))); });
     e.addFunction(QStringLiteral("function UnixToDateTime(const AValue: Int64): TDateTime;"),
                   [](Engine&, A a, int) { return flt(I(a, 0) / 86400.0L + 25569.0L); });
     e.addFunction(QStringLiteral("function DateToStr(const DateTime: TDateTime): string;"),
@@ -675,7 +707,7 @@ void registerDateUtils(Engine& e) {
         e.addFunction(QStringLiteral("function %1(const ANow, AThen: TDateTime): Int64;").arg(QLatin1String(name)),
                       [perDay](Engine&, A a, int) {
                           const long double d = std::fabs(F(a, 0) - F(a, 1)) * perDay;
-                          return num(static_cast<qint64>(std::floor(d + 1e-7L)));
+                          return num(truncInt(std::floor(d + 1e-7L)));
                       });
     };
     span("DaysBetween", 1);
@@ -745,12 +777,18 @@ void registerDateUtils(Engine& e) {
         int y, m, d;
         decodeDate(t, y, m, d);
         const long double time = t - std::floor(t);
+        // past the year 9999 either way: no date
+        if (n > 120000 || n < -120000)
+            fail(QStringLiteral("Geçersiz tarih: %1 ay sonrası").arg(n), QStringLiteral("EConvertError"));
         qint64 total = static_cast<qint64>(y) * 12 + (m - 1) + n;
         const int ny = static_cast<int>(total / 12), nm = static_cast<int>(total % 12) + 1;
         return encodeDate(ny, nm, std::min(d, daysInMonth(ny, nm))) + time;
     };
     e.addFunction(QStringLiteral("function IncYear(const AValue: TDateTime; const ANumberOfYears: Integer = 1): TDateTime;"),
-                  [addMonths](Engine&, A a, int) { return flt(addMonths(F(a, 0), I(a, 1) * 12)); });
+                  [addMonths](Engine&, A a, int) {
+                      const qint64 n = I(a, 1);
+                      return flt(addMonths(F(a, 0), n > 10000 ? 120001 : n < -10000 ? -120001 : n * 12));
+                  });
     e.addFunction(QStringLiteral("function IncMonth(const AValue: TDateTime; const ANumberOfMonths: Integer = 1): TDateTime;"),
                   [addMonths](Engine&, A a, int) { return flt(addMonths(F(a, 0), I(a, 1))); });
     auto inc = [&e](const char* name, const char* arg, long double perDay) {

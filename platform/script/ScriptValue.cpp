@@ -238,6 +238,7 @@ Value defaultValue(const Type* t) {
     case TK::Record: {
         Value r;
         r.k = VK::Rec;
+        growValue(qint64(t->fields.size()) * qint64(sizeof(Value)));
         auto a = std::make_shared<ArrayData>();
         for (const auto& f : t->fields) a->items.push_back(defaultValue(f.second));
         r.p = a;
@@ -246,8 +247,10 @@ Value defaultValue(const Type* t) {
     case TK::Array: {
         Value r;
         r.k = VK::Arr;
+        if (t->hi >= t->lo) growValue((t->hi - t->lo + 1) * qint64(sizeof(Value)));
         auto a = std::make_shared<ArrayData>();
         a->lo = t->lo;
+        if (t->hi >= t->lo) a->items.reserve(static_cast<size_t>(t->hi - t->lo + 1));
         for (qint64 i = t->lo; i <= t->hi; ++i) a->items.push_back(defaultValue(t->elem));
         r.p = a;
         return r;
@@ -273,6 +276,7 @@ Value copyValue(const Value& v) {
     if ((v.k == VK::Arr || v.k == VK::Rec) && v.p) {
         Value r;
         r.k = v.k;
+        growValue(qint64(v.arr()->items.size()) * qint64(sizeof(Value)));
         auto a = std::make_shared<ArrayData>(*v.arr());
         for (Value& x : a->items) x = copyValue(x);
         r.p = a;
@@ -357,8 +361,21 @@ long double encodeDate(int y, int m, int d) {
     return static_cast<long double>(kEpoch.daysTo(q));
 }
 
+qint64 truncInt(long double v) {
+    if (!std::isfinite(v) || v >= 9223372036854775808.0L || v < -9223372036854775808.0L)
+        fail(QStringLiteral("Geçersiz kayan noktalı işlem"), QStringLiteral("EInvalidOp"));
+    return static_cast<qint64>(v);
+}
+
+qint64 dayNumber(long double t) {
+    // 0001-01-01 .. 9999-12-31
+    if (!std::isfinite(t) || t < -693594.0L || t >= 2958466.0L)
+        fail(QStringLiteral("Geçersiz tarih değeri: %1").arg(floatToStr(t)), QStringLiteral("EConvertError"));
+    return static_cast<qint64>(std::floor(t + 1e-9L));
+}
+
 void decodeDate(long double t, int& y, int& m, int& d) {
-    const QDate q = kEpoch.addDays(static_cast<qint64>(std::floor(t + 1e-9L)));
+    const QDate q = kEpoch.addDays(dayNumber(t));
     y = q.year();
     m = q.month();
     d = q.day();
@@ -405,7 +422,7 @@ QString formatDateTime(const QString& fmtIn, long double t) {
     int y, m, d, h, n, s, ms;
     decodeDate(t, y, m, d);
     decodeTime(t, h, n, s, ms);
-    const int dow = static_cast<int>(((static_cast<qint64>(std::floor(t)) - 1) % 7 + 7) % 7); // 0 = Sunday
+    const int dow = static_cast<int>(((dayNumber(t) - 1) % 7 + 7) % 7); // 0 = Sunday
     QString r;
     bool lastWasHour = false;
     for (int i = 0; i < fmt.size();) {

@@ -207,6 +207,10 @@ bool toBool(const Value& v);
 Value coerce(const Value& v, const Type* t);
 // A fresh default value of a type (0, '', False, nil, empty record ...).
 Value defaultValue(const Type* t);
+// Counts bytes a value is about to grow by against the budget of the engine
+// whose run is under way on this thread (none: nothing happens). Throws the
+// engine's stop when the budget is spent.
+void growValue(qint64 bytes);
 // Arrays and records copy on assignment; the rest share.
 Value copyValue(const Value& v);
 QString typeName(const Value& v);
@@ -216,7 +220,12 @@ QString typeName(const Value& v);
 Value fromVariant(const QVariant& v);
 QVariant toVariant(const Value& v);
 
+// A float truncated to an integer; out of the Int64 range or not finite: EInvalidOp.
+qint64 truncInt(long double v);
+
 // Date serial numbers from 1899-12-30.
+// The whole day number of a moment of the years 1..9999; else EConvertError.
+qint64 dayNumber(long double t);
 long double encodeDate(int y, int m, int d);
 void decodeDate(long double t, int& y, int& m, int& d);
 long double encodeTime(int h, int n, int s, int ms);

@@ -145,7 +145,7 @@ TEST(ScriptEngine, DatesAndExceptions) {
         {"begin try try raise EConvertError.Create('a'); except Out('bir'); raise; end; except on E: Exception do Out(E.Message); end; end.",
          "bir|a"},
         {"function F: Integer; begin Result := 1; try Exit; finally Out('son'); end; end; begin Out(F); end.", "son|1"},
-        {"begin raise Exception.Create('yakalanmadı'); end.", "RUN yakalanmadı at 1:7"},
+        {"begin raise Exception.Create('yakalanmadı'); end.", "RUN yakalanmadı (satır 1, sütun 7)"},
     });
 }
 
@@ -158,7 +158,7 @@ TEST(ScriptEngine, CompileErrorsCarryTheirPosition) {
         {"begin\n  Out(Copy('a', 1));\nend.", "COMPILE [Hata] (2:7): Parametre sayısı hatalı: 'Copy'"},
         {"begin\n  Out('açık);\nend.", "COMPILE [Hata] (2:7): Metin sabiti kapanmamış"},
         {"procedure P; external 'libc.so';\nbegin end.", "COMPILE [Hata] (1:14): Dış kitaplık yordamlarına izin verilmiyor."},
-        {"{$I dosya.inc}\nbegin end.", "COMPILE [Hata] (1:1): Dış kitaplık yordamlarına izin verilmiyor."},
+        {"{$I dosya.inc}\nbegin end.", "COMPILE [Hata] (1:1): Betiklerde dosya ekleme yoktur."},
         {"begin\n  Out(CreateOleObject('Excel.Application'));\nend.", "COMPILE [Hata] (2:7): Bilinmeyen tanımlayıcı: 'CreateOleObject'"},
         {"begin Out(1); end", "COMPILE [Hata] (1:18): '.' bekleniyordu"},
         {"var i: Integer; begin i := 1.5; end.", "COMPILE [Hata] (1:28): Tür uyuşmazlığı"},
@@ -173,14 +173,14 @@ TEST(ScriptEngine, CompileErrorsCarryTheirPosition) {
 
 TEST(ScriptEngine, RunErrorsCarryTheirPosition) {
     runTable({
-        {"var i: Integer;\nbegin\n  i := 0;\n  Out(5 div i);\nend.", "RUN Sıfıra bölme at 4:9"},
-        {"var e: Extended;\nbegin\n  e := 0;\n  Out(1 / e);\nend.", "RUN Sıfıra bölme at 4:9"},
-        {"var a: array of Integer;\nbegin\n  SetLength(a, 2);\n  a[5] := 1;\nend.", "RUN Dizi sınırı aşıldı: 5 at 4:4"},
-        {"var s: string;\nbegin\n  s := 'ab';\n  Out(s[3]);\nend.", "RUN Metin sınırı aşıldı: 3 at 4:8"},
-        {"begin\n  Out(StrToInt('12a'));\nend.", "RUN '12a' geçerli bir tamsayı değil at 2:7"},
-        {"var o: TObject;\nbegin\n  o := nil;\n  Out(o.ClassName);\nend.", "RUN Nesne atanmamış (nil) at 4:9"},
+        {"var i: Integer;\nbegin\n  i := 0;\n  Out(5 div i);\nend.", "RUN Sıfıra bölme (satır 4, sütun 9)"},
+        {"var e: Extended;\nbegin\n  e := 0;\n  Out(1 / e);\nend.", "RUN Sıfıra bölme (satır 4, sütun 9)"},
+        {"var a: array of Integer;\nbegin\n  SetLength(a, 2);\n  a[5] := 1;\nend.", "RUN Dizi sınırı aşıldı: 5 (satır 4, sütun 4)"},
+        {"var s: string;\nbegin\n  s := 'ab';\n  Out(s[3]);\nend.", "RUN Metin sınırı aşıldı: 3 (satır 4, sütun 8)"},
+        {"begin\n  Out(StrToInt('12a'));\nend.", "RUN '12a' geçerli bir tamsayı değil (satır 2, sütun 7)"},
+        {"var o: TObject;\nbegin\n  o := nil;\n  Out(o.ClassName);\nend.", "RUN Nesne atanmamış (nil) (satır 4, sütun 9)"},
         {"var o: TObject;\nbegin\n  o := TObject.Create;\n  o.Free;\n  Out(o.ClassName);\nend.",
-         "RUN Nesne serbest bırakılmış: TObject at 5:9"},
+         "RUN Nesne serbest bırakılmış: TObject (satır 5, sütun 9)"},
         {"var o: TObject;\nbegin\n  o := TObject.Create;\n  FreeAndNil(o);\n  Out(Assigned(o));\nend.", "False"},
     });
 }
@@ -247,7 +247,7 @@ TEST(ScriptEngine, HostClassesRoutinesAndEvents) {
     EXPECT_EQ(label.size, 12);
     EXPECT_EQ(r.run(QStringLiteral("begin Etiket1.Renk := 1; end.")), QStringLiteral("COMPILE [Hata] (1:15): Bilinmeyen üye: TEtiket.Renk"));
     EXPECT_EQ(r.run(QStringLiteral("var o: TObject; begin o := TObject.Create; Out(TEtiket(o).Caption); end.")),
-              QStringLiteral("RUN Geçersiz tür dönüşümü: TObject, TEtiket değil at 1:48"));
+              QStringLiteral("RUN Geçersiz tür dönüşümü: TObject, TEtiket değil (satır 1, sütun 48)"));
 
     // a script routine as a value, called back by the host
     Value handler;
@@ -282,6 +282,6 @@ TEST(ScriptEngine, FileRoutinesReachOnlyAllowedFolders) {
     EXPECT_EQ(r.run(QStringLiteral("begin Out(ForceDirectories('%1/a/b')); Out(DirectoryExists('%1/a/b')); end.").arg(allowed)),
               QStringLiteral("True|True"));
     EXPECT_EQ(r.run(QStringLiteral("begin DeleteFile('%1/disarida.txt'); end.").arg(dir.path())),
-              QStringLiteral("RUN Betik bu klasöre erişemez: %1/disarida.txt at 1:7").arg(dir.path()));
+              QStringLiteral("RUN Betik bu klasöre erişemez: %1/disarida.txt (satır 1, sütun 7)").arg(dir.path()));
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/disarida.txt")));
 }
