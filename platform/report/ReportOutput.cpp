@@ -63,8 +63,13 @@ public:
     PageView(const PageStore& pages, QWidget* parent) : QWidget(parent), pages_(pages) {}
     int index = 0;
     void fit(int width) {
-        const PageRecord p = pages_.page(index);
-        size_ = p.sizeMm;
+        try {
+            size_ = pages_.page(index).sizeMm;
+            error_.clear();
+        } catch (const DamagedPages& e) {
+            size_ = QSizeF(210, 297);
+            error_ = e.message();
+        }
         const int w = std::max(100, width);
         setFixedSize(w, int(w * size_.height() / std::max(1.0, size_.width())));
         update();
@@ -76,7 +81,17 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::white);
         if (index < 0 || index >= pages_.count()) return;
-        const PageRecord page = pages_.page(index);
+        if (!error_.isEmpty()) {
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, error_);
+            return;
+        }
+        PageRecord page;
+        try {
+            page = pages_.page(index);
+        } catch (const DamagedPages& e) {
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, e.message());
+            return;
+        }
         // fonts are in points: scale the painter so that they follow the page
         const double pxPerMm = width() / std::max(1.0, page.sizeMm.width());
         const double dpi = logicalDpiY();
@@ -88,6 +103,7 @@ protected:
 private:
     const PageStore& pages_;
     QSizeF size_;
+    QString error_;
 };
 } // namespace
 
@@ -122,7 +138,13 @@ int PrintPages(const PageStore& pages, QPrinter& printer, int copies, const QStr
 QImage PageImage(const PageStore& pages, int index, int dpi) {
     if (index < 0 || index >= pages.count()) return {};
     const PageRecord page = pages.page(index);
-    QImage img(int(page.sizeMm.width() / 25.4 * dpi), int(page.sizeMm.height() / 25.4 * dpi), QImage::Format_RGB32);
+    // no picture beyond the largest paper, A0 (841 x 1189 mm) at 600 dpi
+    const double w = page.sizeMm.width() / 25.4 * dpi, h = page.sizeMm.height() / 25.4 * dpi;
+    const double shortSide = 841 / 25.4 * 600, longSide = 1189 / 25.4 * 600;
+    if (dpi <= 0 || dpi > 600 || !(w >= 1 && h >= 1) || std::max(w, h) > longSide + 1 || std::min(w, h) > shortSide + 1)
+        throw DamagedPages(QStringLiteral("%1. sayfanın resmi en büyük kâğıttan (A0, 600 dpi) büyük.").arg(index + 1));
+    QImage img(int(w), int(h), QImage::Format_RGB32);
+    if (img.isNull()) throw std::runtime_error("Sayfa resmi için bellek yetersiz.");
     img.setDotsPerMeterX(int(dpi / 0.0254));
     img.setDotsPerMeterY(int(dpi / 0.0254));
     img.fill(Qt::white);

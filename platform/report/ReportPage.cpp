@@ -10,6 +10,21 @@
 
 namespace report {
 
+namespace {
+// The fewest bytes one recorded drawing takes: kind, rect, two empty texts,
+// size, style, flags, colours, pen, angle and the image flag.
+constexpr qint64 kMinOpBytes = 1 + 32 + 4 + 4 + 8 + 1 + 4 + 4 + 4 + 8 + 8 + 1;
+
+bool pageSize(const QSizeF& mm) {
+    return std::isfinite(mm.width()) && std::isfinite(mm.height()) && mm.width() > 0 && mm.height() > 0 &&
+           mm.width() <= MaxPageSideMm && mm.height() <= MaxPageSideMm;
+}
+} // namespace
+
+DamagedPages::DamagedPages(const QString& what)
+    : std::runtime_error(QStringLiteral("Hazır rapor dosyası bozuk: %1").arg(what).toStdString()),
+      message_(QStringLiteral("Hazır rapor dosyası bozuk: %1").arg(what)) {}
+
 QDataStream& operator<<(QDataStream& s, const DrawOp& o) {
     s << quint8(o.kind) << o.rect << o.text << o.font << o.pointSize << o.style << qint32(o.flags) << o.color
       << o.fill << o.penMm << o.angle;
@@ -42,7 +57,12 @@ QDataStream& operator>>(QDataStream& s, PageRecord& p) {
     qint32 n = 0;
     s >> p.sizeMm >> n;
     p.ops.clear();
-    if (n < 0 || s.status() != QDataStream::Ok) return s;
+    if (s.status() != QDataStream::Ok) return s;
+    const QIODevice* dev = s.device();
+    if (n < 0 || !pageSize(p.sizeMm) || (dev && !dev->isSequential() && qint64(n) > dev->bytesAvailable() / kMinOpBytes)) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
     p.ops.reserve(n);
     for (qint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
         DrawOp o;
@@ -176,6 +196,7 @@ PageRecord PageStore::page(int index) const {
     QDataStream s(b);
     s.setVersion(QDataStream::Qt_6_0);
     s >> p;
+    if (s.status() != QDataStream::Ok) throw DamagedPages(QStringLiteral("%1. sayfa okunamadı.").arg(index + 1));
     return p;
 }
 
@@ -188,6 +209,17 @@ void PageStore::save(QIODevice& out) const {
 }
 
 bool PageStore::load(QIODevice& in) {
+    loadError_.clear();
+    try {
+        return loadPages(in);
+    } catch (const DamagedPages& e) {
+        clear();
+        loadError_ = e.message();
+        return false;
+    }
+}
+
+bool PageStore::loadPages(QIODevice& in) {
     QDataStream s(&in);
     s.setVersion(QDataStream::Qt_6_0);
     char magic[6] = {};
@@ -197,12 +229,23 @@ bool PageStore::load(QIODevice& in) {
     s >> version >> n;
     if (version != 1 || n < 0 || s.status() != QDataStream::Ok) return false;
     clear();
+    // a page takes its length and its size at least: the count must fit in what is left
+    if (!in.isSequential() && qint64(n) > in.bytesAvailable() / 4)
+        throw DamagedPages(QStringLiteral("%1 sayfa yazıyor, dosyada yeri yok.").arg(n));
     for (qint32 i = 0; i < n; ++i) {
         QByteArray b;
         s >> b;
         if (s.status() != QDataStream::Ok) {
             clear();
-            return false;
+            throw DamagedPages(QStringLiteral("%1. sayfa eksik.").arg(i + 1));
+        }
+        QDataStream ps(b);
+        ps.setVersion(QDataStream::Qt_6_0);
+        PageRecord p;
+        ps >> p;
+        if (ps.status() != QDataStream::Ok) {
+            clear();
+            throw DamagedPages(QStringLiteral("%1. sayfa okunamadı.").arg(i + 1));
         }
         append(b);
     }

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <stdexcept>
 
 class QDataStream;
 class QIODevice;
@@ -42,9 +43,25 @@ struct PageRecord {
     QList<DrawOp> ops;
 };
 
+// The sides a recorded page may have, in mm (a long roll of paper included).
+inline constexpr double MaxPageSideMm = 10000;
+
+// A prepared page that cannot be read back (a damaged or forged file):
+// "Hazır rapor dosyası bozuk: <what>".
+class DamagedPages : public std::runtime_error {
+public:
+    explicit DamagedPages(const QString& what);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
 QDataStream& operator<<(QDataStream& s, const DrawOp& o);
 QDataStream& operator>>(QDataStream& s, DrawOp& o);
 QDataStream& operator<<(QDataStream& s, const PageRecord& p);
+// Reads a page; a count the bytes left cannot hold, or a size that is not a
+// page's, marks the stream ReadCorruptData before anything is reserved.
 QDataStream& operator>>(QDataStream& s, PageRecord& p);
 
 // Plays a page on the painter: Origin is the page's top left corner in device
@@ -62,6 +79,7 @@ public:
 
     void add(const PageRecord& page);
     int count() const { return int(sizes_.size()); }
+    // Throws DamagedPages when the recording does not read back.
     PageRecord page(int index) const;
     bool spilled() const { return file_ != nullptr; }
     QString spillFile() const;
@@ -69,11 +87,15 @@ public:
 
     // The prepared report as a file of its own ("LUMQRP" and a version).
     void save(QIODevice& out) const;
-    // false when the data is not a prepared report.
+    // false when the data is not a prepared report or one whose pages do
+    // not read (every page is read once here; the store is left empty and
+    // loadError() says what is wrong: "Hazır rapor dosyası bozuk: …").
     bool load(QIODevice& in);
+    const QString& loadError() const { return loadError_; }
 
 private:
     void append(const QByteArray& data);
+    bool loadPages(QIODevice& in);
     QByteArray raw(int index) const;
 
     qint64 bound_;
@@ -83,6 +105,7 @@ private:
     QList<qint64> offsets_; // in the spill file
     QList<qint64> sizes_;
     std::unique_ptr<QTemporaryFile> file_;
+    QString loadError_;
 };
 
 } // namespace report

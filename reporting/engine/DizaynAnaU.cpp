@@ -149,7 +149,7 @@ void TZtRapor::OpenQrp(const QString& Dosya) {
     report::PageStore pages;
     QFile f(Dosya);
     if (!f.open(QIODevice::ReadOnly) || !pages.load(f)) {
-        Mesaj(_(QStringLiteral("\"%1\" hazır rapor dosyası okunamadı.")).arg(Dosya));
+        Mesaj(pages.loadError().isEmpty() ? _(QStringLiteral("\"%1\" hazır rapor dosyası okunamadı.")).arg(Dosya) : pages.loadError());
         return;
     }
     report::Preview(pages, nullptr, QFileInfo(Dosya).completeBaseName());

@@ -49,7 +49,12 @@ namespace {
     throw std::runtime_error((Ad + QStringLiteral(" can not be read")).toStdString());
 }
 
-std::unique_ptr<TRaporNesnesi> oku(QXmlStreamReader& r, const QString& Ad) {
+// Controls nest a few levels (a report, its bands, a panel's children): a
+// deeper file is damaged or forged, and would exhaust the stack.
+constexpr int kEnDerin = 64;
+
+std::unique_ptr<TRaporNesnesi> oku(QXmlStreamReader& r, const QString& Ad, int derinlik = 0) {
+    if (derinlik > kEnDerin) okunamadi(Ad);
     RaporSiniflariniKaydet();
     std::unique_ptr<TRaporNesnesi> n = SinifKaydi::Genel().Yap(r.name().toString());
     if (!n) okunamadi(Ad);
@@ -57,7 +62,7 @@ std::unique_ptr<TRaporNesnesi> oku(QXmlStreamReader& r, const QString& Ad) {
         if (a.name() == QLatin1String("Name")) n->Name = a.value().toString();
         else if (!n->Set(a.name().toString(), a.value().toString())) okunamadi(Ad);
     }
-    while (r.readNextStartElement()) n->Add(oku(r, Ad));
+    while (r.readNextStartElement()) n->Add(oku(r, Ad, derinlik + 1));
     if (r.hasError()) okunamadi(Ad);
     n->Loaded();
     return n;

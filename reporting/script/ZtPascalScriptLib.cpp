@@ -240,6 +240,7 @@ void siniflar(Engine& e) {
 bool baslat(const QString& dosya, const QString& params, bool bekle) {
     const QString f = dosya.trimmed();
     if (f.isEmpty()) return false;
+    if (!TZtPascalScript::ProgramIzinli(f)) pscript::fail(QStringLiteral("Betiklerde program çalıştırma kapalı."), QStringLiteral("EInOutError"));
     const QStringList args = QProcess::splitCommand(params);
     const QFileInfo fi(f);
     if (!bekle && fi.exists() && !fi.isExecutable())
@@ -254,14 +255,34 @@ bool baslat(const QString& dosya, const QString& params, bool bekle) {
     return true;
 }
 
-bool klasorKopyala(const QString& kaynak, const QString& hedef) {
-    QDir k(kaynak);
-    if (!k.exists() || !QDir().mkpath(hedef)) return false;
-    for (const QFileInfo& fi : k.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString t = QDir(hedef).filePath(fi.fileName());
-        if (fi.isDir() ? !klasorKopyala(fi.filePath(), t) : !QFile::copy(fi.filePath(), t)) return false;
+// Only folders and plain files below kaynak: a link (it could lead out of
+// the allowed folders), a FIFO or a device refuses the whole copy.
+bool yalnizDosyalar(const QString& kaynak, int derinlik = 0) {
+    if (derinlik > 64) return false;
+    for (const QFileInfo& fi : QDir(kaynak).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (fi.isSymLink()) return false;
+        if (fi.isDir()) {
+            if (!yalnizDosyalar(fi.filePath(), derinlik + 1)) return false;
+        } else if (!fi.isFile()) {
+            return false;
+        }
     }
     return true;
+}
+
+bool klasorKopyalaIc(const QString& kaynak, const QString& hedef) {
+    if (!QDir().mkpath(hedef)) return false;
+    for (const QFileInfo& fi : QDir(kaynak).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString t = QDir(hedef).filePath(fi.fileName());
+        if (fi.isDir() ? !klasorKopyalaIc(fi.filePath(), t) : !QFile::copy(fi.filePath(), t)) return false;
+    }
+    return true;
+}
+
+bool klasorKopyala(const QString& kaynak, const QString& hedef) {
+    const QFileInfo k(kaynak);
+    if (k.isSymLink() || !k.isDir() || !yalnizDosyalar(kaynak)) return false;
+    return klasorKopyalaIc(kaynak, hedef);
 }
 
 // The class library's shortcut value: the key's virtual code with 0x2000
@@ -292,6 +313,22 @@ int kisayolDegeri(const QKeySequence& ks) {
 
 } // namespace
 
+bool TZtPascalScript::YolIzinli(const QString& Path) const {
+    QStringList k{TZtGenelCmp::ProgramDizini()};
+    if (TZtGenelCmp* g = FZtGenel ? FZtGenel : VarsayilanGenelCmp) k << g->DataDizini() << g->TempDizini();
+    return rapor::TZtRaporBetik::YolIzinli(Path, k);
+}
+
+bool TZtPascalScript::ProgramIzinli(const QString& FileName) {
+    if (IzinliProgramlar.isEmpty() || FileName.contains(QChar(0))) return false;
+    // the program as it would start: a bare name is not looked up on PATH here
+    const QString gercek = QFileInfo(FileName).canonicalFilePath();
+    if (gercek.isEmpty() || !QFileInfo(FileName).isAbsolute()) return false;
+    for (const QString& p : IzinliProgramlar)
+        if (!p.trimmed().isEmpty() && QFileInfo(p.trimmed()).canonicalFilePath() == gercek) return true;
+    return false;
+}
+
 void TZtPascalScript::RegisterLibrary(Engine& e) {
     siniflar(e);
     auto G = [this]() -> TZtGenelCmp& {
@@ -300,11 +337,7 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
         pscript::fail(QStringLiteral("Betiğin genel bileşeni atanmamış."));
     };
     // files only below the program, data and temporary folders
-    auto izinli = [this](const QString& yol) {
-        QStringList k{TZtGenelCmp::ProgramDizini()};
-        if (TZtGenelCmp* g = FZtGenel ? FZtGenel : VarsayilanGenelCmp) k << g->DataDizini() << g->TempDizini();
-        return rapor::TZtRaporBetik::YolIzinli(yol, k);
-    };
+    auto izinli = [this](const QString& yol) { return YolIzinli(yol); };
     auto yolDenetle = betik::YolDenetimi(izinli);
     pscript::registerFileRoutines(e, izinli);
     betik::AkisSiniflariKaydet(e, izinli);
@@ -337,8 +370,8 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
         }
         return betik::NesneDegeri(x, f);
     });
-    r("function Ceil(const X:Extended):Integer;", [](Engine&, A a, int) { return num(static_cast<qint64>(std::ceil(F(a, 0)))); });
-    r("function Floor(const X:Extended):Integer;", [](Engine&, A a, int) { return num(static_cast<qint64>(std::floor(F(a, 0)))); });
+    r("function Ceil(const X:Extended):Integer;", [](Engine&, A a, int) { return num(pscript::truncInt(std::ceil(F(a, 0)))); });
+    r("function Floor(const X:Extended):Integer;", [](Engine&, A a, int) { return num(pscript::truncInt(std::floor(F(a, 0)))); });
     r("function Frac(const X:Extended):Extended;", [](Engine&, A a, int) { return flt(F(a, 0) - std::trunc(F(a, 0))); });
     r("function Exp(const X:Extended):Extended;", [](Engine&, A a, int) { return flt(std::exp(F(a, 0))); });
     r("function Int(const X:Extended):Extended;", [](Engine&, A a, int) { return flt(std::trunc(F(a, 0))); });
@@ -471,7 +504,7 @@ void TZtPascalScript::RegisterLibrary(Engine& e) {
     r("Function ShellExec(FileName,Params:String):Boolean;", [](Engine&, A a, int) { return yes(baslat(S(a, 0), S(a, 1), false)); });
     r("Function GetMachine:String;", [](Engine&, A, int) { return str(TZtGenelCmp::GetMachine()); });
     r("Function NumaraUret(Numara:Extended;BasSay:Integer):String;", [](Engine&, A a, int) {
-        return str(TZtGenelCmp::NumaraUret(static_cast<qint64>(F(a, 0)), static_cast<int>(I(a, 1))));
+        return str(TZtGenelCmp::NumaraUret(pscript::truncInt(F(a, 0)), static_cast<int>(I(a, 1))));
     });
     r("Function FUPEng(AStr:String):String;", [](Engine&, A a, int) { return str(TZtGenelCmp::FUPEng(S(a, 0))); });
     r("Procedure StringSaveToFile(Str, FileName:String);", [yolDenetle](Engine&, A a, int) {

@@ -306,7 +306,8 @@ QString TZtPascalScript::applyDirectives(const QString& AScript) {
         const qsizetype p = yonerge.indexOf(QLatin1Char('('));
         const qsizetype q = yonerge.indexOf(QLatin1Char(')'), p);
         const QString dosya = q > p ? yonerge.mid(p + 1, q - p - 1).trimmed() : QString();
-        s.replace(yonerge, !dosya.isEmpty() && QFile::exists(dosya) ? QStringLiteral("true") : QStringLiteral("false"),
+        // the same folders as the file routines: outside them nothing is there
+        s.replace(yonerge, !dosya.isEmpty() && YolIzinli(dosya) && QFile::exists(dosya) ? QStringLiteral("true") : QStringLiteral("false"),
                   Qt::CaseInsensitive);
     }
     FZtFormVariableList.clear();
@@ -430,7 +431,7 @@ TCompileResult TZtPascalScript::Compile(const QString& AScript) {
     e.host = this;
     e.onException = [this](const pscript::RunError& er) {
         if (!OnException) return;
-        OnException(er.row > 0 ? QStringLiteral("%1 at %2:%3").arg(er.message).arg(er.row).arg(er.col) : er.message);
+        OnException(er.row > 0 ? QStringLiteral("%1 (satır %2, sütun %3)").arg(er.message).arg(er.row).arg(er.col) : er.message);
     };
     PSScriptCompImport(e);
     declareVariables(e);

@@ -128,6 +128,16 @@ public:
     // The hosts alive now, in creation order.
     static QList<TZtPascalScript*> Hosts();
 
+    // Whether the script may touch a path: below the program, data and
+    // temporary folders, links resolved ({$fileexists} too).
+    bool YolIzinli(const QString& Path) const;
+    // Starting programs (ShellExec, ShellExecAndWait and their second forms)
+    // is off unless the company's setting lists the programs a script may
+    // start (absolute paths); the login fills this from the setting.
+    static inline QStringList IzinliProgramlar;
+    // The resolved program is one of the list.
+    static bool ProgramIzinli(const QString& FileName);
+
     // Message 5142 as the window takes it (1 frees the base component,
     // 2 runs a posted call, 3 calls WMessage); the other messages give 0.
     static constexpr unsigned ScriptMessageNo = 5142;

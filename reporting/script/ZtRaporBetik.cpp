@@ -19,10 +19,15 @@
 #include "reporting/script/BetikVeriYardimci.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using pscript::Engine;
 using pscript::ObjectHandle;
@@ -49,19 +54,43 @@ namespace {
 
 using A = Value* const*;
 
+// The path as the system would reach it: every link followed, also a
+// dangling one and links in the parts that do not exist yet ("." and ".."
+// taken as the system takes them), so what is created lands where this says.
+// Empty when the links loop.
 QString resolved(const QString& path) {
-    // the nearest existing folder resolved (links, ".."), the rest appended
-    QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString rest;
-    QString cur = abs;
-    while (!cur.isEmpty() && !QFileInfo::exists(cur)) {
-        const qsizetype p = cur.lastIndexOf(QLatin1Char('/'));
-        rest.prepend(cur.mid(p));
-        cur = p <= 0 ? QStringLiteral("/") : cur.left(p);
-        if (p <= 0) break;
+    QStringList todo = QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur; // "" is the root
+    bool missing = false; // once a part is missing, the rest is text
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QString part = todo.takeFirst();
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            cur = cur.left(std::max<qsizetype>(0, cur.lastIndexOf(QLatin1Char('/'))));
+            continue;
+        }
+        const QString next = cur + QLatin1Char('/') + part;
+        if (!missing) {
+            struct stat st;
+            const QByteArray n = QFile::encodeName(next);
+            if (::lstat(n.constData(), &st) != 0) {
+                missing = true;
+            } else if (S_ISLNK(st.st_mode)) {
+                if (++links > 40) return {};
+                QByteArray target(PATH_MAX, '\0');
+                const ssize_t len = ::readlink(n.constData(), target.data(), target.size());
+                if (len <= 0) return {};
+                target.truncate(len);
+                QStringList t = QFile::decodeName(target).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+                if (target.startsWith('/')) cur.clear();
+                todo = t + todo;
+                continue;
+            }
+        }
+        cur = next;
     }
-    const QString canon = QFileInfo(cur).canonicalFilePath();
-    return QDir::cleanPath((canon.isEmpty() ? cur : canon) + rest);
+    return cur.isEmpty() ? QStringLiteral("/") : cur;
 }
 
 const QString kRefused = QStringLiteral("Betik bu klasöre erişemez: %1");
@@ -120,11 +149,17 @@ const QString kGenerator = QStringLiteral("Betik sorgusu üreteç değerlerini d
 } // namespace
 
 bool TZtRaporBetik::YolIzinli(const QString& Path, const QStringList& Klasorler) {
-    if (Path.trimmed().isEmpty()) return false;
+    // a NUL ends the path the system sees; a backslash is no separator here
+    if (Path.trimmed().isEmpty() || Path.contains(QChar(0)) || Path.contains(QLatin1Char('\\'))) return false;
     const QString p = resolved(Path);
+    if (p.isEmpty()) return false;
+    // what lies there must be a folder or a plain file: no FIFO, device or socket
+    struct stat st;
+    if (::stat(QFile::encodeName(p).constData(), &st) == 0 && !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return false;
     for (const QString& k : Klasorler) {
         if (k.trimmed().isEmpty()) continue;
         const QString r = resolved(k);
+        if (r.isEmpty()) continue;
         if (p == r || p.startsWith(r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/'))) return true;
     }
     return false;

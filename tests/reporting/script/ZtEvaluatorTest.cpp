@@ -87,7 +87,7 @@ TEST_P(Evaluator, FailuresRaiseWithTheMessageAndPosition) {
         {"mod(7,3)", false, "[Hata] (3:17): İfade bekleniyordu"},
         {"", true, "[Hata] (3:1): Parametre sayısı hatalı: 'MathScriptSonuc'"},
         {"(1+2", true, "[Hata] (3:26): ')' bekleniyordu"},
-        {"MOD(7,0)", true, "Sıfıra bölme at 3:17"},
+        {"MOD(7,0)", true, "Sıfıra bölme (satır 3, sütun 17)"},
     };
     for (const C& c : cases) {
         ev.Evaluate(QStringLiteral("1"), 0.0L, true);

@@ -186,7 +186,7 @@ TEST_F(BetikHost, CompileAndRunErrorsComeBackWithTheirPositionsAndRunErrorsReach
     ASSERT_TRUE(r.Compile) << r.HataMsg.toStdString();
     EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {}));
     ASSERT_EQ(istisnalar.size(), 1);
-    EXPECT_TRUE(istisnalar.first().endsWith(QStringLiteral(" at 2:28"))) << istisnalar.first().toStdString();
+    EXPECT_TRUE(istisnalar.first().endsWith(QStringLiteral(" (satır 2, sütun 28)"))) << istisnalar.first().toStdString();
 }
 
 TEST_F(BetikHost, EventsOfRealWidgetsRunTheProgramsProcedures) {
@@ -728,10 +728,10 @@ TEST_F(BetikHost, CollectionsOwnTheirItemsAndDeletedOnesReadAsFreed) {
         const char* govde;
         const char* mesaj;
     };
-    for (const Durum& d : {Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  c.Delete(1); end;", "Liste sırası geçersiz: 1 at 3:5"},
-                           Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  Out(c[-1].ID); end;", "Liste sırası geçersiz: -1 at 3:8"},
-                           Durum{"var c: TCollection; begin\n  c := TCollection.Create('TStringList'); end;", "Koleksiyon öğesi sınıfı değil: TStringList at 3:20"},
-                           Durum{"var c: TCollection; begin\n  TCollectionItem.Create(c); end;", "Koleksiyonsuz öğe oluşturulamaz. at 3:19"}}) {
+    for (const Durum& d : {Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  c.Delete(1); end;", "Liste sırası geçersiz: 1 (satır 3, sütun 5)"},
+                           Durum{"var c: TCollection; begin c := TCollection.Create(''); c.Add;\n  Out(c[-1].ID); end;", "Liste sırası geçersiz: -1 (satır 3, sütun 8)"},
+                           Durum{"var c: TCollection; begin\n  c := TCollection.Create('TStringList'); end;", "Koleksiyon öğesi sınıfı değil: TStringList (satır 3, sütun 20)"},
+                           Durum{"var c: TCollection; begin\n  TCollectionItem.Create(c); end;", "Koleksiyonsuz öğe oluşturulamaz. (satır 3, sütun 19)"}}) {
         ASSERT_TRUE(derle(QStringLiteral("procedure P;\n") + QString::fromLatin1(d.govde)).Compile) << d.govde;
         istisnalar.clear();
         EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.govde;

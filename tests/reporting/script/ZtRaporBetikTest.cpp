@@ -132,14 +132,14 @@ TEST_F(RaporBetik, QueryRefusesWritesAndRunsReadOnly) {
         } else {
             EXPECT_FALSE(ok) << c.sql;
             ASSERT_EQ(gosterilen.size(), 1) << c.sql;
-            EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" at 1:29"))) << gosterilen[0].toStdString();
+            EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" (satır 1, sütun 29)"))) << gosterilen[0].toStdString();
         }
         EXPECT_EQ(sayi(QStringLiteral("T_URUN")), 3) << c.sql;
     }
     // a field of a freed query reads as freed
     EXPECT_FALSE(derle(QStringLiteral("var q: TDataSet; f: TField;\nbegin\n  q := Query('SELECT ADI FROM T_URUN', 'Lumora_DB');\n"
                                       "  f := q.FieldByName('ADI'); q.Free;\n  Out(f.AsString);\nend.")));
-    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Nesne serbest bırakılmış: TStringField at 5:9")}));
+    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Nesne serbest bırakılmış: TStringField (satır 5, sütun 9)")}));
     EXPECT_TRUE(derle(QStringLiteral("begin Out(Assigned(Query('SELECT 1 FROM RDB$DATABASE', 'Bilinmeyen_DB'))); Out(Assigned(Query('SELECT 1 FROM RDB$DATABASE', ''))); end.")));
     EXPECT_EQ(out, QStringList({QStringLiteral("False"), QStringLiteral("False")}));
 }
@@ -149,14 +149,14 @@ TEST_F(RaporBetik, CompileAndRunFailuresShowTheirMessage) {
     EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("\nDerlenen : [Hata] (2:7): Bilinmeyen tanımlayıcı: 'Yok'")}));
     EXPECT_FALSE(HasProcAny());
     EXPECT_FALSE(derle(QStringLiteral("var i: Integer;\nbegin\n  i := 0;\n  Out(1 div i);\nend.")));
-    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Sıfıra bölme at 4:9")}));
+    EXPECT_EQ(gosterilen, QStringList({QString::fromUtf8("Sıfıra bölme (satır 4, sütun 9)")}));
     // FindComponent is unknown without a run-time form; COM objects are not offered
     EXPECT_FALSE(derle(QStringLiteral("begin FindComponent('QRLabel1'); end.")));
     EXPECT_FALSE(derle(QStringLiteral("var v: Variant; begin v := CreateOleObject('Word.Application'); end.")));
     EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("'CreateOleObject'")));
     // Self is the report component: what it lacks is an error naming it
     EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Caption); end.")));
-    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("Self bu üyeye sahip değil: Caption at 1:16")))
+    EXPECT_TRUE(gosterilen.value(0).contains(QStringLiteral("Self bu üyeye sahip değil: Caption (satır 1, sütun 16)")))
         << gosterilen.value(0).toStdString();
     EXPECT_FALSE(derle(QStringLiteral("begin Out(Self.Name); end.")));
     EXPECT_TRUE(gosterilen.value(0).startsWith(QStringLiteral("Self bu üyeye sahip değil: Name"))) << gosterilen.value(0).toStdString();
@@ -453,7 +453,7 @@ TEST_F(RaporBetik, BandLabelAndPageEventsRunWithTheReportAndItsStopFlag) {
     const QString pdf2 = dir.filePath(QStringLiteral("bozuk.pdf"));
     calisan.ExportReport(bozuk, pdf2, QStringLiteral("PDF"));
     ASSERT_EQ(gosterilen.size(), 1) << gosterilen.join('\n').toStdString();
-    EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" at 2:31"))) << gosterilen[0].toStdString();
+    EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral(" (satır 2, sütun 31)"))) << gosterilen[0].toStdString();
     EXPECT_TRUE(pdftest::pages(pdf2).join('\f').contains(QString::fromUtf8("İki")));
 }
 
@@ -652,7 +652,7 @@ TEST_F(RaporBetik, ACompositePrintsAndPreviewsItsReportsInOneOutput) {
     c->ExportReport(dosya, dir.filePath(QStringLiteral("kendi.pdf")), QStringLiteral("PDF"));
     // from a band event, while the report is being prepared, it is refused
     ASSERT_EQ(gosterilen.size(), 1) << gosterilen.join('\n').toStdString();
-    EXPECT_EQ(gosterilen[0], QString::fromUtf8("Rapor hazırlanırken birleşik rapor çalıştırılamaz. at 2:70"));
+    EXPECT_EQ(gosterilen[0], QString::fromUtf8("Rapor hazırlanırken birleşik rapor çalıştırılamaz. (satır 2, sütun 70)"));
     EXPECT_EQ(son, QStringList({"2"}));
     ASSERT_EQ(pp::StandInJobs().size(), 1) << "an empty composite prints nothing";
     ASSERT_EQ(onizleme.size(), 1);
