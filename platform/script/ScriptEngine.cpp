@@ -10,7 +10,8 @@
 #include <cmath>
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// the sanitizer's allocator holds the heap (GCC ships no header for this)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace pscript {

@@ -234,7 +234,7 @@ TEST_F(BetikKontrolEk, ControlErrorsStopTheScriptAtTheirPosition) {
             << c.govde;
         ASSERT_EQ(gosterilen.size(), 1) << c.govde;
         EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8(c.mesaj))) << gosterilen[0].toStdString();
-        EXPECT_TRUE(gosterilen[0].contains(QStringLiteral(" at 3:"))) << gosterilen[0].toStdString();
+        EXPECT_TRUE(gosterilen[0].contains(QStringLiteral(" (satır 3, sütun "))) << gosterilen[0].toStdString();
     }
 }
 

@@ -434,6 +434,12 @@ TEST_F(BetikHost, TheLibraryForwardsToTheGeneralComponentAndTheDatabase) {
 TEST_F(BetikHost, HandlesStandForAddressesAndUnissuedOnesReachNothing) {
     QLabel etiket(QStringLiteral("e"));
     host->AddVariableObject(QStringLiteral("Etiket"), QStringLiteral("TLabel"), &etiket);
+    // a listed program that cannot be started gives False at once
+    const QString calismaz = dir.filePath(QStringLiteral("calismaz"));
+    QFile c(calismaz);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.close();
+    TZtPascalScript::IzinliProgramlar = {calismaz};
     const QStringList r = calistirBetik(QStringLiteral(
         "var b, n, p: Integer; l: TStringList;\n"
         "begin\n"
@@ -448,8 +454,9 @@ TEST_F(BetikHost, HandlesStandForAddressesAndUnissuedOnesReachNothing) {
         "  try Out(TStringList(_IntegerToObject(n)).Count); except on E: Exception do Out('serbest: ' + E.Message); end;\n"
         "  l := TStringList.Create; FreeAndNil(l); Out(l = nil);\n"
         "  Out(SendMessage(424242, 5142, 3, 1)); Out(PostMessage(424242, 16, 0, 0)); Out(FindWindowMessage('Olmayan Pencere', 16));\n"
-        "  Out(ShellExecAndWait('/yok/boyle/program', '-x'));\n"
-        "end;"));
+        "  Out(ShellExecAndWait('%1', '-x'));\n"
+        "end;").arg(calismaz));
+    TZtPascalScript::IzinliProgramlar.clear();
     EXPECT_EQ(r, (QStringList{"e", "True", "True", "True", "True", "e", "True", "metin", "True", "yeni", "yeni", "True", "0",
                               "True", QString::fromUtf8("serbest: Nesne serbest bırakılmış: TStringList"), "True", "0", "0",
                               "False", "False"}));
@@ -782,6 +789,6 @@ TEST_F(BetikHost, TheParserReadsTheTokensOfAStreamWithTheirPositions) {
         istisnalar.clear();
         EXPECT_FALSE(host->CallProc(QStringLiteral("P"), {})) << d.cagri;
         ASSERT_EQ(istisnalar.size(), 1) << d.cagri;
-        EXPECT_TRUE(istisnalar[0].startsWith(QString::fromUtf8(d.mesaj) + QStringLiteral(" at 4:"))) << istisnalar[0].toStdString();
+        EXPECT_TRUE(istisnalar[0].startsWith(QString::fromUtf8(d.mesaj) + QStringLiteral(" (satır 4, sütun "))) << istisnalar[0].toStdString();
     }
 }

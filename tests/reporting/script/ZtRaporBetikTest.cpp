@@ -391,7 +391,7 @@ TEST_F(RaporBetik, FindComponentReachesTheDesignOfTheRunTimeFormWhileItExists) {
     gosterilen.clear();
     betik.StartScript();
     ASSERT_EQ(gosterilen.size(), 1);
-    EXPECT_TRUE(gosterilen[0].startsWith(QStringLiteral("Nesne serbest bırakılmış: TQRLabel at 2:"))) << gosterilen[0].toStdString();
+    EXPECT_TRUE(gosterilen[0].startsWith(QStringLiteral("Nesne serbest bırakılmış: TQRLabel (satır 2, sütun "))) << gosterilen[0].toStdString();
 }
 
 TEST_F(RaporBetik, BandLabelAndPageEventsRunWithTheReportAndItsStopFlag) {
@@ -523,11 +523,11 @@ TEST_F(RaporBetik, DataHelpersDescribeBindAndLinkTheDatasets) {
         const char* betik;
         const char* mesaj;
     };
-    for (const Durum& d : {Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs[5].Name); end.", "Alan sırası geçersiz: 5 at 2:"},
-                           Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs.Find('YOK').Size); end.", "Alan bulunamadı: YOK at 2:"},
+    for (const Durum& d : {Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs[5].Name); end.", "Alan sırası geçersiz: 5 (satır 2, sütun "},
+                           Durum{"begin\n  Out(GetDataSet('LISTE').FieldDefs.Find('YOK').Size); end.", "Alan bulunamadı: YOK (satır 2, sütun "},
                            Durum{"begin\n  Out(GetDataSet('LISTE').Params.Count); end.", "Bu veri kümesinin parametresi yok: "},
-                           Durum{"begin\n  Out(TParams.Create.ParamByName('YOK').Name); end.", "Parametre bulunamadı: YOK at 2:"},
-                           Durum{"begin\n  TParams.Create.CreateParam(ftString, '', ptInput); end.", "Parametre adı boş olamaz. at 2:"}}) {
+                           Durum{"begin\n  Out(TParams.Create.ParamByName('YOK').Name); end.", "Parametre bulunamadı: YOK (satır 2, sütun "},
+                           Durum{"begin\n  TParams.Create.CreateParam(ftString, '', ptInput); end.", "Parametre adı boş olamaz. (satır 2, sütun "}}) {
         EXPECT_FALSE(derle(QString::fromUtf8(d.betik))) << d.betik;
         EXPECT_TRUE(gosterilen.value(0).startsWith(QString::fromUtf8(d.mesaj))) << gosterilen.value(0).toStdString();
     }
@@ -571,7 +571,7 @@ TEST_F(RaporBetik, ThePrinterAndACompositeWorkOnTheBuiltReports) {
                                   QStringLiteral("begin Out(TQuickRep(FindComponent('Rapor1')).QRPrinter.PageNumber); end.")),
                     pdf, QStringLiteral("PDF"));
     ASSERT_FALSE(gosterilen.isEmpty());
-    EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Rapor henüz hazırlanmadı: PageNumber at 1:"))) << gosterilen[0].toStdString();
+    EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8("Rapor henüz hazırlanmadı: PageNumber (satır 1, sütun "))) << gosterilen[0].toStdString();
 }
 
 // A data source's handlers hear a query scroll and a list's edit; one that
