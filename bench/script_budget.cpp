@@ -1,13 +1,12 @@
 // The memory budget of a script run: loops that grow values every way the
 // engine counts (texts, arrays, records and their copies, host lists, the
 // default values of the compilation) until the budget (256 MB) stops them.
-// Figures: the CPU time of the whole run to the stop and the heap the program
-// held when it stopped; the run from start to stop is the bound on what the
-// loop spent past the limit.
+// Figures: the CPU time of the whole run to the stop (a bound on what the
+// loop spent past the limit) and the most the program was seen to hold.
 #include "bench/BenchRounds.h"
 
 #include "platform/script/ScriptEngine.h"
-#include "reporting/script/BetikKoleksiyon.h"
+#include "reporting/script/BetikVeri.h"
 
 #include <QCoreApplication>
 #include <ctime>
@@ -18,9 +17,7 @@ void run(benchmark::State& state, const char* src) {
     double cpu = 0, heapMb = 0;
     for (auto _ : state) {
         pscript::Engine e;
-        betik::KoleksiyonSiniflariKaydet(e);
-        qint64 atStop = 0;
-        e.onException = [&](const pscript::RunError&) { atStop = e.memoryInUse(); };
+        betik::ListeSiniflariKaydet(e);
         const std::clock_t c0 = std::clock();
         const bool compiled = e.compile(QString::fromUtf8(src));
         const bool ran = compiled && e.execute();
@@ -30,10 +27,10 @@ void run(benchmark::State& state, const char* src) {
             state.SkipWithError(why.toStdString().c_str());
             return;
         }
-        heapMb = double(compiled ? atStop : e.memoryInUse()) / (1024 * 1024);
+        heapMb = double(e.memoryPeak()) / (1024 * 1024);
     }
     state.counters["cpu_s_to_stop"] = cpu;
-    state.counters["heap_mb_at_stop"] = heapMb;
+    state.counters["heap_mb_peak"] = heapMb;
 }
 
 void BM_NestedArrays(benchmark::State& s) {
@@ -46,7 +43,8 @@ void BM_TextsKept(benchmark::State& s) {
 }
 void BM_SmallTextsAppended(benchmark::State& s) {
     run(s, "var a: array of string; i: Integer;\n"
-           "begin i := 0; while True do begin SetLength(a, i + 1); a[i] := IntToStr(i) + StringOfChar('y', 64); Inc(i); end; end.");
+           "begin i := 0; while True do begin if i >= Length(a) then SetLength(a, 2 * i + 16);\n"
+           "  a[i] := IntToStr(i) + StringOfChar('y', 64); Inc(i); end; end.");
 }
 void BM_RecordCopies(benchmark::State& s) {
     run(s, "type T = array[0..9999] of Integer;\n"

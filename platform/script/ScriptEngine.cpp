@@ -286,6 +286,7 @@ bool Engine::compile(const QString& source) {
     Compiler c(*d_, prog.get());
     // the budget counts from here: the default values of the globals are the program's
     heapBase_ = heapOut_ = heapInUse();
+    peak_ = 0;
     compileTimer_.start();
     struct Budget {
         Engine& e;
@@ -352,7 +353,9 @@ void Engine::checkLimits() {
 void Engine::checkMemory(qint64 more) {
     grown_ = 0;
     if (!budgetOn_) return;
-    if (heapInUse() - heapBase_ + more > maxMemory) throw fatalError(QStringLiteral("Betik durduruldu: bellek sınırı aşıldı."));
+    const qint64 used = heapInUse() - heapBase_;
+    peak_ = std::max(peak_, used);
+    if (used + more > maxMemory) throw fatalError(QStringLiteral("Betik durduruldu: bellek sınırı aşıldı."));
 }
 
 qint64 Engine::memoryInUse() const { return heapInUse() - heapBase_; }

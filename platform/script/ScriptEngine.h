@@ -168,8 +168,10 @@ public:
         grown_ += bytes;
         if (grown_ >= kMeasureEvery || bytes >= kMeasureEvery) checkMemory(bytes);
     }
-    // The bytes the program holds now (for the figures of the budget).
+    // The bytes the program holds now, and the most it was measured to hold
+    // (for the figures of the budget).
     qint64 memoryInUse() const;
+    qint64 memoryPeak() const { return peak_; }
     // The compilation checks the time limit with this.
     bool compileOverTime() const;
     inline void step() {
@@ -207,7 +209,7 @@ private:
     void settleWait();
     // the budget: heap at the program's start (moved by what grew between
     // runs), heap when the last run ended, growth since the last measure
-    qint64 heapBase_ = 0, heapOut_ = 0, grown_ = 0;
+    qint64 heapBase_ = 0, heapOut_ = 0, grown_ = 0, peak_ = 0;
     bool budgetOn_ = false;
     Engine* outerBudget_ = nullptr;
     QElapsedTimer compileTimer_;
