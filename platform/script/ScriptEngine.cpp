@@ -285,8 +285,9 @@ bool Engine::compile(const QString& source) {
     auto prog = std::make_unique<Program>(*d_);
     Compiler c(*d_, prog.get());
     // the budget counts from here: the default values of the globals are the program's
-    heapBase_ = heapOut_ = heapInUse();
-    peak_ = 0;
+    heapBase_ = lastHeap_ = heapInUse();
+    grown_ = peak_ = 0;
+    boundary_ = false;
     compileTimer_.start();
     struct Budget {
         Engine& e;
@@ -351,9 +352,16 @@ void Engine::checkLimits() {
 }
 
 void Engine::checkMemory(qint64 more) {
-    grown_ = 0;
     if (!budgetOn_) return;
-    const qint64 used = heapInUse() - heapBase_;
+    const qint64 now = heapInUse();
+    // across a run's start or end, what grew beyond the counted growth was
+    // the host's (a measure is taken only where growth was counted, so a
+    // call that grows nothing costs nothing)
+    if (boundary_) heapBase_ += std::max<qint64>(0, now - lastHeap_ - grown_);
+    boundary_ = false;
+    lastHeap_ = now;
+    grown_ = 0;
+    const qint64 used = now - heapBase_;
     peak_ = std::max(peak_, used);
     if (used + more > maxMemory) throw fatalError(QStringLiteral("Betik durduruldu: bellek sınırı aşıldı."));
 }
@@ -363,17 +371,14 @@ qint64 Engine::memoryInUse() const { return heapInUse() - heapBase_; }
 bool Engine::compileOverTime() const { return compileTimer_.isValid() && compileTimer_.elapsed() > maxMillis; }
 
 void Engine::budgetStart() {
-    // what grew or went between runs was the host's
-    const qint64 now = heapInUse();
-    heapBase_ += now - heapOut_;
-    grown_ = 0;
+    boundary_ = true;
     budgetOn_ = true;
     outerBudget_ = tlsBudget;
     tlsBudget = this;
 }
 
 void Engine::budgetStop() {
-    heapOut_ = heapInUse();
+    boundary_ = true;
     budgetOn_ = false;
     tlsBudget = outerBudget_;
     outerBudget_ = nullptr;

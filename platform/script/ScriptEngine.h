@@ -207,10 +207,11 @@ private:
     QElapsedTimer waiting_; // runs while the event loop is blocked waiting
     qint64 waited_ = 0;     // milliseconds waited in this run
     void settleWait();
-    // the budget: heap at the program's start (moved by what grew between
-    // runs), heap when the last run ended, growth since the last measure
-    qint64 heapBase_ = 0, heapOut_ = 0, grown_ = 0, peak_ = 0;
-    bool budgetOn_ = false;
+    // the budget: heap at the program's start (moved by what the host grew
+    // between runs), heap at the last measure, growth counted since it;
+    // boundary_: a run ended or began since the last measure
+    qint64 heapBase_ = 0, lastHeap_ = 0, grown_ = 0, peak_ = 0;
+    bool budgetOn_ = false, boundary_ = false;
     Engine* outerBudget_ = nullptr;
     QElapsedTimer compileTimer_;
     int depth_ = 0;
