@@ -195,7 +195,13 @@ void TD_Uretim::receteKurallari() {
         }
         if (F(d, "BLURKODU").isNull()) GenIdAta(D_Genel->NewKodu_SQL, F(d, "BLURKODU"), QStringLiteral("URETIM_GEN"));
         if (ayarBir("URT_OTONO") && d.state() == db::DataSetState::Insert && Metin(d, "URTKODU").isEmpty()) {
-            const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, QStringLiteral("URETIM_NO_GEN"), 1);
+            QString hata;
+            const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, QStringLiteral("URETIM_NO_GEN"), 1, &hata);
+            // a failed draw never gives a code ending in "-1"
+            if (n < 0) {
+                finans::Bilgi(T("Otomatik üretim kodu alınamadı; kayıt yapılmadı.") + QStringLiteral("\r\n") + hata);
+                db::Abort();
+            }
             F(d, "URTKODU").setValue(ayar("URT_BASEK") + NumaraSifirDoldur(QString::number(n), ayar("URT_BASSAYI")) +
                                      ayar("URT_SONEK"));
         }

@@ -239,6 +239,31 @@ TEST_F(UretimFormTest, ARecipeTypedWithTheKeysIsSavedWithItsLines) {
               U("Tahta:2 Vida:2 İşçilik:2"));
 }
 
+TEST_F(UretimFormTest, AnAutomaticCodeThatCannotBeDrawnRefusesTheSaveWithTheEnginesMessage) {
+    ayar("URT_OTONO", QStringLiteral("1"));
+    ayar("URT_BASEK", QStringLiteral("UR"));
+    // the engine refuses this one generator
+    calistir(QStringLiteral("CREATE OR ALTER PROCEDURE SP_GEN_ID (GEN_NAME VARCHAR(32), \"INCREMENT\" INTEGER = 1, "
+                            "DONGU INTEGER = 1) RETURNS (GEN_VALUE BIGINT) AS BEGIN IF (UPPER(TRIM(GEN_NAME)) = "
+                            "'URETIM_NO_GEN') THEN EXCEPTION E_GEN_NAME; EXECUTE STATEMENT 'SELECT GEN_ID(' || "
+                            "TRIM(GEN_NAME) || ', ' || COALESCE(\"INCREMENT\", 1) || ') FROM RDB$DATABASE' INTO "
+                            ":GEN_VALUE; SUSPEND; END"));
+    formda("retimKayd1", [&](TK_UretimF& f) {
+        QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
+        stokSec(f, Qt::Key_F5, QStringLiteral("masa"));
+        stokSec(f, Qt::Key_F6, QStringLiteral("tahta"));
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(mesajlar.size(), 1) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(mesajlar[0].startsWith(U("Otomatik üretim kodu alınamadı; kayıt yapılmadı.\r\n")));
+        EXPECT_GT(mesajlar[0].size(), QString(U("Otomatik üretim kodu alınamadı; kayıt yapılmadı.\r\n")).size())
+            << "the engine's message follows";
+        EXPECT_EQ(urt->Uretim_Ds.state(), db::DataSetState::Insert) << "the recipe stays for another try";
+        EXPECT_EQ(f.DBEditURTKODU->text(), QString());
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 0);
+}
+
 TEST_F(UretimFormTest, TheLineGridTakesNoTypedSymbolMovesOnWithEnterAndPostsALineOnLeavingAColumn) {
     formda("retimKayd1", [&](TK_UretimF& f) {
         QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier);
