@@ -9,6 +9,7 @@
 #include "accounts/D_CariU.h"
 #include "accounts/forms/CariFormlari.h"
 #include "company/D_Sirket.h"
+#include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/forms/K_TeklifU.h"
@@ -30,6 +31,8 @@
 #include "reporting/script/ZtRaporBetik.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/ZTSurumKontrol.h"
+#include "shell/menu/AnaMenu.h"
 #include "shell/mainwindow/EFaturaArayuz.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "stock/D_StokU.h"
@@ -85,6 +88,17 @@ void LumoraKayitlari() {
         return anaf::TBackupRestore([u](const QStringList& Dosyalar, const QString& Klasor, const QString& Log) {
             u->DBBackupRestore(Klasor, Log, {}, true, &Dosyalar);
         });
+    };
+    // the general component's silent version check, owned by the main window
+    TZtGenelCmp::SurumKontrolKaydi = [](TZtGenelCmp&, const QString& Damga, const QString& ProgKodu,
+                                        const QString& ProgAdi, const QString& Versiyon) {
+        TZTSurumKontrol k(AnaF);
+        anamenu::SurumKontrolAyarla(k, AnaF);
+        k.SaveFileName = Damga;
+        k.ProgName = ProgAdi;
+        k.ProgKod = ProgKodu;
+        k.ProgVers = Versiyon;
+        return k.Execute(true);
     };
     // the document routines follow the active company's e-document switches
     efatura::DurumDegisti = [](bool EFatura, bool EArsiv) {

@@ -132,6 +132,16 @@ QObject* BilesenBul(QWidget* Form, const QString& Ad) {
     return o;
 }
 
+void SurumKontrolAyarla(TZTSurumKontrol& k, const TAnaF* Ana) {
+    if (Ana) {
+        k.Caption = Ana->windowTitle();
+        const int sure = Ana->FSAyar.StoredValue1(QStringLiteral("SURUM_KONTROL_SURESI")).toInt();
+        if (sure > 0) k.ZamanAsimiMs = sure;
+    }
+    k.WebServicePage = WebAdresi(QStringLiteral("WEB_SURUM_KONTROL"));
+    k.HaberSayfasi = WebAdresi(QStringLiteral("WEB_GUNCELLEME_HABER"));
+}
+
 QString WebAdresi(const QString& Ayar) {
     if (Ayar == QLatin1String("MBKURSITESI")) return kurdownload::Site();
     static const QHash<QString, QString> varsayilan = {
@@ -646,16 +656,12 @@ QList<Satir> tabloKur() {
     web("WebSitemiz1", "Web Sitemiz", "WEB_SITE");
     ozel("ProgramsrmnKontrolEt1", "Internetten Program Sürümünü Kontrol Et", [](A& a) {
         TZTSurumKontrol k(&a);
-        k.Caption = a.windowTitle();
+        SurumKontrolAyarla(k, &a);
         k.SaveFileName = VeriIniDizini() + QStringLiteral("Vers.ZTK");
         k.ProgName = QStringLiteral("Lumora 7");
         k.ProgKod = QStringLiteral("LUMORA7");
         k.ProgVers = ProgramSurumu;
         k.DwnlAdres = WebAdresi(QStringLiteral("WEB_INDIR"));
-        k.WebServicePage = WebAdresi(QStringLiteral("WEB_SURUM_KONTROL"));
-        k.HaberSayfasi = WebAdresi(QStringLiteral("WEB_GUNCELLEME_HABER"));
-        const int sure = a.FSAyar.StoredValue1(QStringLiteral("SURUM_KONTROL_SURESI")).toInt();
-        if (sure > 0) k.ZamanAsimiMs = sure;
         k.Execute(false);
     });
     ozel("MusteriPaneli1", "DRAVOSEN Müşteri Paneli", [](A&) {

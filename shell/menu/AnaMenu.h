@@ -13,6 +13,7 @@ class QAction;
 class QMenuBar;
 class QWidget;
 class TAnaF;
+class TZTSurumKontrol;
 class TZtAdQuery;
 class TZtImageList;
 
@@ -97,5 +98,7 @@ void ResimleriDoldur(TZtImageList& Liste);
 
 // Addresses of the web items (Ayar.Ini values, these defaults when empty).
 QString WebAdresi(const QString& Ayar);
+// The version check's caption, pages and time-out from the main window's settings.
+void SurumKontrolAyarla(TZTSurumKontrol& k, const TAnaF* Ana);
 
 } // namespace anamenu

@@ -35,7 +35,10 @@
 #include "stock/forms/K_StokU.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/EtiketTasarimi.h"
+#include "tests/support/LoopbackHttp.h"
 #include "tests/support/Modal.h"
+#include "shell/mainwindow/ZTSurumKontrol.h"
+#include <QLabel>
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/controls/ZtDBNavigator.h"
@@ -80,6 +83,7 @@ protected:
         anaf::ModulKayitlariniTemizle();
         anamenu::KayitlariTemizle();
         anaf::FiltreFormuOlustur = nullptr;
+        TZtGenelCmp::SurumKontrolKaydi = nullptr;
         GirisTest::TearDown();
     }
     // The administrator logs in on the demo data; the main window is up.
@@ -410,6 +414,34 @@ TEST_F(YolTest, TheAttachedFilesStoreIsBoundToTheSessionsYearDatabase) {
     anaf::OturumOlayi(0);
     EXPECT_FALSE(depo.Active());
     EXPECT_FALSE(depo.AdConnection().Connected());
+}
+
+// The general component's version check is the main window's silent one:
+// the form shows only for a newer release, with the caller's program.
+TEST_F(YolTest, TheGeneralComponentsVersionCheckAsksThePageSilently) {
+    baslat();
+    testdb::LoopbackHttp http;
+    ASSERT_TRUE(AnaF);
+    AnaF->FSAyar.SetStoredValue(QStringLiteral("WEB_SURUM_KONTROL"), http.url("/surum"));
+    http.route("/surum?prg=LMR", {200, "SURUM=7.05.01", {}, false});
+    QString ad, kod, surum;
+    QWidget* sahip = nullptr;
+    testmodal::whenOpen<TSurumKontrolF>([&](TSurumKontrolF* f) {
+        ad = f->LabelProgAdi->text();
+        kod = f->LabelProgKodu->text();
+        surum = f->LabelKullanilan->text();
+        sahip = f->parentWidget();
+        f->accept();
+    });
+    EXPECT_TRUE(ZtGenel1->WebdeSurumKontrol(QStringLiteral("LMR"), QStringLiteral("Lumora"), QStringLiteral("s7.04.23")));
+    EXPECT_EQ(ad, QStringLiteral("Lumora"));
+    EXPECT_EQ(kod, QStringLiteral("LMR"));
+    EXPECT_EQ(surum, QStringLiteral("7.04.23"));
+    EXPECT_EQ(sahip, AnaF);
+    http.route("/surum?prg=LMR", {200, "SURUM=7.04.23", {}, false});
+    EXPECT_FALSE(ZtGenel1->WebdeSurumKontrol(QStringLiteral("LMR"), QStringLiteral("Lumora"), QStringLiteral("s7.04.23")))
+        << "current: nothing shown";
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
 }
 
 TEST_F(YolTest, ASavedAccountMovementPreviewsTheShippedReceiptWithItsValues) {
