@@ -58,10 +58,12 @@ TA_HizliCariF::TA_HizliCariF(QWidget* owner) : TZtFormBaseF(owner) {
     auto* arac = adli(new QToolBar(this), "ToolBar1");
     Ac = carif::eylem(this, "Ac", "Kartını Aç", QKeySequence(Qt::Key_F8), [this] { AcExecute(); });
     CariHrk = carif::eylem(this, "CariHrk", "Cari Hr.Gr.", QKeySequence(Qt::Key_F9), [this] { CariHrkExecute(); });
+    TaksitHrk = carif::eylem(this, "TaksitHrk", "Taksit Hr.", QKeySequence(Qt::Key_F10), [this] { TaksitHrkExecute(); });
     Cikis = carif::eylem(this, "Cikis", "Çıkış", QKeySequence(Qt::Key_Escape), [this] { CikisExecute(); });
     Bul = carif::eylem(this, "Bul", "Bul", QKeySequence(Qt::Key_F5), [this] { BulExecute(); });
     arac->addAction(Ac);
     arac->addAction(CariHrk);
+    arac->addAction(TaksitHrk);
     arac->addAction(Cikis);
     ana->addWidget(arac);
 
@@ -221,6 +223,11 @@ void TA_HizliCariF::showEvent(QShowEvent* e) {
     CariHrk->setVisible(yetki);
     Ac->setEnabled(yetki && !CariAraAcik && !CariHrFormAcik);
     CariHrk->setEnabled(yetki && !CariHrFormAcik);
+    // the instalment card: its module's right and a card not already open behind
+    const bool taksit = anamenu::Kayitli(QStringLiteral("TK_TaksitHrkF")) &&
+                        anamenu::ModulYetkisi(QStringLiteral("TAKSIT_GOR"));
+    TaksitHrk->setVisible(taksit);
+    TaksitHrk->setEnabled(taksit && !TaksitHrkAcik);
     if (D_Cari) D_Cari->Cari_Ds.close();
     PageControl1->setTabVisible(1, false);
     Kur_T.close();
@@ -421,6 +428,20 @@ void TA_HizliCariF::CariHrkExecute() {
     if (!CariHrk->isEnabled() || !CariHrk->isVisible()) return;
     ListedenAcildi = true;
     carif::CariHrkGoster();
+    if (D_Cari->Cari_Ds.active() && !D_Cari->Cari_Ds.isEmpty()) Aktar();
+}
+
+void TA_HizliCariF::TaksitHrkExecute() {
+    if (!D_Cari || !D_Cari->Cari_Ds.active() || D_Cari->Cari_Ds.isEmpty()) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Öncelikle cariyi belirleyiniz."));
+        return;
+    }
+    if (!TaksitHrk->isEnabled() || !TaksitHrk->isVisible()) return;
+    CariHrCariSecili = true;
+    struct Birak {
+        ~Birak() { CariHrCariSecili = false; }
+    } birak;
+    anamenu::FormuAc(QStringLiteral("TK_TaksitHrkF"));
     if (D_Cari->Cari_Ds.active() && !D_Cari->Cari_Ds.isEmpty()) Aktar();
 }
 

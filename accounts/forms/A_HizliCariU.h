@@ -36,13 +36,14 @@ public:
     TZTRXDBGrid *GridDvz = nullptr, *GridKur = nullptr;
     QPushButton *ZtWinButton2 = nullptr, *ZtWinButton3 = nullptr;
     QRadioButton *RadioAlis = nullptr, *RadioSatis = nullptr;
-    QAction *Ac = nullptr, *CariHrk = nullptr, *Cikis = nullptr, *Bul = nullptr;
+    QAction *Ac = nullptr, *CariHrk = nullptr, *TaksitHrk = nullptr, *Cikis = nullptr, *Bul = nullptr;
     db::MemDataSet Dvz_T, Kur_T;
 
     void EditCARIKODUKeyPress();  // Enter in the code edit
     void BulExecute();
     void AcExecute();
     void CariHrkExecute();
+    void TaksitHrkExecute();  // the instalment card for the account
     void CikisExecute();
     void ZtWinButton2Click();  // "Aktif Kurları Aktar"
     void ZtWinButton3Click();  // "Yeniden Hesapla"
