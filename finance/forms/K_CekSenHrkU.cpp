@@ -5,6 +5,7 @@
 #include "core/general/ZtGenel.h"
 #include "finance/D_CekSen.h"
 #include "finance/forms/F_CekSenAraU.h"
+#include "finance/forms/CariHrDoviz.h"
 #include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/K_KurGosterU.h"
 #include "platform/AppException.h"
@@ -149,7 +150,24 @@ TK_CekSenHrkF::TK_CekSenHrkF(QWidget* owner) : TKartF(owner) {
         cg->addWidget(t, sira / 4 * 2 + 1, sira % 4);
         ++sira;
     }
-    LabelCariDVZ = bagla(new TsDBText(GroupBoxCari), "LabelCariDVZ", c, "DVZBRM");
+    RxDBKPB = bagla(new TJvDBCalcEdit(this), "RxDBKPB", h, "TUTAR");
+    doviz_ = new TCariHrDoviz(this, "DOVIZ", RxDBKPB);
+    doviz_->Cevir = [this] { KurlaCarp(); };
+    doviz_->TarihIste = [this] {
+        PageControl1->setCurrentIndex(0);
+        DBDateEdit1->setFocus();
+    };
+    doviz_->Acik = [] { return CekSenHrkAcik; };
+    LabelCariDVZ = doviz_->LabelCariDVZ;
+    DBCheckDVZKUL = doviz_->DBCheckDVZKUL;
+    DBCheckDVZHSISLE = doviz_->DBCheckDVZHSISLE;
+    DBRadioGroup1 = doviz_->DBRadioGroup1;
+    GroupBoxDOVIZ = doviz_->GroupBoxDOVIZ;
+    RxDBDVZ = doviz_->RxDBDVZ;
+    DBComboDoviz = doviz_->DBComboDoviz;
+    BitBtnKur = doviz_->BitBtnKur;
+    BtnDovizKayit = doviz_->BtnDovizKayit;
+    LabelCariDVZ->setParent(GroupBoxCari);
     cg->addWidget(LabelCariDVZ, 3, 4);
     ana->addWidget(GroupBoxCari);
 
@@ -169,7 +187,6 @@ TK_CekSenHrkF::TK_CekSenHrkF(QWidget* owner) : TKartF(owner) {
     DBRadioGroup2->setTitle(T("Tutar Türü"));
     DBRadioGroup2->SetItems({T("Borç"), T("Alacak")});
     DBRadioGroup2->Values = {QStringLiteral("1"), QStringLiteral("0")};
-    RxDBKPB = bagla(new TJvDBCalcEdit(TabSheet1), "RxDBKPB", h, "TUTAR");
     DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", h, "ACIKLAMA");
     sol->addRow(T("Hareket Kodu"), DBTextBLCHKODU);
     sol->addRow(T("Özel Kod"), DBEditOZELKOD);
@@ -182,27 +199,6 @@ TK_CekSenHrkF::TK_CekSenHrkF(QWidget* owner) : TKartF(owner) {
     sol->addRow(T("Açıklama"), DBEditACIKLAMA);
 
     auto* sag = new QVBoxLayout;
-    DBCheckDVZKUL = bagla(new TsDBCheckBox(TabSheet1), "DBCheckDVZKUL", h, "DVZKUL");
-    DBCheckDVZKUL->setText(T("Döviz işlemi"));
-    DBRadioGroup1 = bagla(new TsDBRadioGroup(TabSheet1), "DBRadioGroup1", h, "KPBDVZ");
-    DBRadioGroup1->SetItems({T("KPB"), T("Döviz")});
-    DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
-    GroupBoxDOVIZ = adli(new QGroupBox(T(" Döviz "), TabSheet1), "GroupBoxDOVIZ");
-    auto* dg = new QGridLayout(GroupBoxDOVIZ);
-    RxDBDVZ = bagla(new TJvDBCalcEdit(GroupBoxDOVIZ), "RxDBDVZ", h, "DOVIZ");
-    DBComboDoviz = bagla(new TsDBComboBox(GroupBoxDOVIZ), "DBComboDoviz", h, "DVZBRM");
-    DBCheckDVZHSISLE = bagla(new TsDBCheckBox(GroupBoxDOVIZ), "DBCheckDVZHSISLE", h, "DVZ_HSISLE");
-    DBCheckDVZHSISLE->setText(T("Döviz Hesabına işle"));
-    BitBtnKur = adli(new QToolButton(GroupBoxDOVIZ), "BitBtnKur");
-    BitBtnKur->setText(T("Kur"));
-    BtnDovizKayit = adli(new QToolButton(GroupBoxDOVIZ), "BtnDovizKayit");
-    BtnDovizKayit->setText(QStringLiteral("..."));
-    BtnDovizKayit->setToolTip(T("Döviz Birim Kayıt"));
-    dg->addWidget(RxDBDVZ, 0, 0);
-    dg->addWidget(DBComboDoviz, 0, 1);
-    dg->addWidget(BtnDovizKayit, 0, 2);
-    dg->addWidget(DBCheckDVZHSISLE, 1, 0, 1, 2);
-    dg->addWidget(BitBtnKur, 1, 2);
     GroupBoxCekSen = adli(new QGroupBox(T(" Çek/Senet "), TabSheet1), "GroupBoxCekSen");
     auto* pg = new QVBoxLayout(GroupBoxCekSen);
     DBRadioCEK = bagla(new TsDBRadioGroup(GroupBoxCekSen), "DBRadioCEK", h, "CEK_TIPI");
@@ -254,22 +250,10 @@ TK_CekSenHrkF::TK_CekSenHrkF(QWidget* owner) : TKartF(owner) {
                     if (r->FDataLink.isModified()) r->FDataLink.updateRecord();
                     CekSenObjDuzenle();
                 }));
-    connect(DBRadioGroup1->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, sinirda([this] {
-                if (DBRadioGroup1->FDataLink.isModified()) DBRadioGroup1->FDataLink.updateRecord();
-                DBRadioGroup1Change();
-            }));
-    connect(DBCheckDVZKUL, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZKULClick(); }));
-    connect(DBCheckDVZHSISLE, &QCheckBox::clicked, this, sinirda([this] { DBCheckDVZHSISLEClick(); }));
-    connect(DBComboDoviz, &QComboBox::activated, this, sinirda([this] { DBComboDovizChange(); }));
     for (TJvDBCalcEdit* e : {RxDBKPB, RxDBDVZ})
         connect(e, &QLineEdit::textEdited, this, sinirda([this] {
                     if (CariKurHesapSerbest) KurlaCarp();
                 }));
-    connect(BitBtnKur, &QToolButton::clicked, this, sinirda([this] { BitBtnKurClick(); }));
-    connect(BtnDovizKayit, &QToolButton::clicked, this, sinirda([this] {
-                DvizSabitleri1Click();
-                if (DovizKullan()) ComboDovizAktar(*DBComboDoviz);
-            }));
     connect(BBCekKay, &QPushButton::clicked, this, sinirda([this] { BBCekKayClick(); }));
     connect(BBBagSil, &QPushButton::clicked, this, sinirda([this] { BBBagSilClick(); }));
 
@@ -317,7 +301,7 @@ void TK_CekSenHrkF::formShow() {
     PageControl1->setCurrentIndex(0);
     DBEditOZELKOD->setFocus();
     // 3.
-    if (DovizKullan()) ComboDovizAktar(*DBComboDoviz);
+    doviz_->Hazirla();
     // 4.
     TZtAdQuery& c = D_Cari->Cari_Ds;
     if (AcilacakCariKodu != 0)
@@ -419,25 +403,9 @@ void TK_CekSenHrkF::CekSenObjDuzenle() {
 
 // ---- currency
 
-void TK_CekSenHrkF::CSDovizObjAyar() {
-    if (!D_Cari || !CekSenHrkAcik) return;
-    const int durum = D_Cari->HareketDovizDurumu();
-    const bool dvz = hr().active() && Metin(hr(), "KPBDVZ") == QLatin1String("0");
-    LabelCariDVZ->setVisible(durum != 3);
-    DBCheckDVZKUL->setVisible(durum != 3);
-    DBRadioGroup1->setVisible(durum == 1);
-    GroupBoxDOVIZ->setVisible(durum == 1);
-    RxDBDVZ->setEnabled(durum == 1 && dvz);
-    RxDBKPB->setEnabled(durum != 1 || !dvz);
-}
+void TK_CekSenHrkF::CSDovizObjAyar() { doviz_->ObjAyar(); }
 
-void TK_CekSenHrkF::KurAktar() {
-    if (!D_Cari || !hr().active() || !bir(hr(), "DVZKUL")) return;
-    if (!D_Cari->KurAktar()) {
-        PageControl1->setCurrentIndex(0);
-        DBDateEdit1->setFocus();
-    }
-}
+void TK_CekSenHrkF::KurAktar() { doviz_->KurAktar(); }
 
 void TK_CekSenHrkF::KurlaCarp() {
     if (!D_Cari || !isVisible() || !hr().active()) return;
@@ -458,51 +426,13 @@ void TK_CekSenHrkF::KurlaCarp() {
     D_Cari->KurlaCarp(girilen);
 }
 
-void TK_CekSenHrkF::DBComboDovizChange() {
-    if (hr().editing()) F(hr(), "DVZBRM").setValue(DBComboDoviz->currentText());
-    KurAktar();
-    KurlaCarp();
-}
-
-void TK_CekSenHrkF::DBCheckDVZKULClick() {
-    TZtAdQuery& d = hr();
-    if (d.editing()) {
-        F(d, "DVZKUL").setValue(DBCheckDVZKUL->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        if (bir(d, "DVZKUL")) {
-            F(d, "DVZBRM").setValue(F(D_Cari->Cari_Ds, "DVZBRM").value());
-            KurAktar();
-        } else
-            F(d, "DVZ_HSISLE").setValue(QStringLiteral("0"));
-    }
-    CSDovizObjAyar();
-    if (d.editing()) KurlaCarp();
-}
-
-void TK_CekSenHrkF::DBRadioGroup1Change() {
-    TZtAdQuery& d = hr();
-    if (DovizKullan() && d.active() && bir(d, "DVZKUL")) {
-        if (d.editing()) F(d, "KPBDVZ").setValue(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("0") : QStringLiteral("1"));
-        const bool dvz = Metin(d, "KPBDVZ") == QLatin1String("0");
-        RxDBDVZ->setEnabled(dvz);
-        RxDBKPB->setEnabled(!dvz);
-        KurlaCarp();
-    } else {
-        RxDBKPB->setEnabled(true);
-        RxDBDVZ->setEnabled(false);
-    }
-}
-
-void TK_CekSenHrkF::DBCheckDVZHSISLEClick() {
-    TZtAdQuery& d = hr();
-    if (!d.editing()) return;
-    F(d, "DVZ_HSISLE").setValue(DBCheckDVZHSISLE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    KurlaCarp();
-}
+void TK_CekSenHrkF::DBComboDovizChange() { doviz_->ComboDegisti(); }
+void TK_CekSenHrkF::DBCheckDVZKULClick() { doviz_->DvzKulTiklandi(); }
+void TK_CekSenHrkF::DBRadioGroup1Change() { doviz_->RadyoDegisti(); }
+void TK_CekSenHrkF::DBCheckDVZHSISLEClick() { doviz_->HsIsleTiklandi(); }
 
 void TK_CekSenHrkF::BitBtnKurClick() {
-    if (!BitBtnKur->isVisibleTo(this) || !Kur->isEnabled()) return;
-    KurGoster(D_Cari->CariHr_S, [this] { KurAktar(); });
-    KurlaCarp();
+    if (Kur->isEnabled()) doviz_->KurGoster();
 }
 
 // ---- the paper

@@ -22,6 +22,7 @@ class TsDBEdit;
 class TsDBRadioGroup;
 class TsDBText;
 class TZTFormHeader;
+namespace finansform { class TCariHrDoviz; }
 
 // What the opener hands to the form: the account and the movement to open on
 // (0: none), as the movement lists set them.
@@ -89,6 +90,7 @@ private:
     void ciroBagla(double Kod);
     void birIslemde(const std::function<void()>& Is);
     TCekSenHrkFormu hooks_;
+    finansform::TCariHrDoviz* doviz_ = nullptr;
     bool gosterildi_ = false, turKilitli_ = false;
 };
 

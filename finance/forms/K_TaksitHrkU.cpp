@@ -2,6 +2,7 @@
 
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
+#include "finance/forms/CariHrDoviz.h"
 #include "finance/forms/FinansFormOrtak.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "finance/forms/K_TaksitU.h"
@@ -9,6 +10,8 @@
 #include "reporting/frame/ListeFormu.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/MesajF.h"
 #include "shell/menu/AnaMenu.h"
@@ -51,6 +54,7 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
         if (auto* b = qobject_cast<QToolButton*>(arac->widgetForAction(MAkbuzYaz))) b->showMenu();
     });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
+    Kur = eylem(this, "Kur", "Kur", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Doviz->KurGoster(); });
     MAkbuzYaz->setEnabled(false);
     for (QAction* a : {Bul, CrAc, Taksit, MAkbuzYaz, Kapat}) arac->addAction(a);
     // the receipt's drop-down; its keys work on the whole card
@@ -94,6 +98,8 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
                          {QStringLiteral("OZEL_KOD"), T("Özel Kod")},
                          {QStringLiteral("ACIKLAMA"), T("Açıklama")},
                          {QStringLiteral("BLCHKODU"), T("Cr.Hr.Kodu")}});
+    // the foreign columns carry the olive title that the currency rule hides
+    for (const char* n : {"DVZBRM", "TK_DOVIZ"}) DBGrid1->FieldStyle(QString::fromLatin1(n)).TitleFontColor = static_cast<ztcolor::TColor>(0x008080);
     lv->addWidget(DBGrid1, 1);
 
     PanelTAKSIT = adli(new QWidget(liste), "PanelTAKSIT");
@@ -140,7 +146,16 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     DBRadioTUTARTURU->SetItems({T("Borç"), T("Alacak")});
     DBRadioTUTARTURU->Values = {QStringLiteral("1"), QStringLiteral("0")};
     RxDBTKTUTAR = bagla(new TJvDBCalcEdit(satir), "RxDBTKTUTAR", s, "TK_TUTAR");
-    RxDBTKDOVIZ = bagla(new TJvDBCalcEdit(satir), "RxDBTKDOVIZ", s, "TK_DOVIZ");
+    Doviz = new TCariHrDoviz(this, "TK_DOVIZ", RxDBTKTUTAR);
+    Doviz->Cevir = [this] { KurlaCarp(); };
+    Doviz->TarihIste = [this] {
+        PageControl1->setCurrentIndex(1);
+        DBDateTARIHI->setFocus();
+    };
+    Doviz->Acik = [] { return TaksitHrkAcik; };
+    Doviz->RadyoSonrasi = [this] { TaksitObjAyarla(); };
+    RxDBTKDOVIZ = Doviz->RxDBDVZ;
+    RxDBTKDOVIZ->setObjectName(QStringLiteral("RxDBTKDOVIZ"));
     sf->addRow(T("İşlem Tarihi"), DBDateTARIHI);
     sf->addRow(T("Vadesi"), DBDateVADE);
     sf->addRow(T("Evrak No"), DBEditEVRAKNO);
@@ -149,7 +164,10 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
     sf->addRow(T("Açıklama"), DBEditACIKLAMA);
     sf->addRow(DBRadioTUTARTURU);
     sf->addRow(T("İşlem Tutarı"), RxDBTKTUTAR);
-    sf->addRow(T("Döviz"), RxDBTKDOVIZ);
+    sf->addRow(T("Cari Döviz"), Doviz->LabelCariDVZ);
+    sf->addRow(Doviz->DBCheckDVZKUL);
+    sf->addRow(Doviz->DBRadioGroup1);
+    sf->addRow(Doviz->GroupBoxDOVIZ);
     ana->addWidget(PageControl1, 1);
 
     // unticking "Ödedi" empties the payment; "Nakit" takes the default cash desk
@@ -171,16 +189,21 @@ TK_TaksitHrkF::TK_TaksitHrkF(QWidget* owner) : TKartF(owner) {
         }
         TaksitObjAyarla();
     });
-    for (TJvDBCalcEdit* e : {RxDBTKTUTAR, RxDBTKDOVIZ})
-        connect(e, &QLineEdit::editingFinished, this, [] { D_Cari->TaksitKurlaCarp(); });
+    for (TJvDBCalcEdit* e : {RxDBTKTUTAR, RxDBTKDOVIZ, RxDBODENEN, RxDBODENENDVZ})
+        connect(e, &QLineEdit::editingFinished, this, sinirda([this] {
+                    if (KurlaCarpAktif) KurlaCarp();
+                }));
     tusfiltre::EnterIleGec(this, {DBDateTARIHI, DBDateVADE, DBEditEVRAKNO, DBEditOZELKOD, DBEditACIKLAMA, RxDBTKTUTAR,
                                   RxDBTKDOVIZ, DBDateODTRH, RxDBODENEN, RxDBODENENDVZ});
     // the payment's kind, cash desk and bank come from their lists only
     tusfiltre::TusAlmaz({DBComboISTURU, DBComboKASA, DBComboBANKA});
-    tusfiltre::SadeceListe(this, {DBComboBox1});
+    tusfiltre::SadeceListe(this, {DBComboBox1, Doviz->DBComboDoviz});
 
     kanca_.Form = this;
-    kanca_.TaksitObjAyarla = [this] { TaksitObjAyarla(); };
+    kanca_.TaksitObjAyarla = [this] {
+        CSDovizObjAyar();
+        TaksitObjAyarla();
+    };
     kanca_.OzrOnizle = [this] { OzrOnizleClick(); };
     KartKisayollari(this, D_Cari->CariHr_Ds);
     FormKonumAyarla(this);
@@ -213,6 +236,9 @@ void TK_TaksitHrkF::FormShow() {
     CrAc->setVisible(anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
     ComboKasaAktar(*DBComboKASA);
     ComboBankaAktar(*DBComboBANKA);
+    Doviz->Hazirla();
+    TZtGenelCmp::JvCalcHassAyarla({RxDBTKTUTAR, RxDBODENEN}, KpbHassasiyeti, KpbDisplayFormat);
+    TZtGenelCmp::JvCalcHassAyarla({RxDBTKDOVIZ, RxDBODENENDVZ}, DvzHassasiyeti, DvzDisplayFormat);
     // the instalment list or the movement report hands over the account and the row to stand on
     TZtAdQuery& c = D_Cari->Cari_Ds;
     const bool hedefli = TaksitListesiAcik || CariHarRapAcik;
@@ -232,6 +258,7 @@ void TK_TaksitHrkF::hesapSecildi(bool Secili) {
     D_Cari->Cari_S.enabled = Secili;
     D_Cari->CariHr_S.enabled = Secili;
     Taksit->setEnabled(Secili);
+    CSDovizObjAyar();
     MAkbuzYaz->setEnabled(Secili);
     for (QAction* a : {Ozryaz, OzrOnizle, OzrListe, OzrAyarlar}) a->setEnabled(Secili);
     basligiYaz();
@@ -297,6 +324,18 @@ void TK_TaksitHrkF::TaksitExecute() {
     finans::Ac(D_Cari->Cari_Ds, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=:P1"),
                {finans::F(D_Cari->Cari_Ds, "BLCRKODU").value()});
     TaksitObjAyarla();
+}
+
+void TK_TaksitHrkF::CSDovizObjAyar() {
+    Doviz->ObjAyar();
+    if (D_Cari->HareketDovizDurumu() == 3) DovizKolonGizle(*DBGrid1);
+    else DovizKolonGoster(*DBGrid1);
+}
+
+// Runs with the guard down, only on a row in edit or insert (TaksitKurlaCarp).
+void TK_TaksitHrkF::KurlaCarp() {
+    if (!isVisible()) return;
+    D_Cari->TaksitKurlaCarp();
 }
 
 void TK_TaksitHrkF::TaksitObjAyarla() {

@@ -18,6 +18,7 @@ class TsDBDateEdit;
 class TsDBEdit;
 class TsDBRadioGroup;
 class TZTRXDBGrid;
+namespace finansform { class TCariHrDoviz; }
 
 class TK_TaksitHrkF : public TKartF {
     Q_OBJECT
@@ -35,7 +36,9 @@ public:
     TJvDBCalcEdit *RxDBODENEN = nullptr, *RxDBODENENDVZ = nullptr, *RxDBTKTUTAR = nullptr, *RxDBTKDOVIZ = nullptr;
     TsDBEdit *DBEditEVRAKNO = nullptr, *DBEditOZELKOD = nullptr, *DBEditACIKLAMA = nullptr;
     TsDBRadioGroup* DBRadioTUTARTURU = nullptr;
-    QAction *Bul = nullptr, *CrAc = nullptr, *Taksit = nullptr, *MAkbuzYaz = nullptr, *Kapat = nullptr;
+    QAction *Bul = nullptr, *CrAc = nullptr, *Taksit = nullptr, *MAkbuzYaz = nullptr, *Kapat = nullptr, *Kur = nullptr;
+    // the currency controls (the foreign instalment amount is RxDBTKDOVIZ)
+    finansform::TCariHrDoviz* Doviz = nullptr;
     // the receipt's drop-down: "Yazdır", "Önizleme Yap", "Listeden Seç", "Ayarlar"
     QAction *Ozryaz = nullptr, *OzrOnizle = nullptr, *OzrListe = nullptr, *OzrAyarlar = nullptr;
 
@@ -45,6 +48,10 @@ public:
     void TaksitExecute();
     // The instalment panel follows the current row.
     void TaksitObjAyarla();
+    // The currency controls follow the settings, the account and the row.
+    void CSDovizObjAyar();
+    // The instalment amounts of the row converted at its rate.
+    void KurlaCarp();
     // The receipt of the current row and its account: printed, previewed, or
     // the layout list; refused while the row is edited.
     void OzryazClick();

@@ -9,6 +9,7 @@
 #include "finance/D_CekSen.h"
 #include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/K_CariU.h"
+#include "accounts/forms/A_HizliCariU.h"
 #include "finance/D_Kasa.h"
 #include "finance/D_Taksit.h"
 #include "finance/FinansOrtak.h"
@@ -33,7 +34,9 @@
 #include "finance/forms/K_DvzBuroU.h"
 #include "finance/forms/K_ResmiTatilU.h"
 #include "finance/forms/K_KurGirU.h"
+#include "finance/forms/K_KurGosterU.h"
 #include "finance/forms/K_TaksitHrkU.h"
+#include "finance/forms/CariHrDoviz.h"
 #include "finance/forms/K_TaksitU.h"
 #include "finance/forms/K_TaksitBirlestirU.h"
 #include "finance/forms/A_TaksitAra2U.h"
@@ -853,6 +856,75 @@ namespace {
 // "Cari Kartı" of the movement card: refused while the row is edited; else
 // the account card opens over it and, on return, the row takes the
 // account's names when the user agrees.
+// "Hızlı Cari Arama": the account typed, its instalment card by F10 on that
+// account, an instalment paid in cash there; back in the window the balance
+// shows the payment.
+TEST_F(FinansYol, TheQuickAccountWindowOpensTheInstalmentCardOnItsAccount) {
+    CariFormlariniKaydet();
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (4, 'C4', 'Başka', '0')",
+                          "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (5, 'C5', 'Alıcı', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                          "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE) VALUES (1, 5, 'C5', 'Alıcı', 'Taksit', '1', "
+                          "'0', '0', 400, 400, '1', '0', CURRENT_DATE - 30, CURRENT_DATE)",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                          "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE) VALUES (2, 4, 'C4', 'Başka', 'Taksit', '1', "
+                          "'0', '0', 900, 900, '1', '0', CURRENT_DATE - 30, CURRENT_DATE)"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    bool hizli = false, kart = false;
+    double once = -1, sonra = -1;
+    testmodal::whenOpen<TA_HizliCariF>([&](TA_HizliCariF* q) {
+        hizli = true;
+        QApplication::setActiveWindow(q);
+        mesajlar.clear();
+        ASSERT_TRUE(q->TaksitHrk->isVisible() && q->TaksitHrk->isEnabled());
+        QTest::keyClick(q, Qt::Key_F10);
+        EXPECT_EQ(mesajlar.value(0), QString::fromUtf8("Öncelikle cariyi belirleyiniz.")) << "no account yet";
+        q->EditCARIKODU->setFocus();
+        QTest::keyClicks(q->EditCARIKODU, QStringLiteral("c5"));
+        QTest::keyClick(q->EditCARIKODU, Qt::Key_Return);
+        once = q->EditAlacak->Value();
+        testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+            kart = true;
+            QApplication::setActiveWindow(k);
+            EXPECT_TRUE(TaksitHrkAcik);
+            EXPECT_EQ(k->LabelCARIKODU->text(), QStringLiteral("C5"));
+            EXPECT_TRUE(k->Taksit->isEnabled()) << "the account is chosen";
+            TZtAdQuery& h = D_Cari->CariHr_Ds;
+            ASSERT_EQ(h.recordCount(), 1) << "the account's own movements";
+            k->TaksitObjAyarla();
+            QTest::mouseClick(k->DBCheckODEDI, Qt::LeftButton, {}, QPoint(6, k->DBCheckODEDI->height() / 2));
+            ASSERT_TRUE(k->DBComboISTURU->isVisibleTo(k));
+            const int nakit = k->DBComboISTURU->findText(QStringLiteral("Nakit"));
+            k->DBComboISTURU->setCurrentIndex(nakit);
+            emit k->DBComboISTURU->activated(nakit);
+            k->DBDateODTRH->setFocus();
+            QTest::keyClicks(k->DBDateODTRH, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            QTest::keyClick(k->DBDateODTRH, Qt::Key_Tab);
+            QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(h.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            k->close();
+        });
+        QApplication::setActiveWindow(q);
+        QTest::keyClick(q, Qt::Key_F10);
+        EXPECT_FALSE(TaksitHrkAcik);
+        EXPECT_FALSE(CariHrCariSecili) << "the choice ends with the card";
+        sonra = q->EditAlacak->Value();
+        q->reject();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("HzlCariArama1")));
+    EXPECT_TRUE(hizli);
+    EXPECT_TRUE(kart);
+    EXPECT_EQ(D_Genel->Lumora_DB
+                  .scalar(QStringLiteral("SELECT LIST(CAST(BLCHKODU AS INTEGER) || ':' || ODEDI || ':' || COALESCE(TAK_ODTURU, '-'), ' ') "
+                                         "FROM (SELECT * FROM CARIHR ORDER BY BLCHKODU)"))
+                  .toString(),
+              QStringLiteral("1:1:Nakit 2:0:-"));
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM KASAHR WHERE KPB_TUTAR = 400")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(once, 0) << "an unpaid instalment is left out of the balance";
+    EXPECT_DOUBLE_EQ(sonra, 400);
+}
+
 TEST_F(FinansYol, TheMovementCardOpensTheAccountCardAndTakesItsValues) {
     CariFormlariniKaydet();
     for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, GRUBU, DVZKUL) VALUES "
@@ -1011,6 +1083,94 @@ void ayarYaz(const char* Alan, const char* Deger) {
     a.edit();
     a.fieldByName(QString::fromLatin1(Alan)).setValue(QString::fromLatin1(Deger));
     a.post();
+}
+
+// The movement card's currency controls on a local instalment of an account
+// that keeps dollars: "Döviz işlemi" takes the account's currency and the
+// day's rates, "Döviz" and 100 typed give 100 × 30 at the buying rate, the
+// rate dialog's buying rate of 32 gives 3200; the save is read back.
+TEST_F(FinansYol, TheMovementCardSavesAnInstalmentInCurrencyWithTheRateDialogsRate) {
+    ayarYaz("DVZ_ISLEM3", "1");
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL, DVZBRM) VALUES (5, 'C5', 'Alıcı', '1', "
+                          "'USD')",
+                          "INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (6, 'C6', 'Yerel', '0')",
+                          "INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (1, 1, 'USD', 30, "
+                          "31, CURRENT_DATE)",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TAKSIT, ODEDI, TUTAR_TURU, "
+                          "TK_TUTAR, TUTAR, KPBDVZ, DVZKUL, TARIHI, VADE) VALUES (1, 5, 'C5', 'Alıcı', 'Taksit', '1', "
+                          "'0', '1', 400, 400, '1', '0', CURRENT_DATE, CURRENT_DATE + 30)"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    bool kurlar = false;
+    taksitKartinda([&](TK_TaksitHrkF* k) {
+        finansform::TCariHrDoviz& d = *k->Doviz;
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_EQ(h.recordCount(), 1);
+        k->PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(d.DBCheckDVZKUL->isVisibleTo(k)) << "the account keeps currencies";
+        EXPECT_EQ(d.LabelCariDVZ->text(), QStringLiteral("USD"));
+        EXPECT_FALSE(d.DBRadioGroup1->isVisibleTo(k)) << "a local row";
+        EXPECT_FALSE(d.GroupBoxDOVIZ->isVisibleTo(k));
+        QTest::mouseClick(d.DBCheckDVZKUL, Qt::LeftButton, {}, QPoint(6, d.DBCheckDVZKUL->height() / 2));
+        ASSERT_EQ(h.state(), db::DataSetState::Edit);
+        EXPECT_EQ(finans::Metin(h, "DVZKUL"), QStringLiteral("1"));
+        EXPECT_EQ(finans::Metin(h, "DVZBRM"), QStringLiteral("USD"));
+        EXPECT_DOUBLE_EQ(h.fieldByName(QStringLiteral("DVZ_ALIS")).asFloat(), 30);
+        ASSERT_TRUE(d.GroupBoxDOVIZ->isVisibleTo(k));
+        EXPECT_FALSE(k->RxDBTKDOVIZ->isEnabled()) << "KPB: the local amount is typed";
+        d.DBRadioGroup1->findChildren<QRadioButton*>().at(1)->click();  // "Döviz"
+        EXPECT_EQ(finans::Metin(h, "KPBDVZ"), QStringLiteral("0"));
+        EXPECT_TRUE(k->RxDBTKDOVIZ->isEnabled());
+        EXPECT_FALSE(k->RxDBTKTUTAR->isEnabled());
+        k->RxDBTKDOVIZ->setFocus();
+        k->RxDBTKDOVIZ->selectAll();
+        QTest::keyClicks(k->RxDBTKDOVIZ, QStringLiteral("100"));
+        QTest::keyClick(k->RxDBTKDOVIZ, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(h.fieldByName(QStringLiteral("TK_TUTAR")).asFloat(), 3000);
+        // the rate dialog on the row: a buying rate of 32
+        testmodal::whenOpen<TK_KurGosterF>([&](TK_KurGosterF* r) {
+            kurlar = true;
+            QApplication::setActiveWindow(r);
+            EXPECT_EQ(r->DBTextSIMGE->text(), QStringLiteral("USD"));
+            r->RxDBALIS->setFocus();
+            r->RxDBALIS->selectAll();
+            QTest::keyClicks(r->RxDBALIS, QStringLiteral("32"));
+            QTest::keyClick(r->RxDBALIS, Qt::Key_Tab);
+            QTest::keyClick(r, Qt::Key_Escape);
+        });
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_K, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(h.fieldByName(QStringLiteral("TK_TUTAR")).asFloat(), 3200);
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_TRUE(kurlar);
+    EXPECT_EQ(D_Genel->Lumora_DB
+                  .scalar(QStringLiteral("SELECT DVZKUL || KPBDVZ || ' ' || DVZBRM || ' ' || CAST(DVZ_ALIS AS INTEGER) || "
+                                         "'/' || CAST(DVZ_SATIS AS INTEGER) || ' ' || CAST(TK_DOVIZ AS INTEGER) || ' ' || "
+                                         "CAST(TK_TUTAR AS INTEGER) FROM CARIHR WHERE BLCHKODU = 1"))
+                  .toString(),
+              QStringLiteral("10 USD 32/31 100 3200"));
+    // an account without currencies: no currency control, no foreign column
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{6, QStringLiteral("C6")}; };
+    bool yerel = false;
+    testmodal::whenOpen<TK_TaksitHrkF>([&](TK_TaksitHrkF* k) {
+        yerel = true;
+        testmodal::whenOpen<TK_TaksitF>([](TK_TaksitF* t) { t->close(); });
+        QApplication::setActiveWindow(k);
+        QTest::keyClick(k, Qt::Key_F5);
+        finansform::TCariHrDoviz& d = *k->Doviz;
+        EXPECT_FALSE(d.DBCheckDVZKUL->isVisibleTo(k));
+        EXPECT_FALSE(d.LabelCariDVZ->isVisibleTo(k));
+        EXPECT_FALSE(d.GroupBoxDOVIZ->isVisibleTo(k));
+        EXPECT_TRUE(k->DBGrid1->isColumnHidden(k->DBGrid1->ColumnByFieldName(QStringLiteral("TK_DOVIZ"))));
+        EXPECT_TRUE(k->RxDBTKTUTAR->isEnabled());
+        k->close();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("TaksitGirii1")));
+    EXPECT_TRUE(yerel);
+    liste::secimler().CariAra = nullptr;
 }
 
 // "Seri Senet Basımı": the debtor by F5, a stored plan of four notes by F8
