@@ -175,7 +175,9 @@ void TK_SeriNoOtoF::IslemeBasla() {
     a.StokKodu = EditStokKodu->text();
     a.StokAdi = EditStokAdi->text();
     a.IsTuru = ComboIslemTuru->currentData().toString();
-    if (!EditCariKodu->isEnabled()) {
+    // a document's serial lines take the rows whether or not it has an account yet
+    const bool belge = toplusn::SeriNoHedef && (!D_Stok || toplusn::SeriNoHedef != &D_Stok->SeriNo_Ds);
+    if (!EditCariKodu->isEnabled() || belge) {
         if (!toplusn::SeriNoHedef) return;
         toplusn::HedefeEkle(*toplusn::SeriNoHedef, seriler, a);
         accept();

@@ -191,16 +191,13 @@ void TK_SeriGirisF::OtoClick() {
     db::DataSet* l = uye_.Satir();
     const bool satir = l && l->active() && !l->isEmpty();
     const QString kod = satir ? M(*l, "STOKKODU") : QString(), ad = satir ? M(*l, "CINSI") : QString();
-    const double miktar = satir ? l->fieldByName(QStringLiteral("MIKTARI")).asFloat() : 0;
     const QString cari = uye_.CariKodu ? uye_.CariKodu() : QString();
-    if (cari.isEmpty()) return (void)belgef::kutu(T("Öncelikle cari seçimi yapınız..."), "Bilgi", 0x40);
     ZTRXDBGrid1->CommitEditor();
     toplusn::SeriNoHedef = seriler();
     const QString tur = uye_.IslemTuru();
     anamenu::FormuAc(QStringLiteral("TK_SeriNoOtoF"), [=](QWidget* form) {
         QMetaObject::invokeMethod(form, "DurumAyarla", Q_ARG(QString, cari), Q_ARG(QString, kod), Q_ARG(QString, ad),
-                                  Q_ARG(QString, tur),
-                                  Q_ARG(bool, false), Q_ARG(double, miktar));
+                                  Q_ARG(QString, tur), Q_ARG(bool, false), Q_ARG(double, 0.0));
     });
 }
 

@@ -30,6 +30,8 @@
 #include "documents/trade/forms/K_SeriGirisU.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "accounts/forms/K_CariU.h"
+#include "stock/forms/K_SeriNoOtoU.h"
+#include "ui/controls/ZtBtnEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -428,6 +430,69 @@ TEST_F(IrsaliyeFormTest, CtrlSEditsTheLineSerialsAndThePickerBringsAStoredSerial
                       {QString::fromLatin1(d.bakiye ? "0" : "1")}),
                   d.kayit);
     }
+}
+
+// "Otomatik Seri No Girişi" of a line of 5: the run's quantity is the user's
+// (two serials for part of the line) and the kind is the note's, fixed; the
+// incoming note's run is applied and stored with it, the outgoing one's
+// dropped with Esc.
+TEST_F(IrsaliyeFormTest, TheBulkSerialRunOfALineTakesAnyQuantityWithTheNotesKindFixed) {
+    const struct {
+        const char* oge;
+        bool kayit;
+        const char* tur;  // the kind shown, fixed
+    } durumlar[] = {{"Gelenrsaliye1", true, "Giriş"}, {"Gidenrsaliye1", false, "Çıkış"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oge);
+        formda(d.oge, [&](TK_IrsaliyeF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("5"), QStringLiteral("10"));
+            bool oto = false;
+            sonra([&] {
+                auto* s = testmodal::active<TK_IrsSeriF>();
+                if (!s) return;
+                QApplication::setActiveWindow(s);
+                sonra([&] {
+                    auto* o = testmodal::active<TK_SeriNoOtoF>();
+                    if (!o) return;
+                    oto = true;
+                    QApplication::setActiveWindow(o);
+                    EXPECT_TRUE(o->EditMiktar->isEnabled()) << "no quantity preset";
+                    EXPECT_EQ(o->EditMiktar->text(), QStringLiteral("1"));
+                    EXPECT_FALSE(o->ComboIslemTuru->isEnabled());
+                    EXPECT_EQ(o->ComboIslemTuru->currentText(), U(d.tur));
+                    EXPECT_EQ(o->EditCariKodu->text(), QStringLiteral("ALICI"));
+                    EXPECT_EQ(o->EditStokKodu->text(), QStringLiteral("KALEM"));
+                    o->EditSeriNo->setFocus();
+                    QTest::keyClicks(o->EditSeriNo, QStringLiteral("AB0007"));
+                    o->EditMiktar->selectAll();
+                    QTest::keyClicks(o->EditMiktar, QStringLiteral("2"));
+                    QTest::keyClick(o, Qt::Key_F2);
+                    if (o->isVisible()) o->reject();
+                });
+                QTest::mouseClick(s->BitBtnOto, Qt::LeftButton);
+                QApplication::setActiveWindow(s);
+                QStringList seriler;
+                db::DataSet& sh = D_Irsaliye->SeriHr_T;
+                for (sh.first(); !sh.eof(); sh.next()) seriler << m(sh, "SERINO");
+                EXPECT_EQ(seriler, (QStringList{QStringLiteral("AB0007"), QStringLiteral("AB0008")}));
+                if (d.kayit) QTest::mouseClick(s->BitBtnUygula, Qt::LeftButton);
+                else QTest::keyClick(s, Qt::Key_Escape);
+            });
+            tusla(f, Qt::Key_S, Qt::ControlModifier);
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(oto) << mesajlar.join('|').toStdString();
+            if (!d.kayit) return;
+            numara(f, QStringLiteral("TS-1"));
+            QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO_IRSALIYE S JOIN IRSALIYE I ON I.BLIRKODU=S.BLIRKODU "
+                                 "WHERE I.IRSALIYE_NO='TS-1' AND S.SERINO IN ('AB0007', 'AB0008')")),
+              2);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO WHERE SERINO STARTING WITH 'AB'")), 2)
+        << "only the stored note's run reaches the stock's serials";
 }
 
 TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePrintedAndTheSecondOneAsksFirst) {
