@@ -131,8 +131,8 @@ void TD_Irsaliye::kayitOncesi(db::DataSet& h) {
     IIrsaliyeFormu* k = form();
     if (k) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
     if (IrsaliyeHr_T.editing()) IrsaliyeHr_T.post();
-    // 1. the number, unless drawn
-    if (Metin(h, "IRSALIYE_NO").trimmed().isEmpty() && (yon("IRSOTONO") != QLatin1String("1") || !yeni)) {
+    // 1. the number, unless the direction draws it (a note in edit keeps an emptied number empty)
+    if (Metin(h, "IRSALIYE_NO").trimmed().isEmpty() && yon("IRSOTONO") != QLatin1String("1")) {
         kutu(T("İrsaliye Numarasını girmelisiniz..."), "Dikkat", 0x40);
         if (k) {
             k->Odakla(QStringLiteral("TabSheet1"));

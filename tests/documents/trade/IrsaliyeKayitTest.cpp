@@ -223,6 +223,31 @@ TEST_F(IrsaliyeKayit, ADrawnNumberIsPaddedAndADeletedAccountRefusesTheSave) {
     EXPECT_EQ(yazilanlar(), once);
 }
 
+// With automatic numbering a note in edit whose number was emptied is saved
+// with it empty: nothing is drawn for it, the movement carries no number.
+TEST_F(IrsaliyeKayit, AnEditedNoteWithAnEmptiedNumberKeepsItEmptyUnderAutomaticNumbering) {
+    ayar("GDI_IRSOTONO", QStringLiteral("1"));
+    ayar("GDI_IRSBASEK", QStringLiteral("A"));
+    ayar("GDI_IRSBASSAYI", QStringLiteral("0"));
+    calistir(QStringLiteral("ALTER SEQUENCE IRSALIYEGDNO_GEN RESTART WITH 6"));
+    gidenIrsaliye(QString());
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(kaliciDeger("SELECT IRSALIYE_NO FROM IRSALIYE").toString(), QStringLiteral("A7"));
+    h().edit();
+    f(h(), "IRSALIYE_NO").setValue(QString());
+    mesajlar.clear();
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(kaliciDeger("SELECT '[' || IRSALIYE_NO || ']' FROM IRSALIYE").toString(), QStringLiteral("[]"));
+    EXPECT_EQ(kaliciDeger("SELECT '[' || COALESCE(EVRAKNO, '') || ']' FROM CARIHR").toString(), QStringLiteral("[]"));
+    EXPECT_EQ(kaliciDeger("SELECT GEN_ID(IRSALIYEGDNO_GEN, 0) FROM RDB$DATABASE").toInt(), 7) << "nothing drawn";
+    // without automatic numbering the emptied number is refused
+    ayar("GDI_IRSOTONO", QStringLiteral("0"));
+    h().edit();
+    f(h(), "ACIKLAMA").setValue(QStringLiteral("x"));
+    EXPECT_FALSE(kaydet());
+    EXPECT_TRUE(mesajlar.join('|').contains(U("İrsaliye Numarasını girmelisiniz...")));
+}
+
 TEST_F(IrsaliyeKayit, EmptyLinesGoAndTheDescriptionIsBuiltFromTheLineNames) {
     ayar("GDI_OTOACKLM", QStringLiteral("1"));
     ayar("GDI_ACIKBSL", 1);
