@@ -139,7 +139,7 @@ void TZTOzelAlan::tanimKolonlari() {
 }
 
 void TZTOzelAlan::QueryReOpen() {
-    for (TZtAdQuery* q : {QueryGrup, QueryAlan}) {
+    for (TZtAdQuery* q : {QueryGrup.get(), QueryAlan.get()}) {
         if (!q) continue;
         q->close();
         q->open();

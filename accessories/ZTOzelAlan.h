@@ -6,6 +6,7 @@
 // list. The page control carries the ztOzelAlan property, so the form walks
 // (opening, list filter, layouts) descend into it.
 #include "accessories/OzelAlanTanim.h"
+#include "platform/db/SourceRef.h"
 
 #include <QTabWidget>
 #include <functional>
@@ -18,9 +19,6 @@ class TZtEvaluator;
 class TZtGridKolonlari;
 class TsBitBtnZT;
 class QScrollArea;
-namespace db {
-class DataSource;
-}
 
 enum TZtOzelAlanTip { aotKayit, aotFiltre, aotGuncelleme };
 
@@ -30,14 +28,15 @@ public:
     explicit TZTOzelAlan(QWidget* parent = nullptr);
     ~TZTOzelAlan() override;
 
-    db::DataSource* DataSource = nullptr;
+    // Forgotten when the source, or either query below, ends before this.
+    db::SourceRef DataSource;
     QString ModulKodu;
     bool AyarButonVisible() const { return ayarGorunur_; }
     void SetAyarButonVisible(bool on);
     TZtOzelAlanTip OzelAlanTipi = aotKayit;
     TsBitBtnZT* ZtWinButton() const { return button_; }
-    TZtAdQuery* QueryGrup = nullptr;
-    TZtAdQuery* QueryAlan = nullptr;
+    db::DataSetRef<TZtAdQuery> QueryGrup;
+    db::DataSetRef<TZtAdQuery> QueryAlan;
     std::function<void(QObject*)> OnDBYenilendi;
     std::function<void(QObject*)> OnActiveChange;
     bool CreateDBComp = true;

@@ -124,6 +124,25 @@ TEST_F(Kart, RecordModeLayoutAndHiddenCategory) {
     EXPECT_TRUE(cols.contains(ozelalan::KolonAdi(memo)));
 }
 
+// The source and the two queries going before the pages: the pages forget
+// them and build again, nothing left pointing at them.
+TEST_F(Kart, TheSourceAndQueriesEndingFirstAreForgotten) {
+    ac(aotKayit);
+    ASSERT_GT(oa->count(), 0);
+    qg.reset();
+    qa.reset();
+    EXPECT_EQ(static_cast<TZtAdQuery*>(oa->QueryGrup), nullptr);
+    EXPECT_EQ(static_cast<TZtAdQuery*>(oa->QueryAlan), nullptr);
+    EXPECT_EQ(static_cast<db::DataSource*>(oa->DataSource), src.get());
+    grid->SetDataSource(nullptr);
+    src.reset();
+    EXPECT_EQ(static_cast<db::DataSource*>(oa->DataSource), nullptr);
+    // built again on nothing
+    oa->SetActive(false);
+    oa->SetActive(true);
+    EXPECT_TRUE(oa->Active());
+}
+
 TEST_F(Kart, ThePagesEditsGetTheInputStyleMenuAndTheirStoredStyle) {
     const qint64 edit = alan(*a, "Kısa", 1, 100);
     const qint64 memo = alan(*a, "Açıklama", 1, 300);
