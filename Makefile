@@ -1,4 +1,6 @@
-# make run: install dependencies, build, make the demo data folder, start Lumora7.
+# make run: install dependencies, build the programs only (target programlar), make
+#   the demo data folder on its first run (DEMO=empty: the company without records),
+#   start Lumora7.
 # make test: install dependencies, build, run the tests.
 # make hostile: build the readers' tables of hostile inputs under AddressSanitizer
 #   and UndefinedBehaviorSanitizer (float-cast-overflow too) and run them; any
@@ -9,10 +11,11 @@
 #   engine itself is not instrumented. Not part of make test or CI (hours on two cores).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+DEMO ?= full
 
-.PHONY: deps configure build run test hostile sanitize clean
+.PHONY: deps configure build programs run run-intro test hostile sanitize clean
 
-deps:
+deps: $(if $(filter run,$(MAKECMDGOALS)),run-intro)
 	scripts/install-deps
 
 configure: deps
@@ -21,8 +24,15 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	scripts/make-demo $(BUILD)/bin
+# The programs and what their folder needs, without the tests and benchmarks.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programlar
+
+run-intro:
+	@echo "make run: bağımlılıklar (apt-get), yapılandırma (cmake), derleme (yalnız programlar), demo veri klasörü ($(BUILD)/bin/Data), sonra Lumora7."
+
+run: run-intro programs
+	scripts/make-demo $(BUILD)/bin $(DEMO)
 	$(BUILD)/bin/Lumora7
 
 test: build

@@ -6,20 +6,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 
+// A copy under a name of its own, then moved over the target in one step:
+// what a run stopped before left there is replaced only by a whole copy.
 void kopyala(const QString& kaynak, const QString& hedef) {
     QDir().mkpath(QFileInfo(hedef).absolutePath());
-    if (!QFile::copy(kaynak, hedef))
+    const QString gecici = hedef + QStringLiteral(".kopya");
+    QFile::remove(gecici);
+    if (!QFile::copy(kaynak, gecici) ||
+        std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) != 0)
         throw std::runtime_error(QStringLiteral("Dosya kopyalanamadı: %1 -> %2").arg(kaynak, hedef).toStdString());
     QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace
 
-bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizini, int Yil) {
+bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizini, int Yil,
+                            const std::function<void(const QString& YilDosyasi)>& YilHazirla) {
     QString veri = VeriDizini;
     if (!veri.endsWith(QLatin1Char('/'))) veri += QLatin1Char('/');
     const QString sablon = SablonDizini.endsWith(QLatin1Char('/')) ? SablonDizini : SablonDizini + QLatin1Char('/');
@@ -54,6 +61,7 @@ bool DemoVeriKlasoruHazirla(const QString& VeriDizini, const QString& SablonDizi
         t.commit();
         c.disconnect();
     }
+    if (YilHazirla) YilHazirla(yilDizini + QStringLiteral("/LUMORA.FDB"));
     QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!QFile::rename(gecici, sirketDb))
         throw std::runtime_error(QStringLiteral("Dosya taşınamadı: %1").arg(sirketDb).toStdString());

@@ -179,6 +179,41 @@ void RenkAyarlariAc() {
     FormAc(ZtFormClassOf<TK_RenkAyarF>(), f);
 }
 
+// The pictures of the menu: each top-level group its own, a "Raporlar"
+// submenu the report picture, another submenu the folder; an item without
+// a picture of its own takes the one of the nearest group above it that is
+// not a plain folder.
+void resimleriVer(QList<Satir>& t) {
+    static const struct {
+        const char* ad;
+        int resim;
+    } kGruplar[] = {
+        {"Cari1", 603},      {"Kasa1", 604},       {"Stok1", 605},      {"retim1", 606},         {"Fatura1", 607},
+        {"eFaturaMenu", 608}, {"ekSenet1", 609},   {"Banka1", 610},     {"rsaliye1", 611},       {"Teklif1", 612},
+        {"Sipari1", 613},    {"Servis1", 614},     {"TaksitTakip3", 615}, {"Nakliye1", 616},     {"DvizTakip1", 617},
+        {"SMS1", 618},       {"Transfer1", 619},   {"Raporlar1", 620},  {"YetkiliKii1", 621},    {"K2", 622},
+        {"Aralar1", 623},    {"Notlar1", 624},     {"Yardm1", 625},
+    };
+    QHash<QString, const Satir*> gruplar;
+    for (Satir& s : t) {
+        if (s.desen == Desen::Grup) {
+            if (s.Ust.isEmpty()) {
+                for (const auto& g : kGruplar)
+                    if (s.Ad == QLatin1String(g.ad)) s.Resim = g.resim;
+            } else if (s.Tag == 65) {
+                s.Resim = 626;
+            }
+            gruplar.insert(s.Ad, &s);
+        } else if (s.desen != Desen::Ayrac && s.Resim < 0) {
+            for (const Satir* g = gruplar.value(s.Ust); g; g = gruplar.value(g->Ust))
+                if (g->Resim != 601) {
+                    s.Resim = g->Resim;
+                    break;
+                }
+        }
+    }
+}
+
 QList<Satir> tabloKur() {
     QList<Satir> t;
     QString ust;     // the submenu the next rows go into
@@ -671,6 +706,7 @@ QList<Satir> tabloKur() {
     web("Egitim1", "DRAVOSEN Eğitim", "WEB_EGITIM");
     ayrac("N20");
     ozel("k1", "Çıkış", [](A& a) { a.close(); }).Kisayol = L("Esc");
+    resimleriVer(t);
     return t;
 }
 

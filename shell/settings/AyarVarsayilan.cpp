@@ -164,38 +164,40 @@ void DefaultAyariYukle(TD_Genel& g, const QString& programFolder, const std::fun
     if (menuAyarla) menuAyarla();
 }
 
-bool DemoVerisiKur(const QString& VeriDizini, const QString& SablonDizini, int Yil) {
-    if (!DemoVeriKlasoruHazirla(VeriDizini, SablonDizini, Yil)) return false;
+bool DemoVerisiKur(const QString& VeriDizini, const QString& SablonDizini, int Yil,
+                   const std::function<void(const QString& YilDosyasi)>& Kayitlar) {
     const QString veri = QDir(VeriDizini).absolutePath();
-    TD_Genel g;
-    // the currency rules read the settings through the program-wide module
-    struct Geri {
-        TD_Genel* modul = D_Genel;
-        QString kullanici = AktifKullanici;
-        ~Geri() {
-            D_Genel = modul;
-            AktifKullanici = kullanici;
+    return DemoVeriKlasoruHazirla(VeriDizini, SablonDizini, Yil, [&](const QString& YilDosyasi) {
+        {
+            TD_Genel g;
+            // the currency rules read the settings through the program-wide module
+            struct Geri {
+                TD_Genel* modul = D_Genel;
+                QString kullanici = AktifKullanici;
+                ~Geri() {
+                    D_Genel = modul;
+                    AktifKullanici = kullanici;
+                }
+            } geri;
+            D_Genel = &g;
+            if (AktifKullanici.isEmpty()) AktifKullanici = YetkiliKullanici;
+            g.Lumora_DB.setParam(QStringLiteral("Database"), YilDosyasi);
+            g.Lumora_DB.connect();
+            g.Ayar_Ds.open();
+            DefaultAyariYukle(g, QFileInfo(veri).absolutePath() + QLatin1Char('/'));
+            TZtAdQuery& d = g.Doviz_Ds;
+            d.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
+            d.open();
+            d.append();
+            d.fieldByName(QStringLiteral("SIMGE")).setValue(QStringLiteral("USD"));
+            d.fieldByName(QStringLiteral("DOVIZ")).setValue(QStringLiteral("Amerikan Doları"));
+            d.fieldByName(QStringLiteral("KUR_HASSASIYET")).setValue(4);
+            d.fieldByName(QStringLiteral("GUNLUKKUR")).setValue(QStringLiteral("0"));  // no rate question at each login
+            d.post();
+            d.close();
+            g.Ayar_Ds.close();
+            g.Lumora_DB.disconnect();
         }
-    } geri;
-    D_Genel = &g;
-    if (AktifKullanici.isEmpty()) AktifKullanici = YetkiliKullanici;
-    g.Lumora_DB.setParam(QStringLiteral("Database"),
-                         veri + QLatin1Char('/') + DemoSirketKodu + QLatin1Char('/') + QString::number(Yil) +
-                             QStringLiteral("/LUMORA.FDB"));
-    g.Lumora_DB.connect();
-    g.Ayar_Ds.open();
-    DefaultAyariYukle(g, QFileInfo(veri).absolutePath() + QLatin1Char('/'));
-    TZtAdQuery& d = g.Doviz_Ds;
-    d.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
-    d.open();
-    d.append();
-    d.fieldByName(QStringLiteral("SIMGE")).setValue(QStringLiteral("USD"));
-    d.fieldByName(QStringLiteral("DOVIZ")).setValue(QStringLiteral("Amerikan Doları"));
-    d.fieldByName(QStringLiteral("KUR_HASSASIYET")).setValue(4);
-    d.fieldByName(QStringLiteral("GUNLUKKUR")).setValue(QStringLiteral("0"));  // no rate question at each login
-    d.post();
-    d.close();
-    g.Ayar_Ds.close();
-    g.Lumora_DB.disconnect();
-    return true;
+        if (Kayitlar) Kayitlar(YilDosyasi);
+    });
 }

@@ -15,5 +15,8 @@ void DefaultAyariYukle(TD_Genel& g, const QString& programFolder, const std::fun
 // year then as an administrator's first login and first currency leave it:
 // the default settings and the currency "USD", which becomes the settings'
 // default currency, so that new cards keeping currency save as they start.
-// False when the folder was there already.
-bool DemoVerisiKur(const QString& VeriDizini, const QString& SablonDizini, int Yil);
+// Kayitlar (may be empty) then writes records into the year (its LUMORA.FDB
+// path), before the company list marks the folder made. False when the
+// folder was there already.
+bool DemoVerisiKur(const QString& VeriDizini, const QString& SablonDizini, int Yil,
+                   const std::function<void(const QString& YilDosyasi)>& Kayitlar = {});

@@ -176,7 +176,7 @@ TEST_F(AnaMenuTest, PicturesOfTheImageListTheMenusAndTheCardButtonsComeFromTheIc
     // every image index the forms use holds a picture; the others stay empty
     TZtImageList liste(nullptr, 32, 32);
     anamenu::ResimleriDoldur(liste);
-    ASSERT_EQ(liste.Count(), 603);
+    ASSERT_EQ(liste.Count(), simge::SonResim() + 1);
     for (int i = 0; i < liste.Count(); ++i)
         EXPECT_EQ(liste.Image(i).isNull(), simge::ResimAdi(i).isEmpty()) << i;
     for (int i : {0, 1, 2, 3, 70, 71, 72, 73, 74, 75, 112, 601, 602}) EXPECT_FALSE(liste.Image(i).isNull()) << i;
@@ -188,6 +188,33 @@ TEST_F(AnaMenuTest, PicturesOfTheImageListTheMenusAndTheCardButtonsComeFromTheIc
     std::unique_ptr<QPushButton> b(KartDugmesi(nullptr, "BtnDovizKayit", "..."));
     EXPECT_FALSE(b->icon().isNull());
     EXPECT_EQ(QIcon::themeName(), simge::TemaAdi);
+}
+
+// Every picture the menu definition names is its own icon of the theme, not
+// a fallback, and the top-level groups differ from each other.
+TEST(AnaMenuResimleri, EveryIndexTheMenuUsesIsAThemeIconAndNoTwoTopGroupsShareOne) {
+    simge::TemaKur();
+    QHash<QString, QString> ustGruplar;  // icon -> group
+    int gruplar = 0;
+    for (const anamenu::Satir& s : anamenu::Tablo()) {
+        if (s.desen == anamenu::Desen::Ayrac) continue;
+        const QString ad = simge::ResimAdi(s.Resim);
+        ASSERT_FALSE(ad.isEmpty()) << s.Ad.toStdString() << " index " << s.Resim;
+        EXPECT_TRUE(QIcon::hasThemeIcon(ad)) << ad.toStdString();
+        EXPECT_NE(s.Resim, 602) << s.Ad.toStdString() << ": the picture of an item without one";
+        if (s.desen != anamenu::Desen::Grup || !s.Ust.isEmpty()) continue;
+        ++gruplar;
+        EXPECT_NE(s.Resim, 601) << s.Ad.toStdString() << ": a top-level group shows the plain folder";
+        EXPECT_FALSE(ustGruplar.contains(ad)) << s.Ad.toStdString() << " shares " << ad.toStdString() << " with "
+                                              << ustGruplar.value(ad).toStdString();
+        ustGruplar.insert(ad, s.Ad);
+    }
+    EXPECT_GE(gruplar, 20);
+    // an item takes its group's picture; a report its submenu's
+    EXPECT_EQ(anamenu::SatirBul(QStringLiteral("CariKartArama1"))->Resim, anamenu::SatirBul(QStringLiteral("Cari1"))->Resim);
+    EXPECT_EQ(anamenu::SatirBul(QStringLiteral("GnlkKasaRaporu1"))->Resim,
+              anamenu::SatirBul(QStringLiteral("KasaRaporlar1"))->Resim);
+    EXPECT_NE(anamenu::SatirBul(QStringLiteral("KasaRaporlar1"))->Resim, anamenu::SatirBul(QStringLiteral("Kasa1"))->Resim);
 }
 
 TEST_F(AnaMenuTest, ItemsSetTheModeValuesAndFieldsTheFormSees) {

@@ -31,6 +31,31 @@ const struct {
     {112, "configure"},          // "Özelleştir"
     {601, "folder"},             // a menu level
     {602, "text-x-generic"},     // a menu item without a picture
+    // the top-level groups of the main menu, each its own; their items take it too
+    {603, "system-users"},                      // "Cari"
+    {604, "view-financial-account-cash"},       // "Kasa"
+    {605, "package-x-generic"},                 // "Stok"
+    {606, "run-build"},                         // "Üretim"
+    {607, "view-financial-list"},               // "Fatura"
+    {608, "document-send"},                     // "e-Fatura"
+    {609, "view-financial-account-checking"},   // "Çek/Senet"
+    {610, "view-bank"},                         // "Banka"
+    {611, "mail-folder-outbox"},                // "İrsaliye"
+    {612, "document-edit-sign"},                // "Teklif"
+    {613, "amarok_cart_view"},                  // "Sipariş"
+    {614, "tools"},                             // "Servis"
+    {615, "view-calendar-list"},                // "Taksit Takip"
+    {616, "transform-move"},                    // "Nakliye"
+    {617, "view-currency-list"},                // "Döviz Takip"
+    {618, "smartphone"},                        // "SMS"
+    {619, "folder-sync"},                       // "Transfer"
+    {620, "office-chart-bar"},                  // "Raporlar"
+    {621, "user-identity"},                     // "Yetkili"
+    {622, "document-properties"},               // "Özel Tanımlar"
+    {623, "applications-utilities"},            // "Araçlar"
+    {624, "knotes"},                            // "Notlar"
+    {625, "help-contents"},                     // "Yardım"
+    {626, "office-report"},                     // a "Raporlar" submenu and its reports
 };
 
 // Buttons of the cards and lists, by component name.
@@ -82,7 +107,7 @@ QString ResimAdi(int index) {
     return {};
 }
 
-int SonResim() { return 602; }
+int SonResim() { return 626; }
 
 QIcon Resim(int index) {
     const QString ad = ResimAdi(index);

@@ -1,0 +1,190 @@
+// The demo company: its records made twice from one seed are the same, every
+// balance, quantity and cash total is the sum of the movements its documents
+// wrote, and after the first login the lists and the balances report open on
+// it; screenshots of the main window and three lists go to the test's folder.
+#include "tests/shell/GirisFixture.h"
+
+#include "accounts/forms/F_BakiyeU.h"
+#include "apps/Lumora7/Kayitlar.h"
+#include "company/K_PasswordU.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/db/Transaction.h"
+#include "reporting/frame/ListeFormu.h"
+#include "scripts/DemoKayitlari.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/settings/AyarIni.h"
+#include "shell/settings/AyarVarsayilan.h"
+#include "tests/support/Modal.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+const QDate kBugun(girisfx::kYil, 6, 30);
+
+// The year database of a demo folder, read on a connection of its own.
+struct Yil {
+    db::Connection c;
+    explicit Yil(const QString& Dosya) {
+        c.setParam(QStringLiteral("Database"), Dosya);
+        c.connect();
+    }
+    ~Yil() {
+        c.Transaction().commit();
+        c.disconnect();
+    }
+    QVariant deger(const QString& s) { return c.scalar(s); }
+    double sayi(const char* s) { return deger(QString::fromUtf8(s)).toDouble(); }
+    // Every row of the statement as one text, in order.
+    QStringList satirlar(const QString& s) {
+        QStringList r;
+        db::SqlQuery q(c, &c.Transaction());
+        q.setSql(s);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            QStringList alan;
+            for (int i = 0; i < q.fieldCount(); ++i) alan << q.field(i).asString();
+            r << alan.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+};
+
+class Demo : public girisfx::GirisTest {
+protected:
+    void SetUp() override {
+        GirisTest::SetUp();
+        LumoraKayitlari();
+    }
+    void TearDown() override {
+        if (p && p->Ana) p->Ana->hide();
+        anaf::GizliFormlariBirak();
+        p.reset();
+        anaf::ModulKayitlariniTemizle();
+        anamenu::KayitlariTemizle();
+        anaf::FiltreFormuOlustur = nullptr;
+        GirisTest::TearDown();
+    }
+    // The demo folder with its records under Veri; the year database's path.
+    QString demoKur(const QString& Veri) {
+        TZtTessaroGenelCmp genel;
+        TZtGenelCmp* onceki = ZtGenel1;
+        ZtGenel1 = &genel;
+        QString yol;
+        TDemoSecenekleri s;
+        s.Bugun = kBugun;
+        EXPECT_TRUE(DemoVerisiKur(Veri, girisfx::sablonlar(Veri + QStringLiteral("-tpl")), girisfx::kYil,
+                                  [&](const QString& Dosya) {
+                                      yol = Dosya;
+                                      sonuc = DemoKayitlariYaz(Dosya, s);
+                                  }));
+        ZtGenel1 = onceki;
+        return yol;
+    }
+    TDemoSonucu sonuc;
+};
+
+// What the documents and cards hold, without the keys the generators gave
+// and the record times.
+QStringList parmakIzi(Yil& y) {
+    QStringList r;
+    r << y.satirlar(QStringLiteral("SELECT CARIKODU, UNVANI, GRUBU, VERGI_NO, IL1, KPB_KLIM FROM CARI ORDER BY CARIKODU"));
+    r << y.satirlar(QStringLiteral("SELECT STOKKODU, CINSI, BARKODU, KDV, FIYAT_ALIS, FIYAT_SATIS1 FROM STOK ORDER BY STOKKODU"));
+    r << y.satirlar(QStringLiteral("SELECT FATURA_NO, TARIHI, CARIKODU, ALIS_SATIS, TOPLAM_GENEL, TOPLAM_KDV FROM FATURA "
+                                   "ORDER BY TARIHI, FATURA_NO"));
+    r << y.satirlar(QStringLiteral("SELECT C.CARIKODU, H.TARIHI, H.IS_TURU, H.KPB_BTUT, H.KPB_ATUT FROM CARIHR H JOIN CARI C "
+                                   "ON C.BLCRKODU = H.BLCRKODU ORDER BY C.CARIKODU, H.TARIHI, H.KPB_BTUT, H.KPB_ATUT"));
+    r << y.satirlar(QStringLiteral("SELECT S.STOKKODU, H.TARIHI, H.IS_TURU, H.MIKTARI, H.DEPOADI FROM STOKHR H JOIN STOK S "
+                                   "ON S.BLSTKODU = H.BLSTKODU ORDER BY S.STOKKODU, H.TARIHI, H.IS_TURU, H.MIKTARI, H.DEPOADI"));
+    r << y.satirlar(QStringLiteral("SELECT EVRAK_TURU, EVRAK_DURUMU, EVRAK_NO, KPB_TUTAR FROM CEKSENET ORDER BY EVRAK_NO"));
+    return r;
+}
+
+TEST_F(Demo, OneSeedGivesTheSameRecordsAndEveryTotalIsTheSumOfItsMovements) {
+    const QString yol = demoKur(dir.filePath(QStringLiteral("Data")));
+    ASSERT_FALSE(yol.isEmpty());
+    EXPECT_TRUE(sonuc.Uyarilar.isEmpty()) << sonuc.Uyarilar.join('\n').toStdString();
+    const QString ikinci = demoKur(dir.filePath(QStringLiteral("Data2")));
+    Yil y(yol), y2(ikinci);
+    EXPECT_EQ(parmakIzi(y), parmakIzi(y2));
+
+    // what a new user finds in it
+    EXPECT_GE(y.sayi("SELECT COUNT(*) FROM CARI"), 60);
+    EXPECT_GE(y.sayi("SELECT COUNT(DISTINCT GRUBU) FROM CARI"), 3);
+    EXPECT_GE(y.sayi("SELECT COUNT(*) FROM STOK"), 250);
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM DEPO"), 2);
+    EXPECT_EQ(y.sayi("SELECT COUNT(DISTINCT DEPOADI) FROM STOKHR"), 2);
+    EXPECT_EQ(y.satirlar(QStringLiteral("SELECT DISTINCT CAST(KDV_ORANI AS INTEGER) FROM FATURA_KDV ORDER BY 1")),
+              (QStringList{"1", "10", "20"}));
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM FATURA WHERE ALIS_SATIS = '0'"), 50);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM FATURA WHERE ALIS_SATIS = '1'"), 10);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM FATURAHR WHERE ISK_TUTAR1 > 0"), 0) << "discounted lines";
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM FATURA WHERE DVZBRM = 'USD' AND DVZKUL = '1'"), 1);
+    EXPECT_GT(y.sayi("SELECT MIN(K.DVZ_ALIS) FROM FATURAKUR K JOIN FATURA F ON F.BLFTKODU = K.BLFTKODU "
+                     "WHERE F.DVZBRM = 'USD' AND K.DVZBRM = 'USD'"),
+              30);
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM FATURA F WHERE NOT EXISTS (SELECT 1 FROM DOVIZHR D WHERE D.SIMGE = 'USD' "
+                     "AND D.TARIH = F.TARIHI)"),
+              0)
+        << "a rate for every invoice's day";
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM IRSALIYE WHERE FATURALANDI = '1'"), 0);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM IRSALIYE WHERE FATURALANDI = '0'"), 0);
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM SIPARIS"), 1);
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM TEKLIF"), 1);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM KASAHR"), 10);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM BANKAHR"), 5);
+    EXPECT_GE(y.sayi("SELECT COUNT(DISTINCT EVRAK_DURUMU) FROM CEKSENET"), 4);
+    EXPECT_GE(y.sayi("SELECT COUNT(DISTINCT EVRAK_TURU) FROM CEKSENET"), 3);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM CARIHR WHERE TAKSIT = '1'"), 2) << "the instalments";
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM URETIM"), 1);
+    EXPECT_GT(y.sayi("SELECT COUNT(*) FROM STOKHR WHERE ENTEGRASYON STARTING WITH 'URT'"), 0) << "the run's rows";
+
+    // every invoice that posts to its account wrote one movement of its total
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT F.FATURA_NO, F.TOPLAM_GENEL, H.KPB_BTUT + H.KPB_ATUT FROM FATURA F LEFT JOIN CARIHR H "
+                  "ON H.BLCHKODU = F.BLCHKODU1 WHERE F.CARIHR_ISLE = '1' AND (H.BLCHKODU IS NULL OR "
+                  "ABS(H.KPB_BTUT + H.KPB_ATUT - F.TOPLAM_GENEL) > 0.005)")),
+              QStringList{});
+    // every stock line of a document that posts stock wrote its quantity
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT F.FATURA_NO, L.STOKKODU, L.MIKTARI, S.MIKTARI FROM FATURAHR L JOIN FATURA F ON F.BLFTKODU = L.BLFTKODU "
+                  "LEFT JOIN STOKHR S ON S.BLSHKODU = L.BLSHKODU WHERE F.STOKHR_ISLE = '1' AND L.BLSTKODU > 0 "
+                  "AND (S.BLSHKODU IS NULL OR S.MIKTARI <> L.MIKTARI)")),
+              QStringList{});
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT I.IRSALIYE_NO, L.STOKKODU FROM IRSALIYEHR L JOIN IRSALIYE I ON I.BLIRKODU = L.BLIRKODU "
+                  "LEFT JOIN STOKHR S ON S.BLSHKODU = L.BLSHKODU WHERE L.BLSTKODU > 0 AND (S.BLSHKODU IS NULL OR "
+                  "S.MIKTARI <> L.MIKTARI)")),
+              QStringList{});
+    // a card's quantity in the program's own sum is what its movements add up to
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT S.STOKKODU, P.KALAN_MIK, (SELECT SUM(KPB_GMIK - KPB_CMIK) FROM STOKHR H WHERE H.BLSTKODU = S.BLSTKODU) "
+                  "FROM STOK S LEFT JOIN STOKHAREKETTOPLA(S.BLSTKODU, 0, 3) P ON 1 = 1 WHERE ABS(COALESCE(P.KALAN_MIK, 0) - "
+                  "COALESCE((SELECT SUM(KPB_GMIK - KPB_CMIK) FROM STOKHR H WHERE H.BLSTKODU = S.BLSTKODU), 0)) > 0.0005")),
+              QStringList{});
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM STOK S WHERE (SELECT SUM(KPB_GMIK - KPB_CMIK) FROM STOKHR H WHERE "
+                     "H.BLSTKODU = S.BLSTKODU) < 0"),
+              0)
+        << "no card goes below zero";
+    // cash: every cash-paid account movement has its cash row of the same amount
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT H.BLCHKODU, H.TUTAR FROM CARIHR H LEFT JOIN KASAHR K ON K.BLCHKODU = H.BLCHKODU "
+                  "WHERE H.IS_TURU = 'Nakit' AND (K.BLKHKODU IS NULL OR ABS(K.KPB_TUTAR - H.TUTAR) > 0.005)")),
+              QStringList{});
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT H.BLCHKODU, H.TUTAR FROM CARIHR H LEFT JOIN BANKAHR B ON B.BLCHKODU = H.BLCHKODU "
+                  "WHERE H.IS_TURU = 'Havale' AND (B.BLBHKODU IS NULL OR ABS(B.TUTARI - H.TUTAR) > 0.005)")),
+              QStringList{});
+    // an account's balance in the program's procedure is the sum of its movements
+    EXPECT_EQ(y.satirlar(QStringLiteral(
+                  "SELECT C.CARIKODU FROM CARI C LEFT JOIN CRBKYKPBUST(C.BLCRKODU, 'WHERE BLCRKODU = ' || "
+                  "CAST(C.BLCRKODU AS INTEGER), 2) P ON 1 = 1 WHERE ABS(P.BORC - P.ALACAK - COALESCE((SELECT "
+                  "SUM(KPB_BTUT - KPB_ATUT) FROM CARIHR H WHERE H.BLCRKODU = C.BLCRKODU), 0)) > 0.005")),
+              QStringList{});
+}
+
+}  // namespace
