@@ -16,6 +16,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/ServiceManager.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/ModGlobal.h"
@@ -23,8 +24,10 @@
 #include "stock/D_StokU.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -282,6 +285,12 @@ private:
         dovizli_ = {F(c, "BLCRKODU").asFloat(), F(c, "CARIKODU").asString(), F(c, "UNVANI").asString(), true};
         r_.Cari = int(hesaplar_.size()) + 1;
     }
+    // What of the wish is on hand (a wholesaler sells no goods it lacks).
+    double satilabilir(const Kart& k, double Istek) const {
+        const auto it = eldeki_.find(k.kod);
+        const double var = it == eldeki_.end() ? 0 : it->second;
+        return std::max(0.0, std::min(Istek, var));
+    }
     const Hesap& musteri() {
         for (;;) {
             const Hesap& h = zar_.sec(hesaplar_);
@@ -402,21 +411,24 @@ private:
         F(f, "VADE").setValue(tarih.addDays(30));
     }
     // A line from the card as the grid's code column fills it; then the quantity.
-    void faturaSatiri(const Kart& k, double miktar, const QString& depo, double iskonto = 0) {
+    // The quantity is typed first: the fill keeps it, takes the price of the
+    // account's price list (the purchase price on a purchase) and the
+    // header's discount rate, and posts the line.
+    void faturaSatiri(const Kart& k, double miktar, const QString& depo) {
+        eldeki_[k.kod] += AlisTarafi ? miktar : -miktar;
         stogaGit(k.kod);
         db::DataSet& l = fatura_->FaturaHr_T;
         if (!l.active()) l.open();
         l.append();
-        fatura_->StokBilgiFatAktar(depo);
-        if (!l.editing()) l.edit();
         F(l, "MIKTARI").setValue(miktar);
-        if (AlisTarafi) F(l, "KPB_FIYAT").setValue(k.alis);
-        if (iskonto > 0) {
-            F(fatura_->Fatura_Ds, "ISK_KUL1").setValue(QStringLiteral("1"));
-            F(l, "ISK_ORAN_1").setValue(iskonto);
-        }
-        fatura_->FaturaHareketTopla(QStringLiteral("MIKTARI"));
+        fatura_->StokBilgiFatAktar(depo);
         if (l.editing()) l.post();
+    }
+    // The first discount of the header, which every line added after takes.
+    void iskonto(double oran) {
+        db::DataSet& f = fatura_->Fatura_Ds;
+        F(f, "ISK_KUL1").setValue(oran > 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        F(f, "ISK_ORAN1").setValue(oran);
     }
     bool faturaKaydet(const char* ne) {
         fatura_->FaturaHareketTopla();
@@ -438,8 +450,10 @@ private:
             const Hesap& t = tedarikci();
             faturaBasla(4, t, gun(i / 3, 30));
             F(fatura_->Fatura_Ds, "FATURA_NO").setValue(QStringLiteral("AF%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+            if (i % 4 == 0) iskonto(3);
             for (size_t j = size_t(i); j < kartlar_.size(); j += n)
-                faturaSatiri(kartlar_[j], zar_.aralik(4, 30) * 5, depolar_[j % 7 == 0 ? 1 : 0], i % 4 == 0 ? 3 : 0);
+                faturaSatiri(kartlar_[j], std::clamp(std::round(zar_.aralik(6000, 20000) / kartlar_[j].alis / 5) * 5, 10.0, 200.0),
+                            depolar_[j % 7 == 0 ? 1 : 0]);
             faturaKaydet("Alış faturası");
         }
     }
@@ -449,10 +463,12 @@ private:
         for (int i = 0; i < n; ++i) {
             const Hesap& m = musteri();
             faturaBasla(0, m, gun(i, n + 10) > bas_.addDays(14) ? gun(i, n + 10) : bas_.addDays(14 + i % 5));
+            iskonto(i % 5 == 0 ? 5 : i % 11 == 0 ? 10 : 0);
             const int satir = zar_.aralik(2, 7);
             for (int j = 0; j < satir; ++j) {
                 const Kart& k = zar_.sec(kartlar_);
-                faturaSatiri(k, zar_.aralik(1, 12), depolar_[0], i % 5 == 0 ? 5 : i % 11 == 0 ? 10 : 0);
+                const double miktar = satilabilir(k, zar_.aralik(1, 12));
+                if (miktar > 0) faturaSatiri(k, miktar, depolar_[0]);
             }
             faturaKaydet("Satış faturası");
         }
@@ -494,18 +510,21 @@ private:
             F(h, "UNVANI").setValue(m.unvan);
             for (const char* k : {"CRDVZKUL", "DVZKUL", "DVZ_HSISLE_CR", "DVZ_HSISLE_ST"}) F(h, k).setValue(QStringLiteral("0"));
             for (const char* k : {"KPBDVZ_CR", "KPBDVZ_ST"}) F(h, k).setValue(QStringLiteral("1"));
+            // the goods leave with the note; the account is posted by its invoice
+            F(h, "STOKHR_ISLE").setValue(QStringLiteral("1"));
+            F(h, "CARIHR_ISLE").setValue(QStringLiteral("0"));
             std::vector<std::pair<const Kart*, double>> satirlar;
             for (int j = 0; j < 3; ++j) {
                 const Kart& k = zar_.sec(kartlar_);
+                const double miktar = satilabilir(k, zar_.aralik(1, 6));
+                if (!(miktar > 0)) continue;
+                eldeki_[k.kod] -= miktar;
                 stogaGit(k.kod);
                 db::DataSet& l = irs_->IrsaliyeHr_T;
                 if (!l.active()) l.open();
                 l.append();
-                irs_->StokBilgiIrsAktar(depolar_[0]);
-                if (!l.editing()) l.edit();
-                const double miktar = zar_.aralik(1, 6);
                 F(l, "MIKTARI").setValue(miktar);
-                irs_->IrsaliyeHareketTopla(QStringLiteral("MIKTARI"));
+                irs_->StokBilgiIrsAktar(depolar_[0]);
                 if (l.editing()) l.post();
                 satirlar.push_back({&k, miktar});
             }
@@ -525,9 +544,15 @@ private:
             db::DataSet& f = fatura_->Fatura_Ds;
             F(f, "IRS_NO").setValue(no);
             F(f, "IRS_TARIHI").setValue(tarih);
-            F(f, "STOKHR_ISLE").setValue(ayar("IRS_STHRK_ISLE") == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-            F(f, "CARIHR_ISLE").setValue(ayar("IRS_CRHRK_ISLE") == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-            for (const auto& [k, m2] : satirlar) faturaSatiri(*k, m2, depolar_[0]);
+            const auto tersi = [&h](const char* n) {
+                return F(h, n).asString() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+            };
+            F(f, "STOKHR_ISLE").setValue(tersi("STOKHR_ISLE"));
+            F(f, "CARIHR_ISLE").setValue(tersi("CARIHR_ISLE"));
+            for (const auto& [k, m2] : satirlar) {
+                faturaSatiri(*k, m2, depolar_[0]);
+                eldeki_[k->kod] += m2;  // the note moved the goods already
+            }
             faturaKaydet("İrsaliyeli fatura");
         }
     }
@@ -704,6 +729,8 @@ private:
         F(r, "BLSTKODU").setValue(urun_.kod);
         F(r, "STOKKODU").setValue(urun_.stokKodu);
         F(r, "CINSI").setValue(urun_.cinsi);
+        F(r, "DEPO_KUL").setValue(QStringLiteral("1"));
+        F(r, "DEPO_ADI").setValue(depolar_[0]);
         db::DataSet& l = u.UretimHr_Ds;
         for (auto [k, miktar] : {std::pair{&tahta_, 2.0}, std::pair{&vida_, 1.0}}) {
             l.append();
@@ -713,6 +740,8 @@ private:
             F(l, "MIKTARI").setValue(miktar);
             F(l, "FIRE").setValue(0.0);
             F(l, "KPB_FIYAT").setValue(k->alis);
+            F(l, "DEPO_KUL").setValue(QStringLiteral("1"));
+            F(l, "DEPO_ADI").setValue(depolar_[0]);
             l.post();
         }
         l.append();
@@ -795,10 +824,8 @@ private:
             db::DataSet& l = teklif_->TeklifHr_T;
             if (!l.active()) l.open();
             l.append();
-            teklif_->StokBilgiTeklifAktar();
-            if (!l.editing()) l.edit();
             F(l, "MIKTARI").setValue(double(5 + j));
-            teklif_->TeklifHareketTopla(QStringLiteral("MIKTARI"));
+            teklif_->StokBilgiTeklifAktar();
             if (l.editing()) l.post();
         }
         teklif_->TeklifHareketTopla();
@@ -839,6 +866,7 @@ private:
     std::vector<Hesap> hesaplar_;
     Hesap dovizli_;
     std::vector<Kart> kartlar_;
+    std::map<double, double> eldeki_;  // quantity on hand by card key
     Kart urun_, tahta_, vida_;
     std::vector<Durum> durumlar_;
 };
@@ -870,6 +898,9 @@ TDemoSonucu DemoKayitlariYaz(const QString& YilDosyasi, const TDemoSecenekleri& 
     } geri;
     D_Genel = &g;
     AktifKullanici = QStringLiteral("Yetkili");
+    // the many commits need not each reach the disk; the forced writes come
+    // back before the folder counts as made
+    db::ServiceManager().setForcedWrites(YilDosyasi, false);
     g.Lumora_DB.setParam(QStringLiteral("Database"), YilDosyasi);
     g.Lumora_DB.connect();
     g.Ayar_Ds.open();
@@ -913,5 +944,6 @@ TDemoSonucu DemoKayitlariYaz(const QString& YilDosyasi, const TDemoSecenekleri& 
     g.Ayar_Ds.close();
     g.Lumora_DB.Transaction().commit();
     g.Lumora_DB.disconnect();
+    db::ServiceManager().setForcedWrites(YilDosyasi, true);
     return sonuc;
 }

@@ -34,7 +34,7 @@ struct Yil {
         c.connect();
     }
     ~Yil() {
-        c.Transaction().commit();
+        c.defaultTransaction().commit();
         c.disconnect();
     }
     QVariant deger(const QString& s) { return c.scalar(s); }
@@ -42,7 +42,7 @@ struct Yil {
     // Every row of the statement as one text, in order.
     QStringList satirlar(const QString& s) {
         QStringList r;
-        db::SqlQuery q(c, &c.Transaction());
+        db::SqlQuery q(c, &c.defaultTransaction());
         q.setSql(s);
         q.open();
         for (; !q.eof(); q.next()) {
@@ -72,7 +72,7 @@ protected:
     // The demo folder with its records under Veri; the year database's path.
     QString demoKur(const QString& Veri) {
         TZtTessaroGenelCmp genel;
-        TZtGenelCmp* onceki = ZtGenel1;
+        auto* onceki = ZtGenel1;
         ZtGenel1 = &genel;
         QString yol;
         TDemoSecenekleri s;
@@ -132,6 +132,8 @@ TEST_F(Demo, OneSeedGivesTheSameRecordsAndEveryTotalIsTheSumOfItsMovements) {
               0)
         << "a rate for every invoice's day";
     EXPECT_GT(y.sayi("SELECT COUNT(*) FROM IRSALIYE WHERE FATURALANDI = '1'"), 0);
+    EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM IRSALIYE WHERE STOKHR_ISLE = '1'"), y.sayi("SELECT COUNT(*) FROM IRSALIYE"))
+        << "the notes move the goods";
     EXPECT_GT(y.sayi("SELECT COUNT(*) FROM IRSALIYE WHERE FATURALANDI = '0'"), 0);
     EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM SIPARIS"), 1);
     EXPECT_EQ(y.sayi("SELECT COUNT(*) FROM TEKLIF"), 1);
@@ -151,13 +153,13 @@ TEST_F(Demo, OneSeedGivesTheSameRecordsAndEveryTotalIsTheSumOfItsMovements) {
               QStringList{});
     // every stock line of a document that posts stock wrote its quantity
     EXPECT_EQ(y.satirlar(QStringLiteral(
-                  "SELECT F.FATURA_NO, L.STOKKODU, L.MIKTARI, S.MIKTARI FROM FATURAHR L JOIN FATURA F ON F.BLFTKODU = L.BLFTKODU "
+                  "SELECT F.FATURA_NO, L.STOKKODU, L.MIKTARI AS SATIR, S.MIKTARI AS HAREKET FROM FATURAHR L JOIN FATURA F ON F.BLFTKODU = L.BLFTKODU "
                   "LEFT JOIN STOKHR S ON S.BLSHKODU = L.BLSHKODU WHERE F.STOKHR_ISLE = '1' AND L.BLSTKODU > 0 "
                   "AND (S.BLSHKODU IS NULL OR S.MIKTARI <> L.MIKTARI)")),
               QStringList{});
     EXPECT_EQ(y.satirlar(QStringLiteral(
                   "SELECT I.IRSALIYE_NO, L.STOKKODU FROM IRSALIYEHR L JOIN IRSALIYE I ON I.BLIRKODU = L.BLIRKODU "
-                  "LEFT JOIN STOKHR S ON S.BLSHKODU = L.BLSHKODU WHERE L.BLSTKODU > 0 AND (S.BLSHKODU IS NULL OR "
+                  "LEFT JOIN STOKHR S ON S.BLSHKODU = L.BLSHKODU WHERE I.STOKHR_ISLE = '1' AND L.BLSTKODU > 0 AND (S.BLSHKODU IS NULL OR "
                   "S.MIKTARI <> L.MIKTARI)")),
               QStringList{});
     // a card's quantity in the program's own sum is what its movements add up to
