@@ -267,6 +267,7 @@ private:
             F(c, "EMAIL").setValue(QStringLiteral("iletisim%1@ornek.com.tr").arg(i + 1));
             F(c, "KPB_KLIM").setValue(double(tedarikci ? 0 : zar_.aralik(2, 20) * 5000));
             F(c, "KPB_KLIMUYAR").setValue(tedarikci ? QStringLiteral("0") : QStringLiteral("1"));
+            F(c, "DVZKUL").setValue(QStringLiteral("0"));  // a domestic account keeps local money only
             c.post();
             hesaplar_.push_back({F(c, "BLCRKODU").asFloat(), F(c, "CARIKODU").asString(),
                                  F(c, "UNVANI").asString().isEmpty() ? ad + QLatin1Char(' ') + soyad : F(c, "UNVANI").asString(),

@@ -18,13 +18,19 @@
 #include "shell/settings/AyarVarsayilan.h"
 #include "tests/support/Modal.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
 
-const QDate kBugun(girisfx::kYil, 6, 30);
+// Today, within the demo's year, so that the lists' default periods hold its records.
+const QDate kBugun = QDate::currentDate().year() == girisfx::kYil ? QDate::currentDate() : QDate(girisfx::kYil, 12, 31);
 
 // The year database of a demo folder, read on a connection of its own.
 struct Yil {
@@ -84,6 +90,63 @@ protected:
                                   }));
         ZtGenel1 = onceki;
         return yol;
+    }
+    // The administrator's first login on the demo folder, as YolTest logs in.
+    void girisYap() {
+        demoKur(dir.filePath(QStringLiteral("Data")));
+        baslat();
+        OturumParcalariniKaydet();
+        secimiKaydet();
+        anaf::GirisFormuAc = [this] {
+            TK_PasswordF& f = yeniForm();
+            f.EditPass->setText(ayarini::VarsayilanADPSW);
+            f.IQGrap1Click();
+        };
+        p->Ana->show();
+        p->Ana->activateWindow();
+        p->Ana->ErtelenmisBaslangic();
+        ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+    }
+    // The picture of a window in the test's folder (and in DEMO_GORUNTULERI
+    // when that names a folder, to look at them).
+    void resim(QWidget* w, const QString& ad) {
+        const QPixmap p = w->grab();
+        EXPECT_FALSE(p.isNull()) << ad.toStdString();
+        EXPECT_TRUE(p.save(dir.filePath(ad))) << ad.toStdString();
+        const QString disari = qEnvironmentVariable("DEMO_GORUNTULERI");
+        if (!disari.isEmpty() && QDir().mkpath(disari)) p.save(disari + QLatin1Char('/') + ad);
+    }
+    // The list of a menu item: its "Filtrele" (F2) lists, Is runs on it, then it closes.
+    void liste(const char* Menu, const std::function<void(QWidget*)>& Is) {
+        QAction* a = p->Ana->menuBar()->findChild<QAction*>(QString::fromLatin1(Menu));
+        ASSERT_TRUE(a) << Menu;
+        ASSERT_TRUE(a->isEnabled()) << Menu;
+        bool acildi = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            auto* filtrele = m ? m->findChild<QAction*>(QStringLiteral("Filtrele")) : nullptr;
+            EXPECT_TRUE(filtrele) << Menu << " " << (m ? m->metaObject()->className() : "no modal window") << " "
+                                  << mesajlar.join('|').toStdString();
+            if (!filtrele) {
+                if (m) m->close();
+                return;
+            }
+            acildi = true;
+            filtrele->trigger();
+            QApplication::processEvents();
+            Is(m);
+            m->close();
+        });
+        a->trigger();
+        EXPECT_TRUE(acildi) << Menu;
+    }
+    // The rows the list's main grid shows.
+    static int satirSayisi(QWidget* Liste) {
+        auto* g = Liste->findChild<QAbstractItemView*>(QStringLiteral("ZTRXDBGrid1"));
+        EXPECT_TRUE(g && g->model());
+        if (!g || !g->model()) return -1;
+        while (g->model()->canFetchMore({})) g->model()->fetchMore({});
+        return g->model()->rowCount();
     }
     TDemoSonucu sonuc;
 };
@@ -187,6 +250,56 @@ TEST_F(Demo, OneSeedGivesTheSameRecordsAndEveryTotalIsTheSumOfItsMovements) {
                   "CAST(C.BLCRKODU AS INTEGER), 2) P ON 1 = 1 WHERE ABS(P.BORC - P.ALACAK - COALESCE((SELECT "
                   "SUM(KPB_BTUT - KPB_ATUT) FROM CARIHR H WHERE H.BLCRKODU = C.BLCRKODU), 0)) > 0.005")),
               QStringList{});
+}
+
+TEST_F(Demo, AfterTheFirstLoginTheListsAndTheBalancesReportOpenOnIt) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    QApplication::processEvents();
+    resim(p->Ana.get(), QStringLiteral("ana-pencere.png"));
+    const struct {
+        const char* menu;
+        const char* resim;
+        int enAz;  // rows the list shows at least
+    } listeler[] = {
+        {"CariKartArama1", "cari-kartlar.png", 61},
+        {"EskiKartlar1", "stok-kartlari.png", 253},
+        {"FaturaDkm1", "fatura-dokumu.png", 20},
+    };
+    for (const auto& l : listeler) {
+        SCOPED_TRACE(l.menu);
+        liste(l.menu, [&](QWidget* r) {
+            auto* lf = qobject_cast<TListeFormF*>(r);
+            const int satir = lf && lf->ListeSorgusu() ? lf->ListeSorgusu()->recordCount() : satirSayisi(r);
+            EXPECT_GE(satir, l.enAz) << mesajlar.join('|').toStdString();
+            resim(r, QString::fromLatin1(l.resim));
+        });
+    }
+    // the balances report: its local totals are the sums of the movements,
+    // open instalments and the currency postings of the dollar account apart
+    const QString kosul = QStringLiteral(" FROM CARIHR WHERE COALESCE(TAKSIT, '0') <> '1' AND "
+                                         "(COALESCE(DVZKUL, '') <> '1' OR COALESCE(DVZ_HSISLE, '') <> '1')");
+    const double borc = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT SUM(SAYIYUVARLA(KPB_BTUT, 2, 0))") + kosul).toDouble();
+    const double alacak = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT SUM(SAYIYUVARLA(KPB_ATUT, 2, 0))") + kosul).toDouble();
+    ASSERT_GT(borc, 0);
+    liste("CariBakiyelerListesi1", [&](QWidget* r) {
+        auto* b = qobject_cast<TF_BakiyeF*>(r);
+        ASSERT_TRUE(b);
+        EXPECT_GE(b->Bky_Q.recordCount(), 50);
+        bool yerel = false;
+        for (b->Alt_T.first(); !b->Alt_T.eof(); b->Alt_T.next()) {
+            if (b->Alt_T.fieldByName(QStringLiteral("HESAP_TURU")).asString() != QLatin1String("TL")) continue;
+            yerel = true;
+            // the accounts' debits and credits, and the net of their balances
+            EXPECT_NEAR(b->Alt_T.fieldByName(QStringLiteral("CARI_BORC")).asFloat(), borc, 0.01);
+            EXPECT_NEAR(b->Alt_T.fieldByName(QStringLiteral("CARI_ALACAK")).asFloat(), alacak, 0.01);
+            EXPECT_NEAR(b->Alt_T.fieldByName(QStringLiteral("TPL_BRC")).asFloat() -
+                            b->Alt_T.fieldByName(QStringLiteral("TPL_ALC")).asFloat(),
+                        borc - alacak, 0.01);
+        }
+        EXPECT_TRUE(yerel) << "the local money's totals row";
+        resim(r, QStringLiteral("cari-bakiyeler.png"));
+    });
 }
 
 }  // namespace
