@@ -41,6 +41,9 @@ int kendiResmi(const TZtImageList* liste, const QAction* a, int yok) {
     const int r = a ? a->property("ImageIndex").toInt() : -1;
     return r >= 0 && liste && !liste->Image(r).isNull() ? r : yok;
 }
+// A node with sub-nodes: its menu group's own picture, the folder when the
+// group has none of its own.
+int klasorResmi(const TZtImageList* liste, const QAction* a, int klasor) { return kendiResmi(liste, a, klasor); }
 constexpr int kHucre = 100, kSatir = 40, kEnCokSonuc = 48;
 const int kVeri = Qt::UserRole;
 
@@ -520,7 +523,7 @@ void TK_PKFKisayolCubugu2F::agacKur() {
                 SMenuListKisaltma << Kisaltma(a->text());
                 SMenuItems << a;
             } else {
-                n->setIcon(0, resim(MenuItem_FoldoerIconIndex));
+                n->setIcon(0, resim(klasorResmi(resimler_, a, MenuItem_FoldoerIconIndex)));
             }
         }
     };
@@ -530,7 +533,8 @@ void TK_PKFKisayolCubugu2F::agacKur() {
         n->setData(0, kVeri, QVariant::fromValue<QObject*>(a));
         NodeList.insert(a, n);
         if (a->menu()) ekle(n, a->menu(), a);
-        n->setIcon(0, resim(n->childCount() ? MenuItem_FoldoerIconIndex : kendiResmi(resimler_, a, MenuItem_NoneImageIndex)));
+        n->setIcon(0, resim(n->childCount() ? klasorResmi(resimler_, a, MenuItem_FoldoerIconIndex)
+                                            : kendiResmi(resimler_, a, MenuItem_NoneImageIndex)));
         if (!n->childCount() && !a->menu()) {
             SMenuList << QStringLiteral("%1 - (%2)").arg(temizBaslik(a->text()), temizBaslik(a->text()));
             SMenuListKisaltma << Kisaltma(a->text());
@@ -572,13 +576,17 @@ void TK_PKFKisayolCubugu2F::ListeDoldur(QTreeWidgetItem* Node) {
     favorileriDoldur(Node);
     for (int i = 0; i < Node->childCount(); ++i) {
         QTreeWidgetItem* c = Node->child(i);
-        int resim = MenuItem_FoldoerIconIndex;
+        // the stored index marks a folder; the picture is the group's own when it has one
+        int resim = MenuItem_FoldoerIconIndex, gorunen = resim;
+        QAction* a = MenuItemOf(c);
         if (!c->childCount()) {
-            QAction* a = MenuItemOf(c);
             resim = a ? a->property("ImageIndex").toInt() : -1;
             if (resim < 0) resim = MenuItem_NoneImageIndex;
+            gorunen = resim;
+        } else {
+            gorunen = klasorResmi(resimler_, a, MenuItem_FoldoerIconIndex);
         }
-        QListWidgetItem* o = v->OgeEkle(0, c->text(0), ikon(resim), QVariant::fromValue<void*>(c));
+        QListWidgetItem* o = v->OgeEkle(0, c->text(0), ikon(gorunen), QVariant::fromValue<void*>(c));
         o->setData(kVeri + 1, resim);
     }
     if (v->Liste(0)->count()) v->Sec(v->Liste(0)->item(0));

@@ -18,7 +18,12 @@
 #include "ui/controls/Simgeler.h"
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QToolTip>
 #include "core/util/ZtImageList.h"
 #include <QHash>
 #include <QRegularExpression>
@@ -744,7 +749,63 @@ bool Calisabilir(const Satir& s) {
     return true;
 }
 
+namespace {
+
+// The menu bar draws a group's picture with its caption beside it (the
+// platform's style draws the picture alone once an entry has one), and shows
+// the entry's tooltip.
+class MenuCubuguStili : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
+        const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (t != CT_MenuBarItem || !m || m->icon.isNull() || m->text.isEmpty())
+            return QProxyStyle::sizeFromContents(t, o, s, w);
+        const QSize metin = m->fontMetrics.size(Qt::TextShowMnemonic, m->text);
+        const int ikon = pixelMetric(PM_SmallIconSize, o, w);
+        return QProxyStyle::sizeFromContents(t, o, QSize(ikon + kAra + metin.width(), qMax(ikon, metin.height())), w);
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (e != CE_MenuBarItem || !m || m->icon.isNull() || m->text.isEmpty()) return QProxyStyle::drawControl(e, o, p, w);
+        QStyleOptionMenuItem zemin(*m);  // the background and the highlight of the entry
+        zemin.icon = QIcon();
+        zemin.text.clear();
+        QProxyStyle::drawControl(e, &zemin, p, w);
+        const int ikon = pixelMetric(PM_SmallIconSize, o, w);
+        const QSize metin = m->fontMetrics.size(Qt::TextShowMnemonic, m->text);
+        const bool acik = m->state & State_Enabled;
+        QRect r(QPoint(0, 0), QSize(ikon + kAra + metin.width(), m->rect.height()));
+        r.moveCenter(m->rect.center());
+        m->icon.paint(p, QRect(r.left(), r.center().y() - ikon / 2, ikon, ikon), Qt::AlignCenter,
+                      acik ? QIcon::Normal : QIcon::Disabled);
+        drawItemText(p, r.adjusted(ikon + kAra, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     m->palette, acik, m->text, m->state & State_Selected ? QPalette::HighlightedText : QPalette::ButtonText);
+    }
+    bool eventFilter(QObject* Nesne, QEvent* Olay) override {
+        if (Olay->type() == QEvent::ToolTip)
+            if (auto* bar = qobject_cast<QMenuBar*>(Nesne)) {
+                auto* h = static_cast<QHelpEvent*>(Olay);
+                QAction* a = bar->actionAt(h->pos());
+                if (a && !a->toolTip().isEmpty()) QToolTip::showText(h->globalPos(), a->toolTip(), bar);
+                else QToolTip::hideText();
+                return true;
+            }
+        return QProxyStyle::eventFilter(Nesne, Olay);
+    }
+
+private:
+    static constexpr int kAra = 4;  // between the picture and the caption
+};
+
+} // namespace
+
 void MenuKur(QMenuBar* Bar, TAnaF& Ana) {
+    if (!dynamic_cast<MenuCubuguStili*>(Bar->style())) {
+        auto* stil = new MenuCubuguStili;
+        stil->setParent(Bar);
+        Bar->setStyle(stil);
+        Bar->installEventFilter(stil);
+    }
     QHash<QString, QMenu*> menuler;
     for (const Satir& s : Tablo()) {
         QMenu* ust = s.Ust.isEmpty() ? nullptr : menuler.value(s.Ust);
@@ -756,6 +817,7 @@ void MenuKur(QMenuBar* Bar, TAnaF& Ana) {
                 ust->addMenu(m);
             else
                 Bar->addMenu(m);
+            m->menuAction()->setToolTip(QString(s.Baslik).remove(QLatin1Char('&')));
             menuler.insert(s.Ad, m);
             a = m->menuAction();
         } else {

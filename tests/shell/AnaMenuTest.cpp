@@ -43,6 +43,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +216,41 @@ TEST(AnaMenuResimleri, EveryIndexTheMenuUsesIsAThemeIconAndNoTwoTopGroupsShareOn
     EXPECT_EQ(anamenu::SatirBul(QStringLiteral("GnlkKasaRaporu1"))->Resim,
               anamenu::SatirBul(QStringLiteral("KasaRaporlar1"))->Resim);
     EXPECT_NE(anamenu::SatirBul(QStringLiteral("KasaRaporlar1"))->Resim, anamenu::SatirBul(QStringLiteral("Kasa1"))->Resim);
+}
+
+// The menu bar shows each group's caption beside its picture, with the
+// caption as its tooltip; the shortcut bar shows each group with its own
+// picture, not the folder.
+TEST_F(AnaMenuTest, TheMenuBarAndTheShortcutBarShowEachGroupWithItsCaptionAndItsOwnPicture) {
+    QMenuBar* bar = p->Ana->menuBar();
+    p->Ana->resize(3000, 600);
+    p->Ana->show();
+    QApplication::processEvents();
+    int gorunen = 0;
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || !a->menu()) continue;
+        ++gorunen;
+        const QString baslik = QString(a->text()).remove(QLatin1Char('&'));
+        EXPECT_EQ(a->toolTip(), baslik);
+        EXPECT_FALSE(a->icon().isNull()) << baslik.toStdString();
+        const QRect g = bar->actionGeometry(a);
+        EXPECT_GE(g.width(), bar->fontMetrics().horizontalAdvance(baslik) + bar->style()->pixelMetric(QStyle::PM_SmallIconSize))
+            << baslik.toStdString() << ": the caption fits beside the picture";
+    }
+    EXPECT_GE(gorunen, 15);
+    p->Ana->KisayolCubugu1Click();
+    TK_PKFKisayolCubugu2F* kb = p->Ana->ZtPKF->K_KisayolCubugu2F;
+    ASSERT_TRUE(kb);
+    QTreeWidgetItem* kok = kb->TreeView1->topLevelItem(0);
+    ASSERT_GT(kok->childCount(), 15);
+    QStringList gorunusler;
+    for (int i = 0; i < kok->childCount(); ++i) {
+        const QImage im = kok->child(i)->icon(0).pixmap(16, 16).toImage();
+        QByteArray b(reinterpret_cast<const char*>(im.constBits()), im.sizeInBytes());
+        gorunusler << QString::fromLatin1(b.toBase64());
+    }
+    gorunusler.removeDuplicates();
+    EXPECT_EQ(gorunusler.size(), kok->childCount()) << "every group its own picture";
 }
 
 TEST_F(AnaMenuTest, ItemsSetTheModeValuesAndFieldsTheFormSees) {
