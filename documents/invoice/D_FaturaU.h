@@ -272,6 +272,10 @@ public:
     // the invoice date where a row's rate is not above 0 (a typed rate
     // stays); false, after the message, when the invoice has no date.
     bool KurAktar();
+    // The stored rates of the invoice date into FatKur_T without a question
+    // (KayitliKurlariAl): a new invoice and a conversion take them where
+    // their rates are 0, a changed date replaces them all.
+    void TarihKurlariniAl(bool Tumu);
     // Converts the closed invoice's payment into the other money
     // (KAPFAT_TUT_K, KAPFAT_TUT_D) by the side KPBDVZ_CR names, at the rate
     // the movement entries take (DovizIslemKuru); a rate of 0 keeps the

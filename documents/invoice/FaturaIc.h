@@ -69,6 +69,12 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
 // A row per currency of DOVIZ into the rate table Kur; a missing rate from the
 // rates of Tarih (0 with a warning when the currency has none). Rates above 0 stay.
 void KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih);
+// The rates stored for Tarih into the rate table Kur, asking nothing: a row
+// per currency of DOVIZ, each taking the current DOVIZ rates when Tarih is
+// today, else the day's last DOVIZHR row (also today when the current rate
+// is 0); 0 when there is none.
+// Tumu replaces every rate; otherwise only those not above 0 change.
+void KayitliKurlariAl(db::DataSet& Kur, const QDate& Tarih, bool Tumu);
 // MIKTAR_BRM of line l: its quantity with the decimals of its unit (Birim_Q
 // the unit table, opened once), the program's quantity decimals for others.
 void miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q);

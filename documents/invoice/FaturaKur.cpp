@@ -7,11 +7,39 @@
 
 #include "accounts/D_CariU.h"
 #include "finance/FinansKur.h"
+#include "finance/FinansOrtak.h"
 #include "platform/db/Abort.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 
 using namespace fatura;
+
+namespace {
+
+// A row with rates 0 for every currency of DOVIZ the rate table has not.
+void paraBirimleriniEkle(db::DataSet& Kur) {
+    TZtAdQuery& dv = D_Genel->Doviz_Ds;
+    if (!dv.active()) {
+        dv.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
+        dv.open();
+    }
+    if (!Kur.active()) Kur.open();
+    QStringList var;
+    for (Kur.first(); !Kur.eof(); Kur.next()) var << Metin(Kur, "DVZBRM");
+    QStringList simgeler;
+    for (dv.first(); !dv.eof(); dv.next()) simgeler << Metin(dv, "SIMGE");
+    for (const QString& s : simgeler) {
+        if (s.isEmpty() || var.contains(s)) continue;
+        Kur.append();
+        F(Kur, "DVZBRM").setValue(s);
+        F(Kur, "DVZ_ALIS").setValue(0.0);
+        F(Kur, "DVZ_SATIS").setValue(0.0);
+        Kur.post();
+        var << s;
+    }
+}
+
+} // namespace
 
 void TD_Fatura::kurKurallari() {
     // a rate typed into the rate table changes the invoice
@@ -24,6 +52,11 @@ void TD_Fatura::kurKurallari() {
 }
 
 void TD_Fatura::odemeAlanKurallari(db::DataSet& d) {
+    // another date, that day's rates
+    if (db::Field* f = d.findField(QStringLiteral("TARIHI")))
+        f->onChange = [this](db::Field& t) {
+            if (!yukleniyor_ && t.dataSet().editing()) TarihKurlariniAl(true);
+        };
     for (const char* n : {"KAPFAT_TUT_K", "KAPFAT_TUT_D"})
         if (db::Field* f = d.findField(QLatin1String(n))) f->onChange = [this](db::Field&) { KurlaCarp(); };
 }
@@ -44,25 +77,7 @@ bool TD_Fatura::KurAktar() {
 }
 
 void fatura::KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih) {
-    TZtAdQuery& dv = D_Genel->Doviz_Ds;
-    if (!dv.active()) {
-        dv.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
-        dv.open();
-    }
-    if (!Kur.active()) Kur.open();
-    QStringList var;
-    for (Kur.first(); !Kur.eof(); Kur.next()) var << Metin(Kur, "DVZBRM");
-    QStringList simgeler;
-    for (dv.first(); !dv.eof(); dv.next()) simgeler << Metin(dv, "SIMGE");
-    for (const QString& s : simgeler) {
-        if (s.isEmpty() || var.contains(s)) continue;
-        Kur.append();
-        F(Kur, "DVZBRM").setValue(s);
-        F(Kur, "DVZ_ALIS").setValue(0.0);
-        F(Kur, "DVZ_SATIS").setValue(0.0);
-        Kur.post();
-        var << s;
-    }
+    paraBirimleriniEkle(Kur);
     for (Kur.first(); !Kur.eof(); Kur.next()) {
         double alis = sayi(Kur, "DVZ_ALIS"), satis = sayi(Kur, "DVZ_SATIS");
         if (alis > 0 && satis > 0) continue;
@@ -79,6 +94,41 @@ void fatura::KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih) {
                  0x30);
     }
     Kur.first();
+}
+
+void fatura::KayitliKurlariAl(db::DataSet& Kur, const QDate& Tarih, bool Tumu) {
+    if (!Tarih.isValid()) return;
+    db::Connection& db = D_Genel->Lumora_DB;
+    paraBirimleriniEkle(Kur);
+    const bool bugun = Tarih == finans::Bugun();
+    // today the current rate, another day its last stored row (today's too
+    // when the current one is 0); 0 when there is none
+    auto kur = [&](const QString& Simge, const char* Kolon) {
+        auto sayiMi = [](const QVariant& v) { return v.isValid() && !v.isNull() && v.toDouble() > 0; };
+        QVariant v;
+        if (bugun) v = db.scalar(QStringLiteral("SELECT %1 FROM DOVIZ WHERE SIMGE = ?").arg(QLatin1String(Kolon)), {Simge});
+        if (!sayiMi(v))
+            v = db.scalar(QStringLiteral("SELECT FIRST 1 %1 FROM DOVIZHR WHERE BLDHKODU > 0 AND SIMGE = ? "
+                                         "AND TARIH = ? ORDER BY BLDHKODU DESC")
+                              .arg(QLatin1String(Kolon)),
+                          {Simge, Tarih});
+        return sayiMi(v) ? v.toDouble() : 0.0;
+    };
+    for (Kur.first(); !Kur.eof(); Kur.next()) {
+        const double alis = sayi(Kur, "DVZ_ALIS"), satis = sayi(Kur, "DVZ_SATIS");
+        if (!Tumu && alis > 0 && satis > 0) continue;
+        const QString simge = Metin(Kur, "DVZBRM");
+        Kur.edit();
+        if (Tumu || !(alis > 0)) F(Kur, "DVZ_ALIS").setValue(kur(simge, "ALIS"));
+        if (Tumu || !(satis > 0)) F(Kur, "DVZ_SATIS").setValue(kur(simge, "SATIS"));
+        Kur.post();
+    }
+    Kur.first();
+}
+
+void TD_Fatura::TarihKurlariniAl(bool Tumu) {
+    if (!Fatura_Ds.active()) return;
+    fatura::KayitliKurlariAl(FatKur_T, F(Fatura_Ds, "TARIHI").asDate(), Tumu);
 }
 
 bool TD_Fatura::HesapKuru(double& Kur) {

@@ -146,6 +146,7 @@ void TD_Fatura::yeniFaturaVarsayilanlari(db::DataSet& d) {
     }
     F(d, "CS_CIROLANDI").setValue(sifir);
     calismaSetiniBosalt();
+    TarihKurlariniAl(false);
     const char* p = AlisTarafi ? "AF_" : "SF_";
     auto a = [p](const char* n) { return ayar((QByteArray(p) + n).constData()); };
     F(d, "KDV_ORAN").setValue(a("KDV_ORAN").isEmpty() ? QVariant() : QVariant(a("KDV_ORAN").toDouble()));
@@ -159,6 +160,8 @@ void TD_Fatura::yeniFaturaVarsayilanlari(db::DataSet& d) {
     if (a("OTOVADE") == bir_)
         F(d, "VADE").setValue(simdi.date().addMonths(a("OTOVADEAY").toInt()).addDays(a("OTOVADEGUN").toInt()));
     Fatura_S.enabled = true;
+    // what was written while the controls were detached shows now (the posting boxes among it)
+    Fatura_S.notifyDataSetChanged();
     if (IFaturaFormu* k = form()) {
         if (k->BaslikGorunur()) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
         k->CekSenComboAyarla();

@@ -57,6 +57,7 @@ void TK_FaturaF::CariBulExecute() {
             if (!t->active()) t->open();
             t->emptyDataSet();
         }
+        m.TarihKurlariniAl(false);
     }
     CariBilgiFatAktar();
     D_Fatura->FaturaDovizObjAyar();

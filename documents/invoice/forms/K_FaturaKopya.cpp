@@ -51,6 +51,8 @@ void satirlariAl(const KopyaTamponu& K) {
             TZtGenelCmp::AssignDsRecord(*K.Kur, m.FatKur_T, {});
             m.FatKur_T.post();
         }
+    // a source without rates of its own: the invoice date's
+    m.TarihKurlariniAl(false);
     FaturaFormuAktif = false;
     // the serial row takes the invoice's side, keys, account and stock from its line
     static const QStringList kSeriHaric{

@@ -2,6 +2,7 @@
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
 #include "documents/forms/BelgeDovizPaneli.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -72,6 +73,51 @@ TEST_F(FaturaDoviz, TickingCurrencyTakesTheAccountsCurrencyAndTheDaysRatesAndThe
         // the invoice's rate dialog is there: its button is on
         EXPECT_TRUE(p.BitBtnKur->isEnabled());
     });
+}
+
+// A currency account on a sales side that takes currencies by default: the
+// new invoice holds the stored rates of its date from the start, another
+// date brings that day's, and the save is not refused for a rate of 0.
+TEST_F(FaturaDoviz, ANewInvoiceTakesTheStoredRatesOfItsDateAndSavesWithThem) {
+    // lines typed from the stock code column
+    for (auto [n, v] : {std::pair{"SF_DVZKUL", "1"}, std::pair{"SF_KPBDVZ_CR", "1"}, std::pair{"SF_DVZ_HISISLE_CR", "1"},
+                        std::pair{"FAT_HRK_INDEX", "2"}})
+        ayar(n, QString::fromLatin1(v));
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (3, 1, 'USD', 28, 28.5, ?)"),
+             {QDate(2026, 1, 30)});
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("DOVIZLI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(m(h(), "DVZKUL") + m(h(), "DVZBRM"), QStringLiteral("1USD"));
+        EXPECT_EQ(kur("USD"), std::make_pair(30.0, 30.5)) << "today: the current rates";
+        EXPECT_EQ(kur("EUR"), std::make_pair(35.0, 36.0));
+        f.DBDateEditFTTR->setFocus();
+        f.DBDateEditFTTR->selectAll();
+        QTest::keyClicks(f.DBDateEditFTTR, QStringLiteral("30.01.2026"));
+        enter(f.DBDateEditFTTR);
+        ASSERT_EQ(h().fieldByName(QStringLiteral("TARIHI")).asDate(), QDate(2026, 1, 30));
+        EXPECT_EQ(kur("USD"), std::make_pair(28.0, 28.5)) << "the day's stored row";
+        EXPECT_EQ(kur("EUR"), std::make_pair(0.0, 0.0)) << "no stored rate that day";
+        TZTRXDBGrid* g = f.ZTRXDBGrid1;
+        g->setFocus();
+        gridTus(g, Qt::Key_Down);
+        gridYaz(g, QStringLiteral("KALEM"));
+        gridTus(g, Qt::Key_Return);
+        gridYaz(g, QStringLiteral("2"));
+        gridTus(g, Qt::Key_Return);
+        gridTus(g, Qt::Key_Tab);
+        if (D_Fatura->FaturaHr_T.editing()) D_Fatura->FaturaHr_T.post();
+        ASSERT_EQ(D_Fatura->FaturaHr_T.recordCount(), 1) << mesajlar.join(QLatin1Char('|')).toStdString();
+        ekran(f, "kurlu-fatura");
+        f.DBEditFATURA_NO->setFocus();
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("K-1"));
+        QApplication::setActiveWindow(&f);
+        tus(f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 1) << mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DVZ_ALIS FROM FATURAKUR WHERE DVZBRM = 'USD'")).toDouble(), 28.0);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT DVZ_SATIS FROM FATURAKUR WHERE DVZBRM = 'USD'")).toDouble(), 28.5);
 }
 
 TEST_F(FaturaDoviz, PricesShowTheUnitPricePrecisionAndAmountsTheMoneyPrecision) {

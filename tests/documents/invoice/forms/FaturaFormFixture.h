@@ -160,6 +160,8 @@ protected:
         return n;
     }
 
+    // A picture of the form as the user sees it, kept in the test's folder.
+    void ekran(QWidget& w, const char* ad) { w.grab().save(dir.filePath(QString::fromLatin1(ad) + QStringLiteral(".png"))); }
     static void sonra(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
     // Runs Adim on the modal window of class T once it is the one open (a
     // window opened over another, whose opening may turn the event loop

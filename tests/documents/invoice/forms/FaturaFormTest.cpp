@@ -161,6 +161,54 @@ TEST_F(FaturaFormTest, AltF2SavesThroughTheEngineAndTheRowsAreReadBack) {
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(KPB_BTUT) FROM CARIHR")).toDouble(), 12.0);
 }
 
+// A fresh company's settings as they are written: the new sales invoice
+// posts to the account and the stock without a box ticked, and a card that
+// keeps a warehouse is not asked for one while warehouses are off.
+TEST_F(FaturaFormTest, AFreshCompanysSettingsMakeANewSalesInvoicePostWithoutAWarehouse) {
+    DefaultAyariYukle(*D_Genel, QStringLiteral("/prg/"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    hassasiyet::Oku(D_Genel->Ayar_Ds);
+    ayar("FAT_HRK_INDEX", QStringLiteral("2"));  // lines typed from the stock code column
+    struct Durum {
+        const char* depo;  // AYAR.DEPOKUL
+        const char* kod;
+    };
+    for (const Durum& d : {Durum{"1", "KALEM"}, Durum{"0", "DEPOLU"}}) {
+        SCOPED_TRACE(d.depo);
+        ayar("DEPOKUL", QString::fromLatin1(d.depo));
+        // a card made while warehouses were on keeps the switch
+        if (QLatin1String(d.kod) == QLatin1String("DEPOLU"))
+            stok(QStringLiteral("DEPOLU"), QStringLiteral("Depolu"), {{"DEPOKUL", "1"}, {"FIYAT_SATIS1", 5.0}, {"KDV", 20.0}});
+        calistir(QStringLiteral("DELETE FROM CARIHR"));
+        calistir(QStringLiteral("DELETE FROM STOKHR"));
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            cariSec(f, QStringLiteral("ALICI"));
+            ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            EXPECT_TRUE(f.DBCheckCARIHR->isChecked());
+            EXPECT_TRUE(f.DBCheckSTOKHR->isChecked());
+            TZTRXDBGrid* g = f.ZTRXDBGrid1;
+            g->setFocus();
+            gridTus(g, Qt::Key_Down);
+            gridYaz(g, QString::fromLatin1(d.kod));
+            gridTus(g, Qt::Key_Return);
+            gridYaz(g, QStringLiteral("2"));
+            gridTus(g, Qt::Key_Return);
+            gridTus(g, Qt::Key_Tab);
+            if (D_Fatura->FaturaHr_T.editing()) D_Fatura->FaturaHr_T.post();
+            EXPECT_FALSE(mesajlar.join('|').contains(U("Depo adını"))) << mesajlar.join('|').toStdString();
+            ASSERT_EQ(D_Fatura->FaturaHr_T.recordCount(), 1) << mesajlar.join('|').toStdString();
+            f.PageControl1->setCurrentWidget(f.TabCRST);
+            ekran(f, d.depo[0] == '1' ? "yeni-sirket-fatura" : "depo-kapali-fatura");
+            f.PageControl1->setCurrentWidget(f.TabSheet1);
+            QApplication::setActiveWindow(&f);
+            tus(f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM CARIHR")).toInt(), 1) << "posted to the account";
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKHR")).toInt(), 1) << "posted to the stock";
+    }
+}
+
 TEST_F(FaturaFormTest, ClosingAnOpenInvoiceAsksCancelKeepsNoCancelsYesSaves) {
     struct Durum {
         QList<int> cevaplar;
