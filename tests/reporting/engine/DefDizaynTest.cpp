@@ -15,7 +15,7 @@ using namespace rapor;
 TEST(DefDizayn, EachShippedDesignLoadsAndBindsKnownDataNames) {
     const QStringList names{"fatura.zrp", "irsaliye.zrp", "teklif.zrp", "siparis.zrp", "taksitmakbuz.zrp",
                             "taksithareket.zrp", "senet.zrp", "etiket.zrp", "carietiket.zrp"};
-    const QStringList dataNames{"FATURA", "FATURAHAREKET", "IRSALIYE", "IRSALIYEHR", "TEKLIF", "TEKLIFHR", "SIPARIS",
+    const QStringList dataNames{"FATURA", "FATURAHAREKET", "FATURAOZEL", "IRSALIYE", "IRSALIYEHR", "TEKLIF", "TEKLIFHR", "SIPARIS",
                                 "SIPARISHR", "TAKSITHR", "SENET", "STOKETIKET", "CARIETIKET"};
     const QDir dir(QStringLiteral(LUMORA_DEFDIZAYN));
     EXPECT_EQ(dir.entryList({"*.zrp"}, QDir::Files, QDir::Name).size(), names.size());
@@ -40,7 +40,7 @@ TEST(DefDizayn, TheInvoicePrintsTwentyFiveLinesOnThreePages) {
     db::MemDataSet head, lines;
     for (const char* f : {"UNVANI", "FATURA_NO", "TARIHI", "TOPLAM_ARA", "TOPLAM_KDV", "TOPLAM_GENEL"})
         head.addField(QString::fromLatin1(f), db::FieldType::String, 40);
-    for (const char* f : {"STOKKODU", "CINSI", "MIKTARI", "BIRIMI", "KPB_FIYAT", "KPB_TOPTUTAR"})
+    for (const char* f : {"STOKKODU", "CINSI", "MIKTARI", "BIRIMI", "KPB_FIYAT", "KPB_ARATUTAR"})
         lines.addField(QString::fromLatin1(f), db::FieldType::String, 40);
     head.open();
     lines.open();

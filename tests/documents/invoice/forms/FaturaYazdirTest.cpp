@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
         AnaF->ZtRapor1->OnGetDataSet = [](rapor::TZtRapor&, const QString& n, db::DataSet*& d) {
             if (n == QLatin1String("FATURA")) d = &D_Fatura->Fatura_Ds;
             if (n == QLatin1String("FATURAHAREKET")) d = &D_Fatura->FaturaHr_T;
+            if (n == QLatin1String("FATURAOZEL")) d = &D_Genel->RxOzelDeger;
         };
     }
 };
@@ -245,6 +247,67 @@ TEST_F(FaturaYazdir, TheReportComponentPrintsPreviewsAndMailsTheDefaultDesign) {
     platform::printers::RemoveStandIns();
     ASSERT_GE(calisirken.size(), 3);
     for (const QString& c : calisirken) EXPECT_EQ(c, tasarim);
+}
+
+// The shipped design adds up on paper: each line's quantity times its price
+// is its amount, the discount stands between the total and the subtotal, and
+// VAT is printed per rate.
+TEST_F(FaturaYazdir, ThePrintedInvoiceShowsTheDiscountAndTheVatOfEachRate) {
+    ayar("GELISMISRAPOR", QStringLiteral("1"));
+    satirYaz(QStringLiteral("FATURA"),
+             {"BLFTKODU", "BLCRKODU", "CARIKODU", "UNVANI", "FATURA_NO", "TARIHI", "ALIS_SATIS", "FATDURUM", "KDVDH",
+              "DVZKUL", "KPBDVZ_CR", "KPBDVZ_ST", "STOK_ISK_KUL", "TOPLAM", "TOPLAM_ISK_ST", "TOPLAM_ISKONTO",
+              "TOPLAM_ARA", "TOPLAM_KDV", "TOPLAM_GENEL", "FATURA_KESILDI"},
+             {950, ilkCari, QStringLiteral("ALICI"), U("Alıcı Ticaret"), QStringLiteral("Y-950"), QDate(2026, 1, 20), "0",
+              0, "0", "0", "1", "1", "1", 255.0, 15.5, 15.5, 239.5, 37.9, 277.4, "0"},
+             {});
+    const double silgi = stok(QStringLiteral("SILGI"), QStringLiteral("Silgi"), {{"KDV", 10.0}});
+    struct Satir {
+        int kod;
+        double stok;
+        const char *stokKodu, *ad;
+        double miktar, fiyat, ara, isk, net, kdvOran, kdv;
+    };
+    for (const Satir& r : {Satir{9501, ilkStok, "KALEM", "Kalem", 10, 15.5, 155, 15.5, 139.5, 20, 27.9},
+                           Satir{9502, silgi, "SILGI", "Silgi", 2, 50, 100, 0, 100, 10, 10}})
+        satirYaz(QStringLiteral("FATURAHR"),
+                 {"BLFHKODU", "BLFTKODU", "BLSTKODU", "STOKKODU", "CINSI", "BIRIMI", "MIKTARI", "KPB_FIYAT",
+                  "KPB_ARATUTAR", "STOK_ISK_ORAN", "STOK_ISK_TUTAR", "KPB_TOPTUTAR", "KDV_ORANI", "KDV_TUTAR"},
+                 {r.kod, 950, r.stok, QString::fromLatin1(r.stokKodu), QString::fromLatin1(r.ad), QStringLiteral("Adet"),
+                  r.miktar, r.fiyat, r.ara, r.isk > 0 ? 10.0 : 0.0, r.isk, r.net, r.kdvOran, r.kdv},
+                 {});
+    int k = 9510;
+    for (auto [oran, matrah, tutar] : {std::tuple{10.0, 100.0, 10.0}, std::tuple{20.0, 139.5, 27.9}})
+        calistir(QStringLiteral("INSERT INTO FATURA_KDV (BLKDVKODU, BLFTKODU, KDV_ORANI, KDV_MATRAHI, KDV_TUTARI) "
+                                "VALUES (?, ?, ?, ?, ?)"),
+                 {++k, 950, oran, matrah, tutar});
+    dizaynHazirla();
+    QString onizlenen;
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        yukle(f, 950);
+        report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+            const QString pdf = dir.filePath(QStringLiteral("fatura-950.pdf"));
+            report::SavePdf(s, pdf);
+            onizlenen = pdftest::pages(pdf).join(QLatin1Char('\n'));
+        };
+        QTest::keyClick(&f, Qt::Key_F4);
+    });
+    ASSERT_FALSE(onizlenen.isEmpty()) << mesajlar.join('|').toStdString();
+    const QStringList satirlar = onizlenen.split(QLatin1Char('\n'));
+    const auto satirda = [&](const QStringList& parcalar) {
+        for (const QString& s : satirlar)
+            if (std::all_of(parcalar.begin(), parcalar.end(), [&](const QString& p) { return s.contains(p); })) return true;
+        return false;
+    };
+    EXPECT_TRUE(satirda({QStringLiteral("Kalem"), QStringLiteral("15,50"), QStringLiteral("155,00")})) << onizlenen.toStdString();
+    EXPECT_TRUE(satirda({QStringLiteral("Silgi"), QStringLiteral("50,00"), QStringLiteral("100,00")}));
+    EXPECT_FALSE(onizlenen.contains(QStringLiteral("139,50"))) << "no amount after discount beside the price";
+    EXPECT_TRUE(satirda({QStringLiteral("Toplam"), QStringLiteral("255,00")}));
+    EXPECT_TRUE(satirda({U("İskonto"), QStringLiteral("15,50")}));
+    EXPECT_TRUE(satirda({QStringLiteral("Ara Toplam"), QStringLiteral("239,50")}));
+    EXPECT_TRUE(satirda({QStringLiteral("KDV %10"), QStringLiteral("10,00")}));
+    EXPECT_TRUE(satirda({QStringLiteral("KDV %20"), QStringLiteral("27,90")}));
+    EXPECT_TRUE(satirda({QStringLiteral("Genel Toplam"), QStringLiteral("277,40")}));
 }
 
 // F10 saves the invoice in edit, prints it and starts a new one.
