@@ -23,6 +23,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QString KopyaIrsaliyeNolari, KopyaIrsaliyeTarihleri;
@@ -151,6 +153,15 @@ TK_IrsaliyeFatF::TK_IrsaliyeFatF(QWidget* owner)
 
     Faturalandir->setShortcut(QKeySequence(Qt::Key_F8));
     Kapat->setText(T("İptal"));
+    // the conversion as a button beside "İptal", not only its key
+    for (QAction* a : ToolBar1->actions()) {
+        if (ToolBar1->widgetForAction(a) != SpeedKapat) continue;
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QStringLiteral("SpeedFaturalandir"));
+        b->setDefaultAction(Faturalandir);
+        ToolBar1->insertWidget(a, b);
+        break;
+    }
     connect(Faturalandir, &QAction::triggered, this, [this] {
         platform::runAtBoundary([this] {
             FaturalandirExecute();

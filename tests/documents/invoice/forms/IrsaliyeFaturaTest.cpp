@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -186,6 +188,41 @@ TEST_F(IrsaliyeFatura, TheMergeOptionsGiveLinesWithBothNotesSerialsAndExplanatio
         });
         EXPECT_EQ(fatMi(1) + fatMi(2), QStringLiteral("--")) << "a cancelled invoice marks nothing";
     }
+}
+
+// The conversion shows as a button beside "İptal" (not only as F8); after
+// the account's notes are listed a click on it opens the invoice.
+TEST_F(IrsaliyeFatura, TheFaturalandirButtonShowsAndInvoicesTheSelectedNote) {
+    irsaliye(1);
+    satir(1, 1, 2, 10.0);
+    irsaliye(2, {{"GELEN_GIDEN", "1"}});  // an incoming note: not on a sales conversion
+    donusum([&](TK_IrsaliyeFatF& f) {
+        QTest::mouseClick(f.IQGrap1, Qt::LeftButton);  // "Filtrele"
+        db::DataSet& q = D_Irsaliye->Irsaliye_Ara2_Ds;
+        ASSERT_TRUE(q.active()) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(q.recordCount(), 1);
+        auto* b = f.findChild<QToolButton*>(QStringLiteral("SpeedFaturalandir"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(b->text(), U("Faturalandır"));
+        EXPECT_TRUE(f.SpeedKapat->isVisible());
+        ekran(f, "irsaliye-faturalandir");
+        const QModelIndex i = f.ZTRXDBGrid1->model()->index(0, 2);
+        QTest::mouseClick(f.ZTRXDBGrid1->viewport(), Qt::LeftButton, {}, f.ZTRXDBGrid1->visualRect(i).center());
+        bool acildi = false;
+        acilinca<TK_FaturaF>([&](TK_FaturaF* k) {
+            if (!k) {
+                ADD_FAILURE() << "no invoice form " << mesajlar.join('|').toStdString();
+                return;
+            }
+            acildi = true;
+            EXPECT_EQ(D_Fatura->FaturaHr_T.recordCount(), 1);
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            k->close();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(acildi);
+    });
 }
 
 TEST_F(IrsaliyeFatura, OneNoteFillsTheHeaderBufferSeveralDoNotAndTheNumberListStaysWithin250) {
