@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTableView>
@@ -46,7 +47,7 @@ void TZtPopup::ShowPopup(QWidget* APopupControl, QPoint APoint) {
         if (FPopupWindow) FormPopupClose();  // a window that refused to close still gives the control back
         Old = TZtYerlesim::Al(APopupControl);
         FPopupControl = APopupControl;
-        auto* w = new TPopupForm(this);
+        auto* w = new TPopupForm(this, Sahip);
         windows_.removeAll(nullptr);
         windows_ << w;
         FPopupWindow = w;
@@ -161,8 +162,10 @@ void TZtPopup::FormPopupClose() {
 
 // ---------------------------------------------------------------- TPopupForm
 
-TPopupForm::TPopupForm(TZtPopup* owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), ZtPopup(owner) {
+TPopupForm::TPopupForm(TZtPopup* owner, QWidget* Sahip)
+    : QWidget(Sahip ? Sahip->window() : nullptr,
+              Sahip ? Qt::Popup | Qt::FramelessWindowHint : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ZtPopup(owner) {
     setObjectName(QStringLiteral("PopupForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette pal = palette();
@@ -189,6 +192,23 @@ TPopupForm::TPopupForm(TZtPopup* owner)
         timer_->stop();
         if (!Deactivate && ZtPopup && ZtPopup->KapatmaKurali()) close();
     });
+}
+
+TPopupForm::~TPopupForm() {
+    if (ZtPopup && ZtPopup->FPopupWindow == this) {
+        CloseCall = true;
+        ZtPopup->Kapatiliyor = true;
+        ZtPopup->FormPopupClose();
+    }
+}
+
+void TPopupForm::keyPressEvent(QKeyEvent* e) {
+    // a popup holds the keyboard: Esc reaches it here, not through the form under it
+    if (e->key() == Qt::Key_Escape && formClose_->isEnabled()) {
+        AFormCloseExecute();
+        return e->accept();
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool TPopupForm::event(QEvent* e) {

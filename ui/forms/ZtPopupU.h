@@ -40,6 +40,11 @@ public:
     QPointer<QWidget> FPopupControl;
     QPointer<QWidget> FPositionControl;
     bool SetFocus = true;
+    // The widget that owns the drop-down: when set, the window is a real
+    // popup of its window (a click outside or Esc closes it, it takes input
+    // under a modal form and goes with its owner); otherwise a free window
+    // that closes when it loses activation.
+    QPointer<QWidget> Sahip;
 
     void ShowPopup(QWidget* APopupControl, QPoint APoint);
     void ShowPopup(QWidget* APopupControl, QWidget* APositionControl, TAlign AAlign);
@@ -66,7 +71,9 @@ private:
 class TPopupForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPopupForm(TZtPopup* owner);
+    explicit TPopupForm(TZtPopup* owner, QWidget* Sahip = nullptr);
+    // A window going with its owner first gives the shown control back.
+    ~TPopupForm() override;
     bool Deactivate = false;
     bool CloseCall = false;
     TZtPopup* ZtPopup = nullptr;
@@ -84,6 +91,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void animate();

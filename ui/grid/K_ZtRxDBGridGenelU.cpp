@@ -440,6 +440,7 @@ void TK_ZtRxDBGridGenelF::ColVisibleFormAc(TZTRXDBGrid& grid, int colWidth, int 
     PanelColVisbleState->resize(w, yer.h);
     const QPoint at = TZtPopup::PositionTasmaAyarla(QPoint(start.x(), yer.y), PanelColVisbleState);
     colPanelShown_ = true;
+    ZtPopup1->Sahip = &grid;
     ZtPopup1->ShowPopup(PanelColVisbleState, at);
 }
 
@@ -480,6 +481,7 @@ void TK_ZtRxDBGridGenelF::SummaryFunctionList(TZTRXDBGrid& grid, TZtFooterCalcEd
     summaryBox_ = &box;
     for (int i = 0; i < SummaryTypeList->count(); ++i) SummaryTypeList->item(i)->setText(tr_(SummaryTypeList->item(i)->text()));
     SummaryTypeList->setCurrentRow(int(box.MathType()));
+    ZtPopup1->Sahip = &grid;
     ZtPopup1->ShowPopup(PanelSummaryType, &box, alBottom);
 }
 

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
@@ -97,8 +98,22 @@ protected:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
-        if (gridpaint::DrawPlainCell(p, o)) return;
         QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        // a yes/no field without texts of its own shows as a check box
+        if (const db::Field* f = grid_.ColumnField(index.column());
+            f && f->dataType() == db::FieldType::Boolean && f->displayFormat.isEmpty()) {
+            const QString v = index.data(Qt::EditRole).toString();
+            o.text.clear();
+            style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+            if (v.isEmpty()) return;
+            QStyleOptionButton b;
+            b.state = QStyle::State_Enabled | (v == QLatin1String("True") ? QStyle::State_On : QStyle::State_Off);
+            const int k = style->pixelMetric(QStyle::PM_IndicatorWidth, &b, o.widget);
+            b.rect = QStyle::alignedRect(o.direction, Qt::AlignCenter, QSize(k, k), o.rect);
+            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p, o.widget);
+            return;
+        }
+        if (gridpaint::DrawPlainCell(p, o)) return;
         style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
     }
 
@@ -1089,15 +1104,6 @@ void TZTRXDBGrid::contextMenuEvent(QContextMenuEvent* e) {
     }
     TK_ZtRxDBGridGenelF::Instance(this).Popup(*this, e->globalPos());
     e->accept();
-}
-
-void TZTRXDBGrid::mousePressEvent(QMouseEvent* e) {
-    // Presses wait while the menu form's popup shows.
-    if (GridGenelForm && GridGenelForm->ZtPopup1->PopupForm() && GridGenelForm->ZtPopup1->PopupForm()->isVisible()) {
-        e->accept();
-        return;
-    }
-    QTableView::mousePressEvent(e);
 }
 
 void TZTRXDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {

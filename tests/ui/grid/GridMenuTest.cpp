@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QTest>
 #include <limits>
 
@@ -250,11 +251,6 @@ TEST(GridMenu, ColumnPanelTicksDragsAndSavesOnClose) {
     const TColPanelYeri p = ColPanelYerlesim(40, g.mapToGlobal(QPoint(0, 0)).y(), g.horizontalHeader()->height(),
                                              g.screen()->geometry().height());
     EXPECT_EQ(f.PanelColVisbleState->height(), p.h);
-    // A press on the grid waits while the panel shows.
-    const QModelIndex before = g.currentIndex();
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 3)).center());
-    EXPECT_EQ(g.currentIndex(), before);
-
     f.CheckListBoxCol->item(2)->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(g.isColumnHidden(2));
     EXPECT_EQ(customized, 1);
@@ -276,6 +272,77 @@ TEST(GridMenu, ColumnPanelTicksDragsAndSavesOnClose) {
     f.CheckListBoxCol->clear();
     f.ColVisibleFormAc(g, 10, 20);
     EXPECT_EQ(f.CheckListBoxCol->count(), 0);
+}
+
+// The column panel of "::" is a popup of its grid: it takes clicks under a
+// modal form, Esc and a click outside close it and leave the form open, one
+// shows at a time, and no grid ignores presses after it.
+TEST(GridMenu, TheColumnPanelIsAPopupOfItsGridUnderAModalForm) {
+    MenuHome home;
+    db::MemDataSet ds;
+    for (int i = 0; i < 6; ++i) ds.addField(QStringLiteral("A%1").arg(i), db::FieldType::Integer);
+    ds.open();
+    for (int r = 0; r < 3; ++r) ds.appendRecord({r, r, r, r, r, r});
+    db::DataSource src(&ds);
+    QDialog form;
+    form.setWindowModality(Qt::ApplicationModal);
+    auto* l = new QVBoxLayout(&form);
+    TZTRXDBGrid* grids[2];
+    for (TZTRXDBGrid*& g : grids) {
+        g = new TZTRXDBGrid(&form);
+        l->addWidget(g);
+        g->SetDataSource(&src);
+        g->SetZtGenel1(home.genel.get());
+    }
+    form.resize(640, 500);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TK_ZtRxDBGridGenelF& f = home.form();
+    auto chooser = [](TZTRXDBGrid* g) { return qobject_cast<QToolButton*>(g->ColumnChooserButton()); };
+    auto shown = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<TPopupForm*>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    auto cell = [](TZTRXDBGrid* g, int r, int c) { return g->visualRect(g->model()->index(r, c)).center(); };
+    // opened by a click: a popup of the form, the panel takes a click on its list
+    QTest::mouseClick(chooser(grids[0]), Qt::LeftButton);
+    ASSERT_TRUE(f.PanelColVisbleState->isVisible());
+    TPopupForm* w = f.ZtPopup1->PopupForm();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), w);
+    EXPECT_EQ(w->parentWidget(), &form);
+    QListWidgetItem* it = f.CheckListBoxCol->item(2);
+    const QRect r = f.CheckListBoxCol->visualItemRect(it);
+    QTest::mouseClick(f.CheckListBoxCol->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
+    EXPECT_TRUE(grids[0]->isColumnHidden(2)) << "a click on the panel's box";
+    it->setCheckState(Qt::Checked);
+    // Esc closes the panel, not the form
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(form.isVisible());
+    // a click outside closes it; then the grids take presses again
+    QTest::mouseClick(chooser(grids[0]), Qt::LeftButton);
+    ASSERT_EQ(shown(), 1);
+    // through the window, as the pointer clicks: the popup sees the press outside it
+    auto pencereden = [&](QWidget* w, QPoint at) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, w->mapTo(&form, at)); };
+    pencereden(grids[1]->viewport(), cell(grids[1], 1, 3));
+    EXPECT_EQ(shown(), 0);
+    QTest::mouseClick(grids[1]->viewport(), Qt::LeftButton, {}, cell(grids[1], 2, 4));
+    EXPECT_EQ(grids[1]->currentIndex().row(), 2);
+    EXPECT_EQ(grids[1]->currentIndex().column(), 4);
+    // "::" of the other grid while one shows: still one at a time, owned by the clicked grid
+    QTest::mouseClick(chooser(grids[0]), Qt::LeftButton);
+    pencereden(chooser(grids[1]), chooser(grids[1])->rect().center());
+    if (!shown()) QTest::mouseClick(chooser(grids[1]), Qt::LeftButton);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(f.ColPanelGrid(), grids[1]);
+    const QString png = home.dir.filePath(QStringLiteral("sutun-paneli.png"));
+    EXPECT_TRUE(form.grab().save(png));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.ZtPopup1->PopupForm(), Qt::Key_Escape);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(GridMenu, FooterFunctionListAndMemoPanelThroughTheGrid) {

@@ -326,6 +326,46 @@ TEST(ZTRXDBGrid, ColumnChooserOpensThePanelUnderTheTopLeftCell) {
     TZTRXDBGrid::ColumnPanel = nullptr;
 }
 
+// A yes/no field shows as a check box in the middle of its cell, not as the
+// words "True" and "False" from the cell's left; one with texts keeps them.
+TEST(ZTRXDBGrid, YesNoFieldsShowAsCheckBoxes) {
+    GridHome home;
+    db::MemDataSet ds;
+    ds.addField(QStringLiteral("DVZKUL2"), db::FieldType::Boolean);
+    ds.addField(QStringLiteral("IADE2"), db::FieldType::Boolean);
+    ds.open();
+    ds.appendRecord({true, true});
+    ds.appendRecord({false, false});
+    ds.fieldByName(QStringLiteral("IADE2")).displayFormat = QStringLiteral("Evet;Hayır");
+    db::DataSource src(&ds);
+    TF_GridDenemeF form;
+    TZTRXDBGrid& g = *form.grid;
+    g.SetDataSource(&src);
+    g.SetZtGenel1(home.genel.get());
+    for (int c = 0; c < 2; ++c) g.setColumnWidth(c, 120);
+    form.show();
+    QApplication::processEvents();
+    g.clearSelection();
+    g.setCurrentIndex(g.model()->index(1, 1));
+    const QImage resim = g.viewport()->grab().toImage();
+    resim.save(home.dir.filePath(QStringLiteral("evet-hayir.png")));
+    // dark pixels of a cell, in its left quarter and in its middle
+    auto koyu = [&](int satir, int kolon, bool ortada) {
+        const QRect r = g.visualRect(g.model()->index(satir, kolon)).adjusted(2, 2, -2, -2);
+        const int x0 = ortada ? r.center().x() - 10 : r.left(), x1 = ortada ? r.center().x() + 10 : r.left() + r.width() / 4;
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = x0; x <= x1; ++x) n += qGray(resim.pixel(x, y)) < 200;
+        return n;
+    };
+    for (int satir : {0, 1}) {
+        EXPECT_EQ(koyu(satir, 0, false), 0) << "no word at the left of row " << satir;
+        EXPECT_GT(koyu(satir, 0, true), 0) << "a box in the middle of row " << satir;
+    }
+    EXPECT_GT(koyu(0, 1, false), 0) << "\"Evet\" stays a word";
+    EXPECT_EQ(g.model()->index(0, 0).data().toString(), QStringLiteral("True")) << "the text the grid copies stays";
+}
+
 TEST(ZTRXDBGrid, DetailGridsForgetRemovedGridsAndTheBlinkTimerInvertsItsPhase) {
     TZTRXDBGrid g;
     auto* detail = new TZTRXDBGrid;
