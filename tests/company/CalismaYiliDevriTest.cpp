@@ -8,7 +8,11 @@
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
 #include "tests/support/Modal.h"
+#include "ui/forms/EkranaSigdir.h"
 #include "ui/controls/JvCalcEdit.h"
+
+#include <QPushButton>
+#include <QScrollArea>
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTProgress.h"
 
@@ -270,6 +274,37 @@ TEST_F(CalismaYiliDevriTest, F8OnACompanyWithAYearOpensTheCarryOverFormWithItsDe
     EXPECT_TRUE(acildi);
     EXPECT_EQ(K_CalismaYilDvF, nullptr);
     EXPECT_TRUE(mesajlar.filter(U("bu sürümde yoktur")).isEmpty());
+}
+
+// On a 1280 x 800 screen the form fits the free area and its contents
+// scroll: "Çalışma Yılını Oluştur" can be reached and pressed.
+TEST_F(CalismaYiliDevriTest, OnA1280x800ScreenTheFormFitsAndItsButtonScrollsIntoView) {
+    const QRect alan(0, 0, 1280, 800 - 30);  // a panel of 30 pixels
+    ekran::Alani = [alan](const QWidget&) { return alan; };
+    struct Geri {
+        ~Geri() { ekran::Alani = nullptr; }
+    } geri;
+    TK_SirketF kart(*s, &g->Resim_DB, QString());
+    kart.show();
+    bool acildi = false;
+    testmodal::whenOpen<TK_CalismaYilDvF>([&](TK_CalismaYilDvF* f) {
+        acildi = true;
+        EXPECT_LE(f->height(), alan.height() - 20) << "room for the title bar";
+        EXPECT_LE(f->width(), alan.width());
+        EXPECT_TRUE(alan.contains(f->geometry())) << f->geometry().y() << " " << f->geometry().height();
+        QPushButton* b = f->IQGrap1;
+        auto* k = f->findChild<QScrollArea*>();
+        if (k) k->ensureWidgetVisible(b);
+        const QPoint merkez = b->mapTo(f, b->rect().center());
+        EXPECT_TRUE(f->rect().contains(merkez)) << merkez.y() << " of " << f->height();
+        EXPECT_FALSE(b->visibleRegion().isEmpty());
+        f->grab().save(dir.filePath(QStringLiteral("calisma-yili.png")));
+        f->reject();
+    });
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    QTest::keyClick(&kart, Qt::Key_F8);
+    EXPECT_TRUE(acildi);
 }
 
 TEST_F(CalismaYiliDevriTest, AccountBalancesCarryOverIntoANewYearAndTheSourceStays) {

@@ -1,6 +1,7 @@
 #include "ui/forms/ZtFormBaseU.h"
 
 #include "ui/forms/AcikFormlar.h"
+#include "ui/forms/EkranaSigdir.h"
 
 #include "core/general/ZtGenel.h"
 
@@ -57,6 +58,7 @@ void TZtFormBaseF::setVisible(bool visible) {
     if (visible && !isVisible()) {
         acikform::Kaydet(this);
         CreateParams();
+        ekran::Sigdir(*this);
     }
     QDialog::setVisible(visible);
 }
