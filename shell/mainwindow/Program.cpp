@@ -123,6 +123,7 @@ int LumoraMain(int argc, char** argv) {
     IkinciKopya = lock.heldElsewhere();
     TZtApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DRAVOSEN Lumora"));
+    QtCevirileriniYukle();
     ArayuzKaydet();
     anaf::GirisKaydet();
     MesajFormuKaydet();

@@ -9,3 +9,9 @@ public:
     TZtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+class QTranslator;
+// Qt's own texts (file and print dialogs, standard buttons, context menus)
+// in Turkish: qtbase_tr from Qt's translations folder, installed on the
+// application (which owns it); null when that file is not there.
+QTranslator* QtCevirileriniYukle();
