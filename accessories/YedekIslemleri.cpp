@@ -13,11 +13,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <memory>
 #include <tuple>
 #include <stdexcept>
 
 namespace yedek {
+
+QString ServisSatiri(const QString& Satir) {
+    QString s = Satir.trimmed();
+    if (s.startsWith(QLatin1String("gbak:"))) s = s.mid(5).trimmed();
+    struct Kural {
+        const char* desen;
+        const char* metin;
+    };
+    static const Kural kurallar[] = {
+        {R"(^writing table (\S+))", "%1 tablosu yedekleniyor"},
+        {R"(^(\d+) records? written)", "%1 kayıt yedeklendi"},
+        {R"(^restoring data for table (\S+))", "%1 tablosu geri yükleniyor"},
+        {R"(^(\d+) records? restored)", "%1 kayıt geri yüklendi"},
+        {R"(^(?:activating and creating deferred index|restoring index) (\S+))", "%1 dizini oluşturuluyor"},
+        {R"(going home|closing file)", "Yedek dosyası kapatılıyor"},
+    };
+    for (const Kural& k : kurallar) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(k.desen)).match(s);
+        if (!m.hasMatch()) continue;
+        QString t = QString::fromUtf8(k.metin);
+        return m.lastCapturedIndex() >= 1 ? t.arg(m.captured(1)) : t;
+    }
+    return {};
+}
 
 namespace {
 std::runtime_error hata(const QString& m) { return std::runtime_error(m.toStdString()); }

@@ -53,6 +53,11 @@ TYedekProjesi ProjeOku(const QString& Dosya);
 // "SonYedekTarihi" and "SonYedekSaati", written whole.
 void DamgaYaz(const QString& VeritabaniKlasoru, const QString& Tarih, const QString& Saat);
 
+// A line of the services manager's output as the user reads it: the table,
+// record and index steps of a backup or restore in Turkish, empty for the
+// engine's other lines (which the tools do not show).
+QString ServisSatiri(const QString& Satir);
+
 // The services manager of a connection: in process without a server, else
 // through its server, with its user and password.
 void ServisAyarla(db::ServiceManager& S, const db::Connection& Baglanti);

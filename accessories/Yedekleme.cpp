@@ -214,7 +214,9 @@ void TYedekF::mesaj(const QString& m) {
 }
 
 void TYedekF::satirEkle(const QString& s) {
-    ListeCikti->addItem(s.contains(QStringLiteral("going")) ? T("Yedek dosyası kapatılıyor") : s);
+    const QString t = yedek::ServisSatiri(s);
+    if (t.isEmpty()) return;
+    ListeCikti->addItem(t);
     // the window repaints now and then, not for every one of thousands of lines
     if (ListeCikti->count() % 50 == 1) {
         ListeCikti->scrollToBottom();

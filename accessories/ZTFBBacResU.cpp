@@ -102,7 +102,7 @@ void TZTFBBacResF::Calistir() {
     db::ServiceManager sm;
     if (FBUtil && FBUtil->Database) yedek::ServisAyarla(sm, *FBUtil->Database);
     sm.onLine = [this](const QString& s) {
-        LblDurum->setText(s.contains(QStringLiteral("going home")) ? T("Yedek dosyası kapatılıyor...") : s);
+        if (const QString t = yedek::ServisSatiri(s); !t.isEmpty()) LblDurum->setText(t);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     setEnabled(false);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -116,6 +117,36 @@ TEST_F(Yedekleme, BacksUpBothDatabasesAndRestoresWhatTheyHeld) {
     EXPECT_EQ(db::contentDifferences(yedekfx::icerik(resimYolu), resimIcerik), QStringList());
     EXPECT_FALSE(QFileInfo::exists(db::ServiceManager::restoreTempName(yilYolu)));
     EXPECT_FALSE(QFileInfo::exists(db::ServiceManager::restoreOldName(yilYolu)));
+}
+
+// The engine's output reaches the user in Turkish: its table and record
+// steps translated, its other lines left out.
+TEST_F(Yedekleme, TheOutputListShowsTurkishStepsOnly) {
+    const QString k = yedekle();
+    auto f = sihirbaz();
+    sec(f->RbGeriYukleme);
+    f->ProjeSec(k + QStringLiteral("/LUMORA.ZBB"));
+    QTest::mouseClick(f->BtnIleri, Qt::LeftButton);
+    QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+    ASSERT_EQ(f->LblDurum->text(), QString::fromUtf8("Geri yükleme işlemi tamamlandı")) << mesajlar.join('|').toStdString();
+    QStringList satirlar;
+    for (int i = 0; i < f->ListeCikti->count(); ++i) satirlar << f->ListeCikti->item(i)->text();
+    f->grab().save(dir.filePath(QStringLiteral("geri-yukleme.png")));
+    f->close();
+    EXPECT_FALSE(satirlar.filter(QStringLiteral("tablosu geri yükleniyor")).isEmpty()) << satirlar.join('|').toStdString();
+    for (const QString& s : satirlar)
+        for (const char* ingilizce : {"gbak", "writing", "records", "restoring", "database"})
+            EXPECT_FALSE(s.contains(QLatin1String(ingilizce))) << s.toStdString();
+    struct Durum {
+        const char *satir, *metin;
+    };
+    for (const Durum& d : {Durum{"gbak:writing table STOK", "STOK tablosu yedekleniyor"},
+                           Durum{"gbak:    12 records written", "12 kayıt yedeklendi"},
+                           Durum{"gbak:restoring data for table CARI", "CARI tablosu geri yükleniyor"},
+                           Durum{"gbak:1 records restored", "1 kayıt geri yüklendi"},
+                           Durum{"gbak:finishing, closing, and going home", "Yedek dosyası kapatılıyor"},
+                           Durum{"gbak:writing domains", ""}, Durum{"gbak:readied database x for backup", ""}})
+        EXPECT_EQ(yedek::ServisSatiri(QString::fromLatin1(d.satir)), QString::fromUtf8(d.metin)) << d.satir;
 }
 
 TEST_F(Yedekleme, EachRefusalKeepsTheWizardOnItsPage) {
