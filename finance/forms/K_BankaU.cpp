@@ -245,6 +245,8 @@ void TK_BankaF::formShow() {
         DBHESAP->clear();
         if (DovizKullan()) ComboDovizAktar(*DBHESAP);
         DBHESAP->insertItem(0, finans::Ayar("PARA_SIMGE"));
+        // the items came after the account: its own kind shown, not the first currency's
+        if (db::Field* f = DBHESAP->Field()) DBHESAP->setCurrentIndex(DBHESAP->findText(f->text()));
     }
     if (b.afterScroll) b.afterScroll(b);
     PageControl1->setCurrentIndex(0);

@@ -61,6 +61,20 @@ TEST_F(BankaForm, ANewAccountStartsWithEverythingOffAndTheGroupsFollowTheSwitche
     });
 }
 
+// The kind list is filled after the account is read: a local-money account
+// shows its own kind, a dollar account its currency.
+TEST_F(BankaForm, AStoredAccountShowsItsOwnKind) {
+    calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU) VALUES (1, 'ZIRAAT', 'TL')"));
+    calistir(QStringLiteral("INSERT INTO BANKA (BLBKKODU, BANKA_ADI, HESAP_TURU) VALUES (2, 'VAKIF', 'USD')"));
+    kart([&](TK_BankaF* k) {
+        ASSERT_EQ(s(b(), "BANKA_ADI"), QStringLiteral("ZIRAAT"));
+        EXPECT_EQ(k->DBHESAP->currentText(), QStringLiteral("TL"));
+        k->grab().save(dir.filePath(QStringLiteral("banka-karti.png")));
+        b().next();
+        EXPECT_EQ(k->DBHESAP->currentText(), QStringLiteral("USD"));
+    });
+}
+
 TEST_F(BankaForm, DaysAboveThirtyOneAndPosValuesAboveNinetyNineAreClamped) {
     kart([&](TK_BankaF* k) {
         tus(k->DBEdit5, Qt::Key_F2, Qt::ControlModifier);
