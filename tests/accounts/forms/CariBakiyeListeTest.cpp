@@ -145,6 +145,48 @@ TEST_F(CariBakiyeListe, BalancesValorsTotalsAndTheCurrencyBreakdown) {
     });
 }
 
+// The footer's movement totals are the sums of the list's debit and credit
+// columns, its balance totals the sums of each side's balances; both ways of
+// reading them.
+TEST_F(CariBakiyeListe, TheGeneralTotalsAreTheSumsOfTheColumns) {
+    hareket(k1, "1", 467, {{"TARIHI", bugun}, {"VADE", bugun}});
+    hareket(k3, "1", 300, {{"TARIHI", bugun}, {"VADE", bugun}});
+    hareket(k3, "0", 300, {{"TARIHI", bugun}, {"VADE", bugun}});
+    const auto bak = [&](TF_BakiyeF* r, double Borc, const QString& BorcYazi) {
+        for (const bool gruplu : {false, true}) {
+            SCOPED_TRACE(gruplu ? "grouped" : "procedures");
+            r->GrupluYol = gruplu;
+            r->Filtrele->trigger();
+            double borc = 0, alacak = 0, bBorc = 0, bAlacak = 0;
+            for (r->Bky_Q.first(); !r->Bky_Q.eof(); r->Bky_Q.next()) {
+                borc += f(r->Bky_Q, "TPL_BRC").asFloat();
+                alacak += f(r->Bky_Q, "TPL_ALC").asFloat();
+                (s(r->Bky_Q, "TPL_BTR") == QStringLiteral("Borç") ? bBorc : bAlacak) += f(r->Bky_Q, "TPL_BKY").asFloat();
+            }
+            EXPECT_EQ(borc, Borc);
+            EXPECT_EQ(alacak, 700);
+            r->Alt_T.first();
+            EXPECT_EQ(s(r->Alt_T, "HESAP_TURU"), QStringLiteral("TL"));
+            EXPECT_EQ(f(r->Alt_T, "CARI_BORC").asFloat(), borc);
+            EXPECT_EQ(f(r->Alt_T, "CARI_ALACAK").asFloat(), alacak);
+            EXPECT_EQ(f(r->Alt_T, "TPL_BRC").asFloat(), bBorc);
+            EXPECT_EQ(f(r->Alt_T, "TPL_ALC").asFloat(), bAlacak);
+            EXPECT_EQ(s(r->Alt_T, "CARI_BORC_STR"), BorcYazi);
+            EXPECT_EQ(s(r->Alt_T, "CARI_ALACAK_STR"), QStringLiteral("700,00"));
+        }
+    };
+    // with currencies on, the currency-carried movement stays out of the local sums
+    for (const char* doviz : {"1", "0"}) {
+        SCOPED_TRACE(doviz);
+        const bool dvz = QByteArray(doviz) == "1";
+        ayar("DVZKUL", doviz);
+        ac("Bakiye", [&](TF_BakiyeF* r) {
+            bak(r, dvz ? 867 : 1167, dvz ? QStringLiteral("867,00") : QStringLiteral("1.167,00"));
+            r->grab().save(QDir(qEnvironmentVariable("LUMORA_HOME")).filePath(QStringLiteral("bakiye-listesi-%1.png").arg(QLatin1String(doviz))));
+        });
+    }
+}
+
 TEST_F(CariBakiyeListe, SidePrecisionAndTypedValues) {
     ac("Bakiye", [&](TF_BakiyeF* r) {
         // a debit side: the local debit, and the local credit with a currency debit
