@@ -101,6 +101,8 @@ TEST_F(FaturaKur, NoDateStopsWithTheMessageAndAnUnknownCurrencyGetsZeroRatesAndT
     K_FaturaF = &form;
     dovizliFatura();
     f(h(), "TARIHI").clear();
+    fatura->FatKur_T.open();
+    fatura->FatKur_T.emptyDataSet();  // the rates the new invoice took on opening
     EXPECT_FALSE(fatura->KurAktar());
     EXPECT_EQ(mesajlar.value(0), U("Öncelikle İşlem Tarihini Girmelisiniz"));
     EXPECT_TRUE(form.cagrilar.contains(QStringLiteral("Odakla:DBDateEditFTTR")));

@@ -37,21 +37,26 @@ TEST(DefDizayn, EachShippedDesignLoadsAndBindsKnownDataNames) {
 }
 
 TEST(DefDizayn, TheInvoicePrintsTwentyFiveLinesOnThreePages) {
-    db::MemDataSet head, lines;
-    for (const char* f : {"UNVANI", "FATURA_NO", "TARIHI", "TOPLAM_ARA", "TOPLAM_KDV", "TOPLAM_GENEL"})
+    db::MemDataSet head, lines, vat;
+    for (const char* f : {"UNVANI", "FATURA_NO", "TARIHI", "TOPLAM", "TOPLAM_ISKONTO", "TOPLAM_ARA", "TOPLAM_KDV", "TOPLAM_GENEL"})
         head.addField(QString::fromLatin1(f), db::FieldType::String, 40);
     for (const char* f : {"STOKKODU", "CINSI", "MIKTARI", "BIRIMI", "KPB_FIYAT", "KPB_ARATUTAR"})
         lines.addField(QString::fromLatin1(f), db::FieldType::String, 40);
+    for (const char* f : {"KDV_ORAN", "KDV_TOPLAM"}) vat.addField(QString::fromLatin1(f), db::FieldType::String, 40);
     head.open();
     lines.open();
-    head.appendRecord({"Örnek Ticaret Ltd. Şti.", "A-000125", "16.12.2026", "2.500,00", "500,00", "3.000,00"});
+    vat.open();
+    head.appendRecord({"Örnek Ticaret Ltd. Şti.", "A-000125", "16.12.2026", "2.500,00", "0,00", "2.500,00", "500,00", "3.000,00"});
+    vat.appendRecord({"20", "500,00"});
     for (int i = 1; i <= 25; ++i)
         lines.appendRecord({QStringLiteral("STK%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Ürün %1").arg(i), "1",
                             "Adet", "100,00", "100,00"});
     TZtRapor r;
     r.OnGetDataSet = [&](TZtRapor&, const QString& n, db::DataSet*& d) {
         d = n == QLatin1String("FATURA") ? static_cast<db::DataSet*>(&head)
-            : n == QLatin1String("FATURAHAREKET") ? static_cast<db::DataSet*>(&lines) : nullptr;
+            : n == QLatin1String("FATURAHAREKET") ? static_cast<db::DataSet*>(&lines)
+            : n == QLatin1String("FATURAOZEL")    ? static_cast<db::DataSet*>(&vat)
+                                                  : nullptr;
     };
     QStringList messages;
     TZtRapor::MesajGoster = [&](const QString& m, const QString&) { messages << m; };
