@@ -168,7 +168,10 @@ void YedekAl(db::ServiceManager& S, const QString& DbKlasoru, const QString& Yed
                 k.an = std::make_unique<db::Transaction>(*k.baglanti, so);
                 k.an->start();
             }
-            S.onLine = Satir;
+            // the engine's lines as the user reads them; the routine's own lines go to Satir as they are
+            S.onLine = [&Satir](const QString& l) {
+                if (const QString t = ServisSatiri(l); Satir && !t.isEmpty()) Satir(t);
+            };
             S.backup(k.dosya, k.yedek, o);
             S.onLine = onceki;
             // a server on another computer writes where this one may not read: no manifest then

@@ -172,7 +172,7 @@ TYedekF::TYedekF(QWidget* Owner, TYedekOrtami Ortam) : TZtFormBaseF(Owner), o_(s
     GeriYukleIslemi = [this](const QString& Yk, const QString& Db, bool S, bool R, const QString& Fix) {
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
-        sm.onLine = [this](const QString& l) { satirEkle(l); };
+        sm.onLine = [this](const QString& l) { satirEkle(yedek::ServisSatiri(l)); };
         const QString rapor = yedek::GeriYukle(sm, Yk, Db, S, R, Fix);
         if (!rapor.isEmpty()) mesaj(rapor);
     };
@@ -214,9 +214,8 @@ void TYedekF::mesaj(const QString& m) {
 }
 
 void TYedekF::satirEkle(const QString& s) {
-    const QString t = yedek::ServisSatiri(s);
-    if (t.isEmpty()) return;
-    ListeCikti->addItem(t);
+    if (s.isEmpty()) return;
+    ListeCikti->addItem(s);
     // the window repaints now and then, not for every one of thousands of lines
     if (ListeCikti->count() % 50 == 1) {
         ListeCikti->scrollToBottom();
@@ -447,7 +446,7 @@ void TYedekF::sunucudaGeriYukle(const QString& Yk, const QString& Db, bool Sirke
     try {
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
-        sm.onLine = [this](const QString& l) { satirEkle(l); };
+        sm.onLine = [this](const QString& l) { satirEkle(yedek::ServisSatiri(l)); };
         yedek::YeniDosyayaGeriYukle(sm, Yk, Db, Sirket, Resim, ek, FixFSSCharSet);
     } catch (const std::exception& e) {
         const auto* d = dynamic_cast<const db::Error*>(&e);
