@@ -133,9 +133,11 @@ TEST_F(TransactionTest, AWaitWithALockTimeoutEndsInAnUpdateConflictWithinTheTime
             EXPECT_TRUE(e.message().contains("update conflicts")) << e.describe().toStdString();
             // the engine counts the timeout in whole seconds
             EXPECT_LT(t.elapsed(), 1500) << "the wait ends by the lock timeout";
-            if (commitEder) DB_VERIFY(conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b));
         }
+        // the wait may have ended by the timeout before the holder's commit: the
+        // statement runs again once the holder is done
         sahip.join();
+        if (commitEder) DB_VERIFY(conn->execute("UPDATE T_TR SET V = 0 WHERE ID = 1", {}, &b));
         b.rollback();
     }
 }
