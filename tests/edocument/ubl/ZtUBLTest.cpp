@@ -111,3 +111,149 @@ TEST(ZtUBL, EveryDocumentValidates) {
     }
 }
 
+
+namespace {
+
+struct Kontrol {
+    const char* ad;
+    std::function<void(TZtUBL&)> boz;
+    QString mesaj;
+    bool kod = false;
+};
+
+TFaturaHareket& ilk(TZtUBL& u) { return *u.FaturaHareketleri[0]; }
+TVergi& ilkKdv(TZtUBL& u) { return *ilk(u).VERGILER[0]; }
+void tevkifatli(TZtUBL& u, const char* kod) {
+    u.Fatura()->EFATURA_TIPI = EFT_Tevkifat;
+    ilk(u).STOPAJ = true;
+    ilk(u).TEVKIFAT_ORANI = 50;
+    TVergi& t = *ilk(u).VERGILER.add();
+    t.KDV_GRUBU = KG_Tevkifat;
+    t.VERGIKODU = QLatin1String(kod);
+    t.TUTAR = 3;
+    t.MATRAH = 6;
+    t.ORAN = 50;
+}
+void ihracat(TZtUBL& u) {
+    u.Fatura()->SENARYO = 3;
+    u.Fatura()->EFATURA_TIPI = EFT_Istisna;
+    u.Fatura()->SABLONKODU = QStringLiteral("S");
+}
+
+} // namespace
+
+// Every content check: its condition, its message, the one error code.
+TEST(ZtUBL, ContentChecks) {
+    const QString L = QStringLiteral("Sira No - 1) ");
+    const QString T = QStringLiteral("(Sira No - 1) )");
+    const Kontrol tablo[] = {
+        {"D0", [](TZtUBL& u) { u.Fatura()->UUID.clear(); }, QStringLiteral("Fatura GUID Yok")},
+        {"H1", [](TZtUBL& u) { ihracat(u); u.Fatura()->EFATURA_TIPI = EFT_Satis; }, QStringLiteral("Fatura - Fatura Tipi \"İstisna\" olmalıdır!")},
+        {"H2", [](TZtUBL& u) { u.Fatura()->FATURA_DURUMU = ftAlisIade; u.Fatura()->SENARYO = 2; },
+         QStringLiteral("Fatura - İade faturalarında senaryo \"Temel Fatura\" olmalıdır!")},
+        {"H3", [](TZtUBL& u) { ihracat(u); u.Fatura()->SABLONKODU.clear(); }, QStringLiteral("İhracat faturlarında şablon kodu olması zorunludur!")},
+        {"H4", [](TZtUBL& u) { u.Fatura()->EFATURA_TIPI = EFT_SGK; u.Fatura()->EFATURA_TURU = 2; u.Fatura()->SGK_FATURA_TIPI = QStringLiteral("MAL_HIZMET"); },
+         QStringLiteral("SGK ya kesilen faturalar E-Fatura olmalıdır!")},
+        {"D1", [](TZtUBL& u) { u.Fatura()->EFATURA_TURU = 3; }, QStringLiteral("G.V.Stopajı bulunamadı.")},
+        {"L1", [](TZtUBL& u) { ilk(u).STOPAJ = true; }, QStringLiteral("Fatura tipi \"Tevkifat Faturası\" olarak seçilmelidir!")},
+        {"L2", [](TZtUBL& u) { ilk(u).VERGI_NEDENI = true; }, QStringLiteral("Fatura tipi \"İstisna Faturası\" olarak seçilmelidir!"), true},
+        {"L3", [](TZtUBL& u) { ilk(u).BIRIMKODU = QStringLiteral("  "); }, L + QStringLiteral("Satır Stok Birim Kodunu Giriniz")},
+        {"L4", [](TZtUBL& u) { ilk(u).TOPLAM_TUTAR = 0.004L; },
+         QStringLiteral("Fatura Hareket - Ara Tutar sıfır ise \"351\" nolu istisna seçilmelidir! (%1)").arg(L)},
+        {"L5a", [](TZtUBL& u) { tevkifatli(u, ""); }, QStringLiteral("Tevkifat Kodu belirtilmemiş! (%1)").arg(L)},
+        {"L5b", [](TZtUBL& u) { tevkifatli(u, "699"); }, QStringLiteral("Geçersiz tevkifat kodu : (%1)").arg(L)},
+        {"L6", [](TZtUBL& u) { ilk(u).FIYATI = 0; }, QStringLiteral("Fatura Hareket - Fiyatı sıfır ise \"351\" nolu istisna seçilmelidir! (%1)").arg(L)},
+        {"L7", [](TZtUBL& u) { ihracat(u); ilk(u).GTIP_NO = QStringLiteral("84181020001"); }, QStringLiteral("GTIP numarası 12 karakter olmalıdır! (%1)").arg(L)},
+        {"T1a", [](TZtUBL& u) { ilkKdv(u).ORAN = 0; }, QStringLiteral("İstisna Kodu belirtilmemiş! %1").arg(T)},
+        {"T1b", [](TZtUBL& u) { ilkKdv(u).ORAN = 0; ilkKdv(u).MUHAFIYET_KODU = QStringLiteral("999"); },
+         QStringLiteral("Geçersiz istisna kodu : 999 %1").arg(T)},
+        {"T1c", [](TZtUBL& u) { u.Fatura()->EFATURA_TIPI = EFT_Ozel_Matrah; ilkKdv(u).STOK_FIYATI_VAR = false; ilkKdv(u).MUHAFIYET_KODU = QStringLiteral("899"); },
+         QStringLiteral("Geçersiz özel matrah kodu : 899 %1").arg(T)},
+        {"T2", [](TZtUBL& u) { ihracat(u); ilkKdv(u).MUHAFIYET_KODU = QStringLiteral("213"); },
+         QStringLiteral("\"İhracat\" faturalarında istisna kodu \"301\" olmalıdır! %1").arg(T)},
+        {"T3", [](TZtUBL& u) { u.Fatura()->SENARYO = 4; ilkKdv(u).MUHAFIYET_KODU = QStringLiteral("301"); },
+         QStringLiteral("\"Yolcu Beraber\" faturalarında istisna kodu \"501\" olmalıdır! %1").arg(T)},
+        {"T4", [](TZtUBL& u) { ilkKdv(u).MUHAFIYET_KODU = QStringLiteral("351"); },
+         QStringLiteral("\"351\" kodlu istisna için KDV Oranı \"0\" girilmelidir! %1").arg(T)},
+        {"etiket", [](TZtUBL& u) { u.Fatura()->SENARYO = 4; u.AraciKurumEtiketi.clear(); },
+         QStringLiteral("Fatura - Aracı kurum posta kutusu etiketi ayarlanmamış.")},
+    };
+    for (const Kontrol& k : tablo) {
+        auto u = kur(IT_IZIBIZ);
+        k.boz(*u);
+        EXPECT_FALSE(u->XMLHazirla()) << k.ad;
+        EXPECT_TRUE(u->XMLList().isEmpty()) << k.ad;
+        EXPECT_TRUE(u->ErrorList().contains(k.mesaj)) << k.ad << ": " << u->ErrorList().join(QLatin1String(" | ")).toStdString();
+        EXPECT_EQ(u->FindError(ecIstisnaFaturasi), k.kod) << k.ad;
+    }
+    // the checks that decide nothing else: a line of "351" writes its zeros without messages
+    auto u = kur(IT_IZIBIZ);
+    ilk(*u).ISTISNA_KODU = QStringLiteral("351");
+    ilk(*u).FIYATI = ilk(*u).TOPLAM_TUTAR = 0;
+    ilkKdv(*u).ORAN = 0;
+    ilkKdv(*u).MUHAFIYET_KODU = QStringLiteral("351");
+    ASSERT_TRUE(u->XMLHazirla()) << u->ErrorList().join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(metin(*u).contains(QLatin1String("<cbc:PriceAmount currencyID=\"TRY\">0</cbc:PriceAmount>")));
+    // a purchase return is spared the line type checks
+    u = kur(IT_IZIBIZ);
+    u->Fatura()->FATURA_DURUMU = ftAlisIade;
+    ilk(*u).STOPAJ = ilk(*u).VERGI_NEDENI = true;
+    EXPECT_TRUE(u->XMLHazirla()) << u->ErrorList().join(QLatin1String(" | ")).toStdString();
+}
+
+// Mandatory values per integrator: empty or "0" is missing; an empty
+// optional value is written only for EDM and QNB.
+TEST(ZtUBL, MissingValuesPerIntegrator) {
+    struct Durum {
+        TEF_IntegratorType tip;
+        const char* deger;
+        const char* mesaj;
+        const char* yazilan; // nullptr: nothing written
+        bool hata;
+    };
+    const Durum tablo[] = {
+        {IT_DTP, "0", " ", nullptr, false},       // blank message: missing, and the blank message is dropped
+        {IT_IZIBIZ, "0", " ", "<cbc:X>0</cbc:X>", false},
+        {IT_EDM, "0", " ", "<cbc:X>0</cbc:X>", false},
+        {IT_DTP, "", "M", nullptr, true},
+        {IT_QNB, "0", "M", nullptr, true},
+        {IT_IZIBIZ, "  ", "M", nullptr, true},
+        {IT_IZIBIZ, "", "", nullptr, false},
+        {IT_DTP, "", "", nullptr, false},
+        {IT_EDM, "", "", "<cbc:X></cbc:X>", false},
+        {IT_QNB, "  ", "", "<cbc:X></cbc:X>", false},
+        {IT_SUPER, "a\r\nb & <c> ", "", "<cbc:X>a b &amp; &lt;c&gt;</cbc:X>", false},
+    };
+    for (const Durum& d : tablo) {
+        auto u = YeniUBL(d.tip);
+        u->AddValueV(QStringLiteral("X"), QString::fromLatin1(d.deger), QString::fromLatin1(d.mesaj));
+        const std::string ad = std::string(d.deger) + "/" + d.mesaj + "/" + std::to_string(int(d.tip));
+        if (d.yazilan) EXPECT_EQ(u->XMLList(), QStringList{QString::fromLatin1(d.yazilan)}) << ad;
+        else EXPECT_TRUE(u->XMLList().isEmpty()) << ad;
+        EXPECT_EQ(u->ErrorList(), d.hata ? QStringList{QStringLiteral("M")} : QStringList{}) << ad;
+    }
+    // a whole document: an empty Telefax is an empty element for EDM, absent for IZIBIZ
+    for (const Entegrator& e : kEntegratorler) {
+        auto u = kur(e.tip);
+        ASSERT_TRUE(u->XMLHazirla());
+        const bool bosYazar = e.tip == IT_EDM || e.tip == IT_QNB;
+        EXPECT_EQ(metin(*u).contains(QLatin1String("<cbc:Telefax/>")), bosYazar) << e.ad;
+    }
+}
+
+TEST(ZtUBL, MessagesAccumulateUntilCleared) {
+    auto u = kur(IT_IZIBIZ);
+    u->Fatura()->UUID.clear();
+    ilk(*u).BIRIMKODU.clear();
+    u->ErrorList() << QStringLiteral("Çağıranın iletisi");
+    EXPECT_FALSE(u->XMLHazirla());
+    const QStringList bir = u->ErrorList();
+    ASSERT_EQ(bir.size(), 3) << bir.join(QLatin1String(" | ")).toStdString();
+    EXPECT_FALSE(u->XMLHazirla());
+    EXPECT_EQ(u->ErrorList(), bir + bir.mid(1));
+    EXPECT_TRUE(u->GetXML().isEmpty());
+    u->Temizle();
+    EXPECT_TRUE(u->ErrorList().isEmpty());
+    EXPECT_TRUE(u->FaturaHareketleri.empty());
+    EXPECT_TRUE(u->Fatura()->UUID.isEmpty());
+}
