@@ -257,3 +257,74 @@ TEST(ZtUBL, MessagesAccumulateUntilCleared) {
     EXPECT_TRUE(u->FaturaHareketleri.empty());
     EXPECT_TRUE(u->Fatura()->UUID.isEmpty());
 }
+
+// What each integrator and document kind writes differently.
+TEST(ZtUBL, IntegratorAndKindVariants) {
+    struct Varyant {
+        TEF_IntegratorType tip;
+        const char* durum; // a case of Durumlar(), or "" for the basic invoice
+        QStringList var, yok;
+    };
+    const QString no = FaturaNo(17);
+    const QList<Varyant> tablo = {
+        {IT_EDM, "", {"<cbc:ID>ABC2009123456789</cbc:ID>"}, {"<cbc:ID>" + no}},
+        {IT_SUPER, "", {"<cbc:ID>ABC2009123456789</cbc:ID>"}, {}},
+        {IT_QNB, "", {}, {"<cbc:ID>" + no}},
+        {IT_IZIBIZ, "", {"<cbc:ID>" + no + "</cbc:ID>", "<cbc:URI>#Signature</cbc:URI>", "<cbc:ID schemeID=\"VKN_TCKN\">1234567801</cbc:ID>",
+                         "<cbc:DocumentTypeCode>EkPrm</cbc:DocumentTypeCode>", "<cbc:DocumentDescription>InvoiceID</cbc:DocumentDescription>"},
+         {"cac:Options", "Withholding"}},
+        {IT_DTP, "", {"<cbc:Withholding>false</cbc:Withholding>", "<cac:Options>", "<cbc:OptionText>InvoiceID</cbc:OptionText>",
+                      "<cbc:OptionValue>" + no + "</cbc:OptionValue>"},
+         {"EkPrm", "cac:Signature"}},
+        {IT_DTP, "mustahsil", {"<cbc:DocumentTypeCode>EkPrm</cbc:DocumentTypeCode>", "<cbc:CustomizationID>TR1.2.1</cbc:CustomizationID>",
+                               "<cac:CreditNoteLine>", "<cbc:CreditedQuantity unitCode=\"C62\">3</cbc:CreditedQuantity>",
+                               "<cbc:CreditNoteTypeCode>MUSTAHSILMAKBUZ</cbc:CreditNoteTypeCode>", "<cbc:ProfileID>EARSIVBELGE</cbc:ProfileID>",
+                               "<cbc:Name>GV. STOPAJI</cbc:Name>", "</CreditNote>"},
+         {"Withholding", "cac:Options", "InvoiceLine", "InvoiceTypeCode"}},
+        {IT_DTP, "ihracat", {"<cbc:TaxTypeCode>VAT</cbc:TaxTypeCode>", "<cbc:ID schemeID=\"PARTYTYPE\">EXPORT</cbc:ID>",
+                             "<cbc:ID schemeID=\"INCOTERMS\">FOB</cbc:ID>", "<cbc:RequiredCustomsID>841810200011</cbc:RequiredCustomsID>",
+                             "<cbc:ID schemeID=\"VKN\">1460415308</cbc:ID>", "<cbc:PackagingTypeCode>BX</cbc:PackagingTypeCode>"},
+         {"Alıcı Gıda"}},
+        {IT_EDM, "ihracat", {"<cbc:Name>VAT</cbc:Name>"}, {"<cbc:TaxTypeCode>VAT"}},
+        {IT_EDM, "earsiv_internet", {"<cbc:DocumentTypeCode>WebURL</cbc:DocumentTypeCode>", "<cbc:DocumentTypeCode>PaymentAgentName</cbc:DocumentTypeCode>",
+                                     "<cbc:DocumentType>ELEKTRONIK</cbc:DocumentType>", "<cbc:PaymentMeansCode>1</cbc:PaymentMeansCode>",
+                                     "<cbc:InstructionNote>Öde Aracı Hizmetleri A.Ş.</cbc:InstructionNote>"},
+         {"cac:CarrierParty"}},
+        {IT_IZIBIZ, "earsiv_internet", {"<cac:CarrierParty>", "<cbc:WebsiteURI>https://magaza.lumora.example</cbc:WebsiteURI>",
+                                        "<cbc:ActualDespatchDate>"},
+         {"WebURL", "PaymentAgentName"}},
+        {IT_IZIBIZ, "earsiv_kagit", {"<cbc:DocumentType>KAGIT</cbc:DocumentType>", "<cbc:ProfileID>EARSIVFATURA</cbc:ProfileID>",
+                                     "<cbc:FirstName>Ayşe</cbc:FirstName>", "<cbc:ID schemeID=\"TCKN\">12345678901</cbc:ID>"},
+         {"cac:PaymentMeans"}},
+        {IT_IZIBIZ, "yolcuberaber", {"<cbc:ID schemeID=\"PARTYTYPE\">TAXFREE</cbc:ID>", "<cbc:ID schemeID=\"ARACIKURUMETIKET\">urn:mail:yolcuberaber@aracikurum.example</cbc:ID>",
+                                     "<cbc:ID>P1234567</cbc:ID>", "<cbc:NationalityID>GB</cbc:NationalityID>", "<cac:TaxRepresentativeParty>",
+                                     "<cbc:TaxExemptionReasonCode>501</cbc:TaxExemptionReasonCode>"},
+         {"Alıcı Gıda"}},
+        {IT_IZIBIZ, "kamu", {"<cbc:ProfileID>KAMU</cbc:ProfileID>", "<cbc:ID schemeID=\"VKN\">5555555555</cbc:ID>",
+                             "<cbc:ID>TR330006100519786457841326</cbc:ID>", "<cbc:PaymentMeansCode>30</cbc:PaymentMeansCode>", "<cbc:BuildingName/>"},
+         {}},
+        {IT_IZIBIZ, "sgk", {"<cbc:AccountingCost>SAGLIK_ECZ</cbc:AccountingCost>", "<cbc:DocumentTypeCode>MUKELLEF_KODU</cbc:DocumentTypeCode>",
+                            "<cbc:DocumentDescription>Eczane Sicil Numarası</cbc:DocumentDescription>", "<cac:InvoicePeriod>"},
+         {}},
+        {IT_IZIBIZ, "iade", {"<cbc:DocumentTypeCode>IADE</cbc:DocumentTypeCode>", "<cbc:DocumentType>İade Edilen Fatura</cbc:DocumentType>"}, {}},
+        {IT_IZIBIZ, "tevkifat", {"<cbc:TaxTypeCode>605</cbc:TaxTypeCode>", "<cbc:Name>605 - Organizasyon Hizmeti</cbc:Name>", "<cac:WithholdingTaxTotal>"},
+         {"eski ad"}},
+        {IT_IZIBIZ, "ihrackayitli", {"<cbc:ID schemeID=\"DIBSATIRKOD\">12345678901</cbc:ID>", "<cbc:TaxExemptionReasonCode>702</cbc:TaxExemptionReasonCode>",
+                                     "<cac:CustomsDeclaration>"},
+         {}},
+        {IT_IZIBIZ, "doviz", {"<cbc:SourceCurrencyCode>USD</cbc:SourceCurrencyCode>", "<cbc:CalculationRate>34.5125</cbc:CalculationRate>",
+                              "currencyID=\"USD\""},
+         {"currencyID=\"TRY\""}},
+        {IT_IZIBIZ, "ticari", {"<cbc:ProfileID>TICARIFATURA</cbc:ProfileID>", "<cac:DespatchDocumentReference>", "<cac:OrderReference>"}, {}},
+    };
+    for (const Varyant& d : tablo) {
+        const Durum* x = nullptr;
+        for (const Durum& c : Durumlar())
+            if (c.ad == QLatin1String(d.durum)) x = &c;
+        auto u = kur(d.tip, x);
+        ASSERT_TRUE(u->XMLHazirla()) << d.durum << ": " << u->ErrorList().join(QLatin1String(" | ")).toStdString();
+        const QString t = metin(*u);
+        for (const QString& s : d.var) EXPECT_TRUE(t.contains(s)) << int(d.tip) << " " << d.durum << " lacks " << s.toStdString();
+        for (const QString& s : d.yok) EXPECT_FALSE(t.contains(s)) << int(d.tip) << " " << d.durum << " has " << s.toStdString();
+    }
+}
