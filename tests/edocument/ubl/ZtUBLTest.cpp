@@ -328,3 +328,103 @@ TEST(ZtUBL, IntegratorAndKindVariants) {
         for (const QString& s : d.yok) EXPECT_FALSE(t.contains(s)) << int(d.tip) << " " << d.durum << " has " << s.toStdString();
     }
 }
+
+TEST(ZtUBL, PrimitivesAndReferences) {
+    auto u = YeniUBL(IT_IZIBIZ);
+    // closing a section that is not the innermost leaves the stack
+    u->AddSection(QStringLiteral("Party"), true);
+    u->AddSection(QStringLiteral("PartyName"), true);
+    u->AddSection(QStringLiteral("Party"), false);
+    EXPECT_EQ(u->FSectionPozList, (QStringList{QStringLiteral("PARTY"), QStringLiteral("PARTYNAME")}));
+    u->AddSection(QStringLiteral("partyname"), false);
+    EXPECT_EQ(u->FSectionPozList, QStringList{QStringLiteral("PARTY")});
+    EXPECT_EQ(u->XMLList().last(), QStringLiteral("</cac:partyname>"));
+    // the empty-element form, with and without attributes
+    u->AddValueV(QStringLiteral("ID"), QString(), {}, {}, QString(), true);
+    u->AddValueV(QStringLiteral("ID"), QString(), {QStringLiteral("schemeID")}, {QStringLiteral("VKN")}, QString(), true);
+    EXPECT_EQ(u->XMLList().mid(u->XMLList().size() - 2), (QStringList{QStringLiteral("<cbc:ID />"), QStringLiteral("<cbc:ID  schemeID=\"VKN\"/>")}));
+    EXPECT_EQ(TZtUBL::GetValueReplace(QStringLiteral("a&b\"c'd<e>f\r\ng\rh\ni")), QStringLiteral("a&amp;b&quot;c&apos;d&lt;e&gt;f g h i"));
+
+    // two despatch notes and three orders: one reference each, the others as notes
+    u = kur(IT_IZIBIZ);
+    TFatura& F = *u->Fatura();
+    const char* belgeler[][2] = {{"I", "IRS-1"}, {"S", "SIP-1"}, {"S", "SIP-2"}, {"I", "IRS-2"}, {"S", "SIP-3"}};
+    TDisModul* son = nullptr;
+    for (const auto& b : belgeler) {
+        auto* m = new TDisModul;
+        m->MODUL_TURU = b[0][0] == 'I' ? DMT_Irsaliye : DMT_Siparis;
+        m->EVRAK_NO = QLatin1String(b[1]);
+        m->TARIHI = Gun(4);
+        if (son) son->ALT_DIS_MODUL = m; // a chain from one head
+        else F.DIS_MODUL.add(m);
+        son = m;
+    }
+    ASSERT_TRUE(u->XMLHazirla());
+    const QString t = metin(*u);
+    const QString gun = UblDateTime(Gun(4)).date().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(t.count(QLatin1String("<cac:DespatchDocumentReference>")), 1);
+    EXPECT_EQ(t.count(QLatin1String("<cac:OrderReference>")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("<cbc:Note>Diğer Siparişler : SIP-2 - %1, SIP-3 - %1</cbc:Note>").arg(gun))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("<cbc:Note>Diğer İrsaliyeler : IRS-2 - %1</cbc:Note>").arg(gun)));
+    // every despatch note its own reference
+    for (TDisModul* m = F.DIS_MODUL[0]; m; m = m->ALT_DIS_MODUL) m->SATIR_SATIR_IRS = true;
+    ASSERT_TRUE(u->XMLHazirla());
+    EXPECT_EQ(metin(*u).count(QLatin1String("<cac:DespatchDocumentReference>")), 2);
+    EXPECT_FALSE(metin(*u).contains(QStringLiteral("Diğer İrsaliyeler")));
+
+    // an attachment: its binary object with the four attributes, escaped
+    u = kur(IT_IZIBIZ);
+    TEkBelge* e = u->Fatura()->EK_BELGELER.add();
+    e->ID = QStringLiteral("X-1");
+    e->IssueDate = Gun();
+    e->BelgeTuru = QStringLiteral("XSLT");
+    e->Value = QStringLiteral("PD94bWwg\r\ndmVyc2lvbj0=");
+    e->MimeCode = QStringLiteral("application/xml");
+    e->EncodingCode = QStringLiteral("Base64");
+    e->CharacterSetCode = QStringLiteral("UTF-8");
+    e->FileName = QStringLiteral("A&B \"1\".xslt");
+    ASSERT_TRUE(u->XMLHazirla());
+    EXPECT_TRUE(metin(*u).contains(QStringLiteral("<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/xml\" encodingCode=\"Base64\" "
+                                                  "characterSetCode=\"UTF-8\" filename=\"A&amp;B &quot;1&quot;.xslt\">PD94bWwg dmVyc2lvbj0=</cbc:EmbeddedDocumentBinaryObject>")))
+        << metin(*u).toStdString();
+}
+
+// Attribute values carry user text: a quote or "&" leaves the document well-formed.
+TEST(ZtUBL, AttributeValuesAreEscaped) {
+    auto u = kur(IT_EDM);
+    for (const auto& h : u->FaturaHareketleri) h->BIRIMKODU = QStringLiteral("K\"G&<M>");
+    u->Fatura()->HEDEF_PARABIRIMI_KODU = QStringLiteral("T'R&");
+    ASSERT_TRUE(u->XMLHazirla()) << u->ErrorList().join(' ').toStdString();
+    const xml::Document d = xml::Document::fromBytes(metin(*u).toUtf8());
+    int miktar = 0;
+    std::function<void(const xml::Node&)> gez = [&](const xml::Node& n) {
+        if (n.localName() == QLatin1String("InvoicedQuantity")) {
+            EXPECT_EQ(n.attribute(QStringLiteral("unitCode")).toString(), QStringLiteral("K\"G&<M>"));
+            ++miktar;
+        }
+        if (n.hasAttribute(QStringLiteral("currencyID"))) {
+            EXPECT_EQ(n.attribute(QStringLiteral("currencyID")).toString(), QStringLiteral("T'R&"));
+        }
+        for (xml::Node c = n.firstChildElement(); c; c = c.nextSiblingElement()) gez(c);
+    };
+    gez(d.documentElement());
+    EXPECT_EQ(miktar, 2);
+}
+
+// A negative rounding is written; the payable amount is then what the totals explain.
+TEST(ZtUBL, NegativeRoundingIsWritten) {
+    for (const long double yuvarlama : {-0.02L, 0.03L, 0.0L}) {
+        auto u = kur(IT_IZIBIZ);
+        u->Fatura()->TOPLAMLAR.YuvarlamaToplami = yuvarlama;
+        Topla(*u);
+        ASSERT_TRUE(u->XMLHazirla());
+        const QString t = metin(*u);
+        const QString s = QStringLiteral("<cbc:PayableRoundingAmount currencyID=\"TRY\">%1</cbc:PayableRoundingAmount>").arg(double(yuvarlama));
+        EXPECT_EQ(t.contains(s), yuvarlama != 0) << t.toStdString();
+        EXPECT_EQ(t.contains(QLatin1String("PayableRoundingAmount")), yuvarlama != 0);
+        // LegalMonetaryTotal keeps schema order: rounding right before the payable amount
+        if (yuvarlama != 0) {
+            EXPECT_LT(t.indexOf(s), t.indexOf(QLatin1String("<cbc:PayableAmount")));
+        }
+    }
+}
