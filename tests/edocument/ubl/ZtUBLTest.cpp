@@ -1,12 +1,15 @@
 #include "UblBelgeleri.h"
 #include "UblDogrulama.h"
 
+#include "edocument/integrators/common/ZtEGenelU.h"
 #include "edocument/ubl/ZtUBL.h"
 
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
+#include <vector>
 #include <stdexcept>
 
 using namespace ubltest;
@@ -427,4 +430,206 @@ TEST(ZtUBL, NegativeRoundingIsWritten) {
             EXPECT_LT(t.indexOf(s), t.indexOf(QLatin1String("<cbc:PayableAmount")));
         }
     }
+}
+
+namespace {
+
+// Every element's children in reverse order, the text left as it was.
+void ters(xmlNode* n) {
+    std::vector<xmlNode*> k;
+    for (xmlNode* c = n->children; c; c = c->next) k.push_back(c);
+    for (xmlNode* c : k) xmlUnlinkNode(c);
+    for (auto it = k.rbegin(); it != k.rend(); ++it) {
+        xmlAddChild(n, *it);
+        if ((*it)->type == XML_ELEMENT_NODE) ters(*it);
+    }
+}
+
+} // namespace
+
+TEST(ZtUBL, ElementOrderTable) {
+    auto u = YeniUBL(IT_IZIBIZ);
+    u->Fatura()->EFATURA_TURU = 1;
+    u->SiralamaHazirla();
+    EXPECT_EQ(u->Siralama().size(), 148);
+    ASSERT_TRUE(u->FindSiralama(QStringLiteral("Invoice")));
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Invoice"))->size(), 44);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("CreditNote")), nullptr);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("CreditNoteLine"))->size(), 28);
+    // the prefix plays no part, letters compare without case
+    for (const char* ad : {"cac:Party", "x:Party", "PARTY", "party", ":Party"})
+        EXPECT_EQ(u->FindSiralama(QLatin1String(ad)), u->FindSiralama(QStringLiteral("Party"))) << ad;
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Party"))->first(), QStringLiteral("WebsiteURI"));
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Nope")), nullptr);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Pärty")), nullptr);
+    // entries in ascending order of their names' character codes
+    for (int i = 2; i < u->Siralama().size(); ++i)
+        EXPECT_LT(u->Siralama()[i - 1]->Name.toLatin1(), u->Siralama()[i]->Name.toLatin1());
+    u->Fatura()->EFATURA_TURU = 3;
+    u->SiralamaHazirla();
+    EXPECT_EQ(u->Siralama().size(), 148);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("CreditNote"))->size(), 51);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Invoice")), nullptr);
+    u->Temizle();
+    EXPECT_EQ(u->Siralama().size(), 0);
+}
+
+// A sample turned inside out comes back in schema order; what no list names
+// stays behind the named children, with texts, attributes and comments kept.
+TEST(ZtUBL, ShuffledSampleComesBackInSchemaOrder) {
+    for (const char* ad : {"FATURA_1.xml", "FATURA_13.xml", "FATURA_21.xml"}) {
+        QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/ubl-tr/samples/") + QLatin1String(ad));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray ornek = f.readAll();
+        ASSERT_TRUE(SemaHatalari(ImzaYeriDolu(xml::Document::fromBytes(ornek).toBytes()), QStringLiteral("UBL-Invoice-2.1.xsd")).isEmpty()) << ad;
+        xml::Document d = xml::Document::fromBytes(ornek);
+        ters(d.documentElement().raw());
+        // one element no list names, and a comment
+        xmlNode* yabanci = xmlNewChild(d.documentElement().raw(), nullptr, BAD_CAST "Yabanci", BAD_CAST "kalir");
+        xmlAddChild(d.documentElement().raw(), xmlNewComment(BAD_CAST " not "));
+        const QByteArray karisik = d.toBytes();
+        (void)yabanci;
+        ASSERT_FALSE(SemaHatalari(ImzaYeriDolu(karisik), QStringLiteral("UBL-Invoice-2.1.xsd")).isEmpty());
+
+        // the script pass hands the shuffled text to the order pass
+        auto u = kur(IT_IZIBIZ);
+        u->OnAfterXML = [&](TZtUBL* s) { s->ZtXMLClass->LoadFromText(QString::fromUtf8(karisik)); };
+        ASSERT_TRUE(u->XMLHazirla());
+        QByteArray sirali = ImzaYeriDolu(metin(*u).toUtf8());
+        const QStringList hatalar = SemaHatalari(sirali, QStringLiteral("UBL-Invoice-2.1.xsd"));
+        // only the foreign element is out of place, and it stands last
+        ASSERT_EQ(hatalar.size(), 1) << ad << ": " << hatalar.join(" | ").toStdString();
+        EXPECT_TRUE(hatalar[0].contains(QLatin1String("Yabanci")));
+        EXPECT_TRUE(sirali.contains("<Yabanci>kalir</Yabanci>\n  <!-- not -->\n</Invoice>")) << ad;
+        sirali.replace("<Yabanci>kalir</Yabanci>", "");
+        EXPECT_TRUE(SemaHatalari(sirali, QStringLiteral("UBL-Invoice-2.1.xsd")).isEmpty()) << ad;
+        // the values are the sample's
+        TZtXMLClass a, b;
+        a.LoadFromText(QString::fromUtf8(ornek));
+        b.LoadFromText(QString::fromUtf8(sirali));
+        EXPECT_EQ(a.RootNode()->FindNodeParent({QStringLiteral("LegalMonetaryTotal"), QStringLiteral("PayableAmount")})->NodeValue,
+                  b.RootNode()->FindNodeParent({QStringLiteral("LegalMonetaryTotal"), QStringLiteral("PayableAmount")})->NodeValue);
+    }
+}
+
+TEST(ZtUBL, ScriptPass) {
+    // a handler changes a node; every node is visited, parents first
+    auto u = kur(IT_IZIBIZ);
+    QStringList sira;
+    bool once = false;
+    u->OnBeforeXML = [&](TZtUBL*) { once = true; };
+    u->OnAddNode = [&](TZtXMLNode* n) {
+        if (sira.size() < 3) sira << n->NodeName;
+        if (n->NodeName == QLatin1String("Note") && n->NodeValue.startsWith(QLatin1String("Teslimat"))) n->NodeValue = QStringLiteral("Betik & değiştirdi");
+    };
+    ASSERT_TRUE(u->XMLHazirla());
+    EXPECT_TRUE(once);
+    EXPECT_EQ(sira, (QStringList{QStringLiteral("Invoice"), QStringLiteral("UBLExtensions"), QStringLiteral("UBLExtension")}));
+    EXPECT_TRUE(metin(*u).contains(QStringLiteral("<cbc:Note>Betik &amp; değiştirdi</cbc:Note>")));
+    EXPECT_TRUE(SemaHatalari(ImzaYeriDolu(metin(*u).toUtf8()), QStringLiteral("UBL-Invoice-2.1.xsd")).isEmpty());
+
+    // a handler that raises: the pass's own message; collected errors empty the text
+    for (const bool hatali : {false, true}) {
+        u = kur(IT_IZIBIZ);
+        if (hatali) u->Fatura()->UUID.clear();
+        u->OnAddNode = [](TZtXMLNode* n) {
+            if (n->NodeName == QLatin1String("TaxTotal")) throw std::runtime_error("betik hatası");
+        };
+        try {
+            u->XMLHazirla();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("e-Fatura scripti çalıştırılırken bazı hatalar meydana geldi."));
+        }
+        EXPECT_EQ(u->XMLList().isEmpty(), hatali);
+    }
+    // the step and section events, while TriggerEvent lets them
+    u = kur(IT_IZIBIZ);
+    QStringList adimlar;
+    int bolum = 0, deger = 0;
+    u->OnStepLine = [&](int n, const QString& a) { adimlar << QString::number(n) + a; };
+    u->OnAddSection = [&](bool, const QString&, bool) { ++bolum; };
+    u->OnAddValue = [&](bool once, const QString& ad, QString& v, QStringList& n, QStringList& d, QString&) {
+        ++deger;
+        if (once && ad == QLatin1String("CopyIndicator")) {
+            v = QStringLiteral("true");
+            n << QStringLiteral("x");
+            d << QStringLiteral("1");
+        }
+    };
+    ASSERT_TRUE(u->XMLHazirla());
+    EXPECT_EQ(adimlar, (QStringList{"1begin_xml", "2after_header", "3after_data", "4end_xml"}));
+    EXPECT_GT(bolum, 20);
+    EXPECT_TRUE(metin(*u).contains(QLatin1String("<cbc:CopyIndicator x=\"1\">true</cbc:CopyIndicator>")));
+    const int b = bolum, d = deger;
+    u->TriggerEvent = false;
+    ASSERT_TRUE(u->XMLHazirla());
+    EXPECT_EQ(bolum, b);
+    EXPECT_EQ(deger, d);
+}
+
+TEST(ZtUBL, ModelVocabularies) {
+    EXPECT_EQ(OdemeTuruToStr(97), QStringLiteral("ODEMEARACISI"));
+    EXPECT_EQ(OdemeTuruToStr(1), QStringLiteral("ODEMEARACISI"));
+    EXPECT_EQ(OdemeTuruToStr(48), QStringLiteral("KREDIKARTI/BANKAKARTI"));
+    EXPECT_EQ(OdemeTuruToStr(2), QString());
+    EXPECT_EQ(SenaryoToStr(0), QString());
+    EXPECT_EQ(SenaryoToStr(4), QStringLiteral("YOLCUBERABERFATURA"));
+    EXPECT_EQ(SenaryoFromStr(QStringLiteral("IHRACAT")), 3);
+    EXPECT_EQ(SenaryoFromStr(QStringLiteral("KAMU")), 0);
+    EXPECT_EQ(EFaturaTipiFromStr(QStringLiteral("satis")), EFT_Satis);
+    EXPECT_EQ(EFaturaTipiFromStr(QStringLiteral("TEVKIFATIADE")), EFT_Tevkifat_Iade);
+    EXPECT_EQ(EFaturaTipiToStr(EFT_Ozel_Matrah), QStringLiteral("OZELMATRAH"));
+    TEKParametreler p;
+    p.AddParams(QStringLiteral("A"), QStringLiteral("1"));
+    p.AddParams(QStringLiteral("InvoiceID"), QStringLiteral("X"));
+    p.AddParams(QStringLiteral("A"), QStringLiteral("2"));
+    EXPECT_EQ(p.Params, (QStringList{QStringLiteral("A=2"), QStringLiteral("InvoiceID=X")}));
+    p.AddParams(QStringLiteral("InvoiceID"), QString());
+    EXPECT_EQ(p.Params, QStringList{QStringLiteral("A=2")});
+    TFatura f;
+    EXPECT_TRUE(f.VERGILER.empty() && f.NOTLAR.isEmpty() && f.ALICI.VERGI_NO.isEmpty() && !f.DOVIZ_KULLAN && f.TOPLAMLAR.GenelToplam == 0);
+    EXPECT_EQ(TFaturaHareket().SIRA, QStringLiteral("0"));
+    EXPECT_EQ(UblDateTime(0), QDateTime());
+    EXPECT_EQ(UblDateTime(2.5), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
+    EXPECT_DOUBLE_EQ(UblDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+}
+
+// The code lists the builder reads: every code is one the administration's
+// rules accept, and the builder's fields are there.
+TEST(ZtUBL, CodeListsMatchTheRules) {
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/ubl-tr/gib-schematron/UBL-TR_Codelist.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString kurallar = QString::fromUtf8(f.readAll());
+    auto liste = [&](const char* ad) {
+        const QRegularExpression re(QStringLiteral("name=\"%1\" value=\"'([^']*)'\"").arg(QLatin1String(ad)));
+        return re.match(kurallar).captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    const QStringList istisna = liste("TaxExemptionReasonCodeType"), ihrac = liste("ihracExemptionReasonCodeType"),
+                      ozel = liste("ozelMatrahTaxExemptionReasonCodeType"), tevkifat = liste("WithholdingTaxType");
+    ASSERT_FALSE(istisna.isEmpty() || ihrac.isEmpty() || ozel.isEmpty() || tevkifat.isEmpty());
+    struct Liste {
+        const char* ad;
+        const char* alan;
+        QStringList kabul;
+        int enAz;
+    };
+    const Liste listeler[] = {{"ERP_tumIstisnalar", "kod", istisna, 30},
+                              {"ERP_ihracKayitliIstisnalar", "kod", ihrac, 3},
+                              {"ozel_matrah_kodlari", "kodu", ozel, 12},
+                              {"ERP_kismiTevkifatUygulananIslemTurleri", "kod", tevkifat, 27}};
+    for (const Liste& l : listeler) {
+        xml::Document d;
+        TZtMemoryData t;
+        ASSERT_FALSE(LoadCodeListFromXML(d, KodListesi(), t, QStringLiteral("kodlar"), QLatin1String(l.ad)).isEmpty()) << l.ad;
+        EXPECT_GE(t.recordCount(), l.enAz) << l.ad;
+        for (t.first(); !t.eof(); t.next())
+            EXPECT_TRUE(l.kabul.contains(t.fieldByName(QLatin1String(l.alan)).asString())) << l.ad << " " << t.fieldByName(QLatin1String(l.alan)).asString().toStdString();
+    }
+    auto u = YeniUBL(IT_IZIBIZ);
+    ASSERT_TRUE(u->FTevkifatT.locate(QStringLiteral("kod"), QStringLiteral("605")));
+    EXPECT_EQ(u->FTevkifatT.fieldByName(QStringLiteral("ad")).asString(), QStringLiteral("605 - Organizasyon Hizmeti"));
+    ASSERT_TRUE(u->FStopajT.locate(QStringLiteral("kodu"), QStringLiteral("0003")));
+    EXPECT_EQ(u->FStopajT.fieldByName(QStringLiteral("adi")).asString(), QStringLiteral("GV. STOPAJI"));
+    EXPECT_FALSE(YeniUBL(IT_IZIBIZ, 1)->FIstisnaT.locate(QStringLiteral("kod"), QStringLiteral("704")));
 }
