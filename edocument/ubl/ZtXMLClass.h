@@ -52,7 +52,7 @@ public:
     Q_INVOKABLE TZtXMLNode* FindNode(const QString& ANodeName) const;
     Q_INVOKABLE TZtXMLNode* FindNodeAttributes(const QString& ANodeName) const;
     Q_INVOKABLE TZtXMLNode* FindNodeAll(const QString& ANodeName);
-    TZtXMLNode* FindNodeParent(const QStringList& ANodeName);
+    Q_INVOKABLE TZtXMLNode* FindNodeParent(const QStringList& ANodeName);
     // Both raise std::out_of_range "Argument out of range".
     Q_INVOKABLE TZtXMLNode* GetChildNode(int AIndex) const;
     Q_INVOKABLE TZtXMLNode* GetAttribute(int AIndex) const;

@@ -233,7 +233,9 @@ TClassInfo* RecorderDescribeClass(TClass AClass, bool AGlobal) {
         bool tamam = true;
         auto m = std::make_unique<TMethods>();
         for (int k = 0; k < mm.parameterCount() && tamam; ++k) {
-            const Tur t = turu(mm.parameterMetaType(k));
+            Tur t = turu(mm.parameterMetaType(k));
+            // a list of texts is an open array of strings
+            if (t.kind == tkUnknown && mm.parameterMetaType(k).id() == QMetaType::QStringList) t = {tkArray, QStringLiteral("Array of String")};
             if (t.kind == tkUnknown) tamam = false;
             if (t.kind == tkClass) {
                 m->ParamsList << t.sinif;

@@ -216,6 +216,12 @@ bool QtMetotCagir(Engine& e, QObject* o, const QMetaMethod& m, std::vector<Value
     if (!o || args.size() > 10 || m.parameterCount() != static_cast<int>(args.size())) return false;
     std::vector<QVariant> vals(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
+        if (m.parameterMetaType(static_cast<int>(i)).id() == QMetaType::QStringList && args[i].arr()) {
+            QStringList l;
+            for (const Value& x : args[i].arr()->items) l << pscript::toStr(x);
+            vals[i] = l;
+            continue;
+        }
         vals[i] = pscript::toVariant(args[i]);
         if (ObjectHandle* ao = args[i].obj(); ao && ao->isQObject && ao->alive())
             vals[i] = QVariant::fromValue(static_cast<QObject*>(ao->ptr));

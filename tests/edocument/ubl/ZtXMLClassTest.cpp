@@ -1,4 +1,6 @@
 #include "edocument/ubl/ZtXMLClass.h"
+#include "platform/script/ScriptEngine.h"
+#include "reporting/script/ZtPSClassRecorderU.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,4 +179,35 @@ TEST(ZtXMLClass, SampleRoundTripsToTheSameTree) {
         EXPECT_EQ(agac(a.RootNode()).toStdString(), agac(b.RootNode()).toStdString()) << ad.toStdString();
         EXPECT_EQ(a.XMLText().toStdString(), b.XMLText().toStdString());
     }
+}
+
+// Scripts see the tree through its properties and invokables, FindNodeParent
+// with an open array of names among them.
+TEST(ZtXMLClass, ScriptReachesFindNodeParent) {
+    TZtXMLClass x;
+    x.LoadFromText(QStringLiteral("<r><a><b>değer</b></a></r>"));
+    pscript::Engine e;
+    QStringList out;
+    e.addFunction(QStringLiteral("procedure Out(const V: Variant);"), [&](pscript::Engine&, pscript::Value* const* a, int) {
+        out << pscript::toStr(*a[0]);
+        return pscript::Value();
+    });
+    const pscript::ClassDesc* c = zps::RecorderCompileClass(e, &TZtXMLNode::staticMetaObject, true);
+    ASSERT_TRUE(c);
+    e.addVariable(QStringLiteral("Kok"), QStringLiteral("TZtXMLNode"));
+    e.setVariable(QStringLiteral("Kok"), e.wrapQObject(x.RootNode(), c));
+    ASSERT_TRUE(e.compile(QStringLiteral(
+        "var n: TZtXMLNode;\n"
+        "begin\n"
+        "  n := Kok.FindNodeParent(['A', 'b']);\n"
+        "  Out(n.NodeValue);\n"
+        "  n.NodeValue := 'betikten';\n"
+        "  Out(Kok.FindNodeParent(['a', 'c']) = nil);\n"
+        "  Out(Kok.FindNodeParent([]).NodeName);\n"
+        "  Out(Kok.FindNodeAll('b').ParentNode.NodeName);\n"
+        "end.")))
+        << (e.messages().isEmpty() ? std::string() : e.messages().first().full().toStdString());
+    ASSERT_TRUE(e.execute()) << e.lastErrorText().toStdString();
+    EXPECT_EQ(out, (QStringList{QStringLiteral("değer"), QStringLiteral("True"), QStringLiteral("r"), QStringLiteral("a")}));
+    EXPECT_EQ(x.RootNode()->FindNodeParent({QStringLiteral("a"), QStringLiteral("b")})->NodeValue, QStringLiteral("betikten"));
 }
