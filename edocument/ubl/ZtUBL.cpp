@@ -114,6 +114,7 @@ void TZtUBL::Temizle() {
     FFatura = std::make_unique<TFatura>();
     FreeListObjects(FaturaHareketleri);
     FreeListObjects(FSiralama);
+    FSiralamaIndex.clear();
     FErrorList.clear();
     FErrorCodeList.clear();
     FXMLList.clear();

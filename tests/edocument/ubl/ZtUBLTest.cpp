@@ -472,6 +472,58 @@ TEST(ZtUBL, ElementOrderTable) {
     EXPECT_EQ(u->FindSiralama(QStringLiteral("Invoice")), nullptr);
     u->Temizle();
     EXPECT_EQ(u->Siralama().size(), 0);
+    EXPECT_EQ(u->FindSiralama(QStringLiteral("Party")), nullptr);
+}
+
+// The order pass on a hand-made document: what the lists name moves, the rest
+// gathers behind in document order, the extension block and values stay.
+TEST(ZtUBL, ElementOrderEdgeCases) {
+    const QString ns = QStringLiteral(
+        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
+        "xmlns:ext=\"urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2\" "
+        "xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"");
+    const QString girdi = QStringLiteral(
+        "<Invoice %1>"
+        "<cac:Options><cbc:OptionText>a</cbc:OptionText></cac:Options>"
+        "<cbc:NOTE>ikinci</cbc:NOTE>"
+        "<ds:ID>imza</ds:ID>"
+        "<cac:AccountingSupplierParty><cac:Party>serbest<cac:PartyName><cbc:Name>N</cbc:Name></cac:PartyName>"
+        "<cbc:WebsiteURI>w</cbc:WebsiteURI></cac:Party></cac:AccountingSupplierParty>"
+        "<cbc:Note>üçüncü</cbc:Note>"
+        "<ID>yalin</ID>"
+        "<cac:Signature/>"
+        "<cbc:ID schemeID=\"X\">v</cbc:ID>"
+        "<ext:UBLExtensions><cac:Party><cac:PartyName/><cbc:WebsiteURI/></cac:Party></ext:UBLExtensions>"
+        "</Invoice>").arg(ns);
+    auto u = kur(IT_IZIBIZ);
+    u->OnAfterXML = [&](TZtUBL* s) { s->ZtXMLClass->LoadFromText(girdi); };
+    ASSERT_TRUE(u->XMLHazirla());
+    QString t = metin(*u);
+    t.remove(QRegularExpression(QStringLiteral("\\s*\\n\\s*")));
+    const QString beklenen = QStringLiteral(
+        "<Invoice %1>"
+        "<ext:UBLExtensions><cac:Party><cac:PartyName/><cbc:WebsiteURI/></cac:Party></ext:UBLExtensions>"
+        "<cbc:ID schemeID=\"X\">v</cbc:ID>"
+        "<cbc:NOTE>ikinci</cbc:NOTE><cbc:Note>üçüncü</cbc:Note>"
+        "<cac:Signature/>"
+        "<cac:AccountingSupplierParty><cac:Party><cbc:WebsiteURI>w</cbc:WebsiteURI><cac:PartyName><cbc:Name>N</cbc:Name></cac:PartyName>"
+        "serbest</cac:Party></cac:AccountingSupplierParty>"
+        "<cac:Options><cbc:OptionText>a</cbc:OptionText></cac:Options>"
+        "<ds:ID>imza</ds:ID>"
+        "<ID>yalin</ID>"
+        "</Invoice>").arg(ns);
+    EXPECT_EQ(t.section(QLatin1Char('>'), 1).toStdString(), beklenen.toStdString()) << t.toStdString();
+
+    // a document in schema order comes out the same
+    auto a = kur(IT_DTP, &Durumlar()[11]);
+    ASSERT_TRUE(a->XMLHazirla());
+    const QString sirali = metin(*a);
+    auto b = kur(IT_DTP, &Durumlar()[11]);
+    b->OnAfterXML = [&](TZtUBL* s) { s->ZtXMLClass->LoadFromText(sirali); };
+    ASSERT_TRUE(b->XMLHazirla());
+    EXPECT_EQ(metin(*b).toStdString(), sirali.toStdString());
 }
 
 // A sample turned inside out comes back in schema order; what no list names
