@@ -574,8 +574,8 @@ void TZtUBL::AddPublicPaymentMeans() {
 }
 
 bool TZtUBL::TableHas(TZtMemoryData& T, const QString& Field, const QString& Value, QString* Other, const QString& OtherField) {
-    if (!T.active() || !T.findField(Field)) return false;
+    if (!T.active() || !T.findField(Field) || (Other && !T.findField(OtherField))) return false;
     if (!T.locate(Field, Value)) return false;
-    if (Other && T.findField(OtherField)) *Other = T.fieldByName(OtherField).asString();
+    if (Other) *Other = T.fieldByName(OtherField).asString();
     return true;
 }

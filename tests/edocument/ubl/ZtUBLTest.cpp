@@ -22,6 +22,12 @@ struct Entegrator {
 };
 const Entegrator kEntegratorler[] = {{IT_DTP, "DTP"}, {IT_EDM, "EDM"}, {IT_IZIBIZ, "IZIBIZ"}, {IT_QNB, "QNB"}, {IT_SUPER, "SUPER"}};
 
+const Durum& durum(const char* ad) {
+    for (const Durum& d : Durumlar())
+        if (d.ad == QLatin1String(ad)) return d;
+    throw std::logic_error(ad);
+}
+
 std::unique_ptr<TZtUBL> kur(TEF_IntegratorType tip, const Durum* d = nullptr) {
     auto u = YeniUBL(tip, d ? d->ihracKaydi : 0);
     TemelFatura(*u);
@@ -517,10 +523,10 @@ TEST(ZtUBL, ElementOrderEdgeCases) {
     EXPECT_EQ(t.section(QLatin1Char('>'), 1).toStdString(), beklenen.toStdString()) << t.toStdString();
 
     // a document in schema order comes out the same
-    auto a = kur(IT_DTP, &Durumlar()[11]);
+    auto a = kur(IT_DTP, &durum("ihracat"));
     ASSERT_TRUE(a->XMLHazirla());
     const QString sirali = metin(*a);
-    auto b = kur(IT_DTP, &Durumlar()[11]);
+    auto b = kur(IT_DTP, &durum("ihracat"));
     b->OnAfterXML = [&](TZtUBL* s) { s->ZtXMLClass->LoadFromText(sirali); };
     ASSERT_TRUE(b->XMLHazirla());
     EXPECT_EQ(metin(*b).toStdString(), sirali.toStdString());
@@ -684,4 +690,111 @@ TEST(ZtUBL, CodeListsMatchTheRules) {
     ASSERT_TRUE(u->FStopajT.locate(QStringLiteral("kodu"), QStringLiteral("0003")));
     EXPECT_EQ(u->FStopajT.fieldByName(QStringLiteral("adi")).asString(), QStringLiteral("GV. STOPAJI"));
     EXPECT_FALSE(YeniUBL(IT_IZIBIZ, 1)->FIstisnaT.locate(QStringLiteral("kod"), QStringLiteral("704")));
+}
+
+namespace {
+
+int say(const QString& t, const QString& s) { return int(t.count(s)); }
+
+} // namespace
+
+// Parties and lines: who is written as what, and what is left out.
+TEST(ZtUBL, PartyAndLineSections) {
+    struct Bolum {
+        const char* ad;
+        TEF_IntegratorType tip;
+        std::function<void(TZtUBL&)> doldur;
+        QStringList var, yok;
+        QStringList mesajlar = {}; // empty: the build succeeds
+    };
+    const QList<Bolum> tablo = {
+        {"satici kisi", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             TKisi& G = u.Fatura()->GONDEREN;
+             G.VERGI_NO = QStringLiteral("123456789");
+             G.TC_NO = QStringLiteral("11111111111");
+             G.ADI = QStringLiteral("Ali");
+             G.SOYADI = QStringLiteral("Veli");
+         },
+         {"<cbc:ID schemeID=\"TCKN\">11111111111</cbc:ID>", "<cbc:FirstName>Ali</cbc:FirstName>"},
+         {"Lumora Deneme Ticaret"}},
+        {"alici unvanli kisi", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             TKisi& A = u.Fatura()->ALICI;
+             A.VERGI_NO.clear();
+             A.TC_NO = QStringLiteral("22222222222");
+             A.ADI = QStringLiteral("Ece");
+             A.SOYADI = QStringLiteral("Su");
+             A.VERGI_DAIRESI.clear();
+         },
+         {"<cbc:FirstName>Ece</cbc:FirstName>"},
+         {"Alıcı Gıda"}},
+        {"kamu harcama birimsiz", IT_IZIBIZ, [](TZtUBL& u) { u.Fatura()->KAMU_KURUMU = true; }, {"<cbc:ProfileID>KAMU</cbc:ProfileID>"},
+         {"cac:BuyerCustomerParty"}},
+        {"internet odeme karti", IT_EDM,
+         [](TZtUBL& u) {
+             durum("earsiv_internet").doldur(u);
+             u.Fatura()->ODEME_TURU = 48;
+         },
+         {}, {"PaymentAgentName", "cac:Delivery"}},
+        {"iskontosuz oranli", IT_IZIBIZ, [](TZtUBL& u) { ilk(u).ISKONTO_ORANI = 0.2L; }, {}, {"<cbc:MultiplierFactorNumeric>0.2"}},
+        {"satir stopaji", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             TVergi& s = *ilk(u).VERGILER.add();
+             s.KDV_GRUBU = KG_Stopaj;
+             s.VERGIKODU = QStringLiteral("0003");
+             s.MATRAH = 30;
+             s.TUTAR = 3;
+             s.ORAN = 10;
+         },
+         {}, {"0003"}},
+        {"ihracat paketsiz", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             durum("ihracat").doldur(u);
+             for (const auto& h : u.FaturaHareketleri) h->TASIMA_KAP_CINSI.clear();
+         },
+         {"<cac:ShipmentStage>"}, {"cac:TransportHandlingUnit"}},
+        {"ihracat teslim sartsiz", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             durum("ihracat").doldur(u);
+             ilk(u).TESLIM_SARTI.clear();
+             ilk(u).GTIP_NO.clear();
+         },
+         {}, {},
+         {"Fatura Hareket - Teslim Şartı", "Fatura Hareket (Stok tanımlarından) - GTIP No (Sıra No : 1)"}},
+        {"702 kisa gtip", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             u.SetComponent(KodListesi(), durum("ihrackayitli").ihracKaydi, IT_IZIBIZ);
+             durum("ihrackayitli").doldur(u);
+             for (const auto& h : u.FaturaHareketleri) h->GTIP_NO = QStringLiteral("84181020001");
+         },
+         {}, {"cac:CustomsDeclaration", "RequiredCustomsID"}},
+        {"mustahsil tevkifatli", IT_IZIBIZ,
+         [](TZtUBL& u) {
+             durum("mustahsil").doldur(u);
+             tevkifatli(u, "601");
+         },
+         {"<cac:WithholdingTaxTotal>", "<cbc:TaxTypeCode>601</cbc:TaxTypeCode>"}, {}},
+    };
+    for (const Bolum& b : tablo) {
+        auto u = kur(b.tip);
+        b.doldur(*u);
+        const bool tamam = u->XMLHazirla();
+        EXPECT_EQ(tamam, b.mesajlar.isEmpty()) << b.ad << ": " << u->ErrorList().join(QLatin1String(" | ")).toStdString();
+        for (const QString& m : b.mesajlar) EXPECT_TRUE(u->ErrorList().contains(m)) << b.ad << ": " << m.toStdString();
+        if (!tamam) continue;
+        const QString t = metin(*u);
+        for (const QString& s : b.var) EXPECT_TRUE(t.contains(s)) << b.ad << " lacks " << s.toStdString();
+        for (const QString& s : b.yok) EXPECT_FALSE(t.contains(s)) << b.ad << " has " << s.toStdString();
+        const QLatin1String ad(b.ad);
+        if (ad == QLatin1String("internet odeme karti")) {
+            EXPECT_EQ(say(t, QStringLiteral("<cac:AdditionalDocumentReference>")), 1 + 5 + 1) << "SendingType, five facts, InvoiceID";
+        } else if (ad == QLatin1String("alici unvanli kisi")) {
+            EXPECT_EQ(say(t, QStringLiteral("<cac:PartyTaxScheme>")), 2) << "the customer's without its tax office";
+        } else if (ad == QLatin1String("satir stopaji")) {
+            EXPECT_EQ(say(t, QStringLiteral("<cac:TaxSubtotal>")), 2 + 2);
+        } else if (ad == QLatin1String("mustahsil tevkifatli")) {
+            EXPECT_EQ(say(t, QStringLiteral("<cac:TaxTotal>")), 1);
+        }
+    }
 }
