@@ -1,6 +1,7 @@
 #include "spreadsheet/OfficeWorkbook.h"
 
 #include "platform/office/OfficeSheet.h"
+#include "platform/office/OfficeZip.h"
 #include "spreadsheet/XLSWorkbook.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <map>
 #include <stdexcept>
 #include <vector>
-#include <zip.h>
 
 namespace xls {
 
@@ -130,39 +130,7 @@ QString a1(int row, int col) { return columnToLetters(col) + QString::number(row
 
 bool isBlankValue(const XLSValue& v) { return v.isEmpty() || v.isNull(); }
 
-class ZipOut {
-public:
-    explicit ZipOut(const QString& name) : name_(name) {
-        int err = 0;
-        z_ = zip_open(QFile::encodeName(name).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        if (!z_) fail(QStringLiteral("\"%1\" yazılamadı.").arg(name));
-    }
-    ~ZipOut() {
-        if (z_) {
-            zip_discard(z_);
-            QFile::remove(name_);
-        }
-    }
-    void add(const char* entry, QByteArray data, bool stored = false) {
-        parts_.push_back(std::move(data));
-        zip_source_t* s = zip_source_buffer(z_, parts_.back().constData(), zip_uint64_t(parts_.back().size()), 0);
-        const zip_int64_t i = s ? zip_file_add(z_, entry, s, ZIP_FL_ENC_UTF_8) : -1;
-        if (i < 0) {
-            if (s) zip_source_free(s);
-            fail(QStringLiteral("\"%1\" yazılamadı.").arg(name_));
-        }
-        zip_set_file_compression(z_, zip_uint64_t(i), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    }
-    void close() {
-        if (zip_close(z_) != 0) fail(QStringLiteral("\"%1\" yazılamadı: %2").arg(name_, QString::fromUtf8(zip_strerror(z_))));
-        z_ = nullptr;
-    }
-
-private:
-    QString name_;
-    zip_t* z_ = nullptr;
-    std::vector<QByteArray> parts_; // kept until the archive is closed
-};
+using office::ZipOut;
 
 constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr const char* kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";

@@ -1,4 +1,5 @@
 #include "platform/office/OfficeSheet.h"
+#include "platform/office/OfficeZip.h"
 #include "platform/NumberRange.h"
 
 #include <QDate>
@@ -17,41 +18,11 @@ namespace {
 
 [[noreturn]] void fail(const QString& msg) { throw std::runtime_error(msg.toStdString()); }
 
-class Zip {
+// A workbook package: bounded parts, no document type declarations.
+class Zip : public ZipIn {
 public:
-    explicit Zip(const QString& name) : name_(name) {
-        int err = 0;
-        z_ = zip_open(QFileInfo(name).absoluteFilePath().toLocal8Bit().constData(), ZIP_RDONLY, &err);
-        if (!z_) fail(QStringLiteral("\"%1\" bir çalışma kitabı olarak açılamadı.").arg(name));
-    }
-    ~Zip() {
-        if (z_) zip_discard(z_);
-    }
-    bool has(const char* entry) const { return zip_name_locate(z_, entry, 0) >= 0; }
-    QByteArray read(const QString& entry) const {
-        const QByteArray e = entry.toUtf8();
-        zip_stat_t st;
-        if (zip_stat(z_, e.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            fail(QStringLiteral("\"%1\" içinde \"%2\" yok.").arg(name_, entry));
-        if (st.size > zip_uint64_t(Sheet::MaxPartSize))
-            fail(QStringLiteral("\"%1\" içindeki \"%2\" çok büyük (en çok %3 MB açılır).")
-                     .arg(name_, entry)
-                     .arg(Sheet::MaxPartSize >> 20));
-        zip_file_t* f = zip_fopen(z_, e.constData(), 0);
-        if (!f) fail(QStringLiteral("\"%1\" içinde \"%2\" okunamadı.").arg(name_, entry));
-        QByteArray out(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(f, out.data(), st.size);
-        zip_fclose(f);
-        if (n != zip_int64_t(st.size)) fail(QStringLiteral("\"%1\" içinde \"%2\" okunamadı.").arg(name_, entry));
-        // A document type declaration may define entities: no part of ours has one.
-        if (out.left(4096).contains("<!DOCTYPE"))
-            fail(QStringLiteral("\"%1\" içindeki \"%2\" bir belge türü tanımı içeriyor; açılmadı.").arg(name_, entry));
-        return out;
-    }
-
-private:
-    QString name_;
-    zip_t* z_ = nullptr;
+    explicit Zip(const QString& name) : ZipIn(name, 100000, Sheet::MaxPartSize) {}
+    bool has(const char* entry) const { return ZipIn::has(QString::fromUtf8(entry)); }
 };
 
 // "BC12" -> column 55 (1-based), row 12.
