@@ -117,6 +117,11 @@ Paragraph Paragraph::splitAt(int at) {
 }
 
 // ------------------------------------------------------------------ tables
+Table::Table() {
+    static quint64 next = 0;
+    id = ++next;
+}
+
 int Table::colCount() const {
     int n = int(colWidths.size());
     for (const auto& r : rows) {
@@ -270,7 +275,9 @@ bool Document::insertTable(int start, int end, const Table& t, int* number) {
     Paragraph& p = para(s.ref);
     p.replace(start - s.start, end - s.start, QString());
     Paragraph tail = p.splitAt(start - s.start);
-    const int b = s.ref.block;
+    int b = s.ref.block;
+    // A table at the very start of an empty paragraph takes its place.
+    if (p.runs.empty() && !p.sectionEnd) body.erase(body.begin() + b--);
     body.insert(body.begin() + b + 1, Block(t));
     body.insert(body.begin() + b + 2, Block(std::move(tail)));
     if (number) {
@@ -322,6 +329,16 @@ Table* Document::table(int number) {
     return b < 0 ? nullptr : &std::get<Table>(body[size_t(b)]);
 }
 const Table* Document::table(int number) const { return const_cast<Document*>(this)->table(number); }
+
+int Document::tableNumber(quint64 id) const {
+    int n = 0;
+    for (const Block& b : body)
+        if (const auto* t = std::get_if<Table>(&b)) {
+            ++n;
+            if (t->id == id) return n;
+        }
+    return 0;
+}
 
 int Document::tableStart(int number) const {
     const int b = tableBlock(number);

@@ -65,6 +65,8 @@ struct Cell {
 };
 
 struct Table {
+    Table();
+    quint64 id;  // stable in the process: a handle that outlives edits before it
     QString name;
     std::vector<std::vector<Cell>> rows;
     std::vector<double> colWidths; // points
@@ -136,6 +138,8 @@ public:
     int tableCount() const;
     Table* table(int number); // 1-based; null when none
     const Table* table(int number) const;
+    // The number of the table with that id; 0 when it is gone.
+    int tableNumber(quint64 id) const;
     int tableBlock(int number) const; // its place in body; -1 when none
     // The table holding a place, 1-based; 0 when the place is in none.
     int tableAt(int pos) const;
