@@ -164,14 +164,6 @@ QString builtinFormat(int id) {
     }
 }
 
-// "FFRRGGBB" or "RRGGBB" -> 0xRRGGBB; -1 when none.
-qint64 hexColor(QStringView v) {
-    if (v.startsWith(QLatin1Char('#'))) v = v.mid(1);
-    if (v.size() == 8) v = v.mid(2);
-    bool ok = false;
-    const qint64 c = v.size() == 6 ? v.toLongLong(&ok, 16) : -1;
-    return ok ? c : -1;
-}
 
 bool flagOn(const QXmlStreamAttributes& a) {
     const auto v = a.value(QLatin1String("val"));
@@ -208,14 +200,14 @@ void Sheet::readXlsxStyles(const QByteArray& xml, std::vector<bool>& dateStyle, 
             else if (n == QLatin1String("u")) fonts.back().underline = flagOn(a);
             else if (n == QLatin1String("sz")) fonts.back().fontSize = a.value(QLatin1String("val")).toDouble();
             else if (n == QLatin1String("name")) fonts.back().fontName = a.value(QLatin1String("val")).toString();
-            else if (n == QLatin1String("color")) fonts.back().fontColor = hexColor(a.value(QLatin1String("rgb")));
+            else if (n == QLatin1String("color")) fonts.back().fontColor = parseHexColor(a.value(QLatin1String("rgb")));
         } else if (part == Fills) {
             if (n == QLatin1String("fill")) fills.emplace_back();
             else if (fills.empty()) continue;
             else if (n == QLatin1String("patternFill") && a.value(QLatin1String("patternType")) == QLatin1String("solid"))
                 fills.back().hAlign = 1; // marks the fill solid until its colour comes
             else if (n == QLatin1String("fgColor") && fills.back().hAlign == 1)
-                fills.back().fillColor = hexColor(a.value(QLatin1String("rgb")));
+                fills.back().fillColor = parseHexColor(a.value(QLatin1String("rgb")));
         } else if (part == Xfs && n == QLatin1String("xf")) {
             inXf = true;
             const int id = a.value(QLatin1String("numFmtId")).toInt();
@@ -389,17 +381,6 @@ QVariant odsCell(QXmlStreamReader& x, int& rep) {
 } // namespace
 
 namespace {
-// "2.1277cm", "0.5in", "12mm", "10pt" in points; 0 when no length.
-double lengthPt(QStringView v) {
-    static const struct {
-        const char* unit;
-        double pt;
-    } units[] = {{"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}, {"pc", 12}};
-    for (const auto& u : units)
-        if (v.endsWith(QLatin1String(u.unit))) return v.chopped(2).toDouble() * u.pt;
-    return 0;
-}
-
 // The format code of an ods data style.
 QString odsDataStyle(QXmlStreamReader& x) {
     const auto kind = x.qualifiedName().toString();
@@ -452,19 +433,19 @@ void Sheet::readOds(const QString& fileName, int sheet) {
                 const auto p = x.qualifiedName();
                 const auto pa = x.attributes();
                 if (p == QLatin1String("style:table-column-properties"))
-                    sizes[name] = lengthPt(pa.value(QLatin1String("style:column-width")));
+                    sizes[name] = lengthInPoints(pa.value(QLatin1String("style:column-width")));
                 else if (p == QLatin1String("style:table-row-properties"))
-                    sizes[name] = lengthPt(pa.value(QLatin1String("style:row-height")));
+                    sizes[name] = lengthInPoints(pa.value(QLatin1String("style:row-height")));
                 else if (p == QLatin1String("style:text-properties")) {
                     st.bold = pa.value(QLatin1String("fo:font-weight")) == QLatin1String("bold");
                     st.italic = pa.value(QLatin1String("fo:font-style")) == QLatin1String("italic");
                     const auto u = pa.value(QLatin1String("style:text-underline-style"));
                     st.underline = !u.isEmpty() && u != QLatin1String("none");
                     st.fontName = pa.value(QLatin1String("style:font-name")).toString();
-                    st.fontSize = lengthPt(pa.value(QLatin1String("fo:font-size")));
-                    st.fontColor = hexColor(pa.value(QLatin1String("fo:color")));
+                    st.fontSize = lengthInPoints(pa.value(QLatin1String("fo:font-size")));
+                    st.fontColor = parseHexColor(pa.value(QLatin1String("fo:color")));
                 } else if (p == QLatin1String("style:table-cell-properties"))
-                    st.fillColor = hexColor(pa.value(QLatin1String("fo:background-color")));
+                    st.fillColor = parseHexColor(pa.value(QLatin1String("fo:background-color")));
                 else if (p == QLatin1String("style:paragraph-properties")) {
                     const auto t = pa.value(QLatin1String("fo:text-align"));
                     st.hAlign = t == QLatin1String("start") || t == QLatin1String("left") ? 1

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <stdexcept>
 #include <zip.h>
 
@@ -12,6 +13,36 @@ namespace {
 } // namespace
 
 bool declaresDocumentType(const QByteArray& xml) { return xml.left(4096).contains("<!DOCTYPE"); }
+
+void checkNesting(const QByteArray& xml, int maxDepth, const QString& file) {
+    QXmlStreamReader x(xml);
+    int depth = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && ++depth > maxDepth)
+            fail(QStringLiteral("\"%1\" çok derin iç içe öğeler içeriyor (en çok %2).").arg(file).arg(maxDepth));
+        else if (x.isEndElement()) --depth;
+    }
+    if (x.hasError()) fail(QStringLiteral("\"%1\" okunamadı: %2").arg(file, x.errorString()));
+}
+
+double lengthInPoints(QStringView v) {
+    static const struct {
+        const char* unit;
+        double pt;
+    } units[] = {{"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}, {"pc", 12}};
+    for (const auto& u : units)
+        if (v.endsWith(QLatin1String(u.unit))) return v.chopped(2).toDouble() * u.pt;
+    return 0;
+}
+
+qint64 parseHexColor(QStringView v) {
+    if (v.startsWith(QLatin1Char('#'))) v = v.mid(1);
+    if (v.size() == 8) v = v.mid(2);
+    bool ok = false;
+    const qint64 c = v.size() == 6 ? v.toLongLong(&ok, 16) : -1;
+    return ok ? c : -1;
+}
 
 ZipIn::ZipIn(const QString& name, qint64 maxEntries, qint64 maxPart) : name_(name), maxPart_(maxPart) {
     int err = 0;

@@ -4,6 +4,7 @@
 // writer that removes its file again when it is not closed.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 struct zip;
@@ -49,5 +50,14 @@ private:
 // An XML part must not declare a document type: its entities could reach
 // outside the file or grow without bound.
 bool declaresDocumentType(const QByteArray& xml);
+
+// Refuses (std::runtime_error naming the file) XML nested deeper than maxDepth.
+void checkNesting(const QByteArray& xml, int maxDepth, const QString& file);
+
+// "2.1277cm", "0.5in", "12mm", "10pt", "1pc" in points; 0 when no length.
+double lengthInPoints(QStringView v);
+
+// "#RRGGBB", "RRGGBB" or "AARRGGBB" as 0xRRGGBB; -1 when it is none.
+qint64 parseHexColor(QStringView v);
 
 } // namespace office

@@ -21,25 +21,8 @@ constexpr const char* kA = "http://schemas.openxmlformats.org/drawingml/2006/mai
 constexpr const char* kPic = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 constexpr double kEmuPerPt = 12700;
 
-// Refuses a part nested deeper than the bound.
-void checkDepth(const QByteArray& xml, int maxDepth, const QString& file) {
-    QXmlStreamReader x(xml);
-    int depth = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && ++depth > maxDepth)
-            fail(QStringLiteral("\"%1\" çok derin iç içe öğeler içeriyor (en çok %2).").arg(file).arg(maxDepth));
-        else if (x.isEndElement()) --depth;
-    }
-    if (x.hasError()) fail(QStringLiteral("\"%1\" okunamadı: %2").arg(file, x.errorString()));
-}
 
 QString hex6(qint64 c) { return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')).toUpper(); }
-qint64 parseHex(QStringView v) {
-    bool ok = false;
-    const qint64 c = v.size() == 6 ? v.toLongLong(&ok, 16) : -1;
-    return ok ? c : -1;
-}
 
 qint64 highlightColor(QStringView name) {
     static const QHash<QString, qint64> colors{
@@ -62,7 +45,7 @@ public:
 
     Document read() {
         const QByteArray xml = zip_.read(QStringLiteral("word/document.xml"));
-        checkDepth(xml, limits_.maxDepth, file_);
+        checkNesting(xml, limits_.maxDepth, file_);
         if (zip_.has(QStringLiteral("word/_rels/document.xml.rels"))) readRels(zip_.read(QStringLiteral("word/_rels/document.xml.rels")));
         QXmlStreamReader x(xml);
         doc_.body.clear();
@@ -123,10 +106,10 @@ private:
             else if (n == QLatin1String("i")) f.italic = onOff(a);
             else if (n == QLatin1String("u")) f.underline = onOff(a);
             else if (n == QLatin1String("sz")) f.size = a.value(QLatin1String("w:val")).toDouble() / 2;
-            else if (n == QLatin1String("color")) f.color = parseHex(a.value(QLatin1String("w:val")));
+            else if (n == QLatin1String("color")) f.color = parseHexColor(a.value(QLatin1String("w:val")));
             else if (n == QLatin1String("highlight")) f.highlight = highlightColor(a.value(QLatin1String("w:val")));
             else if (n == QLatin1String("shd")) {
-                const qint64 c = parseHex(a.value(QLatin1String("w:fill")));
+                const qint64 c = parseHexColor(a.value(QLatin1String("w:fill")));
                 if (c >= 0) f.highlight = c;
             } else if (n == QLatin1String("rFonts")) f.font = a.value(QLatin1String("w:ascii")).toString();
             x.skipCurrentElement();
@@ -234,7 +217,7 @@ private:
                     const auto a = x.attributes();
                     if (x.name() == QLatin1String("gridSpan")) c.span = std::max(1, a.value(QLatin1String("w:val")).toInt());
                     else if (x.name() == QLatin1String("vMerge")) c.vmerge = a.value(QLatin1String("w:val")) == QLatin1String("restart") ? 1 : 2;
-                    else if (x.name() == QLatin1String("shd")) c.fill = parseHex(a.value(QLatin1String("w:fill")));
+                    else if (x.name() == QLatin1String("shd")) c.fill = parseHexColor(a.value(QLatin1String("w:fill")));
                     else if (x.name() == QLatin1String("tcW") && a.value(QLatin1String("w:type")) == QLatin1String("dxa"))
                         c.width = a.value(QLatin1String("w:w")).toDouble() / 20;
                     x.skipCurrentElement();

@@ -34,34 +34,8 @@ void namespaces(QXmlStreamWriter& w) {
 QString pt(double v) { return QString::number(v, 'f', 3) + QStringLiteral("pt"); }
 QString hex(qint64 c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
 
-double lengthPt(QStringView v) {
-    static const struct {
-        const char* unit;
-        double pt;
-    } units[] = {{"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}, {"pc", 12}};
-    for (const auto& u : units)
-        if (v.endsWith(QLatin1String(u.unit))) return v.chopped(2).toDouble() * u.pt;
-    return 0;
-}
 
-qint64 hexColor(QStringView v) {
-    if (!v.startsWith(QLatin1Char('#')) || v.size() != 7) return -1;
-    bool ok = false;
-    const qint64 c = v.mid(1).toLongLong(&ok, 16);
-    return ok ? c : -1;
-}
 
-void checkDepth(const QByteArray& xml, int maxDepth, const QString& file) {
-    QXmlStreamReader x(xml);
-    int depth = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && ++depth > maxDepth)
-            fail(QStringLiteral("\"%1\" çok derin iç içe öğeler içeriyor (en çok %2).").arg(file).arg(maxDepth));
-        else if (x.isEndElement()) --depth;
-    }
-    if (x.hasError()) fail(QStringLiteral("\"%1\" okunamadı: %2").arg(file, x.errorString()));
-}
 
 // ------------------------------------------------------------------ reading
 struct ParaStyle {
@@ -78,10 +52,10 @@ public:
 
     Document read() {
         const QByteArray content = zip_.read(QStringLiteral("content.xml"));
-        checkDepth(content, limits_.maxDepth, file_);
+        checkNesting(content, limits_.maxDepth, file_);
         if (zip_.has(QStringLiteral("styles.xml"))) {
             const QByteArray styles = zip_.read(QStringLiteral("styles.xml"));
-            checkDepth(styles, limits_.maxDepth, file_);
+            checkNesting(styles, limits_.maxDepth, file_);
             readStyles(styles);
         }
         doc_.body.clear();
@@ -131,7 +105,7 @@ private:
                         const auto a = x.attributes();
                         auto len = [&](const char* n, double& out) {
                             const auto v = a.value(QLatin1String(n));
-                            if (!v.isEmpty()) out = lengthPt(v);
+                            if (!v.isEmpty()) out = lengthInPoints(v);
                         };
                         len("fo:page-width", p.width);
                         len("fo:page-height", p.height);
@@ -183,12 +157,12 @@ private:
                 const auto u = p.value(QLatin1String("style:text-underline-style"));
                 s.fmt.underline = !u.isEmpty() && u != QLatin1String("none");
                 s.fmt.font = p.value(QLatin1String("style:font-name")).toString();
-                s.fmt.size = lengthPt(p.value(QLatin1String("fo:font-size")));
-                s.fmt.color = hexColor(p.value(QLatin1String("fo:color")));
-                s.fmt.highlight = hexColor(p.value(QLatin1String("fo:background-color")));
-            } else if (q == QLatin1String("style:table-column-properties")) size = lengthPt(p.value(QLatin1String("style:column-width")));
-            else if (q == QLatin1String("style:table-properties")) size = lengthPt(p.value(QLatin1String("fo:margin-left")));
-            else if (q == QLatin1String("style:table-cell-properties")) fill = hexColor(p.value(QLatin1String("fo:background-color")));
+                s.fmt.size = lengthInPoints(p.value(QLatin1String("fo:font-size")));
+                s.fmt.color = parseHexColor(p.value(QLatin1String("fo:color")));
+                s.fmt.highlight = parseHexColor(p.value(QLatin1String("fo:background-color")));
+            } else if (q == QLatin1String("style:table-column-properties")) size = lengthInPoints(p.value(QLatin1String("style:column-width")));
+            else if (q == QLatin1String("style:table-properties")) size = lengthInPoints(p.value(QLatin1String("fo:margin-left")));
+            else if (q == QLatin1String("style:table-cell-properties")) fill = parseHexColor(p.value(QLatin1String("fo:background-color")));
             x.skipCurrentElement();
         }
         if (family == QLatin1String("paragraph") || family == QLatin1String("text")) paraStyles_[name] = s;
@@ -268,8 +242,8 @@ private:
 
     void frame(QXmlStreamReader& x, Paragraph& p) {
         Picture pic;
-        pic.width = lengthPt(x.attributes().value(QLatin1String("svg:width")));
-        pic.height = lengthPt(x.attributes().value(QLatin1String("svg:height")));
+        pic.width = lengthInPoints(x.attributes().value(QLatin1String("svg:width")));
+        pic.height = lengthInPoints(x.attributes().value(QLatin1String("svg:height")));
         QString href;
         while (x.readNextStartElement()) {
             if (x.qualifiedName() == QLatin1String("draw:image") && href.isEmpty())
