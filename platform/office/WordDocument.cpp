@@ -683,7 +683,9 @@ int pasteFragment(Document& d, int pos, const Fragment& f) {
     if (!d.locate(pos, s) || s.ref.inTable()) return pos;
     Paragraph& p = d.para(s.ref);
     Paragraph tail = p.splitAt(pos - s.start);
-    const int b = s.ref.block;
+    int b = s.ref.block;
+    // Pasted at a paragraph's start, the blocks come before it.
+    if (p.runs.empty() && !p.sectionEnd) d.body.erase(d.body.begin() + b--);
     d.body.insert(d.body.begin() + b + 1, f.blocks.begin(), f.blocks.end());
     d.body.insert(d.body.begin() + b + 1 + long(f.blocks.size()), Block(std::move(tail)));
     int at = 0;

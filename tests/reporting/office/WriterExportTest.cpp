@@ -256,6 +256,11 @@ TEST_F(WriterExportTest, FilesVisibleAndSaveDocumentGuard) {
     ASSERT_TRUE(w.Search("iki"));
     w.SaveDocument(dir.filePath("secim.docx"), "MS Word 2007 XML");
     EXPECT_EQ(office::Document::read(dir.filePath("secim.docx")).text(), "iki\r\r");
+    // InsertDoc puts a file's paragraphs and tables at the view cursor.
+    w.GotoFirstPage();
+    w.InsertFile(f);
+    EXPECT_EQ(w.GetTableCount(), 2);
+    EXPECT_TRUE(w.GetContent().startsWith("BİR\niki\n"));
     w.GotoFirstPage();
     w.SaveToCsv(dir.filePath("tablo.csv"));
     EXPECT_TRUE(readText(dir.filePath("tablo.csv")).contains("ç r1c1,r1c2,r1c3,r1c4,r1c5\n"));
