@@ -313,7 +313,6 @@ TEST_F(ZtExcelTest, SetDegerBoldSwitches) {
 TEST_F(ZtExcelTest, WidthsHeightsMergesAndGroups) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(label(k));
-        if (QString(k.ext) == ".xls") continue; // read back below through the binary reader
         const QString f = path(k, "boyut");
         {
             TZtExcel x;
@@ -324,6 +323,17 @@ TEST_F(ZtExcelTest, WidthsHeightsMergesAndGroups) {
             x.SetHucreBirlestir("A1", "C2");
             x.SatirGruplandir("3", "7");
             x.Save();
+        }
+        if (QString(k.ext) == ".xls") {
+            xls::TXLSFile b;
+            b.openFile(f);
+            xls::TSheet* sh = b.workbook().sheets()[0];
+            EXPECT_NEAR(sh->columns().find(0)->width(), 10, 0.01);
+            EXPECT_NEAR(sh->rows().find(0)->height(), 15, 0.01);
+            EXPECT_EQ(sh->rows().find(2)->outlineLevel(), 1);
+            xls::TRangeRect m;
+            EXPECT_TRUE(sh->findMergedRectContainingCellCoord(1, 2, m));
+            continue;
         }
         office::Sheet s;
         s.open(f, 0);
@@ -345,8 +355,15 @@ TEST_F(ZtExcelTest, WidthsHeightsMergesAndGroups) {
 TEST_F(ZtExcelTest, SheetsAddedAndDeletedPerKind) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(label(k));
-        if (QString(k.ext) == ".xls") continue;
         const QString f = path(k, "sayfa");
+        auto names = [&] {
+            if (!f.endsWith(".xls")) return office::Sheet::sheetNames(f);
+            xls::TXLSFile b;
+            b.openFile(f);
+            QStringList l;
+            for (int i = 0; i < b.workbook().sheets().count(); ++i) l << b.workbook().sheets()[i]->name();
+            return l;
+        };
         {
             TZtExcel x;
             open(x, k, f);
@@ -354,8 +371,7 @@ TEST_F(ZtExcelTest, SheetsAddedAndDeletedPerKind) {
             x.Save();
         }
         // Excel inserts before the current sheet and names sheet SayfaNo; Calc adds nothing.
-        EXPECT_EQ(office::Sheet::sheetNames(f),
-                  k.turu == MSExcel ? QStringList({"Yeni", "Sayfa1"}) : QStringList({"Sayfa1"}));
+        EXPECT_EQ(names(), k.turu == MSExcel ? QStringList({"Yeni", "Sayfa1"}) : QStringList({"Sayfa1"}));
         if (k.turu == OOExcel) continue;
         TZtExcel x;
         open(x, k, f, 2);
@@ -364,7 +380,7 @@ TEST_F(ZtExcelTest, SheetsAddedAndDeletedPerKind) {
         EXPECT_EQ(x.WorkSheet()->name(), "Sayfa1");
         EXPECT_EQ(x.GetStrValue(1, 1), "ikinci");
         x.Save();
-        EXPECT_EQ(office::Sheet::sheetNames(f), QStringList({"Sayfa1"}));
+        EXPECT_EQ(names(), QStringList({"Sayfa1"}));
     }
     // Calc counts sheets from 0: index 1 is the second sheet.
     const Kind c{OOExcel, ".ods"};
