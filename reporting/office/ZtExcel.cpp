@@ -258,7 +258,8 @@ int TZtExcel::UsedColums() const {
 QString TZtExcel::GetStrValue(int Sutun, int Satir) const {
     need();
     if (Sutun < 1 || Satir < 1) fail(QStringLiteral("Hücre (%1. sütun, %2. satır) sayfanın dışında.").arg(Sutun).arg(Satir));
-    const xls::TCell* c = sheet_->cells().findCell(Satir - 1, Sutun - 1);
+    // Past the workbook's last column or row there is no cell.
+    const xls::TCell* c = Sutun <= 256 && Satir <= 65536 ? sheet_->cells().findCell(Satir - 1, Sutun - 1) : nullptr;
     QString text;
     if (c) {
         const xls::XLSValue v = c->value();

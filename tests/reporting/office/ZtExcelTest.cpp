@@ -190,6 +190,9 @@ TEST_F(ZtExcelTest, NumbersReadInTheUsersLocale) {
         EXPECT_EQ(x.GetIntValue(2, 1), 3);
         EXPECT_EQ(x.UsedRows(), 7);
         EXPECT_EQ(x.UsedColums(), 2);
+        // Past the last column a cell is empty, not another cell's value.
+        EXPECT_EQ(x.GetStrValue(257, 1), "");
+        EXPECT_EQ(x.GetStrValue(258, 1), "");
     }
 }
 
