@@ -118,7 +118,6 @@ TEST_F(ZtExcelTest, NewFilesAndMissingSheets) {
             x.AddSheet("İkinci");
             x.Save();
         }
-        const QStringList names = f.endsWith(".xls") ? QStringList() : office::Sheet::sheetNames(f);
         // Sheet 3 of a workbook of one or two sheets: the activation fails, the component stays off.
         TZtExcel x;
         try {
