@@ -712,7 +712,7 @@ void TD_CekSen::EvrakIadeKontrol() {
         CekIslemi = cek(tur);
         TZtAdQuery& h = cr.CariHr_Ds;
         try {
-            if (!h.active()) Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCRKODU=:P1"), {Kod(cr.Cari_Ds, "BLCRKODU")});
+            if (!h.active()) Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
             h.insert();
             F(h, "IS_TURU").setValue(cek(tur) ? U("Çek") : QStringLiteral("Senet"));
             MetinYaz(F(h, "ACIKLAMA"), Metin(c, "EVRAK_NO") + T(cek(tur) ? k.cekMetni : k.senetMetni));

@@ -828,7 +828,8 @@ bool TF_CekSenAraF::ciroIslemi(const QList<double>& Kodlar) {
         TTopluIslem run;
         TZtAdQuery& h = cr.CariHr_Ds;
         try {
-            finans::Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCRKODU=:P1"), {secim.Anahtar});
+            // the movements are only inserted: no earlier row is read
+            finans::Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU IS NULL"));
             for (double k : Kodlar) {
                 run.Ac(k, false);  // the movement first, then the document
                 TZtAdQuery& c = D_CekSen->CekSen_Ds;

@@ -1,6 +1,7 @@
 // The cheque and note list: its filters (bound, guarantees never listed,
 // the latest bank row), the subtotals per currency, the pick mode, and the
 // operations page whose runs change many documents in one transaction.
+#include "accounts/D_CariU.h"
 #include "finance/D_CekSen.h"
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/K_CekSenU.h"
@@ -216,6 +217,48 @@ TEST_F(CekSenListe, TheEndorsementRunDebitsTheAccountOnceAPaperAndShowsTheAverag
     EXPECT_EQ(sql(QStringLiteral("SELECT GD_CRKODU FROM CEKSENET WHERE BLCSKODU=2")).toString(), QStringLiteral("C7"));
     EXPECT_EQ(kalici(QStringLiteral("CARIHR"), QStringLiteral("BLCRKODU=7 AND TUTAR_TURU='1' AND CS_CIROLANDI='1'")), 2);
     EXPECT_EQ(CekSenTuru, QString());
+}
+
+TEST_F(CekSenListe, TheEndorsementRunInsertsItsMovementsWithoutReadingTheAccountsEarlierOnes) {
+    calistir(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL) VALUES "
+                            "(7, 'C7', 'Alıcı AŞ', 'Ali', 'Kaya', '0')"));
+    for (int i = 1; i <= 3; ++i)
+        calistir(U("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, IS_TURU, TUTAR_TURU, TUTAR, EVRAKNO) "
+                   "VALUES (?, 7, 'C7', 'Havale', '0', ?, 'H')"),
+                 {100 + i, 10.0 * i});
+    belge(1, "Müşteri Çeki", "Portföy", 1000);
+    belge(2, "Müşteri Senedi", "Portföy", 700);
+    calistir(QStringLiteral("UPDATE CEKSENET SET ODEME_GUNU=? WHERE BLCSKODU=2"), {bugun.addDays(45)});
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{7, QStringLiteral("C7")}; };
+    liste(3, true, [&](TF_CekSenAraF* l) {
+        secim(l->ComboYNEVRDR, "Ciro Edildi");
+        satirSec(l, {0, 1});
+        cevap = mrYes;
+        QTest::mouseClick(l->ZtWinButton1, Qt::LeftButton);
+        // the movement dataset holds the two new rows only
+        TZtAdQuery& h = D_Cari->CariHr_Ds;
+        ASSERT_TRUE(h.active());
+        std::set<double> bag;
+        for (h.first(); !h.eof(); h.next()) bag.insert(h.fieldByName(QStringLiteral("CEK_BAGNO")).asFloat());
+        EXPECT_EQ(bag, (std::set<double>{1, 2}));
+    });
+    EXPECT_EQ(kalici(QStringLiteral("CARIHR"), QStringLiteral("BLCRKODU=7")), 5);
+    EXPECT_EQ(sql(QStringLiteral("SELECT SUM(TUTAR) FROM CARIHR WHERE BLCHKODU BETWEEN 101 AND 103")).toDouble(), 60);
+    struct Satir {
+        double bag, tutar;
+        const char* tur;
+        QDate vade;
+    };
+    for (const Satir& s : {Satir{1, 1000, "Çek", bugun.addDays(30)}, Satir{2, 700, "Senet", bugun.addDays(45)}}) {
+        const QString w = QStringLiteral("BLCRKODU=7 AND CEK_BAGNO=%1").arg(s.bag);
+        EXPECT_EQ(kalici(QStringLiteral("CARIHR"), w), 1) << s.bag;
+        EXPECT_EQ(sql(QStringLiteral("SELECT TUTAR FROM CARIHR WHERE ") + w).toDouble(), s.tutar);
+        EXPECT_EQ(sql(QStringLiteral("SELECT IS_TURU FROM CARIHR WHERE ") + w).toString(), U(s.tur));
+        EXPECT_EQ(sql(QStringLiteral("SELECT TUTAR_TURU || CS_CIROLANDI || CARIKODU FROM CARIHR WHERE ") + w).toString(),
+                  QStringLiteral("11C7"));
+        EXPECT_EQ(sql(QStringLiteral("SELECT VADE FROM CARIHR WHERE ") + w).toDate(), s.vade);
+        EXPECT_EQ(durum(s.bag), U("Ciro Edildi"));
+    }
 }
 
 TEST_F(CekSenListe, EndorsingWithoutAnAccountChangesNothing) {
