@@ -1,5 +1,6 @@
 #include "stock/forms/A_HizliStokU.h"
 
+#include "shell/services/FiyatListesiAdlari.h"
 #include "stock/D_StokU.h"
 #include "stock/StokOrtak.h"
 #include "stock/forms/A_StokAraU.h"
@@ -107,6 +108,9 @@ TA_HizliStokF::TA_HizliStokF(QWidget* owner) : TZtFormBaseF(owner) {
     for (QLineEdit* e : {EditSTOKKODU_, EditBARKODU}) e->installEventFilter(this);
 
     auto* f2 = new QFormLayout(TabSheet2);
+    QStringList basliklar;
+    for (const char* b : kFiyatBasliklari) basliklar << U(b);
+    basliklar = FiyatListesiAdlari(basliklar);
     for (int i = 0; i < 8; ++i) {
         auto* e = new TJvCalcEdit(TabSheet2);
         e->setObjectName(QStringLiteral("Calc") + QString::fromLatin1(kFiyatlar[i]));
@@ -118,7 +122,7 @@ TA_HizliStokF::TA_HizliStokF(QWidget* owner) : TZtFormBaseF(owner) {
         auto* simge = new QLabel(TabSheet2);
         simge->setObjectName(QStringLiteral("LabelSimge%1").arg(i + 1));
         satir->addWidget(simge);
-        f2->addRow(U(kFiyatBasliklari[i]), satir);
+        f2->addRow(basliklar[i], satir);
     }
     auto* l3 = new QVBoxLayout(TabSheet3);
     DBGrid1 = SecimGridi(TabSheet3, "DBGrid1", &D_Stok->StokDvz_S);

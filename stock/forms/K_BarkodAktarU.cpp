@@ -1,5 +1,6 @@
 #include "stock/forms/K_BarkodAktarU.h"
 
+#include "shell/services/FiyatListesiAdlari.h"
 #include "stock/BarkodDosyasi.h"
 #include "stock/D_StokU.h"
 #include "stock/forms/StokFormOrtak.h"
@@ -39,8 +40,13 @@ TK_BarkodAktarF::TK_BarkodAktarF(QWidget* owner) : TZtFormBaseF(owner) {
     GroupFIYAT->setObjectName(QStringLiteral("GroupFIYAT"));
     ComboFIYAT = new QComboBox(GroupFIYAT);
     ComboFIYAT->setObjectName(QStringLiteral("ComboFIYAT"));
-    ComboFIYAT->addItems({U("Satış Fiyatı -1"), U("Satış Fiyatı -2"), U("Satış Fiyatı -3"), U("Satış Fiyatı -4"),
-                          U("Alış Fiyatı -1"), U("Alış Fiyatı -2"), U("Alış Fiyatı -3"), U("Alış Fiyatı -4")});
+    {
+        // sales first here
+        const QStringList adlar =
+            FiyatListesiAdlari({U("Alış Fiyatı -1"), U("Alış Fiyatı -2"), U("Alış Fiyatı -3"), U("Alış Fiyatı -4"),
+                                U("Satış Fiyatı -1"), U("Satış Fiyatı -2"), U("Satış Fiyatı -3"), U("Satış Fiyatı -4")});
+        ComboFIYAT->addItems(adlar.mid(4) + adlar.mid(0, 4));
+    }
     ComboFIYAT->setCurrentIndex(0);
     auto* gl = new QHBoxLayout(GroupFIYAT);
     gl->addWidget(new QLabel(U("Aktarılacak Fiyat : "), GroupFIYAT));

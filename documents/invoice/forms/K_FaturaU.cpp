@@ -21,6 +21,7 @@
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "core/util/TextLines.h"
+#include "shell/services/FiyatListesiAdlari.h"
 #include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
@@ -40,7 +41,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -509,12 +509,8 @@ void TK_FaturaF::showEvent(QShowEvent* e) {
 }
 
 void TK_FaturaF::formShow() {
-    // the price-list captions a company may rename
-    const QString ozel = VeriIniDizini() + QStringLiteral("stkartozel.ini");
-    if (QFile::exists(ozel)) {
-        QSettings ini(ozel, QSettings::IniFormat);
-        (void)ini;  // the price-list choice comes with the price-change page
-    }
+    // the price-list names a company may rename
+    FiyatListesiAdlariniYaz(*ComboSTFY);
     FaturaIlk = true;
     FaturaFormuAktif = true;
     // the instalment plan reads the invoice shown while the form is open

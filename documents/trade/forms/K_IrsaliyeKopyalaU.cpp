@@ -9,6 +9,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/services/FiyatListesiAdlari.h"
 #include "ui/forms/ZTFormHeader.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ TK_IrsaliyeKopyalaF::TK_IrsaliyeKopyalaF(QWidget* owner) : TZtFormBaseF(owner) {
     for (const char* s : {"Alış Fiyatı -1", "Alış Fiyatı -2", "Alış Fiyatı -3", "Alış Fiyatı -4", "Satış Fiyatı -1",
                           "Satış Fiyatı -2", "Satış Fiyatı -3", "Satış Fiyatı -4"})
         ComboFIYAT->addItem(T(s));
+    FiyatListesiAdlariniYaz(*ComboFIYAT);
     ComboFIYAT->setCurrentIndex(0);
     ComboFIYAT->setVisible(false);
     RadioGroup2->layout()->addWidget(ComboFIYAT);

@@ -18,6 +18,7 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/mainwindow/RaporSecim.h"
+#include "shell/services/FiyatListesiAdlari.h"
 #include "stock/forms/StokCombo.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
@@ -387,6 +388,7 @@ void TK_UretimF::FormActivate() {
 
 void TK_UretimF::FormShow() {
     K_UretimF = this;
+    FiyatListesiAdlariniYaz(*ComboSTFY);
     PanelURETIM->setVisible(UretimYapModu);
     ZTFormHeader1->SetTitle(UretimYapModu ? T("Yeni Üretim Yap") : T("Üretim Reçetesi"));
     ZTFormHeader1->SetImageIndex(UretimYapModu ? 169 : 168);

@@ -9,13 +9,17 @@
 #include "core/general/ZtFormClass.h"
 #include "platform/db/Statement.h"
 #include "documents/forms/BelgeSatirGridi.h"
+#include "shell/services/Klasor.h"
 #include "stock/forms/K_StokU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
+#include <QStringEncoder>
 #include <QToolButton>
 
 namespace {
@@ -356,6 +360,36 @@ TEST_F(FaturaSatirGridiTest, PricePageRaisesByPercentAndTransfersAPriceListLeavi
         EXPECT_DOUBLE_EQ(sayi("KPB_FIYAT"), 13.75);
         l().next();
         EXPECT_DOUBLE_EQ(sayi("KPB_FIYAT"), 5.5);
+    });
+}
+
+TEST_F(FaturaSatirGridiTest, PricePageShowsTheCompanysPriceListNamesFromItsFileInAnyCase) {
+    // written by another program: upper-case name, Windows-1254, two lists renamed, one left empty
+    QFile dosya(VeriIniDizini() + QStringLiteral("STKARTOZEL.INI"));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    QStringEncoder ansi("windows-1254");
+    dosya.write(ansi(U("[Etiketler]\r\nLabelALIS1_Caption=Üretici Alış\r\nlabelsat2_caption=Toptan Satış\r\n"
+                       "LabelSAT3_Caption=\r\n")));
+    dosya.close();
+    const auto sil = qScopeGuard([&] { dosya.remove(); });
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        QStringList adlar;
+        for (int i = 0; i < f.ComboSTFY->count(); ++i) adlar << f.ComboSTFY->itemText(i);
+        EXPECT_EQ(adlar, (QStringList{U("Üretici Alış"), U("Alış Fiyatı -2"), U("Alış Fiyatı -3"), U("Alış Fiyatı -4"),
+                                      U("Satış Fiyatı -1"), U("Toptan Satış"), U("Satış Fiyatı -3"),
+                                      U("Satış Fiyatı -4")}));
+        // the renamed list is still the second sales price
+        cariSec(f, QStringLiteral("ALICI"));
+        D_Stok->Stok_Ds.close();
+        ASSERT_TRUE(belgef::StokYukle(ilkStok));
+        l().append();
+        D_Fatura->StokBilgiFatAktar();
+        l().post();
+        calistir(QStringLiteral("UPDATE STOK SET FIYAT_SATIS2 = 12.5 WHERE BLSTKODU = ?"), {ilkStok});
+        f.ComboSTFY->setCurrentIndex(f.ComboSTFY->findText(U("Toptan Satış")));
+        f.ZtWinButton2->click();
+        l().first();
+        EXPECT_EQ(sayi("KPB_FIYAT"), 12.5);
     });
 }
 
