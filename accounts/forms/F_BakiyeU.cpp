@@ -324,6 +324,18 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
     SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
         return s.AsString("TPL_BTR") == QStringLiteral("Alacak") ? liste::RenkSari : liste::RenkYesil;
     });
+    // the B/A/S cell's text by side, over the row colour
+    ZTRXDBGrid1->OnGetCellParams = [satir = ZTRXDBGrid1->OnGetCellParams](TZTRXDBGrid& g, db::Field* alan,
+                                                                          TZtCellParams& p, bool secili) {
+        satir(g, alan, p, secili);
+        if (secili || !alan || alan->name() != QLatin1String("TPL_BTR")) return;
+        const std::optional<TZtGridRow> s = TZtGridRow::Painted(g);
+        if (!s) return;
+        const QString t = s->AsString("TPL_BTR");
+        if (t == QStringLiteral("Alacak")) p.FontColor = ztcolor::fromQColor(QColor(0x00, 0x80, 0x00));
+        else if (t == QStringLiteral("Borç")) p.FontColor = ztcolor::fromQColor(QColor(0xFF, 0x00, 0x00));
+        else if (t == QStringLiteral("Sıfır")) p.FontColor = ztcolor::fromQColor(QColor(0x00, 0x00, 0xFF));
+    };
 
     auto* alt = new QWidget(Splitter1);
     auto* l = new QHBoxLayout(alt);

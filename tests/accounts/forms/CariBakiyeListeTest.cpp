@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -185,6 +187,41 @@ TEST_F(CariBakiyeListe, TheGeneralTotalsAreTheSumsOfTheColumns) {
             r->grab().save(QDir(qEnvironmentVariable("LUMORA_HOME")).filePath(QStringLiteral("bakiye-listesi-%1.png").arg(QLatin1String(doviz))));
         });
     }
+}
+
+TEST_F(CariBakiyeListe, TheSideCellIsColouredBySideOverTheRowColour) {
+    const double k5 = kart("K5", "Beş Ltd");
+    c->Cari_Ds.close();
+    hareket(k5, "1", 40, {{"TARIHI", bugun}, {"VADE", bugun}});
+    hareket(k5, "0", 40, {{"TARIHI", bugun}, {"VADE", bugun}});
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        r->Filtrele->trigger();
+        TZTRXDBGrid* g = r->ZTRXDBGrid1;
+        const int yan = g->ColumnByFieldName(QStringLiteral("TPL_BTR")), kod = g->ColumnByFieldName(QStringLiteral("CARIKODU")),
+                  dvzYan = g->ColumnByFieldName(QStringLiteral("DVZ_BTR"));
+        ASSERT_GE(yan, 0);
+        const std::map<QString, QColor> yazi{{QStringLiteral("Borç"), QColor(0xFF, 0, 0)},
+                                            {QStringLiteral("Alacak"), QColor(0, 0x80, 0)},
+                                            {QStringLiteral("Sıfır"), QColor(0, 0, 0xFF)}};
+        QSet<QString> gorulen;
+        for (int n = 1; n <= r->Bky_Q.recordCount(); ++n) {
+            r->Bky_Q.setRecNo(n);
+            const QString taraf = s(r->Bky_Q, "TPL_BTR");
+            ASSERT_TRUE(yazi.count(taraf)) << taraf.toStdString();
+            gorulen << taraf;
+            const TZtCellParams p = g->CellParamsAt(yan, n, false), k = g->CellParamsAt(kod, n, false);
+            EXPECT_EQ(p.FontColor, ztcolor::fromQColor(yazi.at(taraf))) << taraf.toStdString();
+            const QColor satir = taraf == QStringLiteral("Alacak") ? liste::RenkSari : liste::RenkYesil;
+            EXPECT_EQ(p.Background, ztcolor::fromQColor(satir));
+            EXPECT_EQ(k.Background, ztcolor::fromQColor(satir));
+            EXPECT_EQ(k.FontColor, ztcolor::clWindowText) << "only the side cell";
+            if (dvzYan >= 0) {
+                EXPECT_EQ(g->CellParamsAt(dvzYan, n, false).FontColor, ztcolor::clWindowText);
+            }
+            EXPECT_EQ(g->CellParamsAt(yan, n, true).FontColor, ztcolor::clHighlightText) << "a selected cell";
+        }
+        EXPECT_EQ(gorulen.size(), 3);
+    });
 }
 
 TEST_F(CariBakiyeListe, SidePrecisionAndTypedValues) {
