@@ -8,6 +8,7 @@
 #include "platform/db/ServiceManager.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/services/HataYakala.h"
+#include "shell/settings/AyarIni.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -68,7 +69,9 @@ void TOtoYedekF::hideEvent(QHideEvent* e) {
 
 void TOtoYedekF::yedekle() {
     calisiyor_ = true;
-    const QString hedef = o_.AyarMetni(QStringLiteral("YedekDizin"));
+    QString hedef = o_.AyarMetni(QStringLiteral("YedekDizin"));
+    // an emptied setting backs up into the default folder, never below the root
+    if (hedef.trimmed().isEmpty()) hedef = ayarini::VarsayilanYedekDizin();
     const QString db = o_.VeritabaniKlasoru();
     klasor_ = yedek::YedekKlasoru(hedef, o_.SirketKodu, o_.Yil, DtTarih->date(), platform::now().time());
     if (QFileInfo::exists(klasor_)) {
@@ -82,7 +85,6 @@ void TOtoYedekF::yedekle() {
     }
     const bool sirket = o_.AyarEvet(QStringLiteral("SirketYedekle")), resim = o_.AyarEvet(QStringLiteral("ResimYedekle"));
     try {
-        if (hedef.trimmed().isEmpty()) throw std::runtime_error(T("Yedekleme yapılacak dizini belirtiniz").toStdString());
         db::ServiceManager sm;
         if (o_.YilDB) yedek::ServisAyarla(sm, *o_.YilDB);
         ListeCikti->show();

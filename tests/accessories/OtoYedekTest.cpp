@@ -4,6 +4,7 @@
 #include "tests/accessories/YedekFixture.h"
 #include "tests/support/TestHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -83,6 +84,27 @@ TEST_F(OtoYedek, TheSameMinuteWritesNothingAndEachShowingRunsOnce) {
     QTest::qWait(20);
     EXPECT_FALSE(QFileInfo::exists(hedef + "/S1/2026/" + yedek::ZamanDamgasi(saat.date(), saat.time())));
     EXPECT_TRUE(QFileInfo::exists(k));
+}
+
+TEST_F(OtoYedek, AnEmptiedFolderSettingBacksUpIntoTheDefaultFolder) {
+    bayraklar(true, false);
+    qputenv("LUMORA_HOME", dir.path().toUtf8());
+    for (const char* bos : {"", "   "}) {
+        SCOPED_TRACE(bos);
+        ayar.SetStoredValue(QStringLiteral("YEDEKDIZIN"), QString::fromLatin1(bos));
+        saat = saat.addSecs(60);
+        TOtoYedekF f(nullptr, ortam());
+        const QString k = calistir(f);
+        EXPECT_EQ(f.Label1->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı..."));
+        EXPECT_EQ(k, QDir(dir.path()).filePath(QStringLiteral("ZT_YEDEK/LUMORA7/S1/2026/")) +
+                         yedek::ZamanDamgasi(saat.date(), saat.time()));
+        EXPECT_TRUE(QFileInfo(k + "/Lumora.ZBK").size() > 0);
+        EXPECT_TRUE(oku(k + "/LUMORA.ZBB").startsWith("Otomatik Yedekleme\r\n" + k.toUtf8() + "\r\n"));
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+        f.close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/S1")));
+    EXPECT_EQ(sonlandir, 0);
 }
 
 TEST_F(OtoYedek, AFailureIsLoggedNamesTheSettingRemovesTheFolderAndEndsTheProgram) {
