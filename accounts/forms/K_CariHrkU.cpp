@@ -8,6 +8,7 @@
 #include "core/general/ZtGenel.h"
 #include "finance/D_Banka.h"
 #include "finance/forms/FinansSecimleri.h"
+#include "finance/forms/CariHrDoviz.h"
 #include "finance/forms/K_KurGosterU.h"
 #include "platform/AppException.h"
 #include "platform/db/Abort.h"
@@ -138,8 +139,6 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
         cg->addWidget(t, sutun / 4 * 2 + 1, sutun % 4);
         ++sutun;
     }
-    LabelCariDVZ = bagla(adli(new TsDBText(GroupBoxCari), "LabelCariDVZ"), cr, "DVZBRM");
-    cg->addWidget(LabelCariDVZ, 3, 4);
     ana->addWidget(GroupBoxCari);
 
     PageControl1 = adli(new QTabWidget(this), "PageControl1");
@@ -180,30 +179,24 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
     sol->addRow(T("Tutar"), tutar);
     sol->addRow(DBTextFATIRS);
 
+    // the currency controls, shared with the other movement cards
+    Doviz = new finansform::TCariHrDoviz(this, "DOVIZ", RxDBKPB);
+    Doviz->Cevir = [this] { KurlaCarp(); };
+    Doviz->TarihIste = [this] {
+        if (CariHrFormAcik) PageControl1->setCurrentWidget(TabSheet1);
+    };
+    Doviz->Acik = [] { return CariHrFormAcik; };
+    LabelCariDVZ = Doviz->LabelCariDVZ;
+    DBCheckDVZKUL = Doviz->DBCheckDVZKUL;
+    DBRadioGroup1 = Doviz->DBRadioGroup1;
+    GroupBoxDOVIZ = Doviz->GroupBoxDOVIZ;
+    RxDBDVZ = Doviz->RxDBDVZ;
+    DBComboDoviz = Doviz->DBComboDoviz;
+    DBCheckDVZHSISLE = Doviz->DBCheckDVZHSISLE;
+    BitBtnKur = Doviz->BitBtnKur;
+    BtnDovizKayit = Doviz->BtnDovizKayit;
+    cg->addWidget(LabelCariDVZ, 3, 4);
     auto* sag = new QVBoxLayout;
-    DBCheckDVZKUL = bagla(adli(new TsDBCheckBox(TabSheet1), "DBCheckDVZKUL"), hr, "DVZKUL");
-    DBCheckDVZKUL->setText(T("Döviz işlemi"));
-    DBRadioGroup1 = bagla(adli(new TsDBRadioGroup(TabSheet1), "DBRadioGroup1"), hr, "KPBDVZ");
-    DBRadioGroup1->SetItems({T("KPB"), T("Döviz")});
-    DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
-    DBRadioGroup1->setToolTip(T("İşlemin Döviz mi Kendi para Biriminiz mi  olduğunu belirleyiniz."));
-    GroupBoxDOVIZ = adli(new QGroupBox(T(" Döviz "), TabSheet1), "GroupBoxDOVIZ");
-    auto* dg = new QGridLayout(GroupBoxDOVIZ);
-    RxDBDVZ = bagla(adli(new TJvDBCalcEdit(GroupBoxDOVIZ), "RxDBDVZ"), hr, "DOVIZ");
-    DBComboDoviz = bagla(adli(new TsDBComboBox(GroupBoxDOVIZ), "DBComboDoviz"), hr, "DVZBRM");
-    DBCheckDVZHSISLE = bagla(adli(new TsDBCheckBox(GroupBoxDOVIZ), "DBCheckDVZHSISLE"), hr, "DVZ_HSISLE");
-    DBCheckDVZHSISLE->setText(T("Döviz Hesabına işle"));
-    BitBtnKur = adli(new QToolButton(GroupBoxDOVIZ), "BitBtnKur");
-    BitBtnKur->setText(T("Kur"));
-    BitBtnKur->setToolTip(T("Cari hareket için geçerli döviz kurları"));
-    BtnDovizKayit = adli(new QToolButton(GroupBoxDOVIZ), "BtnDovizKayit");
-    BtnDovizKayit->setText(QStringLiteral("..."));
-    BtnDovizKayit->setToolTip(T("Döviz Birim Kayıt"));
-    dg->addWidget(RxDBDVZ, 0, 0);
-    dg->addWidget(DBComboDoviz, 0, 1);
-    dg->addWidget(BtnDovizKayit, 0, 2);
-    dg->addWidget(DBCheckDVZHSISLE, 1, 0, 1, 2);
-    dg->addWidget(BitBtnKur, 1, 2);
     GroupBoxKASA = adli(new QGroupBox(T(" Kasa Seçimi "), TabSheet1), "GroupBoxKASA");
     DBComboKASA = bagla(adli(new TsDBComboBox(GroupBoxKASA), "DBComboKASA"), hr, "KASA_ADI");
     (new QVBoxLayout(GroupBoxKASA))->addWidget(DBComboKASA);
@@ -274,21 +267,9 @@ TK_CariHrkF::TK_CariHrkF(QWidget* owner) : TZtFormBaseF(owner) {
     // handlers
     DegisimBagla(DBRadioGroup2, [this] { DBRadioGroup2Change(); });
     DegisimBagla(DBComboBox1, [this] { DBComboBox1DataChange(); });
-    connect(DBRadioGroup1->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] {
-        if (DBRadioGroup1->FDataLink.isModified()) DBRadioGroup1->FDataLink.updateRecord();
-        DBRadioGroup1Change();
-    });
-    connect(DBCheckDVZKUL, &QCheckBox::clicked, this, [this] { DBCheckDVZKULClick(); });
-    connect(DBCheckDVZHSISLE, &QCheckBox::clicked, this, [this] { DBCheckDVZHSISLEClick(); });
-    connect(DBComboDoviz, &QComboBox::activated, this, [this] { DBComboDovizChange(); });
     connect(DBComboBANKA, &QComboBox::activated, this, [this] { DBComboBANKAChange(); });
     connect(RxDBKPB, &QLineEdit::textEdited, this, [this] { RxDBKPBChange(RxDBKPB); });
     connect(RxDBDVZ, &QLineEdit::textEdited, this, [this] { RxDBKPBChange(RxDBDVZ); });
-    connect(BitBtnKur, &QToolButton::clicked, this, [this] { BitBtnKurClick(); });
-    connect(BtnDovizKayit, &QToolButton::clicked, this, [this] {
-        DvizSabitleri1Click();
-        if (DovizKullan()) ComboDovizAktar(*DBComboDoviz);
-    });
     connect(BtnBankaKaydi, &QToolButton::clicked, this, [this] { BankaKaydiClick(); });
     // the receipt's layouts, through the main window's layout road
     const struct {
@@ -377,7 +358,7 @@ void TK_CariHrkF::formShow() {
     }
     // 3.
     if (!DovizKullan()) DovizKolonGizle(*RxDBGrid1);
-    else ComboDovizAktar(*DBComboDoviz);
+    else Doviz->Hazirla();
     // 4.
     ComboKasaAktar(*DBComboKASA);
     ComboBankaAktar(*DBComboBANKA);
@@ -409,7 +390,7 @@ void TK_CariHrkF::formShow() {
             f(hr, "KPBDVZ").setValue(f(cs, "KPBDVZ").value());
             f(hr, "DVZKUL").setValue(QStringLiteral("1"));
             f(hr, "DVZBRM").setValue(f(cs, "DVZBRM").value());
-            DBComboDovizChange();
+            Doviz->ComboDegisti();
             RxDBKPBChange(RxDBDVZ);
         } else {
             f(hr, "DVZKUL").setValue(QStringLiteral("0"));
@@ -466,11 +447,6 @@ void TK_CariHrkF::done(int r) {
 
 // ---- currency
 
-void TK_CariHrkF::KurAktar() {
-    if (!D_Cari) return;
-    if (!D_Cari->KurAktar() && CariHrFormAcik) PageControl1->setCurrentWidget(TabSheet1);
-}
-
 void TK_CariHrkF::KurlaCarp() {
     if (!D_Cari) return;
     // the edit being typed into is the source
@@ -489,70 +465,12 @@ void TK_CariHrkF::RxDBKPBChange(QObject*) {
     if (CariKurHesapSerbest) KurlaCarp();
 }
 
-void TK_CariHrkF::DBComboDovizChange() {
-    if (!D_Cari) return;
-    TZtAdQuery& d = D_Cari->CariHr_Ds;
-    if (d.editing()) f(d, "DVZBRM").setValue(DBComboDoviz->currentText());
-    KurAktar();
-    KurlaCarp();
-}
-
 void TK_CariHrkF::CHDovizObjAyar() {
     if (!CariHrFormAcik || !D_Cari) return;
-    const int durum = D_Cari->HareketDovizDurumu();
-    const bool dvz = D_Cari->CariHr_Ds.active() && !bir(D_Cari->CariHr_Ds, "KPBDVZ");
-    LabelCariDVZ->setVisible(durum != 3);
-    DBCheckDVZKUL->setVisible(durum != 3);
-    DBRadioGroup1->setVisible(durum == 1);
-    GroupBoxDOVIZ->setVisible(durum == 1);
-    RxDBDVZ->setEnabled(durum == 1 && dvz);
-    RxDBKPB->setEnabled(durum != 1 || !dvz);
+    Doviz->ObjAyar();
     if (ZtGenel1)
-        ZtGenel1->GriddeAlanSaklaA(RxDBGrid1, {QStringLiteral("DOVIZ"), QStringLiteral("DVZBRM")}, durum == 1);
-}
-
-void TK_CariHrkF::DBRadioGroup1Change() {
-    if (!D_Cari) return;
-    TZtAdQuery& d = D_Cari->CariHr_Ds;
-    if (DovizKullan() && d.active() && bir(d, "DVZKUL")) {
-        if (d.editing()) f(d, "KPBDVZ").setValue(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("0") : QStringLiteral("1"));
-        const bool dvz = !bir(d, "KPBDVZ");
-        RxDBDVZ->setEnabled(dvz);
-        RxDBKPB->setEnabled(!dvz);
-        KurlaCarp();
-    } else {
-        RxDBKPB->setEnabled(true);
-        RxDBDVZ->setEnabled(false);
-    }
-}
-
-void TK_CariHrkF::DBCheckDVZKULClick() {
-    if (!D_Cari) return;
-    TZtAdQuery& d = D_Cari->CariHr_Ds;
-    if (d.editing()) f(d, "DVZKUL").setValue(DBCheckDVZKUL->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    DovizClick();
-}
-
-void TK_CariHrkF::DovizClick() {
-    if (!D_Cari) return;
-    TZtAdQuery& d = D_Cari->CariHr_Ds;
-    if (d.editing()) {
-        if (bir(d, "DVZKUL")) {
-            f(d, "DVZBRM").setValue(f(D_Cari->Cari_Ds, "DVZBRM").value());
-            KurAktar();
-        } else
-            f(d, "DVZ_HSISLE").setValue(QStringLiteral("0"));
-    }
-    CHDovizObjAyar();
-    if (d.editing()) KurlaCarp();
-}
-
-void TK_CariHrkF::DBCheckDVZHSISLEClick() {
-    if (!D_Cari) return;
-    TZtAdQuery& d = D_Cari->CariHr_Ds;
-    if (!d.editing()) return;
-    f(d, "DVZ_HSISLE").setValue(DBCheckDVZHSISLE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    KurlaCarp();
+        ZtGenel1->GriddeAlanSaklaA(RxDBGrid1, {QStringLiteral("DOVIZ"), QStringLiteral("DVZBRM")},
+                                   D_Cari->HareketDovizDurumu() == 1);
 }
 
 // ---- payment kinds
@@ -760,9 +678,7 @@ void TK_CariHrkF::YazExecute() {
 }
 
 void TK_CariHrkF::BitBtnKurClick() {
-    if (!BitBtnKur->isVisibleTo(this) || !Kur->isEnabled()) return;
-    KurGoster(D_Cari->CariHr_S, [this] { KurAktar(); });
-    KurlaCarp();
+    if (Kur->isEnabled()) Doviz->KurGoster();
 }
 
 void TK_CariHrkF::UcSifirExecute() {

@@ -23,6 +23,9 @@ class TsDBText;
 class TZTFormHeader;
 class TZTRXDBGrid;
 class TZtDBNavigator;
+namespace finansform {
+class TCariHrDoviz;
+}
 
 class TK_CariHrkF : public TZtFormBaseF {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr;
     QGroupBox* GroupBoxCari = nullptr;
+    finansform::TCariHrDoviz* Doviz = nullptr;  // the currency controls below are its
     QLabel* LabelCariDVZ = nullptr;  // the account currency
     TsDBText* DBTextBLCHKODU = nullptr;
     TsDBText* DBTextFATIRS = nullptr;
@@ -63,18 +67,12 @@ public:
     bool FormIlk = false;
 
     // ---- what the data module and other forms call
-    void KurAktar();
     void KurlaCarp();
     void RxDBKPBChange(QObject* Sender);
-    void DBComboDovizChange();
     void DBRadioGroup2Change();
-    void DBRadioGroup1Change();
     void CHDovizObjAyar();
     void DBComboBox1DataChange();
     void DBComboBANKAChange();
-    void DovizClick();
-    void DBCheckDVZKULClick();
-    void DBCheckDVZHSISLEClick();
     void KasaObjAyarla();
     void BankaObjAyar();
 

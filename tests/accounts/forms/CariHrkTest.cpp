@@ -235,6 +235,63 @@ TEST_F(CariHrk, FromTheMenuTheHiddenFormSearchesOnceSavesAndShowsTheBalance) {
     EXPECT_EQ(K_CariHrkF, nullptr);
 }
 
+TEST_F(CariHrk, AMovementTypedInTheAccountsCurrencyIsConvertedAndStoredInIt) {
+    ayar("DVZKUL", "1");
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, ALIS, SATIS) VALUES (1, 'USD', 30, 30.5)"));
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (1, 'USD', 30, 30.5, ?)"),
+             {QDate::currentDate()});
+    kart("D1", "Dolar Ltd", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}});
+    c->Cari_Ds.close();
+    auto* form = qobject_cast<TK_CariHrkF*>(anaf::GizliForm(QStringLiteral("TK_CariHrkF")));
+    ASSERT_TRUE(form);
+    bool kaydedildi = false;
+    std::function<void()> adim;
+    adim = [&] {
+        if (auto* a = qobject_cast<TA_CariAraF*>(QApplication::activeModalWidget())) {
+            a->Edit2->setText(QStringLiteral("dol"));
+            a->TamamExecute();
+            sonra(adim);
+            return;
+        }
+        if (!testmodal::is(form) || c->CariHr_Ds.state() != db::DataSetState::Insert) {
+            if (!kaydedildi) sonra(adim);
+            else form->close();
+            return;
+        }
+        TZtAdQuery& h = c->CariHr_Ds;
+        EXPECT_EQ(form->LabelCariDVZ->text(), QStringLiteral("USD"));
+        // on its box: the row stretches the check box wider than its text
+        if (!form->DBCheckDVZKUL->isChecked())
+            QTest::mouseClick(form->DBCheckDVZKUL, Qt::LeftButton, {}, QPoint(6, form->DBCheckDVZKUL->height() / 2));
+        EXPECT_EQ(s(h, "DVZKUL"), "1");
+        EXPECT_EQ(s(h, "DVZBRM"), "USD") << "the account's currency";
+        EXPECT_TRUE(form->GroupBoxDOVIZ->isVisibleTo(form));
+        form->DBRadioGroup1->findChild<QButtonGroup*>()->button(1)->click();  // "Döviz"
+        EXPECT_EQ(s(h, "KPBDVZ"), "0");
+        EXPECT_TRUE(form->RxDBDVZ->isEnabled());
+        EXPECT_FALSE(form->RxDBKPB->isEnabled());
+        form->DBRadioGroup2->findChild<QButtonGroup*>()->button(0)->click();  // "Borç"
+        const int nakit = form->DBComboBox1->findText(QStringLiteral("Nakit"));
+        form->DBComboBox1->setCurrentIndex(nakit);
+        emit form->DBComboBox1->activated(nakit);
+        form->RxDBDVZ->setFocus();
+        QTest::keyClicks(form->RxDBDVZ, QStringLiteral("100"));
+        form->Kaydet->trigger();
+        EXPECT_EQ(h.state(), db::DataSetState::Browse);
+        kaydedildi = true;
+        sonra(adim);
+    };
+    sonra(adim);
+    CariHrkKarttan = false;
+    anamenu::FormuAc(QStringLiteral("TK_CariHrkF"));
+    ASSERT_TRUE(kaydedildi);
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPBDVZ || DVZKUL || DVZBRM FROM CARIHR")).toString(), QStringLiteral("01USD"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT DOVIZ FROM CARIHR")).toDouble(), 100.0);
+    const double tutar = sql(QStringLiteral("SELECT TUTAR FROM CARIHR")).toDouble();
+    EXPECT_TRUE(tutar == 3000.0 || tutar == 3050.0) << tutar;
+    EXPECT_EQ(sql(QStringLiteral("SELECT KPB_TUTAR FROM KASAHR")).toDouble(), tutar);
+}
+
 TEST_F(CariHrk, BalanceTransferPreparesTheMovementThatClearsTheBalance) {
     const struct {
         double borc, alacak;
