@@ -203,6 +203,36 @@ TEST_F(FiyatYenileTest, ConversionUsesTheSellingRateAndARateOfZeroChangesNothing
     EXPECT_DOUBLE_EQ(stokFiyat(a, "FIYAT_SATIS1"), 400);
 }
 
+TEST_F(FiyatYenileTest, ConversionToCurrencyRoundsEveryRowToTheCurrencyPrecision) {
+    dovizli();  // selling rates: USD 40, EUR 45; two decimals
+    calistir("UPDATE STOK SET FIYAT_SATIS1 = 401, FIYAT_ALIS = 403, FIYAT_SATIS2 = 1");
+    g->Lumora_DB.execute(QStringLiteral("UPDATE STOK SET FIYAT_SATIS1 = 402.2 WHERE BLSTKODU = ?"), {b});
+    g->Lumora_DB.Transaction().commitRetaining();
+    fiyatFormu([&](TK_StFyYnlF& y) {
+        y.PageControl1->setCurrentWidget(y.TabSheet2);
+        QTest::keyClick(y.CheckST[0], Qt::Key_Space);
+        QTest::keyClick(y.CheckALIS[0], Qt::Key_Space);
+        QTest::mouseClick(y.ZtWinButton1, Qt::LeftButton);
+        EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+    });
+    struct Satir {
+        double stok;
+        const char *simge, *alan;
+        double beklenen;
+    };
+    // 401/40 = 10.025, 403/40 = 10.075, 402.2/40 = 10.055, 401/45 = 8.9111…, 403/45 = 8.9555…, 402.2/45 = 8.9377…
+    for (const Satir& r : {Satir{a, "USD", "FIYAT_SATIS1", 10.03}, Satir{a, "USD", "FIYAT_ALIS", 10.08},
+                           Satir{a, "EUR", "FIYAT_SATIS1", 8.91}, Satir{a, "EUR", "FIYAT_ALIS", 8.96},
+                           Satir{b, "USD", "FIYAT_SATIS1", 10.06}, Satir{b, "USD", "FIYAT_ALIS", 10.08},
+                           Satir{b, "EUR", "FIYAT_SATIS1", 8.94}, Satir{b, "EUR", "FIYAT_ALIS", 8.96}})
+        EXPECT_DOUBLE_EQ(dvzFiyat(r.stok, r.simge, r.alan), r.beklenen) << r.simge << ' ' << r.alan << ' ' << r.stok;
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM STOKDVZ WHERE FIYAT_SATIS2 IS NOT NULL AND FIYAT_SATIS2 <> 0"))
+                  .toInt(),
+              0)
+        << "an unticked price is left alone";
+    EXPECT_DOUBLE_EQ(stokFiyat(a, "FIYAT_SATIS1"), 401) << "the local price stays";
+}
+
 TEST_F(FiyatYenileTest, PurchasePricesFromTheNewestInMovementAndSalesFromThem) {
     kartaGit(a);
     hareket(true, 1, 70, QDate(2026, 1, 5));
