@@ -18,8 +18,10 @@
 #include <functional>
 #include <malloc.h>
 #include <map>
+#include <utility>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,7 +30,8 @@ namespace bench {
 struct Rounds {
     double firstRef = 0, firstOurs = 0;     // ms, the cold runs
     double medianRef = 0, medianOurs = 0;   // ms
-    double ratio = 0;                       // median of ours / reference per round
+    double ratio = 0;                       // median of ours / reference per round (wall)
+    double cpuRatio = 0;                    // the same over the process's CPU time (engine threads too)
     int rounds = 0;
 };
 
@@ -51,6 +54,20 @@ inline double timeMs(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The process's CPU time in ms, every thread counted.
+inline double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall and CPU time of one run, in ms.
+inline std::pair<double, double> timeBoth(const std::function<void()>& f) {
+    const double c = cpuMs();
+    const double w = timeMs(f);
+    return {w, cpuMs() - c};
+}
+
 inline Rounds compare(const std::function<void()>& ref, const std::function<void()>& ours, int rounds,
                       int warmups = 1) {
     Rounds r;
@@ -61,15 +78,19 @@ inline Rounds compare(const std::function<void()>& ref, const std::function<void
         ref();
         ours();
     }
-    std::vector<double> a, b, q;
+    std::vector<double> a, b, q, qc;
     for (int i = 0; i < rounds; ++i) {
-        a.push_back(timeMs(ref));
-        b.push_back(timeMs(ours));
-        q.push_back(b.back() / a.back());
+        const auto [wr, cr] = timeBoth(ref);
+        const auto [wo, co] = timeBoth(ours);
+        a.push_back(wr);
+        b.push_back(wo);
+        q.push_back(wo / wr);
+        qc.push_back(cr > 0 ? co / cr : 0);
     }
     r.medianRef = median(a);
     r.medianOurs = median(b);
     r.ratio = median(q);
+    r.cpuRatio = median(qc);
     return r;
 }
 
@@ -86,8 +107,10 @@ inline void report(benchmark::State& state, const std::string& name, const Round
     state.counters["median_ours_ms"] = r.medianOurs;
     state.counters["rounds"] = r.rounds;
     state.counters["ratio"] = r.ratio;
+    state.counters["cpu_ratio"] = r.cpuRatio;
     std::printf("%s: first ours %.1f ms, reference %.1f ms; median ours %.1f ms, reference %.1f ms over %d rounds; ratio %.3f\n",
                 name.c_str(), r.firstOurs, r.firstRef, r.medianOurs, r.medianRef, r.rounds, r.ratio);
+    std::printf("ratio %s cpu %.3f wall %.3f\n", name.c_str(), r.cpuRatio, r.ratio);
     ratios().emplace_back(name, r.ratio);
 }
 

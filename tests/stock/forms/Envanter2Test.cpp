@@ -7,6 +7,8 @@
 #include "stock/forms/StokRaporlari.h"
 #include "ui/controls/ZtDBControls.h"
 
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QTest>
 
@@ -96,6 +98,82 @@ TEST_F(Envanter2Test, NothingRemainingIsValuedZero) {
     EXPECT_DOUBLE_EQ(m[QStringLiteral("N")].first, -2);
     EXPECT_DOUBLE_EQ(m[QStringLiteral("N")].second, 0);
     EXPECT_EQ(sayi, 3);
+}
+
+// Currency valuation: each stock in its own currency, one total row per
+// currency after the local row, and the to-date bound on both.
+TEST_F(Envanter2Test, CurrencyValuesSplitTheTotalsByCurrencyUpToTheToDate) {
+    ayar("DVZKUL", T("1"));
+    for (auto [k, simge] : {std::pair{1, "USD"}, std::pair{2, "EUR"}})
+        g->Lumora_DB.execute(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE) VALUES (?, ?)"), {k, T(simge)});
+    // U (USD): 10 at 1 $, 10 at 2 $ (Feb), 15 out (Mar); E (EUR): 4 at 3 €
+    const auto dvz = [&](const char* simge, double fiyat) {
+        return Degerler{{"DVZKUL", T("1")}, {"DVZ_HSISLE", T("1")}, {"DVZBRM", T(simge)}, {"DOVIZ_FIYAT", fiyat}};
+    };
+    kartaGit(kart("U", "Dolar", {{"DVZKUL", T("1")}, {"DVZBRM", T("USD")}}));
+    hareket(true, 10, 30, QDate(2026, 1, 5), dvz("USD", 1));
+    hareket(true, 10, 60, QDate(2026, 2, 5), dvz("USD", 2));
+    hareket(false, 15, 90, QDate(2026, 3, 5));
+    kartaGit(kart("E", "Avro", {{"DVZKUL", T("1")}, {"DVZBRM", T("EUR")}}));
+    hareket(true, 4, 90, QDate(2026, 1, 20), dvz("EUR", 3));
+    g->Lumora_Tr.commitRetaining();
+    struct Durum {
+        const char* ad;
+        QDate t2;
+        QStringList satirlar;  // money, remaining, value
+        int sayi;
+    } durumlar[] = {
+        // L 5·2, M 2·1 + 10·2 (see above), U 5·60, E 4·90
+        {"no to-date", {}, {"TL 26 10+22+300+360", "EUR 4 12", "USD 5 10"}, 4},
+        // up to Feb: L 20 left (10·1 + 10·2), M 2 at 1, U 20 (10·30 + 10·60 / 10·1 + 10·2 $), E 4
+        {"to-date in February", QDate(2026, 2, 28), {"TL 46 30+2+900+360", "EUR 4 12", "USD 20 30"}, 4},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList satirlar;
+        int sayi = -1;
+        modalda<TF_Envanter2F>([&](TF_Envanter2F& r) {
+            QApplication::setActiveWindow(&r);
+            r.RadioGroupHESAP->SetItemIndex(1);  // FIFO
+            r.RadioBKY->SetItemIndex(0);
+            r.DateTARIH2->SetDate(d.t2);
+            QTest::keyClick(&r, Qt::Key_F2);
+            for (r.RxMData.first(); !r.RxMData.eof(); r.RxMData.next())
+                satirlar << QStringLiteral("%1 %2 %3")
+                                .arg(r.RxMData.fieldByName(QStringLiteral("HESAP")).asString())
+                                .arg(r.RxMData.fieldByName(QStringLiteral("KALAN_MIKTAR")).asFloat())
+                                .arg(r.RxMData.fieldByName(QStringLiteral("TUTAR_KALAN")).asFloat());
+            sayi = r.Sayi;
+            r.reject();
+        });
+        anamenu::FormuAc(QStringLiteral("TF_Envanter2F"));
+        QStringList beklenen;
+        for (const QString& b : d.satirlar) {
+            QStringList p = b.split(QLatin1Char(' '));
+            double t = 0;
+            for (const QString& x : p[2].split(QLatin1Char('+'))) t += x.toDouble();
+            beklenen << QStringLiteral("%1 %2 %3").arg(p[0], p[1]).arg(t);
+        }
+        EXPECT_EQ(satirlar, beklenen);
+        EXPECT_EQ(sayi, d.sayi);
+    }
+}
+
+TEST_F(Envanter2Test, AnEmptyListHasNoTotalRowAndCountsNothing) {
+    int satirlar = -1, sayi = -1;
+    modalda<TF_Envanter2F>([&](TF_Envanter2F& r) {
+        QApplication::setActiveWindow(&r);
+        r.Ortak.EditSTOKKODU->setText(QStringLiteral("YOK"));
+        QTest::keyClick(&r, Qt::Key_F2);
+        EXPECT_TRUE(r.Stok_Q.active());
+        EXPECT_EQ(r.Stok_Q.recordCount(), 0);
+        satirlar = r.RxMData.recordCount();
+        sayi = r.Sayi;
+        r.reject();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_Envanter2F"));
+    EXPECT_EQ(satirlar, 0);
+    EXPECT_EQ(sayi, 0);
 }
 
 } // namespace
