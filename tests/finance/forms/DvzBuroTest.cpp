@@ -156,6 +156,100 @@ TEST_F(DvzBuro, TheCrossRateBooksItsRemainderAndAFailureAtTheSecondRowLeavesNone
     EXPECT_EQ(kalici(QStringLiteral("KASAHR")), 5);
 }
 
+// Each check before an exchange is written, one fault at a time on an
+// otherwise valid entry: the check's message and nothing stored.
+TEST_F(DvzBuro, EachCheckBeforeTheExchangeRefusesWithItsMessageAndWritesNothing) {
+    using Boz = std::function<void(TK_DvzBuroF*)>;
+    const auto bos = [](QComboBox* c) {
+        c->setCurrentIndex(c->findText(QString()));
+        ASSERT_TRUE(c->currentText().isEmpty());
+    };
+    struct Durum {
+        const char* ad;
+        bool capraz;
+        Boz boz;
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"no outgoing desk", false, [&](TK_DvzBuroF* f) { bos(f->ComboKASAC); }, "Çıkan Kasa yı belirtmelisiniz!.."},
+        {"no incoming desk", false, [&](TK_DvzBuroF* f) { bos(f->ComboKASAG); }, "Giren Kasa yı belirtmelisiniz!.."},
+        {"a selling rate of 0", false, [](TK_DvzBuroF* f) { f->RxCalcEditSATIS->SetValue(0); }, "Döviz kurlarını kontrol ediniz"},
+        {"a buying rate of 0", false, [](TK_DvzBuroF* f) { f->RxCalcEditALIS->SetValue(0); }, "Döviz kurlarını kontrol ediniz"},
+        {"no amount", false, [](TK_DvzBuroF* f) { f->RxCalcEditKPB->SetValue(0); }, "Lütfen işlenecek tutarı giriniz"},
+        {"cross: no outgoing desk", true, [&](TK_DvzBuroF* f) { bos(f->ComboC_KASAC); }, "Çıkan Kasa yı belirtmelisiniz!.."},
+        {"cross: no incoming desk", true, [&](TK_DvzBuroF* f) { bos(f->ComboC_KASAG); }, "Giren Kasa yı belirtmelisiniz!.."},
+        {"cross: the second currency's buying rate 0", true, [](TK_DvzBuroF* f) { f->RxCalcALIS2->SetValue(0); },
+         "Döviz kurlarını kontrol ediniz"},
+        {"cross: the first currency's selling rate 0", true, [](TK_DvzBuroF* f) { f->RxCalcSATIS1->SetValue(0); },
+         "Döviz kurlarını kontrol ediniz"},
+        {"cross: no second amount", true, [](TK_DvzBuroF* f) { f->RxCalcDVZ2->SetValue(0); }, "Lütfen işlenecek tutarı giriniz"},
+        {"cross: one currency on both sides", true,
+         [](TK_DvzBuroF* f) { f->ComboDVZ2->setCurrentIndex(f->ComboDVZ2->findText(QStringLiteral("USD"))); },
+         "Aynı döviz birimi üzerinden çapraz kur değişimi yapılamaz!.."},
+        {"cross: more in than out", true, [](TK_DvzBuroF* f) { f->RxCalcDVZ2->SetValue(95); },
+         "Çıkış tutarından fazla giriş yapılamaz!.."},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ac<TK_DvzBuroF>("TK_DvzBuroF", [&](TK_DvzBuroF* f) {
+            if (d.capraz) {
+                f->PageControl1->setCurrentWidget(f->TabSheet2);
+                f->ComboDVZ2->setCurrentIndex(f->ComboDVZ2->findText(QStringLiteral("EUR")));
+                f->RxCalcALIS1->SetValue(32.1);
+                f->RxCalcSATIS2->SetValue(35.2);
+                f->RxCalcDVZ1->SetValue(100);
+                ASSERT_DOUBLE_EQ(f->RxCalcDVZ2->Value(), 91.19);
+            } else {
+                f->RxCalcEditSATIS->SetValue(32.5);
+                f->RxCalcEditKPB->SetValue(1000);
+                ASSERT_DOUBLE_EQ(f->RxCalcEditDVZ->Value(), 30.77);
+            }
+            d.boz(f);
+            mesajlar.clear();
+            QTest::mouseClick(d.capraz ? f->BitBtn3 : f->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(mesajlar, QStringList{U(d.mesaj)});
+            EXPECT_FALSE(d.capraz ? f->Yapildi2() : f->Yapildi1());
+        });
+        EXPECT_EQ(sayi(QStringLiteral("KASAHR")), 0);
+    }
+}
+
+TEST_F(DvzBuro, TheCounterChecksDesksRateAndAmountBeforeWriting) {
+    using Boz = std::function<void(TK_DvzBuro2F*)>;
+    const auto bos = [](QComboBox* c) {
+        c->setCurrentIndex(c->findText(QString()));
+        if (c->currentIndex() < 0) c->setCurrentText(QString());
+        ASSERT_TRUE(c->currentText().isEmpty());
+    };
+    const struct {
+        const char* ad;
+        Boz boz;
+        const char* mesaj;
+    } durumlar[] = {
+        {"no outgoing desk", [&](TK_DvzBuro2F* f) { bos(f->ComboKASAC); }, "Çıkan Kasa yı belirtmelisiniz!.."},
+        {"no incoming desk", [&](TK_DvzBuro2F* f) { bos(f->ComboKASAG); }, "Giren Kasa yı belirtmelisiniz!.."},
+        {"a selling rate of 0 on a sale", [](TK_DvzBuro2F* f) { f->RxCalcEditSATIS->SetValue(0); },
+         "Döviz kurlarını kontrol ediniz"},
+        {"no amount", [](TK_DvzBuro2F* f) { f->RxCalcEditDVZ->SetValue(0); }, "Lütfen işlenecek tutarı giriniz"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ac<TK_DvzBuro2F>("TK_DvzBuro2F", [&](TK_DvzBuro2F* f) {
+            f->RxCalcEditSATIS->SetValue(25.37);
+            f->RxCalcEditDVZ->SetValue(100);
+            f->ComboKASAC->setCurrentIndex(f->ComboKASAC->findText(QStringLiteral("KASA1")));
+            f->ComboKASAG->setCurrentIndex(f->ComboKASAG->findText(QStringLiteral("DOVIZ")));
+            ASSERT_DOUBLE_EQ(f->CalcKPB->Value(), 2537);
+            d.boz(f);
+            mesajlar.clear();
+            tus(f->RxCalcEditDVZ, Qt::Key_F3);
+            EXPECT_EQ(mesajlar, QStringList{U(d.mesaj)});
+            EXPECT_FALSE(f->Yapildi());
+        });
+        EXPECT_EQ(sayi(QStringLiteral("KASAHR")), 0);
+    }
+}
+
 TEST_F(DvzBuro, PageTwosRateDisplayUsesItsOwnDateAndFetchesBothCurrencies) {
     ac<TK_DvzBuroF>("TK_DvzBuroF", [&](TK_DvzBuroF* f) {
         f->PageControl1->setCurrentWidget(f->TabSheet2);
