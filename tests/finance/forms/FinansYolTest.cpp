@@ -79,6 +79,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTabBar>
@@ -959,6 +960,37 @@ TEST_F(FinansYol, TheMovementCardOpensTheAccountCardAndTakesItsValues) {
         EXPECT_EQ(finans::Metin(h, "ADSOYAD"), QStringLiteral("Ali Kaya"));
         EXPECT_EQ(finans::Metin(h, "GRUBU"), QStringLiteral("TOPTAN"));
         h.cancel();
+    });
+}
+
+// Under the account card the command goes back down the chain to it; a
+// user without the card right sees no command and opens no card.
+TEST_F(FinansYol, TheMovementCardsAccountCommandReturnsToTheCardBeneathOrIsHiddenWithoutTheRight) {
+    CariFormlariniKaydet();
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES "
+                                              "(5, 'C5', 'Ünvan', '0')"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    const auto geri = qScopeGuard([] {
+        CariKartAcik = FormZinciriKapat = false;
+        CariFormHedef = 0;
+        AktifKullanici = QStringLiteral("Yetkili");
+    });
+    CariKartAcik = true;  // as the account card sets it while it shows
+    taksitKartinda([&](TK_TaksitHrkF* k) {
+        ASSERT_TRUE(k->CrAc->isVisible());
+        k->CrAc->trigger();
+        EXPECT_FALSE(k->isVisible()) << "the card closes for the one beneath";
+        EXPECT_TRUE(FormZinciriKapat);
+        EXPECT_EQ(CariFormHedef, 11) << "back to the account card, none opened";
+    });
+    CariKartAcik = FormZinciriKapat = false;
+    CariFormHedef = 0;
+    AktifKullanici = QStringLiteral("ali");  // staff without CARI_GOR
+    taksitKartinda([&](TK_TaksitHrkF* k) {
+        EXPECT_FALSE(k->CrAc->isVisible());
+        k->CrAc->trigger();
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_EQ(CariFormHedef, 0) << "no account card on the way";
     });
 }
 
