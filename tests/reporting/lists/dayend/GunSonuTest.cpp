@@ -517,6 +517,21 @@ TEST_F(GunSonu, TheClosingKeepsTheGrandTotalAsYesterdaysBalance) {
     EXPECT_EQ(ayar2(), U("2416/Alacak")) << "the edit is posted at close";
 }
 
+TEST_F(GunSonu, WithoutASettingsRowYesterdayIsZeroAndTheClosingMakesTheRow) {
+    sql(QStringLiteral("DELETE FROM AYAR2"));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    ac([&](TK_GunlukMizanF* f) {
+        cevap = mrYes;
+        calistir(f);
+        const QStringList b = bakiye(f->Bakiye_T);
+        EXPECT_EQ(b[28], U("DÜNÜN BAKİYESİ|||0|Sıfır"));
+        EXPECT_EQ(b.last(), U("FARK|||1396|Borç"));
+    });
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM AYAR2")).toInt(), 1);
+    EXPECT_EQ(ayar2(), U("2376/Borç"));
+}
+
 TEST_F(GunSonu, AFailingStatementLeavesTheFormUsableAndAsksNothing) {
     sql(QStringLiteral("ALTER TABLE IRSALIYE DROP GELEN_GIDEN"));
     D_Genel->Lumora_DB.Transaction().commitRetaining();
