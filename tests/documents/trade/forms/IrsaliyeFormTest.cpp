@@ -3,6 +3,7 @@
 // Alt+F2) with the rows of the save read back, a line removed and saved
 // again, the delete, the tools of forms not in the program, the close question.
 #include "tests/support/Gezgin.h"
+#include "tests/documents/trade/forms/PaketArama.h"
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 #include "accounts/D_CariU.h"
 
@@ -26,6 +27,7 @@
 #include "ui/controls/JvCalcEdit.h"
 #include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include "documents/trade/forms/K_SeriGirisU.h"
 #include "shell/mainwindow/RaporSecim.h"
@@ -198,6 +200,39 @@ TEST_F(IrsaliyeFormTest, BothItemsTypeANoteByKeysAndTheSaveWritesItsRowsInTheDir
                       {yon, QString::fromLatin1(y.cariTuru)}),
                   1);
     }
+}
+
+// Ctrl+P: a package's rows become lines, the package quantity multiplying
+// each row's (a row without quantity takes one), saved with the note.
+TEST_F(IrsaliyeFormTest, CtrlPAddsAPackagesRowsAsLinesTimesTheQuantityAsked) {
+    calistir(QStringLiteral("INSERT INTO STOK_PAKET (BLST_PKKODU, KODU, ADI) VALUES (1, 'P1', 'Paket')"));
+    for (auto [n, kod, ad, miktar, fiyat] :
+         {std::tuple{1, "KALEM", "Kalem", 0.0, 0.0}, std::tuple{2, "YOK", "Bilinmeyen", 2.0, 9.0}})
+        calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
+                                "VALUES (?, 1, ?, ?, ?, ?)"),
+                 {n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
+    testpaket::aramaKaydet(1);
+    ZtGenel1->OnInputQuery = [](const QString&, const QString&, QString& v) {
+        v = QStringLiteral("3");
+        return true;
+    };
+    const auto geri = qScopeGuard([] { ZtGenel1->OnInputQuery = nullptr; });
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(mesajlar, QStringList{U("Cari Kart Bilgilerini Girmelisiniz!")});
+        EXPECT_EQ(l().recordCount(), 0);
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_TRUE(f.PaketBul->isEnabled());
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        QApplication::setActiveWindow(&f);
+        QStringList satirlar;
+        for (l().first(); !l().eof(); l().next())
+            satirlar << QStringLiteral("%1/%2").arg(m(l(), "STOKKODU")).arg(l().fieldByName(QStringLiteral("MIKTARI")).asFloat());
+        EXPECT_EQ(satirlar.join(' '), QStringLiteral("KALEM/1 YOK/6")) << mesajlar.join('|').toStdString();
+        ASSERT_TRUE(l().locate(QStringLiteral("STOKKODU"), QStringLiteral("YOK")));
+        EXPECT_EQ(l().fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 9) << "the package row's price";
+    });
 }
 
 TEST_F(IrsaliyeFormTest, AStoredNoteIsLoadedALineRemovedByShiftF3SavedAgainAndDeletedByCtrlF3) {

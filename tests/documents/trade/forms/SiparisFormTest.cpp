@@ -310,6 +310,47 @@ TEST_F(SiparisFormTest, AReceivedOrderTypedWithTheKeysIsSavedEditedAndDeleted) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG")).toInt(), 1);
 }
 
+// A labour line: its code is taken without a card and no question, and it
+// is stored with the order and counted in its total.
+TEST_F(SiparisFormTest, ALabourLineKeepsItsTypedCodeWithoutACardAndIsSavedWithTheOrder) {
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        f.ZTRXDBGrid1->setFocus();
+        tus(f, Qt::Key_Down);
+        ASSERT_EQ(l().state(), db::DataSetState::Insert);
+        l().fieldByName(QStringLiteral("CINSI")).setValue(U("İşçilik"));
+        f.ZTRXDBGrid1->SelectField(QStringLiteral("STOKKODU"));
+        mesajlar.clear();
+        cevap = mrNo;
+        yaz(f, QStringLiteral("mntj"));
+        tus(f, Qt::Key_Return);
+        cevap = mrYes;
+        EXPECT_FALSE(mesajlar.contains(U("Dikkat: Bu Kodda bir Stok Kartı bulunamadı. Tanımlamak ister misiniz?")))
+            << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(l(), "CINSI"), U("İşçilik")) << "no card filled the line";
+        f.ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+        yaz(f, QStringLiteral("3"));
+        tus(f, Qt::Key_Return);
+        f.ZTRXDBGrid1->SelectField(QStringLiteral("KPB_FIYAT"));
+        yaz(f, QStringLiteral("10"));
+        tus(f, Qt::Key_Return);
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("S-9"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SIPARISHR")).toInt(), 2);
+    // no card: the stock key keeps its "none" mark
+    EXPECT_EQ(sql(U("SELECT UPPER(STOKKODU) || ':' || CAST(MIKTARI AS INTEGER) || ':' || CAST(KPB_FIYAT AS INTEGER) || ':' || "
+                    "CAST(BLSTKODU AS INTEGER) FROM SIPARISHR WHERE CINSI = 'İşçilik'"))
+                  .toString(),
+              QStringLiteral("MNTJ:3:10:-1"));
+    const double kdv = sql(U("SELECT KDV_ORANI FROM SIPARISHR WHERE CINSI = 'İşçilik'")).toDouble();
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT TOPLAM_GENEL FROM SIPARIS")).toDouble(), 22 * 1.2 + 30 * (1 + kdv / 100));
+}
+
 TEST_F(SiparisFormTest, AGivenOrderHasItsTitleAndDirectionAndTheOtherToolsAreOff) {
     formda("SipariDuzenle1", [&](TK_SiparisF& f) {
         EXPECT_EQ(f.ZTFormHeader1->Title(), U("Verilen Sipariş"));
