@@ -5,6 +5,7 @@
 
 #include "stock/forms/F_KarZararU.h"
 #include "stock/forms/StokRaporlari.h"
+#include "ui/controls/ZtDBControls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -90,6 +91,51 @@ TEST_F(KarZararTest, AccountCodeAndMovementChoice) {
         if (QString::fromLatin1(d.ad).startsWith(QLatin1String("one account"))) {
             EXPECT_EQ(s.satirlar.value(QStringLiteral("P")).first, 150) << "only that account's sale counts";
         }
+    }
+}
+
+// With a from-date the earlier movements become the carry-over, re-priced at
+// the chosen price: the card's price, or the last purchase before that date.
+TEST_F(KarZararTest, AFromDateCarriesEarlierRowsOverAtTheChosenPrice) {
+    kartaGit(kart("S", "Devirli", {{"FIYAT_ALIS", 12.0}}));
+    hareket(true, 2, 10, QDate(2026, 1, 10));
+    hareket(true, 2, 20, QDate(2026, 2, 10));
+    hareket(false, 1, 30, QDate(2026, 3, 10));
+    g->Lumora_Tr.commitRetaining();
+    struct Durum {
+        const char* ad;
+        int fiyat;
+        QDate t1;
+        double devirMiktar, devirTutar, giris, kalan, kz;
+    } durumlar[] = {
+        {"no from-date", 0, {}, 0, 0, 60, 3 * 12.0, 30 + 36 - 60},
+        {"from-date, the card's price", 0, QDate(2026, 2, 1), 2, 2 * 12.0, 40, 3 * 12.0, 30 + 36 - 40 - 24},
+        {"from-date, the last purchase", 4, QDate(2026, 2, 1), 2, 2 * 10.0, 40, 3 * 20.0, 30 + 60 - 40 - 20},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        double devirMiktar = -1, devirTutar = -1, giris = -1, kalan = -1, kz = -1;
+        modalda<TF_KarZarar>([&](TF_KarZarar& r) {
+            QApplication::setActiveWindow(&r);
+            r.RadioGroupHESAP->SetItemIndex(d.fiyat);
+            r.DateTARIH1->SetDate(d.t1);
+            QTest::keyClick(&r, Qt::Key_F2);
+            for (r.Stok_Q.first(); !r.Stok_Q.eof(); r.Stok_Q.next()) {
+                if (r.Stok_Q.fieldByName(QStringLiteral("STOKKODU")).asString() != QLatin1String("S")) continue;
+                devirMiktar = r.Stok_Q.fieldByName(QStringLiteral("MIKTAR_DEVIR")).asFloat();
+                devirTutar = r.Stok_Q.fieldByName(QStringLiteral("TUTAR_DEVIR")).asFloat();
+                giris = r.Stok_Q.fieldByName(QStringLiteral("TUTAR_GIREN")).asFloat();
+                kalan = r.Stok_Q.fieldByName(QStringLiteral("TUTAR_KALAN")).asFloat();
+                kz = r.Stok_Q.fieldByName(QStringLiteral("KAR_ZARAR")).asFloat();
+            }
+            r.reject();
+        });
+        anamenu::FormuAc(QStringLiteral("TF_KarZarar"));
+        EXPECT_DOUBLE_EQ(devirMiktar, d.devirMiktar);
+        EXPECT_DOUBLE_EQ(devirTutar, d.devirTutar);
+        EXPECT_DOUBLE_EQ(giris, d.giris);
+        EXPECT_DOUBLE_EQ(kalan, d.kalan);
+        EXPECT_DOUBLE_EQ(kz, d.kz);
     }
 }
 
