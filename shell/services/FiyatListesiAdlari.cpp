@@ -1,5 +1,6 @@
 #include "shell/services/FiyatListesiAdlari.h"
 
+#include "core/general/ZtGenel.h"
 #include "core/util/DosyaBul.h"
 #include "core/util/ZtStorage.h"
 #include "shell/services/Klasor.h"
@@ -41,8 +42,13 @@ QStringList FiyatListesiAdlari(const QStringList& Varsayilan) {
 }
 
 void FiyatListesiAdlariniYaz(QComboBox& Combo) {
-    QStringList eski;
-    for (int i = 0; i < 8 && i < Combo.count(); ++i) eski << Combo.itemText(i);
-    const QStringList adlar = FiyatListesiAdlari(eski);
-    for (int i = 0; i < adlar.size(); ++i) Combo.setItemText(i, adlar[i]);
+    // the built-in names, not the combo's: a form shown again loses a name the file no longer gives
+    QStringList varsayilan;
+    for (const char* a : {"Alış Fiyatı -1", "Alış Fiyatı -2", "Alış Fiyatı -3", "Alış Fiyatı -4", "Satış Fiyatı -1",
+                          "Satış Fiyatı -2", "Satış Fiyatı -3", "Satış Fiyatı -4"}) {
+        const QString m = QString::fromUtf8(a);
+        varsayilan << (ZtGenel1 ? ZtGenel1->_(m) : m);
+    }
+    const QStringList adlar = FiyatListesiAdlari(varsayilan);
+    for (int i = 0; i < adlar.size() && i < Combo.count(); ++i) Combo.setItemText(i, adlar[i]);
 }

@@ -11,6 +11,6 @@ class QComboBox;
 // missing or empty in the file, an unreadable file or no file keeps the
 // built-in one.
 QStringList FiyatListesiAdlari(const QStringList& Varsayilan);
-// The same put over the first eight items of a combo listed purchase 1–4 then
-// sales 1–4 (its later items are left alone).
+// The same over the built-in names, put over the first eight items of a combo
+// listed purchase 1–4 then sales 1–4 (its later items are left alone).
 void FiyatListesiAdlariniYaz(QComboBox& Combo);

@@ -391,6 +391,12 @@ TEST_F(FaturaSatirGridiTest, PricePageShowsTheCompanysPriceListNamesFromItsFileI
         l().first();
         EXPECT_EQ(sayi("KPB_FIYAT"), 12.5);
     });
+    // the file gone, the next showing has the built-in names again
+    dosya.remove();
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        EXPECT_EQ(f.ComboSTFY->itemText(0), U("Alış Fiyatı -1"));
+        EXPECT_EQ(f.ComboSTFY->itemText(5), U("Satış Fiyatı -2"));
+    });
 }
 
 TEST_F(FaturaSatirGridiTest, SpecialTaxColumnsFollowTheSwitchButAColumnTheUserHidStaysHidden) {

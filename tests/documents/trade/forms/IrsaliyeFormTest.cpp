@@ -205,12 +205,7 @@ TEST_F(IrsaliyeFormTest, BothItemsTypeANoteByKeysAndTheSaveWritesItsRowsInTheDir
 // Ctrl+P: a package's rows become lines, the package quantity multiplying
 // each row's (a row without quantity takes one), saved with the note.
 TEST_F(IrsaliyeFormTest, CtrlPAddsAPackagesRowsAsLinesTimesTheQuantityAsked) {
-    calistir(QStringLiteral("INSERT INTO STOK_PAKET (BLST_PKKODU, KODU, ADI) VALUES (1, 'P1', 'Paket')"));
-    for (auto [n, kod, ad, miktar, fiyat] :
-         {std::tuple{1, "KALEM", "Kalem", 0.0, 0.0}, std::tuple{2, "YOK", "Bilinmeyen", 2.0, 9.0}})
-        calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
-                                "VALUES (?, 1, ?, ?, ?, ?)"),
-                 {n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
+    testpaket::ornekPaket([this](const QString& s, const QVariantList& v) { calistir(s, v); });
     testpaket::aramaKaydet(1);
     ZtGenel1->OnInputQuery = [](const QString&, const QString&, QString& v) {
         v = QStringLiteral("3");

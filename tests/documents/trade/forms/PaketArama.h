@@ -6,6 +6,8 @@
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QTimer>
+#include <QVariantList>
+#include <tuple>
 
 namespace testpaket {
 
@@ -24,6 +26,17 @@ inline void aramaKaydet(int Paket) {
                              QTimer::singleShot(0, a, [a] { a->accept(); });
                              return a;
                          }});
+}
+
+// Package 1 "P1": KALEM without quantity or price and YOK 2 at 9, written
+// through Calistir (the fixture's statement runner).
+template <class Yaz> void ornekPaket(Yaz&& Calistir) {
+    Calistir(QStringLiteral("INSERT INTO STOK_PAKET (BLST_PKKODU, KODU, ADI) VALUES (1, 'P1', 'Paket')"), QVariantList{});
+    for (auto [n, kod, ad, miktar, fiyat] :
+         {std::tuple{1, "KALEM", "Kalem", 0.0, 0.0}, std::tuple{2, "YOK", "Bilinmeyen", 2.0, 9.0}})
+        Calistir(QStringLiteral("INSERT INTO STOK_PAKETDT (BLST_PDKODU, BLST_PKKODU, STOKKODU, CINSI, MIKTARI, FIYATI) "
+                                "VALUES (?, 1, ?, ?, ?, ?)"),
+                 QVariantList{n, QString::fromLatin1(kod), QString::fromLatin1(ad), miktar, fiyat});
 }
 
 } // namespace testpaket
