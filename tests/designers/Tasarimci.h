@@ -5,7 +5,10 @@
 #include "designers/FaturaText.h"
 #include "designers/InspectorU.h"
 #include "designers/RaporDizaynU.h"
+#include "designers/RaporBirlestirU.h"
 #include "designers/RaporU.h"
+#include "designers/ShapeSizeable.h"
+#include "designers/YORLRuler.h"
 #include "designers/ZTBands.h"
 
 #include <QApplication>
@@ -13,11 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 namespace tasarimtest {
+
+// Presses this far apart (in the events' time) are never a double click.
+inline constexpr int kAra = 1000;
 
 struct Tasarimci {
     std::unique_ptr<tasarim::TRaporDizaynF> w;
@@ -73,7 +80,7 @@ struct Tasarimci {
     // A press at p (in t's coordinates), moves in steps by Fark, and the release.
     static void Surukle(QWidget* t, QPoint p, QPoint Fark, Qt::KeyboardModifiers m = {}, int Adim = 4) {
         const QPoint g0 = t->mapToGlobal(p);
-        QTest::mousePress(t, Qt::LeftButton, m, p);
+        QTest::mousePress(t, Qt::LeftButton, m, p, kAra);
         QPoint g = g0;
         for (int i = 1; i <= Adim; ++i) {
             g = g0 + Fark * i / Adim;
@@ -82,7 +89,7 @@ struct Tasarimci {
         QTest::mouseRelease(t, Qt::LeftButton, m, t->mapFromGlobal(g));
     }
     static void Tikla(QWidget* t, QPoint p, Qt::KeyboardModifiers m = {}, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(t, b, m, p);
+        QTest::mouseClick(t, b, m, p, kAra);
     }
     // A new item made with the toolbar's tool on the page (Bant 0) or in a band.
     tasarim::TFaturaText* Yap(bool Veri, QPoint p, int Bant = 0) {
@@ -107,7 +114,10 @@ struct Tasarimci {
     // Types t into the open text edit and presses Enter.
     void Yaz(const QString& t) {
         I()->Edit->selectAll();
-        QTest::keyClicks(I()->Edit, t);
+        for (const QChar c : t) {
+            if (c.unicode() < 128) QTest::keyClick(I()->Edit, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, I()->Edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QTest::keyClick(I()->Edit, Qt::Key_Return);
     }
 };
