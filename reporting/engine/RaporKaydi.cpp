@@ -203,7 +203,9 @@ QColor Renk(quint32 v) {
 }
 
 QString AlanBul(const QString& AlanAdi) {
-    const qsizetype i = AlanAdi.indexOf(QLatin1Char('-'));
+    qsizetype i = AlanAdi.indexOf(QLatin1Char('-'));
+    // an entry saved as "CIRO4,Ciro4" names its field before the comma
+    if (i < 0) i = AlanAdi.indexOf(QLatin1Char(','));
     return i < 0 ? QString() : AlanAdi.left(i);
 }
 

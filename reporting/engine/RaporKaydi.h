@@ -78,7 +78,8 @@ void BirlesikDosyaYaz(const QString& Dosya, const QStringList& Dosyalar);
 
 // A stored colour as a colour: 0x00BBGGRR, or a system colour of the classic palette.
 QColor Renk(quint32 Deger);
-// The field name of a field entry: the text before the first "-"; empty without one.
+// The field name of a field entry: the text before the first "-" (or, without
+// one, the first ","); empty without either.
 QString AlanBul(const QString& AlanAdi);
 
 } // namespace dizayn

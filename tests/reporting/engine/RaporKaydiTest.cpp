@@ -219,3 +219,17 @@ TEST(RaporKaydi, LabelDesignAndMergedFilesRoundTrip) {
     EXPECT_EQ(raw.readAll(), QByteArray("\xd6n.lrd\r\n\r\nson.lrd\r\n\r\n"));
     EXPECT_EQ(dizayn::BirlesikDosyaOku(b), (QStringList{QString::fromUtf8("Ön.lrd"), "", "son.lrd", ""}));
 }
+
+TEST(RaporKaydi, FieldNameOfAnEntry) {
+    const std::pair<const char*, const char*> durumlar[] = {
+        {"CARIKODU-Cari Kodu", "CARIKODU"},
+        {"UNVANI-Tic. Ünvanı-Ek", "UNVANI"},
+        {"TUTAR GIREN-Giriş Tutarı", "TUTAR GIREN"},
+        {"CIRO4,Ciro4", "CIRO4"},
+        {"CIRO4-Ciro4", "CIRO4"},
+        {"ADI", ""},
+        {"", ""},
+    };
+    for (const auto& [giris, alan] : durumlar)
+        EXPECT_EQ(dizayn::AlanBul(QString::fromUtf8(giris)), QString::fromUtf8(alan)) << giris;
+}
