@@ -42,6 +42,8 @@ QString TInspectorF::HizalamaMetni(int h) {
 TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent) : QWidget(parent), FF(Rapor) {
     setObjectName(QStringLiteral("InspectorF"));
     setWindowTitle(QStringLiteral("Nesneler"));
+    // a fixed width: what the rows show never moves the page beside the panel
+    setFixedWidth(300);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(0);
