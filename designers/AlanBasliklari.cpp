@@ -273,7 +273,8 @@ const QHash<QString, QString>& parcalar() {
         {"YAZI", "Yazı"}, {"YEKUN", "Yekün"}, {"YERI", "Yeri"}, {"YETKILI", "Yetkili"},
         {"YETKILISI", "Yetkilisi"}, {"YUVARLAMA", "Yuvarlama"}, {"YZ", "Yüzde"}, {"ZARAR", "Zarar"},
         {"ZARARDVZ", "Zarar Dvz."}, {"ZARARTURUD", "Zarar Türü"}, {"STR", ""}, {"A", "A"}, {"B", "B"},
-        {"C", "C"}, {"D", "D"}, {"SIRA", "Sıra"}, {"MODEL", "Model"}, {"MARKA", "Marka"}};
+        {"C", "C"}, {"D", "D"}, {"SIRA", "Sıra"}, {"MODEL", "Model"}, {"MARKA", "Marka"},
+        {"ADISOYADI", "Adı Soyadı"}, {"CROZELKODU", "Cari Özel Kodu"}};
     return h;
 }
 
@@ -284,6 +285,25 @@ QString parca(const QString& t) {
     if (t.size() == 8 && t.startsWith(QLatin1String("BL")) && t.endsWith(QLatin1String("KODU")))
         return QStringLiteral("Bil.%1 Kodu").arg(t.mid(2, 2));
     return t.left(1) + t.mid(1).toLower();
+}
+
+// A caption shortened, step by step, until the entry fits the design file's 30 characters.
+QString kisalt(QString c, qsizetype yer) {
+    static const std::pair<const char*, const char*> adimlar[] = {
+        {"Tarihi", "Trh."},   {"Toplamı", "Tpl."},   {"Toplam", "Tpl."}, {"Dairesi", "Dr."},
+        {"Tutarı", "Tut."},   {"Tutar", "Tut."},     {"Oranı", "Or."},   {"Hesaplanan", "Hsp."},
+        {"Tevkifat", "Tvk."}, {"Faturası", "Ft."},   {"Fatura", "Ft."},  {"Yetkilisi", "Ytk."},
+        {"Ünvanı", "Ünv."},   {"Miktar", "Mik."},    {"Çıkan", "Çık."},  {"Giren", "Gir."},
+        {"Kalan", "Kal."},    {"Devir", "Dvr."},     {"Satış", "Sat."},  {"Alış", "Al."},
+        {"Valör", "Vlr."},    {"Konsinye", "Kons."}, {"Stok", "St."},    {"Depo", "Dp."},
+        {"İşçilik", "İşç."},  {"Kodu", "Kd."},       {"Özel", "Öz."},    {"Vergi", "Vr."},
+    };
+    for (const auto& [uzun, kisa] : adimlar) {
+        if (c.size() <= yer) break;
+        c.replace(QString::fromUtf8(uzun), QString::fromUtf8(kisa));
+    }
+    if (c.size() > yer) c.replace(QStringLiteral(". "), QStringLiteral("."));
+    return c;
 }
 
 } // namespace
@@ -309,7 +329,7 @@ QStringList AlanGirisleri(const QString& Tablo) {
     for (const QString& f : a->Alanlar) {
         if (f.contains(QLatin1Char('-'))) l << f;  // already an entry
         else if (f.contains(QLatin1Char(','))) l << f.left(f.indexOf(QLatin1Char(','))) + QLatin1Char('-') + AlanBasligi(f);
-        else l << f + QLatin1Char('-') + AlanBasligi(f);
+        else l << f + QLatin1Char('-') + kisalt(AlanBasligi(f), 30 - f.size() - 1);
     }
     std::sort(l.begin(), l.end());
     return l;
