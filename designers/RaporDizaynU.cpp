@@ -189,6 +189,7 @@ void TRaporDizaynF::Timer1Timer() {
     }
     RaporF->GecmisiSifirla();
     setDegisti(false);
+    if (InspectorF->SatirGorunur(1)) InspectorF->P5Click(1);
 }
 
 void TRaporDizaynF::Varsayilan() {

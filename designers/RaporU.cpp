@@ -45,6 +45,7 @@ private:
 };
 
 void ekle(QList<int>& l, std::initializer_list<int> s) { l.append(QList<int>(s)); }
+QString vy(bool v) { return v ? QStringLiteral("Var") : QStringLiteral("Yok"); }
 
 } // namespace
 
@@ -246,7 +247,6 @@ bool TRaporF::Multiselect() {
 
 void TRaporF::sayfaSatirlariniDoldur() {
     if (!InspectorF) return;
-    auto vy = [](bool b) { return b ? QStringLiteral("Var") : QStringLiteral("Yok"); };
     for (int n = 1; n <= 7; ++n) InspectorF->Deger(n, vy(ZTBands1->Gorunur(n)));
     InspectorF->Deger(8, vy(ZTBands1->LeftLine));
     InspectorF->Deger(9, vy(ZTBands1->RightLine));
@@ -264,25 +264,21 @@ void TRaporF::sayfaSatirlariniDoldur() {
     InspectorF->LabelEdit();
 }
 
+bool TRaporF::aracla(QWidget* Control, const QPoint& p, bool Bantta) {
+    if (FMod == TAracModu::Sec) return false;
+    const bool metin = FMod == TAracModu::Metin;
+    VeriOlustur(Control, metin ? 1 : 2, p);
+    setMod(TAracModu::Sec);
+    if (InspectorF) InspectorF->InspectorAyarla(metin ? MetinSatirlari(Bantta) : VeriSatirlari(Bantta));
+    Konu = metin ? 8 : 9;
+    Isle(metin ? QStringLiteral("Metin ekle") : QStringLiteral("Veri ekle"));
+    return true;
+}
+
 void TRaporF::Panel1Click(const QPoint& p) {
     SecimKaldir();
     degisti();
-    if (FMod == TAracModu::Metin) {
-        VeriOlustur(Panel1, 1, p);
-        if (InspectorF) InspectorF->InspectorAyarla(MetinSatirlari(false));
-        Konu = 8;
-        setMod(TAracModu::Sec);
-        Isle(QStringLiteral("Metin ekle"));
-        return;
-    }
-    if (FMod == TAracModu::Veri) {
-        VeriOlustur(Panel1, 2, p);
-        setMod(TAracModu::Sec);
-        if (InspectorF) InspectorF->InspectorAyarla(VeriSatirlari(false));
-        Konu = 9;
-        Isle(QStringLiteral("Veri ekle"));
-        return;
-    }
+    if (aracla(Panel1, p, false)) return;
     if (InspectorF && Konu != 0) InspectorF->InspectorAyarla(SayfaSatirlari());
     Konu = 0;
     if (InspectorF) InspectorF->NesneListesiKapat();
@@ -297,22 +293,7 @@ void TRaporF::ZTBands1BandClick() {
     if (n < 1 || n > 7) return;
     TBandPanel* b = ZTBands1->Band(n);
     SecimKaldir();
-    if (FMod == TAracModu::Metin) {
-        VeriOlustur(b, 1, b->BasmaNoktasi);
-        if (InspectorF) InspectorF->InspectorAyarla(MetinSatirlari(true));
-        Konu = 8;
-        setMod(TAracModu::Sec);
-        Isle(QStringLiteral("Metin ekle"));
-        return;
-    }
-    if (FMod == TAracModu::Veri) {
-        VeriOlustur(b, 2, b->BasmaNoktasi);
-        setMod(TAracModu::Sec);
-        if (InspectorF) InspectorF->InspectorAyarla(VeriSatirlari(true));
-        Konu = 9;
-        Isle(QStringLiteral("Veri ekle"));
-        return;
-    }
+    if (aracla(b, b->BasmaNoktasi, true)) return;
     if (!InspectorF) {
         Konu = n;
         return;
@@ -320,7 +301,6 @@ void TRaporF::ZTBands1BandClick() {
     InspectorF->NesneListesiKapat();
     Konu = n;
     InspectorF->InspectorAyarla(BantSatirlari(n));
-    auto vy = [](bool v) { return v ? QStringLiteral("Var") : QStringLiteral("Yok"); };
     InspectorF->Deger(8, vy(b->LeftLine));
     InspectorF->Deger(9, vy(b->RightLine));
     InspectorF->Deger(10, vy(b->BottomLine));
@@ -343,7 +323,6 @@ void TRaporF::ZTBands1BandResize() {
 
 void TRaporF::ogeSatirlariniDoldur(TFaturaText* o) {
     if (!InspectorF) return;
-    auto vy = [](bool v) { return v ? QStringLiteral("Var") : QStringLiteral("Yok"); };
     InspectorF->Deger(8, vy(o->LeftLine));
     InspectorF->Deger(9, vy(o->RightLine));
     InspectorF->Deger(10, vy(o->BottomLine));

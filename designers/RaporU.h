@@ -140,6 +140,8 @@ protected:
 
 private:
     void degisti();
+    // An item made by the tool mode "Metin" or "Veri"; false in mode "Seç".
+    bool aracla(QWidget* Control, const QPoint& p, bool Bantta);
     void ogeBagla(TFaturaText* o, bool Menu);
     void sayfaSatirlariniDoldur();
     void ogeSatirlariniDoldur(TFaturaText* o);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,4 +138,30 @@ TEST(TasarimPenceresi, FailedSaveChangesNothing) {
     EXPECT_TRUE(t.w->isVisible());
     EXPECT_TRUE(t.w->Degisti());
     (void)once;
+}
+
+TEST(TasarimPenceresi, APictureSizesThePageAndIsNotSaved) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("form.png"));
+    QImage im(600, 800, QImage::Format_RGB32);
+    im.fill(Qt::yellow);
+    ASSERT_TRUE(im.save(png));
+    Tasarimci t;
+    EXPECT_EQ(t.I()->AcikSatir(), 1);
+    t.Dosyalar << png;
+    t.w->Ekle->trigger();
+    EXPECT_EQ(t.Sayfa()->size(), QSize(600, 800));
+    EXPECT_EQ(t.R()->Panel2->size(), QSize(700, 900));
+    EXPECT_EQ(t.R()->ShapeSizeable4->geometry(), QRect(600 - 38 - 2, 0, 3, 800));
+    EXPECT_EQ(t.R()->ShapeSizeable3->geometry(), QRect(0, 800 - 38 - 2, 600, 3));
+    EXPECT_TRUE(t.R()->Image1->isVisible());
+    EXPECT_TRUE(t.w->Degisti());
+    // a click on the picture is a page click
+    t.Yap(false, {300, 300});
+    EXPECT_EQ(t.Ogeler().size(), 1);
+    const QString yol = dir.filePath(QStringLiteral("resimli.lrd"));
+    t.Dosyalar << yol;
+    t.w->KaydetMenu->trigger();
+    EXPECT_EQ(QFileInfo(yol).size(), 9 * 460);
+    EXPECT_EQ(dizayn::RaporDosyasiOku(yol)[0].Genislik, 600);
 }
