@@ -31,6 +31,7 @@ public:
     int XMultiselect = 0, YMultiselect = 0;
     int Tag = 0;         // 1 fixed text, 2 data field
     int Kimlik = 0;      // the surface's identity of the item, kept across undo
+    int YetimKodu = 0;   // the parent code read for an item left without a parent
 
     QString About() const { return QStringLiteral("s1.01"); }
     static QString GetTanim();

@@ -139,7 +139,10 @@ TRaporF::TRaporF(QWidget* parent) : QWidget(parent) {
     ScrollBox1->viewport()->installEventFilter(this);
 }
 
-TRaporF::~TRaporF() = default;
+TRaporF::~TRaporF() {
+    for (auto* o : Ogeler())
+        if (!o->parentWidget()) delete o;  // not owned by the page
+}
 
 void TRaporF::setMod(TAracModu m) {
     FMod = m;
@@ -602,6 +605,7 @@ void TRaporF::Temizle() {
 }
 
 int TRaporF::SahipKodu(const TFaturaText* o) const {
+    if (!o->parentWidget()) return o->YetimKodu;
     for (int n = 1; n <= 7; ++n)
         if (o->parentWidget() == ZTBands1->Band(n)) return n + 1;
     return 1;
@@ -711,6 +715,7 @@ void TRaporF::Kur(const QList<dizayn::TRaporKaydi>& l, const QList<int>& Kimlikl
     for (qsizetype i = 8; i < l.size(); ++i) {
         const dizayn::TRaporKaydi& k = l[i];
         auto* o = new TFaturaText(sahipBul(k.Sahip));
+        o->YetimKodu = k.Sahip;  // an unknown code: no parent, and the code written back as read
         o->Kimlik = Kimlikler.value(i - 8, 0);
         if (o->Kimlik == 0) o->Kimlik = ++FSonKimlik;
         FSonKimlik = std::max(FSonKimlik, o->Kimlik);

@@ -248,3 +248,21 @@ TEST(BirlesikRapor, TwoFieldsGiveTwoEmptyLines) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Fatura 1.lrd\r\n\xDDrsaliye.lrd\r\n\r\n\r\n"));
 }
+
+TEST(TasarimDosyasi, AnItemOfAnUnknownParentStaysOffThePageAndKeepsItsCode) {
+    QTemporaryDir dir;
+    QList<TRaporKaydi> k = zenginTasarim();
+    k[8].Sahip = 9;
+    const QString yol = dir.filePath(QStringLiteral("a.lrd")), kopya = dir.filePath(QStringLiteral("b.lrd"));
+    dizayn::RaporDosyasiYaz(yol, k);
+    Tasarimci t({yol});
+    ASSERT_EQ(t.Ogeler().size(), 3);
+    EXPECT_EQ(t.Ogeler()[0]->parentWidget(), nullptr);
+    EXPECT_FALSE(t.Ogeler()[0]->isVisible());
+    t.Dosyalar << kopya;
+    t.w->FarkliKaydet->trigger();
+    const QList<TRaporKaydi> l = dizayn::RaporDosyasiOku(kopya);
+    ASSERT_EQ(l.size(), 11);
+    EXPECT_EQ(l[8].Sahip, 9);
+    EXPECT_EQ(l[9].Sahip, 2);
+}

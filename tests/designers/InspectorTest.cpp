@@ -31,6 +31,10 @@ TEST(OzellikPaneli, RowsShownPerSubject) {
     EXPECT_EQ(t.L(17), tasarim::MmMetni(50));
     Tasarimci::Tikla(t.R()->ZTBands1->Band(5), {100, 10});
     EXPECT_EQ(gorunen(t), QList<int>({8, 9, 10, 11, 17, 18, 21, 22, 23}));
+    t.Satir(18);
+    Tasarimci::Sec(t.I()->ComboTable, QStringLiteral("Fatura Hareketleri"));
+    EXPECT_EQ(t.R()->ZTBands1->Band(5)->DataSet, QStringLiteral("Fatura Hareketleri"));
+    EXPECT_TRUE(t.R()->Sayfa.Dataset.isEmpty());
     TFaturaText* m = t.Yap(false, {100, 600});
     EXPECT_EQ(gorunen(t), QList<int>({8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 24, 25}));
     Tasarimci::Tikla(m, {40, 5});
@@ -149,6 +153,13 @@ TEST(OzellikPaneli, ChoicesReachTheSelectedItems) {
     EXPECT_EQ(b->Color2, 0x000000FFu);
     EXPECT_EQ(m->Color2, 0x00FFFFFFu);
     EXPECT_TRUE(a->Secili());
+    // a font for both
+    t.Satir(20);
+    t.Fontlar << QFont(QStringLiteral("DejaVu Serif"), 14);
+    QTest::mouseClick(t.I()->ButonFont, Qt::LeftButton);
+    EXPECT_EQ(a->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(b->font().pointSize(), 14);
+    EXPECT_NE(m->font().pointSize(), 14);
     // alignment and lines
     t.Satir(26);
     Tasarimci::Sec(t.I()->ComboHizalama, QStringLiteral("Ortaya"));

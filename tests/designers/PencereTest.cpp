@@ -165,3 +165,24 @@ TEST(TasarimPenceresi, APictureSizesThePageAndIsNotSaved) {
     EXPECT_EQ(QFileInfo(yol).size(), 9 * 460);
     EXPECT_EQ(dizayn::RaporDosyasiOku(yol)[0].Genislik, 600);
 }
+
+TEST(TasarimPenceresi, DialogsStartInTheProgramFoldersOwnFolders) {
+    const QDir ev(QString::fromLocal8Bit(qgetenv("LUMORA_HOME")));
+    ASSERT_TRUE(ev.mkpath(QStringLiteral("raporlar")));
+    ASSERT_TRUE(ev.mkpath(QStringLiteral("DESIGN")));
+    Tasarimci t;
+    t.w->RaporAc->trigger();
+    EXPECT_EQ(t.SonKlasor, ev.filePath(QStringLiteral("raporlar")));
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<tasarim::TRaporBirlestirF*>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(d->Kaydet, Qt::LeftButton);
+            d->reject();
+        } else if (QApplication::activeModalWidget()) {
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    t.w->RaporBirlestir->trigger();
+    EXPECT_EQ(t.SonKlasor, ev.filePath(QStringLiteral("DESIGN")));
+    ev.rmdir(QStringLiteral("raporlar"));
+    ev.rmdir(QStringLiteral("DESIGN"));
+}

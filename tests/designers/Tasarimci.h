@@ -32,6 +32,7 @@ struct Tasarimci {
     int Cevap = QMessageBox::No;    // the answer to a question
     QStringList Dosyalar;           // answers of the file dialogs, in turn ("" cancels)
     int DosyaSorulari = 0;
+    QString SonKlasor;              // the folder the last file dialog started in
     QList<QColor> Renkler;          // answers of the colour dialog
     QList<QFont> Fontlar;
 
@@ -41,8 +42,9 @@ struct Tasarimci {
             Mesajlar << b + QLatin1Char('|') + m;
             return Cevap;
         };
-        d.Dosya = [this](QWidget*, bool, const QString&, const QString&, const QString&) {
+        d.Dosya = [this](QWidget*, bool, const QString& k, const QString&, const QString&) {
             ++DosyaSorulari;
+            SonKlasor = k;
             return Dosyalar.isEmpty() ? QString() : Dosyalar.takeFirst();
         };
         d.Renk = [this](QWidget*, QColor& c) {
