@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <tuple>
 
 TD_Sirket* D_Sirket = nullptr;
@@ -133,6 +134,34 @@ static bool klasorTasi(const QString& kaynak, const QString& hedef) {
     return QDir().rename(kaynak, hedef);
 }
 
+QStringList BetikProgramlari(const QString& Deger, QStringList* Goreli) {
+    QStringList r;
+    for (const QString& satir : Deger.split(QLatin1Char('\n'))) {
+        const QString yol = satir.trimmed();
+        if (yol.isEmpty()) continue;
+        if (!QDir::isAbsolutePath(yol) || yol.contains(QChar(0))) {
+            if (Goreli) *Goreli << yol;
+            continue;
+        }
+        const QFileInfo f(yol);
+        const QString gercek = f.canonicalFilePath();
+        if (!gercek.isEmpty() && QFileInfo(gercek).isFile() && !r.contains(gercek)) r << gercek;
+    }
+    return r;
+}
+
+QStringList SirketBetikProgramlari(db::Connection& SirketDB, double Kod) {
+    try {
+        return BetikProgramlari(SirketDB
+                                    .scalar(QStringLiteral("SELECT BETIK_PROGRAMLARI FROM %1 WHERE BLSIRKETKODU = ?")
+                                                .arg(OkunacakTablo(SirketDB, QStringLiteral("SIRKET"))),
+                                            {Kod})
+                                    .toString());
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
 void TD_Sirket::sirketKurallari() {
     Sirket_Ds.afterInsert = [](db::DataSet& ds) { F(ds, "VERIYOLU_KUL").setValue(QStringLiteral("0")); };
     Sirket_Ds.beforePost = [this](db::DataSet& ds) {
@@ -163,6 +192,13 @@ void TD_Sirket::sirketKurallari() {
             if (bos("POSTA_KODU")) alanda("POSTA_KODU", on + S("Posta Kodu"));
             if (bos("ADR_BINA_NO")) alanda("ADR_BINA_NO", on + S("Dış Kapı No"));
             if (bos("ADR_KAPI_NO")) alanda("ADR_KAPI_NO", on + S("İç Kapı No"));
+        }
+        if (db::Field* p = ds.findField(QLatin1String("BETIK_PROGRAMLARI")); p && !p->isNull()) {
+            QStringList goreli;
+            BetikProgramlari(p->asString(), &goreli);
+            if (!goreli.isEmpty())
+                alanda("BETIK_PROGRAMLARI", S("Betiklerin çalıştırabileceği programlar tam yoluyla yazılmalıdır: ") +
+                                                goreli.first());
         }
         if (F(ds, "EARSIV_KULLAN").asInteger() == 1 && F(ds, "EARSIV_KULLAN").oldValue().toInt() == 0 && !yeni)
             earsivGecisi(ds);

@@ -102,6 +102,15 @@ extern int SeciliCalismaYili;
 QString VeritabaniYoluAl(const QString& Pattern, const QString& Kind, db::DataSet* Sirket = nullptr,
                          db::DataSet* Yil = nullptr, const QString& VeriDizini = {});
 
+// The programs a company's scripts may start, from its BETIK_PROGRAMLARI:
+// one path a line; only absolute paths of existing files count, each
+// resolved (links followed). The entries that are not absolute come in
+// Goreli when given.
+QStringList BetikProgramlari(const QString& Deger, QStringList* Goreli = nullptr);
+// The company Kod's list as a session reads it (a member through the view
+// of its own rows); empty when the company list lacks the column.
+QStringList SirketBetikProgramlari(db::Connection& SirketDB, double Kod);
+
 // " ", "Yetkili", then every staff user name in dataset order.
 void ComboKullaniciAktar(QComboBox* Combo);
 // The after-insert defaults of a rights row: every flag "0" but DOVIZ_GOR "1".

@@ -6,6 +6,7 @@
 #include "company/K_CalismaYilU.h"
 #include "company/KartYardim.h"
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "company/SirketForm.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
@@ -143,6 +144,19 @@ TK_SirketF::TK_SirketF(TD_Sirket& Sirket, TZtAdConnection* Resim, const QString&
     AlanlarEkle(o, src, {{"BANKA1", "Banka 1"}, {"BANKA2", "Banka 2"}, {"BANKA3", "Banka 3"}, {"WEB", "Web"}});
     WebBtn = KartDugmesi(TabOzel, "WebBtn", "Web sayfasını aç");
     o->addRow(QString(), WebBtn);
+    // the programs the company's scripts may start: the administrator's alone
+    BetikProgramlari = new TsDBMemo(TabOzel);
+    BetikProgramlari->setObjectName(QStringLiteral("BETIK_PROGRAMLARI"));
+    BetikProgramlari->setToolTip(U("Her satıra bir program, tam yoluyla. Boş: betikler program çalıştıramaz."));
+    BetikProgramlari->setTabChangesFocus(true);
+    BetikProgramlari->setMaximumHeight(90);
+    BetikProgramlari->SetDataSource(src);
+    BetikProgramlari->SetDataField(QStringLiteral("BETIK_PROGRAMLARI"));
+    if (!SirketYoneticisi(Sirket.Sirket_DB)) {
+        BetikProgramlari->FDataLink.setReadOnly(true);
+        BetikProgramlari->setReadOnly(true);
+    }
+    o->addRow(U("Betiklerin çalıştırabileceği programlar"), BetikProgramlari);
     connect(MailYazBtn, &QPushButton::clicked, this, &TK_SirketF::MailYazClick);
     connect(WebBtn, &QPushButton::clicked, this, &TK_SirketF::WebClick);
 
@@ -236,6 +250,7 @@ TK_SirketF::~TK_SirketF() {
     for (TZtDBKontrol* k : findChildren<TsDBEdit*>()) k->SetDataSource(nullptr);
     for (TZtDBKontrol* k : findChildren<TsDBDateEdit*>()) k->SetDataSource(nullptr);
     for (TZtDBKontrol* k : findChildren<TsDBCheckBox*>()) k->SetDataSource(nullptr);
+    BetikProgramlari->SetDataSource(nullptr);
     for (TZtDBNavigator* n : findChildren<TZtDBNavigator*>()) n->SetDataSource(nullptr);
 }
 

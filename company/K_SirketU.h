@@ -15,6 +15,7 @@ class QTabWidget;
 class QToolButton;
 class TD_Sirket;
 class TsDBCheckBox;
+class TsDBMemo;
 class TZTRXDBGrid;
 class TZtAdConnection;
 class TZtStorage;
@@ -42,6 +43,8 @@ public:
     QWidget *TabGenel = nullptr, *TabOzel = nullptr, *TabNufus = nullptr, *TabYillar = nullptr, *TabEDevlet = nullptr;
     QLineEdit *SIRKETKODU = nullptr, *VERIYOLU = nullptr;
     TsDBCheckBox *VeriYoluKul = nullptr, *EFaturaKullan = nullptr, *EArsivKullan = nullptr;
+    // One program a line; read-only unless the session is the administrator's.
+    TsDBMemo* BetikProgramlari = nullptr;
     QGroupBox *EAdres = nullptr, *LogoPanel = nullptr;
     QLabel* Logo = nullptr;
     TZTRXDBGrid* YilGrid = nullptr;

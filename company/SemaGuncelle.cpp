@@ -33,6 +33,8 @@ const QList<TSemaAdimi>& Str_Sirket() {
         // (made with the procedures below): applied, every member's grants
         // move from the tables to the views.
         {3, {}},
+        // the programs scripts may start (the views above take the column when re-made)
+        {4, {QStringLiteral("ALTER TABLE SIRKET ADD BETIK_PROGRAMLARI VARCHAR(2000);")}},
     };
     return steps;
 }

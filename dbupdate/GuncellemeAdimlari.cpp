@@ -564,10 +564,15 @@ const TSemaAdimi& SirketUyeOkumasi() {
     return a;
 }
 
+const TSemaAdimi& SirketBetikProgramlari() {
+    static const TSemaAdimi a(3, ekle("SIRKET", {{"BETIK_PROGRAMLARI", V(2000)}}), QStringLiteral("UPDATESIRKETBETIK"));
+    return a;
+}
+
 QList<TSemaAdimi> Adimlar(TVeritabaniTuru tur) {
     switch (tur) {
     case vtSirket:
-        return {RichSIRKET70201(), SirketUyeOkumasi()};
+        return {RichSIRKET70201(), SirketUyeOkumasi(), SirketBetikProgramlari()};
     case vtYil:
         return YilAdimlari();
     case vtResim:

@@ -19,6 +19,8 @@ enum TVeritabaniTuru { vtSirket = 0, vtYil = 1, vtResim = 2 };
 const TSemaAdimi& RichSIRKET70201();
 // The members' company-list reads move to the views of their own rows.
 const TSemaAdimi& SirketUyeOkumasi();
+// The programs a company's scripts may start.
+const TSemaAdimi& SirketBetikProgramlari();
 const QList<TSemaAdimi>& YilAdimlari();  // UPDATE60206 … UPDATE70204, UPDATE70206 (search indexes), UPDATE70207 (code indexes), UPDATE70208 (stock report procedures), UPDATE70209 (explanation keys), UPDATE70212 (instalment plans), UPDATE70213 (date indexes), UPDATE70214 (slip numbers), UPDATE70219 (carry-over index), UPDATE70218 (production tag index)
 const TSemaAdimi& RichRESIM70201();
 // Held with the others and not applied: the login applies the same statements.

@@ -28,6 +28,7 @@
 #include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
 #include "reporting/lists/dayend/K_GunlukMizanU.h"
+#include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -77,6 +78,8 @@ void LumoraKayitlari() {
         if (D_Sirket && Name == QLatin1String("Sirket_DB")) return &D_Sirket->Sirket_DB;
         return nullptr;
     };
+    // the programs scripts may start: the company's list, taken at each session
+    anaf::BetikProgramlariniAyarla = [](const QStringList& Programlar) { zps::TZtPascalScript::IzinliProgramlar = Programlar; };
     OzelRaporKaydet();
     RaporSecKaydet();
     // the main window's database utility and its maintenance requests

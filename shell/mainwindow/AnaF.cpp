@@ -92,7 +92,15 @@ std::function<void()> GirisFormuAc, OtoYedekFormuAc;
 std::function<bool()> SirketSecimFormuAc;
 std::function<void(int)> OturumLoguYaz;
 std::function<void(bool)> DosyaDeposunuBagla;
+std::function<void(const QStringList&)> BetikProgramlariniAyarla;
+void BetikProgramlariniYukle(bool Acik) {
+    if (!BetikProgramlariniAyarla) return;
+    BetikProgramlariniAyarla(Acik && D_Sirket && D_Sirket->Sirket_DB.Connected()
+                                 ? SirketBetikProgramlari(D_Sirket->Sirket_DB, SeciliSirketKodu)
+                                 : QStringList());
+}
 void OturumOlayi(int Giris) {
+    BetikProgramlariniYukle(Giris != 0);
     // the store closes before the session's connection goes and opens after it came
     if (Giris == 0 && DosyaDeposunuBagla) DosyaDeposunuBagla(false);
     if (OturumLoguYaz) OturumLoguYaz(Giris);

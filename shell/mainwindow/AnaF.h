@@ -320,8 +320,13 @@ extern std::function<void(int Giris)> OturumLoguYaz;
 // Binds the attached-files store to the year database after a session
 // begins (login, company switch, year change) and closes it when one ends.
 extern std::function<void(bool Bagli)> DosyaDeposunuBagla;
-// A session on the year database begins (1) or ends (0): the session log and
-// the attached-files store hear of it.
+// Takes the programs the session's scripts may start (resolved absolute
+// paths; empty: none). The script library's owner registers it.
+extern std::function<void(const QStringList&)> BetikProgramlariniAyarla;
+// Hands it the chosen company's list (Acik), or none.
+void BetikProgramlariniYukle(bool Acik);
+// A session on the year database begins (1) or ends (0): the session log,
+// the attached-files store and the scripts' program list hear of it.
 void OturumOlayi(int Giris);
 extern std::function<bool()> KapatmaOnayi;        // "Programı kapatmak istediğinizden emin misiniz?"
 extern std::function<void()> ProgramiSonlandir;   // ends the process at once

@@ -344,6 +344,7 @@ void TAnaF::Yeniirket1Click() {
             }},
            f);
     if (SirketAyariDegisti) OturumukapatClick();
+    else anaf::BetikProgramlariniYukle(true);
 }
 
 // ---- The route ----

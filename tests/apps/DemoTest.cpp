@@ -11,6 +11,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Transaction.h"
+#include "platform/script/ScriptEngine.h"
+#include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/frame/ListeFormu.h"
 #include "scripts/DemoKayitlari.h"
 #include "shell/menu/AnaMenu.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -73,6 +76,7 @@ protected:
         anaf::ModulKayitlariniTemizle();
         anamenu::KayitlariTemizle();
         anaf::FiltreFormuOlustur = nullptr;
+        zps::TZtPascalScript::IzinliProgramlar.clear();
         GirisTest::TearDown();
     }
     // The demo folder with its records under Veri; the year database's path.
@@ -92,8 +96,17 @@ protected:
         return yol;
     }
     // The administrator's first login on the demo folder, as YolTest logs in.
-    void girisYap() {
+    // Once runs on the company list before the login.
+    void girisYap(const std::function<void(db::Connection& SirketDB)>& Once = {}) {
         demoKur(dir.filePath(QStringLiteral("Data")));
+        if (Once) {
+            db::Connection c;
+            c.setParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("Data/SIRKET.FDB")));
+            c.connect();
+            Once(c);
+            c.defaultTransaction().commit();
+            c.disconnect();
+        }
         baslat();
         OturumParcalariniKaydet();
         secimiKaydet();
@@ -300,6 +313,30 @@ TEST_F(Demo, AfterTheFirstLoginTheListsAndTheBalancesReportOpenOnIt) {
         EXPECT_TRUE(yerel) << "the local money's totals row";
         resim(r, QStringLiteral("cari-bakiyeler.png"));
     });
+}
+
+// The company's program list reaches the scripts at the login, and a session's end takes it away.
+TEST_F(Demo, AScriptStartsOnlyTheProgramsItsCompanyLists) {
+    const QString isaret = dir.filePath(QStringLiteral("calisti"));
+    girisYap([](db::Connection& c) { c.execute(QStringLiteral("UPDATE SIRKET SET BETIK_PROGRAMLARI = '/bin/true\nsh'")); });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(zps::TZtPascalScript::IzinliProgramlar, QStringList{QFileInfo(QStringLiteral("/bin/true")).canonicalFilePath()});
+    zps::TZtPascalScript host;
+    host.SetComponent(ZtGenel1, nullptr);
+    auto kos = [&](const QString& Govde) {
+        const zps::TCompileResult r = host.Compile(QStringLiteral("procedure P;\nbegin\n") + Govde + QStringLiteral("\nend;\n"));
+        EXPECT_TRUE(r.Compile) << r.HataMsg.toStdString();
+        return r.Compile && host.CallProc(QStringLiteral("P"), {});
+    };
+    const QString yoksaHata = QStringLiteral("if not ShellExecAndWait(%1, '') then raise Exception.Create('olmadi');");
+    EXPECT_TRUE(kos(yoksaHata.arg(QStringLiteral("'/bin/true'"))));
+    // the bare name of the list and a program that is not in it
+    EXPECT_FALSE(kos(yoksaHata.arg(QStringLiteral("'sh'"))));
+    EXPECT_FALSE(kos(QStringLiteral("ShellExecAndWait('/bin/sh', '-c \"touch %1\"');").arg(isaret)));
+    EXPECT_FALSE(QFileInfo::exists(isaret));
+    anaf::OturumOlayi(0);
+    EXPECT_TRUE(zps::TZtPascalScript::IzinliProgramlar.isEmpty());
+    EXPECT_FALSE(kos(yoksaHata.arg(QStringLiteral("'/bin/true'"))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "company/K_SirketU.h"
 #include "company/KartYardim.h"
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "company/YardimU.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -330,6 +332,98 @@ TEST_F(SirketKartTest, TheNewYearFieldTypesInALargeBoldFont) {
     EXPECT_TRUE(yil.bold());
     EXPECT_GE(yil.pointSizeF(), form.pointSizeF() + 5) << yil.pointSizeF() << " against " << form.pointSizeF();
     f.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The company's program list: the administrator types it on the card and the
+// save keeps only absolute paths; a member sees it and cannot change it.
+TEST_F(SirketKartTest, OnlyTheAdministratorSetsTheProgramsScriptsMayStart) {
+    // a member that may use every company, made before the company
+    s->Sirket_DB.execute(QStringLiteral("INSERT INTO PERSONEL (BLPRKODU, ADI, USERNAME, USERPWD) VALUES (5, 'Ali', 'ALI', 'x')"));
+    s->Sirket_DB.defaultTransaction().commit();
+    sirket(QStringLiteral("ACME"));
+    const double kod = s->Sirket_Ds.fieldByName(QStringLiteral("BLSIRKETKODU")).asFloat();
+    SeciliSirketKodu = kod;
+    s->Sirket_DB.execute(QStringLiteral("UPDATE PERSONEL_SIRKET SET YETKI = '1', YETKI_GORME = '1' WHERE BLPRKODU = 5"));
+    s->Sirket_DB.defaultTransaction().commit();
+    SirketYetkilendir(s->Sirket_DB, QStringLiteral("ALI"));
+    auto kayitli = [this] {
+        return s->Sirket_DB.scalar(QStringLiteral("SELECT BETIK_PROGRAMLARI FROM SIRKET")).toString();
+    };
+    auto kaydet = [](QWidget& kart) {
+        for (QShortcut* k : kart.findChildren<QShortcut*>())
+            if (k->key() == QKeySequence(Qt::ALT | Qt::Key_F2)) emit k->activated();
+    };
+    {
+        TK_SirketF kart(*s, nullptr, QString());
+        kart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kart));
+        QTest::keyClick(kart.PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(kart.PageControl1->currentWidget(), kart.TabOzel);
+        auto* liste = kart.findChild<QPlainTextEdit*>(QStringLiteral("BETIK_PROGRAMLARI"));
+        ASSERT_TRUE(liste);
+        EXPECT_FALSE(liste->isReadOnly());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton);
+        yaz(liste, QStringLiteral("/bin/true"));
+        QTest::keyClick(liste, Qt::Key_Return);
+        yaz(liste, QStringLiteral("bin/sh"));
+        EXPECT_TRUE(s->Sirket_Ds.editing());
+        mesajlar.clear();
+        kaydet(kart);
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].contains(U("tam yoluyla yazılmalıdır: bin/sh"))) << mesajlar[0].toStdString();
+        EXPECT_TRUE(s->Sirket_Ds.editing()) << "the refused edit stays";
+        EXPECT_TRUE(kayitli().isEmpty());
+        // typed again with the second line absolute; a program that is no file is dropped when read
+        QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+        for (const char* satir : {"/bin/true", "/bin/sh"}) {
+            yaz(liste, QString::fromLatin1(satir));
+            QTest::keyClick(liste, Qt::Key_Return);
+        }
+        yaz(liste, QStringLiteral("/yok/program"));
+        mesajlar.clear();
+        kaydet(kart);
+        EXPECT_EQ(mesajlar, QStringList());
+        EXPECT_FALSE(s->Sirket_Ds.editing());
+        EXPECT_EQ(kayitli(), QStringLiteral("/bin/true\n/bin/sh\n/yok/program"));
+        kart.hide();
+    }
+    const QStringList beklenen{QFileInfo(QStringLiteral("/bin/true")).canonicalFilePath(),
+                               QFileInfo(QStringLiteral("/bin/sh")).canonicalFilePath()};
+    EXPECT_EQ(SirketBetikProgramlari(s->Sirket_DB, kod), beklenen);
+
+    // the member's session: the list shows, read-only, and the member reads it through its own view
+    TD_Sirket uye;
+    uye.VeriDizini = s->VeriDizini;
+    uye.Sirket_DB.setParam(QStringLiteral("Database"), s->Sirket_DB.param(QStringLiteral("Database")));
+    uye.Sirket_DB.setParam(QStringLiteral("User_Name"), QStringLiteral("ALI"));
+    uye.Sirket_DB.connect();
+    uye.Sirket_Ds.setSql(QStringLiteral("SELECT * FROM UYE_SIRKET"));
+    uye.Sirket_Ds.open();
+    D_Sirket = &uye;
+    {
+        TK_SirketF kart(uye, nullptr, QString());
+        kart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kart));
+        kart.PageControl1->setCurrentWidget(kart.TabOzel);
+        auto* liste = kart.findChild<QPlainTextEdit*>(QStringLiteral("BETIK_PROGRAMLARI"));
+        ASSERT_TRUE(liste);
+        EXPECT_EQ(liste->toPlainText(), QStringLiteral("/bin/true\n/bin/sh\n/yok/program"));
+        EXPECT_TRUE(liste->isReadOnly());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton);
+        QTest::keyClick(liste, Qt::Key_End);
+        yaz(liste, QStringLiteral("x"));
+        QTest::keyClick(liste, Qt::Key_Return);
+        EXPECT_FALSE(uye.Sirket_Ds.editing());
+        EXPECT_EQ(liste->toPlainText(), QStringLiteral("/bin/true\n/bin/sh\n/yok/program"));
+        kart.hide();
+    }
+    EXPECT_EQ(SirketBetikProgramlari(uye.Sirket_DB, kod), beklenen);
+    D_Sirket = s.get();
+    EXPECT_EQ(kayitli(), QStringLiteral("/bin/true\n/bin/sh\n/yok/program"));
 }
 
 } // namespace

@@ -493,7 +493,7 @@ TEST_F(YetkiVeri, AnOlderCompanyListMovesItsMembersToTheViewsAtTheAdministrators
 
     const TSemaSonuc r = SemaGuncelle(genel, c, Str_Sirket(), Proc_Sirket(), y);
     EXPECT_TRUE(r.AdimUygulandi);
-    EXPECT_EQ(r.Sonraki, 3);
+    EXPECT_EQ(r.Sonraki, 4);
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
     // what the login does after an applied step
     PersonelYetkileriniYenile(sirket, 1, nullptr, nullptr, true);

@@ -40,7 +40,7 @@ TEST_F(Sema, FreshDatabasesReachTheLastStepAndStayThere) {
     TSemaSonuc n = SemaGuncelle(g, yil, Str_Nurv(), Proc_Nurv(), yil);
     TSemaSonuc r = SemaGuncelle(g, resim, Str_Resim(), Proc_Resim(), yil);
     EXPECT_EQ(s.Onceki, 0);
-    EXPECT_EQ(version(sirket), 3);
+    EXPECT_EQ(version(sirket), 4);
     EXPECT_EQ(version(yil), 14);
     EXPECT_EQ(version(resim), 2);
     EXPECT_TRUE(s.Hatalar.isEmpty() && n.Hatalar.isEmpty() && r.Hatalar.isEmpty())

@@ -182,8 +182,11 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
-    for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN"})
+    for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN", "BETIK_PROGRAMLARI"})
         EXPECT_TRUE(sutunVar(*s, "SIRKET", c)) << c;
+    EXPECT_EQ(l.count("\tUPDATESIRKETBETIK\tOK..."), 1);
+    // the member's view of the companies carries the program list too
+    EXPECT_TRUE(sutunVar(*s, "UYE_SIRKET", "BETIK_PROGRAMLARI"));
     EXPECT_TRUE(sutunVar(*s, "PERSONEL_YETKI", "EFATURA_GOR"));
     EXPECT_TRUE(sutunVar(*s, "TEMPUPDATE", "UPDATESIRKET70201"));
     EXPECT_EQ(l.count("\tUPDATESIRKETOKUMA\tOK..."), 1);
