@@ -78,8 +78,11 @@ void TBelgeYazdirma::Calistir(Oge o) {
         return r->Ayarla(liste, varsayilan, true);
     }
     const QString dosya = r->DefRaporBul(liste, varsayilan, false);
-    // no design: nothing printed, nothing said
-    if (dosya.isEmpty() || (!dosya.contains(QLatin1String("database:")) && !QFileInfo::exists(dosya))) return;
+    // no design: nothing printed, and the user is told which file is missing
+    if (dosya.isEmpty() || (!dosya.contains(QLatin1String("database:")) && !QFileInfo::exists(dosya))) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Rapor dizaynı bulunamadı: ") + (dosya.isEmpty() ? varsayilan : dosya));
+        return;
+    }
     D_Genel->SirketRaporAktar();
     if (ayar_.RaporDosyasi) ayar_.RaporDosyasi(dosya);
     struct Bosalt {

@@ -16,19 +16,34 @@
 #include "reporting/frame/ListeFormu.h"
 #include "scripts/DemoKayitlari.h"
 #include "shell/menu/AnaMenu.h"
+#include "accounts/forms/A_CariAraU.h"
+#include "accounts/D_CariU.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "documents/forms/BelgeYazdir.h"
+#include "documents/invoice/forms/K_FaturaU.h"
+#include "platform/report/ReportPage.h"
+#include "platform/report/ReportOutput.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/services/Klasor.h"
+#include "tests/support/GridMetni.h"
+#include "ui/grid/ZTRXDBGrid.h"
 #include "shell/settings/AyarIni.h"
 #include "shell/settings/AyarVarsayilan.h"
 #include "tests/support/Modal.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -337,6 +352,120 @@ TEST_F(Demo, AScriptStartsOnlyTheProgramsItsCompanyLists) {
     anaf::OturumOlayi(0);
     EXPECT_TRUE(zps::TZtPascalScript::IzinliProgramlar.isEmpty());
     EXPECT_FALSE(kos(yoksaHata.arg(QStringLiteral("'/bin/true'"))));
+}
+
+// The road on the demo: a sales invoice of three lines typed on the form
+// from the menu (the new line starts at the barcode), saved with Alt+F2 and
+// previewed with F4 on the shipped layout; without the layout F4 says which
+// file is missing. Then the new invoice is found through the "Raporlar" menu.
+TEST_F(Demo, ASalesInvoiceOfThreeLinesIsPreviewedAndFoundFromTheReportMenu) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    auto sql = [](const QString& s) { return D_Genel->Lumora_DB.scalar(s); };
+    const QString cari = sql(QStringLiteral("SELECT FIRST 1 UNVANI FROM CARI WHERE CARIKODU STARTING WITH 'M' ORDER BY CARIKODU")).toString();
+    QStringList barkodlar, cinsler;
+    {
+        db::SqlQuery q(D_Genel->Lumora_DB, &D_Genel->Lumora_DB.Transaction());
+        q.setSql(QStringLiteral("SELECT FIRST 3 BARKODU, CINSI FROM STOK WHERE BARKODU IS NOT NULL ORDER BY STOKKODU"));
+        q.open();
+        for (; !q.eof(); q.next()) barkodlar << q.field(0).asString(), cinsler << q.field(1).asString();
+    }
+    ASSERT_EQ(barkodlar.size(), 3);
+    const double sonKod = sql(QStringLiteral("SELECT MAX(BLFTKODU) FROM FATURA")).toDouble();
+    QList<QStringList> onizlemeler;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        QStringList t;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) t << o.text;
+        onizlemeler << t;
+    };
+    const QString dizayn = QDir(UygulamaDizini()).filePath(QStringLiteral("DefDizayn/fatura.zrp"));
+    QFile::remove(dizayn);
+    QStringList eksikMesaji;
+    bool acildi = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* f = qobject_cast<TK_FaturaF*>(QApplication::activeModalWidget());
+        if (!f) return (void)testmodal::closeActive();
+        acildi = true;
+        QApplication::setActiveWindow(f);
+        // F5: the account by its title; two hits keep the search open for a second Enter
+        QTimer::singleShot(0, qApp, [&] {
+            auto* a = testmodal::active<TA_CariAraF>();
+            if (!a) return;
+            QApplication::setActiveWindow(a);
+            for (QChar c : cari) {
+                QKeyEvent bas(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(a->Edit2, &bas);
+            }
+            QTest::keyClick(a->Edit2, Qt::Key_Return);
+            if (QApplication::activeModalWidget() == a) QTest::keyClick(a->Edit2, Qt::Key_Return);
+        });
+        QTest::keyClick(f, Qt::Key_F5);
+        QApplication::setActiveWindow(f);
+        ASSERT_EQ(D_Fatura->Fatura_Ds.state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        TZTRXDBGrid* g = f->ZTRXDBGrid1;
+        for (int i = 0; i < 3; ++i) {
+            g->setFocus();
+            gridfx::tus(g, Qt::Key_Down);
+            gridfx::yaz(g, barkodlar[i]);
+            gridfx::tus(g, Qt::Key_Return);
+            gridfx::yaz(g, QString::number(i + 2));
+            gridfx::tus(g, Qt::Key_Return);
+            gridfx::tus(g, Qt::Key_Tab);
+            if (D_Fatura->FaturaHr_T.editing()) D_Fatura->FaturaHr_T.post();
+        }
+        EXPECT_EQ(D_Fatura->FaturaHr_T.recordCount(), 3) << mesajlar.join('|').toStdString();
+        resim(f, QStringLiteral("satis-faturasi.png"));
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && f->isAncestorOf(w) ? w : f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(D_Fatura->Fatura_Ds.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        mesajlar.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        eksikMesaji = mesajlar;
+        EXPECT_TRUE(onizlemeler.isEmpty());
+        // with the shipped layout in the program folder; the second print asks first (Yes)
+        QDir().mkpath(QFileInfo(dizayn).absolutePath());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(LUMORA_DEFDIZAYN "/fatura.zrp"), dizayn));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        f->close();
+    });
+    ASSERT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniSatFaturas1")));
+    ASSERT_TRUE(acildi);
+    report::PreviewHook = nullptr;
+    EXPECT_EQ(eksikMesaji, QStringList{QString::fromUtf8("Rapor dizaynı bulunamadı: ") + dizayn});
+    const QString no = sql(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU > %1").arg(qint64(sonKod))).toString();
+    ASSERT_FALSE(no.isEmpty());
+    EXPECT_EQ(sql(QStringLiteral("SELECT SUM(MIKTARI) FROM FATURAHR WHERE BLFTKODU > %1").arg(qint64(sonKod))).toDouble(), 9.0);
+    ASSERT_EQ(onizlemeler.size(), 1) << mesajlar.join('|').toStdString();
+    const QString sayfa = onizlemeler[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(sayfa.contains(no)) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains(cari)) << sayfa.toStdString();
+    for (const QString& c : cinsler) EXPECT_TRUE(sayfa.contains(c)) << c.toStdString();
+
+    // "Raporlar" → "Fatura Raporları" → "Fatura Dökümü" lists the new invoice
+    QAction* raporlar = p->Ana->menuBar()->findChild<QAction*>(QStringLiteral("Raporlar1"));
+    ASSERT_TRUE(raporlar && raporlar->menu());
+    QAction* dokum = nullptr;
+    for (QAction* a : raporlar->menu()->actions())
+        if (a->menu() && a->text() == QString::fromUtf8("Fatura Raporları"))
+            for (QAction* b : a->menu()->actions())
+                if (b->text() == QString::fromUtf8("Fatura Dökümü")) dokum = b;
+    ASSERT_TRUE(dokum);
+    bool bulundu = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* r = qobject_cast<TListeFormF*>(QApplication::activeModalWidget());
+        if (!r) return (void)testmodal::closeActive();
+        r->Filtrele->trigger();
+        QApplication::processEvents();
+        if (db::DataSet* q = r->ListeSorgusu())
+            for (q->first(); !q->eof(); q->next())
+                if (q->fieldByName(QStringLiteral("FATURA_NO")).asString() == no) bulundu = true;
+        resim(r, QStringLiteral("rapor-menusu-fatura-dokumu.png"));
+        r->close();
+    });
+    dokum->trigger();
+    EXPECT_TRUE(bulundu) << no.toStdString();
 }
 
 }  // namespace
