@@ -15,6 +15,7 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/settings/AyarVarsayilan.h"
 #include "stock/D_StokU.h"
+#include "tests/support/KayitOrnegi.h"
 #include "tests/support/TestDb.h"
 #include "bench/BenchRounds.h"
 
@@ -25,7 +26,7 @@
 
 namespace bench {
 
-constexpr int kSatir = 350;
+using kayitornegi::kSatir;
 
 inline db::Field& f(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
 
@@ -102,16 +103,7 @@ struct BelgeOrtami {
         cek = std::make_unique<TD_CekSen>();
         D_CekSen = cek.get();
         stok = std::make_unique<TD_Stok>();
-        db::Connection& c = g->Lumora_DB;
-        c.execute(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, DVZKUL) VALUES (1, 'C1', 'Alıcı', '0')"));
-        db::Statement ins(c, &c.defaultTransaction());
-        ins.prepare(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DEPOKUL, UYARI) "
-                                   "VALUES (?, ?, ?, 'Adet', '0', '0', '0')"));
-        for (int i = 1; i <= kSatir; ++i) {
-            ins.setParams({double(i), QStringLiteral("S%1").arg(i), QStringLiteral("Stok %1").arg(i)});
-            ins.execute();
-        }
-        c.defaultTransaction().commitRetaining();
+        kayitornegi::kartlariYaz(g->Lumora_DB);
     }
     // A setting of the settings row.
     void ayar(const char* n, const QVariant& v) {

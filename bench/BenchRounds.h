@@ -114,6 +114,95 @@ inline void report(benchmark::State& state, const std::string& name, const Round
     ratios().emplace_back(name, r.ratio);
 }
 
+// ---- process CPU and wall time, several sides in rotating order
+
+// The process CPU time (every thread: the embedded engine's too) and the wall time of one run, in ms.
+struct Olcum {
+    double cpu = 0, wall = 0;
+};
+inline double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+inline Olcum olc(const std::function<void()>& f) {
+    const double c0 = cpuMs();
+    QElapsedTimer t;
+    t.start();
+    f();
+    const double wall = double(t.nsecsElapsed()) / 1e6;
+    return {cpuMs() - c0, wall};
+}
+
+// One side of a comparison: what runs untimed before it (may be empty), and the timed work.
+struct Taraf {
+    std::string ad;
+    std::function<void()> hazirla;
+    std::function<void()> is;
+};
+
+// The per-round ratios of one side against another: median and range, CPU and wall.
+struct Oran {
+    double cpu = 0, cpuMin = 0, cpuMax = 0, wall = 0, wallMin = 0, wallMax = 0;
+};
+
+// Runs every side once cold, once to warm up, then `rounds` rounds, each round
+// starting one side later than the last, so that no side always runs first or
+// after the same other. Returns every side's measures per round.
+inline std::vector<std::vector<Olcum>> donusluTurlar(const std::vector<Taraf>& taraflar, int rounds) {
+    const size_t n = taraflar.size();
+    std::vector<std::vector<Olcum>> r(n);
+    auto calistir = [&](size_t i) {
+        if (taraflar[i].hazirla) taraflar[i].hazirla();
+        return olc(taraflar[i].is);
+    };
+    for (int w = 0; w < 2; ++w)
+        for (size_t i = 0; i < n; ++i) calistir(i);
+    for (int k = 0; k < rounds; ++k)
+        for (size_t j = 0; j < n; ++j) {
+            const size_t i = (j + size_t(k)) % n;
+            r[i].push_back(calistir(i));
+        }
+    return r;
+}
+
+inline Oran oranlar(const std::vector<Olcum>& bizim, const std::vector<Olcum>& ref) {
+    std::vector<double> c, w;
+    for (size_t i = 0; i < bizim.size() && i < ref.size(); ++i) {
+        c.push_back(bizim[i].cpu / ref[i].cpu);
+        w.push_back(bizim[i].wall / ref[i].wall);
+    }
+    Oran o;
+    if (c.empty()) return o;
+    o.cpu = median(c);
+    o.wall = median(w);
+    o.cpuMin = *std::min_element(c.begin(), c.end());
+    o.cpuMax = *std::max_element(c.begin(), c.end());
+    o.wallMin = *std::min_element(w.begin(), w.end());
+    o.wallMax = *std::max_element(w.begin(), w.end());
+    return o;
+}
+
+// Prints a side's medians, then the line a script reads: "ratio <name> cpu <x> wall <y>".
+inline void oranYaz(benchmark::State& state, const std::string& name, const std::vector<Olcum>& bizim,
+                    const std::vector<Olcum>& ref) {
+    auto med = [](const std::vector<Olcum>& v, bool cpu) {
+        std::vector<double> x;
+        for (const Olcum& o : v) x.push_back(cpu ? o.cpu : o.wall);
+        return median(x);
+    };
+    const Oran o = oranlar(bizim, ref);
+    std::printf("%s: median ours cpu %.1f ms wall %.1f ms, reference cpu %.1f ms wall %.1f ms over %zu rounds; "
+                "ratio cpu %.3f (%.3f-%.3f) wall %.3f (%.3f-%.3f)\n",
+                name.c_str(), med(bizim, true), med(bizim, false), med(ref, true), med(ref, false), bizim.size(), o.cpu,
+                o.cpuMin, o.cpuMax, o.wall, o.wallMin, o.wallMax);
+    std::printf("ratio %s cpu %.3f wall %.3f\n", name.c_str(), o.cpu, o.wall);
+    std::fflush(stdout);
+    state.counters[name + "_cpu"] = o.cpu;
+    state.counters[name + "_wall"] = o.wall;
+    ratios().emplace_back(name, o.cpu);
+}
+
 // ---- peak memory in a child process
 
 struct PeakWork {

@@ -1,8 +1,10 @@
 // Saving a new 350-line outgoing dispatch note through the dispatch-note data
 // module (the save road with its checks, 350 stock movements through the
 // stock rules, the account movement through the current-account rules, lines
-// and the VAT row, one commit) against the same rows inserted with prepared
-// statements in one transaction, in alternating rounds.
+// and the VAT row, one commit, the reload) against the same database work on
+// the statement layer, and against the rows inserted alone with prepared
+// statements in one transaction, in rotating rounds.
+#include "bench/AyniIs.h"
 #include "bench/BelgeOrtami.h"
 #include "bench/BenchRounds.h"
 #include "documents/trade/D_IrsaliyeU.h"
@@ -25,41 +27,18 @@ struct Ortam : bench::BelgeOrtami {
     std::unique_ptr<TD_Irsaliye> irs;
     Ortam() {
         irs = std::make_unique<TD_Irsaliye>();
-        IrsGelenGiden = false;
-        ayar("IRS_CRHRK_ISLE", QStringLiteral("1"));
-        ayar("IRS_STHRK_ISLE", QStringLiteral("1"));
-        irs->Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU=-1"));
-        irs->Irsaliye_Ds.open();
+        kayitornegi::ayarla(*g, kayitornegi::Tur::Irsaliye);
     }
-    // A new note with its lines calculated, not yet saved.
-    void hazirla() {
-        db::DataSet& h = irs->Irsaliye_Ds;
-        if (h.state() == db::DataSetState::Browse) {
-            h.close();
-            h.open();
-        }
-        h.insert();
-        f(h, "BLCRKODU").setValue(1.0);
-        f(h, "CARIKODU").setValue(QStringLiteral("C1"));
-        f(h, "UNVANI").setValue(QStringLiteral("Alıcı"));
-        f(h, "IRSALIYE_NO").setValue(QStringLiteral("B%1").arg(++no));
-        f(h, "KPBDVZ_CR").setValue(QStringLiteral("1"));
-        f(h, "KPBDVZ_ST").setValue(QStringLiteral("1"));
-        db::DataSet& l = irs->IrsaliyeHr_T;
-        for (int i = 1; i <= kSatir; ++i) {
-            l.append();
-            f(l, "BLSTKODU").setValue(double(i));
-            f(l, "STOKKODU").setValue(QStringLiteral("S%1").arg(i));
-            f(l, "CINSI").setValue(QStringLiteral("Stok %1").arg(i));
-            f(l, "MIKTARI").setValue(double(1 + i % 5));
-            f(l, "KPB_FIYAT").setValue(10.0 + i % 7);
-            f(l, "KDV_ORANI").setValue(20.0);
-            f(l, "UYARI").setValue(QStringLiteral("0"));  // as the stock card gives it
-            l.post();
-        }
-        irs->IrsaliyeHareketTopla();
-    }
+    void hazirla(const QString& no) { kayitornegi::irsaliye(*irs, no); }
     void kaydet() { irs->Irsaliye_Ds.post(); }
+    std::vector<bench::Deyim> yeniden() {
+        std::vector<bench::Deyim> r;
+        for (db::SqlQuery* q : {static_cast<db::SqlQuery*>(&irs->IrsaliyeHr_Ds), static_cast<db::SqlQuery*>(&irs->IrsKur_Ds),
+                                static_cast<db::SqlQuery*>(&irs->IrsKDV_Ds), static_cast<db::SqlQuery*>(&irs->IrsSeri_Ds),
+                                static_cast<db::SqlQuery*>(&irs->Aciklama_Ds)})
+            r.push_back(bench::deyim(*q));
+        return r;
+    }
 
     // The same rows by prepared statements in one transaction.
     void dogrudan() {
@@ -121,8 +100,13 @@ Ortam& ortam() {
 
 void irsaliyeKaydi(benchmark::State& state) {
     Ortam& o = ortam();
+    bench::AyniIs ayni(o.g->Lumora_DB, {QStringLiteral("IRSALIYE"), QStringLiteral("IRSALIYEHR"), QStringLiteral("STOKHR"),
+                                        QStringLiteral("CARIHR"), QStringLiteral("IRSALIYE_KDV")},
+                       QStringLiteral("IRSALIYE_NO"));
     for (auto _ : state)
-        bench::kayitTurlari(state, "IrsaliyeKaydet_350_vs_PreparedStatements", [&o] { o.hazirla(); }, [&o] { o.kaydet(); }, [&o] { o.dogrudan(); });
+        bench::belgeKaydiTurlari(
+            state, "dispatch_note_save", ayni, [&o](const QString& no) { o.hazirla(no); }, [&o] { o.kaydet(); },
+            [&o] { return o.yeniden(); }, [&o] { o.dogrudan(); });
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Saving a 350-line sales invoice through the invoice data module (the save
 // road with its checks, 350 stock movements through the stock rules, the
 // account movement through the current-account rules, lines and VAT rows,
-// one commit) against the same rows inserted with prepared statements in
-// one transaction, in alternating rounds.
+// one commit, the reload) against the same database work on the statement
+// layer, and against the rows inserted alone with prepared statements in one
+// transaction, in rotating rounds.
+#include "bench/AyniIs.h"
 #include "bench/BelgeOrtami.h"
 #include "bench/BenchRounds.h"
 #include "documents/invoice/D_FaturaU.h"
@@ -25,41 +27,19 @@ struct Ortam : bench::BelgeOrtami {
     std::unique_ptr<TD_Fatura> fatura;
     Ortam() {
         fatura = std::make_unique<TD_Fatura>();
-        FatDurum = 0;
-        AlisTarafi = false;
-        fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=-1"));
-        fatura->Fatura_Ds.open();
+        kayitornegi::ayarla(*g, kayitornegi::Tur::Fatura);
     }
-    // A new invoice with its lines calculated, not yet saved.
-    void hazirla() {
-        db::DataSet& h = fatura->Fatura_Ds;
-        if (h.state() == db::DataSetState::Browse) {
-            h.close();
-            h.open();
-        }
-        h.insert();
-        f(h, "BLCRKODU").setValue(1.0);
-        f(h, "CARIKODU").setValue(QStringLiteral("C1"));
-        f(h, "UNVANI").setValue(QStringLiteral("Alıcı"));
-        f(h, "FATURA_NO").setValue(QStringLiteral("B%1").arg(++no));
-        f(h, "KPBDVZ_CR").setValue(QStringLiteral("1"));
-        f(h, "KPBDVZ_ST").setValue(QStringLiteral("1"));
-        db::DataSet& l = fatura->FaturaHr_T;
-        for (int i = 1; i <= kSatir; ++i) {
-            l.append();
-            f(l, "BLSTKODU").setValue(double(i));
-            f(l, "STOKKODU").setValue(QStringLiteral("S%1").arg(i));
-            f(l, "CINSI").setValue(QStringLiteral("Stok %1").arg(i));
-            f(l, "MIKTARI").setValue(double(1 + i % 5));
-            f(l, "KPB_FIYAT").setValue(10.0 + i % 7);
-            f(l, "KDV_ORANI").setValue(20.0);
-            f(l, "BLSRKODU").setValue(double(i));
-            f(l, "UYARI").setValue(QStringLiteral("0"));  // as the stock card gives it
-            l.post();
-        }
-        fatura->FaturaHareketTopla();
-    }
+    void hazirla(const QString& no) { kayitornegi::fatura(*fatura, no); }
     void kaydet() { fatura->Fatura_Ds.post(); }
+    std::vector<bench::Deyim> yeniden() {
+        std::vector<bench::Deyim> r;
+        TD_Fatura& m = *fatura;
+        for (db::SqlQuery* q : {static_cast<db::SqlQuery*>(&m.FatKur_Ds), static_cast<db::SqlQuery*>(&m.FatKDV_Ds),
+                                static_cast<db::SqlQuery*>(&m.FaturaHr_Ds), static_cast<db::SqlQuery*>(&m.ETevkifatIade_Ds),
+                                static_cast<db::SqlQuery*>(&m.FatSeri_Ds), static_cast<db::SqlQuery*>(&m.Aciklama_Ds)})
+            r.push_back(bench::deyim(*q));
+        return r;
+    }
 
     // The same rows by prepared statements in one transaction.
     void dogrudan() {
@@ -120,8 +100,13 @@ Ortam& ortam() {
 
 void faturaKaydi(benchmark::State& state) {
     Ortam& o = ortam();
+    bench::AyniIs ayni(o.g->Lumora_DB, {QStringLiteral("FATURA"), QStringLiteral("FATURAHR"), QStringLiteral("STOKHR"),
+                                        QStringLiteral("CARIHR"), QStringLiteral("FATURA_KDV")},
+                       QStringLiteral("FATURA_NO"));
     for (auto _ : state)
-        bench::kayitTurlari(state, "FaturaKaydet_350_vs_PreparedStatements", [&o] { o.hazirla(); }, [&o] { o.kaydet(); }, [&o] { o.dogrudan(); });
+        bench::belgeKaydiTurlari(
+            state, "invoice_save", ayni, [&o](const QString& no) { o.hazirla(no); }, [&o] { o.kaydet(); },
+            [&o] { return o.yeniden(); }, [&o] { o.dogrudan(); });
 }
 
 } // namespace
