@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace db {
 
@@ -34,7 +35,87 @@ quint64 cellAt(const unsigned char* d, int slot) {
 QDate dateOf(qint64 jd) { return QDate::fromJulianDay(jd); }
 QTime timeOf(quint64 ms) { return QTime::fromMSecsSinceStartOfDay(int(ms)); }
 
+// A few recent answers of this thread: the same days and times come again
+// and again in a document's rows. They hold for the zone they were made in:
+// a change of TZ lets them go.
+constexpr int kKept = 8;
+
+struct ZoneMark {
+    std::string tz;
+    bool set = false;
+    unsigned serial = 0;
+};
+// Grows whenever TZ reads otherwise than on the last call.
+unsigned zoneSerial() {
+    thread_local ZoneMark m;
+    const char* tz = std::getenv("TZ");
+    if (bool(tz) != m.set || (tz && m.tz != tz)) {
+        m.set = tz != nullptr;
+        m.tz = tz ? tz : "";
+        ++m.serial;
+    }
+    return m.serial;
+}
+
+struct MadeTimes {
+    unsigned zone = 0;
+    qint64 key[kKept] = {};
+    QDateTime made[kKept];
+    bool used[kKept] = {};
+    int next = 0;
+};
+struct SteadyDays {
+    unsigned zone = 0;
+    qint64 day[kKept] = {};
+    bool steady[kKept] = {};
+    bool used[kKept] = {};
+    int next = 0;
+};
+
+// No UTC offset change within the day: its start and the next day's start
+// have one offset.
+bool steadyDay(qint64 jd) {
+    thread_local SteadyDays c;
+    if (const unsigned z = zoneSerial(); z != c.zone) c = SteadyDays{z, {}, {}, {}, 0};
+    for (int i = 0; i < kKept; ++i)
+        if (c.used[i] && c.day[i] == jd) return c.steady[i];
+    const QDateTime a(dateOf(jd), QTime(0, 0)), b(dateOf(jd + 1), QTime(0, 0));
+    const bool steady = a.isValid() && b.isValid() && a.offsetFromUtc() == b.offsetFromUtc();
+    const int i = c.next;
+    c.next = (c.next + 1) % kKept;
+    c.day[i] = jd;
+    c.steady[i] = steady;
+    c.used[i] = true;
+    return steady;
+}
+
 } // namespace
+
+QDateTime localDateTime(qint64 julianDay, int msecsOfDay) {
+    thread_local MadeTimes c;
+    if (const unsigned z = zoneSerial(); z != c.zone) {
+        c.zone = z;
+        for (bool& u : c.used) u = false;
+    }
+    const qint64 key = (julianDay << 32) | quint32(msecsOfDay);
+    for (int i = 0; i < kKept; ++i)
+        if (c.used[i] && c.key[i] == key) return c.made[i];
+    QDateTime dt(dateOf(julianDay), timeOf(quint64(quint32(msecsOfDay))));
+    const int i = c.next;
+    c.next = (c.next + 1) % kKept;
+    c.key[i] = key;
+    c.made[i] = dt;
+    c.used[i] = true;
+    return dt;
+}
+
+bool isPlainLocalDateTime(const QDateTime& dt) {
+    if (!dt.isValid() || dt.timeSpec() != Qt::LocalTime) return false;
+    const QDate d = dt.date();
+    const qint64 jd = d.toJulianDay();
+    if (steadyDay(jd)) return true;
+    return localDateTime(jd, dt.time().msecsSinceStartOfDay()) == dt;
+}
 
 PackedRecord::~PackedRecord() { std::free(d_); }
 
@@ -74,7 +155,7 @@ QVariant PackedRecord::value(int slot) const {
     }
     case kDate: return dateOf(qint64(c));
     case kTime: return timeOf(c);
-    case kLocalDateTime: return QDateTime(dateOf(qint64(c >> 32)), timeOf(c & 0xFFFFFFFFu));
+    case kLocalDateTime: return localDateTime(qint64(c >> 32), int(c & 0xFFFFFFFFu));
     case kText: return QString::fromUtf8(tailOf(d_) + (c >> 32), qsizetype(c & 0xFFFFFFFFu));
     case kBytes: return QByteArray(tailOf(d_) + (c >> 32), qsizetype(c & 0xFFFFFFFFu));
     case kExtra: return (*extra_)[size_t(c)];
@@ -164,8 +245,7 @@ void RecordPacker::setVariant(int slot, const QVariant& v) {
         // Only a local time that its own date and time give back exactly.
         const QDateTime dt = v.toDateTime();
         const qint64 jd = dt.date().toJulianDay();
-        if (dt.isValid() && dt.timeSpec() == Qt::LocalTime && jd > 0 && jd < 0x7FFFFFFF &&
-            QDateTime(dt.date(), dt.time()) == dt) {
+        if (jd > 0 && jd < 0x7FFFFFFF && isPlainLocalDateTime(dt)) {
             setLocalDateTime(slot, jd, dt.time().msecsSinceStartOfDay());
             return;
         }

@@ -569,7 +569,7 @@ QVariant Statement::value(int i) const {
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP x;
         std::memcpy(&x, p, sizeof x);
-        return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
+        return localDateTime(julianDayOf(x.timestamp_date), msecsOf(x.timestamp_time));
     }
     case SQL_BLOB: {
         ISC_QUAD id;

@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 using namespace db;
@@ -65,6 +66,47 @@ TEST(PackedRecord, GivesBackEveryValueAsItWasStored) {
     ASSERT_EQ(moved.size(), 2);
     EXPECT_EQ(moved.value(1), QVariant(QString("b")));
     EXPECT_EQ(r.size(), 0);
+}
+
+// In a zone with daylight saving the later one of an hour that comes twice
+// keeps its instant, also after the same day was packed in another zone and
+// when a value of that day was packed just before.
+TEST(PackedRecord, LocalTimesKeepTheirInstantAcrossZonesAndClockChanges) {
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray keepTz = qgetenv("TZ");
+    auto zone = [](const char* z) {
+        qputenv("TZ", z);
+        tzset();
+    };
+    const QDate gun(2024, 10, 27);
+    zone("UTC");
+    PackedRecord r;
+    r.pack({QVariant(QDateTime(gun, QTime(2, 30))), QVariant(QDateTime(gun, QTime(9, 0)))});
+    EXPECT_EQ(r.value(0).toDateTime().offsetFromUtc(), 0);
+    zone("Europe/Berlin");
+    const QDateTime ilk(gun, QTime(2, 30));
+    // the other 02:30 of that day, an hour before or after the one made from the date and time
+    QDateTime ikinci = QDateTime::fromMSecsSinceEpoch(ilk.toMSecsSinceEpoch() - 3600 * 1000);
+    if (ikinci.time() != QTime(2, 30)) ikinci = QDateTime::fromMSecsSinceEpoch(ilk.toMSecsSinceEpoch() + 3600 * 1000);
+    ASSERT_EQ(ikinci.time(), QTime(2, 30));
+    ASSERT_NE(ikinci.toMSecsSinceEpoch(), ilk.toMSecsSinceEpoch());
+    struct Case {
+        const char* ad;
+        QDateTime dt;
+    };
+    for (const Case& c : {Case{"before", QDateTime(gun, QTime(1, 0))}, Case{"first", ilk}, Case{"second", ikinci},
+                          Case{"after", QDateTime(gun, QTime(9, 0))}, Case{"winter", QDateTime(QDate(2024, 12, 1), QTime(9, 0))},
+                          Case{"summer", QDateTime(QDate(2024, 7, 1), QTime(9, 0))}}) {
+        SCOPED_TRACE(c.ad);
+        r.pack({QVariant(c.dt)});
+        const QDateTime back = r.value(0).toDateTime();
+        EXPECT_EQ(back.toMSecsSinceEpoch(), c.dt.toMSecsSinceEpoch());
+        EXPECT_EQ(back.offsetFromUtc(), c.dt.offsetFromUtc());
+        EXPECT_EQ(back.timeSpec(), Qt::LocalTime);
+    }
+    if (hadTz) qputenv("TZ", keepTz);
+    else qunsetenv("TZ");
+    tzset();
 }
 
 TEST(PackedRecord, PackerSetsValuesAsAFetchReadsThem) {
