@@ -188,6 +188,8 @@ struct Statement::Impl {
     IMessageMetadata* declared = nullptr;  // the statement's own input metadata
     std::vector<unsigned> declaredTypes;
     std::vector<Shape> shapes;             // what `in` was built for
+    std::vector<QByteArray> texts;         // the last run's texts and shapes, their room kept
+    std::vector<Shape> want;
     std::vector<QVariant> params;
     std::vector<ColumnInfo> columns;
     // the first column of each case-folded alias, made on the first look-up
@@ -359,12 +361,14 @@ bool fits(const std::vector<Shape>& built, const std::vector<Shape>& want) {
 
 // Builds the input message for the current values. The metadata is rebuilt
 // only when the values' shapes no longer fit the last one.
+// texts and want are the caller's, kept from run to run so that a statement
+// run in a loop does not allocate them each time.
 void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessageMetadata* declared,
                 const std::vector<unsigned>& declaredTypes, const std::vector<QVariant>& values, IAttachment* att,
-                ITransaction* tra, const QString& sql) {
+                ITransaction* tra, const QString& sql, std::vector<QByteArray>& texts, std::vector<Shape>& want) {
     const unsigned n = static_cast<unsigned>(values.size());
-    std::vector<QByteArray> texts(n);
-    std::vector<Shape> want(n);
+    texts.resize(n);
+    want.resize(n);
     for (unsigned i = 0; i < n; ++i) want[i] = shapeOf(values[i], declaredTypes[i], texts[i]);
     if (!in.meta || !fits(built, want)) {
         IMetadataBuilder* b = declared->getBuilder(&st);
@@ -497,7 +501,8 @@ void Statement::execute() {
     d_->closeCursor();
     Transaction& t = transaction();
     ITransaction* tra = t.handle();
-    buildInput(d_->st, d_->in, d_->shapes, d_->declared, d_->declaredTypes, d_->params, conn_.handle(), tra, sql_);
+    buildInput(d_->st, d_->in, d_->shapes, d_->declared, d_->declaredTypes, d_->params, conn_.handle(), tra, sql_,
+               d_->texts, d_->want);
     void* inBuf = d_->in.buf.empty() ? nullptr : d_->in.buf.data();
     rowsAffected_ = 0;
     rowsKnown_ = true;
