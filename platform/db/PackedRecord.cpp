@@ -1,4 +1,5 @@
 #include "platform/db/PackedRecord.h"
+#include "platform/db/LocalDateTime.h"
 
 #include <QDateTime>
 #include <QStringView>

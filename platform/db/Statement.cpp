@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/PackedRecord.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/Transaction.h"
 
 #include <ibase.h>
