@@ -626,6 +626,11 @@ void TD_Teklif::TeklifHrAktar() {
             else TeklifHr_Ds.next();
         }
     }
+    int yeni = 0;
+    for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next())
+        if (sayi(TeklifHr_T, "BLTHKODU") <= 0) ++yeni;
+    // the keys of the new lines in one draw
+    const GenIdBlogu satirAnahtarlari(D_Genel->NewKodu_SQL, QStringLiteral("TEKLIFHR_GEN"), yeni);
     for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next()) {
         const double anahtar = sayi(TeklifHr_T, "BLTHKODU");
         // a stored line is edited in place; any other, also one copied from another document, is a new row

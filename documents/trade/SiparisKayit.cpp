@@ -13,6 +13,7 @@
 #include "documents/trade/SiparisIc.h"
 
 #include "company/BelgeAktarimi.h"
+#include "company/GenId.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
@@ -251,11 +252,15 @@ void TD_Siparis::SiparisHrAktar() {
     db::DataSet& h = Siparis_Ds;
     const QVariant k = F(h, "BLSPKODU").value();
     QSet<double> kalan;
+    int yeni = 0;
     {
         Bayrak y(yukleniyor_, true);
         for (SiparisHr_T.first(); !SiparisHr_T.eof(); SiparisHr_T.next())
             if (!F(SiparisHr_T, "BLSHKODU").isNull()) kalan.insert(sayi(SiparisHr_T, "BLSHKODU"));
+            else ++yeni;
     }
+    // the keys of the new lines in one draw
+    const GenIdBlogu satirAnahtarlari(D_Genel->NewKodu_SQL, QStringLiteral("SIPARISHR_GEN"), yeni);
     if (!SiparisHr_Ds.active()) detaylariAc();
     if (h.state() == db::DataSetState::Edit) {
         SormadanSil s;
