@@ -1,7 +1,10 @@
-// The grid's text export and formatted workbook export of 50,000 rows by 10
-// columns against writing the same values straight: the text as a UTF-16 stream
-// of tab-separated cells, the workbook on the spreadsheet writer cell by cell
-// with the same formats, in alternating rounds.
+// The grid's exports of 60,000 rows by 10 columns: the text (tab-separated)
+// export, the values-only workbook and the formatted workbook, each against
+// the text export, and the text and formatted exports against writing the same
+// values straight (the text as a UTF-16 stream of tab-separated cells, the
+// workbook on the spreadsheet writer cell by cell with the same formats), in
+// rotating rounds. BENCH_EXPORT_DIR=<folder> keeps the three files of one
+// export there, to compare the output of two builds.
 #include "bench/BenchRounds.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
@@ -17,7 +20,7 @@
 namespace {
 
 constexpr int kColumns = 10;
-const int kRows = qEnvironmentVariableIsSet("BENCH_ROWS") ? qEnvironmentVariableIntValue("BENCH_ROWS") : 50000;
+const int kRows = qEnvironmentVariableIsSet("BENCH_ROWS") ? qEnvironmentVariableIntValue("BENCH_ROWS") : 60000;
 
 QTemporaryDir& dir() {
     static QTemporaryDir d;
@@ -96,40 +99,49 @@ void writeWorkbook(const QString& path) {
     f.saveAs(path);
 }
 
-void BM_TextExport(benchmark::State& state) {
-    const QString ref = dir().filePath(QStringLiteral("ref.txt"));
-    const QString base = dir().filePath(QStringLiteral("Temp"));
-    for (auto _ : state) {
-        bench::Rounds r = bench::compare([&] { writeText(ref); },
-                                         [&] {
-                                             QFile::remove(base + QStringLiteral("1.txt"));
-                                             data().grid.ExcelAktar(base, 0, 1, QString());
-                                         },
-                                         bench::roundCount(5));
-        state.counters["cells"] = double(kRows) * kColumns;
-        bench::report(state, "text_export", r);
-    }
+// The grid's three exports, named as they are written.
+QString textExport(const QString& base) {
+    QFile::remove(base + QStringLiteral("1.txt"));
+    data().grid.ExcelAktar(base, 0, 1, QString());
+    return base + QStringLiteral("1.txt");
 }
+QString valuesExport(const QString& base) {
+    data().grid.ExcelAktar(base, 0, 0, QString());
+    return base + QStringLiteral("0.XLS");
+}
+QString formattedExport() { return GridExcelFormatliAktar(data().grid, false); }
 
-void BM_FormattedExport(benchmark::State& state) {
-    const QString ref = dir().filePath(QStringLiteral("ref.xls"));
+void BM_Exports(benchmark::State& state) {
+    const QString base = dir().filePath(QStringLiteral("Temp"));
+    const QString refText = dir().filePath(QStringLiteral("ref.txt")), refBook = dir().filePath(QStringLiteral("ref.xls"));
     qputenv("LUMORA_HOME", dir().path().toUtf8());
+    if (const QString keep = qEnvironmentVariable("BENCH_EXPORT_DIR"); !keep.isEmpty()) {
+        const QString kopya[] = {textExport(base), valuesExport(base), formattedExport()};
+        const char* ad[] = {"text.txt", "values.xls", "formatted.xls"};
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(keep + '/' + ad[i]);
+            QFile::copy(kopya[i], keep + '/' + ad[i]);
+        }
+    }
     for (auto _ : state) {
-        bench::Rounds r = bench::compare([&] { writeWorkbook(ref); },
-                                         [&] {
-                                             const QString name = GridExcelFormatliAktar(data().grid, false);
-                                             QFile::remove(name);
-                                         },
-                                         bench::roundCount(3));
+        const auto r = bench::donusluTurlar(
+            {{"csv", {}, [&] { textExport(base); }},
+             {"values_xls", {}, [&] { QFile::remove(valuesExport(base)); }},
+             {"formatted_xls", {}, [&] { QFile::remove(formattedExport()); }},
+             {"text_ref", {}, [&] { writeText(refText); }},
+             {"workbook_ref", {}, [&] { writeWorkbook(refBook); }}},
+            bench::roundCount(7));
         state.counters["cells"] = double(kRows) * kColumns;
-        bench::report(state, "formatted_export", r);
+        bench::oranYaz(state, "formatted_xls_vs_csv", r[2], r[0]);
+        bench::oranYaz(state, "values_xls_vs_csv", r[1], r[0]);
+        bench::oranYaz(state, "text_export", r[0], r[3]);
+        bench::oranYaz(state, "formatted_export", r[2], r[4]);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_TextExport)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_FormattedExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Exports)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 // (FatDuzenle: the header, the lines copied into the working set, the
 // totals, up to the line grid's first page painted) against reading its
 // FATURA and FATURAHR rows through the statement layer alone, in
-// alternating rounds.
+// rotating rounds.
 #include "bench/BenchRounds.h"
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
@@ -145,9 +145,10 @@ void faturaAcilisi(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const bench::Rounds r = bench::compare([] { o.oku(); }, [] { o.ac(); }, bench::roundCount(7));
+        const auto r = bench::donusluTurlar({{"ours", {}, [] { o.ac(); }}, {"ref", {}, [] { o.oku(); }}},
+                                            bench::roundCount(7));
         if (o.fatura->FaturaHr_T.recordCount() != kSatir) state.SkipWithError("the form did not load every line");
-        bench::report(state, "FatDuzenle_350_vs_StatementRead", r);
+        bench::oranYaz(state, "invoice_form_open", r[0], r[1]);
     }
 }
 
