@@ -153,6 +153,39 @@ inline size_t nameHash(QLatin1StringView v) {
     return nameHash(reinterpret_cast<const unsigned char*>(v.data()), v.size());
 }
 
+// QString::compare(..., Qt::CaseInsensitive) == 0 without the call where both
+// sides are ASCII, as field names are: ASCII units fold to their lower case
+// there too; any other unit that differs goes to the full comparison.
+template <typename Unit> bool sameName(const QString& a, const Unit* p, qsizetype n) {
+    if (a.size() != n) return false;
+    const char16_t* q = reinterpret_cast<const char16_t*>(a.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = q[i], y = char16_t(p[i]);
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80) return false;  // decided below
+        const char16_t lx = (x >= 'A' && x <= 'Z') ? char16_t(x + 32) : x;
+        const char16_t ly = (y >= 'A' && y <= 'Z') ? char16_t(y + 32) : y;
+        if (lx != ly) return false;
+    }
+    return true;
+}
+template <typename Unit> bool hasWide(const QString& a, const Unit* p, qsizetype n) {
+    for (QChar c : a)
+        if (c.unicode() >= 0x80) return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (char16_t(p[i]) >= 0x80) return true;
+    return false;
+}
+inline bool sameName(const QString& a, QStringView n) {
+    if (sameName(a, n.utf16(), n.size())) return true;
+    return hasWide(a, n.utf16(), n.size()) && a.compare(n, Qt::CaseInsensitive) == 0;
+}
+inline bool sameName(const QString& a, QLatin1StringView n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(n.data());
+    if (sameName(a, p, n.size())) return true;
+    return hasWide(a, p, n.size()) && a.compare(n, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 template <typename View> Field* DataSet::lookupField(View n) const {
@@ -161,8 +194,7 @@ template <typename View> Field* DataSet::lookupField(View n) const {
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const NameSlot& s = names_[i];
         if (!s.field) return nullptr;
-        if (s.hash == h && (s.field->name_ == n || s.field->name_.compare(n, Qt::CaseInsensitive) == 0))
-            return s.field;
+        if (s.hash == h && sameName(s.field->name_, n)) return s.field;
     }
 }
 
