@@ -281,6 +281,7 @@ void TVirtualFontTable::clearBuffer() {
 
 void TVirtualFontTable::clear() {
     data_.clear();
+    ++generation_;
     clearBuffer();
 }
 
@@ -364,6 +365,23 @@ void TVirtualXFTable::clearBuffer() {
 void TVirtualXFTable::clear() {
     data_.clear();
     clearBuffer();
+    fontChanges_.clear();
+}
+
+void TVirtualXFTable::checkFontChanges(int fontGeneration) {
+    if (fontGeneration != fontChangesGeneration_) fontChanges_.clear();
+    fontChangesGeneration_ = fontGeneration;
+}
+
+const TVirtualXFTable::FontChange* TVirtualXFTable::fontChange(int fontGeneration, int from, const QString& change) {
+    checkFontChanges(fontGeneration);
+    auto it = fontChanges_.constFind({from, change});
+    return it == fontChanges_.constEnd() ? nullptr : &*it;
+}
+
+void TVirtualXFTable::rememberFontChange(int fontGeneration, int from, const QString& change, FontChange outcome) {
+    checkFontChanges(fontGeneration);
+    fontChanges_.insert({from, change}, outcome);
 }
 
 void TVirtualXFTable::updateDefaultIndex() {

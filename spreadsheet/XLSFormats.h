@@ -5,6 +5,7 @@
 #include "spreadsheet/XLSBase.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <vector>
@@ -156,9 +157,12 @@ public:
     void clearBuffer();
     void clear();
     TFontData& buffer() { return font_; }
+    // Grows with every clear(): what was found in the table before may be gone.
+    int generation() const { return generation_; }
 
 private:
     TVirtualDataTable data_;
+    int generation_ = 0;
     TFontData font_;
     QByteArray buffer_;
 };
@@ -199,7 +203,20 @@ public:
     int defaultIndex() const { return defaultIndex_; }
     TXFData& buffer() { return xf_; }
 
+    // Outcomes of named font changes: the XF a change made from another, and
+    // whether it stored the item. Items never change in place, so an outcome
+    // holds until either table is cleared (fonts: a new generation).
+    struct FontChange {
+        int xf;
+        bool store;
+    };
+    const FontChange* fontChange(int fontGeneration, int from, const QString& change);
+    void rememberFontChange(int fontGeneration, int from, const QString& change, FontChange outcome);
+
 private:
+    void checkFontChanges(int fontGeneration);
+    QHash<std::pair<int, QString>, FontChange> fontChanges_;
+    int fontChangesGeneration_ = 0;
     TVirtualDataTable data_;
     TXFData xf_;
     QByteArray buffer_;

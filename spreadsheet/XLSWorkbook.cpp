@@ -50,6 +50,15 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
     case FormatOp::Font:
     case FormatOp::FontColorRGB: {
         TVirtualFontTable& fonts = *common()->FontTable;
+        const bool named = !op.memo.isEmpty();
+        if (named)
+            if (const TVirtualXFTable::FontChange* c = xfs.fontChange(fonts.generation(), xfIndex_, op.memo)) {
+                xfIndex_ = c->xf;
+                if (c->store) store();
+                return;
+            }
+        const int from = xfIndex_;
+        bool stores = false;
         TFontData& f = fonts.loadFontToBuffer(xfs.xf(xfIndex_).FontIndex);
         if (op.font(f)) {
             int fi = fonts.saveChangedBuffer();
@@ -57,12 +66,13 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
             if (b.FontIndex != fi) {
                 b.FontIndex = quint16(fi);
                 xfIndex_ = xfs.saveChangedBuffer();
-                if (fi != 0) store();
             }
-            store();
+            stores = true;
         } else if (op.kind == FormatOp::FontColorRGB) {
-            store();
+            stores = true;
         }
+        if (named) xfs.rememberFontChange(fonts.generation(), from, op.memo, {xfIndex_, stores});
+        if (stores) store();
         return;
     }
     }
@@ -162,7 +172,11 @@ void TCustomXLSItem::setFormatStringIndex(int pos) {
     applyFormat(xfOp(&TXFData::FormatIndex, quint16(pos), true));
 }
 
-void TCustomXLSItem::setFontBold(bool b) { applyFormat(fontOp(&TFontData::Bold, b)); }
+void TCustomXLSItem::setFontBold(bool b) {
+    FormatOp op = fontOp(&TFontData::Bold, b);
+    op.memo = b ? QStringLiteral("B1") : QStringLiteral("B0");
+    applyFormat(op);
+}
 void TCustomXLSItem::setFontItalic(bool b) { applyFormat(fontOp(&TFontData::Italic, b)); }
 void TCustomXLSItem::setFontUnderline(bool b) { applyFormat(fontOp(&TFontData::Underline, b)); }
 void TCustomXLSItem::setFontStrikeOut(bool b) { applyFormat(fontOp(&TFontData::StrikeOut, b)); }
@@ -178,11 +192,14 @@ void TCustomXLSItem::setFontName(const QString& n) {
         f.setName(n);
         return true;
     };
+    op.memo = QLatin1Char('N') + n;
     applyFormat(op);
 }
 void TCustomXLSItem::setFontColorRGB(TColor c) {
-    FormatOp op = fontOp(&TFontData::ColorIndex, quint8(common()->Palette->colorToXLSColorIndex(c)));
+    const quint8 i = quint8(common()->Palette->colorToXLSColorIndex(c));
+    FormatOp op = fontOp(&TFontData::ColorIndex, i);
     op.kind = FormatOp::FontColorRGB;
+    op.memo = QStringLiteral("C%1").arg(i);
     applyFormat(op);
 }
 
@@ -425,7 +442,11 @@ void TCells::removeCells(Take take) {
 // ------------------------------------------------------------------ the place table
 namespace {
 // Keys are row << 8 | column.
-size_t homeOf(quint32 key, size_t mask) { return size_t((key + 1) * 0x9E3779B1u) & mask; }
+// The key's bits mixed into the low ones: row and column both spread the cells.
+size_t homeOf(quint32 key, size_t mask) {
+    quint64 h = (quint64(key) + 1) * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 32)) & mask;
+}
 } // namespace
 
 quint32 TCells::lookup(quint32 key) const {
