@@ -203,7 +203,7 @@ public:
     int defaultIndex() const { return defaultIndex_; }
     TXFData& buffer() { return xf_; }
 
-    // Outcomes of named font changes: the XF a change made from another, and
+    // Outcomes of named format changes: the XF a change made from another, and
     // whether it stored the item. Items never change in place, so an outcome
     // holds until either table is cleared (fonts: a new generation).
     struct FontChange {

@@ -34,9 +34,22 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
     TVirtualXFTable& xfs = *common()->XFTable;
     switch (op.kind) {
     case FormatOp::Xf: {
+        const int fontGeneration = common()->FontTable->generation();
+        const bool named = !op.memo.isEmpty();
+        if (named)
+            if (const TVirtualXFTable::FontChange* c = xfs.fontChange(fontGeneration, xfIndex_, op.memo)) {
+                xfIndex_ = c->xf;
+                if (c->store) store();
+                return;
+            }
+        const int from = xfIndex_;
         TXFData& b = xfs.loadXFToBuffer(xfIndex_);
-        if (!op.xf(b)) return;
+        if (!op.xf(b)) {
+            if (named) xfs.rememberFontChange(fontGeneration, from, op.memo, {from, false});
+            return;
+        }
         xfIndex_ = xfs.saveChangedBuffer();
+        if (named) xfs.rememberFontChange(fontGeneration, from, op.memo, {xfIndex_, op.store});
         if (op.store) store();
         return;
     }
@@ -169,7 +182,9 @@ void TCustomXLSItem::setBorderStyle(TCellBorderIndex edge, TXLBorderStyle s) {
 
 void TCustomXLSItem::setFormatStringIndex(int pos) {
     if (pos < 0 || pos >= common()->FormatStringsTable->formatsCount()) listIndexError(pos);
-    applyFormat(xfOp(&TXFData::FormatIndex, quint16(pos), true));
+    FormatOp op = xfOp(&TXFData::FormatIndex, quint16(pos), true);
+    op.memo = QStringLiteral("F%1").arg(pos);
+    applyFormat(op);
 }
 
 void TCustomXLSItem::setFontBold(bool b) {

@@ -46,7 +46,7 @@ struct FormatOp {
     std::function<bool(TFontData&)> font; // changes the font; false when already so
     bool store = true;                    // store unless the value is the unstored default
     bool selfOnly = false;                // rows and columns do not pass it on to their cells
-    // For a font change that depends only on the font it meets: names the change,
+    // For a change that depends only on the format it meets: names the change,
     // so that its outcome from one XF is looked up the next time (empty: none).
     QString memo;
 };
