@@ -305,7 +305,18 @@ QString CellText::general(double v) {
         generalLocale_.emplace(loc());
         generalLocale_->setNumberOptions(QLocale::OmitGroupSeparator);
     }
+    // A whole number below 10^15 is its plain digits in 15 significant ones;
+    // written straight where the locale's digits and minus sign are ASCII.
+    if (v != 0 && std::fabs(v) < 1e15 && std::trunc(v) == v && asciiDigits()) return QString::number(qint64(v));
     return generalLocale_->toString(v, 'g', 15);
+}
+
+bool CellText::asciiDigits() {
+    if (asciiDigits_ < 0)
+        asciiDigits_ = generalLocale_->zeroDigit() == QLatin1String("0") &&
+                       generalLocale_->negativeSign() == QLatin1String("-") &&
+                       generalLocale_->toString(-12345.0, 'g', 15) == QLatin1String("-12345");
+    return asciiDigits_ > 0;
 }
 
 QString displayText(const XLSValue& value, int ifmt, const QString& formatText) {

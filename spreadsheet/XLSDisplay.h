@@ -37,9 +37,11 @@ private:
         std::optional<NumberPattern> pattern;
     };
     QString general(double v);
+    bool asciiDigits();  // the general locale writes ASCII digits and "-"
     QString format_, cls_;
     Section positive_, negative_;
     std::optional<QLocale> generalLocale_;
+    int asciiDigits_ = -1;  // not yet known
 };
 // "general", "text", "date", "double" or "integer".
 QString formatClass(const QString& format);
