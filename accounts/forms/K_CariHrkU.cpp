@@ -63,11 +63,7 @@ TK_CariHrkF* K_CariHrkFormu = nullptr;
 
 namespace {
 
-void kaynakAc(db::DataSource& s, bool acik) {
-    if (s.enabled == acik) return;
-    s.enabled = acik;
-    if (acik) s.notifyDataSetChanged();
-}
+void kaynakAc(db::DataSource& s, bool acik) { s.setEnabled(acik); }
 
 // The combo's items become Liste, keeping the text it shows.
 void listeyiKoy(QComboBox* c, const QStringList& liste) {

@@ -58,11 +58,7 @@ TZtAdQuery& cs() { return D_CekSen->CekSen_Ds; }
 bool bir(db::DataSet& d, const char* a) { return Metin(d, a) == QLatin1String("1"); }
 void dikkat(const char* m) { finans::Bilgi(T(m), "Dikkat", finans::mbUyari); }
 
-void kaynakAc(db::DataSource& s, bool acik) {
-    if (s.enabled == acik) return;
-    s.enabled = acik;
-    if (acik) s.notifyDataSetChanged();
-}
+void kaynakAc(db::DataSource& s, bool acik) { s.setEnabled(acik); }
 
 bool belgeAc(double kod) {
     return finans::Ac(cs(), QStringLiteral("SELECT * FROM CEKSENET WHERE BLCSKODU=:P1"), {kod});

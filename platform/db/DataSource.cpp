@@ -77,4 +77,12 @@ void DataSource::notifyUpdateData() {
 
 #undef DS_EACH
 
+void DataSource::setEnabled(bool on) {
+    if (enabled == on) return;
+    enabled = on;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (std::find(links_.begin(), links_.end(), l) != links_.end()) l->dataSetChanged();
+    if (on && onDataChange) onDataChange(*this, nullptr);
+}
+
 } // namespace db

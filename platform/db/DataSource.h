@@ -41,8 +41,11 @@ public:
 
     DataSet* dataSet() const { return ds_; }
     void setDataSet(DataSet* ds);
-    // While disabled the links hear nothing.
+    // While disabled the links hear nothing and their controls show no field.
     bool enabled = true;
+    // Switches enabled and tells the links, so their controls show the
+    // current record again, or empty while disabled.
+    void setEnabled(bool on);
 
     void addLink(DataLink* l);
     void removeLink(DataLink* l);

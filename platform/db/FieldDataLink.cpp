@@ -22,7 +22,7 @@ void FieldDataLink::setFieldName(const QString& name) {
 
 Field* FieldDataLink::field() const {
     DataSet* ds = dataSet();
-    if (!ds || !ds->active() || fieldName_.isEmpty()) return nullptr;
+    if (!ds || !ds->active() || !source()->enabled || fieldName_.isEmpty()) return nullptr;
     return ds->findField(fieldName_);
 }
 

@@ -27,7 +27,8 @@ public:
     DataSource* dataSource() const { return source(); }
     void setFieldName(const QString& name);
     const QString& fieldName() const { return fieldName_; }
-    // The bound field; nullptr while the dataset is closed or has no such field.
+    // The bound field; nullptr while the dataset is closed, its source disabled
+    // or it has no such field.
     Field* field() const;
 
     // The link's own read-only flag (the control's ReadOnly).

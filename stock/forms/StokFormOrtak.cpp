@@ -47,7 +47,7 @@ void SecimYaz(const QWidget* Form, const QString& Ad, const QString& Deger) {
 
 void KaynakEtkin(db::DataSource& Kaynak, bool On) {
     const bool was = Kaynak.enabled;
-    Kaynak.enabled = On;
+    Kaynak.setEnabled(On);
     if (On && !was) Kaynak.notifyActive();
 }
 
