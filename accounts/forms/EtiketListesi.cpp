@@ -8,6 +8,7 @@
 #include "platform/AppException.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/prn_etiketU.h"
+#include "reporting/engine/OnizlemeBasligi.h"
 #include "accounts/forms/CariFormOrtak.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "reporting/engine/DizaynAnaU.h"
@@ -20,7 +21,6 @@
 #include <QToolButton>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -320,7 +320,7 @@ bool ListeEtiketleri(const QString& Dosya, bool Yazdir, const QString& Baslik, d
         }
     }
     rapor::DataSetRows satirlar(&Etiketler);
-    sayfa->Calistir(satirlar, Yazdir, QFileInfo(Dosya).completeBaseName());
+    sayfa->Calistir(satirlar, Yazdir, rapor::OnizlemeBasligi({}, Dosya));
     return true;
 }
 

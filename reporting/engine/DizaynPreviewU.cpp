@@ -1,4 +1,5 @@
 #include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/OnizlemeBasligi.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -553,7 +554,7 @@ void TDizaynPreviewF::textRun() {
             first = false;
         }
         FPageCount = int(text.Pages.size());
-        const QString title = QFileInfo(Filename).completeBaseName();
+        const QString title = OnizlemeBasligi({}, Filename);
         try {
             if (FProcess == QLatin1String("TXT")) {
                 QString out = comp ? comp->DefaultSaveFileName : QString();
@@ -624,7 +625,7 @@ void TDizaynPreviewF::output(report::PageReport* one, report::CompositeReport* c
         }
         FPageCount = pages_.count();
         FRecordNumber = 0;
-        const QString title = one->Title.isEmpty() ? QFileInfo(Filename).completeBaseName() : one->Title;
+        const QString title = OnizlemeBasligi(one->Title, Filename);
         if (FProcess == QLatin1String("Preview")) {
             // the preview saves in every form of ours
             using Saver = std::function<void(const QString&)>;

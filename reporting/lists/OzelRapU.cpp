@@ -11,6 +11,7 @@
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/KayitOgesi.h"
+#include "reporting/engine/OnizlemeBasligi.h"
 #include "reporting/lists/GifYaz.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -598,7 +599,7 @@ void TOzelRaporF::Yukle(const QString& DosyaAdi) {
         ~Geri() { f->disableControls(false); }
     } geri{this};
     hazirla();
-    const QString baslik = QFileInfo(DosyaAdi).completeBaseName();
+    const QString baslik = rapor::OnizlemeBasligi({}, DosyaAdi);
     if (report::PreviewHook) {
         report::PreviewHook(pages_, baslik, {});
         return;

@@ -19,6 +19,7 @@
 #include "finance/forms/K_BankaTrnsU.h"
 #include "finance/forms/K_BankaU.h"
 #include "finance/forms/K_CSBordroU.h"
+#include "finance/forms/K_CekSenHrkU.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/K_DovizU.h"
 #include "finance/forms/K_KasaHrU.h"
@@ -1413,6 +1414,108 @@ TEST(SeriSenet, TheNoteTextsFollowTheirRules) {
         EXPECT_EQ(senet::KurusBasamagi(QString::fromLatin1(oran)), basamak) << oran;
     EXPECT_EQ(senet::DovizKurusBasamagi(QStringLiteral("2")), 2);
     EXPECT_EQ(senet::DovizKurusBasamagi(QString()), 3) << "an empty ORAN spells three digits";
+}
+
+} // namespace
+
+namespace {
+
+// "Çek Kayıt" after an invoice's save left its account line current: the
+// form shows no movement and takes no typing until F5 finds an account; the
+// new movement is then a customer's cheque on the debit side.
+TEST_F(FinansYol, TheChequeEntryStartsEmptyOverALineLeftCurrentAndF5StartsADebitCustomerCheque) {
+    CariFormlariniKaydet();
+    for (const char* s : {"INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, ADI, SOYADI, DVZKUL) VALUES "
+                          "(5, 'C5', 'Alıcı Ltd', 'Ali', 'Kaya', '0')",
+                          "INSERT INTO CARIHR (BLCHKODU, BLCRKODU, CARIKODU, UNVANI, IS_TURU, TUTAR_TURU, TUTAR, KPBDVZ, "
+                          "DVZKUL, FATCARI, EVRAKNO, TARIHI, VADE) VALUES (1, 5, 'C5', 'Alıcı Ltd', 'Fatura', '0', 1234, "
+                          "'1', '0', '1', 'F-1', '2026-03-01', '2026-03-01')"})
+        D_Genel->Lumora_DB.execute(QString::fromUtf8(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    TZtAdQuery &c = D_Cari->Cari_Ds, &h = D_Cari->CariHr_Ds;
+    finans::Ac(c, QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=5"));
+    finans::Ac(h, QStringLiteral("SELECT * FROM CARIHR WHERE BLCHKODU=1"));
+    liste::secimler().CariAra = [](const QString&) { return liste::Secim{5, QStringLiteral("C5")}; };
+    const auto isaretli = [](TsDBRadioGroup* g) {
+        for (QRadioButton* b : g->findChildren<QRadioButton*>())
+            if (b->isChecked()) return b->text();
+        return QString();
+    };
+    bool acildi = false;
+    testmodal::whenOpen<TK_CekSenHrkF>([&](TK_CekSenHrkF* k) {
+        acildi = true;
+        QApplication::setActiveWindow(k);
+        EXPECT_EQ(k->DBComboBox1->currentText(), QString());
+        EXPECT_EQ(k->DBEditEVRAKNO->text(), QString());
+        EXPECT_EQ(k->RxDBKPB->text(), QString());
+        EXPECT_EQ(isaretli(k->DBRadioGroup2), QString());
+        QTest::keyClicks(k->DBEditEVRAKNO, QStringLiteral("X"));
+        EXPECT_EQ(h.state(), db::DataSetState::Browse) << "the line left current takes no typing";
+        QTest::keyClick(k, Qt::Key_F5);
+        QApplication::setActiveWindow(k);
+        ASSERT_EQ(h.state(), db::DataSetState::Insert);
+        EXPECT_EQ(k->DBComboBox1->currentText(), QString::fromUtf8("Çek"));
+        EXPECT_EQ(isaretli(k->DBRadioGroup2), QString::fromUtf8("Borç"));
+        EXPECT_EQ(isaretli(k->DBRadioCEK), QString::fromUtf8("Müşteri Çeki"));
+        EXPECT_EQ(finans::Metin(h, "CEK_TIPI"), QString::fromUtf8("Müşteri Çeki"));
+        EXPECT_EQ(finans::Metin(h, "CARIKODU"), QStringLiteral("C5"));
+        EXPECT_EQ(k->DBEditEVRAKNO->text(), QString());
+        k->grab().save(dir.filePath(QStringLiteral("cek-kayit.png")));
+        cevap = mrNo;
+        k->close();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("ekKayt1")));
+    liste::secimler().CariAra = nullptr;
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT EVRAKNO || '/' || IS_TURU || '/' || CAST(TUTAR AS INTEGER) "
+                                                       "FROM CARIHR")).toString(),
+              QStringLiteral("F-1/Fatura/1234"));
+}
+
+} // namespace
+
+namespace {
+
+// The preview window of a list's shipped layout is titled with the list's
+// own title, not with the layout file's name.
+TEST_F(FinansYol, AListsPreviewWindowShowsTheListsTitle) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    hassasiyet::ModulKaydet(QStringLiteral("D_Kasa"), [](const QString& d) -> db::DataSet* {
+        return d == QLatin1String("KasaHr_Ara_Ds") ? &D_Kasa->KasaHr_Ara_Ds : nullptr;
+    });
+    D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO KASAHR (BLKHKODU, TARIHI, IS_TURU, EVRAK_NO, KASA_ADI, DVZKUL, "
+                                              "KPBDVZ, KPB_TUTAR, ACIKLAMA) VALUES (1, ?, '0', 'E1', 'MERKEZ', '0', '1', "
+                                              "4321, 'tahsilat')"),
+                               {finans::Bugun()});
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    QString liste, onizleme;
+    bool acildi = false;
+    testmodal::whenOpen<TListeFormF>([&](TListeFormF* l) {
+        acildi = true;
+        liste = l->ZTFormHeader1->Title();
+        QApplication::setActiveWindow(l);
+        QTest::keyClick(l, Qt::Key_F2);
+        auto* t = new QTimer(qApp);
+        QObject::connect(t, &QTimer::timeout, qApp, [&, t, l] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == l) return;
+            t->stop();
+            t->deleteLater();
+            if (w && w->objectName() == QLatin1String("RaporOnizleme")) {
+                onizleme = w->windowTitle();
+                w->grab().save(dir.filePath(QStringLiteral("onizleme.png")));
+            }
+            testmodal::closeActive();
+        });
+        t->start(5);
+        QTest::keyClick(l, Qt::Key_F4);
+        l->close();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("GenelKasaRaporu1")));
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(liste.isEmpty());
+    EXPECT_EQ(onizleme, liste) << mesajlar.join('|').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The title a preview window shows the user.
+#include <QString>
+
+namespace rapor {
+
+// RaporBasligi when it is given; else the header title of the form the
+// report is printed from (the modal or active window); else the name of
+// the file Dosya without its folder and extension.
+QString OnizlemeBasligi(const QString& RaporBasligi, const QString& Dosya);
+
+} // namespace rapor
