@@ -185,6 +185,9 @@ public:
     // The card's purchase prices from its latest purchases, on the save's
     // transaction (committed by the save that calls it).
     void StokAlisFiyatiDegistir(double BlStKodu, const QString& DvzBrm);
+    // The direction of the movement being inserted changed: a price still the
+    // other direction's default becomes this direction's default.
+    void HrYonDegisti();
     // Tries of a movement save's card update that another workstation's
     // change of the card refuses, before the save is refused.
     static constexpr int CakismaDenemesi = 5;
@@ -245,6 +248,9 @@ public:
 private:
     void kartKurallari();
     void hareketKurallari();
+    // The card's price a new movement of that direction starts with (its
+    // currency's row when priced in currency); invalid when there is none.
+    QVariant hrVarsayilanFiyat(bool Giris);
     void aramaKurallari();
     void depoKurallari();
     void seriPaketKurallari();

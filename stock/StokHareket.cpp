@@ -89,6 +89,26 @@ void TD_Stok::hareketMesaji(const QString& Satir) {
     else MesajSatirEkle(Satir);
 }
 
+QVariant TD_Stok::hrVarsayilanFiyat(bool Giris) {
+    db::DataSet& k = Stok_Ds;
+    const char* alan = Giris ? "FIYAT_ALIS" : "FIYAT_SATIS1";
+    if (bir(StokHr_Ds, "KPBDVZ")) return f(k, alan).value();
+    if (StokDvz_Ds.active() && StokDvz_Ds.locate(QStringLiteral("SIMGE"), f(k, "DVZBRM").value()))
+        return f(StokDvz_Ds, alan).value();
+    return {};
+}
+
+void TD_Stok::HrYonDegisti() {
+    db::DataSet& ds = StokHr_Ds;
+    if (ds.state() != db::DataSetState::Insert) return;
+    const bool giris = bir(ds, "IS_TURU");
+    const QVariant eski = hrVarsayilanFiyat(!giris), yeni = hrVarsayilanFiyat(giris);
+    db::Field& fiyat = f(ds, bir(ds, "KPBDVZ") ? "KPB_FIYAT" : "DOVIZ_FIYAT");
+    // a price the user typed stays
+    if (!yeni.isValid() || (fiyat.asFloat() != 0 && !(eski.isValid() && fiyat.asFloat() == eski.toDouble()))) return;
+    fiyat.setValue(yeni);
+}
+
 void TD_Stok::hareketKurallari() {
     StokHr_Ds.afterInsert = [this](db::DataSet& ds) {
         db::DataSet& k = Stok_Ds;
@@ -137,15 +157,10 @@ void TD_Stok::hareketKurallari() {
         calistir(formlar().SHDepoObjAyar);
         ds.writeFields([&] {
             kaydeden(ds);
-            const bool cikis = !bir(ds, "IS_TURU");
-            if (!bir(ds, "KPBDVZ")) {
-                if (StokDvz_Ds.active() && StokDvz_Ds.locate(QStringLiteral("SIMGE"), f(k, "DVZBRM").value()))
-                    f(ds, "DOVIZ_FIYAT").setValue(f(StokDvz_Ds, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
-            } else {
-                f(ds, "KPB_FIYAT").setValue(f(k, cikis ? "FIYAT_SATIS1" : "FIYAT_ALIS").value());
-            }
+            const QVariant fiyat = hrVarsayilanFiyat(bir(ds, "IS_TURU"));
+            if (fiyat.isValid()) f(ds, bir(ds, "KPBDVZ") ? "KPB_FIYAT" : "DOVIZ_FIYAT").setValue(fiyat);
         });
-        StokHr_S.enabled = true;
+        StokHr_S.setEnabled(true);
     };
     StokHr_Ds.beforeEdit = [this](db::DataSet& ds) {
         if (!StFatIrsBagKontrol()) db::Abort();

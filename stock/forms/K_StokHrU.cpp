@@ -332,6 +332,14 @@ TK_StokHrF::TK_StokHrF(QWidget* owner) : TKartF(owner) {
     connect(DBCheckDVZ_HSISLE, &QCheckBox::clicked, this,
             [this](bool on) { Eylem([this, on] { DovizHesabaClick(on); }); });
     connect(DBCheckDEPOKUL, &QCheckBox::clicked, this, [this](bool on) { Eylem([this, on] { DepoKullanClick(on); }); });
+    connect(DBRadioIS_TURU, &TsDBRadioGroup::Secildi, this, [this] {
+        Eylem([this] {
+            DBRadioIS_TURU->FDataLink.updateRecord();
+            D_Stok->HrYonDegisti();
+            // from the fields: the price edit may still show the former price
+            stok::Kurlacarp();
+        });
+    });
     connect(DBComboDOVIZ, &QComboBox::textActivated, this, [this] { Eylem([this] { DovizComboChange(); }); });
     for (QWidget* w : DBRadioKPBDVZ->findChildren<QWidget*>())
         if (auto* b = qobject_cast<QAbstractButton*>(w))

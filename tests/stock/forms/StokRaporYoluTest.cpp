@@ -24,6 +24,11 @@
 #include "stock/forms/F_StokHrDonemU.h"
 #include "stock/forms/F_StoklarU.h"
 #include "stock/forms/StokFormlari.h"
+#include "stock/forms/A_StokAraU.h"
+#include "stock/forms/K_StokHrU.h"
+#include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtDBControls.h"
+#include <QRadioButton>
 #include "stock/forms/StokRaporlari.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/EtiketTasarimi.h"
@@ -270,3 +275,97 @@ TEST_F(StokRaporYolu, TheLabelListPrintsOnItsReportDesignFromTheStartPosition) {
     }
     ZtGenel1->OnInputQuery = nullptr;
 }
+
+namespace {
+
+// "Stok Hareket Girişi" over a movement left current by another form: no
+// switch is ticked and no warehouse or price shown until F6 picks a card;
+// the new movement then ticks currency and warehouse with the card's values,
+// and the direction chosen brings its own price (the purchase price for
+// "Giriş") unless the user typed one. The save is read back.
+TEST_F(StokRaporYolu, TheMovementEntryStartsEmptyAndItsDirectionBringsItsPrice) {
+    StokFormlariKaydet();
+    p->Ana->MenuDurumYenile();
+    TZtAdQuery& a = D_Genel->Ayar_Ds;
+    a.edit();
+    for (auto [n, v] : {std::pair{"DVZKUL", "1"}, std::pair{"DEPOKUL", "1"}, std::pair{"SHDVZKUL", "1"},
+                        std::pair{"SHKPBDVZ", "1"}, std::pair{"SHDVZ_HSISLE", "0"}, std::pair{"SHDEPOKUL", "1"},
+                        std::pair{"SH_TUTAR_TURU", "0"}})
+        a.fieldByName(QString::fromLatin1(n)).setValue(QString::fromLatin1(v));
+    a.post();
+    for (const char* s :
+         {"INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30)",
+          "INSERT INTO DEPO (BLDPKODU, DEPOKODU, DEPOADI) VALUES (1, 'M', 'Merkez')",
+          "INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI, BIRIMI, DVZKUL, DVZBRM, DEPOKUL, DEPOADI, UYARI, FIYAT_ALIS, "
+          "FIYAT_SATIS1) VALUES (2, 'VIDA', 'Vida', 'Adet', '1', 'USD', '1', 'Merkez', '0', 6, 9)",
+          "UPDATE STOKHR SET DVZKUL='1', DEPOKUL='1' WHERE BLSHKODU=1", "ALTER SEQUENCE STOKHR_GEN RESTART WITH 100"})
+        D_Genel->Lumora_DB.execute(QString::fromLatin1(s));
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    // the card and its movement as the stock card leaves them current
+    D_Stok->Stok_Ds.close();
+    D_Stok->Stok_Ds.setSql(QStringLiteral("SELECT * FROM STOK WHERE BLSTKODU=1"));
+    D_Stok->Stok_Ds.open();
+    D_Stok->StokHr_Ds.close();
+    D_Stok->StokHr_Ds.setSql(QStringLiteral("SELECT * FROM STOKHR WHERE BLSHKODU=1"));
+    D_Stok->StokHr_Ds.open();
+    const auto tik = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const auto secenek = [](TsDBRadioGroup* g, const QString& metin) -> QAbstractButton* {
+        for (QRadioButton* r : g->findChildren<QRadioButton*>())
+            if (r->text() == metin) return r;
+        return nullptr;
+    };
+    bool acildi = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* h = testmodal::active<TK_StokHrF>();
+        if (!h) return;
+        acildi = true;
+        QApplication::setActiveWindow(h);
+        EXPECT_FALSE(h->DBCheckDVZKUL->isChecked());
+        EXPECT_FALSE(h->DBCheckDEPOKUL->isChecked());
+        EXPECT_EQ(h->DBComboDEPO->currentText(), QString());
+        EXPECT_EQ(h->RxDBKPB->text(), QString());
+        QTimer::singleShot(0, qApp, [] {
+            if (auto* s = testmodal::active<TA_StokAraF>()) {
+                QTest::keyClicks(s->Edit2, QStringLiteral("vida"));
+                QTest::keyClick(s->Edit2, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(h, Qt::Key_F6);
+        QApplication::setActiveWindow(h);
+        TZtAdQuery& hr = D_Stok->StokHr_Ds;
+        ASSERT_EQ(hr.state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(h->DBCheckDVZKUL->isChecked());
+        EXPECT_EQ(h->DBComboDOVIZ->currentText(), QStringLiteral("USD"));
+        EXPECT_TRUE(h->DBCheckDEPOKUL->isChecked());
+        EXPECT_EQ(h->DBComboDEPO->currentText(), QStringLiteral("Merkez"));
+        EXPECT_DOUBLE_EQ(hr.fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 9) << "out: the sale price";
+        const struct {
+            const char* yon;
+            double fiyat;
+        } yonler[] = {{"Giriş", 6}, {"Çıkış", 9}, {"Giriş", 6}};
+        for (const auto& y : yonler) {
+            QAbstractButton* b = secenek(h->DBRadioIS_TURU, QString::fromUtf8(y.yon));
+            ASSERT_NE(b, nullptr);
+            tik(b);
+            EXPECT_DOUBLE_EQ(hr.fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), y.fiyat) << y.yon;
+        }
+        h->RxDBMik->setFocus();
+        h->RxDBMik->selectAll();
+        QTest::keyClicks(h->RxDBMik, QStringLiteral("2"));
+        QTest::keyClick(h->RxDBMik, Qt::Key_Tab);
+        h->grab().save(dir.filePath(QStringLiteral("stok-hareket.png")));
+        QTest::keyClick(h, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(hr.state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        h->close();
+    });
+    EXPECT_TRUE(p->Ana->MenuCalistir(QStringLiteral("YeniHareket2")));
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(D_Genel->Lumora_DB
+                  .scalar(QStringLiteral("SELECT IS_TURU || '/' || CAST(KPB_FIYAT AS INTEGER) || '/' || "
+                                         "CAST(KPB_TUTAR AS INTEGER) || '/' || DEPOKUL || DEPOADI || '/' || DVZKUL || DVZBRM "
+                                         "FROM STOKHR WHERE BLSTKODU=2"))
+                  .toString(),
+              QStringLiteral("1/6/12/1Merkez/1USD"));
+}
+
+} // namespace
