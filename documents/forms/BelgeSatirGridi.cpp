@@ -4,6 +4,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "shell/generaldata/Doviz.h"
 #include "shell/menu/AnaMenu.h"
 #include "stock/D_StokU.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -207,6 +208,17 @@ bool HucreyeYazar(const QKeyEvent& e) {
 bool DuzEnter(const QKeyEvent& e) {
     return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
            (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void SecimListeleriniDoldur(TZTRXDBGrid& Grid) {
+    // by field name: the columns appear only when the lines open
+    const auto liste = [&Grid](const char* Alan, const QStringList& Ogeler) {
+        TZtColumnStyle& k = Grid.FieldStyle(QLatin1String(Alan));
+        k.PickList = Ogeler;
+        k.PickListOnly = true;
+    };
+    if (DovizKullan()) liste("DVZBRM", DovizSimgeleri());
+    if (ayarMetni("DEPOKUL") == QLatin1String("1")) liste("DEPOADI", D_Stok->DepoAdlari());
 }
 
 bool TBelgeSatirGridi::TusBasildi(QKeyEvent& e) {

@@ -29,6 +29,11 @@ bool HucreyeYazar(const QKeyEvent& e);
 // Enter without modifiers (the keypad's too).
 bool DuzEnter(const QKeyEvent& e);
 
+// The pick lists of a line grid: the currency symbols in DVZBRM while
+// currencies are used, the warehouse names in DEPOADI while warehouses are;
+// such a column takes its value from the list only.
+void SecimListeleriniDoldur(TZTRXDBGrid& Grid);
+
 // Positions D_Stok->Stok_Ds on the card whose Kolon ("STOKKODU" or
 // "BARKODU") is Metin in Turkish capitals, the text a bound value; false
 // when there is none.

@@ -110,9 +110,15 @@ void kolonlar(TZTRXDBGrid& g, bool goster) {
         if (g.ColumnStyle(c).TitleFontColor == kOlive) g.setColumnHidden(c, !goster);
 }
 
-// Every symbol in the order the database returns them; Doviz_Ds stays open
-// after its last row.
-QStringList simgeler() {
+void comboDoldur(QComboBox& combo, bool bos) {
+    combo.clear();
+    if (bos) combo.addItem(QStringLiteral(" "));
+    combo.addItems(DovizSimgeleri());
+}
+
+} // namespace
+
+QStringList DovizSimgeleri() {
     TZtAdQuery& ds = D_Genel->Doviz_Ds;
     ds.close();
     ds.setSql(QStringLiteral("SELECT * FROM DOVIZ"));
@@ -122,19 +128,11 @@ QStringList simgeler() {
     return l;
 }
 
-void comboDoldur(QComboBox& combo, bool bos) {
-    combo.clear();
-    if (bos) combo.addItem(QStringLiteral(" "));
-    combo.addItems(simgeler());
-}
-
-} // namespace
-
 void DovizKolonGizle(TZTRXDBGrid& Grid) { kolonlar(Grid, false); }
 void DovizKolonGoster(TZTRXDBGrid& Grid) { kolonlar(Grid, true); }
 void ComboDovizAktar(QComboBox& Combo) { comboDoldur(Combo, false); }
 void ComboDovizAktarBos(QComboBox& Combo) { comboDoldur(Combo, true); }
-void GridDovizAktar(TZtGridKolonlari& Grid, int Kolon) { Grid.KolonPickListYap(Kolon, simgeler()); }
+void GridDovizAktar(TZtGridKolonlari& Grid, int Kolon) { Grid.KolonPickListYap(Kolon, DovizSimgeleri()); }
 
 void TD_Genel::dovizKurallari() {
     // ---- DOVIZ

@@ -4,6 +4,7 @@
 // and the currency checks of the main window (DovizKontrol.cpp).
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QComboBox;
@@ -68,6 +69,9 @@ void Doviz_BirimleriYukle();
 // The olive title colour (red 128, green 128, blue 0) marks foreign-currency columns.
 void DovizKolonGizle(TZTRXDBGrid& Grid);
 void DovizKolonGoster(TZTRXDBGrid& Grid);
+// Every currency symbol in the order the database returns them; Doviz_Ds
+// stays open after its last row.
+QStringList DovizSimgeleri();
 // The pick list of the grid's column at place Kolon becomes the currency symbols.
 void GridDovizAktar(TZtGridKolonlari& Grid, int Kolon);
 // Currency symbols into a combo's items (ComboDovizAktarBos: a blank item first).

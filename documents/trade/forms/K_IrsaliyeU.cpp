@@ -494,6 +494,7 @@ void TK_IrsaliyeF::formShow() {
     }
     IskontoGridAyarla();
     IrsDuzenle();
+    belgef::SecimListeleriniDoldur(*ZTRXDBGrid1);
     IrsaliyeHassasiyetAyarla();
 }
 

@@ -28,6 +28,7 @@
 #include "documents/trade/forms/K_TeklifU.h"
 #include <QComboBox>
 #include <QScopeGuard>
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include "documents/trade/forms/K_SeriGirisU.h"
 #include "shell/mainwindow/RaporSecim.h"
@@ -1836,3 +1837,52 @@ TEST_F(IrsaliyeFormTest, AfterTheFirstSaveEveryRefreshShowsTheSavedNoteAndDuzelt
     }
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE")), 2);
 }
+
+namespace {
+
+// With warehouses in use the "Depo Adı" cell of a line takes no typed text
+// but offers the warehouses as its list (Alt+Down): the one picked is the
+// line's, stored with the note and with its stock movement.
+TEST_F(IrsaliyeFormTest, ALinesWarehouseIsPickedFromItsListAndStoredWithTheNoteAndItsMovement) {
+    ayar("DEPOKUL", QStringLiteral("1"));
+    for (auto [k, ad] : {std::pair{1, "Merkez Depo"}, std::pair{2, "Şube Depo"}})
+        calistir(QStringLiteral("INSERT INTO DEPO (BLDPKODU, DEPOKODU, DEPOADI) VALUES (?, ?, ?)"),
+                 {k, QStringLiteral("D%1").arg(k), U(ad)});
+    stok("DEPOLU", "Depolu", {{"DEPOKUL", "1"}, {"DEPOADI", U("Merkez Depo")}, {"FIYAT_SATIS1", 4.0}});
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("DEPOLU"), QStringLiteral("3"), {});
+        ASSERT_EQ(l().recordCount(), 1) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(l(), "DEPOADI"), U("Merkez Depo"));
+        TZTRXDBGrid* grid = g(f);
+        ASSERT_TRUE(grid->SelectField(QStringLiteral("DEPOADI")));
+        EXPECT_EQ(grid->KolonPickList(grid->ColumnPosition(grid->ColumnByFieldName(QStringLiteral("DEPOADI")))),
+                  (QStringList{U("Merkez Depo"), U("Şube Depo")}));
+        yaz(f, QStringLiteral("x"));
+        EXPECT_EQ(m(l(), "DEPOADI"), U("Merkez Depo")) << "no typing";
+        tusla(f, Qt::Key_Down, Qt::AltModifier);
+        QWidget* acilan = QApplication::activePopupWidget();
+        ASSERT_NE(acilan, nullptr) << "the list drops down";
+        QWidget* liste = acilan->findChild<QAbstractItemView*>();
+        ASSERT_NE(liste, nullptr);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+        {
+            QWidget* o = gridOdak(grid);
+            auto* c = qobject_cast<QComboBox*>(o);
+            fprintf(stderr, "DBG focus=%s combo=%s popup=%p\n", o->metaObject()->className(), c ? qPrintable(c->currentText()) : "-", (void*)QApplication::activePopupWidget());
+        }
+        tusla(f, Qt::Key_Return);
+        fprintf(stderr, "DBG after=%s msgs=%s\n", qPrintable(m(l(), "DEPOADI")), qPrintable(mesajlar.join('|')));
+        EXPECT_EQ(m(l(), "DEPOADI"), U("Şube Depo")) << mesajlar.join('|').toStdString();
+        ekran(f, "irsaliye-depo");
+        numara(f, QStringLiteral("D-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(DEPOKUL || ':' || DEPOADI) FROM IRSALIYEHR")).toString(), U("1:Şube Depo"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(DEPOKUL || ':' || DEPOADI) FROM STOKHR WHERE IRSSTOK='1'")).toString(),
+              U("1:Şube Depo"));
+}
+
+} // namespace
