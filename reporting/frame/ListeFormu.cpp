@@ -721,6 +721,14 @@ int TListeFormF::KayitSayisi() {
 
 void TListeFormF::KayitSayisiClick() { StatusPanel[1]->setText(QString::number(KayitSayisi())); }
 
+void TListeFormF::TutarBicimleri(db::DataSet& Sorgu, std::initializer_list<const char*> Yerel,
+                                 std::initializer_list<const char*> Doviz) {
+    for (const char* a : Yerel)
+        if (db::Field* f = Sorgu.findField(QLatin1String(a))) f->displayFormat = KpbDisplayFormat;
+    for (const char* a : Doviz)
+        if (db::Field* f = Sorgu.findField(QLatin1String(a))) f->displayFormat = DvzDisplayFormat;
+}
+
 void TListeFormF::Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*, const char*>>& Alanlar) {
     QList<std::pair<QString, QString>> l;
     for (const auto& [a, b] : Alanlar) l.append({QLatin1String(a), T(b)});

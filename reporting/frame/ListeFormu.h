@@ -239,6 +239,10 @@ public:
 
     // A grid's columns: field and title (translated), in this order.
     static void Kolonlar(TZTRXDBGrid* Grid, const QList<std::pair<const char*, const char*>>& Alanlar);
+    // The list query's local amounts (Yerel) in the local money's format and
+    // its foreign ones (Doviz) in the currency format; absent fields are skipped.
+    static void TutarBicimleri(db::DataSet& Sorgu, std::initializer_list<const char*> Yerel,
+                               std::initializer_list<const char*> Doviz);
     // Colours every cell of a grid's row by Renk over that row's own values
     // (invalid: left as it is).
     static void SatirRenklendir(TZTRXDBGrid* Grid, std::function<QColor(const TZtGridRow&)> Renk);

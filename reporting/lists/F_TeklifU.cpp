@@ -304,6 +304,7 @@ void TBelgeDokumF::toplamlar(const QStringList& Sql, const liste::TKosullar& K) 
 }
 
 void TBelgeDokumF::FiltreSonrasi() {
+    TutarBicimleri(Liste_Q, {"TOPLAM_GENEL", "TOPLAM_KDV", "TOPLAM_ARA"}, {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA"});
     if (dokum_) PanelTOPLAM->setVisible(KayitVar());
 }
 

@@ -392,12 +392,10 @@ void TF_FaturalarF::TevkifatToplamAl() {
 }
 
 void TF_FaturalarF::FiltreSonrasi() {
-    TZtAdQuery& q = D_Fatura->Fatura_Ara_Ds;
-    for (const char* a : {"TOPLAM_GENEL", "TOPLAM_KDV", "TOPLAM_ARA", "TPL_CR_ISK", "TPL_ISK1", "TPL_ISK2", "TPL_ISK3",
-                          "TPL_ST_ISK", "ISKONTO_OZEL", "TOPLAM_ISK_YZ", "TOPLAM_ISK_OZ", "TOPLAM_ISKONTO"})
-        if (db::Field* f = q.findField(QLatin1String(a))) f->displayFormat = KpbDisplayFormat;
-    for (const char* a : {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA"})
-        if (db::Field* f = q.findField(QLatin1String(a))) f->displayFormat = DvzDisplayFormat;
+    TutarBicimleri(D_Fatura->Fatura_Ara_Ds,
+                   {"TOPLAM_GENEL", "TOPLAM_KDV", "TOPLAM_ARA", "TPL_CR_ISK", "TPL_ISK1", "TPL_ISK2", "TPL_ISK3",
+                    "TPL_ST_ISK", "ISKONTO_OZEL", "TOPLAM_ISK_YZ", "TOPLAM_ISK_OZ", "TOPLAM_ISKONTO"},
+                   {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA"});
     if (dokum_) PageControl2->setVisible(true);
 }
 

@@ -328,11 +328,8 @@ void TF_IrsaliyeF::AltToplamAl(const liste::TKosullar& K, const QString& KayitBi
 }
 
 void TF_IrsaliyeF::FiltreSonrasi() {
-    TZtAdQuery& q = D_Irsaliye->Irsaliye_Ara_Ds;
-    for (const char* a : {"TOPLAM_GENEL", "TOPLAM_KDV", "TOPLAM_ARA"})
-        if (db::Field* f = q.findField(QLatin1String(a))) f->displayFormat = KpbDisplayFormat;
-    for (const char* a : {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA"})
-        if (db::Field* f = q.findField(QLatin1String(a))) f->displayFormat = DvzDisplayFormat;
+    TutarBicimleri(D_Irsaliye->Irsaliye_Ara_Ds, {"TOPLAM_GENEL", "TOPLAM_KDV", "TOPLAM_ARA"},
+                   {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA"});
     if (dokum_) PanelAlt->setVisible(KayitVar());
 }
 

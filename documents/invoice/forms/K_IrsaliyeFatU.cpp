@@ -243,10 +243,7 @@ void TK_IrsaliyeFatF::FiltreUygula() {
     QStringList sql{QStringLiteral("SELECT * FROM IRSALIYE"), QStringLiteral("WHERE BLIRKODU > 0")};
     sql << k.Satirlar();
     liste::SorguAc(D_Irsaliye->Irsaliye_Ara2_Ds, sql, k, false);
-    for (const char* a : {"TOPLAM_GENEL"})
-        if (db::Field* f = D_Irsaliye->Irsaliye_Ara2_Ds.findField(QLatin1String(a))) f->displayFormat = KpbDisplayFormat;
-    if (db::Field* f = D_Irsaliye->Irsaliye_Ara2_Ds.findField(QStringLiteral("TOPLAM_DOVIZ")))
-        f->displayFormat = DvzDisplayFormat;
+    TutarBicimleri(D_Irsaliye->Irsaliye_Ara2_Ds, {"TOPLAM_GENEL"}, {"TOPLAM_DOVIZ"});
     RequiredFilter = false;
 }
 

@@ -442,6 +442,7 @@ void TK_BelgeDonusumF::SpeedButton1Click() {
     QStringList sql{QStringLiteral("SELECT * FROM %1").arg(L(k_.Tablo)), QStringLiteral("WHERE %1 > 0").arg(L(k_.Anahtar))};
     sql << k.Satirlar();
     liste::SorguAc(static_cast<TZtAdQuery&>(d), sql, k, false);
+    TListeFormF::TutarBicimleri(d, {"TOPLAM_GENEL"}, {"TOPLAM_DOVIZ"});
 }
 
 // The copy buffers of the target: a dispatch note's own (also of slips), an invoice's for

@@ -12,6 +12,8 @@
 #include "tests/reporting/lists/RaporDbTest.h"
 #include "tests/support/Modal.h"
 #include "tests/support/ProgramYilTest.h"
+#include "tests/support/GridMetni.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -250,3 +252,36 @@ TEST_F(TeklifListeYolu, BothMenuItemsOpenTheListInTheirMode) {
 } // namespace
 
 #include "TeklifSiparisListeTest.moc"
+
+namespace {
+
+// The quotation and order lists from the menu show their amounts in the
+// local money's format, as the other document lists do.
+TEST_F(TeklifListeYolu, TheQuotationAndOrderListsShowTheirAmountsInTheMoneyFormat) {
+    auto siparis = std::make_unique<TD_Siparis>();
+    Calistir({"UPDATE TEKLIF SET TOPLAM_GENEL = 1234.5, TOPLAM_KDV = 18.25, TOPLAM_ARA = 1216.25",
+              "INSERT INTO SIPARIS (BLSPKODU, BLCRKODU, TARIHI, SIPARIS_NO, GELEN_GIDEN, FATURALANDI, TOPLAM_GENEL, "
+              "TOPLAM_KDV, TOPLAM_ARA) VALUES (1, 1, '2026-03-01', 'S1', '0', '0', 1234.5, 18.25, 1216.25)"});
+    const QString eski = KpbDisplayFormat;
+    KpbDisplayFormat = hassasiyet::DisplayMask(2);
+    for (const char* oge : {"eklifDkm1", "SipariDkm1"}) {
+        SCOPED_TRACE(oge);
+        QMap<QString, QString> satir;
+        sonra([&] {
+            auto* f = qobject_cast<TBelgeDokumF*>(QApplication::activeModalWidget());
+            if (!f) return (void)testmodal::closeActive();
+            QApplication::setActiveWindow(f);
+            QTest::keyClick(f, Qt::Key_F2);
+            satir = gridfx::satir(*f->ZTRXDBGrid1, 0);
+            f->grab().save(dir.filePath(QString::fromLatin1(oge) + QStringLiteral(".png")));
+            f->reject();
+        });
+        ASSERT_TRUE(p->Ana->MenuCalistir(QLatin1String(oge)));
+        EXPECT_EQ(satir.value(QStringLiteral("Genel Toplam")), QStringLiteral("1.234,50"));
+        EXPECT_EQ(satir.value(QString::fromUtf8("KDV Tutarı")), QStringLiteral("18,25"));
+        EXPECT_EQ(satir.value(QStringLiteral("KDV siz Toplam")), QStringLiteral("1.216,25"));
+    }
+    KpbDisplayFormat = eski;
+}
+
+} // namespace

@@ -237,3 +237,20 @@ TEST_F(IrsaliyeListesi, TheDispatchFormsOldNotesCommandPicksAnotherNoteAndLoadsI
 }
 
 } // namespace
+
+namespace {
+
+// The list shows its amounts in the local money's format.
+TEST_F(IrsaliyeListesi, TheAmountsShowInTheMoneyFormat) {
+    irsaliye(1, {{"TOPLAM_GENEL", 1234.5}, {"TOPLAM_KDV", 18.25}, {"TOPLAM_ARA", 1216.25}});
+    listede("rsaliyeDkm1", [&](TF_IrsaliyeF& f) {
+        QTest::keyClick(&f, Qt::Key_F2);
+        const QMap<QString, QString> r = gridfx::satir(*f.ZTRXDBGrid1, 0);
+        EXPECT_EQ(r.value(QStringLiteral("Genel Toplam")), QStringLiteral("1.234,50"));
+        EXPECT_EQ(r.value(U("KDV Tutarı")), QStringLiteral("18,25"));
+        EXPECT_EQ(r.value(QStringLiteral("KDV siz Toplam")), QStringLiteral("1.216,25"));
+        ekran(f, "irsaliye-listesi");
+    });
+}
+
+} // namespace
