@@ -5,8 +5,8 @@
 namespace rapor {
 
 // RaporBasligi when it is given; else the header title of the form the
-// report is printed from (the modal or active window); else the name of
-// the file Dosya without its folder and extension.
+// report is printed from (the modal window, the active one, then any form
+// shown); else the name of the file Dosya without its folder and extension.
 QString OnizlemeBasligi(const QString& RaporBasligi, const QString& Dosya);
 
 } // namespace rapor

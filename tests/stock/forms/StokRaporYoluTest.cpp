@@ -308,7 +308,7 @@ TEST_F(StokRaporYolu, TheMovementEntryStartsEmptyAndItsDirectionBringsItsPrice) 
     D_Stok->StokHr_Ds.close();
     D_Stok->StokHr_Ds.setSql(QStringLiteral("SELECT * FROM STOKHR WHERE BLSHKODU=1"));
     D_Stok->StokHr_Ds.open();
-    const auto tik = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const auto tik = [](QAbstractButton* b) { b->click(); };
     const auto secenek = [](TsDBRadioGroup* g, const QString& metin) -> QAbstractButton* {
         for (QRadioButton* r : g->findChildren<QRadioButton*>())
             if (r->text() == metin) return r;
