@@ -1867,13 +1867,7 @@ TEST_F(IrsaliyeFormTest, ALinesWarehouseIsPickedFromItsListAndStoredWithTheNoteA
         ASSERT_NE(liste, nullptr);
         QTest::keyClick(liste, Qt::Key_Down);
         QTest::keyClick(liste, Qt::Key_Return);
-        {
-            QWidget* o = gridOdak(grid);
-            auto* c = qobject_cast<QComboBox*>(o);
-            fprintf(stderr, "DBG focus=%s combo=%s popup=%p\n", o->metaObject()->className(), c ? qPrintable(c->currentText()) : "-", (void*)QApplication::activePopupWidget());
-        }
         tusla(f, Qt::Key_Return);
-        fprintf(stderr, "DBG after=%s msgs=%s\n", qPrintable(m(l(), "DEPOADI")), qPrintable(mesajlar.join('|')));
         EXPECT_EQ(m(l(), "DEPOADI"), U("Şube Depo")) << mesajlar.join('|').toStdString();
         ekran(f, "irsaliye-depo");
         numara(f, QStringLiteral("D-1"));
