@@ -540,6 +540,11 @@ const QList<TSemaAdimi>& YilAdimlari() {
         // a production run's stock rows are deleted by their tag
         {24, {}, QStringLiteral("UPDATE70218"),
          [](TZtAdConnection& c) { indeksEkle(c, "IDX_STOKHR_ENTEGRASYON", "STOKHR", {"ENTEGRASYON"}); }},
+        // the optional fields the e-document carries
+        {25,
+         tablo("EFATURA_OPSALAN", BI, {{"ALAN_ADI", V(64)}, {"ALAN_ADI_XML", V(64)}, {"HASSASIYET", SI}, {"MODUL_KODU", V(10)}}) +
+             QStringList{QStringLiteral("CREATE SEQUENCE EFATURA_OPSALAN_GEN;")},
+         QStringLiteral("UPDATE70220")},
     };
     return adimlar;
 }

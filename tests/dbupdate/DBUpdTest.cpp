@@ -180,6 +180,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70211\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70219\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70220\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN", "BETIK_PROGRAMLARI"})
@@ -209,6 +210,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_TRUE(sutunVar(*y, "DOSYA_DETAY", "DETAY_KODU"));
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'DOSYA_GEN'"), 1);
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'CEKSENET_BORDRO_GEN'"), 1);
+        EXPECT_TRUE(sutunVar(*y, "EFATURA_OPSALAN", "ALAN_ADI_XML"));
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'EFATURA_OPSALAN_GEN'"), 1);
         // the step's types, table by table
         const struct {
             const char *tablo, *sutun, *tur;

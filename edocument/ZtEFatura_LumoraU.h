@@ -1,0 +1,113 @@
+#pragma once
+// The program's e-document component: binds the general component and the
+// year database, picks the integrator adapter from the e-document settings
+// and turns one invoice into the UBL-TR model of its builder (ExportXML),
+// which writes and checks the text.
+#include "core/data/ZtAdQuery.h"
+#include "core/data/ZtMemoryData.h"
+#include "edocument/integrators/common/ZtEFaturaU.h"
+#include "edocument/ubl/ZtUBL.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TZtAdConnection;
+class TZtGenelCmp;
+namespace db { class DataSet; }
+
+enum TEFaturaXMLType { efxmlReal, efxmlCheck };
+
+// One withholding total per withholding code.
+struct TEFaturaTev {
+    QString FCode, FName;
+    long double FPercent = 0, FTaxableAmount = 0, FTaxAmount = 0;
+};
+
+// The line discounts in their order (account discount, discounts 1 to 3,
+// stock discount): use flags of FATURA, rates and amounts of FATURAHR.
+extern const char* const kIskontoKullan[5];
+extern const char* const kIskontoOran[5];
+extern const char* const kIskontoTutar[5];
+extern const char* const kIskontoDvzTutar[5];
+
+class TZtEFatura_Lumora : public TZtEFatura {
+public:
+    explicit TZtEFatura_Lumora(QObject* AOwner = nullptr);
+    ~TZtEFatura_Lumora() override;
+
+    TZtGenelCmp* ZtGenel = nullptr;
+    TZtAdConnection* FLumora_DB = nullptr;
+    db::DataSet *FSirketQ = nullptr, *FFaturaQ = nullptr, *FFaturaHrQ = nullptr, *FCariQ = nullptr,
+                *FDisModulQ = nullptr, *FKDVQ = nullptr, *FDovizQ = nullptr, *FFatKurQ = nullptr,
+                *FETevkifatIadeQ = nullptr;
+    TEFaturaXMLType FXMLType = efxmlCheck;
+    QStringList FIstisnaList;
+    std::vector<TEFaturaTev> FTevkifatList;
+    long double FOTVMatrah = 0, FOIVMatrah = 0, FOTVPercent = 0, FOIVPercent = 0;
+    std::unique_ptr<TZtAdQuery> FAyarQ, FUlkeQ, FBirimQ, FStockQ, FWAyarQ;
+    bool FGMEntegrasyonYap = false;
+    TZtMemoryData FIstisnaT, FTevkifatT;
+    QString KPBHASds, DVZHASds, KurHasDs, StBrFyHasDs;
+    QString KPBHASed, DVZHASed, KurHasEd, StBrFyHasEd;
+    qint16 KPBOndalik = 2, DVZOndalik = 2, KurOndalik = 4, StBrFyOndalik = 2;
+    QString KPBSimge;
+    bool DovizKullan = false;
+    std::unique_ptr<TZtUBL> ZtUBL;
+    QString UserName, Password;
+    QString GUID;
+    const QStringList* ISTURU_Items = nullptr;
+    const QStringList* ISTURU_FieldList = nullptr;
+    // The code-list file; empty: "INT_UNIT_CODE.XML" of the shared data folder.
+    QString KodListesiDosyasi;
+
+    void SetComponent(TZtGenelCmp& AZtGenel, TZtAdConnection& ALumora_DB, const TZtOtherInformations& AOtherInformations,
+                      bool AGMEntegrasyonYap);
+    TEF_IntegratorType GetEntegrator();
+
+    // The invoice into the builder's model, the text written and checked;
+    // the messages stay in ErrorList. Real mode stores the document's GUID
+    // and leaves "EFatura.XML" in the temporary folder.
+    void ExportXML(db::DataSet* aSirket_Q, db::DataSet* aFatura_Q, db::DataSet* aFaturaHr_Q, db::DataSet* aKDV_Q,
+                   db::DataSet* aCari_Q, db::DataSet* aDisModul_Q, db::DataSet* aDovizQ, db::DataSet* aFatKurQ,
+                   db::DataSet* aETevkifatIadeQ, TEFaturaXMLType aXMLType);
+    QStringList& ErrorList() { return ZtUBL->ErrorList(); }
+    QString GetUBLXML();
+    // The file real mode writes.
+    QString XMLDosyasi() const;
+
+    // the mapping's routines
+    void HassasiyetleriAl();
+    static QString OndalikFormat(int n);
+    QString GetUlkeKodu(const QString& AUlke);
+    QString GetDovizKodu();
+    int GetSenaryo();
+    bool DovizliFatura();
+    static TEFaturaTipi EFaturaTipiBul(const QString& ATip);
+    QString GetBirimKodu(const QString& ABirim);
+    void TevkifatEkle(const QString& ACode, const QString& AName, long double APercent, long double ATaxable,
+                      long double AAmount);
+
+private:
+    void UBLDoldur();
+    void SatirlariDoldur();
+    void NotlariDoldur(TFatura& F);
+    QString AliciBilgisi(const char* CariKolon, const char* FaturaKolon);
+    void SatirVergiEkle(TFaturaHareket& H, TKDV_Grubu AGrup, const QString& AAd, const QString& AKod, long double ATutar,
+                        long double AOran, long double AMatrah, bool AZorunlu);
+    TVergi* FaturaVergiEkle(bool ATevkifat, const QString& AAd, const QString& AKod, long double AMatrah,
+                            long double ATutar, long double AOran, const QString& AIstisnaKodu,
+                            const QString& AIstisnaNedeni);
+    long double SatirNetTutar(bool AYerel);
+    long double IskontoDegeri(const char* AKullan, const char* ADeger);
+    int KullanilanIskontoSayisi();
+    long double IskontoOranToplami();
+    int AyarInt(const char* AKolon);
+    QString KodListesi() const;
+    void kurSatirinaGit();
+};
+
+// The check the invoice save runs in check mode, through a short-lived
+// component on the invoice's connection.
+void EFaturaKontrolKaydet();
