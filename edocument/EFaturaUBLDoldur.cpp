@@ -436,11 +436,15 @@ void TZtEFatura_Lumora::UBLDoldur() {
     T.GenelToplam = GetSenaryo() == 3 && tam(fa, "EFATURA_BEDELSIZ") == 1 ? 0 : R(ikisi("TOPLAM_GENEL", "TOPLAM_DOVIZ"));
     // a negative rounding (VAT-inclusive prices) is written too
     if (sayi(fa, "YUVARLAMA") != 0) T.YuvarlamaToplami = R(ikisi("YUVARLAMA", "YUVARLAMA_DVZ"));
-    if (sayi(fa, "TOPLAM_ISKONTO") > 0) T.IskontoToplami = R(ikisi("TOPLAM_ISKONTO", "DVZ_TOPISK"));
     T.VergiDahilToplam = R(ikisi("TOPLAM_GENEL", "TOPLAM_DOVIZ") - ikisi("YUVARLAMA", "YUVARLAMA_DVZ") +
                            ikisi("TEVKIFAT_TUTARI_KPB", "TEVKIFAT_TUTARI_DVZ"));
     T.AraToplam = R(ikisi("TOPLAM_ARA", "DVZ_TOPARA"));
-    T.AltToplam = R(ikisi("TOPLAM", "DVZ_TOPLAM"));
+    // the lines carry their own discounts net: the document's line total is
+    // their sum, and its allowance what the footer takes off beyond them
+    Tutar satirlar = 0;
+    for (const auto& h : ZtUBL->FaturaHareketleri) satirlar += h->TOPLAM_TUTAR;
+    T.AltToplam = ZtUBL->FaturaHareketleri.empty() ? R(ikisi("TOPLAM", "DVZ_TOPLAM")) : R(satirlar);
+    if (sayi(fa, "TOPLAM_ISKONTO") > 0 && R(T.AltToplam - T.AraToplam) > 0) T.IskontoToplami = R(T.AltToplam - T.AraToplam);
 }
 
 void TZtEFatura_Lumora::NotlariDoldur(TFatura& F) {

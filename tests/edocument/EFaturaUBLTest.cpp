@@ -66,6 +66,14 @@ protected:
         return f(h(), "BLFTKODU").asFloat();
     }
 
+    // Discount rates of the current line.
+    void oranlar(const std::map<const char*, double>& o) {
+        db::DataSet& l = fatura->FaturaHr_T;
+        l.edit();
+        for (const auto& [k, v] : o) f(l, k).setValue(v);
+        l.post();
+    }
+
     // The invoice exported in real mode as the sender prepares it; the text of "EFatura.XML".
     QByteArray disari(double kod, TEF_IntegratorType tip, TZtEFatura_Lumora& e) {
         e.SetComponent(genel, g->Lumora_DB, {}, false);
@@ -139,6 +147,29 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
              EXPECT_EQ(deger(x, QStringLiteral("<cac:WithholdingTaxTotal>\\s*<cbc:TaxAmount currencyID=\"TRY\">([^<]*)<")),
                        QStringLiteral("3.5"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:WithholdingTaxTotal>.*?<cbc:Percent>([^<]*)<")), QStringLiteral("50"));
+         }},
+        {"iskonto",
+         [this] {
+             // one discount at 10 %; a second line under the account discount and discount 1 cascaded
+             f(h(), "ISK_KUL1").setValue(QStringLiteral("1"));
+             f(h(), "CARI_ISK_KUL").setValue(QStringLiteral("1"));
+             satir(s, 2, 50, 20);
+             oranlar({{"ISK_ORAN_1", 10.0}, {"CARI_ISK_ORAN", 0.0}});
+             satir(s, 1, 100, 20);
+             oranlar({{"ISK_ORAN_1", 10.0}, {"CARI_ISK_ORAN", 10.0}});
+         },
+         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+             TZtUBL& u = *e.ZtUBL;
+             ASSERT_EQ(u.FaturaHareketleri.size(), 2);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[0]->ISKONTO_ORANI), 0.1);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[0]->TOPLAM_TUTAR), 90);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[1]->ISKONTO_ORANI), 0);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[1]->TOPLAM_TUTAR), 81);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[1]->VERGILER[0]->MATRAH), 81);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:MultiplierFactorNumeric>([^<]*)<")), QStringLiteral("0.1"));
+             // the lines' amounts net of their discounts add up to the total
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:LegalMonetaryTotal>\\s*<cbc:LineExtensionAmount currencyID=\"TRY\">([^<]*)<")),
+                       QStringLiteral("171"));
          }},
     };
     QMap<QString, QByteArray> belgeler;
