@@ -192,3 +192,108 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
     for (auto it = k.cbegin(); it != k.cend(); ++it)
         EXPECT_TRUE(it.value().isEmpty()) << it.key().toStdString() << ": " << it.value().join(" | ").toStdString();
 }
+
+// The save runs the registered check on its working set: a new sale with a
+// VAT-exempt line is stored as an exemption invoice, and the sent document
+// carries the line's reason and the document's exemption subtotal.
+TEST_F(EFaturaUBL, TheSaveCheckMarksAnExemptionInvoice) {
+    EFaturaKontrolKaydet();
+    ASSERT_TRUE(FaturaEBelge.Kontrol);
+    auto kayitli = FaturaEBelge.Kontrol;
+    int kontrol = 0;
+    FaturaEBelge.Kontrol = [&](TFaturaEBelgeKontrolu k) {
+        ++kontrol;
+        k.Sirket = &sirket;
+        return kayitli(k);
+    };
+    FaturaEBelge.Kullan = [] { return true; };
+    FaturaEBelge.EntegratorNo = [] { return 2; };
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000031"), [this] {
+        satir(s, 2, 50, 0);
+        db::DataSet& l = fatura->FaturaHr_T;
+        l.edit();
+        f(l, "ISTISNA_KODU").setValue(QStringLiteral("350"));
+        l.post();
+    });
+    EXPECT_EQ(kontrol, 1);
+    EXPECT_EQ(kaliciDeger("SELECT EFATURA_TIPI FROM FATURA").toString(), QStringLiteral("ISTISNA"));
+    TZtEFatura_Lumora e;
+    const QByteArray x = disari(kod, IT_EDM, e);
+    ASSERT_TRUE(e.ErrorList().isEmpty()) << e.ErrorList().join(" | ").toStdString();
+    EXPECT_EQ(sema(x), QStringList());
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:InvoiceTypeCode>([^<]*)<")), QStringLiteral("ISTISNA"));
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxExemptionReasonCode>([^<]*)<")), QStringLiteral("350"));
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxExemptionReason>([^<]*)<")), U("Diğerleri"));
+    ASSERT_EQ(e.ZtUBL->Fatura()->VERGILER.size(), 1);
+    EXPECT_DOUBLE_EQ(double(e.ZtUBL->Fatura()->VERGILER[0]->MATRAH), 100);
+    EXPECT_TRUE(e.ZtUBL->FaturaHareketleri[0]->VERGI_NEDENI);
+    const QMap<QString, QStringList> k = ubltest::KuralHatalari({{QStringLiteral("istisna.xml"), x.mid(3)}}, QStringLiteral("efatura"));
+    EXPECT_EQ(k.value(QStringLiteral("istisna.xml")), QStringList());
+
+    // a missing field refuses the save with the check's list
+    mesajlar.clear();
+    calistir(QStringLiteral("UPDATE CARI SET ULKESI_1 = 'Almanya'"));
+    yeni(0, c);
+    f(h(), "FATURA_NO").setValue(QStringLiteral("LMR2026000000032"));
+    f(h(), "VERGI_NO").setValue(QStringLiteral("9876543210"));
+    f(h(), "EFATURA_KULLAN").setValue(1);
+    satir(s, 1, 10, 20);
+    EXPECT_FALSE(kaydet());
+    EXPECT_TRUE(mesajlar.join(' ').contains(QStringLiteral("2222222222"))) << mesajlar.join('|').toStdString();
+    h().cancel();
+}
+
+// The document's GUID is stored once and reused; check mode builds with ".".
+TEST_F(EFaturaUBL, TheGuidIsStoredOnceAndReused) {
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000041"));
+    TZtEFatura_Lumora a, b;
+    const QByteArray x = disari(kod, IT_EDM, a);
+    ASSERT_FALSE(x.isEmpty());
+    EXPECT_EQ(a.GUID.size(), 36);
+    // committed: another connection sees it
+    EXPECT_EQ(kaliciDeger("SELECT EFATURA_GUID FROM FATURA").toString(), a.GUID);
+    disari(kod, IT_EDM, b);
+    EXPECT_EQ(b.GUID, a.GUID);
+    TZtEFatura_Lumora k;
+    k.SetComponent(genel, g->Lumora_DB, {}, false);
+    yukle(kod);
+    k.ExportXML(&sirket, &h(), &fatura->FaturaHr_T, &fatura->KDV_T, &D_Cari->Cari_Ds, nullptr, nullptr, &fatura->FatKur_T,
+                nullptr, efxmlCheck);
+    EXPECT_EQ(k.ZtUBL->Fatura()->UUID, QStringLiteral("."));
+    EXPECT_EQ(k.GUID, QStringLiteral("."));
+}
+
+// The mapping's own messages: real mode builds no text and writes no file.
+TEST_F(EFaturaUBL, TheMappingsMessages) {
+    const struct {
+        const char* ad;
+        const char* sql;
+        const char* mesaj;
+        bool dosya = false;  // the text is still built and written (the sender reads the list)
+    } durumlar[] = {
+        {"foreign firm", "UPDATE CARI SET ULKESI_1 = 'Almanya'", "vergi numarası \"2222222222\" olmalıdır"},
+        {"SGK", "UPDATE FATURA SET EFATURA_TIPI = 'SGK'", "vergi numarası \"7750409379\" olmalıdı!."},
+        {"public institution", "UPDATE CARI SET KAMU_KURUMU = 1", "harcama birimi vergi numarası girişi zorunludur."},
+        {"public institution's bank", "UPDATE CARI SET KAMU_KURUMU = 1", "banka hesap bilgileri zorunludur."},
+        {"tax and identity number", "UPDATE CARI SET TC_KIMLIK_NO = '12345678901'",
+         "\"Vergi No\" ve \"T.C. Kimlik No\" aynı anda girilmiş cari kart kullanamazsınız.", true},
+        {"special consumption tax code", "UPDATE FATURA SET TOPLAM_OTV = 5", "ÖTV vergi kodu tanımlanmamış."},
+    };
+    calistir(QStringLiteral("UPDATE EFATURA_AYAR SET VERGIKODU_OTV = NULL"));
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000051"));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        calistir(QStringLiteral("UPDATE CARI SET ULKESI_1 = ?, KAMU_KURUMU = 0, TC_KIMLIK_NO = NULL"), {U("Türkiye")});
+        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'SATIS', TOPLAM_OTV = 0"));
+        {
+            TZtEFatura_Lumora e;
+            EXPECT_FALSE(disari(kod, IT_EDM, e).isEmpty());
+            EXPECT_TRUE(e.ErrorList().isEmpty()) << e.ErrorList().join(" | ").toStdString();
+        }
+        calistir(QString::fromUtf8(d.sql));
+        TZtEFatura_Lumora e;
+        EXPECT_EQ(disari(kod, IT_EDM, e).isEmpty(), !d.dosya);
+        EXPECT_TRUE(e.ErrorList().join(' ').contains(U(d.mesaj))) << e.ErrorList().join(" | ").toStdString();
+        EXPECT_TRUE(e.XMLDosyasi().endsWith(QStringLiteral("/EFatura.XML")));
+    }
+}
