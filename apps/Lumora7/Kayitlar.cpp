@@ -10,6 +10,7 @@
 #include "accounts/forms/CariFormlari.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
+#include "edocument/ZtEFatura_LumoraU.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/forms/K_TeklifU.h"
@@ -59,6 +60,7 @@ void LumoraKayitlari() {
     anaf::ModulKaydet(QStringLiteral("D_Stok"), [] { return std::make_shared<TD_Stok>(); });
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
+    EFaturaKontrolKaydet();
     IrsaliyeModulKaydet();
     TeklifModulKaydet();
     FaturaFormlariniKaydet();

@@ -171,8 +171,50 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
              EXPECT_EQ(deger(x, QStringLiteral("<cac:LegalMonetaryTotal>\\s*<cbc:LineExtensionAmount currencyID=\"TRY\">([^<]*)<")),
                        QStringLiteral("171"));
          }},
+        {"earsiv",
+         [this] {
+             // a person with an identity number and no tax number, not registered
+             const double kisi = hesap(QStringLiteral("K1"), U("Ayşe Yılmaz"),
+                                       {{"ADI", U("Ayşe")}, {"SOYADI", U("Yılmaz")}, {"TC_KIMLIK_NO", QStringLiteral("12345678901")},
+                                        {"ULKESI_1", U("Türkiye")}, {"IL1", U("İzmir")}, {"ILCE1", QStringLiteral("Bornova")},
+                                        {"EFATURA_ADR_CADDE", QStringLiteral("Kordon")}});
+             hesabaBagla(kisi);
+             f(h(), "VERGI_NO").setValue(QStringLiteral("12345678901"));
+             f(h(), "EFATURA_GONDTIPI").setValue(2);
+         },
+         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+             EXPECT_EQ(e.ZtUBL->Fatura()->EFATURA_TURU, 2);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:ProfileID>([^<]*)<")), QStringLiteral("EARSIVFATURA"));
+             EXPECT_TRUE(x.contains("SendingType"));
+             EXPECT_EQ(deger(x, QStringLiteral("AccountingCustomerParty>.*?<cbc:FirstName>([^<]*)<")), U("Ayşe"));
+             EXPECT_EQ(deger(x, QStringLiteral("AccountingCustomerParty>.*?<cbc:FamilyName>([^<]*)<")), U("Yılmaz"));
+             EXPECT_EQ(deger(x, QStringLiteral("AccountingCustomerParty>.*?<cbc:ID schemeID=\"TCKN\">([^<]*)<")),
+                       QStringLiteral("12345678901"));
+         }},
+        {"iade",
+         [this] {
+             // a purchase return typed "IADE" with the invoice it returns
+             h().cancel();
+             yeni(5, c);
+             f(h(), "FATURA_NO").setValue(QStringLiteral("LMR2026000000099"));
+             f(h(), "VERGI_NO").setValue(QStringLiteral("9876543210"));
+             f(h(), "EFATURA_KULLAN").setValue(1);
+             f(h(), "EFATURA_SENARYO").setValue(1);
+             f(h(), "EFATURA_TIPI").setValue(QStringLiteral("IADE"));
+             db::DataSet& r = fatura->ETevkifatIade_T;
+             r.append();
+             f(r, "EVRAK_NO").setValue(QStringLiteral("ABC2026000000007"));
+             f(r, "TARIHI").setValue(QDate(2026, 12, 1));
+             r.post();
+         },
+         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+             EXPECT_EQ(e.ZtUBL->Fatura()->FATURA_DURUMU, ftAlisIade);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:InvoiceTypeCode>([^<]*)<")), QStringLiteral("IADE"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:ID>([^<]*)<")), QStringLiteral("ABC2026000000007"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:IssueDate>([^<]*)<")), QStringLiteral("2026-12-01"));
+         }},
     };
-    QMap<QString, QByteArray> belgeler;
+    QMap<QString, QByteArray> belgeler, earsiv;
     int n = 0;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -184,13 +226,16 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
             ASSERT_TRUE(x.startsWith("\xEF\xBB\xBF"));
             EXPECT_EQ(sema(x), QStringList());
             d.bak(x, e);
-            if (qEnvironmentVariableIsSet("DUMPX")) { QFile o(QStringLiteral("/tmp/i92_%1_%2.xml").arg(QLatin1String(d.ad)).arg(int(tip))); o.open(QIODevice::WriteOnly); o.write(x); }
-            belgeler.insert(QStringLiteral("%1_%2.xml").arg(QLatin1String(d.ad)).arg(int(tip)), x.mid(3));
+            (e.ZtUBL->Fatura()->EFATURA_TURU == 2 ? earsiv : belgeler)
+                .insert(QStringLiteral("%1_%2.xml").arg(QLatin1String(d.ad)).arg(int(tip)), x.mid(3));
         }
     }
-    const QMap<QString, QStringList> k = ubltest::KuralHatalari(belgeler, QStringLiteral("efatura"));
-    for (auto it = k.cbegin(); it != k.cend(); ++it)
-        EXPECT_TRUE(it.value().isEmpty()) << it.key().toStdString() << ": " << it.value().join(" | ").toStdString();
+    for (const auto& [tur, b] : {std::pair{QStringLiteral("efatura"), belgeler}, std::pair{QStringLiteral("earchive"), earsiv}}) {
+        ASSERT_FALSE(b.isEmpty()) << tur.toStdString();
+        const QMap<QString, QStringList> k = ubltest::KuralHatalari(b, tur);
+        for (auto it = k.cbegin(); it != k.cend(); ++it)
+            EXPECT_TRUE(it.value().isEmpty()) << it.key().toStdString() << ": " << it.value().join(" | ").toStdString();
+    }
 }
 
 // The save runs the registered check on its working set: a new sale with a
@@ -277,6 +322,8 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
         {"public institution's bank", "UPDATE CARI SET KAMU_KURUMU = 1", "banka hesap bilgileri zorunludur."},
         {"tax and identity number", "UPDATE CARI SET TC_KIMLIK_NO = '12345678901'",
          "\"Vergi No\" ve \"T.C. Kimlik No\" aynı anda girilmiş cari kart kullanamazsınız.", true},
+        {"return in the commercial scenario", "UPDATE FATURA SET FATDURUM = 5, EFATURA_TIPI = 'IADE', EFATURA_SENARYO = 2",
+         "İade faturalarında senaryo \"Temel Fatura\" olmalıdır!", true},
         {"special consumption tax code", "UPDATE FATURA SET TOPLAM_OTV = 5", "ÖTV vergi kodu tanımlanmamış."},
     };
     calistir(QStringLiteral("UPDATE EFATURA_AYAR SET VERGIKODU_OTV = NULL"));
@@ -284,7 +331,7 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         calistir(QStringLiteral("UPDATE CARI SET ULKESI_1 = ?, KAMU_KURUMU = 0, TC_KIMLIK_NO = NULL"), {U("Türkiye")});
-        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'SATIS', TOPLAM_OTV = 0"));
+        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'SATIS', TOPLAM_OTV = 0, FATDURUM = 0, EFATURA_SENARYO = 1"));
         {
             TZtEFatura_Lumora e;
             EXPECT_FALSE(disari(kod, IT_EDM, e).isEmpty());
