@@ -264,6 +264,11 @@ public:
     TFaturaHareket* AddFaturaHareket();
     bool XMLHazirla();
     QString GetXML();
+    // Reads a received document into the model (XMLDocument keeps it parsed).
+    // False when the file is missing or does not parse (the model untouched)
+    // or when a value cannot be read (the model keeps what was read): numbers
+    // only with "." decimals, dates and times only in their XML Schema forms.
+    bool LoadFromXML(const QString& AFileName);
 
     // writing primitives
     void AddValue(const QString& aValue);
