@@ -213,6 +213,51 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
              EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:ID>([^<]*)<")), QStringLiteral("ABC2026000000007"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:IssueDate>([^<]*)<")), QStringLiteral("2026-12-01"));
          }},
+        {"doviz",
+         [this] {
+             // USD on the invoice card's currency side, a rate of four decimals
+             ayar("DVZKUL", QStringLiteral("1"));
+             calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'USD', 32.1234, 32.1234)"));
+             calistir(QStringLiteral("UPDATE CARI SET DVZKUL = '1', DVZBRM = 'USD' WHERE BLCRKODU = ?"), {c});
+             D_Cari->Cari_Ds.close();
+             D_Cari->Cari_Ds.setSql(QStringLiteral("SELECT * FROM CARI WHERE BLCRKODU=%1").arg(c));
+             D_Cari->Cari_Ds.open();
+             f(h(), "CRDVZKUL").setValue(QStringLiteral("1"));
+             f(h(), "DVZKUL").setValue(QStringLiteral("1"));
+             f(h(), "DVZBRM").setValue(QStringLiteral("USD"));
+             f(h(), "EFATURA_HESAP").setValue(2);
+             db::DataSet& k = fatura->FatKur_T;
+             if (!k.active()) k.open();
+             if (!k.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD"))) {
+                 k.append();
+                 f(k, "DVZBRM").setValue(QStringLiteral("USD"));
+             } else {
+                 k.edit();
+             }
+             f(k, "DVZ_ALIS").setValue(32.1234);
+             f(k, "DVZ_SATIS").setValue(32.1234);
+             k.post();
+             for (double fiyat : {20.0, 10.0}) {
+                 satir(s, 1, fiyat * 32.1234, 20);
+                 db::DataSet& l = fatura->FaturaHr_T;
+                 l.edit();
+                 f(l, "DVZBRM").setValue(QStringLiteral("USD"));
+                 l.post();
+             }
+         },
+         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:DocumentCurrencyCode>([^<]*)<")), QStringLiteral("USD"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:PricingExchangeRate>\\s*<cbc:SourceCurrencyCode>([^<]*)<")), QStringLiteral("USD"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:PricingExchangeRate>.*?<cbc:TargetCurrencyCode>([^<]*)<")), QStringLiteral("TRY"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:CalculationRate>([^<]*)<")), QStringLiteral("32.1234"));
+             const TFatura& F = *e.ZtUBL->Fatura();
+             // the VAT row of the stored local amounts, divided by the rate
+             ASSERT_EQ(F.VERGILER.size(), 1);
+             EXPECT_NEAR(double(F.VERGILER[0]->MATRAH), 30, 0.005);
+             EXPECT_NEAR(double(F.VERGILER[0]->TUTAR), 6, 0.005);
+             EXPECT_NEAR(double(F.TOPLAMLAR.GenelToplam), 36, 0.005);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"([^\"]*)\"")), QStringLiteral("USD"));
+         }},
     };
     QMap<QString, QByteArray> belgeler, earsiv;
     int n = 0;
