@@ -389,3 +389,48 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
         EXPECT_TRUE(e.XMLDosyasi().endsWith(QStringLiteral("/EFatura.XML")));
     }
 }
+
+// This database holds no export buyer, delivery or tariff data: an invoice
+// set to the export scenario is refused at its save with the builder's list.
+TEST_F(EFaturaUBL, AnExportInvoiceIsRefusedAtTheSave) {
+    EFaturaKontrolKaydet();
+    auto kayitli = FaturaEBelge.Kontrol;
+    FaturaEBelge.Kontrol = [&](TFaturaEBelgeKontrolu k) {
+        k.Sirket = &sirket;
+        return kayitli(k);
+    };
+    FaturaEBelge.Kullan = [] { return true; };
+    FaturaEBelge.EntegratorNo = [] { return 2; };
+    TZtEFatura_Lumora e;
+    e.SetComponent(genel, g->Lumora_DB, {}, false);
+    QFile::remove(e.XMLDosyasi());
+    yeni(0, c);
+    f(h(), "FATURA_NO").setValue(QStringLiteral("LMR2026000000061"));
+    f(h(), "VERGI_NO").setValue(QStringLiteral("9876543210"));
+    f(h(), "EFATURA_KULLAN").setValue(1);
+    f(h(), "EFATURA_SENARYO").setValue(3);
+    f(h(), "EFATURA_TIPI").setValue(QStringLiteral("ISTISNA"));
+    satir(s, 1, 10, 0);
+    mesajlar.clear();
+    EXPECT_FALSE(kaydet());
+    const QString m = mesajlar.join('\n');
+    for (const char* beklenen : {"İhracat faturlarında şablon kodu olması zorunludur!", "Tes.ve Ödeme Ülkesi", "GTIP No"})
+        EXPECT_TRUE(m.contains(U(beklenen))) << beklenen << "\n" << m.toStdString();
+    EXPECT_EQ(kalici(QStringLiteral("FATURA")), 0);
+    EXPECT_FALSE(QFile::exists(e.XMLDosyasi()));
+    h().cancel();
+}
+
+// A negative rounding of VAT-inclusive prices is written and subtracted from
+// the VAT-inclusive total.
+TEST_F(EFaturaUBL, ANegativeRoundingIsWritten) {
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000071"));
+    calistir(QStringLiteral("UPDATE FATURA SET YUVARLAMA = -0.02, TOPLAM_GENEL = TOPLAM_GENEL - 0.02"));
+    TZtEFatura_Lumora e;
+    const QByteArray x = disari(kod, IT_EDM, e);
+    ASSERT_TRUE(e.ErrorList().isEmpty()) << e.ErrorList().join(" | ").toStdString();
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableRoundingAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("-0.02"));
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("46.98"));
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxInclusiveAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("47"));
+    EXPECT_EQ(sema(x), QStringList());
+}
