@@ -434,3 +434,23 @@ TEST_F(EFaturaUBL, ANegativeRoundingIsWritten) {
     EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxInclusiveAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("47"));
     EXPECT_EQ(sema(x), QStringList());
 }
+
+// Real mode carries the optional fields of the invoice as notes.
+TEST_F(EFaturaUBL, OptionalFieldsBecomeNotes) {
+    calistir(QStringLiteral("INSERT INTO EFATURA_OPSALAN (BLKODU, ALAN_ADI, ALAN_ADI_XML, HASSASIYET, MODUL_KODU) VALUES "
+                            "(GEN_ID(EFATURA_OPSALAN_GEN, 1), 'TOPLAM_KDV', 'KDV', 3, 'FATURA')"));
+    calistir(QStringLiteral("INSERT INTO EFATURA_OPSALAN (BLKODU, ALAN_ADI, ALAN_ADI_XML, HASSASIYET, MODUL_KODU) VALUES "
+                            "(GEN_ID(EFATURA_OPSALAN_GEN, 1), 'FATURA_NO', 'NO', 0, 'FATURA')"));
+    calistir(QStringLiteral("INSERT INTO EFATURA_OPSALAN (BLKODU, ALAN_ADI, ALAN_ADI_XML, HASSASIYET, MODUL_KODU) VALUES "
+                            "(GEN_ID(EFATURA_OPSALAN_GEN, 1), 'CINSI', 'X', 0, 'FATURAHR')"));
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000081"));
+    TZtEFatura_Lumora e;
+    ASSERT_FALSE(disari(kod, IT_EDM, e).isEmpty()) << e.ErrorList().join(" | ").toStdString();
+    EXPECT_EQ(e.ZtUBL->Fatura()->NOTLAR, (QStringList{QStringLiteral("KDV:7.000"), QStringLiteral("NO:LMR2026000000081")}));
+    // check mode reads none of them
+    TZtEFatura_Lumora k;
+    k.SetComponent(genel, g->Lumora_DB, {}, false);
+    k.ExportXML(&sirket, &h(), &fatura->FaturaHr_T, &fatura->KDV_T, &D_Cari->Cari_Ds, nullptr, nullptr, &fatura->FatKur_T,
+                nullptr, efxmlCheck);
+    EXPECT_TRUE(k.ZtUBL->Fatura()->NOTLAR.isEmpty());
+}
