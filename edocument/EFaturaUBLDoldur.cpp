@@ -73,6 +73,7 @@ TFaturaTuru faturaTuru(int FatDurum) {
 }
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
+QString metin_(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1StringView(n)).asString(); }
 
 } // namespace
 
@@ -513,6 +514,76 @@ void TZtEFatura_Lumora::NotlariDoldur(TFatura& F) {
 
 // ---- lines and taxes ----
 
+// The optional fields of a row whose values are not empty, "|" before each
+// after the text so far.
+static void opsiyonelEkle(TZtAdConnection& c, const QString& modul, db::DataSet& satir, QString& metin) {
+    TZtAdQuery a(c);
+    a.setSql(QStringLiteral("SELECT * FROM EFATURA_OPSALAN WHERE MODUL_KODU=:P1 ORDER BY BLKODU"));
+    a.paramByName(QStringLiteral("P1")).setValue(modul);
+    a.open();
+    bool ilk = true;
+    for (a.first(); !a.eof(); a.next()) {
+        if (!ilk || !metin.trimmed().isEmpty()) metin += QLatin1Char('|');
+        ilk = false;
+        db::Field* k = satir.active() && !satir.isEmpty() ? satir.findField(metin_(a, "ALAN_ADI")) : nullptr;
+        if (!k || k->displayText().isEmpty()) continue;
+        const int h = a.fieldByName(QStringLiteral("HASSASIYET")).asInteger();
+        metin += k->dataType() == db::FieldType::Float && h > 0 ? QString::number(k->asFloat(), 'f', h) : k->displayText();
+    }
+}
+
+QString TZtEFatura_Lumora::SatirNotu() {
+    db::DataSet* hr = FFaturaHrQ;
+    QString m;
+    {
+        TZtAdQuery s(*FLumora_DB);
+        s.setSql(QStringLiteral("SELECT * FROM FATURAHR WHERE BLFHKODU=:P1"));
+        s.paramByName(QStringLiteral("P1")).setValue(hr->fieldByName(QStringLiteral("BLFHKODU")).value());
+        s.open();
+        opsiyonelEkle(*FLumora_DB, QStringLiteral("FATURAHR"), s, m);
+    }
+    FStockQ->close();
+    FStockQ->paramByName(QStringLiteral("P1")).setValue(hr->fieldByName(QStringLiteral("BLSTKODU")).value());
+    FStockQ->open();
+    opsiyonelEkle(*FLumora_DB, QStringLiteral("STOK"), *FStockQ, m);
+    auto ayrac = [&m](bool& ilk) {
+        if (!ilk || !m.trimmed().isEmpty()) m += QLatin1Char('|');
+        ilk = false;
+    };
+    if (AyarInt("HRK_ACIKLAMA") == 1) {
+        TZtAdQuery q(*FLumora_DB);
+        q.setSql(QStringLiteral("SELECT ACIKLAMA FROM HRK_ACIKLAMA WHERE BLMDKODU=:P1 AND BLHRKODU=:P2 ORDER BY BLKODU"));
+        q.paramByName(QStringLiteral("P1")).setValue(QStringLiteral("FAT_") + metin(FFaturaQ, "BLFTKODU"));
+        q.paramByName(QStringLiteral("P2")).setValue(hr->fieldByName(QStringLiteral("BLSRKODU")).value());
+        q.open();
+        bool ilk = true;
+        for (q.first(); !q.eof(); q.next()) {
+            const QString a = q.fieldByName(QStringLiteral("ACIKLAMA")).displayText();
+            ayrac(ilk);
+            if (!a.trimmed().isEmpty()) m += QStringLiteral("ACKL=") + a;
+        }
+    }
+    if (AyarInt("HRK_SERINO") == 1) {
+        TZtAdQuery q(*FLumora_DB);
+        q.setSql(QStringLiteral("SELECT * FROM SERINO_FATURA WHERE BLFTKODU=:P1 AND BLFHKODU=:P2 ORDER BY BLKODU"));
+        q.paramByName(QStringLiteral("P1")).setValue(FFaturaQ->fieldByName(QStringLiteral("BLFTKODU")).value());
+        q.paramByName(QStringLiteral("P2")).setValue(hr->fieldByName(QStringLiteral("BLFHKODU")).value());
+        q.open();
+        bool ilk = true;
+        for (q.first(); !q.eof(); q.next()) {
+            ayrac(ilk);
+            const QString seri = q.fieldByName(QStringLiteral("SERINO")).displayText();
+            if (seri.trimmed().isEmpty()) continue;
+            m += QStringLiteral("SERILOT=") + seri + QStringLiteral(",MKT=") + q.fieldByName(QStringLiteral("DONUSUM")).displayText();
+            const QString ana = q.fieldByName(QStringLiteral("ANASERINO")).displayText();
+            if (!ana.trimmed().isEmpty()) m += QStringLiteral(",ASERILOT=") + ana;
+            const QDate grn = q.fieldByName(QStringLiteral("GRN_TRH")).asDate();
+            if (grn.isValid() && grn > QDate(1899, 12, 30)) m += QStringLiteral(",SKT=") + grn.toString(QStringLiteral("dd.MM.yyyy"));
+        }
+    }
+    return m;
+}
+
 long double TZtEFatura_Lumora::IskontoDegeri(const char* AKullan, const char* ADeger) {
     return tam(FFaturaQ, AKullan) == 1 ? sayi(FFaturaHrQ, ADeger) : 0;
 }
@@ -637,6 +708,7 @@ void TZtEFatura_Lumora::SatirlariDoldur() {
                 }
             }
             H.FIYATI = R(ikisi("KDVHR_FIYAT", "DVZ_KDVHR_FIYAT"), StBrFyOndalik);
+            if (FXMLType == efxmlReal) H.ACIKLAMA = SatirNotu();
             const QString ik = metin(hr, "ISTISNA_KODU");
             H.VERGI_NEDENI = sayi(hr, "KDV_ORANI") == 0 && !ik.isEmpty() && ik != QLatin1String("351");
             if (ikisi("OTV_TUTARI", "DVZ_OTV_TUTARI") > 0) FOTVMatrah += R(ikisi("ISK_ARATUTAR", "DVZ_ISK_ARATUTAR"));

@@ -93,6 +93,9 @@ private:
     void UBLDoldur();
     void SatirlariDoldur();
     void NotlariDoldur(TFatura& F);
+    // The real-mode note of the current line: optional line and stock
+    // fields, explanations and serial numbers.
+    QString SatirNotu();
     QString AliciBilgisi(const char* CariKolon, const char* FaturaKolon);
     void SatirVergiEkle(TFaturaHareket& H, TKDV_Grubu AGrup, const QString& AAd, const QString& AKod, long double ATutar,
                         long double AOran, long double AMatrah, bool AZorunlu);

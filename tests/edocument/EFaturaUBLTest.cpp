@@ -447,10 +447,14 @@ TEST_F(EFaturaUBL, OptionalFieldsBecomeNotes) {
     TZtEFatura_Lumora e;
     ASSERT_FALSE(disari(kod, IT_EDM, e).isEmpty()) << e.ErrorList().join(" | ").toStdString();
     EXPECT_EQ(e.ZtUBL->Fatura()->NOTLAR, (QStringList{QStringLiteral("KDV:7.000"), QStringLiteral("NO:LMR2026000000081")}));
+    // and of each line
+    ASSERT_EQ(e.ZtUBL->FaturaHareketleri.size(), 2);
+    for (const auto& l : e.ZtUBL->FaturaHareketleri) EXPECT_EQ(l->ACIKLAMA, QStringLiteral("Defter"));
     // check mode reads none of them
     TZtEFatura_Lumora k;
     k.SetComponent(genel, g->Lumora_DB, {}, false);
     k.ExportXML(&sirket, &h(), &fatura->FaturaHr_T, &fatura->KDV_T, &D_Cari->Cari_Ds, nullptr, nullptr, &fatura->FatKur_T,
                 nullptr, efxmlCheck);
     EXPECT_TRUE(k.ZtUBL->Fatura()->NOTLAR.isEmpty());
+    EXPECT_TRUE(k.ZtUBL->FaturaHareketleri[0]->ACIKLAMA.isEmpty());
 }
