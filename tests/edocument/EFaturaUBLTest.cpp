@@ -458,3 +458,63 @@ TEST_F(EFaturaUBL, OptionalFieldsBecomeNotes) {
     EXPECT_TRUE(k.ZtUBL->Fatura()->NOTLAR.isEmpty());
     EXPECT_TRUE(k.ZtUBL->FaturaHareketleri[0]->ACIKLAMA.isEmpty());
 }
+
+// Withholding takes its fraction of the VAT alone, for any denominator; a
+// producer receipt carries no tax entries and says it has no stoppage.
+TEST_F(EFaturaUBL, WithholdingFractionsAndProducerReceipts) {
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000091"));
+    const struct {
+        int pay, payda;
+        double odenecek, tevkifat;
+    } kesirler[] = {{5, 10, 3, 3}, {2, 3, 2, 4}, {9, 10, 0.6, 5.4}};
+    for (const auto& k : kesirler) {
+        SCOPED_TRACE(k.payda);
+        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'TEVKIFAT', TEVKIFAT_KODU = '605', TEVKIFAT_ORANI_1 = ?, "
+                                "TEVKIFAT_ORANI_2 = ?, TEVKIFAT_TUTARI_KPB = 1"),
+                 {k.pay, k.payda});
+        TZtEFatura_Lumora e;
+        disari(kod, IT_EDM, e);
+        const TFaturaHareket& h = *e.ZtUBL->FaturaHareketleri[0];  // 3 x 10 at 20 %: VAT 6
+        EXPECT_NEAR(double(h.ODENECEK_TOPLAM_VERGI), k.odenecek, 1e-9);
+        ASSERT_EQ(h.VERGILER.size(), 2);
+        EXPECT_NEAR(double(h.VERGILER[1]->TUTAR), k.tevkifat, 1e-9);
+        EXPECT_NEAR(double(h.VERGILER[1]->MATRAH), 6, 1e-9);
+        ASSERT_EQ(e.ZtUBL->Fatura()->VERGILER_TEVKIFAT.size(), 1);
+    }
+    calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TURU = 3, EFATURA_TIPI = 'SATIS', TEVKIFAT_ORANI_1 = 0, TEVKIFAT_TUTARI_KPB = 0"));
+    TZtEFatura_Lumora e;
+    disari(kod, IT_EDM, e);
+    EXPECT_TRUE(e.ZtUBL->Fatura()->EMUH_GVSTOPAJ_BOS);
+    EXPECT_EQ(e.ZtUBL->Fatura()->VERGILER.size(), 0);
+    for (const auto& h : e.ZtUBL->FaturaHareketleri) EXPECT_EQ(h->VERGILER.size(), 0);
+}
+
+// A new purchase return with a VAT-exempt line keeps its "IADE" through the save's check.
+TEST_F(EFaturaUBL, TheCheckLeavesAReturnsType) {
+    EFaturaKontrolKaydet();
+    auto kayitli = FaturaEBelge.Kontrol;
+    FaturaEBelge.Kontrol = [&](TFaturaEBelgeKontrolu k) {
+        k.Sirket = &sirket;
+        return kayitli(k);
+    };
+    FaturaEBelge.Kullan = [] { return true; };
+    FaturaEBelge.EntegratorNo = [] { return 2; };
+    yeni(5, c);
+    f(h(), "FATURA_NO").setValue(QStringLiteral("LMR2026000000095"));
+    f(h(), "VERGI_NO").setValue(QStringLiteral("9876543210"));
+    f(h(), "EFATURA_KULLAN").setValue(1);
+    f(h(), "EFATURA_SENARYO").setValue(1);
+    f(h(), "EFATURA_TIPI").setValue(QStringLiteral("IADE"));
+    db::DataSet& r = fatura->ETevkifatIade_T;
+    r.append();
+    f(r, "EVRAK_NO").setValue(QStringLiteral("ABC2026000000007"));
+    f(r, "TARIHI").setValue(QDate(2026, 12, 1));
+    r.post();
+    satir(s, 2, 50, 0);
+    db::DataSet& l = fatura->FaturaHr_T;
+    l.edit();
+    f(l, "ISTISNA_KODU").setValue(QStringLiteral("350"));
+    l.post();
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(kaliciDeger("SELECT EFATURA_TIPI FROM FATURA").toString(), QStringLiteral("IADE"));
+}
