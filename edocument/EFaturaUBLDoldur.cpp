@@ -7,6 +7,7 @@
 #include "core/util/SayiYazi.h"
 #include "documents/common/BelgeRutin.h"
 #include "platform/db/Field.h"
+#include "platform/db/Format.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Transaction.h"
 #include "shell/generaldata/XMLKodListesi.h"
@@ -509,6 +510,52 @@ void TZtEFatura_Lumora::NotlariDoldur(TFatura& F) {
             yazi = ZtGenel->SayiyiYaziyaCevir(R(sayi(fa, "TOPLAM_GENEL"), KPBOndalik), 2, paraSimge, QStringLiteral("Kr"));
         }
         F.NOTLAR << QStringLiteral("YAZI_ILE:") + yazi;
+    }
+    const QString cari = QString::number(qint64(sayi(fa, "BLCRKODU")));
+    if (AyarInt("EKLE_CARI_BAKIYE") == 1) {
+        QString sql = QStringLiteral("SELECT 'KPB' HESAP, SUM(SAYIYUVARLA(KPB_BTUT,%1,0)) BTUT, SUM(SAYIYUVARLA(KPB_ATUT,%1,0)) "
+                                     "ATUT FROM CARIHR WHERE BLCRKODU=%2 AND (DVZKUL<>1 OR DVZ_HSISLE<>1)")
+                          .arg(KPBOndalik)
+                          .arg(cari);
+        if (DovizKullan)
+            sql += QStringLiteral(" UNION ALL SELECT DVZBRM, SUM(SAYIYUVARLA(DVZ_BTUT,%1,0)), SUM(SAYIYUVARLA(DVZ_ATUT,%1,0)) "
+                                  "FROM CARIHR WHERE BLCRKODU=%2 AND (DVZKUL=1 AND DVZ_HSISLE=1) GROUP BY DVZBRM")
+                       .arg(DVZOndalik)
+                       .arg(cari);
+        TZtAdQuery q(*FLumora_DB);
+        q.setSql(sql);
+        q.open();
+        QString t;
+        for (q.first(); !q.eof(); q.next()) {
+            const Tutar b = sayi(&q, "BTUT"), a = sayi(&q, "ATUT");
+            if (R(b, KPBOndalik) == R(a, KPBOndalik)) continue;
+            const QString hesap = metin(&q, "HESAP");
+            t += QStringLiteral("; ") + db::formatFloat(KPBHASds, double(R(std::fabs(double(b - a)), KPBOndalik))) +
+                 QLatin1Char(' ') + (hesap == QLatin1String("KPB") ? paraSimge : hesap) + QLatin1Char(' ') +
+                 ZtGenel->BorcAlacakHesapla(b, a, KPBOndalik);
+        }
+        t = t.mid(2);
+        if (!t.isEmpty()) F.NOTLAR << QStringLiteral("CARI_BAKIYE:") + t;
+    }
+    if (AyarInt("KAPALI_FATURA_BILGILERI") == 1) {
+        TZtAdQuery q(*FLumora_DB);
+        q.setSql(QStringLiteral("SELECT IS_TURU,KPB_BTUT, KPB_ATUT, DVZBRM, DVZ_BTUT,DVZ_ATUT, KPBDVZ FROM CARIHR WHERE "
+                                "BLCHKODU=(SELECT BLCHKODU2 FROM FATURA WHERE BLFTKODU=:P1)"));
+        q.paramByName(QStringLiteral("P1")).setValue(fa->fieldByName(QStringLiteral("BLFTKODU")).value());
+        q.open();
+        QString t;
+        for (q.first(); !q.eof(); q.next()) {
+            if (!t.trimmed().isEmpty()) t += QStringLiteral(" - ");
+            const qsizetype i = ISTURU_FieldList ? ISTURU_FieldList->indexOf(metin(&q, "IS_TURU")) : -1;
+            if (i >= 0 && ISTURU_Items && i < ISTURU_Items->size()) t += ISTURU_Items->at(i);
+            if (DovizKullan && tam(&q, "KPBDVZ") != 1 && !metin(&q, "DVZBRM").trimmed().isEmpty())
+                t += QStringLiteral(" : ") + QString::number(double(sayi(&q, "DVZ_BTUT") + sayi(&q, "DVZ_ATUT")), 'f', DVZOndalik) +
+                     QLatin1Char(' ') + metin(&q, "DVZBRM");
+            else
+                t += QStringLiteral(" : ") + QString::number(double(sayi(&q, "KPB_BTUT") + sayi(&q, "KPB_ATUT")), 'f', KPBOndalik) +
+                     QLatin1Char(' ') + KPBSimge;
+        }
+        if (!t.trimmed().isEmpty()) F.NOTLAR << QStringLiteral("ODEMELER:") + t;
     }
 }
 

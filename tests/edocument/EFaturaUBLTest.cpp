@@ -518,3 +518,17 @@ TEST_F(EFaturaUBL, TheCheckLeavesAReturnsType) {
     ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
     EXPECT_EQ(kaliciDeger("SELECT EFATURA_TIPI FROM FATURA").toString(), QStringLiteral("IADE"));
 }
+
+// The account's balance and the invoice's payments as notes, when the settings ask.
+TEST_F(EFaturaUBL, BalanceAndPaymentNotes) {
+    calistir(QStringLiteral("UPDATE EFATURA_AYAR SET EKLE_CARI_BAKIYE = 1, KAPALI_FATURA_BILGILERI = 1"));
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000101"));
+    TZtEFatura_Lumora e;
+    ASSERT_FALSE(disari(kod, IT_EDM, e).isEmpty()) << e.ErrorList().join(" | ").toStdString();
+    const QStringList bakiye = e.ZtUBL->Fatura()->NOTLAR.filter(QStringLiteral("CARI_BAKIYE:"));
+    ASSERT_EQ(bakiye.size(), 1) << e.ZtUBL->Fatura()->NOTLAR.join(" | ").toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^CARI_BAKIYE:47[.,]00 TL \\S")).match(bakiye[0]).hasMatch())
+        << bakiye[0].toStdString();
+    // an invoice closed by no payment has no payments note
+    EXPECT_TRUE(e.ZtUBL->Fatura()->NOTLAR.filter(QStringLiteral("ODEMELER:")).isEmpty());
+}
