@@ -532,3 +532,26 @@ TEST_F(EFaturaUBL, BalanceAndPaymentNotes) {
     // an invoice closed by no payment has no payments note
     EXPECT_TRUE(e.ZtUBL->Fatura()->NOTLAR.filter(QStringLiteral("ODEMELER:")).isEmpty());
 }
+
+// The display template goes as Base64 of its stored bytes, never re-decoded.
+TEST_F(EFaturaUBL, TheTemplateGoesAsItsStoredBytes) {
+    const double kod = kaydedilmis(QStringLiteral("LMR2026000000111"));
+    {
+        TZtEFatura_Lumora e;
+        disari(kod, IT_EDM, e);
+        EXPECT_EQ(e.ZtUBL->Fatura()->EK_BELGELER.size(), 0);
+        EXPECT_FALSE(e.ZtUBL->Fatura()->XSLT_YUKLENDI);
+    }
+    const QByteArray xslt = QString::fromUtf8("<xsl:stylesheet version=\"1.0\"><!-- Şablon: ğüşıöç --></xsl:stylesheet>").toUtf8();
+    g->Lumora_DB.execute(QStringLiteral("UPDATE EFATURA_AYAR SET EFATURA_SABLON = ?"), {xslt});
+    g->Lumora_DB.Transaction().commitRetaining();
+    TZtEFatura_Lumora e;
+    const QByteArray x = disari(kod, IT_EDM, e);
+    ASSERT_EQ(e.ZtUBL->Fatura()->EK_BELGELER.size(), 1);
+    const TEkBelge& b = *e.ZtUBL->Fatura()->EK_BELGELER[0];
+    EXPECT_EQ(QByteArray::fromBase64(b.Value.toLatin1()), xslt);
+    EXPECT_EQ(b.FileName, QStringLiteral("LMR2026000000111.xslt"));
+    EXPECT_TRUE(e.ZtUBL->Fatura()->XSLT_YUKLENDI);
+    EXPECT_TRUE(x.contains(b.Value.toLatin1()));
+    EXPECT_EQ(sema(x), QStringList());
+}
