@@ -369,6 +369,8 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
          "\"Vergi No\" ve \"T.C. Kimlik No\" aynı anda girilmiş cari kart kullanamazsınız.", true},
         {"return in the commercial scenario", "UPDATE FATURA SET FATDURUM = 5, EFATURA_TIPI = 'IADE', EFATURA_SENARYO = 2",
          "İade faturalarında senaryo \"Temel Fatura\" olmalıdır!", true},
+        {"currency without its row", "UPDATE FATURA SET DVZKUL = '1', EFATURA_HESAP = 2, DVZBRM = 'EUR'",
+         "Fatura - Döviz birimi döviz tanımlarında bulunamadı: EUR"},
         {"special consumption tax code", "UPDATE FATURA SET TOPLAM_OTV = 5", "ÖTV vergi kodu tanımlanmamış."},
     };
     calistir(QStringLiteral("UPDATE EFATURA_AYAR SET VERGIKODU_OTV = NULL"));
@@ -376,7 +378,8 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         calistir(QStringLiteral("UPDATE CARI SET ULKESI_1 = ?, KAMU_KURUMU = 0, TC_KIMLIK_NO = NULL"), {U("Türkiye")});
-        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'SATIS', TOPLAM_OTV = 0, FATDURUM = 0, EFATURA_SENARYO = 1"));
+        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_TIPI = 'SATIS', TOPLAM_OTV = 0, FATDURUM = 0, EFATURA_SENARYO = 1, "
+                                "DVZKUL = '0', EFATURA_HESAP = 1"));
         {
             TZtEFatura_Lumora e;
             EXPECT_FALSE(disari(kod, IT_EDM, e).isEmpty());
