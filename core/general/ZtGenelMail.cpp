@@ -1,7 +1,7 @@
 // Mail over SMTP, one SMS through the outside sender program, mail and SMS
 // templates, the SMS counter, the mail and SMS queue, the debug line.
 #include "core/general/ZtGenel.h"
-#include "core/util/MailBasligi.h"
+#include "platform/net/MailBasligi.h"
 #include "core/general/SmsListesi.h"
 
 #include "core/data/ZtAdConnection.h"

@@ -31,6 +31,31 @@ struct SmtpOptions {
     int readTimeoutMs = 60000;
 };
 
+// Whether the host names this machine (127.0.0.0/8, ::1, "localhost").
+bool loopback(const QString& host);
+
+// The refusal when a password would travel in clear.
+QString tlsYokMetni();
+
+// An open SMTP session on one libcurl handle: messages sent one after the
+// other reuse its connection. Error texts start with a marker the bulk mailer
+// sorts them by: "Host Not Found" (name), "Socket Error" (connect, time-out,
+// dropped line), "Authorization" (login refused); a Turkish explanation
+// follows. Any other text is the server's refusal of that one message.
+class SmtpBaglanti {
+public:
+    explicit SmtpBaglanti(const SmtpOptions& o);
+    ~SmtpBaglanti();
+    SmtpBaglanti(const SmtpBaglanti&) = delete;
+    SmtpBaglanti& operator=(const SmtpBaglanti&) = delete;
+    // Sends the whole message as it stands. Empty on success.
+    QString gonder(const QByteArray& envelopeFrom, const QList<QByteArray>& recipients, const QByteArray& message);
+
+private:
+    SmtpOptions o_;
+    void* curl_ = nullptr;
+};
+
 // Empty on success, else libcurl's reason.
 QString sendMail(const SmtpOptions& o, const QByteArray& envelopeFrom, const QList<QByteArray>& recipients,
                  const QList<QByteArray>& headers, const MailPart& body);

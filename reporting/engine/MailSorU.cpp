@@ -2,7 +2,7 @@
 
 #include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
-#include "core/util/MailBasligi.h"
+#include "platform/net/MimeYazici.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "ui/forms/AcikFormlar.h"
 
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QUrl>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -86,37 +85,13 @@ QString Outlook2010Alici(const QString& Alici) {
 
 bool SaveToEmlFile(const QString& fileName, const QString& destEMailAddress, const QString& theSubject,
                    const QString& theBody, const QString& aryAttachmentFilenames) {
-    QByteArray m;
-    m += "X-Unsent: 1\r\n";
-    m += "To: " + mail::BaslikKelimeleri(mail::TekSatir(destEMailAddress)) + "\r\n";
-    m += "Subject: " + mail::BaslikKelimeleri(mail::TekSatir(theSubject)) + "\r\n";
-    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-    m += "MIME-Version: 1.0\r\n";
-    auto base64 = [](const QByteArray& data) {
-        QByteArray out;
-        const QByteArray b = data.toBase64();
-        for (qsizetype i = 0; i < b.size(); i += 76) out += b.mid(i, 76) + "\r\n";
-        return out;
-    };
-    const QByteArray body = "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
-                            base64(theBody.toUtf8());
-    if (aryAttachmentFilenames.isEmpty()) {
-        m += body;
-    } else {
-        QFile a(aryAttachmentFilenames);
-        if (!a.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QStringLiteral("\"%1\" dosyası okunamadı.").arg(aryAttachmentFilenames).toStdString());
-        const QByteArray boundary = "=_lumora_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
-        const QByteArray name = mail::BaslikKelimeleri(QFileInfo(aryAttachmentFilenames).fileName());
-        m += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
-        m += "--" + boundary + "\r\n" + body;
-        m += "--" + boundary + "\r\n";
-        m += "Content-Type: application/octet-stream; name=\"" + name + "\"\r\n";
-        m += "Content-Transfer-Encoding: base64\r\n";
-        m += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n\r\n";
-        m += base64(a.readAll());
-        m += "--" + boundary + "--\r\n";
-    }
+    net::MailIcerigi icerik;
+    icerik.ekBasliklar << "X-Unsent: 1";
+    icerik.alicilar << destEMailAddress;
+    icerik.konu = theSubject;
+    icerik.html = theBody;
+    if (!aryAttachmentFilenames.isEmpty()) icerik.ekler << aryAttachmentFilenames;
+    const QByteArray m = net::mesajYaz(icerik);
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(m) != m.size() || !f.commit())

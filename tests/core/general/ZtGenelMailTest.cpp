@@ -9,6 +9,7 @@
 #include "tests/core/general/WriteFile.h"
 #include "tests/support/AdDbTest.h"
 #include "tests/support/MesajKaydi.h"
+#include "tests/support/SmtpSunucu.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,38 +31,6 @@
 namespace {
 
 // ---- mail against a loopback SMTP server of the test's own
-
-// tests/core/general/smtp_stub.py in one of its modes; each message it takes
-// comes back parsed by Python's email package.
-class SmtpSunucu {
-public:
-    SmtpSunucu(const QString& mode, const QString& user = {}, const QString& pass = {}) {
-        proc.start("/usr/bin/python3", {SMTP_STUB, dir.path(), mode, user, pass});
-        proc.waitForReadyRead(20000);
-        const QByteArray line = proc.readLine().trimmed();
-        if (line.startsWith("READY ")) port = line.mid(6).toInt();
-    }
-    ~SmtpSunucu() {
-        proc.closeWriteChannel();
-        if (!proc.waitForFinished(5000)) proc.kill();
-        proc.waitForFinished(2000);
-    }
-    QString ca() const { return dir.filePath("ca.pem"); }
-    QJsonObject mail(int n) const {
-        QFile f(dir.filePath(QString("mail-%1.json").arg(n)));
-        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
-    }
-    // The header's values in the order they came.
-    static QStringList header(const QJsonObject& m, const QString& name) {
-        QStringList out;
-        for (const QJsonValue& h : m["headers"].toArray())
-            if (h.toArray()[0].toString().compare(name, Qt::CaseInsensitive) == 0) out << h.toArray()[1].toString();
-        return out;
-    }
-    QTemporaryDir dir;
-    QProcess proc;
-    int port = 0;
-};
 
 int closedPort() {
     QTcpServer s;

@@ -6,10 +6,15 @@ smtp_stub.py DIR MODE [USER PASSWORD]
                  (DIR/ca.pem), AUTH only after it, checked against USER PASSWORD;
   MODE notls:    no STARTTLS at all, no AUTH.
   MODE plain:    no TLS; no AUTH.
+  MODE auth:     no TLS; AUTH offered in clear, checked against USER PASSWORD.
+  MODE drop:     as plain, but the line is cut when a message's data comes.
+  MODE slow:     as plain, but the answer to a message's data comes after 5 s.
+In every mode a recipient starting with "red@" is refused with 550, and a
+message whose subject holds "REDDET" is refused with 554 after its data.
 Prints "READY <port>" when it listens. Every message received is parsed with
 the email package and written to DIR/mail-<n>.json.
 """
-import base64, json, os, socket, ssl, subprocess, sys
+import asyncio, base64, json, os, socket, ssl, subprocess, sys
 from email import policy
 from email.parser import BytesParser
 from aiosmtpd.controller import Controller
@@ -51,9 +56,22 @@ class Handler:
     def __init__(self):
         self.n = 0
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("red@"):
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
-        self.n += 1
+        if mode == "drop":
+            server.transport.abort()
+            return "421 closing"
+        if mode == "slow":
+            await asyncio.sleep(5)
         msg = BytesParser(policy=policy.default).parsebytes(envelope.content)
+        if "REDDET" in str(msg.get("Subject", "")):
+            return "554 5.7.1 Message rejected"
+        self.n += 1
         info = {"mail_from": envelope.mail_from, "rcpt": envelope.rcpt_tos,
                 "headers": [[k, str(v)] for k, v in msg.items()], "tree": part_tree(msg),
                 "tls": session.ssl is not None, "authenticated": bool(session.authenticated)}
@@ -81,6 +99,8 @@ if mode == "starttls":
     ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     ctx.load_cert_chain(os.path.join(out, "server.pem"), os.path.join(out, "server.key"))
     kwargs = dict(tls_context=ctx, require_starttls=True, auth_require_tls=True, authenticator=authenticator)
+elif mode == "auth":
+    kwargs = dict(auth_require_tls=False, authenticator=authenticator)
 else:
     kwargs = dict(auth_require_tls=True)
 

@@ -1,4 +1,4 @@
-#include "core/util/MailBasligi.h"
+#include "platform/net/MailBasligi.h"
 
 namespace mail {
 
