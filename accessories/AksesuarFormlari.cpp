@@ -4,6 +4,7 @@
 #include "accessories/F_PerLogU.h"
 #include "accessories/FormKayit.h"
 #include "accessories/K_MailLogU.h"
+#include "accessories/K_MailU.h"
 #include "accessories/K_SifreDegU.h"
 #include "accessories/K_UpgradeU.h"
 #include "accessories/K_VeriBakimU.h"
@@ -43,6 +44,7 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TF_PerLogF>("TF_PerLogF");
     formKaydet<TF_DelLogF>("TF_DelLogF");
     formKaydet<TK_MailLogF>("TK_MailLogF");
+    formKaydet<TK_MailF>("TK_MailF");
     hataKaydet<TOzelAlanAyarF>("TOzelAlanAyarF");
     hataKaydet<TZtDBDosyaKayitF>("TZtDBDosyaKayitF");
     // the main window's one store follows the year database of the session

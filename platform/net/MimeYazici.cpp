@@ -45,14 +45,14 @@ QByteArray adresListesi(const QStringList& l) {
     return out;
 }
 
-QByteArray htmlParcasi(const QString& html) {
-    return "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+QByteArray htmlParcasi(const QString& html, bool duz = false) {
+    return QByteArray(duz ? "Content-Type: text/plain" : "Content-Type: text/html") + "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
            base64Satirlari(html.toUtf8());
 }
 
 // The HTML with its images: multipart/related when there are any.
 QByteArray govde(const MailIcerigi& m) {
-    if (m.resimler.isEmpty()) return htmlParcasi(m.html);
+    if (m.resimler.isEmpty()) return htmlParcasi(m.html, m.duzMetin);
     const QByteArray s = sinir();
     QByteArray out = "Content-Type: multipart/related; type=\"text/html\"; boundary=\"" + s + "\"\r\n\r\n";
     out += "--" + s + "\r\n" + htmlParcasi(m.html);
@@ -79,6 +79,8 @@ QByteArray mesajYaz(const MailIcerigi& m) {
     if (!gonderen.isEmpty())
         h += "From: " + (ad.isEmpty() ? gonderen.toUtf8() : mail::GorunenAd(ad) + " <" + gonderen.toUtf8() + ">") + "\r\n";
     if (!m.alicilar.isEmpty()) h += "To: " + adresListesi(m.alicilar) + "\r\n";
+    const QString yanit = mail::TekSatir(m.yanitAdresi).trimmed();
+    if (!yanit.isEmpty()) h += "Reply-To: " + yanit.toUtf8() + "\r\n";
     if (!m.kopyalar.isEmpty()) h += "Cc: " + adresListesi(m.kopyalar) + "\r\n";
     h += "Subject: " + mail::BaslikKelimeleri(mail::TekSatir(m.konu)) + "\r\n";
     h += "Date: " + (m.tarih.isValid() ? m.tarih : QDateTime::currentDateTime()).toString(Qt::RFC2822Date).toLatin1() +

@@ -23,6 +23,8 @@ struct MailIcerigi {
     QStringList kopyalar;      // "Cc" addresses
     QString konu;
     QString html;              // the body, as HTML
+    bool duzMetin = false;     // the body is plain text
+    QString yanitAdresi;       // Reply-To; empty: none
     QList<GomuluResim> resimler;
     QStringList ekler;         // attachment files
     QString okunduAdresi;      // Disposition-Notification-To; empty: none asked
