@@ -1,5 +1,7 @@
 #include "accessories/AksesuarFormlari.h"
 
+#include "accounts/forms/F_BakiyeU.h"
+
 #include "accessories/F_DelLogU.h"
 #include "accessories/F_PerLogU.h"
 #include "accessories/FormKayit.h"
@@ -45,6 +47,14 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TF_DelLogF>("TF_DelLogF");
     formKaydet<TK_MailLogF>("TK_MailLogF");
     formKaydet<TK_MailF>("TK_MailF");
+    BakiyeTopluMail = [](db::DataSet& Veri, const QString& MailAlani, const QString& KodAlani) {
+        TK_MailF f(AnaF);
+        f.TopluMail = true;
+        f.MailData = &Veri;
+        f.MailField = MailAlani;
+        f.KodField = KodAlani;
+        f.exec();
+    };
     hataKaydet<TOzelAlanAyarF>("TOzelAlanAyarF");
     hataKaydet<TZtDBDosyaKayitF>("TZtDBDosyaKayitF");
     // the main window's one store follows the year database of the session

@@ -192,6 +192,8 @@ QColor bkyRenk(const TZtGridRow& s, const char* Alan) {
 }
 } // namespace
 
+std::function<void(db::DataSet&, const QString&, const QString&)> BakiyeTopluMail;
+
 TF_BakiyeF::TF_BakiyeF(QWidget* owner) : TF_BakiyeF(QStringLiteral("F_BakiyeF"), false, owner) {}
 
 TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
@@ -290,9 +292,13 @@ TF_BakiyeF::TF_BakiyeF(const QString& Ad, bool Hareketli, QWidget* owner)
         ZtWinButton1 = new QPushButton(T("Toplu Mail Gönder"), ar2);
         ZtWinButton1->setObjectName(QStringLiteral("ZtWinButton1"));
         ZtWinButton1->setAutoDefault(false);
-        // the bulk mail needs the mail form, which this installation does not have
+        // on after a listing with "Mail Adresi Olanlar" ticked and rows found
         ZtWinButton1->setEnabled(false);
-        ZtWinButton1->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
+        if (!BakiyeTopluMail) ZtWinButton1->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
+        connect(ZtWinButton1, &QPushButton::clicked, this, [this] {
+            if (BakiyeTopluMail && Bky_Q.active())
+                BakiyeTopluMail(Bky_Q, QStringLiteral("EMAIL"), QStringLiteral("CARIKODU"));
+        });
         Satir(ar2, "", ZtWinButton1);
     }
     for (QCheckBox* k : {CheckPAZ, CBHasKPB, CBHasDVZ, CheckKPBDVZ, CheckMAIL, CheckBoxCep})
@@ -723,6 +729,8 @@ void TF_BakiyeF::FiltreUygula() {
         if (db::Field* v = Bky_Q.findField(QLatin1String(a))) v->displayFormat = QStringLiteral(",0.00;-,0.00");
     dovizAyrintisi();
     if (SmsModu) SMSListeAktar();
+    if (ZtWinButton1)
+        ZtWinButton1->setEnabled(BakiyeTopluMail && CheckMAIL && CheckMAIL->isChecked() && !Bky_Q.isEmpty());
 }
 
 void TF_BakiyeF::altToplamAyarla(const QStringList& Sql, const liste::TKosullar& K) {

@@ -9,6 +9,7 @@
 #include "reporting/frame/ListeFormu.h"
 
 #include <QVariantMap>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -112,3 +113,7 @@ class TF_BakiyeHrkF : public TF_BakiyeF {
 public:
     explicit TF_BakiyeHrkF(QWidget* owner = nullptr) : TF_BakiyeF(QStringLiteral("F_BakiyeHrkF"), true, owner) {}
 };
+
+// "Toplu Mail Gönder": the mail form in bulk mode over the listed rows, their
+// e-mail and key columns. Filled by the accessories; empty keeps the button off.
+extern std::function<void(db::DataSet& Veri, const QString& MailAlani, const QString& KodAlani)> BakiyeTopluMail;

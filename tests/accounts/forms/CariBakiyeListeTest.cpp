@@ -150,6 +150,29 @@ TEST_F(CariBakiyeListe, BalancesValorsTotalsAndTheCurrencyBreakdown) {
 // The footer's movement totals are the sums of the list's debit and credit
 // columns, its balance totals the sums of each side's balances; both ways of
 // reading them.
+TEST_F(CariBakiyeListe, BulkMailComesOnForListedRowsWithAddresses) {
+    calistir(QStringLiteral("UPDATE CARI SET EMAIL = 'k1@ornek.com' WHERE CARIKODU = 'K1'"));
+    QStringList cagrilar;
+    BakiyeTopluMail = [&](db::DataSet& d, const QString& m, const QString& k) {
+        cagrilar << QStringLiteral("%1 %2 %3").arg(d.name, m, k) << kodlar(d).join(',');
+    };
+    ac("Bakiye", [&](TF_BakiyeF* r) {
+        EXPECT_FALSE(r->ZtWinButton1->isEnabled());
+        r->Filtrele->trigger();
+        EXPECT_FALSE(r->ZtWinButton1->isEnabled()) << "rows, but the box is clear";
+        r->CheckMAIL->setChecked(true);
+        r->Filtrele->trigger();
+        ASSERT_TRUE(r->ZtWinButton1->isEnabled());
+        QTest::mouseClick(r->ZtWinButton1, Qt::LeftButton);
+        // no card left with an address: off again
+        calistir(QStringLiteral("UPDATE CARI SET EMAIL = NULL"));
+        r->Filtrele->trigger();
+        EXPECT_FALSE(r->ZtWinButton1->isEnabled());
+    });
+    BakiyeTopluMail = nullptr;
+    EXPECT_EQ(cagrilar, (QStringList{"Bky_Q EMAIL CARIKODU", "K1"}));
+}
+
 TEST_F(CariBakiyeListe, TheGeneralTotalsAreTheSumsOfTheColumns) {
     hareket(k1, "1", 467, {{"TARIHI", bugun}, {"VADE", bugun}});
     hareket(k3, "1", 300, {{"TARIHI", bugun}, {"VADE", bugun}});
