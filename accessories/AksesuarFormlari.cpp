@@ -7,6 +7,7 @@
 #include "accessories/FormKayit.h"
 #include "accessories/K_MailLogU.h"
 #include "accessories/K_MailU.h"
+#include "accessories/K_MesajSablonU.h"
 #include "accessories/K_SifreDegU.h"
 #include "accessories/K_UpgradeU.h"
 #include "accessories/K_VeriBakimU.h"
@@ -47,6 +48,7 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TF_DelLogF>("TF_DelLogF");
     formKaydet<TK_MailLogF>("TK_MailLogF");
     formKaydet<TK_MailF>("TK_MailF");
+    formKaydet<TK_MesajSablonF>("TK_MesajSablonF");
     BakiyeTopluMail = [](db::DataSet& Veri, const QString& MailAlani, const QString& KodAlani) {
         TK_MailF f(AnaF);
         f.TopluMail = true;

@@ -151,11 +151,8 @@ TF_TaksitHrkF::TF_TaksitHrkF(QWidget* owner) : TZtFormBaseF(owner), IBQuery1(D_G
     });
     HepsIsaret = eylem(this, "HepsIsaret", "Hepsini İşaretle", {}, [this] { Isaretle(true); });
     HepsKaldir = eylem(this, "HepsKaldir", "Hepsini Kaldır", {}, [this] { Isaretle(false); });
-    MsjSablon = eylem(this, "MsjSablon", "Mesaj Şablonları", {}, [] {});
+    MsjSablon = eylem(this, "MsjSablon", "Mesaj Şablonları", {}, [] { anamenu::FormuAc(QStringLiteral("TK_MesajSablonF")); });
     Kapat = eylem(this, "Kapat", "Kapat", QKeySequence(Qt::Key_Escape), [this] { close(); });
-    // the message templates wait for their form
-    MsjSablon->setEnabled(false);
-    MsjSablon->setToolTip(T("Bu işlem bu kurulumda bulunmuyor."));
 
     auto* ana = new QVBoxLayout(this);
     auto aracSatiri = [&](const char* ad, std::initializer_list<QAction*> l) {
