@@ -1,6 +1,7 @@
 #include "accessories/AksesuarFormlari.h"
 
 #include "accounts/forms/F_BakiyeU.h"
+#include "reporting/lists/OzelRapU.h"
 
 #include "accessories/F_DelLogU.h"
 #include "accessories/F_PerLogU.h"
@@ -49,6 +50,12 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TK_MailLogF>("TK_MailLogF");
     formKaydet<TK_MailF>("TK_MailF");
     formKaydet<TK_MesajSablonF>("TK_MesajSablonF");
+    // a layout's "E-Mail": its page pictures go along
+    OzelRaporMailKaydi().Gonder = [](const QStringList& Resimler) {
+        TK_MailF f(AnaF);
+        f.Ekler = Resimler;
+        f.exec();
+    };
     BakiyeTopluMail = [](db::DataSet& Veri, const QString& MailAlani, const QString& KodAlani) {
         TK_MailF f(AnaF);
         f.TopluMail = true;

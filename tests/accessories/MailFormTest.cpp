@@ -10,6 +10,8 @@
 #include "shell/menu/AnaMenu.h"
 #include "tests/shell/AnaFFixture.h"
 #include "tests/support/SmtpSunucu.h"
+#include "tests/support/Modal.h"
+#include "reporting/lists/OzelRapU.h"
 
 #include <QFile>
 #include <QLabel>
@@ -170,6 +172,36 @@ TEST_F(MailFormu, ABulkRunFillsEachRecordAndListsTheFailures) {
     EXPECT_TRUE(durum.contains("Gönderilemeyen Adresler : "));
     EXPECT_TRUE(durum.contains("C2 red@ornek.com"));
     EXPECT_EQ(maillog::Oku(maillog::Dosya()).size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MailFormu, ALayoutsPagePicturesTravelWithTheMessage) {
+    SmtpSunucu smtp("auth", "posta", "gizli");
+    ASSERT_GT(smtp.port, 0);
+    ayar(smtp.port);
+    QTemporaryDir d;
+    QStringList resimler;
+    for (const char* ad : {"sayfa1.png", "sayfa2.png"}) {
+        QFile f(d.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + ad);
+        resimler << f.fileName();
+    }
+    testmodal::whenOpen<TK_MailF>([&](TK_MailF* f) {
+        f->EdtKonu->setText("Dizayn");
+        QTest::keyClick(f, Qt::Key_F2);
+        f->reject();
+    });
+    ASSERT_TRUE(OzelRaporMailKaydi().Gonder);
+    OzelRaporMailKaydi().Gonder(resimler);
+    ASSERT_EQ(smtp.mailSayisi(), 1);
+    const QJsonArray parts = smtp.mail(1)["tree"].toObject()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[1].toObject()["filename"].toString(), "sayfa1.png");
+    EXPECT_EQ(parts[2].toObject()["type"].toString(), "image/png");
 }
 
 } // namespace
