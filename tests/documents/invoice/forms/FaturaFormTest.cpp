@@ -2,6 +2,7 @@
 // the rights, the tools that are not in the program yet, the save through
 // the engine with its rows read back, a loaded invoice, the close question
 // and the exception handler's reaction.
+#include "tests/support/TabloDokumu.h"
 #include "tests/support/Gezgin.h"
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 #include "stock/forms/A_StokPkAraU.h"
@@ -502,3 +503,70 @@ TEST_F(FaturaFormTest, AfterTheFirstSaveARefreshShowsTheSavedInvoiceAndDuzeltEdi
         EXPECT_EQ(sql(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU=900")).toString(), QStringLiteral("F-9"));
     }
 }
+
+namespace {
+
+// The rows an invoice's save, edit and delete store, table by table, against
+// the dump kept with the tests: a new sales invoice of two lines typed in the
+// grid, then opened again with a line removed, one added and the note typed,
+// saved again, then deleted.
+class FaturaDokumTest : public FaturaFormTest {
+protected:
+    static TZTRXDBGrid* g(TK_FaturaF& f) { return f.ZTRXDBGrid1; }
+    static db::DataSet& l() { return D_Fatura->FaturaHr_T; }
+    // A line typed on a new row: code, Tab, quantity, Tab, price, Tab.
+    void satir(TK_FaturaF& f, const QString& kod, const QString& miktar, const QString& fiyat) {
+        g(f)->setFocus();
+        if (!l().isEmpty()) g(f)->SelectField(QStringLiteral("STOKKODU"));
+        gridTus(g(f), Qt::Key_Down);
+        if (l().state() != db::DataSetState::Insert) l().append();
+        g(f)->SelectField(QStringLiteral("STOKKODU"));
+        gridYaz(g(f), kod);
+        gridTus(g(f), Qt::Key_Tab);
+        g(f)->SelectField(QStringLiteral("MIKTARI"));
+        gridYaz(g(f), miktar);
+        gridTus(g(f), Qt::Key_Tab);
+        g(f)->SelectField(QStringLiteral("KPB_FIYAT"));
+        gridYaz(g(f), fiyat);
+        gridTus(g(f), Qt::Key_Tab);
+    }
+};
+
+TEST_F(FaturaDokumTest, TheRowsASaveAnEditAndADeleteStoreStayAsDumped) {
+    cari("PESIN", "PESIN ALAN", {{"VADE_KUL", "0"}});
+    stok("SOMUN", "Somun", {{"FIYAT_SATIS1", 2.0}, {"FIYAT_ALIS", 1.5}, {"KDV", 10.0}});
+    dokumfx::Adimlar d(D_Genel->Lumora_DB);
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        cariSec(f, QStringLiteral("PESIN"));
+        satir(f, QStringLiteral("KALEM"), QStringLiteral("2"), QStringLiteral("10"));
+        satir(f, QStringLiteral("SOMUN"), QStringLiteral("4"), QStringLiteral("3"));
+        ASSERT_EQ(l().recordCount(), 2) << mesajlar.join('|').toStdString();
+        f.DBEditFATURA_NO->setFocus();
+        QTest::keyClicks(f.DBEditFATURA_NO, QStringLiteral("DF-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("kayit"));
+    AcilacakFaturaKodu = sql(QStringLiteral("SELECT BLFTKODU FROM FATURA")).toDouble();
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        ASSERT_EQ(l().recordCount(), 2);
+        l().first();
+        g(f)->setFocus();
+        cevaplar = {mrYes};
+        gridTus(g(f), Qt::Key_F3, Qt::ShiftModifier);
+        satir(f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("7"));
+        f.DBEditNOT1->setFocus();
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("not"));
+        QTest::keyClick(f.DBEditNOT1, Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        d.adim(QStringLiteral("duzeltme"));
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(FaturaYuklu, 0) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("silme"));
+    dokumfx::karsilastir(QStringLiteral(LUMORA_DOKUM_DIR "/fatura.txt"), d.yazi);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // direction, a note typed by keys (account by F5, lines by code with Tab,
 // Alt+F2) with the rows of the save read back, a line removed and saved
 // again, the delete, the tools of forms not in the program, the close question.
+#include "tests/support/TabloDokumu.h"
 #include "tests/support/Gezgin.h"
 #include "tests/documents/trade/forms/PaketArama.h"
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
@@ -1880,3 +1881,38 @@ TEST_F(IrsaliyeFormTest, ALinesWarehouseIsPickedFromItsListAndStoredWithTheNoteA
 }
 
 } // namespace
+
+// What a note's save, edit and delete store, table by table, against the dump
+// kept with the tests: a new note of two lines, then opened again with a line
+// removed and the note typed, saved again, then deleted.
+TEST_F(IrsaliyeFormTest, TheRowsASaveAnEditAndADeleteStoreStayAsDumped) {
+    dokumfx::Adimlar d(D_Genel->Lumora_DB);
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("2"), QStringLiteral("10"));
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("4"), QStringLiteral("3"));
+        numara(f, QStringLiteral("DK-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("kayit"));
+    AcilacakIrsaliyeKodu = sql(QStringLiteral("SELECT BLIRKODU FROM IRSALIYE")).toDouble();
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        ASSERT_EQ(l().recordCount(), 2);
+        l().first();
+        cevaplar = {mrYes};
+        tusla(f, Qt::Key_F3, Qt::ShiftModifier);
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("1"), QStringLiteral("5"));
+        f.Odakla(QStringLiteral("DBEditNOT1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("not"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        d.adim(QStringLiteral("duzeltme"));
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(IrsaliyeDurum, 0) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("silme"));
+    dokumfx::karsilastir(QStringLiteral(LUMORA_DOKUM_DIR "/irsaliye.txt"), d.yazi);
+}

@@ -2,6 +2,7 @@
 // by F5, lines by barcode, code and the stock search, quantities in the
 // grid), saved by Alt+F2 and read back, edited, cancelled and deleted; the
 // two directions; the tools that are not in the program yet.
+#include "tests/support/TabloDokumu.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
 #include "accounts/forms/CariFormlari.h"
@@ -983,3 +984,42 @@ TEST_F(SiparisFormTest, TheLineSerialDialogTypesAndPicksSerialsUpToTheQuantityAn
 } // namespace
 
 #include "SiparisFormTest.moc"
+
+// What an order's save, edit and delete store, table by table, against the
+// dump kept with the tests: a new order of two lines, then opened again with
+// a line removed, one added and the note typed, saved again, then deleted.
+TEST_F(SiparisFormTest, TheRowsASaveAnEditAndADeleteStoreStayAsDumped) {
+    dokumfx::Adimlar d(D_Genel->Lumora_DB);
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ara<TA_CariAraF>(f, Qt::Key_F5, Qt::NoModifier, QStringLiteral("ALICI"));
+        satirYaz(f, "BARKODU", QStringLiteral("869abc"), "3");
+        satirYaz(f, "STOKKODU", QStringLiteral("kalem"), "2");
+        f.DBEditSIPARIS_NO->setFocus();
+        QTest::keyClicks(f.DBEditSIPARIS_NO, QStringLiteral("DS-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("kayit"));
+    AcilacakSiparisKodu = sql(QStringLiteral("SELECT BLSPKODU FROM SIPARIS")).toDouble();
+    SipGelenGiden = true;
+    formda("AlnanSipariDzenle1", [&](TK_SiparisF& f) {
+        ASSERT_EQ(l().recordCount(), 2);
+        l().first();
+        f.ZTRXDBGrid1->setFocus();
+        cevaplar = {mrYes};
+        tus(f, Qt::Key_F3, Qt::ShiftModifier);
+        ara<TA_StokAraF>(f, Qt::Key_F6, Qt::NoModifier, QStringLiteral("silgi"));
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.DBEditNOT1->setFocus();
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("not"));
+        QTest::keyClick(f.DBEditNOT1, Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        d.adim(QStringLiteral("duzeltme"));
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(SiparisDurum, 0) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("silme"));
+    dokumfx::karsilastir(QStringLiteral(LUMORA_DOKUM_DIR "/siparis.txt"), d.yazi);
+}

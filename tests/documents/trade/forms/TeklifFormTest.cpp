@@ -3,6 +3,7 @@
 // by the stock search and by a code typed into the grid, the header typed
 // with Tab, Alt+F2 and the rows read back; the VAT rate edit; the tools that
 // are not in the program yet.
+#include "tests/support/TabloDokumu.h"
 #include "tests/support/TestHome.h"
 #include "accounts/D_CariU.h"
 #include "accounts/forms/A_CariAraU.h"
@@ -816,4 +817,41 @@ TEST_F(TeklifFormTest, AfterTheFirstSaveEveryConversionShowsTheSavedQuotationAnd
         });
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT NOT1 FROM TEKLIF WHERE BLTKKODU=500")).toString(), QStringLiteral("not"));
+}
+
+// What a quotation's save, edit and delete store, table by table, against the
+// dump kept with the tests: a new quotation of two lines, then opened again
+// with a line removed, one added and the note typed, saved again, then deleted.
+TEST_F(TeklifFormTest, TheRowsASaveAnEditAndADeleteStoreStayAsDumped) {
+    dokumfx::Adimlar d(D_Genel->Lumora_DB);
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        yeniSatirStok(f, QStringLiteral("DEFTER"));
+        f.Odakla(QStringLiteral("DBEditTEKLIF_NO"));
+        QTest::keyClicks(f.DBEditTEKLIF_NO, QStringLiteral("DT-1"));
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("kayit"));
+    AcilacakTeklifKodu = sql(QStringLiteral("SELECT BLTKKODU FROM TEKLIF")).toDouble();
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        ASSERT_EQ(l().recordCount(), 2);
+        l().first();
+        f.ZTRXDBGrid1->setFocus();
+        cevaplar = {mrYes};
+        tus(f, Qt::Key_F3, Qt::ShiftModifier);
+        yeniSatirStok(f, QStringLiteral("KALEM"));
+        f.Odakla(QStringLiteral("DBEditNOT1"));
+        QTest::keyClicks(f.DBEditNOT1, QStringLiteral("not"));
+        tus(f, Qt::Key_Tab);
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        d.adim(QStringLiteral("duzeltme"));
+        cevaplar = {mrYes};
+        QTest::keyClick(&f, Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(TeklifDurum, 0) << mesajlar.join('|').toStdString();
+    });
+    d.adim(QStringLiteral("silme"));
+    dokumfx::karsilastir(QStringLiteral(LUMORA_DOKUM_DIR "/teklif.txt"), d.yazi);
 }
