@@ -21,6 +21,7 @@
 // The save and the delete hold TBelgeAktarimi (BelgeAktariliyor) and the
 // marker FaturaYaziliyor, through which the current-account and stock rules
 // let the invoice's own movements be deleted without an open form.
+#include "documents/common/BelgeYasam.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -318,6 +319,8 @@ public:
     QStringList FtSListCR, FtSListCH, FtSListST, FtSListSH;
 
 private:
+    template <class M, class FormBul>
+    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();

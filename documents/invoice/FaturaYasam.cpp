@@ -5,6 +5,7 @@
 #include "documents/invoice/FaturaIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
@@ -70,26 +71,11 @@ void TD_Fatura::baslikKurallari() {
         matrah(d, "PAZ_URUNTUTAR", "PAZ_URUNORAN", PazUrunMatrahi);
         matrah(d, "PAZ_ISCTUTAR", "PAZ_ISCORAN", PazIscilikMatrahi);
     };
-    h.afterEdit = [](db::DataSet& d) {
-        F(d, "DUZENLEYEN").setValue(AktifKullanici);
-        if (!F(d, "ONAY_KODU").isNull()) F(d, "ONAY_KODU").setValue(T("Değişti"));
-    };
-    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
-    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
-    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
-    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
-    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
-    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
-    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
-    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    belge::baslikYasami(*this, belge::Fatura, h, Fatura_S, [] { return form(); });
     h.afterClose = [this](db::DataSet&) {
         FaturaHr_Ds.close();
         FatSeri_Ds.close();
         ETevkifatIade_Ds.close();
-    };
-    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    Fatura_S.onStateChange = [this](db::DataSource& s) {
-        if (IFaturaFormu* k = form()) k->KopyalaEtkin(!Fatura_Ds.editing() && s.enabled);
     };
 }
 

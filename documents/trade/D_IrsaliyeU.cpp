@@ -6,6 +6,7 @@
 #include "documents/trade/TicariIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
 #include "company/GenId.h"
 #include "documents/common/BelgeHesapU.h"
@@ -321,25 +322,10 @@ void TD_Irsaliye::baslikKurallari() {
             IrsEskiCariHrKodu = sayi(d, "BLCHKODU1");
         }
     };
-    h.afterEdit = [](db::DataSet& d) {
-        F(d, "DUZENLEYEN").setValue(AktifKullanici);
-        if (!Metin(d, "ONAY_KODU").isEmpty()) F(d, "ONAY_KODU").setValue(T("Değişti"));
-    };
-    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
-    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
-    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
-    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
-    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
-    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
-    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
-    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    belge::baslikYasami(*this, belge::Irsaliye, h, Irsaliye_S, [] { return form(); });
     h.afterClose = [this](db::DataSet&) {
         IrsaliyeHr_Ds.close();
         IrsSeri_Ds.close();
-    };
-    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    Irsaliye_S.onStateChange = [this](db::DataSource& s) {
-        if (IIrsaliyeFormu* k = form()) k->KopyalaEtkin(!Irsaliye_Ds.editing() && s.enabled);
     };
 }
 

@@ -21,6 +21,7 @@
 // The save and the delete hold TBelgeAktarimi (BelgeAktariliyor) and the
 // marker IrsaliyeYaziliyor, through which the current-account, stock and
 // serial rules let the note's own rows through without an open form.
+#include "documents/common/BelgeYasam.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -160,6 +161,8 @@ public:
     QStringList IrsSListCR, IrsSListCH, IrsSListST, IrsSListSH;
 
 private:
+    template <class M, class FormBul>
+    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();

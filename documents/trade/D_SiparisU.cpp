@@ -9,6 +9,7 @@
 #include "documents/trade/TicariIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/DataSetTablo.h"
@@ -328,25 +329,10 @@ void TD_Siparis::baslikKurallari() {
     h.afterInsert = [this](db::DataSet& d) { yeniSiparisVarsayilanlari(d); };
     h.afterOpen = [this](db::DataSet&) { KaydedilenSiparisBlKodu = 0; };
     h.afterScroll = [this](db::DataSet& d) { Siparis_DsAfterScroll(d); };
-    h.afterEdit = [](db::DataSet& d) {
-        F(d, "DUZENLEYEN").setValue(AktifKullanici);
-        if (!F(d, "ONAY_KODU").isNull()) F(d, "ONAY_KODU").setValue(T("Değişti"));
-    };
-    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
-    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
-    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
-    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
-    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
-    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
-    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
-    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    belge::baslikYasami(*this, belge::Siparis, h, Siparis_S, [] { return form(); });
     h.afterClose = [this](db::DataSet&) {
         SiparisHr_Ds.close();
         SeriNo_Ds.close();
-    };
-    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    Siparis_S.onStateChange = [this](db::DataSource& s) {
-        if (ISiparisFormu* k = form()) k->KopyalaEtkin(!Siparis_Ds.editing() && s.enabled);
     };
 }
 

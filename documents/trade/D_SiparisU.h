@@ -20,6 +20,7 @@
 // The stock-to-order list's changes made for the open order (SipListesindenEkle)
 // wait with the order and are written in its save's transaction; a cancel or
 // a failed save leaves the stored list as it was.
+#include "documents/common/BelgeYasam.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -161,6 +162,8 @@ public:
     void SiparisDovizObjAyar();
 
 private:
+    template <class M, class FormBul>
+    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();

@@ -12,6 +12,7 @@
 #include "documents/trade/TicariIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
@@ -276,24 +277,9 @@ void TD_Teklif::baslikKurallari() {
     };
     h.afterInsert = [this](db::DataSet& d) { yeniTeklifVarsayilanlari(d); };
     h.afterScroll = [this](db::DataSet& d) { Teklif_DsAfterScroll(d); };
-    h.afterEdit = [](db::DataSet& d) {
-        F(d, "DUZENLEYEN").setValue(AktifKullanici);
-        if (!Metin(d, "ONAY_KODU").isEmpty()) F(d, "ONAY_KODU").setValue(T("Değişti"));
-    };
-    h.beforeCancel = [this](db::DataSet& d) { iptalOncesi(d); };
-    h.afterCancel = [this](db::DataSet&) { iptalSonrasi(); };
-    h.beforePost = [this](db::DataSet& d) { kayitOncesi(d); };
-    h.onPostError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { kayitBasarisiz(); };
-    h.afterPost = [this](db::DataSet& d) { kayitSonrasi(d); };
-    h.beforeDelete = [this](db::DataSet& d) { silmeOncesi(d); };
-    h.onDeleteError = [this](db::DataSet&, const db::Error&, db::ErrorAction&) { silmeBasarisiz(); };
-    h.afterDelete = [this](db::DataSet&) { silmeSonrasi(); };
+    belge::baslikYasami(*this, belge::Teklif, h, Teklif_S, [] { return tekForm(); });
     h.afterClose = [this](db::DataSet&) {
         for (TZtAdQuery* q : {&TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds}) q->close();
-    };
-    h.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    Teklif_S.onStateChange = [this](db::DataSource& s) {
-        if (ITeklifFormu* k = tekForm()) k->KopyalaEtkin(!Teklif_Ds.editing() && s.enabled);
     };
 }
 

@@ -17,6 +17,7 @@
 //   edit --cancel--> browse                the stored quotation reloaded into the working set
 //   insert --cancel--> closed              the working set emptied
 //   browse --delete--> (next row)          one transaction to the commit in silmeSonrasi
+#include "documents/common/BelgeYasam.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -128,6 +129,8 @@ public:
     QString TekEskiStokKodu;
 
 private:
+    template <class M, class FormBul>
+    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void hesapAlanlari();
