@@ -252,6 +252,24 @@ void paketEkle(const QString& Baslik, db::DataSet& Satirlar, bool Birlestir, std
 
 int kutu(const QString& Metin, const char* Baslik, int Bayraklar) { return finans::Kutu(Metin, Baslik, Bayraklar); }
 
+void BelgeFormParcalari::cerceveKur(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni,
+                                    const char* YeniIpucu) {
+    const BelgeCercevesi c = belgeCercevesi(Form, Kaynak, YeniMetni, YeniIpucu);
+    ZTFormHeader1 = c.Baslik;
+    ToolBar1 = c.AracCubugu;
+    PanelUst = c.PanelUst;
+    CariPaneli = c.CariPaneli;
+    PageControl1 = c.UstSayfalar;
+    PanelOrta = c.PanelOrta;
+    ToolBarSatir = c.SatirCubugu;
+    PageControl2 = c.AltSayfalar;
+    BitBtn1 = c.YeniDugmesi;
+    StatusBar1 = c.Durum;
+    BtnKayitSayisi = c.KayitSayisi;
+    OrtaDuzen = c.OrtaDuzen;
+    AltDuzen = c.AltDuzen;
+}
+
 BelgeCercevesi belgeCercevesi(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni, const char* YeniIpucu) {
     BelgeCercevesi c;
     auto* ana = new QVBoxLayout(Form);

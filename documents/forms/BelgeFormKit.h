@@ -35,6 +35,12 @@ class DataSource;
 
 namespace belgef {
 
+class TBelgeSatirGridi;
+class TBelgeDovizPaneli;
+class TBelgeIskontoPaneli;
+class TBelgeYazdirma;
+struct BelgeCercevesi;
+
 using carif::adli;
 using carif::ayarMetni;
 
@@ -129,6 +135,28 @@ struct BelgeCercevesi {
     QStatusBar* Durum = nullptr;
 };
 BelgeCercevesi belgeCercevesi(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni, const char* YeniIpucu);
+// The parts every document form holds, under the names its layouts, rights
+// and tests find them by: the frame's bands, the line grid's kit, the
+// currency and discount panes, the print menu and the running print's design.
+struct BelgeFormParcalari {
+    TZTFormHeader* ZTFormHeader1 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
+    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
+    TBelgeCariPaneli* CariPaneli = nullptr;
+    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QVBoxLayout* OrtaDuzen = nullptr;  // the middle band, where the line grid goes
+    QHBoxLayout* AltDuzen = nullptr;   // the bottom strip
+    TBelgeSatirGridi* SatirGridi = nullptr;
+    TBelgeDovizPaneli* DovizPaneli = nullptr;      // the "Döviz" tab
+    TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
+    TBelgeYazdirma* Yazdirma = nullptr;            // the print menu
+    // The design of the running print, preview or mail; empty otherwise.
+    QString RpDosya;
+    // The frame of belgeCercevesi on Form, its parts taken.
+    void cerceveKur(QWidget* Form, db::DataSource* Kaynak, const char* YeniMetni, const char* YeniIpucu);
+};
 // A tab of Sayfalar named Ad.
 QWidget* sekme(QTabWidget* Sayfalar, const char* Ad, const char* Baslik);
 // The navigator of the header's commands at the end of the bottom strip.

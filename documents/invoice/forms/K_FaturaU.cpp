@@ -7,6 +7,7 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "finance/D_Taksit.h"
@@ -104,19 +105,7 @@ void TK_FaturaF::kur() {
         return belgef::evetHayirKutusu(u, ad, hs, alan, metin);
     };
     auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) { return belgef::sekme(p, ad, baslik); };
-    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, hs, "Yeni Fatura", "Yeni Fatura (Ctrl+F2 veya F7)");
-    ZTFormHeader1 = c.Baslik;
-    ToolBar1 = c.AracCubugu;
-    PanelUst = c.PanelUst;
-    CariPaneli = c.CariPaneli;
-    PageControl1 = c.UstSayfalar;
-    PanelOrta = c.PanelOrta;
-    ToolBarSatir = c.SatirCubugu;
-    PageControl2 = c.AltSayfalar;
-    BitBtn1 = c.YeniDugmesi;
-    StatusBar1 = c.Durum;
-    BtnKayitSayisi = c.KayitSayisi;
-    AltDuzen = c.AltDuzen;
+    cerceveKur(this, hs, "Yeni Fatura", "Yeni Fatura (Ctrl+F2 veya F7)");
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", " Ft.Bilgileri ");
     {
@@ -274,45 +263,35 @@ void TK_FaturaF::kur() {
             {"KPB_KDVLI_TUTAR", "KPB KDV li Tutar", kSalt}, {"ISTISNA_KODU", "İstisna Kodu", kDugme},
             {"EFATURA_SATIR_KODU", "Satır Kodu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
-    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
+    OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
 
     // the lower page control
     db::DataSource* ks = D_Fatura ? &D_Fatura->KDV_S : nullptr;
-    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
-                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                                         {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
-                                         {"LabelHesKDV1", "Hesaplanan KDV", "HESAPLANAN_KDV_KPB"},
-                                         {"LabelThsKDV1", "Ths.Ed.KDV", "TOPLAM_KDV"},
-                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
-    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
-    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
-                                           {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-                                            {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
-                                            {"LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_DVZ"},
-                                            {"LabelThsKDV2", "Ths.Ed.KDV", "DVZ_TOPKDV"},
-                                            {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
+    belgef::AltSayfaTanimi t;
+    t.AltToplam = {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                   {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
+                   {"LabelHesKDV1", "Hesaplanan KDV", "HESAPLANAN_KDV_KPB"},
+                   {"LabelThsKDV1", "Ths.Ed.KDV", "TOPLAM_KDV"},
+                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}};
+    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+               {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+               {"LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_DVZ"},
+               {"LabelThsKDV2", "Ths.Ed.KDV", "DVZ_TOPKDV"},
+               {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}};
+    t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), QStringLiteral("Hesaplanan KDV")},
+                      {QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("Tevkifat Tutarı")},
+                      {QStringLiteral("SON_KDV"), QStringLiteral("Tahsil Edl.KDV")}};
+    t.IskontoYuzdesi = true;
+    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, ks, t);
+    TabAltToplam = sayfalar.AltToplam;
+    TabDOVIZ = sayfalar.Doviz;
+    TabKDVDetay = sayfalar.KdvDetay;
+    ZTRXDBGrid2 = sayfalar.KdvGridi;
+    TabIskonto = sayfalar.Iskonto;
     LabelHesKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV1"));
     LabelThsKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV1"));
     LabelHesKDV2 = TabDOVIZ->findChild<QLabel*>(QStringLiteral("LabelHesKDV2"));
     LabelThsKDV2 = TabDOVIZ->findChild<QLabel*>(QStringLiteral("LabelThsKDV2"));
-    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
-    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, ks,
-                                     {{QStringLiteral("KDV_ORANI"), QStringLiteral("KDV Oranı")},
-                                      {QStringLiteral("KDV_MATRAHI"), QStringLiteral("KDV Matrahı")},
-                                      {QStringLiteral("KDV_TUTARI"), QStringLiteral("Hesaplanan KDV")},
-                                      {QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("Tevkifat Tutarı")},
-                                      {QStringLiteral("SON_KDV"), QStringLiteral("Tahsil Edl.KDV")}});
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
-    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
-    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
-                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
-                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
-                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
-                                       {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
-    PageControl2->addTab(TabIskonto, T("İskontolar"));
     TabKapFat = adli(new QWidget, "TabKapFat");
     {
         auto* g = new QGridLayout(TabKapFat);

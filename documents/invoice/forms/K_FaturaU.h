@@ -13,6 +13,7 @@
 // After a save the form keeps the saved invoice; closing cancels or saves
 // through the close question (belgef::kapanabilir).
 #include "documents/invoice/D_FaturaU.h"
+#include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 #include <QStringList>
@@ -63,17 +64,12 @@ const TFaturaTuru& FaturaTuru(int FatDurum);
 // The payment kinds of a side.
 QStringList FaturaOdemeTurleri(bool AlisTarafi);
 
-class TK_FaturaF : public TZtFormBaseF, public IFaturaFormu {
+class TK_FaturaF : public TZtFormBaseF, public IFaturaFormu, public belgef::BelgeFormParcalari {
     Q_OBJECT
 public:
     explicit TK_FaturaF(QWidget* owner = nullptr);
     ~TK_FaturaF() override;
 
-    TZTFormHeader* ZTFormHeader1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
-    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
-    TBelgeCariPaneli* CariPaneli = nullptr;
-    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabCRST = nullptr, *TabSheetDVZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr, *TabSEVK = nullptr,
             *TabProgramci = nullptr, *TabNOT = nullptr;
@@ -96,18 +92,12 @@ public:
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
     QLabel *LabelHesKDV1 = nullptr, *LabelThsKDV1 = nullptr, *LabelHesKDV2 = nullptr, *LabelThsKDV2 = nullptr;
     QToolButton *ZtWinCSCIRO = nullptr, *ZtWinCS = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
     // the price-change page
     QWidget* RadioFIYATDEG = nullptr;
     QRadioButton *RadioFiyatArtir = nullptr, *RadioFiyatDusur = nullptr;
     QLineEdit* EditFIYATORAN = nullptr;
     QPushButton *BitBtn2 = nullptr, *IQGrap2 = nullptr, *ZtWinButton2 = nullptr;
     QComboBox* ComboSTFY = nullptr;
-    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
-    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;  // the "Döviz" tab
-    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
-    QStatusBar* StatusBar1 = nullptr;
-    QHBoxLayout* AltDuzen = nullptr;  // the bottom strip
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr, *StatusPanel3 = nullptr;
 
     // the commands
@@ -141,8 +131,6 @@ public:
     void KopyalaExecute();
     // ---- printing (K_FaturaYazdir.cpp)
     QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with its menu
-    belgef::TBelgeYazdirma* Yazdirma = nullptr;
-    QString RpDosya;  // the design of the running print, preview or mail
     // The common start of the print items: a saved invoice, the second print asked.
     bool yazdirmaHazirla();
     // The report values of the invoice shown; the first print marks it printed.

@@ -10,6 +10,7 @@
 #include "documents/forms/BaslikAnahtari.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
@@ -85,23 +86,10 @@ TK_IrsaliyeF::~TK_IrsaliyeF() {
 db::DataSet& TK_IrsaliyeF::h() { return D_Irsaliye->Irsaliye_Ds; }
 
 void TK_IrsaliyeF::kur() {
-    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr,
-                                                      "Yeni İrsaliye", "Yeni İrsaliye (Ctrl+F2)");
-    ZTFormHeader1 = c.Baslik;
-    ToolBar1 = c.AracCubugu;
-    PanelUst = c.PanelUst;
-    CariPaneli = c.CariPaneli;
-    PageControl1 = c.UstSayfalar;
-    PanelOrta = c.PanelOrta;
-    ToolBarSatir = c.SatirCubugu;
-    PageControl2 = c.AltSayfalar;
-    BitBtn1 = c.YeniDugmesi;
-    StatusBar1 = c.Durum;
-    BtnKayitSayisi = c.KayitSayisi;
-    AltDuzen = c.AltDuzen;
+    cerceveKur(this, D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr, "Yeni İrsaliye", "Yeni İrsaliye (Ctrl+F2)");
     ustSayfalar();
     satirGridiKur();
-    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
+    OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
     altSayfalar();
     StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
     StatusPanel2->setFixedWidth(75);
@@ -346,32 +334,22 @@ QString TK_IrsaliyeF::EnterHedefi(const QString& k) const {
 
 void TK_IrsaliyeF::altSayfalar() {
     db::DataSource* hs = D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr;
-    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
-                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                                         {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
-                                         {"LabelKDV1", "KDV", "TOPLAM_KDV"},
-                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
-    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
-    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
-                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-                                     {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
-                                     {"LabelKDV2", "KDV", "DVZ_TOPKDV"},
-                                     {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
-    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
-    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, D_Irsaliye ? &D_Irsaliye->KDV_S : nullptr,
-                                     {{QStringLiteral("KDV_ORANI"), QStringLiteral("KDV Oranı")},
-                                      {QStringLiteral("KDV_MATRAHI"), QStringLiteral("KDV Matrahı")},
-                                      {QStringLiteral("KDV_TUTARI"), QStringLiteral("KDV Tutarı")}});
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
-    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
-    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
-                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
-                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
-                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"}});
-    PageControl2->addTab(TabIskonto, T("İskontolar"));
+    belgef::AltSayfaTanimi t;
+    t.AltToplam = {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                   {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
+                   {"LabelKDV1", "KDV", "TOPLAM_KDV"},
+                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}};
+    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+               {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+               {"LabelKDV2", "KDV", "DVZ_TOPKDV"},
+               {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}};
+    t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), QStringLiteral("KDV Tutarı")}};
+    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, D_Irsaliye ? &D_Irsaliye->KDV_S : nullptr, t);
+    TabAltToplam = sayfalar.AltToplam;
+    TabDOVIZ = sayfalar.Doviz;
+    TabKDVDetay = sayfalar.KdvDetay;
+    ZTRXDBGrid2 = sayfalar.KdvGridi;
+    TabIskonto = sayfalar.Iskonto;
 }
 
 void TK_IrsaliyeF::eylemler() {

@@ -12,6 +12,7 @@
 //   editing  header in edit                                 (any bound field or working-set change)
 // Closing with a pending note asks the close question (belgef::kapanabilir).
 #include "documents/trade/D_IrsaliyeU.h"
+#include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 class QAction;
@@ -40,17 +41,12 @@ class TBelgeFiyatPaneli;
 class TBelgeYazdirma;
 } // namespace belgef
 
-class TK_IrsaliyeF : public TZtFormBaseF, public IIrsaliyeFormu {
+class TK_IrsaliyeF : public TZtFormBaseF, public IIrsaliyeFormu, public belgef::BelgeFormParcalari {
     Q_OBJECT
 public:
     explicit TK_IrsaliyeF(QWidget* owner = nullptr);
     ~TK_IrsaliyeF() override;
 
-    TZTFormHeader* ZTFormHeader1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
-    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
-    TBelgeCariPaneli* CariPaneli = nullptr;
-    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabCRST = nullptr, *TabSheetDVZ = nullptr, *TabSEVK = nullptr, *TabFIYAT = nullptr;
     QWidget *TabAltToplam = nullptr, *TabDOVIZ = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr;
@@ -67,18 +63,9 @@ public:
     QComboBox* ComboSTDEPO = nullptr;
     TsDBMemo *DBMemoSEVK_ADRESI = nullptr, *DBMemoACIKLAMA_2 = nullptr;
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
-    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
-    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;
-    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;
     belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;  // "Fiyat Değiştirme"
     QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with the print menu
-    belgef::TBelgeYazdirma* Yazdirma = nullptr;
-    // The report file of the running print, preview or mail; empty otherwise.
-    QString RpDosya;
-    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel2 = nullptr;  // the line count
-    QHBoxLayout* AltDuzen = nullptr;  // the bottom strip
 
     QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Duzelt = nullptr,
             *Yenile = nullptr, *Kapat = nullptr, *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr,

@@ -14,6 +14,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
+#include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
@@ -106,18 +107,7 @@ void TK_SiparisF::kur() {
         if (ipucu) b->setToolTip(T(ipucu));
         return b;
     };
-    belgef::BelgeCercevesi c = belgef::belgeCercevesi(this, hs, "Yeni Sipariş", "Yeni Sipariş (Ctrl+F2)");
-    ZTFormHeader1 = c.Baslik;
-    ToolBar1 = c.AracCubugu;
-    PanelUst = c.PanelUst;
-    CariPaneli = c.CariPaneli;
-    PageControl1 = c.UstSayfalar;
-    PanelOrta = c.PanelOrta;
-    ToolBarSatir = c.SatirCubugu;
-    PageControl2 = c.AltSayfalar;
-    BitBtn1 = c.YeniDugmesi;
-    StatusBar1 = c.Durum;
-    BtnKayitSayisi = c.KayitSayisi;
+    cerceveKur(this, hs, "Yeni Sipariş", "Yeni Sipariş (Ctrl+F2)");
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", "Sip.Bilgileri ");
     {
@@ -275,47 +265,37 @@ void TK_SiparisF::kur() {
             {"EKBILGI_3", "Ek Bilgi 3"}, {"EKBILGI_4", "Ek Bilgi 4"}, {"BLSTKODU", "BST.Kodu", kSalt},
             {"BLSHKODU", "BSH.Kodu", kSalt}, {"GRUBU", "Grubu"}, {"ALTGRUBU", "Alt Grubu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
-    c.OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
+    OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
 
     // the lower page control
-    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
-                                        {{"LabelToplam", "Toplam", "TOPLAM"},
-                                         {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
-                                         {"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                                         {"LabelKDV1", "KDV Miktarı", "TOPLAM_KDV"},
-                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"},
-                                         {"LabelYuvarlama", "Yuvarlama", "YUVARLAMA"},
-                                         {"LabelMiktar1", "Miktar 1 Toplam : ", "MIKTAR1_TOPLAM"},
-                                         {"LabelMiktar2", "Miktar 2 Toplam : ", "MIKTAR2_TOPLAM"},
-                                         {"LabelDovizKar", "Döviz Karşılığı", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
-    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
-                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-                                     {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
-                                     {"LabelKDV2", "KDV Miktarı", "DVZ_TOPKDV"},
-                                     {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
-    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
-    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, m ? &m->KDV_S : nullptr,
-                                     {{QStringLiteral("KDV_ORANI"), T("KDV Oranı")},
-                                      {QStringLiteral("KDV_MATRAHI"), T("KDV Matrahı")},
-                                      {QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}});
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
-    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
-    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
-                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
-                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
-                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"},
-                                       {"LabelIskYuzde", "Toplam İskonto Oranı (Kdv Öncesi) : %", "TOPLAM_ISKYUZDESI"}});
+    belgef::AltSayfaTanimi t;
+    t.AltToplam = {{"LabelToplam", "Toplam", "TOPLAM"},
+                   {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
+                   {"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                   {"LabelKDV1", "KDV Miktarı", "TOPLAM_KDV"},
+                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"},
+                   {"LabelYuvarlama", "Yuvarlama", "YUVARLAMA"},
+                   {"LabelMiktar1", "Miktar 1 Toplam : ", "MIKTAR1_TOPLAM"},
+                   {"LabelMiktar2", "Miktar 2 Toplam : ", "MIKTAR2_TOPLAM"},
+                   {"LabelDovizKar", "Döviz Karşılığı", "TOPLAM_DOVIZ"}};
+    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+               {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
+               {"LabelKDV2", "KDV Miktarı", "DVZ_TOPKDV"},
+               {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}};
+    t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}};
+    t.IskontoYuzdesi = true;
+    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, m ? &m->KDV_S : nullptr, t);
+    TabAltToplam = sayfalar.AltToplam;
+    TabDOVIZ = sayfalar.Doviz;
+    TabKDVDetay = sayfalar.KdvDetay;
+    ZTRXDBGrid2 = sayfalar.KdvGridi;
+    TabIskonto = sayfalar.Iskonto;
     PanelIskDvz = belgef::toplamPaneli(TabIskonto, "PanelIskDvz", hs,
                                        {{"LabelIskSTDvz", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST_DVZ"},
                                         {"LabelIskAltDvz", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT_DVZ"},
                                         {"LabelIskTopDvz", "Toplam İskonto Tutarı", "DVZ_TOPISK"}});
     if (auto* g = qobject_cast<QGridLayout*>(TabIskonto->layout())) g->addWidget(PanelIskDvz, 0, 4, 2, 2);
     PanelIskDvz->setVisible(false);
-    PageControl2->addTab(TabIskonto, T("İskontolar"));
 
     // the status bar's panels
     StatusPanel1 = adli(new QLabel(StatusBar1), "StatusPanel1");

@@ -12,6 +12,7 @@
 //   editing  header in edit                             (any bound field or working-set change)
 // Closing with a pending order asks (belgef::kapanabilir).
 #include "documents/trade/D_SiparisU.h"
+#include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 class QAction;
@@ -39,17 +40,12 @@ class TBelgeIskontoPaneli;
 class TBelgeYazdirma;
 } // namespace belgef
 
-class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu {
+class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu, public belgef::BelgeFormParcalari {
     Q_OBJECT
 public:
     explicit TK_SiparisF(QWidget* owner = nullptr);
     ~TK_SiparisF() override;
 
-    TZTFormHeader* ZTFormHeader1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
-    QWidget *PanelUst = nullptr, *PanelOrta = nullptr;
-    TBelgeCariPaneli* CariPaneli = nullptr;
-    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabSheetDVZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr;
     QWidget *TabAltToplam = nullptr, *TabDOVIZ = nullptr, *TabKDVDetay = nullptr, *TabIskonto = nullptr;
@@ -64,20 +60,12 @@ public:
     TsDBCheckBox* DBCheckDIPNOT = nullptr;
     TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Sipariş Durumu "
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BtnKayitSayisi = nullptr;
-    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
-    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;
-    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;
-    belgef::TBelgeYazdirma* Yazdirma = nullptr;  // the print menu of "actYazdir"
     // the foreign discount totals of "İskontolar", shown for a currency order
     QWidget* PanelIskDvz = nullptr;
     // "Fiyat Değiştirme"
     QRadioButton *RadioFiyatArtir = nullptr, *RadioFiyatDusur = nullptr;
     QLineEdit* EditFIYATORAN = nullptr;
     QPushButton *BitBtn2 = nullptr, *IQGrap2 = nullptr;
-    // The report file of the running print or preview; empty otherwise.
-    QString RpDosya;
-    QStatusBar* StatusBar1 = nullptr;
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr;
 
     // the commands

@@ -13,6 +13,7 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
+#include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
@@ -305,32 +306,22 @@ void TK_TeklifF::kur() {
     // the totals
     PageControl2 = adli(new QTabWidget(this), "PageControl2");
     PageControl2->setFixedHeight(120);
-    TabAltToplam = belgef::toplamPaneli(PageControl2, "TabAltToplam", hs,
-                                        {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                                         {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
-                                         {"LabelKDV1", "KDV Tutarı", "TOPLAM_KDV"},
-                                         {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}});
-    PageControl2->addTab(TabAltToplam, T("Alt Toplamlar"));
-    TabDOVIZ = belgef::toplamPaneli(PageControl2, "TabDOVIZ", hs,
-                                    {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-                                     {"LabelIsk2", "İsk.Toplamı", "DVZ_TOPISK"},
-                                     {"LabelKDV2", "KDV Tutarı", "DVZ_TOPKDV"},
-                                     {"LabelGenel2", "Döviz Karşılığı", "TOPLAM_DOVIZ"}});
-    PageControl2->addTab(TabDOVIZ, T("Döviz Alt Toplam"));
-    TabKDVDetay = adli(new QWidget, "TabKDVDetay");
-    ZTRXDBGrid2 = belgef::satirGridi(TabKDVDetay, m ? &m->KDV_S : nullptr,
-                                     {{QStringLiteral("KDV_ORANI"), T("KDV Oranı")},
-                                      {QStringLiteral("KDV_MATRAHI"), T("KDV Matrahı")},
-                                      {QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}});
-    ZTRXDBGrid2->setObjectName(QStringLiteral("ZTRXDBGrid2"));
-    ZTRXDBGrid2->SetReadOnly(true);
-    (new QVBoxLayout(TabKDVDetay))->addWidget(ZTRXDBGrid2);
-    PageControl2->addTab(TabKDVDetay, T("KDV Detayları"));
-    TabIskonto = belgef::toplamPaneli(PageControl2, "TabIskonto", hs,
-                                      {{"LabelIskST", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST"},
-                                       {"LabelIskAlt", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT"},
-                                       {"LabelIskTop", "Toplam İskonto Tutarı", "TOPLAM_ISKONTO"}});
-    PageControl2->addTab(TabIskonto, T("İskontolar"));
+    belgef::AltSayfaTanimi t;
+    t.AltToplam = {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
+                   {"LabelIsk1", "İsk.Toplamı", "TOPLAM_ISKONTO"},
+                   {"LabelKDV1", "KDV Tutarı", "TOPLAM_KDV"},
+                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}};
+    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
+               {"LabelIsk2", "İsk.Toplamı", "DVZ_TOPISK"},
+               {"LabelKDV2", "KDV Tutarı", "DVZ_TOPKDV"},
+               {"LabelGenel2", "Döviz Karşılığı", "TOPLAM_DOVIZ"}};
+    t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), T("KDV Tutarı")}};
+    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, m ? &m->KDV_S : nullptr, t);
+    TabAltToplam = sayfalar.AltToplam;
+    TabDOVIZ = sayfalar.Doviz;
+    TabKDVDetay = sayfalar.KdvDetay;
+    ZTRXDBGrid2 = sayfalar.KdvGridi;
+    TabIskonto = sayfalar.Iskonto;
     ana->addWidget(PageControl2);
 
     auto* alt = new QHBoxLayout;

@@ -12,6 +12,7 @@
 //   editing  header in edit                              (any bound field or working-set change)
 // Closing cancels or saves through the close question (belgef::kapanabilir).
 #include "documents/trade/D_TeklifU.h"
+#include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
 class QAction;
@@ -38,17 +39,13 @@ class TBelgeSatirGridi;
 class TBelgeYazdirma;
 } // namespace belgef
 
-class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu {
+class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu, public belgef::BelgeFormParcalari {
     Q_OBJECT
 public:
     explicit TK_TeklifF(QWidget* owner = nullptr);
     ~TK_TeklifF() override;
 
-    TZTFormHeader* ZTFormHeader1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBarSatir = nullptr;
-    QWidget* PanelUst = nullptr;
-    TBelgeCariPaneli* CariPaneli = nullptr;
-    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr, *PageControl3 = nullptr;
+    QTabWidget* PageControl3 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabSheetDVZ = nullptr, *TabFIYAT = nullptr, *TabBILGI = nullptr;
     QWidget *TabHareket = nullptr, *TabOdeme = nullptr;
@@ -63,15 +60,9 @@ public:
     TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Teklif Durumu "
     TsDBMemo* DBMemoTEKLIF_BILGI = nullptr;
     TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;  // lines, VAT, payments
-    QPushButton *BitBtn1 = nullptr, *BtnOdemeEkle = nullptr, *BtnOdemeSil = nullptr, *BtnTaksit = nullptr;
-    belgef::TBelgeSatirGridi* SatirGridi = nullptr;
-    belgef::TBelgeDovizPaneli* DovizPaneli = nullptr;      // the "Döviz" tab
-    belgef::TBelgeIskontoPaneli* IskontoPaneli = nullptr;  // the two discount tabs
+    QPushButton *BtnOdemeEkle = nullptr, *BtnOdemeSil = nullptr, *BtnTaksit = nullptr;
     belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;      // the "Fiyat Değiştirme" tab
-    belgef::TBelgeYazdirma* Yazdirma = nullptr;            // the print menu of YazdirDugmesi
     QToolButton* YazdirDugmesi = nullptr;
-    // The report design of the print under way; empty otherwise.
-    QString RpDosya;
 
     QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Kapat = nullptr,
             *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr, *EskiFat = nullptr, *Faturalandir = nullptr,
