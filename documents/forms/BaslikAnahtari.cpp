@@ -1,5 +1,7 @@
 #include "documents/forms/BaslikAnahtari.h"
 
+#include "documents/common/BelgeYasam.h"
+
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/SqlQuery.h"
@@ -44,6 +46,16 @@ private:
 
 void baslikAnahtari(QWidget* Form, db::SqlQuery& Baslik, const char* Tablo, const char* Anahtar) {
     new BaslikAnahtari(Form, Baslik, Tablo, Anahtar);
+}
+
+void belgeFormuAc(QWidget* Form, const char* Ad, const QString& Baslik, const std::function<void()>& Kur,
+                  db::SqlQuery* Sorgu, const belge::Tanim& Tur) {
+    Form->setObjectName(QString::fromLatin1(Ad));
+    Form->setWindowTitle(Baslik);
+    Form->setMinimumSize(640, 480);
+    Form->resize(1214, 645);
+    Kur();
+    if (Sorgu) baslikAnahtari(Form, *Sorgu, Tur.Tablo, Tur.Anahtar);
 }
 
 } // namespace belgef

@@ -43,13 +43,8 @@ void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
     if (s) s->setDataSet(&q);
 }
 
-void sayilar(TZtMemoryData& t, const char* liste) {
-    for (const QString& n : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        t.addField(n, FieldType::Float);
-}
-void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
-    for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), FieldType::String, b);
-}
+using ticari::metinler;
+using ticari::sayilar;
 
 // The columns of SIPARISHR that a line carries (the copy buffer has all but
 // the two keys and the foreign discount amounts).

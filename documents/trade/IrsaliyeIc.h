@@ -7,6 +7,7 @@
 #include "company/GenId.h"
 #include "company/Oturum.h"
 #include "documents/invoice/FaturaIc.h"
+#include "documents/trade/TicariIc.h"
 #include "shell/generaldata/D_Genel.h"
 #include "platform/db/Error.h"
 #include "shell/mainwindow/ModGlobal.h"
@@ -16,23 +17,8 @@ inline bool& GelenIrsaliye = IrsGelenGiden;
 
 namespace irsaliye {
 
-using fatura::ac;
-using fatura::anahtarMetni;
-using fatura::ayar;
-using fatura::ayarBir;
-using fatura::ayarSayi;
-using fatura::Bayrak;
-using fatura::bir;
-using fatura::evet;
-using fatura::F;
-using fatura::kutu;
+using namespace ticari;
 using fatura::listeyleAc;
-using fatura::satirlariKopyala;
-using fatura::Metin;
-using fatura::sayi;
-using fatura::SormadanSil;
-using fatura::T;
-using fatura::yuvarla;
 
 // The form's hook, only while the form is open.
 inline IIrsaliyeFormu* form() { return IrsaliyeFormAcik ? K_IrsaliyeF : nullptr; }
@@ -42,10 +28,6 @@ QString yon(const char* Ad);
 [[noreturn]] void reddet(const QString& Metin, const char* Kontrol = nullptr, const char* Baslik = "Dikkat");
 // The explanation rows' document code of a note.
 inline QString mdKodu(double Anahtar) { return QStringLiteral("IRS_") + anahtarMetni(Anahtar); }
-// Fills the key field from the generator when it is empty.
-inline void anahtarAta(db::Field& Alan, const char* Generator) {
-    if (Alan.isNull()) GenIdAta(D_Genel->NewKodu_SQL, Alan, QString::fromLatin1(Generator));
-}
 // Tarih advanced by the direction's OTOVADEAY months (kept to the last day of
 // a shorter month), then by its OTOVADEGUN days.
 inline QDate vadeTarihi(const QDate& Tarih) {

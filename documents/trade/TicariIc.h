@@ -2,12 +2,37 @@
 // What the trade documents' data modules share: column lists of their memory
 // tables and the header's discount switch.
 #include "core/data/ZtMemoryData.h"
+#include "company/GenId.h"
 #include "documents/invoice/FaturaIc.h"
+#include "shell/generaldata/D_Genel.h"
 
 #include <initializer_list>
 #include <utility>
 
 namespace ticari {
+
+// The invoice unit's helpers every trade document uses.
+using fatura::ac;
+using fatura::anahtarMetni;
+using fatura::ayar;
+using fatura::ayarBir;
+using fatura::ayarSayi;
+using fatura::Bayrak;
+using fatura::bir;
+using fatura::evet;
+using fatura::F;
+using fatura::kutu;
+using fatura::Metin;
+using fatura::satirlariKopyala;
+using fatura::sayi;
+using fatura::SormadanSil;
+using fatura::T;
+using fatura::yuvarla;
+
+// Fills the key field from the generator when it is empty.
+inline void anahtarAta(db::Field& Alan, const char* Generator) {
+    if (Alan.isNull()) GenIdAta(D_Genel->NewKodu_SQL, Alan, QString::fromLatin1(Generator));
+}
 
 // Columns by a blank-separated list: numbers, or texts of one length.
 inline void sayilar(TZtMemoryData& t, const char* liste) {

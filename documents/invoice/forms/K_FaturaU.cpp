@@ -6,6 +6,7 @@
 #include "core/general/ZtGenel.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BaslikAnahtari.h"
+#include "documents/common/BelgeYasam.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
@@ -81,14 +82,14 @@ QStringList FaturaOdemeTurleri(bool Alis) {
 }
 
 TK_FaturaF::TK_FaturaF(QWidget* owner) : TZtFormBaseF(owner) {
-    setObjectName(QStringLiteral("K_FaturaF"));
-    setWindowTitle(T("Fatura"));
-    setMinimumSize(640, 480);
-    resize(1214, 645);
-    kur();
-    eylemler();
-    K_FaturaF = this;
-    if (D_Fatura) belgef::baslikAnahtari(this, D_Fatura->Fatura_Ds, "FATURA", "BLFTKODU");
+    belgef::belgeFormuAc(
+        this, "K_FaturaF", T("Fatura"),
+        [this] {
+            kur();
+            eylemler();
+            K_FaturaF = this;
+        },
+        D_Fatura ? &D_Fatura->Fatura_Ds : nullptr, belge::Fatura);
 }
 
 TK_FaturaF::~TK_FaturaF() {

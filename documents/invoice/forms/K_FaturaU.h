@@ -18,40 +18,20 @@
 
 #include <QStringList>
 
-class QAction;
 class QComboBox;
 class QGridLayout;
-class QHBoxLayout;
-class QGroupBox;
 class TJvDBCalcEdit;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
-class TBelgeCariPaneli;
 struct TTaksitBelgesi;
-class TsDBCheckBox;
 class TsDBComboBox;
 class TsDBDateEdit;
 class TsDBEdit;
 class TsDBMemo;
 class TsDBRadioGroup;
 class TsDBText;
-class TZTFormHeader;
-class TZTRXDBGrid;
 class TZtDBBtnEdit;
 class TZtDBComboBox;
 class TZtDBNavigator;
-class QLineEdit;
-class QRadioButton;
-namespace belgef {
-class TBelgeYazdirma;
-class TBelgeSatirGridi;
-class TBelgeDovizPaneli;
-class TBelgeIskontoPaneli;
-} // namespace belgef
 
 // What a kind of invoice shows (FatDurum 0..5).
 struct TFaturaTuru {

@@ -8,6 +8,7 @@
 #include "documents/common/BelgeRutin.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/forms/BaslikAnahtari.h"
+#include "documents/common/BelgeYasam.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
@@ -69,14 +70,14 @@ auto sinirda(std::function<void()> f) { return belgef::sinirda(std::move(f)); }
 } // namespace
 
 TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TZtFormBaseF(owner) {
-    setObjectName(QStringLiteral("K_IrsaliyeF"));
-    setWindowTitle(T("İrsaliye"));
-    setMinimumSize(640, 480);
-    resize(1214, 645);
-    kur();
-    eylemler();
-    K_IrsaliyeF = this;
-    if (D_Irsaliye) belgef::baslikAnahtari(this, D_Irsaliye->Irsaliye_Ds, "IRSALIYE", "BLIRKODU");
+    belgef::belgeFormuAc(
+        this, "K_IrsaliyeF", T("İrsaliye"),
+        [this] {
+            kur();
+            eylemler();
+            K_IrsaliyeF = this;
+        },
+        D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr, belge::Irsaliye);
 }
 
 TK_IrsaliyeF::~TK_IrsaliyeF() {

@@ -15,30 +15,15 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
-class QAction;
 class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
-class TBelgeCariPaneli;
-class TsDBCheckBox;
 class TsDBComboBox;
 class TsDBDateEdit;
 class TsDBEdit;
 class TsDBMemo;
 class TsDBRadioGroup;
-class TZTFormHeader;
-class TZTRXDBGrid;
 namespace belgef {
-class TBelgeSatirGridi;
-class TBelgeDovizPaneli;
-class TBelgeIskontoPaneli;
 class TBelgeFiyatPaneli;
-class TBelgeYazdirma;
 } // namespace belgef
 
 class TK_IrsaliyeF : public TZtFormBaseF, public IIrsaliyeFormu, public belgef::BelgeFormParcalari {

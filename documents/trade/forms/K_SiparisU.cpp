@@ -11,6 +11,7 @@
 #include "shell/mainwindow/ModGlobal.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BaslikAnahtari.h"
+#include "documents/common/BelgeYasam.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
@@ -80,14 +81,14 @@ template <class Is> auto sinirda(Is f) {
 } // namespace
 
 TK_SiparisF::TK_SiparisF(QWidget* owner) : TZtFormBaseF(owner) {
-    setObjectName(QStringLiteral("K_SiparisF"));
-    setWindowTitle(T("Sipariş"));
-    setMinimumSize(640, 480);
-    resize(1214, 645);
-    kur();
-    eylemler();
-    K_SiparisF = this;
-    if (D_Siparis) belgef::baslikAnahtari(this, D_Siparis->Siparis_Ds, "SIPARIS", "BLSPKODU");
+    belgef::belgeFormuAc(
+        this, "K_SiparisF", T("Sipariş"),
+        [this] {
+            kur();
+            eylemler();
+            K_SiparisF = this;
+        },
+        D_Siparis ? &D_Siparis->Siparis_Ds : nullptr, belge::Siparis);
 }
 
 TK_SiparisF::~TK_SiparisF() {

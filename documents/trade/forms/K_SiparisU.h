@@ -15,30 +15,12 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
-class TBelgeCariPaneli;
-class TsDBCheckBox;
 class TsDBComboBox;
 class TsDBDateEdit;
 class TsDBEdit;
 class TsDBRadioGroup;
 class TsDBText;
-class TZTFormHeader;
-class TZTRXDBGrid;
-namespace belgef {
-class TBelgeSatirGridi;
-class TBelgeDovizPaneli;
-class TBelgeIskontoPaneli;
-class TBelgeYazdirma;
-} // namespace belgef
 
 class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu, public belgef::BelgeFormParcalari {
     Q_OBJECT

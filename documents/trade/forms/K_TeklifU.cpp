@@ -10,6 +10,7 @@
 #include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BaslikAnahtari.h"
+#include "documents/common/BelgeYasam.h"
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
@@ -85,14 +86,14 @@ const TTaksitBelgesi* taksitBelgesi() {
 } // namespace
 
 TK_TeklifF::TK_TeklifF(QWidget* owner) : TZtFormBaseF(owner) {
-    setObjectName(QStringLiteral("K_TeklifF"));
-    setWindowTitle(T("Teklif"));
-    setMinimumSize(640, 480);
-    resize(1214, 645);
-    kur();
-    eylemler();
-    K_TeklifF = this;
-    if (D_Teklif) belgef::baslikAnahtari(this, D_Teklif->Teklif_Ds, "TEKLIF", "BLTKKODU");
+    belgef::belgeFormuAc(
+        this, "K_TeklifF", T("Teklif"),
+        [this] {
+            kur();
+            eylemler();
+            K_TeklifF = this;
+        },
+        D_Teklif ? &D_Teklif->Teklif_Ds : nullptr, belge::Teklif);
 }
 
 TK_TeklifF::~TK_TeklifF() {

@@ -15,28 +15,15 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "ui/forms/ZtFormBaseU.h"
 
-class QAction;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
-class TBelgeCariPaneli;
-class TsDBCheckBox;
 class TsDBComboBox;
 class TsDBDateEdit;
 class TsDBEdit;
 class TsDBMemo;
 class TsDBRadioGroup;
 class TsDBText;
-class TZTFormHeader;
-class TZTRXDBGrid;
 namespace belgef {
-class TBelgeDovizPaneli;
 class TBelgeFiyatPaneli;
-class TBelgeIskontoPaneli;
-class TBelgeSatirGridi;
-class TBelgeYazdirma;
 } // namespace belgef
 
 class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu, public belgef::BelgeFormParcalari {
