@@ -82,14 +82,9 @@ QStringList FaturaOdemeTurleri(bool Alis) {
 }
 
 TK_FaturaF::TK_FaturaF(QWidget* owner) : TZtFormBaseF(owner) {
-    belgef::belgeFormuAc(
-        this, "K_FaturaF", T("Fatura"),
-        [this] {
-            kur();
-            eylemler();
-            K_FaturaF = this;
-        },
-        D_Fatura ? &D_Fatura->Fatura_Ds : nullptr, belge::Fatura);
+    // the form's global is set once it is built, before the header is keyed
+    belgef::belgeFormuAc(this, "K_FaturaF", T("Fatura"), [this] { kur(); eylemler(); K_FaturaF = this; },
+                         D_Fatura ? &D_Fatura->Fatura_Ds : nullptr, belge::Fatura);
 }
 
 TK_FaturaF::~TK_FaturaF() {

@@ -70,14 +70,9 @@ auto sinirda(std::function<void()> f) { return belgef::sinirda(std::move(f)); }
 } // namespace
 
 TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TZtFormBaseF(owner) {
-    belgef::belgeFormuAc(
-        this, "K_IrsaliyeF", T("İrsaliye"),
-        [this] {
-            kur();
-            eylemler();
-            K_IrsaliyeF = this;
-        },
-        D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr, belge::Irsaliye);
+    // the form's global is set once it is built, before the header is keyed
+    belgef::belgeFormuAc(this, "K_IrsaliyeF", T("İrsaliye"), [this] { kur(); eylemler(); K_IrsaliyeF = this; },
+                         D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr, belge::Irsaliye);
 }
 
 TK_IrsaliyeF::~TK_IrsaliyeF() {

@@ -81,14 +81,9 @@ template <class Is> auto sinirda(Is f) {
 } // namespace
 
 TK_SiparisF::TK_SiparisF(QWidget* owner) : TZtFormBaseF(owner) {
-    belgef::belgeFormuAc(
-        this, "K_SiparisF", T("Sipariş"),
-        [this] {
-            kur();
-            eylemler();
-            K_SiparisF = this;
-        },
-        D_Siparis ? &D_Siparis->Siparis_Ds : nullptr, belge::Siparis);
+    // the form's global is set once it is built, before the header is keyed
+    belgef::belgeFormuAc(this, "K_SiparisF", T("Sipariş"), [this] { kur(); eylemler(); K_SiparisF = this; },
+                         D_Siparis ? &D_Siparis->Siparis_Ds : nullptr, belge::Siparis);
 }
 
 TK_SiparisF::~TK_SiparisF() {

@@ -86,14 +86,9 @@ const TTaksitBelgesi* taksitBelgesi() {
 } // namespace
 
 TK_TeklifF::TK_TeklifF(QWidget* owner) : TZtFormBaseF(owner) {
-    belgef::belgeFormuAc(
-        this, "K_TeklifF", T("Teklif"),
-        [this] {
-            kur();
-            eylemler();
-            K_TeklifF = this;
-        },
-        D_Teklif ? &D_Teklif->Teklif_Ds : nullptr, belge::Teklif);
+    // the form's global is set once it is built, before the header is keyed
+    belgef::belgeFormuAc(this, "K_TeklifF", T("Teklif"), [this] { kur(); eylemler(); K_TeklifF = this; },
+                         D_Teklif ? &D_Teklif->Teklif_Ds : nullptr, belge::Teklif);
 }
 
 TK_TeklifF::~TK_TeklifF() {
