@@ -120,11 +120,6 @@ inline void report(benchmark::State& state, const std::string& name, const Round
 struct Olcum {
     double cpu = 0, wall = 0;
 };
-inline double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 inline Olcum olc(const std::function<void()>& f) {
     const double c0 = cpuMs();
     QElapsedTimer t;
