@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace tasarim {
 
 namespace {
@@ -108,6 +110,63 @@ void TFaturaText::mouseReleaseEvent(QMouseEvent* e) {
 
 void TFaturaText::contextMenuEvent(QContextMenuEvent* e) {
     if (OnContextMenu) OnContextMenu(this, e->globalPos());
+}
+
+dizayn::TRaporKaydi OgeKaydi(const TFaturaText* o) {
+    dizayn::TRaporKaydi k;
+    k.InfoGroup = o->InfoGroup;
+    k.Info = o->Info;
+    k.WWrap = o->WWrap;
+    const QFont f = o->font();
+    k.FontAdi = f.family();
+    k.Tag = o->Tag;
+    k.FontBoyut = f.pointSize() > 0 ? f.pointSize() : 8;
+    k.FontRengi = RenkDegeri(o->palette().color(QPalette::WindowText));
+    k.FontStili = quint8((f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0));
+    k.Sol = o->x();
+    k.Ust = o->y();
+    k.Genislik = o->width();
+    k.Yukseklik = o->height();
+    k.Metin = o->Caption();
+    k.Hizalama = quint8(o->Hizalama());
+    k.Cizgiler[dizayn::SolCizgi] = o->LeftLine;
+    k.Cizgiler[dizayn::SagCizgi] = o->RightLine;
+    k.Cizgiler[dizayn::UstCizgi] = o->TopLine;
+    k.Cizgiler[dizayn::AltCizgi] = o->BottomLine;
+    k.CizgiRengi = o->CizgiRengi;
+    k.CizgiGenisligi = o->CizgiGenisligi;
+    k.Renk = o->Secili() ? o->Color2 : o->Color();
+    return k;
+}
+
+void OgeKur(TFaturaText* o, const dizayn::TRaporKaydi& k) {
+    o->InfoGroup = k.InfoGroup;
+    o->Info = k.Info;
+    o->WWrap = k.WWrap;
+    o->setHizalama(k.Hizalama);
+    QFont f(k.FontAdi);
+    f.setPointSize(k.FontBoyut > 0 ? k.FontBoyut : 8);
+    f.setBold(k.FontStili & 1);
+    f.setItalic(k.FontStili & 2);
+    f.setUnderline(k.FontStili & 4);
+    f.setStrikeOut(k.FontStili & 8);
+    o->setFont(f);
+    QPalette p = o->palette();
+    p.setColor(QPalette::WindowText, Renk(k.FontRengi));
+    o->setPalette(p);
+    o->setFrameShape(QFrame::Box);
+    o->Color2 = k.Renk;
+    o->setColor(k.Renk);
+    o->Tag = k.Tag;
+    o->setCaption(k.Metin);
+    o->setMinimumSize(5, 10);
+    o->setGeometry(k.Sol, k.Ust, std::max(k.Genislik, 5), std::max(k.Yukseklik, 10));
+    o->LeftLine = k.Cizgiler[dizayn::SolCizgi];
+    o->RightLine = k.Cizgiler[dizayn::SagCizgi];
+    o->TopLine = k.Cizgiler[dizayn::UstCizgi];
+    o->BottomLine = k.Cizgiler[dizayn::AltCizgi];
+    o->CizgiGenisligi = k.CizgiGenisligi;
+    o->CizgiRengi = k.CizgiRengi;
 }
 
 } // namespace tasarim

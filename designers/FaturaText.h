@@ -7,6 +7,8 @@
 //   any --release--> idle
 // The owner's mouse handlers run on every press and release; its move
 // handler runs after the item's own step, so a group follows the item.
+#include "reporting/engine/RaporKaydi.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -67,5 +69,10 @@ private:
     bool FMoving = false, FYatay = false, FDikey = false, FKose = false;
     QPoint FTutma;
 };
+
+// An item as a design file record (all but its parent code), and an item set
+// from one; both designers keep their items this way.
+dizayn::TRaporKaydi OgeKaydi(const TFaturaText* o);
+void OgeKur(TFaturaText* o, const dizayn::TRaporKaydi& k);
 
 } // namespace tasarim

@@ -41,6 +41,13 @@ bool Tprn_etiketF::Ac(const QString& DosyaAdi, bool Zemin) {
         return false;
     }
     if (kayitlar.isEmpty()) return false;
+    Kur(kayitlar, Zemin);
+    return true;
+}
+
+void Tprn_etiketF::Kur(const QList<dizayn::TRaporKaydi>& kayitlar, bool Zemin) {
+    Temizle();
+    if (kayitlar.isEmpty()) return;
     const dizayn::TRaporKaydi& p = kayitlar.first();
     const double f = Faktor;
     if (p.Genislik > 0 && p.Yukseklik > 0)
@@ -79,7 +86,6 @@ bool Tprn_etiketF::Ac(const QString& DosyaAdi, bool Zemin) {
         dizayn::CerceveEkle(ogeler, it.Rect, k, Zemin, f);
     }
     DetailBand1->Items = std::move(ogeler);
-    return true;
 }
 
 int Tprn_etiketF::Hazirla(report::BandData& Veri) {

@@ -6,6 +6,9 @@
 // a label prints while its running number is below it.
 #include "platform/report/BandReport.h"
 #include "platform/report/ReportPage.h"
+#include "reporting/engine/RaporKaydi.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +37,8 @@ public:
     // colours (the setting YAZICI_ZEMIN "1"), otherwise black on white. False
     // when the file cannot be read whole; then the sheet holds no items.
     bool Ac(const QString& DosyaAdi, bool Zemin);
+    // The same from the records of a label design (the page record first).
+    void Kur(const QList<dizayn::TRaporKaydi>& Kayitlar, bool Zemin);
     // Removes the items Ac made.
     void Temizle();
     // The pages of the labels over Veri.
