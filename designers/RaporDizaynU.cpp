@@ -1,4 +1,6 @@
 #include "designers/RaporDizaynU.h"
+#include "platform/report/BandReport.h"
+#include "reporting/engine/prn_etiketU.h"
 
 #include "designers/Diyaloglar.h"
 #include "designers/FaturaAyarU.h"
@@ -23,6 +25,8 @@
 
 #include <stdexcept>
 
+#include <cmath>
+
 namespace tasarim {
 
 namespace {
@@ -31,10 +35,10 @@ const QString kAcmaHatasi = QStringLiteral("Dosya açılırken hata meydana geld
 const QString kKayitHatasi = QStringLiteral("Kayıt sırasında hata meydana geldi");
 } // namespace
 
-TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent)
-    : QMainWindow(parent), FArgumanlar(Argumanlar) {
+TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent, bool Etiket)
+    : QMainWindow(parent), Etiket(Etiket), FArgumanlar(Argumanlar) {
     setObjectName(QStringLiteral("RaporDizaynF"));
-    RaporF = new TRaporF(this);
+    RaporF = new TRaporF(this, Etiket);
     InspectorF = new TInspectorF(RaporF, this);
     RaporF->InspectorF = InspectorF;
     RaporF->OnDegisti = [this] { setDegisti(true); };
@@ -78,6 +82,11 @@ TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent)
     FarkliKaydet = eylem("FarkliKaydet", QStringLiteral("Farklı Kaydet"));
     KapatMenu = eylem("KapatMenu", QStringLiteral("Kapat"));
     Ekle = eylem("Ekle", QStringLiteral("Ekle"));
+    Onizleme = eylem("Onizleme", QStringLiteral("Önizleme"));
+    if (Etiket) {
+        RaporAc->setText(QStringLiteral("Etiket Dizaynı Aç"));
+        for (QAction* a : {FaturaDuzenle, RaporBirlestir, Ekle}) a->setVisible(false);
+    }
     QMenu* dosya = menuBar()->addMenu(QStringLiteral("Dosya"));
     dosya->setObjectName(QStringLiteral("Dosya"));
     dosya->addActions({YeniRapor, FaturaDuzenle, RaporBirlestir, RaporAc, KaydetMenu, FarkliKaydet});
@@ -97,6 +106,9 @@ TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent)
     QMenu* resim = menuBar()->addMenu(QStringLiteral("Resim"));
     resim->setObjectName(QStringLiteral("Resim"));
     resim->addAction(Ekle);
+    resim->menuAction()->setVisible(!Etiket);
+    if (Etiket) bar->addAction(Onizleme);
+    connect(Onizleme, &QAction::triggered, this, [this] { OnizlemeClick(); });
     // Undo and redo apply changes of their own: the texts stay fixed.
     connect(RaporF->Geri, &QUndoStack::undoTextChanged, GeriAl, [this] { GeriAl->setText(QStringLiteral("Geri Al")); });
     connect(RaporF->Geri, &QUndoStack::redoTextChanged, Yinele, [this] { Yinele->setText(QStringLiteral("Yinele")); });
@@ -123,7 +135,9 @@ TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent)
         (m == TAracModu::Metin ? MetinButon : m == TAracModu::Veri ? VeriButon : SecButon)->setChecked(true);
     };
 
-    setWindowTitle(QStringLiteral("DRAVOSEN Lumora - Rapor Dizayn ") + SurumMetni + QStringLiteral("[*]"));
+    setWindowTitle((Etiket ? QStringLiteral("DRAVOSEN Lumora - Etiket Dizayn ")
+                           : QStringLiteral("DRAVOSEN Lumora - Rapor Dizayn ")) +
+                   SurumMetni + QStringLiteral("[*]"));
     if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(5, 1, s->availableGeometry().width() - 10,
                                                                    s->availableGeometry().height() - 40);
     RaporF->FormShow();
@@ -131,9 +145,9 @@ TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent)
     setDegisti(false);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(200);
+    Timer1->setInterval(Etiket ? 100 : 200);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer1->start();
+    if (!Etiket) Timer1->start();  // the label designer's starts at the first activation
 }
 
 QString TRaporDizaynF::raporlar() const { return ProgramKlasoru(QStringLiteral("Raporlar")); }
@@ -144,7 +158,8 @@ void TRaporDizaynF::setDegisti(bool d) {
 }
 
 void TRaporDizaynF::baslik(bool Yol) {
-    QString t = QStringLiteral("DRAVOSEN - Rapor Dizayn ") + SurumMetni;
+    QString t = (Etiket ? QStringLiteral("DRAVOSEN - Etiket Dizayn ") : QStringLiteral("DRAVOSEN - Rapor Dizayn ")) +
+                SurumMetni;
     if (Yol) t += QStringLiteral(" - ") + FDosya;
     setWindowTitle(t + QStringLiteral("[*]"));
 }
@@ -161,6 +176,7 @@ bool TRaporDizaynF::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !FKomutHazir) {
         FKomutSatiri = FArgumanlar.join(QLatin1Char(' '));
         FKomutHazir = true;
+        if (Etiket) Timer1->start();
     }
     return QMainWindow::event(e);
 }
@@ -173,9 +189,15 @@ void TRaporDizaynF::Timer1Timer() {
     }
     InspectorF->show();
     RaporF->show();
-    const int m = Yuvarla(10 * F);
-    RaporF->Sayfa.SolBosluk = RaporF->Sayfa.SagBosluk = RaporF->Sayfa.UstBosluk = RaporF->Sayfa.AltBosluk = m;
-    RaporF->IsaretleriYerlestir();
+    if (Etiket) {
+        RaporF->ESayfa.SolBosluk = RaporF->ESayfa.SagBosluk = int(std::lround(7 * F));
+        RaporF->ESayfa.UstBosluk = RaporF->ESayfa.AltBosluk = int(std::lround(15 * F));
+        RaporF->EtiketBoyu();
+    } else {
+        const int m = Yuvarla(10 * F);
+        RaporF->Sayfa.SolBosluk = RaporF->Sayfa.SagBosluk = RaporF->Sayfa.UstBosluk = RaporF->Sayfa.AltBosluk = m;
+        RaporF->IsaretleriYerlestir();
+    }
     sayfaSec();
     if (!FKomutSatiri.isEmpty() && QFileInfo(FKomutSatiri).isFile()) {
         if (Ac(FKomutSatiri)) {
@@ -193,6 +215,13 @@ void TRaporDizaynF::Timer1Timer() {
 }
 
 void TRaporDizaynF::Varsayilan() {
+    if (Etiket) {
+        RaporF->ESayfa = TEtiketSayfasi::Varsayilan();
+        RaporF->Sayfa = TSayfa();
+        RaporF->EtiketBoyu();
+        sayfaSec();
+        return;
+    }
     RaporF->SayfaBoyutu(794, 1123);
     const int m = Yuvarla(10 * F);
     RaporF->Sayfa = TSayfa();
@@ -222,7 +251,8 @@ bool TRaporDizaynF::Kaydet(const QString& DosyaAdi) {
     RaporF->PanelGauge->show();
     bool ok = true;
     try {
-        dizayn::RaporDosyasiYaz(DosyaAdi, k);
+        if (Etiket) dizayn::EtiketDosyasiYaz(DosyaAdi, k);
+        else dizayn::RaporDosyasiYaz(DosyaAdi, k);
         RaporF->Gauge1->setValue(int(k.size()));
     } catch (const std::exception&) {
         ok = false;
@@ -236,7 +266,7 @@ bool TRaporDizaynF::Ac(const QString& DosyaAdi) {
     QList<dizayn::TRaporKaydi> k;
     bool ok = true;
     try {
-        k = dizayn::RaporDosyasiOku(DosyaAdi);
+        k = Etiket ? dizayn::EtiketDosyasiOku(DosyaAdi) : dizayn::RaporDosyasiOku(DosyaAdi);
     } catch (const std::exception&) {
         ok = false;
     }
@@ -364,11 +394,34 @@ void TRaporDizaynF::RaporBirlestirClick() {
     d.exec();
 }
 
-int Basla(const QStringList& Argumanlar) {
-    TRaporDizaynF w(Argumanlar);
+int Basla(const QStringList& Argumanlar, bool Etiket) {
+    TRaporDizaynF w(Argumanlar, nullptr, Etiket);
     w.show();
     w.activateWindow();
     return QApplication::exec();
+}
+
+bool TRaporDizaynF::SayfaUygula(const TEtiketSayfasi& Sayfa) {
+    if (!Sayfa.Gecerli()) {
+        MesajGoster(this, MesajTuru::Uyari, QStringLiteral("Dikkat"), HataliDeger);
+        return false;
+    }
+    RaporF->ESayfa = Sayfa;
+    RaporF->EtiketBoyu();
+    RaporF->Isle(QStringLiteral("Etiket sayfası"));
+    setDegisti(true);
+    return true;
+}
+
+void TRaporDizaynF::OnizlemeClick() {
+    RaporF->SecimKaldir();
+    TEtiketTasarimi t;
+    t.Sayfa = RaporF->ESayfa;
+    for (auto* o : RaporF->Ogeler()) t.Ogeler << OgeKaydi(o);
+    rapor::Tprn_etiketF s;
+    report::RowsData veri;
+    OnizlemeKur(t, s, veri, false);
+    s.Calistir(veri, false, QStringLiteral("Önizleme"), this);
 }
 
 } // namespace tasarim

@@ -3,6 +3,8 @@
 // and in the menus, the property panel docked on the left and the design
 // surface in the centre, and the start that opens the design named on the
 // command line.
+#include "designers/EtiketU.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -19,7 +21,10 @@ inline const QString SurumMetni = QStringLiteral("s7.02.01");
 class TRaporDizaynF : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TRaporDizaynF(const QStringList& Argumanlar = {}, QWidget* parent = nullptr);
+    // Etiket: the label designer (label surface, label design files, the preview).
+    explicit TRaporDizaynF(const QStringList& Argumanlar = {}, QWidget* parent = nullptr, bool Etiket = false);
+
+    const bool Etiket;
 
     TRaporF* RaporF;
     TInspectorF* InspectorF;
@@ -27,6 +32,7 @@ public:
     QAction *YeniSablon, *SablonuAc, *KaydetButon, *KapatButon, *SecButon, *MetinButon, *VeriButon;
     QAction *YeniRapor, *FaturaDuzenle, *RaporBirlestir, *RaporAc, *KaydetMenu, *FarkliKaydet, *KapatMenu, *Ekle;
     QAction *GeriAl, *Yinele;
+    QAction* Onizleme;  // the label designer's preview
 
     bool Kaydet(const QString& DosyaAdi);
     // Reads the whole file first; a file that cannot be read changes nothing.
@@ -42,6 +48,9 @@ public:
     void FaturaDuzenleClick();
     void RaporBirlestirClick();
     void Timer1Timer();
+    // The label sheet, when its values lay out a label; else the message and nothing changes.
+    bool SayfaUygula(const TEtiketSayfasi& Sayfa);
+    void OnizlemeClick();
 
     QString DosyaAdi() const { return FDosya; }
     QString KomutSatiri() const { return FKomutSatiri; }
@@ -62,6 +71,6 @@ private:
 };
 
 // Shows the main window for the given arguments (those after the program name) and runs the program.
-int Basla(const QStringList& Argumanlar);
+int Basla(const QStringList& Argumanlar, bool Etiket = false);
 
 } // namespace tasarim

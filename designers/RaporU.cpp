@@ -49,9 +49,9 @@ QString vy(bool v) { return v ? QStringLiteral("Var") : QStringLiteral("Yok"); }
 
 } // namespace
 
-TRaporF::TRaporF(QWidget* parent) : QWidget(parent) {
+TRaporF::TRaporF(QWidget* parent, bool etiket) : QWidget(parent), Etiket(etiket) {
     setObjectName(QStringLiteral("RaporF"));
-    setWindowTitle(QStringLiteral("Rapor"));
+    setWindowTitle(Etiket ? QStringLiteral("Etiket") : QStringLiteral("Rapor"));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -69,6 +69,15 @@ TRaporF::TRaporF(QWidget* parent) : QWidget(parent) {
     YORLRuler1 = new TYORLRuler(Panel2);
     YORLRuler1->setObjectName(QStringLiteral("YORLRuler1"));
     YORLRuler1->setOrientation(TYORLRuler::Vertical);
+    if (Etiket) {
+        Panel3 = new QWidget(Panel2);
+        Panel3->setObjectName(QStringLiteral("Panel3"));
+        Panel3->setAutoFillBackground(true);
+        QPalette sp = Panel3->palette();
+        sp.setColor(QPalette::Window, Qt::black);
+        Panel3->setPalette(sp);
+        Panel3->move(39, 39);
+    }
     Panel1 = new TSayfaPaneli(Panel2);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -134,6 +143,15 @@ TRaporF::TRaporF(QWidget* parent) : QWidget(parent) {
     neGetir1->setObjectName(QStringLiteral("neGetir1"));
     connect(neGetir1, &QAction::triggered, this, [this] { neGetir1Click(); });
 
+    if (Etiket) {
+        for (QWidget* w : {static_cast<QWidget*>(ZTBands1), static_cast<QWidget*>(Image1),
+                           static_cast<QWidget*>(ShapeSizeable1), static_cast<QWidget*>(ShapeSizeable2),
+                           static_cast<QWidget*>(ShapeSizeable3), static_cast<QWidget*>(ShapeSizeable4)})
+            w->hide();
+        Kopyala->setEnabled(false);
+        Yapistir->setEnabled(false);
+        ESayfa = TEtiketSayfasi::Varsayilan();
+    }
     Geri = new QUndoStack(this);
     ScrollBox1->installEventFilter(this);
     ScrollBox1->viewport()->installEventFilter(this);
@@ -187,8 +205,17 @@ QList<int> TRaporF::VeriSatirlari(bool Bantta) {
 }
 QList<int> TRaporF::KarisikSatirlar() { return {8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 25, 26}; }
 
+void TRaporF::EtiketBoyu() {
+    Panel1->resize(std::max(1, ESayfa.EtiketGenisligi()), std::max(1, ESayfa.EYukseklik));
+    Panel3->resize(Panel1->width() + 10, Panel1->height() + 10);
+    Panel2->resize(Panel1->width() + 100, Panel1->height() + 100);
+    YORLRuler2->setGeometry(0, 0, Panel2->width(), 30);
+    YORLRuler1->setGeometry(0, 30, 30, Panel2->height() - 30);
+}
+
 void TRaporF::FormShow() {
-    SayfaBoyutu(794, 1123);
+    if (Etiket) EtiketBoyu();
+    else SayfaBoyutu(794, 1123);
     YORLRuler1->setFaktor(F);
     YORLRuler2->setFaktor(F);
     Panel1Click(QPoint());
@@ -462,7 +489,7 @@ TFaturaText* TRaporF::VeriOlustur(QWidget* Control, int VeriTipi, const QPoint& 
     o->setColor(Lime);
     o->CizgiGenisligi = 1;
     o->CizgiRengi = 0;
-    ogeBagla(o, true);
+    ogeBagla(o, !Etiket);
     o->show();
     SonOge = o;
     if (InspectorF) {
@@ -577,7 +604,7 @@ bool TRaporF::OkTusu(int Tus, Qt::KeyboardModifiers m) {
     TFaturaText* son = nullptr;
     for (auto* o : Ogeler()) {
         if (!o->Secili()) continue;
-        if (shift && ctrl) o->move(o->x() + 5 * dx, o->y() + 5 * dy);
+        if (shift && ctrl && !Etiket) o->move(o->x() + 5 * dx, o->y() + 5 * dy);
         else if (shift) o->resize(o->width() + dx, o->height() + dy);
         else o->move(o->x() + dx, o->y() + dy);
         son = o;
@@ -618,6 +645,12 @@ QWidget* TRaporF::sahipBul(int Kod) const {
 }
 
 QList<dizayn::TRaporKaydi> TRaporF::Kayitlar() {
+    if (Etiket) {
+        TEtiketTasarimi t;
+        t.Sayfa = ESayfa;
+        for (auto* o : Ogeler()) t.Ogeler << OgeKaydi(o);
+        return t.Kayitlar();
+    }
     QList<dizayn::TRaporKaydi> l;
     dizayn::TRaporKaydi s;
     s.Sol = Sayfa.SolBosluk;
@@ -659,6 +692,13 @@ QList<dizayn::TRaporKaydi> TRaporF::Kayitlar() {
 }
 
 void TRaporF::Kur(const QList<dizayn::TRaporKaydi>& l, const QList<int>& Kimlikler) {
+    if (Etiket) {
+        if (l.isEmpty()) return;
+        ESayfa = TEtiketSayfasi::Coz(l[0]);
+        EtiketBoyu();
+        ogeleriKur(l, 1, Kimlikler);
+        return;
+    }
     if (l.size() < 8) return;
     const dizayn::TRaporKaydi& s = l[0];
     for (int n = 1; n <= 7; ++n) ZTBands1->setGorunur(n, s.Bantlar[n - 1]);
@@ -689,15 +729,19 @@ void TRaporF::Kur(const QList<dizayn::TRaporKaydi>& l, const QList<int>& Kimlikl
         if (n == 5) b->DataSet = k.InfoGroup;
     }
     IsaretleriYerlestir();
-    for (qsizetype i = 8; i < l.size(); ++i) {
+    ogeleriKur(l, 8, Kimlikler);
+}
+
+void TRaporF::ogeleriKur(const QList<dizayn::TRaporKaydi>& l, qsizetype Ilk, const QList<int>& Kimlikler) {
+    for (qsizetype i = Ilk; i < l.size(); ++i) {
         const dizayn::TRaporKaydi& k = l[i];
-        auto* o = new TFaturaText(sahipBul(k.Sahip));
+        auto* o = new TFaturaText(Etiket ? Panel1 : sahipBul(k.Sahip));
         o->YetimKodu = k.Sahip;  // an unknown code: no parent, and the code written back as read
-        o->Kimlik = Kimlikler.value(i - 8, 0);
+        o->Kimlik = Kimlikler.value(i - Ilk, 0);
         if (o->Kimlik == 0) o->Kimlik = ++FSonKimlik;
         FSonKimlik = std::max(FSonKimlik, o->Kimlik);
         OgeKur(o, k);
-        ogeBagla(o, true);
+        ogeBagla(o, !Etiket);
         FOgeler << o;
         if (InspectorF) InspectorF->NesneEkle(k.Metin);
         if (o->parentWidget()) o->show();
@@ -709,11 +753,14 @@ QByteArray TRaporF::Durum() {
     QDataStream s(&d, QIODevice::WriteOnly);
     const QList<dizayn::TRaporKaydi> l = Kayitlar();
     s << qint32(l.size());
-    QByteArray tampon(dizayn::RaporKayitBoyu, '\0');
+    const int boy = Etiket ? dizayn::EtiketKayitBoyu : dizayn::RaporKayitBoyu;
+    QByteArray tampon(boy, '\0');
     for (qsizetype i = 0; i < l.size(); ++i) {
         tampon.fill('\0');
-        const auto tur = i == 0 ? dizayn::KayitTuru::Sayfa : i < 8 ? dizayn::KayitTuru::Bant : dizayn::KayitTuru::Oge;
-        dizayn::KayitKodla(l[i], tur, tampon.data(), dizayn::RaporKayitBoyu, false);
+        const auto tur = i == 0                ? dizayn::KayitTuru::Sayfa
+                         : !Etiket && i < 8 ? dizayn::KayitTuru::Bant
+                                              : dizayn::KayitTuru::Oge;
+        dizayn::KayitKodla(l[i], tur, tampon.data(), boy, Etiket);
         s << tampon;
     }
     for (auto* o : Ogeler()) s << qint32(o->Kimlik);
@@ -728,10 +775,10 @@ void TRaporF::DurumKur(const QByteArray& d) {
     for (qint32 i = 0; i < n; ++i) {
         QByteArray b;
         s >> b;
-        l << dizayn::KayitCoz(b.constData(), dizayn::RaporKayitBoyu);
+        l << dizayn::KayitCoz(b.constData(), Etiket ? dizayn::EtiketKayitBoyu : dizayn::RaporKayitBoyu);
     }
     QList<int> kimlik;
-    for (qint32 i = 8; i < n; ++i) {
+    for (qint32 i = Etiket ? 1 : 8; i < n; ++i) {
         qint32 k = 0;
         s >> k;
         kimlik << k;

@@ -9,6 +9,7 @@
 // is 0 the page, 1..7 one band, 8 text items, 9 data items (or both kinds).
 // Every finished change (a drag released, a command, an edit) becomes one
 // undo step through Isle.
+#include "designers/EtiketU.h"
 #include "designers/FaturaText.h"
 #include "reporting/engine/RaporKaydi.h"
 
@@ -56,7 +57,10 @@ protected:
 class TRaporF : public QWidget {
     Q_OBJECT
 public:
-    explicit TRaporF(QWidget* parent = nullptr);
+    // Etiket: the label designer's surface: the page is one label of the
+    // sheet in ESayfa, with its shadow Panel3; no bands, markers, picture,
+    // context menu or copy buffer; records are the label design file's.
+    explicit TRaporF(QWidget* parent = nullptr, bool Etiket = false);
     ~TRaporF() override;
 
     QScrollArea* ScrollBox1;
@@ -71,6 +75,12 @@ public:
     QMenu* PopupMenu1;
     QAction *Sil, *Inspector, *Kopyala, *Yapistir, *neGetir1;
     QUndoStack* Geri;
+    QWidget* Panel3 = nullptr;  // the label's shadow
+
+    const bool Etiket;
+    TEtiketSayfasi ESayfa;
+    // The label page takes the sheet's label size; the shadow follows it.
+    void EtiketBoyu();
 
     TSayfa Sayfa;
     int Konu = 1;
@@ -143,6 +153,7 @@ private:
     // An item made by the tool mode "Metin" or "Veri"; false in mode "Seç".
     bool aracla(QWidget* Control, const QPoint& p, bool Bantta);
     void ogeBagla(TFaturaText* o, bool Menu);
+    void ogeleriKur(const QList<dizayn::TRaporKaydi>& l, qsizetype Ilk, const QList<int>& Kimlikler);
     void sayfaSatirlariniDoldur();
     void ogeSatirlariniDoldur(TFaturaText* o);
     void alanListesiniDoldur(const QString& Tablo);

@@ -1,13 +1,12 @@
-// LumoraEtiket7: the program's window; its subsystem fills it as it lands.
+// LumoraEtiket7: the label designer.
+#include "designers/RaporDizaynU.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("LumoraEtiket7"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Etiket Tasarımı"));
-    w.resize(900, 600);
-    w.show();
-    return app.exec();
+    app.setApplicationName(QStringLiteral("DRAVOSEN Rapor Dizayn"));
+    QStringList args = app.arguments();
+    if (!args.isEmpty()) args.removeFirst();
+    return tasarim::Basla(args, true);
 }
