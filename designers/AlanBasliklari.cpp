@@ -322,8 +322,17 @@ QString AlanBasligi(const QString& Alan) {
     return l.join(QLatin1Char(' '));
 }
 
-QStringList AlanGirisleri(const QString& Tablo) {
-    const dizayn::AlanListesi* a = dizayn::AlanListesiBul(Tablo);
+const QStringList& EtiketTabloBasliklari() {
+    static const QStringList l = [] {
+        QStringList t;
+        for (const dizayn::AlanListesi& a : dizayn::EtiketAlanListeleri()) t << a.Basliklar;
+        return t;
+    }();
+    return l;
+}
+
+QStringList AlanGirisleri(const QString& Tablo, bool Etiket) {
+    const dizayn::AlanListesi* a = Etiket ? dizayn::EtiketAlanListesiBul(Tablo) : dizayn::AlanListesiBul(Tablo);
     if (!a) return {};
     QStringList l;
     for (const QString& f : a->Alanlar) {

@@ -9,8 +9,11 @@ namespace tasarim {
 
 // The 128 table captions, in the order offered.
 const QStringList& TabloBasliklari();
-// The entries a table caption offers; empty for a caption not offered.
-QStringList AlanGirisleri(const QString& Tablo);
+// The label designer's three table captions.
+const QStringList& EtiketTabloBasliklari();
+// The entries a table caption offers (of the label designer's lists with
+// Etiket); empty for a caption not offered.
+QStringList AlanGirisleri(const QString& Tablo, bool Etiket = false);
 // The Turkish caption of a field name.
 QString AlanBasligi(const QString& Alan);
 

@@ -23,7 +23,7 @@ struct SatirTanimi {
     int Etiket;
     const char* Deger;
 };
-const SatirTanimi kSatirlar[26] = {
+const SatirTanimi kSatirlar[TInspectorF::SatirSayisi] = {
     {"Sayfa Başı", 200, ""},       {"Başlık", 200, ""},          {"Detay Başlığı", 200, ""},
     {"Detay", 200, ""},            {"Alt Detay", 200, ""},       {"Detay Özeti", 200, ""},
     {"Sayfa Altı", 200, ""},       {"Sol Çizgi", 200, ""},       {"Sağ Çizgi", 200, ""},
@@ -32,7 +32,9 @@ const SatirTanimi kSatirlar[26] = {
     {"Genişlik", 100, "10"},       {"Yükseklik", 100, "20"},     {"Veri Tablosu", 300, ""},
     {"Veri Alanı", 600, ""},       {"Font", 400, "Font Seçiniz"}, {"Renk", 500, "Renk Seçiniz"},
     {"Çizgi Rengi", 500, "Renk Seçiniz"}, {"Çizgi Genişliği", 100, "1"}, {"Metin", 100, "20"},
-    {"Kaydırma", 200, "Yok"},      {"Hizalama", 700, "Sola"}};
+    {"Kaydırma", 200, "Yok"},      {"Hizalama", 700, "Sola"},
+    {"Etiket Yatay Aralık", 100, "3"}, {"Etiket Dikey Aralık", 100, "0"}, {"Etiket Yüksekliği", 100, "38"},
+    {"Sütun Sayısı", 100, "3"},    {"Basılacak Etiket Miktarı", 100, "21"}};
 } // namespace
 
 QString TInspectorF::HizalamaMetni(int h) {
@@ -51,7 +53,7 @@ TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent) : QWidget(parent), FF(
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     lay->addWidget(ComboBox1);
     lay->addSpacing(4);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < SatirSayisi; ++i) {
         auto* p = new QFrame(this);
         p->setObjectName(QStringLiteral("P%1").arg(i + 1));
         p->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -77,7 +79,7 @@ TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent) : QWidget(parent), FF(
     Combo->addItems({QStringLiteral("Var"), QStringLiteral("Yok")});
     ComboTable = new QComboBox(this);
     ComboTable->setObjectName(QStringLiteral("ComboTable"));
-    ComboTable->addItems(TabloBasliklari());
+    ComboTable->addItems(FF->Etiket ? EtiketTabloBasliklari() : TabloBasliklari());
     ComboTable->setMaxVisibleItems(20);
     ComboVeri = new QComboBox(this);
     ComboVeri->setObjectName(QStringLiteral("ComboVeri"));
@@ -124,7 +126,7 @@ bool TInspectorF::SatirGorunur(int n) const { return P(n)->height() > 0 && !P(n)
 
 void TInspectorF::InspectorAyarla(const QList<int>& Satirlar) {
     setUpdatesEnabled(false);
-    for (int n = 1; n <= 26; ++n) {
+    for (int n = 1; n <= SatirSayisi; ++n) {
         const bool g = Satirlar.contains(n);
         P(n)->setFixedHeight(g ? 20 : 0);
         P(n)->setVisible(g);
@@ -137,7 +139,7 @@ void TInspectorF::InspectorAyarla(const QList<int>& Satirlar) {
 }
 
 void TInspectorF::Duzelt() {
-    for (int n = 1; n <= 26; ++n) P(n)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (int n = 1; n <= SatirSayisi; ++n) P(n)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit, Combo, ComboTable, ComboVeri, ComboHizalama, EditFont,
                                                       EditRenk, ButonFont, ButonRenk})
         w->hide();
@@ -197,7 +199,7 @@ void TInspectorF::LabelEdit() {
 }
 
 void TInspectorF::gez(int Yon) {
-    for (int n = FAcik + Yon; n >= 1 && n <= 26; n += Yon)
+    for (int n = FAcik + Yon; n >= 1 && n <= SatirSayisi; n += Yon)
         if (SatirGorunur(n)) {
             P5Click(n);
             return;
@@ -206,7 +208,7 @@ void TInspectorF::gez(int Yon) {
 
 bool TInspectorF::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
-        for (int n = 1; n <= 26; ++n)
+        for (int n = 1; n <= SatirSayisi; ++n)
             if (o == P(n) || (o->parent() == P(n) && qobject_cast<QLabel*>(o))) {
                 P5Click(n);
                 return true;
@@ -283,6 +285,27 @@ void TInspectorF::EditUygula() {
         if (n == 17) b->setYukseklik(px);
         else if (n == 23) b->LineWidth = px;
         FF->BantlariYerlestir();
+    } else if (konu == 0 && FF->Etiket) {
+        TEtiketSayfasi s = FF->ESayfa;
+        const int sayi = Yuvarla(v);  // counts typed with a fraction: the nearest whole number
+        switch (n) {
+        case 12: s.SolBosluk = px; break;
+        case 13: s.SagBosluk = px; break;
+        case 14: s.AltBosluk = px; break;
+        case 15: s.UstBosluk = px; break;
+        case 16: s.Genislik = px; break;
+        case 17: s.Yukseklik = px; break;
+        case 27: s.EYatayAralik = px; break;
+        case 28: s.EDikeyAralik = px; break;
+        case 29: s.EYukseklik = px; break;
+        case 30: s.SutunSayisi = sayi; break;
+        case 31: s.EtiketSayi = sayi; break;
+        default: return;
+        }
+        if (s.Genislik <= 0 || s.Yukseklik <= 0 || !s.Gecerli()) return hatali();
+        FF->ESayfa = s;
+        FF->EtiketBoyu();
+        if (n == 30 || n == 31) L(n)->setText(QString::number(sayi));
     } else if (konu == 0) {
         TSayfa s = FF->Sayfa;
         int w = FF->Panel1->width(), h = FF->Panel1->height();
@@ -356,7 +379,7 @@ void TInspectorF::ComboTableChange() {
 
 void TInspectorF::AlanListesiniDoldur(const QString& Tablo) {
     ComboVeri->clear();
-    ComboVeri->addItems(AlanGirisleri(Tablo));
+    ComboVeri->addItems(AlanGirisleri(Tablo, FF->Etiket));
 }
 
 void TInspectorF::ComboVeriChange() {

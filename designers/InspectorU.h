@@ -21,6 +21,8 @@ class TInspectorF : public QWidget {
     Q_OBJECT
 public:
     explicit TInspectorF(TRaporF* Rapor, QWidget* parent = nullptr);
+    // Rows 27..31 are the label sheet's (label designer only).
+    static constexpr int SatirSayisi = 31;
 
     QComboBox* ComboBox1;
     QLineEdit* Edit;
@@ -74,9 +76,9 @@ private:
     void gez(int Yon);
     QList<TFaturaText*> secililer() const;
     TRaporF* FF;
-    QFrame* FSatir[26];
-    QLabel* FDeger[26];
-    int FEtiket[26];
+    QFrame* FSatir[SatirSayisi];
+    QLabel* FDeger[SatirSayisi];
+    int FEtiket[SatirSayisi];
     int FAcik = 0;
     bool FDolduruluyor = false;
 };

@@ -401,18 +401,6 @@ int Basla(const QStringList& Argumanlar, bool Etiket) {
     return QApplication::exec();
 }
 
-bool TRaporDizaynF::SayfaUygula(const TEtiketSayfasi& Sayfa) {
-    if (!Sayfa.Gecerli()) {
-        MesajGoster(this, MesajTuru::Uyari, QStringLiteral("Dikkat"), HataliDeger);
-        return false;
-    }
-    RaporF->ESayfa = Sayfa;
-    RaporF->EtiketBoyu();
-    RaporF->Isle(QStringLiteral("Etiket sayfası"));
-    setDegisti(true);
-    return true;
-}
-
 void TRaporDizaynF::OnizlemeClick() {
     RaporF->SecimKaldir();
     TEtiketTasarimi t;

@@ -48,8 +48,6 @@ public:
     void FaturaDuzenleClick();
     void RaporBirlestirClick();
     void Timer1Timer();
-    // The label sheet, when its values lay out a label; else the message and nothing changes.
-    bool SayfaUygula(const TEtiketSayfasi& Sayfa);
     void OnizlemeClick();
 
     QString DosyaAdi() const { return FDosya; }

@@ -203,6 +203,7 @@ QList<int> TRaporF::VeriSatirlari(bool Bantta) {
     if (Bantta) l << 26;
     return l;
 }
+QList<int> TRaporF::EtiketSayfaSatirlari() { return {12, 13, 14, 15, 16, 17, 27, 28, 29, 30, 31}; }
 QList<int> TRaporF::KarisikSatirlar() { return {8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 25, 26}; }
 
 void TRaporF::EtiketBoyu() {
@@ -277,6 +278,22 @@ bool TRaporF::Multiselect() {
 
 void TRaporF::sayfaSatirlariniDoldur() {
     if (!InspectorF) return;
+    if (Etiket) {
+        InspectorF->Deger(16, MmMetni(ESayfa.Genislik));
+        InspectorF->Deger(17, MmMetni(ESayfa.Yukseklik));
+        InspectorF->Deger(12, MmMetni(ESayfa.SolBosluk));
+        InspectorF->Deger(13, MmMetni(ESayfa.SagBosluk));
+        InspectorF->Deger(14, MmMetni(ESayfa.AltBosluk));
+        InspectorF->Deger(15, MmMetni(ESayfa.UstBosluk));
+        InspectorF->Deger(27, MmMetni(ESayfa.EYatayAralik));
+        InspectorF->Deger(28, MmMetni(ESayfa.EDikeyAralik));
+        InspectorF->Deger(29, MmMetni(ESayfa.EYukseklik));
+        InspectorF->Deger(30, QString::number(ESayfa.SutunSayisi));
+        InspectorF->Deger(31, QString::number(ESayfa.EtiketSayi));
+        InspectorF->LabelCombo();
+        InspectorF->LabelEdit();
+        return;
+    }
     for (int n = 1; n <= 7; ++n) InspectorF->Deger(n, vy(ZTBands1->Gorunur(n)));
     InspectorF->Deger(8, vy(ZTBands1->LeftLine));
     InspectorF->Deger(9, vy(ZTBands1->RightLine));
@@ -308,8 +325,8 @@ bool TRaporF::aracla(QWidget* Control, const QPoint& p, bool Bantta) {
 void TRaporF::Panel1Click(const QPoint& p) {
     SecimKaldir();
     degisti();
-    if (aracla(Panel1, p, false)) return;
-    if (InspectorF && Konu != 0) InspectorF->InspectorAyarla(SayfaSatirlari());
+    if (aracla(Panel1, p, Etiket)) return;
+    if (InspectorF && Konu != 0) InspectorF->InspectorAyarla(Etiket ? EtiketSayfaSatirlari() : SayfaSatirlari());
     Konu = 0;
     if (InspectorF) InspectorF->NesneListesiKapat();
     sayfaSatirlariniDoldur();

@@ -144,6 +144,7 @@ public:
     static QList<int> MetinSatirlari(bool Bantta);
     static QList<int> VeriSatirlari(bool Bantta);
     static QList<int> KarisikSatirlar();
+    static QList<int> EtiketSayfaSatirlari();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

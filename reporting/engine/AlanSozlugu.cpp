@@ -1375,6 +1375,77 @@ const AlanListesi* AlanListesiBul(const QString& Baslik) {
     return nullptr;
 }
 
+const QList<AlanListesi>& EtiketAlanListeleri() {
+    static const QList<AlanListesi> l = {
+        {{QStringLiteral("Cari Kartlar")},
+         "ListBoxCari",
+         {QStringLiteral("ADI-Adı"), QStringLiteral("ADISOYADI-Adı Soyadı"),
+          QStringLiteral("ADRES1-Adres 1"), QStringLiteral("ADRES2-Adres 2"),
+          QStringLiteral("ALTGRUP-Alt Grubu"), QStringLiteral("BLCRKODU-Bil. Cari KOdu"),
+          QStringLiteral("CARIKODUBARKOD-Barkod"), QStringLiteral("CARIKODU-Cari Kodu"),
+          QStringLiteral("CEPTEL-Cep Telefonu"), QStringLiteral("EMAIL-EMail"),
+          QStringLiteral("EVTEL-Ev Telefonu"), QStringLiteral("FAX-Fax"), QStringLiteral("GRUBU-Grubu"),
+          QStringLiteral("ICQ-Icq No"), QStringLiteral("IL1-İl 1"), QStringLiteral("IL2-İl 2"),
+          QStringLiteral("ILCE1-İlçe 1"), QStringLiteral("ILCE2-İlçe 2"),
+          QStringLiteral("K_KARTI1-K. Kartı 1"), QStringLiteral("K_KARTI2-K. Kartı 2"),
+          QStringLiteral("KAYIT_TARIHI-Kayıt Tarihi"), QStringLiteral("NOT1-Not 1"),
+          QStringLiteral("NOT2-Not 2"), QStringLiteral("NOT3-Not 3"), QStringLiteral("OZEL_KOD-Özel Kodu"),
+          QStringLiteral("OZEL_KODU2-Özel Kod 2"), QStringLiteral("OZEL_KODU3-Özel Kod3"),
+          QStringLiteral("SOYADI-Soyadı"), QStringLiteral("TAK_KARTI-Taksit Kart"),
+          QStringLiteral("TEL1-Telefon 1"), QStringLiteral("TEL2-Telefon 2"),
+          QStringLiteral("UNVANI-Tic. Ünvanı"), QStringLiteral("VERGI_DR-Vergi Dairesi"),
+          QStringLiteral("VERGI_NO-Vergi No"), QStringLiteral("WEB-Web")}},
+        {{QStringLiteral("Stok Kartları")},
+         "ListBoxStok",
+         {QStringLiteral("ACIKLAMA1-Açıklama 1"), QStringLiteral("ACIKLAMA2-Açıklama 2"),
+          QStringLiteral("ACIKLAMA3-Açıklama 3"), QStringLiteral("ALTGRUP-Alt Grubu"),
+          QStringLiteral("BARKODU_2-Barkod"), QStringLiteral("BIRIM_2-Birim 2"),
+          QStringLiteral("BIRIMI-Birimi"), QStringLiteral("BLSTKODU-Bil. St. Kodu"),
+          QStringLiteral("CINSI-Cinsi"), QStringLiteral("DEPOADI-Depo Adı"),
+          QStringLiteral("DVZBRM-Döviz Birimi"), QStringLiteral("FIYAT_ALIS-Alış Fiyatı"),
+          QStringLiteral("FIYAT_SATIS1-Satış Fiyatı 1"), QStringLiteral("FIYAT_SATIS2-Satış Fiyatı 2"),
+          QStringLiteral("FIYAT_SATIS3-Satış Fiyatı 3"), QStringLiteral("FIYAT_SATIS4-Satış Fiyatı 4"),
+          QStringLiteral("GRUP_ADI-Grup Adı"), QStringLiteral("IMAL_TARIHI-İmal Tarihi"),
+          QStringLiteral("KALITE-Kalite"), QStringLiteral("KAYIT_TARIHI-Kayıt Tarihi"),
+          QStringLiteral("KDV-Kdv Oranı"), QStringLiteral("OZEL_KODU-Özel Kodu"),
+          QStringLiteral("SONKUL_TARIHI-Son Kullanma Tr."), QStringLiteral("STOKKODUBARKOD-Barkod"),
+          QStringLiteral("STOKKODU-Stok Kodu"), QStringLiteral("TL_FIYAT1-TL Fiyat 1"),
+          QStringLiteral("TL_FIYAT2-TL Fiyat 2"), QStringLiteral("TL_FIYAT3-TL Fiyat 3"),
+          QStringLiteral("TL_FIYAT4-TL Fiyat 4"), QStringLiteral("URETICI_FRM-Üretici")}},
+        {{QStringLiteral("Tel. Adres Rehberi")},
+         "ListBoxRehber",
+         {QStringLiteral("ADI-Adı"), QStringLiteral("ADISOYADI-Adı Soyadı"),
+          QStringLiteral("BLRHKODU-Bil. Rehber Kodu"), QStringLiteral("HATIRLATMA-Hatırlatma"),
+          QStringLiteral("HITAP-Hitap"), QStringLiteral("KAYIT_TARIH-Kayıt Tarihi"),
+          QStringLiteral("MESLEGI-Mesleği"), QStringLiteral("O_ADRES-Öz. Adres"),
+          QStringLiteral("O_BANKA-Özel Banka"), QStringLiteral("O_CAGRI-Cagri No"),
+          QStringLiteral("O_CEP_TEL-Cep Telefonu"), QStringLiteral("O_EMAIL-Özel Email"),
+          QStringLiteral("O_EV_TEL-Ev Telefonu"), QStringLiteral("O_FAX-Ev Fax"),
+          QStringLiteral("O_HESAPNO-Ozel. Hesap No"), QStringLiteral("O_HOMEPAGE-Özel Web Sayfası"),
+          QStringLiteral("O_ILCE-Özel İlçe"), QStringLiteral("O_NOT1-Not 3"), QStringLiteral("O_NOT2-Not 4"),
+          QStringLiteral("O_PKODU-Özel P. Kodu"), QStringLiteral("O_SEHIR-Özel Şehir"),
+          QStringLiteral("O_SICILNO-Sizil No"), QStringLiteral("O_ULKE-Özel Ülke"),
+          QStringLiteral("OZEL_KOD1-Özel Kod 1"), QStringLiteral("OZEL_KOD2-Özel Kod 2"),
+          QStringLiteral("OZEL_KOD3-Özel Kod 3"), QStringLiteral("SOYADI-Soyadı"),
+          QStringLiteral("T_ADRES-Tic. Adres"), QStringLiteral("T_BANKA1-Tic Banka 1"),
+          QStringLiteral("T_BANKA2-Tic Banka 2"), QStringLiteral("T_DOMAIN-Web Sayfası"),
+          QStringLiteral("T_EMAIL-Tic. EMail"), QStringLiteral("T_FAX-Tic. Fax"),
+          QStringLiteral("T_HESAPNO1-Tic. Hesap No1"), QStringLiteral("T_HESAPNO2-Tic. Hesap No2"),
+          QStringLiteral("T_ILCE-Tic. İlçe"), QStringLiteral("T_NOT1-Not 1"), QStringLiteral("T_NOT2-Not 2"),
+          QStringLiteral("T_PKODU-Tic. Posta Kodu"), QStringLiteral("T_SEHIR-Tic. Şehit"),
+          QStringLiteral("T_TEL1-Tic. Telefon 1"), QStringLiteral("T_TEL2-Tic Telefon 2"),
+          QStringLiteral("T_ULKE-Tic. Ülke"), QStringLiteral("T_VERGI_DR-Vergi Dairesi"),
+          QStringLiteral("T_VERGI_NO-Vergi No"), QStringLiteral("TIC_UNVANI-Tıcari Ünvanı")}},
+    };
+    return l;
+}
+
+const AlanListesi* EtiketAlanListesiBul(const QString& Baslik) {
+    for (const AlanListesi& a : EtiketAlanListeleri())
+        if (a.Basliklar.contains(Baslik)) return &a;
+    return nullptr;
+}
+
 QString GirisAlani(const QString& Giris) {
     const qsizetype i = Giris.indexOf(QLatin1Char('-'));
     return i < 0 ? Giris : Giris.left(i);

@@ -18,6 +18,10 @@ struct AlanListesi {
 const QList<AlanListesi>& RaporAlanListeleri();
 // The list a caption offers; null for a caption the designer does not offer.
 const AlanListesi* AlanListesiBul(const QString& Baslik);
+// The label designer's lists ("Cari Kartlar", "Stok Kartları", "Tel. Adres
+// Rehberi"), read by the label printing too; their fields are whole entries.
+const QList<AlanListesi>& EtiketAlanListeleri();
+const AlanListesi* EtiketAlanListesiBul(const QString& Baslik);
 // The field name of a list's entry: the text before its first hyphen, or the whole entry.
 QString GirisAlani(const QString& Giris);
 

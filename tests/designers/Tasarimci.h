@@ -36,7 +36,7 @@ struct Tasarimci {
     QList<QColor> Renkler;          // answers of the colour dialog
     QList<QFont> Fontlar;
 
-    explicit Tasarimci(const QStringList& Arg = {}) {
+    explicit Tasarimci(const QStringList& Arg = {}, bool Etiket = false) {
         auto& d = tasarim::DiyalogIsleyicileri();
         d.Mesaj = [this](QWidget*, tasarim::MesajTuru, const QString& b, const QString& m, int) {
             Mesajlar << b + QLatin1Char('|') + m;
@@ -57,11 +57,12 @@ struct Tasarimci {
             f = Fontlar.takeFirst();
             return true;
         };
-        w = std::make_unique<tasarim::TRaporDizaynF>(Arg);
+        w = std::make_unique<tasarim::TRaporDizaynF>(Arg, nullptr, Etiket);
         w->resize(1400, 1000);
         w->show();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
+        QTest::qWait(0);
         for (int i = 0; i < 100 && w->Timer1->isActive(); ++i) QTest::qWait(10);
     }
     ~Tasarimci() {
