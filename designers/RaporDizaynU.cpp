@@ -352,7 +352,8 @@ void TRaporDizaynF::FarkliKaydetClick() {
     }
     FDosya = ad;
     setDegisti(false);
-    baslik(true);
+    if (Etiket) setWindowTitle(QStringLiteral("DRAVOSEN - Etiket Dizayn - ") + FDosya + QStringLiteral("[*]"));
+    else baslik(true);
 }
 
 void TRaporDizaynF::closeEvent(QCloseEvent* e) {

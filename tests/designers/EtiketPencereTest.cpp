@@ -143,3 +143,32 @@ TEST(EtiketPenceresi, ADataItemOffersTheLabelTablesAndTheDrawnLabelSavesAndReope
     EXPECT_EQ(a.Ogeler()[0]->pos(), yer);
     EXPECT_EQ(a.Sayfa()->width(), g.Sayfa.EtiketGenisligi());
 }
+
+TEST(EtiketPenceresi, TitlesAndAFileThatCannotBeOpenedChangesNothing) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("a.lrd")), bozuk = dir.filePath(QStringLiteral("b.lrd"));
+    {
+        QFile f(bozuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, 'x'));  // shorter than one record
+    }
+    Etiketci t;
+    TFaturaText* o = t.Yap(false, {10, 10});
+    t.SayfaSatiri(30, QStringLiteral("2"));
+    t.Dosyalar << yol;
+    t.w->FarkliKaydet->trigger();
+    EXPECT_EQ(t.w->windowTitle(), QStringLiteral("DRAVOSEN - Etiket Dizayn - ") + yol + QStringLiteral("[*]"));
+    const QByteArray once = t.R()->Durum();
+    t.Dosyalar << bozuk;
+    t.w->SablonuAc->trigger();
+    EXPECT_EQ(t.Mesajlar.size(), 1);
+    EXPECT_TRUE(t.Mesajlar.value(0).startsWith(QStringLiteral("Dikkat|Dosya açılırken hata meydana geldi")));
+    EXPECT_EQ(t.R()->Durum(), once);
+    EXPECT_EQ(t.Ogeler(), QList<TFaturaText*>({o}));
+    EXPECT_EQ(t.w->DosyaAdi(), yol);
+    t.w->YeniSablon->trigger();
+    EXPECT_EQ(t.w->windowTitle(), QStringLiteral("DRAVOSEN - Etiket Dizayn s7.02.01[*]"));
+    EXPECT_TRUE(t.Ogeler().isEmpty());
+    EXPECT_EQ(t.R()->ESayfa.SutunSayisi, 3);
+    EXPECT_EQ(t.L(30), QStringLiteral("3"));
+}
