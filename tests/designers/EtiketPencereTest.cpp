@@ -5,6 +5,8 @@
 
 #include "designers/EtiketU.h"
 #include "designers/Olcu.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPage.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -171,4 +173,33 @@ TEST(EtiketPenceresi, TitlesAndAFileThatCannotBeOpenedChangesNothing) {
     EXPECT_TRUE(t.Ogeler().isEmpty());
     EXPECT_EQ(t.R()->ESayfa.SutunSayisi, 3);
     EXPECT_EQ(t.L(30), QStringLiteral("3"));
+}
+
+TEST(EtiketPenceresi, ThePreviewShowsTheLabelsOfTheSheetWithTheWatermark) {
+    Etiketci t;
+    TFaturaText* o = t.Yap(false, {12, 14});
+    ASSERT_TRUE(o);
+    t.SayfaSatiri(30, QStringLiteral("2"));
+    t.SayfaSatiri(31, QStringLiteral("5"));
+    int sayfa = 0;
+    QList<QPointF> filigran, metin;
+    report::PreviewHook = [&](const report::PageStore& p, const QString&, const QList<report::PreviewAction>&) {
+        sayfa = p.count();
+        for (const report::DrawOp& d : p.page(0).ops) {
+            if (d.kind != report::DrawOp::Text) continue;
+            if (d.text == tasarim::Filigran) filigran << d.rect.topLeft();
+            else if (d.text == o->Caption()) metin << d.rect.topLeft();
+        }
+    };
+    t.w->Onizleme->trigger();
+    report::PreviewHook = nullptr;
+    ASSERT_EQ(sayfa, 1);
+    ASSERT_EQ(filigran.size(), 5);
+    ASSERT_EQ(metin.size(), 5);
+    const tasarim::TEtiketSayfasi& s = t.R()->ESayfa;
+    const double f = tasarim::F, sutun = s.EtiketGenisligi() / f + s.EYatayAralik / f;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(metin[i].x(), s.SolBosluk / f + (i % 2) * sutun + 12 / f, 0.3) << i;
+        EXPECT_NEAR(metin[i].y(), s.UstBosluk / f + (i / 2) * (s.EYukseklik + s.EDikeyAralik) / f + 14 / f, 0.3) << i;
+    }
 }
