@@ -1,0 +1,350 @@
+#include "company/TessaroSirketGenel.h"
+
+#include "core/general/ZtGenel.h"
+#include "core/util/TUtils.h"
+#include "core/util/ZtKurulum.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSysInfo>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUuid>
+#include <QWidget>
+
+namespace {
+
+const QString kSep = QStringLiteral("^M");
+
+bool birSifir(const QString& v) { return v == QLatin1String("1"); }
+
+QStringList liste(const QString& v) {
+    if (v.isEmpty()) return {};
+    return v.split(QLatin1Char('|'));
+}
+
+// The workstation identifier of "ztcmpid.ztk", made once.
+QString istasyonKimligi() {
+    const QString dir = TZtGenelCmp::UtilsDizini();
+    const QString file = dir + QStringLiteral("ztcmpid.ztk");
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QString id = QString::fromLatin1(f.readAll()).trimmed();
+        if (!id.isEmpty()) return id;
+        f.close();
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    QDir().mkpath(dir);
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(id.toLatin1());
+        out.commit();
+    }
+    return id;
+}
+
+// A number bound to the machine: from the system's machine id, else from the
+// workstation identifier.
+QString makineNumarasi() {
+    QByteArray id = QSysInfo::machineUniqueId();
+    if (id.isEmpty()) id = istasyonKimligi().toLatin1();
+    const QByteArray h = QCryptographicHash::hash(id, QCryptographicHash::Sha256);
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i) n = (n << 8) | quint8(h[i]);
+    return QString::number(n);
+}
+
+} // namespace
+
+// ---- Base ----
+
+TTessaroSirketGenelBase::TTessaroSirketGenelBase(QObject* owner) : QObject(owner) {}
+TTessaroSirketGenelBase::~TTessaroSirketGenelBase() = default;
+
+void TTessaroSirketGenelBase::SetComponent(TZtTessaroGenelCmp* AZtGenel, const QString& AProgramKodu,
+                                           const QString& AExeDirName, bool ASubeSecimiYap, QString& AProgramAdi,
+                                           const QString& AKPYetkiAdi, const QString& ASetupFileName,
+                                           const QString& AYetkiAdi_KaydDegs, TFileSearch* AFileSearch,
+                                           bool ARequiredVersionCont, const QString& AYetkiAdi_VT_Islem) {
+    ZtGenel = AZtGenel;
+    ProgramKodu = AProgramKodu;
+    ExeDirName = AExeDirName;
+    SubeSecimiYap = ASubeSecimiYap;
+    ProgramAdi = &AProgramAdi;
+    KPYetkiAdi = AKPYetkiAdi;
+    SetupFileName = ASetupFileName;
+    YetkiAdi_KaydDegs = AYetkiAdi_KaydDegs;
+    FileSearch = AFileSearch;
+    RequiredVersionCont = ARequiredVersionCont;
+    YetkiAdi_VT_Islem = AYetkiAdi_VT_Islem;
+    IniFileName = QStringLiteral("%1SettingSR_%2.ini").arg(ZtGenel->IniDizini(), QSysInfo::machineHostName());
+    IniFile.Load(IniFileName);
+    switch (ZtGenel->TessaroVersion) {
+    case TesVrs7: RequiredKPVersion = QStringLiteral("7.03.66"); break;
+    case TesVrs8: RequiredKPVersion = QStringLiteral("8.04.03"); break;
+    case TesVrs9: RequiredKPVersion = QStringLiteral("9.02.13"); break;
+    }
+}
+
+QString TTessaroSirketGenelBase::IniRead(const QString& Key, const QString& Default) const {
+    bool found = false;
+    const QString v = IniFile.ReadString(QString(), Key, &found);
+    return found ? v : Default;
+}
+
+void TTessaroSirketGenelBase::IniWrite(const QString& Key, const QString& Value) {
+    IniFile.WriteString(QString(), Key, Value);
+}
+
+void TTessaroSirketGenelBase::IniSave() const {
+    if (!IniFileName.isEmpty()) IniFile.Save(IniFileName);
+}
+
+QString TTessaroSirketGenelBase::GetAccountantType(int aType) const {
+    auto tr = [this](const QString& t) { return ZtGenel ? ZtGenel->_(t) : t; };
+    switch (aType) {
+    case 1: return tr(QStringLiteral("SM"));
+    case 2: return tr(QStringLiteral("SMMM"));
+    case 3: return tr(QStringLiteral("YMM"));
+    case 4: return tr(QStringLiteral("Diğer"));
+    default: return {};
+    }
+}
+
+QString TTessaroSirketGenelBase::GetPreviousDBName(const QString& DBName, int YearStep) const {
+    const int y = AktifCalismaYili.toInt();
+    const QChar d = ZtGenel->DatabaseType == dbtFirebird ? QLatin1Char('\\') : QLatin1Char('_');
+    const QString from = d + QString::number(y) + d;
+    const int at = DBName.indexOf(from, 0, Qt::CaseSensitive);
+    if (at < 0) return DBName;
+    QString out = DBName;
+    out.replace(at, from.size(), d + QString::number(y + YearStep) + d);
+    return out;
+}
+
+QString TTessaroSirketGenelBase::GetMSSQLInstance(const QString& Host) const {
+    QString inst = ZtGenel->DBInstance;
+    const int at = inst.indexOf(QLatin1Char('\\'));
+    if (!Host.trimmed().isEmpty() && at >= 0) inst = Host + inst.mid(at);
+    return inst;
+}
+
+// ---- Component ----
+
+TTessaroSirketGenel::TTessaroSirketGenel(QObject* owner) : TTessaroSirketGenelBase(owner) {
+    ClientSocket = new QTcpSocket(this);
+    connect(ClientSocket, &QTcpSocket::readyRead, this, [this] {
+        while (ClientSocket->canReadLine()) ClientSocketDataAvailable(ClientSocket->readLine());
+    });
+    connect(ClientSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // The peer closing the session is its end, not an error.
+        if (e != QAbstractSocket::RemoteHostClosedError) ClientSocketError();
+    });
+    connect(ClientSocket, &QTcpSocket::connected, this, [this] { ClientSocketSessionConnected(); });
+    connect(ClientSocket, &QTcpSocket::disconnected, this, [this] { ClientSocketSessionClosed(); });
+    ConnectionTimer = new QTimer(this);
+    ConnectionTimer->setInterval(2000);
+    ConnectionTimer->setSingleShot(false);
+    connect(ConnectionTimer, &QTimer::timeout, this, [this] { ConnectionTimerTimer(); });
+}
+
+TTessaroSirketGenel::~TTessaroSirketGenel() {
+    destroying_ = true;
+    ConnectionTimer->stop();
+    ClientSocket->disconnect(this);
+    ClientSocket->abort();
+}
+
+QByteArray TTessaroSirketGenel::KontrolPanelParolasi() {
+    return TUtils::ToAnsi(
+        kurulum::deger(QStringLiteral("KontrolPanelParolasi"), QStringLiteral("{7E3C6A07-2D9E-5F66-4A67-9A9B2A58D0E1}")));
+}
+
+QByteArray TTessaroSirketGenel::SatirSifrele(const QString& Satir) {
+    return TUtils::MadSifrele(TUtils::ToAnsi(Satir), KontrolPanelParolasi());
+}
+
+QString TTessaroSirketGenel::SatirCoz(const QByteArray& Satir) {
+    return TUtils::FromAnsi(TUtils::MadSifreCoz(Satir, KontrolPanelParolasi()));
+}
+
+bool TTessaroSirketGenel::sendRaw(const QString& Mesaj) {
+    if (ClientSocket->state() != QAbstractSocket::ConnectedState) return false;
+    const QByteArray line = SatirSifrele(Mesaj);
+    if (line.isEmpty()) return false;
+    return ClientSocket->write(line + "\r\n") > 0;
+}
+
+void TTessaroSirketGenel::SendMessage(const QString& Mesaj) { sendRaw(Mesaj); }
+
+QString TTessaroSirketGenel::TerminalId() const {
+    try {
+        if (!GirisAlanlari.Host.trimmed().isEmpty()) return istasyonKimligi();
+        return QSysInfo::machineHostName() + QLatin1Char('_') + makineNumarasi();
+    } catch (...) {
+        return {};
+    }
+}
+
+QString TTessaroSirketGenel::LoginRequestLine() const {
+    QString user = GirisAlanlari.UserName;
+    if (user.compare(QLatin1String("sysdba"), Qt::CaseInsensitive) == 0) user = QStringLiteral("SYSDBA");
+    const QString exe = QCoreApplication::applicationFilePath();
+    const QStringList fields{
+        QStringLiteral("PROGRAM=") + ProgramKodu,
+        QStringLiteral("USERNAME=") + user,
+        QStringLiteral("PASSWORD=") + TUtils::MD5(GirisAlanlari.Password),
+        QStringLiteral("EXENAME=") + QFileInfo(exe).fileName(),
+        QStringLiteral("EXEDIRNAME=") + ExeDirName,
+        QStringLiteral("CLIENTID=") + (ZtGenel ? ZtGenel->Terminal_ID : TerminalId()),
+        QStringLiteral("SETUPFILENAME=") + SetupFileName,
+        QStringLiteral("EXEVERSIYON=") + TUtils::ExeVersion(exe, QStringLiteral("ProductVersion")),
+        QStringLiteral("PATH=") + exe,
+    };
+    return fields.join(kSep);
+}
+
+void TTessaroSirketGenel::SendLoginRequest() {
+    if (K_PasswordF) {
+        if (ZtGenel) ZtGenel->Terminal_ID = TerminalId();
+        FClientStrYedek = LoginRequestLine();
+        FHostYedek = ClientSocket->peerName().isEmpty() ? ClientSocket->peerAddress().toString() : ClientSocket->peerName();
+        FPortYedek = QString::number(ClientSocket->peerPort());
+        if (!sendRaw(FClientStrYedek)) TCPDataOk = true;
+    } else if (!FClientStrYedek.isEmpty()) {
+        if (!sendRaw(FClientStrYedek)) TCPDataOk = true;
+    }
+}
+
+void TTessaroSirketGenel::ClientSocketDataAvailable(const QByteArray& Line) {
+    QByteArray raw = Line;
+    while (raw.endsWith('\r') || raw.endsWith('\n')) raw.chop(1);
+    const QString text = SatirCoz(raw);
+    if (text.left(5).toUpper() == QLatin1String("EVENT")) {
+        if (FOnSocketMessage) FOnSocketMessage(this, text);
+        return;
+    }
+    if (text.trimmed().isEmpty()) return;
+    ReplyOku(text);
+    TCPDataOk = true;
+}
+
+void TTessaroSirketGenel::ReplyOku(const QString& Reply) {
+    QHash<QString, QString> v;
+    const QStringList lines = QString(Reply).replace(kSep, QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (const QString& l : lines) {
+        const int eq = l.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        const QString key = l.left(eq).trimmed().toUpper();
+        if (!v.contains(key)) v.insert(key, l.mid(eq + 1).trimmed());
+    }
+    auto s = [&v](const char* k) { return v.value(QLatin1String(k)); };
+    auto sayi = [&s](const char* k) {
+        bool ok = false;
+        const int n = s(k).toInt(&ok);
+        return ok ? n : 0;
+    };
+    auto dogru = [&s](const char* k) { return s(k) == QLatin1String("True"); };
+    TZtTessaroGenelCmp& g = *ZtGenel;
+    g.DatabaseType = sayi("SERVER_DBTYPE") == 1 ? dbtSQLServer : dbtFirebird;
+    g.DBUserName = s("SERVER_USERNAME");
+    g.DBPassword = s("SERVER_PASSWORD");
+    g.DBCollate = s("SERVER_COLLATE");
+    g.DBPath = s("SERVER_DBPATH");
+    g.DBCharSet = s("SERVER_CHARSET");
+    g.SetDBIsUnicode(birSifir(s("SERVER_ISUNICODE")));
+    g.AliasSirket = s("ALIAS_SIRKET");
+    g.AliasOM = s("ALIAS_OM");
+    g.AliasGM = s("ALIAS_GM");
+    g.AliasIM = s("ALIAS_IM");
+    g.AliasIK = s("ALIAS_IK");
+    g.AliasDosya = s("ALIAS_DS");
+    g.AliasDosya2 = s("ALIAS_DS2");
+    g.PersonelAdi = s("SERVER_KULLANICIADI");
+    g.PersonelSoyadi = s("SERVER_KULLANICISOYADI");
+    g.PersonelDahili = s("SERVER_KULLANICIDAHILI");
+    g.PersonelBlKodu = s("SERVER_PERSONELBLKODU").toLongLong();
+    g.Server_UserList = liste(s("SERVER_USERS"));
+    g.Server_ActiveUserList = liste(s("SERVER_ACTIVEUSERS"));
+    g.Server_TerminalList = liste(s("SERVER_TERMINALS"));
+    g.Server_Error = s("SERVER_ERROR").replace(QLatin1Char('|'), QLatin1Char('\n'));
+    Sunucu.OMYuklu = dogru("SERVER_ONMUHASEBEYUKLU");
+    Sunucu.GMYuklu = dogru("SERVER_GENELMUHASEBEYUKLU");
+    Sunucu.BeyannameYuklu = dogru("SERVER_BEYANNAMEYUKLU");
+    Sunucu.IMYuklu = dogru("SERVER_ISLETMEYUKLU");
+    Sunucu.DemirbasYuklu = dogru("SERVER_DEMIRBASYUKLU");
+    Sunucu.IKYuklu = dogru("SERVER_IKYUKLU");
+    g.DBVersiyonOM = QString::number(sayi("ONMHDBVER"));
+    g.DBVersiyonGM = QString::number(sayi("GMDBVER"));
+    g.DBVersiyonIM = QString::number(sayi("IDDBVER"));
+    g.DBVersiyonIK = QString::number(sayi("IKDBVER"));
+    g.Server_ExeSurum = s("SERVER_SURUM");
+    g.DBInstance = s("DB_INSTANCE");
+    g.DBOSAuthent = s("DB_OSAUTHENT") == QLatin1String("Yes");
+    Sunucu.KPVersion = s("KP_VERSION");
+    g.IsSetupFileExists = birSifir(s("ISSETUPEXISTS"));
+    g.Server_UpdatePort = s("UPDATEPORT");
+    g.OffLineMode = birSifir(s("OFFLINEMODE"));
+    g.Analyzer_Unique = birSifir(s("ANALYZER_UNIQUE"));
+    g.Analyzer_Counter = birSifir(s("ANALYZER_COUNTER"));
+    g.Use_GOBD = birSifir(s("USE_GOBD"));
+    g.ServerSettings = liste(s("SERVER_SETTINGS"));
+    Sunucu.ServiceKP = birSifir(s("SERVICE_AKTIF"));
+}
+
+void TTessaroSirketGenel::ClientSocketError() {
+    TCPDataOk = true;
+    ConnectionError = true;
+}
+
+void TTessaroSirketGenel::ClientSocketSessionConnected() {
+    ConnectionError = false;
+    SendLoginRequest();
+}
+
+void TTessaroSirketGenel::ClientSocketSessionClosed() {
+    TCPDataOk = true;
+    if (!K_PasswordF && !destroying_) ConnectionTimer->start();
+}
+
+void TTessaroSirketGenel::waitForData() {
+    QElapsedTimer t;
+    t.start();
+    while (!TCPDataOk) {
+        if (t.elapsed() >= BeklemeSuresiMs) {
+            // No answer in time: a connection failure.
+            ConnectionError = true;
+            TCPDataOk = true;
+            ClientSocket->abort();
+            break;
+        }
+        TZtGenelCmp::ZtDelay(500);
+    }
+}
+
+void TTessaroSirketGenel::ConnectionTimerTimer() {
+    ConnectionTimer->stop();
+    const auto st = ClientSocket->state();
+    if (st != QAbstractSocket::ConnectedState && st != QAbstractSocket::ConnectingState &&
+        st != QAbstractSocket::HostLookupState) {
+        TCPDataOk = false;
+        ClientSocket->connectToHost(FHostYedek, FPortYedek.toUShort());
+        waitForData();
+        if (ClientSocket->state() != QAbstractSocket::ConnectedState && !destroying_) ConnectionTimer->start();
+    }
+}
+
+bool TTessaroSirketGenel::PConnect(const QString& Host, const QString& Port) {
+    ConnectionTimer->stop();
+    ClientSocket->abort();
+    TCPDataOk = false;
+    ConnectionError = false;
+    ClientSocket->connectToHost(Host, Port.toUShort());
+    waitForData();
+    return !ConnectionError;
+}

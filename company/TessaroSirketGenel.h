@@ -1,0 +1,128 @@
+#pragma once
+// Client of the control panel: a TCP service answering one enciphered
+// key=value line per request. The login line goes out when the session
+// connects; the reply fills the general component; a lost session is retried
+// every 2000 ms and, once connected again, the kept login line is resent.
+//
+// Wait cycle: PConnect clears TCPDataOk, connects and waits in 500 ms message
+// loops; a reply (ClientSocketDataAvailable), an error (ClientSocketError) or
+// the end of the session (ClientSocketSessionClosed) sets it. A wait that
+// lasts BeklemeSuresiMs ends as a connection failure.
+#include "core/util/ZtStorage.h"
+
+#include <QAbstractSocket>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QTcpSocket;
+class QTimer;
+class QWidget;
+class TZtTessaroGenelCmp;
+class TFileSearch;
+
+// What the reply says about the server beyond the general component's fields.
+struct TTSGSunucuDurumu {
+    bool OMYuklu = false, GMYuklu = false, BeyannameYuklu = false, IMYuklu = false, DemirbasYuklu = false,
+         IKYuklu = false;
+    QString KPVersion;
+    bool ServiceKP = false;
+};
+
+// The login form's fields the request line is built from.
+struct TTSGGirisAlanlari {
+    QString Host, Port, UserName, Password;
+};
+
+using TTSGSocketMessage = std::function<void(QObject* Sender, const QString& MessageStr)>;
+
+class TTessaroSirketGenelBase : public QObject {
+public:
+    explicit TTessaroSirketGenelBase(QObject* owner = nullptr);
+    ~TTessaroSirketGenelBase() override;
+
+    TZtTessaroGenelCmp* ZtGenel = nullptr;
+    QString ProgramKodu, ExeDirName;
+    bool SubeSecimiYap = false;
+    QString* ProgramAdi = nullptr;
+    QString KPYetkiAdi, SetupFileName, YetkiAdi_KaydDegs, YetkiAdi_VT_Islem;
+    TFileSearch* FileSearch = nullptr;
+    bool RequiredVersionCont = false;
+    qint64 AktifSirketBlKodu = 0;
+    QString AktifSirketKodu, AktifCalismaYili, AktifSubeKodu;
+    QDateTime CalismaYiliDevirTarihi;
+    bool IsLastYear = false;
+    bool ChangedLangFile = false;
+    qint64 Aktar = 0;
+    QStringList SubeList, SubeListAll;
+    QString RequiredKPVersion;
+    TZtIniLines IniFile;
+    QString IniFileName;
+    TTSGSunucuDurumu Sunucu;
+    std::function<void(QObject*)> FLoginComplete;
+
+    // Stores the arguments, opens the settings file and sets the required
+    // control-panel version from the general component's TessaroVersion.
+    void SetComponent(TZtTessaroGenelCmp* AZtGenel, const QString& AProgramKodu, const QString& AExeDirName,
+                      bool ASubeSecimiYap, QString& AProgramAdi, const QString& AKPYetkiAdi,
+                      const QString& ASetupFileName, const QString& AYetkiAdi_KaydDegs, TFileSearch* AFileSearch,
+                      bool ARequiredVersionCont, const QString& AYetkiAdi_VT_Islem);
+    QString IniRead(const QString& Key, const QString& Default = {}) const;
+    void IniWrite(const QString& Key, const QString& Value);
+    void IniSave() const;
+
+    // 1 "SM", 2 "SMMM", 3 "YMM", 4 "Diğer"; anything else "".
+    QString GetAccountantType(int aType) const;
+    // The year part Y (AktifCalismaYili) between two "\" (Firebird) or "_"
+    // becomes Y + YearStep; the first occurrence only.
+    QString GetPreviousDBName(const QString& DBName, int YearStep) const;
+    QString GetMSSQLInstance(const QString& Host) const;
+};
+
+class TTessaroSirketGenel : public TTessaroSirketGenelBase {
+public:
+    explicit TTessaroSirketGenel(QObject* owner = nullptr);
+    ~TTessaroSirketGenel() override;
+
+    QTcpSocket* ClientSocket = nullptr;
+    QTimer* ConnectionTimer = nullptr;
+    bool TCPDataOk = false;
+    bool ConnectionError = false;
+    QString FClientStrYedek, FHostYedek, FPortYedek;
+    TTSGSocketMessage FOnSocketMessage;
+    // The login form while it is shown; its fields make the request line.
+    QPointer<QWidget> K_PasswordF;
+    TTSGGirisAlanlari GirisAlanlari;
+    int BeklemeSuresiMs = 30000;
+
+    // Enciphers and sends one line; dropped when the socket is not connected.
+    void SendMessage(const QString& Mesaj);
+    // Connects to Host:Port and waits for the reply; false on a connection
+    // failure (ConnectionError is set then).
+    bool PConnect(const QString& Host, const QString& Port);
+    // The request line of the login form's fields.
+    QString LoginRequestLine() const;
+    QString TerminalId() const;
+    // The control-panel pass phrase (Kurulum.Ini "KontrolPanelParolasi").
+    static QByteArray KontrolPanelParolasi();
+    // One line in the wire form (enciphered, base64) and back; "" when the
+    // line does not decipher.
+    static QByteArray SatirSifrele(const QString& Satir);
+    static QString SatirCoz(const QByteArray& Satir);
+    // The reply's key=value text into the general component.
+    void ReplyOku(const QString& Reply);
+
+    void ClientSocketDataAvailable(const QByteArray& Line);
+    void ClientSocketError();
+    void ClientSocketSessionConnected();
+    void ClientSocketSessionClosed();
+    void ConnectionTimerTimer();
+    void SendLoginRequest();
+
+private:
+    bool sendRaw(const QString& Mesaj);
+    void waitForData();
+    bool destroying_ = false;
+};
