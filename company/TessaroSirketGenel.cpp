@@ -1,5 +1,12 @@
 #include "company/TessaroSirketGenel.h"
 
+#include "company/D_TSGSirket.h"
+#include "company/K_TSGWarningLastYearsU.h"
+#include "company/TEntXML.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZtKurulum.h"
@@ -8,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -137,6 +145,7 @@ QString TTessaroSirketGenelBase::GetMSSQLInstance(const QString& Host) const {
 // ---- Component ----
 
 TTessaroSirketGenel::TTessaroSirketGenel(QObject* owner) : TTessaroSirketGenelBase(owner) {
+    D_Sirket = new TD_TSGSirket(this);
     ClientSocket = new QTcpSocket(this);
     connect(ClientSocket, &QTcpSocket::readyRead, this, [this] {
         while (ClientSocket->canReadLine()) ClientSocketDataAvailable(ClientSocket->readLine());
@@ -158,6 +167,8 @@ TTessaroSirketGenel::~TTessaroSirketGenel() {
     ConnectionTimer->stop();
     ClientSocket->disconnect(this);
     ClientSocket->abort();
+    delete K_WarningLastYearsF.data();
+    delete D_Sirket;
 }
 
 QByteArray TTessaroSirketGenel::KontrolPanelParolasi() {
@@ -347,4 +358,156 @@ bool TTessaroSirketGenel::PConnect(const QString& Host, const QString& Port) {
     ClientSocket->connectToHost(Host, Port.toUShort());
     waitForData();
     return !ConnectionError;
+}
+
+// ---- Company rows ----
+
+QString TTessaroSirketGenel::GetDatabaseAlias(const QString& Alias, const QString& OnTaki, TZtAdQuery* Sirket_Q,
+                                              TZtAdQuery* Yil_Q) const {
+    TZtAdQuery& s = Sirket_Q ? *Sirket_Q : D_Sirket->Sirket_Q;
+    TZtAdQuery& y = Yil_Q ? *Yil_Q : D_Sirket->Yil_Q;
+    const bool firebird = ZtGenel->DatabaseType == dbtFirebird;
+    QString folder;
+    if (OnTaki == QLatin1String("S")) {
+        const QString kod = s.fieldByName(QStringLiteral("SIRKETKODU")).asString();
+        const QString yil = y.fieldByName(QStringLiteral("CALISMA_YILI")).asString();
+        folder = firebird ? kod + QLatin1Char('\\') + yil + QLatin1Char('\\') : kod + QLatin1Char('_') + yil;
+    }
+    const QString name = Alias.contains(QLatin1String("%s")) ? QString(Alias).replace(QLatin1String("%s"), folder) : Alias;
+    if (!firebird) return name;
+    if (OnTaki == QLatin1String("S") && s.fieldByName(QStringLiteral("VERIYOLU_KUL")).asInteger() == 1) {
+        QString dir = s.fieldByName(QStringLiteral("VERIYOLU")).asString();
+        if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\'))) dir += QLatin1Char('\\');
+        return dir + name;
+    }
+    return ZtGenel->DBPath + name;
+}
+
+QDate TTessaroSirketGenel::GetFiscalStartDate(int aYear) const {
+    if (ZtGenel->TessaroVersion == TesVrs7) return {};
+    const TZtAdQuery& s = D_Sirket->Sirket_Q;
+    QDate d = s.fieldByName(QStringLiteral("OZEL_MALIYIL_KULLAN")).asInteger() == 1
+                  ? s.fieldByName(QStringLiteral("MALIYIL_BSL_TARIHI")).asDateTime().date()
+                  : QDate(aYear, 1, 1);
+    for (const char* later : {"KURULUS_TARIHI", "TASFIYE_BSL_TARIHI"}) {
+        const db::Field& f = s.fieldByName(QLatin1String(later));
+        if (!f.isNull() && f.asDateTime().date() > d) d = f.asDateTime().date();
+    }
+    return d;
+}
+
+QDate TTessaroSirketGenel::GetFiscalEndDate(int aYear) const {
+    if (ZtGenel->TessaroVersion == TesVrs7) return {};
+    const TZtAdQuery& s = D_Sirket->Sirket_Q;
+    return s.fieldByName(QStringLiteral("OZEL_MALIYIL_KULLAN")).asInteger() == 1
+               ? s.fieldByName(QStringLiteral("MALIYIL_BTS_TARIHI")).asDateTime().date()
+               : QDate(aYear, 12, 31);
+}
+
+void TTessaroSirketGenel::AktifSirketiSec() {
+    D_Sirket->Sirket_Q.locate(QStringLiteral("BLKODU"), AktifSirketBlKodu);
+    if (D_Sirket->Sube_Q.active()) D_Sirket->Sube_Q.locate(QStringLiteral("SUBE_KODU"), AktifSubeKodu);
+    if (D_Sirket->Yil_Q.active()) D_Sirket->Yil_Q.locate(QStringLiteral("CALISMA_YILI"), AktifCalismaYili);
+}
+
+QString TTessaroSirketGenel::DefDizaynDizini() const {
+    const QString d = D_Sirket->Sirket_Q.active() ? D_Sirket->Sirket_Q.fieldByName(QStringLiteral("RAPOR_DIZINI")).asString()
+                                                  : QString();
+    return d.trimmed().isEmpty() ? TZtGenelCmp::DefDizaynDizini() : d;
+}
+
+bool TTessaroSirketGenel::LocateCurrentAccountant() {
+    TZtAdQuery& m = D_Sirket->Muhasebeci_Q;
+    m.close();
+    m.params()[0].setValue(D_Sirket->Sirket_Q.fieldByName(QStringLiteral("MUHASEBECI")).asString());
+    m.open();
+    return !m.isEmpty();
+}
+
+void TTessaroSirketGenel::PersonelYetkiYukle() {
+    TZtTessaroGenelCmp& g = *ZtGenel;
+    if (g.Yetkili) {
+        g.PersonelYetkiList.clear();
+        Sunucu.PersonelYetkiW9.clear();
+        return;
+    }
+    TZtAdQuery& p = D_Sirket->Personel_Q;
+    p.close();
+    p.setSql(QStringLiteral("SELECT * FROM PERSONEL_YETKI WHERE BLPERSONELKODU = :P1 AND BLSIRKETKODU = :P2"));
+    p.params()[0].setValue(g.PersonelBlKodu);
+    p.params()[1].setValue(AktifSirketBlKodu);
+    p.open();
+    g.PersonelYetkiList = p.isEmpty() ? QStringList()
+                                      : p.fieldByName(QStringLiteral("YETKILER")).asString().split(QRegularExpression(
+                                            QStringLiteral("\r\n|\n")), Qt::SkipEmptyParts);
+    if (g.TessaroVersion != TesVrs9) return;
+    Sunucu.PersonelYetkiW9.clear();
+    TZtAdQuery& a = D_Sirket->Ayar_Q;
+    if (!a.active()) a.open();
+    if (a.isEmpty()) return;
+    const QStringList lines =
+        a.fieldByName(QStringLiteral("YETKI_BLOB")).asString().split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    for (const QString& l : lines) {
+        const QStringList parts = l.split(QLatin1Char('|'));
+        if (parts.size() == 4) Sunucu.PersonelYetkiW9 << parts[1] + QLatin1Char('=') + parts[3];
+        else if (parts.size() == 3) Sunucu.PersonelYetkiW9 << parts[1] + QLatin1Char('=');
+    }
+}
+
+void TTessaroSirketGenel::SonCalismaYiliKontrol() {
+    TZtAdQuery& y = D_Sirket->Yil_Q;
+    const int no = y.recNo(), count = y.recordCount();
+    if (no < count) {
+        const QString m = ZtGenel->_(QStringLiteral("Dikkat : Seçtiğiniz çalışma yılı son çalışma yılı değil.^MSon "
+                                                    "çalışma yılı haricinde veri girişi yapılmamalıdır."))
+                              .replace(QLatin1String("^M"), QLatin1String("\n")) +
+                          QLatin1Char('\n') + ZtGenel->_(QStringLiteral("Devam etmek istiyor musunuz?"));
+        if (ZtGenel->MesajYESNO(m, 256) != 6) db::Abort();
+        if (!K_WarningLastYearsF) {
+            auto* w = new TK_TSGWarningLastYearsF(AnaForm);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            if (AnaForm) {
+                const QRect r = AnaForm->frameGeometry();
+                w->move(r.left() + r.width() - w->width() - 40, r.top() + r.height() - w->height() - 25);
+            }
+            w->show();
+            K_WarningLastYearsF = w;
+        }
+    } else if (K_WarningLastYearsF) {
+        delete K_WarningLastYearsF.data();
+    }
+    IsLastYear = no == count;
+}
+
+void TTessaroSirketGenel::ServerInfoYaz() {
+    const QString file = ZtGenel->IniDizini() + QStringLiteral("ServerInfo.txt");
+    {
+        TTEntXML x;
+        x.FZtGenel = ZtGenel;
+        x.FSunucu = &Sunucu;
+        x.StartXML(TTXType::Fatura, file, GetDatabaseAlias(ZtGenel->AliasOM, QStringLiteral("S")), AktifSubeKodu, {}, 0);
+        x.AEnd();
+        x.EndXML();
+        x.SaveToFile();
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return;
+    QString text = QString::fromUtf8(in.readAll());
+    in.close();
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && lines.first() != QLatin1String("<AYAR>")) lines.removeFirst();
+    while (!lines.isEmpty() && lines.last() != QLatin1String("</AYAR>")) lines.removeLast();
+    static const char* const docs[] = {"Tessaro7Ent", "Tessaro8Ent", "Tessaro9Ent"};
+    for (QString& l : lines)
+        if (l.contains(QLatin1String("<TRSVER>"))) {
+            l = QStringLiteral("  <TRSVER><![CDATA[\"Bkz. ") + QLatin1String(docs[ZtGenel->TessaroVersion]) +
+                QStringLiteral(" Doküman Genel Kurallar Madde 9\"]]></TRSVER>");
+            break;
+        }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write("\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    if (out.commit()) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -18,6 +18,8 @@
 #include <functional>
 
 class QTcpSocket;
+class TD_TSGSirket;
+class TZtAdQuery;
 class QTimer;
 class QWidget;
 class TZtTessaroGenelCmp;
@@ -29,6 +31,8 @@ struct TTSGSunucuDurumu {
          IKYuklu = false;
     QString KPVersion;
     bool ServiceKP = false;
+    // Version-9 rights of the settings row: "name=value" lines.
+    QStringList PersonelYetkiW9;
 };
 
 // The login form's fields the request line is built from.
@@ -86,6 +90,10 @@ public:
     explicit TTessaroSirketGenel(QObject* owner = nullptr);
     ~TTessaroSirketGenel() override;
 
+    TD_TSGSirket* D_Sirket = nullptr;
+    QPointer<QWidget> K_WarningLastYearsF;
+    // The host's main window: captions, the warning's place, the close request.
+    QPointer<QWidget> AnaForm;
     QTcpSocket* ClientSocket = nullptr;
     QTimer* ConnectionTimer = nullptr;
     bool TCPDataOk = false;
@@ -113,6 +121,22 @@ public:
     static QString SatirCoz(const QByteArray& Satir);
     // The reply's key=value text into the general component.
     void ReplyOku(const QString& Reply);
+
+    // A nil query stands for the data module's Sirket_Q or Yil_Q.
+    QString GetDatabaseAlias(const QString& Alias, const QString& OnTaki, TZtAdQuery* Sirket_Q = nullptr,
+                             TZtAdQuery* Yil_Q = nullptr) const;
+    // On the current company row; 0 (invalid) for version 7.
+    QDate GetFiscalStartDate(int aYear) const;
+    QDate GetFiscalEndDate(int aYear) const;
+    void AktifSirketiSec();
+    QString DefDizaynDizini() const;
+    bool LocateCurrentAccountant();
+    void PersonelYetkiYukle();
+    // The not-last-year question and warning; No ends the caller silently.
+    void SonCalismaYiliKontrol();
+    // "ServerInfo.txt" of the per-user settings folder: the header of the
+    // record export, trimmed to its <AYAR> block; written for its owner only.
+    void ServerInfoYaz();
 
     void ClientSocketDataAvailable(const QByteArray& Line);
     void ClientSocketError();
