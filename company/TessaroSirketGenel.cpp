@@ -8,6 +8,7 @@
 #include "platform/db/Params.h"
 
 #include "core/general/ZtGenel.h"
+#include "core/util/TDownload.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZtKurulum.h"
 
@@ -15,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,10 @@
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <stdexcept>
 
 namespace {
 
@@ -350,12 +356,21 @@ void TTessaroSirketGenel::ConnectionTimerTimer() {
     }
 }
 
-bool TTessaroSirketGenel::PConnect(const QString& Host, const QString& Port) {
+bool TTessaroSirketGenel::PConnect(const QString& HostField, const QString& PortField) {
     ConnectionTimer->stop();
     ClientSocket->abort();
     TCPDataOk = false;
     ConnectionError = false;
-    ClientSocket->connectToHost(Host, Port.toUShort());
+    QString host, port;
+    HostPort(HostField, PortField, host, port);
+    bool ok = false;
+    const quint16 p = port.trimmed().toUShort(&ok);
+    if (!ok || p == 0) {
+        ConnectionError = true;
+        TCPDataOk = true;
+        return false;
+    }
+    ClientSocket->connectToHost(host, p);
     waitForData();
     return !ConnectionError;
 }
@@ -510,4 +525,94 @@ void TTessaroSirketGenel::ServerInfoYaz() {
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     out.write("\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     if (out.commit()) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// ---- Connection address, one-time code, setup update ----
+
+void TTessaroSirketGenel::HostPort(const QString& HostField, const QString& PortField, QString& Host, QString& Port) {
+    const QString h = HostField.trimmed();
+    const int slash = h.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        Host = h.left(slash);
+        Port = PortField;
+        return;
+    }
+    Host = h.isEmpty() ? QStringLiteral("127.0.0.1") : h;
+    Port = PortField.trimmed().isEmpty() ? QStringLiteral("3055") : PortField.trimmed();
+}
+
+QString TTessaroSirketGenel::TekKullanimlikKod() {
+    // Rejection sampling keeps every code equally likely.
+    constexpr quint32 span = 999998 - 100000 + 1;
+    constexpr quint32 limit = 0xFFFFFFFFu - (0xFFFFFFFFu % span);
+    quint32 r = 0;
+    do {
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1)
+            throw std::runtime_error("Rastgele sayı üretilemedi.");
+    } while (r >= limit);
+    return QString::number(100000 + r % span);
+}
+
+bool TTessaroSirketGenel::ImzaDogrula(const QString& File, const QString& SigFile, const QString& PemKey) {
+    QByteArray pem;
+    if (PemKey.trimmed().startsWith(QLatin1String("-----BEGIN"))) {
+        pem = PemKey.toLatin1().replace("\\n", "\n");
+    } else {
+        QFile k(PemKey);
+        if (PemKey.trimmed().isEmpty() || !k.open(QIODevice::ReadOnly)) return false;
+        pem = k.readAll();
+    }
+    QFile f(File), s(SigFile);
+    if (!f.open(QIODevice::ReadOnly) || !s.open(QIODevice::ReadOnly)) return false;
+    const QByteArray sig = s.readAll();
+    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    EVP_PKEY* key = bio ? PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(bio);
+    if (!key) return false;
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, key) == 1;
+    while (ok && !f.atEnd()) {
+        const QByteArray chunk = f.read(1 << 16);
+        ok = EVP_DigestVerifyUpdate(ctx, chunk.constData(), size_t(chunk.size())) == 1;
+    }
+    ok = ok && !sig.isEmpty() &&
+         EVP_DigestVerifyFinal(ctx, reinterpret_cast<const unsigned char*>(sig.constData()), size_t(sig.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
+bool TTessaroSirketGenel::PDownloadSetup(const QString& HostField) {
+    QString host, port;
+    HostPort(HostField, {}, host, port);
+    const QString url = QStringLiteral("http://%1:%2/%3").arg(host, ZtGenel->Server_UpdatePort, SetupFileName);
+    const QString target = ZtGenel->TempDizini() + QStringLiteral("Setup.Exe");
+    const QString sigFile = target + QStringLiteral(".sig");
+    QFile::remove(target);
+    QFile::remove(sigFile);
+    QString error;
+    const TDownloadError onError = [&error](const QString& e) { error = e; };
+    const bool got = TDownload::DownloadWait(url, target, {}, onError, false);
+    if (!got) {
+        QFile::remove(target);
+        ZtGenel->MesajBilgi(ZtGenel->_(QStringLiteral("Serverdan güncelleme dosyası alınamadı.")) + QLatin1Char('\n') + error);
+        return false;
+    }
+    TDownload::DownloadWait(url + QStringLiteral(".sig"), sigFile, {}, {}, false);
+    const bool signedOk = ImzaDogrula(target, sigFile, kurulum::deger(QStringLiteral("GuncellemeImzaAnahtari"), {}));
+    QFile::remove(sigFile);
+    if (!signedOk) {
+        QFile::remove(target);
+        ZtGenel->MesajBilgi(ZtGenel->_(QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı.")));
+        return false;
+    }
+    D_Sirket->Sirket_DB.SetConnected(false);
+    ZtGenel->ProgramiKapat = true;
+    if (K_PasswordF) K_PasswordF->close();
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
+    QString parent = TUtils::FolderAppParent();
+    while (parent.endsWith(QLatin1Char('/')) && parent.size() > 1) parent.chop(1);
+    const QStringList args{QStringLiteral("/NOCANCEL"), QStringLiteral("/SILENT"), QStringLiteral("/DIR=") + parent,
+                           QStringLiteral("/TASKS=!fbserver,!officemessenger")};
+    return ProgramBaslat ? ProgramBaslat(target, args) : QProcess::startDetached(target, args);
 }

@@ -107,9 +107,9 @@ public:
 
     // Enciphers and sends one line; dropped when the socket is not connected.
     void SendMessage(const QString& Mesaj);
-    // Connects to Host:Port and waits for the reply; false on a connection
-    // failure (ConnectionError is set then).
-    bool PConnect(const QString& Host, const QString& Port);
+    // Connects to the login form's host and port fields (HostPort) and waits
+    // for the reply; false on a connection failure (ConnectionError is set then).
+    bool PConnect(const QString& HostField, const QString& PortField);
     // The request line of the login form's fields.
     QString LoginRequestLine() const;
     QString TerminalId() const;
@@ -137,6 +137,24 @@ public:
     // "ServerInfo.txt" of the per-user settings folder: the header of the
     // record export, trimmed to its <AYAR> block; written for its owner only.
     void ServerInfoYaz();
+
+    // The address the login connects to for a host field: the part before a
+    // "/" (the port then as typed), the loopback address for an empty field;
+    // a blank port gives "3055" otherwise.
+    static void HostPort(const QString& HostField, const QString& PortField, QString& Host, QString& Port);
+    // The one-time login code: 100000 to 999998 from the system's
+    // cryptographic generator.
+    static QString TekKullanimlikKod();
+    // Downloads the host's setup and its detached signature "<file>.sig" from
+    // the control panel's update port, and starts it only when the signature
+    // verifies against Kurulum.Ini "GuncellemeImzaAnahtari"; otherwise the
+    // file is deleted. False when nothing started (its message shown).
+    bool PDownloadSetup(const QString& HostField);
+    // True when SigFile is a valid signature of File (SHA-256) under the PEM
+    // public key (its text, or the path of a PEM file).
+    static bool ImzaDogrula(const QString& File, const QString& SigFile, const QString& PemKey);
+    // Starts a program with an argument list; tests replace it.
+    std::function<bool(const QString& Program, const QStringList& Args)> ProgramBaslat;
 
     void ClientSocketDataAvailable(const QByteArray& Line);
     void ClientSocketError();
