@@ -119,6 +119,39 @@ void TTessaroSirketGenelBase::IniSave() const {
     if (!IniFileName.isEmpty()) IniFile.Save(IniFileName);
 }
 
+QStringList TTessaroSirketGenelBase::IniList(const QString& Key) const {
+    return IniRead(Key).split(kSep, Qt::SkipEmptyParts);
+}
+
+void TTessaroSirketGenelBase::GirisAyarlariniYaz(const TTSGGirisAyari& A) {
+    const bool remember = A.Remember && A.RememberAllowed;
+    IniWrite(QStringLiteral("LANGUAGE"), A.Language);
+    IniWrite(QStringLiteral("SERVERNAME"), A.Host);
+    IniWrite(QStringLiteral("USERNAME"), A.User);
+    IniWrite(QStringLiteral("PWDHAT"), remember ? QStringLiteral("1") : QStringLiteral("0"));
+    IniWrite(QStringLiteral("PORT"), A.Port);
+    IniWrite(QStringLiteral("USERPWD"), remember ? ProtectStoredValue(A.Password) : QString());
+    QStringList hosts = IniList(QStringLiteral("HOSTS"));
+    if (!A.Host.trimmed().isEmpty() && !hosts.contains(A.Host)) hosts << A.Host;
+    IniWrite(QStringLiteral("HOSTS"), hosts.join(kSep));
+    if (ZtGenel && ZtGenel->TessaroVersion == TesVrs9) {
+        QStringList users = IniList(QStringLiteral("USERS"));
+        if (!A.User.isEmpty() && !users.contains(A.User)) users << A.User;
+        while (users.size() > 5) users.removeFirst();
+        IniWrite(QStringLiteral("USERS"), users.join(kSep));
+    }
+    IniSave();
+}
+
+QString TTessaroSirketGenelBase::KayitliSifre() const { return PlainStoredValue(IniRead(QStringLiteral("USERPWD"))); }
+
+void TTessaroSirketGenelBase::PClearDefaultCompany() {
+    for (const char* k : {"VARSAYILAN_SIRKET_BLKODU", "VARSAYILAN_SIRKET_ADI", "VARSAYILAN_CALISMA_YILI",
+                          "VARSAYILAN_SUBE_KODU"})
+        IniWrite(QLatin1String(k), QString());
+    IniSave();
+}
+
 QString TTessaroSirketGenelBase::GetAccountantType(int aType) const {
     auto tr = [this](const QString& t) { return ZtGenel ? ZtGenel->_(t) : t; };
     switch (aType) {

@@ -40,6 +40,13 @@ struct TTSGGirisAlanlari {
     QString Host, Port, UserName, Password;
 };
 
+// What a completed login writes to the settings file.
+struct TTSGGirisAyari {
+    QString Language, Host, Port, User, Password;
+    bool Remember = false;        // the remember box
+    bool RememberAllowed = false; // AYAR.PAROLA_HATIRLAMAYA_IZIN_VER = 1
+};
+
 using TTSGSocketMessage = std::function<void(QObject* Sender, const QString& MessageStr)>;
 
 class TTessaroSirketGenelBase : public QObject {
@@ -76,6 +83,15 @@ public:
     QString IniRead(const QString& Key, const QString& Default = {}) const;
     void IniWrite(const QString& Key, const QString& Value);
     void IniSave() const;
+    // "^M"-separated lists of the settings file.
+    QStringList IniList(const QString& Key) const;
+    // LANGUAGE, SERVERNAME, USERNAME, PORT, PWDHAT, USERPWD (protected for
+    // the user), HOSTS and, for version 9, USERS (the last five); written.
+    void GirisAyarlariniYaz(const TTSGGirisAyari& A);
+    // The remembered password; "" when none or unreadable.
+    QString KayitliSifre() const;
+    // Forgets the default company, year and branch; written.
+    void PClearDefaultCompany();
 
     // 1 "SM", 2 "SMMM", 3 "YMM", 4 "Diğer"; anything else "".
     QString GetAccountantType(int aType) const;

@@ -35,6 +35,9 @@ QString plainValue(const QString& stored) {
 
 } // namespace
 
+QString ProtectStoredValue(const QString& plain) { return protectValue(plain); }
+QString PlainStoredValue(const QString& stored) { return plainValue(stored); }
+
 // ---- TStoredValue, TStoredValues ----
 
 QString TStoredValue::EnDeCrypt(const QString& Value) {

@@ -10,6 +10,11 @@
 
 class TZtStorage;
 
+// A secret kept in a settings file: protected for the user ("" stays ""), and
+// read back from that form or from the older complement form.
+QString ProtectStoredValue(const QString& plain);
+QString PlainStoredValue(const QString& stored);
+
 class TStoredValue {
 public:
     QString Name;

@@ -256,3 +256,46 @@ TEST_F(TessaroSirketGenelTest, NamesAndAccountantTypes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TessaroSirketGenelTest, TheLoginSettingsRememberThePasswordOnlyWhenAllowed) {
+    genel.TessaroVersion = TesVrs9;
+    struct Case {
+        bool remember, allowed;
+        const char* pwdhat;
+        bool kept;
+    };
+    const Case cases[] = {{true, true, "1", true}, {false, true, "0", false}, {true, false, "0", false}};
+    for (const Case& c : cases) {
+        client.GirisAyarlariniYaz({"turkce", "10.0.0.9", "3056", "ALI", QString::fromUtf8("gizli şifre"), c.remember,
+                                   c.allowed});
+        TTessaroSirketGenel again;
+        again.SetComponent(&genel, "OM", "", false, programAdi, "", "", "", nullptr, false, "");
+        EXPECT_EQ(again.IniRead("PWDHAT"), c.pwdhat);
+        EXPECT_EQ(again.KayitliSifre(), c.kept ? QString::fromUtf8("gizli şifre") : QString());
+        EXPECT_EQ(again.IniRead("PORT"), "3056");
+        QFile f(client.IniFileName);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("gizli"))) << "never in the clear";
+    }
+    // The older complement form is still read.
+    client.IniWrite("USERPWD", TZtGenelCmp::EnDeCrypt("eski"));
+    EXPECT_EQ(client.KayitliSifre(), "eski");
+
+    for (const char* u : {"U1", "U2", "U3", "U4", "U5", "U6", "U7"})
+        client.GirisAyarlariniYaz({"", u[1] == '7' ? "" : "10.0.0.9", "", u, "", false, false});
+    EXPECT_EQ(client.IniList("USERS"), QStringList({"U3", "U4", "U5", "U6", "U7"}));
+    EXPECT_EQ(client.IniList("HOSTS"), QStringList({"10.0.0.9"})) << "a host once, a blank host never";
+
+    client.IniWrite("VARSAYILAN_SIRKET_BLKODU", "4");
+    client.IniWrite("VARSAYILAN_CALISMA_YILI", "2024");
+    client.PClearDefaultCompany();
+    TTessaroSirketGenel again;
+    again.SetComponent(&genel, "OM", "", false, programAdi, "", "", "", nullptr, false, "");
+    EXPECT_EQ(again.IniRead("VARSAYILAN_SIRKET_BLKODU", "x"), "");
+    EXPECT_EQ(again.IniRead("VARSAYILAN_CALISMA_YILI", "x"), "");
+    QFile::remove(client.IniFileName);
+}
+
+} // namespace
