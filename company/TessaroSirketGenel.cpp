@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QTcpSocket>
@@ -648,4 +649,43 @@ bool TTessaroSirketGenel::PDownloadSetup(const QString& HostField) {
     const QStringList args{QStringLiteral("/NOCANCEL"), QStringLiteral("/SILENT"), QStringLiteral("/DIR=") + parent,
                            QStringLiteral("/TASKS=!fbserver,!officemessenger")};
     return ProgramBaslat ? ProgramBaslat(target, args) : QProcess::startDetached(target, args);
+}
+
+// ---- Company-list connection ----
+
+bool TTessaroSirketGenel::VeritabaniKontrol() {
+    if (ZtGenel->DatabaseType != dbtFirebird) {
+        ZtGenel->MesajBilgi(ZtGenel->_(QStringLiteral("SQL Server veritabanı bu kurulumda desteklenmiyor.")));
+        return false;
+    }
+    QLibrary lib(FbClientKutuphanesi);
+    if (!lib.load()) {
+        ZtGenel->MesajBilgi(ZtGenel->_(QStringLiteral("Öncelikle firebird veritabanı sistemini kurmalısınız.")));
+        return false;
+    }
+    return true;
+}
+
+void TTessaroSirketGenel::SirketBaglantisiKur(const QString& HostField, const QString& PortField,
+                                              const QString& UserName, const QString& Password) {
+    TZtTessaroGenelCmp& g = *ZtGenel;
+    QString host = HostField.trimmed();
+    if (const int slash = host.indexOf(QLatin1Char('/')); slash >= 0) host = host.left(slash);
+    if (host.isEmpty()) host = QStringLiteral("127.0.0.1");
+    TZtAdConnection& c = D_Sirket->Sirket_DB;
+    c.SetConnected(false);
+    c.clearParams();
+    c.SetDriverName(QStringLiteral("IB"));
+    c.setParam(QStringLiteral("Database"), GetDatabaseAlias(g.AliasSirket, QString()));
+    c.setParam(QStringLiteral("Server"), host);
+    c.setParam(QStringLiteral("Protocol"), QStringLiteral("TCPIP"));
+    c.setParam(QStringLiteral("CharacterSet"), g.DBCharSet);
+    c.setParam(QStringLiteral("User_Name"), g.DBUserName);
+    c.setParam(QStringLiteral("Password"), g.DBPassword);
+    g.Server_IP = HostField.trimmed().isEmpty() ? QStringLiteral("127.0.0.1") : HostField.trimmed();
+    g.Server_Port = PortField.trimmed().isEmpty() ? QStringLiteral("3055") : PortField;
+    g.LoginUserName = UserName.compare(QLatin1String("sysdba"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SYSDBA") : UserName;
+    g.LoginUserPass = Password;
+    g.DBServer = host;
+    g.Yetkili = g.LoginUserName == g.DBUserName && TUtils::MD5(Password) == TUtils::MD5(g.DBPassword);
 }

@@ -169,6 +169,15 @@ public:
     // True when SigFile is a valid signature of File (SHA-256) under the PEM
     // public key (its text, or the path of a PEM file).
     static bool ImzaDogrula(const QString& File, const QString& SigFile, const QString& PemKey);
+    // Before the company-list connection: SQL Server cannot be used here and
+    // the Firebird client library must load; false after the message.
+    bool VeritabaniKontrol();
+    QString FbClientKutuphanesi = QStringLiteral("fbclient");
+    // The company-list connection's parameters (through the server named by
+    // the host field, loopback when blank) and the login's identity in the
+    // general component; UserName and Password as the login sends them.
+    void SirketBaglantisiKur(const QString& HostField, const QString& PortField, const QString& UserName,
+                             const QString& Password);
     // Starts a program with an argument list; tests replace it.
     std::function<bool(const QString& Program, const QStringList& Args)> ProgramBaslat;
 

@@ -1,5 +1,6 @@
 #include "company/TessaroSirketGenel.h"
 #include "core/general/ZtGenel.h"
+#include "company/D_TSGSirket.h"
 #include "core/util/TUtils.h"
 
 #include <QCoreApplication>
@@ -296,6 +297,47 @@ TEST_F(TessaroSirketGenelTest, TheLoginSettingsRememberThePasswordOnlyWhenAllowe
     EXPECT_EQ(again.IniRead("VARSAYILAN_SIRKET_BLKODU", "x"), "");
     EXPECT_EQ(again.IniRead("VARSAYILAN_CALISMA_YILI", "x"), "");
     QFile::remove(client.IniFileName);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TessaroSirketGenelTest, TheDatabaseKindAndTheAdministratorOfTheCompanyList) {
+    QStringList shown;
+    genel.FOnMessageHook = [&shown](bool& accept, TMesajHookType, const QString& m, int&) {
+        accept = true;
+        shown << m;
+    };
+    genel.DatabaseType = dbtSQLServer;
+    EXPECT_FALSE(client.VeritabaniKontrol());
+    genel.DatabaseType = dbtFirebird;
+    EXPECT_TRUE(client.VeritabaniKontrol());
+    client.FbClientKutuphanesi = "kutuphane-yok-boyle-bir";
+    EXPECT_FALSE(client.VeritabaniKontrol());
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("SQL Server veritabanı bu kurulumda desteklenmiyor."),
+                                  QString::fromUtf8("Öncelikle firebird veritabanı sistemini kurmalısınız.")}));
+
+    genel.DBUserName = "SYSDBA";
+    genel.DBPassword = "masterkey";
+    genel.DBPath = "/srv/veri/";
+    genel.AliasSirket = "SIRKET.FDB";
+    struct Case {
+        QString user, password;
+        bool yetkili;
+    };
+    const Case cases[] = {{"sysdba", "masterkey", true}, {"SYSDBA", "Masterkey", false}, {"ALI", "masterkey", false}};
+    for (const Case& c : cases) {
+        client.SirketBaglantisiKur("10.0.0.9/yedek", "", c.user, c.password);
+        EXPECT_EQ(genel.Yetkili, c.yetkili) << c.user.toStdString() << "/" << c.password.toStdString();
+    }
+    EXPECT_EQ(client.D_Sirket->Sirket_DB.connectString(), "10.0.0.9:/srv/veri/SIRKET.FDB");
+    EXPECT_EQ(genel.Server_Port, "3055");
+    EXPECT_EQ(genel.DBServer, "10.0.0.9");
+    client.SirketBaglantisiKur(" ", "4000", "ALI", "");
+    EXPECT_EQ(genel.Server_IP, "127.0.0.1");
+    EXPECT_EQ(genel.Server_Port, "4000");
+    EXPECT_EQ(client.D_Sirket->Sirket_DB.param("Server"), "127.0.0.1");
 }
 
 } // namespace
