@@ -284,7 +284,8 @@ Reply Client::invoke(const QString& operation, const std::vector<Arg>& args) {
     if (beforeExecute) beforeExecute(operation, request);
     lastRequest_ = request;
     lastResponse_.clear();
-    const QString action = port_->actionOf(*op);
+    QString action = port_->actionOf(*op);
+    action.replace(QLatin1String("%namespace%"), namespaceUri(port_->nsRole));
     net::Options o;
     o.connectTimeoutMs = connectTimeout > 0 ? connectTimeout : 60000;
     const int stall = std::max(sendTimeout, receiveTimeout);

@@ -67,7 +67,7 @@ struct Port {
     QString name;
     QString nsRole;
     Version version = Version::Soap11;
-    QString actionPattern;          // "urn:%operationName%"; empty: none
+    QString actionPattern;          // "urn:%operationName%", "%namespace%" the port's URI; empty: none
     std::vector<Operation> operations;
     const Operation* operation(const QString& n) const;
     QString actionOf(const Operation& op) const;
