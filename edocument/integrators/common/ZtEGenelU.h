@@ -51,6 +51,9 @@ QString EndpointAddress(TEF_IntegratorType Value, int Kind, const QString& Defau
 // default, else the integrator's published one (a role is "<KEY>.<name>":
 // "IZIBIZ.wsdl", "IZIBIZ.archive", "IZIBIZ.common", "IZIBIZ.entity").
 QString EntegratorNamespace(const QString& Role, const QString& Default);
+// The role's URI as EntegratorNamespace gives it; raises soap::Error
+// "Entegratör servis ad alanı ayarlanmamış: <KEY> (NS_<name>)" when empty.
+QString RequiredNamespace(const QString& Role, const QString& Default = {});
 // Sets every namespace role of the integrator the client may use from the settings.
 void ApplyNamespaceSettings(soap::Client& Rio, TEF_IntegratorType Value);
 

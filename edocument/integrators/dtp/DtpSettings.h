@@ -9,8 +9,7 @@
 namespace dtp {
 
 QString Setting(const QString& Key);
-// Sets the role's URI on the client from NS_<name>; raises soap::Error
-// "Entegratör servis ad alanı ayarlanmamış: DTP (NS_<name>)" when empty.
+// Sets the role's URI on the client from NS_<name> (RequiredNamespace).
 void ApplyNamespace(soap::Client& Rio, const QString& Role);
 
 } // namespace dtp
