@@ -40,6 +40,7 @@ xml::Document parse(const QString& answer) { return xml::Document::fromBytes(ans
 
 // The first entry of a downloaded zip, unpacked into the folder; empty when none.
 QString firstEntry(const QByteArray& zip, const WorkFolder& w, const QString& zipName) {
+    if (zip.isEmpty()) return {}; // nothing came: no document
     const QString z = w.file(zipName);
     BytesToFile(zip, z);
     const QString out = w.file(QStringLiteral("acilan"));
