@@ -184,13 +184,23 @@ TEST_F(Dtp, DatesOfTheListOperations) {
     answer("GetAvailableInvoicesByDate", "<ServiceResult>Successful</ServiceResult>");
     auto child = [&](int i) { return Children(kit.last()).value(i); };
     auto dateAt = [&](int i) { return dateOf(child(i).section('=', 1)); };
+    auto names = [&] {
+        QStringList n;
+        for (const QString& c : Children(kit.last())) n << c.section('=', 0, 0);
+        return n;
+    };
     adapter.GetCustomerList(QDate(2024, 3, 1));
     EXPECT_EQ(dateAt(1), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_TRUE(LoopbackSoap::bodyIs(kit.last(), "GetTaxIdListbyDate", kNs));
+    EXPECT_EQ(kit.last().action(), kNs + "GetTaxIdListbyDate");
+    EXPECT_EQ(names(), (QStringList{"Ticket", "StartDate"}));
     const std::pair<QDate, QDate> floors[] = {{QDate(2024, 1, 1), QDate(2024, 10, 23)}, {QDate(2024, 12, 1), QDate(2024, 11, 30)}};
     for (const auto& [start, asked] : floors) {
         adapter.GetCustomerList2(start, QDate(2025, 1, 15));
         EXPECT_EQ(dateAt(1), QDateTime(asked, QTime(0, 0))) << start.toString().toStdString();
         EXPECT_EQ(dateAt(2), QDateTime(QDate(2025, 1, 15), QTime(0, 0)));
+        EXPECT_EQ(names(), (QStringList{"Ticket", "StartDate", "EndDate"}));
+        EXPECT_TRUE(LoopbackSoap::isVersion(kit.last(), soap::Version::Soap12));
     }
     // the two dates bound the period when valid and in order; else two months up to now
     const QDateTime now(QDate(2025, 4, 30), QTime(10, 20, 30));
@@ -205,6 +215,8 @@ TEST_F(Dtp, DatesOfTheListOperations) {
         EXPECT_EQ(child(1), "CorporateCode=KURUM1");
         EXPECT_EQ(dateAt(2), p.from);
         EXPECT_EQ(dateAt(3), p.to);
+        EXPECT_EQ(names(), (QStringList{"Ticket", "CorporateCode", "StartDate", "EndDate"}));
+        EXPECT_EQ(kit.last().action(), kNs + "GetAvailableInvoicesByDate");
     }
     platform::setClock({});
 }

@@ -157,6 +157,9 @@ TEST_F(Dtp, WsdlModeReadsTheServiceAndPortOfTheFile) {
     set("CheckInvoiceState", Ok("CheckInvoiceState", "<ServiceResult>Successful</ServiceResult><StatusCode>3</StatusCode>"));
     EXPECT_EQ(port->CheckInvoiceState("T", "U")->StatusCode, 3);
     EXPECT_TRUE(LoopbackSoap::fitsWsdl(kit.last(), wsdl, "CheckInvoiceState"));
+    // the WSDL the service itself serves
+    EXPECT_EQ(EFaturaServis_DTP::GetIntegrationServiceSoap(true, kit.wsdlUrl(kPath))->CheckInvoiceState("T", "U")->StatusCode, 3);
+    EXPECT_GE(kit.wsdlFetches(), 1);
     // the WSDL of the setting; a file naming another service; no file
     LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "DTP", {{"WSDL_efatura", wsdl}});
     EXPECT_EQ(EFaturaServis_DTP::GetIntegrationServiceSoap(true)->CheckInvoiceState("T", "U")->StatusCode, 3);

@@ -190,3 +190,27 @@ TEST_F(QnbClient, AnswerCheck) {
         EXPECT_EQ(sent(), before);
     }
 }
+
+TEST_F(QnbClient, AddressesFromTheHostsOfTheSettings) {
+    for (const char* f : {"eauth_server.txt", "efatura_server.txt", "earsiv_server.txt"}) QFile::remove(prg() + f);
+    EXPECT_EQ(Raised([&] { qnb::QnbConnectorServiceUrl(); }), QString::fromUtf8("Entegratör servis adresi ayarlanmamış: QNB"));
+    LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "QNB",
+                                     {{"Host_eauth", kit.url("")}, {"Host_efatura", kit.url("")}, {"Host_earsiv", kit.url("")}});
+    EXPECT_EQ(qnb::QnbUserServiceUrl(), kit.url(kUser) + "?wsdl");
+    EXPECT_EQ(qnb::QnbConnectorServiceUrl(), kit.url(kConnector) + "?wsdl");
+    EXPECT_EQ(qnb::QnbEArchiveServiceUrl(), kit.url(kArchive) + "?wsdl");
+    set(kConnector, "belgelerAlindi", Peer("belgelerAlindi", "<return><resultCode>AE00000</resultCode></return>"));
+    EXPECT_TRUE(c.belgelerAlindi({}, "E", qnb::uEFatura).contains("belgelerAlindiResponse"));
+    EXPECT_EQ(kit.last().path, kConnector);
+    // no namespace set: nothing goes
+    LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "QNB", {{"NS_Connector", ""}});
+    const int before = sent();
+    EXPECT_EQ(Raised([&] { c.belgelerAlindi({}, "E", qnb::uEFatura); }),
+              QString::fromUtf8("Entegratör servis ad alanı ayarlanmamış: QNB (NS_Connector)"));
+    EXPECT_EQ(sent(), before);
+    // an address that is neither https nor loopback is never called
+    LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "QNB", {{"NS_Connector", kNsConnector}});
+    EXPECT_EQ(Raised([&] { c.belgelerAlindi("http://10.1.2.3/x", "E", qnb::uEFatura); }),
+              QString::fromUtf8("Güvensiz servis adresi: http://10.1.2.3/x"));
+    EXPECT_EQ(sent(), before);
+}
