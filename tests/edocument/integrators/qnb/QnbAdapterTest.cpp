@@ -310,3 +310,25 @@ TEST_F(Qnb, EArchiveSendReadsTheNumberItWasGiven) {
         }
     }
 }
+
+TEST_F(Qnb, TheComponentMakesTheAdapterAndHearsItsSends) {
+    struct Recording : TZtEFatura {
+        QList<TEventType> seen;
+        void ProcessEvents(TEventType e, TProcessState, ZtEF_Result*) override { seen << e; }
+    } c;
+    c.SetIntegratorType(IT_QNB);
+    auto* a = dynamic_cast<TZtEFatura_QNB*>(c.Integrator);
+    ASSERT_NE(a, nullptr);
+    a->SetUserName("u");
+    a->SetPassword("p");
+    set(kUser, "wsLogin", Peer("wsLogin", "<return>ok</return>"));
+    ASSERT_TRUE(a->Connect(false));
+    set(kArchive, "faturaOlustur", Peer("faturaOlustur", "<return><resultCode>AE00000</resultCode></return>"));
+    ZtEF_SenderType s;
+    s.SetUBLXML("<Invoice/>");
+    EXPECT_EQ(a->SendEArchive(s)->ServiceResult, TProcessState::Successful);
+    EXPECT_EQ(c.seen, QList<TEventType>{ET_SendEArchive});
+    // the operations QNB does not offer answer nothing
+    EXPECT_EQ(a->GetCustomerList(QDate(2025, 1, 1)), nullptr);
+    EXPECT_EQ(a->CheckEArchiveState("G"), nullptr);
+}
