@@ -1,6 +1,8 @@
 #include "company/TessaroSirketGenel.h"
 
 #include "company/D_TSGSirket.h"
+#include "company/K_TSGPasswordU.h"
+#include "company/K_TSGSirketSecU.h"
 #include "company/K_TSGWarningLastYearsU.h"
 #include "company/TEntXML.h"
 #include "platform/db/Abort.h"
@@ -688,4 +690,51 @@ void TTessaroSirketGenel::SirketBaglantisiKur(const QString& HostField, const QS
     g.LoginUserPass = Password;
     g.DBServer = host;
     g.Yetkili = g.LoginUserName == g.DBUserName && TUtils::MD5(Password) == TUtils::MD5(g.DBPassword);
+}
+
+// ---- Forms ----
+
+QString TTessaroSirketGenel::MuhTipiKosulu(const QString& Prefix) const {
+    const QString m = Prefix + QStringLiteral("MUH_TIPI");
+    // general-accounting, business-book and e-ledger programs; the front
+    // accounting programs by the modules the server has
+    if (ProgramKodu == QLatin1String("GM")) return QStringLiteral(" AND ") + m + QStringLiteral("=1");
+    if (ProgramKodu == QLatin1String("IM")) return QStringLiteral(" AND ") + m + QStringLiteral("=2");
+    if (ProgramKodu == QLatin1String("ED"))
+        return QStringLiteral(" AND ") + m + QStringLiteral("=1 AND ") + Prefix + QStringLiteral("EDEFTER_KULLAN=1");
+    if (ProgramKodu == QLatin1String("BY")) {
+        if (Sunucu.GMYuklu && !Sunucu.IMYuklu) return QStringLiteral(" AND ") + m + QStringLiteral("=1");
+        if (Sunucu.IMYuklu && !Sunucu.GMYuklu) return QStringLiteral(" AND ") + m + QStringLiteral("=2");
+    }
+    return {};
+}
+
+bool TTessaroSirketGenel::ExecutePasswordForm(const QStringList& Args, bool ProgramIlk) {
+    std::unique_ptr<TK_TSGPasswordBaseF> f;
+    QWidget* ust = AnaForm;
+    switch (ZtGenel->TessaroVersion) {
+    case TesVrs9: f = std::make_unique<TK_TSGPassWord9F>(*this, ust); break;
+    case TesVrs8: f = std::make_unique<TK_TSGPassWord8F>(*this, ust); break;
+    default: f = std::make_unique<TK_TSGPasswordF>(*this, ust); break;
+    }
+    f->Args = Args;
+    f->ProgramIlk = ProgramIlk;
+    const bool ok = f->exec() == QDialog::Accepted;
+    K_PasswordF = nullptr;
+    return ok;
+}
+
+bool TTessaroSirketGenel::ExecuteSirketSecForm(bool DigerSirketSec, const QString& Caption) {
+    std::unique_ptr<TK_TSGSirketSecF> f = ZtGenel->TessaroVersion == TesVrs9
+                                              ? std::make_unique<TK_TSGSirketSec9F>(*this, AnaForm)
+                                              : std::make_unique<TK_TSGSirketSecF>(*this, false, AnaForm);
+    f->DigerSirketSec = DigerSirketSec;
+    if (!Caption.isEmpty()) f->setWindowTitle(Caption);
+    return f->exec() == QDialog::Accepted;
+}
+
+qint64 TTessaroSirketGenel::ExecuteSirketAraForm() {
+    TA_TSGSirketAramaF f(*this, AnaForm);
+    f.exec();
+    return f.Aktar;
 }

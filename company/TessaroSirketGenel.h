@@ -178,6 +178,17 @@ public:
     // general component; UserName and Password as the login sends them.
     void SirketBaglantisiKur(const QString& HostField, const QString& PortField, const QString& UserName,
                              const QString& Password);
+    // The login form of the sibling's version, shown modally; true after a
+    // completed login. Args: the host's command line.
+    bool ExecutePasswordForm(const QStringList& Args = {}, bool ProgramIlk = true);
+    // The company / year / branch choice; true with OK. DigerSirketSec only
+    // looks (nothing of the session changes); the chosen rows stay current.
+    bool ExecuteSirketSecForm(bool DigerSirketSec, const QString& Caption);
+    // The company search; the key of the chosen company, 0 when none.
+    qint64 ExecuteSirketAraForm();
+    // The company list's condition of the host's program: " AND ..." or "".
+    // Prefix names the company table's alias ("S." or "").
+    QString MuhTipiKosulu(const QString& Prefix) const;
     // Starts a program with an argument list; tests replace it.
     std::function<bool(const QString& Program, const QStringList& Args)> ProgramBaslat;
 

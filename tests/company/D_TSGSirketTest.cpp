@@ -1,10 +1,13 @@
 #include "company/D_TSGSirket.h"
+#include "company/K_TSGSirketSecU.h"
+#include "ui/grid/ZTRXDBGrid.h"
 #include "company/TessaroSirketGenel.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Field.h"
 #include "tests/support/MesajKaydi.h"
+#include "tests/support/Modal.h"
 #include "tests/support/TestDb.h"
 
 #include <QDir>
@@ -12,6 +15,12 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +225,116 @@ TEST_F(D_TSGSirketTest, ServerInfoHoldsOnlyTheSettingsBlockForItsOwner) {
     EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                                           QFileDevice::WriteOther),
               QFileDevice::Permissions());
+}
+
+
+
+// The company choice by keys: the quick search, Esc clearing it, F5, the year
+// and branch combos, "Tamam" with no years, and the default it writes.
+class TSGSecimTest : public D_TSGSirketTest {
+protected:
+    void SetUp() override {
+        D_TSGSirketTest::SetUp();
+        client.IniFileName = dir.filePath("tsg.ini");
+        client.SubeSecimiYap = true;
+    }
+};
+
+TEST_F(TSGSecimTest, TheSelectionFormChoosesByKeysAndWritesTheDefault) {
+    openAll(true);
+    bool ran = false;
+    testmodal::whenOpen<TK_TSGSirketSecF>([&](TK_TSGSirketSecF* f) {
+        QApplication::setActiveWindow(f);
+        ran = true;
+        EXPECT_TRUE(f->ComboSube->isVisibleTo(f));
+        EXPECT_EQ(f->ComboYil->count(), 2);
+        EXPECT_EQ(f->ComboSube->count(), 2);
+        QTest::keyClick(f, Qt::Key_F5);
+        EXPECT_TRUE(f->EditAra->hasFocus());
+        QTest::keyClicks(f->EditAra, "xyz");
+        EXPECT_EQ(client.D_Sirket->Sirket_Q.recordCount(), 1) << "filtered on code, short name and title";
+        EXPECT_EQ(f->ComboYil->count(), 1);
+        QTest::keyClick(f->EditAra, Qt::Key_Escape);
+        EXPECT_TRUE(f->isVisible()) << "Esc first clears the search";
+        EXPECT_EQ(client.D_Sirket->Sirket_Q.recordCount(), 2);
+        QTest::keyClicks(f->EditAra, "Xyz");
+        QTest::keyClick(f->EditAra, Qt::Key_Return);
+        EXPECT_TRUE(f->Grid->hasFocus());
+        QTest::keyClick(f->Grid, Qt::Key_Return);
+        EXPECT_TRUE(f->ComboSube->hasFocus()) << "the branch combo is visible";
+        QTest::keyClick(f->ComboSube, Qt::Key_Return);
+        EXPECT_TRUE(f->ComboYil->hasFocus());
+        QTest::keyClick(f->ComboYil, Qt::Key_Return);
+        EXPECT_TRUE(f->BtnTamam->hasFocus());
+        f->CheckVarsayilan->setChecked(true);
+        QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+    });
+    ASSERT_TRUE(client.ExecuteSirketSecForm(false, {}));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(client.AktifSirketKodu, "XYZ");
+    EXPECT_EQ(client.AktifCalismaYili, "2024");
+    EXPECT_TRUE(client.AktifSubeKodu.isEmpty());
+    EXPECT_EQ(client.IniRead("VARSAYILAN_SIRKET_BLKODU"), "2");
+    EXPECT_EQ(client.IniRead("VARSAYILAN_SIRKET_ADI"), U("Xyz AŞ"));
+    EXPECT_EQ(client.IniRead("VARSAYILAN_CALISMA_YILI"), "2024");
+    EXPECT_FALSE(client.D_Sirket->Sirket_Q.filtered()) << "closing removes the search";
+    EXPECT_EQ(client.D_Sirket->Sirket_Q.recordCount(), 2);
+}
+
+TEST_F(TSGSecimTest, ACompanyWithoutYearsKeepsTheFormAndLookingChangesNothing) {
+    openAll(false);  // ALI has no right on XYZ's years
+    client.AktifSirketKodu = "ABC";
+    client.AktifSirketBlKodu = 1;
+    testmodal::whenOpen<TK_TSGSirketSecF>([&](TK_TSGSirketSecF* f) {
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(f->Surum9);
+        f->Grid->setFocus();
+        QTest::keyClick(f->Grid, Qt::Key_Down);
+        ASSERT_EQ(client.D_Sirket->Sirket_Q.fieldByName("SIRKETKODU").asString(), "XYZ");
+        QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], U("Bu şirket için geçerli çalışma yılı bulunamadı..."));
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(client.ExecuteSirketSecForm(false, {}));
+    EXPECT_EQ(client.D_Sirket->Sirket_Q.fieldByName("SIRKETKODU").asString(), "ABC") << "the active company again";
+
+    // looking at another company leaves the session's choice alone
+    testmodal::whenOpen<TK_TSGSirketSecF>([&](TK_TSGSirketSecF* f) {
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(f->Surum9);
+        EXPECT_FALSE(f->ActVarsayilanYap->isVisible());
+        QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+        EXPECT_EQ(f->Secilen_SirketBlKodu, 1);
+    });
+    EXPECT_TRUE(client.ExecuteSirketSecForm(true, {}));
+    EXPECT_EQ(client.AktifCalismaYili, QString()) << "not set by a look";
+    EXPECT_EQ(client.IniRead("VARSAYILAN_SIRKET_BLKODU"), QString());
+}
+
+TEST_F(TSGSecimTest, TheSearchFormFiltersByItsCriterionAndEnterPicks) {
+    openAll(true);
+    testmodal::whenOpen<TA_TSGSirketAramaF>([&](TA_TSGSirketAramaF* f) {
+        QApplication::setActiveWindow(f);
+        f->ComboKriter->setCurrentIndex(1);  // short name
+        QTest::keyClicks(f->EditArama, "Ltd");
+        QTest::keyClick(f->EditArama, Qt::Key_Return);  // changed: filter, one row: picked
+    });
+    EXPECT_EQ(client.ExecuteSirketAraForm(), 1);
+
+    testmodal::whenOpen<TA_TSGSirketAramaF>([&](TA_TSGSirketAramaF* f) {
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F2);  // everything
+        EXPECT_EQ(f->LabelKayitSayisi->text(), "2");
+        QTest::keyClick(f->EditArama, Qt::Key_Down);
+        QTest::keyClick(f->EditArama, Qt::Key_Return);  // unchanged: the current row
+    });
+    EXPECT_EQ(client.ExecuteSirketAraForm(), 2);
+
+    testmodal::whenOpen<TA_TSGSirketAramaF>([&](TA_TSGSirketAramaF* f) {
+        QApplication::setActiveWindow(f); QTest::keyClick(f, Qt::Key_Escape); });
+    EXPECT_EQ(client.ExecuteSirketAraForm(), 0);
 }
 
 } // namespace
