@@ -437,7 +437,7 @@ void TK_TSGPasswordBaseF::PLogin(bool ASurumKontrol) {
         if ((QStringLiteral("s") + g.Server_ExeSurum) > surum && g.IsSetupFileExists) {
             if (g.MesajYESNO(_("Kullandığınız programın, server bilgisayarda ^Mdaha yeni bir sürümü tespit edildi.^MŞimdi "
                                "güncelleme yapılsın mı?")
-                                 .replace(QStringLiteral("^M"), QStringLiteral("\n"))) == mrYes) {
+                                 ) == mrYes) {
                 t.PDownloadSetup(EditHost->currentText());
                 return;
             }
@@ -446,17 +446,17 @@ void TK_TSGPasswordBaseF::PLogin(bool ASurumKontrol) {
             stopMesaj(QString(_("Problem : ^MServer-Client sürüm uyuşmazlığı;^MServer Bilgisayarda kullanılan sürüm : "
                          "%1^MClient Bilgisayarda kullanılan sürüm : %2")
                            .arg(g.Server_ExeSurum, surum) +
-                       QStringLiteral("^M") + _("Çözüm : ^MBilgisayarınıza serverda kurulu olan program sürümünü yükleyiniz..."))
-                          .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                       QStringLiteral("\r\n") + _("Çözüm : ^MBilgisayarınıza serverda kurulu olan program sürümünü yükleyiniz..."))
+                          );
             return;
         }
         if (t.Sunucu.KPVersion.left(7) < t.RequiredKPVersion) {
             stopMesaj(QString(_("Problem : ^MKontrol paneli sürüm uyuşmazlığı;^MServer Bilgisayarda kullanılan sürüm : "
                          "%1^MGerekli olan sürüm : %2")
                            .arg(t.Sunucu.KPVersion, t.RequiredKPVersion) +
-                       QStringLiteral("^M") +
+                       QStringLiteral("\r\n") +
                        _("Çözüm : ^MServer bilgisayara kontrol panelinin gerekli olan sürümünü yükleyiniz..."))
-                          .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                          );
             return;
         }
     }
@@ -489,9 +489,9 @@ void TK_TSGPasswordBaseF::PLogin(bool ASurumKontrol) {
     sql += g.Yetkili ? QStringLiteral(" ORDER BY SIRKETKODU") : QStringLiteral(" ORDER BY S.SIRKETKODU");
     t.D_Sirket->OpenSirket(sql, p);
     if (t.D_Sirket->Sirket_Q.isEmpty()) {
-        stopMesaj(_("Şirket kaydı bulunamadı.^MOlası Durumlar;").replace(QStringLiteral("^M"), QStringLiteral("\n")) +
-                  QLatin1Char('\n') + _("Şirket kaydı yapılmamış.") + QLatin1Char('\n') +
-                  _("Şirket kayıtları uygulamayı kullanmak için uygun değil.") + QLatin1Char('\n') +
+        const QString s = QStringLiteral("\r\n");
+        stopMesaj(_("Şirket kaydı bulunamadı.^MOlası Durumlar;") + s + _("Şirket kaydı yapılmamış.") + s +
+                  _("Şirket kayıtları uygulamayı kullanmak için uygun değil.") + s +
                   _("Hiçbir şirketi kullanmak için yetkiniz yok."));
         return;
     }
@@ -616,14 +616,14 @@ bool TK_TSGPasswordBaseF::tamamla() {
     } else if (g.TessaroVersion == TesVrs9 && g.OffLineMode && t.SubeList.isEmpty()) {
         stopMesaj(g.Yetkili ? _("Dikkat : Offline kullanıcı girişlerinde sistem yöneticisi ile giriş yapılamaz. ^MLütfen "
                                 "kullanıcı tanımı yapınız.")
-                                  .replace(QStringLiteral("^M"), QStringLiteral("\n"))
+                                  
                             : _("Dikkat : Şube kaydı yapılmamış yada^Mkullanabileceğiniz şube kaydı yok.^MLütfen "
                                 "yöneticinize başvurun.")
-                                  .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                                  );
         return false;
     } else if (t.SubeListAll.size() >= 2 && t.SubeList.isEmpty()) {
         stopMesaj(_("Dikkat : Şube kaydı yapılmamış yada^Mkullanabileceğiniz şube kaydı yok.^MLütfen yöneticinize başvurun.")
-                      .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                      );
         return false;
     }
     if (g.Yetkili) {
@@ -641,7 +641,7 @@ bool TK_TSGPasswordBaseF::tamamla() {
         if (g.ServerDate.isValid() && g.ServerDate.date() != QDate::currentDate())
             g.MesajBilgi(_("Dikkat : Server sistem tarihi ile bilgisayarınızdaki sistem^Mtarihi uyuşmuyor.Tüm tarih işlemleri "
                            "server tarihi üzerinden yapılacaktır.")
-                             .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                             );
     } else {
         g.ServerDate = QDateTime::currentDateTime();
     }

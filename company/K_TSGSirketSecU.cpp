@@ -272,7 +272,7 @@ void TK_TSGSirketSecF::TamamClick() {
         if (t.SubeSecimiYap && t.SubeListAll.size() > 1 && t.SubeList.isEmpty()) {
             g.MesajBilgi(g._(U("Dikkat : Şube kaydı yapılmamış yada^Mkullanabileceğiniz şube kaydı yok.^MLütfen yöneticinize "
                                "başvurun."))
-                             .replace(QStringLiteral("^M"), QStringLiteral("\n")));
+                             );
             return;
         }
         t.AktifSirketBlKodu = s.Sirket_Q.fieldByName(QStringLiteral("BLKODU")).asLargeInt();
