@@ -6,6 +6,7 @@
 #include "core/general/FileSearch.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
+#include "core/util/ZtAdminUser.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "ui/filter/ZtFiltre.h"
@@ -117,7 +118,10 @@ void TK_TSGPasswordBaseF::kur() {
         a->setObjectName(QStringLiteral("LabelVarsayilan"));
         g->addWidget(a, r++, 0, 1, 2);
     }
-    ana->addWidget(PanelLogin);
+    // versions 8 and 9 cover the main window and keep their panels in the middle
+    const Qt::Alignment orta = FYerlesim == Surum7 ? Qt::Alignment() : Qt::AlignHCenter;
+    if (FYerlesim != Surum7) ana->addStretch();
+    ana->addWidget(PanelLogin, 0, orta);
 
     PanelServer = new QWidget(this);
     PanelServer->setObjectName(QStringLiteral("PanelServer"));
@@ -135,7 +139,7 @@ void TK_TSGPasswordBaseF::kur() {
     gs->addWidget(EditPort, 2, 1);
     gs->addWidget(new QLabel(U("Başka bir bilgisayara bağlanmayacaksanız boş bırakınız"), PanelServer), 3, 0, 1, 2);
     PanelServer->hide();
-    ana->addWidget(PanelServer);
+    ana->addWidget(PanelServer, 0, orta);
 
     auto* dugmeler = new QHBoxLayout;
     auto yap = [&](const char* ad, const char* metin, std::function<void()> is) -> QWidget* {
@@ -174,6 +178,10 @@ void TK_TSGPasswordBaseF::kur() {
         connect(BtnYardim, &QPushButton::clicked, this, [yardim] { QProcess::startDetached(QStringLiteral("xdg-open"), {yardim}); });
     }
     ana->addLayout(dugmeler);
+    if (FYerlesim != Surum7) {
+        ana->setAlignment(dugmeler, Qt::AlignHCenter);
+        ana->addStretch();
+    }
 
     // the one-time code, shown in place of the login panel
     PanelSMS = new QWidget(this);
@@ -203,6 +211,11 @@ void TK_TSGPasswordBaseF::kur() {
     });
     TimerSMS = new QTimer(this);
     TimerSMS->setInterval(1000);
+    if (FYerlesim != Surum7) {
+        ZtAdminUser = new TZtAdminUser(this);
+        if (ZtTSG->ZtGenel) ZtAdminUser->SetFileName(ZtTSG->ZtGenel->IniDizini() + objectName() + QStringLiteral(".ztf"));
+        ZtAdminUser->Add(QStringLiteral("SURUMKONTROL"), U("Sürüm kontrolleri"), &FSurumKontrol, auVtBoolean);
+    }
 
     for (QWidget* w : std::initializer_list<QWidget*>{EditPass, EditHost, EditPort, CheckReMember, EditUser, ComboLANG})
         w->installEventFilter(this);
@@ -212,11 +225,6 @@ void TK_TSGPasswordBaseF::kur() {
         connect(EditUser, &QComboBox::currentTextChanged, this, [this] { kullaniciDegisti(); });
 }
 
-bool TK_TSGPasswordBaseF::SurumKontrol() const {
-    // the hidden administrator setting of versions 8 and 9, on unless stored off
-    const QString v = ZtTSG->IniRead(QStringLiteral("SURUMKONTROL"), QStringLiteral("1"));
-    return v != QLatin1String("0") && v.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
-}
 
 void TK_TSGPasswordBaseF::sunucuGoster(bool Goster) {
     PanelServer->setVisible(Goster);
@@ -346,10 +354,6 @@ bool TK_TSGPasswordBaseF::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
-}
-
-void TK_TSGPasswordBaseF::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
 }
 
 QString TK_TSGPasswordBaseF::GetUserName() const {

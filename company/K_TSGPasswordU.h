@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class TTessaroSirketGenel;
+class TZtAdminUser;
 
 class TK_TSGPasswordBaseF : public QDialog {
     Q_OBJECT
@@ -68,8 +69,10 @@ public:
     QString GetPassword() const;
     // Starts the local control panel when the host field is blank and it is not running.
     void PRunControlPanel();
-    // Version 9's "SURUMKONTROL" switch of the "Giriş" label.
-    bool SurumKontrol() const;
+    // The "SURUMKONTROL" switch of the "Giriş" label (versions 8 and 9): a
+    // hidden administrator setting of the form, on by default.
+    bool SurumKontrol() const { return FSurumKontrol; }
+    TZtAdminUser* ZtAdminUser = nullptr;
 
     // Seams: the one-time code, the running-program check, the process start
     // and the panel's start-up wait (ms).
@@ -84,7 +87,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void kur();
@@ -98,6 +100,7 @@ private:
     void kullaniciDegisti();
     void stopMesaj(const QString& Mesaj);
     bool showed_ = false;
+    bool FSurumKontrol = true;
 };
 
 class TK_TSGPasswordF : public TK_TSGPasswordBaseF {

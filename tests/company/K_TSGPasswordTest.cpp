@@ -6,6 +6,7 @@
 #include "company/TessaroSirketGenel.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
+#include "core/util/ZtAdminUser.h"
 #include "core/util/ZtStorage.h"
 #include "tests/company/StandInPanel.h"
 
@@ -181,6 +182,41 @@ TEST_F(K_TSGPasswordTest, StopsBeforeTheCompanyListShowTheirMessageAndKeepTheFor
         EXPECT_FALSE(client.D_Sirket->Sirket_DB.Connected());
         f.PClose();
     }
+}
+
+TEST_F(K_TSGPasswordTest, TheGirisLabelsVersionCheckIsAnAdministratorSetting) {
+    const QString programSurum = "s7.0.1";
+    genel.ProgramSurum = &programSurum;
+    client.RequiredVersionCont = true;
+    StandInPanel panel(kDefaultPhrase);
+    panel.Answer = [&](const QString&) {
+        return QList<QByteArray>{panel.Encode("SERVER_SURUM=7.0.2^MKP_VERSION=99^MSERVER_DBTYPE=1")};
+    };
+    const QString store = genel.IniDizini() + "K_TSGPassWord9F.ztf";
+    QFile::remove(store);
+    auto giris = [&] {
+        messages.clear();
+        TK_TSGPassWord9F f(client);
+        goster(f);
+        alanlar(f, "127.0.0.1", QString::number(panel.Port()));
+        QTest::mouseClick(f.BtnGiris, Qt::LeftButton);
+        f.PClose();
+    };
+    giris();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(U("Server-Client sürüm uyuşmazlığı"))) << "on by default";
+    {
+        TZtAdminUser a;
+        a.SetFileName(store);
+        bool v = true;
+        a.Add("SURUMKONTROL", U("Sürüm kontrolleri"), &v, auVtBoolean);
+        v = false;
+        a.SaveStore();
+    }
+    giris();
+    EXPECT_EQ(messages, QStringList{U("SQL Server veritabanı bu kurulumda desteklenmiyor.")})
+        << "switched off: the login goes on to the database checks";
+    QFile::remove(store);
 }
 
 TEST_F(K_TSGPasswordTest, TheLocalControlPanelStartsOnlyWhenNeeded) {

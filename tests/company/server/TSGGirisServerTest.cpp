@@ -185,6 +185,27 @@ TEST_F(TSGGirisServer, AUserLogsInThroughTheSMSCodeAndTheSelectionForm) {
     EXPECT_EQ(ini.ReadString({}, "HOSTS", nullptr), "127.0.0.1");
 }
 
+TEST_F(TSGGirisServer, TheCodesTimeRunningOutEndsTheLoginAndKeepsTheForm) {
+    bool kaldi = false;
+    adiylaAcilinca("K_TSGPassWord9F", [&](QWidget* w) {
+        auto* f = static_cast<TK_TSGPasswordBaseF*>(w);
+        f->SMSSuresiSn = 1;
+        f->EditUser->setEditText("ALI");
+        f->EditPass->setFocus();
+        QTest::keyClicks(f->EditPass, "sifre");
+        f->EditHost->setEditText("127.0.0.1");
+        f->EditPort->setText(QString::number(panel.Port()));
+        QTest::keyClick(f->EditPass, Qt::Key_Return);  // the code panel closes itself at zero
+        kaldi = f->isVisible();
+        EXPECT_FALSE(f->FSMSLogon);
+        EXPECT_TRUE(client.AktifSirketKodu.isEmpty());
+        f->PClose();
+    });
+    EXPECT_FALSE(client.ExecutePasswordForm());
+    EXPECT_TRUE(kaldi);
+    EXPECT_TRUE(genel.ProgramiKapat);
+}
+
 TEST_F(TSGGirisServer, TheAdministratorGoesStraightToTheDefaultCompany) {
     client.IniWrite("VARSAYILAN_SIRKET_BLKODU", "2");
     client.IniWrite("VARSAYILAN_CALISMA_YILI", "2023");
