@@ -304,6 +304,7 @@ void TInspectorF::EditUygula() {
         }
         if (s.Genislik <= 0 || s.Yukseklik <= 0 || !s.Gecerli()) return hatali();
         FF->ESayfa = s;
+        FF->EAralikYuvarla = true;
         FF->EtiketBoyu();
         if (n == 30 || n == 31) L(n)->setText(QString::number(sayi));
     } else if (konu == 0) {

@@ -217,6 +217,7 @@ void TRaporDizaynF::Timer1Timer() {
 void TRaporDizaynF::Varsayilan() {
     if (Etiket) {
         RaporF->ESayfa = TEtiketSayfasi::Varsayilan();
+        RaporF->EAralikYuvarla = false;
         RaporF->Sayfa = TSayfa();
         RaporF->EtiketBoyu();
         sayfaSec();
@@ -409,7 +410,7 @@ void TRaporDizaynF::OnizlemeClick() {
     for (auto* o : RaporF->Ogeler()) t.Ogeler << OgeKaydi(o);
     rapor::Tprn_etiketF s;
     report::RowsData veri;
-    OnizlemeKur(t, s, veri, false);
+    OnizlemeKur(t, s, veri, RaporF->EAralikYuvarla);
     s.Calistir(veri, false, QStringLiteral("Önizleme"), this);
 }
 

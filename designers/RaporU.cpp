@@ -712,6 +712,7 @@ void TRaporF::Kur(const QList<dizayn::TRaporKaydi>& l, const QList<int>& Kimlikl
     if (Etiket) {
         if (l.isEmpty()) return;
         ESayfa = TEtiketSayfasi::Coz(l[0]);
+        EAralikYuvarla = false;
         EtiketBoyu();
         ogeleriKur(l, 1, Kimlikler);
         return;

@@ -79,6 +79,9 @@ public:
 
     const bool Etiket;
     TEtiketSayfasi ESayfa;
+    // After an Enter in a sheet row the preview rounds the column spacing to
+    // whole millimetres; a design opened or started anew keeps it as stored.
+    bool EAralikYuvarla = false;
     // The label page takes the sheet's label size; the shadow follows it.
     void EtiketBoyu();
 

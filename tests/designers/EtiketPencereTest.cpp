@@ -203,3 +203,44 @@ TEST(EtiketPenceresi, ThePreviewShowsTheLabelsOfTheSheetWithTheWatermark) {
         EXPECT_NEAR(metin[i].y(), s.UstBosluk / f + (i / 2) * (s.EYukseklik + s.EDikeyAralik) / f + 14 / f, 0.3) << i;
     }
 }
+
+// The column spacing: typed into the panel, the preview rounds it to whole
+// millimetres; a design opened from its file is previewed as stored.
+TEST(EtiketPenceresi, ThePreviewRoundsATypedColumnSpacingAndKeepsAnOpenedOne) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("aralik.lrd"));
+    auto adim = [](Etiketci& t) {
+        QList<double> x;
+        report::PreviewHook = [&](const report::PageStore& p, const QString&, const QList<report::PreviewAction>&) {
+            for (const report::DrawOp& d : p.page(0).ops)
+                if (d.kind == report::DrawOp::Text && d.text == QStringLiteral("A")) x << d.rect.left();
+        };
+        t.w->Onizleme->trigger();
+        report::PreviewHook = nullptr;
+        return x.size() >= 2 ? x[1] - x[0] : -1.0;
+    };
+    const double f = tasarim::F;
+    double kullanilir = 0, aralik = 0;
+    {
+        Etiketci t;
+        TFaturaText* o = t.Yap(false, {10, 10});
+        ASSERT_TRUE(o);
+        t.Satir(24);
+        t.Yaz(QStringLiteral("A"));
+        t.SayfaSatiri(30, QStringLiteral("2"));
+        t.SayfaSatiri(27, QStringLiteral("3.4"));
+        const tasarim::TEtiketSayfasi& s = t.R()->ESayfa;
+        kullanilir = (s.Genislik - s.SolBosluk - s.SagBosluk) / f;
+        aralik = s.EYatayAralik / f;
+        ASSERT_GT(std::abs(aralik - 3), 0.2);
+        // two columns: each (usable - spacing) / 2 wide, one spacing apart
+        EXPECT_NEAR(adim(t), (kullanilir + 3) / 2, 0.05);
+        t.Dosyalar << yol;
+        t.w->KaydetButon->trigger();
+        ASSERT_TRUE(t.Mesajlar.isEmpty()) << t.Mesajlar.join('|').toStdString();
+    }
+    Etiketci a;
+    a.Dosyalar << yol;
+    a.w->SablonuAc->trigger();
+    EXPECT_NEAR(adim(a), (kullanilir + aralik) / 2, 0.05);
+}

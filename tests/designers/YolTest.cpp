@@ -8,10 +8,9 @@
 #include "reporting/engine/RaporKaydi.h"
 #include "reporting/lists/OzelRapU.h"
 #include "tests/accounts/CariFixture.h"
-#include "tests/platform/report/PdfText.h"
+#include "tests/designers/PdfKelimeleri.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,30 +19,9 @@ using tasarimtest::Tasarimci;
 
 namespace {
 
-struct Kelime {
-    double x, y;  // top-left in millimetres
-    QString metin;
-};
-// Every word of the first page with its box (pdftotext -bbox), in millimetres.
-QList<Kelime> kelimeler(const QString& pdf) {
-    const QString html = pdftest::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                                     QStringLiteral("1"), QStringLiteral("-l"),
-                                                                     QStringLiteral("1"), pdf, QStringLiteral("-")});
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    QList<Kelime> l;
-    for (auto m = re.globalMatch(html); m.hasNext();) {
-        const auto k = m.next();
-        l << Kelime{k.captured(1).toDouble() * 25.4 / 72, k.captured(2).toDouble() * 25.4 / 72, k.captured(3)};
-    }
-    return l;
-}
-QList<Kelime> bul(const QList<Kelime>& l, const QString& metin) {
-    QList<Kelime> s;
-    for (const Kelime& k : l)
-        if (k.metin == metin) s << k;
-    return s;
-}
+using pdfkelime::bul;
+using pdfkelime::Kelime;
+using pdfkelime::kelimeler;
 
 class TasarimYolu : public carifx::CariTest {
 protected:
