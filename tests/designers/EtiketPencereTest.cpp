@@ -173,6 +173,14 @@ TEST(EtiketPenceresi, TitlesAndAFileThatCannotBeOpenedChangesNothing) {
     EXPECT_TRUE(t.Ogeler().isEmpty());
     EXPECT_EQ(t.R()->ESayfa.SutunSayisi, 3);
     EXPECT_EQ(t.L(30), QStringLiteral("3"));
+    // Yes to the save question, then the save dialog cancelled: the design stays
+    TFaturaText* n = t.Yap(false, {20, 20});
+    t.Mesajlar.clear();
+    t.Cevap = QMessageBox::Yes;
+    t.w->YeniSablon->trigger();
+    EXPECT_EQ(t.Mesajlar, QStringList({QStringLiteral("Onayla|Yapılan değişiklikler kaydedilsin mi?")}));
+    EXPECT_EQ(t.Ogeler(), QList<TFaturaText*>({n}));
+    EXPECT_TRUE(t.w->Degisti());
 }
 
 TEST(EtiketPenceresi, ThePreviewShowsTheLabelsOfTheSheetWithTheWatermark) {
