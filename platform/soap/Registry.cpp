@@ -13,6 +13,7 @@ struct Registry::Data {
     std::deque<ClassEntry> classes;
     std::unordered_map<const TypeInfo*, ClassEntry*> byType;
     std::deque<EnumInfo> enums;
+    std::map<const void*, EnumInfo*> enumBySlot;
     QList<ArrayEntry> arrays;
     std::deque<Port> ports;
     QMap<QString, QString> namespaces;
@@ -49,7 +50,7 @@ void Registry::registerMemberName(const TypeInfo& t, const char* member, const Q
 }
 
 const EnumInfo& Registry::addEnum(const QString& name, const QStringList& values,
-                                  const QList<QPair<QString, QString>>& renamed) {
+                                  const QList<QPair<QString, QString>>& renamed, const void* slot) {
     std::lock_guard<std::recursive_mutex> g(d().m);
     EnumInfo e;
     e.name = name;
@@ -60,12 +61,13 @@ const EnumInfo& Registry::addEnum(const QString& name, const QStringList& values
         if (w == v && w.size() > 1 && w.endsWith(QLatin1Char('_'))) w.chop(1);
         e.values.append(w.toUtf8());
     }
-    for (EnumInfo& x : d().enums)
-        if (x.name == name) {
-            x = e;
-            return x;
-        }
-    return d().enums.emplace_back(std::move(e));
+    EnumInfo*& known = d().enumBySlot[slot];
+    if (known) {
+        *known = e;
+        return *known;
+    }
+    known = &d().enums.emplace_back(std::move(e));
+    return *known;
 }
 
 void Registry::registerArray(const ArrayEntry& a) {

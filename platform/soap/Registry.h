@@ -94,7 +94,7 @@ public:
     template <class E>
     const EnumInfo& registerEnum(const QString& name, const QStringList& values,
                                  const QList<QPair<QString, QString>>& renamed = {}) {
-        const EnumInfo& e = addEnum(name, values, renamed);
+        const EnumInfo& e = addEnum(name, values, renamed, &enumSlot<E>());
         enumSlot<E>() = &e;
         return e;
     }
@@ -121,7 +121,10 @@ public:
 
 private:
     Registry() = default;
-    const EnumInfo& addEnum(const QString& name, const QStringList& values, const QList<QPair<QString, QString>>& renamed);
+    // Two enumerations of one name (modules of different services) stay apart;
+    // registering the same one again replaces its values.
+    const EnumInfo& addEnum(const QString& name, const QStringList& values, const QList<QPair<QString, QString>>& renamed,
+                            const void* slot);
     struct Data;
     Data& d() const;
 };

@@ -1,0 +1,80 @@
+#pragma once
+// The SUPER authentication service: the login and its messages.
+#include "platform/soap/Client.h"
+#include "platform/soap/Types.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace AutServis_SUPER {
+
+
+struct LoginRequestType : soap::Remotable {
+    soap::Opt<QString> CustomerIdentity;
+    soap::Opt<QString> EMail;
+    soap::Opt<QString> Password;
+    SOAP_TYPE(LoginRequestType, soap::Remotable,
+              soap::m(&LoginRequestType::CustomerIdentity, "CustomerIdentity", 0),
+              soap::m(&LoginRequestType::EMail, "EMail", 0),
+              soap::m(&LoginRequestType::Password, "Password", 0))
+};
+struct LoginResponseType : soap::Remotable {
+    soap::Opt<QString> accessToken;
+    SOAP_TYPE(LoginResponseType, soap::Remotable,
+              soap::m(&LoginResponseType::accessToken, "accessToken", 0))
+};
+struct loginRequest : LoginRequestType { SOAP_TYPE(loginRequest, LoginRequestType) };
+struct loginResponse : LoginResponseType { SOAP_TYPE(loginResponse, LoginResponseType) };
+// The fault the service raises.
+struct ServiceFaultType2 : soap::Remotable {
+    soap::Opt<QString> code;
+    soap::Opt<int> errorCode;
+    soap::Opt<QString> msg;
+    soap::Opt<QString> traceId;
+    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
+              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
+              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
+              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
+              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
+};
+// The same detail as a record.
+struct ServiceFaultType : soap::Remotable {
+    soap::Opt<QString> code;
+    soap::Opt<int> errorCode;
+    soap::Opt<QString> msg;
+    soap::Opt<QString> traceId;
+    SOAP_TYPE(ServiceFaultType, soap::Remotable,
+              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
+              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
+              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
+              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
+};
+
+// What a fault with the service's detail raises.
+using ServiceFault = soap::FaultOf<ServiceFaultType2>;
+
+// The port: one call per operation, in slot order; the caller owns request and answer.
+class IAuthServicePortType {
+public:
+    // On the given client, or on one of its own.
+    explicit IAuthServicePortType(soap::Client* Rio);
+    soap::Client& Rio() { return *rio_; }
+    std::unique_ptr<AutServis_SUPER::loginResponse> Login(const AutServis_SUPER::loginRequest& Request);
+
+private:
+    std::unique_ptr<soap::Client> owned_;
+    soap::Client* rio_;
+};
+
+// WSDL mode: Addr is the service description (its default: the host
+// setting and "/AuthServiceNoNS.svc?singleWsdl"), else the endpoint itself.
+std::unique_ptr<IAuthServicePortType> GetIAuthServicePortType(bool UseWSDL, const QString& Addr, soap::Client* HTTPRIO);
+
+// Registers the port and every type with the SOAP runtime; once per process.
+void Register();
+
+} // namespace AutServis_SUPER
