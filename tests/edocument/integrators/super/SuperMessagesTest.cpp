@@ -1,0 +1,357 @@
+#include "edocument/integrators/super/AutServis_SUPER.h"
+#include "edocument/integrators/super/EArsivServis_SUPER.h"
+#include "edocument/integrators/super/EFaturaServis_SUPER.h"
+#include "edocument/integrators/super/EIrsaliyeServis_SUPER.h"
+#include "edocument/integrators/super/EMustahsilServis_SUPER.h"
+#include "edocument/integrators/super/GibUserListServis_SUPER.h"
+#include "edocument/integrators/super/ZtAuth_SUPERU.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
+#include "platform/soap/Wire.h"
+
+#include <QSet>
+#include <QTimeZone>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Body's content of a request as the runtime writes it, before it is sent.
+QByteArray bodyOf(const QString& port, const QString& operation, const std::vector<soap::Arg>& args, QByteArray* header = nullptr) {
+    RegisterSuperServices();
+    soap::Client c(port);
+    c.setUrl(QStringLiteral("http://127.0.0.1:9/x"));
+    const QByteArray env = c.buildRequest(*c.port().operation(operation), args);
+    const qsizetype b = env.indexOf("<SOAP-ENV:Body>") + 15;
+    if (header) {
+        const qsizetype h = env.indexOf("<SOAP-ENV:Header>");
+        *header = h < 0 ? QByteArray() : env.mid(h + 17, env.indexOf("</SOAP-ENV:Header>") - h - 17);
+    }
+    return env.mid(b, env.indexOf("</SOAP-ENV:Body>") - b);
+}
+
+template <class T>
+std::unique_ptr<T> readAs(const QByteArray& xmlText) {
+    RegisterSuperServices();
+    const xml::Document d = xml::Document::fromBytes(xmlText);
+    std::unique_ptr<soap::Remotable> o = soap::read(d.documentElement(), T::staticType());
+    return std::unique_ptr<T>(static_cast<T*>(o.release()));
+}
+
+} // namespace
+
+TEST(SuperRewrite, TokenPrefixesAndTheFirstUrnDeclaration) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // the token element with the envelope prefix and a default urn namespace, an xsd: element after it
+        {"<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\"><SOAP-ENV:Body>"
+         "<SOAP-ENV:AuthToken xmlns=\"urn:X\">tok</SOAP-ENV:AuthToken><xsd:Id>5</xsd:Id></SOAP-ENV:Body></SOAP-ENV:Envelope>",
+         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\"><SOAP-ENV:Body>"
+         "<AuthToken \r\n>tok</AuthToken><Id>5</Id></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n"},
+        // no urn declaration: prefixes and line ends only
+        {"<a xmlns=\"http://x\">\n<xsd:b/>\r<c/>\r\n</a>", "<a xmlns=\"http://x\">\r\n<b/>\r\n<c/>\r\n</a>\r\n"},
+        // only the first urn declaration goes
+        {"<x xmlns=\"urn:A\"><y xmlns=\"urn:B\"/></x>\n", "<x \r\n><y xmlns=\"urn:B\"/></x>\r\n"},
+        // a byte-order mark is not written back; a prefix that only looks alike stays
+        {"\xEF\xBB\xBF<xsdx:a>1</xsdx:a>", "<xsdx:a>1</xsdx:a>\r\n"},
+    };
+    for (const Case& c : cases) {
+        QByteArray m(c.in);
+        FixSuperAuthTokenRequest(m);
+        EXPECT_EQ(m, QByteArray(c.out)) << c.in;
+    }
+}
+
+TEST(SuperRewrite, TheRuntimesOwnRequestOnlyGetsItsLineEnds) {
+    RegisterSuperServices();
+    EFaturaServis_SUPER::SendInvoiceRequest r;
+    r.ErpReferenceId = QStringLiteral("A-1");
+    soap::Client c(QStringLiteral("IEInvoiceServicePortType"));
+    c.setUrl(QStringLiteral("http://127.0.0.1:9/x"));
+    const QByteArray env = c.buildRequest(*c.port().operation(QStringLiteral("SendInvoice")), {soap::Arg("T"), soap::Arg(r)});
+    QByteArray fixed = env;
+    FixSuperAuthTokenRequest(fixed);
+    QByteArray expected = env;
+    expected.replace("\n", "\r\n");
+    EXPECT_EQ(fixed, expected + "\r\n");
+}
+
+TEST(SuperMessages, RequestsWriteTheirElementsInOrderWithoutNamespace) {
+    using namespace EFaturaServis_SUPER;
+    struct Case {
+        const char* name;
+        std::function<QByteArray(QByteArray*)> body;
+        QByteArray expected;
+        QByteArray header;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"send invoice: six elements", [](QByteArray* h) {
+                         SendInvoiceRequest r;
+                         r.SenderGbAlias = QStringLiteral("urn:gb");
+                         r.ReceiverPkAlias = QStringLiteral("urn:pk");
+                         r.ErpReferenceId = QStringLiteral("F1");
+                         r.MappingCode = QStringLiteral("M");
+                         r.InvoiceIdPrefix = QStringLiteral("ABC");
+                         r.InvoiceData = QByteArray("<x/>");
+                         return bodyOf("IEInvoiceServicePortType", "SendInvoice", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<SendInvoiceRequest><SenderGbAlias>urn:gb</SenderGbAlias><ReceiverPkAlias>urn:pk</ReceiverPkAlias>"
+                     "<ErpReferenceId>F1</ErpReferenceId><MappingCode>M</MappingCode><InvoiceIdPrefix>ABC</InvoiceIdPrefix>"
+                     "<InvoiceData>PHgvPg==</InvoiceData></SendInvoiceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"invoice list: no status filters", [](QByteArray* h) {
+                         GetInvoiceListRequest r;
+                         r.FilterDateType = FilterDocumentDateType::DocumentDate;
+                         r.DocumentDirection = DocumentDirection::Incoming;
+                         r.StartDate = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(10800));
+                         r.EndDate = QDateTime(QDate(2024, 3, 2), QTime(3, 4, 5), QTimeZone(10800));
+                         r.ErpStatus = ErpAllStatus::New;
+                         r.ErpRecievedStatus = ErpRecievedAllStatus::Unreceived;
+                         return bodyOf("IEInvoiceServicePortType", "GetInvoiceList", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<GetInvoiceListRequest><FilterDateType>DocumentDate</FilterDateType><StartDate>" +
+                         soap::toText(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(10800))).toUtf8() +
+                         "</StartDate><EndDate>" +
+                         soap::toText(QDateTime(QDate(2024, 3, 2), QTime(3, 4, 5), QTimeZone(10800))).toUtf8() +
+                         "</EndDate><DocumentDirection>Incoming</DocumentDirection><ErpRecievedStatus>Unreceived</ErpRecievedStatus>"
+                         "<ErpStatus>New</ErpStatus></GetInvoiceListRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"get invoice: required enumerations at their first value", [](QByteArray* h) {
+                         GetInvoiceRequest r;
+                         r.UUID = QStringLiteral("G");
+                         return bodyOf("IEInvoiceServicePortType", "GetInvoice", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<GetInvoiceRequest><OutputType>Ubl</OutputType><UUIDType>DocumentUUID</UUIDType><UUID>G</UUID>"
+                     "<DocumentDirection>Outgoing</DocumentDirection></GetInvoiceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"answer with an empty message", [](QByteArray* h) {
+                         SendInvoiceResponseRequest r;
+                         r.ResponseMessage = QString();
+                         r.InvoiceUUID = QStringLiteral("G");
+                         return bodyOf("IEInvoiceServicePortType", "SendInvoiceResponse", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<SendInvoiceResponseRequest><InvoiceUUID>G</InvoiceUUID><ResponseType>Accept</ResponseType><ResponseMessage/>"
+                     "</SendInvoiceResponseRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"answer whose message was never set", [](QByteArray* h) {
+                         SendInvoiceResponseRequest r;
+                         r.ResponseType = AppResponseType::Reject;
+                         return bodyOf("IEInvoiceServicePortType", "SendInvoiceResponse", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<SendInvoiceResponseRequest><ResponseType>Reject</ResponseType></SendInvoiceResponseRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"the token last still goes in the header", [](QByteArray* h) {
+                         ApproveDraftInvoiceReqType2 r;
+                         r.InvoiceUUIDList = {QStringLiteral("A"), QStringLiteral("B")};
+                         return bodyOf("IEInvoiceServicePortType", "ApproveDraftInvoice", {soap::Arg(r), soap::Arg("TOK")}, h);
+                     },
+                     "<ApproveDraftInvoiceReqType><InvoiceUUIDList><string>A</string><string>B</string></InvoiceUUIDList>"
+                     "</ApproveDraftInvoiceReqType>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"aliases of a tax number", [](QByteArray* h) {
+                         GibUserListServis_SUPER::UserAliasesRequest r;
+                         r.Identifier = QStringLiteral("1234567890");
+                         r.UserListType = GibUserListServis_SUPER::GibUserType::EInvoice;
+                         r.AliasType = GibUserListServis_SUPER::AliasType::Pk;
+                         return bodyOf("IGibUserListServicePortType", "UserAliases", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<UserAliasesRequest><Identifier>1234567890</Identifier><UserListType>EInvoice</UserListType>"
+                     "<AliasType>Pk</AliasType></UserAliasesRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"changed users: required kinds written, no day count", [](QByteArray* h) {
+                         GibUserListServis_SUPER::LastChangedUserListRequest r;
+                         r.FilterStartDate = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
+                         r.FilterEndDate = QDateTime(QDate(2024, 5, 2), QTime(0, 0));
+                         r.ListType = GibUserListServis_SUPER::LastChangedUserListType::List;
+                         return bodyOf("IGibUserListServicePortType", "LastChangedUserList", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<LastChangedUserListRequest><FilterStartDate>" + soap::toText(QDateTime(QDate(2024, 5, 1), QTime(0, 0))).toUtf8() +
+                         "</FilterStartDate><FilterEndDate>" + soap::toText(QDateTime(QDate(2024, 5, 2), QTime(0, 0))).toUtf8() +
+                         "</FilterEndDate><UserListType>All</UserListType>"
+                     "<AliasType>All</AliasType><ListType>List</ListType></LastChangedUserListRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"login: no token at all", [](QByteArray* h) {
+                         AutServis_SUPER::loginRequest r;
+                         r.EMail = QStringLiteral("a@b");
+                         r.Password = QStringLiteral("p");
+                         return bodyOf("IAuthServicePortType", "Login", {soap::Arg(r)}, h);
+                     },
+                     "<loginRequest><EMail>a@b</EMail><Password>p</Password></loginRequest>", ""});
+    cases.push_back({"e-archive on paper", [](QByteArray* h) {
+                         EArsivServis_SUPER::SendEArchiveInvoiceRequest r;
+                         r.SendingType = EArsivServis_SUPER::SendingType::KAGIT;
+                         return bodyOf("IEArchiveInvoice", "SendDocument", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<SendEArchiveInvoiceRequest><SendingType>KAGIT</SendingType></SendEArchiveInvoiceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"e-archive without a sending type", [](QByteArray* h) {
+                         EArsivServis_SUPER::SendEArchiveInvoiceRequest r;
+                         r.ErpReferenceId = QStringLiteral("F");
+                         return bodyOf("IEArchiveInvoice", "SendDocument", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<SendEArchiveInvoiceRequest><ErpReferenceId>F</ErpReferenceId></SendEArchiveInvoiceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"e-archive document: output at Ubl", [](QByteArray* h) {
+                         EArsivServis_SUPER::GetDocumentRequest r;
+                         r.InvoiceUUID = QStringLiteral("G");
+                         return bodyOf("IEArchiveInvoice", "GetDocument", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<GetDocumentRequest><InvoiceUUID>G</InvoiceUUID><OutputType>Ubl</OutputType></GetDocumentRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    for (const Case& c : cases) {
+        QByteArray header;
+        EXPECT_EQ(c.body(&header), c.expected) << c.name;
+        EXPECT_EQ(header, c.header) << c.name;
+    }
+}
+
+TEST(SuperMessages, AnswersReadWhatCameAndRefuseUnknownNames) {
+    auto changed = readAs<GibUserListServis_SUPER::ChangedUserAlias>(
+        "<a><ChangeType>Delete</ChangeType><Identifier>1</Identifier><Type>Ozel</Type><Alias>urn:pk</Alias><IsDeleted>true</IsDeleted></a>");
+    EXPECT_EQ(changed->ChangeType, GibUserListServis_SUPER::DocumentModelChangeType::Delete);
+    EXPECT_EQ(changed->Type_.value_or(QString()), "Ozel");
+    EXPECT_TRUE(changed->IsDeleted);
+    EXPECT_FALSE(changed->AliasCreateDate.isSet());
+
+    EXPECT_TRUE(readAs<GibUserListServis_SUPER::UserAliasesResponse>("<r><Status>Success</Status></r>")->Aliases.empty());
+
+    // every child of a wrapper is an item, whatever its name
+    auto inv = readAs<EFaturaServis_SUPER::GetInvoiceResponse>(
+        "<r><Invoices><InvoiceInfoDTO><Id>1</Id><IssueDate>2024-03-02T14:30:00</IssueDate></InvoiceInfoDTO>"
+        "<Item><Id>2</Id></Item></Invoices><OutputDatas><base64Binary>QQ==</base64Binary></OutputDatas></r>");
+    ASSERT_EQ(inv->Invoices.size(), 2u);
+    EXPECT_EQ(inv->Invoices[1]->Id, 2);
+    EXPECT_FALSE(inv->Invoices[0]->IssueTime.isSet());
+    EXPECT_TRUE(inv->Invoices[0]->IssueDate.isSet());
+    EXPECT_EQ(inv->OutputDatas, QList<QByteArray>{"A"});
+
+    auto ea = readAs<EArsivServis_SUPER::EarchiveInvoiceDTO>(
+        "<e><DocumentCurrencyCode>TRY</DocumentCurrencyCode><Status>ReportCreated</Status></e>");
+    EXPECT_EQ(ea->DocumentCurrencyCode, EArsivServis_SUPER::CurrencyCode::TRY_);
+    EXPECT_EQ(ea->Status, EArsivServis_SUPER::EArchiveStatus::ReportCreated);
+
+    EXPECT_THROW(readAs<EArsivServis_SUPER::EarchiveInvoiceDTO>("<e><Status>Gone</Status></e>"), soap::ValueError);
+    EXPECT_THROW(readAs<EArsivServis_SUPER::GetDocumentResponse>("<e><Status>Success2</Status></e>"), soap::ValueError);
+}
+
+namespace {
+struct ModuleCase {
+    const char* module;
+    const char* port;
+    int operations;
+    QStringList classes, literal, enums, arrays;
+};
+const ModuleCase kModules[] = {
+    {"EFaturaServis_SUPER", "IEInvoiceServicePortType", 14,
+     {"InvoiceInfoDTO", "SendInvoiceReqType", "SendInvoiceResType", "SendAppResponseReqType", "SendAppResponseResType", "SendInvoiceResponseReqType", "SendInvoiceResponseResType", "GetInvoiceListReqType", "GetInvoiceListResType", "GetUnReceivedIncomingInvoiceReqType", "GetUnReceivedIncomingInvoiceResType", "GetInvoiceReqType", "GetInvoiceResType", "InvoiceStatus", "GetInvoiceStatusReqType", "GetInvoiceStatusResType", "GetInvoiceListStatusReqType", "GetInvoiceListStatusResType", "GetInvoiceAppResponseInfo", "GetInvoiceAppResponseReqType", "GetInvoiceAppResponseResType", "AppResponseDTO", "GetInvoiceAppResponseListReqType", "GetInvoiceAppResponseListResType", "GetInvoiceSystemResponseReqType", "GetInvoiceSystemResponseResType", "SetStatusReqType", "SetStatusResType", "CancelDraftInvoiceWsReqType", "CancelDraftInvoiceWsResType", "ApproveInvoiceResult", "ApproveDraftInvoiceReqType", "ApproveDraftInvoiceResType", "ServiceFaultType", "ServiceFaultType2", "SendInvoiceRequest", "SendInvoiceResponse", "SendAppResponseRequest", "SendAppResponseResponse", "SendInvoiceResponseRequest", "SendInvoiceResponseResponse", "GetInvoiceListRequest", "GetInvoiceListResponse", "GetUnReceivedIncomingInvoiceRequest", "GetUnReceivedIncomingInvoiceResponse", "GetInvoiceRequest", "GetInvoiceResponse", "GetInvoiceStatusRequest", "GetInvoiceStatusResponse", "GetInvoiceListStatusRequest", "GetInvoiceListStatusResponse", "GetInvoiceAppResponseRequest", "GetInvoiceAppResponseResponse", "GetInvoiceAppResponseListRequest", "GetInvoiceAppResponseListResponse", "GetInvoiceSystemResponseRequest", "GetInvoiceSystemResponseResponse", "SetStatusRequest", "SetStatusResponse", "CancelDraftInvoiceWsReqType2", "CancelDraftInvoiceResponse", "ApproveDraftInvoiceReqType2", "ApproveDraftInvoiceResType2"},
+     {"SendInvoiceResType", "SendAppResponseResType", "SendInvoiceResponseResType", "GetInvoiceListResType", "GetUnReceivedIncomingInvoiceResType", "GetInvoiceResType", "GetInvoiceStatusResType", "GetInvoiceListStatusResType", "GetInvoiceAppResponseResType", "GetInvoiceAppResponseListResType", "GetInvoiceSystemResponseResType", "SetStatusResType", "CancelDraftInvoiceWsResType", "ApproveDraftInvoiceReqType", "ApproveDraftInvoiceResType"},
+     {"AppResponseType", "FilterDocumentDateType", "OutgoingInvoiceStatus", "IncomingInvoiceStatus", "DocumentDirection", "ErpRecievedAllStatus", "ErpAllStatus", "ErpStatus", "DocumentOutputType", "ErpRecievedStatus", "UUIDType", "OutgoingAppResponseStatus", "IncomingAppResponseStatus", "HttpStatusCode"},
+     {"ArrayOfInvoiceInfoDTO", "ArrayOfBase64Binary", "ArrayOfInvoiceStatus", "ArrayOfString", "ArrayOfApproveInvoiceResult", "ArrayOfAppResponseDTO"}},
+    {"AutServis_SUPER", "IAuthServicePortType", 1,
+     {"LoginRequestType", "LoginResponseType", "loginRequest", "loginResponse", "ServiceFaultType2", "ServiceFaultType"},
+     {"LoginRequestType", "LoginResponseType"},
+     {},
+     {}},
+    {"GibUserListServis_SUPER", "IGibUserListServicePortType", 5,
+     {"UserAlias", "ChangedUserAlias", "UserListReqType", "UserListResType", "IsEInvoiceUserReqType", "IsEInvoiceUserResType", "IsEDespatchUserReqType", "IsEDespatchUserResType", "UserAliasesReqType", "UserAliasesResType", "LastChangedUserListReqType", "LastChangedUserListResType", "ServiceFaultType", "ServiceFaultType2", "UserListRequest", "UserListResponse", "IsEInvoiceUserRequest", "IsEInvoiceUserResponse", "IsEDespatchUserRequest", "IsEDespatchUserResponse", "UserAliasesRequest", "UserAliasesResponse", "LastChangedUserListRequest", "LastChangedUserListResponse"},
+     {"UserListResType", "IsEInvoiceUserResType", "IsEDespatchUserReqType", "IsEDespatchUserResType", "UserAliasesResType", "LastChangedUserListResType"},
+     {"GibUserType", "AliasType", "UserListStatus", "DocumentModelServiceType", "DocumentModelAliasType", "LastChangedUserListType", "DocumentModelChangeType"},
+     {"ArrayOfUserAlias", "ArrayOfChangedUserAlias"}},
+    {"EArsivServis_SUPER", "IEArchiveInvoice", 11,
+     {"EarchiveInvoiceDTO", "EarchiveReportDTO", "EArchiveInvoiceStatus", "ApproveEArchiveInvoiceResult", "SendDocumentReqType", "SendDocumentResType", "GetReportReqType", "GetReportResType", "GetReportStatusReqType", "GetReportStatusResType", "GetDocumentListReqType", "GetDocumentListResType", "GetReportListReqType", "GetReportListResType", "GetDocumentReqType", "GetDocumentResType", "GetInvoiceStatusReqType", "GetInvoiceStatusResType", "GetInvoiceListStatusReqType", "GetInvoiceListStatusResType", "CancelInvoiceReqType", "CancelInvoiceResType", "ApproveEArchiveInvoiceReqType", "ApproveEArchiveInvoiceResType", "ServiceFaultType", "ServiceFaultType2", "SendEArchiveInvoiceRequest", "SendInvoiceResponse", "GetReportRequest", "GetReportResponse", "GetReportStatusRequest", "GetReportStatusResponse", "GetDocumentListRequest", "GetDocumentListResponse", "GetReportListRequest", "GetReportListResponse", "GetDocumentRequest", "GetDocumentResponse", "GetInvoiceStatusRequest", "GetInvoiceStatusResponse", "GetInvoiceListStatusRequest", "GetInvoiceListStatusResponse", "CancelInvoiceRequest", "CancelInvoiceResponse", "ApproveEArchiveInvoiceReqType2", "ApproveEArchiveInvoiceResType2"},
+     {"SendDocumentResType", "GetReportResType", "GetReportStatusResType", "GetDocumentListResType", "GetReportListResType", "GetDocumentResType", "GetInvoiceStatusResType", "GetInvoiceListStatusResType", "CancelInvoiceResType", "ApproveEArchiveInvoiceReqType", "ApproveEArchiveInvoiceResType"},
+     {"SendingType", "SendInvoiceMethodReturnStatus", "EArchiveReturnStatus", "EArchiveReportStatus", "EarchiveUUIDType", "FilterDocumentDateType", "EArchiveStatus", "ProfileIdEArchive", "InvoiceTypeCode", "CurrencyCode", "DocumentStoreType", "EMailStatus", "DocumentOutputType", "CancelEArchiveInvoiceMethodReturnStatus"},
+     {"ArrayOfEarchiveInvoiceDTO", "ArrayOfEarchiveReportDTO", "ArrayOfString", "ArrayOfApproveEArchiveInvoiceResult", "ArrayOfEArchiveInvoiceStatus"}},
+    {"EIrsaliyeServis_SUPER", "IEDespatchServicePortType", 16,
+     {"DespatchAdviceInfoDTO", "DespatchAdviceStatus", "ReceiptAdviceInfo", "GetReceiptAdviceInfo", "ApproveDespatchAdviceResult", "SendDespatchAdviceReqType", "SendDespatchAdviceResType", "GetDespatchAdviceListReqType", "GetInvoiceListResType", "GetUnReceivedIncomingDespatchAdviceReqType", "GetUnReceivedIncomingDespatchAdviceResType", "GetDespatchAdviceReqType", "GetDespatchAdviceResType", "GetDespatchAdviceStatusReqType", "GetDespatchAdviceStatusResType", "GetDespatchAdviceListStatusReqType", "GetDespatchAdviceListStatusResType", "GetDespatchAdviceSystemResponseReqType", "GetDespatchAdviceSystemResponseResType", "SetStatusReqType", "SetStatusResType", "SendReceiptAdviceReqType", "SendReceiptAdviceResType", "AcceptDespatchAdviceReqType", "RejectDespatchAdviceReqType", "GetReceiptAdviceDetailsReqType", "GetReceiptAdviceDetailsResType", "GetReceiptAdviceReqType", "GetReceiptAdviceResType", "GetReceiptAdviceListReqType", "GetReceiptAdviceListResType", "ApproveDespatchAdviceReqType", "ApproveDespatchAdviceResType", "CancelDraftDespatchAdviceWsReqType", "CancelDraftDespatchAdviceWsResType", "ServiceFaultType", "ServiceFaultType2", "SendDespatchAdviceRequest", "SendDespatchAdviceResponse", "GetDespatchAdviceListRequest", "GetInvoiceListResponse", "GetUnReceivedIncomingDespatchAdviceRequest", "GetUnReceivedIncomingDespatchAdviceResponse", "GetDespatchAdviceRequest", "GetDespatchAdviceResponse", "GetDespatchAdviceStatusRequest", "GetDespatchAdviceStatusResponse", "GetDespatchAdviceListStatusRequest", "GetDespatchAdviceListStatusResponse", "GetDespatchAdviceSystemResponseRequest", "GetDespatchAdviceSystemResponseResponse", "SetStatusRequest", "SetStatusResponse", "SendReceiptAdviceRequest", "SendReceiptAdviceResponse", "AcceptDespatchAdviceRequest", "RejectDespatchAdviceRequest", "GetReceiptAdviceDetailsRequest", "GetReceiptAdviceDetailsResponse", "GetReceiptAdviceRequest", "GetReceiptAdviceResponse", "GetReceiptAdviceListRequest", "GetReceiptAdviceListResponse", "ApproveDraftDespatchAdviceReqType", "ApproveDespatchAdviceResType2", "CancelDraftDespatchAdviceWsReqType2", "CancelDraftDespatchAdviceResponse"},
+     {"SendDespatchAdviceResType", "GetInvoiceListResType", "GetUnReceivedIncomingDespatchAdviceResType", "GetDespatchAdviceResType", "GetDespatchAdviceStatusResType", "GetDespatchAdviceListStatusResType", "GetDespatchAdviceSystemResponseResType", "SetStatusResType", "SendReceiptAdviceResType", "AcceptDespatchAdviceReqType", "GetReceiptAdviceDetailsResType", "GetReceiptAdviceResType", "GetReceiptAdviceListResType", "ApproveDespatchAdviceReqType", "ApproveDespatchAdviceResType", "CancelDraftDespatchAdviceWsResType"},
+     {"OutgoingDespatchAdviceStatus", "IncomingDespatchAdviceStatus", "GetReceiptAdviceUUIDType", "OutgoingReceiptAdviceStatus", "IncomingReceiptAdviceStatus", "FilterDocumentDateType", "DocumentDirection", "ErpRecievedAllStatus", "ErpAllStatus", "ErpStatus", "DocumentOutputType", "ErpRecievedStatus", "UUIDType", "HttpStatusCode"},
+     {"ArrayOfDespatchAdviceInfoDTO", "ArrayOfBase64Binary", "ArrayOfDespatchAdviceStatus", "ArrayOfString", "ArrayOfReceiptAdviceInfo", "ArrayOfApproveDespatchAdviceResult"}},
+    {"EMustahsilServis_SUPER", "IEProducersReceipt", 7,
+     {"EProducersReceiptReportDTO", "EProducersReceiptDTO", "SendDocumentReqType", "SendDocumentResType", "GetReportReqType", "GetReportResType", "GetReportStatusReqType", "GetReportStatusResType", "GetDocumentListReqType", "GetDocumentListResType", "GetReportListReqType", "GetReportListResType", "GetDocumentReqType", "GetDocumentResType", "CancelDocumentReqType", "CancelDocumentResType", "ServiceFaultType", "ServiceFaultType2", "SendDocumentRequest", "SendDocumentResponse", "GetReportRequest", "GetReportResponse", "GetReportStatusRequest", "GetReportStatusResponse", "GetDocumentListRequest", "GetDocumentListResponse", "GetReportListRequest", "GetReportListResponse", "GetDocumentRequest", "GetDocumentResponse", "CancelDocumentRequest", "CancelDocumentResponse"},
+     {"SendDocumentResType", "GetReportResType", "GetReportStatusResType", "GetDocumentListResType", "GetReportListResType", "GetDocumentResType", "CancelDocumentResType"},
+     {"EProducersReceiptUuidType", "DocumentReturnStatus", "EProducersReceiptReportStatus", "EProducersReceiptStatus", "DocumentOutputType", "FilterDocumentDateType"},
+     {"ArrayOfEProducersReceiptDTO", "ArrayOfEProducersReceiptReportDTO"}},
+};
+} // namespace
+
+TEST(SuperMessages, RegistryHoldsEveryModulesNames) {
+    RegisterSuperServices();
+    const soap::Registry& r = soap::Registry::instance();
+    QMultiHash<QString, const soap::ClassEntry*> byName;
+    for (const soap::ClassEntry* e : r.classes()) byName.insert(e->externalName, e);
+    QSet<QString> enums, arrays;
+    for (const soap::EnumInfo* e : r.enums()) enums << e->name;
+    for (const soap::ArrayEntry& a : r.arrays()) arrays << a.name;
+    for (const ModuleCase& m : kModules) {
+        const soap::Port* p = r.port(QString::fromLatin1(m.port));
+        ASSERT_TRUE(p) << m.port;
+        EXPECT_EQ(int(p->operations.size()), m.operations) << m.port;
+        for (const soap::Operation& op : p->operations) {
+            EXPECT_TRUE(op.literal) << m.port;
+            EXPECT_EQ(op.faults.size(), 1u) << m.port;
+            int tokens = 0;
+            for (const soap::Param& pa : op.params) tokens += pa.kind == soap::ParamKind::Header && pa.name == "AuthToken";
+            EXPECT_EQ(tokens, op.name == QLatin1String("Login") ? 0 : 1) << m.port << " " << op.name.toStdString();
+        }
+        for (const QString& c : m.classes) EXPECT_TRUE(byName.contains(c)) << m.module << " " << c.toStdString();
+        for (const QString& c : m.literal) {
+            bool literal = false;
+            for (const soap::ClassEntry* e : byName.values(c)) literal = literal || e->literal;
+            EXPECT_TRUE(literal) << m.module << " " << c.toStdString();
+        }
+        for (const QString& e : m.enums) EXPECT_TRUE(enums.contains(e)) << m.module << " " << e.toStdString();
+        for (const QString& a : m.arrays) EXPECT_TRUE(arrays.contains(a)) << m.module << " " << a.toStdString();
+    }
+}
+
+TEST(SuperMessages, NamesNamespacesAndActionsThatDiffer) {
+    RegisterSuperServices();
+    const soap::Registry& r = soap::Registry::instance();
+    struct Case {
+        const soap::TypeInfo* type;
+        QByteArray xmlName;
+        QString nsRole;
+        bool fault;
+    } cases[] = {
+        {&EFaturaServis_SUPER::ServiceFaultType::staticType(), "ServiceFaultType", "", true},
+        {&EFaturaServis_SUPER::ServiceFaultType2::staticType(), "ServiceFaultType", "SUPER.EFatura", false},
+        {&AutServis_SUPER::ServiceFaultType2::staticType(), "ServiceFaultType", "", true},
+        {&AutServis_SUPER::ServiceFaultType::staticType(), "ServiceFaultType", "SUPER.EFatura", false},
+        {&GibUserListServis_SUPER::ServiceFaultType2::staticType(), "ServiceFaultType", "SUPER.EFatura", false},
+        {&EFaturaServis_SUPER::CancelDraftInvoiceWsReqType2::staticType(), "CancelDraftInvoiceWsReqType", "", false},
+        {&EFaturaServis_SUPER::ApproveDraftInvoiceResType2::staticType(), "ApproveDraftInvoiceResType", "", false},
+        {&EFaturaServis_SUPER::AppResponseDTO::staticType(), "AppResponseDTO", "SUPER.EFatura", false},
+        {&EFaturaServis_SUPER::GetInvoiceAppResponseListResponse::staticType(), "GetInvoiceAppResponseListResponse", "SUPER.EFatura", false},
+        {&EArsivServis_SUPER::EArchiveInvoiceStatus::staticType(), "EArchiveInvoiceStatus", "SUPER.EArsiv", false},
+        {&EArsivServis_SUPER::ApproveEArchiveInvoiceReqType2::staticType(), "ApproveEArchiveInvoiceReqType", "", false},
+        {&EIrsaliyeServis_SUPER::CancelDraftDespatchAdviceWsReqType2::staticType(), "CancelDraftDespatchAdviceWsReqType", "", false},
+        {&EIrsaliyeServis_SUPER::ApproveDraftDespatchAdviceReqType::staticType(), "ApproveDraftDespatchAdviceReqType", "", false},
+        {&EMustahsilServis_SUPER::ServiceFaultType2::staticType(), "ServiceFaultType", "SUPER.EFatura", false},
+    };
+    for (const Case& c : cases) {
+        const soap::ClassEntry* e = r.entry(c.type);
+        ASSERT_TRUE(e) << c.type->className;
+        EXPECT_EQ(e->xmlName, c.xmlName) << c.type->className;
+        EXPECT_EQ(e->nsRole, c.nsRole) << c.type->className;
+        EXPECT_EQ(e->raise != nullptr, c.fault) << c.type->className;
+        EXPECT_EQ(e->externalName, QString::fromLatin1(c.type->className));
+    }
+    // "Type" on the wire
+    EXPECT_EQ(r.layout(GibUserListServis_SUPER::UserAlias::staticType())[6].xmlName, "Type");
+    // actions: the operation's name, the login's own, the despatch exception
+    const soap::Port* ef = r.port(QStringLiteral("IEInvoiceServicePortType"));
+    EXPECT_EQ(ef->actionOf(*ef->operation(QStringLiteral("GetInvoice"))), "GetInvoice");
+    const soap::Port* auth = r.port(QStringLiteral("IAuthServicePortType"));
+    EXPECT_EQ(auth->actionOf(*auth->operation(QStringLiteral("Login"))), "Login");
+    const soap::Port* ed = r.port(QStringLiteral("IEDespatchServicePortType"));
+    EXPECT_EQ(ed->actionOf(*ed->operation(QStringLiteral("GetDespatchAdviceSystemResponse"))), "GetInvoiceSystemResponse");
+    EXPECT_EQ(ed->actionOf(*ed->operation(QStringLiteral("AcceptDespatchAdvice"))), "AcceptDespatchAdvice");
+    // two enumerations of one name in two modules keep their own values
+    EXPECT_EQ(soap::enumText(soap::enumSlot<EFaturaServis_SUPER::DocumentOutputType>(), 4), "Xml");
+    EXPECT_EQ(soap::enumSlot<EMustahsilServis_SUPER::DocumentOutputType>()->values.size(), 4);
+    EXPECT_EQ(soap::enumSlot<EArsivServis_SUPER::CurrencyCode>()->values.size(), 181);
+    EXPECT_EQ(soap::enumText(soap::enumSlot<EArsivServis_SUPER::CurrencyCode>(), int(EArsivServis_SUPER::CurrencyCode::TRY_)), "TRY");
+    EXPECT_EQ(soap::enumSlot<EFaturaServis_SUPER::HttpStatusCode>()->values.size(), 47);
+}
