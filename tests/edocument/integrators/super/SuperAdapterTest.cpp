@@ -294,3 +294,210 @@ TEST_F(Super, RepeatedSendIsReportedOnce) {
     EXPECT_EQ(token(on("/ef").last()), kToken2);
     EXPECT_EQ(a->ZtEArsiv_SUPER->Ticket, kToken2); // the sender gets the new token too
 }
+
+TEST_F(Super, InvoiceQueriesOnTheWire) {
+    connect();
+    const QDateTime fixed(QDate(2024, 4, 30), QTime(10, 11, 12));
+    platform::setClock([fixed] { return fixed; });
+    srv.answer("/ef", "GetInvoiceListRequest",
+               body("<GetInvoiceListResponse><InvoiceList><InvoiceInfoDTO><Id>1</Id></InvoiceInfoDTO><InvoiceInfoDTO><Id>2</Id>"
+                    "</InvoiceInfoDTO><InvoiceInfoDTO><Id>3</Id></InvoiceInfoDTO></InvoiceList></GetInvoiceListResponse>"));
+    EXPECT_EQ(a->GetAvaliableInvoiceCount(), 3);
+    const Request list = on("/ef").last();
+    EXPECT_EQ(list.action(), "GetInvoiceList");
+    EXPECT_EQ(children(list), QStringList({"FilterDateType", "StartDate", "EndDate", "DocumentDirection", "ErpRecievedStatus", "ErpStatus"}));
+    EXPECT_EQ(el(list, "FilterDateType"), "DocumentDate");
+    EXPECT_EQ(soap::parseXsDateTime(el(list, "StartDate")), QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12)));
+    EXPECT_EQ(soap::parseXsDateTime(el(list, "EndDate")), fixed);
+    EXPECT_EQ(el(list, "DocumentDirection"), "Incoming");
+    EXPECT_EQ(el(list, "ErpStatus"), "New");
+    EXPECT_EQ(el(list, "ErpRecievedStatus"), "Unreceived");
+
+    // the queries of one invoice: direction, output, data and mark
+    srv.handle("/ef", "GetInvoiceRequest", [](const Request&) {
+        return body(invoiceAnswer("<OutputDatas><base64Binary>JVBERi0x</base64Binary></OutputDatas>"));
+    });
+    const QString pdf = home.path() + QStringLiteral("/fatura.pdf");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* direction;
+        const char* output;
+        const char* withData; // IncludeInvoiceBinaryData
+        const char* mark;     // SetErpRecievedStatus
+    } cases[] = {
+        {"state", [&] { EXPECT_TRUE(a->CheckInvoiceState("G-1")); }, "Outgoing", "Ubl", "<none>", "<none>"},
+        {"incoming invoice", [&] { EXPECT_TRUE(a->GetInvoice(false, "G-1")); }, "Incoming", "Ubl", "<none>", "<none>"},
+        {"outgoing pdf", [&] { EXPECT_TRUE(a->GetInvoicePDF("G-1", pdf, false, TIslemYonu::IyGiden)); }, "Outgoing", "Pdf", "true", "<none>"},
+        {"incoming pdf", [&] { EXPECT_TRUE(a->GetInvoicePDF("G-1", pdf, false, TIslemYonu::IyGelen)); }, "Incoming", "Pdf", "true", "<none>"},
+        {"ubl file", [&] { a->GetInvoiceUBL("G-1", home.path() + "/f.xml"); }, "Incoming", "Ubl", "true", "<none>"},
+        {"taken over", [&] { a->InvoiceToArchive("G-1"); }, "Incoming", "Ubl", "<none>", "Received"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(pdf, "eski belge");
+        c.call();
+        const Request q = on("/ef").last();
+        EXPECT_EQ(q.action(), "GetInvoice");
+        EXPECT_EQ(token(q), kToken);
+        EXPECT_EQ(el(q, "UUID"), "G-1");
+        EXPECT_EQ(el(q, "UUIDType"), "DocumentUUID");
+        EXPECT_EQ(el(q, "CompressedBinaryData"), "false");
+        EXPECT_EQ(el(q, "DocumentDirection"), c.direction);
+        EXPECT_EQ(el(q, "OutputType"), c.output);
+        EXPECT_EQ(el(q, "IncludeInvoiceBinaryData"), c.withData);
+        EXPECT_EQ(el(q, "SetErpRecievedStatus"), c.mark);
+        EXPECT_EQ(readAll(pdf), QByteArray(c.output == std::string("Pdf") ? "%PDF-1" : "eski belge"));
+    }
+    EXPECT_EQ(readAll(home.path() + "/f.xml"), "%PDF-1");
+    const auto info = a->GetInvoicePDF("G-1", pdf, false, TIslemYonu::IyGiden);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->InvoiceId, "ABC2024000000007");
+    EXPECT_EQ(info->StatusCode, 9987);
+
+    // calls that make none
+    const int before = srv.requests().size();
+    EXPECT_EQ(a->GetCustomerList(QDate(2024, 1, 1)), nullptr);
+    EXPECT_EQ(a->GetAvaliableInvoiceByDate(fixed, fixed), nullptr);
+    a->GetInvoiceXML("G-1", home.path() + "/x.xml");
+    EXPECT_TRUE(a->CheckUserInfo());
+    a->SetPassword(QString());
+    EXPECT_FALSE(a->CheckUserInfo());
+    EXPECT_EQ(srv.requests().size(), before);
+    EXPECT_FALSE(QFile::exists(home.path() + "/x.xml"));
+}
+
+TEST_F(Super, StateAndDocumentWithoutOutputData) {
+    connect();
+    // no OutputDatas, or one without a child: the state still comes from Invoices
+    for (const QByteArray& extra : {QByteArray(), QByteArray("<OutputDatas/>")}) {
+        srv.handle("/ef", "GetInvoiceRequest", [extra](const Request&) { return body(invoiceAnswer(extra)); });
+        const auto st = a->CheckInvoiceState(QStringLiteral("G-9"));
+        ASSERT_TRUE(st) << extra.constData();
+        EXPECT_EQ(st->UUID, "G-9");
+        EXPECT_EQ(st->InvoiceId, "ABC2024000000007");
+        EXPECT_EQ(st->StatusCode, 9987);
+        EXPECT_EQ(st->StatusDescription, "Tamamlandı");
+        // a document that did not come leaves the file as it was
+        const QString pdf = home.path() + QStringLiteral("/iyi.pdf");
+        writeFile(pdf, "%PDF-iyi");
+        try {
+            a->GetInvoicePDF("G-9", pdf, false, TIslemYonu::IyGelen);
+            ADD_FAILURE() << "no message";
+        } catch (const soap::Error& e) {
+            EXPECT_EQ(e.message(), "Belge içeriği boş döndü.");
+        }
+        EXPECT_EQ(readAll(pdf), "%PDF-iyi");
+    }
+    // no invoice at all: no state
+    srv.handle("/ef", "GetInvoiceRequest", [](const Request&) { return body("<GetInvoiceResponse><Status>Success</Status></GetInvoiceResponse>"); });
+    EXPECT_FALSE(a->CheckInvoiceState(QStringLiteral("G-9")));
+    // after a session fault the mark goes out again
+    srv.answer("/auth", "loginRequest", login(kToken2));
+    srv.handle("/ef", "GetInvoiceRequest", [n = std::make_shared<int>(0)](const Request&) {
+        return (*n)++ == 0 ? fault(10002, "") : body(invoiceAnswer(""));
+    });
+    const int before = on("/ef").size();
+    a->InvoiceToArchive(QStringLiteral("G-9"));
+    const QList<Request> q = on("/ef").mid(before);
+    ASSERT_EQ(q.size(), 2);
+    EXPECT_EQ(el(q[0], "SetErpRecievedStatus"), "Received");
+    EXPECT_EQ(el(q[1], "SetErpRecievedStatus"), "Received");
+}
+
+TEST_F(Super, AcceptAndRejectAnswers) {
+    connect();
+    struct Case {
+        bool accept;
+        const char* status;
+        bool expected;
+        const char* message;
+        const char* type;
+    } cases[] = {
+        {true, "Success", true, "", "Accept"},
+        {true, "sUcCeSs", true, "", "Accept"},
+        {true, "Failed", false, "", "Accept"},
+        {false, "SUCCESS", true, "Fiyat yanlış", "Reject"},
+        {false, "", false, "Fiyat yanlış", "Reject"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray status(c.status);
+        srv.handle("/ef", "SendInvoiceResponseRequest", [status](const Request&) {
+            return body("<SendInvoiceResponseResponse><Status>" + status + "</Status></SendInvoiceResponseResponse>");
+        });
+        const bool r = c.accept ? a->AcceptInvoice("G-5") : a->RejectInvoice("G-5", QString::fromUtf8(c.message));
+        EXPECT_EQ(r, c.expected) << c.status;
+        const Request q = on("/ef").last();
+        EXPECT_EQ(q.action(), "SendInvoiceResponse");
+        EXPECT_EQ(children(q), QStringList({"InvoiceUUID", "ResponseType", "ResponseMessage"}));
+        EXPECT_EQ(el(q, "ResponseType"), c.type);
+        EXPECT_EQ(el(q, "ResponseMessage"), QString::fromUtf8(c.message)); // present, empty for an acceptance
+    }
+}
+
+TEST_F(Super, RegisteredUsersAndTheirChanges) {
+    connect();
+    const QByteArray aliasXml = "<UserAlias><ServiceType>usergb</ServiceType><AliasType>Pk</AliasType><Identifier>1234567890</Identifier>"
+                                "<Title>Alıcı AŞ</Title><Type>Ozel</Type><FirstCreateDate>2020-01-02T03:04:05</FirstCreateDate>"
+                                "<Alias>urn:mail:pk@alici.com</Alias><AliasCreateDate>2021-06-07T08:09:10</AliasCreateDate></UserAlias>";
+    srv.answer("/users", "UserAliasesRequest", body("<UserAliasesResponse><Status>Success</Status><Aliases>" + aliasXml + "</Aliases></UserAliasesResponse>"));
+    std::unique_ptr<ZtEF_EInvoiceCustomerList> list;
+    EXPECT_TRUE(a->CheckCustomer(QStringLiteral("1234567890"), list));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->CustomerInfoList.size(), 1u);
+    EXPECT_EQ(list->CustomerInfoList[0]->Alias, "urn:mail:pk@alici.com");
+    EXPECT_EQ(list->CustomerInfoList[0]->Name_, "Alıcı AŞ");
+    Request q = on("/users").last();
+    EXPECT_EQ(q.action(), "UserAliases");
+    EXPECT_EQ(token(q), kToken);
+    EXPECT_EQ(children(q), QStringList({"Identifier", "UserListType", "AliasType"}));
+    EXPECT_EQ(el(q, "UserListType"), "EInvoice");
+    EXPECT_EQ(el(q, "AliasType"), "Pk");
+    EXPECT_TRUE(a->CheckCustomerB(QStringLiteral("1234567890")));
+
+    // e-despatch users through the login component
+    std::unique_ptr<ZtEF_Result> r;
+    EXPECT_TRUE(a->ZtAuth_SUPER->CheckCustomer(mtIrsaliye, QStringLiteral("1234567890"), r));
+    EXPECT_NE(dynamic_cast<ZtEI_EDespatchCustomerList*>(r.get()), nullptr);
+    EXPECT_EQ(el(on("/users").last(), "UserListType"), "EDespatch");
+    EXPECT_EQ(el(on("/users").last(), "AliasType"), "Pk");
+    srv.handle("/users", "UserAliasesRequest", [](const Request&) { return body("<UserAliasesResponse><Status>NotFound</Status></UserAliasesResponse>"); });
+    EXPECT_FALSE(a->CheckCustomer(QStringLiteral("999"), list));
+    EXPECT_EQ(list->ServiceResult, TProcessState::Error);
+    EXPECT_EQ(list->ServiceResultDescription, "0 Adet Posta Etkiketi Alındı");
+
+    // Add, Delete, Add; then none
+    auto changed = [&](const char* kind, const char* id) {
+        QByteArray x = aliasXml;
+        x.replace("<UserAlias>", QByteArray("<ChangedUserAlias><ChangeType>") + kind + "</ChangeType>");
+        x.replace("</UserAlias>", "<IsDeleted>false</IsDeleted></ChangedUserAlias>");
+        x.replace("1234567890", id);
+        return x;
+    };
+    srv.answer("/users", "LastChangedUserListRequest",
+               body("<LastChangedUserListResponse><Status>Success</Status><Aliases>" + changed("Add", "111") + changed("Delete", "222") +
+                    changed("Add", "333") + "</Aliases></LastChangedUserListResponse>"));
+    const auto upd = a->GetCustomerList2(QDate(2024, 5, 1), QDate(2024, 5, 3));
+    ASSERT_TRUE(upd);
+    EXPECT_EQ(upd->ServiceResult, TProcessState::Successful);
+    ASSERT_EQ(upd->InsertedList.size(), 2u);
+    EXPECT_EQ(upd->InsertedList[0]->TaxIdOrPersonalId, "111");
+    EXPECT_EQ(upd->InsertedList[1]->TaxIdOrPersonalId, "333");
+    ASSERT_EQ(upd->DeletedList.size(), 1u);
+    EXPECT_EQ(upd->DeletedList[0]->TaxIdOrPersonalId, "222");
+    q = on("/users").last();
+    EXPECT_EQ(q.action(), "LastChangedUserList");
+    EXPECT_EQ(children(q), QStringList({"FilterStartDate", "FilterEndDate", "UserListType", "AliasType", "ListType"}));
+    EXPECT_EQ(soap::parseXsDateTime(el(q, "FilterStartDate")), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    EXPECT_EQ(soap::parseXsDateTime(el(q, "FilterEndDate")), QDateTime(QDate(2024, 5, 3), QTime(0, 0)));
+    EXPECT_EQ(el(q, "ListType"), "List");
+    srv.handle("/users", "LastChangedUserListRequest",
+               [](const Request&) { return body("<LastChangedUserListResponse><Status>Success</Status></LastChangedUserListResponse>"); });
+    const auto none = a->GetCustomerList2(QDate(2024, 5, 1), QDate(2024, 5, 3));
+    EXPECT_TRUE(none->InsertedList.empty());
+    EXPECT_TRUE(none->DeletedList.empty());
+    EXPECT_EQ(none->ServiceResult, TProcessState::Successful);
+    // the user list service's fault reaches the caller
+    srv.handle("/users", "LastChangedUserListRequest", [](const Request&) { return fault(10002, "oturum"); });
+    EXPECT_THROW(a->GetCustomerList2(QDate(2024, 5, 1), QDate(2024, 5, 3)), GibUserListServis_SUPER::ServiceFault);
+}
