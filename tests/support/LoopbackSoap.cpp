@@ -86,7 +86,7 @@ LoopbackSoap::LoopbackSoap() {
     http_.setHandler([this](const LoopbackHttp::Request& h) -> std::optional<LoopbackHttp::Answer> {
         const QByteArray path = stripQuery(h.path);
         std::unique_lock<std::mutex> g(m_);
-        if (h.method == "GET" && h.path.endsWith("?wsdl") && wsdls_.contains(path)) {
+        if (h.method == "GET" && (h.path.endsWith("?wsdl") || h.path.endsWith("?singleWsdl")) && wsdls_.contains(path)) {
             ++wsdlFetches_;
             return LoopbackHttp::Answer{200, wsdls_.value(path), "Content-Type: text/xml\r\n"};
         }

@@ -50,7 +50,7 @@ public:
     QString url(const QByteArray& path) const { return http_.url(path); }
     // Writes a WSDL naming this server's path for service/port (binding of
     // the version, document/literal, the operations with their actions) and
-    // serves it at path + "?wsdl" too; gives the file's path.
+    // serves it at path + "?wsdl" (or "?singleWsdl") too; gives the file's path.
     QString writeWsdl(const QString& folder, const QString& service, const QString& port, const QByteArray& path,
                       soap::Version v, const QMap<QString, QString>& actions = {});
     QString wsdlUrl(const QByteArray& path) const { return url(path + "?wsdl"); }

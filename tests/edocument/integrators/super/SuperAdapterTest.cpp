@@ -90,10 +90,10 @@ protected:
         srv.writeWsdl(wsdl, "AuthService", "HttpSoap12", "/auth", soap::Version::Soap12);
         srv.writeWsdl(wsdl, "GibUserListService", "HttpSoap12", "/users", soap::Version::Soap12);
         srv.writeWsdl(wsdl, "EArchiveInvoice", "HttpSoap12", "/ea", soap::Version::Soap12);
-        LoopbackSoap::writeOverride(prg, "efatura_server.txt", {{"SUPER", srv.wsdlUrl("/ef")}});
-        LoopbackSoap::writeOverride(prg, "eauth_server.txt", {{"super", srv.wsdlUrl("/auth")}});
-        LoopbackSoap::writeOverride(prg, "euserlist_server.txt", {{"SUPER", srv.wsdlUrl("/users")}});
-        LoopbackSoap::writeOverride(prg, "earsiv_server.txt", {{"SUPER", srv.wsdlUrl("/ea")}});
+        LoopbackSoap::writeOverride(prg, "efatura_server.txt", {{"SUPER", srv.url("/ef?singleWsdl")}});
+        LoopbackSoap::writeOverride(prg, "eauth_server.txt", {{"super", srv.url("/auth?singleWsdl")}});
+        LoopbackSoap::writeOverride(prg, "euserlist_server.txt", {{"SUPER", srv.url("/users?singleWsdl")}});
+        LoopbackSoap::writeOverride(prg, "earsiv_server.txt", {{"SUPER", srv.url("/ea?singleWsdl")}});
         comp = std::make_unique<Recorder>();
         comp->SetIntegratorType(IT_SUPER);
         a = dynamic_cast<TZtEFatura_SUPER*>(comp->Integrator);
@@ -107,8 +107,13 @@ protected:
         platform::setClock({});
         testdb::restoreHome();
     }
+    // Logs in with kToken; later logins take the answers of relogins in
+    // order, the last one repeating.
     void connect() {
-        srv.answer("/auth", "loginRequest", login(kToken));
+        srv.handle("/auth", "loginRequest", [this](const Request&) {
+            const int i = logins++;
+            return i == 0 || relogins.isEmpty() ? login(kToken) : relogins.value(std::min<int>(i - 1, int(relogins.size()) - 1));
+        });
         ASSERT_TRUE(a->Connect(true));
     }
     QList<Request> on(const QByteArray& path) const {
@@ -136,6 +141,8 @@ protected:
 
     QTemporaryDir home;
     LoopbackSoap srv;
+    int logins = 0;
+    QList<Answer> relogins;
     std::unique_ptr<Recorder> comp;
     TZtEFatura_SUPER* a = nullptr;
 };
@@ -273,7 +280,7 @@ TEST_F(Super, NoTokenEverRaisesTheConnectMessage) {
     EXPECT_FALSE(a->Active());
     EXPECT_FALSE(a->ZtAuth_SUPER->Active());
     // a login that faults leaves no token either
-    srv.answer("/auth", "loginRequest", fault(1, "yanlış parola"));
+    srv.handle("/auth", "loginRequest", [](const Request&) { return fault(1, "yanlış parola"); });
     EXPECT_FALSE(a->ZtAuth_SUPER->Connect(false));
 }
 
@@ -393,7 +400,7 @@ TEST_F(Super, StateAndDocumentWithoutOutputData) {
     srv.handle("/ef", "GetInvoiceRequest", [](const Request&) { return body("<GetInvoiceResponse><Status>Success</Status></GetInvoiceResponse>"); });
     EXPECT_FALSE(a->CheckInvoiceState(QStringLiteral("G-9")));
     // after a session fault the mark goes out again
-    srv.answer("/auth", "loginRequest", login(kToken2));
+    relogins << login(kToken2);
     srv.handle("/ef", "GetInvoiceRequest", [n = std::make_shared<int>(0)](const Request&) {
         return (*n)++ == 0 ? fault(10002, "") : body(invoiceAnswer(""));
     });
@@ -500,4 +507,218 @@ TEST_F(Super, RegisteredUsersAndTheirChanges) {
     // the user list service's fault reaches the caller
     srv.handle("/users", "LastChangedUserListRequest", [](const Request&) { return fault(10002, "oturum"); });
     EXPECT_THROW(a->GetCustomerList2(QDate(2024, 5, 1), QDate(2024, 5, 3)), GibUserListServis_SUPER::ServiceFault);
+}
+
+TEST_F(Super, EArchiveSendsAndTheirResults) {
+    connect();
+    struct Case {
+        int gonderimTipi;
+        QByteArray answer;
+        TProcessState result;
+        const char* description;
+        const char* sendingType;
+        bool reported;
+    } cases[] = {
+        {1, "<InvoiceId>EAR2024000000001</InvoiceId><Status>AcceptedAsDraft</Status>", TProcessState::Successful, "", "KAGIT", true},
+        {0, "<InvoiceId> EAR2 </InvoiceId><Status>Accepted</Status>", TProcessState::Successful, "", "ELEKTRONIK", true},
+        {2, "<InvoiceId>  </InvoiceId><Status>Accepted</Status><StatusDescription>Numara yok</StatusDescription>", TProcessState::Error,
+         "Numara yok", "ELEKTRONIK", false},
+        {0, "<InvoiceId>EAR3</InvoiceId><Status>DuplicateUUID</Status><StatusDescription>Aynı UUID</StatusDescription>"
+            "<StatusDetails>  </StatusDetails>",
+         TProcessState::Error, "Aynı UUID", "ELEKTRONIK", false},
+        {0, "<Status>SendingError</Status><StatusDescription>Hata</StatusDescription><StatusDetails>ayrıntı</StatusDetails>",
+         TProcessState::Error, "Hata - ayrıntı", "ELEKTRONIK", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.constData());
+        const QByteArray answer = "<SendInvoiceResponse>" + c.answer + "</SendInvoiceResponse>";
+        srv.handle("/ea", "SendEArchiveInvoiceRequest", [answer](const Request&) { return body(answer); });
+        comp->events.clear();
+        ZtEF_SenderType s;
+        sender(s);
+        s.GonderimTipi = c.gonderimTipi;
+        const auto r = a->SendEArchive(s);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ServiceResult, c.result);
+        EXPECT_EQ(r->ServiceResultDescription, QString::fromUtf8(c.description));
+        EXPECT_EQ(comp->events.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(comp->events[0].type, ET_SendEArchive);
+            ASSERT_EQ(r->Invoices.size(), 1u);
+            EXPECT_EQ(r->Invoices[0]->UUID, "9F1E-GUID");
+            EXPECT_FALSE(r->Invoices[0]->InvoiceId.isEmpty());
+        } else {
+            EXPECT_TRUE(r->Invoices.empty());
+        }
+        const Request q = on("/ea").last();
+        EXPECT_TRUE(LoopbackSoap::isVersion(q, soap::Version::Soap12));
+        EXPECT_EQ(q.action(), "SendDocument");
+        EXPECT_EQ(token(q), kToken);
+        EXPECT_EQ(children(q), QStringList({"SendingType", "ErpReferenceId", "MappingCode", "InvoiceIdPrefix", "XsltCode", "InvoiceData"}));
+        EXPECT_EQ(el(q, "SendingType"), c.sendingType);
+        EXPECT_EQ(el(q, "XsltCode"), "sablon.xslt");
+        EXPECT_EQ(el(q, "InvoiceIdPrefix"), "ABC");
+        EXPECT_EQ(el(q, "ErpReferenceId"), "F-0001");
+    }
+
+    // a session fault: re-login through the adapter and one report
+    relogins << login(kToken2);
+    srv.handle("/ea", "SendEArchiveInvoiceRequest", [n = std::make_shared<int>(0)](const Request&) {
+        return (*n)++ == 0 ? fault(10004, "") : body("<SendInvoiceResponse><InvoiceId>EAR9</InvoiceId><Status>Accepted</Status></SendInvoiceResponse>");
+    });
+    comp->events.clear();
+    ZtEF_SenderType s;
+    sender(s);
+    EXPECT_EQ(a->SendEArchive(s)->ServiceResult, TProcessState::Successful);
+    EXPECT_EQ(comp->events.size(), 1u);
+    EXPECT_EQ(token(on("/ea").last()), kToken2);
+}
+
+TEST_F(Super, EArchiveStatesAndDocuments) {
+    connect();
+    struct State {
+        const char* status;
+        int code;
+    } states[] = {{"SignError", 0}, {"WaitingReport", 25}, {"InReportQueue", 25}, {"ReportCreated", 9987}, {"Draft", 9987}};
+    for (const State& st : states) {
+        const QByteArray status(st.status);
+        srv.handle("/ea", "GetDocumentRequest", [status](const Request&) {
+            return body("<GetDocumentResponse><EarchiveInvoice><InvoiceUUID>EA-1</InvoiceUUID><DocumentId>EAR1</DocumentId><Status>" +
+                        status + "</Status></EarchiveInvoice><Status>Success</Status><StatusDescription>Bulundu</StatusDescription>"
+                                 "</GetDocumentResponse>");
+        });
+        const auto r = a->CheckEArchiveState(QStringLiteral("EA-1"));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->InvoiceStatusCode, st.code) << st.status;
+        EXPECT_EQ(r->UUID, "EA-1");
+        EXPECT_EQ(r->InvoiceId, "EAR1");
+        EXPECT_EQ(r->ErrorCode, 0);
+        EXPECT_EQ(r->ServiceResultDescription, "Bulundu");
+        const Request q = on("/ea").last();
+        EXPECT_EQ(q.action(), "GetDocument");
+        EXPECT_EQ(children(q), QStringList({"InvoiceUUID", "OutputType", "IncludeInvoiceBinaryData"}));
+        EXPECT_EQ(el(q, "IncludeInvoiceBinaryData"), "false");
+    }
+    srv.handle("/ea", "GetDocumentRequest", [](const Request&) {
+        return body("<GetDocumentResponse><Status>NotExists</Status><StatusDescription>Yok</StatusDescription></GetDocumentResponse>");
+    });
+    const auto unknown = a->CheckEArchiveState(QStringLiteral("EA-0"));
+    EXPECT_EQ(unknown->ServiceResult, TProcessState::Successful);
+    EXPECT_EQ(unknown->ErrorCode, 1);
+    EXPECT_EQ(unknown->ServiceResultDescription, "Yok");
+    EXPECT_FALSE(a->GetInvoice(true, QStringLiteral("EA-0")));
+
+    // documents: the type asked for, the file written whole or left alone
+    const QString pdf = home.path() + QStringLiteral("/earsiv.pdf");
+    struct Doc {
+        const char* file;
+        const char* type;
+        const char* data; // base64; nullptr: none came
+        const char* output;
+        const char* withData;
+        const char* fileAfter;
+        bool raises;
+    } docs[] = {
+        {"earsiv.pdf", "PDF", "JVBERi0y", "Pdf", "true", "%PDF-2", false},
+        {"earsiv.pdf", "XML", "PHgvPg==", "Xml", "true", "<x/>", false},
+        {"earsiv.pdf", "pdf", "PHUvPg==", "Ubl", "true", "<u/>", false},
+        {"", "", nullptr, "Ubl", "<none>", "eski", false},
+        {"earsiv.pdf", "PDF", nullptr, "Pdf", "true", "eski", true},
+        {"earsiv.pdf", "", nullptr, "Ubl", "<none>", "eski", true},
+    };
+    for (const Doc& d : docs) {
+        SCOPED_TRACE(std::string(d.type) + "/" + d.file);
+        writeFile(pdf, "eski");
+        const QByteArray data = d.data ? QByteArray("<Data>") + d.data + "</Data>" : QByteArray();
+        srv.handle("/ea", "GetDocumentRequest", [data](const Request&) {
+            return body("<GetDocumentResponse><EarchiveInvoice><InvoiceUUID>EA-1</InvoiceUUID><DocumentId>EAR1</DocumentId>"
+                        "<PayableAmount>118.00</PayableAmount><Status>ReportCreated</Status></EarchiveInvoice>" + data +
+                        "<Status>Success</Status></GetDocumentResponse>");
+        });
+        std::unique_ptr<ZtEF_InvoiceInfo> info;
+        const QString file = *d.file ? home.path() + "/" + QString::fromLatin1(d.file) : QString();
+        try {
+            info = file.isEmpty() ? a->GetInvoice(true, QStringLiteral("EA-1"))
+                                  : a->ZtEArsiv_SUPER->GetInvoiceWithType(QStringLiteral("EA-1"), file, QString::fromLatin1(d.type));
+            EXPECT_FALSE(d.raises);
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info->InvoiceId, "EAR1");
+            EXPECT_DOUBLE_EQ(info->Payableamount, 118);
+        } catch (const soap::Error& e) {
+            EXPECT_TRUE(d.raises) << e.message().toStdString();
+            EXPECT_EQ(e.message(), "Belge içeriği boş döndü.");
+        }
+        EXPECT_EQ(readAll(pdf), QByteArray(d.fileAfter));
+        const Request q = on("/ea").last();
+        EXPECT_EQ(el(q, "OutputType"), d.output);
+        EXPECT_EQ(el(q, "IncludeInvoiceBinaryData"), d.withData);
+        EXPECT_EQ(el(q, "CompressedBinaryData"), QString::fromLatin1(QByteArray(d.withData) == "true" ? "false" : "<none>"));
+    }
+    // through the interface: the e-archive branch asks for the PDF
+    srv.handle("/ea", "GetDocumentRequest", [](const Request&) {
+        return body("<GetDocumentResponse><EarchiveInvoice><InvoiceUUID>EA-1</InvoiceUUID></EarchiveInvoice><Data>JVBERi0z</Data>"
+                    "<Status>Success</Status></GetDocumentResponse>");
+    });
+    EXPECT_TRUE(a->GetInvoicePDF(QStringLiteral("EA-1"), pdf, true, TIslemYonu::IyGiden));
+    EXPECT_EQ(readAll(pdf), "%PDF-3");
+}
+
+TEST_F(Super, CopiesHideEverySecretBothWays) {
+    connect();
+    srv.answer("/users", "UserAliasesRequest", body("<UserAliasesResponse><Status>Success</Status></UserAliasesResponse>"));
+    std::unique_ptr<ZtEF_EInvoiceCustomerList> list;
+    a->CheckCustomer(QStringLiteral("1234567890"), list);
+    srv.answer("/ef", "SendInvoiceRequest",
+               body("<SendInvoiceResponse><InvoiceUUID>9F1E-GUID</InvoiceUUID><StatusEnumValue>1</StatusEnumValue></SendInvoiceResponse>"));
+    ZtEF_SenderType s;
+    sender(s);
+    a->SendInvoice(s);
+    srv.answer("/ea", "SendEArchiveInvoiceRequest", body("<SendInvoiceResponse><InvoiceId>E1</InvoiceId><Status>Accepted</Status></SendInvoiceResponse>"));
+    a->SendEArchive(s);
+    srv.answer("/ef", "GetInvoiceRequest", fault(7, "Fatura bulunamadı"));
+    EXPECT_THROW(a->CheckInvoiceState(QStringLiteral("G")), soap::Error);
+    const QString t = temp();
+    for (const char* f : {"Auth_Request.xml", "Auth_Response.xml", "EGibUser_Request.xml", "EGibUser_Response.xml", "EFatura_Request.xml",
+                          "EFatura_Response.xml", "EArşiv_Request.xml", "EArşiv_Response.xml"})
+        EXPECT_TRUE(QFile::exists(t + QString::fromUtf8(f))) << f;
+    EXPECT_TRUE(readAll(t + "Auth_Request.xml").contains("<Password>*****</Password>"));
+    EXPECT_TRUE(readAll(t + "Auth_Response.xml").contains("<accessToken>*****</accessToken>"));
+    EXPECT_TRUE(readAll(t + "EFatura_Request.xml").contains("<AuthToken>*****</AuthToken>"));
+    EXPECT_TRUE(readAll(t + "EFatura_Response.xml").contains("Fatura bulunamadı"));
+    EXPECT_TRUE(testdb::NoSecret(t, {QString::fromLatin1(kPassword), QString::fromLatin1(kToken)}));
+    // the kept texts as well
+    for (const QString& kept : {a->ZtAuth_SUPER->FRioRequest, a->ZtAuth_SUPER->FRioResponse, a->FRioRequest, a->FRioResponse,
+                                a->ZtEArsiv_SUPER->FRioRequest, a->ZtEArsiv_SUPER->FRioResponse}) {
+        EXPECT_FALSE(kept.isEmpty());
+        EXPECT_FALSE(kept.contains(QString::fromLatin1(kToken)));
+        EXPECT_FALSE(kept.contains(QString::fromLatin1(kPassword)));
+    }
+    EXPECT_TRUE(a->XMLDoc.toBytes().contains("Fatura bulunamadı"));
+}
+
+TEST_F(Super, AddressesAreCheckedBeforeAnyCall) {
+    const QString prg = platform::programFolder();
+    LoopbackSoap::writeOverride(prg, "efatura_server.txt", {{"SUPER", "http://super.example/EInvoiceNoNS.svc?singleWsdl"}});
+    try {
+        a->Connect(false);
+        ADD_FAILURE() << "an unsafe address was accepted";
+    } catch (const soap::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("Güvensiz servis adresi")) << e.message().toStdString();
+    }
+    // no override and no host setting: said so
+    QFile::remove(prg + "efatura_server.txt");
+    try {
+        a->Connect(false);
+        ADD_FAILURE() << "no address";
+    } catch (const soap::Error& e) {
+        EXPECT_EQ(e.message(), "Entegratör servis adresi ayarlanmamış: SUPER");
+    }
+    // the host setting with the built-in path and the description's query
+    LoopbackSoap::writeEntegratorIni(prg + "Settings/Ini", "SUPER", {{"Host_efatura", srv.url("")}});
+    srv.writeWsdl(home.path() + "/wsdl2", "EInvoiceService", "HttpSoap12", "/EInvoiceNoNS.svc", soap::Version::Soap12);
+    srv.answer("/auth", "loginRequest", login(kToken));
+    EXPECT_TRUE(a->Connect(true));
+    srv.answer("/EInvoiceNoNS.svc", "GetInvoiceListRequest", body("<GetInvoiceListResponse/>"));
+    EXPECT_EQ(a->GetAvaliableInvoiceCount(), 0);
+    EXPECT_EQ(on("/EInvoiceNoNS.svc").size(), 1);
 }
