@@ -610,3 +610,19 @@ TEST_F(Soap, ARequestIsCheckedAgainstAPublishedWsdl) {
     EXPECT_EQ(address, "https://authenticationws.izibiz.com.tr/AuthenticationWS");
     EXPECT_EQ(v, soap::Version::Soap11);
 }
+
+namespace {
+enum class OtherCurrency { EUR, TRY_ };
+}
+
+TEST_F(Soap, EnumerationsOfOneNameInTwoModulesStayApart) {
+    soap::Registry& r = soap::Registry::instance();
+    r.registerEnum<OtherCurrency>(QStringLiteral("Currency"), {QStringLiteral("EUR"), QStringLiteral("TRY_")});
+    EXPECT_EQ(soap::enumText(soap::enumSlot<OtherCurrency>(), 0), "EUR");
+    EXPECT_EQ(soap::enumText(soap::enumSlot<Currency>(), 0), "TRL");
+    EXPECT_EQ(soap::enumOrdinal(soap::enumSlot<Currency>(), QStringLiteral("USD")), 2);
+    // the same one again replaces its own values only
+    r.registerEnum<OtherCurrency>(QStringLiteral("Currency"), {QStringLiteral("GBP"), QStringLiteral("TRY_")});
+    EXPECT_EQ(soap::enumText(soap::enumSlot<OtherCurrency>(), 0), "GBP");
+    EXPECT_EQ(soap::enumText(soap::enumSlot<Currency>(), 1), "TRY");
+}
