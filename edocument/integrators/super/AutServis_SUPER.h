@@ -2,6 +2,7 @@
 // The SUPER authentication service: the login and its messages.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,29 +31,9 @@ struct LoginResponseType : soap::Remotable {
 struct loginRequest : LoginRequestType { SOAP_TYPE(loginRequest, LoginRequestType) };
 struct loginResponse : LoginResponseType { SOAP_TYPE(loginResponse, LoginResponseType) };
 // The fault the service raises.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 
 // What a fault with the service's detail raises.
 using ServiceFault = soap::FaultOf<ServiceFaultType2>;

@@ -3,6 +3,7 @@
 // states and reports.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -394,29 +395,9 @@ struct ApproveEArchiveInvoiceResType : soap::Remotable {
               soap::m(&ApproveEArchiveInvoiceResType::ApproveResults, "ApproveResults", soap::Wrapped, "ApproveEArchiveInvoiceResult"))
 };
 // The fault the service raises.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 struct SendEArchiveInvoiceRequest : SendDocumentReqType { SOAP_TYPE(SendEArchiveInvoiceRequest, SendDocumentReqType) };
 struct SendInvoiceResponse : SendDocumentResType { SOAP_TYPE(SendInvoiceResponse, SendDocumentResType) };
 struct GetReportRequest : GetReportReqType { SOAP_TYPE(GetReportRequest, GetReportReqType) };

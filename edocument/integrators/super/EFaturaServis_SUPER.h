@@ -3,6 +3,7 @@
 // and their registration.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -565,29 +566,9 @@ struct ApproveDraftInvoiceResType : soap::Remotable {
               soap::m(&ApproveDraftInvoiceResType::ApproveResults, "ApproveResults", soap::Wrapped, "ApproveInvoiceResult"))
 };
 // The fault the service raises.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 struct SendInvoiceRequest : SendInvoiceReqType { SOAP_TYPE(SendInvoiceRequest, SendInvoiceReqType) };
 struct SendInvoiceResponse : SendInvoiceResType { SOAP_TYPE(SendInvoiceResponse, SendInvoiceResType) };
 struct SendAppResponseRequest : SendAppResponseReqType { SOAP_TYPE(SendAppResponseRequest, SendAppResponseReqType) };

@@ -3,6 +3,7 @@
 // so that the description is complete; nothing calls it.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "edocument/integrators/super/EFaturaServis_SUPER.h"
 
 #include <QByteArray>
@@ -652,29 +653,9 @@ struct CancelDraftDespatchAdviceWsResType : soap::Remotable {
               soap::m(&CancelDraftDespatchAdviceWsResType::TraceId, "TraceId", 0))
 };
 // The fault the service raises.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 struct SendDespatchAdviceRequest : SendDespatchAdviceReqType { SOAP_TYPE(SendDespatchAdviceRequest, SendDespatchAdviceReqType) };
 struct SendDespatchAdviceResponse : SendDespatchAdviceResType { SOAP_TYPE(SendDespatchAdviceResponse, SendDespatchAdviceResType) };
 struct GetDespatchAdviceListRequest : GetDespatchAdviceListReqType { SOAP_TYPE(GetDespatchAdviceListRequest, GetDespatchAdviceListReqType) };

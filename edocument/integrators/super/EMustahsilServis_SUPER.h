@@ -3,6 +3,7 @@
 // Registered so that the description is complete; nothing calls it.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "edocument/integrators/super/EFaturaServis_SUPER.h"
 
 #include <QByteArray>
@@ -312,29 +313,9 @@ struct CancelDocumentResType : soap::Remotable {
               soap::m(&CancelDocumentResType::TraceId, "TraceId", 0))
 };
 // The fault the service raises.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 struct SendDocumentRequest : SendDocumentReqType { SOAP_TYPE(SendDocumentRequest, SendDocumentReqType) };
 struct SendDocumentResponse : SendDocumentResType { SOAP_TYPE(SendDocumentResponse, SendDocumentResType) };
 struct GetReportRequest : GetReportReqType { SOAP_TYPE(GetReportRequest, GetReportReqType) };

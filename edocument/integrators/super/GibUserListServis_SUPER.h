@@ -3,6 +3,7 @@
 // users of a period and the operations nothing calls.
 #include "platform/soap/Client.h"
 #include "platform/soap/Types.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -196,29 +197,9 @@ struct LastChangedUserListResType : soap::Remotable {
               soap::m(&LastChangedUserListResType::ZippedData, "ZippedData", 0))
 };
 // The fault the service raises.
-struct ServiceFaultType : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType, soap::Remotable,
-              soap::m(&ServiceFaultType::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
 // The same detail as a record.
-struct ServiceFaultType2 : soap::Remotable {
-    soap::Opt<QString> code;
-    soap::Opt<int> errorCode;
-    soap::Opt<QString> msg;
-    soap::Opt<QString> traceId;
-    SOAP_TYPE(ServiceFaultType2, soap::Remotable,
-              soap::m(&ServiceFaultType2::code, "code", soap::Unqualified),
-              soap::m(&ServiceFaultType2::errorCode, "errorCode", soap::Unqualified),
-              soap::m(&ServiceFaultType2::msg, "msg", soap::Unqualified),
-              soap::m(&ServiceFaultType2::traceId, "traceId", soap::Unqualified))
-};
+struct ServiceFaultType2 : TSuperServiceFault { SOAP_TYPE(ServiceFaultType2, TSuperServiceFault) };
 struct UserListRequest : UserListReqType { SOAP_TYPE(UserListRequest, UserListReqType) };
 struct UserListResponse : UserListResType { SOAP_TYPE(UserListResponse, UserListResType) };
 struct IsEInvoiceUserRequest : IsEInvoiceUserReqType { SOAP_TYPE(IsEInvoiceUserRequest, IsEInvoiceUserReqType) };

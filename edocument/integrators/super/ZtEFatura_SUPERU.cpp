@@ -35,6 +35,11 @@ TZtEFatura_SUPER::TZtEFatura_SUPER(QObject* AOwner) : TZtEFaturaAdapter(AOwner) 
 
 TZtEFatura_SUPER::~TZtEFatura_SUPER() { DisConnect(); }
 
+void TZtEFatura_SUPER::BindTo(TZtEFatura& Owner) {
+    TZtEFaturaAdapter::BindTo(Owner);
+    ZtEFatura = &Owner;
+}
+
 bool TZtEFatura_SUPER::Connect(bool aShowError) {
     if (FActive) return true;
     FService = GetIEInvoiceServicePortType(true, GetIntegratorServerUrl(IT_SUPER, ST_EFatura), HttpRio1.get());

@@ -44,6 +44,7 @@ public:
     bool RejectInvoice(const QString& aGUID, const QString& aDescription) override;
     void InvoiceToArchive(const QString& aGUID) override;
     std::unique_ptr<ZtEF_InvoicePack> GetAvaliableInvoiceByDate(const QDateTime& aDate1, const QDateTime& aDate2);
+    void BindTo(TZtEFatura& Owner) override;
 
     QString Ticket;
     std::unique_ptr<soap::Client> HttpRio1;
@@ -54,6 +55,8 @@ public:
     QString TCVKN;
     TZtAuth_SUPER* ZtAuth_SUPER = nullptr;
     TZtEArsiv_SUPER* ZtEArsiv_SUPER = nullptr;
+    // The owning e-document component, once bound.
+    TZtEFatura* ZtEFatura = nullptr;
 
 private:
     EFaturaServis_SUPER::IEInvoiceServicePortType& service();

@@ -5,6 +5,7 @@
 // made of.
 #include "platform/soap/Client.h"
 #include "platform/soap/Fault.h"
+#include "platform/soap/Types.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,18 @@ using TDisEvent = std::function<void()>;
 // declaration of a "urn:" value cut out (a CR LF in its place), every line
 // ended by CR LF, UTF-8 without byte-order mark.
 void FixSuperAuthTokenRequest(QByteArray& Stream);
+
+// The members of every SUPER service's fault detail.
+struct TSuperServiceFault : soap::Remotable {
+    soap::Opt<QString> code;
+    soap::Opt<int> errorCode;
+    soap::Opt<QString> msg;
+    soap::Opt<QString> traceId;
+    SOAP_TYPE(TSuperServiceFault, soap::Remotable, soap::m(&TSuperServiceFault::code, "code", soap::Unqualified),
+              soap::m(&TSuperServiceFault::errorCode, "errorCode", soap::Unqualified),
+              soap::m(&TSuperServiceFault::msg, "msg", soap::Unqualified),
+              soap::m(&TSuperServiceFault::traceId, "traceId", soap::Unqualified))
+};
 
 // The two members of a service fault the session rule reads.
 struct TSuperFault {
