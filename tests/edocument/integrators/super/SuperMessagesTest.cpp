@@ -199,6 +199,31 @@ TEST(SuperMessages, RequestsWriteTheirElementsInOrderWithoutNamespace) {
                      },
                      "<GetDocumentRequest><InvoiceUUID>G</InvoiceUUID><OutputType>Ubl</OutputType></GetDocumentRequest>",
                      "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"despatch acceptance: the token last, in the header", [](QByteArray* h) {
+                         EIrsaliyeServis_SUPER::AcceptDespatchAdviceRequest r;
+                         r.RefDespatchAdviceUUID = QStringLiteral("D-1");
+                         return bodyOf("IEDespatchServicePortType", "AcceptDespatchAdvice", {soap::Arg(r), soap::Arg("TOK")}, h);
+                     },
+                     "<AcceptDespatchAdviceRequest><RefDespatchAdviceUUID>D-1</RefDespatchAdviceUUID></AcceptDespatchAdviceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"despatch advice: shared enumerations at their first value", [](QByteArray* h) {
+                         EIrsaliyeServis_SUPER::GetDespatchAdviceRequest r;
+                         r.UUID = QStringLiteral("D-2");
+                         r.IncludeDespatchAdviceBinaryData = true;
+                         return bodyOf("IEDespatchServicePortType", "GetDespatchAdvice", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<GetDespatchAdviceRequest><OutputType>Ubl</OutputType><UUIDType>DocumentUUID</UUIDType><UUID>D-2</UUID>"
+                     "<DocumentDirection>Outgoing</DocumentDirection><IncludeDespatchAdviceBinaryData>true</IncludeDespatchAdviceBinaryData>"
+                     "</GetDespatchAdviceRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
+    cases.push_back({"producer receipt document", [](QByteArray* h) {
+                         EMustahsilServis_SUPER::GetDocumentRequest r;
+                         r.DocumentUuid = QStringLiteral("M-1");
+                         r.OutputType = EMustahsilServis_SUPER::DocumentOutputType::Pdf;
+                         return bodyOf("IEProducersReceipt", "GetDocument", {soap::Arg("TOK"), soap::Arg(r)}, h);
+                     },
+                     "<GetDocumentRequest><DocumentUuid>M-1</DocumentUuid><OutputType>Pdf</OutputType></GetDocumentRequest>",
+                     "<AuthToken>TOK</AuthToken>"});
     for (const Case& c : cases) {
         QByteArray header;
         EXPECT_EQ(c.body(&header), c.expected) << c.name;
