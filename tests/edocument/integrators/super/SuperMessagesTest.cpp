@@ -8,7 +8,10 @@
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "platform/soap/Wire.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <functional>
 #include <gtest/gtest.h>
@@ -379,4 +382,37 @@ TEST(SuperMessages, NamesNamespacesAndActionsThatDiffer) {
     EXPECT_EQ(soap::enumSlot<EArsivServis_SUPER::CurrencyCode>()->values.size(), 181);
     EXPECT_EQ(soap::enumText(soap::enumSlot<EArsivServis_SUPER::CurrencyCode>(), int(EArsivServis_SUPER::CurrencyCode::TRY_)), "TRY");
     EXPECT_EQ(soap::enumSlot<EFaturaServis_SUPER::HttpStatusCode>()->values.size(), 47);
+}
+
+TEST(SuperSession, RuleCallsDisConnectThenConnectWithTheMessage) {
+    QStringList calls;
+    const TDisEvent dis = [&] { calls << "dis"; };
+    const TConEvent con = [&](bool show) {
+        calls << (show ? "con(true)" : "con(false)");
+        return true;
+    };
+    EXPECT_FALSE(CheckSuperSession(nullptr, dis, con));
+    EXPECT_TRUE(calls.isEmpty());
+    const TSuperFault expired{10004, QString()};
+    EXPECT_TRUE(CheckSuperSession(&expired, dis, con));
+    EXPECT_EQ(calls, QStringList({"dis", "con(true)"}));
+    calls.clear();
+    const TSuperFault other{42, QStringLiteral("Yetki yok")};
+    EXPECT_THROW(CheckSuperSession(&other, dis, con), soap::Error);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST(SuperFiles, DocumentsReplaceWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("belge.pdf"));
+    WriteSuperDocument("%PDF-1", f);
+    QFile in(f);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "%PDF-1");
+    in.close();
+    EXPECT_THROW(WriteSuperDocument(QByteArray(), f), soap::Error);
+    EXPECT_THROW(WriteSuperDocument("x", dir.filePath(QStringLiteral("yok/belge.pdf"))), std::runtime_error);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "%PDF-1");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"belge.pdf"})); // no temporary left behind
 }
