@@ -16,8 +16,10 @@ IAuthServicePortType::IAuthServicePortType(soap::Client* Rio) {
     rio_ = Rio;
 }
 
-std::unique_ptr<AutServis_SUPER::loginResponse> IAuthServicePortType::Login(const AutServis_SUPER::loginRequest& Request) {
-    return SuperInvoke<AutServis_SUPER::loginResponse>(*rio_, QStringLiteral("Login"), {soap::Arg(Request)});
+std::unique_ptr<loginResponse> IAuthServicePortType::Login(
+    const loginRequest& Request) {
+    return SuperInvoke<AutServis_SUPER::loginResponse>(*rio_, QStringLiteral("Login"),
+                           {soap::Arg(Request)});
 }
 
 std::unique_ptr<IAuthServicePortType> GetIAuthServicePortType(bool UseWSDL, const QString& Addr, soap::Client* HTTPRIO) {
@@ -42,8 +44,13 @@ void Register() {
         p.name = QStringLiteral("IAuthServicePortType");
         p.version = soap::Version::Soap12;
         p.actionPattern = QStringLiteral("Login");
-        p.operations.push_back(SuperOperation(QStringLiteral("Login"), QString(), {soap::Param{"loginRequest", soap::ParamKind::Body, &loginRequest::staticType(), soap::Type::Record, false}},
-                                              &loginResponse::staticType(), &ServiceFaultType2::staticType()));
+        const auto body = [](const char* name, const soap::TypeInfo& t) {
+            return soap::Param{name, soap::ParamKind::Body, &t, soap::Type::Record, false};
+        };
+        const soap::TypeInfo* fault = &ServiceFaultType2::staticType();
+        p.operations.push_back(SuperOperation(QStringLiteral("Login"), QString(),
+                                              {body("loginRequest", loginRequest::staticType())},
+                                              &loginResponse::staticType(), fault));
         r.registerPort(p);
     });
 }

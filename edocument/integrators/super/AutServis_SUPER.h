@@ -19,14 +19,14 @@ struct LoginRequestType : soap::Remotable {
     soap::Opt<QString> EMail;
     soap::Opt<QString> Password;
     SOAP_TYPE(LoginRequestType, soap::Remotable,
-              soap::m(&LoginRequestType::CustomerIdentity, "CustomerIdentity", 0),
-              soap::m(&LoginRequestType::EMail, "EMail", 0),
-              soap::m(&LoginRequestType::Password, "Password", 0))
+              soap::m(&LoginRequestType::CustomerIdentity, "CustomerIdentity"),
+              soap::m(&LoginRequestType::EMail, "EMail"),
+              soap::m(&LoginRequestType::Password, "Password"))
 };
 struct LoginResponseType : soap::Remotable {
     soap::Opt<QString> accessToken;
     SOAP_TYPE(LoginResponseType, soap::Remotable,
-              soap::m(&LoginResponseType::accessToken, "accessToken", 0))
+              soap::m(&LoginResponseType::accessToken, "accessToken"))
 };
 struct loginRequest : LoginRequestType { SOAP_TYPE(loginRequest, LoginRequestType) };
 struct loginResponse : LoginResponseType { SOAP_TYPE(loginResponse, LoginResponseType) };

@@ -16,60 +16,88 @@ IEInvoiceServicePortType::IEInvoiceServicePortType(soap::Client* Rio) {
     rio_ = Rio;
 }
 
-std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponse> IEInvoiceServicePortType::SendInvoice(const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::SendInvoiceResponse>(*rio_, QStringLiteral("SendInvoice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendInvoiceResponse> IEInvoiceServicePortType::SendInvoice(
+    const QString& AuthToken, const SendInvoiceRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::SendInvoiceResponse>(*rio_, QStringLiteral("SendInvoice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::SendAppResponseResponse> IEInvoiceServicePortType::SendAppResponse(const QString& AuthToken, const EFaturaServis_SUPER::SendAppResponseRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::SendAppResponseResponse>(*rio_, QStringLiteral("SendAppResponse"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendAppResponseResponse> IEInvoiceServicePortType::SendAppResponse(
+    const QString& AuthToken, const SendAppResponseRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::SendAppResponseResponse>(*rio_, QStringLiteral("SendAppResponse"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponseResponse> IEInvoiceServicePortType::SendInvoiceResponse(const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceResponseRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::SendInvoiceResponseResponse>(*rio_, QStringLiteral("SendInvoiceResponse"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendInvoiceResponseResponse> IEInvoiceServicePortType::SendInvoiceResponse(
+    const QString& AuthToken, const SendInvoiceResponseRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::SendInvoiceResponseResponse>(*rio_, QStringLiteral("SendInvoiceResponse"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListResponse> IEInvoiceServicePortType::GetInvoiceList(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceListResponse>(*rio_, QStringLiteral("GetInvoiceList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceListResponse> IEInvoiceServicePortType::GetInvoiceList(
+    const QString& AuthToken, const GetInvoiceListRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceListResponse>(*rio_, QStringLiteral("GetInvoiceList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceResponse> IEInvoiceServicePortType::GetUnReceivedIncomingInvoice(const QString& AuthToken, const EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceResponse>(*rio_, QStringLiteral("GetUnReceivedIncomingInvoice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetUnReceivedIncomingInvoiceResponse> IEInvoiceServicePortType::GetUnReceivedIncomingInvoice(
+    const QString& AuthToken, const GetUnReceivedIncomingInvoiceRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceResponse>(*rio_, QStringLiteral("GetUnReceivedIncomingInvoice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceResponse> IEInvoiceServicePortType::GetInvoice(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceResponse>(*rio_, QStringLiteral("GetInvoice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceResponse> IEInvoiceServicePortType::GetInvoice(
+    const QString& AuthToken, const GetInvoiceRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceResponse>(*rio_, QStringLiteral("GetInvoice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceStatusResponse> IEInvoiceServicePortType::GetInvoiceStatus(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceStatusRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceStatusResponse>(*rio_, QStringLiteral("GetInvoiceStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceStatusResponse> IEInvoiceServicePortType::GetInvoiceStatus(
+    const QString& AuthToken, const GetInvoiceStatusRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceStatusResponse>(*rio_, QStringLiteral("GetInvoiceStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListStatusResponse> IEInvoiceServicePortType::GetInvoiceListStatus(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListStatusRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceListStatusResponse>(*rio_, QStringLiteral("GetInvoiceListStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceListStatusResponse> IEInvoiceServicePortType::GetInvoiceListStatus(
+    const QString& AuthToken, const GetInvoiceListStatusRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceListStatusResponse>(*rio_, QStringLiteral("GetInvoiceListStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseResponse> IEInvoiceServicePortType::GetInvoiceAppResponse(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceAppResponseResponse>(*rio_, QStringLiteral("GetInvoiceAppResponse"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceAppResponseResponse> IEInvoiceServicePortType::GetInvoiceAppResponse(
+    const QString& AuthToken, const GetInvoiceAppResponseRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceAppResponseResponse>(*rio_, QStringLiteral("GetInvoiceAppResponse"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseListResponse> IEInvoiceServicePortType::GetInvoiceAppResponseList(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseListRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceAppResponseListResponse>(*rio_, QStringLiteral("GetInvoiceAppResponseList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceAppResponseListResponse> IEInvoiceServicePortType::GetInvoiceAppResponseList(
+    const QString& AuthToken, const GetInvoiceAppResponseListRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceAppResponseListResponse>(*rio_, QStringLiteral("GetInvoiceAppResponseList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::GetInvoiceSystemResponseResponse> IEInvoiceServicePortType::GetInvoiceSystemResponse(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceSystemResponseRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceSystemResponseResponse>(*rio_, QStringLiteral("GetInvoiceSystemResponse"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceSystemResponseResponse> IEInvoiceServicePortType::GetInvoiceSystemResponse(
+    const QString& AuthToken, const GetInvoiceSystemResponseRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::GetInvoiceSystemResponseResponse>(*rio_, QStringLiteral("GetInvoiceSystemResponse"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::SetStatusResponse> IEInvoiceServicePortType::SetStatus(const QString& AuthToken, const EFaturaServis_SUPER::SetStatusRequest& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::SetStatusResponse>(*rio_, QStringLiteral("SetStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SetStatusResponse> IEInvoiceServicePortType::SetStatus(
+    const QString& AuthToken, const SetStatusRequest& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::SetStatusResponse>(*rio_, QStringLiteral("SetStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::CancelDraftInvoiceResponse> IEInvoiceServicePortType::CancelDraftInvoice(const QString& AuthToken, const EFaturaServis_SUPER::CancelDraftInvoiceWsReqType2& Request) {
-    return SuperInvoke<EFaturaServis_SUPER::CancelDraftInvoiceResponse>(*rio_, QStringLiteral("CancelDraftInvoice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<CancelDraftInvoiceResponse> IEInvoiceServicePortType::CancelDraftInvoice(
+    const QString& AuthToken, const CancelDraftInvoiceWsReqType2& Request) {
+    return SuperInvoke<EFaturaServis_SUPER::CancelDraftInvoiceResponse>(*rio_, QStringLiteral("CancelDraftInvoice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EFaturaServis_SUPER::ApproveDraftInvoiceResType2> IEInvoiceServicePortType::ApproveDraftInvoice(const EFaturaServis_SUPER::ApproveDraftInvoiceReqType2& ApproveDraftInvoiceReqType, const QString& AuthToken) {
-    return SuperInvoke<EFaturaServis_SUPER::ApproveDraftInvoiceResType2>(*rio_, QStringLiteral("ApproveDraftInvoice"), {soap::Arg(ApproveDraftInvoiceReqType), soap::Arg(AuthToken)});
+std::unique_ptr<ApproveDraftInvoiceResType2> IEInvoiceServicePortType::ApproveDraftInvoice(
+    const ApproveDraftInvoiceReqType2& ApproveDraftInvoiceReqType, const QString& AuthToken) {
+    return SuperInvoke<EFaturaServis_SUPER::ApproveDraftInvoiceResType2>(*rio_, QStringLiteral("ApproveDraftInvoice"),
+                           {soap::Arg(ApproveDraftInvoiceReqType), soap::Arg(AuthToken)});
 }
 
 std::unique_ptr<IEInvoiceServicePortType> GetIEInvoiceServicePortType(bool UseWSDL, const QString& Addr, soap::Client* HTTPRIO) {
@@ -161,44 +189,67 @@ void Register() {
         r.registerClass<CancelDraftInvoiceResponse>(QString(), "CancelDraftInvoiceResponse", false);
         r.registerClass<ApproveDraftInvoiceReqType2>(QString(), "ApproveDraftInvoiceReqType", false);
         r.registerClass<ApproveDraftInvoiceResType2>(QString(), "ApproveDraftInvoiceResType", false);
-        r.registerArray({QStringLiteral("ArrayOfInvoiceInfoDTO"), &InvoiceInfoDTO::staticType(), soap::Type::Record, QString(), "ArrayOfInvoiceInfoDTO"});
+        r.registerArray({QStringLiteral("ArrayOfInvoiceInfoDTO"), &InvoiceInfoDTO::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfInvoiceInfoDTO"});
         r.registerArray({QStringLiteral("ArrayOfBase64Binary"), nullptr, soap::Type::Bytes, QString(), "ArrayOfBase64Binary"});
-        r.registerArray({QStringLiteral("ArrayOfInvoiceStatus"), &InvoiceStatus::staticType(), soap::Type::Record, QString(), "ArrayOfInvoiceStatus"});
+        r.registerArray({QStringLiteral("ArrayOfInvoiceStatus"), &InvoiceStatus::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfInvoiceStatus"});
         r.registerArray({QStringLiteral("ArrayOfString"), nullptr, soap::Type::String, QString(), "ArrayOfString"});
-        r.registerArray({QStringLiteral("ArrayOfApproveInvoiceResult"), &ApproveInvoiceResult::staticType(), soap::Type::Record, QString(), "ArrayOfApproveInvoiceResult"});
-        r.registerArray({QStringLiteral("ArrayOfAppResponseDTO"), &AppResponseDTO::staticType(), soap::Type::Record, QStringLiteral("SUPER.EFatura"), "ArrayOfAppResponseDTO"});
+        r.registerArray({QStringLiteral("ArrayOfApproveInvoiceResult"), &ApproveInvoiceResult::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfApproveInvoiceResult"});
+        r.registerArray({QStringLiteral("ArrayOfAppResponseDTO"), &AppResponseDTO::staticType(), soap::Type::Record,
+                         QStringLiteral("SUPER.EFatura"), "ArrayOfAppResponseDTO"});
         soap::Port p;
         p.name = QStringLiteral("IEInvoiceServicePortType");
         p.version = soap::Version::Soap12;
         p.actionPattern = QStringLiteral("%operationName%");
-        p.operations.push_back(SuperOperation(QStringLiteral("SendInvoice"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendInvoiceRequest", soap::ParamKind::Body, &SendInvoiceRequest::staticType(), soap::Type::Record, false}},
-                                              &SendInvoiceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("SendAppResponse"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendAppResponseRequest", soap::ParamKind::Body, &SendAppResponseRequest::staticType(), soap::Type::Record, false}},
-                                              &SendAppResponseResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("SendInvoiceResponse"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendInvoiceResponseRequest", soap::ParamKind::Body, &SendInvoiceResponseRequest::staticType(), soap::Type::Record, false}},
-                                              &SendInvoiceResponseResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceListRequest", soap::ParamKind::Body, &GetInvoiceListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetUnReceivedIncomingInvoice"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetUnReceivedIncomingInvoiceRequest", soap::ParamKind::Body, &GetUnReceivedIncomingInvoiceRequest::staticType(), soap::Type::Record, false}},
-                                              &GetUnReceivedIncomingInvoiceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoice"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceRequest", soap::ParamKind::Body, &GetInvoiceRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceStatus"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceStatusRequest", soap::ParamKind::Body, &GetInvoiceStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceListStatus"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceListStatusRequest", soap::ParamKind::Body, &GetInvoiceListStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceListStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceAppResponse"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceAppResponseRequest", soap::ParamKind::Body, &GetInvoiceAppResponseRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceAppResponseResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceAppResponseList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceAppResponseListRequest", soap::ParamKind::Body, &GetInvoiceAppResponseListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceAppResponseListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceSystemResponse"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetInvoiceSystemResponseRequest", soap::ParamKind::Body, &GetInvoiceSystemResponseRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceSystemResponseResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("SetStatus"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SetStatusRequest", soap::ParamKind::Body, &SetStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &SetStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("CancelDraftInvoice"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"CancelDraftInvoiceWsReqType", soap::ParamKind::Body, &CancelDraftInvoiceWsReqType2::staticType(), soap::Type::Record, false}},
-                                              &CancelDraftInvoiceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("ApproveDraftInvoice"), QString(), {soap::Param{"ApproveDraftInvoiceReqType", soap::ParamKind::Body, &ApproveDraftInvoiceReqType2::staticType(), soap::Type::Record, false}, soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}},
-                                              &ApproveDraftInvoiceResType2::staticType(), &ServiceFaultType::staticType()));
+        const soap::Param token{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false};
+        const auto body = [](const char* name, const soap::TypeInfo& t) {
+            return soap::Param{name, soap::ParamKind::Body, &t, soap::Type::Record, false};
+        };
+        const soap::TypeInfo* fault = &ServiceFaultType::staticType();
+        p.operations.push_back(SuperOperation(QStringLiteral("SendInvoice"), QString(),
+                                              {token, body("SendInvoiceRequest", SendInvoiceRequest::staticType())},
+                                              &SendInvoiceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("SendAppResponse"), QString(),
+                                              {token, body("SendAppResponseRequest", SendAppResponseRequest::staticType())},
+                                              &SendAppResponseResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("SendInvoiceResponse"), QString(),
+                                              {token, body("SendInvoiceResponseRequest", SendInvoiceResponseRequest::staticType())},
+                                              &SendInvoiceResponseResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceList"), QString(),
+                                              {token, body("GetInvoiceListRequest", GetInvoiceListRequest::staticType())},
+                                              &GetInvoiceListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetUnReceivedIncomingInvoice"), QString(),
+                                              {token, body("GetUnReceivedIncomingInvoiceRequest", GetUnReceivedIncomingInvoiceRequest::staticType())},
+                                              &GetUnReceivedIncomingInvoiceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoice"), QString(),
+                                              {token, body("GetInvoiceRequest", GetInvoiceRequest::staticType())},
+                                              &GetInvoiceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceStatus"), QString(),
+                                              {token, body("GetInvoiceStatusRequest", GetInvoiceStatusRequest::staticType())},
+                                              &GetInvoiceStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceListStatus"), QString(),
+                                              {token, body("GetInvoiceListStatusRequest", GetInvoiceListStatusRequest::staticType())},
+                                              &GetInvoiceListStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceAppResponse"), QString(),
+                                              {token, body("GetInvoiceAppResponseRequest", GetInvoiceAppResponseRequest::staticType())},
+                                              &GetInvoiceAppResponseResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceAppResponseList"), QString(),
+                                              {token, body("GetInvoiceAppResponseListRequest", GetInvoiceAppResponseListRequest::staticType())},
+                                              &GetInvoiceAppResponseListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetInvoiceSystemResponse"), QString(),
+                                              {token, body("GetInvoiceSystemResponseRequest", GetInvoiceSystemResponseRequest::staticType())},
+                                              &GetInvoiceSystemResponseResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("SetStatus"), QString(),
+                                              {token, body("SetStatusRequest", SetStatusRequest::staticType())},
+                                              &SetStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("CancelDraftInvoice"), QString(),
+                                              {token, body("CancelDraftInvoiceWsReqType", CancelDraftInvoiceWsReqType2::staticType())},
+                                              &CancelDraftInvoiceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("ApproveDraftInvoice"), QString(),
+                                              {body("ApproveDraftInvoiceReqType", ApproveDraftInvoiceReqType2::staticType()), token},
+                                              &ApproveDraftInvoiceResType2::staticType(), fault));
         r.registerPort(p);
     });
 }
@@ -216,12 +267,14 @@ void RegisterEnum_FilterDocumentDateType() {
 }
 
 void RegisterEnum_OutgoingInvoiceStatus() {
-    soap::Registry::instance().registerEnum<OutgoingInvoiceStatus>(QStringLiteral("OutgoingInvoiceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("InSendToGibQueue"), QStringLiteral("SentToGib"), QStringLiteral("SendInvoiceFailed"), QStringLiteral("Completed"), QStringLiteral("PendingAnswer"),
+    soap::Registry::instance().registerEnum<OutgoingInvoiceStatus>(QStringLiteral("OutgoingInvoiceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"),
+        QStringLiteral("InSendToGibQueue"), QStringLiteral("SentToGib"), QStringLiteral("SendInvoiceFailed"), QStringLiteral("Completed"), QStringLiteral("PendingAnswer"),
         QStringLiteral("AcceptAnswered"), QStringLiteral("RejectAnswered"), QStringLiteral("AutomaticallyAccepted")});
 }
 
 void RegisterEnum_IncomingInvoiceStatus() {
-    soap::Registry::instance().registerEnum<IncomingInvoiceStatus>(QStringLiteral("IncomingInvoiceStatus"), {QStringLiteral("Received"), QStringLiteral("PendingAnswer"), QStringLiteral("AcceptAnswered"), QStringLiteral("AcceptAnswerCompleted"), QStringLiteral("RejectAnswered"), QStringLiteral("RejectAnswerCompleted"), QStringLiteral("AutomaticallyAccepted")});
+    soap::Registry::instance().registerEnum<IncomingInvoiceStatus>(QStringLiteral("IncomingInvoiceStatus"), {QStringLiteral("Received"), QStringLiteral("PendingAnswer"), QStringLiteral("AcceptAnswered"), QStringLiteral("AcceptAnswerCompleted"), QStringLiteral("RejectAnswered"),
+        QStringLiteral("RejectAnswerCompleted"), QStringLiteral("AutomaticallyAccepted")});
 }
 
 void RegisterEnum_DocumentDirection() {
@@ -233,11 +286,13 @@ void RegisterEnum_ErpRecievedAllStatus() {
 }
 
 void RegisterEnum_ErpAllStatus() {
-    soap::Registry::instance().registerEnum<ErpAllStatus>(QStringLiteral("ErpAllStatus"), {QStringLiteral("New"), QStringLiteral("Processing"), QStringLiteral("Completed"), QStringLiteral("Cancelled"), QStringLiteral("Error"), QStringLiteral("Booked"), QStringLiteral("All")});
+    soap::Registry::instance().registerEnum<ErpAllStatus>(QStringLiteral("ErpAllStatus"), {QStringLiteral("New"), QStringLiteral("Processing"), QStringLiteral("Completed"), QStringLiteral("Cancelled"), QStringLiteral("Error"),
+        QStringLiteral("Booked"), QStringLiteral("All")});
 }
 
 void RegisterEnum_ErpStatus() {
-    soap::Registry::instance().registerEnum<ErpStatus>(QStringLiteral("ErpStatus"), {QStringLiteral("New"), QStringLiteral("Processing"), QStringLiteral("Completed"), QStringLiteral("Cancelled"), QStringLiteral("Error"), QStringLiteral("Booked")});
+    soap::Registry::instance().registerEnum<ErpStatus>(QStringLiteral("ErpStatus"), {QStringLiteral("New"), QStringLiteral("Processing"), QStringLiteral("Completed"), QStringLiteral("Cancelled"), QStringLiteral("Error"),
+        QStringLiteral("Booked")});
 }
 
 void RegisterEnum_DocumentOutputType() {
@@ -253,7 +308,8 @@ void RegisterEnum_UUIDType() {
 }
 
 void RegisterEnum_OutgoingAppResponseStatus() {
-    soap::Registry::instance().registerEnum<OutgoingAppResponseStatus>(QStringLiteral("OutgoingAppResponseStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("InSendToGibQueue"), QStringLiteral("SentToGib"), QStringLiteral("SendFailed"), QStringLiteral("Completed")});
+    soap::Registry::instance().registerEnum<OutgoingAppResponseStatus>(QStringLiteral("OutgoingAppResponseStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("InSendToGibQueue"),
+        QStringLiteral("SentToGib"), QStringLiteral("SendFailed"), QStringLiteral("Completed")});
 }
 
 void RegisterEnum_IncomingAppResponseStatus() {
@@ -261,11 +317,16 @@ void RegisterEnum_IncomingAppResponseStatus() {
 }
 
 void RegisterEnum_HttpStatusCode() {
-    soap::Registry::instance().registerEnum<HttpStatusCode>(QStringLiteral("HttpStatusCode"), {QStringLiteral("Continue"), QStringLiteral("SwitchingProtocols"), QStringLiteral("OK"), QStringLiteral("Created"), QStringLiteral("Accepted"), QStringLiteral("NonAuthoritativeInformation"), QStringLiteral("NoContent"), QStringLiteral("ResetContent"), QStringLiteral("PartialContent"), QStringLiteral("MultipleChoices"),
-        QStringLiteral("Ambiguous"), QStringLiteral("MovedPermanently"), QStringLiteral("Moved"), QStringLiteral("Found"), QStringLiteral("Redirect"), QStringLiteral("SeeOther"), QStringLiteral("RedirectMethod"), QStringLiteral("NotModified"), QStringLiteral("UseProxy"), QStringLiteral("Unused"),
-        QStringLiteral("TemporaryRedirect"), QStringLiteral("RedirectKeepVerb"), QStringLiteral("BadRequest"), QStringLiteral("Unauthorized"), QStringLiteral("PaymentRequired"), QStringLiteral("Forbidden"), QStringLiteral("NotFound"), QStringLiteral("MethodNotAllowed"), QStringLiteral("NotAcceptable"), QStringLiteral("ProxyAuthenticationRequired"),
-        QStringLiteral("RequestTimeout"), QStringLiteral("Conflict"), QStringLiteral("Gone"), QStringLiteral("LengthRequired"), QStringLiteral("PreconditionFailed"), QStringLiteral("RequestEntityTooLarge"), QStringLiteral("RequestUriTooLong"), QStringLiteral("UnsupportedMediaType"), QStringLiteral("RequestedRangeNotSatisfiable"), QStringLiteral("ExpectationFailed"),
-        QStringLiteral("UpgradeRequired"), QStringLiteral("InternalServerError"), QStringLiteral("NotImplemented"), QStringLiteral("BadGateway"), QStringLiteral("ServiceUnavailable"), QStringLiteral("GatewayTimeout"), QStringLiteral("HttpVersionNotSupported")});
+    soap::Registry::instance().registerEnum<HttpStatusCode>(QStringLiteral("HttpStatusCode"), {QStringLiteral("Continue"), QStringLiteral("SwitchingProtocols"), QStringLiteral("OK"), QStringLiteral("Created"), QStringLiteral("Accepted"),
+        QStringLiteral("NonAuthoritativeInformation"), QStringLiteral("NoContent"), QStringLiteral("ResetContent"), QStringLiteral("PartialContent"), QStringLiteral("MultipleChoices"),
+        QStringLiteral("Ambiguous"), QStringLiteral("MovedPermanently"), QStringLiteral("Moved"), QStringLiteral("Found"), QStringLiteral("Redirect"),
+        QStringLiteral("SeeOther"), QStringLiteral("RedirectMethod"), QStringLiteral("NotModified"), QStringLiteral("UseProxy"), QStringLiteral("Unused"),
+        QStringLiteral("TemporaryRedirect"), QStringLiteral("RedirectKeepVerb"), QStringLiteral("BadRequest"), QStringLiteral("Unauthorized"), QStringLiteral("PaymentRequired"),
+        QStringLiteral("Forbidden"), QStringLiteral("NotFound"), QStringLiteral("MethodNotAllowed"), QStringLiteral("NotAcceptable"), QStringLiteral("ProxyAuthenticationRequired"),
+        QStringLiteral("RequestTimeout"), QStringLiteral("Conflict"), QStringLiteral("Gone"), QStringLiteral("LengthRequired"), QStringLiteral("PreconditionFailed"),
+        QStringLiteral("RequestEntityTooLarge"), QStringLiteral("RequestUriTooLong"), QStringLiteral("UnsupportedMediaType"), QStringLiteral("RequestedRangeNotSatisfiable"), QStringLiteral("ExpectationFailed"),
+        QStringLiteral("UpgradeRequired"), QStringLiteral("InternalServerError"), QStringLiteral("NotImplemented"), QStringLiteral("BadGateway"), QStringLiteral("ServiceUnavailable"),
+        QStringLiteral("GatewayTimeout"), QStringLiteral("HttpVersionNotSupported")});
 }
 
 } // namespace EFaturaServis_SUPER

@@ -16,8 +16,14 @@ namespace EFaturaServis_SUPER {
 
 enum class AppResponseType { Accept, Reject };
 enum class FilterDocumentDateType { CreateDate, DocumentDate };
-enum class OutgoingInvoiceStatus { Draft, CancelledBeforeSend, WaitingForConfirmation, InSignQueue, InEnvelopeQueue, InSendToGibQueue, SentToGib, SendInvoiceFailed, Completed, PendingAnswer, AcceptAnswered, RejectAnswered, AutomaticallyAccepted };
-enum class IncomingInvoiceStatus { Received, PendingAnswer, AcceptAnswered, AcceptAnswerCompleted, RejectAnswered, RejectAnswerCompleted, AutomaticallyAccepted };
+enum class OutgoingInvoiceStatus {
+    Draft, CancelledBeforeSend, WaitingForConfirmation, InSignQueue, InEnvelopeQueue, InSendToGibQueue, SentToGib,
+    SendInvoiceFailed, Completed, PendingAnswer, AcceptAnswered, RejectAnswered, AutomaticallyAccepted
+};
+enum class IncomingInvoiceStatus {
+    Received, PendingAnswer, AcceptAnswered, AcceptAnswerCompleted, RejectAnswered, RejectAnswerCompleted,
+    AutomaticallyAccepted
+};
 enum class DocumentDirection { Outgoing, Incoming };
 enum class ErpRecievedAllStatus { Received, Unreceived, All };
 enum class ErpAllStatus { New, Processing, Completed, Cancelled, Error, Booked, All };
@@ -25,9 +31,19 @@ enum class ErpStatus { New, Processing, Completed, Cancelled, Error, Booked };
 enum class DocumentOutputType { Ubl, Envelope, Html, Pdf, Xml };
 enum class ErpRecievedStatus { Received, Unreceived };
 enum class UUIDType { DocumentUUID, EnvelopeUUID };
-enum class OutgoingAppResponseStatus { Draft, CancelledBeforeSend, InSignQueue, InEnvelopeQueue, InSendToGibQueue, SentToGib, SendFailed, Completed };
+enum class OutgoingAppResponseStatus {
+    Draft, CancelledBeforeSend, InSignQueue, InEnvelopeQueue, InSendToGibQueue, SentToGib, SendFailed, Completed
+};
 enum class IncomingAppResponseStatus { Received, Failed, Success };
-enum class HttpStatusCode { Continue, SwitchingProtocols, OK, Created, Accepted, NonAuthoritativeInformation, NoContent, ResetContent, PartialContent, MultipleChoices, Ambiguous, MovedPermanently, Moved, Found, Redirect, SeeOther, RedirectMethod, NotModified, UseProxy, Unused, TemporaryRedirect, RedirectKeepVerb, BadRequest, Unauthorized, PaymentRequired, Forbidden, NotFound, MethodNotAllowed, NotAcceptable, ProxyAuthenticationRequired, RequestTimeout, Conflict, Gone, LengthRequired, PreconditionFailed, RequestEntityTooLarge, RequestUriTooLong, UnsupportedMediaType, RequestedRangeNotSatisfiable, ExpectationFailed, UpgradeRequired, InternalServerError, NotImplemented, BadGateway, ServiceUnavailable, GatewayTimeout, HttpVersionNotSupported };
+enum class HttpStatusCode {
+    Continue, SwitchingProtocols, OK, Created, Accepted, NonAuthoritativeInformation, NoContent, ResetContent,
+    PartialContent, MultipleChoices, Ambiguous, MovedPermanently, Moved, Found, Redirect, SeeOther, RedirectMethod,
+    NotModified, UseProxy, Unused, TemporaryRedirect, RedirectKeepVerb, BadRequest, Unauthorized, PaymentRequired,
+    Forbidden, NotFound, MethodNotAllowed, NotAcceptable, ProxyAuthenticationRequired, RequestTimeout, Conflict, Gone,
+    LengthRequired, PreconditionFailed, RequestEntityTooLarge, RequestUriTooLong, UnsupportedMediaType,
+    RequestedRangeNotSatisfiable, ExpectationFailed, UpgradeRequired, InternalServerError, NotImplemented, BadGateway,
+    ServiceUnavailable, GatewayTimeout, HttpVersionNotSupported
+};
 
 // One invoice of a list or an answer.
 struct InvoiceInfoDTO : soap::Remotable {
@@ -80,52 +96,52 @@ struct InvoiceInfoDTO : soap::Remotable {
     soap::Opt<QDateTime> GTB_REFNO_TARIHI;
     SOAP_TYPE(InvoiceInfoDTO, soap::Remotable,
               soap::m(&InvoiceInfoDTO::Id, "Id", soap::Required),
-              soap::m(&InvoiceInfoDTO::InvoiceUUID, "InvoiceUUID", 0),
-              soap::m(&InvoiceInfoDTO::ProfileId, "ProfileId", 0),
-              soap::m(&InvoiceInfoDTO::DocumentId, "DocumentId", 0),
-              soap::m(&InvoiceInfoDTO::ErpReferenceId, "ErpReferenceId", 0),
-              soap::m(&InvoiceInfoDTO::IssueDate, "IssueDate", 0),
-              soap::m(&InvoiceInfoDTO::IssueTime, "IssueTime", 0),
-              soap::m(&InvoiceInfoDTO::DocumentType, "DocumentType", 0),
-              soap::m(&InvoiceInfoDTO::DocumentCurrencyCode, "DocumentCurrencyCode", 0),
-              soap::m(&InvoiceInfoDTO::SupplierId, "SupplierId", 0),
-              soap::m(&InvoiceInfoDTO::SupplierTitle, "SupplierTitle", 0),
-              soap::m(&InvoiceInfoDTO::SupplierAlias, "SupplierAlias", 0),
-              soap::m(&InvoiceInfoDTO::CustomerId, "CustomerId", 0),
-              soap::m(&InvoiceInfoDTO::CustomerTitle, "CustomerTitle", 0),
-              soap::m(&InvoiceInfoDTO::CustomerAlias, "CustomerAlias", 0),
-              soap::m(&InvoiceInfoDTO::TaxTotal, "TaxTotal", 0),
-              soap::m(&InvoiceInfoDTO::PayableAmount, "PayableAmount", 0),
+              soap::m(&InvoiceInfoDTO::InvoiceUUID, "InvoiceUUID"),
+              soap::m(&InvoiceInfoDTO::ProfileId, "ProfileId"),
+              soap::m(&InvoiceInfoDTO::DocumentId, "DocumentId"),
+              soap::m(&InvoiceInfoDTO::ErpReferenceId, "ErpReferenceId"),
+              soap::m(&InvoiceInfoDTO::IssueDate, "IssueDate"),
+              soap::m(&InvoiceInfoDTO::IssueTime, "IssueTime"),
+              soap::m(&InvoiceInfoDTO::DocumentType, "DocumentType"),
+              soap::m(&InvoiceInfoDTO::DocumentCurrencyCode, "DocumentCurrencyCode"),
+              soap::m(&InvoiceInfoDTO::SupplierId, "SupplierId"),
+              soap::m(&InvoiceInfoDTO::SupplierTitle, "SupplierTitle"),
+              soap::m(&InvoiceInfoDTO::SupplierAlias, "SupplierAlias"),
+              soap::m(&InvoiceInfoDTO::CustomerId, "CustomerId"),
+              soap::m(&InvoiceInfoDTO::CustomerTitle, "CustomerTitle"),
+              soap::m(&InvoiceInfoDTO::CustomerAlias, "CustomerAlias"),
+              soap::m(&InvoiceInfoDTO::TaxTotal, "TaxTotal"),
+              soap::m(&InvoiceInfoDTO::PayableAmount, "PayableAmount"),
               soap::m(&InvoiceInfoDTO::IsRead, "IsRead", soap::Required),
-              soap::m(&InvoiceInfoDTO::ErpStatus, "ErpStatus", 0),
+              soap::m(&InvoiceInfoDTO::ErpStatus, "ErpStatus"),
               soap::m(&InvoiceInfoDTO::ErpStatusEnumValue, "ErpStatusEnumValue", soap::Nillable),
-              soap::m(&InvoiceInfoDTO::Status, "Status", 0),
-              soap::m(&InvoiceInfoDTO::StatusEnumValue, "StatusEnumValue", 0),
-              soap::m(&InvoiceInfoDTO::EnvelopeUUID, "EnvelopeUUID", 0),
-              soap::m(&InvoiceInfoDTO::EMailAddress, "EMailAddress", 0),
-              soap::m(&InvoiceInfoDTO::EMailStatus, "EMailStatus", 0),
-              soap::m(&InvoiceInfoDTO::IsErpRecieved, "IsErpRecieved", 0),
-              soap::m(&InvoiceInfoDTO::StatusDescription, "StatusDescription", 0),
-              soap::m(&InvoiceInfoDTO::BuyerPartyId, "BuyerPartyId", 0),
-              soap::m(&InvoiceInfoDTO::BuyerTitle, "BuyerTitle", 0),
-              soap::m(&InvoiceInfoDTO::TaxRepresentativeId, "TaxRepresentativeId", 0),
-              soap::m(&InvoiceInfoDTO::TaxRepresentativeTitle, "TaxRepresentativeTitle", 0),
-              soap::m(&InvoiceInfoDTO::TaxRepresentativeAlias, "TaxRepresentativeAlias", 0),
-              soap::m(&InvoiceInfoDTO::LineExtensionAmount, "LineExtensionAmount", 0),
-              soap::m(&InvoiceInfoDTO::TaxIncAmount, "TaxIncAmount", 0),
-              soap::m(&InvoiceInfoDTO::TaxExcAmount, "TaxExcAmount", 0),
-              soap::m(&InvoiceInfoDTO::AllowanceTotalAmount, "AllowanceTotalAmount", 0),
+              soap::m(&InvoiceInfoDTO::Status, "Status"),
+              soap::m(&InvoiceInfoDTO::StatusEnumValue, "StatusEnumValue"),
+              soap::m(&InvoiceInfoDTO::EnvelopeUUID, "EnvelopeUUID"),
+              soap::m(&InvoiceInfoDTO::EMailAddress, "EMailAddress"),
+              soap::m(&InvoiceInfoDTO::EMailStatus, "EMailStatus"),
+              soap::m(&InvoiceInfoDTO::IsErpRecieved, "IsErpRecieved"),
+              soap::m(&InvoiceInfoDTO::StatusDescription, "StatusDescription"),
+              soap::m(&InvoiceInfoDTO::BuyerPartyId, "BuyerPartyId"),
+              soap::m(&InvoiceInfoDTO::BuyerTitle, "BuyerTitle"),
+              soap::m(&InvoiceInfoDTO::TaxRepresentativeId, "TaxRepresentativeId"),
+              soap::m(&InvoiceInfoDTO::TaxRepresentativeTitle, "TaxRepresentativeTitle"),
+              soap::m(&InvoiceInfoDTO::TaxRepresentativeAlias, "TaxRepresentativeAlias"),
+              soap::m(&InvoiceInfoDTO::LineExtensionAmount, "LineExtensionAmount"),
+              soap::m(&InvoiceInfoDTO::TaxIncAmount, "TaxIncAmount"),
+              soap::m(&InvoiceInfoDTO::TaxExcAmount, "TaxExcAmount"),
+              soap::m(&InvoiceInfoDTO::AllowanceTotalAmount, "AllowanceTotalAmount"),
               soap::m(&InvoiceInfoDTO::LineCount, "LineCount", soap::Required),
               soap::m(&InvoiceInfoDTO::CustomerBranchId, "CustomerBranchId", soap::Required),
-              soap::m(&InvoiceInfoDTO::CustomerBranchCode, "CustomerBranchCode", 0),
-              soap::m(&InvoiceInfoDTO::AppRespUUID, "AppRespUUID", 0),
-              soap::m(&InvoiceInfoDTO::AppResp, "AppResp", 0),
-              soap::m(&InvoiceInfoDTO::AppRespDate, "AppRespDate", 0),
-              soap::m(&InvoiceInfoDTO::CreateAt, "CreateAt", 0),
-              soap::m(&InvoiceInfoDTO::GTB_REFNO, "GTB_REFNO", 0),
-              soap::m(&InvoiceInfoDTO::GTB_GCB_TESCILNO, "GTB_GCB_TESCILNO", 0),
-              soap::m(&InvoiceInfoDTO::GTB_FIILI_IHRACAT_TARIHI, "GTB_FIILI_IHRACAT_TARIHI", 0),
-              soap::m(&InvoiceInfoDTO::GTB_REFNO_TARIHI, "GTB_REFNO_TARIHI", 0))
+              soap::m(&InvoiceInfoDTO::CustomerBranchCode, "CustomerBranchCode"),
+              soap::m(&InvoiceInfoDTO::AppRespUUID, "AppRespUUID"),
+              soap::m(&InvoiceInfoDTO::AppResp, "AppResp"),
+              soap::m(&InvoiceInfoDTO::AppRespDate, "AppRespDate"),
+              soap::m(&InvoiceInfoDTO::CreateAt, "CreateAt"),
+              soap::m(&InvoiceInfoDTO::GTB_REFNO, "GTB_REFNO"),
+              soap::m(&InvoiceInfoDTO::GTB_GCB_TESCILNO, "GTB_GCB_TESCILNO"),
+              soap::m(&InvoiceInfoDTO::GTB_FIILI_IHRACAT_TARIHI, "GTB_FIILI_IHRACAT_TARIHI"),
+              soap::m(&InvoiceInfoDTO::GTB_REFNO_TARIHI, "GTB_REFNO_TARIHI"))
 };
 struct SendInvoiceReqType : soap::Remotable {
     soap::Opt<QString> SenderGbAlias;
@@ -137,14 +153,14 @@ struct SendInvoiceReqType : soap::Remotable {
     soap::Opt<QString> XsltCode;
     soap::Opt<QByteArray> InvoiceData;
     SOAP_TYPE(SendInvoiceReqType, soap::Remotable,
-              soap::m(&SendInvoiceReqType::SenderGbAlias, "SenderGbAlias", 0),
-              soap::m(&SendInvoiceReqType::ReceiverPkAlias, "ReceiverPkAlias", 0),
-              soap::m(&SendInvoiceReqType::ErpReferenceId, "ErpReferenceId", 0),
-              soap::m(&SendInvoiceReqType::CustomerBranchCode, "CustomerBranchCode", 0),
-              soap::m(&SendInvoiceReqType::MappingCode, "MappingCode", 0),
-              soap::m(&SendInvoiceReqType::InvoiceIdPrefix, "InvoiceIdPrefix", 0),
-              soap::m(&SendInvoiceReqType::XsltCode, "XsltCode", 0),
-              soap::m(&SendInvoiceReqType::InvoiceData, "InvoiceData", 0))
+              soap::m(&SendInvoiceReqType::SenderGbAlias, "SenderGbAlias"),
+              soap::m(&SendInvoiceReqType::ReceiverPkAlias, "ReceiverPkAlias"),
+              soap::m(&SendInvoiceReqType::ErpReferenceId, "ErpReferenceId"),
+              soap::m(&SendInvoiceReqType::CustomerBranchCode, "CustomerBranchCode"),
+              soap::m(&SendInvoiceReqType::MappingCode, "MappingCode"),
+              soap::m(&SendInvoiceReqType::InvoiceIdPrefix, "InvoiceIdPrefix"),
+              soap::m(&SendInvoiceReqType::XsltCode, "XsltCode"),
+              soap::m(&SendInvoiceReqType::InvoiceData, "InvoiceData"))
 };
 struct SendInvoiceResType : soap::Remotable {
     soap::Opt<QString> InvoiceId;
@@ -158,16 +174,16 @@ struct SendInvoiceResType : soap::Remotable {
     soap::Opt<QString> StatusDetails;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(SendInvoiceResType, soap::Remotable,
-              soap::m(&SendInvoiceResType::InvoiceId, "InvoiceId", 0),
-              soap::m(&SendInvoiceResType::InvoiceUUID, "InvoiceUUID", 0),
-              soap::m(&SendInvoiceResType::EnvelopeUUID, "EnvelopeUUID", 0),
-              soap::m(&SendInvoiceResType::SenderGbAlias, "SenderGbAlias", 0),
-              soap::m(&SendInvoiceResType::ReceiverPkAlias, "ReceiverPkAlias", 0),
-              soap::m(&SendInvoiceResType::Status, "Status", 0),
+              soap::m(&SendInvoiceResType::InvoiceId, "InvoiceId"),
+              soap::m(&SendInvoiceResType::InvoiceUUID, "InvoiceUUID"),
+              soap::m(&SendInvoiceResType::EnvelopeUUID, "EnvelopeUUID"),
+              soap::m(&SendInvoiceResType::SenderGbAlias, "SenderGbAlias"),
+              soap::m(&SendInvoiceResType::ReceiverPkAlias, "ReceiverPkAlias"),
+              soap::m(&SendInvoiceResType::Status, "Status"),
               soap::m(&SendInvoiceResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&SendInvoiceResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&SendInvoiceResType::StatusDetails, "StatusDetails", 0),
-              soap::m(&SendInvoiceResType::TraceId, "TraceId", 0))
+              soap::m(&SendInvoiceResType::StatusDescription, "StatusDescription"),
+              soap::m(&SendInvoiceResType::StatusDetails, "StatusDetails"),
+              soap::m(&SendInvoiceResType::TraceId, "TraceId"))
 };
 struct SendAppResponseReqType : soap::Remotable {
     soap::Opt<QString> SenderGbAlias;
@@ -175,10 +191,10 @@ struct SendAppResponseReqType : soap::Remotable {
     soap::Opt<QString> ErpReferenceId;
     soap::Opt<QString> AppResponseData;
     SOAP_TYPE(SendAppResponseReqType, soap::Remotable,
-              soap::m(&SendAppResponseReqType::SenderGbAlias, "SenderGbAlias", 0),
-              soap::m(&SendAppResponseReqType::ReceiverPkAlias, "ReceiverPkAlias", 0),
-              soap::m(&SendAppResponseReqType::ErpReferenceId, "ErpReferenceId", 0),
-              soap::m(&SendAppResponseReqType::AppResponseData, "AppResponseData", 0))
+              soap::m(&SendAppResponseReqType::SenderGbAlias, "SenderGbAlias"),
+              soap::m(&SendAppResponseReqType::ReceiverPkAlias, "ReceiverPkAlias"),
+              soap::m(&SendAppResponseReqType::ErpReferenceId, "ErpReferenceId"),
+              soap::m(&SendAppResponseReqType::AppResponseData, "AppResponseData"))
 };
 struct SendAppResponseResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -186,10 +202,10 @@ struct SendAppResponseResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(SendAppResponseResType, soap::Remotable,
-              soap::m(&SendAppResponseResType::Status, "Status", 0),
+              soap::m(&SendAppResponseResType::Status, "Status"),
               soap::m(&SendAppResponseResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&SendAppResponseResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&SendAppResponseResType::TraceId, "TraceId", 0))
+              soap::m(&SendAppResponseResType::StatusDescription, "StatusDescription"),
+              soap::m(&SendAppResponseResType::TraceId, "TraceId"))
 };
 struct SendInvoiceResponseReqType : soap::Remotable {
     soap::Opt<QString> SenderGbAlias;
@@ -198,11 +214,11 @@ struct SendInvoiceResponseReqType : soap::Remotable {
     EFaturaServis_SUPER::AppResponseType ResponseType{};
     soap::Opt<QString> ResponseMessage;
     SOAP_TYPE(SendInvoiceResponseReqType, soap::Remotable,
-              soap::m(&SendInvoiceResponseReqType::SenderGbAlias, "SenderGbAlias", 0),
-              soap::m(&SendInvoiceResponseReqType::ReceiverPkAlias, "ReceiverPkAlias", 0),
-              soap::m(&SendInvoiceResponseReqType::InvoiceUUID, "InvoiceUUID", 0),
+              soap::m(&SendInvoiceResponseReqType::SenderGbAlias, "SenderGbAlias"),
+              soap::m(&SendInvoiceResponseReqType::ReceiverPkAlias, "ReceiverPkAlias"),
+              soap::m(&SendInvoiceResponseReqType::InvoiceUUID, "InvoiceUUID"),
               soap::m(&SendInvoiceResponseReqType::ResponseType, "ResponseType", soap::Required),
-              soap::m(&SendInvoiceResponseReqType::ResponseMessage, "ResponseMessage", 0))
+              soap::m(&SendInvoiceResponseReqType::ResponseMessage, "ResponseMessage"))
 };
 struct SendInvoiceResponseResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -210,10 +226,10 @@ struct SendInvoiceResponseResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(SendInvoiceResponseResType, soap::Remotable,
-              soap::m(&SendInvoiceResponseResType::Status, "Status", 0),
+              soap::m(&SendInvoiceResponseResType::Status, "Status"),
               soap::m(&SendInvoiceResponseResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&SendInvoiceResponseResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&SendInvoiceResponseResType::TraceId, "TraceId", 0))
+              soap::m(&SendInvoiceResponseResType::StatusDescription, "StatusDescription"),
+              soap::m(&SendInvoiceResponseResType::TraceId, "TraceId"))
 };
 struct GetInvoiceListReqType : soap::Remotable {
     EFaturaServis_SUPER::FilterDocumentDateType FilterDateType{};
@@ -226,13 +242,13 @@ struct GetInvoiceListReqType : soap::Remotable {
     soap::Opt<EFaturaServis_SUPER::ErpAllStatus> ErpStatus;
     SOAP_TYPE(GetInvoiceListReqType, soap::Remotable,
               soap::m(&GetInvoiceListReqType::FilterDateType, "FilterDateType", soap::Required),
-              soap::m(&GetInvoiceListReqType::StartDate, "StartDate", 0),
-              soap::m(&GetInvoiceListReqType::EndDate, "EndDate", 0),
-              soap::m(&GetInvoiceListReqType::OutgoingInvoiceStatus, "OutgoingInvoiceStatus", 0),
-              soap::m(&GetInvoiceListReqType::IncomingInvoiceStatus, "IncomingInvoiceStatus", 0),
+              soap::m(&GetInvoiceListReqType::StartDate, "StartDate"),
+              soap::m(&GetInvoiceListReqType::EndDate, "EndDate"),
+              soap::m(&GetInvoiceListReqType::OutgoingInvoiceStatus, "OutgoingInvoiceStatus"),
+              soap::m(&GetInvoiceListReqType::IncomingInvoiceStatus, "IncomingInvoiceStatus"),
               soap::m(&GetInvoiceListReqType::DocumentDirection, "DocumentDirection", soap::Required),
-              soap::m(&GetInvoiceListReqType::ErpRecievedStatus, "ErpRecievedStatus", 0),
-              soap::m(&GetInvoiceListReqType::ErpStatus, "ErpStatus", 0))
+              soap::m(&GetInvoiceListReqType::ErpRecievedStatus, "ErpRecievedStatus"),
+              soap::m(&GetInvoiceListReqType::ErpStatus, "ErpStatus"))
 };
 struct GetInvoiceListResType : soap::Remotable {
     std::vector<std::unique_ptr<EFaturaServis_SUPER::InvoiceInfoDTO>> InvoiceList;
@@ -242,10 +258,10 @@ struct GetInvoiceListResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetInvoiceListResType, soap::Remotable,
               soap::m(&GetInvoiceListResType::InvoiceList, "InvoiceList", soap::Wrapped, "InvoiceInfoDTO"),
-              soap::m(&GetInvoiceListResType::Status, "Status", 0),
+              soap::m(&GetInvoiceListResType::Status, "Status"),
               soap::m(&GetInvoiceListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceListResType::TraceId, "TraceId", 0))
+              soap::m(&GetInvoiceListResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceListResType::TraceId, "TraceId"))
 };
 struct GetUnReceivedIncomingInvoiceReqType : soap::Remotable {
     EFaturaServis_SUPER::DocumentOutputType OutputType{};
@@ -255,10 +271,10 @@ struct GetUnReceivedIncomingInvoiceReqType : soap::Remotable {
     soap::Opt<bool> CompressedBinaryData;
     SOAP_TYPE(GetUnReceivedIncomingInvoiceReqType, soap::Remotable,
               soap::m(&GetUnReceivedIncomingInvoiceReqType::OutputType, "OutputType", soap::Required),
-              soap::m(&GetUnReceivedIncomingInvoiceReqType::SetErpRecievedStatus, "SetErpRecievedStatus", 0),
-              soap::m(&GetUnReceivedIncomingInvoiceReqType::SetErpStatus, "SetErpStatus", 0),
-              soap::m(&GetUnReceivedIncomingInvoiceReqType::IncludeInvoiceBinaryData, "IncludeInvoiceBinaryData", 0),
-              soap::m(&GetUnReceivedIncomingInvoiceReqType::CompressedBinaryData, "CompressedBinaryData", 0))
+              soap::m(&GetUnReceivedIncomingInvoiceReqType::SetErpRecievedStatus, "SetErpRecievedStatus"),
+              soap::m(&GetUnReceivedIncomingInvoiceReqType::SetErpStatus, "SetErpStatus"),
+              soap::m(&GetUnReceivedIncomingInvoiceReqType::IncludeInvoiceBinaryData, "IncludeInvoiceBinaryData"),
+              soap::m(&GetUnReceivedIncomingInvoiceReqType::CompressedBinaryData, "CompressedBinaryData"))
 };
 struct GetUnReceivedIncomingInvoiceResType : soap::Remotable {
     std::vector<std::unique_ptr<EFaturaServis_SUPER::InvoiceInfoDTO>> Invoices;
@@ -269,11 +285,11 @@ struct GetUnReceivedIncomingInvoiceResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetUnReceivedIncomingInvoiceResType, soap::Remotable,
               soap::m(&GetUnReceivedIncomingInvoiceResType::Invoices, "Invoices", soap::Wrapped, "InvoiceInfoDTO"),
-              soap::m(&GetUnReceivedIncomingInvoiceResType::OutputData, "OutputData", 0),
-              soap::m(&GetUnReceivedIncomingInvoiceResType::Status, "Status", 0),
+              soap::m(&GetUnReceivedIncomingInvoiceResType::OutputData, "OutputData"),
+              soap::m(&GetUnReceivedIncomingInvoiceResType::Status, "Status"),
               soap::m(&GetUnReceivedIncomingInvoiceResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetUnReceivedIncomingInvoiceResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetUnReceivedIncomingInvoiceResType::TraceId, "TraceId", 0))
+              soap::m(&GetUnReceivedIncomingInvoiceResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetUnReceivedIncomingInvoiceResType::TraceId, "TraceId"))
 };
 struct GetInvoiceReqType : soap::Remotable {
     EFaturaServis_SUPER::DocumentOutputType OutputType{};
@@ -288,13 +304,13 @@ struct GetInvoiceReqType : soap::Remotable {
     SOAP_TYPE(GetInvoiceReqType, soap::Remotable,
               soap::m(&GetInvoiceReqType::OutputType, "OutputType", soap::Required),
               soap::m(&GetInvoiceReqType::UUIDType, "UUIDType", soap::Required),
-              soap::m(&GetInvoiceReqType::UUID, "UUID", 0),
+              soap::m(&GetInvoiceReqType::UUID, "UUID"),
               soap::m(&GetInvoiceReqType::DocumentDirection, "DocumentDirection", soap::Required),
-              soap::m(&GetInvoiceReqType::IncludeInvoiceBinaryData, "IncludeInvoiceBinaryData", 0),
-              soap::m(&GetInvoiceReqType::CompressedBinaryData, "CompressedBinaryData", 0),
-              soap::m(&GetInvoiceReqType::SetErpRecievedStatus, "SetErpRecievedStatus", 0),
-              soap::m(&GetInvoiceReqType::SetErpStatus, "SetErpStatus", 0),
-              soap::m(&GetInvoiceReqType::MappingCode, "MappingCode", 0))
+              soap::m(&GetInvoiceReqType::IncludeInvoiceBinaryData, "IncludeInvoiceBinaryData"),
+              soap::m(&GetInvoiceReqType::CompressedBinaryData, "CompressedBinaryData"),
+              soap::m(&GetInvoiceReqType::SetErpRecievedStatus, "SetErpRecievedStatus"),
+              soap::m(&GetInvoiceReqType::SetErpStatus, "SetErpStatus"),
+              soap::m(&GetInvoiceReqType::MappingCode, "MappingCode"))
 };
 struct GetInvoiceResType : soap::Remotable {
     std::vector<std::unique_ptr<EFaturaServis_SUPER::InvoiceInfoDTO>> Invoices;
@@ -306,10 +322,10 @@ struct GetInvoiceResType : soap::Remotable {
     SOAP_TYPE(GetInvoiceResType, soap::Remotable,
               soap::m(&GetInvoiceResType::Invoices, "Invoices", soap::Wrapped, "InvoiceInfoDTO"),
               soap::m(&GetInvoiceResType::OutputDatas, "OutputDatas", soap::Wrapped, "base64Binary"),
-              soap::m(&GetInvoiceResType::Status, "Status", 0),
+              soap::m(&GetInvoiceResType::Status, "Status"),
               soap::m(&GetInvoiceResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceResType::TraceId, "TraceId", 0))
+              soap::m(&GetInvoiceResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceResType::TraceId, "TraceId"))
 };
 struct InvoiceStatus : soap::Remotable {
     soap::Opt<QString> InvoiceUUID;
@@ -326,17 +342,17 @@ struct InvoiceStatus : soap::Remotable {
     soap::Opt<qint64> ErpStatusEnumValue;
     bool IsRead{};
     SOAP_TYPE(InvoiceStatus, soap::Remotable,
-              soap::m(&InvoiceStatus::InvoiceUUID, "InvoiceUUID", 0),
-              soap::m(&InvoiceStatus::InvoiceID, "InvoiceID", 0),
-              soap::m(&InvoiceStatus::EnvelopeUUID, "EnvelopeUUID", 0),
-              soap::m(&InvoiceStatus::Status, "Status", 0),
+              soap::m(&InvoiceStatus::InvoiceUUID, "InvoiceUUID"),
+              soap::m(&InvoiceStatus::InvoiceID, "InvoiceID"),
+              soap::m(&InvoiceStatus::EnvelopeUUID, "EnvelopeUUID"),
+              soap::m(&InvoiceStatus::Status, "Status"),
               soap::m(&InvoiceStatus::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&InvoiceStatus::StatusDescription, "StatusDescription", 0),
-              soap::m(&InvoiceStatus::GibStatus, "GibStatus", 0),
-              soap::m(&InvoiceStatus::GibStatusMessage, "GibStatusMessage", 0),
+              soap::m(&InvoiceStatus::StatusDescription, "StatusDescription"),
+              soap::m(&InvoiceStatus::GibStatus, "GibStatus"),
+              soap::m(&InvoiceStatus::GibStatusMessage, "GibStatusMessage"),
               soap::m(&InvoiceStatus::ErpRecievedStatus, "ErpRecievedStatus", soap::Required),
               soap::m(&InvoiceStatus::ErpRecievedStatusEnumValue, "ErpRecievedStatusEnumValue", soap::Nillable),
-              soap::m(&InvoiceStatus::ErpStatus, "ErpStatus", 0),
+              soap::m(&InvoiceStatus::ErpStatus, "ErpStatus"),
               soap::m(&InvoiceStatus::ErpStatusEnumValue, "ErpStatusEnumValue", soap::Nillable),
               soap::m(&InvoiceStatus::IsRead, "IsRead", soap::Required))
 };
@@ -346,7 +362,7 @@ struct GetInvoiceStatusReqType : soap::Remotable {
     EFaturaServis_SUPER::DocumentDirection DocumentDirection{};
     SOAP_TYPE(GetInvoiceStatusReqType, soap::Remotable,
               soap::m(&GetInvoiceStatusReqType::UUIDType, "UUIDType", soap::Required),
-              soap::m(&GetInvoiceStatusReqType::UUID, "UUID", 0),
+              soap::m(&GetInvoiceStatusReqType::UUID, "UUID"),
               soap::m(&GetInvoiceStatusReqType::DocumentDirection, "DocumentDirection", soap::Required))
 };
 struct GetInvoiceStatusResType : soap::Remotable {
@@ -356,10 +372,10 @@ struct GetInvoiceStatusResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     std::vector<std::unique_ptr<EFaturaServis_SUPER::InvoiceStatus>> InvoiceStatuses;
     SOAP_TYPE(GetInvoiceStatusResType, soap::Remotable,
-              soap::m(&GetInvoiceStatusResType::Status, "Status", 0),
+              soap::m(&GetInvoiceStatusResType::Status, "Status"),
               soap::m(&GetInvoiceStatusResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceStatusResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceStatusResType::TraceId, "TraceId", 0),
+              soap::m(&GetInvoiceStatusResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceStatusResType::TraceId, "TraceId"),
               soap::m(&GetInvoiceStatusResType::InvoiceStatuses, "InvoiceStatuses", soap::Wrapped, "InvoiceStatus"))
 };
 struct GetInvoiceListStatusReqType : soap::Remotable {
@@ -378,10 +394,10 @@ struct GetInvoiceListStatusResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     std::vector<std::unique_ptr<EFaturaServis_SUPER::InvoiceStatus>> InvoiceStatuses;
     SOAP_TYPE(GetInvoiceListStatusResType, soap::Remotable,
-              soap::m(&GetInvoiceListStatusResType::Status, "Status", 0),
+              soap::m(&GetInvoiceListStatusResType::Status, "Status"),
               soap::m(&GetInvoiceListStatusResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceListStatusResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceListStatusResType::TraceId, "TraceId", 0),
+              soap::m(&GetInvoiceListStatusResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceListStatusResType::TraceId, "TraceId"),
               soap::m(&GetInvoiceListStatusResType::InvoiceStatuses, "InvoiceStatuses", soap::Wrapped, "InvoiceStatus"))
 };
 struct GetInvoiceAppResponseInfo : soap::Remotable {
@@ -395,21 +411,21 @@ struct GetInvoiceAppResponseInfo : soap::Remotable {
     soap::Opt<qint64> StatusEnumValue;
     soap::Opt<QByteArray> AppResponseData;
     SOAP_TYPE(GetInvoiceAppResponseInfo, soap::Remotable,
-              soap::m(&GetInvoiceAppResponseInfo::AppResponseUUID, "AppResponseUUID", 0),
-              soap::m(&GetInvoiceAppResponseInfo::IssueDate, "IssueDate", 0),
-              soap::m(&GetInvoiceAppResponseInfo::IssueTime, "IssueTime", 0),
-              soap::m(&GetInvoiceAppResponseInfo::EnvelopeUUID, "EnvelopeUUID", 0),
-              soap::m(&GetInvoiceAppResponseInfo::ResponseCode, "ResponseCode", 0),
-              soap::m(&GetInvoiceAppResponseInfo::ResponseDesc, "ResponseDesc", 0),
-              soap::m(&GetInvoiceAppResponseInfo::Status, "Status", 0),
+              soap::m(&GetInvoiceAppResponseInfo::AppResponseUUID, "AppResponseUUID"),
+              soap::m(&GetInvoiceAppResponseInfo::IssueDate, "IssueDate"),
+              soap::m(&GetInvoiceAppResponseInfo::IssueTime, "IssueTime"),
+              soap::m(&GetInvoiceAppResponseInfo::EnvelopeUUID, "EnvelopeUUID"),
+              soap::m(&GetInvoiceAppResponseInfo::ResponseCode, "ResponseCode"),
+              soap::m(&GetInvoiceAppResponseInfo::ResponseDesc, "ResponseDesc"),
+              soap::m(&GetInvoiceAppResponseInfo::Status, "Status"),
               soap::m(&GetInvoiceAppResponseInfo::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceAppResponseInfo::AppResponseData, "AppResponseData", 0))
+              soap::m(&GetInvoiceAppResponseInfo::AppResponseData, "AppResponseData"))
 };
 struct GetInvoiceAppResponseReqType : soap::Remotable {
     soap::Opt<QString> InvoiceUUID;
     EFaturaServis_SUPER::DocumentDirection DocumentDirection{};
     SOAP_TYPE(GetInvoiceAppResponseReqType, soap::Remotable,
-              soap::m(&GetInvoiceAppResponseReqType::InvoiceUUID, "InvoiceUUID", 0),
+              soap::m(&GetInvoiceAppResponseReqType::InvoiceUUID, "InvoiceUUID"),
               soap::m(&GetInvoiceAppResponseReqType::DocumentDirection, "DocumentDirection", soap::Required))
 };
 struct GetInvoiceAppResponseResType : soap::Remotable {
@@ -419,11 +435,11 @@ struct GetInvoiceAppResponseResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetInvoiceAppResponseResType, soap::Remotable,
-              soap::m(&GetInvoiceAppResponseResType::AppResponse, "AppResponse", 0),
-              soap::m(&GetInvoiceAppResponseResType::Status, "Status", 0),
+              soap::m(&GetInvoiceAppResponseResType::AppResponse, "AppResponse"),
+              soap::m(&GetInvoiceAppResponseResType::Status, "Status"),
               soap::m(&GetInvoiceAppResponseResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceAppResponseResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceAppResponseResType::TraceId, "TraceId", 0))
+              soap::m(&GetInvoiceAppResponseResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceAppResponseResType::TraceId, "TraceId"))
 };
 struct AppResponseDTO : soap::Remotable {
     soap::Opt<QString> AppResponseUUID;
@@ -453,10 +469,10 @@ struct GetInvoiceAppResponseListReqType : soap::Remotable {
     EFaturaServis_SUPER::DocumentDirection DocumentDirection{};
     SOAP_TYPE(GetInvoiceAppResponseListReqType, soap::Remotable,
               soap::m(&GetInvoiceAppResponseListReqType::FilterDateType, "FilterDateType", soap::Required),
-              soap::m(&GetInvoiceAppResponseListReqType::StartDate, "StartDate", 0),
-              soap::m(&GetInvoiceAppResponseListReqType::EndDate, "EndDate", 0),
-              soap::m(&GetInvoiceAppResponseListReqType::OutgoingAppResponseStatus, "OutgoingAppResponseStatus", 0),
-              soap::m(&GetInvoiceAppResponseListReqType::IncomingAppResponseStatus, "IncomingAppResponseStatus", 0),
+              soap::m(&GetInvoiceAppResponseListReqType::StartDate, "StartDate"),
+              soap::m(&GetInvoiceAppResponseListReqType::EndDate, "EndDate"),
+              soap::m(&GetInvoiceAppResponseListReqType::OutgoingAppResponseStatus, "OutgoingAppResponseStatus"),
+              soap::m(&GetInvoiceAppResponseListReqType::IncomingAppResponseStatus, "IncomingAppResponseStatus"),
               soap::m(&GetInvoiceAppResponseListReqType::DocumentDirection, "DocumentDirection", soap::Required))
 };
 struct GetInvoiceAppResponseListResType : soap::Remotable {
@@ -467,16 +483,16 @@ struct GetInvoiceAppResponseListResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetInvoiceAppResponseListResType, soap::Remotable,
               soap::m(&GetInvoiceAppResponseListResType::InvoiceAppResponseList, "InvoiceAppResponseList", soap::Wrapped, "AppResponseDTO"),
-              soap::m(&GetInvoiceAppResponseListResType::Status, "Status", 0),
+              soap::m(&GetInvoiceAppResponseListResType::Status, "Status"),
               soap::m(&GetInvoiceAppResponseListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceAppResponseListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceAppResponseListResType::TraceId, "TraceId", 0))
+              soap::m(&GetInvoiceAppResponseListResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceAppResponseListResType::TraceId, "TraceId"))
 };
 struct GetInvoiceSystemResponseReqType : soap::Remotable {
     soap::Opt<QString> InvoiceUUID;
     EFaturaServis_SUPER::DocumentDirection DocumentDirection{};
     SOAP_TYPE(GetInvoiceSystemResponseReqType, soap::Remotable,
-              soap::m(&GetInvoiceSystemResponseReqType::InvoiceUUID, "InvoiceUUID", 0),
+              soap::m(&GetInvoiceSystemResponseReqType::InvoiceUUID, "InvoiceUUID"),
               soap::m(&GetInvoiceSystemResponseReqType::DocumentDirection, "DocumentDirection", soap::Required))
 };
 struct GetInvoiceSystemResponseResType : soap::Remotable {
@@ -486,11 +502,11 @@ struct GetInvoiceSystemResponseResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetInvoiceSystemResponseResType, soap::Remotable,
-              soap::m(&GetInvoiceSystemResponseResType::SystemResponseData, "SystemResponseData", 0),
-              soap::m(&GetInvoiceSystemResponseResType::Status, "Status", 0),
+              soap::m(&GetInvoiceSystemResponseResType::SystemResponseData, "SystemResponseData"),
+              soap::m(&GetInvoiceSystemResponseResType::Status, "Status"),
               soap::m(&GetInvoiceSystemResponseResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetInvoiceSystemResponseResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetInvoiceSystemResponseResType::TraceId, "TraceId", 0))
+              soap::m(&GetInvoiceSystemResponseResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetInvoiceSystemResponseResType::TraceId, "TraceId"))
 };
 struct SetStatusReqType : soap::Remotable {
     EFaturaServis_SUPER::UUIDType UUIDType{};
@@ -501,11 +517,11 @@ struct SetStatusReqType : soap::Remotable {
     soap::Opt<bool> SetIsRead;
     SOAP_TYPE(SetStatusReqType, soap::Remotable,
               soap::m(&SetStatusReqType::UUIDType, "UUIDType", soap::Required),
-              soap::m(&SetStatusReqType::UUID, "UUID", 0),
+              soap::m(&SetStatusReqType::UUID, "UUID"),
               soap::m(&SetStatusReqType::DocumentDirection, "DocumentDirection", soap::Required),
-              soap::m(&SetStatusReqType::SetErpRecievedStatus, "SetErpRecievedStatus", 0),
-              soap::m(&SetStatusReqType::SetErpStatus, "SetErpStatus", 0),
-              soap::m(&SetStatusReqType::SetIsRead, "SetIsRead", 0))
+              soap::m(&SetStatusReqType::SetErpRecievedStatus, "SetErpRecievedStatus"),
+              soap::m(&SetStatusReqType::SetErpStatus, "SetErpStatus"),
+              soap::m(&SetStatusReqType::SetIsRead, "SetIsRead"))
 };
 struct SetStatusResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -513,15 +529,15 @@ struct SetStatusResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(SetStatusResType, soap::Remotable,
-              soap::m(&SetStatusResType::Status, "Status", 0),
+              soap::m(&SetStatusResType::Status, "Status"),
               soap::m(&SetStatusResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&SetStatusResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&SetStatusResType::TraceId, "TraceId", 0))
+              soap::m(&SetStatusResType::StatusDescription, "StatusDescription"),
+              soap::m(&SetStatusResType::TraceId, "TraceId"))
 };
 struct CancelDraftInvoiceWsReqType : soap::Remotable {
     soap::Opt<QString> InvoiceUUID;
     SOAP_TYPE(CancelDraftInvoiceWsReqType, soap::Remotable,
-              soap::m(&CancelDraftInvoiceWsReqType::InvoiceUUID, "InvoiceUUID", 0))
+              soap::m(&CancelDraftInvoiceWsReqType::InvoiceUUID, "InvoiceUUID"))
 };
 struct CancelDraftInvoiceWsResType : soap::Remotable {
     EFaturaServis_SUPER::HttpStatusCode Status{};
@@ -531,8 +547,8 @@ struct CancelDraftInvoiceWsResType : soap::Remotable {
     SOAP_TYPE(CancelDraftInvoiceWsResType, soap::Remotable,
               soap::m(&CancelDraftInvoiceWsResType::Status, "Status", soap::Required),
               soap::m(&CancelDraftInvoiceWsResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&CancelDraftInvoiceWsResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&CancelDraftInvoiceWsResType::TraceId, "TraceId", 0))
+              soap::m(&CancelDraftInvoiceWsResType::StatusDescription, "StatusDescription"),
+              soap::m(&CancelDraftInvoiceWsResType::TraceId, "TraceId"))
 };
 struct ApproveInvoiceResult : soap::Remotable {
     soap::Opt<QString> InvoiceNumber;
@@ -541,11 +557,11 @@ struct ApproveInvoiceResult : soap::Remotable {
     soap::Opt<QString> ResultMessage;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(ApproveInvoiceResult, soap::Remotable,
-              soap::m(&ApproveInvoiceResult::InvoiceNumber, "InvoiceNumber", 0),
-              soap::m(&ApproveInvoiceResult::InvoiceUUID, "InvoiceUUID", 0),
+              soap::m(&ApproveInvoiceResult::InvoiceNumber, "InvoiceNumber"),
+              soap::m(&ApproveInvoiceResult::InvoiceUUID, "InvoiceUUID"),
               soap::m(&ApproveInvoiceResult::IsApproved, "IsApproved", soap::Required),
-              soap::m(&ApproveInvoiceResult::ResultMessage, "ResultMessage", 0),
-              soap::m(&ApproveInvoiceResult::TraceId, "TraceId", 0))
+              soap::m(&ApproveInvoiceResult::ResultMessage, "ResultMessage"),
+              soap::m(&ApproveInvoiceResult::TraceId, "TraceId"))
 };
 struct ApproveDraftInvoiceReqType : soap::Remotable {
     QList<QString> InvoiceUUIDList;
@@ -559,10 +575,10 @@ struct ApproveDraftInvoiceResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     std::vector<std::unique_ptr<EFaturaServis_SUPER::ApproveInvoiceResult>> ApproveResults;
     SOAP_TYPE(ApproveDraftInvoiceResType, soap::Remotable,
-              soap::m(&ApproveDraftInvoiceResType::Status, "Status", 0),
+              soap::m(&ApproveDraftInvoiceResType::Status, "Status"),
               soap::m(&ApproveDraftInvoiceResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&ApproveDraftInvoiceResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&ApproveDraftInvoiceResType::TraceId, "TraceId", 0),
+              soap::m(&ApproveDraftInvoiceResType::StatusDescription, "StatusDescription"),
+              soap::m(&ApproveDraftInvoiceResType::TraceId, "TraceId"),
               soap::m(&ApproveDraftInvoiceResType::ApproveResults, "ApproveResults", soap::Wrapped, "ApproveInvoiceResult"))
 };
 // The fault the service raises.
@@ -573,30 +589,66 @@ struct SendInvoiceRequest : SendInvoiceReqType { SOAP_TYPE(SendInvoiceRequest, S
 struct SendInvoiceResponse : SendInvoiceResType { SOAP_TYPE(SendInvoiceResponse, SendInvoiceResType) };
 struct SendAppResponseRequest : SendAppResponseReqType { SOAP_TYPE(SendAppResponseRequest, SendAppResponseReqType) };
 struct SendAppResponseResponse : SendAppResponseResType { SOAP_TYPE(SendAppResponseResponse, SendAppResponseResType) };
-struct SendInvoiceResponseRequest : SendInvoiceResponseReqType { SOAP_TYPE(SendInvoiceResponseRequest, SendInvoiceResponseReqType) };
-struct SendInvoiceResponseResponse : SendInvoiceResponseResType { SOAP_TYPE(SendInvoiceResponseResponse, SendInvoiceResponseResType) };
+struct SendInvoiceResponseRequest : SendInvoiceResponseReqType {
+    SOAP_TYPE(SendInvoiceResponseRequest, SendInvoiceResponseReqType)
+};
+struct SendInvoiceResponseResponse : SendInvoiceResponseResType {
+    SOAP_TYPE(SendInvoiceResponseResponse, SendInvoiceResponseResType)
+};
 struct GetInvoiceListRequest : GetInvoiceListReqType { SOAP_TYPE(GetInvoiceListRequest, GetInvoiceListReqType) };
 struct GetInvoiceListResponse : GetInvoiceListResType { SOAP_TYPE(GetInvoiceListResponse, GetInvoiceListResType) };
-struct GetUnReceivedIncomingInvoiceRequest : GetUnReceivedIncomingInvoiceReqType { SOAP_TYPE(GetUnReceivedIncomingInvoiceRequest, GetUnReceivedIncomingInvoiceReqType) };
-struct GetUnReceivedIncomingInvoiceResponse : GetUnReceivedIncomingInvoiceResType { SOAP_TYPE(GetUnReceivedIncomingInvoiceResponse, GetUnReceivedIncomingInvoiceResType) };
+struct GetUnReceivedIncomingInvoiceRequest : GetUnReceivedIncomingInvoiceReqType {
+    SOAP_TYPE(GetUnReceivedIncomingInvoiceRequest, GetUnReceivedIncomingInvoiceReqType)
+};
+struct GetUnReceivedIncomingInvoiceResponse : GetUnReceivedIncomingInvoiceResType {
+    SOAP_TYPE(GetUnReceivedIncomingInvoiceResponse, GetUnReceivedIncomingInvoiceResType)
+};
 struct GetInvoiceRequest : GetInvoiceReqType { SOAP_TYPE(GetInvoiceRequest, GetInvoiceReqType) };
 struct GetInvoiceResponse : GetInvoiceResType { SOAP_TYPE(GetInvoiceResponse, GetInvoiceResType) };
-struct GetInvoiceStatusRequest : GetInvoiceStatusReqType { SOAP_TYPE(GetInvoiceStatusRequest, GetInvoiceStatusReqType) };
-struct GetInvoiceStatusResponse : GetInvoiceStatusResType { SOAP_TYPE(GetInvoiceStatusResponse, GetInvoiceStatusResType) };
-struct GetInvoiceListStatusRequest : GetInvoiceListStatusReqType { SOAP_TYPE(GetInvoiceListStatusRequest, GetInvoiceListStatusReqType) };
-struct GetInvoiceListStatusResponse : GetInvoiceListStatusResType { SOAP_TYPE(GetInvoiceListStatusResponse, GetInvoiceListStatusResType) };
-struct GetInvoiceAppResponseRequest : GetInvoiceAppResponseReqType { SOAP_TYPE(GetInvoiceAppResponseRequest, GetInvoiceAppResponseReqType) };
-struct GetInvoiceAppResponseResponse : GetInvoiceAppResponseResType { SOAP_TYPE(GetInvoiceAppResponseResponse, GetInvoiceAppResponseResType) };
-struct GetInvoiceAppResponseListRequest : GetInvoiceAppResponseListReqType { SOAP_TYPE(GetInvoiceAppResponseListRequest, GetInvoiceAppResponseListReqType) };
-struct GetInvoiceAppResponseListResponse : GetInvoiceAppResponseListResType { SOAP_TYPE(GetInvoiceAppResponseListResponse, GetInvoiceAppResponseListResType) };
-struct GetInvoiceSystemResponseRequest : GetInvoiceSystemResponseReqType { SOAP_TYPE(GetInvoiceSystemResponseRequest, GetInvoiceSystemResponseReqType) };
-struct GetInvoiceSystemResponseResponse : GetInvoiceSystemResponseResType { SOAP_TYPE(GetInvoiceSystemResponseResponse, GetInvoiceSystemResponseResType) };
+struct GetInvoiceStatusRequest : GetInvoiceStatusReqType {
+    SOAP_TYPE(GetInvoiceStatusRequest, GetInvoiceStatusReqType)
+};
+struct GetInvoiceStatusResponse : GetInvoiceStatusResType {
+    SOAP_TYPE(GetInvoiceStatusResponse, GetInvoiceStatusResType)
+};
+struct GetInvoiceListStatusRequest : GetInvoiceListStatusReqType {
+    SOAP_TYPE(GetInvoiceListStatusRequest, GetInvoiceListStatusReqType)
+};
+struct GetInvoiceListStatusResponse : GetInvoiceListStatusResType {
+    SOAP_TYPE(GetInvoiceListStatusResponse, GetInvoiceListStatusResType)
+};
+struct GetInvoiceAppResponseRequest : GetInvoiceAppResponseReqType {
+    SOAP_TYPE(GetInvoiceAppResponseRequest, GetInvoiceAppResponseReqType)
+};
+struct GetInvoiceAppResponseResponse : GetInvoiceAppResponseResType {
+    SOAP_TYPE(GetInvoiceAppResponseResponse, GetInvoiceAppResponseResType)
+};
+struct GetInvoiceAppResponseListRequest : GetInvoiceAppResponseListReqType {
+    SOAP_TYPE(GetInvoiceAppResponseListRequest, GetInvoiceAppResponseListReqType)
+};
+struct GetInvoiceAppResponseListResponse : GetInvoiceAppResponseListResType {
+    SOAP_TYPE(GetInvoiceAppResponseListResponse, GetInvoiceAppResponseListResType)
+};
+struct GetInvoiceSystemResponseRequest : GetInvoiceSystemResponseReqType {
+    SOAP_TYPE(GetInvoiceSystemResponseRequest, GetInvoiceSystemResponseReqType)
+};
+struct GetInvoiceSystemResponseResponse : GetInvoiceSystemResponseResType {
+    SOAP_TYPE(GetInvoiceSystemResponseResponse, GetInvoiceSystemResponseResType)
+};
 struct SetStatusRequest : SetStatusReqType { SOAP_TYPE(SetStatusRequest, SetStatusReqType) };
 struct SetStatusResponse : SetStatusResType { SOAP_TYPE(SetStatusResponse, SetStatusResType) };
-struct CancelDraftInvoiceWsReqType2 : CancelDraftInvoiceWsReqType { SOAP_TYPE(CancelDraftInvoiceWsReqType2, CancelDraftInvoiceWsReqType) };
-struct CancelDraftInvoiceResponse : CancelDraftInvoiceWsResType { SOAP_TYPE(CancelDraftInvoiceResponse, CancelDraftInvoiceWsResType) };
-struct ApproveDraftInvoiceReqType2 : ApproveDraftInvoiceReqType { SOAP_TYPE(ApproveDraftInvoiceReqType2, ApproveDraftInvoiceReqType) };
-struct ApproveDraftInvoiceResType2 : ApproveDraftInvoiceResType { SOAP_TYPE(ApproveDraftInvoiceResType2, ApproveDraftInvoiceResType) };
+struct CancelDraftInvoiceWsReqType2 : CancelDraftInvoiceWsReqType {
+    SOAP_TYPE(CancelDraftInvoiceWsReqType2, CancelDraftInvoiceWsReqType)
+};
+struct CancelDraftInvoiceResponse : CancelDraftInvoiceWsResType {
+    SOAP_TYPE(CancelDraftInvoiceResponse, CancelDraftInvoiceWsResType)
+};
+struct ApproveDraftInvoiceReqType2 : ApproveDraftInvoiceReqType {
+    SOAP_TYPE(ApproveDraftInvoiceReqType2, ApproveDraftInvoiceReqType)
+};
+struct ApproveDraftInvoiceResType2 : ApproveDraftInvoiceResType {
+    SOAP_TYPE(ApproveDraftInvoiceResType2, ApproveDraftInvoiceResType)
+};
 
 // What a fault with the service's detail raises.
 using ServiceFault = soap::FaultOf<ServiceFaultType>;
@@ -607,20 +659,34 @@ public:
     // On the given client, or on one of its own.
     explicit IEInvoiceServicePortType(soap::Client* Rio);
     soap::Client& Rio() { return *rio_; }
-    std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponse> SendInvoice(const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::SendAppResponseResponse> SendAppResponse(const QString& AuthToken, const EFaturaServis_SUPER::SendAppResponseRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponseResponse> SendInvoiceResponse(const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceResponseRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListResponse> GetInvoiceList(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceResponse> GetUnReceivedIncomingInvoice(const QString& AuthToken, const EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceResponse> GetInvoice(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceStatusResponse> GetInvoiceStatus(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceStatusRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListStatusResponse> GetInvoiceListStatus(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListStatusRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseResponse> GetInvoiceAppResponse(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseListResponse> GetInvoiceAppResponseList(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseListRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceSystemResponseResponse> GetInvoiceSystemResponse(const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceSystemResponseRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::SetStatusResponse> SetStatus(const QString& AuthToken, const EFaturaServis_SUPER::SetStatusRequest& Request);
-    std::unique_ptr<EFaturaServis_SUPER::CancelDraftInvoiceResponse> CancelDraftInvoice(const QString& AuthToken, const EFaturaServis_SUPER::CancelDraftInvoiceWsReqType2& Request);
-    std::unique_ptr<EFaturaServis_SUPER::ApproveDraftInvoiceResType2> ApproveDraftInvoice(const EFaturaServis_SUPER::ApproveDraftInvoiceReqType2& ApproveDraftInvoiceReqType, const QString& AuthToken);
+    std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponse> SendInvoice(
+        const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::SendAppResponseResponse> SendAppResponse(
+        const QString& AuthToken, const EFaturaServis_SUPER::SendAppResponseRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::SendInvoiceResponseResponse> SendInvoiceResponse(
+        const QString& AuthToken, const EFaturaServis_SUPER::SendInvoiceResponseRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListResponse> GetInvoiceList(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceResponse> GetUnReceivedIncomingInvoice(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetUnReceivedIncomingInvoiceRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceResponse> GetInvoice(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceStatusResponse> GetInvoiceStatus(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceStatusRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceListStatusResponse> GetInvoiceListStatus(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceListStatusRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseResponse> GetInvoiceAppResponse(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceAppResponseListResponse> GetInvoiceAppResponseList(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceAppResponseListRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::GetInvoiceSystemResponseResponse> GetInvoiceSystemResponse(
+        const QString& AuthToken, const EFaturaServis_SUPER::GetInvoiceSystemResponseRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::SetStatusResponse> SetStatus(
+        const QString& AuthToken, const EFaturaServis_SUPER::SetStatusRequest& Request);
+    std::unique_ptr<EFaturaServis_SUPER::CancelDraftInvoiceResponse> CancelDraftInvoice(
+        const QString& AuthToken, const EFaturaServis_SUPER::CancelDraftInvoiceWsReqType2& Request);
+    std::unique_ptr<EFaturaServis_SUPER::ApproveDraftInvoiceResType2> ApproveDraftInvoice(
+        const EFaturaServis_SUPER::ApproveDraftInvoiceReqType2& ApproveDraftInvoiceReqType, const QString& AuthToken);
 
 private:
     std::unique_ptr<soap::Client> owned_;

@@ -16,68 +16,100 @@ IEDespatchServicePortType::IEDespatchServicePortType(soap::Client* Rio) {
     rio_ = Rio;
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::SendDespatchAdviceResponse> IEDespatchServicePortType::SendDespatchAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::SendDespatchAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::SendDespatchAdviceResponse>(*rio_, QStringLiteral("SendDespatchAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendDespatchAdviceResponse> IEDespatchServicePortType::SendDespatchAdvice(
+    const QString& AuthToken, const SendDespatchAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::SendDespatchAdviceResponse>(*rio_, QStringLiteral("SendDespatchAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetInvoiceListResponse> IEDespatchServicePortType::GetDespatchAdviceList(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetDespatchAdviceListRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetInvoiceListResponse>(*rio_, QStringLiteral("GetDespatchAdviceList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetInvoiceListResponse> IEDespatchServicePortType::GetDespatchAdviceList(
+    const QString& AuthToken, const GetDespatchAdviceListRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetInvoiceListResponse>(*rio_, QStringLiteral("GetDespatchAdviceList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetUnReceivedIncomingDespatchAdviceResponse> IEDespatchServicePortType::GetUnReceivedIncomingDespatchAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetUnReceivedIncomingDespatchAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetUnReceivedIncomingDespatchAdviceResponse>(*rio_, QStringLiteral("GetUnReceivedIncomingDespatchAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetUnReceivedIncomingDespatchAdviceResponse> IEDespatchServicePortType::GetUnReceivedIncomingDespatchAdvice(
+    const QString& AuthToken, const GetUnReceivedIncomingDespatchAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetUnReceivedIncomingDespatchAdviceResponse>(*rio_, QStringLiteral("GetUnReceivedIncomingDespatchAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetDespatchAdviceResponse> IEDespatchServicePortType::GetDespatchAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetDespatchAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceResponse>(*rio_, QStringLiteral("GetDespatchAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDespatchAdviceResponse> IEDespatchServicePortType::GetDespatchAdvice(
+    const QString& AuthToken, const GetDespatchAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceResponse>(*rio_, QStringLiteral("GetDespatchAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetDespatchAdviceStatusResponse> IEDespatchServicePortType::GetDespatchAdviceStatus(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetDespatchAdviceStatusRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceStatusResponse>(*rio_, QStringLiteral("GetDespatchAdviceStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDespatchAdviceStatusResponse> IEDespatchServicePortType::GetDespatchAdviceStatus(
+    const QString& AuthToken, const GetDespatchAdviceStatusRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceStatusResponse>(*rio_, QStringLiteral("GetDespatchAdviceStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetDespatchAdviceListStatusResponse> IEDespatchServicePortType::GetDespatchAdviceListStatus(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetDespatchAdviceListStatusRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceListStatusResponse>(*rio_, QStringLiteral("GetDespatchAdviceListStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDespatchAdviceListStatusResponse> IEDespatchServicePortType::GetDespatchAdviceListStatus(
+    const QString& AuthToken, const GetDespatchAdviceListStatusRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceListStatusResponse>(*rio_, QStringLiteral("GetDespatchAdviceListStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetDespatchAdviceSystemResponseResponse> IEDespatchServicePortType::GetDespatchAdviceSystemResponse(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetDespatchAdviceSystemResponseRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceSystemResponseResponse>(*rio_, QStringLiteral("GetDespatchAdviceSystemResponse"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDespatchAdviceSystemResponseResponse> IEDespatchServicePortType::GetDespatchAdviceSystemResponse(
+    const QString& AuthToken, const GetDespatchAdviceSystemResponseRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetDespatchAdviceSystemResponseResponse>(*rio_, QStringLiteral("GetDespatchAdviceSystemResponse"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::SetStatusResponse> IEDespatchServicePortType::SetStatus(const QString& AuthToken, const EIrsaliyeServis_SUPER::SetStatusRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::SetStatusResponse>(*rio_, QStringLiteral("SetStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SetStatusResponse> IEDespatchServicePortType::SetStatus(
+    const QString& AuthToken, const SetStatusRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::SetStatusResponse>(*rio_, QStringLiteral("SetStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse> IEDespatchServicePortType::SendReceiptAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::SendReceiptAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("SendReceiptAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendReceiptAdviceResponse> IEDespatchServicePortType::SendReceiptAdvice(
+    const QString& AuthToken, const SendReceiptAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("SendReceiptAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse> IEDespatchServicePortType::AcceptDespatchAdvice(const EIrsaliyeServis_SUPER::AcceptDespatchAdviceRequest& Request, const QString& AuthToken) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("AcceptDespatchAdvice"), {soap::Arg(Request), soap::Arg(AuthToken)});
+std::unique_ptr<SendReceiptAdviceResponse> IEDespatchServicePortType::AcceptDespatchAdvice(
+    const AcceptDespatchAdviceRequest& Request, const QString& AuthToken) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("AcceptDespatchAdvice"),
+                           {soap::Arg(Request), soap::Arg(AuthToken)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse> IEDespatchServicePortType::RejectDespatchAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::RejectDespatchAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("RejectDespatchAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendReceiptAdviceResponse> IEDespatchServicePortType::RejectDespatchAdvice(
+    const QString& AuthToken, const RejectDespatchAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::SendReceiptAdviceResponse>(*rio_, QStringLiteral("RejectDespatchAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetReceiptAdviceDetailsResponse> IEDespatchServicePortType::GetReceiptAdviceDetails(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetReceiptAdviceDetailsRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceDetailsResponse>(*rio_, QStringLiteral("GetReceiptAdviceDetails"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReceiptAdviceDetailsResponse> IEDespatchServicePortType::GetReceiptAdviceDetails(
+    const QString& AuthToken, const GetReceiptAdviceDetailsRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceDetailsResponse>(*rio_, QStringLiteral("GetReceiptAdviceDetails"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetReceiptAdviceResponse> IEDespatchServicePortType::GetReceiptAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetReceiptAdviceRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceResponse>(*rio_, QStringLiteral("GetReceiptAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReceiptAdviceResponse> IEDespatchServicePortType::GetReceiptAdvice(
+    const QString& AuthToken, const GetReceiptAdviceRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceResponse>(*rio_, QStringLiteral("GetReceiptAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::GetReceiptAdviceListResponse> IEDespatchServicePortType::GetReceiptAdviceList(const QString& AuthToken, const EIrsaliyeServis_SUPER::GetReceiptAdviceListRequest& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceListResponse>(*rio_, QStringLiteral("GetReceiptAdviceList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReceiptAdviceListResponse> IEDespatchServicePortType::GetReceiptAdviceList(
+    const QString& AuthToken, const GetReceiptAdviceListRequest& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::GetReceiptAdviceListResponse>(*rio_, QStringLiteral("GetReceiptAdviceList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::ApproveDespatchAdviceResType2> IEDespatchServicePortType::ApproveDespatchAdviceInvoice(const EIrsaliyeServis_SUPER::ApproveDraftDespatchAdviceReqType& ApproveDraftDespatchAdviceReqType, const QString& AuthToken) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::ApproveDespatchAdviceResType2>(*rio_, QStringLiteral("ApproveDespatchAdviceInvoice"), {soap::Arg(ApproveDraftDespatchAdviceReqType), soap::Arg(AuthToken)});
+std::unique_ptr<ApproveDespatchAdviceResType2> IEDespatchServicePortType::ApproveDespatchAdviceInvoice(
+    const ApproveDraftDespatchAdviceReqType& ApproveDraftDespatchAdviceReqType, const QString& AuthToken) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::ApproveDespatchAdviceResType2>(*rio_, QStringLiteral("ApproveDespatchAdviceInvoice"),
+                           {soap::Arg(ApproveDraftDespatchAdviceReqType), soap::Arg(AuthToken)});
 }
 
-std::unique_ptr<EIrsaliyeServis_SUPER::CancelDraftDespatchAdviceResponse> IEDespatchServicePortType::CancelDraftDespatchAdvice(const QString& AuthToken, const EIrsaliyeServis_SUPER::CancelDraftDespatchAdviceWsReqType2& Request) {
-    return SuperInvoke<EIrsaliyeServis_SUPER::CancelDraftDespatchAdviceResponse>(*rio_, QStringLiteral("CancelDraftDespatchAdvice"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<CancelDraftDespatchAdviceResponse> IEDespatchServicePortType::CancelDraftDespatchAdvice(
+    const QString& AuthToken, const CancelDraftDespatchAdviceWsReqType2& Request) {
+    return SuperInvoke<EIrsaliyeServis_SUPER::CancelDraftDespatchAdviceResponse>(*rio_, QStringLiteral("CancelDraftDespatchAdvice"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
 void Register() {
@@ -166,47 +198,72 @@ void Register() {
         r.registerClass<ApproveDespatchAdviceResType2>(QString(), "ApproveDespatchAdviceResType", false);
         r.registerClass<CancelDraftDespatchAdviceWsReqType2>(QString(), "CancelDraftDespatchAdviceWsReqType", false);
         r.registerClass<CancelDraftDespatchAdviceResponse>(QString(), "CancelDraftDespatchAdviceResponse", false);
-        r.registerArray({QStringLiteral("ArrayOfDespatchAdviceInfoDTO"), &DespatchAdviceInfoDTO::staticType(), soap::Type::Record, QString(), "ArrayOfDespatchAdviceInfoDTO"});
+        r.registerArray({QStringLiteral("ArrayOfDespatchAdviceInfoDTO"), &DespatchAdviceInfoDTO::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfDespatchAdviceInfoDTO"});
         r.registerArray({QStringLiteral("ArrayOfBase64Binary"), nullptr, soap::Type::Bytes, QString(), "ArrayOfBase64Binary"});
-        r.registerArray({QStringLiteral("ArrayOfDespatchAdviceStatus"), &DespatchAdviceStatus::staticType(), soap::Type::Record, QString(), "ArrayOfDespatchAdviceStatus"});
+        r.registerArray({QStringLiteral("ArrayOfDespatchAdviceStatus"), &DespatchAdviceStatus::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfDespatchAdviceStatus"});
         r.registerArray({QStringLiteral("ArrayOfString"), nullptr, soap::Type::String, QString(), "ArrayOfString"});
-        r.registerArray({QStringLiteral("ArrayOfReceiptAdviceInfo"), &ReceiptAdviceInfo::staticType(), soap::Type::Record, QString(), "ArrayOfReceiptAdviceInfo"});
-        r.registerArray({QStringLiteral("ArrayOfApproveDespatchAdviceResult"), &ApproveDespatchAdviceResult::staticType(), soap::Type::Record, QString(), "ArrayOfApproveDespatchAdviceResult"});
+        r.registerArray({QStringLiteral("ArrayOfReceiptAdviceInfo"), &ReceiptAdviceInfo::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfReceiptAdviceInfo"});
+        r.registerArray({QStringLiteral("ArrayOfApproveDespatchAdviceResult"), &ApproveDespatchAdviceResult::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfApproveDespatchAdviceResult"});
         soap::Port p;
         p.name = QStringLiteral("IEDespatchServicePortType");
         p.version = soap::Version::Soap12;
-        p.operations.push_back(SuperOperation(QStringLiteral("SendDespatchAdvice"), QStringLiteral("SendDespatchAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendDespatchAdviceRequest", soap::ParamKind::Body, &SendDespatchAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &SendDespatchAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceList"), QStringLiteral("GetDespatchAdviceList"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDespatchAdviceListRequest", soap::ParamKind::Body, &GetDespatchAdviceListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetInvoiceListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetUnReceivedIncomingDespatchAdvice"), QStringLiteral("GetUnReceivedIncomingDespatchAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetUnReceivedIncomingDespatchAdviceRequest", soap::ParamKind::Body, &GetUnReceivedIncomingDespatchAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &GetUnReceivedIncomingDespatchAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdvice"), QStringLiteral("GetDespatchAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDespatchAdviceRequest", soap::ParamKind::Body, &GetDespatchAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDespatchAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceStatus"), QStringLiteral("GetDespatchAdviceStatus"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDespatchAdviceStatusRequest", soap::ParamKind::Body, &GetDespatchAdviceStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDespatchAdviceStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceListStatus"), QStringLiteral("GetDespatchAdviceListStatus"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDespatchAdviceListStatusRequest", soap::ParamKind::Body, &GetDespatchAdviceListStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDespatchAdviceListStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceSystemResponse"), QStringLiteral("GetInvoiceSystemResponse"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDespatchAdviceSystemResponseRequest", soap::ParamKind::Body, &GetDespatchAdviceSystemResponseRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDespatchAdviceSystemResponseResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("SetStatus"), QStringLiteral("SetStatus"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SetStatusRequest", soap::ParamKind::Body, &SetStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &SetStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("SendReceiptAdvice"), QStringLiteral("SendReceiptAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendReceiptAdviceRequest", soap::ParamKind::Body, &SendReceiptAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &SendReceiptAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("AcceptDespatchAdvice"), QStringLiteral("AcceptDespatchAdvice"), {soap::Param{"AcceptDespatchAdviceRequest", soap::ParamKind::Body, &AcceptDespatchAdviceRequest::staticType(), soap::Type::Record, false}, soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}},
-                                              &SendReceiptAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("RejectDespatchAdvice"), QStringLiteral("RejectDespatchAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"RejectDespatchAdviceRequest", soap::ParamKind::Body, &RejectDespatchAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &SendReceiptAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdviceDetails"), QStringLiteral("GetReceiptAdviceDetails"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReceiptAdviceDetailsRequest", soap::ParamKind::Body, &GetReceiptAdviceDetailsRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReceiptAdviceDetailsResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdvice"), QStringLiteral("GetReceiptAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReceiptAdviceRequest", soap::ParamKind::Body, &GetReceiptAdviceRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReceiptAdviceResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdviceList"), QStringLiteral("GetReceiptAdviceList"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReceiptAdviceListRequest", soap::ParamKind::Body, &GetReceiptAdviceListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReceiptAdviceListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("ApproveDespatchAdviceInvoice"), QStringLiteral("ApproveDespatchAdviceInvoice"), {soap::Param{"ApproveDraftDespatchAdviceReqType", soap::ParamKind::Body, &ApproveDraftDespatchAdviceReqType::staticType(), soap::Type::Record, false}, soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}},
-                                              &ApproveDespatchAdviceResType2::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("CancelDraftDespatchAdvice"), QStringLiteral("CancelDraftDespatchAdvice"), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"CancelDraftDespatchAdviceWsReqType", soap::ParamKind::Body, &CancelDraftDespatchAdviceWsReqType2::staticType(), soap::Type::Record, false}},
-                                              &CancelDraftDespatchAdviceResponse::staticType(), &ServiceFaultType::staticType()));
+        const soap::Param token{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false};
+        const auto body = [](const char* name, const soap::TypeInfo& t) {
+            return soap::Param{name, soap::ParamKind::Body, &t, soap::Type::Record, false};
+        };
+        const soap::TypeInfo* fault = &ServiceFaultType::staticType();
+        p.operations.push_back(SuperOperation(QStringLiteral("SendDespatchAdvice"), QStringLiteral("SendDespatchAdvice"),
+                                              {token, body("SendDespatchAdviceRequest", SendDespatchAdviceRequest::staticType())},
+                                              &SendDespatchAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceList"), QStringLiteral("GetDespatchAdviceList"),
+                                              {token, body("GetDespatchAdviceListRequest", GetDespatchAdviceListRequest::staticType())},
+                                              &GetInvoiceListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetUnReceivedIncomingDespatchAdvice"), QStringLiteral("GetUnReceivedIncomingDespatchAdvice"),
+                                              {token, body("GetUnReceivedIncomingDespatchAdviceRequest", GetUnReceivedIncomingDespatchAdviceRequest::staticType())},
+                                              &GetUnReceivedIncomingDespatchAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdvice"), QStringLiteral("GetDespatchAdvice"),
+                                              {token, body("GetDespatchAdviceRequest", GetDespatchAdviceRequest::staticType())},
+                                              &GetDespatchAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceStatus"), QStringLiteral("GetDespatchAdviceStatus"),
+                                              {token, body("GetDespatchAdviceStatusRequest", GetDespatchAdviceStatusRequest::staticType())},
+                                              &GetDespatchAdviceStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceListStatus"), QStringLiteral("GetDespatchAdviceListStatus"),
+                                              {token, body("GetDespatchAdviceListStatusRequest", GetDespatchAdviceListStatusRequest::staticType())},
+                                              &GetDespatchAdviceListStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDespatchAdviceSystemResponse"), QStringLiteral("GetInvoiceSystemResponse"),
+                                              {token, body("GetDespatchAdviceSystemResponseRequest", GetDespatchAdviceSystemResponseRequest::staticType())},
+                                              &GetDespatchAdviceSystemResponseResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("SetStatus"), QStringLiteral("SetStatus"),
+                                              {token, body("SetStatusRequest", SetStatusRequest::staticType())},
+                                              &SetStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("SendReceiptAdvice"), QStringLiteral("SendReceiptAdvice"),
+                                              {token, body("SendReceiptAdviceRequest", SendReceiptAdviceRequest::staticType())},
+                                              &SendReceiptAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("AcceptDespatchAdvice"), QStringLiteral("AcceptDespatchAdvice"),
+                                              {body("AcceptDespatchAdviceRequest", AcceptDespatchAdviceRequest::staticType()), token},
+                                              &SendReceiptAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("RejectDespatchAdvice"), QStringLiteral("RejectDespatchAdvice"),
+                                              {token, body("RejectDespatchAdviceRequest", RejectDespatchAdviceRequest::staticType())},
+                                              &SendReceiptAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdviceDetails"), QStringLiteral("GetReceiptAdviceDetails"),
+                                              {token, body("GetReceiptAdviceDetailsRequest", GetReceiptAdviceDetailsRequest::staticType())},
+                                              &GetReceiptAdviceDetailsResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdvice"), QStringLiteral("GetReceiptAdvice"),
+                                              {token, body("GetReceiptAdviceRequest", GetReceiptAdviceRequest::staticType())},
+                                              &GetReceiptAdviceResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReceiptAdviceList"), QStringLiteral("GetReceiptAdviceList"),
+                                              {token, body("GetReceiptAdviceListRequest", GetReceiptAdviceListRequest::staticType())},
+                                              &GetReceiptAdviceListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("ApproveDespatchAdviceInvoice"), QStringLiteral("ApproveDespatchAdviceInvoice"),
+                                              {body("ApproveDraftDespatchAdviceReqType", ApproveDraftDespatchAdviceReqType::staticType()), token},
+                                              &ApproveDespatchAdviceResType2::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("CancelDraftDespatchAdvice"), QStringLiteral("CancelDraftDespatchAdvice"),
+                                              {token, body("CancelDraftDespatchAdviceWsReqType", CancelDraftDespatchAdviceWsReqType2::staticType())},
+                                              &CancelDraftDespatchAdviceResponse::staticType(), fault));
         r.registerPort(p);
     });
 }
@@ -216,12 +273,14 @@ void Register() {
 namespace EIrsaliyeServis_SUPER {
 
 void RegisterEnum_OutgoingDespatchAdviceStatus() {
-    soap::Registry::instance().registerEnum<OutgoingDespatchAdviceStatus>(QStringLiteral("OutgoingDespatchAdviceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("InSendToGibQueue"), QStringLiteral("SentToGib"), QStringLiteral("SendDespatchAdviceFailed"), QStringLiteral("Completed"), QStringLiteral("PendingAnswer"),
+    soap::Registry::instance().registerEnum<OutgoingDespatchAdviceStatus>(QStringLiteral("OutgoingDespatchAdviceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("InEnvelopeQueue"),
+        QStringLiteral("InSendToGibQueue"), QStringLiteral("SentToGib"), QStringLiteral("SendDespatchAdviceFailed"), QStringLiteral("Completed"), QStringLiteral("PendingAnswer"),
         QStringLiteral("AcceptAnswered"), QStringLiteral("RejectAnswered"), QStringLiteral("AutomaticallyAccepted")});
 }
 
 void RegisterEnum_IncomingDespatchAdviceStatus() {
-    soap::Registry::instance().registerEnum<IncomingDespatchAdviceStatus>(QStringLiteral("IncomingDespatchAdviceStatus"), {QStringLiteral("Received"), QStringLiteral("PendingAnswer"), QStringLiteral("AcceptAnswered"), QStringLiteral("AcceptAnswerCompleted"), QStringLiteral("RejectAnswered"), QStringLiteral("RejectAnswerCompleted"), QStringLiteral("AutomaticallyAccepted")});
+    soap::Registry::instance().registerEnum<IncomingDespatchAdviceStatus>(QStringLiteral("IncomingDespatchAdviceStatus"), {QStringLiteral("Received"), QStringLiteral("PendingAnswer"), QStringLiteral("AcceptAnswered"), QStringLiteral("AcceptAnswerCompleted"), QStringLiteral("RejectAnswered"),
+        QStringLiteral("RejectAnswerCompleted"), QStringLiteral("AutomaticallyAccepted")});
 }
 
 void RegisterEnum_GetReceiptAdviceUUIDType() {
@@ -229,7 +288,8 @@ void RegisterEnum_GetReceiptAdviceUUIDType() {
 }
 
 void RegisterEnum_OutgoingReceiptAdviceStatus() {
-    soap::Registry::instance().registerEnum<OutgoingReceiptAdviceStatus>(QStringLiteral("OutgoingReceiptAdviceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("SignError"), QStringLiteral("InValidationQueue"), QStringLiteral("ValidationError"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("EnvelopeError"), QStringLiteral("InSendToGibQueue"),
+    soap::Registry::instance().registerEnum<OutgoingReceiptAdviceStatus>(QStringLiteral("OutgoingReceiptAdviceStatus"), {QStringLiteral("Draft"), QStringLiteral("CancelledBeforeSend"), QStringLiteral("WaitingForConfirmation"), QStringLiteral("InSignQueue"), QStringLiteral("SignError"),
+        QStringLiteral("InValidationQueue"), QStringLiteral("ValidationError"), QStringLiteral("InEnvelopeQueue"), QStringLiteral("EnvelopeError"), QStringLiteral("InSendToGibQueue"),
         QStringLiteral("SentToGib"), QStringLiteral("SendFailed"), QStringLiteral("Completed"), QStringLiteral("FromArchive")});
 }
 

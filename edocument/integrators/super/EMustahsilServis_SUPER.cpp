@@ -16,32 +16,46 @@ IEProducersReceipt::IEProducersReceipt(soap::Client* Rio) {
     rio_ = Rio;
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::SendDocumentResponse> IEProducersReceipt::SendDocument(const QString& AuthToken, const EMustahsilServis_SUPER::SendDocumentRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::SendDocumentResponse>(*rio_, QStringLiteral("SendDocument"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<SendDocumentResponse> IEProducersReceipt::SendDocument(
+    const QString& AuthToken, const SendDocumentRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::SendDocumentResponse>(*rio_, QStringLiteral("SendDocument"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::GetReportResponse> IEProducersReceipt::GetReport(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::GetReportResponse>(*rio_, QStringLiteral("GetReport"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReportResponse> IEProducersReceipt::GetReport(
+    const QString& AuthToken, const GetReportRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::GetReportResponse>(*rio_, QStringLiteral("GetReport"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::GetReportStatusResponse> IEProducersReceipt::GetReportStatus(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportStatusRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::GetReportStatusResponse>(*rio_, QStringLiteral("GetReportStatus"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReportStatusResponse> IEProducersReceipt::GetReportStatus(
+    const QString& AuthToken, const GetReportStatusRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::GetReportStatusResponse>(*rio_, QStringLiteral("GetReportStatus"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::GetDocumentListResponse> IEProducersReceipt::GetDocumentList(const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentListRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::GetDocumentListResponse>(*rio_, QStringLiteral("GetDocumentList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDocumentListResponse> IEProducersReceipt::GetDocumentList(
+    const QString& AuthToken, const GetDocumentListRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::GetDocumentListResponse>(*rio_, QStringLiteral("GetDocumentList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::GetReportListResponse> IEProducersReceipt::GetReportList(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportListRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::GetReportListResponse>(*rio_, QStringLiteral("GetReportList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetReportListResponse> IEProducersReceipt::GetReportList(
+    const QString& AuthToken, const GetReportListRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::GetReportListResponse>(*rio_, QStringLiteral("GetReportList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::GetDocumentResponse> IEProducersReceipt::GetDocument(const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::GetDocumentResponse>(*rio_, QStringLiteral("GetDocument"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<GetDocumentResponse> IEProducersReceipt::GetDocument(
+    const QString& AuthToken, const GetDocumentRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::GetDocumentResponse>(*rio_, QStringLiteral("GetDocument"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<EMustahsilServis_SUPER::CancelDocumentResponse> IEProducersReceipt::CancelDocument(const QString& AuthToken, const EMustahsilServis_SUPER::CancelDocumentRequest& Request) {
-    return SuperInvoke<EMustahsilServis_SUPER::CancelDocumentResponse>(*rio_, QStringLiteral("CancelDocument"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<CancelDocumentResponse> IEProducersReceipt::CancelDocument(
+    const QString& AuthToken, const CancelDocumentRequest& Request) {
+    return SuperInvoke<EMustahsilServis_SUPER::CancelDocumentResponse>(*rio_, QStringLiteral("CancelDocument"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
 void Register() {
@@ -87,26 +101,40 @@ void Register() {
         r.registerClass<GetDocumentResponse>(QString(), "GetDocumentResponse", false);
         r.registerClass<CancelDocumentRequest>(QString(), "CancelDocumentRequest", false);
         r.registerClass<CancelDocumentResponse>(QString(), "CancelDocumentResponse", false);
-        r.registerArray({QStringLiteral("ArrayOfEProducersReceiptDTO"), &EProducersReceiptDTO::staticType(), soap::Type::Record, QString(), "ArrayOfEProducersReceiptDTO"});
-        r.registerArray({QStringLiteral("ArrayOfEProducersReceiptReportDTO"), &EProducersReceiptReportDTO::staticType(), soap::Type::Record, QString(), "ArrayOfEProducersReceiptReportDTO"});
+        r.registerArray({QStringLiteral("ArrayOfEProducersReceiptDTO"), &EProducersReceiptDTO::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfEProducersReceiptDTO"});
+        r.registerArray({QStringLiteral("ArrayOfEProducersReceiptReportDTO"), &EProducersReceiptReportDTO::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfEProducersReceiptReportDTO"});
         soap::Port p;
         p.name = QStringLiteral("IEProducersReceipt");
         p.version = soap::Version::Soap12;
         p.actionPattern = QStringLiteral("%operationName%");
-        p.operations.push_back(SuperOperation(QStringLiteral("SendDocument"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"SendDocumentRequest", soap::ParamKind::Body, &SendDocumentRequest::staticType(), soap::Type::Record, false}},
-                                              &SendDocumentResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReport"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReportRequest", soap::ParamKind::Body, &GetReportRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReportResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReportStatus"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReportStatusRequest", soap::ParamKind::Body, &GetReportStatusRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReportStatusResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDocumentList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDocumentListRequest", soap::ParamKind::Body, &GetDocumentListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDocumentListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetReportList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetReportListRequest", soap::ParamKind::Body, &GetReportListRequest::staticType(), soap::Type::Record, false}},
-                                              &GetReportListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("GetDocument"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"GetDocumentRequest", soap::ParamKind::Body, &GetDocumentRequest::staticType(), soap::Type::Record, false}},
-                                              &GetDocumentResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("CancelDocument"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"CancelDocumentRequest", soap::ParamKind::Body, &CancelDocumentRequest::staticType(), soap::Type::Record, false}},
-                                              &CancelDocumentResponse::staticType(), &ServiceFaultType::staticType()));
+        const soap::Param token{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false};
+        const auto body = [](const char* name, const soap::TypeInfo& t) {
+            return soap::Param{name, soap::ParamKind::Body, &t, soap::Type::Record, false};
+        };
+        const soap::TypeInfo* fault = &ServiceFaultType::staticType();
+        p.operations.push_back(SuperOperation(QStringLiteral("SendDocument"), QString(),
+                                              {token, body("SendDocumentRequest", SendDocumentRequest::staticType())},
+                                              &SendDocumentResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReport"), QString(),
+                                              {token, body("GetReportRequest", GetReportRequest::staticType())},
+                                              &GetReportResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReportStatus"), QString(),
+                                              {token, body("GetReportStatusRequest", GetReportStatusRequest::staticType())},
+                                              &GetReportStatusResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDocumentList"), QString(),
+                                              {token, body("GetDocumentListRequest", GetDocumentListRequest::staticType())},
+                                              &GetDocumentListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetReportList"), QString(),
+                                              {token, body("GetReportListRequest", GetReportListRequest::staticType())},
+                                              &GetReportListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("GetDocument"), QString(),
+                                              {token, body("GetDocumentRequest", GetDocumentRequest::staticType())},
+                                              &GetDocumentResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("CancelDocument"), QString(),
+                                              {token, body("CancelDocumentRequest", CancelDocumentRequest::staticType())},
+                                              &CancelDocumentResponse::staticType(), fault));
         r.registerPort(p);
     });
 }
@@ -120,15 +148,18 @@ void RegisterEnum_EProducersReceiptUuidType() {
 }
 
 void RegisterEnum_DocumentReturnStatus() {
-    soap::Registry::instance().registerEnum<DocumentReturnStatus>(QStringLiteral("DocumentReturnStatus"), {QStringLiteral("Success"), QStringLiteral("NotExists"), QStringLiteral("ConfigurationError"), QStringLiteral("UnregisteredService"), QStringLiteral("InputValidationFailed"), QStringLiteral("Error")});
+    soap::Registry::instance().registerEnum<DocumentReturnStatus>(QStringLiteral("DocumentReturnStatus"), {QStringLiteral("Success"), QStringLiteral("NotExists"), QStringLiteral("ConfigurationError"), QStringLiteral("UnregisteredService"), QStringLiteral("InputValidationFailed"),
+        QStringLiteral("Error")});
 }
 
 void RegisterEnum_EProducersReceiptReportStatus() {
-    soap::Registry::instance().registerEnum<EProducersReceiptReportStatus>(QStringLiteral("EProducersReceiptReportStatus"), {QStringLiteral("NotCreated"), QStringLiteral("Created"), QStringLiteral("CreateError"), QStringLiteral("Signed"), QStringLiteral("Controlled"), QStringLiteral("Sended"), QStringLiteral("Failed"), QStringLiteral("Completed")});
+    soap::Registry::instance().registerEnum<EProducersReceiptReportStatus>(QStringLiteral("EProducersReceiptReportStatus"), {QStringLiteral("NotCreated"), QStringLiteral("Created"), QStringLiteral("CreateError"), QStringLiteral("Signed"), QStringLiteral("Controlled"),
+        QStringLiteral("Sended"), QStringLiteral("Failed"), QStringLiteral("Completed")});
 }
 
 void RegisterEnum_EProducersReceiptStatus() {
-    soap::Registry::instance().registerEnum<EProducersReceiptStatus>(QStringLiteral("EProducersReceiptStatus"), {QStringLiteral("Draft"), QStringLiteral("InSignQueue"), QStringLiteral("SignError"), QStringLiteral("InValidationQueue"), QStringLiteral("ValidationError"), QStringLiteral("WaitingReport"), QStringLiteral("InReportQueue"), QStringLiteral("ReportCreated"), QStringLiteral("ReportCreateError"), QStringLiteral("WaitingCancelReportNotReported"),
+    soap::Registry::instance().registerEnum<EProducersReceiptStatus>(QStringLiteral("EProducersReceiptStatus"), {QStringLiteral("Draft"), QStringLiteral("InSignQueue"), QStringLiteral("SignError"), QStringLiteral("InValidationQueue"), QStringLiteral("ValidationError"),
+        QStringLiteral("WaitingReport"), QStringLiteral("InReportQueue"), QStringLiteral("ReportCreated"), QStringLiteral("ReportCreateError"), QStringLiteral("WaitingCancelReportNotReported"),
         QStringLiteral("WaitingCancelReport"), QStringLiteral("InCancelReportQueue"), QStringLiteral("CancelReportCreated"), QStringLiteral("CancelReportCreateError"), QStringLiteral("FromArchive")});
 }
 

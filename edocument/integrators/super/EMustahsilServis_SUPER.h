@@ -18,9 +18,17 @@ namespace EMustahsilServis_SUPER {
 using EFaturaServis_SUPER::FilterDocumentDateType;
 
 enum class EProducersReceiptUuidType { DocumentUuid, ReportUuid };
-enum class DocumentReturnStatus { Success, NotExists, ConfigurationError, UnregisteredService, InputValidationFailed, Error };
-enum class EProducersReceiptReportStatus { NotCreated, Created, CreateError, Signed, Controlled, Sended, Failed, Completed };
-enum class EProducersReceiptStatus { Draft, InSignQueue, SignError, InValidationQueue, ValidationError, WaitingReport, InReportQueue, ReportCreated, ReportCreateError, WaitingCancelReportNotReported, WaitingCancelReport, InCancelReportQueue, CancelReportCreated, CancelReportCreateError, FromArchive };
+enum class DocumentReturnStatus {
+    Success, NotExists, ConfigurationError, UnregisteredService, InputValidationFailed, Error
+};
+enum class EProducersReceiptReportStatus {
+    NotCreated, Created, CreateError, Signed, Controlled, Sended, Failed, Completed
+};
+enum class EProducersReceiptStatus {
+    Draft, InSignQueue, SignError, InValidationQueue, ValidationError, WaitingReport, InReportQueue, ReportCreated,
+    ReportCreateError, WaitingCancelReportNotReported, WaitingCancelReport, InCancelReportQueue, CancelReportCreated,
+    CancelReportCreateError, FromArchive
+};
 enum class DocumentOutputType { Ubl, Envelope, Html, Pdf };
 
 struct EProducersReceiptReportDTO : soap::Remotable {
@@ -36,15 +44,15 @@ struct EProducersReceiptReportDTO : soap::Remotable {
     soap::Opt<QDateTime> SendAt;
     SOAP_TYPE(EProducersReceiptReportDTO, soap::Remotable,
               soap::m(&EProducersReceiptReportDTO::Id, "Id", soap::Required),
-              soap::m(&EProducersReceiptReportDTO::ReportUuid, "ReportUuid", 0),
-              soap::m(&EProducersReceiptReportDTO::Status, "Status", 0),
+              soap::m(&EProducersReceiptReportDTO::ReportUuid, "ReportUuid"),
+              soap::m(&EProducersReceiptReportDTO::Status, "Status"),
               soap::m(&EProducersReceiptReportDTO::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptReportDTO::StatusDescription, "StatusDescription", 0),
+              soap::m(&EProducersReceiptReportDTO::StatusDescription, "StatusDescription"),
               soap::m(&EProducersReceiptReportDTO::DocumentCount, "DocumentCount", soap::Required),
-              soap::m(&EProducersReceiptReportDTO::SectionStartDate, "SectionStartDate", 0),
-              soap::m(&EProducersReceiptReportDTO::SectionEndDate, "SectionEndDate", 0),
-              soap::m(&EProducersReceiptReportDTO::SectionNumber, "SectionNumber", 0),
-              soap::m(&EProducersReceiptReportDTO::SendAt, "SendAt", 0))
+              soap::m(&EProducersReceiptReportDTO::SectionStartDate, "SectionStartDate"),
+              soap::m(&EProducersReceiptReportDTO::SectionEndDate, "SectionEndDate"),
+              soap::m(&EProducersReceiptReportDTO::SectionNumber, "SectionNumber"),
+              soap::m(&EProducersReceiptReportDTO::SendAt, "SendAt"))
 };
 // One producer receipt.
 struct EProducersReceiptDTO : soap::Remotable {
@@ -96,50 +104,50 @@ struct EProducersReceiptDTO : soap::Remotable {
     soap::Opt<qint64> EMailStatusEnumValue;
     SOAP_TYPE(EProducersReceiptDTO, soap::Remotable,
               soap::m(&EProducersReceiptDTO::Id, "Id", soap::Required),
-              soap::m(&EProducersReceiptDTO::ProducersReceiptUuid, "ProducersReceiptUuid", 0),
-              soap::m(&EProducersReceiptDTO::ErpReferenceId, "ErpReferenceId", 0),
-              soap::m(&EProducersReceiptDTO::ProfileId, "ProfileId", 0),
+              soap::m(&EProducersReceiptDTO::ProducersReceiptUuid, "ProducersReceiptUuid"),
+              soap::m(&EProducersReceiptDTO::ErpReferenceId, "ErpReferenceId"),
+              soap::m(&EProducersReceiptDTO::ProfileId, "ProfileId"),
               soap::m(&EProducersReceiptDTO::ProfileIdEnumValue, "ProfileIdEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::TypeCode, "TypeCode", 0),
+              soap::m(&EProducersReceiptDTO::TypeCode, "TypeCode"),
               soap::m(&EProducersReceiptDTO::TypeCodeEnumValue, "TypeCodeEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::DocumentId, "DocumentId", 0),
-              soap::m(&EProducersReceiptDTO::CreateAt, "CreateAt", 0),
-              soap::m(&EProducersReceiptDTO::IssueDate, "IssueDate", 0),
-              soap::m(&EProducersReceiptDTO::IssueTime, "IssueTime", 0),
-              soap::m(&EProducersReceiptDTO::ActualDeliveryDate, "ActualDeliveryDate", 0),
-              soap::m(&EProducersReceiptDTO::ReportUuid, "ReportUuid", 0),
-              soap::m(&EProducersReceiptDTO::TotalPaymentAmount, "TotalPaymentAmount", 0),
-              soap::m(&EProducersReceiptDTO::SupplierId, "SupplierId", 0),
-              soap::m(&EProducersReceiptDTO::SupplierTitle, "SupplierTitle", 0),
-              soap::m(&EProducersReceiptDTO::CustomerId, "CustomerId", 0),
-              soap::m(&EProducersReceiptDTO::CustomerTitle, "CustomerTitle", 0),
-              soap::m(&EProducersReceiptDTO::LineCount, "LineCount", 0),
-              soap::m(&EProducersReceiptDTO::StoreType, "StoreType", 0),
+              soap::m(&EProducersReceiptDTO::DocumentId, "DocumentId"),
+              soap::m(&EProducersReceiptDTO::CreateAt, "CreateAt"),
+              soap::m(&EProducersReceiptDTO::IssueDate, "IssueDate"),
+              soap::m(&EProducersReceiptDTO::IssueTime, "IssueTime"),
+              soap::m(&EProducersReceiptDTO::ActualDeliveryDate, "ActualDeliveryDate"),
+              soap::m(&EProducersReceiptDTO::ReportUuid, "ReportUuid"),
+              soap::m(&EProducersReceiptDTO::TotalPaymentAmount, "TotalPaymentAmount"),
+              soap::m(&EProducersReceiptDTO::SupplierId, "SupplierId"),
+              soap::m(&EProducersReceiptDTO::SupplierTitle, "SupplierTitle"),
+              soap::m(&EProducersReceiptDTO::CustomerId, "CustomerId"),
+              soap::m(&EProducersReceiptDTO::CustomerTitle, "CustomerTitle"),
+              soap::m(&EProducersReceiptDTO::LineCount, "LineCount"),
+              soap::m(&EProducersReceiptDTO::StoreType, "StoreType"),
               soap::m(&EProducersReceiptDTO::StoreTypeEnumValue, "StoreTypeEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::StoreLocation, "StoreLocation", 0),
-              soap::m(&EProducersReceiptDTO::Status, "Status", 0),
+              soap::m(&EProducersReceiptDTO::StoreLocation, "StoreLocation"),
+              soap::m(&EProducersReceiptDTO::Status, "Status"),
               soap::m(&EProducersReceiptDTO::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::StatusDescription, "StatusDescription", 0),
-              soap::m(&EProducersReceiptDTO::ProducersReceiptErpRawData, "ProducersReceiptErpRawData", 0),
-              soap::m(&EProducersReceiptDTO::CustomerBranchId, "CustomerBranchId", 0),
-              soap::m(&EProducersReceiptDTO::XsltDocumentId, "XsltDocumentId", 0),
-              soap::m(&EProducersReceiptDTO::DocumentSourceType, "DocumentSourceType", 0),
+              soap::m(&EProducersReceiptDTO::StatusDescription, "StatusDescription"),
+              soap::m(&EProducersReceiptDTO::ProducersReceiptErpRawData, "ProducersReceiptErpRawData"),
+              soap::m(&EProducersReceiptDTO::CustomerBranchId, "CustomerBranchId"),
+              soap::m(&EProducersReceiptDTO::XsltDocumentId, "XsltDocumentId"),
+              soap::m(&EProducersReceiptDTO::DocumentSourceType, "DocumentSourceType"),
               soap::m(&EProducersReceiptDTO::DocumentSourceTypeEnumValue, "DocumentSourceTypeEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::IsDocumentSigned, "IsDocumentSigned", 0),
-              soap::m(&EProducersReceiptDTO::Prefix, "Prefix", 0),
-              soap::m(&EProducersReceiptDTO::DocumentCurrencyCode, "DocumentCurrencyCode", 0),
+              soap::m(&EProducersReceiptDTO::IsDocumentSigned, "IsDocumentSigned"),
+              soap::m(&EProducersReceiptDTO::Prefix, "Prefix"),
+              soap::m(&EProducersReceiptDTO::DocumentCurrencyCode, "DocumentCurrencyCode"),
               soap::m(&EProducersReceiptDTO::DocumentCurrencyCodeEnumValue, "DocumentCurrencyCodeEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::DocumentCurrencyRate, "DocumentCurrencyRate", 0),
-              soap::m(&EProducersReceiptDTO::TaxTotal, "TaxTotal", 0),
-              soap::m(&EProducersReceiptDTO::LineExtensionAmount, "LineExtensionAmount", 0),
-              soap::m(&EProducersReceiptDTO::TaxIncAmount, "TaxIncAmount", 0),
-              soap::m(&EProducersReceiptDTO::TaxExcAmount, "TaxExcAmount", 0),
-              soap::m(&EProducersReceiptDTO::AllowanceTotalAmount, "AllowanceTotalAmount", 0),
-              soap::m(&EProducersReceiptDTO::PayableAmount, "PayableAmount", 0),
-              soap::m(&EProducersReceiptDTO::EMailAddress, "EMailAddress", 0),
-              soap::m(&EProducersReceiptDTO::DocumentSendType, "DocumentSendType", 0),
+              soap::m(&EProducersReceiptDTO::DocumentCurrencyRate, "DocumentCurrencyRate"),
+              soap::m(&EProducersReceiptDTO::TaxTotal, "TaxTotal"),
+              soap::m(&EProducersReceiptDTO::LineExtensionAmount, "LineExtensionAmount"),
+              soap::m(&EProducersReceiptDTO::TaxIncAmount, "TaxIncAmount"),
+              soap::m(&EProducersReceiptDTO::TaxExcAmount, "TaxExcAmount"),
+              soap::m(&EProducersReceiptDTO::AllowanceTotalAmount, "AllowanceTotalAmount"),
+              soap::m(&EProducersReceiptDTO::PayableAmount, "PayableAmount"),
+              soap::m(&EProducersReceiptDTO::EMailAddress, "EMailAddress"),
+              soap::m(&EProducersReceiptDTO::DocumentSendType, "DocumentSendType"),
               soap::m(&EProducersReceiptDTO::DocumentSendTypeEnumValue, "DocumentSendTypeEnumValue", soap::Nillable),
-              soap::m(&EProducersReceiptDTO::EMailStatus, "EMailStatus", 0),
+              soap::m(&EProducersReceiptDTO::EMailStatus, "EMailStatus"),
               soap::m(&EProducersReceiptDTO::EMailStatusEnumValue, "EMailStatusEnumValue", soap::Nillable))
 };
 struct SendDocumentReqType : soap::Remotable {
@@ -150,12 +158,12 @@ struct SendDocumentReqType : soap::Remotable {
     soap::Opt<QString> XsltCode;
     soap::Opt<QByteArray> DocumentData;
     SOAP_TYPE(SendDocumentReqType, soap::Remotable,
-              soap::m(&SendDocumentReqType::ErpReferenceId, "ErpReferenceId", 0),
-              soap::m(&SendDocumentReqType::CustomerBranchCode, "CustomerBranchCode", 0),
-              soap::m(&SendDocumentReqType::MappingCode, "MappingCode", 0),
-              soap::m(&SendDocumentReqType::DocumentIdPrefix, "DocumentIdPrefix", 0),
-              soap::m(&SendDocumentReqType::XsltCode, "XsltCode", 0),
-              soap::m(&SendDocumentReqType::DocumentData, "DocumentData", 0))
+              soap::m(&SendDocumentReqType::ErpReferenceId, "ErpReferenceId"),
+              soap::m(&SendDocumentReqType::CustomerBranchCode, "CustomerBranchCode"),
+              soap::m(&SendDocumentReqType::MappingCode, "MappingCode"),
+              soap::m(&SendDocumentReqType::DocumentIdPrefix, "DocumentIdPrefix"),
+              soap::m(&SendDocumentReqType::XsltCode, "XsltCode"),
+              soap::m(&SendDocumentReqType::DocumentData, "DocumentData"))
 };
 struct SendDocumentResType : soap::Remotable {
     soap::Opt<QString> DocumentId;
@@ -166,22 +174,22 @@ struct SendDocumentResType : soap::Remotable {
     soap::Opt<QString> StatusDetails;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(SendDocumentResType, soap::Remotable,
-              soap::m(&SendDocumentResType::DocumentId, "DocumentId", 0),
-              soap::m(&SendDocumentResType::DocumentUuid, "DocumentUuid", 0),
-              soap::m(&SendDocumentResType::Status, "Status", 0),
+              soap::m(&SendDocumentResType::DocumentId, "DocumentId"),
+              soap::m(&SendDocumentResType::DocumentUuid, "DocumentUuid"),
+              soap::m(&SendDocumentResType::Status, "Status"),
               soap::m(&SendDocumentResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&SendDocumentResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&SendDocumentResType::StatusDetails, "StatusDetails", 0),
-              soap::m(&SendDocumentResType::TraceId, "TraceId", 0))
+              soap::m(&SendDocumentResType::StatusDescription, "StatusDescription"),
+              soap::m(&SendDocumentResType::StatusDetails, "StatusDetails"),
+              soap::m(&SendDocumentResType::TraceId, "TraceId"))
 };
 struct GetReportReqType : soap::Remotable {
     soap::Opt<QString> ReportUuid;
     soap::Opt<bool> IncludeDocumentBinaryData;
     soap::Opt<bool> CompressedBinaryData;
     SOAP_TYPE(GetReportReqType, soap::Remotable,
-              soap::m(&GetReportReqType::ReportUuid, "ReportUuid", 0),
-              soap::m(&GetReportReqType::IncludeDocumentBinaryData, "IncludeDocumentBinaryData", 0),
-              soap::m(&GetReportReqType::CompressedBinaryData, "CompressedBinaryData", 0))
+              soap::m(&GetReportReqType::ReportUuid, "ReportUuid"),
+              soap::m(&GetReportReqType::IncludeDocumentBinaryData, "IncludeDocumentBinaryData"),
+              soap::m(&GetReportReqType::CompressedBinaryData, "CompressedBinaryData"))
 };
 struct GetReportResType : soap::Remotable {
     std::unique_ptr<EMustahsilServis_SUPER::EProducersReceiptReportDTO> Report;
@@ -191,19 +199,19 @@ struct GetReportResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(GetReportResType, soap::Remotable,
-              soap::m(&GetReportResType::Report, "Report", 0),
-              soap::m(&GetReportResType::Data, "Data", 0),
-              soap::m(&GetReportResType::Status, "Status", 0),
+              soap::m(&GetReportResType::Report, "Report"),
+              soap::m(&GetReportResType::Data, "Data"),
+              soap::m(&GetReportResType::Status, "Status"),
               soap::m(&GetReportResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetReportResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetReportResType::TraceId, "TraceId", 0))
+              soap::m(&GetReportResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetReportResType::TraceId, "TraceId"))
 };
 struct GetReportStatusReqType : soap::Remotable {
     EMustahsilServis_SUPER::EProducersReceiptUuidType UuidType{};
     soap::Opt<QString> Uuid;
     SOAP_TYPE(GetReportStatusReqType, soap::Remotable,
               soap::m(&GetReportStatusReqType::UuidType, "UuidType", soap::Required),
-              soap::m(&GetReportStatusReqType::Uuid, "Uuid", 0))
+              soap::m(&GetReportStatusReqType::Uuid, "Uuid"))
 };
 struct GetReportStatusResType : soap::Remotable {
     EMustahsilServis_SUPER::DocumentReturnStatus Status{};
@@ -215,10 +223,10 @@ struct GetReportStatusResType : soap::Remotable {
     SOAP_TYPE(GetReportStatusResType, soap::Remotable,
               soap::m(&GetReportStatusResType::Status, "Status", soap::Required),
               soap::m(&GetReportStatusResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetReportStatusResType::StatusDescription, "StatusDescription", 0),
+              soap::m(&GetReportStatusResType::StatusDescription, "StatusDescription"),
               soap::m(&GetReportStatusResType::ReportStatus, "ReportStatus", soap::Required),
               soap::m(&GetReportStatusResType::ReportStatusEnumValue, "ReportStatusEnumValue", soap::Nillable),
-              soap::m(&GetReportStatusResType::ReportStatusDescription, "ReportStatusDescription", 0))
+              soap::m(&GetReportStatusResType::ReportStatusDescription, "ReportStatusDescription"))
 };
 struct GetDocumentListReqType : soap::Remotable {
     EMustahsilServis_SUPER::FilterDocumentDateType FilterDateType{};
@@ -227,9 +235,9 @@ struct GetDocumentListReqType : soap::Remotable {
     soap::Opt<EMustahsilServis_SUPER::EProducersReceiptStatus> EProducersReceiptStatus;
     SOAP_TYPE(GetDocumentListReqType, soap::Remotable,
               soap::m(&GetDocumentListReqType::FilterDateType, "FilterDateType", soap::Required),
-              soap::m(&GetDocumentListReqType::StartDate, "StartDate", 0),
-              soap::m(&GetDocumentListReqType::EndDate, "EndDate", 0),
-              soap::m(&GetDocumentListReqType::EProducersReceiptStatus, "EProducersReceiptStatus", 0))
+              soap::m(&GetDocumentListReqType::StartDate, "StartDate"),
+              soap::m(&GetDocumentListReqType::EndDate, "EndDate"),
+              soap::m(&GetDocumentListReqType::EProducersReceiptStatus, "EProducersReceiptStatus"))
 };
 struct GetDocumentListResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -238,10 +246,10 @@ struct GetDocumentListResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     std::vector<std::unique_ptr<EMustahsilServis_SUPER::EProducersReceiptDTO>> EProducersReceipts;
     SOAP_TYPE(GetDocumentListResType, soap::Remotable,
-              soap::m(&GetDocumentListResType::Status, "Status", 0),
+              soap::m(&GetDocumentListResType::Status, "Status"),
               soap::m(&GetDocumentListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetDocumentListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetDocumentListResType::TraceId, "TraceId", 0),
+              soap::m(&GetDocumentListResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetDocumentListResType::TraceId, "TraceId"),
               soap::m(&GetDocumentListResType::EProducersReceipts, "EProducersReceipts", soap::Wrapped, "EProducersReceiptDTO"))
 };
 struct GetReportListReqType : soap::Remotable {
@@ -251,9 +259,9 @@ struct GetReportListReqType : soap::Remotable {
     soap::Opt<EMustahsilServis_SUPER::EProducersReceiptReportStatus> EProducersReceiptReportStatus;
     SOAP_TYPE(GetReportListReqType, soap::Remotable,
               soap::m(&GetReportListReqType::FilterDateType, "FilterDateType", soap::Required),
-              soap::m(&GetReportListReqType::StartDate, "StartDate", 0),
-              soap::m(&GetReportListReqType::EndDate, "EndDate", 0),
-              soap::m(&GetReportListReqType::EProducersReceiptReportStatus, "EProducersReceiptReportStatus", 0))
+              soap::m(&GetReportListReqType::StartDate, "StartDate"),
+              soap::m(&GetReportListReqType::EndDate, "EndDate"),
+              soap::m(&GetReportListReqType::EProducersReceiptReportStatus, "EProducersReceiptReportStatus"))
 };
 struct GetReportListResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -262,10 +270,10 @@ struct GetReportListResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     std::vector<std::unique_ptr<EMustahsilServis_SUPER::EProducersReceiptReportDTO>> EProducersReceiptReports;
     SOAP_TYPE(GetReportListResType, soap::Remotable,
-              soap::m(&GetReportListResType::Status, "Status", 0),
+              soap::m(&GetReportListResType::Status, "Status"),
               soap::m(&GetReportListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetReportListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetReportListResType::TraceId, "TraceId", 0),
+              soap::m(&GetReportListResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetReportListResType::TraceId, "TraceId"),
               soap::m(&GetReportListResType::EProducersReceiptReports, "EProducersReceiptReports", soap::Wrapped, "EProducersReceiptReportDTO"))
 };
 struct GetDocumentReqType : soap::Remotable {
@@ -275,11 +283,11 @@ struct GetDocumentReqType : soap::Remotable {
     soap::Opt<bool> IncludeDocumentBinaryData;
     soap::Opt<bool> CompressedBinaryData;
     SOAP_TYPE(GetDocumentReqType, soap::Remotable,
-              soap::m(&GetDocumentReqType::DocumentId, "DocumentId", 0),
-              soap::m(&GetDocumentReqType::DocumentUuid, "DocumentUuid", 0),
+              soap::m(&GetDocumentReqType::DocumentId, "DocumentId"),
+              soap::m(&GetDocumentReqType::DocumentUuid, "DocumentUuid"),
               soap::m(&GetDocumentReqType::OutputType, "OutputType", soap::Required),
-              soap::m(&GetDocumentReqType::IncludeDocumentBinaryData, "IncludeDocumentBinaryData", 0),
-              soap::m(&GetDocumentReqType::CompressedBinaryData, "CompressedBinaryData", 0))
+              soap::m(&GetDocumentReqType::IncludeDocumentBinaryData, "IncludeDocumentBinaryData"),
+              soap::m(&GetDocumentReqType::CompressedBinaryData, "CompressedBinaryData"))
 };
 struct GetDocumentResType : soap::Remotable {
     std::unique_ptr<EMustahsilServis_SUPER::EProducersReceiptDTO> EProducersReceipt;
@@ -289,17 +297,17 @@ struct GetDocumentResType : soap::Remotable {
     soap::Opt<QString> TraceId;
     soap::Opt<QByteArray> Data;
     SOAP_TYPE(GetDocumentResType, soap::Remotable,
-              soap::m(&GetDocumentResType::EProducersReceipt, "EProducersReceipt", 0),
+              soap::m(&GetDocumentResType::EProducersReceipt, "EProducersReceipt"),
               soap::m(&GetDocumentResType::Status, "Status", soap::Required),
               soap::m(&GetDocumentResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&GetDocumentResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&GetDocumentResType::TraceId, "TraceId", 0),
-              soap::m(&GetDocumentResType::Data, "Data", 0))
+              soap::m(&GetDocumentResType::StatusDescription, "StatusDescription"),
+              soap::m(&GetDocumentResType::TraceId, "TraceId"),
+              soap::m(&GetDocumentResType::Data, "Data"))
 };
 struct CancelDocumentReqType : soap::Remotable {
     soap::Opt<QString> DocumentUuid;
     SOAP_TYPE(CancelDocumentReqType, soap::Remotable,
-              soap::m(&CancelDocumentReqType::DocumentUuid, "DocumentUuid", 0))
+              soap::m(&CancelDocumentReqType::DocumentUuid, "DocumentUuid"))
 };
 struct CancelDocumentResType : soap::Remotable {
     soap::Opt<QString> Status;
@@ -307,10 +315,10 @@ struct CancelDocumentResType : soap::Remotable {
     soap::Opt<QString> StatusDescription;
     soap::Opt<QString> TraceId;
     SOAP_TYPE(CancelDocumentResType, soap::Remotable,
-              soap::m(&CancelDocumentResType::Status, "Status", 0),
+              soap::m(&CancelDocumentResType::Status, "Status"),
               soap::m(&CancelDocumentResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&CancelDocumentResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&CancelDocumentResType::TraceId, "TraceId", 0))
+              soap::m(&CancelDocumentResType::StatusDescription, "StatusDescription"),
+              soap::m(&CancelDocumentResType::TraceId, "TraceId"))
 };
 // The fault the service raises.
 struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
@@ -340,13 +348,20 @@ public:
     // On the given client, or on one of its own.
     explicit IEProducersReceipt(soap::Client* Rio);
     soap::Client& Rio() { return *rio_; }
-    std::unique_ptr<EMustahsilServis_SUPER::SendDocumentResponse> SendDocument(const QString& AuthToken, const EMustahsilServis_SUPER::SendDocumentRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::GetReportResponse> GetReport(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::GetReportStatusResponse> GetReportStatus(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportStatusRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::GetDocumentListResponse> GetDocumentList(const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentListRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::GetReportListResponse> GetReportList(const QString& AuthToken, const EMustahsilServis_SUPER::GetReportListRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::GetDocumentResponse> GetDocument(const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentRequest& Request);
-    std::unique_ptr<EMustahsilServis_SUPER::CancelDocumentResponse> CancelDocument(const QString& AuthToken, const EMustahsilServis_SUPER::CancelDocumentRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::SendDocumentResponse> SendDocument(
+        const QString& AuthToken, const EMustahsilServis_SUPER::SendDocumentRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::GetReportResponse> GetReport(
+        const QString& AuthToken, const EMustahsilServis_SUPER::GetReportRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::GetReportStatusResponse> GetReportStatus(
+        const QString& AuthToken, const EMustahsilServis_SUPER::GetReportStatusRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::GetDocumentListResponse> GetDocumentList(
+        const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentListRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::GetReportListResponse> GetReportList(
+        const QString& AuthToken, const EMustahsilServis_SUPER::GetReportListRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::GetDocumentResponse> GetDocument(
+        const QString& AuthToken, const EMustahsilServis_SUPER::GetDocumentRequest& Request);
+    std::unique_ptr<EMustahsilServis_SUPER::CancelDocumentResponse> CancelDocument(
+        const QString& AuthToken, const EMustahsilServis_SUPER::CancelDocumentRequest& Request);
 
 private:
     std::unique_ptr<soap::Client> owned_;

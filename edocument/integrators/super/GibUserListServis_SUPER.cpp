@@ -16,24 +16,34 @@ IGibUserListServicePortType::IGibUserListServicePortType(soap::Client* Rio) {
     rio_ = Rio;
 }
 
-std::unique_ptr<GibUserListServis_SUPER::UserListResponse> IGibUserListServicePortType::UserList(const QString& AuthToken, const GibUserListServis_SUPER::UserListRequest& Request) {
-    return SuperInvoke<GibUserListServis_SUPER::UserListResponse>(*rio_, QStringLiteral("UserList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<UserListResponse> IGibUserListServicePortType::UserList(
+    const QString& AuthToken, const UserListRequest& Request) {
+    return SuperInvoke<GibUserListServis_SUPER::UserListResponse>(*rio_, QStringLiteral("UserList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<GibUserListServis_SUPER::IsEInvoiceUserResponse> IGibUserListServicePortType::IsEInvoiceUser(const QString& AuthToken, const GibUserListServis_SUPER::IsEInvoiceUserRequest& Request) {
-    return SuperInvoke<GibUserListServis_SUPER::IsEInvoiceUserResponse>(*rio_, QStringLiteral("IsEInvoiceUser"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<IsEInvoiceUserResponse> IGibUserListServicePortType::IsEInvoiceUser(
+    const QString& AuthToken, const IsEInvoiceUserRequest& Request) {
+    return SuperInvoke<GibUserListServis_SUPER::IsEInvoiceUserResponse>(*rio_, QStringLiteral("IsEInvoiceUser"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<GibUserListServis_SUPER::IsEDespatchUserResponse> IGibUserListServicePortType::IsEDespatchUser(const QString& AuthToken, const GibUserListServis_SUPER::IsEDespatchUserRequest& Request) {
-    return SuperInvoke<GibUserListServis_SUPER::IsEDespatchUserResponse>(*rio_, QStringLiteral("IsEDespatchUser"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<IsEDespatchUserResponse> IGibUserListServicePortType::IsEDespatchUser(
+    const QString& AuthToken, const IsEDespatchUserRequest& Request) {
+    return SuperInvoke<GibUserListServis_SUPER::IsEDespatchUserResponse>(*rio_, QStringLiteral("IsEDespatchUser"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<GibUserListServis_SUPER::UserAliasesResponse> IGibUserListServicePortType::UserAliases(const QString& AuthToken, const GibUserListServis_SUPER::UserAliasesRequest& Request) {
-    return SuperInvoke<GibUserListServis_SUPER::UserAliasesResponse>(*rio_, QStringLiteral("UserAliases"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<UserAliasesResponse> IGibUserListServicePortType::UserAliases(
+    const QString& AuthToken, const UserAliasesRequest& Request) {
+    return SuperInvoke<GibUserListServis_SUPER::UserAliasesResponse>(*rio_, QStringLiteral("UserAliases"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
-std::unique_ptr<GibUserListServis_SUPER::LastChangedUserListResponse> IGibUserListServicePortType::LastChangedUserList(const QString& AuthToken, const GibUserListServis_SUPER::LastChangedUserListRequest& Request) {
-    return SuperInvoke<GibUserListServis_SUPER::LastChangedUserListResponse>(*rio_, QStringLiteral("LastChangedUserList"), {soap::Arg(AuthToken), soap::Arg(Request)});
+std::unique_ptr<LastChangedUserListResponse> IGibUserListServicePortType::LastChangedUserList(
+    const QString& AuthToken, const LastChangedUserListRequest& Request) {
+    return SuperInvoke<GibUserListServis_SUPER::LastChangedUserListResponse>(*rio_, QStringLiteral("LastChangedUserList"),
+                           {soap::Arg(AuthToken), soap::Arg(Request)});
 }
 
 std::unique_ptr<IGibUserListServicePortType> GetIGibUserListServicePortType(bool UseWSDL, const QString& Addr, soap::Client* HTTPRIO) {
@@ -81,22 +91,34 @@ void Register() {
         r.registerClass<LastChangedUserListResponse>(QString(), "LastChangedUserListResponse", false);
         r.registerMemberName(UserAlias::staticType(), "Type_", "Type");
         r.registerMemberName(ChangedUserAlias::staticType(), "Type_", "Type");
-        r.registerArray({QStringLiteral("ArrayOfUserAlias"), &UserAlias::staticType(), soap::Type::Record, QString(), "ArrayOfUserAlias"});
-        r.registerArray({QStringLiteral("ArrayOfChangedUserAlias"), &ChangedUserAlias::staticType(), soap::Type::Record, QString(), "ArrayOfChangedUserAlias"});
+        r.registerArray({QStringLiteral("ArrayOfUserAlias"), &UserAlias::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfUserAlias"});
+        r.registerArray({QStringLiteral("ArrayOfChangedUserAlias"), &ChangedUserAlias::staticType(), soap::Type::Record,
+                         QString(), "ArrayOfChangedUserAlias"});
         soap::Port p;
         p.name = QStringLiteral("IGibUserListServicePortType");
         p.version = soap::Version::Soap12;
         p.actionPattern = QStringLiteral("%operationName%");
-        p.operations.push_back(SuperOperation(QStringLiteral("UserList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"UserListRequest", soap::ParamKind::Body, &UserListRequest::staticType(), soap::Type::Record, false}},
-                                              &UserListResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("IsEInvoiceUser"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"IsEInvoiceUserRequest", soap::ParamKind::Body, &IsEInvoiceUserRequest::staticType(), soap::Type::Record, false}},
-                                              &IsEInvoiceUserResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("IsEDespatchUser"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"IsEDespatchUserRequest", soap::ParamKind::Body, &IsEDespatchUserRequest::staticType(), soap::Type::Record, false}},
-                                              &IsEDespatchUserResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("UserAliases"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"UserAliasesRequest", soap::ParamKind::Body, &UserAliasesRequest::staticType(), soap::Type::Record, false}},
-                                              &UserAliasesResponse::staticType(), &ServiceFaultType::staticType()));
-        p.operations.push_back(SuperOperation(QStringLiteral("LastChangedUserList"), QString(), {soap::Param{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false}, soap::Param{"LastChangedUserListRequest", soap::ParamKind::Body, &LastChangedUserListRequest::staticType(), soap::Type::Record, false}},
-                                              &LastChangedUserListResponse::staticType(), &ServiceFaultType::staticType()));
+        const soap::Param token{"AuthToken", soap::ParamKind::Header, nullptr, soap::Type::String, false};
+        const auto body = [](const char* name, const soap::TypeInfo& t) {
+            return soap::Param{name, soap::ParamKind::Body, &t, soap::Type::Record, false};
+        };
+        const soap::TypeInfo* fault = &ServiceFaultType::staticType();
+        p.operations.push_back(SuperOperation(QStringLiteral("UserList"), QString(),
+                                              {token, body("UserListRequest", UserListRequest::staticType())},
+                                              &UserListResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("IsEInvoiceUser"), QString(),
+                                              {token, body("IsEInvoiceUserRequest", IsEInvoiceUserRequest::staticType())},
+                                              &IsEInvoiceUserResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("IsEDespatchUser"), QString(),
+                                              {token, body("IsEDespatchUserRequest", IsEDespatchUserRequest::staticType())},
+                                              &IsEDespatchUserResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("UserAliases"), QString(),
+                                              {token, body("UserAliasesRequest", UserAliasesRequest::staticType())},
+                                              &UserAliasesResponse::staticType(), fault));
+        p.operations.push_back(SuperOperation(QStringLiteral("LastChangedUserList"), QString(),
+                                              {token, body("LastChangedUserListRequest", LastChangedUserListRequest::staticType())},
+                                              &LastChangedUserListResponse::staticType(), fault));
         r.registerPort(p);
     });
 }

@@ -40,13 +40,13 @@ struct UserAlias : soap::Remotable {
               soap::m(&UserAlias::ServiceTypeEnumValue, "ServiceTypeEnumValue", soap::Nillable),
               soap::m(&UserAlias::AliasType, "AliasType", soap::Required),
               soap::m(&UserAlias::AliasTypeEnumValue, "AliasTypeEnumValue", soap::Nillable),
-              soap::m(&UserAlias::Identifier, "Identifier", 0),
-              soap::m(&UserAlias::Title, "Title", 0),
-              soap::m(&UserAlias::Type_, "Type_", 0),
-              soap::m(&UserAlias::FirstCreateDate, "FirstCreateDate", 0),
-              soap::m(&UserAlias::AccountType, "AccountType", 0),
-              soap::m(&UserAlias::Alias, "Alias", 0),
-              soap::m(&UserAlias::AliasCreateDate, "AliasCreateDate", 0))
+              soap::m(&UserAlias::Identifier, "Identifier"),
+              soap::m(&UserAlias::Title, "Title"),
+              soap::m(&UserAlias::Type_, "Type_"),
+              soap::m(&UserAlias::FirstCreateDate, "FirstCreateDate"),
+              soap::m(&UserAlias::AccountType, "AccountType"),
+              soap::m(&UserAlias::Alias, "Alias"),
+              soap::m(&UserAlias::AliasCreateDate, "AliasCreateDate"))
 };
 // An alias added or deleted in a period.
 struct ChangedUserAlias : soap::Remotable {
@@ -72,14 +72,14 @@ struct ChangedUserAlias : soap::Remotable {
               soap::m(&ChangedUserAlias::ServiceTypeEnumValue, "ServiceTypeEnumValue", soap::Nillable),
               soap::m(&ChangedUserAlias::AliasType, "AliasType", soap::Required),
               soap::m(&ChangedUserAlias::AliasTypeEnumValue, "AliasTypeEnumValue", soap::Nillable),
-              soap::m(&ChangedUserAlias::Identifier, "Identifier", 0),
-              soap::m(&ChangedUserAlias::Title, "Title", 0),
-              soap::m(&ChangedUserAlias::Type_, "Type_", 0),
-              soap::m(&ChangedUserAlias::FirstCreateDate, "FirstCreateDate", 0),
-              soap::m(&ChangedUserAlias::AccountType, "AccountType", 0),
-              soap::m(&ChangedUserAlias::Alias, "Alias", 0),
-              soap::m(&ChangedUserAlias::AliasCreateDate, "AliasCreateDate", 0),
-              soap::m(&ChangedUserAlias::AliasDeleteDate, "AliasDeleteDate", 0),
+              soap::m(&ChangedUserAlias::Identifier, "Identifier"),
+              soap::m(&ChangedUserAlias::Title, "Title"),
+              soap::m(&ChangedUserAlias::Type_, "Type_"),
+              soap::m(&ChangedUserAlias::FirstCreateDate, "FirstCreateDate"),
+              soap::m(&ChangedUserAlias::AccountType, "AccountType"),
+              soap::m(&ChangedUserAlias::Alias, "Alias"),
+              soap::m(&ChangedUserAlias::AliasCreateDate, "AliasCreateDate"),
+              soap::m(&ChangedUserAlias::AliasDeleteDate, "AliasDeleteDate"),
               soap::m(&ChangedUserAlias::IsDeleted, "IsDeleted", soap::Required))
 };
 struct UserListReqType : soap::Remotable {
@@ -98,18 +98,18 @@ struct UserListResType : soap::Remotable {
     SOAP_TYPE(UserListResType, soap::Remotable,
               soap::m(&UserListResType::Status, "Status", soap::Required),
               soap::m(&UserListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&UserListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&UserListResType::UserListData, "UserListData", 0),
-              soap::m(&UserListResType::TraceId, "TraceId", 0))
+              soap::m(&UserListResType::StatusDescription, "StatusDescription"),
+              soap::m(&UserListResType::UserListData, "UserListData"),
+              soap::m(&UserListResType::TraceId, "TraceId"))
 };
 struct IsEInvoiceUserReqType : soap::Remotable {
     soap::Opt<QString> Identifier;
     GibUserListServis_SUPER::AliasType AliasType{};
     soap::Opt<QString> Alias;
     SOAP_TYPE(IsEInvoiceUserReqType, soap::Remotable,
-              soap::m(&IsEInvoiceUserReqType::Identifier, "Identifier", 0),
+              soap::m(&IsEInvoiceUserReqType::Identifier, "Identifier"),
               soap::m(&IsEInvoiceUserReqType::AliasType, "AliasType", soap::Required),
-              soap::m(&IsEInvoiceUserReqType::Alias, "Alias", 0))
+              soap::m(&IsEInvoiceUserReqType::Alias, "Alias"))
 };
 struct IsEInvoiceUserResType : soap::Remotable {
     bool IsEInvoiceUser{};
@@ -121,17 +121,17 @@ struct IsEInvoiceUserResType : soap::Remotable {
               soap::m(&IsEInvoiceUserResType::IsEInvoiceUser, "IsEInvoiceUser", soap::Required),
               soap::m(&IsEInvoiceUserResType::Status, "Status", soap::Required),
               soap::m(&IsEInvoiceUserResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&IsEInvoiceUserResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&IsEInvoiceUserResType::TraceId, "TraceId", 0))
+              soap::m(&IsEInvoiceUserResType::StatusDescription, "StatusDescription"),
+              soap::m(&IsEInvoiceUserResType::TraceId, "TraceId"))
 };
 struct IsEDespatchUserReqType : soap::Remotable {
     soap::Opt<QString> Identifier;
     GibUserListServis_SUPER::AliasType AliasType{};
     soap::Opt<QString> Alias;
     SOAP_TYPE(IsEDespatchUserReqType, soap::Remotable,
-              soap::m(&IsEDespatchUserReqType::Identifier, "Identifier", 0),
+              soap::m(&IsEDespatchUserReqType::Identifier, "Identifier"),
               soap::m(&IsEDespatchUserReqType::AliasType, "AliasType", soap::Required),
-              soap::m(&IsEDespatchUserReqType::Alias, "Alias", 0))
+              soap::m(&IsEDespatchUserReqType::Alias, "Alias"))
 };
 struct IsEDespatchUserResType : soap::Remotable {
     bool IsEInvoiceUser{};
@@ -141,15 +141,15 @@ struct IsEDespatchUserResType : soap::Remotable {
     SOAP_TYPE(IsEDespatchUserResType, soap::Remotable,
               soap::m(&IsEDespatchUserResType::IsEInvoiceUser, "IsEInvoiceUser", soap::Required),
               soap::m(&IsEDespatchUserResType::Status, "Status", soap::Required),
-              soap::m(&IsEDespatchUserResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&IsEDespatchUserResType::TraceId, "TraceId", 0))
+              soap::m(&IsEDespatchUserResType::StatusDescription, "StatusDescription"),
+              soap::m(&IsEDespatchUserResType::TraceId, "TraceId"))
 };
 struct UserAliasesReqType : soap::Remotable {
     soap::Opt<QString> Identifier;
     GibUserListServis_SUPER::GibUserType UserListType{};
     GibUserListServis_SUPER::AliasType AliasType{};
     SOAP_TYPE(UserAliasesReqType, soap::Remotable,
-              soap::m(&UserAliasesReqType::Identifier, "Identifier", 0),
+              soap::m(&UserAliasesReqType::Identifier, "Identifier"),
               soap::m(&UserAliasesReqType::UserListType, "UserListType", soap::Required),
               soap::m(&UserAliasesReqType::AliasType, "AliasType", soap::Required))
 };
@@ -162,8 +162,8 @@ struct UserAliasesResType : soap::Remotable {
     SOAP_TYPE(UserAliasesResType, soap::Remotable,
               soap::m(&UserAliasesResType::Status, "Status", soap::Required),
               soap::m(&UserAliasesResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&UserAliasesResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&UserAliasesResType::TraceId, "TraceId", 0),
+              soap::m(&UserAliasesResType::StatusDescription, "StatusDescription"),
+              soap::m(&UserAliasesResType::TraceId, "TraceId"),
               soap::m(&UserAliasesResType::Aliases, "Aliases", soap::Wrapped, "UserAlias"))
 };
 struct LastChangedUserListReqType : soap::Remotable {
@@ -174,12 +174,12 @@ struct LastChangedUserListReqType : soap::Remotable {
     GibUserListServis_SUPER::AliasType AliasType{};
     soap::Opt<GibUserListServis_SUPER::LastChangedUserListType> ListType;
     SOAP_TYPE(LastChangedUserListReqType, soap::Remotable,
-              soap::m(&LastChangedUserListReqType::LastDayCount, "LastDayCount", 0),
-              soap::m(&LastChangedUserListReqType::FilterStartDate, "FilterStartDate", 0),
-              soap::m(&LastChangedUserListReqType::FilterEndDate, "FilterEndDate", 0),
+              soap::m(&LastChangedUserListReqType::LastDayCount, "LastDayCount"),
+              soap::m(&LastChangedUserListReqType::FilterStartDate, "FilterStartDate"),
+              soap::m(&LastChangedUserListReqType::FilterEndDate, "FilterEndDate"),
               soap::m(&LastChangedUserListReqType::UserListType, "UserListType", soap::Required),
               soap::m(&LastChangedUserListReqType::AliasType, "AliasType", soap::Required),
-              soap::m(&LastChangedUserListReqType::ListType, "ListType", 0))
+              soap::m(&LastChangedUserListReqType::ListType, "ListType"))
 };
 struct LastChangedUserListResType : soap::Remotable {
     GibUserListServis_SUPER::UserListStatus Status{};
@@ -191,10 +191,10 @@ struct LastChangedUserListResType : soap::Remotable {
     SOAP_TYPE(LastChangedUserListResType, soap::Remotable,
               soap::m(&LastChangedUserListResType::Status, "Status", soap::Required),
               soap::m(&LastChangedUserListResType::StatusEnumValue, "StatusEnumValue", soap::Nillable),
-              soap::m(&LastChangedUserListResType::StatusDescription, "StatusDescription", 0),
-              soap::m(&LastChangedUserListResType::TraceId, "TraceId", 0),
+              soap::m(&LastChangedUserListResType::StatusDescription, "StatusDescription"),
+              soap::m(&LastChangedUserListResType::TraceId, "TraceId"),
               soap::m(&LastChangedUserListResType::Aliases, "Aliases", soap::Wrapped, "ChangedUserAlias"),
-              soap::m(&LastChangedUserListResType::ZippedData, "ZippedData", 0))
+              soap::m(&LastChangedUserListResType::ZippedData, "ZippedData"))
 };
 // The fault the service raises.
 struct ServiceFaultType : TSuperServiceFault { SOAP_TYPE(ServiceFaultType, TSuperServiceFault) };
@@ -208,8 +208,12 @@ struct IsEDespatchUserRequest : IsEDespatchUserReqType { SOAP_TYPE(IsEDespatchUs
 struct IsEDespatchUserResponse : IsEDespatchUserResType { SOAP_TYPE(IsEDespatchUserResponse, IsEDespatchUserResType) };
 struct UserAliasesRequest : UserAliasesReqType { SOAP_TYPE(UserAliasesRequest, UserAliasesReqType) };
 struct UserAliasesResponse : UserAliasesResType { SOAP_TYPE(UserAliasesResponse, UserAliasesResType) };
-struct LastChangedUserListRequest : LastChangedUserListReqType { SOAP_TYPE(LastChangedUserListRequest, LastChangedUserListReqType) };
-struct LastChangedUserListResponse : LastChangedUserListResType { SOAP_TYPE(LastChangedUserListResponse, LastChangedUserListResType) };
+struct LastChangedUserListRequest : LastChangedUserListReqType {
+    SOAP_TYPE(LastChangedUserListRequest, LastChangedUserListReqType)
+};
+struct LastChangedUserListResponse : LastChangedUserListResType {
+    SOAP_TYPE(LastChangedUserListResponse, LastChangedUserListResType)
+};
 
 // What a fault with the service's detail raises.
 using ServiceFault = soap::FaultOf<ServiceFaultType>;
@@ -220,11 +224,16 @@ public:
     // On the given client, or on one of its own.
     explicit IGibUserListServicePortType(soap::Client* Rio);
     soap::Client& Rio() { return *rio_; }
-    std::unique_ptr<GibUserListServis_SUPER::UserListResponse> UserList(const QString& AuthToken, const GibUserListServis_SUPER::UserListRequest& Request);
-    std::unique_ptr<GibUserListServis_SUPER::IsEInvoiceUserResponse> IsEInvoiceUser(const QString& AuthToken, const GibUserListServis_SUPER::IsEInvoiceUserRequest& Request);
-    std::unique_ptr<GibUserListServis_SUPER::IsEDespatchUserResponse> IsEDespatchUser(const QString& AuthToken, const GibUserListServis_SUPER::IsEDespatchUserRequest& Request);
-    std::unique_ptr<GibUserListServis_SUPER::UserAliasesResponse> UserAliases(const QString& AuthToken, const GibUserListServis_SUPER::UserAliasesRequest& Request);
-    std::unique_ptr<GibUserListServis_SUPER::LastChangedUserListResponse> LastChangedUserList(const QString& AuthToken, const GibUserListServis_SUPER::LastChangedUserListRequest& Request);
+    std::unique_ptr<GibUserListServis_SUPER::UserListResponse> UserList(
+        const QString& AuthToken, const GibUserListServis_SUPER::UserListRequest& Request);
+    std::unique_ptr<GibUserListServis_SUPER::IsEInvoiceUserResponse> IsEInvoiceUser(
+        const QString& AuthToken, const GibUserListServis_SUPER::IsEInvoiceUserRequest& Request);
+    std::unique_ptr<GibUserListServis_SUPER::IsEDespatchUserResponse> IsEDespatchUser(
+        const QString& AuthToken, const GibUserListServis_SUPER::IsEDespatchUserRequest& Request);
+    std::unique_ptr<GibUserListServis_SUPER::UserAliasesResponse> UserAliases(
+        const QString& AuthToken, const GibUserListServis_SUPER::UserAliasesRequest& Request);
+    std::unique_ptr<GibUserListServis_SUPER::LastChangedUserListResponse> LastChangedUserList(
+        const QString& AuthToken, const GibUserListServis_SUPER::LastChangedUserListRequest& Request);
 
 private:
     std::unique_ptr<soap::Client> owned_;
