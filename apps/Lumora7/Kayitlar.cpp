@@ -11,7 +11,7 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "edocument/ZtEFatura_LumoraU.h"
-#include "edocument/integrators/super/ZtAuth_SUPERU.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/forms/K_TeklifU.h"

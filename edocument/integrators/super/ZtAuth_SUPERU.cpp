@@ -2,27 +2,9 @@
 
 #include "edocument/integrators/common/ZtEGenelU.h"
 #include "edocument/integrators/common/ZtEIrsaliyeU.h"
-#include "edocument/integrators/super/EArsivServis_SUPER.h"
-#include "edocument/integrators/super/EFaturaServis_SUPER.h"
-#include "edocument/integrators/super/EIrsaliyeServis_SUPER.h"
-#include "edocument/integrators/super/EMustahsilServis_SUPER.h"
 #include "edocument/integrators/super/ZtEFaturaTypeConverter_SUPERU.h"
-#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 using namespace GibUserListServis_SUPER;
-
-QString SuperConnectMessage() {
-    return QStringLiteral("e-Fatura sunucusuna bağlanılamadı yada kullanıcı bilgileri hatalıdır.");
-}
-
-void RegisterSuperServices() {
-    AutServis_SUPER::Register();
-    GibUserListServis_SUPER::Register();
-    EFaturaServis_SUPER::Register();
-    EArsivServis_SUPER::Register();
-    EIrsaliyeServis_SUPER::Register();
-    EMustahsilServis_SUPER::Register();
-}
 
 TZtAuth_SUPER::TZtAuth_SUPER(QObject* AOwner) : QObject(AOwner) {
     RegisterSuperServices();

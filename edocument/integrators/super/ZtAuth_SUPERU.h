@@ -4,6 +4,7 @@
 #include "edocument/integrators/common/ZtEFaturaU.h"
 #include "edocument/integrators/super/AutServis_SUPER.h"
 #include "edocument/integrators/super/GibUserListServis_SUPER.h"
+#include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include <QDate>
 #include <QObject>
@@ -41,8 +42,3 @@ private:
     GibUserListServis_SUPER::IGibUserListServicePortType& userService();
     bool FActive = false;
 };
-
-// "e-Fatura sunucusuna bağlanılamadı yada kullanıcı bilgileri hatalıdır."
-QString SuperConnectMessage();
-// Registers the port and types of every SUPER service module.
-void RegisterSuperServices();

@@ -1,7 +1,6 @@
 #include "edocument/integrators/super/ZtEArsiv_SUPERU.h"
 
 #include "edocument/integrators/common/ZtEGenelU.h"
-#include "edocument/integrators/super/ZtAuth_SUPERU.h"
 #include "edocument/integrators/super/ZtEFaturaTypeConverter_SUPERU.h"
 
 using namespace EArsivServis_SUPER;

@@ -1,10 +1,29 @@
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
 
 #include "edocument/integrators/common/ZtEGenelU.h"
+#include "edocument/integrators/super/AutServis_SUPER.h"
+#include "edocument/integrators/super/EArsivServis_SUPER.h"
+#include "edocument/integrators/super/EFaturaServis_SUPER.h"
+#include "edocument/integrators/super/EIrsaliyeServis_SUPER.h"
+#include "edocument/integrators/super/EMustahsilServis_SUPER.h"
+#include "edocument/integrators/super/GibUserListServis_SUPER.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
+
+void RegisterSuperServices() {
+    AutServis_SUPER::Register();
+    GibUserListServis_SUPER::Register();
+    EFaturaServis_SUPER::Register();
+    EArsivServis_SUPER::Register();
+    EIrsaliyeServis_SUPER::Register();
+    EMustahsilServis_SUPER::Register();
+}
+
+QString SuperConnectMessage() {
+    return QStringLiteral("e-Fatura sunucusuna bağlanılamadı yada kullanıcı bilgileri hatalıdır.");
+}
 
 void FixSuperAuthTokenRequest(QByteArray& Stream) {
     QString t = QString::fromUtf8(Stream);

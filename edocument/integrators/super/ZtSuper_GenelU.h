@@ -14,6 +14,12 @@
 #include <memory>
 #include <optional>
 
+// Registers the port and types of every SUPER service module; once.
+void RegisterSuperServices();
+
+// "e-Fatura sunucusuna bağlanılamadı yada kullanıcı bilgileri hatalıdır."
+QString SuperConnectMessage();
+
 // The Connect and DisConnect handlers the session rule calls.
 using TConEvent = std::function<bool(bool aShowError)>;
 using TDisEvent = std::function<void()>;
