@@ -2,6 +2,7 @@
 
 #include "core/util/ZtStorage.h"
 #include "edocument/integrators/common/ZtEGenelU.h"
+#include "edocument/integrators/edm/EFaturaServis_EDM.h"
 #include "edocument/integrators/edm/ZtEFatura_EDMDonusum.h"
 
 #include <QFile>

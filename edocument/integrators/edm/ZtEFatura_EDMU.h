@@ -6,12 +6,23 @@
 // 30 s); requests go out without the runtime's nil report dates, and copies
 // of the last request and answer land in the temporary folder, masked.
 #include "edocument/integrators/common/ZtEFaturaU.h"
-#include "edocument/integrators/edm/EFaturaServis_EDM.h"
+#include "platform/soap/Fault.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+namespace soap {
+class Client;
+}
+namespace EFaturaServis_EDM {
+struct REQUEST_HEADERType;
+struct RequestFault;
+struct LoginRequest2;
+struct LoginResponse2;
+class EFaturaEDMPort;
+} // namespace EFaturaServis_EDM
 
 class TZtEFatura_EDM : public TZtEFaturaAdapter {
     Q_OBJECT
