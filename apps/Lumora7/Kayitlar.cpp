@@ -12,6 +12,7 @@
 #include "core/general/ZtGenel.h"
 #include "edocument/ZtEFatura_LumoraU.h"
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
+#include "edocument/integrators/edm/EdmServisleri.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/forms/K_TeklifU.h"
@@ -46,6 +47,7 @@
 
 void LumoraKayitlari() {
     RegisterSuperServices();
+    EdmServisleriniKaydet();
     AksesuarFormlariniKaydet();
     MasaustuAksesuarlariniKaydet();
     CariModulKaydet();
