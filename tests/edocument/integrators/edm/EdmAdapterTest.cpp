@@ -1,3 +1,4 @@
+#include "edocument/integrators/edm/EFaturaServis_EDM.h"
 #include "tests/edocument/integrators/edm/EdmFixture.h"
 
 #include <QDir>
@@ -480,4 +481,25 @@ TEST_F(Edm, AcceptAndRejectAnswerByTheReturnCode) {
     }
     EXPECT_TRUE(edm->CheckUserInfo());
     EXPECT_EQ(edm->GetCustomerList(QDate(2024, 1, 1)), nullptr);
+}
+
+TEST_F(Edm, WithoutAnOverrideTheHostSettingGivesTheDefaultAddresses) {
+    const QString prg = platform::programFolder();
+    QFile::remove(prg + "efatura_server.txt");
+    LoopbackSoap::writeEntegratorIni(prg + "Settings/Ini", "EDM", {{"Host_efatura", server.url("")}});
+    soap::Client rio(QStringLiteral("EFaturaEDMPort"));
+    auto endpoint = EFaturaServis_EDM::GetEFaturaEDMPort(false, QString(), &rio);
+    EXPECT_EQ(rio.url(), server.url("/EFaturaEDM/EFaturaEDM.svc"));
+    // WSDL mode reads the service description first, from its own address
+    auto described = EFaturaServis_EDM::GetEFaturaEDMPort(true, QString(), &rio);
+    EFaturaServis_EDM::LoginRequest2 login;
+    try {
+        described->Login(login);
+        ADD_FAILURE();
+    } catch (const soap::Error& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("Servis tanımı okunamadı: ") + server.url("/EFaturaEDM/EFaturaEDM.svc?singleWsdl"));
+    }
+    // an insecure host is no address at all
+    LoopbackSoap::writeEntegratorIni(prg + "Settings/Ini", "EDM", {{"Host_efatura", "http://edm.example"}});
+    EXPECT_THROW(EFaturaServis_EDM::GetEFaturaEDMPort(false, QString(), &rio), soap::Error);
 }
