@@ -4,613 +4,1545 @@ namespace EIrsaliyeServis_EDM {
 
 REQUEST::REQUEST() = default;
 REQUEST::~REQUEST() = default;
-EDM_DEF(REQUEST, ::soap::Remotable,
-    ::soap::m(&REQUEST::REQUEST_HEADER, "REQUEST_HEADER", 0))
+const ::soap::TypeInfo& REQUEST::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&REQUEST::REQUEST_HEADER, "REQUEST_HEADER", 0));
+        return ::soap::describe<REQUEST>("REQUEST", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 REQUEST_HEADERType::REQUEST_HEADERType() = default;
 REQUEST_HEADERType::~REQUEST_HEADERType() = default;
-EDM_DEF(REQUEST_HEADERType, ::soap::Remotable,
-    ::soap::m(&REQUEST_HEADERType::SESSION_ID, "SESSION_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::INTL_TXN_ID, "INTL_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::INTL_PARENT_TXN_ID, "INTL_PARENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::ACTION_DATE, "ACTION_DATE", 0),
-    ::soap::m(&REQUEST_HEADERType::CHANGE_INFO, "CHANGE_INFO", 0),
-    ::soap::m(&REQUEST_HEADERType::REASON, "REASON", 0),
-    ::soap::m(&REQUEST_HEADERType::APPLICATION_NAME, "APPLICATION_NAME", 0),
-    ::soap::m(&REQUEST_HEADERType::HOSTNAME, "HOSTNAME", 0),
-    ::soap::m(&REQUEST_HEADERType::CHANNEL_NAME, "CHANNEL_NAME", 0),
-    ::soap::m(&REQUEST_HEADERType::SIMULATION_FLAG, "SIMULATION_FLAG", 0),
-    ::soap::m(&REQUEST_HEADERType::COMPRESSED, "COMPRESSED", 0),
-    ::soap::m(&REQUEST_HEADERType::ATTRIBUTES, "ATTRIBUTES", ::soap::Repeated))
-EDM_DEF(CHANGE_INFOType, ::soap::Remotable,
-    ::soap::m(&CHANGE_INFOType::CDATE, "CDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&CHANGE_INFOType::CPOSITION_ID, "CPOSITION_ID", ::soap::Required),
-    ::soap::m(&CHANGE_INFOType::CUSER_ID, "CUSER_ID", ::soap::Required),
-    ::soap::m(&CHANGE_INFOType::UDATE, "UDATE", 0),
-    ::soap::m(&CHANGE_INFOType::UPOSITION_ID, "UPOSITION_ID", 0),
-    ::soap::m(&CHANGE_INFOType::UUSER_ID, "UUSER_ID", 0))
-EDM_DEF(ATTRIBUTESTYPE, ::soap::Remotable,
-    ::soap::m(&ATTRIBUTESTYPE::NAME_, "NAME_", 0).attribute())
-EDM_DEF(REQUEST_RETURNType, ::soap::Remotable,
-    ::soap::m(&REQUEST_RETURNType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&REQUEST_RETURNType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_RETURNType::RETURN_CODE, "RETURN_CODE", ::soap::Required),
-    ::soap::m(&REQUEST_RETURNType::WARNINGS, "WARNINGS", ::soap::Repeated))
-EDM_DEF(RequestFault, ::soap::Remotable,
-    ::soap::m(&RequestFault::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&RequestFault::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&RequestFault::ERROR_CODE, "ERROR_CODE", ::soap::Required),
-    ::soap::m(&RequestFault::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0),
-    ::soap::m(&RequestFault::ERROR_LONG_DES, "ERROR_LONG_DES", 0),
-    ::soap::m(&RequestFault::STACKTRACE, "STACKTRACE", 0),
-    ::soap::m(&RequestFault::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0))
-EDM_DEF(REQUEST_ERRORType, ::soap::Remotable,
-    ::soap::m(&REQUEST_ERRORType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&REQUEST_ERRORType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_CODE, "ERROR_CODE", ::soap::Required),
-    ::soap::m(&REQUEST_ERRORType::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_LONG_DES, "ERROR_LONG_DES", 0),
-    ::soap::m(&REQUEST_ERRORType::STACKTRACE, "STACKTRACE", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0))
-EDM_DEF(SENDER, ::soap::Remotable,
-    ::soap::m(&SENDER::vkn, "vkn", 0).attribute(),
-    ::soap::m(&SENDER::alias, "alias", 0).attribute())
-EDM_DEF(RECEIVER, ::soap::Remotable,
-    ::soap::m(&RECEIVER::vkn, "vkn", 0).attribute(),
-    ::soap::m(&RECEIVER::alias, "alias", 0).attribute())
-EDM_DEF(SENDER2, ::soap::Remotable,
-    ::soap::m(&SENDER2::vkn, "vkn", 0).attribute(),
-    ::soap::m(&SENDER2::alias, "alias", 0).attribute())
-EDM_DEF(RECEIVER2, ::soap::Remotable,
-    ::soap::m(&RECEIVER2::vkn, "vkn", 0).attribute(),
-    ::soap::m(&RECEIVER2::alias, "alias", 0).attribute())
-EDM_DEF(base64Binary, ::soap::Remotable,
-    ::soap::m(&base64Binary::Text, "Text", 0).text(),
-    ::soap::m(&base64Binary::contentType, "contentType", 0).attribute())
-EDM_DEF(USERCONTENT, ::EIrsaliyeServis_EDM::base64Binary,
-    ::soap::m(&USERCONTENT::USERID, "USERID", 0).attribute(),
-    ::soap::m(&USERCONTENT::USERTYPE, "USERTYPE", 0).attribute(),
-    ::soap::m(&USERCONTENT::SIGNTYPE, "SIGNTYPE", 0).attribute(),
-    ::soap::m(&USERCONTENT::TYPE_, "TYPE_", 0).attribute())
-EDM_DEF(APPRESPONSE, ::EIrsaliyeServis_EDM::base64Binary)
-EDM_DEF(AmountType, ::soap::Remotable,
-    ::soap::m(&AmountType::Text, "Text", 0).text(),
-    ::soap::m(&AmountType::currencyID, "currencyID", ::soap::Required).attribute())
-EDM_DEF(GIBUSER, ::soap::Remotable,
-    ::soap::m(&GIBUSER::IDENTIFIER, "IDENTIFIER", 0),
-    ::soap::m(&GIBUSER::ALIAS, "ALIAS", 0),
-    ::soap::m(&GIBUSER::TITLE, "TITLE", 0),
-    ::soap::m(&GIBUSER::TYPE_, "TYPE_", 0),
-    ::soap::m(&GIBUSER::REGISTER_TIME, "REGISTER_TIME", 0),
-    ::soap::m(&GIBUSER::UNIT_, "UNIT_", 0),
-    ::soap::m(&GIBUSER::ALIAS_CREATION_TIME, "ALIAS_CREATION_TIME", 0),
-    ::soap::m(&GIBUSER::ALIAS_REMOVAL_TIME, "ALIAS_REMOVAL_TIME", 0),
-    ::soap::m(&GIBUSER::DOCUMENTTYPE, "DOCUMENTTYPE", 0))
-EDM_DEF(Items, ::EIrsaliyeServis_EDM::GIBUSER)
-EDM_DEF(USER, ::EIrsaliyeServis_EDM::GIBUSER)
+const ::soap::TypeInfo& REQUEST_HEADERType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(13);
+        v.push_back(::soap::m(&REQUEST_HEADERType::SESSION_ID, "SESSION_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::INTL_TXN_ID, "INTL_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::INTL_PARENT_TXN_ID, "INTL_PARENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::ACTION_DATE, "ACTION_DATE", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CHANGE_INFO, "CHANGE_INFO", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::REASON, "REASON", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::APPLICATION_NAME, "APPLICATION_NAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::HOSTNAME, "HOSTNAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CHANNEL_NAME, "CHANNEL_NAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::SIMULATION_FLAG, "SIMULATION_FLAG", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::COMPRESSED, "COMPRESSED", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::ATTRIBUTES, "ATTRIBUTES", ::soap::Repeated));
+        return ::soap::describe<REQUEST_HEADERType>("REQUEST_HEADERType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CHANGE_INFOType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(6);
+        v.push_back(::soap::m(&CHANGE_INFOType::CDATE, "CDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&CHANGE_INFOType::CPOSITION_ID, "CPOSITION_ID", ::soap::Required));
+        v.push_back(::soap::m(&CHANGE_INFOType::CUSER_ID, "CUSER_ID", ::soap::Required));
+        v.push_back(::soap::m(&CHANGE_INFOType::UDATE, "UDATE", 0));
+        v.push_back(::soap::m(&CHANGE_INFOType::UPOSITION_ID, "UPOSITION_ID", 0));
+        v.push_back(::soap::m(&CHANGE_INFOType::UUSER_ID, "UUSER_ID", 0));
+        return ::soap::describe<CHANGE_INFOType>("CHANGE_INFOType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ATTRIBUTESTYPE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ATTRIBUTESTYPE::NAME_, "NAME_", 0).attribute());
+        return ::soap::describe<ATTRIBUTESTYPE>("ATTRIBUTESTYPE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& REQUEST_RETURNType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&REQUEST_RETURNType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_RETURNType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_RETURNType::RETURN_CODE, "RETURN_CODE", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_RETURNType::WARNINGS, "WARNINGS", ::soap::Repeated));
+        return ::soap::describe<REQUEST_RETURNType>("REQUEST_RETURNType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RequestFault::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&RequestFault::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&RequestFault::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_CODE, "ERROR_CODE", ::soap::Required));
+        v.push_back(::soap::m(&RequestFault::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_LONG_DES, "ERROR_LONG_DES", 0));
+        v.push_back(::soap::m(&RequestFault::STACKTRACE, "STACKTRACE", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0));
+        return ::soap::describe<RequestFault>("RequestFault", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& REQUEST_ERRORType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&REQUEST_ERRORType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_ERRORType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_CODE, "ERROR_CODE", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_LONG_DES, "ERROR_LONG_DES", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::STACKTRACE, "STACKTRACE", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0));
+        return ::soap::describe<REQUEST_ERRORType>("REQUEST_ERRORType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SENDER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SENDER::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&SENDER::alias, "alias", 0).attribute());
+        return ::soap::describe<SENDER>("SENDER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RECEIVER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&RECEIVER::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&RECEIVER::alias, "alias", 0).attribute());
+        return ::soap::describe<RECEIVER>("RECEIVER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SENDER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SENDER2::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&SENDER2::alias, "alias", 0).attribute());
+        return ::soap::describe<SENDER2>("SENDER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RECEIVER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&RECEIVER2::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&RECEIVER2::alias, "alias", 0).attribute());
+        return ::soap::describe<RECEIVER2>("RECEIVER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& base64Binary::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&base64Binary::Text, "Text", 0).text());
+        v.push_back(::soap::m(&base64Binary::contentType, "contentType", 0).attribute());
+        return ::soap::describe<base64Binary>("base64Binary", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& USERCONTENT::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&USERCONTENT::USERID, "USERID", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::USERTYPE, "USERTYPE", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::SIGNTYPE, "SIGNTYPE", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::TYPE_, "TYPE_", 0).attribute());
+        return ::soap::describe<USERCONTENT>("USERCONTENT", &::EIrsaliyeServis_EDM::base64Binary::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& APPRESPONSE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<APPRESPONSE>("APPRESPONSE", &::EIrsaliyeServis_EDM::base64Binary::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& AmountType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&AmountType::Text, "Text", 0).text());
+        v.push_back(::soap::m(&AmountType::currencyID, "currencyID", ::soap::Required).attribute());
+        return ::soap::describe<AmountType>("AmountType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GIBUSER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(9);
+        v.push_back(::soap::m(&GIBUSER::IDENTIFIER, "IDENTIFIER", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS, "ALIAS", 0));
+        v.push_back(::soap::m(&GIBUSER::TITLE, "TITLE", 0));
+        v.push_back(::soap::m(&GIBUSER::TYPE_, "TYPE_", 0));
+        v.push_back(::soap::m(&GIBUSER::REGISTER_TIME, "REGISTER_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::UNIT_, "UNIT_", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS_CREATION_TIME, "ALIAS_CREATION_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS_REMOVAL_TIME, "ALIAS_REMOVAL_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::DOCUMENTTYPE, "DOCUMENTTYPE", 0));
+        return ::soap::describe<GIBUSER>("GIBUSER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& Items::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<Items>("Items", &::EIrsaliyeServis_EDM::GIBUSER::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& USER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<USER>("USER", &::EIrsaliyeServis_EDM::GIBUSER::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCH::DESPATCH() = default;
 DESPATCH::~DESPATCH() = default;
-EDM_DEF(DESPATCH, ::soap::Remotable,
-    ::soap::m(&DESPATCH::TRXID, "TRXID", ::soap::Required).attribute(),
-    ::soap::m(&DESPATCH::UUID, "UUID", 0).attribute(),
-    ::soap::m(&DESPATCH::ID, "ID", 0).attribute(),
-    ::soap::m(&DESPATCH::HEADER, "HEADER", 0),
-    ::soap::m(&DESPATCH::CONTENT, "CONTENT", 0))
+const ::soap::TypeInfo& DESPATCH::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(5);
+        v.push_back(::soap::m(&DESPATCH::TRXID, "TRXID", ::soap::Required).attribute());
+        v.push_back(::soap::m(&DESPATCH::UUID, "UUID", 0).attribute());
+        v.push_back(::soap::m(&DESPATCH::ID, "ID", 0).attribute());
+        v.push_back(::soap::m(&DESPATCH::HEADER, "HEADER", 0));
+        v.push_back(::soap::m(&DESPATCH::CONTENT, "CONTENT", 0));
+        return ::soap::describe<DESPATCH>("DESPATCH", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 HEADER::HEADER() = default;
 HEADER::~HEADER() = default;
-EDM_DEF(HEADER, ::soap::Remotable,
-    ::soap::m(&HEADER::SENDER, "SENDER", 0),
-    ::soap::m(&HEADER::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&HEADER::SUPPLIER, "SUPPLIER", 0),
-    ::soap::m(&HEADER::CUSTOMER, "CUSTOMER", 0),
-    ::soap::m(&HEADER::ISSUE_DATE, "ISSUE_DATE", 0),
-    ::soap::m(&HEADER::ISSUE_DATESpecified, "ISSUE_DATESpecified", ::soap::Required),
-    ::soap::m(&HEADER::DESPATCH_AMOUNT, "DESPATCH_AMOUNT", 0),
-    ::soap::m(&HEADER::FROM, "FROM", 0),
-    ::soap::m(&HEADER::TO_, "TO_", 0),
-    ::soap::m(&HEADER::PROFILEID, "PROFILEID", 0),
-    ::soap::m(&HEADER::STATUS, "STATUS", 0),
-    ::soap::m(&HEADER::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0),
-    ::soap::m(&HEADER::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0),
-    ::soap::m(&HEADER::GIB_STATUS_CODESpecified, "GIB_STATUS_CODESpecified", ::soap::Required),
-    ::soap::m(&HEADER::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0),
-    ::soap::m(&HEADER::RESPONSE_CODE, "RESPONSE_CODE", 0),
-    ::soap::m(&HEADER::RESPONSE_DESCRIPTION, "RESPONSE_DESCRIPTION", 0),
-    ::soap::m(&HEADER::FILENAME, "FILENAME", 0),
-    ::soap::m(&HEADER::HASH, "HASH", 0),
-    ::soap::m(&HEADER::CDATE, "CDATE", 0),
-    ::soap::m(&HEADER::CDATESpecified, "CDATESpecified", ::soap::Required),
-    ::soap::m(&HEADER::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0),
-    ::soap::m(&HEADER::DESPATCHSERIAL_REQUESTED, "DESPATCHSERIAL_REQUESTED", 0),
-    ::soap::m(&HEADER::DESPATCH_TYPE, "DESPATCH_TYPE", 0),
-    ::soap::m(&HEADER::DESPATCH_SEND_TYPE, "DESPATCH_SEND_TYPE", 0),
-    ::soap::m(&HEADER::ERP_REFERENCE, "ERP_REFERENCE", 0),
-    ::soap::m(&HEADER::DIRECTION, "DIRECTION", 0),
-    ::soap::m(&HEADER::EARCHIVE, "EARCHIVE", 0),
-    ::soap::m(&HEADER::EARCHIVESpecified, "EARCHIVESpecified", ::soap::Required),
-    ::soap::m(&HEADER::SUPPLIER_MOBILE, "SUPPLIER_MOBILE", ::soap::Required | ::soap::Nillable))
-EDM_DEF(DESPATCH_STATUS, ::EIrsaliyeServis_EDM::DESPATCH,
-    ::soap::m(&DESPATCH_STATUS::STATUS, "STATUS", 0),
-    ::soap::m(&DESPATCH_STATUS::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0),
-    ::soap::m(&DESPATCH_STATUS::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0),
-    ::soap::m(&DESPATCH_STATUS::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0),
-    ::soap::m(&DESPATCH_STATUS::RESPONSE_CODE, "RESPONSE_CODE", 0),
-    ::soap::m(&DESPATCH_STATUS::RESPONSE_DESCRIPTION, "RESPONSE_DESCRIPTION", 0),
-    ::soap::m(&DESPATCH_STATUS::CDATE, "CDATE", 0),
-    ::soap::m(&DESPATCH_STATUS::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0),
-    ::soap::m(&DESPATCH_STATUS::DIRECTION, "DIRECTION", 0))
+const ::soap::TypeInfo& HEADER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(30);
+        v.push_back(::soap::m(&HEADER::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&HEADER::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&HEADER::SUPPLIER, "SUPPLIER", 0));
+        v.push_back(::soap::m(&HEADER::CUSTOMER, "CUSTOMER", 0));
+        v.push_back(::soap::m(&HEADER::ISSUE_DATE, "ISSUE_DATE", 0));
+        v.push_back(::soap::m(&HEADER::ISSUE_DATESpecified, "ISSUE_DATESpecified", ::soap::Required));
+        v.push_back(::soap::m(&HEADER::DESPATCH_AMOUNT, "DESPATCH_AMOUNT", 0));
+        v.push_back(::soap::m(&HEADER::FROM, "FROM", 0));
+        v.push_back(::soap::m(&HEADER::TO_, "TO_", 0));
+        v.push_back(::soap::m(&HEADER::PROFILEID, "PROFILEID", 0));
+        v.push_back(::soap::m(&HEADER::STATUS, "STATUS", 0));
+        v.push_back(::soap::m(&HEADER::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&HEADER::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0));
+        v.push_back(::soap::m(&HEADER::GIB_STATUS_CODESpecified, "GIB_STATUS_CODESpecified", ::soap::Required));
+        v.push_back(::soap::m(&HEADER::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&HEADER::RESPONSE_CODE, "RESPONSE_CODE", 0));
+        v.push_back(::soap::m(&HEADER::RESPONSE_DESCRIPTION, "RESPONSE_DESCRIPTION", 0));
+        v.push_back(::soap::m(&HEADER::FILENAME, "FILENAME", 0));
+        v.push_back(::soap::m(&HEADER::HASH, "HASH", 0));
+        v.push_back(::soap::m(&HEADER::CDATE, "CDATE", 0));
+        v.push_back(::soap::m(&HEADER::CDATESpecified, "CDATESpecified", ::soap::Required));
+        v.push_back(::soap::m(&HEADER::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0));
+        v.push_back(::soap::m(&HEADER::DESPATCHSERIAL_REQUESTED, "DESPATCHSERIAL_REQUESTED", 0));
+        v.push_back(::soap::m(&HEADER::DESPATCH_TYPE, "DESPATCH_TYPE", 0));
+        v.push_back(::soap::m(&HEADER::DESPATCH_SEND_TYPE, "DESPATCH_SEND_TYPE", 0));
+        v.push_back(::soap::m(&HEADER::ERP_REFERENCE, "ERP_REFERENCE", 0));
+        v.push_back(::soap::m(&HEADER::DIRECTION, "DIRECTION", 0));
+        v.push_back(::soap::m(&HEADER::EARCHIVE, "EARCHIVE", 0));
+        v.push_back(::soap::m(&HEADER::EARCHIVESpecified, "EARCHIVESpecified", ::soap::Required));
+        v.push_back(::soap::m(&HEADER::SUPPLIER_MOBILE, "SUPPLIER_MOBILE", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<HEADER>("HEADER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCH_STATUS::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(9);
+        v.push_back(::soap::m(&DESPATCH_STATUS::STATUS, "STATUS", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::RESPONSE_CODE, "RESPONSE_CODE", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::RESPONSE_DESCRIPTION, "RESPONSE_DESCRIPTION", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::CDATE, "CDATE", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0));
+        v.push_back(::soap::m(&DESPATCH_STATUS::DIRECTION, "DIRECTION", 0));
+        return ::soap::describe<DESPATCH_STATUS>("DESPATCH_STATUS", &::EIrsaliyeServis_EDM::DESPATCH::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHRESPONSE::DESPATCHRESPONSE() = default;
 DESPATCHRESPONSE::~DESPATCHRESPONSE() = default;
-EDM_DEF(DESPATCHRESPONSE, ::soap::Remotable,
-    ::soap::m(&DESPATCHRESPONSE::TRXID, "TRXID", ::soap::Required).attribute(),
-    ::soap::m(&DESPATCHRESPONSE::UUID, "UUID", 0).attribute(),
-    ::soap::m(&DESPATCHRESPONSE::ID, "ID", 0).attribute(),
-    ::soap::m(&DESPATCHRESPONSE::HEADER, "HEADER", 0),
-    ::soap::m(&DESPATCHRESPONSE::CONTENT, "CONTENT", 0))
-EDM_DEF(HEADER2, ::soap::Remotable,
-    ::soap::m(&HEADER2::SENDER, "SENDER", 0),
-    ::soap::m(&HEADER2::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&HEADER2::SUPPLIER, "SUPPLIER", 0),
-    ::soap::m(&HEADER2::CUSTOMER, "CUSTOMER", 0),
-    ::soap::m(&HEADER2::ISSUE_DATE, "ISSUE_DATE", 0),
-    ::soap::m(&HEADER2::FROM, "FROM", 0),
-    ::soap::m(&HEADER2::TO_, "TO_", 0),
-    ::soap::m(&HEADER2::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0),
-    ::soap::m(&HEADER2::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0),
-    ::soap::m(&HEADER2::CDATE, "CDATE", 0),
-    ::soap::m(&HEADER2::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0),
-    ::soap::m(&HEADER2::ERP_REFERENCE, "ERP_REFERENCE", 0),
-    ::soap::m(&HEADER2::DIRECTION, "DIRECTION", 0))
+const ::soap::TypeInfo& DESPATCHRESPONSE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(5);
+        v.push_back(::soap::m(&DESPATCHRESPONSE::TRXID, "TRXID", ::soap::Required).attribute());
+        v.push_back(::soap::m(&DESPATCHRESPONSE::UUID, "UUID", 0).attribute());
+        v.push_back(::soap::m(&DESPATCHRESPONSE::ID, "ID", 0).attribute());
+        v.push_back(::soap::m(&DESPATCHRESPONSE::HEADER, "HEADER", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE::CONTENT, "CONTENT", 0));
+        return ::soap::describe<DESPATCHRESPONSE>("DESPATCHRESPONSE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& HEADER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(13);
+        v.push_back(::soap::m(&HEADER2::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&HEADER2::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&HEADER2::SUPPLIER, "SUPPLIER", 0));
+        v.push_back(::soap::m(&HEADER2::CUSTOMER, "CUSTOMER", 0));
+        v.push_back(::soap::m(&HEADER2::ISSUE_DATE, "ISSUE_DATE", 0));
+        v.push_back(::soap::m(&HEADER2::FROM, "FROM", 0));
+        v.push_back(::soap::m(&HEADER2::TO_, "TO_", 0));
+        v.push_back(::soap::m(&HEADER2::GIB_STATUS_CODE, "GIB_STATUS_CODE", 0));
+        v.push_back(::soap::m(&HEADER2::GIB_STATUS_DESCRIPTION, "GIB_STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&HEADER2::CDATE, "CDATE", 0));
+        v.push_back(::soap::m(&HEADER2::ENVELOPE_IDENTIFIER, "ENVELOPE_IDENTIFIER", 0));
+        v.push_back(::soap::m(&HEADER2::ERP_REFERENCE, "ERP_REFERENCE", 0));
+        v.push_back(::soap::m(&HEADER2::DIRECTION, "DIRECTION", 0));
+        return ::soap::describe<HEADER2>("HEADER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHUBLRESPONSE::DESPATCHUBLRESPONSE() = default;
 DESPATCHUBLRESPONSE::~DESPATCHUBLRESPONSE() = default;
-EDM_DEF(DESPATCHUBLRESPONSE, ::soap::Remotable,
-    ::soap::m(&DESPATCHUBLRESPONSE::UUID, "UUID", 0).attribute(),
-    ::soap::m(&DESPATCHUBLRESPONSE::CONTENT, "CONTENT", 0))
+const ::soap::TypeInfo& DESPATCHUBLRESPONSE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&DESPATCHUBLRESPONSE::UUID, "UUID", 0).attribute());
+        v.push_back(::soap::m(&DESPATCHUBLRESPONSE::CONTENT, "CONTENT", 0));
+        return ::soap::describe<DESPATCHUBLRESPONSE>("DESPATCHUBLRESPONSE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHLINERESPONSE::DESPATCHLINERESPONSE() = default;
 DESPATCHLINERESPONSE::~DESPATCHLINERESPONSE() = default;
-EDM_DEF(DESPATCHLINERESPONSE, ::soap::Remotable,
-    ::soap::m(&DESPATCHLINERESPONSE::UUID, "UUID", 0),
-    ::soap::m(&DESPATCHLINERESPONSE::STATUS, "STATUS", 0),
-    ::soap::m(&DESPATCHLINERESPONSE::RESPONSELINES, "RESPONSELINES", ::soap::Repeated))
-EDM_DEF(DESPATCHRESPONSELINE, ::soap::Remotable,
-    ::soap::m(&DESPATCHRESPONSELINE::LINENUMBER, "LINENUMBER", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::ORDERLINEID, "ORDERLINEID", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::DESPATCHLINEID, "DESPATCHLINEID", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::PRODUCTDESC, "PRODUCTDESC", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::QUANTITY, "QUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHRESPONSELINE::MEASUREUNITCODE, "MEASUREUNITCODE", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::ACCEPTEDQUANTITY, "ACCEPTEDQUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHRESPONSELINE::REJECTEDQUANTITY, "REJECTEDQUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHRESPONSELINE::REJECTREASON, "REJECTREASON", 0),
-    ::soap::m(&DESPATCHRESPONSELINE::OVERSUPPLYQUANTITY, "OVERSUPPLYQUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHRESPONSELINE::SHORTQUANTITY, "SHORTQUANTITY", ::soap::Required))
-EDM_DEF(DESPATCH_SEARCH_KEY, ::soap::Remotable,
-    ::soap::m(&DESPATCH_SEARCH_KEY::LIMIT, "LIMIT", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::ID, "ID", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::UUID, "UUID", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::FROM, "FROM", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::TO_, "TO_", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::START_DATE, "START_DATE", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::END_DATE, "END_DATE", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::DIRECTION, "DIRECTION", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::SENDER, "SENDER", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::CONNECTORSTATUSDESCRIPTION, "CONNECTORSTATUSDESCRIPTION", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0),
-    ::soap::m(&DESPATCH_SEARCH_KEY::ERP_REFERENCE, "ERP_REFERENCE", 0))
-EDM_DEF(DESPATCHRESPONSE_SEARCH_KEY, ::soap::Remotable,
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::LIMIT, "LIMIT", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ID, "ID", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::UUID, "UUID", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::FROM, "FROM", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::TO_, "TO_", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::START_DATE, "START_DATE", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::END_DATE, "END_DATE", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DIRECTION, "DIRECTION", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::SENDER, "SENDER", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ENVELOPESTATUS, "ENVELOPESTATUS", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DESPATCH_ID, "DESPATCH_ID", 0),
-    ::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DESPATCH_UUID, "DESPATCH_UUID", 0))
-EDM_DEF(DESPATCHSERIAL_SEARCH_KEY, ::soap::Remotable,
-    ::soap::m(&DESPATCHSERIAL_SEARCH_KEY::DESPATCHSERIALCODE, "DESPATCHSERIALCODE", 0),
-    ::soap::m(&DESPATCHSERIAL_SEARCH_KEY::DESPATCHSENDTYPE, "DESPATCHSENDTYPE", 0),
-    ::soap::m(&DESPATCHSERIAL_SEARCH_KEY::YEAR, "YEAR", ::soap::Required))
+const ::soap::TypeInfo& DESPATCHLINERESPONSE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&DESPATCHLINERESPONSE::UUID, "UUID", 0));
+        v.push_back(::soap::m(&DESPATCHLINERESPONSE::STATUS, "STATUS", 0));
+        v.push_back(::soap::m(&DESPATCHLINERESPONSE::RESPONSELINES, "RESPONSELINES", ::soap::Repeated));
+        return ::soap::describe<DESPATCHLINERESPONSE>("DESPATCHLINERESPONSE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHRESPONSELINE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(11);
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::LINENUMBER, "LINENUMBER", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::ORDERLINEID, "ORDERLINEID", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::DESPATCHLINEID, "DESPATCHLINEID", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::PRODUCTDESC, "PRODUCTDESC", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::QUANTITY, "QUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::MEASUREUNITCODE, "MEASUREUNITCODE", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::ACCEPTEDQUANTITY, "ACCEPTEDQUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::REJECTEDQUANTITY, "REJECTEDQUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::REJECTREASON, "REJECTREASON", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::OVERSUPPLYQUANTITY, "OVERSUPPLYQUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHRESPONSELINE::SHORTQUANTITY, "SHORTQUANTITY", ::soap::Required));
+        return ::soap::describe<DESPATCHRESPONSELINE>("DESPATCHRESPONSELINE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCH_SEARCH_KEY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(16);
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::LIMIT, "LIMIT", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::ID, "ID", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::UUID, "UUID", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::FROM, "FROM", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::TO_, "TO_", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::START_DATE, "START_DATE", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::END_DATE, "END_DATE", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::DIRECTION, "DIRECTION", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::CONNECTORSTATUSDESCRIPTION, "CONNECTORSTATUSDESCRIPTION", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0));
+        v.push_back(::soap::m(&DESPATCH_SEARCH_KEY::ERP_REFERENCE, "ERP_REFERENCE", 0));
+        return ::soap::describe<DESPATCH_SEARCH_KEY>("DESPATCH_SEARCH_KEY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHRESPONSE_SEARCH_KEY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(17);
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::LIMIT, "LIMIT", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ID, "ID", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::UUID, "UUID", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::FROM, "FROM", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::TO_, "TO_", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::START_DATE, "START_DATE", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::END_DATE, "END_DATE", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DIRECTION, "DIRECTION", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ENVELOPESTATUS, "ENVELOPESTATUS", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DESPATCH_ID, "DESPATCH_ID", 0));
+        v.push_back(::soap::m(&DESPATCHRESPONSE_SEARCH_KEY::DESPATCH_UUID, "DESPATCH_UUID", 0));
+        return ::soap::describe<DESPATCHRESPONSE_SEARCH_KEY>("DESPATCHRESPONSE_SEARCH_KEY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHSERIAL_SEARCH_KEY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&DESPATCHSERIAL_SEARCH_KEY::DESPATCHSERIALCODE, "DESPATCHSERIALCODE", 0));
+        v.push_back(::soap::m(&DESPATCHSERIAL_SEARCH_KEY::DESPATCHSENDTYPE, "DESPATCHSENDTYPE", 0));
+        v.push_back(::soap::m(&DESPATCHSERIAL_SEARCH_KEY::YEAR, "YEAR", ::soap::Required));
+        return ::soap::describe<DESPATCHSERIAL_SEARCH_KEY>("DESPATCHSERIAL_SEARCH_KEY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHNEWMODEL::DESPATCHNEWMODEL() = default;
 DESPATCHNEWMODEL::~DESPATCHNEWMODEL() = default;
-EDM_DEF(DESPATCHNEWMODEL, ::soap::Remotable,
-    ::soap::m(&DESPATCHNEWMODEL::DESPATCHHEADER, "DESPATCHHEADER", 0),
-    ::soap::m(&DESPATCHNEWMODEL::DESPATCHLINE, "DESPATCHLINE", ::soap::Repeated),
-    ::soap::m(&DESPATCHNEWMODEL::DESPATCHTOTAL, "DESPATCHTOTAL", 0))
+const ::soap::TypeInfo& DESPATCHNEWMODEL::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&DESPATCHNEWMODEL::DESPATCHHEADER, "DESPATCHHEADER", 0));
+        v.push_back(::soap::m(&DESPATCHNEWMODEL::DESPATCHLINE, "DESPATCHLINE", ::soap::Repeated));
+        v.push_back(::soap::m(&DESPATCHNEWMODEL::DESPATCHTOTAL, "DESPATCHTOTAL", 0));
+        return ::soap::describe<DESPATCHNEWMODEL>("DESPATCHNEWMODEL", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHHEADER::DESPATCHHEADER() = default;
 DESPATCHHEADER::~DESPATCHHEADER() = default;
-EDM_DEF(DESPATCHHEADER, ::soap::Remotable,
-    ::soap::m(&DESPATCHHEADER::ID, "ID", 0),
-    ::soap::m(&DESPATCHHEADER::UUID, "UUID", 0),
-    ::soap::m(&DESPATCHHEADER::ISSUEDATE, "ISSUEDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&DESPATCHHEADER::ISSUETIME, "ISSUETIME", 0),
-    ::soap::m(&DESPATCHHEADER::NOTE, "NOTE", 0),
-    ::soap::m(&DESPATCHHEADER::CURRENCY, "CURRENCY", 0),
-    ::soap::m(&DESPATCHHEADER::CUSTOMERPARTY, "CUSTOMERPARTY", 0),
-    ::soap::m(&DESPATCHHEADER::DRIVER, "DRIVER", 0),
-    ::soap::m(&DESPATCHHEADER::DELIVERY, "DELIVERY", 0),
-    ::soap::m(&DESPATCHHEADER::CARRIERPARTY, "CARRIERPARTY", 0))
-EDM_DEF(CUSTOMERPARTY, ::soap::Remotable,
-    ::soap::m(&CUSTOMERPARTY::VKN, "VKN", 0),
-    ::soap::m(&CUSTOMERPARTY::PK, "PK", 0),
-    ::soap::m(&CUSTOMERPARTY::CITY, "CITY", 0),
-    ::soap::m(&CUSTOMERPARTY::COUNTY, "COUNTY", 0),
-    ::soap::m(&CUSTOMERPARTY::ADRESS, "ADRESS", 0),
-    ::soap::m(&CUSTOMERPARTY::NAME_, "NAME_", 0),
-    ::soap::m(&CUSTOMERPARTY::TAXOFFICE, "TAXOFFICE", 0))
-EDM_DEF(DRIVER, ::soap::Remotable,
-    ::soap::m(&DRIVER::FAMILYNAME, "FAMILYNAME", 0),
-    ::soap::m(&DRIVER::FIRSTNAME, "FIRSTNAME", 0),
-    ::soap::m(&DRIVER::TCKN, "TCKN", 0),
-    ::soap::m(&DRIVER::PLATENUMBER, "PLATENUMBER", 0))
-EDM_DEF(DELIVERY, ::soap::Remotable,
-    ::soap::m(&DELIVERY::CITY, "CITY", 0),
-    ::soap::m(&DELIVERY::COUNTY, "COUNTY", 0),
-    ::soap::m(&DELIVERY::ADRESS, "ADRESS", 0),
-    ::soap::m(&DELIVERY::POSTALCODE, "POSTALCODE", 0),
-    ::soap::m(&DELIVERY::SHIPDATE, "SHIPDATE", ::soap::Required | ::soap::Nillable))
-EDM_DEF(CARRIERPARTY, ::soap::Remotable,
-    ::soap::m(&CARRIERPARTY::NAME_, "NAME_", 0),
-    ::soap::m(&CARRIERPARTY::VKN, "VKN", 0),
-    ::soap::m(&CARRIERPARTY::PLATENUMBER, "PLATENUMBER", 0))
-EDM_DEF(DESPATCHLINE, ::soap::Remotable,
-    ::soap::m(&DESPATCHLINE::QUANTITY, "QUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHLINE::PRICE, "PRICE", ::soap::Required),
-    ::soap::m(&DESPATCHLINE::PERCENT, "PERCENT", ::soap::Required),
-    ::soap::m(&DESPATCHLINE::NAME_, "NAME_", 0),
-    ::soap::m(&DESPATCHLINE::UNITCODE, "UNITCODE", 0),
-    ::soap::m(&DESPATCHLINE::SELLERSITEMIDENTIFICATION, "SELLERSITEMIDENTIFICATION", 0))
-EDM_DEF(DESPATCHTOTAL, ::soap::Remotable,
-    ::soap::m(&DESPATCHTOTAL::TOTAL, "TOTAL", ::soap::Required))
+const ::soap::TypeInfo& DESPATCHHEADER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(10);
+        v.push_back(::soap::m(&DESPATCHHEADER::ID, "ID", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::UUID, "UUID", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::ISSUEDATE, "ISSUEDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&DESPATCHHEADER::ISSUETIME, "ISSUETIME", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::NOTE, "NOTE", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::CURRENCY, "CURRENCY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::CUSTOMERPARTY, "CUSTOMERPARTY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::DRIVER, "DRIVER", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::DELIVERY, "DELIVERY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER::CARRIERPARTY, "CARRIERPARTY", 0));
+        return ::soap::describe<DESPATCHHEADER>("DESPATCHHEADER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CUSTOMERPARTY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&CUSTOMERPARTY::VKN, "VKN", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::PK, "PK", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::CITY, "CITY", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY::TAXOFFICE, "TAXOFFICE", 0));
+        return ::soap::describe<CUSTOMERPARTY>("CUSTOMERPARTY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DRIVER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&DRIVER::FAMILYNAME, "FAMILYNAME", 0));
+        v.push_back(::soap::m(&DRIVER::FIRSTNAME, "FIRSTNAME", 0));
+        v.push_back(::soap::m(&DRIVER::TCKN, "TCKN", 0));
+        v.push_back(::soap::m(&DRIVER::PLATENUMBER, "PLATENUMBER", 0));
+        return ::soap::describe<DRIVER>("DRIVER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DELIVERY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(5);
+        v.push_back(::soap::m(&DELIVERY::CITY, "CITY", 0));
+        v.push_back(::soap::m(&DELIVERY::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&DELIVERY::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&DELIVERY::POSTALCODE, "POSTALCODE", 0));
+        v.push_back(::soap::m(&DELIVERY::SHIPDATE, "SHIPDATE", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<DELIVERY>("DELIVERY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CARRIERPARTY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&CARRIERPARTY::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&CARRIERPARTY::VKN, "VKN", 0));
+        v.push_back(::soap::m(&CARRIERPARTY::PLATENUMBER, "PLATENUMBER", 0));
+        return ::soap::describe<CARRIERPARTY>("CARRIERPARTY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHLINE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(6);
+        v.push_back(::soap::m(&DESPATCHLINE::QUANTITY, "QUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE::PRICE, "PRICE", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE::PERCENT, "PERCENT", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&DESPATCHLINE::UNITCODE, "UNITCODE", 0));
+        v.push_back(::soap::m(&DESPATCHLINE::SELLERSITEMIDENTIFICATION, "SELLERSITEMIDENTIFICATION", 0));
+        return ::soap::describe<DESPATCHLINE>("DESPATCHLINE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHTOTAL::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&DESPATCHTOTAL::TOTAL, "TOTAL", ::soap::Required));
+        return ::soap::describe<DESPATCHTOTAL>("DESPATCHTOTAL", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHMODEL::DESPATCHMODEL() = default;
 DESPATCHMODEL::~DESPATCHMODEL() = default;
-EDM_DEF(DESPATCHMODEL, ::soap::Remotable,
-    ::soap::m(&DESPATCHMODEL::DESPATCHHEADER, "DESPATCHHEADER", 0),
-    ::soap::m(&DESPATCHMODEL::DESPATCHLINE, "DESPATCHLINE", ::soap::Repeated),
-    ::soap::m(&DESPATCHMODEL::DESPATCHTOTAL, "DESPATCHTOTAL", 0))
+const ::soap::TypeInfo& DESPATCHMODEL::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&DESPATCHMODEL::DESPATCHHEADER, "DESPATCHHEADER", 0));
+        v.push_back(::soap::m(&DESPATCHMODEL::DESPATCHLINE, "DESPATCHLINE", ::soap::Repeated));
+        v.push_back(::soap::m(&DESPATCHMODEL::DESPATCHTOTAL, "DESPATCHTOTAL", 0));
+        return ::soap::describe<DESPATCHMODEL>("DESPATCHMODEL", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 DESPATCHHEADER2::DESPATCHHEADER2() = default;
 DESPATCHHEADER2::~DESPATCHHEADER2() = default;
-EDM_DEF(DESPATCHHEADER2, ::soap::Remotable,
-    ::soap::m(&DESPATCHHEADER2::ID, "ID", 0),
-    ::soap::m(&DESPATCHHEADER2::UUID, "UUID", 0),
-    ::soap::m(&DESPATCHHEADER2::ISSUEDATE, "ISSUEDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&DESPATCHHEADER2::ISSUETIME, "ISSUETIME", 0),
-    ::soap::m(&DESPATCHHEADER2::NOTE, "NOTE", 0),
-    ::soap::m(&DESPATCHHEADER2::CURRENCY, "CURRENCY", 0),
-    ::soap::m(&DESPATCHHEADER2::CUSTOMERPARTY, "CUSTOMERPARTY", 0),
-    ::soap::m(&DESPATCHHEADER2::DRIVER, "DRIVER", 0),
-    ::soap::m(&DESPATCHHEADER2::BUYERPARTY, "BUYERPARTY", 0),
-    ::soap::m(&DESPATCHHEADER2::DELIVERY, "DELIVERY", 0),
-    ::soap::m(&DESPATCHHEADER2::SELLERPARTY, "SELLERPARTY", 0),
-    ::soap::m(&DESPATCHHEADER2::CARRIERPARTY, "CARRIERPARTY", 0))
-EDM_DEF(CUSTOMERPARTY2, ::soap::Remotable,
-    ::soap::m(&CUSTOMERPARTY2::VKN, "VKN", 0),
-    ::soap::m(&CUSTOMERPARTY2::PK, "PK", 0),
-    ::soap::m(&CUSTOMERPARTY2::CITY, "CITY", 0),
-    ::soap::m(&CUSTOMERPARTY2::COUNTY, "COUNTY", 0),
-    ::soap::m(&CUSTOMERPARTY2::ADRESS, "ADRESS", 0),
-    ::soap::m(&CUSTOMERPARTY2::NAME_, "NAME_", 0),
-    ::soap::m(&CUSTOMERPARTY2::TAXOFFICE, "TAXOFFICE", 0))
-EDM_DEF(DRIVER2, ::soap::Remotable,
-    ::soap::m(&DRIVER2::FAMILYNAME, "FAMILYNAME", 0),
-    ::soap::m(&DRIVER2::FIRSTNAME, "FIRSTNAME", 0),
-    ::soap::m(&DRIVER2::TCKN, "TCKN", 0),
-    ::soap::m(&DRIVER2::PLATENUMBER, "PLATENUMBER", 0))
-EDM_DEF(BUYERPARTY, ::soap::Remotable,
-    ::soap::m(&BUYERPARTY::VKN, "VKN", 0),
-    ::soap::m(&BUYERPARTY::MAIL, "MAIL", 0),
-    ::soap::m(&BUYERPARTY::CITY, "CITY", 0),
-    ::soap::m(&BUYERPARTY::COUNTY, "COUNTY", 0),
-    ::soap::m(&BUYERPARTY::ADRESS, "ADRESS", 0),
-    ::soap::m(&BUYERPARTY::NAME_, "NAME_", 0),
-    ::soap::m(&BUYERPARTY::TAXOFFICE, "TAXOFFICE", 0))
-EDM_DEF(DELIVERY2, ::soap::Remotable,
-    ::soap::m(&DELIVERY2::CITY, "CITY", 0),
-    ::soap::m(&DELIVERY2::COUNTY, "COUNTY", 0),
-    ::soap::m(&DELIVERY2::ADRESS, "ADRESS", 0),
-    ::soap::m(&DELIVERY2::POSTALCODE, "POSTALCODE", 0),
-    ::soap::m(&DELIVERY2::SHIPDATE, "SHIPDATE", ::soap::Required | ::soap::Nillable))
-EDM_DEF(SELLERPARTY, ::soap::Remotable,
-    ::soap::m(&SELLERPARTY::VKN, "VKN", 0),
-    ::soap::m(&SELLERPARTY::MAIL, "MAIL", 0),
-    ::soap::m(&SELLERPARTY::CITY, "CITY", 0),
-    ::soap::m(&SELLERPARTY::COUNTY, "COUNTY", 0),
-    ::soap::m(&SELLERPARTY::ADRESS, "ADRESS", 0),
-    ::soap::m(&SELLERPARTY::NAME_, "NAME_", 0),
-    ::soap::m(&SELLERPARTY::TAXOFFICE, "TAXOFFICE", 0))
-EDM_DEF(CARRIERPARTY2, ::soap::Remotable,
-    ::soap::m(&CARRIERPARTY2::NAME_, "NAME_", 0),
-    ::soap::m(&CARRIERPARTY2::VKN, "VKN", 0),
-    ::soap::m(&CARRIERPARTY2::PLATENUMBER, "PLATENUMBER", 0))
-EDM_DEF(DESPATCHLINE2, ::soap::Remotable,
-    ::soap::m(&DESPATCHLINE2::QUANTITY, "QUANTITY", ::soap::Required),
-    ::soap::m(&DESPATCHLINE2::PRICE, "PRICE", ::soap::Required),
-    ::soap::m(&DESPATCHLINE2::PERCENT, "PERCENT", ::soap::Required),
-    ::soap::m(&DESPATCHLINE2::NAME_, "NAME_", 0),
-    ::soap::m(&DESPATCHLINE2::UNITCODE, "UNITCODE", 0),
-    ::soap::m(&DESPATCHLINE2::SELLERSITEMIDENTIFICATION, "SELLERSITEMIDENTIFICATION", 0))
-EDM_DEF(DESPATCHTOTAL2, ::soap::Remotable,
-    ::soap::m(&DESPATCHTOTAL2::TOTAL, "TOTAL", ::soap::Required))
+const ::soap::TypeInfo& DESPATCHHEADER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(12);
+        v.push_back(::soap::m(&DESPATCHHEADER2::ID, "ID", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::UUID, "UUID", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::ISSUEDATE, "ISSUEDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&DESPATCHHEADER2::ISSUETIME, "ISSUETIME", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::NOTE, "NOTE", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::CURRENCY, "CURRENCY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::CUSTOMERPARTY, "CUSTOMERPARTY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::DRIVER, "DRIVER", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::BUYERPARTY, "BUYERPARTY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::DELIVERY, "DELIVERY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::SELLERPARTY, "SELLERPARTY", 0));
+        v.push_back(::soap::m(&DESPATCHHEADER2::CARRIERPARTY, "CARRIERPARTY", 0));
+        return ::soap::describe<DESPATCHHEADER2>("DESPATCHHEADER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CUSTOMERPARTY2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&CUSTOMERPARTY2::VKN, "VKN", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::PK, "PK", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::CITY, "CITY", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&CUSTOMERPARTY2::TAXOFFICE, "TAXOFFICE", 0));
+        return ::soap::describe<CUSTOMERPARTY2>("CUSTOMERPARTY2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DRIVER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&DRIVER2::FAMILYNAME, "FAMILYNAME", 0));
+        v.push_back(::soap::m(&DRIVER2::FIRSTNAME, "FIRSTNAME", 0));
+        v.push_back(::soap::m(&DRIVER2::TCKN, "TCKN", 0));
+        v.push_back(::soap::m(&DRIVER2::PLATENUMBER, "PLATENUMBER", 0));
+        return ::soap::describe<DRIVER2>("DRIVER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& BUYERPARTY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&BUYERPARTY::VKN, "VKN", 0));
+        v.push_back(::soap::m(&BUYERPARTY::MAIL, "MAIL", 0));
+        v.push_back(::soap::m(&BUYERPARTY::CITY, "CITY", 0));
+        v.push_back(::soap::m(&BUYERPARTY::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&BUYERPARTY::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&BUYERPARTY::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&BUYERPARTY::TAXOFFICE, "TAXOFFICE", 0));
+        return ::soap::describe<BUYERPARTY>("BUYERPARTY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DELIVERY2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(5);
+        v.push_back(::soap::m(&DELIVERY2::CITY, "CITY", 0));
+        v.push_back(::soap::m(&DELIVERY2::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&DELIVERY2::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&DELIVERY2::POSTALCODE, "POSTALCODE", 0));
+        v.push_back(::soap::m(&DELIVERY2::SHIPDATE, "SHIPDATE", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<DELIVERY2>("DELIVERY2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SELLERPARTY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&SELLERPARTY::VKN, "VKN", 0));
+        v.push_back(::soap::m(&SELLERPARTY::MAIL, "MAIL", 0));
+        v.push_back(::soap::m(&SELLERPARTY::CITY, "CITY", 0));
+        v.push_back(::soap::m(&SELLERPARTY::COUNTY, "COUNTY", 0));
+        v.push_back(::soap::m(&SELLERPARTY::ADRESS, "ADRESS", 0));
+        v.push_back(::soap::m(&SELLERPARTY::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&SELLERPARTY::TAXOFFICE, "TAXOFFICE", 0));
+        return ::soap::describe<SELLERPARTY>("SELLERPARTY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CARRIERPARTY2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&CARRIERPARTY2::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&CARRIERPARTY2::VKN, "VKN", 0));
+        v.push_back(::soap::m(&CARRIERPARTY2::PLATENUMBER, "PLATENUMBER", 0));
+        return ::soap::describe<CARRIERPARTY2>("CARRIERPARTY2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHLINE2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(6);
+        v.push_back(::soap::m(&DESPATCHLINE2::QUANTITY, "QUANTITY", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE2::PRICE, "PRICE", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE2::PERCENT, "PERCENT", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHLINE2::NAME_, "NAME_", 0));
+        v.push_back(::soap::m(&DESPATCHLINE2::UNITCODE, "UNITCODE", 0));
+        v.push_back(::soap::m(&DESPATCHLINE2::SELLERSITEMIDENTIFICATION, "SELLERSITEMIDENTIFICATION", 0));
+        return ::soap::describe<DESPATCHLINE2>("DESPATCHLINE2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHTOTAL2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&DESPATCHTOTAL2::TOTAL, "TOTAL", ::soap::Required));
+        return ::soap::describe<DESPATCHTOTAL2>("DESPATCHTOTAL2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MARK::MARK() = default;
 MARK::~MARK() = default;
-EDM_DEF(MARK, ::soap::Remotable,
-    ::soap::m(&MARK::value, "value", 0).attribute(),
-    ::soap::m(&MARK::DESPATCH, "DESPATCH", ::soap::Repeated))
+const ::soap::TypeInfo& MARK::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&MARK::value, "value", 0).attribute());
+        v.push_back(::soap::m(&MARK::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<MARK>("MARK", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MARK2::MARK2() = default;
 MARK2::~MARK2() = default;
-EDM_DEF(MARK2, ::soap::Remotable,
-    ::soap::m(&MARK2::value, "value", 0).attribute(),
-    ::soap::m(&MARK2::DESPATCHRESPONSE, "DESPATCHRESPONSE", ::soap::Repeated))
+const ::soap::TypeInfo& MARK2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&MARK2::value, "value", 0).attribute());
+        v.push_back(::soap::m(&MARK2::DESPATCHRESPONSE, "DESPATCHRESPONSE", ::soap::Repeated));
+        return ::soap::describe<MARK2>("MARK2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 ARCHIVE::ARCHIVE() = default;
 ARCHIVE::~ARCHIVE() = default;
-EDM_DEF(ARCHIVE, ::soap::Remotable,
-    ::soap::m(&ARCHIVE::value, "value", 0).attribute(),
-    ::soap::m(&ARCHIVE::DESPATCH, "DESPATCH", ::soap::Repeated))
-EDM_DEF(DESPATCHSERIALLIST, ::soap::Remotable,
-    ::soap::m(&DESPATCHSERIALLIST::DESPATCHSERIALCODE, "DESPATCHSERIALCODE", 0),
-    ::soap::m(&DESPATCHSERIALLIST::YEAR, "YEAR", ::soap::Required),
-    ::soap::m(&DESPATCHSERIALLIST::SOURCESYSTEMNAME, "SOURCESYSTEMNAME", 0),
-    ::soap::m(&DESPATCHSERIALLIST::COMPANYNAME, "COMPANYNAME", 0),
-    ::soap::m(&DESPATCHSERIALLIST::COMPANYID, "COMPANYID", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&DESPATCHSERIALLIST::LASTDESPATCHDATEUSED, "LASTDESPATCHDATEUSED", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&DESPATCHSERIALLIST::LASTSERIALUSED, "LASTSERIALUSED", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&DESPATCHSERIALLIST::DESPATCHSENDTYPE, "DESPATCHSENDTYPE", 0))
-EDM_DEF(Items2, ::EIrsaliyeServis_EDM::DESPATCHSERIALLIST)
-EDM_DEF(LoginRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&LoginRequest::USER_NAME, "USER_NAME", 0),
-    ::soap::m(&LoginRequest::PASSWORD, "PASSWORD", 0),
-    ::soap::m(&LoginRequest::SECRET_KEY, "SECRET_KEY", 0))
-EDM_DEF(LoginRequest2, ::EIrsaliyeServis_EDM::LoginRequest)
+const ::soap::TypeInfo& ARCHIVE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&ARCHIVE::value, "value", 0).attribute());
+        v.push_back(::soap::m(&ARCHIVE::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<ARCHIVE>("ARCHIVE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& DESPATCHSERIALLIST::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(8);
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::DESPATCHSERIALCODE, "DESPATCHSERIALCODE", 0));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::YEAR, "YEAR", ::soap::Required));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::SOURCESYSTEMNAME, "SOURCESYSTEMNAME", 0));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::COMPANYNAME, "COMPANYNAME", 0));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::COMPANYID, "COMPANYID", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::LASTDESPATCHDATEUSED, "LASTDESPATCHDATEUSED", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::LASTSERIALUSED, "LASTSERIALUSED", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&DESPATCHSERIALLIST::DESPATCHSENDTYPE, "DESPATCHSENDTYPE", 0));
+        return ::soap::describe<DESPATCHSERIALLIST>("DESPATCHSERIALLIST", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& Items2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<Items2>("Items2", &::EIrsaliyeServis_EDM::DESPATCHSERIALLIST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&LoginRequest::USER_NAME, "USER_NAME", 0));
+        v.push_back(::soap::m(&LoginRequest::PASSWORD, "PASSWORD", 0));
+        v.push_back(::soap::m(&LoginRequest::SECRET_KEY, "SECRET_KEY", 0));
+        return ::soap::describe<LoginRequest>("LoginRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoginRequest2>("LoginRequest2", &::EIrsaliyeServis_EDM::LoginRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoginResponse::LoginResponse() = default;
 LoginResponse::~LoginResponse() = default;
-EDM_DEF(LoginResponse, ::soap::Remotable,
-    ::soap::m(&LoginResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&LoginResponse::SESSION_ID, "SESSION_ID", 0))
-EDM_DEF(LoginResponse2, ::EIrsaliyeServis_EDM::LoginResponse)
-EDM_DEF(LogoutRequest, ::EIrsaliyeServis_EDM::REQUEST)
-EDM_DEF(LogoutRequest2, ::EIrsaliyeServis_EDM::LogoutRequest)
+const ::soap::TypeInfo& LoginResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&LoginResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&LoginResponse::SESSION_ID, "SESSION_ID", 0));
+        return ::soap::describe<LoginResponse>("LoginResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoginResponse2>("LoginResponse2", &::EIrsaliyeServis_EDM::LoginResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutRequest>("LogoutRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutRequest2>("LogoutRequest2", &::EIrsaliyeServis_EDM::LogoutRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LogoutResponse::LogoutResponse() = default;
 LogoutResponse::~LogoutResponse() = default;
-EDM_DEF(LogoutResponse, ::soap::Remotable,
-    ::soap::m(&LogoutResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(LogoutResponse2, ::EIrsaliyeServis_EDM::LogoutResponse)
+const ::soap::TypeInfo& LogoutResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&LogoutResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<LogoutResponse>("LogoutResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutResponse2>("LogoutResponse2", &::EIrsaliyeServis_EDM::LogoutResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadDespatchRequest::LoadDespatchRequest() = default;
 LoadDespatchRequest::~LoadDespatchRequest() = default;
-EDM_DEF(LoadDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&LoadDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated),
-    ::soap::m(&LoadDespatchRequest::SENDER, "SENDER", 0),
-    ::soap::m(&LoadDespatchRequest::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&LoadDespatchRequest::GENERATEDESPATCHIDONLOAD, "GENERATEDESPATCHIDONLOAD", ::soap::Required))
-EDM_DEF(LoadDespatchRequest2, ::EIrsaliyeServis_EDM::LoadDespatchRequest)
+const ::soap::TypeInfo& LoadDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&LoadDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated));
+        v.push_back(::soap::m(&LoadDespatchRequest::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&LoadDespatchRequest::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&LoadDespatchRequest::GENERATEDESPATCHIDONLOAD, "GENERATEDESPATCHIDONLOAD", ::soap::Required));
+        return ::soap::describe<LoadDespatchRequest>("LoadDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadDespatchRequest2>("LoadDespatchRequest2", &::EIrsaliyeServis_EDM::LoadDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadDespatchResponse::LoadDespatchResponse() = default;
 LoadDespatchResponse::~LoadDespatchResponse() = default;
-EDM_DEF(LoadDespatchResponse, ::soap::Remotable,
-    ::soap::m(&LoadDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&LoadDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated))
-EDM_DEF(LoadDespatchResponse2, ::EIrsaliyeServis_EDM::LoadDespatchResponse)
+const ::soap::TypeInfo& LoadDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&LoadDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&LoadDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<LoadDespatchResponse>("LoadDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadDespatchResponse2>("LoadDespatchResponse2", &::EIrsaliyeServis_EDM::LoadDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadDespatchRequestModel::LoadDespatchRequestModel() = default;
 LoadDespatchRequestModel::~LoadDespatchRequestModel() = default;
-EDM_DEF(LoadDespatchRequestModel, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&LoadDespatchRequestModel::DESPATCH, "DESPATCH", 0))
-EDM_DEF(LoadDespatchModelRequest, ::EIrsaliyeServis_EDM::LoadDespatchRequestModel)
+const ::soap::TypeInfo& LoadDespatchRequestModel::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&LoadDespatchRequestModel::DESPATCH, "DESPATCH", 0));
+        return ::soap::describe<LoadDespatchRequestModel>("LoadDespatchRequestModel", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadDespatchModelRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadDespatchModelRequest>("LoadDespatchModelRequest", &::EIrsaliyeServis_EDM::LoadDespatchRequestModel::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadDespatchModelResponse::LoadDespatchModelResponse() = default;
 LoadDespatchModelResponse::~LoadDespatchModelResponse() = default;
-EDM_DEF(LoadDespatchModelResponse, ::soap::Remotable,
-    ::soap::m(&LoadDespatchModelResponse::DESPATCH, "DESPATCH", 0),
-    ::soap::m(&LoadDespatchModelResponse::SONUC, "SONUC", ::soap::Required),
-    ::soap::m(&LoadDespatchModelResponse::ERROR, "ERROR", 0),
-    ::soap::m(&LoadDespatchModelResponse::OPERATION, "OPERATION", ::soap::Required))
-EDM_DEF(LoadDespatchModelResponse2, ::EIrsaliyeServis_EDM::LoadDespatchModelResponse)
+const ::soap::TypeInfo& LoadDespatchModelResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&LoadDespatchModelResponse::DESPATCH, "DESPATCH", 0));
+        v.push_back(::soap::m(&LoadDespatchModelResponse::SONUC, "SONUC", ::soap::Required));
+        v.push_back(::soap::m(&LoadDespatchModelResponse::ERROR, "ERROR", 0));
+        v.push_back(::soap::m(&LoadDespatchModelResponse::OPERATION, "OPERATION", ::soap::Required));
+        return ::soap::describe<LoadDespatchModelResponse>("LoadDespatchModelResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadDespatchModelResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadDespatchModelResponse2>("LoadDespatchModelResponse2", &::EIrsaliyeServis_EDM::LoadDespatchModelResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchRequest::SendDespatchRequest() = default;
 SendDespatchRequest::~SendDespatchRequest() = default;
-EDM_DEF(SendDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&SendDespatchRequest::SENDER, "SENDER", 0),
-    ::soap::m(&SendDespatchRequest::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&SendDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated))
-EDM_DEF(SendDespatchRequest2, ::EIrsaliyeServis_EDM::SendDespatchRequest)
+const ::soap::TypeInfo& SendDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&SendDespatchRequest::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&SendDespatchRequest::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&SendDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<SendDespatchRequest>("SendDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchRequest2>("SendDespatchRequest2", &::EIrsaliyeServis_EDM::SendDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchResponse::SendDespatchResponse() = default;
 SendDespatchResponse::~SendDespatchResponse() = default;
-EDM_DEF(SendDespatchResponse, ::soap::Remotable,
-    ::soap::m(&SendDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&SendDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated))
-EDM_DEF(SendDespatchResponse2, ::EIrsaliyeServis_EDM::SendDespatchResponse)
+const ::soap::TypeInfo& SendDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SendDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&SendDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<SendDespatchResponse>("SendDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchResponse2>("SendDespatchResponse2", &::EIrsaliyeServis_EDM::SendDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchRequestModel::SendDespatchRequestModel() = default;
 SendDespatchRequestModel::~SendDespatchRequestModel() = default;
-EDM_DEF(SendDespatchRequestModel, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&SendDespatchRequestModel::DESPATCH, "DESPATCH", 0))
-EDM_DEF(SendDespatchModelRequest, ::EIrsaliyeServis_EDM::SendDespatchRequestModel)
+const ::soap::TypeInfo& SendDespatchRequestModel::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&SendDespatchRequestModel::DESPATCH, "DESPATCH", 0));
+        return ::soap::describe<SendDespatchRequestModel>("SendDespatchRequestModel", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchModelRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchModelRequest>("SendDespatchModelRequest", &::EIrsaliyeServis_EDM::SendDespatchRequestModel::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchModelResponse::SendDespatchModelResponse() = default;
 SendDespatchModelResponse::~SendDespatchModelResponse() = default;
-EDM_DEF(SendDespatchModelResponse, ::soap::Remotable,
-    ::soap::m(&SendDespatchModelResponse::DESPATCH, "DESPATCH", 0),
-    ::soap::m(&SendDespatchModelResponse::SONUC, "SONUC", ::soap::Required),
-    ::soap::m(&SendDespatchModelResponse::ERROR, "ERROR", 0),
-    ::soap::m(&SendDespatchModelResponse::OPERATION, "OPERATION", ::soap::Required))
-EDM_DEF(LoadInvoiceResponse, ::EIrsaliyeServis_EDM::SendDespatchModelResponse)
+const ::soap::TypeInfo& SendDespatchModelResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&SendDespatchModelResponse::DESPATCH, "DESPATCH", 0));
+        v.push_back(::soap::m(&SendDespatchModelResponse::SONUC, "SONUC", ::soap::Required));
+        v.push_back(::soap::m(&SendDespatchModelResponse::ERROR, "ERROR", 0));
+        v.push_back(::soap::m(&SendDespatchModelResponse::OPERATION, "OPERATION", ::soap::Required));
+        return ::soap::describe<SendDespatchModelResponse>("SendDespatchModelResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadInvoiceResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadInvoiceResponse>("LoadInvoiceResponse", &::EIrsaliyeServis_EDM::SendDespatchModelResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchRequest::GetDespatchRequest() = default;
 GetDespatchRequest::~GetDespatchRequest() = default;
-EDM_DEF(GetDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetDespatchRequest::DESPATCH_SEARCH_KEY, "DESPATCH_SEARCH_KEY", 0),
-    ::soap::m(&GetDespatchRequest::HEADER_ONLY, "HEADER_ONLY", 0),
-    ::soap::m(&GetDespatchRequest::DESPATCH_CONTENT_TYPE, "DESPATCH_CONTENT_TYPE", ::soap::Required))
-EDM_DEF(GetDespatchRequest2, ::EIrsaliyeServis_EDM::GetDespatchRequest)
+const ::soap::TypeInfo& GetDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&GetDespatchRequest::DESPATCH_SEARCH_KEY, "DESPATCH_SEARCH_KEY", 0));
+        v.push_back(::soap::m(&GetDespatchRequest::HEADER_ONLY, "HEADER_ONLY", 0));
+        v.push_back(::soap::m(&GetDespatchRequest::DESPATCH_CONTENT_TYPE, "DESPATCH_CONTENT_TYPE", ::soap::Required));
+        return ::soap::describe<GetDespatchRequest>("GetDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchRequest2>("GetDespatchRequest2", &::EIrsaliyeServis_EDM::GetDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchResponse::GetDespatchResponse() = default;
 GetDespatchResponse::~GetDespatchResponse() = default;
-EDM_DEF(GetDespatchResponse, ::soap::Remotable,
-    ::soap::m(&GetDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated))
+const ::soap::TypeInfo& GetDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchResponse::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<GetDespatchResponse>("GetDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkDespatchRequest::MarkDespatchRequest() = default;
 MarkDespatchRequest::~MarkDespatchRequest() = default;
-EDM_DEF(MarkDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&MarkDespatchRequest::MARK, "MARK", 0))
-EDM_DEF(MarkDespatchRequest2, ::EIrsaliyeServis_EDM::MarkDespatchRequest)
+const ::soap::TypeInfo& MarkDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkDespatchRequest::MARK, "MARK", 0));
+        return ::soap::describe<MarkDespatchRequest>("MarkDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkDespatchRequest2>("MarkDespatchRequest2", &::EIrsaliyeServis_EDM::MarkDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkDespatchResponse::MarkDespatchResponse() = default;
 MarkDespatchResponse::~MarkDespatchResponse() = default;
-EDM_DEF(MarkDespatchResponse, ::soap::Remotable,
-    ::soap::m(&MarkDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(MarkDespatchResponse2, ::EIrsaliyeServis_EDM::MarkDespatchResponse)
-EDM_DEF(GetUserListRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetUserListRequest::REGISTER_TIME_START, "REGISTER_TIME_START", 0),
-    ::soap::m(&GetUserListRequest::REMOVED_TIME_START, "REMOVED_TIME_START", 0),
-    ::soap::m(&GetUserListRequest::REMOVED_ONLY, "REMOVED_ONLY", 0),
-    ::soap::m(&GetUserListRequest::DOCUMENTTYPE, "DOCUMENTTYPE", 0),
-    ::soap::m(&GetUserListRequest::UNIT_, "UNIT_", 0),
-    ::soap::m(&GetUserListRequest::REGISTER_TIME_END, "REGISTER_TIME_END", 0))
-EDM_DEF(GetUserListRequest2, ::EIrsaliyeServis_EDM::GetUserListRequest)
+const ::soap::TypeInfo& MarkDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<MarkDespatchResponse>("MarkDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkDespatchResponse2>("MarkDespatchResponse2", &::EIrsaliyeServis_EDM::MarkDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(6);
+        v.push_back(::soap::m(&GetUserListRequest::REGISTER_TIME_START, "REGISTER_TIME_START", 0));
+        v.push_back(::soap::m(&GetUserListRequest::REMOVED_TIME_START, "REMOVED_TIME_START", 0));
+        v.push_back(::soap::m(&GetUserListRequest::REMOVED_ONLY, "REMOVED_ONLY", 0));
+        v.push_back(::soap::m(&GetUserListRequest::DOCUMENTTYPE, "DOCUMENTTYPE", 0));
+        v.push_back(::soap::m(&GetUserListRequest::UNIT_, "UNIT_", 0));
+        v.push_back(::soap::m(&GetUserListRequest::REGISTER_TIME_END, "REGISTER_TIME_END", 0));
+        return ::soap::describe<GetUserListRequest>("GetUserListRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetUserListRequest2>("GetUserListRequest2", &::EIrsaliyeServis_EDM::GetUserListRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetUserListResponse::GetUserListResponse() = default;
 GetUserListResponse::~GetUserListResponse() = default;
-EDM_DEF(GetUserListResponse, ::soap::Remotable,
-    ::soap::m(&GetUserListResponse::Items, "Items", ::soap::Wrapped, "Items"))
-EDM_DEF(GetUserListResponse2, ::EIrsaliyeServis_EDM::GetUserListResponse)
-EDM_DEF(GetUserListBinaryRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetUserListBinaryRequest::TYPE_, "TYPE_", 0),
-    ::soap::m(&GetUserListBinaryRequest::UNIT_, "UNIT_", 0))
-EDM_DEF(GetUserListBinaryRequest2, ::EIrsaliyeServis_EDM::GetUserListBinaryRequest)
+const ::soap::TypeInfo& GetUserListResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetUserListResponse::Items, "Items", ::soap::Wrapped, "Items"));
+        return ::soap::describe<GetUserListResponse>("GetUserListResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetUserListResponse2>("GetUserListResponse2", &::EIrsaliyeServis_EDM::GetUserListResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListBinaryRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&GetUserListBinaryRequest::TYPE_, "TYPE_", 0));
+        v.push_back(::soap::m(&GetUserListBinaryRequest::UNIT_, "UNIT_", 0));
+        return ::soap::describe<GetUserListBinaryRequest>("GetUserListBinaryRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListBinaryRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetUserListBinaryRequest2>("GetUserListBinaryRequest2", &::EIrsaliyeServis_EDM::GetUserListBinaryRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetUserListBinaryResponse::GetUserListBinaryResponse() = default;
 GetUserListBinaryResponse::~GetUserListBinaryResponse() = default;
-EDM_DEF(GetUserListBinaryResponse, ::soap::Remotable,
-    ::soap::m(&GetUserListBinaryResponse::Item, "Item", 0))
-EDM_DEF(GetUserListBinaryResponse2, ::EIrsaliyeServis_EDM::GetUserListBinaryResponse)
+const ::soap::TypeInfo& GetUserListBinaryResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetUserListBinaryResponse::Item, "Item", 0));
+        return ::soap::describe<GetUserListBinaryResponse>("GetUserListBinaryResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetUserListBinaryResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetUserListBinaryResponse2>("GetUserListBinaryResponse2", &::EIrsaliyeServis_EDM::GetUserListBinaryResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 CheckUserRequest::CheckUserRequest() = default;
 CheckUserRequest::~CheckUserRequest() = default;
-EDM_DEF(CheckUserRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&CheckUserRequest::USER, "USER", 0))
-EDM_DEF(CheckUserRequest2, ::EIrsaliyeServis_EDM::CheckUserRequest)
+const ::soap::TypeInfo& CheckUserRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckUserRequest::USER, "USER", 0));
+        return ::soap::describe<CheckUserRequest>("CheckUserRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckUserRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckUserRequest2>("CheckUserRequest2", &::EIrsaliyeServis_EDM::CheckUserRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 CheckUserResponse::CheckUserResponse() = default;
 CheckUserResponse::~CheckUserResponse() = default;
-EDM_DEF(CheckUserResponse, ::soap::Remotable,
-    ::soap::m(&CheckUserResponse::USER, "USER", ::soap::Repeated))
+const ::soap::TypeInfo& CheckUserResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckUserResponse::USER, "USER", ::soap::Repeated));
+        return ::soap::describe<CheckUserResponse>("CheckUserResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchStatusRequest::GetDespatchStatusRequest() = default;
 GetDespatchStatusRequest::~GetDespatchStatusRequest() = default;
-EDM_DEF(GetDespatchStatusRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetDespatchStatusRequest::DESPATCH, "DESPATCH", 0))
-EDM_DEF(GetDespatchStatusRequest2, ::EIrsaliyeServis_EDM::GetDespatchStatusRequest)
+const ::soap::TypeInfo& GetDespatchStatusRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchStatusRequest::DESPATCH, "DESPATCH", 0));
+        return ::soap::describe<GetDespatchStatusRequest>("GetDespatchStatusRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchStatusRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchStatusRequest2>("GetDespatchStatusRequest2", &::EIrsaliyeServis_EDM::GetDespatchStatusRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchStatusResponse::GetDespatchStatusResponse() = default;
 GetDespatchStatusResponse::~GetDespatchStatusResponse() = default;
-EDM_DEF(GetDespatchStatusResponse, ::soap::Remotable,
-    ::soap::m(&GetDespatchStatusResponse::DESPATCH_STATUS, "DESPATCH_STATUS", 0))
-EDM_DEF(GetDespatchStatusResponse2, ::EIrsaliyeServis_EDM::GetDespatchStatusResponse)
+const ::soap::TypeInfo& GetDespatchStatusResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchStatusResponse::DESPATCH_STATUS, "DESPATCH_STATUS", 0));
+        return ::soap::describe<GetDespatchStatusResponse>("GetDespatchStatusResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchStatusResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchStatusResponse2>("GetDespatchStatusResponse2", &::EIrsaliyeServis_EDM::GetDespatchStatusResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 PrepareDespatchResponseRequest::PrepareDespatchResponseRequest() = default;
 PrepareDespatchResponseRequest::~PrepareDespatchResponseRequest() = default;
-EDM_DEF(PrepareDespatchResponseRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&PrepareDespatchResponseRequest::STATUS, "STATUS", 0),
-    ::soap::m(&PrepareDespatchResponseRequest::DESPATCH, "DESPATCH", ::soap::Repeated),
-    ::soap::m(&PrepareDespatchResponseRequest::DESCRIPTION, "DESCRIPTION", ::soap::Repeated))
-EDM_DEF(PrepareDespatchResponseRequest2, ::EIrsaliyeServis_EDM::PrepareDespatchResponseRequest)
+const ::soap::TypeInfo& PrepareDespatchResponseRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&PrepareDespatchResponseRequest::STATUS, "STATUS", 0));
+        v.push_back(::soap::m(&PrepareDespatchResponseRequest::DESPATCH, "DESPATCH", ::soap::Repeated));
+        v.push_back(::soap::m(&PrepareDespatchResponseRequest::DESCRIPTION, "DESCRIPTION", ::soap::Repeated));
+        return ::soap::describe<PrepareDespatchResponseRequest>("PrepareDespatchResponseRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& PrepareDespatchResponseRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<PrepareDespatchResponseRequest2>("PrepareDespatchResponseRequest2", &::EIrsaliyeServis_EDM::PrepareDespatchResponseRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 PrepareDespatchResponseResponse::PrepareDespatchResponseResponse() = default;
 PrepareDespatchResponseResponse::~PrepareDespatchResponseResponse() = default;
-EDM_DEF(PrepareDespatchResponseResponse, ::soap::Remotable,
-    ::soap::m(&PrepareDespatchResponseResponse::APPRESPONSE, "APPRESPONSE", ::soap::Repeated))
+const ::soap::TypeInfo& PrepareDespatchResponseResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&PrepareDespatchResponseResponse::APPRESPONSE, "APPRESPONSE", ::soap::Repeated));
+        return ::soap::describe<PrepareDespatchResponseResponse>("PrepareDespatchResponseResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchResponseRequest::SendDespatchResponseRequest() = default;
 SendDespatchResponseRequest::~SendDespatchResponseRequest() = default;
-EDM_DEF(SendDespatchResponseRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&SendDespatchResponseRequest::DESPATCHUBLRESPONSE, "DESPATCHUBLRESPONSE", ::soap::Repeated))
-EDM_DEF(SendDespatchResponseRequest2, ::EIrsaliyeServis_EDM::SendDespatchResponseRequest)
+const ::soap::TypeInfo& SendDespatchResponseRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&SendDespatchResponseRequest::DESPATCHUBLRESPONSE, "DESPATCHUBLRESPONSE", ::soap::Repeated));
+        return ::soap::describe<SendDespatchResponseRequest>("SendDespatchResponseRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchResponseRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchResponseRequest2>("SendDespatchResponseRequest2", &::EIrsaliyeServis_EDM::SendDespatchResponseRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchResponseResponse::SendDespatchResponseResponse() = default;
 SendDespatchResponseResponse::~SendDespatchResponseResponse() = default;
-EDM_DEF(SendDespatchResponseResponse, ::soap::Remotable,
-    ::soap::m(&SendDespatchResponseResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(SendDespatchResponseResponse2, ::EIrsaliyeServis_EDM::SendDespatchResponseResponse)
+const ::soap::TypeInfo& SendDespatchResponseResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&SendDespatchResponseResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<SendDespatchResponseResponse>("SendDespatchResponseResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchResponseResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchResponseResponse2>("SendDespatchResponseResponse2", &::EIrsaliyeServis_EDM::SendDespatchResponseResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchResponseWithServerSignRequest::SendDespatchResponseWithServerSignRequest() = default;
 SendDespatchResponseWithServerSignRequest::~SendDespatchResponseWithServerSignRequest() = default;
-EDM_DEF(SendDespatchResponseWithServerSignRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&SendDespatchResponseWithServerSignRequest::DESPATCHLINERESPONSE, "DESPATCHLINERESPONSE", ::soap::Repeated))
-EDM_DEF(SendDespatchResponseWithServerSignRequest2, ::EIrsaliyeServis_EDM::SendDespatchResponseWithServerSignRequest)
+const ::soap::TypeInfo& SendDespatchResponseWithServerSignRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&SendDespatchResponseWithServerSignRequest::DESPATCHLINERESPONSE, "DESPATCHLINERESPONSE", ::soap::Repeated));
+        return ::soap::describe<SendDespatchResponseWithServerSignRequest>("SendDespatchResponseWithServerSignRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchResponseWithServerSignRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchResponseWithServerSignRequest2>("SendDespatchResponseWithServerSignRequest2", &::EIrsaliyeServis_EDM::SendDespatchResponseWithServerSignRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendDespatchResponseWithServerSignResponse::SendDespatchResponseWithServerSignResponse() = default;
 SendDespatchResponseWithServerSignResponse::~SendDespatchResponseWithServerSignResponse() = default;
-EDM_DEF(SendDespatchResponseWithServerSignResponse, ::soap::Remotable,
-    ::soap::m(&SendDespatchResponseWithServerSignResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(SendDespatchResponseWithServerSignResponse2, ::EIrsaliyeServis_EDM::SendDespatchResponseWithServerSignResponse)
+const ::soap::TypeInfo& SendDespatchResponseWithServerSignResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&SendDespatchResponseWithServerSignResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<SendDespatchResponseWithServerSignResponse>("SendDespatchResponseWithServerSignResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendDespatchResponseWithServerSignResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendDespatchResponseWithServerSignResponse2>("SendDespatchResponseWithServerSignResponse2", &::EIrsaliyeServis_EDM::SendDespatchResponseWithServerSignResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 CancelDespatchRequest::CancelDespatchRequest() = default;
 CancelDespatchRequest::~CancelDespatchRequest() = default;
-EDM_DEF(CancelDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&CancelDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated))
-EDM_DEF(CancelDespatchRequest2, ::EIrsaliyeServis_EDM::CancelDespatchRequest)
+const ::soap::TypeInfo& CancelDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CancelDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated));
+        return ::soap::describe<CancelDespatchRequest>("CancelDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CancelDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CancelDespatchRequest2>("CancelDespatchRequest2", &::EIrsaliyeServis_EDM::CancelDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 CancelDespatchResponse::CancelDespatchResponse() = default;
 CancelDespatchResponse::~CancelDespatchResponse() = default;
-EDM_DEF(CancelDespatchResponse, ::soap::Remotable,
-    ::soap::m(&CancelDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(CancelDespatchResponse2, ::EIrsaliyeServis_EDM::CancelDespatchResponse)
-EDM_DEF(GetSessionInfoRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetSessionInfoRequest::SESION_ID, "SESION_ID", 0))
-EDM_DEF(GetSessionInfoRequest2, ::EIrsaliyeServis_EDM::GetSessionInfoRequest)
+const ::soap::TypeInfo& CancelDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CancelDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<CancelDespatchResponse>("CancelDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CancelDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CancelDespatchResponse2>("CancelDespatchResponse2", &::EIrsaliyeServis_EDM::CancelDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetSessionInfoRequest::SESION_ID, "SESION_ID", 0));
+        return ::soap::describe<GetSessionInfoRequest>("GetSessionInfoRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetSessionInfoRequest2>("GetSessionInfoRequest2", &::EIrsaliyeServis_EDM::GetSessionInfoRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetSessionInfoResponse::GetSessionInfoResponse() = default;
 GetSessionInfoResponse::~GetSessionInfoResponse() = default;
-EDM_DEF(GetSessionInfoResponse, ::soap::Remotable,
-    ::soap::m(&GetSessionInfoResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&GetSessionInfoResponse::ISVALID, "ISVALID", ::soap::Required),
-    ::soap::m(&GetSessionInfoResponse::EXISTFROM, "EXISTFROM", ::soap::Required | ::soap::Nillable))
-EDM_DEF(GetSessionInfoResponse2, ::EIrsaliyeServis_EDM::GetSessionInfoResponse)
+const ::soap::TypeInfo& GetSessionInfoResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&GetSessionInfoResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&GetSessionInfoResponse::ISVALID, "ISVALID", ::soap::Required));
+        v.push_back(::soap::m(&GetSessionInfoResponse::EXISTFROM, "EXISTFROM", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<GetSessionInfoResponse>("GetSessionInfoResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetSessionInfoResponse2>("GetSessionInfoResponse2", &::EIrsaliyeServis_EDM::GetSessionInfoResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 EmailDespatchRequest::EmailDespatchRequest() = default;
 EmailDespatchRequest::~EmailDespatchRequest() = default;
-EDM_DEF(EmailDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&EmailDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated),
-    ::soap::m(&EmailDespatchRequest::EMAILS, "EMAILS", 0),
-    ::soap::m(&EmailDespatchRequest::DESPATCH_CONTENT_TYPE, "DESPATCH_CONTENT_TYPE", ::soap::Required))
-EDM_DEF(EmailDespatchRequest2, ::EIrsaliyeServis_EDM::EmailDespatchRequest)
+const ::soap::TypeInfo& EmailDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&EmailDespatchRequest::DESPATCH, "DESPATCH", ::soap::Repeated));
+        v.push_back(::soap::m(&EmailDespatchRequest::EMAILS, "EMAILS", 0));
+        v.push_back(::soap::m(&EmailDespatchRequest::DESPATCH_CONTENT_TYPE, "DESPATCH_CONTENT_TYPE", ::soap::Required));
+        return ::soap::describe<EmailDespatchRequest>("EmailDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& EmailDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<EmailDespatchRequest2>("EmailDespatchRequest2", &::EIrsaliyeServis_EDM::EmailDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 EmailDespatchResponse::EmailDespatchResponse() = default;
 EmailDespatchResponse::~EmailDespatchResponse() = default;
-EDM_DEF(EmailDespatchResponse, ::soap::Remotable,
-    ::soap::m(&EmailDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&EmailDespatchResponse::REMARK, "REMARK", 0))
-EDM_DEF(EmailDespatchResponse2, ::EIrsaliyeServis_EDM::EmailDespatchResponse)
+const ::soap::TypeInfo& EmailDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&EmailDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&EmailDespatchResponse::REMARK, "REMARK", 0));
+        return ::soap::describe<EmailDespatchResponse>("EmailDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& EmailDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<EmailDespatchResponse2>("EmailDespatchResponse2", &::EIrsaliyeServis_EDM::EmailDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 ArchiveDespatchRequest::ArchiveDespatchRequest() = default;
 ArchiveDespatchRequest::~ArchiveDespatchRequest() = default;
-EDM_DEF(ArchiveDespatchRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&ArchiveDespatchRequest::ARCHIVE, "ARCHIVE", 0))
-EDM_DEF(ArchiveDespatchRequest2, ::EIrsaliyeServis_EDM::ArchiveDespatchRequest)
+const ::soap::TypeInfo& ArchiveDespatchRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ArchiveDespatchRequest::ARCHIVE, "ARCHIVE", 0));
+        return ::soap::describe<ArchiveDespatchRequest>("ArchiveDespatchRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ArchiveDespatchRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<ArchiveDespatchRequest2>("ArchiveDespatchRequest2", &::EIrsaliyeServis_EDM::ArchiveDespatchRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 ArchiveDespatchResponse::ArchiveDespatchResponse() = default;
 ArchiveDespatchResponse::~ArchiveDespatchResponse() = default;
-EDM_DEF(ArchiveDespatchResponse, ::soap::Remotable,
-    ::soap::m(&ArchiveDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(ArchiveDespatchResponse2, ::EIrsaliyeServis_EDM::ArchiveDespatchResponse)
-EDM_DEF(CheckCounterRequest, ::EIrsaliyeServis_EDM::REQUEST)
-EDM_DEF(CheckCounterRequest2, ::EIrsaliyeServis_EDM::CheckCounterRequest)
-EDM_DEF(CheckCounterResponse, ::soap::Remotable,
-    ::soap::m(&CheckCounterResponse::COUNTER_LEFT, "COUNTER_LEFT", ::soap::Required))
-EDM_DEF(CheckCounterResponse2, ::EIrsaliyeServis_EDM::CheckCounterResponse)
+const ::soap::TypeInfo& ArchiveDespatchResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ArchiveDespatchResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<ArchiveDespatchResponse>("ArchiveDespatchResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ArchiveDespatchResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<ArchiveDespatchResponse2>("ArchiveDespatchResponse2", &::EIrsaliyeServis_EDM::ArchiveDespatchResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterRequest>("CheckCounterRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterRequest2>("CheckCounterRequest2", &::EIrsaliyeServis_EDM::CheckCounterRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckCounterResponse::COUNTER_LEFT, "COUNTER_LEFT", ::soap::Required));
+        return ::soap::describe<CheckCounterResponse>("CheckCounterResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterResponse2>("CheckCounterResponse2", &::EIrsaliyeServis_EDM::CheckCounterResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchResponseRequest::GetDespatchResponseRequest() = default;
 GetDespatchResponseRequest::~GetDespatchResponseRequest() = default;
-EDM_DEF(GetDespatchResponseRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetDespatchResponseRequest::DESPATCHRESPONSE_SEARCH_KEY, "DESPATCHRESPONSE_SEARCH_KEY", 0),
-    ::soap::m(&GetDespatchResponseRequest::HEADER_ONLY, "HEADER_ONLY", 0),
-    ::soap::m(&GetDespatchResponseRequest::DESPATCHRESPONSE_CONTENT_TYPE, "DESPATCHRESPONSE_CONTENT_TYPE", ::soap::Required))
-EDM_DEF(GetDespatchResponseRequest2, ::EIrsaliyeServis_EDM::GetDespatchResponseRequest)
+const ::soap::TypeInfo& GetDespatchResponseRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&GetDespatchResponseRequest::DESPATCHRESPONSE_SEARCH_KEY, "DESPATCHRESPONSE_SEARCH_KEY", 0));
+        v.push_back(::soap::m(&GetDespatchResponseRequest::HEADER_ONLY, "HEADER_ONLY", 0));
+        v.push_back(::soap::m(&GetDespatchResponseRequest::DESPATCHRESPONSE_CONTENT_TYPE, "DESPATCHRESPONSE_CONTENT_TYPE", ::soap::Required));
+        return ::soap::describe<GetDespatchResponseRequest>("GetDespatchResponseRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchResponseRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchResponseRequest2>("GetDespatchResponseRequest2", &::EIrsaliyeServis_EDM::GetDespatchResponseRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchResponseResponse::GetDespatchResponseResponse() = default;
 GetDespatchResponseResponse::~GetDespatchResponseResponse() = default;
-EDM_DEF(GetDespatchResponseResponse, ::soap::Remotable,
-    ::soap::m(&GetDespatchResponseResponse::DESPATCHRESPONSE, "DESPATCHRESPONSE", ::soap::Repeated))
+const ::soap::TypeInfo& GetDespatchResponseResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchResponseResponse::DESPATCHRESPONSE, "DESPATCHRESPONSE", ::soap::Repeated));
+        return ::soap::describe<GetDespatchResponseResponse>("GetDespatchResponseResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkDespatchResponseRequest::MarkDespatchResponseRequest() = default;
 MarkDespatchResponseRequest::~MarkDespatchResponseRequest() = default;
-EDM_DEF(MarkDespatchResponseRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&MarkDespatchResponseRequest::MARK, "MARK", 0))
-EDM_DEF(MarkDespatchResponseRequest2, ::EIrsaliyeServis_EDM::MarkDespatchResponseRequest)
+const ::soap::TypeInfo& MarkDespatchResponseRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkDespatchResponseRequest::MARK, "MARK", 0));
+        return ::soap::describe<MarkDespatchResponseRequest>("MarkDespatchResponseRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkDespatchResponseRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkDespatchResponseRequest2>("MarkDespatchResponseRequest2", &::EIrsaliyeServis_EDM::MarkDespatchResponseRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkDespatchResponseResponse::MarkDespatchResponseResponse() = default;
 MarkDespatchResponseResponse::~MarkDespatchResponseResponse() = default;
-EDM_DEF(MarkDespatchResponseResponse, ::soap::Remotable,
-    ::soap::m(&MarkDespatchResponseResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(MarkDespatchResponseResponse2, ::EIrsaliyeServis_EDM::MarkDespatchResponseResponse)
+const ::soap::TypeInfo& MarkDespatchResponseResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkDespatchResponseResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<MarkDespatchResponseResponse>("MarkDespatchResponseResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkDespatchResponseResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkDespatchResponseResponse2>("MarkDespatchResponseResponse2", &::EIrsaliyeServis_EDM::MarkDespatchResponseResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchSerialRequest::GetDespatchSerialRequest() = default;
 GetDespatchSerialRequest::~GetDespatchSerialRequest() = default;
-EDM_DEF(GetDespatchSerialRequest, ::EIrsaliyeServis_EDM::REQUEST,
-    ::soap::m(&GetDespatchSerialRequest::DESPATCHSERIAL_SEARCH_KEY, "DESPATCHSERIAL_SEARCH_KEY", 0))
-EDM_DEF(GetDespatchSerialRequest2, ::EIrsaliyeServis_EDM::GetDespatchSerialRequest)
+const ::soap::TypeInfo& GetDespatchSerialRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchSerialRequest::DESPATCHSERIAL_SEARCH_KEY, "DESPATCHSERIAL_SEARCH_KEY", 0));
+        return ::soap::describe<GetDespatchSerialRequest>("GetDespatchSerialRequest", &::EIrsaliyeServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchSerialRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchSerialRequest2>("GetDespatchSerialRequest2", &::EIrsaliyeServis_EDM::GetDespatchSerialRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetDespatchSerialResponse::GetDespatchSerialResponse() = default;
 GetDespatchSerialResponse::~GetDespatchSerialResponse() = default;
-EDM_DEF(GetDespatchSerialResponse, ::soap::Remotable,
-    ::soap::m(&GetDespatchSerialResponse::Items, "Items", ::soap::Wrapped, "Items"))
-EDM_DEF(GetDespatchSerialResponse2, ::EIrsaliyeServis_EDM::GetDespatchSerialResponse)
+const ::soap::TypeInfo& GetDespatchSerialResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetDespatchSerialResponse::Items, "Items", ::soap::Wrapped, "Items"));
+        return ::soap::describe<GetDespatchSerialResponse>("GetDespatchSerialResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetDespatchSerialResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetDespatchSerialResponse2>("GetDespatchSerialResponse2", &::EIrsaliyeServis_EDM::GetDespatchSerialResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 
 std::unique_ptr<::EIrsaliyeServis_EDM::LoginResponse2> EIrsaliyeEDMPort::Login(const ::EIrsaliyeServis_EDM::LoginRequest2& Request) { return Rio_.call<::EIrsaliyeServis_EDM::LoginResponse2>(QStringLiteral("Login"), Request); }
 std::unique_ptr<::EIrsaliyeServis_EDM::LogoutResponse2> EIrsaliyeEDMPort::Logout(const ::EIrsaliyeServis_EDM::LogoutRequest2& Request) { return Rio_.call<::EIrsaliyeServis_EDM::LogoutResponse2>(QStringLiteral("Logout"), Request); }

@@ -4,310 +4,826 @@ namespace EMustahsilServis_EDM {
 
 REQUEST::REQUEST() = default;
 REQUEST::~REQUEST() = default;
-EDM_DEF(REQUEST, ::soap::Remotable,
-    ::soap::m(&REQUEST::REQUEST_HEADER, "REQUEST_HEADER", 0))
+const ::soap::TypeInfo& REQUEST::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&REQUEST::REQUEST_HEADER, "REQUEST_HEADER", 0));
+        return ::soap::describe<REQUEST>("REQUEST", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 REQUEST_HEADERType::REQUEST_HEADERType() = default;
 REQUEST_HEADERType::~REQUEST_HEADERType() = default;
-EDM_DEF(REQUEST_HEADERType, ::soap::Remotable,
-    ::soap::m(&REQUEST_HEADERType::SESSION_ID, "SESSION_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::INTL_TXN_ID, "INTL_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::INTL_PARENT_TXN_ID, "INTL_PARENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_HEADERType::ACTION_DATE, "ACTION_DATE", 0),
-    ::soap::m(&REQUEST_HEADERType::CHANGE_INFO, "CHANGE_INFO", 0),
-    ::soap::m(&REQUEST_HEADERType::REASON, "REASON", 0),
-    ::soap::m(&REQUEST_HEADERType::APPLICATION_NAME, "APPLICATION_NAME", 0),
-    ::soap::m(&REQUEST_HEADERType::HOSTNAME, "HOSTNAME", 0),
-    ::soap::m(&REQUEST_HEADERType::CHANNEL_NAME, "CHANNEL_NAME", 0),
-    ::soap::m(&REQUEST_HEADERType::SIMULATION_FLAG, "SIMULATION_FLAG", 0),
-    ::soap::m(&REQUEST_HEADERType::COMPRESSED, "COMPRESSED", 0),
-    ::soap::m(&REQUEST_HEADERType::ATTRIBUTES, "ATTRIBUTES", ::soap::Repeated))
-EDM_DEF(CHANGE_INFOType, ::soap::Remotable,
-    ::soap::m(&CHANGE_INFOType::CDATE, "CDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&CHANGE_INFOType::CPOSITION_ID, "CPOSITION_ID", ::soap::Required),
-    ::soap::m(&CHANGE_INFOType::CUSER_ID, "CUSER_ID", ::soap::Required),
-    ::soap::m(&CHANGE_INFOType::UDATE, "UDATE", 0),
-    ::soap::m(&CHANGE_INFOType::UPOSITION_ID, "UPOSITION_ID", 0),
-    ::soap::m(&CHANGE_INFOType::UUSER_ID, "UUSER_ID", 0))
-EDM_DEF(ATTRIBUTESTYPE, ::soap::Remotable,
-    ::soap::m(&ATTRIBUTESTYPE::NAME_, "NAME_", 0).attribute())
-EDM_DEF(REQUEST_RETURNType, ::soap::Remotable,
-    ::soap::m(&REQUEST_RETURNType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&REQUEST_RETURNType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_RETURNType::RETURN_CODE, "RETURN_CODE", ::soap::Required),
-    ::soap::m(&REQUEST_RETURNType::WARNINGS, "WARNINGS", ::soap::Repeated))
-EDM_DEF(RequestFault, ::soap::Remotable,
-    ::soap::m(&RequestFault::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&RequestFault::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&RequestFault::ERROR_CODE, "ERROR_CODE", ::soap::Required),
-    ::soap::m(&RequestFault::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0),
-    ::soap::m(&RequestFault::ERROR_LONG_DES, "ERROR_LONG_DES", 0),
-    ::soap::m(&RequestFault::STACKTRACE, "STACKTRACE", 0),
-    ::soap::m(&RequestFault::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0))
-EDM_DEF(REQUEST_ERRORType, ::soap::Remotable,
-    ::soap::m(&REQUEST_ERRORType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required),
-    ::soap::m(&REQUEST_ERRORType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_CODE, "ERROR_CODE", ::soap::Required),
-    ::soap::m(&REQUEST_ERRORType::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_LONG_DES, "ERROR_LONG_DES", 0),
-    ::soap::m(&REQUEST_ERRORType::STACKTRACE, "STACKTRACE", 0),
-    ::soap::m(&REQUEST_ERRORType::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0))
-EDM_DEF(SENDER, ::soap::Remotable,
-    ::soap::m(&SENDER::vkn, "vkn", 0).attribute(),
-    ::soap::m(&SENDER::alias, "alias", 0).attribute())
-EDM_DEF(RECEIVER, ::soap::Remotable,
-    ::soap::m(&RECEIVER::vkn, "vkn", 0).attribute(),
-    ::soap::m(&RECEIVER::alias, "alias", 0).attribute())
-EDM_DEF(SENDER2, ::soap::Remotable,
-    ::soap::m(&SENDER2::vkn, "vkn", 0).attribute(),
-    ::soap::m(&SENDER2::alias, "alias", 0).attribute())
-EDM_DEF(RECEIVER2, ::soap::Remotable,
-    ::soap::m(&RECEIVER2::vkn, "vkn", 0).attribute(),
-    ::soap::m(&RECEIVER2::alias, "alias", 0).attribute())
-EDM_DEF(base64Binary, ::soap::Remotable,
-    ::soap::m(&base64Binary::Text, "Text", 0).text(),
-    ::soap::m(&base64Binary::contentType, "contentType", 0).attribute())
-EDM_DEF(USERCONTENT, ::EMustahsilServis_EDM::base64Binary,
-    ::soap::m(&USERCONTENT::USERID, "USERID", 0).attribute(),
-    ::soap::m(&USERCONTENT::USERTYPE, "USERTYPE", 0).attribute(),
-    ::soap::m(&USERCONTENT::SIGNTYPE, "SIGNTYPE", 0).attribute(),
-    ::soap::m(&USERCONTENT::TYPE_, "TYPE_", 0).attribute())
-EDM_DEF(AmountType, ::soap::Remotable,
-    ::soap::m(&AmountType::Text, "Text", 0).text(),
-    ::soap::m(&AmountType::currencyID, "currencyID", ::soap::Required).attribute())
-EDM_DEF(GIBUSER, ::soap::Remotable,
-    ::soap::m(&GIBUSER::IDENTIFIER, "IDENTIFIER", 0),
-    ::soap::m(&GIBUSER::ALIAS, "ALIAS", 0),
-    ::soap::m(&GIBUSER::TITLE, "TITLE", 0),
-    ::soap::m(&GIBUSER::TYPE_, "TYPE_", 0),
-    ::soap::m(&GIBUSER::REGISTER_TIME, "REGISTER_TIME", 0),
-    ::soap::m(&GIBUSER::UNIT_, "UNIT_", 0),
-    ::soap::m(&GIBUSER::ALIAS_CREATION_TIME, "ALIAS_CREATION_TIME", 0),
-    ::soap::m(&GIBUSER::ALIAS_REMOVAL_TIME, "ALIAS_REMOVAL_TIME", 0),
-    ::soap::m(&GIBUSER::DOCUMENTTYPE, "DOCUMENTTYPE", 0))
-EDM_DEF(USER, ::EMustahsilServis_EDM::GIBUSER)
+const ::soap::TypeInfo& REQUEST_HEADERType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(13);
+        v.push_back(::soap::m(&REQUEST_HEADERType::SESSION_ID, "SESSION_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::INTL_TXN_ID, "INTL_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::INTL_PARENT_TXN_ID, "INTL_PARENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::ACTION_DATE, "ACTION_DATE", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CHANGE_INFO, "CHANGE_INFO", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::REASON, "REASON", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::APPLICATION_NAME, "APPLICATION_NAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::HOSTNAME, "HOSTNAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::CHANNEL_NAME, "CHANNEL_NAME", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::SIMULATION_FLAG, "SIMULATION_FLAG", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::COMPRESSED, "COMPRESSED", 0));
+        v.push_back(::soap::m(&REQUEST_HEADERType::ATTRIBUTES, "ATTRIBUTES", ::soap::Repeated));
+        return ::soap::describe<REQUEST_HEADERType>("REQUEST_HEADERType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CHANGE_INFOType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(6);
+        v.push_back(::soap::m(&CHANGE_INFOType::CDATE, "CDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&CHANGE_INFOType::CPOSITION_ID, "CPOSITION_ID", ::soap::Required));
+        v.push_back(::soap::m(&CHANGE_INFOType::CUSER_ID, "CUSER_ID", ::soap::Required));
+        v.push_back(::soap::m(&CHANGE_INFOType::UDATE, "UDATE", 0));
+        v.push_back(::soap::m(&CHANGE_INFOType::UPOSITION_ID, "UPOSITION_ID", 0));
+        v.push_back(::soap::m(&CHANGE_INFOType::UUSER_ID, "UUSER_ID", 0));
+        return ::soap::describe<CHANGE_INFOType>("CHANGE_INFOType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ATTRIBUTESTYPE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ATTRIBUTESTYPE::NAME_, "NAME_", 0).attribute());
+        return ::soap::describe<ATTRIBUTESTYPE>("ATTRIBUTESTYPE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& REQUEST_RETURNType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&REQUEST_RETURNType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_RETURNType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_RETURNType::RETURN_CODE, "RETURN_CODE", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_RETURNType::WARNINGS, "WARNINGS", ::soap::Repeated));
+        return ::soap::describe<REQUEST_RETURNType>("REQUEST_RETURNType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RequestFault::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&RequestFault::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&RequestFault::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_CODE, "ERROR_CODE", ::soap::Required));
+        v.push_back(::soap::m(&RequestFault::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_LONG_DES, "ERROR_LONG_DES", 0));
+        v.push_back(::soap::m(&RequestFault::STACKTRACE, "STACKTRACE", 0));
+        v.push_back(::soap::m(&RequestFault::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0));
+        return ::soap::describe<RequestFault>("RequestFault", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& REQUEST_ERRORType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&REQUEST_ERRORType::INTL_TXN_ID, "INTL_TXN_ID", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_ERRORType::CLIENT_TXN_ID, "CLIENT_TXN_ID", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_CODE, "ERROR_CODE", ::soap::Required));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_SHORT_DES, "ERROR_SHORT_DES", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_LONG_DES, "ERROR_LONG_DES", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::STACKTRACE, "STACKTRACE", 0));
+        v.push_back(::soap::m(&REQUEST_ERRORType::ERROR_ELEMENT_INDEX, "ERROR_ELEMENT_INDEX", 0));
+        return ::soap::describe<REQUEST_ERRORType>("REQUEST_ERRORType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SENDER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SENDER::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&SENDER::alias, "alias", 0).attribute());
+        return ::soap::describe<SENDER>("SENDER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RECEIVER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&RECEIVER::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&RECEIVER::alias, "alias", 0).attribute());
+        return ::soap::describe<RECEIVER>("RECEIVER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SENDER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SENDER2::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&SENDER2::alias, "alias", 0).attribute());
+        return ::soap::describe<SENDER2>("SENDER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& RECEIVER2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&RECEIVER2::vkn, "vkn", 0).attribute());
+        v.push_back(::soap::m(&RECEIVER2::alias, "alias", 0).attribute());
+        return ::soap::describe<RECEIVER2>("RECEIVER2", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& base64Binary::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&base64Binary::Text, "Text", 0).text());
+        v.push_back(::soap::m(&base64Binary::contentType, "contentType", 0).attribute());
+        return ::soap::describe<base64Binary>("base64Binary", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& USERCONTENT::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&USERCONTENT::USERID, "USERID", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::USERTYPE, "USERTYPE", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::SIGNTYPE, "SIGNTYPE", 0).attribute());
+        v.push_back(::soap::m(&USERCONTENT::TYPE_, "TYPE_", 0).attribute());
+        return ::soap::describe<USERCONTENT>("USERCONTENT", &::EMustahsilServis_EDM::base64Binary::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& AmountType::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&AmountType::Text, "Text", 0).text());
+        v.push_back(::soap::m(&AmountType::currencyID, "currencyID", ::soap::Required).attribute());
+        return ::soap::describe<AmountType>("AmountType", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GIBUSER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(9);
+        v.push_back(::soap::m(&GIBUSER::IDENTIFIER, "IDENTIFIER", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS, "ALIAS", 0));
+        v.push_back(::soap::m(&GIBUSER::TITLE, "TITLE", 0));
+        v.push_back(::soap::m(&GIBUSER::TYPE_, "TYPE_", 0));
+        v.push_back(::soap::m(&GIBUSER::REGISTER_TIME, "REGISTER_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::UNIT_, "UNIT_", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS_CREATION_TIME, "ALIAS_CREATION_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::ALIAS_REMOVAL_TIME, "ALIAS_REMOVAL_TIME", 0));
+        v.push_back(::soap::m(&GIBUSER::DOCUMENTTYPE, "DOCUMENTTYPE", 0));
+        return ::soap::describe<GIBUSER>("GIBUSER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& USER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<USER>("USER", &::EMustahsilServis_EDM::GIBUSER::staticType(), std::move(v));
+    }();
+    return t;
+}
 MM::MM() = default;
 MM::~MM() = default;
-EDM_DEF(MM, ::soap::Remotable,
-    ::soap::m(&MM::TRXID, "TRXID", ::soap::Required).attribute(),
-    ::soap::m(&MM::UUID, "UUID", 0).attribute(),
-    ::soap::m(&MM::ID, "ID", 0).attribute(),
-    ::soap::m(&MM::HEADER, "HEADER", 0),
-    ::soap::m(&MM::CONTENT, "CONTENT", 0))
+const ::soap::TypeInfo& MM::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(5);
+        v.push_back(::soap::m(&MM::TRXID, "TRXID", ::soap::Required).attribute());
+        v.push_back(::soap::m(&MM::UUID, "UUID", 0).attribute());
+        v.push_back(::soap::m(&MM::ID, "ID", 0).attribute());
+        v.push_back(::soap::m(&MM::HEADER, "HEADER", 0));
+        v.push_back(::soap::m(&MM::CONTENT, "CONTENT", 0));
+        return ::soap::describe<MM>("MM", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 HEADER::HEADER() = default;
 HEADER::~HEADER() = default;
-EDM_DEF(HEADER, ::soap::Remotable,
-    ::soap::m(&HEADER::SENDER, "SENDER", 0),
-    ::soap::m(&HEADER::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&HEADER::SUPPLIER, "SUPPLIER", 0),
-    ::soap::m(&HEADER::CUSTOMER, "CUSTOMER", 0),
-    ::soap::m(&HEADER::ISSUE_DATE, "ISSUE_DATE", 0),
-    ::soap::m(&HEADER::PAYABLE_AMOUNT, "PAYABLE_AMOUNT", 0),
-    ::soap::m(&HEADER::FROM, "FROM", 0),
-    ::soap::m(&HEADER::TO_, "TO_", 0),
-    ::soap::m(&HEADER::PROFILEID, "PROFILEID", 0),
-    ::soap::m(&HEADER::STATUS, "STATUS", 0),
-    ::soap::m(&HEADER::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0),
-    ::soap::m(&HEADER::FILENAME, "FILENAME", 0),
-    ::soap::m(&HEADER::HASH, "HASH", 0),
-    ::soap::m(&HEADER::CDATE, "CDATE", 0),
-    ::soap::m(&HEADER::SERIAL_REQUESTED, "SERIAL_REQUESTED", 0),
-    ::soap::m(&HEADER::REPORT_UUID, "REPORT_UUID", 0),
-    ::soap::m(&HEADER::REPORT_SENDDATE, "REPORT_SENDDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&HEADER::REPORT_STATUS, "REPORT_STATUS", 0),
-    ::soap::m(&HEADER::REPORT_STATUSDESC, "REPORT_STATUSDESC", 0),
-    ::soap::m(&HEADER::CANCEL_REPORT_UUID, "CANCEL_REPORT_UUID", 0),
-    ::soap::m(&HEADER::CANCEL_REPORT_SENDDATE, "CANCEL_REPORT_SENDDATE", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&HEADER::CANCEL_REPORT_STATUSDESC, "CANCEL_REPORT_STATUSDESC", 0),
-    ::soap::m(&HEADER::CANCEL_REPORT_STATUS, "CANCEL_REPORT_STATUS", 0),
-    ::soap::m(&HEADER::ERP_REFERENCE, "ERP_REFERENCE", 0),
-    ::soap::m(&HEADER::ISACTIVE, "ISACTIVE", 0),
-    ::soap::m(&HEADER::MOBILE, "MOBILE", 0),
-    ::soap::m(&HEADER::MARKED, "MARKED", 0))
-EDM_DEF(STATUS, ::EMustahsilServis_EDM::MM,
-    ::soap::m(&STATUS::STATUS_, "STATUS_", 0),
-    ::soap::m(&STATUS::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0),
-    ::soap::m(&STATUS::CDATE, "CDATE", 0),
-    ::soap::m(&STATUS::REPORT_STATUS, "REPORT_STATUS", 0),
-    ::soap::m(&STATUS::CANCEL_REPORT_STATUS, "CANCEL_REPORT_STATUS", 0),
-    ::soap::m(&STATUS::REPORT_STATUS_DESC, "REPORT_STATUS_DESC", 0),
-    ::soap::m(&STATUS::CANCEL_REPORT_STATUS_DESC, "CANCEL_REPORT_STATUS_DESC", 0))
-EDM_DEF(SEARCH_KEY, ::soap::Remotable,
-    ::soap::m(&SEARCH_KEY::LIMIT, "LIMIT", 0),
-    ::soap::m(&SEARCH_KEY::ID, "ID", 0),
-    ::soap::m(&SEARCH_KEY::UUID, "UUID", 0),
-    ::soap::m(&SEARCH_KEY::FROM, "FROM", 0),
-    ::soap::m(&SEARCH_KEY::TO_, "TO_", 0),
-    ::soap::m(&SEARCH_KEY::START_DATE, "START_DATE", 0),
-    ::soap::m(&SEARCH_KEY::END_DATE, "END_DATE", 0),
-    ::soap::m(&SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0),
-    ::soap::m(&SEARCH_KEY::SENDER, "SENDER", 0),
-    ::soap::m(&SEARCH_KEY::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0),
-    ::soap::m(&SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0),
-    ::soap::m(&SEARCH_KEY::CONNECTORSTATUSDESCRIPTION, "CONNECTORSTATUSDESCRIPTION", 0),
-    ::soap::m(&SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0))
+const ::soap::TypeInfo& HEADER::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(27);
+        v.push_back(::soap::m(&HEADER::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&HEADER::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&HEADER::SUPPLIER, "SUPPLIER", 0));
+        v.push_back(::soap::m(&HEADER::CUSTOMER, "CUSTOMER", 0));
+        v.push_back(::soap::m(&HEADER::ISSUE_DATE, "ISSUE_DATE", 0));
+        v.push_back(::soap::m(&HEADER::PAYABLE_AMOUNT, "PAYABLE_AMOUNT", 0));
+        v.push_back(::soap::m(&HEADER::FROM, "FROM", 0));
+        v.push_back(::soap::m(&HEADER::TO_, "TO_", 0));
+        v.push_back(::soap::m(&HEADER::PROFILEID, "PROFILEID", 0));
+        v.push_back(::soap::m(&HEADER::STATUS, "STATUS", 0));
+        v.push_back(::soap::m(&HEADER::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&HEADER::FILENAME, "FILENAME", 0));
+        v.push_back(::soap::m(&HEADER::HASH, "HASH", 0));
+        v.push_back(::soap::m(&HEADER::CDATE, "CDATE", 0));
+        v.push_back(::soap::m(&HEADER::SERIAL_REQUESTED, "SERIAL_REQUESTED", 0));
+        v.push_back(::soap::m(&HEADER::REPORT_UUID, "REPORT_UUID", 0));
+        v.push_back(::soap::m(&HEADER::REPORT_SENDDATE, "REPORT_SENDDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&HEADER::REPORT_STATUS, "REPORT_STATUS", 0));
+        v.push_back(::soap::m(&HEADER::REPORT_STATUSDESC, "REPORT_STATUSDESC", 0));
+        v.push_back(::soap::m(&HEADER::CANCEL_REPORT_UUID, "CANCEL_REPORT_UUID", 0));
+        v.push_back(::soap::m(&HEADER::CANCEL_REPORT_SENDDATE, "CANCEL_REPORT_SENDDATE", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&HEADER::CANCEL_REPORT_STATUSDESC, "CANCEL_REPORT_STATUSDESC", 0));
+        v.push_back(::soap::m(&HEADER::CANCEL_REPORT_STATUS, "CANCEL_REPORT_STATUS", 0));
+        v.push_back(::soap::m(&HEADER::ERP_REFERENCE, "ERP_REFERENCE", 0));
+        v.push_back(::soap::m(&HEADER::ISACTIVE, "ISACTIVE", 0));
+        v.push_back(::soap::m(&HEADER::MOBILE, "MOBILE", 0));
+        v.push_back(::soap::m(&HEADER::MARKED, "MARKED", 0));
+        return ::soap::describe<HEADER>("HEADER", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& STATUS::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&STATUS::STATUS_, "STATUS_", 0));
+        v.push_back(::soap::m(&STATUS::STATUS_DESCRIPTION, "STATUS_DESCRIPTION", 0));
+        v.push_back(::soap::m(&STATUS::CDATE, "CDATE", 0));
+        v.push_back(::soap::m(&STATUS::REPORT_STATUS, "REPORT_STATUS", 0));
+        v.push_back(::soap::m(&STATUS::CANCEL_REPORT_STATUS, "CANCEL_REPORT_STATUS", 0));
+        v.push_back(::soap::m(&STATUS::REPORT_STATUS_DESC, "REPORT_STATUS_DESC", 0));
+        v.push_back(::soap::m(&STATUS::CANCEL_REPORT_STATUS_DESC, "CANCEL_REPORT_STATUS_DESC", 0));
+        return ::soap::describe<STATUS>("STATUS", &::EMustahsilServis_EDM::MM::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SEARCH_KEY::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(14);
+        v.push_back(::soap::m(&SEARCH_KEY::LIMIT, "LIMIT", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::ID, "ID", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::UUID, "UUID", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::FROM, "FROM", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::TO_, "TO_", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::START_DATE, "START_DATE", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::END_DATE, "END_DATE", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::READ_INCLUDED, "READ_INCLUDED", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::CR_START_DATE, "CR_START_DATE", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::CR_END_DATE, "CR_END_DATE", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::CONNECTORSTATUSDESCRIPTION, "CONNECTORSTATUSDESCRIPTION", 0));
+        v.push_back(::soap::m(&SEARCH_KEY::ISARCHIVED, "ISARCHIVED", 0));
+        return ::soap::describe<SEARCH_KEY>("SEARCH_KEY", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MARK::MARK() = default;
 MARK::~MARK() = default;
-EDM_DEF(MARK, ::soap::Remotable,
-    ::soap::m(&MARK::value, "value", 0).attribute(),
-    ::soap::m(&MARK::MM, "MM", ::soap::Repeated))
+const ::soap::TypeInfo& MARK::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&MARK::value, "value", 0).attribute());
+        v.push_back(::soap::m(&MARK::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<MARK>("MARK", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 ARCHIVE::ARCHIVE() = default;
 ARCHIVE::~ARCHIVE() = default;
-EDM_DEF(ARCHIVE, ::soap::Remotable,
-    ::soap::m(&ARCHIVE::value, "value", 0).attribute(),
-    ::soap::m(&ARCHIVE::MM, "MM", ::soap::Repeated))
-EDM_DEF(MMSERIALLIST, ::soap::Remotable,
-    ::soap::m(&MMSERIALLIST::MMSERIALCODE, "MMSERIALCODE", 0),
-    ::soap::m(&MMSERIALLIST::YEAR, "YEAR", ::soap::Required),
-    ::soap::m(&MMSERIALLIST::SOURCESYSTEMNAME, "SOURCESYSTEMNAME", 0),
-    ::soap::m(&MMSERIALLIST::COMPANYNAME, "COMPANYNAME", 0),
-    ::soap::m(&MMSERIALLIST::COMPANYID, "COMPANYID", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&MMSERIALLIST::LASTMMDATEUSED, "LASTMMDATEUSED", ::soap::Required | ::soap::Nillable),
-    ::soap::m(&MMSERIALLIST::LASTSERIALUSED, "LASTSERIALUSED", ::soap::Required | ::soap::Nillable))
-EDM_DEF(Items, ::EMustahsilServis_EDM::MMSERIALLIST)
-EDM_DEF(LoginRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&LoginRequest::USER_NAME, "USER_NAME", 0),
-    ::soap::m(&LoginRequest::PASSWORD, "PASSWORD", 0),
-    ::soap::m(&LoginRequest::SECRET_KEY, "SECRET_KEY", 0))
-EDM_DEF(LoginRequest2, ::EMustahsilServis_EDM::LoginRequest)
+const ::soap::TypeInfo& ARCHIVE::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&ARCHIVE::value, "value", 0).attribute());
+        v.push_back(::soap::m(&ARCHIVE::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<ARCHIVE>("ARCHIVE", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MMSERIALLIST::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(7);
+        v.push_back(::soap::m(&MMSERIALLIST::MMSERIALCODE, "MMSERIALCODE", 0));
+        v.push_back(::soap::m(&MMSERIALLIST::YEAR, "YEAR", ::soap::Required));
+        v.push_back(::soap::m(&MMSERIALLIST::SOURCESYSTEMNAME, "SOURCESYSTEMNAME", 0));
+        v.push_back(::soap::m(&MMSERIALLIST::COMPANYNAME, "COMPANYNAME", 0));
+        v.push_back(::soap::m(&MMSERIALLIST::COMPANYID, "COMPANYID", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&MMSERIALLIST::LASTMMDATEUSED, "LASTMMDATEUSED", ::soap::Required | ::soap::Nillable));
+        v.push_back(::soap::m(&MMSERIALLIST::LASTSERIALUSED, "LASTSERIALUSED", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<MMSERIALLIST>("MMSERIALLIST", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& Items::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<Items>("Items", &::EMustahsilServis_EDM::MMSERIALLIST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&LoginRequest::USER_NAME, "USER_NAME", 0));
+        v.push_back(::soap::m(&LoginRequest::PASSWORD, "PASSWORD", 0));
+        v.push_back(::soap::m(&LoginRequest::SECRET_KEY, "SECRET_KEY", 0));
+        return ::soap::describe<LoginRequest>("LoginRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoginRequest2>("LoginRequest2", &::EMustahsilServis_EDM::LoginRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoginResponse::LoginResponse() = default;
 LoginResponse::~LoginResponse() = default;
-EDM_DEF(LoginResponse, ::soap::Remotable,
-    ::soap::m(&LoginResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&LoginResponse::SESSION_ID, "SESSION_ID", 0))
-EDM_DEF(LoginResponse2, ::EMustahsilServis_EDM::LoginResponse)
-EDM_DEF(LogoutRequest, ::EMustahsilServis_EDM::REQUEST)
-EDM_DEF(LogoutRequest2, ::EMustahsilServis_EDM::LogoutRequest)
+const ::soap::TypeInfo& LoginResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&LoginResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&LoginResponse::SESSION_ID, "SESSION_ID", 0));
+        return ::soap::describe<LoginResponse>("LoginResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoginResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoginResponse2>("LoginResponse2", &::EMustahsilServis_EDM::LoginResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutRequest>("LogoutRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutRequest2>("LogoutRequest2", &::EMustahsilServis_EDM::LogoutRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LogoutResponse::LogoutResponse() = default;
 LogoutResponse::~LogoutResponse() = default;
-EDM_DEF(LogoutResponse, ::soap::Remotable,
-    ::soap::m(&LogoutResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(LogoutResponse2, ::EMustahsilServis_EDM::LogoutResponse)
+const ::soap::TypeInfo& LogoutResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&LogoutResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<LogoutResponse>("LogoutResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LogoutResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LogoutResponse2>("LogoutResponse2", &::EMustahsilServis_EDM::LogoutResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadMMRequest::LoadMMRequest() = default;
 LoadMMRequest::~LoadMMRequest() = default;
-EDM_DEF(LoadMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&LoadMMRequest::MM, "MM", ::soap::Repeated),
-    ::soap::m(&LoadMMRequest::SENDER, "SENDER", 0),
-    ::soap::m(&LoadMMRequest::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&LoadMMRequest::GENERATEMMIDONLOAD, "GENERATEMMIDONLOAD", ::soap::Required))
-EDM_DEF(LoadMMRequest2, ::EMustahsilServis_EDM::LoadMMRequest)
+const ::soap::TypeInfo& LoadMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(4);
+        v.push_back(::soap::m(&LoadMMRequest::MM, "MM", ::soap::Repeated));
+        v.push_back(::soap::m(&LoadMMRequest::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&LoadMMRequest::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&LoadMMRequest::GENERATEMMIDONLOAD, "GENERATEMMIDONLOAD", ::soap::Required));
+        return ::soap::describe<LoadMMRequest>("LoadMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadMMRequest2>("LoadMMRequest2", &::EMustahsilServis_EDM::LoadMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 LoadMMResponse::LoadMMResponse() = default;
 LoadMMResponse::~LoadMMResponse() = default;
-EDM_DEF(LoadMMResponse, ::soap::Remotable,
-    ::soap::m(&LoadMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&LoadMMResponse::MM, "MM", ::soap::Repeated))
-EDM_DEF(LoadMMResponse2, ::EMustahsilServis_EDM::LoadMMResponse)
+const ::soap::TypeInfo& LoadMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&LoadMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&LoadMMResponse::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<LoadMMResponse>("LoadMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& LoadMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<LoadMMResponse2>("LoadMMResponse2", &::EMustahsilServis_EDM::LoadMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendMMRequest::SendMMRequest() = default;
 SendMMRequest::~SendMMRequest() = default;
-EDM_DEF(SendMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&SendMMRequest::SENDER, "SENDER", 0),
-    ::soap::m(&SendMMRequest::RECEIVER, "RECEIVER", 0),
-    ::soap::m(&SendMMRequest::MM, "MM", ::soap::Repeated))
-EDM_DEF(SendMMRequest2, ::EMustahsilServis_EDM::SendMMRequest)
+const ::soap::TypeInfo& SendMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&SendMMRequest::SENDER, "SENDER", 0));
+        v.push_back(::soap::m(&SendMMRequest::RECEIVER, "RECEIVER", 0));
+        v.push_back(::soap::m(&SendMMRequest::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<SendMMRequest>("SendMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendMMRequest2>("SendMMRequest2", &::EMustahsilServis_EDM::SendMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 SendMMResponse::SendMMResponse() = default;
 SendMMResponse::~SendMMResponse() = default;
-EDM_DEF(SendMMResponse, ::soap::Remotable,
-    ::soap::m(&SendMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&SendMMResponse::MM, "MM", ::soap::Repeated))
-EDM_DEF(SendMMResponse2, ::EMustahsilServis_EDM::SendMMResponse)
+const ::soap::TypeInfo& SendMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&SendMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&SendMMResponse::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<SendMMResponse>("SendMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& SendMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<SendMMResponse2>("SendMMResponse2", &::EMustahsilServis_EDM::SendMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetMMRequest::GetMMRequest() = default;
 GetMMRequest::~GetMMRequest() = default;
-EDM_DEF(GetMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&GetMMRequest::SEARCH_KEY, "SEARCH_KEY", 0),
-    ::soap::m(&GetMMRequest::HEADER_ONLY, "HEADER_ONLY", 0),
-    ::soap::m(&GetMMRequest::CONTENT_TYPE, "CONTENT_TYPE", ::soap::Required))
-EDM_DEF(GetMMRequest2, ::EMustahsilServis_EDM::GetMMRequest)
+const ::soap::TypeInfo& GetMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&GetMMRequest::SEARCH_KEY, "SEARCH_KEY", 0));
+        v.push_back(::soap::m(&GetMMRequest::HEADER_ONLY, "HEADER_ONLY", 0));
+        v.push_back(::soap::m(&GetMMRequest::CONTENT_TYPE, "CONTENT_TYPE", ::soap::Required));
+        return ::soap::describe<GetMMRequest>("GetMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetMMRequest2>("GetMMRequest2", &::EMustahsilServis_EDM::GetMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetMMResponse::GetMMResponse() = default;
 GetMMResponse::~GetMMResponse() = default;
-EDM_DEF(GetMMResponse, ::soap::Remotable,
-    ::soap::m(&GetMMResponse::MM, "MM", ::soap::Repeated))
+const ::soap::TypeInfo& GetMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetMMResponse::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<GetMMResponse>("GetMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkMMRequest::MarkMMRequest() = default;
 MarkMMRequest::~MarkMMRequest() = default;
-EDM_DEF(MarkMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&MarkMMRequest::MARK, "MARK", 0))
-EDM_DEF(MarkMMRequest2, ::EMustahsilServis_EDM::MarkMMRequest)
+const ::soap::TypeInfo& MarkMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkMMRequest::MARK, "MARK", 0));
+        return ::soap::describe<MarkMMRequest>("MarkMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkMMRequest2>("MarkMMRequest2", &::EMustahsilServis_EDM::MarkMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 MarkMMResponse::MarkMMResponse() = default;
 MarkMMResponse::~MarkMMResponse() = default;
-EDM_DEF(MarkMMResponse, ::soap::Remotable,
-    ::soap::m(&MarkMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(MarkMMResponse2, ::EMustahsilServis_EDM::MarkMMResponse)
+const ::soap::TypeInfo& MarkMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&MarkMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<MarkMMResponse>("MarkMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& MarkMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<MarkMMResponse2>("MarkMMResponse2", &::EMustahsilServis_EDM::MarkMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetMMStatusRequest::GetMMStatusRequest() = default;
 GetMMStatusRequest::~GetMMStatusRequest() = default;
-EDM_DEF(GetMMStatusRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&GetMMStatusRequest::MM, "MM", 0))
-EDM_DEF(GetMMStatusRequest2, ::EMustahsilServis_EDM::GetMMStatusRequest)
+const ::soap::TypeInfo& GetMMStatusRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetMMStatusRequest::MM, "MM", 0));
+        return ::soap::describe<GetMMStatusRequest>("GetMMStatusRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMStatusRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetMMStatusRequest2>("GetMMStatusRequest2", &::EMustahsilServis_EDM::GetMMStatusRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetMMStatusResponse::GetMMStatusResponse() = default;
 GetMMStatusResponse::~GetMMStatusResponse() = default;
-EDM_DEF(GetMMStatusResponse, ::soap::Remotable,
-    ::soap::m(&GetMMStatusResponse::STATUS, "STATUS", 0))
-EDM_DEF(GetMMStatusResponse2, ::EMustahsilServis_EDM::GetMMStatusResponse)
+const ::soap::TypeInfo& GetMMStatusResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetMMStatusResponse::STATUS, "STATUS", 0));
+        return ::soap::describe<GetMMStatusResponse>("GetMMStatusResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMStatusResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetMMStatusResponse2>("GetMMStatusResponse2", &::EMustahsilServis_EDM::GetMMStatusResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 CancelMMRequest::CancelMMRequest() = default;
 CancelMMRequest::~CancelMMRequest() = default;
-EDM_DEF(CancelMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&CancelMMRequest::MM, "MM", ::soap::Repeated))
-EDM_DEF(CancelMMRequest2, ::EMustahsilServis_EDM::CancelMMRequest)
+const ::soap::TypeInfo& CancelMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CancelMMRequest::MM, "MM", ::soap::Repeated));
+        return ::soap::describe<CancelMMRequest>("CancelMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CancelMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CancelMMRequest2>("CancelMMRequest2", &::EMustahsilServis_EDM::CancelMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 CancelMMResponse::CancelMMResponse() = default;
 CancelMMResponse::~CancelMMResponse() = default;
-EDM_DEF(CancelMMResponse, ::soap::Remotable,
-    ::soap::m(&CancelMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(CancelMMResponse2, ::EMustahsilServis_EDM::CancelMMResponse)
-EDM_DEF(GetSessionInfoRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&GetSessionInfoRequest::SESION_ID, "SESION_ID", 0))
-EDM_DEF(GetSessionInfoRequest2, ::EMustahsilServis_EDM::GetSessionInfoRequest)
+const ::soap::TypeInfo& CancelMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CancelMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<CancelMMResponse>("CancelMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CancelMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CancelMMResponse2>("CancelMMResponse2", &::EMustahsilServis_EDM::CancelMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetSessionInfoRequest::SESION_ID, "SESION_ID", 0));
+        return ::soap::describe<GetSessionInfoRequest>("GetSessionInfoRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetSessionInfoRequest2>("GetSessionInfoRequest2", &::EMustahsilServis_EDM::GetSessionInfoRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetSessionInfoResponse::GetSessionInfoResponse() = default;
 GetSessionInfoResponse::~GetSessionInfoResponse() = default;
-EDM_DEF(GetSessionInfoResponse, ::soap::Remotable,
-    ::soap::m(&GetSessionInfoResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&GetSessionInfoResponse::ISVALID, "ISVALID", ::soap::Required),
-    ::soap::m(&GetSessionInfoResponse::EXISTFROM, "EXISTFROM", ::soap::Required | ::soap::Nillable))
-EDM_DEF(GetSessionInfoResponse2, ::EMustahsilServis_EDM::GetSessionInfoResponse)
+const ::soap::TypeInfo& GetSessionInfoResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&GetSessionInfoResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&GetSessionInfoResponse::ISVALID, "ISVALID", ::soap::Required));
+        v.push_back(::soap::m(&GetSessionInfoResponse::EXISTFROM, "EXISTFROM", ::soap::Required | ::soap::Nillable));
+        return ::soap::describe<GetSessionInfoResponse>("GetSessionInfoResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetSessionInfoResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetSessionInfoResponse2>("GetSessionInfoResponse2", &::EMustahsilServis_EDM::GetSessionInfoResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 EmailMMRequest::EmailMMRequest() = default;
 EmailMMRequest::~EmailMMRequest() = default;
-EDM_DEF(EmailMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&EmailMMRequest::MM, "MM", ::soap::Repeated),
-    ::soap::m(&EmailMMRequest::EMAILS, "EMAILS", 0),
-    ::soap::m(&EmailMMRequest::CONTENT_TYPE, "CONTENT_TYPE", ::soap::Required))
-EDM_DEF(EmailMMRequest2, ::EMustahsilServis_EDM::EmailMMRequest)
+const ::soap::TypeInfo& EmailMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(3);
+        v.push_back(::soap::m(&EmailMMRequest::MM, "MM", ::soap::Repeated));
+        v.push_back(::soap::m(&EmailMMRequest::EMAILS, "EMAILS", 0));
+        v.push_back(::soap::m(&EmailMMRequest::CONTENT_TYPE, "CONTENT_TYPE", ::soap::Required));
+        return ::soap::describe<EmailMMRequest>("EmailMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& EmailMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<EmailMMRequest2>("EmailMMRequest2", &::EMustahsilServis_EDM::EmailMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 EmailMMResponse::EmailMMResponse() = default;
 EmailMMResponse::~EmailMMResponse() = default;
-EDM_DEF(EmailMMResponse, ::soap::Remotable,
-    ::soap::m(&EmailMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0),
-    ::soap::m(&EmailMMResponse::REMARK, "REMARK", 0))
-EDM_DEF(EmailMMResponse2, ::EMustahsilServis_EDM::EmailMMResponse)
+const ::soap::TypeInfo& EmailMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&EmailMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        v.push_back(::soap::m(&EmailMMResponse::REMARK, "REMARK", 0));
+        return ::soap::describe<EmailMMResponse>("EmailMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& EmailMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<EmailMMResponse2>("EmailMMResponse2", &::EMustahsilServis_EDM::EmailMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 ArchiveMMRequest::ArchiveMMRequest() = default;
 ArchiveMMRequest::~ArchiveMMRequest() = default;
-EDM_DEF(ArchiveMMRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&ArchiveMMRequest::ARCHIVE, "ARCHIVE", 0))
-EDM_DEF(ArchiveMMRequest2, ::EMustahsilServis_EDM::ArchiveMMRequest)
+const ::soap::TypeInfo& ArchiveMMRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ArchiveMMRequest::ARCHIVE, "ARCHIVE", 0));
+        return ::soap::describe<ArchiveMMRequest>("ArchiveMMRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ArchiveMMRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<ArchiveMMRequest2>("ArchiveMMRequest2", &::EMustahsilServis_EDM::ArchiveMMRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 ArchiveMMResponse::ArchiveMMResponse() = default;
 ArchiveMMResponse::~ArchiveMMResponse() = default;
-EDM_DEF(ArchiveMMResponse, ::soap::Remotable,
-    ::soap::m(&ArchiveMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0))
-EDM_DEF(ArchiveMMResponse2, ::EMustahsilServis_EDM::ArchiveMMResponse)
-EDM_DEF(CheckCounterRequest, ::EMustahsilServis_EDM::REQUEST)
-EDM_DEF(CheckCounterRequest2, ::EMustahsilServis_EDM::CheckCounterRequest)
-EDM_DEF(CheckCounterResponse, ::soap::Remotable,
-    ::soap::m(&CheckCounterResponse::COUNTER_LEFT, "COUNTER_LEFT", ::soap::Required))
-EDM_DEF(CheckCounterResponse2, ::EMustahsilServis_EDM::CheckCounterResponse)
-EDM_DEF(GetMMSerialRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&GetMMSerialRequest::MMSERIALCODE, "MMSERIALCODE", 0),
-    ::soap::m(&GetMMSerialRequest::YEAR, "YEAR", ::soap::Required))
-EDM_DEF(GetMMSerialRequest2, ::EMustahsilServis_EDM::GetMMSerialRequest)
+const ::soap::TypeInfo& ArchiveMMResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&ArchiveMMResponse::REQUEST_RETURN, "REQUEST_RETURN", 0));
+        return ::soap::describe<ArchiveMMResponse>("ArchiveMMResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& ArchiveMMResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<ArchiveMMResponse2>("ArchiveMMResponse2", &::EMustahsilServis_EDM::ArchiveMMResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterRequest>("CheckCounterRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterRequest2>("CheckCounterRequest2", &::EMustahsilServis_EDM::CheckCounterRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckCounterResponse::COUNTER_LEFT, "COUNTER_LEFT", ::soap::Required));
+        return ::soap::describe<CheckCounterResponse>("CheckCounterResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckCounterResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckCounterResponse2>("CheckCounterResponse2", &::EMustahsilServis_EDM::CheckCounterResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMSerialRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(2);
+        v.push_back(::soap::m(&GetMMSerialRequest::MMSERIALCODE, "MMSERIALCODE", 0));
+        v.push_back(::soap::m(&GetMMSerialRequest::YEAR, "YEAR", ::soap::Required));
+        return ::soap::describe<GetMMSerialRequest>("GetMMSerialRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMSerialRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetMMSerialRequest2>("GetMMSerialRequest2", &::EMustahsilServis_EDM::GetMMSerialRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 GetMMSerialResponse::GetMMSerialResponse() = default;
 GetMMSerialResponse::~GetMMSerialResponse() = default;
-EDM_DEF(GetMMSerialResponse, ::soap::Remotable,
-    ::soap::m(&GetMMSerialResponse::Items, "Items", ::soap::Wrapped, "Items"))
-EDM_DEF(GetMMSerialResponse2, ::EMustahsilServis_EDM::GetMMSerialResponse)
+const ::soap::TypeInfo& GetMMSerialResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&GetMMSerialResponse::Items, "Items", ::soap::Wrapped, "Items"));
+        return ::soap::describe<GetMMSerialResponse>("GetMMSerialResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& GetMMSerialResponse2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<GetMMSerialResponse2>("GetMMSerialResponse2", &::EMustahsilServis_EDM::GetMMSerialResponse::staticType(), std::move(v));
+    }();
+    return t;
+}
 CheckUserRequest::CheckUserRequest() = default;
 CheckUserRequest::~CheckUserRequest() = default;
-EDM_DEF(CheckUserRequest, ::EMustahsilServis_EDM::REQUEST,
-    ::soap::m(&CheckUserRequest::USER, "USER", 0))
-EDM_DEF(CheckUserRequest2, ::EMustahsilServis_EDM::CheckUserRequest)
+const ::soap::TypeInfo& CheckUserRequest::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckUserRequest::USER, "USER", 0));
+        return ::soap::describe<CheckUserRequest>("CheckUserRequest", &::EMustahsilServis_EDM::REQUEST::staticType(), std::move(v));
+    }();
+    return t;
+}
+const ::soap::TypeInfo& CheckUserRequest2::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        return ::soap::describe<CheckUserRequest2>("CheckUserRequest2", &::EMustahsilServis_EDM::CheckUserRequest::staticType(), std::move(v));
+    }();
+    return t;
+}
 CheckUserResponse::CheckUserResponse() = default;
 CheckUserResponse::~CheckUserResponse() = default;
-EDM_DEF(CheckUserResponse, ::soap::Remotable,
-    ::soap::m(&CheckUserResponse::USER, "USER", ::soap::Repeated))
+const ::soap::TypeInfo& CheckUserResponse::staticType() {
+    static const ::soap::TypeInfo t = [] {
+        std::vector<::soap::Member> v;
+        v.reserve(1);
+        v.push_back(::soap::m(&CheckUserResponse::USER, "USER", ::soap::Repeated));
+        return ::soap::describe<CheckUserResponse>("CheckUserResponse", &::soap::Remotable::staticType(), std::move(v));
+    }();
+    return t;
+}
 
 std::unique_ptr<::EMustahsilServis_EDM::LoginResponse2> EMMEDMPort::Login(const ::EMustahsilServis_EDM::LoginRequest2& Request) { return Rio_.call<::EMustahsilServis_EDM::LoginResponse2>(QStringLiteral("Login"), Request); }
 std::unique_ptr<::EMustahsilServis_EDM::LogoutResponse2> EMMEDMPort::Logout(const ::EMustahsilServis_EDM::LogoutRequest2& Request) { return Rio_.call<::EMustahsilServis_EDM::LogoutResponse2>(QStringLiteral("Logout"), Request); }

@@ -1,7 +1,7 @@
 #pragma once
-// What the EDM service modules share: the message-class macros with the
-// member table defined out of line (the classes refer to each other in
-// cycles), the rows of their registration tables and the namespace roles.
+// What the EDM service modules share: the message-class macro whose member
+// table is defined out of line (the classes refer to each other in cycles),
+// the rows of their registration tables and the namespace roles.
 #include "platform/soap/Client.h"
 #include "platform/soap/Registry.h"
 #include "platform/soap/Types.h"
@@ -16,12 +16,9 @@
     static const ::soap::TypeInfo& staticType(); \
     const ::soap::TypeInfo& soapType() const override { return staticType(); }
 
-// In the source, once every class is complete: the member table in schema order.
-#define EDM_DEF(Name, Base, ...)                                                                        \
-    const ::soap::TypeInfo& Name::staticType() {                                                       \
-        static const ::soap::TypeInfo t = ::soap::describe<Name>(#Name, &Base::staticType(), {__VA_ARGS__}); \
-        return t;                                                                                       \
-    }
+// The table itself is defined in the sources, once every class is complete:
+// one statement per member, so that no function holds thousands of live
+// temporaries.
 
 namespace edmkayit {
 
