@@ -1734,23 +1734,23 @@ const NameRow kMemberNames[] = {
     {&USERCONTENT::staticType(), "TYPE_", "TYPE"},
 };
 const ArrayRow kArrays[] = {
-    {"ArrayOfDESPATCH", &DESPATCH::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfDESPATCH", true},
-    {"ArrayOfDESPATCHRESPONSE", &DESPATCHRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfDESPATCHRESPONSE", true},
-    {"ArrayOfGIBUSER", &USER::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfGIBUSER", true},
-    {"ArrayOfBase64Binary", &APPRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfBase64Binary", true},
-    {"GetDespatchResponse", &DESPATCH::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchResponse", false},
-    {"GetDespatchResponseResponse", &DESPATCHRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchResponseResponse", false},
-    {"CheckUserResponse", &USER::staticType(), ::soap::Type::Record, "Mesaj", "CheckUserResponse", false},
-    {"PrepareDespatchResponseResponse", &APPRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "PrepareDespatchResponseResponse", false},
-    {"GetUserListResponseX", &Items::staticType(), ::soap::Type::Record, "Mesaj", "GetUserListResponseX", false},
-    {"GetDespatchSerialResponseX", &Items2::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchSerialResponseX", false},
-    {"Array_Of_DESPATCHLINE", &DESPATCHLINE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINE", false},
-    {"Array_Of_DESPATCHLINE2", &DESPATCHLINE2::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINE", false},
-    {"Array_Of_DESPATCHUBLRESPONSE", &DESPATCHUBLRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHUBLRESPONSE", false},
-    {"Array_Of_DESPATCHLINERESPONSE", &DESPATCHLINERESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINERESPONSE", false},
-    {"Array_Of_DESPATCHRESPONSELINE", &DESPATCHRESPONSELINE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHRESPONSELINE", false},
-    {"Array_Of_ATTRIBUTESTYPE", &ATTRIBUTESTYPE::staticType(), ::soap::Type::Record, "Ortak", "Array_Of_ATTRIBUTESTYPE", false},
-    {"Array_Of_string", nullptr, ::soap::Type::String, "xsd", "Array_Of_string", false},
+    {"EIrsaliyeServis_EDM.ArrayOfDESPATCH", &DESPATCH::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfDESPATCH", true},
+    {"EIrsaliyeServis_EDM.ArrayOfDESPATCHRESPONSE", &DESPATCHRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfDESPATCHRESPONSE", true},
+    {"EIrsaliyeServis_EDM.ArrayOfGIBUSER", &USER::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfGIBUSER", true},
+    {"EIrsaliyeServis_EDM.ArrayOfBase64Binary", &APPRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfBase64Binary", true},
+    {"EIrsaliyeServis_EDM.GetDespatchResponse", &DESPATCH::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchResponse", false},
+    {"EIrsaliyeServis_EDM.GetDespatchResponseResponse", &DESPATCHRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchResponseResponse", false},
+    {"EIrsaliyeServis_EDM.CheckUserResponse", &USER::staticType(), ::soap::Type::Record, "Mesaj", "CheckUserResponse", false},
+    {"EIrsaliyeServis_EDM.PrepareDespatchResponseResponse", &APPRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "PrepareDespatchResponseResponse", false},
+    {"EIrsaliyeServis_EDM.GetUserListResponseX", &Items::staticType(), ::soap::Type::Record, "Mesaj", "GetUserListResponseX", false},
+    {"EIrsaliyeServis_EDM.GetDespatchSerialResponseX", &Items2::staticType(), ::soap::Type::Record, "Mesaj", "GetDespatchSerialResponseX", false},
+    {"EIrsaliyeServis_EDM.Array_Of_DESPATCHLINE", &DESPATCHLINE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_DESPATCHLINE2", &DESPATCHLINE2::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_DESPATCHUBLRESPONSE", &DESPATCHUBLRESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHUBLRESPONSE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_DESPATCHLINERESPONSE", &DESPATCHLINERESPONSE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHLINERESPONSE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_DESPATCHRESPONSELINE", &DESPATCHRESPONSELINE::staticType(), ::soap::Type::Record, "Mesaj", "Array_Of_DESPATCHRESPONSELINE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_ATTRIBUTESTYPE", &ATTRIBUTESTYPE::staticType(), ::soap::Type::Record, "Ortak", "Array_Of_ATTRIBUTESTYPE", false},
+    {"EIrsaliyeServis_EDM.Array_Of_string", nullptr, ::soap::Type::String, "xsd", "Array_Of_string", false},
 };
 
 struct OperationRow {
@@ -1786,13 +1786,13 @@ const OperationRow kOperations[] = {
 };
 
 void registerEnums(::soap::Registry& reg) {
-    reg.registerEnum<USERTYPE>(QStringLiteral("USERTYPE"), {"USER", "ARCHIVE", "EARCHIVE"});
-    reg.registerEnum<SIGNTYPE>(QStringLiteral("SIGNTYPE"), {"HSM_CUSTOMER", "HSM_ENTEGRATOR", "HSM_CLIENT_SIGNED", "TOKEN_CUSTOMER", "TOKEN_ENTEGRATOR"});
-    reg.registerEnum<USERCONTENTTYPE>(QStringLiteral("USERCONTENTTYPE"), {"PROCESSUSER", "CANCELUSER"});
-    reg.registerEnum<DataOperation>(QStringLiteral("DataOperation"), {"Added", "Updated", "Deleted", "Undeleted", "Cancel", "Objection", "Fail", "EMailFail", "AlreadyExist", "NotFound", "Workaround", "NoUserRight", "Completed", "NoDataSpecified", "ResponsedAlready", "AcceptedAlready", "AcceptedSinceTimeout", "RejectedAlready", "ResponseTimeOut", "StatusError", "AlreadyCancelled", "AlreadyArchived", "CertificateNotFound", "ReturnedAlready", "CloseWindowOnly", "NoDatatoDelaer"});
-    reg.registerEnum<DESPATCH_CONTENT_TYPE>(QStringLiteral("DESPATCH_CONTENT_TYPE"), {"XML", "PDF", "HTML", "ALL"});
-    reg.registerEnum<TYPE_>(QStringLiteral("TYPE"), {"ZIP", "XML"});
-    reg.registerEnum<CurrencyCodeContentType>(QStringLiteral("CurrencyCodeContentType"), {"AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZM", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHC", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGF", "MKD", "MMK", "MNT", "MOP", "MRO", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZM", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "ROL", "RUB", "RWF", "SAR", "SBD", "SCR", "SDD", "SEK", "SGD", "SHP", "SIT", "SKK", "SLL", "SOS", "SRG", "STD", "SVC", "SYP", "SZL", "THB", "TJS", "TMM", "TND", "TOP", "TRL", "TRY_", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "USS", "UYU", "UZS", "VEB", "VND", "VUV", "WST", "XAF", "XAG", "XAU", "XCD", "XDR", "XOF", "XPD", "XPF", "XPT", "YER", "YUM", "ZAR", "ZMK", "ZWD"});
+    reg.registerEnum<USERTYPE>(QStringLiteral("EIrsaliyeServis_EDM.USERTYPE"), {"USER", "ARCHIVE", "EARCHIVE"});
+    reg.registerEnum<SIGNTYPE>(QStringLiteral("EIrsaliyeServis_EDM.SIGNTYPE"), {"HSM_CUSTOMER", "HSM_ENTEGRATOR", "HSM_CLIENT_SIGNED", "TOKEN_CUSTOMER", "TOKEN_ENTEGRATOR"});
+    reg.registerEnum<USERCONTENTTYPE>(QStringLiteral("EIrsaliyeServis_EDM.USERCONTENTTYPE"), {"PROCESSUSER", "CANCELUSER"});
+    reg.registerEnum<DataOperation>(QStringLiteral("EIrsaliyeServis_EDM.DataOperation"), {"Added", "Updated", "Deleted", "Undeleted", "Cancel", "Objection", "Fail", "EMailFail", "AlreadyExist", "NotFound", "Workaround", "NoUserRight", "Completed", "NoDataSpecified", "ResponsedAlready", "AcceptedAlready", "AcceptedSinceTimeout", "RejectedAlready", "ResponseTimeOut", "StatusError", "AlreadyCancelled", "AlreadyArchived", "CertificateNotFound", "ReturnedAlready", "CloseWindowOnly", "NoDatatoDelaer"});
+    reg.registerEnum<DESPATCH_CONTENT_TYPE>(QStringLiteral("EIrsaliyeServis_EDM.DESPATCH_CONTENT_TYPE"), {"XML", "PDF", "HTML", "ALL"});
+    reg.registerEnum<TYPE_>(QStringLiteral("EIrsaliyeServis_EDM.TYPE"), {"ZIP", "XML"});
+    reg.registerEnum<CurrencyCodeContentType>(QStringLiteral("EIrsaliyeServis_EDM.CurrencyCodeContentType"), {"AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZM", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHC", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGF", "MKD", "MMK", "MNT", "MOP", "MRO", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZM", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "ROL", "RUB", "RWF", "SAR", "SBD", "SCR", "SDD", "SEK", "SGD", "SHP", "SIT", "SKK", "SLL", "SOS", "SRG", "STD", "SVC", "SYP", "SZL", "THB", "TJS", "TMM", "TND", "TOP", "TRL", "TRY_", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "USS", "UYU", "UZS", "VEB", "VND", "VUV", "WST", "XAF", "XAG", "XAU", "XCD", "XDR", "XOF", "XPD", "XPF", "XPT", "YER", "YUM", "ZAR", "ZMK", "ZWD"});
 }
 
 } // namespace

@@ -933,13 +933,13 @@ const NameRow kMemberNames[] = {
     {&GIBUSER::staticType(), "UNIT_", "UNIT"},
 };
 const ArrayRow kArrays[] = {
-    {"ArrayOfMM", &MM::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfMM", true},
-    {"ArrayOfGIBUSER", &USER::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfGIBUSER", true},
-    {"GetMMResponse", &MM::staticType(), ::soap::Type::Record, "Mesaj", "GetMMResponse", false},
-    {"CheckUserResponse", &USER::staticType(), ::soap::Type::Record, "Mesaj", "CheckUserResponse", false},
-    {"GetMMSerialResponseX", &Items::staticType(), ::soap::Type::Record, "Mesaj", "GetMMSerialResponseX", false},
-    {"Array_Of_ATTRIBUTESTYPE", &ATTRIBUTESTYPE::staticType(), ::soap::Type::Record, "Ortak", "Array_Of_ATTRIBUTESTYPE", false},
-    {"Array_Of_string", nullptr, ::soap::Type::String, "xsd", "Array_Of_string", false},
+    {"EMustahsilServis_EDM.ArrayOfMM", &MM::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfMM", true},
+    {"EMustahsilServis_EDM.ArrayOfGIBUSER", &USER::staticType(), ::soap::Type::Record, "Mesaj", "ArrayOfGIBUSER", true},
+    {"EMustahsilServis_EDM.GetMMResponse", &MM::staticType(), ::soap::Type::Record, "Mesaj", "GetMMResponse", false},
+    {"EMustahsilServis_EDM.CheckUserResponse", &USER::staticType(), ::soap::Type::Record, "Mesaj", "CheckUserResponse", false},
+    {"EMustahsilServis_EDM.GetMMSerialResponseX", &Items::staticType(), ::soap::Type::Record, "Mesaj", "GetMMSerialResponseX", false},
+    {"EMustahsilServis_EDM.Array_Of_ATTRIBUTESTYPE", &ATTRIBUTESTYPE::staticType(), ::soap::Type::Record, "Ortak", "Array_Of_ATTRIBUTESTYPE", false},
+    {"EMustahsilServis_EDM.Array_Of_string", nullptr, ::soap::Type::String, "xsd", "Array_Of_string", false},
 };
 
 struct OperationRow {
@@ -966,11 +966,11 @@ const OperationRow kOperations[] = {
 };
 
 void registerEnums(::soap::Registry& reg) {
-    reg.registerEnum<USERTYPE>(QStringLiteral("USERTYPE"), {"USER", "ARCHIVE", "EARCHIVE"});
-    reg.registerEnum<SIGNTYPE>(QStringLiteral("SIGNTYPE"), {"HSM_CUSTOMER", "HSM_ENTEGRATOR", "HSM_CLIENT_SIGNED", "TOKEN_CUSTOMER", "TOKEN_ENTEGRATOR"});
-    reg.registerEnum<USERCONTENTTYPE>(QStringLiteral("USERCONTENTTYPE"), {"PROCESSUSER", "CANCELUSER"});
-    reg.registerEnum<CONTENT_TYPE>(QStringLiteral("CONTENT_TYPE"), {"PDF", "XML", "HTML", "ALL"});
-    reg.registerEnum<CurrencyCodeContentType>(QStringLiteral("CurrencyCodeContentType"), {"AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZM", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHC", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGF", "MKD", "MMK", "MNT", "MOP", "MRO", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZM", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "ROL", "RUB", "RWF", "SAR", "SBD", "SCR", "SDD", "SEK", "SGD", "SHP", "SIT", "SKK", "SLL", "SOS", "SRG", "STD", "SVC", "SYP", "SZL", "THB", "TJS", "TMM", "TND", "TOP", "TRL", "TRY_", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "USS", "UYU", "UZS", "VEB", "VND", "VUV", "WST", "XAF", "XAG", "XAU", "XCD", "XDR", "XOF", "XPD", "XPF", "XPT", "YER", "YUM", "ZAR", "ZMK", "ZWD"});
+    reg.registerEnum<USERTYPE>(QStringLiteral("EMustahsilServis_EDM.USERTYPE"), {"USER", "ARCHIVE", "EARCHIVE"});
+    reg.registerEnum<SIGNTYPE>(QStringLiteral("EMustahsilServis_EDM.SIGNTYPE"), {"HSM_CUSTOMER", "HSM_ENTEGRATOR", "HSM_CLIENT_SIGNED", "TOKEN_CUSTOMER", "TOKEN_ENTEGRATOR"});
+    reg.registerEnum<USERCONTENTTYPE>(QStringLiteral("EMustahsilServis_EDM.USERCONTENTTYPE"), {"PROCESSUSER", "CANCELUSER"});
+    reg.registerEnum<CONTENT_TYPE>(QStringLiteral("EMustahsilServis_EDM.CONTENT_TYPE"), {"PDF", "XML", "HTML", "ALL"});
+    reg.registerEnum<CurrencyCodeContentType>(QStringLiteral("EMustahsilServis_EDM.CurrencyCodeContentType"), {"AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZM", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF", "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP", "CRC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD", "FKP", "GBP", "GEL", "GHC", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS", "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT", "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGF", "MKD", "MMK", "MNT", "MOP", "MRO", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZM", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB", "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "ROL", "RUB", "RWF", "SAR", "SBD", "SCR", "SDD", "SEK", "SGD", "SHP", "SIT", "SKK", "SLL", "SOS", "SRG", "STD", "SVC", "SYP", "SZL", "THB", "TJS", "TMM", "TND", "TOP", "TRL", "TRY_", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "USS", "UYU", "UZS", "VEB", "VND", "VUV", "WST", "XAF", "XAG", "XAU", "XCD", "XDR", "XOF", "XPD", "XPF", "XPT", "YER", "YUM", "ZAR", "ZMK", "ZWD"});
 }
 
 } // namespace

@@ -73,9 +73,10 @@ TEST_F(Component, StartsWithoutAdapterAndNoneOrUnlandedTypesMakeNone) {
     c.SetIntegratorType(IT_None);
     EXPECT_EQ(c.Integrator, nullptr);
     EXPECT_TRUE(c.findChildren<QObject*>().isEmpty());
-    // no adapter of this type has landed: the interface stays empty
-    c.SetIntegratorType(IT_EDM);
-    EXPECT_EQ(c.IntegratorType(), IT_EDM);
+    // no adapter of this type: the interface stays empty
+    const auto unknown = TEF_IntegratorType(99);
+    c.SetIntegratorType(unknown);
+    EXPECT_EQ(c.IntegratorType(), unknown);
     EXPECT_EQ(c.Integrator, nullptr);
 }
 

@@ -166,19 +166,23 @@ TEST(EdmDescribedServices, TheirEnumerationsAndArraysAreRegistered) {
     soap::Registry& reg = soap::Registry::instance();
     QHash<QString, const soap::EnumInfo*> enums;
     for (const soap::EnumInfo* e : reg.enums()) enums.insert(e->name, e);
-    ASSERT_TRUE(enums.contains("DESPATCH_CONTENT_TYPE"));
-    EXPECT_EQ(enums["DESPATCH_CONTENT_TYPE"]->values.first(), "XML");
-    ASSERT_TRUE(enums.contains("CONTENT_TYPE"));
-    EXPECT_EQ(enums["CONTENT_TYPE"]->values.first(), "PDF");
+    ASSERT_TRUE(enums.contains("EIrsaliyeServis_EDM.DESPATCH_CONTENT_TYPE"));
+    EXPECT_EQ(enums["EIrsaliyeServis_EDM.DESPATCH_CONTENT_TYPE"]->values.first(), "XML");
+    ASSERT_TRUE(enums.contains("EMustahsilServis_EDM.CONTENT_TYPE"));
+    EXPECT_EQ(enums["EMustahsilServis_EDM.CONTENT_TYPE"]->values.first(), "PDF");
     QSet<QString> arrays;
     for (const soap::ArrayEntry& a : reg.arrays()) arrays << a.name;
-    for (const char* n : {"ArrayOfDESPATCHRESPONSE", "GetDespatchSerialResponseX", "Array_Of_DESPATCHLINERESPONSE", "ArrayOfMM",
-                          "GetMMSerialResponseX", "GetMMResponse"})
+    for (const char* n : {"EIrsaliyeServis_EDM.ArrayOfDESPATCHRESPONSE", "EIrsaliyeServis_EDM.GetDespatchSerialResponseX",
+                          "EIrsaliyeServis_EDM.Array_Of_DESPATCHLINERESPONSE", "EMustahsilServis_EDM.ArrayOfMM",
+                          "EMustahsilServis_EDM.GetMMSerialResponseX", "EMustahsilServis_EDM.GetMMResponse",
+                          "EIrsaliyeServis_EDM.ArrayOfGIBUSER", "EMustahsilServis_EDM.ArrayOfGIBUSER"})
         EXPECT_TRUE(arrays.contains(n)) << n;
     for (const soap::ArrayEntry& a : reg.arrays())
-        if (a.name == "Array_Of_DESPATCHLINE2") {
+        if (a.name == "EIrsaliyeServis_EDM.Array_Of_DESPATCHLINE2") {
             EXPECT_EQ(a.xmlName, "Array_Of_DESPATCHLINE");
         }
+    // each module keeps its own enumerations, under the same values where they agree
+    EXPECT_EQ(enums["EIrsaliyeServis_EDM.TYPE"]->values, enums["EFaturaServis_EDM.TYPE"]->values);
     EXPECT_EQ(reg.entry(&EIrsaliyeServis_EDM::AmountType::staticType())->nsRole, "EDM.udt2");
     EXPECT_EQ(reg.entry(&EMustahsilServis_EDM::ATTRIBUTESTYPE::staticType())->nsRole, "EDM.Ortak");
 }

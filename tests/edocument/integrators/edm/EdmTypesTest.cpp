@@ -302,7 +302,10 @@ TEST(EdmRegistry, HoldsEveryTypeOfTheServiceByItsNames) {
     EXPECT_TRUE(std::any_of(code.begin(), code.end(), [](const auto& r) { return QByteArray(r.member->name) == "Name_" && r.xmlName == "Name"; }));
     // enumerations with their values in order
     QHash<QString, const soap::EnumInfo*> enums;
-    for (const soap::EnumInfo* e : reg.enums()) enums.insert(e->name, e);
+    for (const soap::EnumInfo* e : reg.enums())
+        if (e->name.startsWith("EFaturaServis_EDM.")) enums.insert(e->name.section(QLatin1Char('.'), 1), e);
+    const QList<const soap::EnumInfo*> all = reg.enums();
+    ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](const soap::EnumInfo* e) { return e->name == "EFaturaServis_EDM.GibInvoiceType"; }));
     ASSERT_TRUE(enums.contains("GibInvoiceType"));
     EXPECT_EQ(enums["GibInvoiceType"]->values.last(), QByteArray("sarjanl\xC4\xB1k"));
     EXPECT_EQ(enums["CurrencyCodeContentType"]->values.size(), 169);
@@ -314,13 +317,14 @@ TEST(EdmRegistry, HoldsEveryTypeOfTheServiceByItsNames) {
         EXPECT_TRUE(enums.contains(n)) << n;
     // arrays, with the two line arrays crossed
     QHash<QString, soap::ArrayEntry> arrays;
-    for (const soap::ArrayEntry& a : reg.arrays()) arrays.insert(a.name, a);
+    for (const soap::ArrayEntry& a : reg.arrays())
+        if (a.name.startsWith("EFaturaServis_EDM.")) arrays.insert(a.name.section(QLatin1Char('.'), 1), a);
     for (const char* n : {"ArrayOfINVOICE", "GetEDefterBasicResponse", "Array_Of_string", "Array_Of_TaxSubtotalType", "Array_Of_PartyLegalEntityType"})
         EXPECT_TRUE(arrays.contains(n)) << n;
     EXPECT_EQ(arrays["Array_Of_INVOICELINE"].item, &INVOICELINE2::staticType());
     EXPECT_EQ(arrays["Array_Of_INVOICELINE2"].item, &INVOICELINE::staticType());
-    EXPECT_TRUE(edmkayit::IsLiteralArray("ArrayOfBase64Binary"));
-    EXPECT_FALSE(edmkayit::IsLiteralArray("Array_Of_INVOICELINE"));
+    EXPECT_TRUE(edmkayit::IsLiteralArray("EFaturaServis_EDM.ArrayOfBase64Binary"));
+    EXPECT_FALSE(edmkayit::IsLiteralArray("EFaturaServis_EDM.Array_Of_INVOICELINE"));
     // the port: 39 operations with their actions, the header classes for every one
     const soap::Port* p = reg.port("EFaturaEDMPort");
     ASSERT_TRUE(p);
