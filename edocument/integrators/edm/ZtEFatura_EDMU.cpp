@@ -107,6 +107,8 @@ std::unique_ptr<REQUEST_HEADERType> TZtEFatura_EDM::CreateRequestHeader() {
 bool TZtEFatura_EDM::Connect(bool aShowError) {
     if (!FActive) {
         FService = GetEFaturaEDMPort(true, GetIntegratorServerUrl(IT_EDM, ST_EFatura).trimmed(), HttpRio1.get());
+        // the message namespace ships empty: without it no request reads
+        RequiredNamespace(QStringLiteral("EDM.Mesaj"));
         ApplyNamespaceSettings(*HttpRio1, IT_EDM);
         try {
             FLgnRqst->USER_NAME = FUserName;

@@ -503,3 +503,16 @@ TEST_F(Edm, WithoutAnOverrideTheHostSettingGivesTheDefaultAddresses) {
     LoopbackSoap::writeEntegratorIni(prg + "Settings/Ini", "EDM", {{"Host_efatura", "http://edm.example"}});
     EXPECT_THROW(EFaturaServis_EDM::GetEFaturaEDMPort(false, QString(), &rio), soap::Error);
 }
+
+TEST_F(Edm, WithoutTheMessageNamespaceNothingIsSent) {
+    LoopbackSoap::writeEntegratorIni(platform::programFolder() + "Settings/Ini", "EDM", {{"NS_Mesaj", ""}});
+    for (bool show : {false, true}) {
+        try {
+            edm->Connect(show);
+            ADD_FAILURE();
+        } catch (const soap::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8("Entegratör servis ad alanı ayarlanmamış: EDM (NS_Mesaj)"));
+        }
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
