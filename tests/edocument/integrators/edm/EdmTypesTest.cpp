@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -333,4 +334,116 @@ TEST(EdmRegistry, HoldsEveryTypeOfTheServiceByItsNames) {
     EXPECT_EQ(p->operations[20].action, "DeCancelArchiveInvoiceRequest");
     EXPECT_TRUE(p->operations[32].action.endsWith("EFaturaEDMPort/orderService"));
     for (const soap::Operation& o : p->operations) EXPECT_EQ(o.headers.size(), 2u) << o.name.toStdString();
+}
+
+// The classes declared a second or third time under one XML name, the
+// literal bodies and the members written under other names.
+TEST(EdmRegistry, SecondNamesLiteralBodiesAndRenamedMembers) {
+    Register();
+    soap::Registry& reg = soap::Registry::instance();
+    const soap::TypeInfo* const kSecondNames[] = {
+        &SENDER2::staticType(), &RECEIVER2::staticType(), &ENVELOPE2::staticType(), &ENVELOPE3::staticType(),
+        &LoginRequest2::staticType(), &LoginResponse2::staticType(), &LogoutRequest2::staticType(),
+        &LogoutResponse2::staticType(), &LoadInvoiceRequest2::staticType(), &LoadInvoiceResponse2::staticType(),
+        &LoadInvoiceModelResponse2::staticType(), &SendInvoiceRequest2::staticType(), &SendInvoiceResponse2::staticType(),
+        &GetInvoiceRequest2::staticType(), &MarkInvoiceRequest2::staticType(), &MarkInvoiceResponse2::staticType(),
+        &GetUserListRequest2::staticType(), &GetUserListResponse2::staticType(), &GetUserListBinaryRequest2::staticType(),
+        &GetUserListBinaryResponse2::staticType(), &CheckUserRequest2::staticType(),
+        &GetInvoiceStatusRequest2::staticType(), &GetInvoiceStatusResponse2::staticType(),
+        &SetInvoiceStatusRequest2::staticType(), &SetInvoiceStatusResponse2::staticType(),
+        &SendInvoiceResponseResponse2::staticType(), &SendInvoiceResponseWithServerSignResponse2::staticType(),
+        &GetEnvelopeRequest2::staticType(), &MarkEnvelopeRequest2::staticType(), &MarkEnvelopeResponse2::staticType(),
+        &CancelInvoiceRequest2::staticType(), &CancelInvoiceResponse2::staticType(),
+        &DeCancelInvoiceRequest2::staticType(), &DeCancelInvoiceResponse2::staticType(),
+        &ObjectionInvoiceRequest2::staticType(), &ObjectionInvoiceResponse2::staticType(),
+        &GetSessionInfoRequest2::staticType(), &GetSessionInfoResponse2::staticType(),
+        &EmailInvoiceRequest2::staticType(), &EmailInvoiceResponse2::staticType(), &ArchiveInvoiceRequest2::staticType(),
+        &ArchiveInvoiceResponse2::staticType(), &SetArchiveInvoiceRequest2::staticType(),
+        &CheckCounterRequest2::staticType(), &CheckCounterResponse2::staticType(),
+        &GetInvoiceSerialRequest2::staticType(), &GetInvoiceSerialResponse2::staticType(),
+        &GetInvoiceResponseDateRequest2::staticType(), &GetInvoiceResponseDateResponse2::staticType(),
+        &GetStokRequest2::staticType(), &GetStokResponse2::staticType(), &GetTurmobRequest2::staticType(),
+        &GetTurmobResponse2::staticType(), &GetErpRequest2::staticType(), &GetErpResponse2::staticType(),
+        &orderService2::staticType(), &vfExtendedHeader2::staticType(), &orderServiceResponse2::staticType(),
+        &updateService2::staticType(), &updateServiceResponse2::staticType(), &PostEventRequest2::staticType(),
+        &vfHeader2::staticType(), &PostEventResponse2::staticType(), &MaliMusavirListRequest2::staticType(),
+        &GetCompanyRequest2::staticType(), &GetEDefterRequest2::staticType(), &LoadExpenseSlipRequest2::staticType(),
+        &LoadExpenseSlipResponse2::staticType(), &Items2::staticType(), &Items3::staticType(), &Items4::staticType(),
+        &INVOICE_STATUS2::staticType(), &HEADER2::staticType(), &INVOICELINE2::staticType(),
+        &PrepareInvoiceResponseRequest2::staticType(), &SendInvoiceResponseRequest2::staticType(),
+        &SendInvoiceResponseWithServerSignRequest2::staticType(), &MARK2::staticType(),
+        &GetEnvelopeStatusRequest2::staticType(), &SetArchiveInvoiceResponse2::staticType(),
+        &MaliMusavirListResponse2::staticType(), &GetCompanyBasicResponse2::staticType(),
+        &GetEDefterBasicResponse2::staticType(),
+    };
+    const soap::TypeInfo* const kLiteral[] = {
+        &LoginRequest::staticType(), &GetErpRequest::staticType(), &GetStokRequest::staticType(),
+        &GetInvoiceSerialRequest::staticType(), &CheckCounterRequest::staticType(), &GetCompanyRequest::staticType(),
+        &LogoutRequest::staticType(), &GetInvoiceRequest::staticType(), &MarkInvoiceRequest::staticType(),
+        &GetUserListRequest::staticType(), &GetUserListBinaryRequest::staticType(), &CheckUserRequest::staticType(),
+        &GetInvoiceStatusRequest::staticType(), &GetEnvelopeRequest::staticType(), &MarkEnvelopeRequest::staticType(),
+        &LoginResponse::staticType(), &LogoutResponse::staticType(), &LoadInvoiceRequestModel::staticType(),
+        &LoadInvoiceModelResponse::staticType(), &SendInvoiceResponse::staticType(), &LoadInvoiceResponse::staticType(),
+        &LoadInvoiceRequest::staticType(), &SendInvoiceRequest::staticType(), &MarkInvoiceResponse::staticType(),
+        &GetUserListResponse::staticType(), &GetUserListBinaryResponse::staticType(),
+        &GetInvoiceStatusResponse::staticType(), &SetInvoiceStatusRequest::staticType(),
+        &SetInvoiceStatusResponse::staticType(), &SendInvoiceResponseResponse::staticType(),
+        &SendInvoiceResponseWithServerSignResponse::staticType(), &MarkEnvelopeResponse::staticType(),
+        &CancelInvoiceRequest::staticType(), &CancelInvoiceResponse::staticType(), &DeCancelInvoiceRequest::staticType(),
+        &DeCancelInvoiceResponse::staticType(), &ObjectionInvoiceRequest::staticType(),
+        &ObjectionInvoiceResponse::staticType(), &GetSessionInfoRequest::staticType(),
+        &GetSessionInfoResponse::staticType(), &EmailInvoiceRequest::staticType(), &EmailInvoiceResponse::staticType(),
+        &ArchiveInvoiceRequest::staticType(), &ArchiveInvoiceResponse::staticType(),
+        &SetArchiveInvoiceRequest::staticType(), &CheckCounterResponse::staticType(),
+        &GetInvoiceSerialResponse::staticType(), &GetInvoiceResponseDateRequest::staticType(),
+        &GetInvoiceResponseDateResponse::staticType(), &GetStokResponse::staticType(), &GetTurmobRequest::staticType(),
+        &GetTurmobResponse::staticType(), &GetErpResponse::staticType(), &orderService::staticType(),
+        &orderServiceResponse::staticType(), &updateService::staticType(), &updateServiceResponse::staticType(),
+        &PostEventRequest::staticType(), &PostEventResponse::staticType(), &MaliMusavirListRequest::staticType(),
+        &GetEDefterRequest::staticType(), &LoadExpenseSlipRequest::staticType(), &LoadExpenseSlipResponse::staticType(),
+        &getAppRespRequestType::staticType(), &getAppRespResponseType::staticType(),
+        &PrepareInvoiceResponseRequest::staticType(), &SendInvoiceResponseRequest::staticType(),
+        &SendInvoiceResponseWithServerSignRequest::staticType(), &GetEnvelopeStatusRequest::staticType(),
+    };
+    struct Renamed {
+        const soap::TypeInfo* type;
+        const char* member;
+        const char* xml;
+    };
+    const Renamed kRenamed[] = {
+        {&ATTRIBUTESTYPE::staticType(), "NAME_", "NAME"}, {&TaxCategoryType::staticType(), "Name_", "Name"},
+        {&TaxSchemeType::staticType(), "Name_", "Name"}, {&CodeType::staticType(), "Name_", "Name"},
+        {&PartyNameType::staticType(), "Name_", "Name"}, {&CountryType::staticType(), "Name_", "Name"},
+        {&BranchType::staticType(), "Name_", "Name"}, {&FinancialInstitutionType::staticType(), "Name_", "Name"},
+        {&ItemPropertyGroupType::staticType(), "Name_", "Name"}, {&INVOICE_SEARCH_KEY::staticType(), "TO_", "TO"},
+        {&GetUserListRequest::staticType(), "UNIT_", "UNIT"}, {&GetUserListBinaryRequest::staticType(), "TYPE_", "TYPE"},
+        {&GetUserListBinaryRequest::staticType(), "UNIT_", "UNIT"}, {&GIBUSER::staticType(), "TYPE_", "TYPE"},
+        {&GIBUSER::staticType(), "UNIT_", "UNIT"}, {&ENVELOPE_SEARCH_KEY::staticType(), "TO_", "TO"},
+        {&ENVELOPE_SEARCH_KEY::staticType(), "TYPE_", "TYPE"}, {&ELEMENT::staticType(), "TYPE_", "TYPE"},
+        {&CARRIERPARTY::staticType(), "NAME_", "NAME"}, {&INVOICELINE::staticType(), "NAME_", "NAME"},
+        {&HEADER::staticType(), "TO_", "TO"}, {&HEADER::staticType(), "TYPE_", "TYPE"},
+        {&customerIdvf::staticType(), "type_", "type"}, {&LoadExpenseSlipResponse::staticType(), "MESSAGE_", "MESSAGE"},
+        {&USERCONTENT::staticType(), "TYPE_", "TYPE"}, {&HEADER2::staticType(), "TO_", "TO"},
+        {&ItemType::staticType(), "Name_", "Name"}, {&ContactType::staticType(), "Name_", "Name"},
+        {&CorporateRegistrationSchemeType::staticType(), "Name_", "Name"},
+        {&ItemPropertyType::staticType(), "Name_", "Name"},
+    };
+    for (const soap::TypeInfo* ti : kSecondNames) {
+        QByteArray name(ti->className);
+        while (name.size() > 1 && std::isdigit(static_cast<unsigned char>(name.back()))) name.chop(1);
+        ASSERT_TRUE(reg.entry(ti)) << ti->className;
+        EXPECT_EQ(reg.entry(ti)->xmlName, name) << ti->className;
+    }
+    for (const soap::TypeInfo* ti : kLiteral) {
+        ASSERT_TRUE(reg.entry(ti)) << ti->className;
+        EXPECT_TRUE(reg.entry(ti)->literal) << ti->className;
+    }
+    for (const Renamed& r : kRenamed) {
+        const auto& l = reg.layout(*r.type);
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(), [&](const auto& x) { return QByteArray(x.member->name) == r.member && x.xmlName == r.xml; }))
+            << r.type->className << "." << r.member;
+    }
+    // the Name_ of every code type derived from the code type
+    const auto& l = reg.layout(TaxExemptionReasonCodeType::staticType());
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const auto& x) { return x.xmlName == "Name" && x.member->kind == soap::Kind::Attribute; }));
 }
