@@ -1,0 +1,1 @@
+#include "tests/edocument/integrators/izibiz/IzibizFixture.h"
