@@ -13,6 +13,7 @@
 #include "edocument/ZtEFatura_LumoraU.h"
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "edocument/integrators/edm/EdmServisleri.h"
+#include "edocument/integrators/izibiz/ZtEFatura_IZIBIZ.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/invoice/forms/FaturaFormlari.h"
 #include "documents/trade/forms/K_TeklifU.h"
@@ -65,6 +66,7 @@ void LumoraKayitlari() {
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     EFaturaKontrolKaydet();
+    IzibizServisleriniKaydet(); // the integrator's service descriptions
     IrsaliyeModulKaydet();
     TeklifModulKaydet();
     FaturaFormlariniKaydet();

@@ -1,5 +1,8 @@
 #include "edocument/integrators/izibiz/ZtEFatura_IZIBIZ.h"
 
+#include "edocument/integrators/izibiz/EArsivServis_IZIBIZ.h"
+#include "edocument/integrators/izibiz/EIrsaliyeServis_IZIBIZ.h"
+#include "edocument/integrators/izibiz/EMustahsilServis_IZIBIZ.h"
 #include "edocument/integrators/izibiz/ZtAuth_IZIBIZ.h"
 #include "edocument/integrators/izibiz/ZtDonusum_IZIBIZ.h"
 #include "edocument/integrators/izibiz/ZtEArsiv_IZIBIZ.h"
@@ -11,13 +14,21 @@
 using namespace izibiz;
 namespace ef = izibiz::efatura;
 
+void IzibizServisleriniKaydet() {
+    ef::Register();
+    auth::Register();
+    arsiv::Register();
+    irsaliye::Register();
+    mustahsil::Register();
+}
+
 void FixDescriptionNamespace(QByteArray& Request) {
     ReplaceInUtf8Stream(Request, {QStringLiteral("<DESCRIPTION>"), QStringLiteral("<DESCRIPTION/>")},
                         {QStringLiteral("<DESCRIPTION xmlns=\"\">"), QStringLiteral("<DESCRIPTION xmlns=\"\"></DESCRIPTION>")});
 }
 
 TZtEFatura_IZIBIZ::TZtEFatura_IZIBIZ(QObject* AOwner) : TZtEFaturaAdapter(AOwner) {
-    ef::Register();
+    IzibizServisleriniKaydet();
     ZtAuth_IZIBIZ = new TZtAuth_IZIBIZ(this);
     ZtEArsiv_IZIBIZ = new TZtEArsiv_IZIBIZ(this);
     ZtEArsiv_IZIBIZ->Connect = OwnConnect();

@@ -76,5 +76,8 @@ private:
     TZtEArsiv_IZIBIZ* ZtEArsiv_IZIBIZ = nullptr;
 };
 
+// Registers the five IZIBIZ service modules (once; the program does it at start).
+void IzibizServisleriniKaydet();
+
 // The SOAP text with every DESCRIPTION element out of any default namespace.
 void FixDescriptionNamespace(QByteArray& Request);
