@@ -12,7 +12,9 @@ std::unique_ptr<Customer> customerOf(const auth::GIBUSER& u) {
     c->Type_ = u.TYPE_.get();
     c->Name_ = u.TITLE.get();
     c->RegisterTime = TextToDateTimeOrZero(u.REGISTER_TIME.get());
-    c->AliasCreateDate = TextToDateTimeOrZero(u.ALIAS_CREATION_TIME.get());
+    // the same text is read once (a list's two times often are)
+    c->AliasCreateDate = u.ALIAS_CREATION_TIME.get() == u.REGISTER_TIME.get() ? c->RegisterTime
+                                                                             : TextToDateTimeOrZero(u.ALIAS_CREATION_TIME.get());
     // the alias creation time, not the register time
     c->FirstCreationTime = c->AliasCreateDate;
     c->IsExist = true;
