@@ -157,6 +157,8 @@ std::unique_ptr<ZtEF_Result> readUsers(xmlTextReaderPtr r, const QString& FileNa
         if (u.DELETED.get() == QLatin1String("Y")) update->DeletedList.push_back(std::move(c));
         else update->InsertedList.push_back(std::move(c));
     };
+    // the field whose text comes next: a text node straight under it
+    soap::Opt<QString>* into = nullptr;
     int ret;
     while ((ret = xmlTextReaderRead(r)) == 1) {
         const int type = xmlTextReaderNodeType(r);
@@ -165,6 +167,7 @@ std::unique_ptr<ZtEF_Result> readUsers(xmlTextReaderPtr r, const QString& FileNa
             for (soap::Opt<QString>* f : {&u.IDENTIFIER, &u.ALIAS, &u.TITLE, &u.REGISTER_TIME, &u.UNIT_, &u.ALIAS_CREATION_TIME, &u.DELETED})
                 f->set(QString());
             inEntry = true;
+            into = nullptr;
             if (xmlTextReaderIsEmptyElement(r)) {
                 finish();
                 inEntry = false;
@@ -173,21 +176,23 @@ std::unique_ptr<ZtEF_Result> readUsers(xmlTextReaderPtr r, const QString& FileNa
             finish();
             inEntry = false;
         } else if (type == XML_READER_TYPE_ELEMENT && depth == 2 && inEntry) {
-            const Field f = fieldOf(reinterpret_cast<const char*>(xmlTextReaderConstLocalName(r)));
-            if (f == fNone) continue;
-            xmlChar* s = xmlTextReaderReadString(r);
-            const QString v = s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
-            if (s) xmlFree(s);
-            switch (f) {
-            case fIdentifier: u.IDENTIFIER = v; break;
-            case fAlias: u.ALIAS = v; break;
-            case fTitle: u.TITLE = v; break;
-            case fRegisterTime: u.REGISTER_TIME = v; break;
-            case fUnit: u.UNIT_ = v; break;
-            case fAliasCreation: u.ALIAS_CREATION_TIME = v; break;
-            case fDeleted: u.DELETED = v; break;
+            into = nullptr;
+            switch (fieldOf(reinterpret_cast<const char*>(xmlTextReaderConstLocalName(r)))) {
+            case fIdentifier: into = &u.IDENTIFIER; break;
+            case fAlias: into = &u.ALIAS; break;
+            case fTitle: into = &u.TITLE; break;
+            case fRegisterTime: into = &u.REGISTER_TIME; break;
+            case fUnit: into = &u.UNIT_; break;
+            case fAliasCreation: into = &u.ALIAS_CREATION_TIME; break;
+            case fDeleted: into = &u.DELETED; break;
             case fNone: break;
             }
+            if (xmlTextReaderIsEmptyElement(r)) into = nullptr;
+        } else if ((type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) &&
+                   depth == 3 && into) {
+            into->set(into->get() + QString::fromUtf8(reinterpret_cast<const char*>(xmlTextReaderConstValue(r))));
+        } else if (type == XML_READER_TYPE_END_ELEMENT && depth == 2) {
+            into = nullptr;
         }
     }
     if (ret != 0) throw soap::Error(QStringLiteral("Kayıtlı kullanıcı listesi okunamadı: ") + FileName);
