@@ -52,6 +52,9 @@ TEST_F(Izibiz, LoginSendsTheCredentialsUnqualifiedWithAFreshHeaderAndHoldsTheSes
     EXPECT_EQ(X(r, "//REQUEST_HEADER/CHANNEL_NAME"), QStringList{QString::fromUtf8("Deneme A.Ş.")});
     EXPECT_EQ(X(r, "//REQUEST_HEADER/HOSTNAME"), QStringList{"sunucu/10.0.0.1"});
     EXPECT_EQ(X(r, "//REQUEST_HEADER/APPLICATION_NAME"), QStringList{"Lumora 7"});
+    // after the login the component waits five minutes for an answer
+    EXPECT_EQ(a->Auth().Rio().sendTimeout, 300000);
+    EXPECT_EQ(a->Auth().Rio().receiveTimeout, 300000);
     // already active: no second login
     EXPECT_TRUE(a->Connect(true));
     EXPECT_EQ(On("/auth", "LoginRequest").size(), 1);
@@ -514,4 +517,19 @@ TEST_F(Izibiz, AWsdlPointingAtAPlainAddressIsRefused) {
     // the published service description: its one service and port, whatever their names
     EXPECT_EQ(izibiz::WsdlEndpoint(ProdWsdl("e-fatura.wsdl"), "EFaturaOIB", "EFaturaOIBPort"),
               "https://efaturaws.izibiz.com.tr:443/EInvoiceWS");
+}
+
+TEST_F(Izibiz, TheLoginComponentRenewsItsOwnSessionForTheUserList) {
+    Logins({"OLD"});
+    ASSERT_TRUE(a->Connect(true));
+    Logins({"NEW"});
+    Script("/auth", "GetGibUserListRequest",
+           {Body("GetGibUserListResponse", ErrorType(10002, "")), userList(usersZip("<USERS><USER><IDENTIFIER>9</IDENTIFIER></USER></USERS>"))});
+    const auto up = a->GetCustomerList2(QDate(2026, 3, 10), QDate(2026, 3, 10));
+    ASSERT_NE(up, nullptr);
+    ASSERT_EQ(up->InsertedList.size(), 1u);
+    const auto calls = On("/auth", "GetGibUserListRequest");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(X(calls[0], "//REQUEST_HEADER/SESSION_ID"), QStringList{"OLD"});
+    EXPECT_EQ(X(calls[1], "//REQUEST_HEADER/SESSION_ID"), QStringList{"NEW"});
 }
