@@ -4,16 +4,6 @@
 
 namespace izibiz::auth {
 
-namespace {
-template <class T>
-void cls(const QString& role, const char* xml = nullptr, bool literal = false) {
-    RegisterType<T>(role, xml, literal);
-}
-template <class T, class T2>
-void msg(const char* xml) {
-    RegisterMessage<T, T2>(kServis, xml);
-}
-} // namespace
 
 void Register() {
     static std::once_flag once;
@@ -25,17 +15,17 @@ void Register() {
                                                             "CONNECTOR", "ELEDGER", "ELEDGERARCHIVE", "EINVOICEARCHIVE", "ESMM"});
         r.registerEnum<PRODUCT_DETAIL_FLAG>(QStringLiteral("PRODUCT_DETAIL_FLAG"), {"Y", "N"});
         r.registerEnum<AUTHORIZED>(QStringLiteral("AUTHORIZED"), {"Y", "N"});
-        cls<GIBUSER>(kServis);
-        msg<GetGibUserListRequest, GetGibUserListRequest2>("GetGibUserListRequest");
-        msg<GetGibUserListResponse, GetGibUserListResponse2>("GetGibUserListResponse");
-        msg<LogoutRequest, LogoutRequest2>("LogoutRequest");
-        msg<LogoutResponse, LogoutResponse2>("LogoutResponse");
-        msg<GetUserAuthorizationRequest, GetUserAuthorizationRequest2>("GetUserAuthorizationRequest");
-        msg<GetUserAuthorizationResponse, GetUserAuthorizationResponse2>("GetUserAuthorizationResponse");
-        msg<CheckUserRequest, CheckUserRequest2>("CheckUserRequest");
-        msg<CheckUserResponse, CheckUserResponse2>("CheckUserResponse");
-        msg<LoginRequest, LoginRequest2>("LoginRequest");
-        msg<LoginResponse, LoginResponse2>("LoginResponse");
+        RegisterType<GIBUSER>(kServis);
+        RegisterMessage<GetGibUserListRequest, GetGibUserListRequest2>(kServis, "GetGibUserListRequest");
+        RegisterMessage<GetGibUserListResponse, GetGibUserListResponse2>(kServis, "GetGibUserListResponse");
+        RegisterMessage<LogoutRequest, LogoutRequest2>(kServis, "LogoutRequest");
+        RegisterMessage<LogoutResponse, LogoutResponse2>(kServis, "LogoutResponse");
+        RegisterMessage<GetUserAuthorizationRequest, GetUserAuthorizationRequest2>(kServis, "GetUserAuthorizationRequest");
+        RegisterMessage<GetUserAuthorizationResponse, GetUserAuthorizationResponse2>(kServis, "GetUserAuthorizationResponse");
+        RegisterMessage<CheckUserRequest, CheckUserRequest2>(kServis, "CheckUserRequest");
+        RegisterMessage<CheckUserResponse, CheckUserResponse2>(kServis, "CheckUserResponse");
+        RegisterMessage<LoginRequest, LoginRequest2>(kServis, "LoginRequest");
+        RegisterMessage<LoginResponse, LoginResponse2>(kServis, "LoginResponse");
         r.registerMemberName(GIBUSER::staticType(), "TYPE_", "TYPE");
         r.registerMemberName(GIBUSER::staticType(), "UNIT_", "UNIT");
         r.registerMemberName(GetGibUserListRequest::staticType(), "TYPE_", "TYPE");

@@ -4,17 +4,6 @@
 
 namespace izibiz::arsiv {
 
-namespace {
-template <class T>
-void cls(const QString& role, const char* xml = nullptr, bool literal = false) {
-    RegisterType<T>(role, xml, literal);
-}
-template <class T, class T2>
-void msg(const char* xml) {
-    RegisterMessage<T, T2>(kArsiv, xml);
-}
-} // namespace
-
 void Register() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -23,7 +12,7 @@ void Register() {
         r.registerEnum<FLAG_VALUE>(QStringLiteral("FLAG_VALUE"), {"Y", "N"});
         r.registerEnum<EARSIV_TYPE_VALUE>(QStringLiteral("EARSIV_TYPE_VALUE"), {"INTERNET", "NORMAL"});
         r.registerEnum<SUB_STATUS_VALUE>(QStringLiteral("SUB_STATUS_VALUE"), {"NEW", "DRAFT"});
-        const QStringList docTypes = {"KEBIR_DEFTERI", "YEVMIYE_DEFTERI", "KEBIR_BERATI", "YEVMIYE_BERATI",
+        const QStringList docTypes = {"KEBIR_DEFTERI",    "YEVMIYE_DEFTERI",    "KEBIR_BERATI", "YEVMIYE_BERATI",
                                       "GIB_KEBIR_BERATI", "GIB_YEVMIYE_BERATI", "DEFTER_RAPORU"};
         QList<QPair<QString, QString>> blanks;
         for (const QString& d : docTypes) blanks.append({d, QString(d).replace(QLatin1Char('_'), QLatin1Char(' '))});
@@ -31,80 +20,92 @@ void Register() {
         r.registerEnum<SIGN_STATUS>(QStringLiteral("SIGN_STATUS"),
                                     {"SIGNED", "SIGN_BY_CLIENTCER_TIFICATE", "SIGN_BY_ENTEGRATOR_CERTIFICATE", "NOSIGN"});
         r.registerEnum<QualifierType>(QStringLiteral("QualifierType"), {"OIDAsURI", "OIDAsURN"});
-        cls<CHANGE_INFOType>(kOrtak, nullptr);
-        cls<ATTRIBUTESTYPE>(kOrtak, nullptr);
-        cls<REQUEST_HEADERType>(kVarlik, nullptr);
-        cls<REQUEST_RETURNType>(kVarlik, nullptr);
-        cls<REQUEST_ERRORType>(kVarlik, nullptr);
-        cls<RequestFaultType>(kArsiv, nullptr);
+        RegisterType<CHANGE_INFOType>(kOrtak);
+        RegisterType<ATTRIBUTESTYPE>(kOrtak);
+        RegisterType<REQUEST_HEADERType>(kVarlik);
+        RegisterType<REQUEST_RETURNType>(kVarlik);
+        RegisterType<REQUEST_ERRORType>(kVarlik);
+        RegisterType<RequestFaultType>(kArsiv);
         r.registerFault<RequestFault>(kArsiv, "RequestFault");
-        cls<base64Binary>(kXmlMime, nullptr);
-        cls<hexBinary>(kXmlMime, nullptr);
-        cls<EARSIV_PROPERTIES>(kArsiv, nullptr);
-        cls<PDF_PROPERTIES>(kArsiv, nullptr);
-        cls<INVOICE_PROPERTIES>(kArsiv, nullptr);
-        cls<HEADER2>(kArsiv, "HEADER");
-        cls<EARCHIVE_INVOICE>(kArsiv, nullptr);
-        cls<HEADER>(kArsiv, nullptr);
-        cls<INVOICE>(kArsiv, nullptr);
-        cls<HEADER3>(kArsiv, "HEADER");
-        cls<EARCHIVEINV>(kArsiv, nullptr);
-        cls<MARK>(kArsiv, nullptr);
-        cls<Elements>(kArsiv, nullptr);
-        cls<CancelEArsivInvoiceContent>(kArsiv, nullptr);
-        cls<REPORT>(kArsiv, nullptr);
-        cls<REPORT_INVOICE>(kArsiv, nullptr);
-        cls<DOCUMENT>(kArsiv, nullptr);
-        cls<CancelEDefterContent>(kArsiv, nullptr);
-        cls<GENERIC_CONTENT>(kArsiv, nullptr);
-        cls<SignatureValueType>(kDSig, nullptr);
-        cls<SignatureValue>(kDSig, nullptr);
-        cls<EncapsulatedPKIDataType>(kXAdES, nullptr);
-        cls<EncapsulatedOCSPValue>(kXAdES, nullptr);
-        cls<EncapsulatedCRLValue>(kXAdES, nullptr);
-        cls<CertifiedRole>(kXAdES, nullptr);
-        cls<EncapsulatedPKIData>(kXAdES, nullptr);
-        cls<IdentifierType>(kXAdES, nullptr);
-        msg<ArchiveInvoiceWriteRequest, ArchiveInvoiceWriteRequest2>("ArchiveInvoiceWriteRequest");
-        msg<ArchiveInvoiceWriteResponse, ArchiveInvoiceWriteResponse2>("ArchiveInvoiceWriteResponse");
-        msg<ArchiveInvoiceReadRequest, ArchiveInvoiceReadRequest2>("ArchiveInvoiceReadRequest");
-        msg<ArchiveInvoiceReadResponse, ArchiveInvoiceReadResponse2>("ArchiveInvoiceReadResponse");
-        msg<ArchiveInvoiceCopyRequest, ArchiveInvoiceCopyRequest2>("ArchiveInvoiceCopyRequest");
-        msg<ArchiveInvoiceCopyResponse, ArchiveInvoiceCopyResponse2>("ArchiveInvoiceCopyResponse");
-        msg<ArchiveGenericDocumentRequest, ArchiveGenericDocumentRequest2>("ArchiveGenericDocumentRequest");
-        msg<ArchiveGenericDocumentResponse, ArchiveGenericDocumentResponse2>("ArchiveGenericDocumentResponse");
-        msg<GenericReadRequest, GenericReadRequest2>("GenericReadRequest");
-        msg<GenericReadResponse, GenericReadResponse2>("GenericReadResponse");
-        msg<ArchiveInvoiceExtendedRequest, ArchiveInvoiceExtendedRequest2>("ArchiveInvoiceExtendedRequest");
-        msg<ArchiveInvoiceExtendedResponse, ArchiveInvoiceExtendedResponse2>("ArchiveInvoiceExtendedResponse");
-        msg<ArchiveGetInvoiceInfoRequest, ArchiveGetInvoiceInfoRequest2>("ArchiveGetInvoiceInfoRequest");
-        msg<ArchiveGetInvoiceInfoResponse, ArchiveGetInvoiceInfoResponse2>("ArchiveGetInvoiceInfoResponse");
-        msg<ReadEArchiveReportRequest, ReadEArchiveReportRequest2>("ReadEArchiveReportRequest");
-        msg<ReadEArchiveReportResponse, ReadEArchiveReportResponse2>("ReadEArchiveReportResponse");
-        msg<CancelEArchiveInvoiceRequest, CancelEArchiveInvoiceRequest2>("CancelEArchiveInvoiceRequest");
-        msg<CancelEArchiveInvoiceResponse, CancelEArchiveInvoiceResponse2>("CancelEArchiveInvoiceResponse");
-        msg<GetEArchiveReportRequest, GetEArchiveReportRequest2>("GetEArchiveReportRequest");
-        msg<GetEArchiveReportResponse, GetEArchiveReportResponse2>("GetEArchiveReportResponse");
-        msg<GetEArchiveInvoiceRequest, GetEArchiveInvoiceRequest2>("GetEArchiveInvoiceRequest");
-        msg<GetEArchiveInvoiceResponse, GetEArchiveInvoiceResponse2>("GetEArchiveInvoiceResponse");
-        msg<GetEArchiveInvoiceStatusRequest, GetEArchiveInvoiceStatusRequest2>("GetEArchiveInvoiceStatusRequest");
-        msg<GetEArchiveInvoiceStatusResponse, GetEArchiveInvoiceStatusResponse2>("GetEArchiveInvoiceStatusResponse");
-        msg<CancelEDefterRequest, CancelEDefterRequest2>("CancelEDefterRequest");
-        msg<CancelEDefterResponse, CancelEDefterResponse2>("CancelEDefterResponse");
-        msg<GetGenericArchiveByPeriodRequest, GetGenericArchiveByPeriodRequest2>("GetGenericArchiveByPeriodRequest");
-        msg<GetGenericArchiveByPeriodResponse, GetGenericArchiveByPeriodResponse2>("GetGenericArchiveByPeriodResponse");
-        msg<GetGenericArchiveStatusRequest, GetGenericArchiveStatusRequest2>("GetGenericArchiveStatusRequest");
-        msg<GetGenericArchiveStatusResponse, GetGenericArchiveStatusResponse2>("GetGenericArchiveStatusResponse");
-        msg<GetEmailEarchiveInvoiceRequest, GetEmailEarchiveInvoiceRequest2>("GetEmailEarchiveInvoiceRequest");
-        msg<GetEmailEarchiveInvoiceResponse, GetEmailEarchiveInvoiceResponse2>("GetEmailEarchiveInvoiceResponse");
-        msg<SendSmsEarchiveInvoiceRequest, SendSmsEarchiveInvoiceRequest2>("SendSmsEarchiveInvoiceRequest");
-        msg<SendSmsEarchiveInvoiceResponse, SendSmsEarchiveInvoiceResponse2>("SendSmsEarchiveInvoiceResponse");
-        msg<GetEArchiveInvoiceListRequest, GetEArchiveInvoiceListRequest2>("GetEArchiveInvoiceListRequest");
-        msg<GetEArchiveInvoiceListResponse, GetEArchiveInvoiceListResponse2>("GetEArchiveInvoiceListResponse");
-        msg<MarkEArchiveInvoiceRequest, MarkEArchiveInvoiceRequest2>("MarkEArchiveInvoiceRequest");
-        msg<MarkEArchiveInvoiceResponse, MarkEArchiveInvoiceResponse2>("MarkEArchiveInvoiceResponse");
-        msg<EArchiveInvoiceCountRequest, EArchiveInvoiceCountRequest2>("EArchiveInvoiceCountRequest");
-        msg<EArchiveInvoiceCountResponse, EArchiveInvoiceCountResponse2>("EArchiveInvoiceCountResponse");
+        RegisterType<base64Binary>(kXmlMime);
+        RegisterType<hexBinary>(kXmlMime);
+        RegisterType<EARSIV_PROPERTIES>(kArsiv);
+        RegisterType<PDF_PROPERTIES>(kArsiv);
+        RegisterType<INVOICE_PROPERTIES>(kArsiv);
+        RegisterType<HEADER2>(kArsiv, "HEADER");
+        RegisterType<EARCHIVE_INVOICE>(kArsiv);
+        RegisterType<HEADER>(kArsiv);
+        RegisterType<INVOICE>(kArsiv);
+        RegisterType<HEADER3>(kArsiv, "HEADER");
+        RegisterType<EARCHIVEINV>(kArsiv);
+        RegisterType<MARK>(kArsiv);
+        RegisterType<Elements>(kArsiv);
+        RegisterType<CancelEArsivInvoiceContent>(kArsiv);
+        RegisterType<REPORT>(kArsiv);
+        RegisterType<REPORT_INVOICE>(kArsiv);
+        RegisterType<DOCUMENT>(kArsiv);
+        RegisterType<CancelEDefterContent>(kArsiv);
+        RegisterType<GENERIC_CONTENT>(kArsiv);
+        RegisterType<SignatureValueType>(kDSig);
+        RegisterType<SignatureValue>(kDSig);
+        RegisterType<EncapsulatedPKIDataType>(kXAdES);
+        RegisterType<EncapsulatedOCSPValue>(kXAdES);
+        RegisterType<EncapsulatedCRLValue>(kXAdES);
+        RegisterType<CertifiedRole>(kXAdES);
+        RegisterType<EncapsulatedPKIData>(kXAdES);
+        RegisterType<IdentifierType>(kXAdES);
+        RegisterMessage<ArchiveInvoiceWriteRequest, ArchiveInvoiceWriteRequest2>(kArsiv, "ArchiveInvoiceWriteRequest");
+        RegisterMessage<ArchiveInvoiceWriteResponse, ArchiveInvoiceWriteResponse2>(kArsiv, "ArchiveInvoiceWriteResponse");
+        RegisterMessage<ArchiveInvoiceReadRequest, ArchiveInvoiceReadRequest2>(kArsiv, "ArchiveInvoiceReadRequest");
+        RegisterMessage<ArchiveInvoiceReadResponse, ArchiveInvoiceReadResponse2>(kArsiv, "ArchiveInvoiceReadResponse");
+        RegisterMessage<ArchiveInvoiceCopyRequest, ArchiveInvoiceCopyRequest2>(kArsiv, "ArchiveInvoiceCopyRequest");
+        RegisterMessage<ArchiveInvoiceCopyResponse, ArchiveInvoiceCopyResponse2>(kArsiv, "ArchiveInvoiceCopyResponse");
+        RegisterMessage<ArchiveGenericDocumentRequest, ArchiveGenericDocumentRequest2>(kArsiv, "ArchiveGenericDocumentRequest");
+        RegisterMessage<ArchiveGenericDocumentResponse, ArchiveGenericDocumentResponse2>(kArsiv,
+                                                                                         "ArchiveGenericDocumentResponse");
+        RegisterMessage<GenericReadRequest, GenericReadRequest2>(kArsiv, "GenericReadRequest");
+        RegisterMessage<GenericReadResponse, GenericReadResponse2>(kArsiv, "GenericReadResponse");
+        RegisterMessage<ArchiveInvoiceExtendedRequest, ArchiveInvoiceExtendedRequest2>(kArsiv, "ArchiveInvoiceExtendedRequest");
+        RegisterMessage<ArchiveInvoiceExtendedResponse, ArchiveInvoiceExtendedResponse2>(kArsiv,
+                                                                                         "ArchiveInvoiceExtendedResponse");
+        RegisterMessage<ArchiveGetInvoiceInfoRequest, ArchiveGetInvoiceInfoRequest2>(kArsiv, "ArchiveGetInvoiceInfoRequest");
+        RegisterMessage<ArchiveGetInvoiceInfoResponse, ArchiveGetInvoiceInfoResponse2>(kArsiv, "ArchiveGetInvoiceInfoResponse");
+        RegisterMessage<ReadEArchiveReportRequest, ReadEArchiveReportRequest2>(kArsiv, "ReadEArchiveReportRequest");
+        RegisterMessage<ReadEArchiveReportResponse, ReadEArchiveReportResponse2>(kArsiv, "ReadEArchiveReportResponse");
+        RegisterMessage<CancelEArchiveInvoiceRequest, CancelEArchiveInvoiceRequest2>(kArsiv, "CancelEArchiveInvoiceRequest");
+        RegisterMessage<CancelEArchiveInvoiceResponse, CancelEArchiveInvoiceResponse2>(kArsiv, "CancelEArchiveInvoiceResponse");
+        RegisterMessage<GetEArchiveReportRequest, GetEArchiveReportRequest2>(kArsiv, "GetEArchiveReportRequest");
+        RegisterMessage<GetEArchiveReportResponse, GetEArchiveReportResponse2>(kArsiv, "GetEArchiveReportResponse");
+        RegisterMessage<GetEArchiveInvoiceRequest, GetEArchiveInvoiceRequest2>(kArsiv, "GetEArchiveInvoiceRequest");
+        RegisterMessage<GetEArchiveInvoiceResponse, GetEArchiveInvoiceResponse2>(kArsiv, "GetEArchiveInvoiceResponse");
+        RegisterMessage<GetEArchiveInvoiceStatusRequest, GetEArchiveInvoiceStatusRequest2>(kArsiv,
+                                                                                           "GetEArchiveInvoiceStatusRequest");
+        RegisterMessage<GetEArchiveInvoiceStatusResponse, GetEArchiveInvoiceStatusResponse2>(kArsiv,
+                                                                                             "GetEArchiveInvoiceStatusResponse");
+        RegisterMessage<CancelEDefterRequest, CancelEDefterRequest2>(kArsiv, "CancelEDefterRequest");
+        RegisterMessage<CancelEDefterResponse, CancelEDefterResponse2>(kArsiv, "CancelEDefterResponse");
+        RegisterMessage<GetGenericArchiveByPeriodRequest, GetGenericArchiveByPeriodRequest2>(kArsiv,
+                                                                                             "GetGenericArchiveByPeriodRequest");
+        RegisterMessage<GetGenericArchiveByPeriodResponse, GetGenericArchiveByPeriodResponse2>(
+            kArsiv, "GetGenericArchiveByPeriodResponse");
+        RegisterMessage<GetGenericArchiveStatusRequest, GetGenericArchiveStatusRequest2>(kArsiv,
+                                                                                         "GetGenericArchiveStatusRequest");
+        RegisterMessage<GetGenericArchiveStatusResponse, GetGenericArchiveStatusResponse2>(kArsiv,
+                                                                                           "GetGenericArchiveStatusResponse");
+        RegisterMessage<GetEmailEarchiveInvoiceRequest, GetEmailEarchiveInvoiceRequest2>(kArsiv,
+                                                                                         "GetEmailEarchiveInvoiceRequest");
+        RegisterMessage<GetEmailEarchiveInvoiceResponse, GetEmailEarchiveInvoiceResponse2>(kArsiv,
+                                                                                           "GetEmailEarchiveInvoiceResponse");
+        RegisterMessage<SendSmsEarchiveInvoiceRequest, SendSmsEarchiveInvoiceRequest2>(kArsiv, "SendSmsEarchiveInvoiceRequest");
+        RegisterMessage<SendSmsEarchiveInvoiceResponse, SendSmsEarchiveInvoiceResponse2>(kArsiv,
+                                                                                         "SendSmsEarchiveInvoiceResponse");
+        RegisterMessage<GetEArchiveInvoiceListRequest, GetEArchiveInvoiceListRequest2>(kArsiv, "GetEArchiveInvoiceListRequest");
+        RegisterMessage<GetEArchiveInvoiceListResponse, GetEArchiveInvoiceListResponse2>(kArsiv,
+                                                                                         "GetEArchiveInvoiceListResponse");
+        RegisterMessage<MarkEArchiveInvoiceRequest, MarkEArchiveInvoiceRequest2>(kArsiv, "MarkEArchiveInvoiceRequest");
+        RegisterMessage<MarkEArchiveInvoiceResponse, MarkEArchiveInvoiceResponse2>(kArsiv, "MarkEArchiveInvoiceResponse");
+        RegisterMessage<EArchiveInvoiceCountRequest, EArchiveInvoiceCountRequest2>(kArsiv, "EArchiveInvoiceCountRequest");
+        RegisterMessage<EArchiveInvoiceCountResponse, EArchiveInvoiceCountResponse2>(kArsiv, "EArchiveInvoiceCountResponse");
         r.registerMemberName(ATTRIBUTESTYPE::staticType(), "NAME_", "NAME");
         r.registerMemberName(GENERIC_CONTENT::staticType(), "OVERRIDE_", "OVERRIDE");
         r.registerMemberName(GetEArchiveInvoiceListRequest::staticType(), "REPORT_ID_", "REPORT_ID");
@@ -121,26 +122,44 @@ void Register() {
         p.nsRole = kArsiv;
         const soap::TypeInfo* f = &RequestFault::staticType();
         p.operations = {
-            LiteralOperation("WriteToArchive", ArchiveInvoiceWriteRequest2::staticType(), ArchiveInvoiceWriteResponse2::staticType(), f),
-            LiteralOperation("ReadFromArchive", ArchiveInvoiceReadRequest2::staticType(), ArchiveInvoiceReadResponse2::staticType(), f),
-            LiteralOperation("CopyToArchive", ArchiveInvoiceCopyRequest2::staticType(), ArchiveInvoiceCopyResponse2::staticType(), f),
-            LiteralOperation("ArchiveGenericDocument", ArchiveGenericDocumentRequest2::staticType(), ArchiveGenericDocumentResponse2::staticType(), f),
+            LiteralOperation("WriteToArchive", ArchiveInvoiceWriteRequest2::staticType(),
+                             ArchiveInvoiceWriteResponse2::staticType(), f),
+            LiteralOperation("ReadFromArchive", ArchiveInvoiceReadRequest2::staticType(),
+                             ArchiveInvoiceReadResponse2::staticType(), f),
+            LiteralOperation("CopyToArchive", ArchiveInvoiceCopyRequest2::staticType(), ArchiveInvoiceCopyResponse2::staticType(),
+                             f),
+            LiteralOperation("ArchiveGenericDocument", ArchiveGenericDocumentRequest2::staticType(),
+                             ArchiveGenericDocumentResponse2::staticType(), f),
             LiteralOperation("GenericRead", GenericReadRequest2::staticType(), GenericReadResponse2::staticType(), f),
-            LiteralOperation("WriteToArchiveExtended", ArchiveInvoiceExtendedRequest2::staticType(), ArchiveInvoiceExtendedResponse2::staticType(), f),
-            LiteralOperation("ArchiveGetInvoiceInfo", ArchiveGetInvoiceInfoRequest2::staticType(), ArchiveGetInvoiceInfoResponse2::staticType(), f),
-            LiteralOperation("ReadEArchiveReport", ReadEArchiveReportRequest2::staticType(), ReadEArchiveReportResponse2::staticType(), f),
-            LiteralOperation("CancelEArchiveInvoice", CancelEArchiveInvoiceRequest2::staticType(), CancelEArchiveInvoiceResponse2::staticType(), f),
-            LiteralOperation("GetEArchiveReport", GetEArchiveReportRequest2::staticType(), GetEArchiveReportResponse2::staticType(), f),
-            LiteralOperation("GetEArchiveInvoice", GetEArchiveInvoiceRequest2::staticType(), GetEArchiveInvoiceResponse2::staticType(), f),
-            LiteralOperation("GetEArchiveInvoiceStatus", GetEArchiveInvoiceStatusRequest2::staticType(), GetEArchiveInvoiceStatusResponse2::staticType(), f),
+            LiteralOperation("WriteToArchiveExtended", ArchiveInvoiceExtendedRequest2::staticType(),
+                             ArchiveInvoiceExtendedResponse2::staticType(), f),
+            LiteralOperation("ArchiveGetInvoiceInfo", ArchiveGetInvoiceInfoRequest2::staticType(),
+                             ArchiveGetInvoiceInfoResponse2::staticType(), f),
+            LiteralOperation("ReadEArchiveReport", ReadEArchiveReportRequest2::staticType(),
+                             ReadEArchiveReportResponse2::staticType(), f),
+            LiteralOperation("CancelEArchiveInvoice", CancelEArchiveInvoiceRequest2::staticType(),
+                             CancelEArchiveInvoiceResponse2::staticType(), f),
+            LiteralOperation("GetEArchiveReport", GetEArchiveReportRequest2::staticType(),
+                             GetEArchiveReportResponse2::staticType(), f),
+            LiteralOperation("GetEArchiveInvoice", GetEArchiveInvoiceRequest2::staticType(),
+                             GetEArchiveInvoiceResponse2::staticType(), f),
+            LiteralOperation("GetEArchiveInvoiceStatus", GetEArchiveInvoiceStatusRequest2::staticType(),
+                             GetEArchiveInvoiceStatusResponse2::staticType(), f),
             LiteralOperation("CancelEDefter", CancelEDefterRequest2::staticType(), CancelEDefterResponse2::staticType(), f),
-            LiteralOperation("GetGenericArchiveByPeriod", GetGenericArchiveByPeriodRequest2::staticType(), GetGenericArchiveByPeriodResponse2::staticType(), f),
-            LiteralOperation("GetGenericArchiveStatus", GetGenericArchiveStatusRequest2::staticType(), GetGenericArchiveStatusResponse2::staticType(), f),
-            LiteralOperation("GetEmailEarchiveInvoice", GetEmailEarchiveInvoiceRequest2::staticType(), GetEmailEarchiveInvoiceResponse2::staticType(), f),
-            LiteralOperation("SendSmsEarchiveInvoice", SendSmsEarchiveInvoiceRequest2::staticType(), SendSmsEarchiveInvoiceResponse2::staticType(), f),
-            LiteralOperation("GetEArchiveInvoiceList", GetEArchiveInvoiceListRequest2::staticType(), GetEArchiveInvoiceListResponse2::staticType(), f),
-            LiteralOperation("MarkEArchiveInvoice", MarkEArchiveInvoiceRequest2::staticType(), MarkEArchiveInvoiceResponse2::staticType(), f),
-            LiteralOperation("EArchiveInvoiceCount", EArchiveInvoiceCountRequest2::staticType(), EArchiveInvoiceCountResponse2::staticType(), f),
+            LiteralOperation("GetGenericArchiveByPeriod", GetGenericArchiveByPeriodRequest2::staticType(),
+                             GetGenericArchiveByPeriodResponse2::staticType(), f),
+            LiteralOperation("GetGenericArchiveStatus", GetGenericArchiveStatusRequest2::staticType(),
+                             GetGenericArchiveStatusResponse2::staticType(), f),
+            LiteralOperation("GetEmailEarchiveInvoice", GetEmailEarchiveInvoiceRequest2::staticType(),
+                             GetEmailEarchiveInvoiceResponse2::staticType(), f),
+            LiteralOperation("SendSmsEarchiveInvoice", SendSmsEarchiveInvoiceRequest2::staticType(),
+                             SendSmsEarchiveInvoiceResponse2::staticType(), f),
+            LiteralOperation("GetEArchiveInvoiceList", GetEArchiveInvoiceListRequest2::staticType(),
+                             GetEArchiveInvoiceListResponse2::staticType(), f),
+            LiteralOperation("MarkEArchiveInvoice", MarkEArchiveInvoiceRequest2::staticType(),
+                             MarkEArchiveInvoiceResponse2::staticType(), f),
+            LiteralOperation("EArchiveInvoiceCount", EArchiveInvoiceCountRequest2::staticType(),
+                             EArchiveInvoiceCountResponse2::staticType(), f),
         };
         r.registerPort(p);
     });
@@ -149,7 +168,8 @@ void Register() {
 std::unique_ptr<EFaturaArchivePort> GetEFaturaArchivePort(bool UseWSDL, const QString& Addr, soap::Client* HTTPRIO) {
     Register();
     return MakePort<EFaturaArchivePort>(kPortName, ST_EArsiv, QStringLiteral("/EIArchiveWS/EFaturaArchive"),
-                                        QStringLiteral("EFaturaArchive"), QStringLiteral("EFaturaArchivePort"), UseWSDL, Addr, HTTPRIO);
+                                        QStringLiteral("EFaturaArchive"), QStringLiteral("EFaturaArchivePort"), UseWSDL, Addr,
+                                        HTTPRIO);
 }
 
 } // namespace izibiz::arsiv

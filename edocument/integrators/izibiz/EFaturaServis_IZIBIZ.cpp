@@ -33,16 +33,6 @@ std::unique_ptr<REQUEST_HEADERType> REQUEST_HEADERType::Clone() const {
     return h;
 }
 
-namespace {
-template <class T>
-void cls(const QString& role, const char* xml = nullptr, bool literal = false) {
-    RegisterType<T>(role, xml, literal);
-}
-template <class T, class T2>
-void msg(const char* xml) {
-    RegisterMessage<T, T2>(kServis, xml);
-}
-} // namespace
 
 void Register() {
     static std::once_flag once;
@@ -60,87 +50,87 @@ void Register() {
         r.registerEnum<TYPE_>(QStringLiteral("TYPE"), {"CSV", "XML"});
 
         // records
-        cls<CHANGE_INFOType>(kOrtak);
-        cls<ATTRIBUTESTYPE>(kOrtak);
-        cls<AmountType>(kOrtak);
-        cls<REQUEST>(kVarlik);
-        cls<REQUEST_HEADERType>(kVarlik);
-        cls<REQUEST_ERRORType>(kVarlik);
-        cls<REQUEST_RETURNType>(kVarlik);
-        cls<base64Binary>(kXmlMime);
-        cls<hexBinary>(kXmlMime);
+        RegisterType<CHANGE_INFOType>(kOrtak);
+        RegisterType<ATTRIBUTESTYPE>(kOrtak);
+        RegisterType<AmountType>(kOrtak);
+        RegisterType<REQUEST>(kVarlik);
+        RegisterType<REQUEST_HEADERType>(kVarlik);
+        RegisterType<REQUEST_ERRORType>(kVarlik);
+        RegisterType<REQUEST_RETURNType>(kVarlik);
+        RegisterType<base64Binary>(kXmlMime);
+        RegisterType<hexBinary>(kXmlMime);
         r.registerFault<RequestFault>(kServis, "RequestFault");
-        cls<INVOICE>(kServis);
-        cls<HEADER>(kServis);
-        cls<SENDER>(kServis);
-        cls<RECEIVER>(kServis);
-        cls<MARK>(kServis);
-        cls<INVOICE_SEARCH_KEY>(kServis);
-        cls<INVOICE_SEARCH_KEY2>(kServis, "INVOICE_SEARCH_KEY");
-        cls<INVOICE_STATUS>(kServis);
-        cls<INVOICE_STATUS2>(kServis, "INVOICE_STATUS");
-        cls<GIBUSER>(kServis);
-        cls<HEADER2>(kServis, "HEADER");
-        cls<ENVELOPE>(kServis);
-        cls<ENVELOPE2>(kServis, "ENVELOPE");
-        cls<ENVELOPE3>(kServis, "ENVELOPE");
-        cls<ENVELOPE_SEARCH_KEY>(kServis);
-        cls<ELEMENT>(kServis);
-        cls<MARK2>(kServis, "MARK");
-        cls<APPRESPONSE>(kServis);
-        cls<USERCONTENT>(kServis);
-        cls<UserRequest>(kServis);
-        cls<PrepareProcessUserRequest>(kServis);
-        cls<PrepareCancelUserRequest>(kServis);
-        cls<ProcessUserRequest>(kServis);
-        cls<CancelUserRequest>(kServis);
-        cls<ProcessUserResponse>(kServis);
-        cls<CancelUserResponse>(kServis);
-        cls<getAppRespRequestType>(kGIB);
-        cls<getAppRespResponseType>(kGIB);
-        cls<getAppRespRequest>(kGIB, nullptr, true);
-        cls<getAppRespResponse>(kGIB, nullptr, true);
+        RegisterType<INVOICE>(kServis);
+        RegisterType<HEADER>(kServis);
+        RegisterType<SENDER>(kServis);
+        RegisterType<RECEIVER>(kServis);
+        RegisterType<MARK>(kServis);
+        RegisterType<INVOICE_SEARCH_KEY>(kServis);
+        RegisterType<INVOICE_SEARCH_KEY2>(kServis, "INVOICE_SEARCH_KEY");
+        RegisterType<INVOICE_STATUS>(kServis);
+        RegisterType<INVOICE_STATUS2>(kServis, "INVOICE_STATUS");
+        RegisterType<GIBUSER>(kServis);
+        RegisterType<HEADER2>(kServis, "HEADER");
+        RegisterType<ENVELOPE>(kServis);
+        RegisterType<ENVELOPE2>(kServis, "ENVELOPE");
+        RegisterType<ENVELOPE3>(kServis, "ENVELOPE");
+        RegisterType<ENVELOPE_SEARCH_KEY>(kServis);
+        RegisterType<ELEMENT>(kServis);
+        RegisterType<MARK2>(kServis, "MARK");
+        RegisterType<APPRESPONSE>(kServis);
+        RegisterType<USERCONTENT>(kServis);
+        RegisterType<UserRequest>(kServis);
+        RegisterType<PrepareProcessUserRequest>(kServis);
+        RegisterType<PrepareCancelUserRequest>(kServis);
+        RegisterType<ProcessUserRequest>(kServis);
+        RegisterType<CancelUserRequest>(kServis);
+        RegisterType<ProcessUserResponse>(kServis);
+        RegisterType<CancelUserResponse>(kServis);
+        RegisterType<getAppRespRequestType>(kGIB);
+        RegisterType<getAppRespResponseType>(kGIB);
+        RegisterType<getAppRespRequest>(kGIB, nullptr, true);
+        RegisterType<getAppRespResponse>(kGIB, nullptr, true);
 
-        msg<LoginRequest, LoginRequest2>("LoginRequest");
-        msg<LoginResponse, LoginResponse2>("LoginResponse");
-        msg<LogoutRequest, LogoutRequest2>("LogoutRequest");
-        msg<LogoutResponse, LogoutResponse2>("LogoutResponse");
-        msg<LoadInvoiceRequest, LoadInvoiceRequest2>("LoadInvoiceRequest");
-        msg<LoadInvoiceResponse, LoadInvoiceResponse2>("LoadInvoiceResponse");
-        msg<SendInvoiceRequest, SendInvoiceRequest2>("SendInvoiceRequest");
-        msg<SendInvoiceResponse, SendInvoiceResponse2>("SendInvoiceResponse");
-        msg<GetInvoiceRequest, GetInvoiceRequest2>("GetInvoiceRequest");
-        msg<GetInvoiceResponse, GetInvoiceResponse2>("GetInvoiceResponse");
-        msg<MarkInvoiceRequest, MarkInvoiceRequest2>("MarkInvoiceRequest");
-        msg<MarkInvoiceResponse, MarkInvoiceResponse2>("MarkInvoiceResponse");
-        msg<GetUserListRequest, GetUserListRequest2>("GetUserListRequest");
-        msg<GetUserListResponse, GetUserListResponse2>("GetUserListResponse");
-        msg<GetUserListBinaryRequest, GetUserListBinaryRequest2>("GetUserListBinaryRequest");
-        msg<GetUserListBinaryResponse, GetUserListBinaryResponse2>("GetUserListBinaryResponse");
-        msg<CheckUserRequest, CheckUserRequest2>("CheckUserRequest");
-        msg<CheckUserResponse, CheckUserResponse2>("CheckUserResponse");
-        msg<GetInvoiceStatusRequest, GetInvoiceStatusRequest2>("GetInvoiceStatusRequest");
-        msg<GetInvoiceStatusResponse, GetInvoiceStatusResponse2>("GetInvoiceStatusResponse");
-        msg<GetInvoiceStatusAllRequest, GetInvoiceStatusAllRequest2>("GetInvoiceStatusAllRequest");
-        msg<GetInvoiceStatusAllResponse, GetInvoiceStatusAllResponse2>("GetInvoiceStatusAllResponse");
-        msg<PrepareInvoiceResponseRequest, PrepareInvoiceResponseRequest2>("PrepareInvoiceResponseRequest");
-        msg<PrepareInvoiceResponseResponse, PrepareInvoiceResponseResponse2>("PrepareInvoiceResponseResponse");
-        msg<SendInvoiceResponseRequest, SendInvoiceResponseRequest2>("SendInvoiceResponseRequest");
-        msg<SendInvoiceResponseResponse, SendInvoiceResponseResponse2>("SendInvoiceResponseResponse");
-        msg<SendInvoiceResponseWithServerSignRequest, SendInvoiceResponseWithServerSignRequest2>("SendInvoiceResponseWithServerSignRequest");
-        msg<SendInvoiceResponseWithServerSignResponse, SendInvoiceResponseWithServerSignResponse2>("SendInvoiceResponseWithServerSignResponse");
-        msg<GetEnvelopeRequest, GetEnvelopeRequest2>("GetEnvelopeRequest");
-        msg<GetEnvelopeResponse, GetEnvelopeResponse2>("GetEnvelopeResponse");
-        msg<MarkEnvelopeRequest, MarkEnvelopeRequest2>("MarkEnvelopeRequest");
-        msg<MarkEnvelopeResponse, MarkEnvelopeResponse2>("MarkEnvelopeResponse");
-        msg<GetEnvelopeStatusRequest, GetEnvelopeStatusRequest2>("GetEnvelopeStatusRequest");
-        msg<GetEnvelopeStatusResponse, GetEnvelopeStatusResponse2>("GetEnvelopeStatusResponse");
-        msg<GetInvoiceWithTypeRequest, GetInvoiceWithTypeRequest2>("GetInvoiceWithTypeRequest");
-        msg<GetInvoiceWithTypeResponse, GetInvoiceWithTypeResponse2>("GetInvoiceWithTypeResponse");
-        msg<GetInvoiceCountRequest, GetInvoiceCountRequest2>("GetInvoiceCountRequest");
-        msg<GetInvoiceCountResponse, GetInvoiceCountResponse2>("GetInvoiceCountResponse");
-        msg<CancelDraftInvoiceRequest, CancelDraftInvoiceRequest2>("CancelDraftInvoiceRequest");
-        msg<CancelDraftInvoiceResponse, CancelDraftInvoiceResponse2>("CancelDraftInvoiceResponse");
+        RegisterMessage<LoginRequest, LoginRequest2>(kServis, "LoginRequest");
+        RegisterMessage<LoginResponse, LoginResponse2>(kServis, "LoginResponse");
+        RegisterMessage<LogoutRequest, LogoutRequest2>(kServis, "LogoutRequest");
+        RegisterMessage<LogoutResponse, LogoutResponse2>(kServis, "LogoutResponse");
+        RegisterMessage<LoadInvoiceRequest, LoadInvoiceRequest2>(kServis, "LoadInvoiceRequest");
+        RegisterMessage<LoadInvoiceResponse, LoadInvoiceResponse2>(kServis, "LoadInvoiceResponse");
+        RegisterMessage<SendInvoiceRequest, SendInvoiceRequest2>(kServis, "SendInvoiceRequest");
+        RegisterMessage<SendInvoiceResponse, SendInvoiceResponse2>(kServis, "SendInvoiceResponse");
+        RegisterMessage<GetInvoiceRequest, GetInvoiceRequest2>(kServis, "GetInvoiceRequest");
+        RegisterMessage<GetInvoiceResponse, GetInvoiceResponse2>(kServis, "GetInvoiceResponse");
+        RegisterMessage<MarkInvoiceRequest, MarkInvoiceRequest2>(kServis, "MarkInvoiceRequest");
+        RegisterMessage<MarkInvoiceResponse, MarkInvoiceResponse2>(kServis, "MarkInvoiceResponse");
+        RegisterMessage<GetUserListRequest, GetUserListRequest2>(kServis, "GetUserListRequest");
+        RegisterMessage<GetUserListResponse, GetUserListResponse2>(kServis, "GetUserListResponse");
+        RegisterMessage<GetUserListBinaryRequest, GetUserListBinaryRequest2>(kServis, "GetUserListBinaryRequest");
+        RegisterMessage<GetUserListBinaryResponse, GetUserListBinaryResponse2>(kServis, "GetUserListBinaryResponse");
+        RegisterMessage<CheckUserRequest, CheckUserRequest2>(kServis, "CheckUserRequest");
+        RegisterMessage<CheckUserResponse, CheckUserResponse2>(kServis, "CheckUserResponse");
+        RegisterMessage<GetInvoiceStatusRequest, GetInvoiceStatusRequest2>(kServis, "GetInvoiceStatusRequest");
+        RegisterMessage<GetInvoiceStatusResponse, GetInvoiceStatusResponse2>(kServis, "GetInvoiceStatusResponse");
+        RegisterMessage<GetInvoiceStatusAllRequest, GetInvoiceStatusAllRequest2>(kServis, "GetInvoiceStatusAllRequest");
+        RegisterMessage<GetInvoiceStatusAllResponse, GetInvoiceStatusAllResponse2>(kServis, "GetInvoiceStatusAllResponse");
+        RegisterMessage<PrepareInvoiceResponseRequest, PrepareInvoiceResponseRequest2>(kServis, "PrepareInvoiceResponseRequest");
+        RegisterMessage<PrepareInvoiceResponseResponse, PrepareInvoiceResponseResponse2>(kServis, "PrepareInvoiceResponseResponse");
+        RegisterMessage<SendInvoiceResponseRequest, SendInvoiceResponseRequest2>(kServis, "SendInvoiceResponseRequest");
+        RegisterMessage<SendInvoiceResponseResponse, SendInvoiceResponseResponse2>(kServis, "SendInvoiceResponseResponse");
+        RegisterMessage<SendInvoiceResponseWithServerSignRequest, SendInvoiceResponseWithServerSignRequest2>(kServis, "SendInvoiceResponseWithServerSignRequest");
+        RegisterMessage<SendInvoiceResponseWithServerSignResponse, SendInvoiceResponseWithServerSignResponse2>(kServis, "SendInvoiceResponseWithServerSignResponse");
+        RegisterMessage<GetEnvelopeRequest, GetEnvelopeRequest2>(kServis, "GetEnvelopeRequest");
+        RegisterMessage<GetEnvelopeResponse, GetEnvelopeResponse2>(kServis, "GetEnvelopeResponse");
+        RegisterMessage<MarkEnvelopeRequest, MarkEnvelopeRequest2>(kServis, "MarkEnvelopeRequest");
+        RegisterMessage<MarkEnvelopeResponse, MarkEnvelopeResponse2>(kServis, "MarkEnvelopeResponse");
+        RegisterMessage<GetEnvelopeStatusRequest, GetEnvelopeStatusRequest2>(kServis, "GetEnvelopeStatusRequest");
+        RegisterMessage<GetEnvelopeStatusResponse, GetEnvelopeStatusResponse2>(kServis, "GetEnvelopeStatusResponse");
+        RegisterMessage<GetInvoiceWithTypeRequest, GetInvoiceWithTypeRequest2>(kServis, "GetInvoiceWithTypeRequest");
+        RegisterMessage<GetInvoiceWithTypeResponse, GetInvoiceWithTypeResponse2>(kServis, "GetInvoiceWithTypeResponse");
+        RegisterMessage<GetInvoiceCountRequest, GetInvoiceCountRequest2>(kServis, "GetInvoiceCountRequest");
+        RegisterMessage<GetInvoiceCountResponse, GetInvoiceCountResponse2>(kServis, "GetInvoiceCountResponse");
+        RegisterMessage<CancelDraftInvoiceRequest, CancelDraftInvoiceRequest2>(kServis, "CancelDraftInvoiceRequest");
+        RegisterMessage<CancelDraftInvoiceResponse, CancelDraftInvoiceResponse2>(kServis, "CancelDraftInvoiceResponse");
 
         // members under the element names
         r.registerMemberName(ATTRIBUTESTYPE::staticType(), "NAME_", "NAME");

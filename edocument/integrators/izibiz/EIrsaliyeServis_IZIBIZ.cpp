@@ -42,14 +42,18 @@ void Register() {
         RegisterType<UserRequest>(kServis);
         RegisterMessage<SendDespatchResponseRequest, SendDespatchResponseRequest2>(kServis, "SendDespatchResponseRequest");
         RegisterMessage<SendDespatchResponseResponse, SendDespatchResponseResponse2>(kServis, "SendDespatchResponseResponse");
-        RegisterMessage<GetDespatchAdviceWithStatusRequest, GetDespatchAdviceWithStatusRequest2>(kServis, "GetDespatchAdviceWithStatusRequest");
-        RegisterMessage<GetDespatchAdviceWithStatusResponse, GetDespatchAdviceWithStatusResponse2>(kServis, "GetDespatchAdviceWithStatusResponse");
+        RegisterMessage<GetDespatchAdviceWithStatusRequest, GetDespatchAdviceWithStatusRequest2>(
+            kServis, "GetDespatchAdviceWithStatusRequest");
+        RegisterMessage<GetDespatchAdviceWithStatusResponse, GetDespatchAdviceWithStatusResponse2>(
+            kServis, "GetDespatchAdviceWithStatusResponse");
         RegisterMessage<LoadDespatchAdviceRequest, LoadDespatchAdviceRequest2>(kServis, "LoadDespatchAdviceRequest");
         RegisterMessage<LoadDespatchAdviceResponse, LoadDespatchAdviceResponse2>(kServis, "LoadDespatchAdviceResponse");
         RegisterMessage<SendDespatchAdviceRequest, SendDespatchAdviceRequest2>(kServis, "SendDespatchAdviceRequest");
         RegisterMessage<SendDespatchAdviceResponse, SendDespatchAdviceResponse2>(kServis, "SendDespatchAdviceResponse");
-        RegisterMessage<GetDespatchAdviceStatusRequest, GetDespatchAdviceStatusRequest2>(kServis, "GetDespatchAdviceStatusRequest");
-        RegisterMessage<GetDespatchAdviceStatusResponse, GetDespatchAdviceStatusResponse2>(kServis, "GetDespatchAdviceStatusResponse");
+        RegisterMessage<GetDespatchAdviceStatusRequest, GetDespatchAdviceStatusRequest2>(kServis,
+                                                                                         "GetDespatchAdviceStatusRequest");
+        RegisterMessage<GetDespatchAdviceStatusResponse, GetDespatchAdviceStatusResponse2>(kServis,
+                                                                                           "GetDespatchAdviceStatusResponse");
         RegisterMessage<MarkDespatchAdviceRequest, MarkDespatchAdviceRequest2>(kServis, "MarkDespatchAdviceRequest");
         RegisterMessage<MarkDespatchAdviceResponse, MarkDespatchAdviceResponse2>(kServis, "MarkDespatchAdviceResponse");
         RegisterMessage<LoadReceiptAdviceRequest, LoadReceiptAdviceRequest2>(kServis, "LoadReceiptAdviceRequest");
@@ -57,7 +61,8 @@ void Register() {
         RegisterMessage<SendReceiptAdviceRequest, SendReceiptAdviceRequest2>(kServis, "SendReceiptAdviceRequest");
         RegisterMessage<SendReceiptAdviceResponse, SendReceiptAdviceResponse2>(kServis, "SendReceiptAdviceResponse");
         RegisterMessage<GetReceiptAdviceStatusRequest, GetReceiptAdviceStatusRequest2>(kServis, "GetReceiptAdviceStatusRequest");
-        RegisterMessage<GetReceiptAdviceStatusResponse, GetReceiptAdviceStatusResponse2>(kServis, "GetReceiptAdviceStatusResponse");
+        RegisterMessage<GetReceiptAdviceStatusResponse, GetReceiptAdviceStatusResponse2>(kServis,
+                                                                                         "GetReceiptAdviceStatusResponse");
         RegisterMessage<MarkReceiptAdviceRequest, MarkReceiptAdviceRequest2>(kServis, "MarkReceiptAdviceRequest");
         RegisterMessage<MarkReceiptAdviceResponse, MarkReceiptAdviceResponse2>(kServis, "MarkReceiptAdviceResponse");
         RegisterMessage<GetDespatchAdviceRequest, GetDespatchAdviceRequest2>(kServis, "GetDespatchAdviceRequest");
@@ -70,24 +75,37 @@ void Register() {
                          "Array_Of_ATTRIBUTESTYPE"});
         r.registerArray({QStringLiteral("Array_Of_string"), nullptr, soap::Type::String, kXsd, "Array_Of_string"});
         r.registerArray({QStringLiteral("Array_Of_token"), nullptr, soap::Type::String, kXsd, "Array_Of_token"});
-        r.registerArray({QStringLiteral("UserResponse"), &USERCONTENT::staticType(), soap::Type::Record, kServis, "UserResponse"});
+        r.registerArray(
+            {QStringLiteral("UserResponse"), &USERCONTENT::staticType(), soap::Type::Record, kServis, "UserResponse"});
         soap::Port p;
         p.name = QString::fromLatin1(kPortName);
         p.nsRole = kServis;
         const soap::TypeInfo* f = &RequestFault::staticType();
         p.operations = {
-            LiteralOperation("SendDespatchResponse", SendDespatchResponseRequest2::staticType(), SendDespatchResponseResponse2::staticType(), f),
-            LiteralOperation("GetDespatchAdviceWithStatus", GetDespatchAdviceWithStatusRequest2::staticType(), GetDespatchAdviceWithStatusResponse2::staticType(), f),
-            LiteralOperation("LoadDespatchAdvice", LoadDespatchAdviceRequest2::staticType(), LoadDespatchAdviceResponse2::staticType(), f),
-            LiteralOperation("SendDespatchAdvice", SendDespatchAdviceRequest2::staticType(), SendDespatchAdviceResponse2::staticType(), f),
-            LiteralOperation("GetDespatchAdviceStatus", GetDespatchAdviceStatusRequest2::staticType(), GetDespatchAdviceStatusResponse2::staticType(), f),
-            LiteralOperation("MarkDespatchAdvice", MarkDespatchAdviceRequest2::staticType(), MarkDespatchAdviceResponse2::staticType(), f),
-            LiteralOperation("LoadReceiptAdvice", LoadReceiptAdviceRequest2::staticType(), LoadReceiptAdviceResponse2::staticType(), f),
-            LiteralOperation("SendReceiptAdvice", SendReceiptAdviceRequest2::staticType(), SendReceiptAdviceResponse2::staticType(), f),
-            LiteralOperation("GetReceiptAdviceStatus", GetReceiptAdviceStatusRequest2::staticType(), GetReceiptAdviceStatusResponse2::staticType(), f),
-            LiteralOperation("MarkReceiptAdvice", MarkReceiptAdviceRequest2::staticType(), MarkReceiptAdviceResponse2::staticType(), f),
-            LiteralOperation("GetDespatchAdvice", GetDespatchAdviceRequest2::staticType(), GetDespatchAdviceResponse2::staticType(), f),
-            LiteralOperation("GetReceiptAdvice", GetReceiptAdviceRequest2::staticType(), GetReceiptAdviceResponse2::staticType(), f),
+            LiteralOperation("SendDespatchResponse", SendDespatchResponseRequest2::staticType(),
+                             SendDespatchResponseResponse2::staticType(), f),
+            LiteralOperation("GetDespatchAdviceWithStatus", GetDespatchAdviceWithStatusRequest2::staticType(),
+                             GetDespatchAdviceWithStatusResponse2::staticType(), f),
+            LiteralOperation("LoadDespatchAdvice", LoadDespatchAdviceRequest2::staticType(),
+                             LoadDespatchAdviceResponse2::staticType(), f),
+            LiteralOperation("SendDespatchAdvice", SendDespatchAdviceRequest2::staticType(),
+                             SendDespatchAdviceResponse2::staticType(), f),
+            LiteralOperation("GetDespatchAdviceStatus", GetDespatchAdviceStatusRequest2::staticType(),
+                             GetDespatchAdviceStatusResponse2::staticType(), f),
+            LiteralOperation("MarkDespatchAdvice", MarkDespatchAdviceRequest2::staticType(),
+                             MarkDespatchAdviceResponse2::staticType(), f),
+            LiteralOperation("LoadReceiptAdvice", LoadReceiptAdviceRequest2::staticType(),
+                             LoadReceiptAdviceResponse2::staticType(), f),
+            LiteralOperation("SendReceiptAdvice", SendReceiptAdviceRequest2::staticType(),
+                             SendReceiptAdviceResponse2::staticType(), f),
+            LiteralOperation("GetReceiptAdviceStatus", GetReceiptAdviceStatusRequest2::staticType(),
+                             GetReceiptAdviceStatusResponse2::staticType(), f),
+            LiteralOperation("MarkReceiptAdvice", MarkReceiptAdviceRequest2::staticType(),
+                             MarkReceiptAdviceResponse2::staticType(), f),
+            LiteralOperation("GetDespatchAdvice", GetDespatchAdviceRequest2::staticType(),
+                             GetDespatchAdviceResponse2::staticType(), f),
+            LiteralOperation("GetReceiptAdvice", GetReceiptAdviceRequest2::staticType(), GetReceiptAdviceResponse2::staticType(),
+                             f),
         };
         r.registerPort(p);
     });

@@ -40,8 +40,10 @@ void Register() {
         RegisterMessage<GetCreditNoteResponse, GetCreditNoteResponse2>(kServis, "GetCreditNoteResponse");
         r.registerMemberName(CUSTOMER::staticType(), "NAME_", "NAME");
         r.registerMemberName(CREDITNOTE_SEARCH_KEY::staticType(), "TO_", "TO");
-        r.registerArray({QStringLiteral("Array_Of_CREDITNOTE"), &CREDITNOTE::staticType(), soap::Type::Record, kServis, "Array_Of_CREDITNOTE"});
-        r.registerArray({QStringLiteral("Array_Of_REPORT"), &REPORT::staticType(), soap::Type::Record, kServis, "Array_Of_REPORT"});
+        r.registerArray({QStringLiteral("Array_Of_CREDITNOTE"), &CREDITNOTE::staticType(), soap::Type::Record, kServis,
+                         "Array_Of_CREDITNOTE"});
+        r.registerArray(
+            {QStringLiteral("Array_Of_REPORT"), &REPORT::staticType(), soap::Type::Record, kServis, "Array_Of_REPORT"});
         r.registerArray({QStringLiteral("Array_Of_ATTRIBUTESTYPE"), &ATTRIBUTESTYPE::staticType(), soap::Type::Record, kOrtak,
                          "Array_Of_ATTRIBUTESTYPE"});
         r.registerArray({QStringLiteral("Array_Of_string"), nullptr, soap::Type::String, kXsd, "Array_Of_string"});
@@ -53,10 +55,13 @@ void Register() {
         p.operations = {
             LiteralOperation("SendCreditNote", SendCreditNoteRequest2::staticType(), SendCreditNoteResponse2::staticType(), f),
             LiteralOperation("MarkCreditNote", MarkCreditNoteRequest2::staticType(), MarkCreditNoteResponse2::staticType(), f),
-            LiteralOperation("GetCreditNoteReport", GetCreditNoteReportRequest2::staticType(), GetCreditNoteReportResponse2::staticType(), f),
+            LiteralOperation("GetCreditNoteReport", GetCreditNoteReportRequest2::staticType(),
+                             GetCreditNoteReportResponse2::staticType(), f),
             LiteralOperation("LoadCreditNote", LoadCreditNoteRequest2::staticType(), LoadCreditNoteResponse2::staticType(), f),
-            LiteralOperation("CancelCreditNote", CancelCreditNoteRequest2::staticType(), CancelCreditNoteResponse2::staticType(), f),
-            LiteralOperation("GetCreditNoteStatus", GetCreditNoteStatusRequest2::staticType(), GetCreditNoteStatusResponse2::staticType(), f),
+            LiteralOperation("CancelCreditNote", CancelCreditNoteRequest2::staticType(), CancelCreditNoteResponse2::staticType(),
+                             f),
+            LiteralOperation("GetCreditNoteStatus", GetCreditNoteStatusRequest2::staticType(),
+                             GetCreditNoteStatusResponse2::staticType(), f),
             LiteralOperation("GetCreditNote", GetCreditNoteRequest2::staticType(), GetCreditNoteResponse2::staticType(), f),
         };
         r.registerPort(p);

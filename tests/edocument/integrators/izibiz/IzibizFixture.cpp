@@ -35,6 +35,11 @@ LoopbackSoap::Answer Fault(int code, const QByteArray& text) {
     return a;
 }
 
+QByteArray ReadAll(const QString& Path) {
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString ProdWsdl(const char* file) {
     return QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/ubl-tr/wsdl/izibiz-prod/") + QLatin1String(file);
 }

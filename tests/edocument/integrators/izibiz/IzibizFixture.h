@@ -33,6 +33,8 @@ QByteArray ErrorType(int code, const QByteArray& text);
 QByteArray ReturnCode(int code);
 // A fault with a RequestFault detail of the e-invoice shape.
 testdb::LoopbackSoap::Answer Fault(int code, const QByteArray& text);
+// A file's bytes, none when it cannot be read.
+QByteArray ReadAll(const QString& Path);
 // The published service description of izibiz-prod.
 QString ProdWsdl(const char* file);
 // The local names of an element's child elements; none may carry a namespace.

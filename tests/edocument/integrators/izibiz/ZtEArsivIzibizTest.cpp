@@ -12,11 +12,6 @@ using testdb::LoopbackSoap;
 
 namespace {
 
-QByteArray readAll(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 LoopbackSoap::Answer ArsivFault(int code, const QByteArray& text) {
     LoopbackSoap::Answer a;
     a.fault = true;
@@ -149,7 +144,7 @@ TEST_F(Izibiz, AnEArchivePdfIsTakenFromItsZipInAFolderOfItsOwn) {
     const auto info = a->GetInvoicePDF("U1", pdf, true, TIslemYonu::IyGiden);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->UUID, "U1");
-    EXPECT_EQ(readAll(pdf), "%PDF-1.7 bu fatura");
+    EXPECT_EQ(ReadAll(pdf), "%PDF-1.7 bu fatura");
     const LoopbackSoap::Request r = server.last();
     EXPECT_TRUE(LoopbackSoap::fitsWsdl(r, ProdWsdl("e-arsiv.wsdl"), "ReadFromArchive"));
     EXPECT_EQ(ChildNames(r.bodyElement()), QStringList({"REQUEST_HEADER", "INVOICEID", "PORTAL_DIRECTION", "PROFILE"}));
@@ -158,7 +153,7 @@ TEST_F(Izibiz, AnEArchivePdfIsTakenFromItsZipInAFolderOfItsOwn) {
     EXPECT_EQ(X(r, "//a:ArchiveInvoiceReadRequest/PROFILE"), QStringList{"PDF"});
     // its own folder went, the stale one is left as it was
     EXPECT_EQ(QDir(temp()).entryList({"12130714122026*"}, QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"12130714122026"});
-    EXPECT_EQ(readAll(stale + "/12130714122026/baska.pdf"), "%PDF baska fatura");
+    EXPECT_EQ(ReadAll(stale + "/12130714122026/baska.pdf"), "%PDF baska fatura");
     // the target exists: nothing is sent
     const int n = server.requests().size();
     EXPECT_EQ(a->GetInvoicePDF("U1", pdf, true, TIslemYonu::IyGiden), nullptr);

@@ -12,11 +12,6 @@ using testdb::LoopbackSoap;
 
 namespace {
 
-QByteArray readAll(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void sender(ZtEF_SenderType& s, const QString& vkn, const QString& postBox) {
     s.SetUBLXML(QStringLiteral("<Invoice><cbc:UUID>ABC</cbc:UUID></Invoice>"));
     s.VKN = vkn;
@@ -291,7 +286,7 @@ TEST_F(Izibiz, DocumentDownloadsAskByDirectionAndLeaveNoFileWithoutContent) {
                                                          "</CONTENT></INVOICE>"));
     const auto info = a->GetInvoicePDF("U1", pdf, false, TIslemYonu::IyGelen);
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(readAll(pdf), "%PDF-1.4 x");
+    EXPECT_EQ(ReadAll(pdf), "%PDF-1.4 x");
     const LoopbackSoap::Request r = server.last();
     EXPECT_TRUE(LoopbackSoap::fitsWsdl(r, ProdWsdl("e-fatura.wsdl"), "GetInvoiceWithType"));
     EXPECT_EQ(X(r, "//INVOICE_SEARCH_KEY/DIRECTION"), QStringList{"IN"});
@@ -329,7 +324,7 @@ TEST_F(Izibiz, AcceptAndRejectAskTheServiceToSignAndTellItsReturnCode) {
     r = server.last();
     EXPECT_EQ(X(r, "//w:SendInvoiceResponseWithServerSignRequest/STATUS"), QStringList{"RED"});
     EXPECT_TRUE(r.body.contains("<DESCRIPTION xmlns=\"\"></DESCRIPTION>")) << r.body.toStdString();
-    EXPECT_TRUE(readAll(temp() + "EFatura_Request.xml").contains("<DESCRIPTION xmlns=\"\">"));
+    EXPECT_TRUE(ReadAll(temp() + "EFatura_Request.xml").contains("<DESCRIPTION xmlns=\"\">"));
     for (const QByteArray& ans : {ReturnCode(3), QByteArray()}) {
         Script("/ef", "SendInvoiceResponseWithServerSignRequest", Body("SendInvoiceResponseWithServerSignResponse", ans));
         Script("/ef", "SendInvoiceResponseWithServerSignRequest", Body("SendInvoiceResponseWithServerSignResponse", ans));
@@ -473,7 +468,7 @@ TEST_F(Izibiz, CopiesOfRequestsAndAnswersHoldNoPasswordOrSession) {
     EXPECT_THROW(a->CheckInvoiceState("U"), soap::Error);
     EXPECT_TRUE(QFile::exists(temp() + "EAuth_Request.xml"));
     EXPECT_TRUE(QFile::exists(temp() + "EFatura_Request.xml"));
-    EXPECT_TRUE(readAll(temp() + "EAuth_Request.xml").contains("*****"));
+    EXPECT_TRUE(ReadAll(temp() + "EAuth_Request.xml").contains("*****"));
     EXPECT_TRUE(testdb::NoSecret(temp(), {"S3cr3t-Parola", "SESSION-SECRET-42"}));
     EXPECT_FALSE(a->FRioRequest.contains("SESSION-SECRET-42"));
     EXPECT_FALSE(a->Auth().FRioResponse.contains("SESSION-SECRET-42"));
@@ -502,7 +497,7 @@ TEST_F(Izibiz, AWsdlPointingAtAPlainAddressIsRefused) {
     // the WSDL names an http address off the loopback interface
     QFile f(wsdlDir + "/plain.wsdl");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(readAll(wsdlDir + "/EFaturaOIB.wsdl")).replace(server.url("/ef").toUtf8(), "http://ef.example/EFaturaOIB"));
+    f.write(QByteArray(ReadAll(wsdlDir + "/EFaturaOIB.wsdl")).replace(server.url("/ef").toUtf8(), "http://ef.example/EFaturaOIB"));
     f.close();
     LoopbackSoap::writeOverride(prg(), "efatura_server.txt", {{"IZIBIZ", wsdlDir + "/plain.wsdl"}});
     Logins({"S1"});
