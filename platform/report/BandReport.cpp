@@ -228,73 +228,99 @@ void PageReport::placeItems(std::deque<ReportItem>& items, QPointF at, const Ban
         bool print = true;
         if (it.BeforePrint) it.BeforePrint(it, text, print);
         if (!print) continue;
-        DrawOp o;
         QPointF to = at;
         if (it.WholeMm) {
             const QPointF c = (it.Clip.isEmpty() ? it.Rect : it.Clip).topLeft() + at;
             to += QPointF(std::nearbyint(c.x()) - c.x(), std::nearbyint(c.y()) - c.y());
         }
-        o.rect = it.Rect.translated(to);
-        o.color = it.Color;
-        o.fill = it.Fill;
-        o.penMm = it.PenMm;
-        switch (it.Kind) {
-        case ItemKind::Shape:
-            switch (it.Shape) {
-            case ShapeKind::Rectangle: o.kind = DrawOp::Rect; break;
-            case ShapeKind::Circle: o.kind = DrawOp::Ellipse; break;
-            case ShapeKind::HorLine:
-                o.kind = DrawOp::Line;
-                o.rect = QRectF(o.rect.left(), o.rect.center().y(), o.rect.width(), 0);
-                break;
-            case ShapeKind::VertLine:
-                o.kind = DrawOp::Line;
-                o.rect = QRectF(o.rect.center().x(), o.rect.top(), 0, o.rect.height());
-                break;
-            }
-            break;
-        case ItemKind::Picture:
-            if (it.Image.isNull()) continue;
-            o.kind = DrawOp::Image;
-            o.image = it.Image;
-            break;
-        case ItemKind::Barcode: {
-            if (text.isEmpty()) continue;
-            o.kind = DrawOp::Image;
-            // square symbols only for Data Matrix
-            o.image = BarcodeImage(it.Symbology, text, it.ShowText, 1.0, it.Symbology == BARCODE_DATAMATRIX ? DM_SQUARE : 0);
-            if (o.image.isNull()) continue;
-            if (it.Module > 0 && !it.Stretch) {
-                // zint draws a module 2 pixels wide at scale 1; a symbol larger than its box is cut off
-                const double w = o.image.width() / 2.0 * it.Module, h = o.image.height() / 2.0 * it.Module;
-                const double bw = o.rect.width() > 0 ? std::min(w, o.rect.width()) : w;
-                const double bh = o.rect.height() > 0 ? std::min(h, o.rect.height()) : h;
-                if (bw < w || bh < h)
-                    o.image = o.image.copy(0, 0, int(o.image.width() * bw / w), int(o.image.height() * bh / h));
-                o.rect.setSize(QSizeF(bw, bh));
-            }
-            break;
-        }
-        default:
-            if (text.isEmpty() && !it.Fill) continue;
-            o.kind = DrawOp::Text;
-            o.text = text;
-            o.font = it.Font;
-            o.pointSize = it.PointSize;
-            o.style = quint8((it.Bold ? DrawOp::Bold : 0) | (it.Italic ? DrawOp::Italic : 0) |
-                             (it.Underline ? DrawOp::Underline : 0) | (it.Elide ? DrawOp::Elide : 0));
-            if (it.Kind == ItemKind::SysData && (it.Sys == SysKind::PageCount || it.Sys == SysKind::PageOfCount))
-                o.style |= DrawOp::PageTotal;
-            o.flags = it.Alignment | (it.WordWrap ? Qt::TextWordWrap : 0);
-            o.angle = it.Angle;
-            break;
-        }
-        if (!it.Clip.isEmpty()) {
-            o.clip = it.Clip.translated(to);
-            o.style |= DrawOp::Clipped;
-        }
-        cur_.ops << o;
+        cur_.ops << ItemOps(it, text, to);
     }
+}
+
+QList<DrawOp> ItemOps(const ReportItem& it, const QString& text, QPointF at) {
+    QList<DrawOp> out;
+    DrawOp o;
+    o.rect = it.Rect.translated(at);
+    o.color = it.Color;
+    o.fill = it.Fill;
+    o.penMm = it.PenMm;
+    bool draw = true;
+    switch (it.Kind) {
+    case ItemKind::Shape:
+        switch (it.Shape) {
+        case ShapeKind::Rectangle: o.kind = DrawOp::Rect; break;
+        case ShapeKind::Circle: o.kind = DrawOp::Ellipse; break;
+        case ShapeKind::HorLine:
+            o.kind = DrawOp::Line;
+            o.rect = QRectF(o.rect.left(), o.rect.center().y(), o.rect.width(), 0);
+            break;
+        case ShapeKind::VertLine:
+            o.kind = DrawOp::Line;
+            o.rect = QRectF(o.rect.center().x(), o.rect.top(), 0, o.rect.height());
+            break;
+        }
+        break;
+    case ItemKind::Picture:
+        if (it.Image.isNull()) draw = false;
+        o.kind = DrawOp::Image;
+        o.image = it.Image;
+        break;
+    case ItemKind::Barcode: {
+        o.kind = DrawOp::Image;
+        // square symbols only for Data Matrix
+        if (!text.isEmpty())
+            o.image = BarcodeImage(it.Symbology, text, it.ShowText, 1.0, it.Symbology == BARCODE_DATAMATRIX ? DM_SQUARE : 0);
+        if (o.image.isNull()) {
+            draw = false;
+            break;
+        }
+        if (it.Module > 0 && !it.Stretch) {
+            // zint draws a module 2 pixels wide at scale 1; a symbol larger than its box is cut off
+            const double w = o.image.width() / 2.0 * it.Module, h = o.image.height() / 2.0 * it.Module;
+            const double bw = o.rect.width() > 0 ? std::min(w, o.rect.width()) : w;
+            const double bh = o.rect.height() > 0 ? std::min(h, o.rect.height()) : h;
+            if (bw < w || bh < h)
+                o.image = o.image.copy(0, 0, int(o.image.width() * bw / w), int(o.image.height() * bh / h));
+            o.rect.setSize(QSizeF(bw, bh));
+        }
+        break;
+    }
+    default:
+        if (text.isEmpty() && !it.Fill) draw = false;
+        o.kind = DrawOp::Text;
+        o.text = text;
+        o.font = it.Font;
+        o.pointSize = it.PointSize;
+        o.style = quint8((it.Bold ? DrawOp::Bold : 0) | (it.Italic ? DrawOp::Italic : 0) |
+                         (it.Underline ? DrawOp::Underline : 0) | (it.Elide ? DrawOp::Elide : 0));
+        if (it.Kind == ItemKind::SysData && (it.Sys == SysKind::PageCount || it.Sys == SysKind::PageOfCount))
+            o.style |= DrawOp::PageTotal;
+        o.flags = it.Alignment | (it.WordWrap ? Qt::TextWordWrap : 0);
+        o.angle = it.Angle;
+        break;
+    }
+    if (!it.Clip.isEmpty()) {
+        o.clip = it.Clip.translated(at);
+        o.style |= DrawOp::Clipped;
+    }
+    if (draw) out << o;
+    // the frame's sides around the control's box (a rotated text's box is its clip)
+    if (it.FrameTop || it.FrameBottom || it.FrameLeft || it.FrameRight) {
+        const QRectF r = (it.Clip.isEmpty() ? it.Rect : it.Clip).translated(at);
+        auto side = [&](QPointF a, QPointF b) {
+            DrawOp l;
+            l.kind = DrawOp::Line;
+            l.rect = QRectF(a, b);
+            l.color = it.FrameColor;
+            l.penMm = it.FrameMm;
+            out << l;
+        };
+        if (it.FrameTop) side(r.topLeft(), r.topRight());
+        if (it.FrameBottom) side(r.bottomLeft(), r.bottomRight());
+        if (it.FrameLeft) side(r.topLeft(), r.bottomLeft());
+        if (it.FrameRight) side(r.topRight(), r.bottomRight());
+    }
+    return out;
 }
 
 void PageReport::subDetails(Band* master) {

@@ -86,6 +86,10 @@ struct ReportItem {
     bool Stretch = false;     // barcode: the symbol fills the box
     bool Enabled = true;
     int Tag = 0;
+    // The frame: sides drawn along the control's box (the clip's when it has one).
+    bool FrameTop = false, FrameBottom = false, FrameLeft = false, FrameRight = false;
+    quint32 FrameColor = 0xff000000;
+    double FrameMm = 0.2;
     // Called as the control prints with its text; clearing Print leaves it out.
     std::function<void(ReportItem&, QString& Value, bool& Print)> BeforePrint;
 };
@@ -206,6 +210,10 @@ public:
     std::function<void(CompositeReport&)> AddReports; // fills Reports before a run
     int Prepare(PageStore& store);
 };
+
+// The drawing of one control with its text, its box moved by At (mm): what a
+// page records and what a design stage paints.
+QList<DrawOp> ItemOps(const ReportItem& Item, const QString& Text, QPointF At);
 
 // A one-dimensional or two-dimensional barcode of zint's as a picture, or a
 // null image when zint refuses the data.

@@ -67,7 +67,7 @@ bool isTemplate(const TRaporNesnesi& o) { return o.Tag() == -100; }
 bool hasDataSet(const TRaporNesnesi& o) {
     static const QStringList classes{"TQuickRep",    "TQRSubDetail", "TQRDBText",   "TQRDBImage",
                                      "TStDbBarCode", "TZtQrDBText",  "TQrDBDataMatrixBarcode", "TZReport",
-                                     "TZRSubDetail", "TZRLabel",     "TZRTotalLabel"};
+                                     "TZRSubDetail", "TZRLabel",     "TZRTotalLabel", "TQRPDBText"};
     return classes.contains(o.ClassName());
 }
 
@@ -96,6 +96,7 @@ quint32 color(const QString& c, quint32 fallback) {
 
 int symbology(const QString& t) {
     static const std::map<QString, int> codes{{"bcCode128", 20}, {"bcCode39", 8},  {"bcEAN13", 13}, {"bcEAN8", 13},
+                                              {"bcEAN_13", 13}, {"bcEAN_8", 13}, {"bcCode11", 1},
                                               {"bcInterleaved2of5", 3}, {"bcCodabar", 18}, {"bcCode93", 25},
                                               {"bcUPC_A", 34}, {"bcUPC_E", 37}};
     const auto it = codes.find(t);
@@ -732,6 +733,7 @@ void TDizaynPreviewF::bind(TRaporNesnesi& o) {
     const QString cls = o.ClassName();
     const QString param = o.HintDeger(QStringLiteral("PARAMETRE"));
     if (!param.isEmpty() && (cls == QLatin1String("TQRLabel") || cls == QLatin1String("TZRLabel") ||
+                             cls == QLatin1String("TQRPLabel") ||
                              cls == QLatin1String("TQRImage") || cls == QLatin1String("TQRDBImage"))) {
         QString value;
         QObject* c = nullptr;
@@ -904,9 +906,8 @@ void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::ma
         if (!isTemplate(*c)) buildControl(r, band, *c);
 }
 
-void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TRaporNesnesi& c) {
+bool TDizaynPreviewF::TasarimOgesi(const TRaporNesnesi& c, report::ReportItem& it) {
     const QString cls = c.ClassName();
-    report::ReportItem it;
     it.Name = c.Name;
     it.Tag = c.Tag();
     it.Rect = QRectF(c.GetDouble(QStringLiteral("Left")), c.GetDouble(QStringLiteral("Top")),
@@ -925,23 +926,17 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
         it.Fill = color(c.Get(QStringLiteral("Color")), 0);
     it.Alignment = alignment(c.Get(QStringLiteral("Alignment")));
     it.WordWrap = c.GetBool(QStringLiteral("WordWrap"));
-    db::DataSet* d = dataOf(c);
-    if (cls == QLatin1String("TQRLabel") || cls == QLatin1String("TZtQrLabel")) {
+    if (cls == QLatin1String("TQRLabel") || cls == QLatin1String("TZtQrLabel") || cls == QLatin1String("TQRPLabel")) {
         it.Kind = report::ItemKind::Label;
         it.Text = c.Get(QStringLiteral("Caption"));
-    } else if (cls == QLatin1String("TQRDBText") || cls == QLatin1String("TZtQrDBText")) {
+    } else if (cls == QLatin1String("TQRDBText") || cls == QLatin1String("TZtQrDBText") ||
+               cls == QLatin1String("TQRPDBText")) {
         it.Kind = report::ItemKind::DataText;
         it.DataField = c.Get(QStringLiteral("DataField"));
-        if (d) it.Data = rows(d);
-        else if (cls == QLatin1String("TZtQrDBText")) {
-            it.Kind = report::ItemKind::Label; // prints its caption as it stands
-            it.Text = c.Get(QStringLiteral("Caption"));
-        }
+        it.Text = c.Has(QStringLiteral("Caption")) ? c.Get(QStringLiteral("Caption")) : it.DataField;
     } else if (cls == QLatin1String("TQRExpr")) {
         it.Kind = report::ItemKind::Computed;
-        it.Value = [value = expressionValue(r, c, c.Get(QStringLiteral("Expression")))] {
-            return value().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        };
+        it.Text = c.Get(QStringLiteral("Expression"));
     } else if (cls == QLatin1String("TQRSysData")) {
         static const std::map<QString, report::SysKind> kinds{
             {"qrsPageNumber", report::SysKind::PageNumber}, {"qrsDate", report::SysKind::Date},
@@ -965,16 +960,60 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
         const auto s = shapes.find(c.Get(QStringLiteral("Shape")));
         it.Shape = s == shapes.end() ? report::ShapeKind::Rectangle : s->second;
         it.PenMm = std::max(0.0, c.GetDouble(QStringLiteral("Pen.Width")) * 0.2);
+        if (c.Get(QStringLiteral("Pen.Style")) == QLatin1String("psClear")) it.PenMm = 0;
         it.Color = color(c.Get(QStringLiteral("Pen.Color")), 0xff000000);
         it.Fill = c.Get(QStringLiteral("Brush.Style")) == QLatin1String("bsSolid")
                       ? color(c.Get(QStringLiteral("Brush.Color")), 0)
                       : 0;
-    } else if (cls == QLatin1String("TQRImage")) {
+    } else if (cls == QLatin1String("TQRImage") || cls == QLatin1String("TZtQrBarcodeImage")) {
         it.Kind = report::ItemKind::Picture;
         it.Image.loadFromData(QByteArray::fromBase64(c.Get(QStringLiteral("Picture")).toLatin1()));
     } else if (cls == QLatin1String("TQRDBImage")) {
-        // the picture the row's field holds
         it.Kind = report::ItemKind::Picture;
+    } else if (cls == QLatin1String("TStBarCode") || cls == QLatin1String("TStDbBarCode")) {
+        it.Kind = report::ItemKind::Barcode;
+        it.Symbology = symbology(c.Get(QStringLiteral("BarCodeType")));
+        it.ShowText = c.GetBool(QStringLiteral("ShowCode"));
+        if (cls == QLatin1String("TStDbBarCode")) it.DataField = c.Get(QStringLiteral("DataField"));
+        else it.Text = c.Get(QStringLiteral("Code"));
+    } else if (cls == QLatin1String("TQrDataMatrixBarcode") || cls == QLatin1String("TQrDBDataMatrixBarcode")) {
+        it.Kind = report::ItemKind::Barcode;
+        it.Symbology = c.Get(QStringLiteral("QrBarcodeType")) == QLatin1String("qrDmQrCode") ? 58 : 71;
+        it.ShowText = false;
+        it.Module = std::max(1, c.GetInt(QStringLiteral("Module"))) * 25.4 / 96.0; // a module is that many pixels
+        it.Stretch = c.GetBool(QStringLiteral("Stretch"));
+        if (cls == QLatin1String("TQrDataMatrixBarcode")) it.Text = c.Get(QStringLiteral("Barcode"));
+        else it.DataField = c.Get(QStringLiteral("BarcodeDataField"));
+    } else {
+        return false; // classes the page engine does not print (text-mode cells, the script memo)
+    }
+    if (c.Has(QStringLiteral("Escapment"))) it.Angle = c.GetDouble(QStringLiteral("Escapment")) / 10.0;
+    if (c.Has(QStringLiteral("Degree"))) it.Angle = c.GetDouble(QStringLiteral("Degree")) / 10.0;
+    if (c.Has(QStringLiteral("Frame.DrawTop"))) {
+        it.FrameTop = c.GetBool(QStringLiteral("Frame.DrawTop"));
+        it.FrameBottom = c.GetBool(QStringLiteral("Frame.DrawBottom"));
+        it.FrameLeft = c.GetBool(QStringLiteral("Frame.DrawLeft"));
+        it.FrameRight = c.GetBool(QStringLiteral("Frame.DrawRight"));
+        it.FrameColor = color(c.Get(QStringLiteral("Frame.Color")), 0xff000000);
+        it.FrameMm = std::max(1, c.GetInt(QStringLiteral("Frame.Width"))) * 0.2;
+    }
+    return true;
+}
+
+void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TRaporNesnesi& c) {
+    const QString cls = c.ClassName();
+    report::ReportItem it;
+    if (!TasarimOgesi(c, it)) return;
+    db::DataSet* d = dataOf(c);
+    if (it.Kind == report::ItemKind::DataText) {
+        if (d) it.Data = rows(d);
+        else if (cls == QLatin1String("TZtQrDBText")) it.Kind = report::ItemKind::Label; // prints its caption as it stands
+    } else if (it.Kind == report::ItemKind::Computed) {
+        it.Value = [value = expressionValue(r, c, c.Get(QStringLiteral("Expression")))] {
+            return value().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        };
+    } else if (cls == QLatin1String("TQRDBImage")) {
+        // the picture the row's field holds
         if (d) {
             const QString field = c.Get(QStringLiteral("DataField"));
             it.BeforePrint = [d, field](report::ReportItem& item, QString&, bool&) {
@@ -982,43 +1021,20 @@ void TDizaynPreviewF::buildControl(report::PageReport& r, report::Band& band, TR
                 item.Image = f && !f->isNull() ? QImage::fromData(f->asBytes()) : QImage();
             };
         }
-    } else if (cls == QLatin1String("TStBarCode") || cls == QLatin1String("TStDbBarCode")) {
-        it.Kind = report::ItemKind::Barcode;
-        it.Symbology = symbology(c.Get(QStringLiteral("BarCodeType")));
-        it.ShowText = c.GetBool(QStringLiteral("ShowCode"));
-        if (cls == QLatin1String("TStDbBarCode")) {
-            it.DataField = c.Get(QStringLiteral("DataField"));
-            if (d) it.Data = rows(d);
-            if (!d) return; // an unbound code prints nothing
-        } else {
-            it.Text = c.Get(QStringLiteral("Code"));
-        }
-    } else if (cls == QLatin1String("TQrDataMatrixBarcode") || cls == QLatin1String("TQrDBDataMatrixBarcode")) {
-        it.Kind = report::ItemKind::Barcode;
-        it.Symbology = c.Get(QStringLiteral("QrBarcodeType")) == QLatin1String("qrDmQrCode") ? 58 : 71;
-        it.ShowText = false;
-        it.Module = std::max(1, c.GetInt(QStringLiteral("Module"))) * 25.4 / 96.0; // a module is that many pixels
-        it.Stretch = c.GetBool(QStringLiteral("Stretch"));
-        if (cls == QLatin1String("TQrDataMatrixBarcode")) {
-            const QString expr = c.Get(QStringLiteral("Expression"));
-            it.Text = c.Get(QStringLiteral("Barcode"));
-            if (!expr.isEmpty()) {
-                it.Kind = report::ItemKind::Barcode;
-                it.Value = expressionValue(r, c, expr);
-            }
-        } else {
-            // any field's display text is encoded; an empty one prints nothing
-            it.DataField = c.Get(QStringLiteral("BarcodeDataField"));
-            if (!d) return;
-            it.Data = rows(d);
-        }
-    } else {
-        return; // classes the page engine does not print (text-mode cells, the script memo)
+    } else if (cls == QLatin1String("TStDbBarCode")) {
+        if (!d) return; // an unbound code prints nothing
+        it.Data = rows(d);
+    } else if (cls == QLatin1String("TQrDataMatrixBarcode")) {
+        const QString expr = c.Get(QStringLiteral("Expression"));
+        if (!expr.isEmpty()) it.Value = expressionValue(r, c, expr);
+    } else if (cls == QLatin1String("TQrDBDataMatrixBarcode")) {
+        // any field's display text is encoded; an empty one prints nothing
+        if (!d) return;
+        it.Data = rows(d);
     }
     if (it.Kind == report::ItemKind::Picture &&
         (band.Kind == report::BandKind::Detail || band.Kind == report::BandKind::SubDetail))
         QrImageBag(c, it);
-    if (c.Has(QStringLiteral("Escapment"))) it.Angle = c.GetDouble(QStringLiteral("Escapment")) / 10.0;
     const bool label = it.Kind == report::ItemKind::Label || it.Kind == report::ItemKind::DataText ||
                        it.Kind == report::ItemKind::Computed;
     const bool dbCode = cls == QLatin1String("TQrDBDataMatrixBarcode");

@@ -87,6 +87,10 @@ public:
     bool CiktiSuruyor() const { return outputDepth_ > 0; }
     // A page report's paper, orientation, margins and columns from its design's Page.* properties.
     static void SayfaAyarla(report::PageReport& Rapor, const TRaporNesnesi& Qr);
+    // A page control as it looks, unbound: its box, font, colours, frame and
+    // kind, with the text the design holds (a data text its field, an
+    // expression its formula); false for a class the page engine does not print.
+    static bool TasarimOgesi(const TRaporNesnesi& Nesne, report::ReportItem& Oge);
     // A variable the binding made for a text-mode report ("gfield_" names; any case).
     std::shared_ptr<TZRVariable> DegiskenBul(const QString& Ad) const;
     // Destroyed when those variables go (a new binding or the form).

@@ -141,6 +141,21 @@ public:
     }
 };
 
+// The picture control with a field: a new field name is also its text.
+class TZtQrBarcodeImage : public TRaporNesnesi {
+public:
+    QString Text;
+    bool Set(const QString& Ad, const QString& Deger) override {
+        if (Ad == QLatin1String("DataField")) {
+            if (Deger == Get(Ad)) return true;
+            Store(Ad, Deger);
+            Text = Deger;
+            return true;
+        }
+        return TRaporNesnesi::Set(Ad, Deger);
+    }
+};
+
 template <class T>
 std::function<std::unique_ptr<TRaporNesnesi>()> yap() {
     return [] { return std::make_unique<T>(); };
@@ -150,6 +165,10 @@ const QList<OzellikTanimi> kTemel{{"Hint", ""}, {"Tag", "0"}};
 const QList<OzellikTanimi> kKonum{{"Left", "0"}, {"Top", "0"}, {"Width", "0"}, {"Height", "0"}};
 const QList<OzellikTanimi> kYazi{{"Font.Name", "Arial"}, {"Font.Size", "10"},   {"Font.Style", ""},
                                  {"Font.Color", "clBlack"}, {"Color", "clWhite"}, {"Transparent", "False"}};
+// the frame of a page control or a band: its sides, colour and pen width (pixels)
+const QList<OzellikTanimi> kCerceve{{"Frame.DrawTop", "False"},    {"Frame.DrawBottom", "False"},
+                                    {"Frame.DrawLeft", "False"},   {"Frame.DrawRight", "False"},
+                                    {"Frame.Color", "clBlack"},    {"Frame.Width", "1"}};
 const QList<OzellikTanimi> kEtiket{{"Alignment", "taLeftJustify"}, {"AutoSize", "True"}, {"AutoStretch", "False"},
                                    {"WordWrap", "True"},           {"Caption", ""},      {"Enabled", "True"}};
 } // namespace
@@ -169,38 +188,57 @@ void RaporSiniflariniKaydet() {
                                           {"Page.LeftMargin", "10"},    {"Page.RightMargin", "10"},
                                           {"ReportTitle", ""},          {"PrintIfEmpty", "True"},
                                           {"Font.Name", "Arial"},       {"Font.Size", "10"},
-                                          {"Page.Columns", "1"},        {"Page.ColumnSpace", "0"}});
+                                          {"Page.Columns", "1"},        {"Page.ColumnSpace", "0"},
+                                          {"Bands.HasTitle", "False"},  {"Bands.HasPageHeader", "False"},
+                                          {"Bands.HasColumnHeader", "False"}, {"Bands.HasDetail", "False"},
+                                          {"Bands.HasPageFooter", "False"}, {"Bands.HasSummary", "False"}});
         add("TQRBand", kTemel + QList<OzellikTanimi>{{"BandType", "rbDetail"}, {"Height", "10"}, {"Enabled", "True"},
-                                                     {"ForceNewPage", "False"}, {"Color", "clWhite"}});
+                                                     {"ForceNewPage", "False"}, {"Color", "clWhite"},
+                                                     {"LinkBand", ""}} + kCerceve);
         add("TQRSubDetail", kTemel + QList<OzellikTanimi>{{"Height", "10"},       {"Master", ""},
                                                           {"HeaderBand", ""},     {"FooterBand", ""},
                                                           {"PrintIfEmpty", "False"}, {"Enabled", "True"},
-                                                          {"ForceNewPage", "False"}});
+                                                          {"ForceNewPage", "False"}, {"HasController", "False"}});
         add("TQRGroup", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"Expression", ""}, {"FooterBand", ""},
                                                       {"Enabled", "True"}, {"ForceNewPage", "False"}});
         add("TQRChildBand", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"ParentBand", ""}, {"Enabled", "True"}});
         // page controls
-        add("TQRLabel", kTemel + kKonum + kEtiket + kYazi);
-        add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}});
+        add("TQRLabel", kTemel + kKonum + kEtiket + kYazi + kCerceve);
+        add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}} + kCerceve);
+        // labels printed at an angle (tenths of a degree)
+        add("TQRPLabel", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"Degree", "0"}} + kCerceve);
+        add("TQRPDBText", kTemel + kKonum + kEtiket + kYazi +
+                              QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}, {"Degree", "0"}} + kCerceve);
         add("TQRExpr", kTemel + kKonum + kEtiket + kYazi +
-                           QList<OzellikTanimi>{{"Expression", ""}, {"Mask", ""}, {"ResetAfterPrint", "False"}, {"Master", ""}});
+                           QList<OzellikTanimi>{{"Expression", ""}, {"Mask", ""}, {"ResetAfterPrint", "False"}, {"Master", ""}} + kCerceve);
         add("TQRSysData", kTemel + kKonum + kYazi +
                               QList<OzellikTanimi>{{"Alignment", "taLeftJustify"}, {"AutoSize", "True"},
-                                                   {"Data", "qrsPageNumber"}, {"Text", ""}, {"Enabled", "True"}});
+                                                   {"Data", "qrsPageNumber"}, {"Text", ""}, {"Enabled", "True"}} + kCerceve);
         add("TQRMemo", kTemel + kKonum + kYazi +
                            QList<OzellikTanimi>{{"Alignment", "taLeftJustify"}, {"AutoStretch", "False"},
-                                                {"WordWrap", "True"}, {"Lines", ""}, {"Enabled", "True"}});
+                                                {"WordWrap", "True"}, {"Lines", ""}, {"Enabled", "True"}} + kCerceve);
         add("TQRShape", kTemel + kKonum + QList<OzellikTanimi>{{"Shape", "qrsRectangle"}, {"Pen.Width", "1"},
                                                                 {"Pen.Color", "clBlack"}, {"Brush.Color", "clWhite"},
-                                                                {"Brush.Style", "bsClear"}, {"Enabled", "True"}});
-        add("TQRImage", kTemel + kKonum + QList<OzellikTanimi>{{"Stretch", "False"}, {"Picture", ""}, {"Enabled", "True"}});
-        add("TQRDBImage", kTemel + kKonum + QList<OzellikTanimi>{{"Stretch", "False"}, {"DataField", ""},
-                                                                  {"Enabled", "True"}});
+                                                                {"Brush.Style", "bsClear"}, {"Pen.Style", "psSolid"},
+                                                                {"Enabled", "True"}});
+        add("TQRImage", kTemel + kKonum + QList<OzellikTanimi>{{"Stretch", "False"}, {"Center", "False"}, {"Picture", ""},
+                                                                {"Enabled", "True"}} + kCerceve);
+        // a picture control with a field binding, whose picture prints as it stands
+        add("TZtQrBarcodeImage", kTemel + kKonum + QList<OzellikTanimi>{{"Stretch", "False"}, {"Center", "False"},
+                                                                         {"Picture", ""}, {"Enabled", "True"},
+                                                                         {"DataSet", ""}, {"DataField", ""}} + kCerceve,
+            yap<TZtQrBarcodeImage>());
+        add("TQRDBImage", kTemel + kKonum + QList<OzellikTanimi>{{"Stretch", "False"}, {"Center", "False"}, {"DataField", ""},
+                                                                  {"Enabled", "True"}} + kCerceve);
         // one-dimensional barcodes: the code's symbology by zint's number
+        // the bars' width and their ratio to the spaces, the guard bars' height (mm)
+        const QList<OzellikTanimi> cubuk{{"BarWidth", "0"},       {"BarToSpaceRatio", "1"}, {"GuardHeight", "0"},
+                                         {"TallGuardBars", "False"}, {"AddCheckChar", "False"},
+                                         {"Font.Name", "Arial"},  {"Font.Size", "8"}};
         add("TStBarCode", kTemel + kKonum + QList<OzellikTanimi>{{"BarCodeType", "bcCode128"}, {"Code", ""},
-                                                                  {"ShowCode", "True"}, {"Enabled", "True"}});
+                                                                  {"ShowCode", "True"}, {"Enabled", "True"}} + cubuk);
         add("TStDbBarCode", kTemel + kKonum + QList<OzellikTanimi>{{"BarCodeType", "bcCode128"}, {"DataField", ""},
-                                                                    {"ShowCode", "True"}, {"Enabled", "True"}});
+                                                                    {"ShowCode", "True"}, {"Enabled", "True"}} + cubuk);
         // rotated labels: Direction before Escapment
         const QList<OzellikTanimi> donuk{{"Direction", "fldLeftRight"}, {"Escapment", "0"},
                                          {"Alignment", "taLeftJustify"}, {"Align", "alNone"},

@@ -1,14 +1,18 @@
 #include "ui/designer/DsnStage.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRubberBand>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 constexpr int kGrip = 5;
@@ -43,6 +47,11 @@ protected:
             p.drawRect(r.adjusted(0, 0, -1, -1));
             for (const QRect& g : gripRects(r)) p.fillRect(g, t == stage_->Targets(0) ? Qt::black : Qt::darkGray);
         }
+        if (!stage_->bandRect_.isNull()) {
+            p.setPen(QPen(Qt::gray, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(stage_->bandRect_);
+        }
     }
 
 private:
@@ -55,14 +64,21 @@ TDsnStage::TDsnStage(QWidget* form) : QWidget(form) {
     form->installEventFilter(this);
     grips_ = new TDsnGrips(this);
     grips_->setGeometry(rect());
-    band_ = new QRubberBand(QRubberBand::Rectangle, this);
-    band_->setObjectName(QStringLiteral("qt_dsn_band"));
+    installEventFilter(this);
+    show();
+}
+
+TDsnStage::TDsnStage(QWidget* Parent, QSize Size) : QWidget(Parent), follow_(false) {
+    setFocusPolicy(Qt::StrongFocus);
+    resize(Size);
+    grips_ = new TDsnGrips(this);
+    grips_->setGeometry(rect());
     installEventFilter(this);
     show();
 }
 
 TDsnStage::~TDsnStage() {
-    if (QWidget* f = parentWidget()) f->removeEventFilter(this);
+    if (QWidget* f = parentWidget(); f && follow_) f->removeEventFilter(this);
     // the controls leave the stage before it goes; whatever still watches stops
     for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
 }
@@ -112,16 +128,116 @@ void TDsnStage::SetDesigning(bool Value) {
 }
 
 void TDsnStage::watch(QWidget* w) {
-    if (w == grips_ || w == band_) return;
+    if (w == grips_) return;
     w->removeEventFilter(this);
     w->installEventFilter(this);
 }
 
-void TDsnStage::resizeEvent(QResizeEvent*) { UpdateControl(); }
+void TDsnStage::resizeEvent(QResizeEvent*) {
+    UpdateControl();
+    if (OnResize) OnResize();
+}
+
+QList<QWidget*> TDsnStage::StageControls() const {
+    QList<QWidget*> r;
+    for (QObject* c : children())
+        if (auto* w = qobject_cast<QWidget*>(c); w && w != grips_ && !w->isWindow()) r << w;
+    return r;
+}
+
+void TDsnStage::CopyToClipboard() {
+    if (!Streamer || TargetList().isEmpty()) return;
+    auto* m = new QMimeData;
+    m->setData(MimeType, Streamer->Save(TargetList()));
+    QApplication::clipboard()->setMimeData(m);
+}
+
+void TDsnStage::CutToClipboard() {
+    CopyToClipboard();
+    DeleteSelected();
+}
+
+void TDsnStage::PasteFromClipboard() {
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    if (!Streamer || !m || !m->hasFormat(MimeType)) return;
+    QWidget* first = Targets(0);
+    QWidget* parent = first && IsContainer && IsContainer(first) ? first : first ? first->parentWidget() : this;
+    if (!parent) parent = this;
+    const QList<QWidget*> made = Streamer->Load(m->data(MimeType), parent, true);
+    if (designing_)
+        for (QWidget* w : made) {
+            watch(w);
+            for (QWidget* d : w->findChildren<QWidget*>()) watch(d);
+        }
+    for (QWidget* w : made) w->show();
+    SetTargets(made);
+}
+
+void TDsnStage::DeleteSelected() {
+    const QList<QWidget*> l = TargetList();
+    QList<QWidget*> gone;
+    for (QWidget* w : l) {
+        bool can = false;
+        if (OnDeleteQuery) OnDeleteQuery(w, can);
+        if (can) gone << w;
+    }
+    if (gone.isEmpty()) return;
+    QList<QWidget*> keep;
+    for (QWidget* w : l)
+        if (!gone.contains(w)) keep << w;
+    targets_.clear();
+    for (QWidget* w : gone) w->deleteLater();
+    for (QWidget* w : gone) w->hide();
+    SetTargets(keep);
+}
+
+void TDsnStage::SaveToFile(const QString& FileName) {
+    if (!Streamer) throw std::runtime_error("no streamer");
+    ClearTargets();
+    const QByteArray data = Streamer->Save(StageControls());
+    QSaveFile f(FileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw std::runtime_error(f.errorString().toStdString());
+}
+
+void TDsnStage::LoadFromFile(const QString& FileName) {
+    if (!Streamer) throw std::runtime_error("no streamer");
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+    const QByteArray data = f.readAll();
+    const QList<QWidget*> old = StageControls();
+    const QList<QWidget*> made = Streamer->Load(data, this, false); // throws before anything changed
+    ClearTargets();
+    for (QWidget* w : old) delete w;
+    if (designing_)
+        for (QWidget* w : made) {
+            watch(w);
+            for (QWidget* d : w->findChildren<QWidget*>()) watch(d);
+        }
+    grips_->raise();
+}
+
+void TDsnStage::create(QWidget* container, const QPoint& stagePos) {
+    QWidget* t = PaletteTemplate;
+    PaletteTemplate = nullptr;
+    if (!Streamer || !t) return;
+    const QList<QWidget*> made = Streamer->Load(Streamer->Save({t}), container, true);
+    for (QWidget* w : made) {
+        w->move(container->mapFrom(this, stagePos));
+        w->show();
+        if (designing_) {
+            watch(w);
+            for (QWidget* d : w->findChildren<QWidget*>()) watch(d);
+        }
+        if (OnCreateObject) OnCreateObject(w);
+    }
+    if (OnPaletteDone) OnPaletteDone();
+    UpdateControl();
+}
 
 QWidget* TDsnStage::ControlOf(QWidget* w) const {
     for (QWidget* c = w; c && c != this; c = c->parentWidget()) {
-        if (c == grips_ || c == band_) return nullptr;
+        if (c == grips_) return nullptr;
         if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_"))) return c;
     }
     return nullptr;
@@ -140,7 +256,7 @@ int TDsnStage::gripAt(const QPoint& stagePos, QWidget** target) const {
 }
 
 bool TDsnStage::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget()) {
+    if (o == parentWidget() && follow_) {
         if (e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
         return false;
     }
@@ -163,15 +279,17 @@ bool TDsnStage::eventFilter(QObject* o, QEvent* e) {
         return true;
     case QEvent::KeyPress:
         if (o == this && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-            bool can = false;
-            if (OnDeleteQuery) OnDeleteQuery(this, can);
-            return true; // nothing a user does deletes a control
+            DeleteSelected(); // only what the delete query allows
+            return true;
         }
         return false;
     default:
         return false;
     }
 }
+
+// A distance in whole steps, truncated toward zero.
+static int stepped(int d, int step) { return step > 1 ? d / step * step : d; }
 
 bool TDsnStage::mouse(QWidget* w, QEvent* e) {
     auto* m = static_cast<QMouseEvent*>(e);
@@ -186,21 +304,29 @@ bool TDsnStage::mouse(QWidget* w, QEvent* e) {
             return true;
         }
         if (m->button() != Qt::LeftButton) return true;
+        pressAt_ = pos;
+        pressGlobal_ = global;
+        changed_ = false;
+        if (PaletteTemplate && t && IsContainer && IsContainer(t)) {
+            create(t, pos);
+            mode_ = Idle;
+            return true;
+        }
         QWidget* sized = nullptr;
         const int g = gripAt(pos, &sized);
         if (g >= 0) {
             mode_ = Sizing;
             grip_ = g;
             sized_ = sized;
-            last_ = global;
+            sizedFrom_ = sized->geometry();
             return true;
         }
-        if (!t) {
+        if (!t || (IsContainer && IsContainer(t) && !(m->modifiers() & Qt::ShiftModifier))) {
             mode_ = Band;
-            pressAt_ = pos;
-            if (!(m->modifiers() & Qt::ShiftModifier)) ClearTargets();
-            band_->setGeometry(QRect(pos, QSize()));
-            band_->show();
+            container_ = t;
+            if (!(m->modifiers() & Qt::ShiftModifier) && !t) ClearTargets();
+            bandRect_ = QRect(pos, QSize(1, 1));
+            grips_->update();
             return true;
         }
         if (m->modifiers() & Qt::ShiftModifier) {
@@ -213,17 +339,26 @@ bool TDsnStage::mouse(QWidget* w, QEvent* e) {
         }
         if (!targets_.contains(t)) SetTargets({t});
         mode_ = Moving;
-        last_ = global;
+        movedFrom_.clear();
+        for (QWidget* c : TargetList()) {
+            bool can = true;
+            if (OnMoveQuery) OnMoveQuery(c, can);
+            if (can) movedFrom_ << qMakePair(QPointer<QWidget>(c), c->pos());
+        }
         return true;
     }
     if (e->type() == QEvent::MouseMove) {
-        const QPoint d = global - last_;
-        if (mode_ == Moving && !d.isNull()) {
-            for (QWidget* t : TargetList()) t->move(t->pos() + d);
-            last_ = global;
+        const QPoint total = global - pressGlobal_;
+        const QPoint d(stepped(total.x(), MoveStepX), stepped(total.y(), MoveStepY));
+        if (mode_ == Moving) {
+            for (const auto& [c, from] : movedFrom_)
+                if (c && c->pos() != from + d) {
+                    c->move(from + d);
+                    changed_ = true;
+                }
             UpdateControl();
-        } else if (mode_ == Sizing && sized_ && !d.isNull()) {
-            QRect r = sized_->geometry();
+        } else if (mode_ == Sizing && sized_) {
+            QRect r = sizedFrom_;
             switch (grip_) {
             case 0: r.setTopLeft(r.topLeft() + d); break;
             case 1: r.setTop(r.top() + d.y()); break;
@@ -234,28 +369,41 @@ bool TDsnStage::mouse(QWidget* w, QEvent* e) {
             case 6: r.setBottomLeft(r.bottomLeft() + d); break;
             default: r.setLeft(r.left() + d.x()); break;
             }
-            if (r.width() >= 1 && r.height() >= 1) sized_->setGeometry(r);
-            last_ = global;
+            if (r.width() >= 1 && r.height() >= 1 && r != sized_->geometry()) {
+                sized_->setGeometry(r);
+                changed_ = true;
+            }
             UpdateControl();
         } else if (mode_ == Band) {
-            band_->setGeometry(QRect(pressAt_, pos).normalized());
+            bandRect_ = QRect(pressAt_, pos).normalized();
+            grips_->update();
         }
         return true;
     }
     if (e->type() == QEvent::MouseButtonRelease) {
         if (mode_ == Band) {
             const QRect r = QRect(pressAt_, pos).normalized();
-            band_->hide();
-            QList<QWidget*> l = TargetList();
-            for (QObject* c : children()) {
-                auto* cw = qobject_cast<QWidget*>(c);
-                if (!cw || cw == grips_ || cw == band_ || !ControlOf(cw) || cw->isHidden()) continue;
-                if (r.intersects(cw->geometry()) && !l.contains(cw)) l << cw;
+            bandRect_ = QRect();
+            grips_->update();
+            QWidget* inside = container_ ? container_.data() : this;
+            if (container_ && r.width() < 3 && r.height() < 3) {
+                SetTargets({container_});
+            } else {
+                QList<QWidget*> l = container_ ? QList<QWidget*>() : TargetList();
+                for (QObject* c : inside->children()) {
+                    auto* cw = qobject_cast<QWidget*>(c);
+                    if (!cw || cw == grips_ || !ControlOf(cw) || cw->isHidden()) continue;
+                    if (r.intersects(onStage(cw)) && !l.contains(cw)) l << cw;
+                }
+                SetTargets(l);
             }
-            SetTargets(l);
         }
+        const bool moved = changed_ && (mode_ == Moving || mode_ == Sizing);
         mode_ = Idle;
         sized_ = nullptr;
+        container_ = nullptr;
+        changed_ = false;
+        if (moved && OnMoved) OnMoved();
         return true;
     }
     return true; // double clicks never reach the controls
