@@ -225,6 +225,26 @@ bool TZtDBResDosya::DosyaKaydet(const QString& Ad, const QString& Hedef) {
     return QFileInfo::exists(Hedef);
 }
 
+bool TZtDBResDosya::DosyaYaz(const QString& BaglantiKodu, const QString& Ad, const QString& Kaynak) {
+    if (!conn_->Connected()) return false;
+    kayitAc(BaglantiKodu);
+    if (!kayit_->locate(QStringLiteral("DOSYAADI"), Ad)) return false;
+    try {
+        genel().GDBAddEditFile(Kaynak, BaglantiKodu, kayit_->fieldByName(QStringLiteral("FILEDATA")), false, 0, true,
+                               QStringLiteral("DOSYA_KAPASITE"), 0, true);
+        genel().TrsCommit(*conn_);
+    } catch (...) {
+        if (kayit_->editing()) kayit_->cancel();
+        genel().TrsRollBack(*conn_);
+        throw;
+    }
+    if (filtre_->active()) {
+        filtre_->close();
+        filtre_->open();
+    }
+    return true;
+}
+
 QStringList TZtDBResDosya::Dosyalar() {
     QStringList r;
     if (!filtre_->active()) return r;

@@ -53,6 +53,7 @@ public:
     bool ResimOku2(qint64 BlKodu, QObject* Image);
     bool ResimOku3(const QString& BagKodu, QObject* Image, const QStringList& Extensions);
     bool FiltreKonumlan(const QString& BagKodu) override;
+    bool DosyaYaz(const QString& BaglantiKodu, const QString& Ad, const QString& Kaynak) override;
     int GetRecordCount(const QString& BagKodu);
     void ExecuteKayitForm(const QString& KayitCaption, const QString& MasterTip, qint64 MasterKod, bool YEkleme,
                           bool YDuzenleme, bool YSilme, QObject* ImageList = nullptr, int KapatIconIndex = 0,

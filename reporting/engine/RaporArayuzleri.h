@@ -90,6 +90,13 @@ class ISozlukEditoru {
 public:
     virtual ~ISozlukEditoru() = default;
     virtual void Duzenle(TZtRapor& Rapor, QWidget* Parent) = 0;
+    // The report designer's table and field rows: a group and table, or
+    // (SadeceAlan) a field of the given table, picked with the designer as
+    // host of the dictionary tables; false when cancelled.
+    virtual bool DizaynVerisiSec(TZtRapor& /*Rapor*/, IRaporDizayner& /*Host*/, bool /*SadeceAlan*/,
+                                 QString& /*Grup*/, QString& /*Tablo*/, QString& /*Alan*/) {
+        return false;
+    }
     // The label data of a report list: a group and table, or (SadeceAlan) a
     // field of the given table, picked from the dictionary; false when cancelled.
     virtual bool EtiketVerisiSec(TZtRapor& /*Rapor*/, QWidget* /*Parent*/, bool /*SadeceAlan*/, QString& /*Grup*/,
@@ -117,6 +124,12 @@ public:
     // false when there is no such row.
     virtual bool DosyaKaydet(const QString& Ad, const QString& Hedef) = 0;
     virtual QStringList Dosyalar() = 0;
+    // Stores the file Kaynak into the row of the link code whose DOSYAADI is
+    // Ad (packed); false when there is no such row. One transaction: a
+    // failure rolls back whole and throws.
+    virtual bool DosyaYaz(const QString& /*BaglantiKodu*/, const QString& /*Ad*/, const QString& /*Kaynak*/) {
+        return false;
+    }
     // The store's record form for a link code, adding, editing and deleting
     // allowed; true with the name of the file the user picked.
     virtual bool KayitFormu(const QString& /*Baslik*/, const QString& /*BaglantiKodu*/, QString& /*Secilen*/) {

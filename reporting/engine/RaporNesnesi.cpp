@@ -1,6 +1,7 @@
 #include "reporting/engine/RaporNesnesi.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <mutex>
 
 namespace rapor {
@@ -69,6 +70,41 @@ TRaporNesnesi& TRaporNesnesi::Add(std::unique_ptr<TRaporNesnesi> Child) {
     Child->Parent = this;
     children_.push_back(std::move(Child));
     return *children_.back();
+}
+
+std::unique_ptr<TRaporNesnesi> TRaporNesnesi::Remove(TRaporNesnesi* Child, int* Index) {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == Child) {
+            std::unique_ptr<TRaporNesnesi> out = std::move(children_[i]);
+            children_.erase(children_.begin() + qsizetype(i));
+            out->Parent = nullptr;
+            if (Index) *Index = int(i);
+            return out;
+        }
+    return nullptr;
+}
+
+TRaporNesnesi& TRaporNesnesi::Insert(int Index, std::unique_ptr<TRaporNesnesi> Child) {
+    Child->Parent = this;
+    const size_t at = size_t(std::clamp(Index, 0, int(children_.size())));
+    children_.insert(children_.begin() + qsizetype(at), std::move(Child));
+    return *children_[at];
+}
+
+std::unique_ptr<TRaporNesnesi> TRaporNesnesi::Kopya(bool Cocuklar) const {
+    std::unique_ptr<TRaporNesnesi> n = SinifKaydi::Genel().Yap(ClassName());
+    if (!n) return nullptr;
+    n->Name = Name;
+    // in declaration order, through the setters, as a file is read
+    for (const OzellikTanimi& o : sinif_->Ozellikler) {
+        const auto it = values_.find(o.Ad);
+        if (it != values_.end() && !n->Set(o.Ad, it->second)) n->Store(o.Ad, it->second);
+    }
+    if (Cocuklar)
+        for (const auto& c : children_)
+            if (auto k = c->Kopya(true)) n->Add(std::move(k));
+    n->Loaded();
+    return n;
 }
 
 void TRaporNesnesi::Walk(const std::function<void(TRaporNesnesi&)>& f) {
@@ -204,11 +240,11 @@ void RaporSiniflariniKaydet() {
         add("TQRChildBand", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"ParentBand", ""}, {"Enabled", "True"}});
         // page controls
         add("TQRLabel", kTemel + kKonum + kEtiket + kYazi + kCerceve);
-        add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}} + kCerceve);
+        add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataSet", ""}, {"DataField", ""}, {"Mask", ""}} + kCerceve);
         // labels printed at an angle (tenths of a degree)
         add("TQRPLabel", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"Degree", "0"}} + kCerceve);
         add("TQRPDBText", kTemel + kKonum + kEtiket + kYazi +
-                              QList<OzellikTanimi>{{"DataField", ""}, {"Mask", ""}, {"Degree", "0"}} + kCerceve);
+                              QList<OzellikTanimi>{{"DataSet", ""}, {"DataField", ""}, {"Mask", ""}, {"Degree", "0"}} + kCerceve);
         add("TQRExpr", kTemel + kKonum + kEtiket + kYazi +
                            QList<OzellikTanimi>{{"Expression", ""}, {"Mask", ""}, {"ResetAfterPrint", "False"}, {"Master", ""}} + kCerceve);
         add("TQRSysData", kTemel + kKonum + kYazi +

@@ -72,6 +72,11 @@ public:
 
     const std::vector<std::unique_ptr<TRaporNesnesi>>& Children() const { return children_; }
     TRaporNesnesi& Add(std::unique_ptr<TRaporNesnesi> Child);
+    // Takes a child out (null when it is not one); Index: where it stood.
+    std::unique_ptr<TRaporNesnesi> Remove(TRaporNesnesi* Child, int* Index = nullptr);
+    TRaporNesnesi& Insert(int Index, std::unique_ptr<TRaporNesnesi> Child);
+    // A copy of the object with its values and, when asked, its children.
+    std::unique_ptr<TRaporNesnesi> Kopya(bool Cocuklar = true) const;
     // This object and everything below it, in order (depth first).
     void Walk(const std::function<void(TRaporNesnesi&)>& f);
     TRaporNesnesi* Find(const QString& Name);

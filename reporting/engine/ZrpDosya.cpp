@@ -24,6 +24,12 @@ struct ZrpYazici {
 };
 
 QByteArray ZrpMetni(const Nesneler& Kontroller) {
+    std::vector<const TRaporNesnesi*> l;
+    for (const auto& n : Kontroller) l.push_back(n.get());
+    return ZrpMetni(l);
+}
+
+QByteArray ZrpMetni(const std::vector<const TRaporNesnesi*>& Kontroller) {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
@@ -31,7 +37,7 @@ QByteArray ZrpMetni(const Nesneler& Kontroller) {
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("zrp"));
     w.writeAttribute(QStringLiteral("version"), QString::number(ZrpSurum));
-    for (const auto& n : Kontroller) ZrpYazici::yaz(w, *n);
+    for (const TRaporNesnesi* n : Kontroller) ZrpYazici::yaz(w, *n);
     w.writeEndElement();
     w.writeEndDocument();
     return out;

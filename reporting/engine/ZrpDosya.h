@@ -19,6 +19,7 @@ using Nesneler = std::vector<std::unique_ptr<TRaporNesnesi>>;
 constexpr int ZrpSurum = 1;
 
 QByteArray ZrpMetni(const Nesneler& Kontroller);
+QByteArray ZrpMetni(const std::vector<const TRaporNesnesi*>& Kontroller);
 // Throws std::runtime_error when the file cannot be written.
 void ZrpKaydet(const Nesneler& Kontroller, const QString& Dosya);
 // The controls of a design file; a missing or damaged file, an unknown class

@@ -186,8 +186,16 @@ void TDsnStage::DeleteSelected() {
     for (QWidget* w : l)
         if (!gone.contains(w)) keep << w;
     targets_.clear();
-    for (QWidget* w : gone) w->deleteLater();
-    for (QWidget* w : gone) w->hide();
+    for (QWidget* w : gone) {
+        bool inside = false; // goes with a selected parent
+        for (QWidget* p = w->parentWidget(); p && !inside; p = p->parentWidget()) inside = gone.contains(p);
+        if (inside) continue;
+        if (Streamer) Streamer->Delete(w);
+        else {
+            w->hide();
+            w->deleteLater();
+        }
+    }
     SetTargets(keep);
 }
 
@@ -208,7 +216,7 @@ void TDsnStage::LoadFromFile(const QString& FileName) {
     const QList<QWidget*> old = StageControls();
     const QList<QWidget*> made = Streamer->Load(data, this, false); // throws before anything changed
     ClearTargets();
-    for (QWidget* w : old) delete w;
+    for (QWidget* w : old) Streamer->Delete(w);
     if (designing_)
         for (QWidget* w : made) {
             watch(w);
@@ -221,7 +229,8 @@ void TDsnStage::create(QWidget* container, const QPoint& stagePos) {
     QWidget* t = PaletteTemplate;
     PaletteTemplate = nullptr;
     if (!Streamer || !t) return;
-    const QList<QWidget*> made = Streamer->Load(Streamer->Save({t}), container, true);
+    QWidget* one = Streamer->CreateFrom(t, container);
+    const QList<QWidget*> made = one ? QList<QWidget*>{one} : QList<QWidget*>{};
     for (QWidget* w : made) {
         w->move(container->mapFrom(this, stagePos));
         w->show();

@@ -24,6 +24,16 @@ public:
     // control has yet. Throws std::runtime_error on a damaged text, having
     // made nothing.
     virtual QList<QWidget*> Load(const QByteArray& Data, QWidget* Parent, bool FreshNames) = 0;
+    // Takes a control off the stage for good.
+    virtual void Delete(QWidget* Control) {
+        Control->hide();
+        Control->deleteLater();
+    }
+    // A fresh copy of a palette template on Parent.
+    virtual QWidget* CreateFrom(QWidget* Template, QWidget* Parent) {
+        const QList<QWidget*> l = Load(Save({Template}), Parent, true);
+        return l.value(0);
+    }
 };
 
 class TDsnStage : public QWidget {
