@@ -835,7 +835,7 @@ void TDizaynAnaF::Dizayn(TZtRapor& Rapor, const QString& Dosya) {
     else TabChange();
     ZReportDuzenle();
     Degisti = false;
-    showMaximized();
+    setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }
 

@@ -45,8 +45,9 @@ QByteArray ZrpMetni(const std::vector<const TRaporNesnesi*>& Kontroller) {
 
 void ZrpKaydet(const Nesneler& Kontroller, const QString& Dosya) {
     const QByteArray data = ZrpMetni(Kontroller);
+    // unbuffered: a write the disk cuts short is seen here, before the commit
     QSaveFile f(Dosya);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(QStringLiteral("\"%1\" dosyası yazılamadı.").arg(Dosya).toStdString());
 }
 

@@ -203,8 +203,9 @@ void TDsnStage::SaveToFile(const QString& FileName) {
     if (!Streamer) throw std::runtime_error("no streamer");
     ClearTargets();
     const QByteArray data = Streamer->Save(StageControls());
+    // unbuffered: a write the disk cuts short is seen here, before the commit
     QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(f.errorString().toStdString());
 }
 
