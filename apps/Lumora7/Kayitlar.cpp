@@ -28,6 +28,7 @@
 #include "finance/FinansModulleri.h"
 #include "finance/forms/FinansFormlari.h"
 #include "finance/forms/FinansSecimleri.h"
+#include "reporting/designer/DizaynAnaF.h"
 #include "reporting/lists/K_RAPORSECU.h"
 #include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
@@ -80,6 +81,7 @@ void LumoraKayitlari() {
     UretimFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
+    rapor::RaporDizayneriKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
         if (D_Genel && Name == QLatin1String("Lumora_DB")) return &D_Genel->Lumora_DB;
         if (D_Genel && Name == QLatin1String("Resim_DB")) return &D_Genel->Resim_DB;

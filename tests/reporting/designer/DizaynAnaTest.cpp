@@ -2,13 +2,8 @@
 // list: objects laid from the palette and moved with the mouse, the inspector,
 // the alignment tools and keys, saves that fail and files that do not read,
 // then the saved design printed to a stand-in PDF printer and read back.
-#include "platform/print/Printers.h"
-#include "reporting/designer/DizaynAnaF.h"
-#include "reporting/engine/DizaynAnaU.h"
-#include "reporting/engine/RaporListesi.h"
-#include "reporting/engine/RaporSecU.h"
+#include "tests/reporting/designer/DizaynTest.h"
 #include "tests/support/DosyaSiniri.h"
-#include "tests/support/Modal.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -24,120 +19,15 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace rapor;
-namespace pp = platform::printers;
-
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class DizaynAnaTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    TZtRapor r;
-    QStringList mesajlar;
-    QList<int> cevaplar; // the answers of the question boxes, in order
-    QString kaydetAdi;   // what the save dialog gives
-
-    void SetUp() override {
-        RaporDizayneriKaydet();
-        pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath("lazer")}});
-        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { mesajlar << m; };
-        TDizaynAnaF::Soru = [this](const QString&, const QString&, int) {
-            return cevaplar.isEmpty() ? int(QMessageBox::No) : cevaplar.takeFirst();
-        };
-        TDizaynAnaF::DosyaSor = [this](QWidget*, bool) { return kaydetAdi; };
-    }
-    void TearDown() override {
-        TZtRapor::MesajGoster = nullptr;
-        TDizaynAnaF::Soru = nullptr;
-        TDizaynAnaF::DosyaSor = nullptr;
-        Kayit().Dizayner = nullptr;
-        pp::RemoveStandIns();
-    }
-    // The report list with one row naming the design; "Tasarla" opens the
-    // designer, act runs on it, then it is closed.
-    void tasarla(const QString& design, const std::function<void(TDizaynAnaF&)>& act) {
-        TRaporListesi l;
-        l.Satirlar = {design + QStringLiteral("|Rapor")};
-        const QString liste = dir.filePath("liste.ini");
-        l.Kaydet(liste);
-        TRaporSecF f(&r, false);
-        f.FFileName = liste;
-        f.FVarsayilan = design;
-        f.FormShow();
-        f.show();
-        f.ListViewRaporlar->setCurrentItem(f.ListViewRaporlar->topLevelItem(1));
-        bool ran = false;
-        testmodal::whenOpen<TDizaynAnaF>([&](TDizaynAnaF* d) {
-            ran = true;
-            QApplication::setActiveWindow(d);
-            d->DsnStage1->setFocus();
-            act(*d);
-            if (d->isVisible()) d->close();
-            if (d->isVisible()) d->reject();
-        });
-        QTest::mouseClick(f.ButtonTasarla, Qt::LeftButton);
-        EXPECT_TRUE(ran);
-    }
-    static QPoint on(TDizaynAnaF& d, QWidget* w, QPoint at) { return w->mapTo(d.DsnStage1, at); }
-    static void press(TDizaynAnaF& d, QWidget* w, QPoint at, Qt::KeyboardModifiers m = {}) {
-        QTest::mousePress(w, Qt::LeftButton, m, at);
-        QTest::mouseRelease(w, Qt::LeftButton, m, at);
-        (void)d;
-    }
-    // Drags from a point of w by the distance, in small moves.
-    static void drag(QWidget* w, QPoint from, QPoint by) {
-        QTest::mousePress(w, Qt::LeftButton, {}, from);
-        const QPointF global = w->mapToGlobal(QPointF(from)); // the screen does not move with the control
-        for (int i = 1; i <= 4; ++i) {
-            QMouseEvent m(QEvent::MouseMove, QPointF(from + by * i / 4), global + QPointF(by * i / 4),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &m);
-        }
-        QTest::mouseRelease(w, Qt::LeftButton, {}, from + by);
-    }
-    static QWidget* band(TDizaynAnaF& d) { return d.Oge(QStringLiteral("DetailBand1")); }
-    // Lays a palette object into the band at the point.
-    static TDsnOge* lay(TDizaynAnaF& d, const char* tmpl, QPoint at) {
-        QToolButton* b = d.findChild<QToolButton*>(QStringLiteral("Btn") + QString::fromLatin1(tmpl));
-        EXPECT_NE(b, nullptr) << tmpl;
-        QTest::mouseClick(b, Qt::LeftButton);
-        const int before = int(d.findChildren<TDsnOge*>().size());
-        QTest::mouseClick(band(d), Qt::LeftButton, {}, at);
-        EXPECT_EQ(int(d.findChildren<TDsnOge*>().size()), before + 1) << tmpl;
-        return d.Secili().value(0);
-    }
-    // Chooses the inspector row with the caption and gives its editor a value.
-    static void row(TDizaynAnaF& d, const QString& caption, const QString& value) {
-        int i = 0;
-        for (; i < d.Satirlar().size(); ++i)
-            if (d.Satirlar()[i].Baslik == caption) break;
-        ASSERT_LT(i, d.Satirlar().size()) << caption.toStdString();
-        QTest::mouseClick(d.PaintBox1, Qt::LeftButton, {}, QPoint(30, i * 20 + 10));
-        QWidget* ed = d.AktifEditor();
-        ASSERT_NE(ed, nullptr);
-        if (auto* e = qobject_cast<QLineEdit*>(ed)) {
-            e->selectAll();
-            QTest::keyClicks(e, value);
-            QTest::keyClick(e, Qt::Key_Return);
-        } else if (auto* c = qobject_cast<QComboBox*>(ed)) {
-            c->setCurrentIndex(c->findText(value));
-            emit c->activated(c->currentIndex());
-        }
-    }
-};
+using namespace dizayntest;
+using DizaynAnaTest = DizaynTest;
 
 TEST_F(DizaynAnaTest, ADesignDrawnWithTheMouseIsSavedAndPrintsWhereItWasDrawn) {
     const QString file = dir.filePath("yol.zrp"); // not there yet: "Kaydet" writes it without asking
     tasarla(file, [&](TDizaynAnaF& d) {
         EXPECT_EQ(d.TabControl1->tabText(0), "Report1");
-        EXPECT_TRUE(d.Satirlar().isEmpty() || true);
         // a taller detail band first, through its height row
         d.DsnStage1->SetTargets({band(d)});
         row(d, "Yükseklik", "60");
