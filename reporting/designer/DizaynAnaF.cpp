@@ -44,7 +44,7 @@ namespace {
 
 QPointer<TDizaynAnaF> acik; // the one designer of the program
 
-QString mm(int pixels) { return QString::number(pixels / PikselMm, 'f', 3); }
+QString mm(int pixels) { return QString::number(pixels / PikselMm, 'f', 4); }
 bool sablonMu(const TRaporNesnesi& n) { return n.Tag() == -100; }
 
 const QStringList kKagitlar{

@@ -16,7 +16,7 @@ namespace {
 int px(double mm) { return int(std::lround(mm * PikselMm)); }
 
 QString mmMetni(double v) {
-    QString s = QString::number(v, 'f', 3);
+    QString s = QString::number(v, 'f', 4);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
     return s;
 }

@@ -85,6 +85,10 @@ protected:
         QTest::mouseClick(f.ButtonTasarla, Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
+    // Types the text key by key (Turkish letters too).
+    static void yaz(QWidget* w, const QString& text) {
+        for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), {});
+    }
     static QPoint on(TDizaynAnaF& d, QWidget* w, QPoint at) { return w->mapTo(d.DsnStage1, at); }
     static void press(TDizaynAnaF& d, QWidget* w, QPoint at, Qt::KeyboardModifiers m = {}) {
         QTest::mousePress(w, Qt::LeftButton, m, at);
@@ -124,12 +128,13 @@ protected:
         ASSERT_NE(ed, nullptr);
         if (auto* e = qobject_cast<QLineEdit*>(ed)) {
             e->selectAll();
-            QTest::keyClicks(e, value);
+            yaz(e, value);
             QTest::keyClick(e, Qt::Key_Return);
         } else if (auto* c = qobject_cast<QComboBox*>(ed)) {
             c->setCurrentIndex(c->findText(value));
             emit c->activated(c->currentIndex());
         }
+        QApplication::processEvents(); // what the edit queued (the refresh after a re-registration)
     }
 };
 

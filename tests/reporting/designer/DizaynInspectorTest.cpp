@@ -1,0 +1,277 @@
+// The property inspector: the rows a selection shows, value texts and units,
+// its editors, the hint keys its dialogs write, a rename, bands switched off
+// and on; and the designer's three dialogs.
+#include "reporting/designer/K_ScriptEditorU.h"
+#include "reporting/designer/ParametreEditorU.h"
+#include "reporting/designer/StringListEditorU.h"
+#include "reporting/engine/PrintOptU.h"
+#include "tests/reporting/designer/DizaynTest.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+using namespace dizayntest;
+
+class DizaynInspectorTest : public DizaynTest {
+protected:
+    static QStringList captions(TDizaynAnaF& d) {
+        QStringList l;
+        for (const auto& r : d.Satirlar()) l << r.Baslik;
+        return l;
+    }
+    static QString value(TDizaynAnaF& d, const QString& caption) {
+        for (const auto& r : d.Satirlar())
+            if (r.Baslik == caption) return r.Deger;
+        return "(yok)";
+    }
+    static void button(TDizaynAnaF& d, const QString& caption) {
+        int i = 0;
+        for (; i < d.Satirlar().size(); ++i)
+            if (d.Satirlar()[i].Baslik == caption) break;
+        ASSERT_LT(i, d.Satirlar().size()) << caption.toStdString();
+        QTest::mouseClick(d.PaintBox1, Qt::LeftButton, {}, QPoint(30, i * 20 + 10));
+        ASSERT_EQ(d.AktifEditor(), d.BtnEdit);
+        QTest::mouseClick(d.BtnEdit, Qt::LeftButton);
+    }
+};
+
+// A dictionary editor that picks what it is told.
+struct SozlukSecici : ISozlukEditoru {
+    QString grup, tablo, alan;
+    QStringList* log;
+    void Duzenle(TZtRapor&, QWidget*) override {}
+    bool DizaynVerisiSec(TZtRapor&, IRaporDizayner&, bool SadeceAlan, QString& Grup, QString& Tablo,
+                         QString& Alan) override {
+        *log << QString("%1 %2").arg(SadeceAlan ? "alan" : "tablo", Tablo);
+        Grup = grup;
+        if (!SadeceAlan) Tablo = tablo;
+        else Alan = alan;
+        return true;
+    }
+};
+
+TEST_F(DizaynInspectorTest, RowsValuesAndEditorsOfTheSelection) {
+    tasarla(dir.filePath("i.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* label = lay(d, "Dpst_TQRLabel", QPoint(10, 5));
+        TDsnOge* text = lay(d, "Dpst_TQRDbText", QPoint(200, 5));
+        TDsnOge* turned = lay(d, "Dpst_TQRPDBText", QPoint(400, 2));
+        ASSERT_TRUE(label && text && turned);
+        // one label: its single rows too
+        d.DsnStage1->SetTargets({label});
+        EXPECT_TRUE(captions(d).contains("Nesne Adı"));
+        EXPECT_EQ(value(d, "Genişlik"), "21,4312 mm");
+        EXPECT_EQ(value(d, "Transparan"), "Var");
+        // a label and a data text: only the rows both have, no single rows
+        d.DsnStage1->SetTargets({label, text});
+        EXPECT_FALSE(captions(d).contains("Nesne Adı"));
+        EXPECT_FALSE(captions(d).contains("Expression"));
+        EXPECT_FALSE(captions(d).contains("Alan")) << "a label has no field";
+        EXPECT_TRUE(captions(d).contains("Metin"));
+        row(d, "Metin", "İkisi");
+        EXPECT_EQ(label->Nesne->Get("Caption"), "İkisi");
+        EXPECT_EQ(text->Nesne->Get("Caption"), "İkisi");
+        // the angle in whole degrees
+        d.DsnStage1->SetTargets({turned});
+        EXPECT_EQ(value(d, "Yazdırma Açısı"), "90");
+        row(d, "Yazdırma Açısı", "45");
+        EXPECT_EQ(turned->Nesne->Get("Degree"), "450");
+        // Up and Down move between rows
+        QWidget* ed = d.AktifEditor();
+        const int at = d.FItemIndex;
+        QTest::keyClick(ed, Qt::Key_Up);
+        EXPECT_EQ(d.FItemIndex, at - 1);
+        QTest::keyClick(d.AktifEditor(), Qt::Key_Down);
+        EXPECT_EQ(d.FItemIndex, at);
+        // a rename to another object's name: the message, the old name stays
+        d.DsnStage1->SetTargets({text});
+        row(d, "Nesne Adı", label->Nesne->Name);
+        EXPECT_EQ(mesajlar, QStringList{"Bu komponent ismi daha önce verilmiş"});
+        EXPECT_EQ(text->Nesne->Name, "QRDBText1");
+        row(d, "Nesne Adı", "Tutar");
+        EXPECT_EQ(text->Nesne->Name, "Tutar");
+        EXPECT_GE(d.ComboBox1->findText("Tutar"), 0);
+        // the page turned landscape: the stage follows
+        d.DsnStage1->SetTargets({d.Oge("Report1")});
+        row(d, "Sayfa", "Yatay");
+        EXPECT_EQ(d.ActiveReport->Get("Page.Orientation"), "poLandscape");
+        EXPECT_EQ(d.DsnStage1->width(), d.Oge("Report1")->width() + 20);
+        EXPECT_GT(d.Oge("Report1")->width(), d.Oge("Report1")->height());
+        cevaplar = {QMessageBox::No};
+    });
+}
+
+TEST_F(DizaynInspectorTest, TheDialogRowsWriteTheirHintKeys) {
+    QStringList log;
+    tasarla(dir.filePath("h.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* text = lay(d, "Dpst_TQRDbText", QPoint(200, 5));
+        ASSERT_NE(text, nullptr);
+        // no dictionary editor: said, nothing changes
+        button(d, "Tablo");
+        EXPECT_EQ(mesajlar, QStringList{"Veri sözlüğü bu sürümde kullanılamıyor."});
+        EXPECT_EQ(text->Nesne->Get("Hint"), "");
+        mesajlar.clear();
+        // a field before a table
+        button(d, "Alan");
+        EXPECT_EQ(mesajlar, QStringList{"Önce veri tablosunu seçiniz."});
+        auto secici = std::make_shared<SozlukSecici>();
+        secici->log = &log;
+        secici->grup = "FAT";
+        secici->tablo = "FATURA";
+        secici->alan = "BELGENO";
+        Kayit().SozlukEditoru = [secici] {
+            auto e = std::make_unique<SozlukSecici>(*secici);
+            return e;
+        };
+        button(d, "Tablo");
+        button(d, "Alan");
+        EXPECT_EQ(text->Nesne->HintDeger("DATASET"), "FATURA");
+        EXPECT_EQ(text->Nesne->HintDeger("DATAFIELD"), "BELGENO");
+        EXPECT_EQ(text->Nesne->HintDeger("GRUPADI"), "FAT");
+        EXPECT_EQ(text->Nesne->Get("DataField"), "FATURA.BELGENO");
+        // another table clears the field
+        secici->tablo = "CARI";
+        button(d, "Tablo");
+        EXPECT_EQ(text->Nesne->Get("DataField"), "CARI.");
+        EXPECT_EQ(log, (QStringList{"tablo ", "alan FATURA", "tablo FATURA"}));
+        Kayit().SozlukEditoru = nullptr;
+        // the print option opens on "Hiçbiri" and writes the choice
+        int opened = -1;
+        testmodal::whenOpen<TPrintOptF>([&](TPrintOptF* p) {
+            opened = p->ItemIndex();
+            p->SetItemIndex(1);
+            QTest::mouseClick(p->Button1, Qt::LeftButton);
+        });
+        button(d, "Yazdırma");
+        EXPECT_EQ(opened, 4);
+        EXPECT_EQ(text->Nesne->HintDeger("PRINTOPTION"), "1");
+        // a parameter picked in its editor goes to every selected object
+        TDsnOge* label = lay(d, "Dpst_TQRLabel", QPoint(10, 5));
+        TDsnOge* other = lay(d, "Dpst_TQRLabel", QPoint(100, 5));
+        r.ParametreList = QStringList{"FIRMA|Firma adı", "MUSTERI|Müşteri", "TARIH|Tarih"};
+        d.DsnStage1->SetTargets({label, other});
+        testmodal::whenOpen<TParametreEditorF>([&](TParametreEditorF* p) {
+            p->RxParam->setCurrentCell(2, 0);
+            QTest::mouseClick(p->Button2, Qt::LeftButton);
+        });
+        button(d, "Parametre");
+        EXPECT_EQ(label->Nesne->HintDeger("PARAMETRE"), "TARIH");
+        EXPECT_EQ(other->Nesne->HintDeger("PARAMETRE"), "TARIH");
+        cevaplar = {QMessageBox::No};
+    });
+}
+
+TEST_F(DizaynInspectorTest, ABandSwitchedOffKeepsItsObjectsAndDoesNotPrint) {
+    const QString file = dir.filePath("b.zrp");
+    tasarla(file, [&](TDizaynAnaF& d) {
+        d.DsnStage1->SetTargets({d.Oge("Report1")});
+        row(d, "Başlık", "Var");
+        TDsnOge* title = d.Oge("TitleBand1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isVisible());
+        // a label on the title band
+        QTest::mouseClick(d.findChild<QToolButton*>("BtnDpst_TQRLabel"), Qt::LeftButton);
+        QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(20, 5));
+        TDsnOge* label = d.Oge("QRLabel1");
+        ASSERT_NE(label, nullptr);
+        d.DsnStage1->SetTargets({label});
+        row(d, "Metin", "Başlıkta");
+        d.DsnStage1->SetTargets({d.Oge("Report1")});
+        row(d, "Başlık", "Yok");
+        EXPECT_FALSE(title->isVisible());
+        EXPECT_EQ(title->Nesne->Get("Enabled"), "False");
+        row(d, "Başlık", "Var");
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_EQ(d.Oge(label->objectName()), label) << "its objects come back with it";
+        row(d, "Başlık", "Yok");
+        // the detail prints, the switched-off title does not
+        lay(d, "Dpst_TQRLabel", QPoint(20, 5));
+        row(d, "Metin", "Detayda");
+        QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+    });
+    r.Print(file, pp::Index("Lazer"));
+    ASSERT_EQ(pp::StandInJobs().size(), 1);
+    const QString text = run("pdftotext", {pp::StandInJobs()[0], "-"});
+    EXPECT_TRUE(text.contains("Detayda")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Başlıkta")) << text.toStdString();
+}
+
+TEST(DizaynDiyaloglari, TheScriptEditorAsksOnCloseAndSavesWithCtrlS) {
+    const struct {
+        int answer;
+        bool stays;
+        int result;
+    } cases[] = {{QMessageBox::Yes, false, QDialog::Accepted},
+                 {QMessageBox::No, false, QDialog::Rejected},
+                 {QMessageBox::Cancel, true, QDialog::Rejected}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TK_ScriptEditor e;
+        QStringList asked;
+        TK_ScriptEditor::Soru = [&](const QString& q, const QString&) {
+            asked << q;
+            return c.answer;
+        };
+        e.SetText("program Report;\r\nbegin\r\nend.");
+        e.show();
+        e.ed->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.ed, " x");
+        e.close();
+        EXPECT_EQ(asked, QStringList{"Yaptığınız değişiklikleri kaydetmek istiyor musunuz ?"});
+        EXPECT_EQ(e.isVisible(), c.stays);
+        if (!c.stays) {
+            EXPECT_EQ(e.result(), c.result);
+        }
+        TK_ScriptEditor::Soru = nullptr;
+    }
+    // unchanged: closes without a question; Ctrl+S hands over without one
+    TK_ScriptEditor e;
+    int asked = 0;
+    TK_ScriptEditor::Soru = [&](const QString&, const QString&) { return ++asked, int(QMessageBox::Cancel); };
+    e.SetText("begin\r\nend.");
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.ed->setFocus();
+    e.ed->moveCursor(QTextCursor::End);
+    QTest::keyClick(e.ed, Qt::Key_Return);
+    QTest::keyClick(e.ed, Qt::Key_Tab);
+    QTest::keyClicks(e.ed, "y;  ");
+    QTest::keyClick(e.ed, Qt::Key_Return);
+    QTest::keyClick(e.ed, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(e.Text(), "begin\r\nend.\r\n  y;\r\n  ") << "a tab as blanks, trailing blanks trimmed, the indent kept";
+    TK_ScriptEditor::Soru = nullptr;
+}
+
+TEST(DizaynDiyaloglari, TheParameterPickerAndTheTextEditor) {
+    TParametreEditorF p;
+    p.ParametreList = QStringList{"FIRMA|Firma adı", "MUSTERI|Müşteri"};
+    p.FParametre = "MUSTERI";
+    p.show();
+    EXPECT_EQ(p.RxParam->currentRow(), 1) << "the bound parameter is current";
+    EXPECT_EQ(p.RxParam->item(1, 1)->text(), "Müşteri");
+    QTest::mouseClick(p.Button3, Qt::LeftButton);
+    EXPECT_TRUE(p.FOK);
+    EXPECT_EQ(p.FParametre, "");
+    TParametreEditorF v;
+    v.ParametreList = p.ParametreList;
+    v.show();
+    QTest::mouseClick(v.Button1, Qt::LeftButton);
+    EXPECT_FALSE(v.FOK);
+
+    for (bool ok : {false, true}) {
+        TStringListEditorF t;
+        t.FText = "eski";
+        t.show();
+        t.Memo1->selectAll();
+        QTest::keyClicks(t.Memo1, "yeni");
+        QTest::mouseClick(t.findChild<QPushButton*>(ok ? "Button2" : "Button1"), Qt::LeftButton);
+        EXPECT_EQ(t.FText, ok ? "yeni" : "eski");
+    }
+}
+
+} // namespace
