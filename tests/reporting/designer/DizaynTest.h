@@ -36,36 +36,14 @@ inline QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class DizaynTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    TZtRapor r;
-    QStringList mesajlar;
-    QList<int> cevaplar; // the answers of the question boxes, in order
-    QString kaydetAdi;   // what the save dialog gives
-
-    void SetUp() override {
-        RaporDizayneriKaydet();
-        pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath("lazer")}});
-        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { mesajlar << m; };
-        TDizaynAnaF::Soru = [this](const QString&, const QString&, int) {
-            return cevaplar.isEmpty() ? int(QMessageBox::No) : cevaplar.takeFirst();
-        };
-        TDizaynAnaF::DosyaSor = [this](QWidget*, bool) { return kaydetAdi; };
-    }
-    void TearDown() override {
-        TZtRapor::MesajGoster = nullptr;
-        TDizaynAnaF::Soru = nullptr;
-        TDizaynAnaF::DosyaSor = nullptr;
-        Kayit().Dizayner = nullptr;
-        pp::RemoveStandIns();
-    }
+// The user's hand on the report list and the designer.
+struct Eller {
     // The report list with one row naming the design; "Tasarla" opens the
     // designer, act runs on it, then it is closed.
-    void tasarla(const QString& design, const std::function<void(TDizaynAnaF&)>& act) {
+    static void tasarla(TZtRapor& r, const QString& liste, const QString& design,
+                        const std::function<void(TDizaynAnaF&)>& act) {
         TRaporListesi l;
         l.Satirlar = {design + QStringLiteral("|Rapor")};
-        const QString liste = dir.filePath("liste.ini");
         l.Kaydet(liste);
         TRaporSecF f(&r, false);
         f.FFileName = liste;
@@ -88,12 +66,6 @@ protected:
     // Types the text key by key (Turkish letters too).
     static void yaz(QWidget* w, const QString& text) {
         for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), {});
-    }
-    static QPoint on(TDizaynAnaF& d, QWidget* w, QPoint at) { return w->mapTo(d.DsnStage1, at); }
-    static void press(TDizaynAnaF& d, QWidget* w, QPoint at, Qt::KeyboardModifiers m = {}) {
-        QTest::mousePress(w, Qt::LeftButton, m, at);
-        QTest::mouseRelease(w, Qt::LeftButton, m, at);
-        (void)d;
     }
     // Drags from a point of w by the distance, in small moves.
     static void drag(QWidget* w, QPoint from, QPoint by) {
@@ -135,6 +107,35 @@ protected:
             emit c->activated(c->currentIndex());
         }
         QApplication::processEvents(); // what the edit queued (the refresh after a re-registration)
+    }
+};
+
+class DizaynTest : public ::testing::Test, public Eller {
+protected:
+    QTemporaryDir dir;
+    TZtRapor r;
+    QStringList mesajlar;
+    QList<int> cevaplar; // the answers of the question boxes, in order
+    QString kaydetAdi;   // what the save dialog gives
+
+    void SetUp() override {
+        RaporDizayneriKaydet();
+        pp::InstallStandIns({{QStringLiteral("Lazer"), dir.filePath("lazer")}});
+        TZtRapor::MesajGoster = [this](const QString& m, const QString&) { mesajlar << m; };
+        TDizaynAnaF::Soru = [this](const QString&, const QString&, int) {
+            return cevaplar.isEmpty() ? int(QMessageBox::No) : cevaplar.takeFirst();
+        };
+        TDizaynAnaF::DosyaSor = [this](QWidget*, bool) { return kaydetAdi; };
+    }
+    void TearDown() override {
+        TZtRapor::MesajGoster = nullptr;
+        TDizaynAnaF::Soru = nullptr;
+        TDizaynAnaF::DosyaSor = nullptr;
+        Kayit().Dizayner = nullptr;
+        pp::RemoveStandIns();
+    }
+    void tasarla(const QString& design, const std::function<void(TDizaynAnaF&)>& act) {
+        Eller::tasarla(r, dir.filePath("liste.ini"), design, act);
     }
 };
 
