@@ -2,6 +2,7 @@
 // list: objects laid from the palette and moved with the mouse, the inspector,
 // the alignment tools and keys, saves that fail and files that do not read,
 // then the saved design printed to a stand-in PDF printer and read back.
+#include "platform/report/ReportPage.h"
 #include "tests/reporting/designer/DizaynTest.h"
 #include "tests/support/DosyaSiniri.h"
 
@@ -76,6 +77,28 @@ TEST_F(DizaynAnaTest, ADesignDrawnWithTheMouseIsSavedAndPrintsWhereItWasDrawn) {
     const double mid = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2 * pt;
     EXPECT_NEAR(mid, top + label->GetDouble("Height") / 2, 1.0);
     EXPECT_TRUE(xml.contains(">Dik<")) << "the rotated label";
+    // the prepared page's recording: the label's bottom frame line and the shape's rectangle
+    const QString qrp = dir.filePath("yol.qrp");
+    r.ExportReport(file, qrp, "QRP");
+    report::PageStore store;
+    QFile q(qrp);
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(store.load(q)) << store.loadError().toStdString();
+    const report::PageRecord page = store.page(0);
+    const QRectF box(left, top, label->GetDouble("Width"), label->GetDouble("Height"));
+    bool frame = false, rect = false;
+    const TRaporNesnesi* shape = saved[0]->Find("QRShape1");
+    ASSERT_NE(shape, nullptr);
+    for (const report::DrawOp& o : page.ops) {
+        if (o.kind == report::DrawOp::Line && std::abs(o.rect.top() - box.bottom()) < 0.01 &&
+            std::abs(o.rect.left() - box.left()) < 0.01 && std::abs(o.rect.right() - box.right()) < 0.01)
+            frame = true;
+        if (o.kind == report::DrawOp::Rect && std::abs(o.rect.left() - 10 - shape->GetDouble("Left")) < 0.01 &&
+            std::abs(o.rect.width() - shape->GetDouble("Width")) < 0.01)
+            rect = true;
+    }
+    EXPECT_TRUE(frame);
+    EXPECT_TRUE(rect);
     // both codes read back from the printed page
     run("pdftoppm", {"-r", "300", "-png", "-singlefile", jobs[0], dir.filePath("sayfa")});
     const QString codes = run("zbarimg", {"-q", dir.filePath("sayfa.png")});
