@@ -113,6 +113,97 @@ TDizaynAnaF::TDizaynAnaF(QWidget* Parent) : QDialog(Parent) {
     kur();
     sablonlar();
     baslangicSayfasi();
+    sozlukKur();
+}
+
+void TDizaynAnaF::sozlukKur() {
+    auto fields = [](db::MemDataSet& d, const char* name, std::initializer_list<const char*> l) {
+        d.name = QString::fromLatin1(name);
+        for (const char* f : l) d.addField(QString::fromLatin1(f), db::FieldType::String, 50);
+        d.open();
+    };
+    fields(RxT, "RxT", {"GRUPADIORG", "GRUPADITEXT", "TABLEADIORG", "TABLEADITEXT", "FIELDADIORG", "FIELDADITEXT"});
+    fields(RxGrup, "RxGrup", {"GRUPADIORG", "GRUPADITEXT"});
+    fields(RxTable, "RxTable", {"TABLEADIORG", "TABLEADITEXT"});
+    fields(RxField, "RxField", {"FIELDADIORG", "FIELDADITEXT"});
+    RxGrup.afterScroll = [this](db::DataSet&) { RxGrupAfterScroll(); };
+    RxTable.afterScroll = [this](db::DataSet&) { RxTableAfterScroll(); };
+}
+
+db::DataSet* TDizaynAnaF::SozlukTablosu(const QString& Ad) {
+    if (Ad == QLatin1String("RxT")) return &RxT;
+    if (Ad == QLatin1String("RxGrup")) return &RxGrup;
+    if (Ad == QLatin1String("RxTable")) return &RxTable;
+    if (Ad == QLatin1String("RxField")) return &RxField;
+    return nullptr;
+}
+
+void TDizaynAnaF::SozlukEditoruHazir(bool Hazir, bool AlanlarGorunur) {
+    DatabaseEditorHazir = Hazir;
+    AlanGridiGorunur = AlanlarGorunur;
+}
+
+namespace {
+// The rows, sorted by their text with letter case ignored, appended anew.
+void sirali(db::MemDataSet& d, QList<QPair<QString, QString>> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.second, b.second, Qt::CaseInsensitive) < 0;
+    });
+    d.emptyDataSet();
+    for (const auto& [code, text] : rows) d.appendRecord({code, text});
+    d.first();
+}
+} // namespace
+
+void TDizaynAnaF::RxGrupAfterScroll() {
+    if (!DatabaseEditorHazir || !RxGrup.active() || RxGrup.isEmpty()) return;
+    DatabaseEditorHazir = false; // refreshing off while the tables are refilled
+    const QString group = RxGrup.fieldByName(QStringLiteral("GRUPADIORG")).asString();
+    QList<QPair<QString, QString>> rows;
+    QStringList seen;
+    for (RxT.first(); !RxT.eof(); RxT.next()) {
+        if (RxT.fieldByName(QStringLiteral("GRUPADIORG")).asString() != group) continue;
+        const QString code = RxT.fieldByName(QStringLiteral("TABLEADIORG")).asString();
+        if (seen.contains(code)) continue;
+        seen << code;
+        rows << qMakePair(code, RxT.fieldByName(QStringLiteral("TABLEADITEXT")).asString());
+    }
+    RxTable.disableControls();
+    sirali(RxTable, rows);
+    RxTable.enableControls();
+    DatabaseEditorHazir = true;
+    RxTableAfterScroll();
+}
+
+void TDizaynAnaF::RxTableAfterScroll() {
+    if (!DatabaseEditorHazir || !AlanGridiGorunur) return;
+    const QString group = RxGrup.active() && !RxGrup.isEmpty() ? RxGrup.fieldByName(QStringLiteral("GRUPADIORG")).asString() : QString();
+    const QString table = RxTable.active() && !RxTable.isEmpty() ? RxTable.fieldByName(QStringLiteral("TABLEADIORG")).asString() : QString();
+    QList<QPair<QString, QString>> rows;
+    for (RxT.first(); !RxT.eof(); RxT.next())
+        if (RxT.fieldByName(QStringLiteral("GRUPADIORG")).asString() == group &&
+            RxT.fieldByName(QStringLiteral("TABLEADIORG")).asString() == table)
+            rows << qMakePair(RxT.fieldByName(QStringLiteral("FIELDADIORG")).asString(),
+                              RxT.fieldByName(QStringLiteral("FIELDADITEXT")).asString());
+    sirali(RxField, rows);
+}
+
+QString TDizaynAnaF::ComboClassStr() const {
+    QStringList l{QString()};
+    if (ActiveReport) {
+        for (const auto& c : ActiveReport->Children())
+            if (!sablonMu(*c) && Oge(c->Name) && Oge(c->Name)->tur() == TDsnOge::Bant) l << c->Name;
+        l << ActiveReport->Name;
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
+QString TDizaynAnaF::ComboClassImageStr() const {
+    QStringList l{QString()};
+    if (ActiveReport)
+        for (const auto& c : ActiveReport->Children())
+            if (!sablonMu(*c) && c->ClassName() == QLatin1String("TQRImage")) l << c->Name;
+    return l.join(QLatin1Char('\n'));
 }
 
 TDizaynAnaF::~TDizaynAnaF() {
@@ -436,6 +527,9 @@ void TDizaynAnaF::sablonlar() {
         TRaporNesnesi& placed = s.text ? zband.Add(std::move(n)) : band.Add(std::move(n));
         (void)placed;
     }
+    // the rotated label no button names, and the barcode image the form keeps while it lives
+    band.Add(yap("TZtQrLabel", "Dpst_TZtQrLabel"));
+    band.Add(yap("TZtQrBarcodeImage", "ZtQrBarcodeImage1"));
     sablon_.push_back(std::move(qr));
     sablon_.push_back(std::move(zr));
     TDsnOge* qw = sablonAkis_->Kur(*sablon_[0], DsnDpsTsPanel);

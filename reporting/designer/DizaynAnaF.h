@@ -12,6 +12,8 @@
 #include "reporting/designer/DizaynSahnesi.h"
 #include "reporting/engine/RaporArayuzleri.h"
 
+#include "platform/db/MemDataSet.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -65,6 +67,8 @@ public:
     QString AktifDosya() const override { return Filename; }
     TRaporNesnesi* AktifRapor() override;
     void TasarimYenile() override;
+    db::DataSet* SozlukTablosu(const QString& Ad) override;
+    void SozlukEditoruHazir(bool Hazir, bool AlanlarGorunur) override;
 
     // ---- the seams tests answer: question boxes (result: QMessageBox's
     // button), the file dialogs (empty: cancelled), colour and font dialogs.
@@ -113,6 +117,16 @@ public:
     QComboBox *ComboAlignment, *ComboBoolean, *ComboBrush, *ComboShape, *ComboPen, *ComboOrientation,
         *ComboPaperSize, *ComboSysData, *ComboClass, *ComboBarcode, *ComboQrBarcode, *ComboDosya, *ComboDatabase;
     QPushButton* BtnEdit;
+    // the field dictionary: one row per field, the groups, the current
+    // group's tables, the current table's fields (string fields of 50)
+    db::MemDataSet RxT, RxGrup, RxTable, RxField;
+    bool DatabaseEditorHazir = false;
+    bool AlanGridiGorunur = false;
+    void RxGrupAfterScroll();
+    void RxTableAfterScroll();
+    // The band-link list's lines; the same built from the page's pictures.
+    QString ComboClassStr() const;
+    QString ComboClassImageStr() const;
 
     // ---- operations
     QString _(const QString& Text) const;
@@ -178,6 +192,7 @@ protected:
 
 private:
     void kur();
+    void sozlukKur();
     void sablonlar();
     bool kaydetSor(); // the save prompt: false abandons the command
     bool yaz(const QString& Dosya); // writes the design; false after the message

@@ -36,6 +36,12 @@ public:
     virtual TRaporNesnesi* AktifRapor() { return nullptr; }
     // Turns design mode off and on again so that the stage redraws.
     virtual void TasarimYenile() {}
+    // The field-dictionary tables the designer hosts for the database editor
+    // ("RxT", "RxGrup", "RxTable", "RxField"); null for another name.
+    virtual db::DataSet* SozlukTablosu(const QString& /*Ad*/) { return nullptr; }
+    // The database editor is up (Hazir) and shows its field grid
+    // (AlanlarGorunur): the group and table rows then refill the lists below.
+    virtual void SozlukEditoruHazir(bool /*Hazir*/, bool /*AlanlarGorunur*/) {}
 };
 
 // The word-processor template designer (one window per program run).

@@ -164,6 +164,59 @@ TEST_F(DizaynInspectorTest, TheDialogRowsWriteTheirHintKeys) {
     });
 }
 
+// A database editor that fills the designer's dictionary tables and walks them.
+struct SozlukGezgini : ISozlukEditoru {
+    QStringList* seen;
+    void Duzenle(TZtRapor&, QWidget*) override {}
+    bool DizaynVerisiSec(TZtRapor&, IRaporDizayner& Host, bool, QString&, QString&, QString&) override {
+        db::DataSet* t = Host.SozlukTablosu("RxT");
+        db::DataSet* g = Host.SozlukTablosu("RxGrup");
+        db::DataSet* tables = Host.SozlukTablosu("RxTable");
+        db::DataSet* fields = Host.SozlukTablosu("RxField");
+        const QList<QVariantList> rows{{"G1", "Bir", "CARI", "cari", "KOD", "Kod"},
+                                       {"G2", "İki", "STOK", "stok", "AD", "Ad"},
+                                       {"G2", "İki", "FAT", "Fatura", "NO", "No"},
+                                       {"G2", "İki", "FAT", "Fatura", "ACIKLAMA", "açıklama"},
+                                       {"G2", "İki", "fat", "Küçük", "X", "x"}};
+        for (const auto& r : rows) t->appendRecord(r);
+        g->appendRecord({"G1", "Bir"});
+        g->appendRecord({"G2", "İki"});
+        Host.SozlukEditoruHazir(true, true);
+        g->first();
+        g->last(); // the second group
+        auto texts = [](db::DataSet* d, const char* f) {
+            QStringList l;
+            for (d->first(); !d->eof(); d->next()) l << d->fieldByName(QString::fromLatin1(f)).asString();
+            return l;
+        };
+        *seen << texts(tables, "TABLEADIORG").join(",");
+        tables->first();
+        *seen << texts(fields, "FIELDADITEXT").join(",");
+        Host.SozlukEditoruHazir(false, false);
+        return false;
+    }
+};
+
+TEST_F(DizaynInspectorTest, TheDictionaryTablesFollowTheGroupAndTableRows) {
+    QStringList seen;
+    Kayit().SozlukEditoru = [&] {
+        auto e = std::make_unique<SozlukGezgini>();
+        e->seen = &seen;
+        return e;
+    };
+    tasarla(dir.filePath("s.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* text = lay(d, "Dpst_TQRDbText", QPoint(200, 5));
+        ASSERT_NE(text, nullptr);
+        button(d, "Tablo");
+        EXPECT_EQ(text->Nesne->Get("Hint"), "") << "cancelled: nothing changes";
+    });
+    Kayit().SozlukEditoru = nullptr;
+    // the second group's tables, each once, by text with case ignored; codes compare exactly
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], "FAT,fat,STOK");
+    EXPECT_EQ(seen[1], "açıklama,No");
+}
+
 TEST_F(DizaynInspectorTest, ABandSwitchedOffKeepsItsObjectsAndDoesNotPrint) {
     const QString file = dir.filePath("b.zrp");
     tasarla(file, [&](TDizaynAnaF& d) {
