@@ -381,7 +381,11 @@ void TDizaynAnaF::kur() {
         auto* o = qobject_cast<TDsnOge*>(w);
         if (!o) return;
         if (o->Nesne->ClassName() != QLatin1String("TQRDBText")) o->Nesne->Set(QStringLiteral("Tag"), QStringLiteral("0"));
-        GeriYaz(*o);
+        if (o->tur() == TDsnOge::Bant) {
+            if (TDsnOge* p = o->SayfaOgesi()) SayfaYerlestir(*p); // bands stack on their page
+        } else {
+            GeriYaz(*o);
+        }
         ComboBox1->addItem(o->Nesne->Name);
         if (DsnStage1->TargetsCount() == 1) DsnStage1->SetTargets({o});
         degisti();
@@ -673,30 +677,38 @@ void TDizaynAnaF::NewReport(bool ZRpt) {
     TabChange();
 }
 
-void TDizaynAnaF::YeniRaporClick() {
+// The save prompt, then an empty design of the kind; false when the prompt abandoned it.
+bool TDizaynAnaF::yeniTasarim(bool ZRpt) {
     DsnStage1->ClearTargets();
-    if (!kaydetSor()) return;
-    NewReport(false);
+    if (!kaydetSor()) return false;
+    NewReport(ZRpt);
     Filename.clear();
     StatusBar1->clearMessage();
+    return true;
+}
+
+// The end of a new invoice: the stage takes the bands, the page is selected
+// and its invoice settings open at once.
+void TDizaynAnaF::faturaBitir(TDsnOge* Sayfa) {
+    yenidenKaydet();
+    AddComponentsCombo();
+    TabControlDuzenle();
+    sec(Sayfa);
+    SetItemIndex(1);
     ZReportDuzenle();
+    BtnEditBtnClick();
+}
+
+void TDizaynAnaF::YeniRaporClick() {
+    if (yeniTasarim(false)) ZReportDuzenle();
 }
 
 void TDizaynAnaF::YeniTextRaporClick() {
-    DsnStage1->ClearTargets();
-    if (!kaydetSor()) return;
-    NewReport(true);
-    Filename.clear();
-    StatusBar1->clearMessage();
-    ZReportDuzenle();
+    if (yeniTasarim(true)) ZReportDuzenle();
 }
 
 void TDizaynAnaF::YeniFaturaClick() {
-    DsnStage1->ClearTargets();
-    if (!kaydetSor()) return;
-    NewReport(false);
-    Filename.clear();
-    StatusBar1->clearMessage();
+    if (!yeniTasarim(false)) return;
     TRaporNesnesi* qr = ActiveReport;
     qr->Set(QStringLiteral("Page.PaperSize"), QStringLiteral("Custom"));
     for (const char* m : {"Page.TopMargin", "Page.LeftMargin", "Page.RightMargin", "Page.BottomMargin"})
@@ -711,21 +723,11 @@ void TDizaynAnaF::YeniFaturaClick() {
     for (const auto& c : qr->Children())
         if (c->Get(QStringLiteral("BandType")) == QLatin1String("rbDetail")) c->Set(QStringLiteral("Height"), QStringLiteral("200"));
     qr->Set(QStringLiteral("Hint"), QStringLiteral("HAREKETBASLANGIC=75\nHAREKETALANIYUKSEKLIK=200\nHAREKETSAYISI=40"));
-    yenidenKaydet();
-    AddComponentsCombo();
-    TabControlDuzenle();
-    sec(page);
-    SetItemIndex(1);
-    ZReportDuzenle();
-    BtnEditBtnClick();
+    faturaBitir(page);
 }
 
 void TDizaynAnaF::YeniTextFaturaClick() {
-    DsnStage1->ClearTargets();
-    if (!kaydetSor()) return;
-    NewReport(true);
-    Filename.clear();
-    StatusBar1->clearMessage();
+    if (!yeniTasarim(true)) return;
     TRaporNesnesi* zr = ActiveZReport;
     for (const char* m : {"Margins.Top", "Margins.Left", "Margins.Bottom", "Margins.Right"})
         zr->Set(QString::fromLatin1(m), QStringLiteral("1"));
@@ -742,13 +744,7 @@ void TDizaynAnaF::YeniTextFaturaClick() {
     for (const auto& c : zr->Children())
         if (c->Get(QStringLiteral("BandType")) == QLatin1String("zbtDetail")) c->Set(QStringLiteral("Height"), QStringLiteral("35"));
     zr->Set(QStringLiteral("Hint"), QStringLiteral("HAREKETBASLANGIC=16\nHAREKETALANIYUKSEKLIK=35\nHAREKETSAYISI=35"));
-    yenidenKaydet();
-    AddComponentsCombo();
-    TabControlDuzenle();
-    sec(page);
-    SetItemIndex(1);
-    ZReportDuzenle();
-    BtnEditBtnClick();
+    faturaBitir(page);
 }
 
 void TDizaynAnaF::YeniSayfaClick() {

@@ -195,6 +195,8 @@ private:
     void sozlukKur();
     void sablonlar();
     bool kaydetSor(); // the save prompt: false abandons the command
+    bool yeniTasarim(bool ZRpt);
+    void faturaBitir(TDsnOge* Sayfa);
     bool yaz(const QString& Dosya); // writes the design; false after the message
     bool veritabaninaYaz();
     bool kaydet(); // the save command's write; false when abandoned

@@ -99,7 +99,18 @@ void TDizaynAnaF::DrawInspector() {
         satirEkle(QStringLiteral("Sütun Sayısı"), QStringLiteral("Page.Columns"), QStringLiteral("Integer"), f.Get(QStringLiteral("Page.Columns")));
         satirEkle(QStringLiteral("Sütun Aralığı"), QStringLiteral("Page.ColumnSpace"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Page.ColumnSpace"))));
     }
+    if (text && f.ClassName() == QLatin1String("TZReport")) {
+        satirEkle(QStringLiteral("Sol Boşluk"), QStringLiteral("Page.LeftMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Left")));
+        satirEkle(QStringLiteral("Üst Boşluk"), QStringLiteral("Page.TopMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Top")));
+        satirEkle(QStringLiteral("Alt Boşluk"), QStringLiteral("Page.BottomMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Bottom")));
+        satirEkle(QStringLiteral("Sağ Boşluk"), QStringLiteral("Page.RightMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Right")));
+    }
     if (all("DataSet")) satirEkle(QStringLiteral("Tablo"), QStringLiteral("DataSet"), QStringLiteral("TDataSet"), f.HintDeger(QStringLiteral("DATASET")));
+    if (all("Hint") && f.ClassName() == QLatin1String("TQRSubDetail")) {
+        satirEkle(QStringLiteral("Veritabanı"), QStringLiteral("DynamicDatasetDb"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETDB")));
+        satirEkle(QStringLiteral("Dataset Adı"), QStringLiteral("DynamicDatasetName"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETNAME")));
+        satirEkle(QStringLiteral("SQL Sorgu"), QStringLiteral("DynamicDatasetSql"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETSQL")));
+    }
     if (all("DataField") && !f.ClassName().contains(QLatin1String("Image")))
         satirEkle(QStringLiteral("Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
     if (all("BarcodeDataField")) satirEkle(QStringLiteral("Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
@@ -131,6 +142,10 @@ void TDizaynAnaF::DrawInspector() {
     }
     if (all("Transparent")) satirEkle(QStringLiteral("Transparan"), QStringLiteral("Transparent"), QStringLiteral("Boolean"), var(QStringLiteral("Transparent")));
     if (all("WordWrap")) satirEkle(QStringLiteral("Kaydırma"), QStringLiteral("WordWrap"), QStringLiteral("Boolean"), var(QStringLiteral("WordWrap")));
+    if (all("AutoStretch")) satirEkle(QStringLiteral("Otomatik Uzat"), QStringLiteral("AutoStretch"), QStringLiteral("Boolean"), var(QStringLiteral("AutoStretch")));
+    if (all("Center") && !sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"})) satirEkle(QStringLiteral("Resim Ortalama"), QStringLiteral("Center"), QStringLiteral("Boolean"), var(QStringLiteral("Center")));
+    if (all("Stretch") && sinif(f, {"TQRImage", "TQRDBImage", "TZRBand", "TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}))
+        satirEkle(f.ClassName() == QLatin1String("TZRBand") ? QStringLiteral("Otomatik Yükseklik") : QStringLiteral("Resim Sığdır"), QStringLiteral("Stretch"), QStringLiteral("Boolean"), var(QStringLiteral("Stretch")));
     if (all("AutoSize")) satirEkle(QStringLiteral("Otomatik Boyut"), QStringLiteral("AutoSize"), QStringLiteral("Boolean"), var(QStringLiteral("AutoSize")));
     if (all("Shape")) satirEkle(QStringLiteral("Şekil"), QStringLiteral("Shape"), QStringLiteral("TShape"), ComboShape->itemText(int(std::max<qsizetype>(0, kSekil.indexOf(f.Get(QStringLiteral("Shape")))))));
     if (all("Brush.Style")) {
@@ -147,6 +162,13 @@ void TDizaynAnaF::DrawInspector() {
     if (all("Hint") && sinif(f, {"TQRLabel", "TQRImage", "TZRLabel"})) satirEkle(QStringLiteral("Parametre"), QStringLiteral("Parameter"), QStringLiteral("TParameter"), f.HintDeger(QStringLiteral("PARAMETRE")));
     if (all("Expression") && single) satirEkle(QStringLiteral("Expression"), QStringLiteral("Expression"), QStringLiteral("String"), f.Get(QStringLiteral("Expression")));
     if (all("Mask")) satirEkle(QStringLiteral("Gösterim Formatı"), QStringLiteral("Mask"), QStringLiteral("String"), f.Get(QStringLiteral("Mask")));
+    if (f.ClassName() == QLatin1String("TZRLabel")) satirEkle(QStringLiteral("Gösterim Formatı"), QStringLiteral("DisplayFormat"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DISPLAYFORMAT")));
+    if (all("Hint") && f.ClassName() == QLatin1String("TQRImage")) {
+        satirEkle(QStringLiteral("Bağ Tablo"), QStringLiteral("DataSet"), QStringLiteral("TDataSet"), f.HintDeger(QStringLiteral("DATASET")));
+        satirEkle(QStringLiteral("Bağ Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
+        satirEkle(QStringLiteral("Veritabanı"), QStringLiteral("DataDbDosya"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DATADBDOSYA")));
+        satirEkle(QStringLiteral("Bağ Kodu Formatı"), QStringLiteral("DataPrefix"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DATAPREFIX")));
+    }
     if (single && f.ClassName() != QLatin1String("TQuickRep")) satirEkle(QStringLiteral("Nesne Adı"), QStringLiteral("ComponentName"), QStringLiteral("String"), f.Name);
     if (sinif(f, {"TQRLabel", "TQRDBText", "TQRExpr", "TQRPLabel", "TQRPDBText", "TQRSysData"}))
         satirEkle(QStringLiteral("Yazdırma"), QStringLiteral("PrintPage"), QStringLiteral("TPrintPage"), _(QStringLiteral("Yazdırma")));
@@ -233,6 +255,24 @@ void TDizaynAnaF::SetItemIndex(int Index) {
         Edit->setText(r.Deger);
         ed = Edit;
     }
+    // by path, whatever the type
+    if (r.Yol == QLatin1String("DataPrefix")) {
+        EditQrImage->setText(r.Deger);
+        ed = EditQrImage;
+    } else if (r.Yol == QLatin1String("DynamicDatasetSql")) {
+        EditDynamicSQL->setText(r.Deger);
+        ed = EditDynamicSQL;
+    } else if (r.Yol == QLatin1String("DynamicDatasetDb") || r.Yol == QLatin1String("DataDbDosya")) {
+        QComboBox* c = r.Yol == QLatin1String("DataDbDosya") ? ComboDosya : ComboDatabase;
+        c->clear();
+        c->addItem(QString());
+        if (FZtRaporComponent)
+            c->addItems(r.Yol == QLatin1String("DataDbDosya") ? FZtRaporComponent->ZtDbDosyaAllName : FZtRaporComponent->ZtDbConnAllName);
+        bool ok = false;
+        const int i = r.Deger.toInt(&ok);
+        c->setCurrentIndex(ok && i < c->count() ? i : -1);
+        ed = c;
+    }
     ed->setGeometry(102, (FItemIndex - 1) * 20, PaintBox1->width() - 102, 20);
     ed->show();
     ed->raise();
@@ -270,8 +310,16 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
                     ComboBox1->setItemText(i, v);
                     ComboBox1->setCurrentIndex(i);
                 }
+            } else if (path == QLatin1String("DisplayFormat") || path == QLatin1String("DynamicDatasetName")) {
+                hintYaz(n, path.toUpper(), v);
             } else if (n.Has(path)) n.Set(path, v);
-            else if (path == QLatin1String("Code") || path == QLatin1String("Barcode")) n.Set(path, v);
+        } else if (Sender == EditQrImage) {
+            hintYaz(n, QStringLiteral("DATAPREFIX"), EditQrImage->text());
+        } else if (Sender == EditDynamicSQL) {
+            hintYaz(n, QStringLiteral("DYNAMICDATASETSQL"), EditDynamicSQL->text());
+        } else if (Sender == ComboDosya || Sender == ComboDatabase) {
+            hintYaz(n, Sender == ComboDosya ? QStringLiteral("DATADBDOSYA") : QStringLiteral("DYNAMICDATASETDB"),
+                    QString::number(std::max(0, idx)));
         } else if (Sender == CeInteger) {
             bool ok = false;
             const int v = CeInteger->text().trimmed().toInt(&ok);
@@ -279,6 +327,8 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
             if (path == QLatin1String("Karakter")) n.Set(QStringLiteral("Tag"), QString::number(v));
             else if (path == QLatin1String("Degree")) n.Set(QStringLiteral("Degree"), QString::number(v * 10));
             else if (path == QLatin1String("Width") || path == QLatin1String("Height")) n.Set(path, QString::number(v));
+            else if (path.startsWith(QLatin1String("Page.")) && n.Has(QStringLiteral("Margins.Left")))
+                n.Set(QStringLiteral("Margins.") + path.mid(5).remove(QStringLiteral("Margin")), QString::number(v));
             else if (n.Has(path)) n.Set(path, QString::number(v));
         } else if (Sender == CEdit) {
             bool ok = false;

@@ -294,6 +294,19 @@ QList<QWidget*> TZrpAkisi::Load(const QByteArray& Data, QWidget* Parent, bool Fr
 QWidget* TZrpAkisi::CreateFrom(QWidget* Template, QWidget* Parent) {
     auto* t = qobject_cast<TDsnOge*>(Template);
     if (!t) return nullptr;
+    // a band goes onto the page of the band it was laid into
+    if (auto* p = qobject_cast<TDsnOge*>(Parent); t->tur() == TDsnOge::Bant && p && !p->Sayfami()) Parent = p->SayfaOgesi();
+    // a control laid on a page lands on its first band
+    if (auto* p = qobject_cast<TDsnOge*>(Parent); t->tur() != TDsnOge::Bant && p && p->Sayfami()) {
+        TDsnOge* first = nullptr;
+        for (QObject* c : p->children())
+            if (auto* b = qobject_cast<TDsnOge*>(c); b && b->tur() == TDsnOge::Bant && b->isVisible()) {
+                first = b;
+                break;
+            }
+        if (!first) return nullptr;
+        Parent = first;
+    }
     std::unique_ptr<TRaporNesnesi> n = t->Nesne->Kopya();
     // a data text keeps its character index in its tag
     n->Set(QStringLiteral("Tag"), QStringLiteral("0"));

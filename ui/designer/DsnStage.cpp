@@ -233,7 +233,7 @@ void TDsnStage::create(QWidget* container, const QPoint& stagePos) {
     QWidget* one = Streamer->CreateFrom(t, container);
     const QList<QWidget*> made = one ? QList<QWidget*>{one} : QList<QWidget*>{};
     for (QWidget* w : made) {
-        w->move(container->mapFrom(this, stagePos));
+        if (QWidget* p = w->parentWidget()) w->move(p->mapFrom(this, stagePos));
         w->show();
         if (designing_) {
             watch(w);

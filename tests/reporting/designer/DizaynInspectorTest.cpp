@@ -104,6 +104,24 @@ TEST_F(DizaynInspectorTest, RowsValuesAndEditorsOfTheSelection) {
     });
 }
 
+TEST_F(DizaynInspectorTest, ASubDetailsDynamicDatasetRowsWriteItsHint) {
+    r.SetAllDbConn({nullptr, nullptr}, {"Lumora_DB", "Resim_DB"});
+    tasarla(dir.filePath("a.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* sub = lay(d, "Dpst_TQRSubDetail", QPoint(40, 10));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->parentWidget(), d.Oge("Report1")) << "a band goes onto the page";
+        EXPECT_GT(sub->y(), band(d)->y()) << "stacked below the detail";
+        row(d, "Veritabanı", "Resim_DB");
+        row(d, "Dataset Adı", "Resimler");
+        row(d, "SQL Sorgu", "SELECT * FROM DOSYA");
+        EXPECT_EQ(sub->Nesne->HintDeger("DYNAMICDATASETDB"), "2");
+        EXPECT_EQ(sub->Nesne->HintDeger("DYNAMICDATASETNAME"), "Resimler");
+        EXPECT_EQ(sub->Nesne->HintDeger("DYNAMICDATASETSQL"), "SELECT * FROM DOSYA");
+        EXPECT_EQ(value(d, "Veritabanı"), "2");
+        cevaplar = {QMessageBox::No};
+    });
+}
+
 TEST_F(DizaynInspectorTest, TheDialogRowsWriteTheirHintKeys) {
     QStringList log;
     tasarla(dir.filePath("h.zrp"), [&](TDizaynAnaF& d) {
@@ -293,6 +311,7 @@ TEST(DizaynDiyaloglari, TheScriptEditorAsksOnCloseAndSavesWithCtrlS) {
     QTest::keyClick(e.ed, Qt::Key_Tab);
     QTest::keyClicks(e.ed, "y;  ");
     QTest::keyClick(e.ed, Qt::Key_Return);
+    QApplication::setActiveWindow(&e);
     QTest::keyClick(e.ed, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(e.result(), QDialog::Accepted);

@@ -167,7 +167,10 @@ TEST_F(DizaynKomutTest, PreviewRunsOnlyOnASavedDesignAndTheScriptMemoStaysHidden
             e->ed->moveCursor(QTextCursor::End);
             QTest::keyClick(e->ed, Qt::Key_Return);
             QTest::keyClicks(e->ed, "// deneme");
-            QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+            QApplication::setActiveWindow(e);
+            QTest::keyClick(e->ed, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(e->isVisible());
+            if (e->isVisible()) e->reject();
         });
         komut(d, "ScriptDuzenle");
         QApplication::setActiveWindow(&d); // back from the editor
