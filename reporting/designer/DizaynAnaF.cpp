@@ -8,6 +8,7 @@
 #include "reporting/engine/K_EtiketU.h"
 #include "reporting/engine/PrintOptU.h"
 #include "shell/services/HataYakala.h"
+#include "ui/forms/ZtQuickHelpBtnU.h"
 
 #include <QAction>
 #include <QApplication>
@@ -431,6 +432,28 @@ void TDizaynAnaF::kur() {
         connect(c, &QComboBox::activated, this, [this, c] { PropEditorChange(c); });
     }
     BtnEdit->installEventFilter(this);
+    EditDynamicSQL->installEventFilter(this);
+    HelpDynamicSQL = new TZtQuickHelpBtn(this);
+    HelpDynamicSQL->setObjectName(QStringLiteral("HelpDynamicSQL"));
+    HelpDynamicSQL->Zt_Title = QStringLiteral("SQL Sorgusu");
+    HelpDynamicSQL->SetZt_Html({QStringLiteral("<b>SQL Sorgusu</b><br>"),
+                                QStringLiteral("Format içerisinde %sb kullanılarak şirket bilg. kodu değeri alınabilir<br>"),
+                                QStringLiteral("Format içerisinde GETVALUE kullanılarak bir datasetteki değer okunabilir<br>"),
+                                QStringLiteral("Örnek: SELECT * FROM DOSYA WHERE BAGKODU='FATURA_%sb_'||GETVALUE(FATURA.BLKODU) "
+                                               "AND (DOSYAADI LIKE '%.jpg' OR DOSYAADI LIKE '%.jpeg' OR DOSYAADI LIKE '%.png')")});
+    HelpDynamicSQL->hide();
+    HelpQrImage = new TZtQuickHelpBtn(this);
+    HelpQrImage->setObjectName(QStringLiteral("HelpQrImage"));
+    HelpQrImage->Zt_Title = QStringLiteral("Bağ Kodu İle Resim Bulma");
+    HelpQrImage->SetZt_Html({QStringLiteral("<b>Bağ Kodu İle Resim Bulma</b><br>"),
+                             QStringLiteral("Format içerisinde %sb kullanılarak şirket bilg. kodu değeri alınabilir<br>"),
+                             QStringLiteral("Format içerisinde %ad kullanılarak seçilen tablo alan değeri alınabilir<br>"),
+                             QStringLiteral("Örnek Stok Resim : STOK_%sb_%ad<br>Örnek Cari Resim : CARI_%sb_%ad<br>"
+                                            "Örnek Fatura Dosyası : FATURA_%sb_%ad<br>"),
+                             QStringLiteral("<b>Bilg. Kodu ile Resim Bulma</b><br>"),
+                             QStringLiteral("Format içerisinde GETVALUE kullanılarak bir datasetteki değer okunabilir<br>"),
+                             QStringLiteral("Örnek Stok Resim : BLKODU=GETVALUE(DATASET.ALANADI)")});
+    HelpQrImage->hide();
 
     // commands
     connect(YeniRapor, &QAction::triggered, this, &TDizaynAnaF::YeniRaporClick);
@@ -1229,6 +1252,10 @@ void TDizaynAnaF::keyPressEvent(QKeyEvent* e) {
 
 bool TDizaynAnaF::eventFilter(QObject* o, QEvent* e) {
     if (o == Panel5 && e->type() == QEvent::Resize) ScrollBarDuzenle();
+    if (e->type() == QEvent::MouseButtonDblClick && (o == EditDynamicSQL || o == EditQrImage)) {
+        (o == EditDynamicSQL ? HelpDynamicSQL : HelpQrImage)->Execute();
+        return true;
+    }
     if (o == DsnStage1 && e->type() == QEvent::Wheel) {
         ScrollBar2->setValue(ScrollBar2->value() - static_cast<QWheelEvent*>(e)->angleDelta().y());
         return true;

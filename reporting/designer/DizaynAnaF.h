@@ -31,6 +31,7 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class TZtQuickHelpBtn;
 
 namespace rapor {
 
@@ -117,6 +118,8 @@ public:
     QComboBox *ComboAlignment, *ComboBoolean, *ComboBrush, *ComboShape, *ComboPen, *ComboOrientation,
         *ComboPaperSize, *ComboSysData, *ComboClass, *ComboBarcode, *ComboQrBarcode, *ComboDosya, *ComboDatabase;
     QPushButton* BtnEdit;
+    TZtQuickHelpBtn *HelpDynamicSQL, *HelpQrImage;
+    static inline std::function<QString(QWidget* Parent)> ResimSor; // the picture dialog: a file name, empty when cancelled
     // the field dictionary: one row per field, the groups, the current
     // group's tables, the current table's fields (string fields of 50)
     db::MemDataSet RxT, RxGrup, RxTable, RxField;

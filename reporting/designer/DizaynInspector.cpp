@@ -10,6 +10,9 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -119,6 +122,8 @@ void TDizaynAnaF::DrawInspector() {
     if (all("Font.Name") && !sinif(f, {"TQuickRep"})) satirEkle(QStringLiteral("Font"), QStringLiteral("Font"), QStringLiteral("TFont"), _(QStringLiteral("Font")));
     if (all("Color")) satirEkle(QStringLiteral("Renk"), QStringLiteral("Color"), QStringLiteral("TColor"), _(QStringLiteral("Renk")));
     if (all("Lines") && single && f.ClassName() == QLatin1String("TQRMemo")) satirEkle(QStringLiteral("Yazı"), QStringLiteral("Lines"), QStringLiteral("TStringList"), _(QStringLiteral("Yazı")));
+    if (all("Picture") && single && !sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}))
+        satirEkle(QStringLiteral("Resim"), QStringLiteral("Image"), QStringLiteral("TImage"), _(QStringLiteral("Resim")));
     if (text && all("Width") && single && !sinif(f, {"TZReport"})) satirEkle(QStringLiteral("Genişlik"), QStringLiteral("Width"), QStringLiteral("Integer"), f.Get(QStringLiteral("Width")));
     if (!text && all("Left") && all("Height")) {
         satirEkle(QStringLiteral("Sol Boşluk"), QStringLiteral("Size.Left"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Left"))));
@@ -157,6 +162,13 @@ void TDizaynAnaF::DrawInspector() {
         satirEkle(QStringLiteral("Kalem Rengi"), QStringLiteral("Pen.Color"), QStringLiteral("TColor"), _(QStringLiteral("Renk")));
         satirEkle(QStringLiteral("Kalem Boyutu"), QStringLiteral("Pen.Width"), QStringLiteral("Integer"), f.Get(QStringLiteral("Pen.Width")));
     }
+    {
+        const char* links[][2] = {{"LinkBand", "Link Band"}, {"Master", "Master"}, {"FooterBand", "Alt Band"}, {"HeaderBand", "Üst Band"}};
+        for (const auto& l : links)
+            if (single && f.Has(QString::fromLatin1(l[0])))
+                satirEkle(QString::fromUtf8(l[1]), QString::fromLatin1(l[0]), QStringLiteral("TBandClass"), f.Get(QString::fromLatin1(l[0])));
+    }
+    if (all("ResetAfterPrint")) satirEkle(QStringLiteral("Yaz Resetle"), QStringLiteral("ResetAfterPrint"), QStringLiteral("Boolean"), var(QStringLiteral("ResetAfterPrint")));
     if (all("HasController")) satirEkle(QStringLiteral("Alt Detay"), QStringLiteral("HasController"), QStringLiteral("Boolean"), var(QStringLiteral("HasController")));
     if (all("Tag") && sinif(f, {"TQRDBText", "TQrDBDataMatrixBarcode"})) satirEkle(QStringLiteral("Karakter"), QStringLiteral("Karakter"), QStringLiteral("Integer"), f.Get(QStringLiteral("Tag")));
     if (all("Hint") && sinif(f, {"TQRLabel", "TQRImage", "TZRLabel"})) satirEkle(QStringLiteral("Parametre"), QStringLiteral("Parameter"), QStringLiteral("TParameter"), f.HintDeger(QStringLiteral("PARAMETRE")));
@@ -238,7 +250,12 @@ void TDizaynAnaF::SetItemIndex(int Index) {
     else if (t == QLatin1String("TShape")) ed = combo(ComboShape, int(std::max<qsizetype>(0, kSekil.indexOf(f.Get(QStringLiteral("Shape"))))));
     else if (t == QLatin1String("TSysData")) ed = combo(ComboSysData, int(std::max<qsizetype>(0, kSistem.indexOf(f.Get(QStringLiteral("Data"))))));
     else if (t == QLatin1String("TBarcodeType")) ed = combo(ComboBarcode, int(std::max<qsizetype>(0, kBarkod.indexOf(f.Get(QStringLiteral("BarCodeType"))))));
-    else if (t == QLatin1String("TQrDataMatrixBarcodeType")) ed = combo(ComboQrBarcode, f.Get(QStringLiteral("QrBarcodeType")) == QLatin1String("qrDmQrCode") ? 0 : 1);
+    else if (t == QLatin1String("TBandClass")) {
+        ComboClass->clear();
+        ComboClass->addItems(ComboClassStr().split(QLatin1Char('\n')));
+        ComboClass->setCurrentIndex(std::max(0, int(ComboClass->findText(r.Deger))));
+        ed = ComboClass;
+    } else if (t == QLatin1String("TQrDataMatrixBarcodeType")) ed = combo(ComboQrBarcode, f.Get(QStringLiteral("QrBarcodeType")) == QLatin1String("qrDmQrCode") ? 0 : 1);
     else if (t.startsWith(QLatin1Char('T'))) {
         BtnEdit->setText(r.Deger);
         ed = BtnEdit;
@@ -360,6 +377,10 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
                 n.Set(path, b);
                 if (path == QLatin1String("HasController")) reRegister = true;
             }
+        } else if (Sender == ComboClass) {
+            // a link by name; none when the list's text names no band
+            const QString name = ComboClass->currentText();
+            n.Set(path, Oge(name) ? name : QString());
         } else if (combo) {
             if (path == QLatin1String("Alignment")) n.Set(path, kHiza.value(idx));
             else if (path == QLatin1String("Page.Orientation")) {
@@ -415,6 +436,15 @@ void TDizaynAnaF::BtnEditBtnClick() {
         }();
         if (!ok) return;
         for (TDsnOge* o : sel) o->Nesne->Set(prop, renkAdi(c));
+        degisti();
+    } else if (r.Tur == QLatin1String("TImage")) {
+        const QString file = ResimSor ? ResimSor(this) : QFileDialog::getOpenFileName(this);
+        QFile pic(file);
+        if (file.isEmpty() || !pic.open(QIODevice::ReadOnly)) return; // a picture file that is not there is ignored
+        const QByteArray data = pic.readAll();
+        if (QImage::fromData(data).isNull()) return;
+        for (TDsnOge* o : sel)
+            if (o->Nesne->ClassName() == QLatin1String("TQRImage")) o->Nesne->Set(QStringLiteral("Picture"), QString::fromLatin1(data.toBase64()));
         degisti();
     } else if (r.Tur == QLatin1String("TFont")) {
         QFont font(f.Get(QStringLiteral("Font.Name")));

@@ -122,6 +122,33 @@ TEST_F(DizaynInspectorTest, ASubDetailsDynamicDatasetRowsWriteItsHint) {
     });
 }
 
+TEST_F(DizaynInspectorTest, APictureFromItsFileAndABandLinkByName) {
+    const QString png = dir.filePath("r.png");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    img.save(png);
+    QString picked;
+    TDizaynAnaF::ResimSor = [&](QWidget*) { return picked; };
+    tasarla(dir.filePath("p.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* pic = lay(d, "Dpst_TQRResim", QPoint(40, 2));
+        ASSERT_NE(pic, nullptr);
+        picked = dir.filePath("yok.png"); // a file that is not there is ignored
+        button(d, "Resim");
+        EXPECT_EQ(pic->Nesne->Get("Picture"), "");
+        picked = png;
+        button(d, "Resim");
+        EXPECT_FALSE(QImage::fromData(QByteArray::fromBase64(pic->Nesne->Get("Picture").toLatin1())).isNull());
+        TDsnOge* sub = lay(d, "Dpst_TQRSubDetail", QPoint(40, 10));
+        ASSERT_NE(sub, nullptr);
+        row(d, "Master", "DetailBand1");
+        EXPECT_EQ(sub->Nesne->Get("Master"), "DetailBand1");
+        row(d, "Master", "");
+        EXPECT_EQ(sub->Nesne->Get("Master"), "");
+        cevaplar = {QMessageBox::No};
+    });
+    TDizaynAnaF::ResimSor = nullptr;
+}
+
 TEST_F(DizaynInspectorTest, TheDialogRowsWriteTheirHintKeys) {
     QStringList log;
     tasarla(dir.filePath("h.zrp"), [&](TDizaynAnaF& d) {
