@@ -22,6 +22,15 @@ const QString kKosul = QStringLiteral("COALESCE(PREFIX,'') = ? AND COALESCE(KEY_
 
 } // namespace
 
+void TurkCiAiHarmanlamaYap(db::Connection& C, db::Transaction& Tr) {
+    if (C.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$COLLATIONS WHERE RDB$COLLATION_NAME = 'PXW_TURK_CI_AI'"), {},
+                 &Tr)
+            .toInt() == 0)
+        C.execute(QStringLiteral("CREATE COLLATION PXW_TURK_CI_AI FOR WIN1254 FROM PXW_TURK "
+                                 "CASE INSENSITIVE ACCENT INSENSITIVE"),
+                  {}, &Tr);
+}
+
 TZtKeyData::TZtKeyData(QObject* AOwner, const QString& APrefix, db::Connection* AConnection, TZtGenelCmp* AZtGenelCmp)
     : QObject(AOwner), Prefix(APrefix), conn_(AConnection), genel_(AZtGenelCmp) {
     if (conn_ && conn_->connected()) TabloYap();
@@ -31,14 +40,7 @@ void TZtKeyData::TabloYap() {
     if (conn_->tableNames().contains(QStringLiteral("KEYDATA"))) return;
     db::Transaction tr(*conn_);
     db::TransactionGuard g(tr);
-    const bool harmanlama = conn_->scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$COLLATIONS WHERE "
-                                                         "RDB$COLLATION_NAME = 'PXW_TURK_CI_AI'"),
-                                          {}, &tr)
-                                .toInt() > 0;
-    if (!harmanlama)
-        conn_->execute(QStringLiteral("CREATE COLLATION PXW_TURK_CI_AI FOR WIN1254 FROM PXW_TURK "
-                                      "CASE INSENSITIVE ACCENT INSENSITIVE"),
-                       {}, &tr);
+    TurkCiAiHarmanlamaYap(*conn_, tr);
     tr.commitRetaining();
     conn_->execute(QString::fromLatin1(kTabloDDL), {}, &tr);
     tr.commitRetaining();

@@ -9,9 +9,13 @@
 #include <QVariant>
 #include <memory>
 
-namespace db { class Connection; }
+namespace db { class Connection; class Transaction; }
 class TZtGenelCmp;
 class TZtKeyData;
+
+// The collation PXW_TURK_CI_AI of the accessory tables, made when missing
+// (older company lists).
+void TurkCiAiHarmanlamaYap(db::Connection& C, db::Transaction& Tr);
 
 class TKeyDataVal {
 public:

@@ -2,6 +2,7 @@
 
 #include "accessories/AksesuarFormlari.h"
 #include "accessories/K_FiltreFormU.h"
+#include "accessories/CevrimiciServisler.h"
 #include "accessories/MasaustuAksesuarlari.h"
 #include "accessories/ZTFBUtil.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
@@ -52,6 +53,7 @@ void LumoraKayitlari() {
     EdmServisleriniKaydet();
     AksesuarFormlariniKaydet();
     MasaustuAksesuarlariniKaydet();
+    CevrimiciServisleriKaydet();
     CariModulKaydet();
     CariDevirAdimlariKaydet();
     CariFormlariniKaydet();

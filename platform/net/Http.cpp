@@ -1,5 +1,7 @@
 #include "platform/net/Http.h"
 
+#include "platform/DebugOutput.h"
+
 #include <QFile>
 #include <QIODevice>
 #include <QUrl>
@@ -178,6 +180,19 @@ Response postForm(const QString& url, const QList<FormPart>& parts, const Option
     Response r = perform(url, t, o, nullptr, {}, &parts);
     r.body = answer;
     return r;
+}
+
+bool safeServiceUrl(const QString& url) {
+    if (url.trimmed().isEmpty()) return false;
+    const QUrl u(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    const QString host = u.host().toLower();
+    bool ok = u.isValid() && !host.isEmpty() && u.userInfo().isEmpty();
+    if (ok && scheme != QLatin1String("https"))
+        ok = scheme == QLatin1String("http") &&
+             (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+    if (!ok) platform::debugOutput(QStringLiteral("Güvensiz servis adresi: ") + url);
+    return ok;
 }
 
 QByteArray urlEncodedForm(const QList<QPair<QString, QString>>& fields) {

@@ -56,4 +56,9 @@ Response postForm(const QString& url, const QList<FormPart>& parts, const Option
 // application/x-www-form-urlencoded POST.
 QByteArray urlEncodedForm(const QList<QPair<QString, QString>>& fields);
 
+// Whether a service address may be asked: https, or http to 127.0.0.1,
+// localhost or ::1. An empty address is refused quietly; any other refusal
+// writes "Güvensiz servis adresi: <address>" to the debug channel.
+bool safeServiceUrl(const QString& url);
+
 } // namespace net

@@ -1,5 +1,5 @@
 -- Values kept under a text key, grouped by the prefix of their owner.
-CREATE COLLATION PXW_TURK_CI_AI FOR WIN1254 FROM PXW_TURK CASE INSENSITIVE ACCENT INSENSITIVE;
+-- (the collation PXW_TURK_CI_AI comes with ZtAnalyzer.sql, which runs first)
 CREATE TABLE KEYDATA (
   BLKODU BIGINT NOT NULL PRIMARY KEY,
   PREFIX VARCHAR(100),

@@ -439,6 +439,7 @@ void TAnaF::formCreate() {
             ZtNotifyClientNotifyChange();
         }
     }
+    CevrimiciOlustur();
     TGenelArama::AramaKisayolOlustur(genel_.get(), {}, {}, {});
     genel_->KisayolMenuCaptionAyarla(FSAyar, KlasikMenu1, QStringLiteral("MENU_TIPI"));
     Notlar1 = MainMenu1->findChild<QMenu*>(QStringLiteral("Notlar1"));
@@ -620,6 +621,7 @@ void TAnaF::LoginIslemleri() {
     ztfiltre::LoadWildCardLists(genel_->IniDizini());
     if (EFaturaKullan()) SetEntegratorType();
     else SeciliEntegrator = 0, OtoMukellefSorgu = false;
+    CevrimiciGiris();
     if (efatura::DurumDegisti) efatura::DurumDegisti(EFaturaKullan(), EArsivKullan());
     EFCompAyarla();
 }
@@ -635,7 +637,10 @@ void TAnaF::ServerAyarlariniYukle() {
     }
 }
 
-void TAnaF::CloseControl() { FSAyar.SetActive(false); }
+void TAnaF::CloseControl() {
+    FSAyar.SetActive(false);
+    CevrimiciKapat();
+}
 
 void TAnaF::OturumukapatClick() {
     GIBThreadStateControl();
@@ -827,6 +832,7 @@ void TAnaF::kapat() {
         });
     if (yilBagli()) SesCal(ayarText("SES_SORUEXIT"), ayarText("SES_YOLSORUEXIT"));
     if (ayarEvet(FSAyar, "SERVERCLIENT") && FSAyar.StoredValue1(QStringLiteral("YEDEKLEMEANI")).toInt() == 1) Yedek(1);
+    CevrimiciBitir();
     if (yilBagli()) anaf::OturumOlayi(0);
     anaf::GizliFormlariBirak();
     modulleriBirak();

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QDateTime;
+class QPainter;
 
 class QLabel;
 class QComboBox;
@@ -32,6 +33,9 @@ class TZTRXDBGrid;
 class TZtFFormExtPopup;
 class TZtProjeKisayolForm;
 class TZtNotifyClientArayuz;
+class TZtAnalyzerClientArayuz;
+class TZtAnalyzerServerArayuz;
+class TZtNotifyServerArayuz;
 class QPrinter;
 struct TZtOtherInformations;
 namespace gib {
@@ -145,6 +149,24 @@ public:
     void ZtNotifyClientNotifyChange();
     void ZtNotifyClientNotifyClick(qint64 ID, bool Flag, const QString& Url);
     void ZtNotifyClientCloseNotifyClick(qint64 ID, bool Flag);
+    // ---- Usage counters, their upload, the news download (AnaFCevrimici.cpp;
+    // off while the accessories register no maker) ----
+    TZtAnalyzerClientArayuz* ZtAnalyzerClient = nullptr;
+    TZtAnalyzerServerArayuz* ZtAnalyzerServer = nullptr;
+    TZtNotifyServerArayuz* ZtNotifyServer = nullptr;
+    void CevrimiciOlustur();    // start-up: the usage client, the form counter, the bell's painter
+    void CevrimiciGiris();      // after a login: news download, news client, usage table and upload
+    void CevrimiciKapat();      // log off: the news client off and cleared, no download, no upload
+    void CevrimiciBitir();      // close: the pending facts written, the components freed
+    void NotifyServerOlustur();
+    void AnalyzerServerOlustur();
+    void AnalyzerClientAyarla();
+    void AnalyzerUniqueFacts();
+    // The e-document settings form closed: the usage table and the unique facts.
+    void SetAnalyzer();
+    // The upload's settings changed: the custom settings download, then the file loaded.
+    void AnalyzerSettingsChange();
+    void SpeedButtonNotifyPaint(QPainter& P);
     // ---- The desk accessories (AnaFAksesuar.cpp; off while none are registered) ----
     anaf::TAksesuarlar Aksesuarlar;
     // Whether the component named Ad ("ZtNot1", "ZtAraclar1", "ZtCalc1",

@@ -8,12 +8,22 @@
 #include <functional>
 #include <memory>
 
+namespace db { class Connection; }
+class QPainter;
 class TZtGenelCmp;
 
 class TZtNotifyClientArayuz : public QObject {
     // no signals: the events are the handlers below
 public:
     using QObject::QObject;
+    // Binds the client to the company list after the login.
+    virtual void SetComponent(TZtGenelCmp*, db::Connection*, const QString& /*APrgKodu*/) {}
+    virtual bool Enabled() const { return false; }
+    // On: polls at once and every five minutes; off: stops and lets the database go.
+    virtual void SetEnabled(bool) {}
+    virtual void NotifyListClear(bool ATrigChange) { (void)ATrigChange; }
+    // Paints the bell of Rect with the count of unseen items.
+    virtual void PaintNotifyButton(QPainter&, const QRect& /*Rect*/) {}
     virtual int NotifyListCount() const = 0;
     // The news panel at Pos (screen coordinates, width and height).
     virtual void ShowNotifyPanel(const QRect& Pos) = 0;

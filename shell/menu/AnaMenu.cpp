@@ -1,4 +1,5 @@
 #include "shell/menu/AnaMenu.h"
+#include "shell/mainwindow/CevrimiciArayuz.h"
 
 #include "core/general/ZtGenel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -159,6 +160,9 @@ QString WebAdresi(const QString& Ayar) {
         {QStringLiteral("WEB_SURUM_KONTROL"), QStringLiteral("https://musteri.dravosen.com.tr/versiyonkontrol.php")},
         {QStringLiteral("WEB_GUNCELLEME_HABER"), QStringLiteral("https://musteri.dravosen.com.tr/guncelleme.php")},
         {QStringLiteral("WEB_INDIR"), QStringLiteral("https://www.dravosen.com.tr/indir")},
+        // the usage and news services: no address until one is set, so nothing is sent
+        {QStringLiteral("WEB_KULLANIM_ANALIZ"), QString()},
+        {QStringLiteral("WEB_HABER"), QString()},
     };
     if (AnaF) {
         const QString s = AnaF->FSAyar.StoredValue1(Ayar).toString().trimmed();
@@ -699,7 +703,7 @@ QList<Satir> tabloKur() {
         SurumKontrolAyarla(k, &a);
         k.SaveFileName = VeriIniDizini() + QStringLiteral("Vers.ZTK");
         k.ProgName = QStringLiteral("Lumora 7");
-        k.ProgKod = QStringLiteral("LUMORA7");
+        k.ProgKod = QString::fromLatin1(anaf::ProgramKodu);
         k.ProgVers = ProgramSurumu;
         k.DwnlAdres = WebAdresi(QStringLiteral("WEB_INDIR"));
         k.Execute(false);

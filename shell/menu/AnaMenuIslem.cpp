@@ -2,6 +2,7 @@
 // guards, the card searches, the administrator items that log off, the SQL
 // monitor, Calistir, the hidden key and the one route every entry point uses.
 #include "company/D_Sirket.h"
+#include <QUrl>
 #include <QLabel>
 #include "company/K_PersonelGenelU.h"
 #include "company/K_SirketU.h"
@@ -521,7 +522,9 @@ void TAnaF::SpeedButtonNotifyClick() {
 
 void TAnaF::ZtNotifyClientNotifyClick(qint64 ID, bool Flag, const QString& Url) {
     if (!ZtNotifyClient || Flag) return;
-    ZtGenel1->WebTo(Url);
+    // a news address opens only on the web, never as a local file or program
+    const QString sema = QUrl(Url.trimmed()).scheme().toLower();
+    if (sema == QLatin1String("http") || sema == QLatin1String("https")) ZtGenel1->WebTo(Url.trimmed());
     ZtNotifyClient->NewsMarkUser(ID);
     ZtNotifyClient->DeleteNotify(ID);
 }

@@ -49,6 +49,10 @@ TEST_F(KeyData, TheTableIsMadeWhenTheCompanyListLacksIt) {
     DB_VERIFY(conn->execute("DROP TABLE KEYDATA"));
     DB_VERIFY(conn->defaultTransaction().commit());
     DB_VERIFY(conn->execute("DROP SEQUENCE KEYDATA_GEN"));
+    // an older list lacks the other tables of the collation as well
+    DB_VERIFY(conn->execute("DROP TABLE CUSTOMER_LOG"));
+    DB_VERIFY(conn->execute("DROP TABLE HABER_NOTIFY"));
+    DB_VERIFY(conn->defaultTransaction().commit());
     DB_VERIFY(conn->execute("DROP COLLATION PXW_TURK_CI_AI"));
     DB_VERIFY(conn->defaultTransaction().commit());
     TZtKeyData k(nullptr, QStringLiteral("P"), conn.get(), nullptr);
