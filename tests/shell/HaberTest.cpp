@@ -6,7 +6,12 @@
 #include "shell/mainwindow/ZtNotifyArayuz.h"
 #include "tests/support/MesajKaydi.h"
 
+#include "shell/mainwindow/CevrimiciArayuz.h"
+#include "shell/mainwindow/FormAc.h"
+
+#include <QDesktopServices>
 #include <QMenuBar>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -21,9 +26,21 @@ public:
     void ShowNotifyPanel(const QRect& Pos) override { Panel = Pos; }
     void NewsMarkUser(qint64 ID) override { Islem << QStringLiteral("gördü %1").arg(ID); }
     void DeleteNotify(qint64 ID) override { Islem << QStringLiteral("sil %1").arg(ID); }
+    void SetEnabled(bool V) override { Islem << QStringLiteral("acik %1").arg(V); }
+    void NotifyListClear(bool T) override { Islem << QStringLiteral("temizle %1").arg(T); }
     int Sayi = 0;
     QRect Panel;
     QStringList Islem;
+};
+
+// Records the addresses handed to the desktop.
+class AcilanAdresler : public QObject {
+    Q_OBJECT
+public slots:
+    void ac(const QUrl& u) { Adresler << u.toString(); }
+
+public:
+    QStringList Adresler;
 };
 
 class HaberTest : public ::testing::Test {
@@ -84,4 +101,46 @@ TEST_F(HaberTest, TheBellShowsTheCountAndTheItemClicksMarkAndRemove) {
     EXPECT_EQ(h->Islem, (QStringList{QStringLiteral("gördü 9"), QStringLiteral("sil 9")}));
 }
 
+TEST_F(HaberTest, OnlyWebAddressesOfNewsItemsAreOpened) {
+    SahteHaber* h = nullptr;
+    anaf::NotifyClientOlustur = [&h](QObject* o, TZtGenelCmp*) { return h = new SahteHaber(o); };
+    olustur();
+    ASSERT_TRUE(h);
+    AcilanAdresler acilan;
+    for (const char* s : {"http", "https", "file", "javascript"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(s), &acilan, "ac");
+    const struct {
+        const char* adres;
+        bool acilir;
+    } durumlar[] = {{"https://haber.ornek/1", true},    {"http://haber.ornek/2", true},
+                    {" HTTPS://haber.ornek/3 ", true},  {"file:///etc/passwd", false},
+                    {"/etc/passwd", false},              {"javascript:alert(1)", false},
+                    {"haber.ornek/4", false}};
+    for (const auto& d : durumlar) {
+        acilan.Adresler.clear();
+        h->Islem.clear();
+        h->OnNotifyClick(5, false, QString::fromLatin1(d.adres));
+        EXPECT_EQ(acilan.Adresler.size(), d.acilir ? 1 : 0) << d.adres;
+        EXPECT_EQ(h->Islem, (QStringList{QStringLiteral("gördü 5"), QStringLiteral("sil 5")})) << d.adres;
+    }
+    for (const char* s : {"http", "https", "file", "javascript"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+}
+
+TEST_F(HaberTest, WithoutTheServicesNothingIsCountedAndLogOffStopsTheNews) {
+    SahteHaber* h = nullptr;
+    anaf::NotifyClientOlustur = [&h](QObject* o, TZtGenelCmp*) { return h = new SahteHaber(o); };
+    ASSERT_FALSE(anaf::CevrimiciServisler.AnalyzerClient);
+    olustur();
+    EXPECT_FALSE(p->Ana->ZtAnalyzerClient);
+    EXPECT_FALSE(FormSayaci) << "no counting";
+    h->Islem.clear();
+    p->Ana->CloseControl();
+    EXPECT_EQ(h->Islem, (QStringList{QStringLiteral("acik 0"), QStringLiteral("temizle 1")}));
+    EXPECT_FALSE(p->Ana->ZtNotifyServer);
+    EXPECT_FALSE(p->Ana->ZtAnalyzerServer);
+}
+
 } // namespace
+
+#include "HaberTest.moc"
