@@ -338,7 +338,8 @@ void TZtChromium2::ExecuteJavaScript(const QString& Code) {
 QString TZtChromium2::jsDeger(const QString& Code, const char* Yontem) {
     jsGeldi_ = false;
     if (page_)
-        page_->runJavaScript(QStringLiteral("console.%1(\"ztreturn=\"+%2);").arg(QLatin1String(Yontem), Code));
+        // the code in parentheses, so "1+1" gives 2 and not "ztreturn=11"
+        page_->runJavaScript(QStringLiteral("console.%1(\"ztreturn=\"+(%2));").arg(QLatin1String(Yontem), Code));
     bekle([this] { return jsGeldi_; }, 2000);
     return jsValue_;
 }

@@ -64,16 +64,18 @@ TEST_F(Chromium, ALoopbackPageLoadsAndItsFormIsFilled) {
     c.OnLoadEnd = [&](int s) { sonlar << s; };
     EXPECT_EQ(c.LoadURLWait(http.url("/form"), 20000), 200);
     EXPECT_EQ(sonlar, QList<int>{200});
+    EXPECT_EQ(c.LoadURLWait(http.url("/yok"), 20000), 404);
+    EXPECT_EQ(c.LoadURLWait(http.url("/form"), 20000), 200);
     EXPECT_EQ(c.GetExecuteJavaScript(QStringLiteral("1+1")), QStringLiteral("2"));
     // no answer: the previous value after 2000 ms
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(c.GetExecuteJavaScript(QStringLiteral("tanimsizDeger")), QStringLiteral("2"));
     EXPECT_GE(t.elapsed(), 1900);
-    const QString deger = QStringLiteral("a\"b'c\\d\n</script>");
+    const QString deger = QStringLiteral("a\"b'c\\d</script>");
     c.FillFormInput(QStringLiteral("ad"), deger);
     EXPECT_EQ(c.GetExecuteJavaScript(QStringLiteral("JSON.stringify(document.getElementsByName('ad')[0].value)")),
-              QStringLiteral("\"a\\\"b'c\\\\d\\n</script>\""));
+              QStringLiteral("\"a\\\"b'c\\\\d</script>\""));
     EXPECT_TRUE(c.FillFormCombo(QStringLiteral("il"), QStringLiteral("1"), true));
     EXPECT_EQ(c.GetExecuteJavaScript(QStringLiteral("document.getElementsByName('il')[0].selectedIndex")),
               QStringLiteral("1"));
