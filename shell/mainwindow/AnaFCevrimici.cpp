@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionToolButton>
 #include <QSysInfo>
 #include <QToolButton>
@@ -57,8 +58,10 @@ void TAnaF::CevrimiciOlustur() {
     ZtAnalyzerClient = anaf::CevrimiciServisler.AnalyzerClient(this);
     if (!ZtAnalyzerClient) return;
     ZtAnalyzerClient->SetComponent(kPrgKodu, ZtGenel1, sirketDb());
-    FormSayaci = [this](const QString& Sinif) {
-        if (ZtAnalyzerClient && ZtAnalyzerClient->Counter) ZtAnalyzerClient->AddLogCounter(Sinif, 1);
+    // the counter outlives no main window
+    QPointer<TAnaF> ana(this);
+    FormSayaci = [ana](const QString& Sinif) {
+        if (ana && ana->ZtAnalyzerClient && ana->ZtAnalyzerClient->Counter) ana->ZtAnalyzerClient->AddLogCounter(Sinif, 1);
     };
 }
 

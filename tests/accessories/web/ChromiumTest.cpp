@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -150,6 +151,33 @@ TEST_F(Chromium, LoadErrorsAlertsAndTheContextMenu) {
     EXPECT_TRUE(bekle([&] { return !komutlar.isEmpty(); }));
     EXPECT_EQ(komutlar, QList<int>{102});
     m->close();
+}
+
+TEST_F(Chromium, ConsoleLinesAndPagesFromTextAndFiles) {
+    TZtChromium2 c;
+    c.resize(320, 240);
+    c.show();
+    ASSERT_TRUE(c.Initialized());
+    QStringList satirlar;
+    c.OnConsoleMessage = [&](int, const QString& m, const QString&, int) { satirlar << m; };
+    int yuklendi = 0;
+    c.OnLoadEnd = [&](int) { ++yuklendi; };
+    c.LoadString(QStringLiteral("<html><body><script>console.log('merhaba')</script>metin</body></html>"));
+    EXPECT_TRUE(bekle([&] { return satirlar.contains(QStringLiteral("merhaba")); }));
+    EXPECT_TRUE(bekle([&] { return yuklendi > 0; }));
+    EXPECT_TRUE(c.SearchString(QStringLiteral("metin")));
+    QFile f(dir.filePath(QStringLiteral("sayfa.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body>dosyadan ÇĞ</body></html>");
+    f.close();
+    yuklendi = 0;
+    c.LoadFromFile(f.fileName());
+    EXPECT_TRUE(bekle([&] { return yuklendi > 0; }));
+    EXPECT_TRUE(c.SearchString(QStringLiteral("dosyadan ÇĞ")));
+    yuklendi = 0;
+    c.LoadFromFile(dir.filePath(QStringLiteral("yok.html")));
+    QTest::qWait(300);
+    EXPECT_EQ(yuklendi, 0) << "a missing file loads nothing";
 }
 
 TEST_F(Chromium, OneProfilePerPlainCacheName) {
