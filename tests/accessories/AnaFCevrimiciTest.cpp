@@ -3,7 +3,6 @@
 #include "accessories/CevrimiciServisler.h"
 #include "accessories/ZtNotifyClientU.h"
 #include "accounts/D_CariU.h"
-#include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/K_CariU.h"
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
@@ -65,7 +64,8 @@ protected:
         D_Kasa = kasa.get();
         D_Banka = banka.get();
         D_CekSen = cekSen.get();
-        CariFormlariniKaydet();
+        // the card alone: the whole module would leave its hidden movement forms registered
+        anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
     }
     void TearDown() override {
         anaf::GizliFormlariBirak();
