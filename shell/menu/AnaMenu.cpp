@@ -423,7 +423,10 @@ QList<Satir> tabloKur() {
     ozel("EFaturaDurumSorgula1", "e-Fatura Durum Sorgula", [](A& a) { a.EFaturaListesiAc(2); }, {L("TF_EFaturaF")});
     ozel("GnderilmiEFaturalar1", "Gönderilmiş e-Faturalar", [](A& a) { a.EFaturaListesiAc(3); }, {L("TF_EFaturaF")});
     ozel("EFaturaPortal1", "e-Fatura Portal", [](A& a) { a.EFaturaPortal1Click(); });
-    form("EFaturaAyarlar1", "e-Fatura Ayarları", "TK_EFaturaAyarF");
+    // the usage table and the unique facts follow the e-document settings
+    form("EFaturaAyarlar1", "e-Fatura Ayarları", "TK_EFaturaAyarF", {}, [] {
+        if (AnaF) AnaF->SetAnalyzer();
+    });
 
     grup("ekSenet1", "", "Çek/Senet", 2).Yetki = L("CS_GOR");
     ozel("ekKayt1", "Çek Kayıt", [](A& a) {
