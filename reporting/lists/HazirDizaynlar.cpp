@@ -768,6 +768,27 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"TPL_ALIS_STR", "Toplam Alınan", 0, true, "TOPLAM_GENEL"},
                     {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
           << birlesik("DefDizayn", "DSiparis.lrb", {QStringLiteral("dSiparisListe.lrd")})
+          // the invoice and dispatch-note lists (F4)
+          << liste("dFaturaListe.lrd", "FATURA DÖKÜMÜ", "Fatura Raporu",
+                   {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},
+                    {"CARIKODU", "Cari Kodu", 80, false}, {"UNVANI", "Ticari Ünvanı", 203, false},
+                    {"ALIS_SATIS2", "Alış/Satış", 60, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 45, false}, {"TOPLAM_DOVIZ", "Döviz Tutarı", 75, true}},
+                   "Fatura Raporu Alt Toplam",
+                   {{"HESAP", "Hesap", 0, false, "CARIKODU"}, {"TPL_SATIS_STR", "Toplam Satış", 0, true, "UNVANI"},
+                    {"TPL_ALIS_STR", "Toplam Alış", 0, true, "TOPLAM_GENEL"},
+                    {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
+          << birlesik("DefDizayn", "DFaturaR.lrb", {QStringLiteral("dFaturaListe.lrd")})
+          << liste("dIrsaliyeListe.lrd", "İRSALİYE DÖKÜMÜ", "İrsaliye Raporu",
+                   {{"IRSALIYE_NO", "İrsaliye No", 85, false}, {"TARIHI", "Tarihi", 70, false},
+                    {"CARIKODU", "Cari Kodu", 80, false}, {"UNVANI", "Ticari Ünvanı", 203, false},
+                    {"GELEN_GIDEN2", "Gelen/Giden", 60, false}, {"TOPLAM_GENEL", "Genel Toplam", 100, true},
+                    {"DVZBRM", "Simge", 45, false}, {"TOPLAM_DOVIZ", "Döviz Tutarı", 75, true}},
+                   "İrsaliye Raporu Alt Toplam",
+                   {{"HESAP", "Hesap", 0, false, "CARIKODU"}, {"TPL_SATIS_STR", "Toplam Giden", 0, true, "UNVANI"},
+                    {"TPL_ALIS_STR", "Toplam Gelen", 0, true, "TOPLAM_GENEL"},
+                    {"FARK", "Fark", 0, true, "TOPLAM_DOVIZ"}})
+          << birlesik("DefDizayn", "DIrsaliye.lrb", {QStringLiteral("dIrsaliyeListe.lrd")})
           // the order delivery reports (F4)
           << liste("dSiparisTes.lrd", "SİPARİŞ TESLİM RAPORU", "Sipariş Teslim",
                    {{"STOKKODU", "Stok Kodu", 120, false}, {"CINSI", "Stok Adı", 238, false},

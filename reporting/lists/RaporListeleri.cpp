@@ -11,6 +11,7 @@
 #include "reporting/lists/F_FaturalarHrU.h"
 #include "reporting/lists/F_IrsaliyeHrkU.h"
 #include "reporting/lists/F_SiparisTeslimHrU.h"
+#include "reporting/lists/F_SiparisTeslimU.h"
 #include "reporting/lists/F_SiparisU.h"
 #include "reporting/lists/F_TeklifU.h"
 #include "reporting/lists/ZtGridGrfRapor.h"
@@ -25,19 +26,34 @@
 #include <QApplication>
 
 namespace {
+using Veriler = std::initializer_list<std::pair<QString, db::DataSet*>>;
+
+// The dataset a layout names (its component name) among the form's own.
+db::DataSet* adla(const QString& Bilesen, Veriler Liste) {
+    for (const auto& [ad, d] : Liste)
+        if (ad == Bilesen) return d;
+    return nullptr;
+}
+
+template <class T> T* gorunen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// Registered as the program opens it; open while a copy is shown modally,
+// its datasets found by the layout printer through Tablo.
 template <class T>
-void kaydet(const char* Sinif) {
+void kaydet(const char* Sinif, std::function<db::DataSet*(T&, const QString&)> Tablo) {
     const QString ad = QString::fromLatin1(Sinif);
     anamenu::FormKaydet(ad, ZtFormClassOf<T>());
-    // open while a copy is shown modally
-    hata::FormKaydet(ad, {[] {
-                              for (QWidget* w : QApplication::topLevelWidgets())
-                                  if (qobject_cast<T*>(w) && w->isVisible()) return true;
-                              return false;
-                          },
+    hata::FormKaydet(ad, {[] { return gorunen<T>() != nullptr; },
                           {},
                           {},
-                          {}});
+                          [Tablo](const QString& Bilesen) -> db::DataSet* {
+                              T* f = gorunen<T>();
+                              return f ? Tablo(*f, Bilesen) : nullptr;
+                          }});
 }
 } // namespace
 
@@ -79,13 +95,31 @@ void RaporListeleriniKaydet() {
         r.IniFileYukle(name);
         r.Onizleme(nullptr);
     };
-    kaydet<TF_FaturalarHrF>("TF_FaturalarHrF");
-    kaydet<TF_FatKarZararF>("TF_FatKarZararF");
-    kaydet<TF_FatKarZararCariF>("TF_FatKarZararCariF");
-    kaydet<TF_FaturaStokluF>("TF_FaturaStokluF");
-    kaydet<TF_IrsaliyeHrkF>("TF_IrsaliyeHrkF");
-    kaydet<TF_TeklifF>("TF_TeklifF");
-    kaydet<TF_SiparisF>("TF_SiparisF");
-    kaydet<TF_SiparisTeslimF>("TF_SiparisTeslimF");
-    kaydet<TF_SiparisTeslimHrF>("TF_SiparisTeslimHrF");
+    kaydet<TF_FaturalarHrF>("TF_FaturalarHrF", [](TF_FaturalarHrF& f, const QString& b) {
+        return adla(b, {{QStringLiteral("Fatura_Q"), &f.Fatura_Q}, {QStringLiteral("Hr_Q"), &f.Hr_Q},
+                        {QStringLiteral("Alt_T"), &f.Alt_T}});
+    });
+    kaydet<TF_FatKarZararF>("TF_FatKarZararF", [](TF_FatKarZararF& f, const QString& b) {
+        return adla(b, {{QStringLiteral("Fatura_Q"), &f.Fatura_Q}, {QStringLiteral("Hr_Q"), &f.Hr_Q},
+                        {QStringLiteral("Alt_T"), &f.Alt_T}});
+    });
+    kaydet<TF_FatKarZararCariF>("TF_FatKarZararCariF", [](TF_FatKarZararCariF& f, const QString& b) {
+        return adla(b, {{QStringLiteral("Fatura_Q"), &f.Fatura_Q}, {QStringLiteral("Alt_T"), &f.Alt_T}});
+    });
+    kaydet<TF_FaturaStokluF>("TF_FaturaStokluF", [](TF_FaturaStokluF& f, const QString& b) {
+        return adla(b, {{QStringLiteral("Hr_T"), &f.Hr_T}, {QStringLiteral("Alt_T"), &f.Alt_T}});
+    });
+    kaydet<TF_IrsaliyeHrkF>("TF_IrsaliyeHrkF", [](TF_IrsaliyeHrkF& f, const QString& b) {
+        return adla(b, {{QStringLiteral("Irsaliye_Q"), &f.Irsaliye_Q}, {QStringLiteral("Hr_Q"), &f.Hr_Q},
+                        {QStringLiteral("Alt_T"), &f.Alt_T}});
+    });
+    const auto dokum = [](TBelgeDokumF& f, const QString& b) { return adla(b, {{QStringLiteral("Alt_T"), &f.Alt_T}}); };
+    kaydet<TF_TeklifF>("TF_TeklifF", dokum);
+    kaydet<TF_SiparisF>("TF_SiparisF", dokum);
+    // the totals table's name is the one each list gives it
+    const auto teslim = [](TSiparisTeslimCercevesi& f, const QString& b) {
+        return adla(b, {{QStringLiteral("RxMData"), &f.RxMData}, {f.ToplamT.name, &f.ToplamT}});
+    };
+    kaydet<TF_SiparisTeslimF>("TF_SiparisTeslimF", teslim);
+    kaydet<TF_SiparisTeslimHrF>("TF_SiparisTeslimHrF", teslim);
 }

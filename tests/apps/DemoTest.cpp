@@ -25,6 +25,8 @@
 #include "platform/report/ReportOutput.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/services/Klasor.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/support/GridMetni.h"
 #include "ui/grid/ZTRXDBGrid.h"
 #include "shell/settings/AyarIni.h"
@@ -466,6 +468,53 @@ TEST_F(Demo, ASalesInvoiceOfThreeLinesIsPreviewedAndFoundFromTheReportMenu) {
     });
     dokum->trigger();
     EXPECT_TRUE(bulundu) << no.toStdString();
+}
+
+// "Yaz" (F4) of each document list prints its listed documents through the
+// list's shipped layout: the pages, written as PDF, hold the first and the
+// last number listed.
+TEST_F(Demo, EachDocumentListPrintsItsRowsThroughItsLayout) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());  // as the build ships them
+    int sayi = 0;
+    QString metin;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        const QString pdf = dir.filePath(QStringLiteral("liste%1.pdf").arg(++sayi));
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join(QLatin1Char('\n'));
+    };
+    const struct {
+        const char* menu;
+        const char* no;
+    } listeler[] = {
+        {"FaturaDkm1", "FATURA_NO"},
+        {"rsaliyeDkm1", "IRSALIYE_NO"},
+        {"SipariDkm1", "SIPARIS_NO"},
+        {"eklifDkm1", "TEKLIF_NO"},
+    };
+    for (const auto& l : listeler) {
+        SCOPED_TRACE(l.menu);
+        const int once = sayi;
+        metin.clear();
+        QStringList numaralar;
+        liste(l.menu, [&](QWidget* r) {
+            auto* lf = qobject_cast<TListeFormF*>(r);
+            ASSERT_TRUE(lf && lf->ListeSorgusu());
+            db::DataSet& q = *lf->ListeSorgusu();
+            ASSERT_GT(q.recordCount(), 0);
+            q.first();
+            numaralar << q.fieldByName(QLatin1String(l.no)).asString();
+            q.last();
+            numaralar << q.fieldByName(QLatin1String(l.no)).asString();
+            EXPECT_TRUE(lf->Yaz->isEnabled());
+            QApplication::setActiveWindow(r);
+            QTest::keyClick(r, Qt::Key_F4);
+        });
+        ASSERT_EQ(sayi, once + 1) << mesajlar.join('|').toStdString();
+        for (const QString& n : numaralar) EXPECT_TRUE(metin.contains(n)) << n.toStdString() << "\n" << metin.toStdString();
+    }
+    report::PreviewHook = nullptr;
 }
 
 }  // namespace

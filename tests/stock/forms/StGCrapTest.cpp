@@ -86,6 +86,59 @@ TEST_F(StGCrapTest, ChoicesRangeAndWarehouseGiveTheHandSums) {
     anamenu::FormuAc(QStringLiteral("TF_StGCrapF"));
 }
 
+// The current stock's split by money: the local row sums the movements
+// posted in local money, one row per currency sums those posted in it;
+// carry-over left out, the date range and the currency choice applied.
+TEST_F(StGCrapTest, TheCurrentStocksMovementsAreSplitByMoney) {
+    ayar("DVZKUL", T("1"));
+    kartaGit(kart("D", "Delta", {{"DVZKUL", T("1")}, {"DVZBRM", T("USD")}}));
+    const auto dvz = [](const char* Brm, double Tutar) {
+        return Degerler{{"DVZKUL", T("1")}, {"DVZ_HSISLE", T("1")}, {"DVZBRM", T(Brm)}, {"DOVIZ_TUTAR", Tutar}};
+    };
+    hareket(true, 10, 5, QDate(2026, 1, 5));                  // local: in 10 for 50
+    hareket(true, 4, 0, QDate(2026, 2, 1), dvz("USD", 40));   // USD: in 4 for 40
+    hareket(false, 1, 0, QDate(2026, 3, 1), dvz("USD", 11));  // USD: out 1 for 11
+    hareket(false, 1, 0, QDate(2026, 2, 2), dvz("EUR", 12));  // EUR: out 1 for 12
+    {
+        Degerler devir = dvz("USD", 900);
+        devir.push_back({"DEVIR", T("1")});
+        hareket(true, 90, 0, QDate(2026, 1, 1), devir);  // carry-over: never counted
+    }
+    g->Lumora_Tr.commitRetaining();
+    struct Durum {
+        const char* ad;
+        std::function<void(TF_StGCrapF&)> kur;
+        QStringList satirlar;  // SIMGE in out in-amount out-amount
+    } durumlar[] = {
+        {"every money", [](TF_StGCrapF&) {}, {"TL 10 0 50 0", "EUR 0 1 0 12", "USD 4 1 40 11"}},
+        {"to February", [](TF_StGCrapF& r) { r.DateEdit2->SetDate(QDate(2026, 2, 28)); },
+         {"TL 10 0 50 0", "EUR 0 1 0 12", "USD 4 0 40 0"}},
+        {"USD chosen", [](TF_StGCrapF& r) { r.Ortak.ComboDOVIZ->setEditText(T("USD")); }, {"TL 10 0 50 0", "USD 4 1 40 11"}},
+    };
+    modalda<TF_StGCrapF>([&](TF_StGCrapF& r) {
+        QApplication::setActiveWindow(&r);
+        for (const Durum& x : durumlar) {
+            SCOPED_TRACE(x.ad);
+            QTest::keyClick(&r, Qt::Key_T, Qt::AltModifier);
+            x.kur(r);
+            QTest::keyClick(&r, Qt::Key_F2);
+            ASSERT_TRUE(r.Stok_Q.locate(QStringLiteral("STOKKODU"), T("D")));
+            QStringList l;
+            for (r.Dvz_T.first(); !r.Dvz_T.eof(); r.Dvz_T.next())
+                l << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(r.Dvz_T.fieldByName(QStringLiteral("SIMGE")).asString())
+                         .arg(d(r.Dvz_T, "MIKTAR_GIREN"))
+                         .arg(d(r.Dvz_T, "MIKTAR_CIKAN"))
+                         .arg(d(r.Dvz_T, "GIRIS_TUTARI"))
+                         .arg(d(r.Dvz_T, "CIKIS_TUTARI"));
+            EXPECT_EQ(l, x.satirlar);
+            EXPECT_EQ(r.LabelST2->text(), T("  Delta stoğuna ait Döviz Giriş Çıkışları"));
+        }
+        r.reject();
+    });
+    anamenu::FormuAc(QStringLiteral("TF_StGCrapF"));
+}
+
 TEST_F(StGCrapTest, TheCardsJumpPutsItsCodeOnce) {
     kartaGit(sql(QStringLiteral("SELECT BLSTKODU FROM STOK WHERE STOKKODU = 'C'")).toDouble());
     KarttanAcildi = true;

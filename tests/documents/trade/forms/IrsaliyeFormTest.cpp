@@ -642,6 +642,42 @@ TEST_F(IrsaliyeFormTest, TickingCurrencyTakesTheAccountsCurrencyAndTheRatesOfThe
                      33.0);
 }
 
+// The currency columns follow the note's currency box, but a column the user
+// hid in the grid's saved layout stays hidden when they come back.
+TEST_F(IrsaliyeFormTest, CurrencyColumnsFollowTheBoxButAColumnTheUserHidStaysHidden) {
+    ayar("DVZKUL", QStringLiteral("1"));
+    ayar("GDI_DVZKUL", QStringLiteral("0"));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 30, 30.5)"));
+    // today's rate is entered: ticking the box asks for none
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) VALUES (1, 1, 'USD', 30, 30.5, ?)"),
+             {QDate::currentDate()});
+    cari("DOVIZLI", "DOVIZLI MUSTERI", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}, {"VADE_KUL", "0"}});
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        TZTRXDBGrid* gr = g(f);
+        auto gizli = [&](const char* k) { return gr->isColumnHidden(gr->ColumnByFieldName(QString::fromLatin1(k))); };
+        const char* const kolonlar[] = {"DVZ_FIYAT", "DVZ_ARATUTAR", "DVZBRM"};
+        cariSec(f, QStringLiteral("DOVIZLI"));
+        ih().fieldByName(QStringLiteral("TARIHI")).setValue(QDate::currentDate());
+        f.PageControl1->setCurrentWidget(f.TabSheetDVZ);
+        for (const char* k : kolonlar) EXPECT_TRUE(gizli(k)) << k;
+        tikla(f.DovizPaneli->DBCheckDVZKUL);
+        ASSERT_EQ(m(ih(), "DVZKUL"), QStringLiteral("1"));
+        for (const char* k : kolonlar) EXPECT_FALSE(gizli(k)) << k;
+        // the user hides the currency price in the saved layout
+        if (!gr->ZtGenel1()) gr->SetZtGenel1(ZtGenel1);
+        gr->setColumnHidden(gr->ColumnByFieldName(QStringLiteral("DVZ_FIYAT")), true);
+        ASSERT_FALSE(gr->GetIniFileNameUser().isEmpty());
+        gr->Save(gr->GetIniFileNameUser());
+        tikla(f.DovizPaneli->DBCheckDVZKUL);
+        ASSERT_EQ(m(ih(), "DVZKUL"), QStringLiteral("0"));
+        for (const char* k : kolonlar) EXPECT_TRUE(gizli(k)) << k;
+        tikla(f.DovizPaneli->DBCheckDVZKUL);
+        EXPECT_FALSE(gizli("DVZ_ARATUTAR"));
+        EXPECT_FALSE(gizli("DVZBRM"));
+        EXPECT_TRUE(gizli("DVZ_FIYAT")) << "hidden by the user";
+    });
+}
+
 TEST_F(IrsaliyeFormTest, WithQuickEntryAScannedBarcodeAndEnterPostTheLineAndOpenTheNextOne) {
     stok("VIDA", "Vida", {{"FIYAT_SATIS1", 1.0}, {"BARKODU", QStringLiteral("869ABC")}});
     const struct {
