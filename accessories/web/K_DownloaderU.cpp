@@ -141,7 +141,8 @@ void TK_DownloaderF::hata(const QString& Metin) {
     else accept();
 }
 
-bool TK_DownloaderF::ZipAc(const QString& ZipDosyasi, const QString& Klasor, QString& Hata) {
+bool TK_DownloaderF::ZipAc(const QString& ZipDosyasi, const QString& Klasor, QString& Hata,
+                           const std::function<void(int Yuzde)>& Ilerleme) {
     const QString hedef = QDir::cleanPath(Klasor);
     const QString yeni = hedef + QStringLiteral(".yeni-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString eski = hedef + QStringLiteral(".eski-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
@@ -150,6 +151,10 @@ bool TK_DownloaderF::ZipAc(const QString& ZipDosyasi, const QString& Klasor, QSt
         if (!QDir().mkpath(yeni)) throw std::runtime_error(("Klasör açılamadı: " + yeni).toStdString());
         ziparsiv::CikarmaAyari a;
         a.keepFolders = true;
+        if (Ilerleme)
+            a.progress = [&Ilerleme](quint64 Acilan, quint64 Toplam) {
+                if (Toplam > 0) Ilerleme(int(Acilan * 100 / Toplam));
+            };
         const int kod = ziparsiv::extract(ZipDosyasi, yeni, a);
         if (kod > 0) Hata = ziparsiv::errorText(kod);
         else tamam = true;
@@ -182,7 +187,11 @@ bool TK_DownloaderF::ac() {
     Marquee->hide();
     QApplication::processEvents();
     QString hataMetni;
-    const bool tamam = ZipAc(dosya_, klasor_, hataMetni);
+    const bool tamam = ZipAc(dosya_, klasor_, hataMetni, [this](int Yuzde) {
+        if (Yuzde == Gauge->value()) return;
+        Gauge->setValue(Yuzde);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     if (tamam) Gauge->setValue(100);
     QFile::remove(dosya_);
     if (!tamam) {

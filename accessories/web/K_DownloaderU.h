@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -37,7 +38,8 @@ public:
     QString IndirilenDosya() const { return dosya_; }
 
     // What a downloaded zip is unpacked as: into a sibling folder first, then swapped in.
-    static bool ZipAc(const QString& ZipDosyasi, const QString& Klasor, QString& Hata);
+    static bool ZipAc(const QString& ZipDosyasi, const QString& Klasor, QString& Hata,
+                      const std::function<void(int Yuzde)>& Ilerleme = {});
 
 private:
     void baslat();

@@ -106,12 +106,17 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
         entries.append({zip_uint64_t(i), how.keepFolders ? target : rootPath + QFileInfo(name).fileName(), false,
                         st.size});
     }
+    quint64 done = 0;
     for (const Entry& e : entries) {
         if (e.dir) {
             if (!QDir().mkpath(e.target)) return ZIP_ER_WRITE;
             continue;
         }
-        if (how.keepExisting && QFile::exists(e.target)) continue;
+        if (how.keepExisting && QFile::exists(e.target)) {
+            done += e.size;
+            if (how.progress) how.progress(done, total);
+            continue;
+        }
         if (!QDir().mkpath(QFileInfo(e.target).absolutePath())) return ZIP_ER_WRITE;
         zip_file_t* zf = zip_fopen_index(z, e.index, 0);
         if (!zf) return zip_error_code_zip(zip_get_error(z));
@@ -125,6 +130,8 @@ int extract(const QString& zipFile, const QString& folder, const CikarmaAyari& h
             written += zip_uint64_t(got);
             if ((longer = written > e.size)) break;  // more than declared: not written
             ok = out.write(buf, got) == got;
+            done += quint64(got);
+            if (ok && how.progress) how.progress(done, total);
         }
         const int readError = got < 0 ? zip_error_code_zip(zip_file_get_error(zf)) : 0;
         zip_fclose(zf);

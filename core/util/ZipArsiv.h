@@ -3,6 +3,7 @@
 // checked before anything is written) and the archive writer.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ziparsiv {
 
@@ -17,6 +18,9 @@ struct CikarmaAyari {
     quint64 maxTotal = 8ULL << 30;
     quint64 maxRatio = 200;
     quint64 ratioFrom = 1ULL << 20;
+    // After each block written: the bytes unpacked so far and the declared
+    // size of all chosen entries.
+    std::function<void(quint64 done, quint64 total)> progress;
 };
 
 // Extracts the archive into folder. Returns libzip's code (0 = ZIP_ER_OK;

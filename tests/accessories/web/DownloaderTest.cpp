@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +156,28 @@ TEST_F(Downloader, AZipReplacesTheFolderOnlyWhenWhole) {
         EXPECT_TRUE(dosyalar(dir.filePath("TEMP/ALI")).isEmpty()) << d.ad;
         EXPECT_FALSE(QFile::exists(dir.filePath("kacan.txt")));
     }
+}
+
+TEST_F(Downloader, UnpackingMovesTheGaugeByThePartUnpacked) {
+    QByteArray veri(400000, '\0');
+    for (int i = 0; i < veri.size(); ++i) veri[i] = char((i * 7919 + i / 5) & 0xff);
+    http.route("/paket.zip", cevap(200, ziparsiv::packBytes(QStringLiteral("buyuk.bin"), veri, 1)));
+    const QString klasor = dir.filePath(QStringLiteral("hedef"));
+    TK_DownloaderF f;
+    QList<int> acarken;
+    QObject::connect(f.Gauge, &QProgressBar::valueChanged, [&](int v) {
+        if (f.LabelAciklama->text() == QStringLiteral("Sıkıştırılmış dosya ayrıştırılıyor")) acarken << v;
+    });
+    ASSERT_TRUE(f.StartDownloadExtractZip(QStringLiteral("Paket"), http.url("/paket.zip"), klasor));
+    QFile a(klasor + QStringLiteral("/buyuk.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), veri);
+    ASSERT_FALSE(acarken.isEmpty());
+    EXPECT_TRUE(std::is_sorted(acarken.begin(), acarken.end()));
+    EXPECT_TRUE(std::any_of(acarken.begin(), acarken.end(), [](int v) { return v > 0 && v < 100; }))
+        << "steps between the ends";
+    EXPECT_EQ(acarken.last(), 100);
+    EXPECT_EQ(f.Gauge->maximum(), 100);
 }
 
 } // namespace

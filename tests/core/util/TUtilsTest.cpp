@@ -267,6 +267,47 @@ TEST(TUtils, HostileZipBombsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(QFile::exists(d.filePath("unpack/once.txt")));
 }
 
+// The progress call counts the bytes written against the declared size of the
+// chosen entries only, and ends at that size; a kept file counts as done.
+TEST(TUtils, ZipProgressCountsTheChosenEntriesToTheirTotal) {
+    QTemporaryDir d;
+    QByteArray a(150000, '\0'), b(70000, '\0');
+    for (int i = 0; i < a.size(); ++i) a[i] = char((i * 31 + i / 7) & 0xff);
+    for (int i = 0; i < b.size(); ++i) b[i] = char((i * 17 + i / 3) & 0xff);
+    const QString zip = d.filePath("iki.zip");
+    makeZipOf(zip, {{"a.bin", a}, {"alt/b.txt", b}});
+    const struct {
+        const char* ad;
+        QStringList patterns;
+        bool onceB;  // b.txt already there and kept
+        quint64 toplam;
+    } durumlar[] = {{"all", {}, false, 220000}, {"only the text", {"*.txt"}, false, 70000}, {"b kept", {}, true, 220000}};
+    for (const auto& k : durumlar) {
+        SCOPED_TRACE(k.ad);
+        const QString out = d.filePath(QString("out-%1").arg(k.ad));
+        ziparsiv::CikarmaAyari how;
+        how.patterns = k.patterns;
+        if (k.onceB) {
+            QDir().mkpath(out + "/alt");
+            QFile f(out + "/alt/b.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("eski");
+            how.keepExisting = true;
+        }
+        QList<QPair<quint64, quint64>> adimlar;
+        how.progress = [&](quint64 done, quint64 total) { adimlar.append({done, total}); };
+        ASSERT_EQ(ziparsiv::extract(zip, out, how), 0);
+        ASSERT_GE(adimlar.size(), 2) << "a call per block";
+        for (int i = 0; i < adimlar.size(); ++i) {
+            EXPECT_EQ(adimlar[i].second, k.toplam);
+            if (i) {
+                EXPECT_GT(adimlar[i].first, adimlar[i - 1].first);
+            }
+        }
+        EXPECT_EQ(adimlar.last().first, k.toplam);
+    }
+}
+
 TEST(TUtils, DataSetListRunsFromTheLastRecord) {
     db::MemDataSet m;
     m.addField("AD", db::FieldType::String, 10);
