@@ -1004,8 +1004,9 @@ bool TDizaynAnaF::veritabaninaYaz() {
             FarkliKaydet->setVisible(true);
             return false;
         }
-    } catch (const std::exception& e) {
-        MesajBilgi(QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        // the store rolled the row back: the old design stays in it
+        MesajBilgi(_(QStringLiteral("Dizayn veritabanına kaydedilemedi: %1")).arg(ad));
         return false;
     }
     return true;

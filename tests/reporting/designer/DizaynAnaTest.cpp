@@ -6,13 +6,16 @@
 #include "tests/reporting/designer/DizaynTest.h"
 #include "tests/support/DosyaSiniri.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -214,6 +217,200 @@ TEST_F(DizaynAnaTest, TheAlignmentToolsActOnTheFirstSelected) {
             cevaplar = {QMessageBox::No};
         });
     }
+}
+
+TEST_F(DizaynAnaTest, TheTwelveAlignmentToolsOnTheirSelections) {
+    // three labels at (10, 10, 30, 30), (20, 20, 10, 10) and (50, 50, 20, 20) on a
+    // band of 718 by 227 pixels; "first" is the first selected, the one at 20
+    const QRect start[] = {{10, 10, 30, 30}, {20, 20, 10, 10}, {50, 50, 20, 20}};
+    const struct {
+        const char* name;
+        int tool;
+        QList<int> selected;
+        QList<QRect> after; // empty: nothing moves
+    } cases[] = {
+        {"left on the first, not the leftmost", 0, {1, 2, 0}, {{20, 10, 30, 30}, {20, 20, 10, 10}, {20, 50, 20, 20}}},
+        {"centres on the first's centre", 1, {1, 2, 0}, {{10, 10, 30, 30}, {20, 20, 10, 10}, {15, 50, 20, 20}}},
+        {"the group centred in the band", 2, {1, 2, 0}, {{329, 10, 30, 30}, {339, 20, 10, 10}, {369, 50, 20, 20}}},
+        {"equal spacing: 20 moves to 30", 3, {1, 2, 0}, {{10, 10, 30, 30}, {30, 20, 10, 10}, {50, 50, 20, 20}}},
+        {"equal spacing in another order", 3, {2, 0, 1}, {{10, 10, 30, 30}, {30, 20, 10, 10}, {50, 50, 20, 20}}},
+        {"right edges on the first's", 4, {1, 2, 0}, {{0, 10, 30, 30}, {20, 20, 10, 10}, {10, 50, 20, 20}}},
+        {"the first's width", 5, {1, 2, 0}, {{10, 10, 10, 30}, {20, 20, 10, 10}, {50, 50, 10, 20}}},
+        {"top on the first", 6, {1, 2, 0}, {{10, 20, 30, 30}, {20, 20, 10, 10}, {50, 20, 20, 20}}},
+        {"middles on the first's middle", 7, {1, 2, 0}, {{10, 10, 30, 30}, {20, 20, 10, 10}, {50, 15, 20, 20}}},
+        {"the group centred in the band's height", 8, {1, 2, 0}, {{10, 83, 30, 30}, {20, 93, 10, 10}, {50, 123, 20, 20}}},
+        {"equal vertical spacing", 9, {1, 2, 0}, {{10, 10, 30, 30}, {20, 30, 10, 10}, {50, 50, 20, 20}}},
+        {"bottoms on the first's", 10, {1, 2, 0}, {{10, 0, 30, 30}, {20, 20, 10, 10}, {50, 10, 20, 20}}},
+        {"the first's height", 11, {1, 2, 0}, {{10, 10, 30, 10}, {20, 20, 10, 10}, {50, 50, 20, 10}}},
+        {"one object centred across its band", 2, {0}, {{344, 10, 30, 30}, {20, 20, 10, 10}, {50, 50, 20, 20}}},
+        {"one object centred down its band", 8, {0}, {{10, 98, 30, 30}, {20, 20, 10, 10}, {50, 50, 20, 20}}},
+        {"equal spacing needs three", 3, {0, 2}, {}},
+        {"left needs two", 0, {2}, {}},
+        {"the same height needs two", 11, {2}, {}},
+    };
+    tasarla(dir.filePath("hiza12.zrp"), [&](TDizaynAnaF& d) {
+        d.DsnStage1->SetTargets({band(d)});
+        row(d, "Yükseklik", "60");
+        ASSERT_EQ(band(d)->size(), QSize(718, 227));
+        QList<TDsnOge*> l;
+        for (int i = 0; i < 3; ++i) {
+            TDsnOge* o = lay(d, "Dpst_TQRLabel", QPoint(100 + i * 100, 5));
+            ASSERT_NE(o, nullptr);
+            l << o;
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (int i = 0; i < 3; ++i) {
+                l[i]->setGeometry(start[i]);
+                GeriYaz(*l[i]);
+            }
+            QList<QWidget*> sel;
+            for (int i : c.selected) sel << l[i];
+            d.DsnStage1->SetTargets(sel);
+            d.Degisti = false;
+            QTest::mouseClick(d.HizaDugmeleri[c.tool], Qt::LeftButton);
+            for (int i = 0; i < 3; ++i) {
+                const QRect want = c.after.isEmpty() ? start[i] : c.after[i];
+                EXPECT_EQ(l[i]->geometry(), want) << i;
+                // the design follows the stage, in millimetres
+                EXPECT_NEAR(l[i]->Nesne->GetDouble("Left"), want.x() / PikselMm, 0.001) << i;
+                EXPECT_NEAR(l[i]->Nesne->GetDouble("Top"), want.y() / PikselMm, 0.001) << i;
+                EXPECT_NEAR(l[i]->Nesne->GetDouble("Width"), want.width() / PikselMm, 0.001) << i;
+                EXPECT_NEAR(l[i]->Nesne->GetDouble("Height"), want.height() / PikselMm, 0.001) << i;
+            }
+            EXPECT_EQ(d.Degisti, !c.after.isEmpty());
+        }
+        cevaplar = {QMessageBox::No};
+    });
+}
+
+TEST_F(DizaynAnaTest, TheArrowKeysMoveAndSizeEverySelectedObject) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QPoint move;
+        QSize size;
+    } cases[] = {
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, {1, 0}, {0, 0}},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, {-1, 0}, {0, 0}},
+        {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, {0, -1}, {0, 0}},
+        {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, {0, 1}, {0, 0}},
+        {"Ctrl+Shift+Left", Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, {-5, 0}, {0, 0}},
+        {"Ctrl+Shift+Down", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, {0, 5}, {0, 0}},
+        {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier, {0, 0}, {0, -1}},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, {0, 0}, {0, 1}},
+        {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, {0, 0}, {-1, 0}},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, {0, 0}, {1, 0}},
+        {"Up alone is the stage's", Qt::Key_Up, Qt::NoModifier, {0, 0}, {0, 0}},
+    };
+    tasarla(dir.filePath("ok.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* a = lay(d, "Dpst_TQRLabel", QPoint(40, 8));
+        TDsnOge* b = lay(d, "Dpst_TQRLabel", QPoint(200, 8));
+        ASSERT_TRUE(a && b);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            a->setGeometry(40, 10, 50, 13);
+            b->setGeometry(200, 12, 60, 15);
+            GeriYaz(*a);
+            GeriYaz(*b);
+            d.DsnStage1->SetTargets({a, b});
+            d.DsnStage1->setFocus();
+            d.Degisti = false;
+            QTest::keyClick(d.DsnStage1, c.key, c.mods);
+            const bool acted = c.move != QPoint() || c.size != QSize(0, 0);
+            EXPECT_EQ(a->geometry(), QRect(QPoint(40, 10) + c.move, QSize(50, 13) + c.size));
+            EXPECT_EQ(b->geometry(), QRect(QPoint(200, 12) + c.move, QSize(60, 15) + c.size));
+            EXPECT_NEAR(b->Nesne->GetDouble("Left"), b->x() / PikselMm, 0.001);
+            EXPECT_NEAR(b->Nesne->GetDouble("Height"), b->height() / PikselMm, 0.001);
+            EXPECT_EQ(d.Degisti, acted);
+        }
+        cevaplar = {QMessageBox::No};
+    });
+}
+
+TEST_F(DizaynAnaTest, AnEmptyNameStartsOnTheStartPageAndKaydetAsksForOne) {
+    tasarla(QString(), [&](TDizaynAnaF& d) {
+        EXPECT_EQ(d.Filename, QString());
+        ASSERT_EQ(d.TabControl1->count(), 1);
+        EXPECT_EQ(d.TabControl1->tabText(0), "Report1");
+        EXPECT_NE(d.Oge("DetailBand1"), nullptr);
+        EXPECT_EQ(d.ActiveReport, d.Oge("Report1")->Nesne);
+        EXPECT_FALSE(d.Degisti);
+        lay(d, "Dpst_TQRLabel", QPoint(40, 10));
+        // the dialog cancelled: nothing written, the work stays
+        kaydetAdi.clear();
+        QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(d.Filename, QString());
+        EXPECT_TRUE(d.Degisti);
+        // a name without extension takes ".zrp"
+        kaydetAdi = dir.filePath("adsiz");
+        QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(d.Filename, dir.filePath("adsiz.zrp"));
+        EXPECT_FALSE(d.Degisti);
+    });
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    EXPECT_NE(ZrpYukle(dir.filePath("adsiz.zrp"))[0]->Find("QRLabel1"), nullptr);
+}
+
+TEST_F(DizaynAnaTest, AFailedSaveAsOrAReadOnlyFolderKeepsTheDesignAndTheFlag) {
+    const QString klasor = dir.filePath("salt");
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const QString file = klasor + "/eski.zrp";
+    tasarla(file, [&](TDizaynAnaF& d) { QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier); });
+    QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner);
+    QProcess::execute("chattr", {"+i", klasor}); // read-only even for root
+    struct Geri {
+        QString k;
+        ~Geri() {
+            QProcess::execute("chattr", {"-i", k});
+            QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } geri{klasor};
+    QFile probe(klasor + "/deneme");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "no folder can be made read-only here";
+    }
+    QByteArray before;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    const struct {
+        const char* name;
+        const char* command;
+        QString target; // the name the dialog gives
+    } cases[] = {
+        {"Kaydet into the read-only folder", "Kaydet", QString()},
+        {"Farklı Kaydet into the read-only folder", "FarkliKaydet", klasor + "/yeni.zrp"},
+        {"Farklı Kaydet into a folder that is not there", "FarkliKaydet", dir.filePath("yok/yeni.zrp")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mesajlar.clear();
+        tasarla(file, [&](TDizaynAnaF& d) {
+            TDsnOge* label = lay(d, "Dpst_TQRLabel", QPoint(40, 10));
+            ASSERT_NE(label, nullptr);
+            kaydetAdi = c.target;
+            d.findChild<QAction*>(QString::fromLatin1(c.command))->trigger();
+            EXPECT_TRUE(d.Degisti);
+            EXPECT_EQ(d.Filename, file);
+            EXPECT_EQ(d.StatusBar1->currentMessage(), file);
+            EXPECT_NE(d.Oge(label->objectName()), nullptr) << "the design stays on the stage";
+            cevaplar = {QMessageBox::No};
+        });
+        const QString target = c.target.isEmpty() ? file : c.target;
+        EXPECT_EQ(mesajlar, QStringList{QString("\"%1\" dosyası yazılamadı.").arg(target)});
+        if (!c.target.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.target));
+        }
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "the old file is whole";
+    EXPECT_EQ(QDir(klasor).entryList(QDir::Files), QStringList{"eski.zrp"}) << "no temporary file left";
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "reporting/designer/K_ScriptEditorU.h"
 #include "reporting/designer/ParametreEditorU.h"
 #include "reporting/designer/StringListEditorU.h"
+#include "reporting/engine/FaturaAyarU.h"
 #include "reporting/engine/PrintOptU.h"
 #include "tests/reporting/designer/DizaynTest.h"
+#include "ui/controls/JvCalcEdit.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -295,6 +298,177 @@ TEST_F(DizaynInspectorTest, ABandSwitchedOffKeepsItsObjectsAndDoesNotPrint) {
     const QString text = run("pdftotext", {pp::StandInJobs()[0], "-"});
     EXPECT_TRUE(text.contains("Detayda")) << text.toStdString();
     EXPECT_FALSE(text.contains("Başlıkta")) << text.toStdString();
+}
+
+TEST_F(DizaynInspectorTest, TheColourFontIntegerAndLinesEditorsWriteIntoTheSelectedObjects) {
+    QColor renk;
+    bool renkOk = true;
+    QColor renkGelen;
+    TDizaynAnaF::RenkSor = [&](QWidget*, QColor& c) {
+        renkGelen = c;
+        c = renk;
+        return renkOk;
+    };
+    QFont yazi;
+    QFont yaziGelen;
+    bool yaziOk = true;
+    TDizaynAnaF::FontSor = [&](QWidget*, QFont& f) {
+        yaziGelen = f;
+        f = yazi;
+        return yaziOk;
+    };
+    tasarla(dir.filePath("e.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* label = lay(d, "Dpst_TQRLabel", QPoint(10, 5));
+        TDsnOge* other = lay(d, "Dpst_TQRLabel", QPoint(120, 5));
+        TDsnOge* shape = lay(d, "Dpst_TQRShape", QPoint(230, 5));
+        TDsnOge* text = lay(d, "Dpst_TQRDbText", QPoint(330, 5));
+        TDsnOge* memo = lay(d, "Dpst_TQRMemo", QPoint(450, 1));
+        ASSERT_TRUE(label && other && shape && text && memo);
+        TDsnOge* page = d.Oge("Report1");
+
+        // colours: the dialog's choice as $BBGGRR into the row's property of every selected object
+        renk = QColor(0x12, 0x34, 0x56);
+        const struct {
+            QList<TDsnOge*> sel;
+            const char* caption;
+            const char* prop;
+        } colours[] = {{{label, other}, "Renk", "Color"},
+                       {{label}, "Çizgi Rengi", "Frame.Color"},
+                       {{shape}, "Dolgu Rengi", "Brush.Color"},
+                       {{shape}, "Kalem Rengi", "Pen.Color"}};
+        for (const auto& c : colours) {
+            SCOPED_TRACE(c.caption);
+            d.DsnStage1->SetTargets(QList<QWidget*>(c.sel.begin(), c.sel.end()));
+            d.Degisti = false;
+            button(d, QString::fromUtf8(c.caption));
+            for (TDsnOge* o : c.sel) EXPECT_EQ(o->Nesne->Get(c.prop), "$563412") << o->Nesne->Name.toStdString();
+            EXPECT_TRUE(d.Degisti);
+        }
+        EXPECT_NE(shape->Nesne->Get("Color"), "$563412") << "only the selected objects";
+        // the dialog cancelled: nothing changes
+        renkOk = false;
+        renk = Qt::green;
+        d.DsnStage1->SetTargets({label});
+        d.Degisti = false;
+        button(d, "Renk");
+        EXPECT_EQ(label->Nesne->Get("Color"), "$563412");
+        EXPECT_FALSE(d.Degisti);
+
+        // the font: the dialog opens on the first object's font and its choice goes to all
+        yazi = QFont("DejaVu Sans");
+        yazi.setPointSize(12);
+        yazi.setBold(true);
+        yazi.setItalic(true);
+        d.DsnStage1->SetTargets({label, other});
+        button(d, "Font");
+        EXPECT_EQ(yaziGelen.family(), "Tahoma");
+        EXPECT_EQ(yaziGelen.pointSize(), 8);
+        for (TDsnOge* o : {label, other}) {
+            EXPECT_EQ(o->Nesne->Get("Font.Name"), "DejaVu Sans");
+            EXPECT_EQ(o->Nesne->Get("Font.Size"), "12");
+            EXPECT_EQ(o->Nesne->Get("Font.Style"), "fsBold,fsItalic");
+        }
+        yaziOk = false;
+        yazi.setPointSize(20);
+        button(d, "Font");
+        EXPECT_EQ(label->Nesne->Get("Font.Size"), "12") << "cancelled";
+
+        // whole numbers typed and entered; a text that is no number changes nothing
+        const struct {
+            TDsnOge* on;
+            const char* caption;
+            const char* typed;
+            const char* prop;
+            const char* want;
+        } numbers[] = {{label, "Çizgi Genişliği", "3", "Frame.Width", "3"},
+                       {label, "Çizgi Genişliği", "üç", "Frame.Width", "3"},
+                       {shape, "Kalem Boyutu", "4", "Pen.Width", "4"},
+                       {text, "Karakter", "7", "Tag", "7"},
+                       {page, "Sütun Sayısı", "2", "Page.Columns", "2"}};
+        for (const auto& n : numbers) {
+            SCOPED_TRACE(std::string(n.caption) + " " + n.typed);
+            d.DsnStage1->SetTargets({n.on});
+            row(d, QString::fromUtf8(n.caption), QString::fromUtf8(n.typed));
+            EXPECT_EQ(d.AktifEditor(), d.CeInteger);
+            EXPECT_EQ(n.on->Nesne->Get(n.prop), n.want);
+            EXPECT_EQ(value(d, QString::fromUtf8(n.caption)), n.want);
+        }
+
+        // the memo's lines: "Tamam" writes them, "Vazgeç" keeps them
+        for (const char* b : {"Button2", "Button1"}) {
+            SCOPED_TRACE(b);
+            d.DsnStage1->SetTargets({memo});
+            bool opened = false;
+            testmodal::whenOpen<TStringListEditorF>([&](TStringListEditorF* e) {
+                opened = true;
+                EXPECT_EQ(e->Memo1->toPlainText(), QString(b) == "Button2" ? "Memo" : "Bir\nİki");
+                e->Memo1->selectAll();
+                yaz(e->Memo1, "Bir");
+                QTest::keyClick(e->Memo1, Qt::Key_Return);
+                yaz(e->Memo1, b == std::string("Button2") ? "İki" : "Üç");
+                QTest::mouseClick(e->findChild<QPushButton*>(b), Qt::LeftButton);
+            });
+            button(d, "Yazı");
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(memo->Nesne->Get("Lines"), "Bir\nİki");
+        }
+        cevaplar = {QMessageBox::No};
+    });
+    TDizaynAnaF::RenkSor = nullptr;
+    TDizaynAnaF::FontSor = nullptr;
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+}
+
+TEST_F(DizaynInspectorTest, TheInvoiceSettingsResultReplacesOnlyTheKeysThePageHolds) {
+    tasarla(dir.filePath("fs.zrp"), [&](TDizaynAnaF& d) {
+        using Deger = std::pair<TJvCalcEdit* TFaturaAyarF::*, const char*>;
+        auto ayarla = [&](std::initializer_list<Deger> list, bool ok) {
+            const std::vector<Deger> values(list);
+            testmodal::whenOpen<TFaturaAyarF>([values, ok](TFaturaAyarF* f) {
+                for (const auto& [e, v] : values) {
+                    (f->*e)->selectAll();
+                    QTest::keyClicks(f->*e, QString::fromLatin1(v));
+                }
+                QTest::mouseClick(ok ? f->Button2 : f->Button1, Qt::LeftButton);
+                EXPECT_FALSE(f->isVisible());
+                if (f->isVisible()) f->reject();
+            });
+        };
+        // a new invoice opens them at once
+        ayarla({{&TFaturaAyarF::ceBaslangic, "80"}, {&TFaturaAyarF::ceHareketAlani, "150"},
+                {&TFaturaAyarF::CeHareketSayisi, "30"}},
+               true);
+        d.findChild<QAction*>("YeniFatura")->trigger();
+        ASSERT_NE(d.ActiveReport, nullptr);
+        EXPECT_EQ(d.ActiveReport->Get("Hint"), "HAREKETBASLANGIC=80\nHAREKETALANIYUKSEKLIK=150\nHAREKETSAYISI=30");
+        EXPECT_TRUE(d.Degisti);
+        TDsnOge* header = d.Oge("PageHeaderBand1");
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->height(), qRound(75 * PikselMm)) << "the stage follows the new heights";
+        EXPECT_EQ(d.Oge("DetailBand1")->height(), qRound(150 * PikselMm));
+        // keys the page lacks are not added, other lines stay
+        d.ActiveReport->Set("Hint", "DIGER=1\nHAREKETSAYISI=30");
+        d.Degisti = false;
+        ayarla({{&TFaturaAyarF::CeHareketSayisi, "25"}}, true);
+        d.DsnStage1->SetTargets({d.Oge("Report1")});
+        button(d, "Fatura Ayarları");
+        EXPECT_EQ(d.ActiveReport->Get("Hint"), "DIGER=1\nHAREKETSAYISI=25");
+        EXPECT_TRUE(d.Degisti);
+        // "Vazgeç": nothing changes
+        d.Degisti = false;
+        ayarla({{&TFaturaAyarF::CeHareketSayisi, "12"}}, false);
+        button(d, "Fatura Ayarları");
+        EXPECT_EQ(d.ActiveReport->Get("Hint"), "DIGER=1\nHAREKETSAYISI=25");
+        EXPECT_FALSE(d.Degisti);
+        // a text invoice counts lines
+        ayarla({{&TFaturaAyarF::ceBaslangic, "20"}, {&TFaturaAyarF::ceHareketAlani, "30"}}, true);
+        cevaplar = {QMessageBox::No};
+        d.findChild<QAction*>("YeniTextFatura")->trigger();
+        ASSERT_NE(d.ActiveZReport, nullptr);
+        EXPECT_EQ(d.ActiveZReport->Get("Hint"), "HAREKETBASLANGIC=20\nHAREKETALANIYUKSEKLIK=30\nHAREKETSAYISI=30");
+        cevaplar = {QMessageBox::No};
+    });
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
 }
 
 TEST(DizaynDiyaloglari, TheScriptEditorAsksOnCloseAndSavesWithCtrlS) {

@@ -136,4 +136,55 @@ TEST_F(DizaynVeritabaniTest, ASaveWhoseRowIsMissingSaysSoAndKeepsTheWork) {
     EXPECT_EQ(depo.AdConnection().scalar("SELECT COUNT(*) FROM DOSYA").toInt(), 0);
 }
 
+TEST_F(DizaynVeritabaniTest, AStoreWriteThatFailsMidwayLeavesTheOldRowAndKeepsTheWork) {
+    {
+        const QString first = dir.filePath("fatura.zrp");
+        Eller::tasarla(r, dir.filePath("liste.ini"), first, [&](TDizaynAnaF& d) {
+            QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+        });
+        ASSERT_TRUE(depo.DosyaEkle(first, "LUMORA_1"));
+        QFile::remove(first);
+    }
+    const QString eski = stored("fatura.zrp");
+    ASSERT_TRUE(eski.contains("Report1")) << eski.toStdString();
+    // the row's update fails at its end, after it ran, while the store's session says so
+    depo.Close();
+    calistir("CREATE EXCEPTION E_DOSYA_DOLU 'Dosya alanı dolu'");
+    calistir("CREATE TRIGGER DOSYA_DOLU FOR DOSYA AFTER UPDATE AS BEGIN "
+             "IF (RDB$GET_CONTEXT('USER_SESSION', 'DOLU') = '1') THEN EXCEPTION E_DOSYA_DOLU; END");
+    depo.Open(g->Lumora_DB, genel, yol, true);
+    auto dolu = [&](bool on) {
+        depo.AdConnection().scalar(
+            QString("SELECT RDB$SET_CONTEXT('USER_SESSION', 'DOLU', '%1') FROM RDB$DATABASE").arg(on ? 1 : 0));
+    };
+    dolu(true);
+    int sorular = 0;
+    TDizaynAnaF::Soru = [&](const QString&, const QString&, int) { return ++sorular, int(QMessageBox::Yes); };
+    Eller::tasarla(r, dir.filePath("liste.ini"), "database:fatura.zrp", [&](TDizaynAnaF& d) {
+        TDsnOge* label = lay(d, "Dpst_TQRLabel", QPoint(40, 10));
+        ASSERT_NE(label, nullptr);
+        QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(d.Degisti);
+        EXPECT_EQ(d.Filename, "database:fatura.zrp");
+        EXPECT_NE(d.Oge(label->objectName()), nullptr);
+        EXPECT_EQ(stored("fatura.zrp"), eski) << "the old row stays";
+        // the close prompt's Yes whose write fails keeps the form open
+        d.close();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(sorular, 1);
+        EXPECT_EQ(stored("fatura.zrp"), eski);
+        // the store writable again: the same save goes through
+        dolu(false);
+        QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(d.Degisti);
+    });
+    ASSERT_EQ(raporMesajlari.size(), 2) << raporMesajlari.join('\n').toStdString();
+    EXPECT_EQ(raporMesajlari[0], raporMesajlari[1]);
+    EXPECT_TRUE(raporMesajlari[0].startsWith("Dizayn veritabanına kaydedilemedi: fatura.zrp"))
+        << raporMesajlari[0].toStdString();
+    const QString yeni = stored("fatura.zrp");
+    EXPECT_TRUE(yeni.contains("QRLabel1")) << yeni.toStdString();
+    EXPECT_EQ(depo.AdConnection().scalar("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='LUMORA_1'").toInt(), 1);
+}
+
 } // namespace
