@@ -37,7 +37,8 @@ QByteArray python(const char* script, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
-QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, const QString& inFilter) {
+// One conversion run of LibreOffice with a profile of its own.
+static QStringList convertOnce(const QStringList& files, const QString& filter, const QString& outDir, const QString& inFilter) {
     QTemporaryDir profile;
     QDir().mkpath(outDir);
     QProcess p;
@@ -54,6 +55,16 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
         const QString out = QDir(outDir).filePath(QFileInfo(f).completeBaseName() + QLatin1Char('.') + ext);
         if (QFile::exists(out)) made << out;
     }
+    if (made.size() != files.size())
+        qWarning("soffice exit %d: %s", p.exitCode(), p.readAll().constData());
+    return made;
+}
+
+// A first start on a fresh machine can end before converting (the new
+// profile's restart): such a run is tried once more.
+QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, const QString& inFilter) {
+    QStringList made = convertOnce(files, filter, outDir, inFilter);
+    if (made.size() != files.size()) made = convertOnce(files, filter, outDir, inFilter);
     return made;
 }
 
