@@ -57,6 +57,19 @@ QByteArray ImzaYeriDolu(const QByteArray& Xml) {
     return t;
 }
 
+QByteArray Sapmasiz(const QByteArray& Xml, TEF_IntegratorType Tip, const QString& No) {
+    QString t = QString::fromUtf8(Xml);
+    if (Tip == IT_DTP) {
+        t.remove(QRegularExpression(QStringLiteral("\\s*<cbc:Withholding>false</cbc:Withholding>")));
+        t.remove(QRegularExpression(QStringLiteral("\\s*<cac:Options>.*</cac:Options>"), QRegularExpression::DotMatchesEverythingOption));
+        t.replace(QRegularExpression(QStringLiteral("<cac:PartyTaxScheme>(\\s*)<cbc:TaxTypeCode>VAT</cbc:TaxTypeCode>")),
+                  QStringLiteral("<cac:PartyTaxScheme>\\1<cac:TaxScheme><cbc:TaxTypeCode>VAT</cbc:TaxTypeCode></cac:TaxScheme>"));
+    }
+    if (Tip == IT_QNB)
+        t.replace(QRegularExpression(QStringLiteral("(</cbc:ProfileID>)")), QStringLiteral("\\1<cbc:ID>") + No + QStringLiteral("</cbc:ID>"));
+    return t.toUtf8();
+}
+
 QMap<QString, QStringList> KuralHatalari(const QMap<QString, QByteArray>& Belgeler, const QString& Tip) {
 #ifndef LUMORA_UBLTR_RULES
     throw std::runtime_error("the schematron tools (Java, Saxon-HE) are not installed: run scripts/install-deps");

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ubltest;
@@ -210,4 +211,124 @@ TEST(ZtUBLOku, ReadingRules) {
     v.LoadFromXML(yaz(d, QStringLiteral("dtd.xml"), dtd));
     EXPECT_NE(v.Fatura()->FATURA_NO, QStringLiteral("ACIK"));
     EXPECT_TRUE(v.Fatura()->UUID.isEmpty());
+}
+
+// The Part's edge cases, each on a small document.
+TEST(ZtUBLOku, EdgeCases) {
+    QTemporaryDir d;
+    const QByteArray ekPrm = "<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cbc:DocumentTypeCode>EkPrm</cbc:DocumentTypeCode>"
+                             "<cbc:DocumentType>X</cbc:DocumentType><cbc:DocumentDescription>Y</cbc:DocumentDescription>"
+                             "</cac:AdditionalDocumentReference>"
+                             "<cac:Options><cac:Option><cbc:OptionText>A</cbc:OptionText><cbc:OptionValue>B</cbc:OptionValue>"
+                             "</cac:Option></cac:Options>";
+    const QByteArray kur = "<cac:PricingExchangeRate><cbc:SourceCurrencyCode>USD</cbc:SourceCurrencyCode>"
+                           "<cbc:TargetCurrencyCode>TRY</cbc:TargetCurrencyCode><cbc:CalculationRate>32.5</cbc:CalculationRate>"
+                           "</cac:PricingExchangeRate>";
+    const QByteArray musteri = "<cac:AccountingCustomerParty><cac:Party><cac:PartyIdentification><cbc:ID>1234567890</cbc:ID>"
+                               "</cac:PartyIdentification><cac:PartyName><cbc:Name>Alıcı</cbc:Name></cac:PartyName>"
+                               "</cac:Party></cac:AccountingCustomerParty>";
+    auto pasaport = [](const QByteArray& tarih) -> QByteArray {
+        return "<cbc:ProfileID>YOLCUBERABERFATURA</cbc:ProfileID><cbc:IssueDate>2021-03-04</cbc:IssueDate>"
+               "<cac:BuyerCustomerParty><cac:Party><cac:Person><cbc:FirstName>John</cbc:FirstName>"
+               "<cac:IdentityDocumentReference><cbc:ID>P123</cbc:ID>" + tarih +
+               "</cac:IdentityDocumentReference></cac:Person></cac:Party></cac:BuyerCustomerParty>";
+    };
+    auto ekli = [](const char* miktar) -> QByteArray {
+        return QByteArray("<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">") + miktar +
+               "</cbc:InvoicedQuantity><cac:AllowanceCharge><cbc:ChargeIndicator>true</cbc:ChargeIndicator>"
+               "<cbc:Amount>20</cbc:Amount></cac:AllowanceCharge><cac:Price><cbc:PriceAmount>4</cbc:PriceAmount></cac:Price>"
+               "</cac:InvoiceLine>";
+    };
+    const struct {
+        const char* ad;
+        TEF_IntegratorType tip;
+        QByteArray govde;
+        std::function<void(const TZtUBL&)> bak;
+    } durumlar[] = {
+        {"two line currencies: the second wins", IT_None,
+         "<cbc:DocumentCurrencyCode>TRY</cbc:DocumentCurrencyCode>"
+         "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:LineExtensionAmount currencyID=\"USD\">1</cbc:LineExtensionAmount></cac:InvoiceLine>"
+         "<cac:InvoiceLine><cbc:ID>2</cbc:ID><cbc:LineExtensionAmount currencyID=\"EUR\">2</cbc:LineExtensionAmount></cac:InvoiceLine>",
+         [](const TZtUBL& u) {
+             EXPECT_EQ(u.FaturaHareketleri.size(), 2);
+             EXPECT_EQ(u.Fatura()->HEDEF_PARABIRIMI_KODU, QStringLiteral("EUR"));
+         }},
+        {"a line without currencyID empties it", IT_None,
+         "<cbc:DocumentCurrencyCode>TRY</cbc:DocumentCurrencyCode>"
+         "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:LineExtensionAmount>1</cbc:LineExtensionAmount></cac:InvoiceLine>",
+         [](const TZtUBL& u) { EXPECT_EQ(u.Fatura()->HEDEF_PARABIRIMI_KODU, QString()); }},
+        {"EkPrm on a component that is not DTP", IT_None, ekPrm,
+         [](const TZtUBL& u) { EXPECT_EQ(u.Fatura()->EKParametreler.Params, QStringList{QStringLiteral("Y=X")}); }},
+        {"EkPrm beside an exchange rate", IT_EDM, ekPrm + kur,
+         [](const TZtUBL& u) {
+             EXPECT_EQ(u.Fatura()->EKParametreler.Params, QStringList{QStringLiteral("Y=X")});
+             EXPECT_TRUE(u.Fatura()->DOVIZ_KULLAN);
+             EXPECT_DOUBLE_EQ(double(u.Fatura()->DOVIZ_KURU), 32.5);
+         }},
+        {"DTP reads its options, not EkPrm", IT_DTP, ekPrm,
+         [](const TZtUBL& u) { EXPECT_EQ(u.Fatura()->EKParametreler.Params, QStringList{QStringLiteral("A=B")}); }},
+        {"DIBSATIRKOD without an ActualPackage", IT_None,
+         "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cac:Delivery><cac:Shipment><cac:TransportHandlingUnit><cac:CustomsDeclaration>"
+         "<cac:IssuerParty>"
+         "<cac:PartyIdentification><cbc:ID schemeID=\"DIBSATIRKOD\">111</cbc:ID></cac:PartyIdentification>"
+         "<cac:PartyIdentification><cbc:ID schemeID=\"VKN\">999</cbc:ID></cac:PartyIdentification>"
+         "<cac:PartyIdentification><cbc:ID schemeID=\"DIBSATIRKOD\">222</cbc:ID></cac:PartyIdentification>"
+         "<cac:PartyIdentification><cbc:ID schemeID=\"DIBSATIRKOD\"/></cac:PartyIdentification>"
+         "</cac:IssuerParty></cac:CustomsDeclaration></cac:TransportHandlingUnit></cac:Shipment></cac:Delivery></cac:InvoiceLine>",
+         [](const TZtUBL& u) {
+             ASSERT_EQ(u.FaturaHareketleri.size(), 1);
+             const TFaturaHareket& h = *u.FaturaHareketleri[0];
+             EXPECT_EQ(h.SATIR_KODU, QStringLiteral("222"));
+             EXPECT_TRUE(h.TASIMA_KAP_NOSU.isEmpty());
+             EXPECT_DOUBLE_EQ(double(h.TASIMA_KAP_ADEDI), 0);
+         }},
+        {"a passport's own issue date", IT_None, pasaport("<cbc:IssueDate>2015-06-07</cbc:IssueDate>"),
+         [](const TZtUBL& u) {
+             const TKisi& B = u.Fatura()->DIGER_ALICI;
+             EXPECT_EQ(B.PASAPORT_NO, QStringLiteral("P123"));
+             EXPECT_EQ(UblDateTime(B.PASAPORT_TARIHI), QDateTime(QDate(2015, 6, 7), QTime(0, 0)));
+             EXPECT_EQ(B.ADI, QStringLiteral("John"));
+         }},
+        {"a passport without a date takes none of the invoice's", IT_None, pasaport({}),
+         [](const TZtUBL& u) { EXPECT_EQ(double(u.Fatura()->DIGER_ALICI.PASAPORT_TARIHI), 0); }},
+        {"the customer of a basic invoice", IT_None, "<cbc:ProfileID>TEMELFATURA</cbc:ProfileID>" + musteri,
+         [](const TZtUBL& u) {
+             EXPECT_EQ(u.Fatura()->ALICI.VERGI_NO, QStringLiteral("1234567890"));
+             EXPECT_EQ(u.Fatura()->ALICI.TICARI_UNVANI, QString::fromUtf8("Alıcı"));
+         }},
+        {"no customer in an export invoice", IT_None, "<cbc:ProfileID>IHRACAT</cbc:ProfileID>" + musteri,
+         [](const TZtUBL& u) {
+             EXPECT_EQ(u.Fatura()->SENARYO, 3);
+             EXPECT_TRUE(u.Fatura()->ALICI.VERGI_NO.isEmpty());
+             EXPECT_TRUE(u.Fatura()->ALICI.TICARI_UNVANI.isEmpty());
+         }},
+        {"no customer in a passenger invoice", IT_None, "<cbc:ProfileID>YOLCUBERABERFATURA</cbc:ProfileID>" + musteri,
+         [](const TZtUBL& u) {
+             EXPECT_EQ(u.Fatura()->SENARYO, 4);
+             EXPECT_TRUE(u.Fatura()->ALICI.VERGI_NO.isEmpty());
+             EXPECT_TRUE(u.Fatura()->ALICI.TICARI_UNVANI.isEmpty());
+         }},
+        {"an issue date without its time: midnight", IT_None, "<cbc:IssueDate>2021-03-04</cbc:IssueDate>",
+         [](const TZtUBL& u) {
+             EXPECT_EQ(UblDateTime(u.Fatura()->FATURA_TARIHI), QDateTime(QDate(2021, 3, 4), QTime(0, 0)));
+         }},
+        {"a charge on quantity 4 adds its share", IT_None, ekli("4"),
+         [](const TZtUBL& u) {
+             ASSERT_EQ(u.FaturaHareketleri.size(), 1);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[0]->ARTTIRIM_TUTARI), 20);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[0]->FIYATI), 9);
+         }},
+        {"a charge on quantity 0 adds itself", IT_None, ekli("0"),
+         [](const TZtUBL& u) {
+             ASSERT_EQ(u.FaturaHareketleri.size(), 1);
+             EXPECT_DOUBLE_EQ(double(u.FaturaHareketleri[0]->FIYATI), 24);
+         }},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        auto u = c.tip == IT_None ? std::make_unique<TZtUBL>() : YeniUBL(c.tip);
+        ASSERT_EQ(u->IntegratorType(), c.tip);
+        ASSERT_TRUE(u->LoadFromXML(yaz(d, QStringLiteral("k.xml"), belge(c.govde))));
+        c.bak(*u);
+    }
 }

@@ -47,19 +47,6 @@ bool hepsiIcerir(const QStringList& l, const QStringList& adlar) {
     return !l.isEmpty();
 }
 
-// The integrators' deviations from the schema, taken out of a copy.
-QByteArray sapmasiz(const QByteArray& x, TEF_IntegratorType tip, const QString& no) {
-    QString t = QString::fromUtf8(x);
-    if (tip == IT_DTP) {
-        t.remove(QRegularExpression(QStringLiteral("\\s*<cbc:Withholding>false</cbc:Withholding>")));
-        t.remove(QRegularExpression(QStringLiteral("\\s*<cac:Options>.*</cac:Options>"), QRegularExpression::DotMatchesEverythingOption));
-        t.replace(QRegularExpression(QStringLiteral("<cac:PartyTaxScheme>(\\s*)<cbc:TaxTypeCode>VAT</cbc:TaxTypeCode>")),
-                  QStringLiteral("<cac:PartyTaxScheme>\\1<cac:TaxScheme><cbc:TaxTypeCode>VAT</cbc:TaxTypeCode></cac:TaxScheme>"));
-    }
-    if (tip == IT_QNB) t.replace(QRegularExpression(QStringLiteral("(</cbc:ProfileID>)")), QStringLiteral("\\1<cbc:ID>") + no + QStringLiteral("</cbc:ID>"));
-    return t.toUtf8();
-}
-
 } // namespace
 
 // Every kind of document for every integrator: the schema with the signature's
@@ -82,7 +69,7 @@ TEST(ZtUBL, EveryDocumentValidates) {
             EXPECT_EQ(bos.size(), hatalar.size() + 1) << ad;
             EXPECT_TRUE(bos.filter(QStringLiteral("ExtensionContent")).join(' ').contains(QLatin1String("Missing child element(s)"))) << ad;
             EXPECT_TRUE(hatalar.filter(QStringLiteral("ExtensionContent")).isEmpty()) << ad;
-            const QByteArray duz = sapmasiz(dolu, e.tip, FaturaNo(17));
+            const QByteArray duz = Sapmasiz(dolu, e.tip, FaturaNo(17));
             if (e.tip == IT_DTP && !mustahsil)
                 EXPECT_TRUE(hepsiIcerir(hatalar, {QStringLiteral("Withholding"), QStringLiteral("Options"), QStringLiteral("TaxTypeCode")}))
                     << ad << ": " << hatalar.join(QLatin1String(" | ")).toStdString();
