@@ -32,6 +32,8 @@ struct Rounds {
     double medianRef = 0, medianOurs = 0;   // ms
     double ratio = 0;                       // median of ours / reference per round (wall)
     double cpuRatio = 0;                    // the same over the process's CPU time (engine threads too)
+    double ratioMin = 0, ratioMax = 0;      // the spread of the per-round wall ratios
+    double cpuRatioMin = 0, cpuRatioMax = 0;
     int rounds = 0;
 };
 
@@ -91,6 +93,12 @@ inline Rounds compare(const std::function<void()>& ref, const std::function<void
     r.medianOurs = median(b);
     r.ratio = median(q);
     r.cpuRatio = median(qc);
+    if (!q.empty()) {
+        r.ratioMin = *std::min_element(q.begin(), q.end());
+        r.ratioMax = *std::max_element(q.begin(), q.end());
+        r.cpuRatioMin = *std::min_element(qc.begin(), qc.end());
+        r.cpuRatioMax = *std::max_element(qc.begin(), qc.end());
+    }
     return r;
 }
 
@@ -110,6 +118,8 @@ inline void report(benchmark::State& state, const std::string& name, const Round
     state.counters["cpu_ratio"] = r.cpuRatio;
     std::printf("%s: first ours %.1f ms, reference %.1f ms; median ours %.1f ms, reference %.1f ms over %d rounds; ratio %.3f\n",
                 name.c_str(), r.firstOurs, r.firstRef, r.medianOurs, r.medianRef, r.rounds, r.ratio);
+    std::printf("%s: per-round ratio cpu %.3f-%.3f, wall %.3f-%.3f\n", name.c_str(), r.cpuRatioMin, r.cpuRatioMax,
+                r.ratioMin, r.ratioMax);
     std::printf("ratio %s cpu %.3f wall %.3f\n", name.c_str(), r.cpuRatio, r.ratio);
     ratios().emplace_back(name, r.ratio);
 }

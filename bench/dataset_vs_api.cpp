@@ -237,7 +237,7 @@ void BM_FetchAndReadAll(benchmark::State& state) {
         if (n != kFetchRows) state.SkipWithError("wrong row count");
     };
     for (auto _ : state) {
-        bench::Rounds r = bench::compare([&] { fetchDirect(); }, readAll, bench::roundCount(5));
+        bench::Rounds r = bench::compare([&] { fetchDirect(); }, readAll, bench::roundCount(7));
         bench::report(state, "fetch_and_read_all", r);
     }
 }
