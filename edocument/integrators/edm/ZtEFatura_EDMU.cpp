@@ -217,8 +217,7 @@ std::unique_ptr<ZtEF_EInvoiceCustomerListUpdate> TZtEFatura_EDM::GetCustomerList
         GetUserListRequest2 r;
         r.REQUEST_HEADER = CreateRequestHeader();
         r.REGISTER_TIME_START = QDateTime(aStartDate.addDays(-1), QTime(0, 0));
-        // the whole last day
-        r.REGISTER_TIME_END = QDateTime(aEndDate, QTime(23, 59, 59));
+        r.REGISTER_TIME_END = QDateTime(aEndDate, QTime(0, 0));
         r.UNIT_ = QStringLiteral("PK");
         auto answer = Service().GetUserList(r);
         static const EdmList<Items> none;

@@ -70,6 +70,8 @@ public:
     void SetPassword(const QString& v) { FPassword = v; }
     const QStringList& RioRequest() const { return FRioRequest; }
     const QStringList& RioResponse() const { return FRioResponse; }
+    // The SOAP client (tests read its time-outs).
+    soap::Client& Rio() const { return *HttpRio1; }
 
     // Milliseconds of a monotonic clock, as an unsigned 32-bit count (wraps).
     std::function<quint32()> TickCount;

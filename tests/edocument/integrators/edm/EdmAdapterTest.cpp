@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <functional>
 
 using namespace edmtest;
@@ -84,7 +85,7 @@ TEST_F(Edm, EveryCalledOperationGoesOutAsItsMessage) {
           "HEADER_ONLY='Y'", "INVOICE_CONTENT_TYPE='XML'"}},
         {"MarkInvoiceRequest", [&] { edm->GetInvoice(false, "U-9"); }, {"MARK/@value='READ'", "MARK/INVOICE/@UUID='U-9'"}},
         {"GetUserListRequest", [&] { edm->GetCustomerList2(QDate(2024, 3, 1), QDate(2024, 3, 5)); },
-         {"starts-with(REGISTER_TIME_START,'2024-02-29T00:00:00')", "starts-with(REGISTER_TIME_END,'2024-03-05')", "UNIT='PK'"}},
+         {"starts-with(REGISTER_TIME_START,'2024-02-29T00:00:00')", "starts-with(REGISTER_TIME_END,'2024-03-05T00:00:00')", "UNIT='PK'"}},
         {"CheckUserRequest", [&] { edm->CheckCustomerB("1111111111"); },
          {"USER/IDENTIFIER='1111111111'", "count(USER/*)=1"}},
         {"GetInvoiceStatusRequest", [&] { edm->CheckInvoiceState("U-3"); }, {"INVOICE/@UUID='U-3'", "INVOICE/@TRXID='0'"}},
@@ -328,6 +329,96 @@ TEST_F(Edm, ConnectLogsInWithTheSealedKeyAndKeepsSecretsOutOfTheCopies) {
     EXPECT_FALSE(edm->GetActive());
     EXPECT_TRUE(edm->Connect(true));
     EXPECT_EQ(seen("LoginRequest").size(), 2);
+}
+
+TEST_F(Edm, TheLoginRunsWithoutTimeOutsAndTheCallsAfterItWithTheLongOnes) {
+    // a login that fails keeps the login's time-outs
+    LoopbackSoap::Answer dropped;
+    dropped.drop = true;
+    reply("LoginRequest", dropped);
+    EXPECT_FALSE(edm->Connect(false));
+    EXPECT_EQ(edm->Rio().sendTimeout, 0);
+    EXPECT_EQ(edm->Rio().receiveTimeout, 0);
+    std::atomic<int> during{-1};
+    server.handle("/edm", "LoginRequest", [&](const LoopbackSoap::Request&) {
+        during = edm->Rio().sendTimeout + edm->Rio().receiveTimeout;
+        return login("S-1");
+    });
+    ASSERT_TRUE(edm->Connect(true));
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(edm->Rio().sendTimeout, 300000);
+    EXPECT_EQ(edm->Rio().receiveTimeout, 300000);
+}
+
+// Only a RequestFault detail raises the typed fault (and may renew the
+// session); any other fault passes as a plain one.
+TEST_F(Edm, OnlyARequestFaultDetailIsRaisedTyped) {
+    LoopbackSoap::Answer other = fault("aktif session bulunamadi", "yok");
+    other.faultString = QStringLiteral("aktif session bulunamadi");
+    other.faultDetail = body("ServerFault", "<ERROR_LONG_DES>aktif session bulunamadi</ERROR_LONG_DES>");
+    LoopbackSoap::Answer bare = other;
+    bare.faultDetail.clear();
+    struct Case {
+        const char* name;
+        LoopbackSoap::Answer answer;
+        bool typed;
+    };
+    const Case cases[] = {{"RequestFault", fault("Fatura", "Fatura bulunamadi"), true},
+                          {"another detail", other, false},
+                          {"no detail", bare, false}};
+    soap::Client rio(QStringLiteral("EFaturaEDMPort"));
+    ApplyNamespaceSettings(rio, IT_EDM);
+    auto port = EFaturaServis_EDM::GetEFaturaEDMPort(false, server.url("/edm"), &rio);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("CheckUserRequest", c.answer);
+        EFaturaServis_EDM::CheckUserRequest2 r;
+        try {
+            port->CheckUser(r);
+            ADD_FAILURE();
+        } catch (const soap::FaultOf<EFaturaServis_EDM::RequestFault>& f) {
+            EXPECT_TRUE(c.typed);
+            EXPECT_EQ(f.object().ERROR_LONG_DES.value_or(QString()), "Fatura bulunamadi");
+        } catch (const soap::Fault& f) {
+            EXPECT_FALSE(c.typed);
+            EXPECT_EQ(f.message(), "aktif session bulunamadi");
+            EXPECT_EQ(f.detail().contains("ServerFault"), !c.answer.faultDetail.isEmpty());
+        }
+    }
+    // through the adapter: raised unchanged, with the words in it no renewal
+    ASSERT_TRUE(edm->Connect(true));
+    reply("GetInvoiceStatusRequest", other);
+    try {
+        edm->CheckInvoiceState("U-1");
+        ADD_FAILURE();
+    } catch (const soap::FaultOf<EFaturaServis_EDM::RequestFault>&) {
+        ADD_FAILURE();
+    } catch (const soap::Fault& f) {
+        EXPECT_EQ(f.message(), "aktif session bulunamadi");
+    }
+    EXPECT_EQ(seen("LoginRequest").size(), 1);
+    EXPECT_EQ(seen("GetInvoiceStatusRequest").size(), 1);
+    EXPECT_EQ(edm->LastSessionTimeOut, 0u);
+}
+
+// The two header classes are registered but never go out.
+TEST_F(Edm, NoRequestCarriesASoapHeader) {
+    reply("CheckUserRequest", ok("CheckUserResponse", "<USER><IDENTIFIER>1</IDENTIFIER></USER>"));
+    reply("SendInvoiceRequest", ok("SendInvoiceResponse", kSent));
+    ASSERT_TRUE(edm->Connect(true));
+    EXPECT_TRUE(edm->CheckCustomerB("1"));
+    edm->SendInvoice(*sender());
+    ASSERT_GE(server.requests().size(), 3);
+    for (const LoopbackSoap::Request& r : server.requests()) {
+        SCOPED_TRACE(r.bodyElement().localName().toStdString());
+        EXPECT_EQ(at(r, "count(/s:Envelope/s:Header)"), "0");
+        EXPECT_FALSE(r.body.contains("vfHeader"));
+        EXPECT_FALSE(r.body.contains("vfExtendedHeader"));
+    }
+    const soap::Port* p = soap::Registry::instance().port("EFaturaEDMPort");
+    ASSERT_TRUE(p);
+    for (const soap::Operation& o : p->operations)
+        for (const soap::Param& prm : o.params) EXPECT_NE(prm.kind, soap::ParamKind::Header) << o.name.toStdString();
 }
 
 TEST_F(Edm, AFailedLoginRaisesOnlyWhenAsked) {

@@ -372,9 +372,7 @@ TEST(EdmRegistry, SecondNamesLiteralBodiesAndRenamedMembers) {
         &INVOICE_STATUS2::staticType(), &HEADER2::staticType(), &INVOICELINE2::staticType(),
         &PrepareInvoiceResponseRequest2::staticType(), &SendInvoiceResponseRequest2::staticType(),
         &SendInvoiceResponseWithServerSignRequest2::staticType(), &MARK2::staticType(),
-        &GetEnvelopeStatusRequest2::staticType(), &SetArchiveInvoiceResponse2::staticType(),
-        &MaliMusavirListResponse2::staticType(), &GetCompanyBasicResponse2::staticType(),
-        &GetEDefterBasicResponse2::staticType(),
+        &GetEnvelopeStatusRequest2::staticType(),
     };
     const soap::TypeInfo* const kLiteral[] = {
         &LoginRequest::staticType(), &GetErpRequest::staticType(), &GetStokRequest::staticType(),
@@ -446,4 +444,60 @@ TEST(EdmRegistry, SecondNamesLiteralBodiesAndRenamedMembers) {
     // the Name_ of every code type derived from the code type
     const auto& l = reg.layout(TaxExemptionReasonCodeType::staticType());
     EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const auto& x) { return x.xmlName == "Name" && x.member->kind == soap::Kind::Attribute; }));
+}
+
+// The module's own class entries, one block in registration order; the four
+// "2" answers and the two "2" arrays are arrays under their parents' names.
+TEST(EdmRegistry, ClassCountAndTheSecondArraysUnderTheirParentsNames) {
+    Register();
+    soap::Registry& reg = soap::Registry::instance();
+    const QList<const soap::ClassEntry*> all = reg.classes();
+    const qsizetype first = all.indexOf(entryOf(REQUEST::staticType()));
+    const qsizetype last = all.indexOf(entryOf(getAppRespResponseType::staticType()));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    EXPECT_EQ(last - first + 1, 449);
+    for (qsizetype i = first; i <= last; ++i) EXPECT_TRUE(all[i]->nsRole.startsWith("EDM.")) << all[i]->type->className;
+    const QList<const soap::EnumInfo*> enums = reg.enums();
+    EXPECT_EQ(std::count_if(enums.begin(), enums.end(), [](const soap::EnumInfo* e) { return e->name.startsWith("EFaturaServis_EDM."); }), 9);
+
+    QHash<QString, soap::ArrayEntry> arrays;
+    for (const soap::ArrayEntry& a : reg.arrays())
+        if (a.name.startsWith("EFaturaServis_EDM.")) arrays.insert(a.name.section(QLatin1Char('.'), 1), a);
+    struct Row {
+        const char* name;
+        const char* xml;
+        const soap::TypeInfo* item;
+        const soap::TypeInfo* holder; // its C++ holder, no class entry
+    };
+    const Row rows[] = {
+        {"SetArchiveInvoiceResponse2", "SetArchiveInvoiceResponse", &REQUEST_RETURN::staticType(), &SetArchiveInvoiceResponse2::staticType()},
+        {"MaliMusavirListResponse2", "MaliMusavirListResponse", &COMPANY::staticType(), &MaliMusavirListResponse2::staticType()},
+        {"GetCompanyBasicResponse2", "GetCompanyBasicResponse", &GetCompanyBasicList::staticType(), &GetCompanyBasicResponse2::staticType()},
+        {"GetEDefterBasicResponse2", "GetEDefterBasicResponse", &GetEDefterList::staticType(), &GetEDefterBasicResponse2::staticType()},
+        {"SetArchiveInvoiceResponse", "SetArchiveInvoiceResponse", &REQUEST_RETURN::staticType(), nullptr},
+        {"Array_Of_INVOICELINE", "Array_Of_INVOICELINE", &INVOICELINE2::staticType(), nullptr},
+        {"Array_Of_INVOICELINE2", "Array_Of_INVOICELINE", &INVOICELINE::staticType(), nullptr},
+        {"Array_Of_ENVELOPE", "Array_Of_ENVELOPE", &ENVELOPE::staticType(), nullptr},
+        {"Array_Of_ENVELOPE2", "Array_Of_ENVELOPE", &ENVELOPE2::staticType(), nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(arrays.contains(r.name));
+        EXPECT_EQ(arrays[r.name].xmlName, r.xml);
+        EXPECT_EQ(arrays[r.name].item, r.item);
+        EXPECT_EQ(arrays[r.name].nsRole, "EDM.Mesaj");
+        if (r.holder) {
+            EXPECT_FALSE(entryOf(*r.holder));
+        }
+    }
+    EXPECT_TRUE(edmkayit::IsLiteralArray("EFaturaServis_EDM.SetArchiveInvoiceResponse"));
+    EXPECT_FALSE(edmkayit::IsLiteralArray("EFaturaServis_EDM.SetArchiveInvoiceResponse2"));
+    // an array answer: every child an item, whatever the top element's name
+    auto answer = readBack<SetArchiveInvoiceResponse2>(
+        "<SetArchiveInvoiceResponse><REQUEST_RETURN><RESULT>a</RESULT><SUCCES>true</SUCCES></REQUEST_RETURN>"
+        "<REQUEST_RETURN><RESULT>b</RESULT><SUCCES>false</SUCCES></REQUEST_RETURN></SetArchiveInvoiceResponse>");
+    ASSERT_EQ(answer->REQUEST_RETURN.size(), 2u);
+    EXPECT_EQ(answer->REQUEST_RETURN[1]->RESULT.value_or(QString()), "b");
+    EXPECT_TRUE(answer->REQUEST_RETURN[0]->SUCCES);
 }
