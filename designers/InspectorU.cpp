@@ -41,7 +41,8 @@ QString TInspectorF::HizalamaMetni(int h) {
     return h == 1 ? QStringLiteral("Sağa") : h == 2 ? QStringLiteral("Ortaya") : QStringLiteral("Sola");
 }
 
-TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent) : QWidget(parent), FF(Rapor) {
+TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent)
+    : QWidget(parent), FF(Rapor), FSol(Rapor->Etiket ? 144 : 82) {
     setObjectName(QStringLiteral("InspectorF"));
     setWindowTitle(QStringLiteral("Nesneler"));
     // a fixed width: what the rows show never moves the page beside the panel
@@ -59,10 +60,10 @@ TInspectorF::TInspectorF(TRaporF* Rapor, QWidget* parent) : QWidget(parent), FF(
         p->setFrameStyle(QFrame::Panel | QFrame::Raised);
         p->setFixedHeight(20);
         auto* b = new QLabel(QString::fromUtf8(kSatirlar[i].Baslik), p);
-        b->setGeometry(4, 2, 78, 16);
+        b->setGeometry(4, 2, FSol - 4, 16);
         auto* d = new QLabel(QString::fromUtf8(kSatirlar[i].Deger), p);
         d->setObjectName(QStringLiteral("L%1").arg(i + 1));
-        d->setGeometry(84, 2, 200, 16);
+        d->setGeometry(FSol + 2, 2, 282 - FSol, 16);
         p->installEventFilter(this);
         b->installEventFilter(this);
         d->installEventFilter(this);
@@ -150,9 +151,11 @@ void TInspectorF::P5Click(int n) {
     FAcik = n;
     QFrame* p = P(n);
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // the label designer's captions are longer: its editors stand further right
     auto yerles = [&](QWidget* w, int ust, int boy) {
+        const int gen = !FF->Etiket ? p->width() - FSol - 2 : width() - (w == Edit ? 155 : 152);
         w->setParent(p);
-        w->setGeometry(82, ust, std::max(40, p->width() - 82 - 2), boy);
+        w->setGeometry(FSol, ust, std::max(40, gen), boy);
         w->show();
         w->raise();
     };
@@ -179,7 +182,7 @@ void TInspectorF::P5Click(int n) {
         yerles(e, 1, p->height() - 2);
         b->setParent(p);
         b->setGeometry(p->width() - 24 - 10, 1, 24, p->height() - 2);
-        e->resize(std::max(20, b->x() - 84), e->height());
+        e->resize(std::max(20, b->x() - FSol - 2), e->height());
         b->show();
         e->setText(L(n)->text());
         e->setFocus();

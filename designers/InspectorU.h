@@ -76,6 +76,7 @@ private:
     void gez(int Yon);
     QList<TFaturaText*> secililer() const;
     TRaporF* FF;
+    const int FSol;  // where a row's value and editor begin
     QFrame* FSatir[SatirSayisi];
     QLabel* FDeger[SatirSayisi];
     int FEtiket[SatirSayisi];

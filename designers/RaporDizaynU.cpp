@@ -84,6 +84,7 @@ TRaporDizaynF::TRaporDizaynF(const QStringList& Argumanlar, QWidget* parent, boo
     Ekle = eylem("Ekle", QStringLiteral("Ekle"));
     Onizleme = eylem("Onizleme", QStringLiteral("Önizleme"));
     if (Etiket) {
+        YeniRapor->setText(QStringLiteral("Yeni Etiket Dizaynı"));
         RaporAc->setText(QStringLiteral("Etiket Dizaynı Aç"));
         for (QAction* a : {FaturaDuzenle, RaporBirlestir, Ekle}) a->setVisible(false);
     }

@@ -316,7 +316,11 @@ bool TRaporF::aracla(QWidget* Control, const QPoint& p, bool Bantta) {
     const bool metin = FMod == TAracModu::Metin;
     VeriOlustur(Control, metin ? 1 : 2, p);
     setMod(TAracModu::Sec);
-    if (InspectorF) InspectorF->InspectorAyarla(metin ? MetinSatirlari(Bantta) : VeriSatirlari(Bantta));
+    if (InspectorF) {
+        QList<int> l = metin || Etiket ? MetinSatirlari(Bantta) : VeriSatirlari(Bantta);
+        if (!metin && Etiket) ekle(l, {18, 19});  // a new data item on the label: a text item's rows and the field's
+        InspectorF->InspectorAyarla(l);
+    }
     Konu = metin ? 8 : 9;
     Isle(metin ? QStringLiteral("Metin ekle") : QStringLiteral("Veri ekle"));
     return true;
@@ -752,13 +756,16 @@ void TRaporF::Kur(const QList<dizayn::TRaporKaydi>& l, const QList<int>& Kimlikl
 
 void TRaporF::ogeleriKur(const QList<dizayn::TRaporKaydi>& l, qsizetype Ilk, const QList<int>& Kimlikler) {
     for (qsizetype i = Ilk; i < l.size(); ++i) {
-        const dizayn::TRaporKaydi& k = l[i];
+        dizayn::TRaporKaydi k = l[i];
+        // on the label, as the label file is written: inside it and at least 20 wide
+        if (Etiket) EtiketeSigdir(k, ESayfa.EtiketGenisligi(), ESayfa.EYukseklik);
         auto* o = new TFaturaText(Etiket ? Panel1 : sahipBul(k.Sahip));
         o->YetimKodu = k.Sahip;  // an unknown code: no parent, and the code written back as read
         o->Kimlik = Kimlikler.value(i - Ilk, 0);
         if (o->Kimlik == 0) o->Kimlik = ++FSonKimlik;
         FSonKimlik = std::max(FSonKimlik, o->Kimlik);
         OgeKur(o, k);
+        if (Etiket) o->setMinimumSize(EnAzOgeGenisligi, 10);
         ogeBagla(o, !Etiket);
         FOgeler << o;
         if (InspectorF) InspectorF->NesneEkle(k.Metin);

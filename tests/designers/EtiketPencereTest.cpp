@@ -1,15 +1,23 @@
 // The label designer's window driven by mouse and keys: the label page and
 // its shadow, the sheet rows of the panel (and the values they refuse), the
-// label tables' field lists, the arrow keys, saving and reopening.
+// rows of each subject, the label tables' field lists, the arrow keys, the
+// preview, saving, reopening and the start with a file.
 #include "Tasarimci.h"
 
 #include "designers/EtiketU.h"
 #include "designers/Olcu.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPage.h"
+#include "tests/support/EtiketTasarimi.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using tasarim::TFaturaText;
@@ -33,6 +41,32 @@ QList<int> gorunen(const Tasarimci& t) {
         if (t.I()->SatirGorunur(n)) l << n;
     return l;
 }
+
+QByteArray icerik(const QString& d) {
+    QFile f(d);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A text the preview draws: its page, the text and its top left (mm).
+struct Cizim {
+    int sayfa;
+    QString metin;
+    QPointF yer;
+};
+QList<Cizim> onizle(Tasarimci& t) {
+    QList<Cizim> l;
+    report::PreviewHook = [&](const report::PageStore& p, const QString&, const QList<report::PreviewAction>&) {
+        for (int s = 0; s < p.count(); ++s)
+            for (const report::DrawOp& d : p.page(s).ops)
+                if (d.kind == report::DrawOp::Text) l << Cizim{s, d.text, d.rect.topLeft()};
+    };
+    t.w->Onizleme->trigger();
+    report::PreviewHook = nullptr;
+    return l;
+}
+
+// The sheet rows of the panel, as shown.
+const QList<int> kSayfaSatirlari{12, 13, 14, 15, 16, 17, 27, 28, 29, 30, 31};
 
 } // namespace
 
@@ -251,4 +285,319 @@ TEST(EtiketPenceresi, ThePreviewRoundsATypedColumnSpacingAndKeepsAnOpenedOne) {
     a.Dosyalar << yol;
     a.w->SablonuAc->trigger();
     EXPECT_NEAR(adim(a), (kullanilir + aralik) / 2, 0.05);
+}
+
+TEST(EtiketPenceresi, TheFileMenuNamesLabelDesignsAndEachSubjectShowsItsRows) {
+    Etiketci t;
+    QStringList menu;
+    for (QAction* a : t.w->findChild<QMenu*>(QStringLiteral("Dosya"))->actions())
+        if (a->isVisible() && !a->isSeparator()) menu << a->text();
+    EXPECT_EQ(menu, QStringList({QStringLiteral("Yeni Etiket Dizaynı"), QStringLiteral("Etiket Dizaynı Aç"),
+                                 QStringLiteral("Kaydet"), QStringLiteral("Farklı Kaydet"), QStringLiteral("Kapat")}));
+    EXPECT_FALSE(t.w->findChild<QMenu*>(QStringLiteral("Resim"))->menuAction()->isVisible());
+
+    const QList<int> metin{8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26};
+    const QList<int> yeniVeri{8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+    const QList<int> veri{8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26};
+    const QList<int> ikisi{8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 25, 26};
+    TFaturaText *m = nullptr, *v = nullptr, *m2 = nullptr, *v2 = nullptr;
+    struct Durum {
+        const char* ad;
+        std::function<void()> yap;
+        QList<int> satirlar;
+        int konu;
+    };
+    const Durum durumlar[] = {
+        {"a text item made", [&] { m = t.Yap(false, {10, 10}); }, metin, 8},
+        {"a data item made", [&] { v = t.Yap(true, {10, 40}); }, yeniVeri, 9},
+        {"the label page", [&] { Tasarimci::Tikla(t.Sayfa(), {2, 2}); }, kSayfaSatirlari, 0},
+        {"the text item pressed", [&] { Tasarimci::Tikla(m, {8, 5}); }, metin, 8},
+        {"the data item pressed", [&] { Tasarimci::Tikla(v, {8, 5}); }, veri, 9},
+        {"a text and a data item", [&] { Tasarimci::Tikla(m, {8, 5}, Qt::ShiftModifier); }, ikisi, 9},
+        {"another data item made", [&] { v2 = t.Yap(true, {10, 70}); }, yeniVeri, 9},
+        {"two data items", [&] {
+             Tasarimci::Tikla(v, {8, 5});
+             Tasarimci::Tikla(v2, {8, 5}, Qt::ShiftModifier);
+         }, veri, 9},
+        {"another text item made", [&] { m2 = t.Yap(false, {10, 100}); }, metin, 8},
+        {"two text items", [&] {
+             Tasarimci::Tikla(m, {8, 5});
+             Tasarimci::Tikla(m2, {8, 5}, Qt::ShiftModifier);
+         }, metin, 8},
+        {"the label page again", [&] { Tasarimci::Tikla(t.Sayfa(), {2, 2}); }, kSayfaSatirlari, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.yap();
+        EXPECT_EQ(gorunen(t), d.satirlar);
+        EXPECT_EQ(t.R()->Konu, d.konu);
+    }
+    // the data item just made names itself in the text row; its text row renames it
+    Tasarimci::Tikla(t.Sayfa(), {2, 2});
+    TFaturaText* n = t.Yap(true, {10, 130});
+    EXPECT_EQ(t.L(24), n->Caption());
+    t.Satir(24);
+    t.Yaz(QStringLiteral("Adres"));
+    EXPECT_EQ(n->Caption(), QStringLiteral("Adres"));
+    // New from the menu
+    t.Cevap = QMessageBox::No;
+    t.w->YeniRapor->trigger();
+    EXPECT_TRUE(t.Ogeler().isEmpty());
+    EXPECT_EQ(gorunen(t), kSayfaSatirlari);
+}
+
+TEST(EtiketPenceresi, ADataItemsFieldListHoldsOnlyTheChosenLabelTablesFields) {
+    struct Durum {
+        const char* tablo;
+        int sayi;
+        const char* var;
+        const char* yok;
+    } durumlar[] = {{"Cari Kartlar", 35, "CARIKODU-Cari Kodu", "CINSI-Cinsi"},
+                    {"Stok Kartları", 30, "STOKKODU-Stok Kodu", "CARIKODU-Cari Kodu"},
+                    {"Tel. Adres Rehberi", 46, "TIC_UNVANI-Tıcari Ünvanı", "NAKLIYEKUN-Nakli Yekün"}};
+    Etiketci t;
+    TFaturaText* v = t.Yap(true, {10, 10});
+    ASSERT_TRUE(v);
+    auto alanlar = [&] {
+        QStringList l;
+        for (int i = 0; i < t.I()->ComboVeri->count(); ++i) l << t.I()->ComboVeri->itemText(i);
+        return l;
+    };
+    for (const Durum& d : durumlar) {
+        const QString tablo = QString::fromUtf8(d.tablo);
+        SCOPED_TRACE(d.tablo);
+        t.Satir(18);
+        Tasarimci::Sec(t.I()->ComboTable, tablo);
+        const QStringList l = alanlar();
+        EXPECT_EQ(l.size(), d.sayi);
+        EXPECT_TRUE(l.contains(QString::fromUtf8(d.var)));
+        EXPECT_FALSE(l.contains(QString::fromUtf8(d.yok)));
+        t.Satir(19);
+        Tasarimci::Sec(t.I()->ComboVeri, QString::fromUtf8(d.var));
+        EXPECT_EQ(v->InfoGroup, tablo);
+        EXPECT_EQ(v->Info, QString::fromUtf8(d.var));
+        // pressed again after the page: the list of its own table
+        Tasarimci::Tikla(t.Sayfa(), {2, 2});
+        t.I()->ComboVeri->clear();
+        Tasarimci::Tikla(v, {8, 5});
+        EXPECT_EQ(alanlar(), l);
+        EXPECT_EQ(t.L(18), tablo);
+    }
+}
+
+TEST(EtiketPenceresi, TwoColumns4mmApartAnd30LabelsReopenWithTheSamePanelAndPreview) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("iki.lrd")), yine = dir.filePath(QStringLiteral("yine.lrd"));
+    QStringList panel;
+    QList<Cizim> once;
+    {
+        Etiketci t;
+        TFaturaText* o = t.Yap(false, {12, 14});
+        ASSERT_TRUE(o);
+        t.Satir(24);
+        t.Yaz(QStringLiteral("AD"));
+        t.SayfaSatiri(30, QStringLiteral("2"));
+        t.SayfaSatiri(27, QStringLiteral("4"));
+        t.SayfaSatiri(31, QStringLiteral("30"));
+        Tasarimci::Tikla(t.Sayfa(), {2, 2});
+        for (int n : kSayfaSatirlari) panel << t.L(n);
+        once = onizle(t);
+        t.Dosyalar << yol;
+        t.w->KaydetMenu->trigger();
+        ASSERT_TRUE(t.Mesajlar.isEmpty()) << t.Mesajlar.join('|').toStdString();
+    }
+    EXPECT_EQ(panel.value(kSayfaSatirlari.indexOf(30)), QStringLiteral("2"));
+    EXPECT_EQ(panel.value(kSayfaSatirlari.indexOf(27)), tasarim::MmMetni(tasarim::Yuvarla(4 * tasarim::F)));
+    EXPECT_EQ(panel.value(kSayfaSatirlari.indexOf(31)), QStringLiteral("30"));
+    int filigran = 0, ad = 0;
+    for (const Cizim& c : once) {
+        filigran += c.metin == tasarim::Filigran;
+        ad += c.metin == QStringLiteral("AD");
+    }
+    EXPECT_EQ(filigran, 30);
+    EXPECT_EQ(ad, 30);
+
+    Etiketci a;
+    a.Dosyalar << yol;
+    a.w->SablonuAc->trigger();
+    QStringList sonra;
+    for (int n : kSayfaSatirlari) sonra << a.L(n);
+    EXPECT_EQ(sonra, panel);
+    // the typed spacing is previewed in whole millimetres, the opened one as stored: 4 mm and 15 px
+    const QList<Cizim> yeni = onizle(a);
+    ASSERT_EQ(yeni.size(), once.size());
+    for (qsizetype i = 0; i < yeni.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(yeni[i].sayfa, once[i].sayfa);
+        EXPECT_EQ(yeni[i].metin, once[i].metin);
+        EXPECT_NEAR(yeni[i].yer.x(), once[i].yer.x(), 0.05);
+        EXPECT_NEAR(yeni[i].yer.y(), once[i].yer.y(), 0.05);
+    }
+    // saved again, the file is the same
+    a.Dosyalar << yine;
+    a.w->FarkliKaydet->trigger();
+    EXPECT_EQ(icerik(yine), icerik(yol));
+}
+
+TEST(EtiketPenceresi, SaveNamesTheFileInTheTitleAndTheEmptyLabelIsOneRecordPreviewedAsEmptyLabels) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("bos.lrd"));
+    Etiketci t;
+    // the empty label's preview: the watermark alone, in 3 columns and 7 rows
+    const QList<Cizim> c = onizle(t);
+    const tasarim::TEtiketSayfasi& s = t.R()->ESayfa;
+    const double f = tasarim::F;
+    ASSERT_EQ(c.size(), 21);
+    QSet<QPair<int, int>> yerler;
+    for (const Cizim& d : c) {
+        EXPECT_EQ(d.metin, tasarim::Filigran);
+        EXPECT_EQ(d.sayfa, 0);
+        const int sutun = int(std::lround((d.yer.x() - s.SolBosluk / f) / ((s.EtiketGenisligi() + s.EYatayAralik) / f)));
+        const int satir = int(std::lround((d.yer.y() - s.UstBosluk / f) / (s.EYukseklik / f)));
+        EXPECT_NEAR(d.yer.x(), (s.SolBosluk + sutun * (s.EtiketGenisligi() + s.EYatayAralik)) / f, 0.3);
+        EXPECT_NEAR(d.yer.y(), (s.UstBosluk + satir * s.EYukseklik) / f, 0.3);
+        yerler << qMakePair(sutun, satir);
+    }
+    EXPECT_EQ(yerler.size(), 21);
+    for (const auto& [sutun, satir] : yerler) {
+        EXPECT_TRUE(sutun >= 0 && sutun < 3) << sutun;
+        EXPECT_TRUE(satir >= 0 && satir < 7) << satir;
+    }
+
+    t.Dosyalar << yol;
+    t.w->KaydetButon->trigger();
+    const QString baslik = QStringLiteral("DRAVOSEN - Etiket Dizayn s7.02.01 - ") + yol + QStringLiteral("[*]");
+    EXPECT_EQ(t.w->windowTitle(), baslik);
+    EXPECT_EQ(QFileInfo(yol).size(), dizayn::EtiketKayitBoyu);
+    EXPECT_FALSE(t.w->Degisti());
+    // a change, and Save writes the same file without asking
+    t.SayfaSatiri(30, QStringLiteral("2"));
+    EXPECT_TRUE(t.w->isWindowModified());
+    t.w->KaydetMenu->trigger();
+    EXPECT_EQ(t.DosyaSorulari, 1);
+    EXPECT_EQ(t.w->windowTitle(), baslik);
+    EXPECT_FALSE(t.w->isWindowModified());
+    EXPECT_EQ(tasarim::EtiketTasarimiOku(yol).Sayfa.SutunSayisi, 2);
+    EXPECT_TRUE(t.Mesajlar.isEmpty()) << t.Mesajlar.join('|').toStdString();
+}
+
+TEST(EtiketPenceresi, StartsWithTheLabelFileNamedOnTheCommandLine) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("Etiket Dosyaları")));
+    const QString iyi = dir.filePath(QStringLiteral("Etiket Dosyaları/cari  etiket.lrd"));
+    const QString bozuk = dir.filePath(QStringLiteral("bozuk etiket.lrd"));
+    testetiket::Yaz(iyi, {QStringLiteral("UNVANI"), QStringLiteral("CARIKODU")}, 12, 2);
+    {
+        QFile f(bozuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, 'x'));  // shorter than one record
+    }
+    using testetiket::px;
+    for (const QString& yol : {iyi, bozuk}) {
+        const bool acilir = yol == iyi;
+        SCOPED_TRACE(yol.toStdString());
+        Tasarimci t(yol.split(QLatin1Char(' ')), true);
+        for (int i = 0; i < 200 && (t.w->KomutSatiri().isEmpty() || t.w->Timer1->isActive()); ++i) QTest::qWait(10);
+        EXPECT_EQ(t.w->KomutSatiri(), yol);
+        EXPECT_EQ(t.R()->Konu, 0);
+        EXPECT_FALSE(t.w->Degisti());
+        EXPECT_EQ(gorunen(t), kSayfaSatirlari);
+        const tasarim::TEtiketSayfasi& s = t.R()->ESayfa;
+        if (acilir) {
+            EXPECT_TRUE(t.Mesajlar.isEmpty()) << t.Mesajlar.join('|').toStdString();
+            EXPECT_EQ(t.w->DosyaAdi(), yol);
+            EXPECT_EQ(t.w->windowTitle(), QStringLiteral("DRAVOSEN - Etiket Dizayn s7.02.01 - ") + yol + QStringLiteral("[*]"));
+            EXPECT_EQ(t.Ogeler().size(), 3);
+            EXPECT_EQ(s.SutunSayisi, 2);
+            EXPECT_EQ(s.EtiketSayi, 12);
+            EXPECT_EQ(s.SolBosluk, px(10));
+            EXPECT_EQ(s.UstBosluk, px(10));
+            EXPECT_EQ(s.EYukseklik, px(30));
+            EXPECT_EQ(t.L(30), QStringLiteral("2"));
+            EXPECT_EQ(t.L(31), QStringLiteral("12"));
+            EXPECT_EQ(t.L(12), tasarim::MmMetni(px(10)));
+        } else {
+            EXPECT_EQ(t.Mesajlar, QStringList({QStringLiteral(
+                                      "Dikkat|Dosya açılırken hata meydana geldi\rUyumsuz dosya olabililir")}));
+            EXPECT_TRUE(t.w->DosyaAdi().isEmpty());
+            EXPECT_EQ(t.w->windowTitle(), QStringLiteral("DRAVOSEN Lumora - Etiket Dizayn s7.02.01[*]"));
+            EXPECT_TRUE(t.Ogeler().isEmpty());
+            EXPECT_EQ(s.SutunSayisi, 3);
+            EXPECT_EQ(s.EtiketSayi, 21);
+            EXPECT_EQ(s.SolBosluk, int(std::lround(7 * tasarim::F)));
+            EXPECT_EQ(s.UstBosluk, int(std::lround(15 * tasarim::F)));
+            EXPECT_EQ(t.L(30), QStringLiteral("3"));
+        }
+        EXPECT_EQ(t.Sayfa()->size(), QSize(s.EtiketGenisligi(), s.EYukseklik));
+        EXPECT_EQ(t.R()->Panel3->geometry(), QRect(39, 39, s.EtiketGenisligi() + 10, s.EYukseklik + 10));
+    }
+}
+
+TEST(EtiketPenceresi, AnOpenedItemLiesOnTheLabelAndStaysAtLeastTwentyWide) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("tasan.lrd")), yine = dir.filePath(QStringLiteral("yine.lrd"));
+    testetiket::Yaz(yol, {QStringLiteral("UNVANI")});
+    QList<dizayn::TRaporKaydi> l = dizayn::EtiketDosyasiOku(yol);
+    dizayn::TRaporKaydi dar = l[1], tasan = l[1];
+    dar.Sol = -10;
+    dar.Genislik = 3;
+    tasan.Sol = 5000;
+    tasan.Ust = 5000;
+    l << dar << tasan;
+    dizayn::EtiketDosyasiYaz(yol, l);
+
+    Etiketci t;
+    t.Dosyalar << yol;
+    t.w->SablonuAc->trigger();
+    ASSERT_EQ(t.Ogeler().size(), 4);
+    TFaturaText* d = t.Ogeler()[2];
+    TFaturaText* u = t.Ogeler()[3];
+    const QRect etiket(QPoint(0, 0), t.Sayfa()->size());
+    for (TFaturaText* o : t.Ogeler()) {
+        EXPECT_EQ(o->parentWidget(), t.Sayfa());
+        EXPECT_TRUE(etiket.contains(o->geometry())) << o->x() << " " << o->y();
+        EXPECT_GE(o->width(), tasarim::EnAzOgeGenisligi);
+    }
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(0, dar.Ust));
+    EXPECT_EQ(u->geometry().bottomRight(), etiket.bottomRight());
+    // dragged narrower, it stops at the smallest width
+    Tasarimci::Surukle(d, {d->width() - 2, 5}, {-15, 0});
+    EXPECT_EQ(d->width(), tasarim::EnAzOgeGenisligi);
+    // what the window shows is what it saves
+    t.Dosyalar << yine;
+    t.w->FarkliKaydet->trigger();
+    const tasarim::TEtiketTasarimi g = tasarim::EtiketTasarimiOku(yine);
+    ASSERT_EQ(g.Ogeler.size(), 4);
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_EQ(QRect(g.Ogeler[i].Sol, g.Ogeler[i].Ust, g.Ogeler[i].Genislik, g.Ogeler[i].Yukseklik),
+                  t.Ogeler()[i]->geometry())
+            << i;
+}
+
+TEST(EtiketPenceresi, TheLongCaptionsOfThePanelStandWholeBeforeTheirEditors) {
+    Etiketci t;
+    auto satirlar = [&](const QList<int>& l) {
+        for (int n : l) {
+            QFrame* p = t.I()->P(n);
+            SCOPED_TRACE(n);
+            QLabel* baslik = nullptr;
+            for (QLabel* b : p->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (b != t.I()->L(n)) baslik = b;
+            ASSERT_TRUE(baslik);
+            EXPECT_LE(baslik->fontMetrics().horizontalAdvance(baslik->text()), baslik->width())
+                << baslik->text().toStdString();
+            t.Satir(n);
+            QList<QWidget*> editor;
+            for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!qobject_cast<QLabel*>(w) && w->isVisible()) editor << w;
+            ASSERT_FALSE(editor.isEmpty());
+            for (QWidget* w : editor) {
+                EXPECT_GT(w->x(), baslik->geometry().right());
+                EXPECT_LE(w->geometry().right(), p->width());
+            }
+        }
+    };
+    satirlar(kSayfaSatirlari);
+    ASSERT_TRUE(t.Yap(true, {10, 10}));
+    satirlar({8, 15, 18, 19, 20, 22, 23, 26});
 }
