@@ -1,6 +1,9 @@
 // The cheque/note movement form: the paper controls of each kind and side,
 // the endorsement pick from the portfolio and its link in one transaction,
-// the unlink and delete branches, the kind lock and the rate-0 refusal.
+// the unlink and delete branches, the kind lock, the rate-0 refusal and the
+// account card command.
+#include "accounts/forms/CariFormlari.h"
+#include "accounts/forms/K_CariU.h"
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/K_CekSenHrkU.h"
 #include "reporting/frame/ListeFormu.h"
@@ -11,6 +14,8 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolBar>
 
 namespace {
 
@@ -317,6 +322,72 @@ TEST_F(CekSenHrk, ALocalAmountHeldOnTheCurrencyBalanceIsRefusedAtARateOfZero) {
         EXPECT_EQ(kalici(QStringLiteral("CARIHR")), 1) << mesajlar.join('|').toStdString();
         EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT EVRAK_TURU FROM CEKSENET")).toString(), U("Müşteri Çeki"));
     });
+}
+
+// "Cari Aç" on a saved movement: refused while the row is edited; else the
+// account card opens on the movement's account and Yes takes the card's
+// values into the movement, stored with its save. Under the account card the
+// command goes back down to it; without the card right it is hidden.
+TEST_F(CekSenHrk, TheAccountCommandOpensTheCardAndTakesItsValuesOrReturnsToTheCardBeneath) {
+    CariFormlariniKaydet();
+    calistir(QStringLiteral("UPDATE CARI SET UNVANI = 'Acar Yeni Ltd', GRUBU = 'TOPTAN', OZEL_KOD = 'OK1' WHERE BLCRKODU = 3"));
+    hareket(7, 0, "1", "Kendi Çekim", "0");
+    calistir(QStringLiteral("UPDATE CARIHR SET TAKSIT = '0' WHERE BLCHKODU = 7"));  // not an instalment
+    const auto geri = qScopeGuard([] {
+        CariKartAcik = FormZinciriKapat = false;
+        CariFormHedef = 0;
+        AktifKullanici = QStringLiteral("Yetkili");
+    });
+    const auto dugmesi = [](TK_CekSenHrkF* k) {
+        auto* arac = k->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        return arac ? arac->widgetForAction(k->CariAc) : nullptr;
+    };
+    bool kart = false;
+    form(true, [&](TK_CekSenHrkF* k) {
+        ASSERT_EQ(f(hr(), "BLCHKODU").asFloat(), 7);
+        QWidget* d = dugmesi(k);
+        ASSERT_TRUE(d && d->isVisible());
+        hr().edit();
+        mesajlar.clear();
+        QTest::mouseClick(d, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Lütfen Çek/Senet hareket kaydını tamamlayınız")});
+        hr().cancel();
+        testmodal::whenOpen<TK_CariF>([&](TK_CariF* c) {
+            kart = s(D_Cari->Cari_Ds, "CARIKODU") == QStringLiteral("M1");
+            c->reject();
+        });
+        mesajlar.clear();
+        cevaplar = {mrYes};
+        QTest::mouseClick(d, Qt::LeftButton);
+        EXPECT_TRUE(kart) << "the card on the movement's account";
+        EXPECT_EQ(mesajlar.value(0), U("Yeni değerler aktarılsın mı?"));
+        ASSERT_EQ(hr().state(), db::DataSetState::Edit);
+        EXPECT_EQ(f(hr(), "BLCHKODU").asFloat(), 7) << "still the movement it started on";
+        tus(k->DBEditOZELKOD, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(hr().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+    }, 7, 3);
+    EXPECT_EQ(kaliciDeger(QStringLiteral("SELECT UNVANI || '|' || ADSOYAD || '|' || GRUBU || '|' || OZEL_KOD FROM CARIHR "
+                                         "WHERE BLCHKODU = 7"))
+                  .toString(),
+              QStringLiteral("Acar Yeni Ltd|Ali Acar|TOPTAN|OK1"));
+    // shown over the account card: back to it, no second card
+    CariKartAcik = true;
+    form(true, [&](TK_CekSenHrkF* k) {
+        QTest::mouseClick(dugmesi(k), Qt::LeftButton);
+        EXPECT_FALSE(k->isVisible()) << "the form closes for the card beneath";
+        EXPECT_TRUE(FormZinciriKapat);
+        EXPECT_EQ(CariFormHedef, 11) << "back to the card, none opened";
+    }, 7, 3);
+    CariKartAcik = FormZinciriKapat = false;
+    CariFormHedef = 0;
+    // staff without the card right
+    AktifKullanici = QStringLiteral("ali");
+    form(true, [&](TK_CekSenHrkF* k) {
+        EXPECT_FALSE(k->CariAc->isVisible());
+        k->CariAc->trigger();
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_EQ(CariFormHedef, 0) << "no account card on the way";
+    }, 7, 3);
 }
 
 } // namespace
