@@ -467,18 +467,24 @@ TEST_F(IrsaliyeFormTest, CtrlSEditsTheLineSerialsAndThePickerBringsAStoredSerial
 // "Otomatik Seri No Girişi" of a line of 5: the run's quantity is the user's
 // (two serials for part of the line) and the kind is the note's, fixed; the
 // incoming note's run is applied and stored with it, the outgoing one's
-// dropped with Esc.
+// dropped with Esc. A note with no account yet leaves the account open to
+// type and still takes the run.
 TEST_F(IrsaliyeFormTest, TheBulkSerialRunOfALineTakesAnyQuantityWithTheNotesKindFixed) {
     const struct {
         const char* oge;
         bool kayit;
         const char* tur;  // the kind shown, fixed
-    } durumlar[] = {{"Gelenrsaliye1", true, "Giriş"}, {"Gidenrsaliye1", false, "Çıkış"}};
+        const char* cari;  // the note's account, empty: none given yet
+    } durumlar[] = {{"Gelenrsaliye1", true, "Giriş", "ALICI"},
+                    {"Gidenrsaliye1", false, "Çıkış", "ALICI"},
+                    {"Gidenrsaliye1", false, "Çıkış", ""}};
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.oge);
+        SCOPED_TRACE(std::string(d.oge) + " " + d.cari);
         formda(d.oge, [&](TK_IrsaliyeF& f) {
             cariSec(f, QStringLiteral("ALICI"));
             satirYaz(f, QStringLiteral("KALEM"), QStringLiteral("5"), QStringLiteral("10"));
+            if (!*d.cari) ih().fieldByName(QStringLiteral("CARIKODU")).clear();
+            mesajlar.clear();
             bool oto = false;
             sonra([&] {
                 auto* s = testmodal::active<TK_IrsSeriF>();
@@ -493,7 +499,8 @@ TEST_F(IrsaliyeFormTest, TheBulkSerialRunOfALineTakesAnyQuantityWithTheNotesKind
                     EXPECT_EQ(o->EditMiktar->text(), QStringLiteral("1"));
                     EXPECT_FALSE(o->ComboIslemTuru->isEnabled());
                     EXPECT_EQ(o->ComboIslemTuru->currentText(), U(d.tur));
-                    EXPECT_EQ(o->EditCariKodu->text(), QStringLiteral("ALICI"));
+                    EXPECT_EQ(o->EditCariKodu->text(), QString::fromLatin1(d.cari));
+                    EXPECT_EQ(o->EditCariKodu->isEnabled(), !*d.cari) << "a preset account is fixed";
                     EXPECT_EQ(o->EditStokKodu->text(), QStringLiteral("KALEM"));
                     o->EditSeriNo->setFocus();
                     QTest::keyClicks(o->EditSeriNo, QStringLiteral("AB0007"));
@@ -508,6 +515,7 @@ TEST_F(IrsaliyeFormTest, TheBulkSerialRunOfALineTakesAnyQuantityWithTheNotesKind
                 db::DataSet& sh = D_Irsaliye->SeriHr_T;
                 for (sh.first(); !sh.eof(); sh.next()) seriler << m(sh, "SERINO");
                 EXPECT_EQ(seriler, (QStringList{QStringLiteral("AB0007"), QStringLiteral("AB0008")}));
+                EXPECT_TRUE(mesajlar.isEmpty()) << "no refusal: " << mesajlar.join('|').toStdString();
                 if (d.kayit) QTest::mouseClick(s->BitBtnUygula, Qt::LeftButton);
                 else QTest::keyClick(s, Qt::Key_Escape);
             });
@@ -525,6 +533,36 @@ TEST_F(IrsaliyeFormTest, TheBulkSerialRunOfALineTakesAnyQuantityWithTheNotesKind
               2);
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM SERINO WHERE SERINO STARTING WITH 'AB'")), 2)
         << "only the stored note's run reaches the stock's serials";
+}
+
+// Under automatic numbering the first save draws the number; emptied by
+// keys on the saved note it is stored empty, nothing drawn for it, and the
+// account movement carries no number either.
+TEST_F(IrsaliyeFormTest, AnEmptiedNumberOfASavedNoteIsStoredEmptyUnderAutomaticNumbering) {
+    for (auto [n, v] : {std::pair{"GDI_IRSOTONO", "1"}, std::pair{"GDI_IRSBASEK", "A"}, std::pair{"GDI_IRSBASSAYI", "0"}})
+        ayar(n, QString::fromLatin1(v));
+    calistir(QStringLiteral("ALTER SEQUENCE IRSALIYEGDNO_GEN RESTART WITH 6"));
+    formda("Gidenrsaliye1", [&](TK_IrsaliyeF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satirYaz(f, QStringLiteral("SOMUN"), QStringLiteral("2"), {});
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT IRSALIYE_NO FROM IRSALIYE")).toString(), QStringLiteral("A7"));
+        f.Odakla(QStringLiteral("DBEditIRSALIYE_NO"));
+        f.DBEditIRSALIYE_NO->selectAll();
+        QTest::keyClick(f.DBEditIRSALIYE_NO, Qt::Key_Delete);
+        QTest::keyClick(f.DBEditIRSALIYE_NO, Qt::Key_Tab);
+        ASSERT_EQ(ih().state(), db::DataSetState::Edit);
+        mesajlar.clear();
+        QTest::keyClick(&f, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(ih().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(f.DBEditIRSALIYE_NO->text().isEmpty());
+    });
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM IRSALIYE")), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT '[' || IRSALIYE_NO || ']' FROM IRSALIYE")).toString(), QStringLiteral("[]"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST('[' || COALESCE(EVRAKNO, '') || ']') FROM CARIHR")).toString(),
+              QStringLiteral("[]"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT GEN_ID(IRSALIYEGDNO_GEN, 0) FROM RDB$DATABASE")).toInt(), 7) << "nothing drawn";
 }
 
 TEST_F(IrsaliyeFormTest, APrintWritesTheVatLinesAndTheTotalInWordsMarksTheNotePrintedAndTheSecondOneAsksFirst) {
@@ -1787,6 +1825,55 @@ TEST_F(ServisIrsaliyeTest, SelectedSlipsBecomeOneOutgoingNoteWithTheirSerialsAnd
                                  "ORDER BY K.DVZBRM)"))
                   .toString(),
               QStringLiteral("EUR:33,USD:31"));
+}
+
+// Twenty-two slips of long numbers: the slip numbers and the dates taken to
+// the note stop before 250 characters; a part that does not fit is left out.
+TEST_F(ServisIrsaliyeTest, TheSlipNumbersAndDatesOfTheNoteStopBelow250Characters) {
+    kaydet();
+    QStringList numaralar, tarihler;
+    for (int i = 0; i < 22; ++i) {
+        const int kod = 101 + i;
+        numaralar << QStringLiteral("SERVIS-FISI-%1").arg(kod, 8, 10, QLatin1Char('0'));
+        const QDate t = QDate(2026, 4, 1).addDays(i);
+        tarihler << t.toString(QStringLiteral("dd.MM.yyyy"));
+        calistir(QStringLiteral("INSERT INTO SERVIS (BLSVKODU, CARIKODU, UNVANI, FIS_NO, GEL_TARIHI, GEN_TOPLAM, FIS_DURUM) "
+                                "VALUES (?, 'ALICI', 'Alıcı Ticaret', ?, ?, 40, '')"),
+                 {kod, numaralar.last(), t});
+    }
+    ASSERT_EQ(numaralar.first().size(), 20);
+    // each part with its two blanks: 11 numbers of 22 characters, 20 dates of
+    // 12 (the first slip, without lines, gives none)
+    const QString not1 = numaralar.mid(0, 11).join(QStringLiteral("  ")) + QStringLiteral("  ");
+    const QString not2 = tarihler.mid(1, 20).join(QStringLiteral("  ")) + QStringLiteral("  ");
+    ASSERT_EQ(not1.size(), 242);
+    ASSERT_EQ(not2.size(), 240);
+    bool irsaliye = false;
+    QString alinan1, alinan2;
+    serviste([&](TK_ServisIrsF& f) {
+        listele(f, U("alıcı"), {});
+        ASSERT_EQ(liste_->recordCount(), 24) << mesajlar.join('|').toStdString();
+        // the slips of this test follow SV-1 and SV-2, picked in their order
+        TZTRXDBGrid* g = f.ZTRXDBGrid1;
+        for (int r = 2; r < 24; ++r) {
+            const QModelIndex i = g->model()->index(r, 1);
+            g->scrollTo(i);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(i).center());
+        }
+        gidenNotta(irsaliye, [&](TK_IrsaliyeF& n) {
+            alinan1 = KopyaServisNotu1;
+            alinan2 = KopyaServisNotu2;
+            // the note's own columns take what they hold
+            EXPECT_EQ(m(ih(), "NOT1"), not1.left(30));
+            EXPECT_EQ(m(ih(), "NOT2"), not2.left(50));
+            bitir(n, QString());
+        });
+        QTest::keyClick(&f, Qt::Key_F8);
+    });
+    ASSERT_TRUE(irsaliye) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(alinan1, not1);
+    EXPECT_EQ(alinan2, not2);
+    EXPECT_FALSE(alinan1.contains(numaralar[11])) << "the twelfth number would pass 250";
 }
 
 TEST_F(ServisIrsaliyeTest, AnotherAccountIsRefusedAndAFailedMarkNamesTheNoteAndLeavesTheSlipsOpen) {
