@@ -730,12 +730,12 @@ void TZtEFatura_Lumora::SatirlariDoldur() {
                     if (KullanilanIskontoSayisi() == 1 && IskontoOranToplami() > 0)
                         H.ISKONTO_ORANI = IskontoOranToplami() / 100;
                     H.ISKONTO_TUTARI = R(D);
-                    H.ARA_TUTAR = ikisi("KPB_ARATUTAR", "DVZ_ARATUTAR");
+                    H.ARA_TUTAR = R(ikisi("KPB_ARATUTAR", "DVZ_ARATUTAR"));
                     // the line's amount is net of its discounts
-                    H.TOPLAM_TUTAR = R(H.ARA_TUTAR) - H.ISKONTO_TUTARI;
+                    H.TOPLAM_TUTAR = H.ARA_TUTAR - H.ISKONTO_TUTARI;
                 }
                 const Tutar B = std::max(ikisi("OTVLI_TOP", "DVZ_OTVLI_TOP"), net);
-                const Tutar otv = ikisi("OTV_TUTARI", "DVZ_OTV_TUTARI");
+                const Tutar otv = R(ikisi("OTV_TUTARI", "DVZ_OTV_TUTARI"));
                 const Tutar V = R(sayi(hr, "KDV_ORANI") * B / 100);
                 const Tutar T = otv + V;
                 // withholding takes a share of the VAT alone
@@ -758,7 +758,8 @@ void TZtEFatura_Lumora::SatirlariDoldur() {
             if (FXMLType == efxmlReal) H.ACIKLAMA = SatirNotu();
             const QString ik = metin(hr, "ISTISNA_KODU");
             H.VERGI_NEDENI = sayi(hr, "KDV_ORANI") == 0 && !ik.isEmpty() && ik != QLatin1String("351");
-            if (ikisi("OTV_TUTARI", "DVZ_OTV_TUTARI") > 0) FOTVMatrah += R(ikisi("ISK_ARATUTAR", "DVZ_ISK_ARATUTAR"));
+            // the line net of its discounts (the engine leaves ISK_ARATUTAR 0 on a line without any)
+            if (ikisi("OTV_TUTARI", "DVZ_OTV_TUTARI") > 0) FOTVMatrah += R(SatirNetTutar(!dvz));
             const Tutar otvOran = sayi(hr, "OTV_ORAN");
             if (otvOran > 0) {
                 if (FOTVPercent == 0) FOTVPercent = otvOran;
@@ -770,7 +771,7 @@ void TZtEFatura_Lumora::SatirlariDoldur() {
     F.TOPLAM_VERGI_TUTARI = R(baslik("TOPLAM_KDV", "DVZ_TOPKDV") + baslik("TOPLAM_OTV", "DVZ_TOPOTV"));
     if (sayi(fa, "TOPLAM_OTV") > 0 && otvKodu.trimmed().isEmpty() && FXMLType == efxmlReal)
         ZtUBL->ErrorList() << U8("ÖTV vergi kodu tanımlanmamış.");
-    FaturaVergiEkle(false, U8("ÖTV"), otvKodu, FOTVMatrah, baslik("TOPLAM_OTV", "DVZ_TOPOTV"),
+    FaturaVergiEkle(false, U8("ÖTV"), otvKodu, FOTVMatrah, R(baslik("TOPLAM_OTV", "DVZ_TOPOTV")),
                     FOTVPercent == -1 ? 0 : FOTVPercent, {}, {});
     if (FKDVQ && FKDVQ->active()) {
         kurSatirinaGit();

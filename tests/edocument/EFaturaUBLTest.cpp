@@ -105,10 +105,18 @@ protected:
         return re.match(QString::fromUtf8(x)).captured(1);
     }
 
+    // The document without its byte-order mark, the signature's place filled.
+    static QByteArray imzali(const QByteArray& x) {
+        return ubltest::ImzaYeriDolu(x.mid(x.startsWith("\xEF\xBB\xBF") ? 3 : 0));
+    }
+    // The same without the integrator's deviations from the schema.
+    static QByteArray sapmasiz(const QByteArray& x, TEF_IntegratorType tip) {
+        return ubltest::Sapmasiz(imzali(x), tip, deger(x, QStringLiteral("<cbc:ID>([^<]*)<")));
+    }
     // Schema errors of the document, the signature's place filled.
-    static QStringList sema(const QByteArray& x) {
-        return ubltest::SemaHatalari(ubltest::ImzaYeriDolu(x.mid(x.startsWith("\xEF\xBB\xBF") ? 3 : 0)),
-                                     QStringLiteral("UBL-Invoice-2.1.xsd"));
+    static QStringList sema(const QByteArray& x, TEF_IntegratorType tip = IT_EDM,
+                            const QString& xsd = QStringLiteral("UBL-Invoice-2.1.xsd")) {
+        return ubltest::SemaHatalari(sapmasiz(x, tip), xsd);
     }
 
     double c = 0, s = 0;
@@ -147,6 +155,105 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
              EXPECT_EQ(deger(x, QStringLiteral("<cac:WithholdingTaxTotal>\\s*<cbc:TaxAmount currencyID=\"TRY\">([^<]*)<")),
                        QStringLiteral("3.5"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:WithholdingTaxTotal>.*?<cbc:Percent>([^<]*)<")), QStringLiteral("50"));
+             // the withheld VAT stays inside the VAT-inclusive amount, not in the payable one
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxInclusiveAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("47"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("43.5"));
+         }},
+        {"tevkifat_otv",
+         [this] {
+             // 100 at 20 % VAT with 10 % special consumption tax: the VAT base is 110
+             f(h(), "EFATURA_TIPI").setValue(QStringLiteral("TEVKIFAT"));
+             f(h(), "TEVKIFAT_KODU").setValue(QStringLiteral("605"));
+             f(h(), "TEVKIFAT_ORANI_1").setValue(5);
+             f(h(), "TEVKIFAT_ORANI_2").setValue(10);
+             f(h(), "OTV_KULLAN").setValue(QStringLiteral("1"));
+             satir(s, 1, 100, 20);
+             oranlar({{"OTV_ORAN", 10.0}});
+         },
+         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+             ASSERT_EQ(e.ZtUBL->FaturaHareketleri.size(), 1);
+             const TFaturaHareket& l = *e.ZtUBL->FaturaHareketleri[0];
+             ASSERT_EQ(l.VERGILER.size(), 3);
+             EXPECT_EQ(l.VERGILER[0]->VERGIKODU, QStringLiteral("0071"));
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[0]->TUTAR), 10);
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[1]->MATRAH), 110);
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[1]->TUTAR), 22);
+             // half of the VAT alone, not of VAT and special consumption tax (16)
+             EXPECT_EQ(l.VERGILER[2]->KDV_GRUBU, KG_Tevkifat);
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[2]->MATRAH), 22);
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[2]->TUTAR), 11);
+             EXPECT_DOUBLE_EQ(double(l.ODENECEK_TOPLAM_VERGI), 21);
+             // the document's special consumption tax on the line's amount, no discount taken
+             const TFatura& F = *e.ZtUBL->Fatura();
+             ASSERT_GE(F.VERGILER.size(), 2);
+             EXPECT_EQ(F.VERGILER[0]->VERGIKODU, QStringLiteral("0071"));
+             EXPECT_DOUBLE_EQ(double(F.VERGILER[0]->MATRAH), 100);
+             EXPECT_DOUBLE_EQ(double(F.VERGILER[0]->TUTAR), 10);
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:WithholdingTaxTotal>\\s*<cbc:TaxAmount currencyID=\"TRY\">([^<]*)<")),
+                       QStringLiteral("11"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:LegalMonetaryTotal>.*?<cbc:TaxInclusiveAmount currencyID=\"TRY\">([^<]*)<")),
+                       QStringLiteral("132"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("121"));
+         }},
+        {"otv_yuvarlama",
+         [this] {
+             // 3 x 3.333 less 10 %, 7.5 % special consumption tax: amounts of four decimals
+             f(h(), "ISK_KUL1").setValue(QStringLiteral("1"));
+             f(h(), "OTV_KULLAN").setValue(QStringLiteral("1"));
+             satir(s, 3, 3.333, 20);
+             oranlar({{"ISK_ORAN_1", 10.0}, {"OTV_ORAN", 7.5}});
+         },
+         [](const QByteArray&, TZtEFatura_Lumora& e) {
+             const TFatura& F = *e.ZtUBL->Fatura();
+             ASSERT_EQ(e.ZtUBL->FaturaHareketleri.size(), 1);
+             const TFaturaHareket& l = *e.ZtUBL->FaturaHareketleri[0];
+             EXPECT_DOUBLE_EQ(double(l.ARA_TUTAR), 10);
+             EXPECT_DOUBLE_EQ(double(l.ISKONTO_TUTARI), 1);
+             EXPECT_DOUBLE_EQ(double(l.TOPLAM_TUTAR), 9);
+             ASSERT_EQ(l.VERGILER.size(), 2);
+             EXPECT_DOUBLE_EQ(double(l.VERGILER[0]->TUTAR), 0.67);
+             ASSERT_EQ(F.VERGILER.size(), 2);
+             EXPECT_EQ(F.VERGILER[0]->VERGIKODU, QStringLiteral("0071"));
+             EXPECT_DOUBLE_EQ(double(F.VERGILER[0]->TUTAR), 0.67);
+             EXPECT_DOUBLE_EQ(double(F.VERGILER[0]->MATRAH), 9);
+         }},
+        {"kdv_dahil",
+         [this] {
+             // ten lines of 1.19 VAT included at 18 %: 11.90 against 10.10 + 1.82
+             f(h(), "KDVDH").setValue(QStringLiteral("1"));
+             for (int i = 0; i < 10; ++i) satir(s, 1, 1.19, 18);
+         },
+         [this](const QByteArray& x, TZtEFatura_Lumora& e) {
+             EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT YUVARLAMA FROM FATURA WHERE FATURA_NO=?"), {e.ZtUBL->Fatura()->FATURA_NO})
+                                  .toDouble(),
+                              -0.02);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableRoundingAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("-0.02"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxInclusiveAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("11.92"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("11.9"));
+             ASSERT_EQ(e.ZtUBL->FaturaHareketleri.size(), 10);
+             for (const auto& l : e.ZtUBL->FaturaHareketleri) {
+                 EXPECT_DOUBLE_EQ(double(l->TOPLAM_TUTAR), 1.01);
+                 ASSERT_EQ(l->VERGILER.size(), 1);
+                 EXPECT_DOUBLE_EQ(double(l->VERGILER[0]->TUTAR), 0.18);
+             }
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:InvoiceLine>.*?<cac:TaxTotal>\\s*<cbc:TaxAmount currencyID=\"TRY\">([^<]*)<")),
+                       QStringLiteral("0.18"));
+         }},
+        {"alt_iskonto",
+         [this] {
+             // 10 % off the footer
+             f(h(), "ISK_KUL").setValue(QStringLiteral("1"));
+             f(h(), "ISK_ORANI").setValue(10.0);
+         },
+         [this](const QByteArray& x, TZtEFatura_Lumora& e) {
+             const QString ara = QString::number(
+                 sql(QStringLiteral("SELECT TOPLAM_ARA FROM FATURA WHERE FATURA_NO=?"), {e.ZtUBL->Fatura()->FATURA_NO}).toDouble());
+             EXPECT_EQ(ara, QStringLiteral("35.3"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:TaxExclusiveAmount currencyID=\"TRY\">([^<]*)<")), ara);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:AllowanceTotalAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("4.7"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cac:LegalMonetaryTotal>\\s*<cbc:LineExtensionAmount currencyID=\"TRY\">([^<]*)<")),
+                       QStringLiteral("40"));
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">([^<]*)<")), QStringLiteral("42.3"));
          }},
         {"iskonto",
          [this] {
@@ -209,6 +316,7 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
          },
          [](const QByteArray& x, TZtEFatura_Lumora& e) {
              EXPECT_EQ(e.ZtUBL->Fatura()->FATURA_DURUMU, ftAlisIade);
+             EXPECT_EQ(deger(x, QStringLiteral("<cbc:ProfileID>([^<]*)<")), QStringLiteral("TEMELFATURA"));
              EXPECT_EQ(deger(x, QStringLiteral("<cbc:InvoiceTypeCode>([^<]*)<")), QStringLiteral("IADE"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:ID>([^<]*)<")), QStringLiteral("ABC2026000000007"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:BillingReference>.*?<cbc:IssueDate>([^<]*)<")), QStringLiteral("2026-12-01"));
@@ -245,8 +353,15 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
                  l.post();
              }
          },
-         [](const QByteArray& x, TZtEFatura_Lumora& e) {
+         [this](const QByteArray& x, TZtEFatura_Lumora& e) {
              EXPECT_EQ(deger(x, QStringLiteral("<cbc:DocumentCurrencyCode>([^<]*)<")), QStringLiteral("USD"));
+             // the save's check passes no currency rows: its code is "DV"
+             TZtEFatura_Lumora k;
+             k.SetComponent(genel, g->Lumora_DB, {}, false);
+             k.ExportXML(&sirket, &h(), &fatura->FaturaHr_T, &fatura->KDV_T, &D_Cari->Cari_Ds, nullptr, nullptr,
+                         &fatura->FatKur_T, nullptr, efxmlCheck);
+             EXPECT_EQ(k.ZtUBL->Fatura()->HEDEF_PARABIRIMI_KODU, QStringLiteral("DV"));
+             EXPECT_TRUE(k.ZtUBL->Fatura()->DOVIZ_KULLAN);
              EXPECT_EQ(deger(x, QStringLiteral("<cac:PricingExchangeRate>\\s*<cbc:SourceCurrencyCode>([^<]*)<")), QStringLiteral("USD"));
              EXPECT_EQ(deger(x, QStringLiteral("<cac:PricingExchangeRate>.*?<cbc:TargetCurrencyCode>([^<]*)<")), QStringLiteral("TRY"));
              EXPECT_EQ(deger(x, QStringLiteral("<cbc:CalculationRate>([^<]*)<")), QStringLiteral("32.1234"));
@@ -264,15 +379,27 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const double kod = kaydedilmis(QStringLiteral("LMR2026%1").arg(++n, 9, 10, QLatin1Char('0')), d.ayarla);
-        for (TEF_IntegratorType tip : {IT_EDM, IT_IZIBIZ}) {
+        for (TEF_IntegratorType tip : {IT_DTP, IT_EDM, IT_IZIBIZ}) {
+            SCOPED_TRACE(int(tip));
             TZtEFatura_Lumora e;
             const QByteArray x = disari(kod, tip, e);
             ASSERT_TRUE(e.ErrorList().isEmpty()) << e.ErrorList().join(" | ").toStdString();
             ASSERT_TRUE(x.startsWith("\xEF\xBB\xBF"));
-            EXPECT_EQ(sema(x), QStringList());
+            // DTP's own elements are its only departures from the schema
+            const QStringList ham = ubltest::SemaHatalari(imzali(x), QStringLiteral("UBL-Invoice-2.1.xsd"));
+            if (tip == IT_DTP) {
+                EXPECT_FALSE(ham.isEmpty());
+                for (const QString& m : ham)
+                    EXPECT_TRUE(m.contains(QLatin1String("Withholding")) || m.contains(QLatin1String("Options")) ||
+                                m.contains(QLatin1String("TaxTypeCode")))
+                        << m.toStdString();
+            } else {
+                EXPECT_EQ(ham, QStringList());
+            }
+            EXPECT_EQ(sema(x, tip), QStringList());
             d.bak(x, e);
             (e.ZtUBL->Fatura()->EFATURA_TURU == 2 ? earsiv : belgeler)
-                .insert(QStringLiteral("%1_%2.xml").arg(QLatin1String(d.ad)).arg(int(tip)), x.mid(3));
+                .insert(QStringLiteral("%1_%2.xml").arg(QLatin1String(d.ad)).arg(int(tip)), sapmasiz(x, tip));
         }
     }
     for (const auto& [tur, b] : {std::pair{QStringLiteral("efatura"), belgeler}, std::pair{QStringLiteral("earchive"), earsiv}}) {
@@ -398,9 +525,10 @@ TEST_F(EFaturaUBL, TheMappingsMessages) {
 TEST_F(EFaturaUBL, AnExportInvoiceIsRefusedAtTheSave) {
     EFaturaKontrolKaydet();
     auto kayitli = FaturaEBelge.Kontrol;
+    QStringList hatalar;
     FaturaEBelge.Kontrol = [&](TFaturaEBelgeKontrolu k) {
         k.Sirket = &sirket;
-        return kayitli(k);
+        return hatalar = kayitli(k);
     };
     FaturaEBelge.Kullan = [] { return true; };
     FaturaEBelge.EntegratorNo = [] { return 2; };
@@ -414,11 +542,24 @@ TEST_F(EFaturaUBL, AnExportInvoiceIsRefusedAtTheSave) {
     f(h(), "EFATURA_SENARYO").setValue(3);
     f(h(), "EFATURA_TIPI").setValue(QStringLiteral("ISTISNA"));
     satir(s, 1, 10, 0);
+    db::DataSet& l = fatura->FaturaHr_T;
+    l.edit();
+    f(l, "ISTISNA_KODU").setValue(QStringLiteral("301"));
+    l.post();
     mesajlar.clear();
     EXPECT_FALSE(kaydet());
-    const QString m = mesajlar.join('\n');
-    for (const char* beklenen : {"İhracat faturlarında şablon kodu olması zorunludur!", "Tes.ve Ödeme Ülkesi", "GTIP No"})
-        EXPECT_TRUE(m.contains(U(beklenen))) << beklenen << "\n" << m.toStdString();
+    // exactly what the invoice cannot hold: the template code, the line's
+    // delivery and tariff, the export buyer (its name twice: party and legal entity)
+    QStringList beklenen;
+    for (const char* m : {"İhracat faturlarında şablon kodu olması zorunludur!", "Fatura Hareket - Tes.ve Ödeme Ülkesi",
+                          "Fatura Hareket - Tes.ve Ödeme İli", "Fatura Hareket - Tes.ve Ödeme İlçesi",
+                          "Fatura Hareket - Teslim Şartı", "Fatura Hareket (Stok tanımlarından) - GTIP No (Sıra No : 1)",
+                          "Fatura Hareket - Taşıma Şekli", "Alıcı - Ticari Unvanı", "Alıcı - Ülkesi veya ülke kodu eksik",
+                          "Alıcı - İli", "Alıcı - İlçesi", "Alıcı - Ticari Unvanı"})
+        beklenen << U(m);
+    EXPECT_EQ(hatalar, beklenen);
+    EXPECT_EQ(mesajlar, QStringList{U("Aşağıda listelenen bilgiler eksiktir. Lütfen Kontrol Ediniz.\r\n\r\n") +
+                                    beklenen.join(QStringLiteral("\r\n"))});
     EXPECT_EQ(kalici(QStringLiteral("FATURA")), 0);
     EXPECT_FALSE(QFile::exists(e.XMLDosyasi()));
     h().cancel();
@@ -557,4 +698,38 @@ TEST_F(EFaturaUBL, TheTemplateGoesAsItsStoredBytes) {
     EXPECT_TRUE(e.ZtUBL->Fatura()->XSLT_YUKLENDI);
     EXPECT_TRUE(x.contains(b.Value.toLatin1()));
     EXPECT_EQ(sema(x), QStringList());
+}
+
+// A purchase invoice marked as producer receipt passes the save's check: it
+// says it carries no stoppage and goes as a document without tax entries.
+TEST_F(EFaturaUBL, AProducerReceiptIsSavedThroughTheCheck) {
+    EFaturaKontrolKaydet();
+    auto kayitli = FaturaEBelge.Kontrol;
+    QStringList hatalar{QStringLiteral("denetim çalışmadı")};
+    FaturaEBelge.Kontrol = [&](TFaturaEBelgeKontrolu k) {
+        k.Sirket = &sirket;
+        return hatalar = kayitli(k);
+    };
+    FaturaEBelge.Kullan = [] { return true; };
+    FaturaEBelge.EntegratorNo = [] { return 2; };
+    yeni(4, c);
+    f(h(), "FATURA_NO").setValue(QStringLiteral("LMR2026000000121"));
+    f(h(), "VERGI_NO").setValue(QStringLiteral("9876543210"));
+    f(h(), "EFATURA_KULLAN").setValue(1);
+    f(h(), "EFATURA_TURU").setValue(3);
+    f(h(), "EFATURA_SENARYO").setValue(1);
+    f(h(), "EFATURA_TIPI").setValue(QStringLiteral("SATIS"));
+    satir(s, 3, 10, 0);
+    ASSERT_TRUE(kaydet()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(hatalar, QStringList());
+    EXPECT_EQ(kaliciDeger("SELECT EFATURA_TURU FROM FATURA").toInt(), 3);
+    TZtEFatura_Lumora e;
+    const QByteArray x = disari(f(h(), "BLFTKODU").asFloat(), IT_EDM, e);
+    ASSERT_TRUE(e.ErrorList().isEmpty()) << e.ErrorList().join(" | ").toStdString();
+    EXPECT_EQ(deger(x, QStringLiteral("<cbc:CreditNoteTypeCode>([^<]*)<")), QStringLiteral("MUSTAHSILMAKBUZ"));
+    EXPECT_TRUE(e.ZtUBL->Fatura()->EMUH_GVSTOPAJ_BOS);
+    EXPECT_EQ(e.ZtUBL->Fatura()->VERGILER.size(), 0);
+    ASSERT_EQ(e.ZtUBL->FaturaHareketleri.size(), 1);
+    EXPECT_EQ(e.ZtUBL->FaturaHareketleri[0]->VERGILER.size(), 0);
+    EXPECT_EQ(sema(x, IT_EDM, QStringLiteral("UBL-CreditNote-2.1.xsd")), QStringList());
 }
