@@ -147,8 +147,8 @@ void Register() {
         r.registerMemberName(USERCONTENT::staticType(), "TYPE_", "TYPE");
 
         // arrays
-        auto arr = [&r](const char* name, const soap::TypeInfo* item, soap::Type t, const QString& role) {
-            r.registerArray({QString::fromLatin1(name), item, t, role, QByteArray(name)});
+        auto arr = [&r](const char* name, const soap::TypeInfo* item, soap::Type t, const QString& role, const char* xml = nullptr) {
+            r.registerArray({QString::fromLatin1(name), item, t, role, QByteArray(xml ? xml : name)});
         };
         arr("Array_Of_ATTRIBUTESTYPE", &ATTRIBUTESTYPE::staticType(), soap::Type::Record, kOrtak);
         arr("Array_Of_base64Binary", &base64Binary::staticType(), soap::Type::Record, kXmlMime);
@@ -156,7 +156,8 @@ void Register() {
         arr("Array_Of_token", nullptr, soap::Type::String, kXsd);
         arr("Array_Of_INVOICE", &INVOICE::staticType(), soap::Type::Record, kServis);
         arr("Array_Of_GIBUSER", &GIBUSER::staticType(), soap::Type::Record, kServis);
-        arr("Array_Of_ENVELOPE", &ENVELOPE2::staticType(), soap::Type::Record, kServis);
+        arr("Array_Of_ENVELOPE2", &ENVELOPE2::staticType(), soap::Type::Record, kServis, "Array_Of_ENVELOPE");
+        arr("Array_Of_ENVELOPE3", &ENVELOPE3::staticType(), soap::Type::Record, kServis, "Array_Of_ENVELOPE");
         arr("Array_Of_APPRESPONSE", &APPRESPONSE::staticType(), soap::Type::Record, kServis);
         arr("Array_Of_INVOICE_STATUS", &INVOICE_STATUS2::staticType(), soap::Type::Record, kServis);
         arr("Array_Of_USERCONTENT", &USERCONTENT::staticType(), soap::Type::Record, kServis);

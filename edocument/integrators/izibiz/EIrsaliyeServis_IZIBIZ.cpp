@@ -75,6 +75,14 @@ void Register() {
                          "Array_Of_ATTRIBUTESTYPE"});
         r.registerArray({QStringLiteral("Array_Of_string"), nullptr, soap::Type::String, kXsd, "Array_Of_string"});
         r.registerArray({QStringLiteral("Array_Of_token"), nullptr, soap::Type::String, kXsd, "Array_Of_token"});
+        for (const auto& [name, item] : std::initializer_list<std::pair<const char*, const soap::TypeInfo*>>{
+                 {"Array_Of_DESPATCHADVICE", &DESPATCHADVICE::staticType()},
+                 {"Array_Of_RECEIPTADVICE", &RECEIPTADVICE::staticType()},
+                 {"Array_Of_DESPATCHADVICEINFO", &DESPATCHADVICEINFO::staticType()},
+                 {"Array_Of_RECEIPTADVICEINFO", &RECEIPTADVICEINFO::staticType()},
+                 {"Array_Of_RECEIPTADVICEHEADER", &RECEIPTADVICEHEADER::staticType()},
+                 {"Array_Of_DESPATCHADVICEHEADER", &DESPATCHADVICEHEADER::staticType()}})
+            r.registerArray({QString::fromLatin1(name), item, soap::Type::Record, kServis, QByteArray(name)});
         r.registerArray(
             {QStringLiteral("UserResponse"), &USERCONTENT::staticType(), soap::Type::Record, kServis, "UserResponse"});
         soap::Port p;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace izitest;
 using testdb::LoopbackSoap;
@@ -527,4 +528,91 @@ TEST_F(Izibiz, TheLoginComponentRenewsItsOwnSessionForTheUserList) {
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(X(calls[0], "//REQUEST_HEADER/SESSION_ID"), QStringList{"OLD"});
     EXPECT_EQ(X(calls[1], "//REQUEST_HEADER/SESSION_ID"), QStringList{"NEW"});
+}
+
+// Each request the adapter sends: its children in the order of the service's
+// member tables, all unqualified, the header's too.
+TEST_F(Izibiz, RequestMembersGoOutInTheirTableOrderUnqualified) {
+    Logins({"S1"});
+    ASSERT_TRUE(a->Connect(true));
+    Script("/ef", "GetInvoiceRequest", Body("GetInvoiceResponse", "<INVOICE ID=\"N1\" UUID=\"U1\"/>"));
+    Script("/ef", "MarkInvoiceRequest", Body("MarkInvoiceResponse", ReturnCode(0)));
+    Script("/ef", "GetInvoiceStatusRequest", Body("GetInvoiceStatusResponse", "<INVOICE_STATUS UUID=\"U1\"/>"));
+    Script("/ef", "GetInvoiceWithTypeRequest", Body("GetInvoiceWithTypeResponse", "<INVOICE ID=\"N1\" UUID=\"U1\"><CONTENT>" +
+                                                                                    QByteArray("%PDF").toBase64() + "</CONTENT></INVOICE>"));
+    Script("/ef", "SendInvoiceResponseWithServerSignRequest", Body("SendInvoiceResponseWithServerSignResponse", ReturnCode(0)));
+    Script("/ar", "GetEArchiveInvoiceStatusRequest", Body("GetEArchiveInvoiceStatusResponse", "", kArsivNs));
+    const QString pdf = home.filePath("giden.pdf");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QByteArray path;
+        const char* top;
+        QStringList children;
+        const char* inner; // one child whose own children are checked
+        QStringList innerChildren;
+    };
+    const Case cases[] = {
+        {"waiting list", [&] { a->GetAvaliableInvoice(); }, "/ef", "GetInvoiceRequest",
+         {"REQUEST_HEADER", "INVOICE_SEARCH_KEY", "HEADER_ONLY"}, "INVOICE_SEARCH_KEY", {"READ_INCLUDED", "DIRECTION", "DRAFT_FLAG"}},
+        {"one invoice", [&] { a->GetInvoice(false, "U1"); }, "/ef", "GetInvoiceRequest",
+         {"REQUEST_HEADER", "INVOICE_SEARCH_KEY", "HEADER_ONLY"}, "INVOICE_SEARCH_KEY", {"UUID", "READ_INCLUDED"}},
+        {"mark", [&] { a->InvoiceToArchive("U1"); }, "/ef", "MarkInvoiceRequest", {"REQUEST_HEADER", "MARK"}, "MARK", {"INVOICE"}},
+        {"status", [&] { a->CheckInvoiceState("U1"); }, "/ef", "GetInvoiceStatusRequest", {"REQUEST_HEADER", "INVOICE"}, "INVOICE", {}},
+        {"with type", [&] { a->GetInvoicePDF("U1", pdf, false, TIslemYonu::IyGiden); }, "/ef", "GetInvoiceWithTypeRequest",
+         {"REQUEST_HEADER", "INVOICE_SEARCH_KEY", "HEADER_ONLY"}, "INVOICE_SEARCH_KEY", {"UUID", "TYPE", "READ_INCLUDED", "DIRECTION"}},
+        {"reject", [&] { a->RejectInvoice("U1", "Hatalı tutar"); }, "/ef", "SendInvoiceResponseWithServerSignRequest",
+         {"REQUEST_HEADER", "STATUS", "INVOICE", "DESCRIPTION"}, "INVOICE", {}},
+        {"e-archive status", [&] { a->CheckEArchiveState("U1"); }, "/ar", "GetEArchiveInvoiceStatusRequest",
+         {"REQUEST_HEADER", "UUID"}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = On(c.path, c.top).size();
+        c.run();
+        const auto rs = On(c.path, c.top);
+        ASSERT_EQ(rs.size(), before + 1);
+        const xml::Node body = rs.last().bodyElement();
+        EXPECT_EQ(ChildNames(body), c.children);
+        EXPECT_EQ(ChildNames(body.firstChildElement()),
+                  QStringList({"SESSION_ID", "CLIENT_TXN_ID", "ACTION_DATE", "REASON", "APPLICATION_NAME", "HOSTNAME", "CHANNEL_NAME", "COMPRESSED"}));
+        if (!c.inner) continue;
+        xml::Node in = body.firstChildElement();
+        while (in && in.localName() != QLatin1String(c.inner)) in = in.nextSiblingElement();
+        ASSERT_TRUE(in);
+        EXPECT_EQ(ChildNames(in), c.innerChildren);
+    }
+}
+
+// The service namespaces are settings: changed, the requests carry the new ones.
+TEST_F(Izibiz, ChangedServiceNamespacesGoOnTheWire) {
+    const QString servis = QStringLiteral("urn:deneme:izibiz:servis");
+    const QString arsiv = QStringLiteral("urn:deneme:izibiz:arsiv");
+    LoopbackSoap::writeEntegratorIni(prg() + "Settings/Ini", "IZIBIZ", {{"NS_Servis", servis}, {"NS_Arsiv", arsiv}});
+    // an adapter made after the change
+    comp = std::make_unique<Comp>();
+    comp->SetIntegratorType(IT_IZIBIZ);
+    a = dynamic_cast<TZtEFatura_IZIBIZ*>(comp->Integrator);
+    ASSERT_NE(a, nullptr);
+    a->UserName = QStringLiteral("izuser");
+    a->Password = QStringLiteral("S3cr3t-Parola");
+    Logins({"S1"});
+    Script("/ef", "GetInvoiceStatusRequest", Body("GetInvoiceStatusResponse", "<INVOICE_STATUS UUID=\"U1\"/>"));
+    Script("/ar", "GetEArchiveInvoiceStatusRequest", Body("GetEArchiveInvoiceStatusResponse", "", kArsivNs));
+    ASSERT_TRUE(a->Connect(true));
+    a->CheckInvoiceState("U1");
+    a->CheckEArchiveState("U1");
+    struct Case {
+        QByteArray path;
+        const char* top;
+        QString ns;
+    };
+    for (const Case& c : {Case{"/auth", "LoginRequest", servis}, Case{"/ef", "GetInvoiceStatusRequest", servis},
+                          Case{"/ar", "GetEArchiveInvoiceStatusRequest", arsiv}}) {
+        SCOPED_TRACE(c.top);
+        const auto rs = On(c.path, c.top);
+        ASSERT_EQ(rs.size(), 1);
+        EXPECT_TRUE(LoopbackSoap::bodyIs(rs.last(), c.top, c.ns));
+        EXPECT_FALSE(rs.last().body.contains(kWsdlNs)) << rs.last().body.toStdString();
+    }
 }
