@@ -7,6 +7,7 @@
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZtAdminUser.h"
+#include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Error.h"
 #include "ui/filter/ZtFiltre.h"
@@ -642,12 +643,12 @@ bool TK_TSGPasswordBaseF::tamamla() {
     g.Master_DB = &d.Sirket_DB;
     if (!EditHost->currentText().trimmed().isEmpty()) {
         g.ServerDate = g.GetServerDate(&d.Sirket_DB);
-        if (g.ServerDate.isValid() && g.ServerDate.date() != QDate::currentDate())
+        if (g.ServerDate.isValid() && g.ServerDate.date() != platform::now().date())
             g.MesajBilgi(_("Dikkat : Server sistem tarihi ile bilgisayarınızdaki sistem^Mtarihi uyuşmuyor.Tüm tarih işlemleri "
                            "server tarihi üzerinden yapılacaktır.")
                              );
     } else {
-        g.ServerDate = QDateTime::currentDateTime();
+        g.ServerDate = platform::now();
     }
 
     TTSGGirisAyari a;

@@ -7,11 +7,13 @@
 #include "company/TessaroSirketGenel.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
+#include "platform/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Connection.h"
 #include "tests/company/StandInPanel.h"
 #include "core/util/ZtStorage.h"
 #include "tests/support/TestDb.h"
+#include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +118,24 @@ protected:
         ZtGenel1 = nullptr;
     }
     QVariant deger(const QString& sql) { return client.D_Sirket->Sirket_DB.scalar(sql); }
+    // Changes the company list before any login attaches it.
+    void vt(std::initializer_list<const char*> Sqls) {
+        db::Connection c;
+        c.setParam("Database", kok + "/SIRKET.FDB");
+        c.setParam("User_Name", "SYSDBA");
+        c.connect();
+        for (const char* q : Sqls) c.execute(QString::fromUtf8(q));
+        c.defaultTransaction().commit();
+        c.disconnect();
+    }
+    // The administrator's fields, typed.
+    void yonetici(TK_TSGPasswordBaseF* f, const QString& Host = QStringLiteral("127.0.0.1")) {
+        f->EditUser->setEditText("sysdba");
+        f->EditPass->setFocus();
+        QTest::keyClicks(f->EditPass, testdb::sysdbaPassword());
+        f->EditHost->setEditText(Host);
+        f->EditPort->setText(QString::number(panel.Port()));
+    }
 
     StandInPanel panel{kDefaultPhrase};
     QString kok;
@@ -237,6 +257,198 @@ TEST_F(TSGGirisServer, TheAdministratorGoesStraightToTheDefaultCompany) {
     EXPECT_EQ(ini.ReadString({}, "USERNAME", nullptr), "sysdba");
     EXPECT_EQ(ini.ReadString({}, "PWDHAT", nullptr), "0") << "the remember box was off";
     EXPECT_TRUE(ini.ReadString({}, "USERPWD", nullptr).isEmpty());
+}
+
+TEST_F(TSGGirisServer, EveryLayoutLogsInByKeys) {
+    const struct {
+        TTessaroVersion surum;
+        const char *form, *secim;
+        bool kullanicilar;  // version 9 keeps the users
+    } yerlesimler[] = {{TesVrs7, "K_TSGPasswordF", "K_TSGSirketSecF", false},
+                       {TesVrs8, "K_TSGPassWord8F", "K_TSGSirketSecF", false},
+                       {TesVrs9, "K_TSGPassWord9F", "K_TSGSirketSec9F", true}};
+    int girisler = 0;
+    for (const auto& y : yerlesimler) {
+        SCOPED_TRACE(y.form);
+        genel.TessaroVersion = y.surum;
+        client.SetComponent(&genel, "OM", "OnMuhasebe", true, programAdi, "ONMUHASEBE", "setup.exe", "KAYDDEGS",
+                            nullptr, false, "VTISLEM");
+        client.IniFileName = kok + "/tsg-" + y.form + ".ini";
+        client.IniFile = {};
+        client.AktifSirketKodu.clear();
+        client.AktifSubeKodu.clear();
+        messages.clear();
+        bool form = false, sms = false, secim = false;
+        adiylaAcilinca(y.form, [&](QWidget* w) {
+            form = true;
+            auto* f = static_cast<TK_TSGPasswordBaseF*>(w);
+            f->SMSKoduUret = [] { return QStringLiteral("424242"); };
+            // the server fields behind "Sunucu Ayarları"
+            QTest::mouseClick(f->BtnSunucu, Qt::LeftButton);
+            EXPECT_TRUE(f->PanelServer->isVisible());
+            EXPECT_TRUE(f->EditHost->hasFocus());
+            QTest::keyClicks(f->EditHost, "127.0.0.1");
+            f->EditPort->setFocus();
+            QTest::keyClick(f->EditPort, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->EditPort, QString::number(panel.Port()));
+            QTest::mouseClick(f->BtnGeri, Qt::LeftButton);
+            EXPECT_TRUE(f->PanelLogin->isVisible());
+            f->EditUser->setFocus();
+            QTest::keyClicks(f->EditUser, "ALI");
+            QTest::keyClick(f->EditUser, Qt::Key_Return);
+            EXPECT_TRUE(f->EditPass->hasFocus()) << "Enter moves to the password";
+            QTest::keyClicks(f->EditPass, "sifre");
+            f->CheckReMember->setFocus();
+            QTest::keyClick(f->CheckReMember, Qt::Key_Space);
+            EXPECT_TRUE(f->CheckReMember->isChecked());
+            adiylaAcilinca("SMSDogrulama", [&](QWidget* d) {
+                sms = true;
+                auto* kod = d->findChild<QLineEdit*>("EditSMSPWD");
+                ASSERT_TRUE(kod);
+                kod->setFocus();
+                QTest::keyClicks(kod, "424242");
+                adiylaAcilinca(y.secim, [&](QWidget* s) {
+                    secim = true;
+                    auto* sec = static_cast<TK_TSGSirketSecF*>(s);
+                    sec->Grid->setFocus();
+                    QTest::keyClick(sec->Grid, Qt::Key_Return);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    ASSERT_TRUE(sec->BtnTamam->hasFocus()) << "Enter walks to Tamam";
+                    QTest::keyClick(sec->BtnTamam, Qt::Key_Space);
+                });
+                QTest::keyClick(kod, Qt::Key_Return);
+            });
+            QTest::keyClick(f->CheckReMember, Qt::Key_Return);
+        });
+        ASSERT_TRUE(client.ExecutePasswordForm({"prg"})) << messages.join('|').toStdString();
+        ++girisler;
+        EXPECT_TRUE(form && sms && secim);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(panel.lines.count("SENDLOGINSMS"), girisler);
+        EXPECT_EQ(client.AktifSirketKodu, "ABC");
+        EXPECT_EQ(client.AktifCalismaYili, "2024");
+        EXPECT_EQ(client.AktifSubeKodu, "M1");
+        EXPECT_EQ(genel.Master_DB, &client.D_Sirket->Sirket_DB);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM MAILSMS_KUYRUK WHERE MODUL='LOGIN'").toInt(), girisler);
+        TZtIniLines ini;
+        ini.Load(client.IniFileName);
+        EXPECT_EQ(ini.ReadString({}, "USERNAME", nullptr), "ALI");
+        EXPECT_EQ(ini.ReadString({}, "PWDHAT", nullptr), "1");
+        EXPECT_EQ(PlainStoredValue(ini.ReadString({}, "USERPWD", nullptr)), "sifre");
+        EXPECT_EQ(ini.ReadString({}, "SERVERNAME", nullptr), "127.0.0.1");
+        EXPECT_EQ(ini.ReadString({}, "PORT", nullptr), QString::number(panel.Port()));
+        EXPECT_EQ(ini.ReadString({}, "USERS", nullptr), y.kullanicilar ? "ALI" : "");
+    }
+}
+
+// A default company whose branch is missing or unnamed stops the login with
+// its message and keeps the form; a branch that is there logs in.
+TEST_F(TSGGirisServer, TheDefaultBranchMustBeNamedAndExist) {
+    client.IniWrite("VARSAYILAN_SIRKET_BLKODU", "1");
+    client.IniWrite("VARSAYILAN_CALISMA_YILI", "2024");
+    const struct {
+        const char* sube;
+        QString mesaj;  // empty: logged in
+    } adimlar[] = {{"X9", U("Varsayılan şube kaydı bulunamadı.")},
+                   {"", U("Varsayılan şube belirtilmemiş.")},
+                   {"M1", QString()}};
+    int adim = 0;
+    adiylaAcilinca("K_TSGPassWord9F", [&](QWidget* w) {
+        auto* f = static_cast<TK_TSGPasswordBaseF*>(w);
+        yonetici(f);
+        for (const auto& a : adimlar) {
+            SCOPED_TRACE(a.sube);
+            messages.clear();
+            client.IniWrite("VARSAYILAN_SUBE_KODU", a.sube);
+            ++adim;
+            QTest::keyClick(f->EditPass, Qt::Key_Return);
+            if (a.mesaj.isEmpty()) break;
+            EXPECT_EQ(messages, QStringList{a.mesaj});
+            EXPECT_TRUE(f->isVisible()) << "the form stays";
+            EXPECT_TRUE(client.AktifSirketKodu.isEmpty());
+        }
+    });
+    ASSERT_TRUE(client.ExecutePasswordForm()) << messages.join('|').toStdString();
+    EXPECT_EQ(adim, 3);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(client.AktifSirketKodu, "ABC");
+    EXPECT_EQ(client.AktifSubeKodu, "M1");
+}
+
+// A company with two branches of which the user may use none stops the
+// login; with the branch choice off the same login goes through.
+TEST_F(TSGGirisServer, NoUsableBranchOfTwoStopsTheLogin) {
+    vt({"INSERT INTO SUBE (BLKODU,BLSRKODU,SUBE_ADI,SUBE_KODU,KULLANICILAR,AKTIF) VALUES (2,1,'Depo','D1','VELI|',1)",
+        "UPDATE SUBE SET KULLANICILAR='VELI|' WHERE BLKODU=1", "UPDATE AYAR SET SMSLI_LOGIN=0"});
+    bool ikinci = false;
+    adiylaAcilinca("K_TSGPassWord9F", [&](QWidget* w) {
+        auto* f = static_cast<TK_TSGPasswordBaseF*>(w);
+        f->EditUser->setEditText("ALI");
+        f->EditPass->setFocus();
+        QTest::keyClicks(f->EditPass, "sifre");
+        f->EditHost->setEditText("127.0.0.1");
+        f->EditPort->setText(QString::number(panel.Port()));
+        QTest::keyClick(f->EditPass, Qt::Key_Return);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(U("Dikkat : Şube kaydı yapılmamış yada"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(U("Lütfen yöneticinize başvurun.")));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(client.SubeListAll, QStringList({"D1", "M1"}));
+        EXPECT_TRUE(client.SubeList.isEmpty());
+        EXPECT_NE(genel.Master_DB, &client.D_Sirket->Sirket_DB) << "nothing of the login is left";
+        ikinci = true;
+        messages.clear();
+        client.SubeSecimiYap = false;
+        QTest::keyClick(f->EditPass, Qt::Key_Return);
+    });
+    // the company and year from the command line: no selection form
+    ASSERT_TRUE(client.ExecutePasswordForm({"prg", "ABC", "2024"})) << messages.join('|').toStdString();
+    EXPECT_TRUE(ikinci);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(client.AktifSirketKodu, "ABC");
+    EXPECT_TRUE(client.AktifSubeKodu.isEmpty());
+}
+
+// The date warning compares the server's day with the program clock; with no
+// host the program clock is the server date.
+TEST_F(TSGGirisServer, TheDateWarningComparesTheServersDayWithTheProgramClock) {
+    client.IniWrite("VARSAYILAN_SIRKET_BLKODU", "1");
+    client.IniWrite("VARSAYILAN_CALISMA_YILI", "2024");
+    client.SubeSecimiYap = false;
+    const QString uyari = U("Dikkat : Server sistem tarihi ile bilgisayarınızdaki sistem\r\ntarihi uyuşmuyor.Tüm tarih "
+                            "işlemleri server tarihi üzerinden yapılacaktır.");
+    const struct {
+        const char* ad;
+        int gun;  // the program clock against the real one
+        QString host;
+        bool uyarir;
+    } durumlar[] = {{"the same day", 0, "127.0.0.1", false},
+                    {"three days behind", -3, "127.0.0.1", true},
+                    {"a day ahead", 1, "127.0.0.1", true},
+                    {"no host", -3, "", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        messages.clear();
+        const int gun = d.gun;
+        platform::setClock([gun] { return QDateTime::currentDateTime().addDays(gun); });
+        adiylaAcilinca("K_TSGPassWord9F", [&](QWidget* w) {
+            auto* f = static_cast<TK_TSGPasswordBaseF*>(w);
+            yonetici(f, d.host);
+            QTest::keyClick(f->EditPass, Qt::Key_Return);
+        });
+        const bool girdi = client.ExecutePasswordForm();
+        platform::setClock({});
+        ASSERT_TRUE(girdi) << messages.join('|').toStdString();
+        if (d.uyarir) {
+            EXPECT_EQ(messages, QStringList{uyari});
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        }
+        if (d.host.isEmpty()) {
+            EXPECT_EQ(genel.ServerDate.date(), QDate::currentDate().addDays(d.gun));
+        }
+    }
 }
 
 } // namespace
