@@ -337,4 +337,47 @@ TEST_F(TSGSecimTest, TheSearchFormFiltersByItsCriterionAndEnterPicks) {
     EXPECT_EQ(client.ExecuteSirketAraForm(), 0);
 }
 
+// A company with two branches the user may use none of keeps the form with
+// its message while the branch choice is on; a look at it is not stopped.
+TEST_F(TSGSecimTest, NoUsableBranchOfTwoKeepsTheForm) {
+    openAll(false);
+    client.D_Sirket->Sirket_DB.execute("UPDATE SUBE SET KULLANICILAR='VELI|' WHERE SUBE_KODU='M1'");
+    client.D_Sirket->Sirket_DB.Transaction().commitRetaining();
+    client.D_Sirket->OpenSirket("SELECT * FROM SIRKET WHERE BLKODU>0 AND AKTIF=1 ORDER BY SIRKETKODU");
+    ASSERT_TRUE(client.SubeList.isEmpty());
+    ASSERT_EQ(client.SubeListAll, QStringList({"D1", "M1"}));
+    const struct {
+        const char* ad;
+        bool subeSecimi, bakis;
+        bool kalir;  // the message, the form stays
+    } durumlar[] = {{"the branch choice on", true, false, true},
+                    {"the branch choice off", false, false, false},
+                    {"a look", true, true, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        messages.clear();
+        client.AktifSirketKodu.clear();
+        client.SubeSecimiYap = d.subeSecimi;
+        bool kaldi = false;
+        testmodal::whenOpen<TK_TSGSirketSecF>([&](TK_TSGSirketSecF* f) {
+            QApplication::setActiveWindow(f);
+            ASSERT_EQ(client.D_Sirket->Sirket_Q.fieldByName("SIRKETKODU").asString(), "ABC");
+            QTest::mouseClick(f->BtnTamam, Qt::LeftButton);
+            kaldi = f->isVisible();
+            if (kaldi) QTest::keyClick(f, Qt::Key_Escape);
+        });
+        EXPECT_EQ(client.ExecuteSirketSecForm(d.bakis, {}), !d.kalir);
+        EXPECT_EQ(kaldi, d.kalir);
+        if (d.kalir) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0], U("Dikkat : Şube kaydı yapılmamış yada\r\nkullanabileceğiniz şube kaydı yok.\r\nLütfen "
+                                     "yöneticinize başvurun."));
+            EXPECT_TRUE(client.AktifSirketKodu.isEmpty());
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            EXPECT_EQ(client.AktifSirketKodu, d.bakis ? QString() : QStringLiteral("ABC"));
+        }
+    }
+}
+
 } // namespace

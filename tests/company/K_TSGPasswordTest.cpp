@@ -4,6 +4,7 @@
 #include "company/D_TSGSirket.h"
 #include "company/K_TSGPasswordU.h"
 #include "company/TessaroSirketGenel.h"
+#include "core/general/FileSearch.h"
 #include "core/general/ZtGenel.h"
 #include "core/util/TUtils.h"
 #include "core/util/ZtAdminUser.h"
@@ -255,6 +256,79 @@ TEST_F(K_TSGPasswordTest, TheLocalControlPanelStartsOnlyWhenNeeded) {
         EXPECT_FALSE(QFile::exists(kok.path() + "/denetmasa/startup.txt")) << "the start-up mark is removed";
         f.PClose();
     }
+    qputenv("LUMORA_HOME", eskiEv);
+}
+
+TEST_F(K_TSGPasswordTest, TheLanguagesAreTheLngFilesOfTheLanguageFolder) {
+    QTemporaryDir kok;
+    const QByteArray eskiEv = qgetenv("LUMORA_HOME");
+    qputenv("LUMORA_HOME", (kok.path() + "/prg").toUtf8());
+    const QString klasor = kok.path() + "/prg/Language/";
+    QDir().mkpath(klasor);
+    for (const char* ad : {"Turkce", "English", "Azeri", "French"}) {
+        QFile f(klasor + QLatin1String(ad) + ".lng");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // a heading line, then the translations
+        const QByteArray satir =
+            QByteArray(ad) == "English" ? U("Şifremi Hatırla=Remember password").toUtf8() : QByteArray("X=Y");
+        f.write("\xEF\xBB\xBF" + QByteArray(ad) + "\r\n" + satir + "\r\n");
+    }
+    TFileSearch fs;
+    client.FileSearch = &fs;
+    client.IniWrite("LANGUAGE", "English");
+    struct Durum {
+        const char* ad;
+        std::function<std::unique_ptr<TK_TSGPasswordBaseF>()> yap;
+        QStringList adlar, dosyalar;
+    };
+    const Durum durumlar[] = {
+        {"version 7", [&] { return std::make_unique<TK_TSGPasswordF>(client); },
+         {U("Türkçe"), "English", U("Azəri")}, {"Turkce", "English", "Azeri"}},
+        {"version 8", [&] { return std::make_unique<TK_TSGPassWord8F>(client); },
+         {U("Türkçe"), "English", U("Azəri"), U("Français")}, {"Turkce", "English", "Azeri", "French"}},
+        {"version 9", [&] { return std::make_unique<TK_TSGPassWord9F>(client); },
+         {U("Türkçe"), "English", U("Azərbaycan Dili"), U("Français")}, {"Turkce", "English", "Azeri", "French"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        fs.SetFilename({});
+        auto f = d.yap();
+        goster(*f);
+        QStringList adlar, dosyalar;
+        for (int i = 0; i < f->ComboLANG->count(); ++i) {
+            adlar << f->ComboLANG->itemText(i);
+            dosyalar << f->ComboLANG->itemData(i).toString();
+        }
+        EXPECT_EQ(adlar, d.adlar) << "only the languages with a file, in their order";
+        EXPECT_EQ(dosyalar, d.dosyalar);
+        EXPECT_EQ(f->ComboLANG->currentData().toString(), "English") << "the saved language";
+        EXPECT_EQ(fs.Filename(), klasor + "English.lng");
+        EXPECT_EQ(f->CheckReMember->text(), "Remember password") << "the file is applied to the form";
+        // another language by keys
+        f->ComboLANG->setFocus();
+        QTest::keyClick(f->ComboLANG, Qt::Key_Down);
+        EXPECT_EQ(f->ComboLANG->currentData().toString(), "Azeri");
+        EXPECT_EQ(fs.Filename(), klasor + "Azeri.lng");
+        f->PClose();
+    }
+    // no translator: the source language alone; no folder: every language
+    client.FileSearch = nullptr;
+    {
+        TK_TSGPassWord9F f(client);
+        goster(f);
+        EXPECT_EQ(f.ComboLANG->count(), 1);
+        EXPECT_EQ(f.ComboLANG->itemData(0).toString(), "Turkce");
+        f.PClose();
+    }
+    client.FileSearch = &fs;
+    QDir(klasor).removeRecursively();
+    {
+        TK_TSGPassWord9F f(client);
+        goster(f);
+        EXPECT_EQ(f.ComboLANG->count(), 10);
+        f.PClose();
+    }
+    client.FileSearch = nullptr;
     qputenv("LUMORA_HOME", eskiEv);
 }
 
