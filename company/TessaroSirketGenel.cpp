@@ -27,6 +27,7 @@
 #include <QSysInfo>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 #include <QWidget>
 #include <openssl/evp.h>
@@ -621,7 +622,26 @@ bool TTessaroSirketGenel::ImzaDogrula(const QString& File, const QString& SigFil
 bool TTessaroSirketGenel::PDownloadSetup(const QString& HostField) {
     QString host, port;
     HostPort(HostField, {}, host, port);
-    const QString url = QStringLiteral("http://%1:%2/%3").arg(host, ZtGenel->Server_UpdatePort, SetupFileName);
+    // http only from the control panel this session speaks to, or from this
+    // machine; any other address is refused before a request
+    QString panel, panelPort;
+    HostPort(GirisAlanlari.Host, {}, panel, panelPort);
+    bool portOk = false;
+    const uint updatePort = ZtGenel->Server_UpdatePort.trimmed().toUInt(&portOk);
+    const QString url = QStringLiteral("http://%1:%2/%3")
+                            .arg(host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host)
+                            .arg(updatePort)
+                            .arg(SetupFileName);
+    const QUrl u(url);
+    const bool buMakine = host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") ||
+                          host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    if (!portOk || updatePort == 0 || updatePort > 65535 || !u.isValid() ||
+        u.host().compare(host, Qt::CaseInsensitive) != 0 || u.port() != int(updatePort) ||
+        (!buMakine && host.compare(panel, Qt::CaseInsensitive) != 0)) {
+        ZtGenel->MesajBilgi(ZtGenel->_(QStringLiteral("Güncelleme adresi kabul edilmedi:")) + QLatin1Char(' ') + host +
+                            QLatin1Char(':') + ZtGenel->Server_UpdatePort);
+        return false;
+    }
     const QString target = ZtGenel->TempDizini() + QStringLiteral("Setup.Exe");
     const QString sigFile = target + QStringLiteral(".sig");
     QFile::remove(target);

@@ -164,7 +164,8 @@ public:
     // Downloads the host's setup and its detached signature "<file>.sig" from
     // the control panel's update port, and starts it only when the signature
     // verifies against Kurulum.Ini "GuncellemeImzaAnahtari"; otherwise the
-    // file is deleted. False when nothing started (its message shown).
+    // file is deleted. Only the host of the session's control panel or this
+    // machine is asked. False when nothing started (its message shown).
     bool PDownloadSetup(const QString& HostField);
     // True when SigFile is a valid signature of File (SHA-256) under the PEM
     // public key (its text, or the path of a PEM file).

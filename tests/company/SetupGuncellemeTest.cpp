@@ -150,6 +150,57 @@ TEST_F(SetupGuncellemeTest, AFailedDownloadShowsItsMessage) {
     EXPECT_FALSE(QFile::exists(target()));
 }
 
+// Over http only the session's control-panel host or this machine is asked;
+// another host, or a port that would name one, is refused unasked.
+TEST_F(SetupGuncellemeTest, OnlyThePanelsHostOrThisMachineIsAsked) {
+    setKey(key.publicPem());
+    const QByteArray setup = "#!/bin/sh\n";
+    testdb::LoopbackHttp::Answer file, sig;
+    file.body = setup;
+    sig.body = key.sign(setup);
+    http.route("/kurulum.bin", file);
+    http.route("/kurulum.bin.sig", sig);
+    const QString port = QString::number(http.port());
+    const QString alinamadi = U("Serverdan güncelleme dosyası alınamadı.\n");
+    const QString reddedildi = U("Güncelleme adresi kabul edilmedi: ");
+    struct Case {
+        const char* name;
+        QString panel, field, port;
+        QString message;  // empty: started
+        bool asked;       // the stand-in got the request
+    };
+    const Case cases[] = {
+        {"this machine, no host", "", "", port, {}, true},
+        {"this machine by name", "localhost", "localhost", port, {}, true},
+        {"this machine while the panel is elsewhere", "10.20.30.40", "127.0.0.1", port, {}, true},
+        {"the panel's own host", "127.0.0.2", "127.0.0.2", port, alinamadi, false},
+        {"a host other than the panel's", "127.0.0.2", "10.20.30.40", port, reddedildi, false},
+        {"a port naming another host", "", "", port + "@10.20.30.40", reddedildi, false},
+        {"a port with a path", "", "", port + "/x", reddedildi, false},
+        {"no port", "", "", "", reddedildi, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        started.clear();
+        messages.clear();
+        genel.ProgramiKapat = false;
+        client.GirisAlanlari.Host = c.panel;
+        genel.Server_UpdatePort = c.port;
+        const qsizetype before = http.requests().count("GET /kurulum.bin HTTP");
+        EXPECT_EQ(client.PDownloadSetup(c.field), c.message.isEmpty());
+        EXPECT_EQ(http.requests().count("GET /kurulum.bin HTTP") > before, c.asked);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(started, QStringList({target()}));
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        } else {
+            EXPECT_TRUE(started.isEmpty());
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+            EXPECT_FALSE(QFile::exists(target()));
+        }
+    }
+}
+
 TEST(TessaroSirketGenelAdres, HostFieldsAndTheOneTimeCode) {
     struct Case {
         QString host, port, expHost, expPort;
