@@ -170,6 +170,21 @@ TEST_F(AnaFCevrimici, ChangedUsageSettingsDownloadAndLoadTheServerSettings) {
     ASSERT_FALSE(ist.isEmpty());
     EXPECT_TRUE(ist.last().Yol.endsWith("/log_service/getcustomsettings.php"));
     EXPECT_EQ(ist.last().Alanlar.value("aprgkodu"), "LUMORA7");
+    // the loaded list gives each integrator its end of support, against the server's day
+    const struct {
+        QDate gun;
+        int entegrator;
+        QDate son;
+        bool bitti;
+    } durumlar[] = {{{2029, 6, 15}, 2, {2029, 6, 15}, false}, {{2029, 6, 16}, 2, {2029, 6, 15}, true},
+                    {{2029, 6, 16}, 1, {2030, 1, 1}, false},  {{2030, 1, 2}, 1, {2030, 1, 1}, true},
+                    {{2030, 1, 2}, 3, {2030, 1, 2}, false}};
+    for (const auto& d : durumlar) {
+        ZtGenel1->ServerDate = QDateTime(d.gun, QTime(9, 0));
+        EXPECT_EQ(ZtGenel1->EntegratorSonKullanimTarihi(d.entegrator), d.son) << d.entegrator;
+        EXPECT_EQ(ZtGenel1->EntegratorSonKullanimTarihiKontrol(d.entegrator), d.bitti)
+            << d.entegrator << " " << d.gun.toString(Qt::ISODate).toStdString();
+    }
 }
 
 } // namespace
