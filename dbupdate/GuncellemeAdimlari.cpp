@@ -264,6 +264,25 @@ QStringList dosyaTablolari() {
             QStringLiteral("CREATE SEQUENCE DOSYA_GEN;")};
 }
 
+// The address book of older year databases.
+QStringList rehberTablosu() {
+    return {QStringLiteral(
+                "CREATE TABLE REHBER (BLRHKODU DOUBLE PRECISION NOT NULL, ADI VARCHAR(20), SOYADI VARCHAR(20), "
+                "HITAP VARCHAR(20), MESLEGI VARCHAR(30), TIC_UNVANI VARCHAR(75), GRUP_ADI VARCHAR(30), "
+                "OZEL_KOD1 VARCHAR(15), OZEL_KOD2 VARCHAR(15), OZEL_KOD3 VARCHAR(15), HATIRLATMA VARCHAR(15), "
+                "T_ADRES VARCHAR(100), T_PKODU VARCHAR(10), T_ILCE VARCHAR(20), T_SEHIR VARCHAR(30), T_ULKE VARCHAR(20), "
+                "T_TEL1 VARCHAR(15), T_TEL2 VARCHAR(15), T_FAX VARCHAR(15), T_DOMAIN VARCHAR(50), T_EMAIL VARCHAR(70), "
+                "T_HESAPNO1 VARCHAR(30), T_HESAPNO2 VARCHAR(30), T_BANKA1 VARCHAR(30), T_BANKA2 VARCHAR(30), "
+                "T_VERGI_NO VARCHAR(20), T_VERGI_DR VARCHAR(20), T_NOT1 VARCHAR(100), T_NOT2 VARCHAR(100), "
+                "O_ADRES VARCHAR(100), O_PKODU VARCHAR(10), O_ILCE VARCHAR(20), O_SEHIR VARCHAR(20), O_ULKE VARCHAR(20), "
+                "O_EV_TEL VARCHAR(15), O_FAX VARCHAR(15), O_CEP_TEL VARCHAR(15), O_CAGRI VARCHAR(15), "
+                "O_HOMEPAGE VARCHAR(50), O_EMAIL VARCHAR(50), O_HESAPNO VARCHAR(30), O_BANKA VARCHAR(30), "
+                "O_SICILNO VARCHAR(30), O_NOT1 VARCHAR(40), O_NOT2 VARCHAR(40), ETIKET_VAR VARCHAR(1), "
+                "KAYIT_TARIH DATE, KAYDEDEN VARCHAR(20), DUZENLEYEN VARCHAR(20), "
+                "CONSTRAINT PK_REHBER PRIMARY KEY (BLRHKODU));"),
+            QStringLiteral("CREATE SEQUENCE REHBER_GEN;")};
+}
+
 QStringList aramaIndeksleri() {
     QStringList r;
     for (const char* c : {"ADI", "SOYADI", "OZEL_KOD"})
@@ -545,6 +564,7 @@ const QList<TSemaAdimi>& YilAdimlari() {
          tablo("EFATURA_OPSALAN", BI, {{"ALAN_ADI", V(64)}, {"ALAN_ADI_XML", V(64)}, {"HASSASIYET", SI}, {"MODUL_KODU", V(10)}}) +
              QStringList{QStringLiteral("CREATE SEQUENCE EFATURA_OPSALAN_GEN;")},
          QStringLiteral("UPDATE70220")},
+        {26, rehberTablosu(), QStringLiteral("UPDATE70221")},
     };
     return adimlar;
 }

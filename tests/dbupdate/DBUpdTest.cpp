@@ -181,6 +181,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70219\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70220\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70221\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN", "BETIK_PROGRAMLARI"})
@@ -212,6 +213,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'CEKSENET_BORDRO_GEN'"), 1);
         EXPECT_TRUE(sutunVar(*y, "EFATURA_OPSALAN", "ALAN_ADI_XML"));
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'EFATURA_OPSALAN_GEN'"), 1);
+        // the address book
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'REHBER_GEN'"), 1);
         // the step's types, table by table
         const struct {
             const char *tablo, *sutun, *tur;
@@ -225,6 +228,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"FATURA", "EFATURA_GUID", "37/60/0"}, {"FATURAHR", "DVZ_KDVDH_TOPLAM", "27/0/0"},
             {"EFATURA_ESLESTIRME", "VERGI_NO", "37/11/1"}, {"AYAR", "FT_HIZLIST_KONUM", "37/1/0"},
             {"CARI", "TC_KIMLIK_NO", "37/11/0"},   {"GRUP_ALT", "UST_GRUP_ADI2", "37/35/0"},
+            {"REHBER", "BLRHKODU", "27/0/1"},      {"REHBER", "T_EMAIL", "37/70/0"},
+            {"REHBER", "KAYIT_TARIH", "12/0/0"},
         };
         for (const auto& t : turler) EXPECT_EQ(tur(*y, t.tablo, t.sutun), QString(t.tur)) << t.tablo << "." << t.sutun;
         // the search orders' and the carry-over sums' indexes, each on its columns
