@@ -113,7 +113,7 @@ protected:
     static QByteArray sapmasiz(const QByteArray& x, TEF_IntegratorType tip) {
         return ubltest::Sapmasiz(imzali(x), tip, deger(x, QStringLiteral("<cbc:ID>([^<]*)<")));
     }
-    // Schema errors of the document, the signature's place filled.
+    // Schema errors of that copy.
     static QStringList sema(const QByteArray& x, TEF_IntegratorType tip = IT_EDM,
                             const QString& xsd = QStringLiteral("UBL-Invoice-2.1.xsd")) {
         return ubltest::SemaHatalari(sapmasiz(x, tip), xsd);
@@ -197,7 +197,7 @@ TEST_F(EFaturaUBL, SavedInvoicesBecomeValidDocuments) {
          }},
         {"otv_yuvarlama",
          [this] {
-             // 3 x 3.333 less 10 %, 7.5 % special consumption tax: amounts of four decimals
+             // 3 x 3.333 less 10 %, 7.5 % special consumption tax: amounts past two decimals
              f(h(), "ISK_KUL1").setValue(QStringLiteral("1"));
              f(h(), "OTV_KULLAN").setValue(QStringLiteral("1"));
              satir(s, 3, 3.333, 20);
