@@ -2,7 +2,7 @@
 // lines, amounts in words, the closed-invoice sentence), the refusal of an
 // unsaved invoice, the first print saving "Faturası Kesildi" and the second
 // asking first, both output roads (layouts, the report component's print,
-// preview and mail) and F10.
+// preview and mail), a text-mode design on the dot-matrix printer and F10.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
 #include "documents/forms/BelgeYazdir.h"
@@ -10,14 +10,18 @@
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/MailSorU.h"
+#include "reporting/engine/ZrpDosya.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "tests/platform/report/PdfText.h"
+#include "tests/reporting/engine/NesneYap.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
 
@@ -67,12 +71,12 @@ protected:
         return r.active() && !r.isEmpty() ? r.fieldByName(QLatin1String(n)).asString() : QStringLiteral("<boş>");
     }
     static QAction* oge(TK_FaturaF& f, belgef::TBelgeYazdirma::Oge o) { return f.Yazdirma->Ogeler[o]; }
-    // The shipped invoice design under the program folder, and the invoice's
-    // tables as its data (the main window's report datasets stand in).
-    void dizaynHazirla() {
+    // The shipped invoice design (or Tasarim) as the default one under the
+    // program folder, and the invoice's tables as its data (the main window's
+    // report datasets stand in).
+    void dizaynHazirla(const QString& Tasarim = QStringLiteral(LUMORA_DEFDIZAYN "/fatura.zrp")) {
         QDir().mkpath(TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_DEFDIZAYN "/fatura.zrp"),
-                                TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/fatura.zrp")));
+        ASSERT_TRUE(QFile::copy(Tasarim, TZtGenelCmp::ProgramDizini() + QStringLiteral("DefDizayn/fatura.zrp")));
         AnaF->ZtRapor1->OnGetDataSet = [](rapor::TZtRapor&, const QString& n, db::DataSet*& d) {
             if (n == QLatin1String("FATURA")) d = &D_Fatura->Fatura_Ds;
             if (n == QLatin1String("FATURAHAREKET")) d = &D_Fatura->FaturaHr_T;
@@ -308,6 +312,85 @@ TEST_F(FaturaYazdir, ThePrintedInvoiceShowsTheDiscountAndTheVatOfEachRate) {
     EXPECT_TRUE(satirda({QStringLiteral("KDV %10"), QStringLiteral("10,00")}));
     EXPECT_TRUE(satirda({QStringLiteral("KDV %20"), QStringLiteral("27,90")}));
     EXPECT_TRUE(satirda({QStringLiteral("Genel Toplam"), QStringLiteral("277,40")}));
+}
+
+// A text-mode design as the invoice's default: the print item sends the
+// character page raw to the dot-matrix printer with the invoice's header,
+// its lines and their total in plain letters; the preview shows it in a
+// fixed font; the mail item refuses it.
+TEST_F(FaturaYazdir, ATextModeDesignPrintsRawOnTheDotMatrixPrinterFromThePrintMenu) {
+    ayar("GELISMISRAPOR", QStringLiteral("1"));
+    fatura(960, {});
+    const double silgi = stok(QStringLiteral("SILGI"), QStringLiteral("Silgi"));
+    for (auto [k, st, kod, ad, tutar] : {std::tuple{9601, ilkStok, "KALEM", "Kalem", 30.0},
+                                         std::tuple{9602, silgi, "SILGI", "Silgi", 12.5}})
+        satirYaz(QStringLiteral("FATURAHR"), {"BLFHKODU", "BLFTKODU", "BLSTKODU", "STOKKODU", "CINSI", "MIKTARI", "KPB_TOPTUTAR"},
+                 {k, 960, st, QString::fromLatin1(kod), QString::fromLatin1(ad), 1.0, tutar}, {});
+    using raportest::obj;
+    rapor::Nesneler d;
+    auto zr = obj("TZReport", QStringLiteral("ZReport1"),
+                  {{"Hint", "DATASET=FATURAHAREKET"}, {"Width", "80"}, {"Height", "20"}});
+    auto ust = obj("TZRBand", QStringLiteral("Baslik"), {{"BandType", "zbtPageHeader"}, {"Height", "2"}});
+    ust->Add(obj("TZRLabel", QStringLiteral("No"), {{"Hint", "DATASET=FATURA\nDATAFIELD=FATURA_NO"}, {"Width", "20"}}));
+    ust->Add(obj("TZRLabel", QStringLiteral("Unvan"),
+                 {{"Hint", "DATASET=FATURA\nDATAFIELD=UNVANI"}, {"Left", "30"}, {"Width", "30"}}));
+    zr->Add(std::move(ust));
+    auto satir = obj("TZRBand", QStringLiteral("Detay"), {{"BandType", "zbtDetail"}, {"Height", "1"}});
+    satir->Add(obj("TZRLabel", QStringLiteral("Cins"), {{"Hint", "DATASET=FATURAHAREKET\nDATAFIELD=CINSI"}, {"Width", "20"}}));
+    zr->Add(std::move(satir));
+    auto alt = obj("TZRBand", QStringLiteral("Toplam"), {{"BandType", "zbtSummary"}, {"Height", "1"}});
+    alt->Add(obj("TZRTotalLabel", QStringLiteral("Top"),
+                 {{"Hint", "DATASET=FATURAHAREKET\nDATAFIELD=KPB_TOPTUTAR"}, {"Left", "30"}, {"Width", "12"},
+                  {"Alignment", "taRightJustify"}}));
+    zr->Add(std::move(alt));
+    d.push_back(std::move(zr));
+    const QString metin = dir.filePath(QStringLiteral("metin.zrp"));
+    rapor::ZrpKaydet(d, metin);
+    dizaynHazirla(metin);
+    QTemporaryDir cikti;
+    platform::printers::InstallStandIns({{QStringLiteral("Nokta"), cikti.path(), true}});
+    platform::printers::SetCurrentIndex(0);
+    QByteArray basilan;
+    platform::printers::RawJob = [&](const QString& Dosya, const QString&, const QString&) {
+        QFile in(Dosya);
+        if (in.open(QIODevice::ReadOnly)) basilan = in.readAll();
+        return 0;
+    };
+    QStringList raporMesajlari;
+    rapor::TZtRapor::MesajGoster = [&](const QString& m, const QString&) { raporMesajlari << m; };
+    const auto geri = qScopeGuard([] {
+        platform::printers::RawJob = nullptr;
+        platform::printers::RemoveStandIns();
+        rapor::TZtRapor::MesajGoster = nullptr;
+    });
+    QStringList onizlenen;
+    QStringList yazitipleri;
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        yukle(f, 960);
+        cevaplar = {mrYes};  // printed before: go on
+        oge(f, belgef::TBelgeYazdirma::Yazdir)->trigger();
+        EXPECT_TRUE(raporMesajlari.isEmpty()) << raporMesajlari.join('|').toStdString();
+        report::PreviewHook = [&](const report::PageStore& p, const QString&, const QList<report::PreviewAction>&) {
+            for (int i = 0; i < p.count(); ++i)
+                for (const report::DrawOp& o : p.page(i).ops)
+                    if (o.kind == report::DrawOp::Text) onizlenen << o.text, yazitipleri << o.font;
+        };
+        cevaplar = {mrYes};
+        oge(f, belgef::TBelgeYazdirma::Onizle)->trigger();
+        cevaplar = {mrYes};
+        oge(f, belgef::TBelgeYazdirma::EPosta)->trigger();
+        EXPECT_TRUE(f.RpDosya.isEmpty());
+    });
+    EXPECT_TRUE(basilan.startsWith("\x1b@")) << basilan.left(12).toHex().toStdString() << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(basilan.endsWith("\f"));
+    for (const char* p : {"Y-960", "Alici Ticaret", "Kalem", "Silgi", "42,50"})
+        EXPECT_TRUE(basilan.contains(p)) << p << "\n" << basilan.toStdString();
+    EXPECT_FALSE(basilan.contains("\xc4")) << "no UTF-8 letters on the raw page";
+    EXPECT_TRUE(onizlenen.join('|').contains(QStringLiteral("Silgi"))) << onizlenen.join('|').toStdString();
+    EXPECT_FALSE(yazitipleri.isEmpty());
+    for (const QString& y : yazitipleri) EXPECT_EQ(y, QStringLiteral("Courier"));
+    EXPECT_EQ(raporMesajlari, QStringList{U("Dot Matrix raporlar için email gönderilemez")});
+    EXPECT_EQ(platform::printers::StandInJobs().size(), 0) << "no page drawing for a text-mode design";
 }
 
 // F10 saves the invoice in edit, prints it and starts a new one.
