@@ -640,6 +640,7 @@ TDsnOge* TDizaynAnaF::yeniSayfa(bool Metin) {
     if (Metin) {
         band->Set(QStringLiteral("BandType"), QStringLiteral("zbtDetail"));
         band->Set(QStringLiteral("Height"), QStringLiteral("10"));
+        n->Set(QStringLiteral("Bands.HasDetail"), QStringLiteral("True"));
     } else {
         n->Set(QStringLiteral("Font.Name"), QStringLiteral("Arial"));
         n->Set(QStringLiteral("Bands.HasDetail"), QStringLiteral("True"));
@@ -764,6 +765,8 @@ void TDizaynAnaF::YeniTextFaturaClick() {
     };
     add("zbtColumnHeader", "ColumnHeaderBand", 15);
     add("zbtPageFooter", "PageFooterBand", 10);
+    zr->Set(QStringLiteral("Bands.HasColumnHeader"), QStringLiteral("True"));
+    zr->Set(QStringLiteral("Bands.HasPageFooter"), QStringLiteral("True"));
     for (const auto& c : zr->Children())
         if (c->Get(QStringLiteral("BandType")) == QLatin1String("zbtDetail")) c->Set(QStringLiteral("Height"), QStringLiteral("35"));
     zr->Set(QStringLiteral("Hint"), QStringLiteral("HAREKETBASLANGIC=16\nHAREKETALANIYUKSEKLIK=35\nHAREKETSAYISI=35"));

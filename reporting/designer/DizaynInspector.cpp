@@ -4,7 +4,9 @@
 #include "reporting/designer/DizaynAnaF.h"
 #include "reporting/designer/ParametreEditorU.h"
 #include "reporting/designer/StringListEditorU.h"
+#include "platform/report/BandReport.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "reporting/engine/DizaynPreviewU.h"
 #include "reporting/engine/FaturaAyarU.h"
 #include "reporting/engine/PrintOptU.h"
 
@@ -27,6 +29,7 @@ const QStringList kSekil{"qrsRectangle", "qrsCircle", "qrsVertLine", "qrsHorLine
 const QStringList kFirca{"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
 const QStringList kKalem{"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"};
 const QStringList kSistem{"qrsTime", "qrsDate", "qrsDateTime", "qrsPageNumber", "qrsReportTitle", "qrsDetailCount", "qrsDetailNo"};
+const QStringList kMetinSistem{"zsdTime", "zsdDate", "zsdDateTime", "zsdPageNumber", "zsdReportTitle", "zsdDetailCount", "zsdDetailNo"};
 const QStringList kBarkod{"bcUPC_A", "bcUPC_E", "bcEAN_8", "bcEAN_13", "bcInterleaved2of5", "bcCodabar", "bcCode11", "bcCode39", "bcCode93", "bcCode128"};
 
 bool sinif(const TRaporNesnesi& n, std::initializer_list<const char*> l) {
@@ -45,6 +48,35 @@ QString mmYaz(double v) {
     QString s = QString::number(v, 'f', 4);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
     return s;
+}
+// A text page's band flag of a row's path: the title is its header, the summary its footer.
+QString metinBantBayragi(const QString& Yol) {
+    if (Yol == QLatin1String("Bands.HasTitle")) return QStringLiteral("Bands.HasHeader");
+    if (Yol == QLatin1String("Bands.HasSummary")) return QStringLiteral("Bands.HasFooter");
+    return Yol;
+}
+// The band type a page's band flag switches.
+QString bantTuru(const QString& Bayrak, bool Metin) {
+    static const QStringList flags{"Bands.HasColumnHeader", "Bands.HasDetail", "Bands.HasPageFooter", "Bands.HasPageHeader",
+                                   "Bands.HasSummary",      "Bands.HasTitle",  "Bands.HasFooter",     "Bands.HasHeader"};
+    static const QStringList types{"rbColumnHeader", "rbDetail", "rbPageFooter", "rbPageHeader", "rbSummary", "rbTitle", "rbSummary", "rbTitle"};
+    static const QStringList textTypes{"zbtColumnHeader", "zbtDetail", "zbtPageFooter", "zbtPageHeader", "zbtSummary", "zbtHeader", "zbtSummary", "zbtHeader"};
+    return (Metin ? textTypes : types).value(int(flags.indexOf(Bayrak)));
+}
+// The page's printable width (mm), or the band's own width when it has one.
+double bantGenisligi(const TDsnOge& Bant) {
+    const TRaporNesnesi& b = *Bant.Nesne;
+    if (b.GetDouble(QStringLiteral("Width")) > 0 || !b.Parent) return b.GetDouble(QStringLiteral("Width"));
+    report::PageReport r;
+    TDizaynPreviewF::SayfaAyarla(r, *b.Parent);
+    return r.pageSizeMm().width() - r.Margins.left() - r.Margins.right();
+}
+// Millimetres per pixel down the page as drawn: its height in mm over its height in pixels.
+double mmPiksel(const TDsnOge* Sayfa) {
+    if (!Sayfa || Sayfa->height() <= 0) return 1 / PikselMm;
+    report::PageReport r;
+    TDizaynPreviewF::SayfaAyarla(r, *Sayfa->Nesne);
+    return r.pageSizeMm().height() / Sayfa->height();
 }
 QString renkAdi(const QColor& c) {
     return QLatin1Char('$') + QString::number((c.blue() << 16) | (c.green() << 8) | c.red(), 16).rightJustified(6, QLatin1Char('0')).toUpper();
@@ -83,11 +115,19 @@ void TDizaynAnaF::DrawInspector() {
     auto all = [&](const char* p) { return CommonProps(QString::fromLatin1(p)); };
     auto var = [&](const QString& p) { return f.GetBool(p) ? _(QStringLiteral("Var")) : _(QStringLiteral("Yok")); };
     auto mmv = [&](double v) { return sayi4(v) + QStringLiteral(" mm"); };
+    auto tablo = [&] { satirEkle(QStringLiteral("Tablo"), QStringLiteral("DataSet"), QStringLiteral("TDataSet"), f.HintDeger(QStringLiteral("DATASET"))); };
+    auto alan = [&] { satirEkle(QStringLiteral("Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD"))); };
     if (sinif(f, {"TQuickRep", "TZReport"}) && IsFatura()) satirEkle(QStringLiteral("Fatura Ayarları"), QStringLiteral("Fatura"), QStringLiteral("TFatura"), _(QStringLiteral("Fatura Ayarları")));
     if (f.ClassName() == QLatin1String("TQuickRep") && all("Bands.HasDetail")) {
         const char* caps[] = {"Detay Başlığı", "Detay", "Sayfa Altı", "Sayfa Başlığı", "Detay Özeti", "Başlık"};
         const char* paths[] = {"Bands.HasColumnHeader", "Bands.HasDetail", "Bands.HasPageFooter", "Bands.HasPageHeader", "Bands.HasSummary", "Bands.HasTitle"};
         for (int i = 0; i < 6; ++i) satirEkle(QString::fromUtf8(caps[i]), QString::fromLatin1(paths[i]), QStringLiteral("Boolean"), var(QString::fromLatin1(paths[i])));
+    }
+    if (f.ClassName() == QLatin1String("TZReport") && all("Bands.HasDetail")) {
+        const char* caps[] = {"Sayfa Başlığı", "Başlık", "Detay Başlığı", "Detay", "Detay Özeti", "Sayfa Altı"};
+        const char* paths[] = {"Bands.HasPageHeader", "Bands.HasTitle", "Bands.HasColumnHeader", "Bands.HasDetail", "Bands.HasSummary", "Bands.HasPageFooter"};
+        for (int i = 0; i < 6; ++i)
+            satirEkle(QString::fromUtf8(caps[i]), QString::fromLatin1(paths[i]), QStringLiteral("Boolean"), var(metinBantBayragi(QString::fromLatin1(paths[i]))));
     }
     if (all("Page.Length")) {
         satirEkle(QStringLiteral("Yükseklik"), QStringLiteral("Page.Length"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Page.Length"))));
@@ -108,35 +148,55 @@ void TDizaynAnaF::DrawInspector() {
         satirEkle(QStringLiteral("Alt Boşluk"), QStringLiteral("Page.BottomMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Bottom")));
         satirEkle(QStringLiteral("Sağ Boşluk"), QStringLiteral("Page.RightMargin"), QStringLiteral("Integer"), f.Get(QStringLiteral("Margins.Right")));
     }
-    if (all("DataSet")) satirEkle(QStringLiteral("Tablo"), QStringLiteral("DataSet"), QStringLiteral("TDataSet"), f.HintDeger(QStringLiteral("DATASET")));
+    if (all("DataSet")) tablo();
     if (all("Hint") && f.ClassName() == QLatin1String("TQRSubDetail")) {
         satirEkle(QStringLiteral("Veritabanı"), QStringLiteral("DynamicDatasetDb"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETDB")));
         satirEkle(QStringLiteral("Dataset Adı"), QStringLiteral("DynamicDatasetName"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETNAME")));
         satirEkle(QStringLiteral("SQL Sorgu"), QStringLiteral("DynamicDatasetSql"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DYNAMICDATASETSQL")));
     }
-    if (all("DataField") && !f.ClassName().contains(QLatin1String("Image")))
-        satirEkle(QStringLiteral("Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
-    if (all("BarcodeDataField")) satirEkle(QStringLiteral("Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
+    if (all("DataSource")) tablo();
+    if (all("Variable")) {
+        tablo();
+        alan();
+    }
+    if (all("DataField") && !f.ClassName().contains(QLatin1String("Image"))) alan();
+    if (all("BarcodeDataField")) alan();
     if (all("Data")) satirEkle(QStringLiteral("Sistem Bilgisi"), QStringLiteral("SysData"), QStringLiteral("TSysData"), f.Get(QStringLiteral("Data")));
+    if (all("DataKind"))
+        satirEkle(QStringLiteral("Sistem Bilgisi"), QStringLiteral("SysData"), QStringLiteral("TZSysLabel"),
+                  ComboSysData->itemText(int(std::max<qsizetype>(0, kMetinSistem.indexOf(f.Get(QStringLiteral("DataKind")))))));
     if (all("Caption")) satirEkle(QStringLiteral("Metin"), QStringLiteral("Caption"), QStringLiteral("String"), f.Get(QStringLiteral("Caption")));
+    if (all("BackImageControl")) satirEkle(QStringLiteral("Arka Plan Resim"), QStringLiteral("BackImageControl"), QStringLiteral("String"), f.Get(QStringLiteral("BackImageControl")));
     if (all("Font.Name") && !sinif(f, {"TQuickRep"})) satirEkle(QStringLiteral("Font"), QStringLiteral("Font"), QStringLiteral("TFont"), _(QStringLiteral("Font")));
     if (all("Color")) satirEkle(QStringLiteral("Renk"), QStringLiteral("Color"), QStringLiteral("TColor"), _(QStringLiteral("Renk")));
     if (all("Lines") && single && f.ClassName() == QLatin1String("TQRMemo")) satirEkle(QStringLiteral("Yazı"), QStringLiteral("Lines"), QStringLiteral("TStringList"), _(QStringLiteral("Yazı")));
     if (all("Picture") && single && !sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}))
         satirEkle(QStringLiteral("Resim"), QStringLiteral("Image"), QStringLiteral("TImage"), _(QStringLiteral("Resim")));
-    if (text && all("Width") && single && !sinif(f, {"TZReport"})) satirEkle(QStringLiteral("Genişlik"), QStringLiteral("Width"), QStringLiteral("Integer"), f.Get(QStringLiteral("Width")));
-    if (!text && all("Left") && all("Height")) {
+    if (text && f.ClassName() == QLatin1String("TZRLabel")) {
+        if (single) {
+            satirEkle(QStringLiteral("Sol"), QStringLiteral("Left"), QStringLiteral("Integer"), f.Get(QStringLiteral("Left")));
+            satirEkle(QStringLiteral("Üst"), QStringLiteral("Top"), QStringLiteral("Integer"), f.Get(QStringLiteral("Top")));
+        }
+        if (all("FontStyles")) satirEkle(QStringLiteral("Font"), QStringLiteral("Font"), QStringLiteral("TFont"), _(QStringLiteral("Font")));
+    }
+    if (text && single && f.Has(QStringLiteral("Width"))) satirEkle(QStringLiteral("Genişlik"), QStringLiteral("Width"), QStringLiteral("Integer"), f.Get(QStringLiteral("Width")));
+    if (text && single && f.Has(QStringLiteral("Height"))) satirEkle(QStringLiteral("Yükseklik"), QStringLiteral("Height"), QStringLiteral("Integer"), f.Get(QStringLiteral("Height")));
+    // the page engine's printables; one-dimensional barcodes have their own geometry rows
+    if (!text && all("Left") && all("Height") && !sinif(f, {"TStBarCode", "TStDbBarCode"})) {
         satirEkle(QStringLiteral("Sol Boşluk"), QStringLiteral("Size.Left"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Left"))));
         satirEkle(QStringLiteral("Üst Boşluk"), QStringLiteral("Size.Top"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Top"))));
         satirEkle(QStringLiteral("Genişlik"), QStringLiteral("Size.Width"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Width"))));
         satirEkle(QStringLiteral("Yükseklik"), QStringLiteral("Size.Height"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Height"))));
-    } else if (!text && all("Height") && all("BandType")) {
+    } else if (!text && all("TransparentBand") && all("Height")) {
+        satirEkle(QStringLiteral("Genişlik"), QStringLiteral("Size.Width"), QStringLiteral("Extended"), mmv(bantGenisligi(*sel[0])));
         satirEkle(QStringLiteral("Yükseklik"), QStringLiteral("Size.Height"), QStringLiteral("Extended"), mmv(f.GetDouble(QStringLiteral("Height"))));
     }
-    if (all("Alignment") && !f.ClassName().startsWith(QLatin1String("TZR"))) {
+    auto hiza = [&](const QString& Tur) {
         const qsizetype i = kHiza.indexOf(f.Get(QStringLiteral("Alignment")));
-        satirEkle(QStringLiteral("Hizalama"), QStringLiteral("Alignment"), QStringLiteral("TAlignment"), _(i == 1 ? QStringLiteral("Sağa") : i == 2 ? QStringLiteral("Ortaya") : QStringLiteral("Sola")));
-    }
+        satirEkle(QStringLiteral("Hizalama"), QStringLiteral("Alignment"), Tur, _(i == 1 ? QStringLiteral("Sağa") : i == 2 ? QStringLiteral("Ortaya") : QStringLiteral("Sola")));
+    };
+    if (all("Alignment") && !f.ClassName().startsWith(QLatin1String("TZR"))) hiza(QStringLiteral("TAlignment"));
+    if (all("Alignment") && f.ClassName().startsWith(QLatin1String("TZR"))) hiza(QStringLiteral("TZrAlignment"));
     if (all("Frame.DrawTop")) {
         satirEkle(QStringLiteral("Alt Çizgi"), QStringLiteral("Frame.DrawBottom"), QStringLiteral("Boolean"), var(QStringLiteral("Frame.DrawBottom")));
         satirEkle(QStringLiteral("Üst Çizgi"), QStringLiteral("Frame.DrawTop"), QStringLiteral("Boolean"), var(QStringLiteral("Frame.DrawTop")));
@@ -145,13 +205,20 @@ void TDizaynAnaF::DrawInspector() {
         satirEkle(QStringLiteral("Çizgi Rengi"), QStringLiteral("Frame.Color"), QStringLiteral("TColor"), _(QStringLiteral("Çizgi Rengi")));
         satirEkle(QStringLiteral("Çizgi Genişliği"), QStringLiteral("Frame.Width"), QStringLiteral("Integer"), f.Get(QStringLiteral("Frame.Width")));
     }
+    if (all("Frame.Bottom")) {
+        satirEkle(QStringLiteral("Alt Çizgi"), QStringLiteral("Frame.DrawBottom"), QStringLiteral("Integer"), f.Get(QStringLiteral("Frame.Bottom")));
+        satirEkle(QStringLiteral("Üst Çizgi"), QStringLiteral("Frame.DrawTop"), QStringLiteral("Integer"), f.Get(QStringLiteral("Frame.Top")));
+        satirEkle(QStringLiteral("Sol Çizgi"), QStringLiteral("Frame.DrawLeft"), QStringLiteral("Integer"), f.Get(QStringLiteral("Frame.Left")));
+        satirEkle(QStringLiteral("Sağ Çizgi"), QStringLiteral("Frame.DrawRight"), QStringLiteral("Integer"), f.Get(QStringLiteral("Frame.Right")));
+    }
     if (all("Transparent")) satirEkle(QStringLiteral("Transparan"), QStringLiteral("Transparent"), QStringLiteral("Boolean"), var(QStringLiteral("Transparent")));
+    if (all("TransparentBand")) satirEkle(QStringLiteral("Transparan"), QStringLiteral("TransparentBand"), QStringLiteral("Boolean"), var(QStringLiteral("TransparentBand")));
     if (all("WordWrap")) satirEkle(QStringLiteral("Kaydırma"), QStringLiteral("WordWrap"), QStringLiteral("Boolean"), var(QStringLiteral("WordWrap")));
+    if (all("AutoSize")) satirEkle(QStringLiteral("Otomatik Boyut"), QStringLiteral("AutoSize"), QStringLiteral("Boolean"), var(QStringLiteral("AutoSize")));
     if (all("AutoStretch")) satirEkle(QStringLiteral("Otomatik Uzat"), QStringLiteral("AutoStretch"), QStringLiteral("Boolean"), var(QStringLiteral("AutoStretch")));
     if (all("Center") && !sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"})) satirEkle(QStringLiteral("Resim Ortalama"), QStringLiteral("Center"), QStringLiteral("Boolean"), var(QStringLiteral("Center")));
     if (all("Stretch") && sinif(f, {"TQRImage", "TQRDBImage", "TZRBand", "TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}))
         satirEkle(f.ClassName() == QLatin1String("TZRBand") ? QStringLiteral("Otomatik Yükseklik") : QStringLiteral("Resim Sığdır"), QStringLiteral("Stretch"), QStringLiteral("Boolean"), var(QStringLiteral("Stretch")));
-    if (all("AutoSize")) satirEkle(QStringLiteral("Otomatik Boyut"), QStringLiteral("AutoSize"), QStringLiteral("Boolean"), var(QStringLiteral("AutoSize")));
     if (all("Shape")) satirEkle(QStringLiteral("Şekil"), QStringLiteral("Shape"), QStringLiteral("TShape"), ComboShape->itemText(int(std::max<qsizetype>(0, kSekil.indexOf(f.Get(QStringLiteral("Shape")))))));
     if (all("Brush.Style")) {
         satirEkle(QStringLiteral("Dolgu Stili"), QStringLiteral("Brush.Style"), QStringLiteral("TBrush"), _(QStringLiteral("Dolgu")));
@@ -168,30 +235,43 @@ void TDizaynAnaF::DrawInspector() {
             if (single && f.Has(QString::fromLatin1(l[0])))
                 satirEkle(QString::fromUtf8(l[1]), QString::fromLatin1(l[0]), QStringLiteral("TBandClass"), f.Get(QString::fromLatin1(l[0])));
     }
-    if (all("ResetAfterPrint")) satirEkle(QStringLiteral("Yaz Resetle"), QStringLiteral("ResetAfterPrint"), QStringLiteral("Boolean"), var(QStringLiteral("ResetAfterPrint")));
     if (all("HasController")) satirEkle(QStringLiteral("Alt Detay"), QStringLiteral("HasController"), QStringLiteral("Boolean"), var(QStringLiteral("HasController")));
     if (all("Tag") && sinif(f, {"TQRDBText", "TQrDBDataMatrixBarcode"})) satirEkle(QStringLiteral("Karakter"), QStringLiteral("Karakter"), QStringLiteral("Integer"), f.Get(QStringLiteral("Tag")));
     if (all("Hint") && sinif(f, {"TQRLabel", "TQRImage", "TZRLabel"})) satirEkle(QStringLiteral("Parametre"), QStringLiteral("Parameter"), QStringLiteral("TParameter"), f.HintDeger(QStringLiteral("PARAMETRE")));
     if (all("Expression") && single) satirEkle(QStringLiteral("Expression"), QStringLiteral("Expression"), QStringLiteral("String"), f.Get(QStringLiteral("Expression")));
+    if (all("ResetAfterPrint")) satirEkle(QStringLiteral("Yaz Resetle"), QStringLiteral("ResetAfterPrint"), QStringLiteral("Boolean"), var(QStringLiteral("ResetAfterPrint")));
     if (all("Mask")) satirEkle(QStringLiteral("Gösterim Formatı"), QStringLiteral("Mask"), QStringLiteral("String"), f.Get(QStringLiteral("Mask")));
     if (f.ClassName() == QLatin1String("TZRLabel")) satirEkle(QStringLiteral("Gösterim Formatı"), QStringLiteral("DisplayFormat"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DISPLAYFORMAT")));
+    if (single && f.ClassName() != QLatin1String("TQuickRep")) satirEkle(QStringLiteral("Nesne Adı"), QStringLiteral("ComponentName"), QStringLiteral("String"), f.Name);
+    // the page labels' print event; the text labels' with their variable
+    if (all("Hint") && (sinif(f, {"TQRLabel", "TQRDBText", "TQRExpr", "TQRPLabel", "TQRPDBText", "TQRSysData"}) ||
+                        (all("BeforePrint") && all("Variable"))))
+        satirEkle(QStringLiteral("Yazdırma"), QStringLiteral("PrintPage"), QStringLiteral("TPrintPage"), _(QStringLiteral("Yazdırma")));
+    if (all("BarCodeType")) satirEkle(QStringLiteral("Barkod Tipi"), QStringLiteral("BarcodeType"), QStringLiteral("TBarcodeType"), f.Get(QStringLiteral("BarCodeType")));
+    if (all("QrBarcodeType")) satirEkle(QStringLiteral("Barkod Tipi"), QStringLiteral("QrBarcodeType"), QStringLiteral("TQrDataMatrixBarcodeType"), f.Get(QStringLiteral("QrBarcodeType")));
+    if (all("Code")) satirEkle(QStringLiteral("Barkod"), QStringLiteral("Code"), QStringLiteral("String"), f.Get(QStringLiteral("Code")));
+    if (all("BarWidth")) satirEkle(QStringLiteral("Bar Genişliği"), QStringLiteral("BarWidth"), QStringLiteral("Extended"), sayi4(f.GetDouble(QStringLiteral("BarWidth"))));
+    if (all("BarToSpaceRatio")) satirEkle(QStringLiteral("Çizgi Boşluk Oranı"), QStringLiteral("BarToSpaceRatio"), QStringLiteral("Extended"), sayi4(f.GetDouble(QStringLiteral("BarToSpaceRatio"))));
+    if (all("ShowCode")) satirEkle(QStringLiteral("Kod Göster"), QStringLiteral("ShowCode"), QStringLiteral("Boolean"), var(QStringLiteral("ShowCode")));
+    if (all("ForceNewPage")) satirEkle(QStringLiteral("Yeni Sayfa Aç"), QStringLiteral("ForceNewPage"), QStringLiteral("Boolean"), var(QStringLiteral("ForceNewPage")));
+    if (all("ParentFont")) satirEkle(QStringLiteral("Parent Font"), QStringLiteral("ParentFont"), QStringLiteral("Boolean"), var(QStringLiteral("ParentFont")));
+    if (all("Degree")) satirEkle(QStringLiteral("Yazdırma Açısı"), QStringLiteral("Degree"), QStringLiteral("Integer"), QString::number(f.GetInt(QStringLiteral("Degree")) / 10));
+    if (f.ClassName() == QLatin1String("TQrDataMatrixBarcode") && all("Barcode")) satirEkle(QStringLiteral("Barkod"), QStringLiteral("Barcode"), QStringLiteral("String"), f.Get(QStringLiteral("Barcode")));
     if (all("Hint") && f.ClassName() == QLatin1String("TQRImage")) {
         satirEkle(QStringLiteral("Bağ Tablo"), QStringLiteral("DataSet"), QStringLiteral("TDataSet"), f.HintDeger(QStringLiteral("DATASET")));
         satirEkle(QStringLiteral("Bağ Alan"), QStringLiteral("DataField"), QStringLiteral("TDataField"), f.HintDeger(QStringLiteral("DATAFIELD")));
         satirEkle(QStringLiteral("Veritabanı"), QStringLiteral("DataDbDosya"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DATADBDOSYA")));
         satirEkle(QStringLiteral("Bağ Kodu Formatı"), QStringLiteral("DataPrefix"), QStringLiteral("String"), f.HintDeger(QStringLiteral("DATAPREFIX")));
     }
-    if (single && f.ClassName() != QLatin1String("TQuickRep")) satirEkle(QStringLiteral("Nesne Adı"), QStringLiteral("ComponentName"), QStringLiteral("String"), f.Name);
-    if (sinif(f, {"TQRLabel", "TQRDBText", "TQRExpr", "TQRPLabel", "TQRPDBText", "TQRSysData"}))
-        satirEkle(QStringLiteral("Yazdırma"), QStringLiteral("PrintPage"), QStringLiteral("TPrintPage"), _(QStringLiteral("Yazdırma")));
-    if (all("BarCodeType")) satirEkle(QStringLiteral("Barkod Tipi"), QStringLiteral("BarcodeType"), QStringLiteral("TBarcodeType"), f.Get(QStringLiteral("BarCodeType")));
-    if (all("QrBarcodeType")) satirEkle(QStringLiteral("Barkod Tipi"), QStringLiteral("QrBarcodeType"), QStringLiteral("TQrDataMatrixBarcodeType"), f.Get(QStringLiteral("QrBarcodeType")));
-    if (all("Code")) satirEkle(QStringLiteral("Barkod"), QStringLiteral("Code"), QStringLiteral("String"), f.Get(QStringLiteral("Code")));
-    if (all("ShowCode")) satirEkle(QStringLiteral("Kod Göster"), QStringLiteral("ShowCode"), QStringLiteral("Boolean"), var(QStringLiteral("ShowCode")));
-    if (all("ForceNewPage")) satirEkle(QStringLiteral("Yeni Sayfa Aç"), QStringLiteral("ForceNewPage"), QStringLiteral("Boolean"), var(QStringLiteral("ForceNewPage")));
-    if (all("Degree")) satirEkle(QStringLiteral("Yazdırma Açısı"), QStringLiteral("Degree"), QStringLiteral("Integer"), QString::number(f.GetInt(QStringLiteral("Degree")) / 10));
-    if (f.ClassName() == QLatin1String("TQrDataMatrixBarcode") && all("Barcode")) satirEkle(QStringLiteral("Barkod"), QStringLiteral("Barcode"), QStringLiteral("String"), f.Get(QStringLiteral("Barcode")));
     if (sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}) && all("Module")) satirEkle(QStringLiteral("Modül"), QStringLiteral("Module"), QStringLiteral("Integer"), f.Get(QStringLiteral("Module")));
+    if (sinif(f, {"TStBarCode", "TStDbBarCode"})) {
+        const double oran = mmPiksel(aktifSayfa());
+        const char* geo[][2] = {{"Width", "Genişlik"}, {"Height", "Yükseklik"}, {"Left", "Sol Boşluk"}, {"Top", "Üst Boşluk"}, {"GuardHeight", "Y.Çizgi Yüksekliği"}};
+        for (const auto& g : geo)
+            if (CommonProps(QString::fromLatin1(g[0])))
+                satirEkle(QString::fromUtf8(g[1]), QString::fromLatin1(g[0]), QStringLiteral("Extended"),
+                          QString::number(std::lround(f.GetDouble(QString::fromLatin1(g[0])) * PikselMm) * oran, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
     FPropCount = int(rows_.size());
 }
 
@@ -244,11 +324,12 @@ void TDizaynAnaF::SetItemIndex(int Index) {
         ed = BtnEdit;
     } else if (t == QLatin1String("TOrientation")) ed = combo(ComboOrientation, f.Get(QStringLiteral("Page.Orientation")) == QLatin1String("poPortrait") ? 0 : 1);
     else if (t == QLatin1String("TPaperSize")) ed = combo(ComboPaperSize, int(ComboPaperSize->findText(f.Get(QStringLiteral("Page.PaperSize")))));
-    else if (t == QLatin1String("TAlignment")) ed = combo(ComboAlignment, int(std::max<qsizetype>(0, kHiza.indexOf(f.Get(QStringLiteral("Alignment"))))));
+    else if (t == QLatin1String("TAlignment") || t == QLatin1String("TZrAlignment")) ed = combo(ComboAlignment, int(std::max<qsizetype>(0, kHiza.indexOf(f.Get(QStringLiteral("Alignment"))))));
     else if (t == QLatin1String("TBrush")) ed = combo(ComboBrush, int(std::max<qsizetype>(0, kFirca.indexOf(f.Get(QStringLiteral("Brush.Style"))))));
     else if (t == QLatin1String("TPen")) ed = combo(ComboPen, int(std::max<qsizetype>(0, kKalem.indexOf(f.Get(QStringLiteral("Pen.Style"))))));
     else if (t == QLatin1String("TShape")) ed = combo(ComboShape, int(std::max<qsizetype>(0, kSekil.indexOf(f.Get(QStringLiteral("Shape"))))));
     else if (t == QLatin1String("TSysData")) ed = combo(ComboSysData, int(std::max<qsizetype>(0, kSistem.indexOf(f.Get(QStringLiteral("Data"))))));
+    else if (t == QLatin1String("TZSysLabel")) ed = combo(ComboSysData, int(std::max<qsizetype>(0, kMetinSistem.indexOf(f.Get(QStringLiteral("DataKind"))))));
     else if (t == QLatin1String("TBarcodeType")) ed = combo(ComboBarcode, int(std::max<qsizetype>(0, kBarkod.indexOf(f.Get(QStringLiteral("BarCodeType"))))));
     else if (t == QLatin1String("TBandClass")) {
         ComboClass->clear();
@@ -306,6 +387,7 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
     auto* combo = qobject_cast<QComboBox*>(Sender);
     const int idx = combo ? combo->currentIndex() : -1;
     bool reRegister = false, stage = false;
+    const double oran = mmPiksel(aktifSayfa());
     for (TDsnOge* o : sel) {
         TRaporNesnesi& n = *o->Nesne;
         if (Sender == Edit) {
@@ -341,7 +423,10 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
             bool ok = false;
             const int v = CeInteger->text().trimmed().toInt(&ok);
             if (!ok) continue;
-            if (path == QLatin1String("Karakter")) n.Set(QStringLiteral("Tag"), QString::number(v));
+            if (path.startsWith(QLatin1String("Frame.Draw")) && n.Has(QStringLiteral("Frame.Bottom")))
+                n.Set(QStringLiteral("Frame.") + path.mid(10), QString::number(v)); // a text cell's frame lines
+            else if ((path == QLatin1String("Left") || path == QLatin1String("Top")) && IsZReport()) n.Set(path, QString::number(v));
+            else if (path == QLatin1String("Karakter")) n.Set(QStringLiteral("Tag"), QString::number(v));
             else if (path == QLatin1String("Degree")) n.Set(QStringLiteral("Degree"), QString::number(v * 10));
             else if (path == QLatin1String("Width") || path == QLatin1String("Height")) n.Set(path, QString::number(v));
             else if (path.startsWith(QLatin1String("Page.")) && n.Has(QStringLiteral("Margins.Left")))
@@ -351,24 +436,29 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
             bool ok = false;
             const double v = sayiOku(CEdit->text(), &ok);
             if (!ok) continue;
-            if (path.startsWith(QLatin1String("Size."))) n.Set(path.mid(5), mmYaz(v));
+            static const QStringList geo{"Width", "Height", "Left", "Top", "GuardHeight"};
+            if (sinif(n, {"TStBarCode", "TStDbBarCode"}) && geo.contains(path)) {
+                // millimetres to whole pixels down the page as drawn, halves to even
+                const double pixels = std::nearbyint(v / oran);
+                n.Set(path, mmYaz(pixels / PikselMm));
+            } else if (path.startsWith(QLatin1String("Size."))) n.Set(path.mid(5), mmYaz(v));
             else if (n.Has(path)) n.Set(path, mmYaz(v));
             if (path.startsWith(QLatin1String("Page."))) stage = true;
         } else if (Sender == ComboBoolean) {
             const QString b = idx == 1 ? QStringLiteral("True") : QStringLiteral("False");
-            if (path.startsWith(QLatin1String("Bands.")) && n.ClassName() == QLatin1String("TQuickRep")) {
-                n.Set(path, b);
+            if (path.startsWith(QLatin1String("Bands.")) && sinif(n, {"TQuickRep", "TZReport"})) {
+                const bool metin = n.ClassName() == QLatin1String("TZReport");
+                n.Set(metin ? metinBantBayragi(path) : path, b);
                 // the band of the flag: switched off it stays, hidden with its objects
-                static const QStringList flags{"Bands.HasColumnHeader", "Bands.HasDetail", "Bands.HasPageFooter", "Bands.HasPageHeader", "Bands.HasSummary", "Bands.HasTitle"};
-                static const QStringList types{"rbColumnHeader", "rbDetail", "rbPageFooter", "rbPageHeader", "rbSummary", "rbTitle"};
-                const QString type = types.value(int(flags.indexOf(path)));
+                const QString type = bantTuru(path, metin);
+                const QString cls = metin ? QStringLiteral("TZRBand") : QStringLiteral("TQRBand");
                 TRaporNesnesi* band = nullptr;
                 for (const auto& c : n.Children())
-                    if (c->ClassName() == QLatin1String("TQRBand") && c->Get(QStringLiteral("BandType")) == type) band = c.get();
+                    if (c->ClassName() == cls && c->Get(QStringLiteral("BandType")) == type) band = c.get();
                 if (band) band->Set(QStringLiteral("Enabled"), b);
                 else if (idx == 1) {
-                    auto nb = SinifKaydi::Genel().Yap(QStringLiteral("TQRBand"));
-                    nb->Name = akis_->YeniAd(type.mid(2) + QStringLiteral("Band"));
+                    auto nb = SinifKaydi::Genel().Yap(cls);
+                    nb->Name = akis_->YeniAd(type.mid(metin ? 3 : 2) + QStringLiteral("Band"));
                     nb->Set(QStringLiteral("BandType"), type);
                     akis_->Kur(n.Add(std::move(nb)), o)->show();
                 }
@@ -393,6 +483,7 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
             else if (path == QLatin1String("Pen.Style")) n.Set(path, kKalem.value(idx));
             else if (path == QLatin1String("Shape")) n.Set(path, kSekil.value(idx));
             else if (path == QLatin1String("SysData") && n.Has(QStringLiteral("Data"))) n.Set(QStringLiteral("Data"), kSistem.value(idx));
+            else if (path == QLatin1String("SysData") && n.Has(QStringLiteral("DataKind"))) n.Set(QStringLiteral("DataKind"), kMetinSistem.value(idx));
             else if (path == QLatin1String("BarcodeType")) n.Set(QStringLiteral("BarCodeType"), kBarkod.value(idx));
             else if (path == QLatin1String("QrBarcodeType")) n.Set(path, idx == 0 ? QStringLiteral("qrDmQrCode") : QStringLiteral("qrdmDataMatrix"));
         }
@@ -449,13 +540,30 @@ void TDizaynAnaF::BtnEditBtnClick() {
     } else if (r.Tur == QLatin1String("TFont")) {
         QFont font(f.Get(QStringLiteral("Font.Name")));
         font.setPointSizeF(std::max(1.0, f.GetDouble(QStringLiteral("Font.Size"))));
-        font.setBold(f.Get(QStringLiteral("Font.Style")).contains(QLatin1String("fsBold")));
+        // a text cell has styles only
+        const bool cell = f.Has(QStringLiteral("FontStyles"));
+        const QString style = f.Get(cell ? QStringLiteral("FontStyles") : QStringLiteral("Font.Style"));
+        font.setBold(style.contains(cell ? QLatin1String("zfsBold") : QLatin1String("fsBold")));
+        font.setItalic(style.contains(cell ? QLatin1String("zfsItalic") : QLatin1String("fsItalic")));
+        font.setUnderline(style.contains(cell ? QLatin1String("zfsUnderline") : QLatin1String("fsUnderline")));
         bool ok = false;
         if (FontSor) ok = FontSor(this, font);
         else font = QFontDialog::getFont(&ok, font, this);
         if (!ok) return;
         for (TDsnOge* o : sel) {
             TRaporNesnesi& n = *o->Nesne;
+            if (n.Has(QStringLiteral("FontStyles"))) {
+                // exactly bold, italic and underline; super- and subscript go
+                QStringList st;
+                if (font.bold()) st << QStringLiteral("zfsBold");
+                if (font.italic()) st << QStringLiteral("zfsItalic");
+                if (font.underline()) st << QStringLiteral("zfsUnderline");
+                n.Set(QStringLiteral("FontStyles"), st.join(QLatin1Char(',')));
+                o->update();
+                continue;
+            }
+            if (!n.Has(QStringLiteral("Font.Name"))) continue;
+            n.Set(QStringLiteral("ParentFont"), QStringLiteral("False")); // a font of its own
             n.Set(QStringLiteral("Font.Name"), font.family());
             n.Set(QStringLiteral("Font.Size"), QString::number(std::lround(font.pointSizeF())));
             QStringList st;

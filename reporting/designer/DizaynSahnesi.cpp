@@ -67,6 +67,7 @@ int BantSirasi(const TRaporNesnesi& b) {
     const QString c = b.ClassName();
     if (c == QLatin1String("TQRSubDetail") || c == QLatin1String("TZRSubDetail")) return 5;
     if (c == QLatin1String("TQRGroup")) return 3;
+    if (b.Get(QStringLiteral("BandType")) == QLatin1String("zbtSummary")) return 8; // a text page's footer
     const qsizetype i = order.indexOf(b.Get(QStringLiteral("BandType")));
     if (i < 0) return 4;
     return i >= 9 ? int(i - 9) * 2 : int(i);
@@ -114,6 +115,11 @@ void TDsnOge::paintEvent(QPaintEvent*) {
         break;
     }
     case Bant: {
+        report::ReportItem back;
+        if (TDizaynPreviewF::BantArkaPlani(*Nesne, back)) {
+            if (back.Fill) p.fillRect(rect(), QColor::fromRgba(back.Fill));
+            if (!back.Image.isNull()) p.drawImage(rect(), back.Image);
+        }
         p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         p.drawLine(0, height() - 1, width(), height() - 1);
         QFont f = font();
@@ -180,7 +186,8 @@ void SayfaYerlestir(TDsnOge& s) {
         if (!on) continue;
         const int h = text ? b->Nesne->GetInt(QStringLiteral("Height")) * cell.height()
                            : px(b->Nesne->GetDouble(QStringLiteral("Height")));
-        b->setGeometry(left, y, size.width() - left - right, std::max(1, h));
+        const double own = b->Nesne->GetDouble(QStringLiteral("Width")); // 0: across the page
+        b->setGeometry(left, y, !text && own > 0 ? std::max(1, px(own)) : size.width() - left - right, std::max(1, h));
         y += std::max(1, h);
         for (QObject* c : b->children()) {
             auto* k = qobject_cast<TDsnOge*>(c);

@@ -902,8 +902,42 @@ void TDizaynPreviewF::buildBand(report::PageReport& r, TRaporNesnesi& b, std::ma
         band.GroupValue = [this, expr] { return evaluate(expr); };
     }
     bands[b.Name] = &band;
+    report::ReportItem back;
+    if (BantArkaPlani(b, back)) {
+        band.Fill = back.Fill;
+        if (!back.Image.isNull()) band.add(back); // behind the band's controls
+    }
     for (const auto& c : b.Children())
         if (!isTemplate(*c)) buildControl(r, band, *c);
+}
+
+bool TDizaynPreviewF::BantArkaPlani(const TRaporNesnesi& b, report::ReportItem& it) {
+    if (!b.Has(QStringLiteral("TransparentBand")) || !b.Parent) return false;
+    it.Kind = report::ItemKind::Picture;
+    it.Name = b.Name + QStringLiteral("_ArkaPlan");
+    it.Fill = !b.GetBool(QStringLiteral("TransparentBand")) && b.Has(QStringLiteral("Color"))
+                  ? color(b.Get(QStringLiteral("Color")), 0)
+                  : 0;
+    const QString name = b.Get(QStringLiteral("BackImageControl")).trimmed();
+    const TRaporNesnesi* page = b.Parent;
+    if (!name.isEmpty() && page) {
+        std::function<const TRaporNesnesi*(const TRaporNesnesi&)> find = [&](const TRaporNesnesi& o) -> const TRaporNesnesi* {
+            if (o.Name.compare(name, Qt::CaseInsensitive) == 0 && o.Has(QStringLiteral("Picture"))) return &o;
+            for (const auto& c : o.Children())
+                if (const TRaporNesnesi* hit = find(*c)) return hit;
+            return nullptr;
+        };
+        if (const TRaporNesnesi* pic = find(*page))
+            it.Image.loadFromData(QByteArray::fromBase64(pic->Get(QStringLiteral("Picture")).toLatin1()));
+    }
+    double width = b.GetDouble(QStringLiteral("Width"));
+    if (width <= 0) {
+        report::PageReport r;
+        SayfaAyarla(r, *page);
+        width = r.pageSizeMm().width() - r.Margins.left() - r.Margins.right();
+    }
+    it.Rect = QRectF(0, 0, width, b.GetDouble(QStringLiteral("Height")));
+    return it.Fill || !it.Image.isNull();
 }
 
 bool TDizaynPreviewF::TasarimOgesi(const TRaporNesnesi& c, report::ReportItem& it) {
@@ -921,6 +955,16 @@ bool TDizaynPreviewF::TasarimOgesi(const TRaporNesnesi& c, report::ReportItem& i
     it.Italic = style.contains(QLatin1String("fsItalic"));
     it.Underline = style.contains(QLatin1String("fsUnderline"));
     it.Color = color(c.Get(QStringLiteral("Font.Color")), 0xff000000);
+    if (c.GetBool(QStringLiteral("ParentFont"))) {
+        // the page's font
+        const TRaporNesnesi* page = c.Parent;
+        while (page && !page->Has(QStringLiteral("Page.Length"))) page = page->Parent;
+        if (page) {
+            it.Font = page->Get(QStringLiteral("Font.Name"));
+            it.PointSize = std::max(1.0, page->GetDouble(QStringLiteral("Font.Size")));
+            it.Bold = it.Italic = it.Underline = false;
+        }
+    }
     if (c.Get(QStringLiteral("Transparent")) == QLatin1String("False") && c.Has(QStringLiteral("Color")) &&
         c.Get(QStringLiteral("Color")) != QLatin1String("clWhite"))
         it.Fill = color(c.Get(QStringLiteral("Color")), 0);

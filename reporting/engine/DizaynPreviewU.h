@@ -91,6 +91,10 @@ public:
     // kind, with the text the design holds (a data text its field, an
     // expression its formula); false for a class the page engine does not print.
     static bool TasarimOgesi(const TRaporNesnesi& Nesne, report::ReportItem& Oge);
+    // A graphical band's background: its colour unless the band is
+    // transparent, the picture of the control its BackImageControl names,
+    // laid over the band (its width, else the printable width); false when none.
+    static bool BantArkaPlani(const TRaporNesnesi& Bant, report::ReportItem& Arka);
     // A variable the binding made for a text-mode report ("gfield_" names; any case).
     std::shared_ptr<TZRVariable> DegiskenBul(const QString& Ad) const;
     // Destroyed when those variables go (a new binding or the form).

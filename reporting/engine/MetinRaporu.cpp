@@ -162,7 +162,7 @@ struct Builder {
     TRaporNesnesi* band(const char* type) {
         for (const auto& b : rep.Children())
             if (b->ClassName() == QLatin1String("TZRBand") && b->Get(QStringLiteral("BandType")) == QLatin1String(type) &&
-                b->Tag() != -100)
+                b->Tag() != -100 && b->Get(QStringLiteral("Enabled")) != QLatin1String("False"))
                 return b.get();
         return nullptr;
     }
@@ -217,6 +217,7 @@ struct Builder {
         page = QStringList(out.Height, QString());
         line = 0;
         if (TRaporNesnesi* h = band("zbtPageHeader")) place(*h);
+        if (TRaporNesnesi* t = band("zbtHeader"); t && pageNo == 1) place(*t); // the title, once
         if (TRaporNesnesi* h = band("zbtColumnHeader")) place(*h);
     }
     void endPage() {

@@ -200,7 +200,11 @@ std::function<std::unique_ptr<TRaporNesnesi>()> yap() {
 const QList<OzellikTanimi> kTemel{{"Hint", ""}, {"Tag", "0"}};
 const QList<OzellikTanimi> kKonum{{"Left", "0"}, {"Top", "0"}, {"Width", "0"}, {"Height", "0"}};
 const QList<OzellikTanimi> kYazi{{"Font.Name", "Arial"}, {"Font.Size", "10"},   {"Font.Style", ""},
-                                 {"Font.Color", "clBlack"}, {"Color", "clWhite"}, {"Transparent", "False"}};
+                                 {"Font.Color", "clBlack"}, {"Color", "clWhite"}, {"Transparent", "False"},
+                                 {"ParentFont", "False"}};
+// a graphical band: its background left unpainted, the picture control drawn behind it,
+// its width (0: the page's printable width, mm)
+const QList<OzellikTanimi> kBant{{"TransparentBand", "True"}, {"BackImageControl", ""}, {"Width", "0"}};
 // the frame of a page control or a band: its sides, colour and pen width (pixels)
 const QList<OzellikTanimi> kCerceve{{"Frame.DrawTop", "False"},    {"Frame.DrawBottom", "False"},
                                     {"Frame.DrawLeft", "False"},   {"Frame.DrawRight", "False"},
@@ -230,14 +234,14 @@ void RaporSiniflariniKaydet() {
                                           {"Bands.HasPageFooter", "False"}, {"Bands.HasSummary", "False"}});
         add("TQRBand", kTemel + QList<OzellikTanimi>{{"BandType", "rbDetail"}, {"Height", "10"}, {"Enabled", "True"},
                                                      {"ForceNewPage", "False"}, {"Color", "clWhite"},
-                                                     {"LinkBand", ""}} + kCerceve);
+                                                     {"LinkBand", ""}} + kCerceve + kBant);
         add("TQRSubDetail", kTemel + QList<OzellikTanimi>{{"Height", "10"},       {"Master", ""},
                                                           {"HeaderBand", ""},     {"FooterBand", ""},
                                                           {"PrintIfEmpty", "False"}, {"Enabled", "True"},
-                                                          {"ForceNewPage", "False"}, {"HasController", "False"}});
+                                                          {"ForceNewPage", "False"}, {"HasController", "False"}} + kBant);
         add("TQRGroup", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"Expression", ""}, {"FooterBand", ""},
-                                                      {"Enabled", "True"}, {"ForceNewPage", "False"}});
-        add("TQRChildBand", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"ParentBand", ""}, {"Enabled", "True"}});
+                                                      {"Enabled", "True"}, {"ForceNewPage", "False"}} + kBant);
+        add("TQRChildBand", kTemel + QList<OzellikTanimi>{{"Height", "10"}, {"ParentBand", ""}, {"Enabled", "True"}} + kBant);
         // page controls
         add("TQRLabel", kTemel + kKonum + kEtiket + kYazi + kCerceve);
         add("TQRDBText", kTemel + kKonum + kEtiket + kYazi + QList<OzellikTanimi>{{"DataSet", ""}, {"DataField", ""}, {"Mask", ""}} + kCerceve);
@@ -301,13 +305,23 @@ void RaporSiniflariniKaydet() {
         // text-mode reports (character cells)
         add("TZReport", kTemel + QList<OzellikTanimi>{{"Width", "80"}, {"Height", "66"}, {"Margins.Left", "0"},
                                                       {"Margins.Top", "0"}, {"Margins.Right", "0"},
-                                                      {"Margins.Bottom", "0"}});
-        add("TZRBand", kTemel + QList<OzellikTanimi>{{"BandType", "zbtDetail"}, {"Height", "1"}, {"Enabled", "True"}});
+                                                      {"Margins.Bottom", "0"},
+                                                      {"Bands.HasPageHeader", "False"}, {"Bands.HasHeader", "False"},
+                                                      {"Bands.HasColumnHeader", "False"}, {"Bands.HasDetail", "False"},
+                                                      {"Bands.HasFooter", "False"}, {"Bands.HasPageFooter", "False"}});
+        add("TZRBand", kTemel + QList<OzellikTanimi>{{"BandType", "zbtDetail"}, {"Height", "1"}, {"Enabled", "True"},
+                                                     {"Stretch", "False"}});
         add("TZRSubDetail", kTemel + QList<OzellikTanimi>{{"Height", "1"}, {"Master", ""}, {"Enabled", "True"}});
-        const QList<OzellikTanimi> hucre{{"Left", "0"}, {"Top", "0"}, {"Width", "10"}, {"Alignment", "taLeftJustify"},
-                                         {"Caption", ""}, {"Enabled", "True"}};
-        add("TZRLabel", kTemel + hucre);
-        add("TZRTotalLabel", kTemel + hucre);
+        // a cell's frame sides: the number of lines drawn on each; its styles
+        // zfsBold, zfsItalic, zfsUnderline, zfsSuperScript, zfsSubScript
+        const QList<OzellikTanimi> hucre{{"Left", "0"},        {"Top", "0"},         {"Width", "10"},
+                                         {"Alignment", "taLeftJustify"}, {"Caption", ""}, {"Enabled", "True"},
+                                         {"FontStyles", ""},   {"Frame.Left", "0"},  {"Frame.Top", "0"},
+                                         {"Frame.Right", "0"}, {"Frame.Bottom", "0"}};
+        // a label bound to a field through its variable; the print event the print option acts in
+        const QList<OzellikTanimi> degisken{{"Variable", ""}, {"BeforePrint", ""}};
+        add("TZRLabel", kTemel + hucre + degisken);
+        add("TZRTotalLabel", kTemel + hucre + degisken);
         add("TZRSystemLabel", kTemel + hucre + QList<OzellikTanimi>{{"DataKind", "zsdPageNumber"}});
         // the design's script
         add("TMemo", kTemel + QList<OzellikTanimi>{{"Lines", ""}, {"Visible", "True"}});
