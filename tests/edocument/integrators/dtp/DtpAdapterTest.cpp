@@ -116,6 +116,9 @@ TEST_F(Dtp, EachOperationOnTheWire) {
     ZtEF_SenderType t;
     t.TemplateCode = "SABLON";
     t.MapCode = "M2";
+    ZtEF_SenderType u; // a template code of blanks only chooses the plain send
+    u.TemplateCode = "   ";
+    u.MapCode = "M3";
     const QString b64 = QString::fromLatin1(invoice.toBase64());
     const QString T = "Ticket=BILET-1234-ABCD";
     const QString uuidXml = QString::fromLatin1(
@@ -126,8 +129,12 @@ TEST_F(Dtp, EachOperationOnTheWire) {
         {"SendInvoiceDataWithTemplateCode", [&] { adapter.SendInvoice(t); },
          {T, "FileType=UBL", "InvoiceRawData=", "CorporateCode=KURUM1", "MapCode=M2", "ReceiverPostboxName=defaultpk",
           "TemplateCode=SABLON"}},
+        {"SendInvoiceData", [&] { adapter.SendInvoice(u); },
+         {T, "FileType=UBL", "InvoiceRawData=", "CorporateCode=KURUM1", "MapCode=M3", "ReceiverPostboxName=defaultpk"}},
         {"SendEArchiveData", [&] { adapter.SendEArchive(s); },
          {T, "FileType=UBL", "InvoiceRawData=" + b64, "CorporateCode=KURUM1", "MapCode=HARITA"}},
+        {"SendEArchiveData", [&] { adapter.SendEArchive(u); },
+         {T, "FileType=UBL", "InvoiceRawData=", "CorporateCode=KURUM1", "MapCode=M3"}},
         {"SendEArchiveDataWithTemplateCode", [&] { adapter.SendEArchive(t); },
          {T, "FileType=UBL", "InvoiceRawData=", "CorporateCode=KURUM1", "MapCode=M2", "TemplateCode=SABLON"}},
         {"CheckInvoiceState", [&] { adapter.CheckInvoiceState("U-1"); }, {T, "UUID=U-1"}},
