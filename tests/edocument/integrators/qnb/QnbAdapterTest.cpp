@@ -3,9 +3,14 @@
 #include "tests/edocument/integrators/qnb/QnbFixture.h"
 #include "tests/edocument/ubl/UblDogrulama.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace qnbtest;
 using testdb::LoopbackSoap;
@@ -114,6 +119,8 @@ TEST_F(Qnb, SendInvoicePollsTheStateUntilItIsDecided) {
     EXPECT_EQ(ext.value(1), "parametreler/belgeTuru=FATURA_UBL");
     EXPECT_TRUE(ext.contains("parametreler/alanEtiket=urn:mail:pk@b"));
     EXPECT_FALSE(ext.join(',').contains("xsltVeri"));
+    EXPECT_TRUE(readAll(GetETempFolder() + "EFatura_Request_belgeGonderExt.xml").contains("*****"));
+    EXPECT_TRUE(testdb::NoSecret(GetETempFolder(), {"Parola-77"}));
 }
 
 TEST_F(Qnb, NothingReachesTheAdapterWhileItPolls) {
@@ -132,6 +139,45 @@ TEST_F(Qnb, NothingReachesTheAdapterWhileItPolls) {
     EXPECT_EQ(adapter.SendInvoice(s)->Invoices.size(), 1u);
     EXPECT_EQ(during, QString::fromUtf8("Entegratör işlemi sürüyor."));
     EXPECT_TRUE(of("efaturaKullaniciBilgisi").isEmpty());
+}
+
+// A key the user presses while the send polls comes through the window
+// system's queue, as a real one does; it reaches the field only after the
+// send has returned.
+TEST_F(Qnb, AKeyPressedWhileItPollsWaitsForTheSend) {
+    connect();
+    set(kConnector, "belgeGonderExt", Peer("belgeGonderExt", "<belgeOid>O</belgeOid>"));
+    auto queue = std::make_shared<QList<QByteArray>>(QList<QByteArray>{
+        state("<gonderimDurumu>1</gonderimDurumu>"), state("<gonderimDurumu>1</gonderimDurumu>"),
+        state("<gonderimDurumu>3</gonderimDurumu><ettn>E</ettn>")});
+    kit.handle(kConnector, "gidenBelgeDurumSorgula", [queue](const LoopbackSoap::Request&) {
+        return Peer("gidenBelgeDurumSorgula", queue->size() > 1 ? queue->takeFirst() : queue->first());
+    });
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NE(field.windowHandle(), nullptr);
+    // the requests block without an event loop: the timer fires in the poll's wait
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            field.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            field.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        pressed = true;
+    });
+    ZtEF_SenderType s;
+    s.SetUBLXML("<Invoice/>");
+    EXPECT_EQ(adapter.SendInvoice(s)->Invoices.size(), 1u);
+    EXPECT_EQ(of("gidenBelgeDurumSorgula").size(), 3);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(field.text(), QString());
+    // held input goes at the loop's next wake-up, as the user's next event gives
+    QAbstractEventDispatcher::instance()->wakeUp();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field.text(), "a");
 }
 
 TEST_F(Qnb, IncomingInvoicesReadFromTheirUblDocuments) {
@@ -229,6 +275,8 @@ TEST_F(Qnb, ThePdfIsReplacedOnlyByAWholeNewOne) {
     adapter.GetInvoiceXML("E", dir.filePath("x.xml"));
     EXPECT_EQ(sent(), before);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xml")));
+    EXPECT_TRUE(readAll(GetETempFolder() + "EFatura_Request_gelenBelgeleriIndirExt.xml").contains("*****"));
+    EXPECT_TRUE(testdb::NoSecret(GetETempFolder(), {"Parola-77"}));
 }
 
 TEST_F(Qnb, AnswersToIncomingInvoices) {
@@ -309,6 +357,8 @@ TEST_F(Qnb, EArchiveSendReadsTheNumberItWasGiven) {
             EXPECT_EQ(r->Invoices[0]->UUID, "G-1");
         }
     }
+    EXPECT_TRUE(readAll(GetETempFolder() + "EFatura_Request_faturaOlustur.xml").contains("*****"));
+    EXPECT_TRUE(testdb::NoSecret(GetETempFolder(), {"Parola-77"}));
 }
 
 TEST_F(Qnb, TheComponentMakesTheAdapterAndHearsItsSends) {
