@@ -161,10 +161,13 @@ void TD_Genel::BaglantiKes(TZtAdConnection& Connection) {
     if (Connection.Connected()) Connection.disconnect();
 }
 
+std::function<void()> TD_Genel::NakliyeAlanKaydi;
+
 void TD_Genel::Lumora_DBAfterConnect() {
-    if (!NakliyeAlanlariYenile) return;
+    const std::function<void()>& yenile = NakliyeAlanlariYenile ? NakliyeAlanlariYenile : NakliyeAlanKaydi;
+    if (!yenile) return;
     try {
-        NakliyeAlanlariYenile();
+        yenile();
     } catch (const std::exception& e) {
         // the field-list refreshes never keep the connection from opening; their failure is told
         const QString t = QString::fromUtf8("Nakliye özel alan listeleri yenilenemedi:");

@@ -53,10 +53,13 @@ public:
     // attachment) and disconnects it.
     void BaglantiKes(TZtAdConnection& Connection);
 
-    // Every time the year database connects. Does nothing until the
-    // transport module exists (Nakliye set).
+    // Every time the year database connects (the login and the company
+    // switch). Does nothing until the transport module's refresh of the report
+    // field list is set here or registered for every module (NakliyeAlanKaydi,
+    // by the custom-field unit at start-up).
     void Lumora_DBAfterConnect();
     std::function<void()> NakliyeAlanlariYenile;
+    static std::function<void()> NakliyeAlanKaydi;
 
     // Re-creates or drops the price-log triggers by the settings row.
     void StokFiyatLogTetikleyiciAyarla();

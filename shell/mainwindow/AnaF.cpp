@@ -902,6 +902,8 @@ void anaf::GirisOrtaminiKur() {
     o.BaglantiKes = [](TZtAdConnection& c) { D_Genel->BaglantiKes(c); };
     o.HataIsle = [](const QString& m, long kod) { ApEvents1Exception(m, kod); };
     o.AyarlariAc = [] {
+        // the login has just connected the year database
+        D_Genel->Lumora_DBAfterConnect();
         for (TZtAdQuery* q : {&D_Genel->Update_Ds, &D_Genel->Ayar_Ds}) {
             q->close();
             q->open();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -367,6 +368,27 @@ TEST_F(GirisTest, LoginCompanySwitchLogOutAndLoginAgainEachWriteTheirSessionRow)
     EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT GEN_ID(PERSONEL_LOG_GEN, 0) FROM RDB$DATABASE"))
                   .toLongLong(),
               onceki);
+}
+
+// A refresh registered for every general data module (the custom fields of
+// the report field list) runs after each connection of the year database:
+// the login's and the company switch's.
+TEST_F(GirisTest, TheLoginAndTheCompanySwitchRunTheRegisteredRefreshOnTheConnectedYear) {
+    demo();
+    baslat();
+    OturumParcalariniKaydet();
+    secimiKaydet();
+    QList<bool> bagli;
+    TD_Genel::NakliyeAlanKaydi = [&bagli] { bagli << D_Genel->Lumora_DB.Connected(); };
+    const auto geri = qScopeGuard([] { TD_Genel::NakliyeAlanKaydi = nullptr; });
+    TK_PasswordF& f = yeniForm();
+    f.EditPass->setText(ayarini::VarsayilanADPSW);
+    f.IQGrap1Click();
+    ASSERT_TRUE(D_Genel->Lumora_DB.Connected()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(bagli, QList<bool>{true});
+    p->Ana->irketSeimi1Click();
+    ASSERT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    EXPECT_EQ(bagli, (QList<bool>{true, true}));
 }
 
 // With no company the administrator's login opens the company card; without
