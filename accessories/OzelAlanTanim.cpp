@@ -7,7 +7,10 @@
 #include "platform/db/Field.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/db/Transaction.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "reporting/script/ZtEvaluator.h"
+#include "shell/generaldata/D_Genel.h"
+#include "shell/mainwindow/AnaF.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -150,7 +153,35 @@ void OzelAlanRaporListesiGuncelle(QStringList& List, const QString& ModulKodu, c
     List = copy;
 }
 
+void NakliyeRaporAlanlari(QStringList& List, TZtAdConnection& Connection) {
+    TZtAdQuery grup(Connection), alan(Connection);
+    grup.setSql(QStringLiteral("SELECT * FROM OZELALANGRUP ORDER BY SIRALAMA"));
+    alan.setSql(QStringLiteral("SELECT * FROM OZELALANTANIM ORDER BY SIRALAMA"));
+    grup.open();
+    alan.open();
+    const QString nakliye = QStringLiteral("NAKLIYE");
+    const struct {
+        const char* Modul;
+        QStringList Tablolar;
+    } moduller[] = {{"NAK_SOFOR", {QStringLiteral("NAKSEVKSOFOR")}},
+                    {"NAK_SEVK", {QStringLiteral("NAKSEVKLIST"), QStringLiteral("NAKSEVK")}},
+                    {"NAK_HARCAMA", {QStringLiteral("NAKHARCAMA")}}};
+    for (const auto& m : moduller) {
+        try {
+            OzelAlanRaporListesiGuncelle(List, QString::fromLatin1(m.Modul), QStringList(m.Tablolar.size(), nakliye),
+                                         m.Tablolar, grup, alan);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 } // namespace ozelalan
+
+void OzelAlanRaporlariKaydet() {
+    TD_Genel::NakliyeAlanKaydi = [] {
+        if (D_Genel && AnaF && AnaF->ZtRapor1) ozelalan::NakliyeRaporAlanlari(AnaF->ZtRapor1->FieldList, D_Genel->Lumora_DB);
+    };
+}
 
 namespace {
 db::Field& F(TZtAdQuery& q, const char* n) { return q.fieldByName(QString::fromLatin1(n)); }

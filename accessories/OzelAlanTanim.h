@@ -50,7 +50,16 @@ QStringList Secenekler(const QString& Text, TZtEvaluator& Ev, const QList<Degisk
 // given tables are replaced by one line per active field and group.
 void OzelAlanRaporListesiGuncelle(QStringList& List, const QString& ModulKodu, const QStringList& Groups,
                                   const QStringList& Tables, db::DataSet& QueryGrup, db::DataSet& QueryAlan);
+// The transport modules' custom fields in a report field list, from the
+// definitions of Connection: the drivers, the shipments (list and card) and
+// the expenses, each rewrite on its own; one that fails leaves its lines as
+// they were.
+void NakliyeRaporAlanlari(QStringList& List, TZtAdConnection& Connection);
 } // namespace ozelalan
+
+// Registers with the general data module the transport fields' refresh of the
+// main window's report field list, run each time the year database connects.
+void OzelAlanRaporlariKaydet();
 
 // One entry of the options editor's completion list.
 struct TOzelAlanTamamlama {

@@ -4,6 +4,7 @@
 #include "accessories/K_FiltreFormU.h"
 #include "accessories/CevrimiciServisler.h"
 #include "accessories/MasaustuAksesuarlari.h"
+#include "accessories/OzelAlanTanim.h"
 #include "accessories/ZTFBUtil.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
 #include "accounts/CariDevir.h"
@@ -53,6 +54,7 @@ void LumoraKayitlari() {
     EdmServisleriniKaydet();
     AksesuarFormlariniKaydet();
     MasaustuAksesuarlariniKaydet();
+    OzelAlanRaporlariKaydet();
     CevrimiciServisleriKaydet();
     CariModulKaydet();
     CariDevirAdimlariKaydet();

@@ -1,7 +1,12 @@
 #include "tests/accessories/OzelAlanFixture.h"
 
 #include "platform/db/Abort.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "reporting/script/ZtEvaluator.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/Program.h"
+#include "tests/support/MesajKaydi.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -201,6 +206,66 @@ TEST_F(OzelAlanDb, ReportFieldListRewriteRunTwiceKeepsOneLinePerField) {
                                  "Başka||SEVK||OZELALANTANIM_5|Eski|[SEVK_STOK]",
                                  "Grup||GRUP||" + kol + QString::fromUtf8("|Bölge|[GRUP_GRUP]"),
                                  "Sevk||SEVK||" + kol + QString::fromUtf8("|Bölge|[SEVK_GRUP]")}));
+}
+
+// The main window with the transport fields' refresh registered as at start-up.
+class OzelAlanRaporKaydi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LUMORA_HOME", dir.path().toUtf8());
+        AktifKullanici = QStringLiteral("Yetkili");
+        anaf::KapatmaOnayi = [] { return true; };
+        OzelAlanRaporlariKaydet();
+        p = std::make_unique<TProgram>();
+        ProgramOlustur(*p, {QStringLiteral("-sp")});
+        ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+        D_Genel->Lumora_DB.setParam(QStringLiteral("Database"),
+                                    testdb::freshDatabase(schema::DbKind::Year, dir.path(), QStringLiteral("LUMORA.FDB")));
+    }
+    void TearDown() override {
+        TD_Genel::NakliyeAlanKaydi = nullptr;
+        p.reset();
+        anaf::KapatmaOnayi = nullptr;
+        AktifKullanici.clear();
+        testdb::restoreHome();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TProgram> p;
+    QStringList mesajlar;
+    int cevap = mrYes;
+};
+
+// Each connection of the year database rewrites the transport lines of the
+// main window's report field list: one line per active field of an active
+// group of each transport module and dataset, the old lines of those
+// datasets gone, every other line kept; a second connection adds nothing.
+TEST_F(OzelAlanRaporKaydi, TheYearConnectionRewritesTheTransportLinesOfTheReportFieldList) {
+    TZtAdConnection& b = D_Genel->Lumora_DB;
+    b.connect();
+    for (const char* s : {"INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) VALUES (1, 'Sevk', 1, 'NAK_SEVK', 1)",
+                          "INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) VALUES (2, 'Şoför', 1, 'NAK_SOFOR', 2)",
+                          "INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) VALUES (3, 'Kapalı', 0, 'NAK_HARCAMA', 3)",
+                          "INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) VALUES (4, 'Raf', 1, 'STOK', 4)",
+                          "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI) VALUES (11, 1, 'Plaka', 1, 1, 1)",
+                          "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI) VALUES (12, 1, 'Eski', 0, 2, 1)",
+                          "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI) VALUES (21, 2, 'Ehliyet', 1, 1, 1)",
+                          "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI) VALUES (31, 3, 'Fiş', 1, 1, 1)",
+                          "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI) VALUES (41, 4, 'Göz', 1, 1, 1)"})
+        b.execute(QString::fromUtf8(s));
+    b.Transaction().commitRetaining();
+    ASSERT_TRUE(AnaF && AnaF->ZtRapor1);
+    QStringList& liste = AnaF->ZtRapor1->FieldList;
+    const QString baska = QString::fromUtf8("Cari||CARI||UNVANI|Ünvan|[CARI_CARI]");
+    liste = {baska, QStringLiteral("NAKLIYE||NAKSEVK||OZELALANTANIM_99|Silinen|[NAKSEVK_NAK_SEVK]")};
+    const QStringList beklenen{baska,
+                               QStringLiteral("NAKLIYE||NAKSEVKSOFOR||OZELALANTANIM_21|Ehliyet|[NAKSEVKSOFOR_NAK_SOFOR]"),
+                               QStringLiteral("NAKLIYE||NAKSEVKLIST||OZELALANTANIM_11|Plaka|[NAKSEVKLIST_NAK_SEVK]"),
+                               QStringLiteral("NAKLIYE||NAKSEVK||OZELALANTANIM_11|Plaka|[NAKSEVK_NAK_SEVK]")};
+    D_Genel->Lumora_DBAfterConnect();
+    EXPECT_EQ(liste, beklenen);
+    D_Genel->Lumora_DBAfterConnect();
+    EXPECT_EQ(liste, beklenen);
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
 }
 
 } // namespace
