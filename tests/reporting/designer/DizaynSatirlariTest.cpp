@@ -3,6 +3,7 @@
 // value as the user gives it, then the object, the stage and the saved
 // design file read back.
 #include "reporting/engine/DizaynPreviewU.h"
+#include "reporting/engine/MetinRaporu.h"
 #include "reporting/engine/PrintOptU.h"
 #include "reporting/engine/ZrpDosya.h"
 #include "tests/reporting/designer/DizaynTest.h"
@@ -244,6 +245,11 @@ TEST_F(DizaynSatirlariTest, TextDesignRowsWriteTheObjectAndTheFile) {
         EXPECT_TRUE(d.Oge(title->Name)->isVisible());
         EXPECT_LT(d.Oge(title->Name)->y(), b->y());
         EXPECT_GT(d.Oge(summary->Name)->y(), b->y());
+        // a label laid into the title band
+        QTest::mouseClick(d.findChild<QToolButton*>("BtnDpst_TZrLabel"), Qt::LeftButton);
+        QTest::mouseClick(d.Oge(title->Name), Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_EQ(d.Secili().value(0)->parentWidget(), d.Oge(title->Name));
+        row(d, "Metin", "RAPOR");
         // the styles only: the dialog starts from them, takes bold, italic and
         // underline as chosen, superscript goes
         label->Nesne->Set("FontStyles", "zfsItalic,zfsSuperScript");
@@ -290,6 +296,33 @@ TEST_F(DizaynSatirlariTest, TextDesignRowsWriteTheObjectAndTheFile) {
     EXPECT_EQ(l->Get("Caption"), "FATURA.TUTAR");
     EXPECT_EQ(l->HintDeger("PRINTOPTION"), "2");
     EXPECT_EQ(bul(saved, "Report1")->Get("Bands.HasDetail"), "True");
+    // the text run time prints the title once at the top; a band switched off not at all
+    auto* page = const_cast<TRaporNesnesi*>(bul(saved, "Report1"));
+    auto none = [](const QString&) -> db::DataSet* { return nullptr; };
+    MetinSayfalari out = MetinRaporuHazirla(*page, none);
+    ASSERT_FALSE(out.Pages.isEmpty());
+    EXPECT_EQ(out.Pages[0].value(0), "RAPOR");
+    const_cast<TRaporNesnesi*>(bandOf(*page, "zbtHeader"))->Set("Enabled", "False");
+    out = MetinRaporuHazirla(*page, none);
+    EXPECT_FALSE(out.Pages[0].join("\n").contains("RAPOR"));
+}
+
+// On a landscape page the barcode rows convert by the page as drawn: its
+// height in millimetres over its height in pixels.
+TEST_F(DizaynSatirlariTest, BarcodeRowsOnALandscapePage) {
+    tasarla(dir.filePath("y.zrp"), [&](TDizaynAnaF& d) {
+        TDsnOge* code = lay(d, "DpsT_StBarCode", QPoint(200, 5));
+        ASSERT_NE(code, nullptr);
+        TDsnOge* page = d.Oge("Report1");
+        pick(d, page, QPoint(5, 5));
+        row(d, "Sayfa", "Yatay");
+        ASSERT_EQ(page->height(), 794);
+        pick(d, code, code->rect().center());
+        row(d, "Genişlik", "30");
+        EXPECT_EQ(code->width(), 113) << "30 mm × 794 / 210";
+        EXPECT_EQ(value(d, "Genişlik"), "29,8866");
+        cevaplar = {QMessageBox::No};
+    });
 }
 
 } // namespace
