@@ -264,54 +264,232 @@ TEST(SuperMessages, AnswersReadWhatCameAndRefuseUnknownNames) {
 }
 
 namespace {
+// A module's class or enumeration: its name and what that name is in the
+// module's own C++ namespace, so one missing from a module is not found in
+// another module under the same name.
+struct Named {
+    QString name;
+    const soap::TypeInfo* type = nullptr;
+    const soap::EnumInfo* const* slot = nullptr;
+};
+#define CLS(M, N) Named{QStringLiteral(#N), &M::N::staticType(), nullptr}
+#define ENM(M, N) Named{QStringLiteral(#N), nullptr, &soap::enumSlot<M::N>()}
+
 struct ModuleCase {
     const char* module;
     const char* port;
     int operations;
-    QStringList classes, literal, enums, arrays;
+    std::vector<Named> classes;
+    QStringList literal;
+    std::vector<Named> enums;
+    QStringList arrays;
 };
 const ModuleCase kModules[] = {
     {"EFaturaServis_SUPER", "IEInvoiceServicePortType", 14,
-     {"InvoiceInfoDTO", "SendInvoiceReqType", "SendInvoiceResType", "SendAppResponseReqType", "SendAppResponseResType", "SendInvoiceResponseReqType", "SendInvoiceResponseResType", "GetInvoiceListReqType", "GetInvoiceListResType", "GetUnReceivedIncomingInvoiceReqType", "GetUnReceivedIncomingInvoiceResType", "GetInvoiceReqType", "GetInvoiceResType", "InvoiceStatus", "GetInvoiceStatusReqType", "GetInvoiceStatusResType", "GetInvoiceListStatusReqType", "GetInvoiceListStatusResType", "GetInvoiceAppResponseInfo", "GetInvoiceAppResponseReqType", "GetInvoiceAppResponseResType", "AppResponseDTO", "GetInvoiceAppResponseListReqType", "GetInvoiceAppResponseListResType", "GetInvoiceSystemResponseReqType", "GetInvoiceSystemResponseResType", "SetStatusReqType", "SetStatusResType", "CancelDraftInvoiceWsReqType", "CancelDraftInvoiceWsResType", "ApproveInvoiceResult", "ApproveDraftInvoiceReqType", "ApproveDraftInvoiceResType", "ServiceFaultType", "ServiceFaultType2", "SendInvoiceRequest", "SendInvoiceResponse", "SendAppResponseRequest", "SendAppResponseResponse", "SendInvoiceResponseRequest", "SendInvoiceResponseResponse", "GetInvoiceListRequest", "GetInvoiceListResponse", "GetUnReceivedIncomingInvoiceRequest", "GetUnReceivedIncomingInvoiceResponse", "GetInvoiceRequest", "GetInvoiceResponse", "GetInvoiceStatusRequest", "GetInvoiceStatusResponse", "GetInvoiceListStatusRequest", "GetInvoiceListStatusResponse", "GetInvoiceAppResponseRequest", "GetInvoiceAppResponseResponse", "GetInvoiceAppResponseListRequest", "GetInvoiceAppResponseListResponse", "GetInvoiceSystemResponseRequest", "GetInvoiceSystemResponseResponse", "SetStatusRequest", "SetStatusResponse", "CancelDraftInvoiceWsReqType2", "CancelDraftInvoiceResponse", "ApproveDraftInvoiceReqType2", "ApproveDraftInvoiceResType2"},
+     {
+      CLS(EFaturaServis_SUPER, InvoiceInfoDTO), CLS(EFaturaServis_SUPER, SendInvoiceReqType),
+      CLS(EFaturaServis_SUPER, SendInvoiceResType), CLS(EFaturaServis_SUPER, SendAppResponseReqType),
+      CLS(EFaturaServis_SUPER, SendAppResponseResType), CLS(EFaturaServis_SUPER, SendInvoiceResponseReqType),
+      CLS(EFaturaServis_SUPER, SendInvoiceResponseResType), CLS(EFaturaServis_SUPER, GetInvoiceListReqType),
+      CLS(EFaturaServis_SUPER, GetInvoiceListResType), CLS(EFaturaServis_SUPER, GetUnReceivedIncomingInvoiceReqType),
+      CLS(EFaturaServis_SUPER, GetUnReceivedIncomingInvoiceResType), CLS(EFaturaServis_SUPER, GetInvoiceReqType),
+      CLS(EFaturaServis_SUPER, GetInvoiceResType), CLS(EFaturaServis_SUPER, InvoiceStatus),
+      CLS(EFaturaServis_SUPER, GetInvoiceStatusReqType), CLS(EFaturaServis_SUPER, GetInvoiceStatusResType),
+      CLS(EFaturaServis_SUPER, GetInvoiceListStatusReqType), CLS(EFaturaServis_SUPER, GetInvoiceListStatusResType),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseInfo), CLS(EFaturaServis_SUPER, GetInvoiceAppResponseReqType),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseResType), CLS(EFaturaServis_SUPER, AppResponseDTO),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseListReqType),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseListResType),
+      CLS(EFaturaServis_SUPER, GetInvoiceSystemResponseReqType),
+      CLS(EFaturaServis_SUPER, GetInvoiceSystemResponseResType), CLS(EFaturaServis_SUPER, SetStatusReqType),
+      CLS(EFaturaServis_SUPER, SetStatusResType), CLS(EFaturaServis_SUPER, CancelDraftInvoiceWsReqType),
+      CLS(EFaturaServis_SUPER, CancelDraftInvoiceWsResType), CLS(EFaturaServis_SUPER, ApproveInvoiceResult),
+      CLS(EFaturaServis_SUPER, ApproveDraftInvoiceReqType), CLS(EFaturaServis_SUPER, ApproveDraftInvoiceResType),
+      CLS(EFaturaServis_SUPER, ServiceFaultType), CLS(EFaturaServis_SUPER, ServiceFaultType2),
+      CLS(EFaturaServis_SUPER, SendInvoiceRequest), CLS(EFaturaServis_SUPER, SendInvoiceResponse),
+      CLS(EFaturaServis_SUPER, SendAppResponseRequest), CLS(EFaturaServis_SUPER, SendAppResponseResponse),
+      CLS(EFaturaServis_SUPER, SendInvoiceResponseRequest), CLS(EFaturaServis_SUPER, SendInvoiceResponseResponse),
+      CLS(EFaturaServis_SUPER, GetInvoiceListRequest), CLS(EFaturaServis_SUPER, GetInvoiceListResponse),
+      CLS(EFaturaServis_SUPER, GetUnReceivedIncomingInvoiceRequest),
+      CLS(EFaturaServis_SUPER, GetUnReceivedIncomingInvoiceResponse), CLS(EFaturaServis_SUPER, GetInvoiceRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceResponse), CLS(EFaturaServis_SUPER, GetInvoiceStatusRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceStatusResponse), CLS(EFaturaServis_SUPER, GetInvoiceListStatusRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceListStatusResponse), CLS(EFaturaServis_SUPER, GetInvoiceAppResponseRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseResponse),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseListRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceAppResponseListResponse),
+      CLS(EFaturaServis_SUPER, GetInvoiceSystemResponseRequest),
+      CLS(EFaturaServis_SUPER, GetInvoiceSystemResponseResponse), CLS(EFaturaServis_SUPER, SetStatusRequest),
+      CLS(EFaturaServis_SUPER, SetStatusResponse), CLS(EFaturaServis_SUPER, CancelDraftInvoiceWsReqType2),
+      CLS(EFaturaServis_SUPER, CancelDraftInvoiceResponse), CLS(EFaturaServis_SUPER, ApproveDraftInvoiceReqType2),
+      CLS(EFaturaServis_SUPER, ApproveDraftInvoiceResType2)},
      {"SendInvoiceResType", "SendAppResponseResType", "SendInvoiceResponseResType", "GetInvoiceListResType", "GetUnReceivedIncomingInvoiceResType", "GetInvoiceResType", "GetInvoiceStatusResType", "GetInvoiceListStatusResType", "GetInvoiceAppResponseResType", "GetInvoiceAppResponseListResType", "GetInvoiceSystemResponseResType", "SetStatusResType", "CancelDraftInvoiceWsResType", "ApproveDraftInvoiceReqType", "ApproveDraftInvoiceResType"},
-     {"AppResponseType", "FilterDocumentDateType", "OutgoingInvoiceStatus", "IncomingInvoiceStatus", "DocumentDirection", "ErpRecievedAllStatus", "ErpAllStatus", "ErpStatus", "DocumentOutputType", "ErpRecievedStatus", "UUIDType", "OutgoingAppResponseStatus", "IncomingAppResponseStatus", "HttpStatusCode"},
+     {
+      ENM(EFaturaServis_SUPER, AppResponseType), ENM(EFaturaServis_SUPER, FilterDocumentDateType),
+      ENM(EFaturaServis_SUPER, OutgoingInvoiceStatus), ENM(EFaturaServis_SUPER, IncomingInvoiceStatus),
+      ENM(EFaturaServis_SUPER, DocumentDirection), ENM(EFaturaServis_SUPER, ErpRecievedAllStatus),
+      ENM(EFaturaServis_SUPER, ErpAllStatus), ENM(EFaturaServis_SUPER, ErpStatus),
+      ENM(EFaturaServis_SUPER, DocumentOutputType), ENM(EFaturaServis_SUPER, ErpRecievedStatus),
+      ENM(EFaturaServis_SUPER, UUIDType), ENM(EFaturaServis_SUPER, OutgoingAppResponseStatus),
+      ENM(EFaturaServis_SUPER, IncomingAppResponseStatus), ENM(EFaturaServis_SUPER, HttpStatusCode)},
      {"ArrayOfInvoiceInfoDTO", "ArrayOfBase64Binary", "ArrayOfInvoiceStatus", "ArrayOfString", "ArrayOfApproveInvoiceResult", "ArrayOfAppResponseDTO"}},
     {"AutServis_SUPER", "IAuthServicePortType", 1,
-     {"LoginRequestType", "LoginResponseType", "loginRequest", "loginResponse", "ServiceFaultType2", "ServiceFaultType"},
+     {
+      CLS(AutServis_SUPER, LoginRequestType), CLS(AutServis_SUPER, LoginResponseType),
+      CLS(AutServis_SUPER, loginRequest), CLS(AutServis_SUPER, loginResponse), CLS(AutServis_SUPER, ServiceFaultType2),
+      CLS(AutServis_SUPER, ServiceFaultType)},
      {"LoginRequestType", "LoginResponseType"},
      {},
      {}},
     {"GibUserListServis_SUPER", "IGibUserListServicePortType", 5,
-     {"UserAlias", "ChangedUserAlias", "UserListReqType", "UserListResType", "IsEInvoiceUserReqType", "IsEInvoiceUserResType", "IsEDespatchUserReqType", "IsEDespatchUserResType", "UserAliasesReqType", "UserAliasesResType", "LastChangedUserListReqType", "LastChangedUserListResType", "ServiceFaultType", "ServiceFaultType2", "UserListRequest", "UserListResponse", "IsEInvoiceUserRequest", "IsEInvoiceUserResponse", "IsEDespatchUserRequest", "IsEDespatchUserResponse", "UserAliasesRequest", "UserAliasesResponse", "LastChangedUserListRequest", "LastChangedUserListResponse"},
+     {
+      CLS(GibUserListServis_SUPER, UserAlias), CLS(GibUserListServis_SUPER, ChangedUserAlias),
+      CLS(GibUserListServis_SUPER, UserListReqType), CLS(GibUserListServis_SUPER, UserListResType),
+      CLS(GibUserListServis_SUPER, IsEInvoiceUserReqType), CLS(GibUserListServis_SUPER, IsEInvoiceUserResType),
+      CLS(GibUserListServis_SUPER, IsEDespatchUserReqType), CLS(GibUserListServis_SUPER, IsEDespatchUserResType),
+      CLS(GibUserListServis_SUPER, UserAliasesReqType), CLS(GibUserListServis_SUPER, UserAliasesResType),
+      CLS(GibUserListServis_SUPER, LastChangedUserListReqType),
+      CLS(GibUserListServis_SUPER, LastChangedUserListResType), CLS(GibUserListServis_SUPER, ServiceFaultType),
+      CLS(GibUserListServis_SUPER, ServiceFaultType2), CLS(GibUserListServis_SUPER, UserListRequest),
+      CLS(GibUserListServis_SUPER, UserListResponse), CLS(GibUserListServis_SUPER, IsEInvoiceUserRequest),
+      CLS(GibUserListServis_SUPER, IsEInvoiceUserResponse), CLS(GibUserListServis_SUPER, IsEDespatchUserRequest),
+      CLS(GibUserListServis_SUPER, IsEDespatchUserResponse), CLS(GibUserListServis_SUPER, UserAliasesRequest),
+      CLS(GibUserListServis_SUPER, UserAliasesResponse), CLS(GibUserListServis_SUPER, LastChangedUserListRequest),
+      CLS(GibUserListServis_SUPER, LastChangedUserListResponse)},
      {"UserListResType", "IsEInvoiceUserResType", "IsEDespatchUserReqType", "IsEDespatchUserResType", "UserAliasesResType", "LastChangedUserListResType"},
-     {"GibUserType", "AliasType", "UserListStatus", "DocumentModelServiceType", "DocumentModelAliasType", "LastChangedUserListType", "DocumentModelChangeType"},
+     {
+      ENM(GibUserListServis_SUPER, GibUserType), ENM(GibUserListServis_SUPER, AliasType),
+      ENM(GibUserListServis_SUPER, UserListStatus), ENM(GibUserListServis_SUPER, DocumentModelServiceType),
+      ENM(GibUserListServis_SUPER, DocumentModelAliasType), ENM(GibUserListServis_SUPER, LastChangedUserListType),
+      ENM(GibUserListServis_SUPER, DocumentModelChangeType)},
      {"ArrayOfUserAlias", "ArrayOfChangedUserAlias"}},
     {"EArsivServis_SUPER", "IEArchiveInvoice", 11,
-     {"EarchiveInvoiceDTO", "EarchiveReportDTO", "EArchiveInvoiceStatus", "ApproveEArchiveInvoiceResult", "SendDocumentReqType", "SendDocumentResType", "GetReportReqType", "GetReportResType", "GetReportStatusReqType", "GetReportStatusResType", "GetDocumentListReqType", "GetDocumentListResType", "GetReportListReqType", "GetReportListResType", "GetDocumentReqType", "GetDocumentResType", "GetInvoiceStatusReqType", "GetInvoiceStatusResType", "GetInvoiceListStatusReqType", "GetInvoiceListStatusResType", "CancelInvoiceReqType", "CancelInvoiceResType", "ApproveEArchiveInvoiceReqType", "ApproveEArchiveInvoiceResType", "ServiceFaultType", "ServiceFaultType2", "SendEArchiveInvoiceRequest", "SendInvoiceResponse", "GetReportRequest", "GetReportResponse", "GetReportStatusRequest", "GetReportStatusResponse", "GetDocumentListRequest", "GetDocumentListResponse", "GetReportListRequest", "GetReportListResponse", "GetDocumentRequest", "GetDocumentResponse", "GetInvoiceStatusRequest", "GetInvoiceStatusResponse", "GetInvoiceListStatusRequest", "GetInvoiceListStatusResponse", "CancelInvoiceRequest", "CancelInvoiceResponse", "ApproveEArchiveInvoiceReqType2", "ApproveEArchiveInvoiceResType2"},
+     {
+      CLS(EArsivServis_SUPER, EarchiveInvoiceDTO), CLS(EArsivServis_SUPER, EarchiveReportDTO),
+      CLS(EArsivServis_SUPER, EArchiveInvoiceStatus), CLS(EArsivServis_SUPER, ApproveEArchiveInvoiceResult),
+      CLS(EArsivServis_SUPER, SendDocumentReqType), CLS(EArsivServis_SUPER, SendDocumentResType),
+      CLS(EArsivServis_SUPER, GetReportReqType), CLS(EArsivServis_SUPER, GetReportResType),
+      CLS(EArsivServis_SUPER, GetReportStatusReqType), CLS(EArsivServis_SUPER, GetReportStatusResType),
+      CLS(EArsivServis_SUPER, GetDocumentListReqType), CLS(EArsivServis_SUPER, GetDocumentListResType),
+      CLS(EArsivServis_SUPER, GetReportListReqType), CLS(EArsivServis_SUPER, GetReportListResType),
+      CLS(EArsivServis_SUPER, GetDocumentReqType), CLS(EArsivServis_SUPER, GetDocumentResType),
+      CLS(EArsivServis_SUPER, GetInvoiceStatusReqType), CLS(EArsivServis_SUPER, GetInvoiceStatusResType),
+      CLS(EArsivServis_SUPER, GetInvoiceListStatusReqType), CLS(EArsivServis_SUPER, GetInvoiceListStatusResType),
+      CLS(EArsivServis_SUPER, CancelInvoiceReqType), CLS(EArsivServis_SUPER, CancelInvoiceResType),
+      CLS(EArsivServis_SUPER, ApproveEArchiveInvoiceReqType), CLS(EArsivServis_SUPER, ApproveEArchiveInvoiceResType),
+      CLS(EArsivServis_SUPER, ServiceFaultType), CLS(EArsivServis_SUPER, ServiceFaultType2),
+      CLS(EArsivServis_SUPER, SendEArchiveInvoiceRequest), CLS(EArsivServis_SUPER, SendInvoiceResponse),
+      CLS(EArsivServis_SUPER, GetReportRequest), CLS(EArsivServis_SUPER, GetReportResponse),
+      CLS(EArsivServis_SUPER, GetReportStatusRequest), CLS(EArsivServis_SUPER, GetReportStatusResponse),
+      CLS(EArsivServis_SUPER, GetDocumentListRequest), CLS(EArsivServis_SUPER, GetDocumentListResponse),
+      CLS(EArsivServis_SUPER, GetReportListRequest), CLS(EArsivServis_SUPER, GetReportListResponse),
+      CLS(EArsivServis_SUPER, GetDocumentRequest), CLS(EArsivServis_SUPER, GetDocumentResponse),
+      CLS(EArsivServis_SUPER, GetInvoiceStatusRequest), CLS(EArsivServis_SUPER, GetInvoiceStatusResponse),
+      CLS(EArsivServis_SUPER, GetInvoiceListStatusRequest), CLS(EArsivServis_SUPER, GetInvoiceListStatusResponse),
+      CLS(EArsivServis_SUPER, CancelInvoiceRequest), CLS(EArsivServis_SUPER, CancelInvoiceResponse),
+      CLS(EArsivServis_SUPER, ApproveEArchiveInvoiceReqType2), CLS(EArsivServis_SUPER, ApproveEArchiveInvoiceResType2)},
      {"SendDocumentResType", "GetReportResType", "GetReportStatusResType", "GetDocumentListResType", "GetReportListResType", "GetDocumentResType", "GetInvoiceStatusResType", "GetInvoiceListStatusResType", "CancelInvoiceResType", "ApproveEArchiveInvoiceReqType", "ApproveEArchiveInvoiceResType"},
-     {"SendingType", "SendInvoiceMethodReturnStatus", "EArchiveReturnStatus", "EArchiveReportStatus", "EarchiveUUIDType", "FilterDocumentDateType", "EArchiveStatus", "ProfileIdEArchive", "InvoiceTypeCode", "CurrencyCode", "DocumentStoreType", "EMailStatus", "DocumentOutputType", "CancelEArchiveInvoiceMethodReturnStatus"},
+     {
+      ENM(EArsivServis_SUPER, SendingType), ENM(EArsivServis_SUPER, SendInvoiceMethodReturnStatus),
+      ENM(EArsivServis_SUPER, EArchiveReturnStatus), ENM(EArsivServis_SUPER, EArchiveReportStatus),
+      ENM(EArsivServis_SUPER, EarchiveUUIDType), ENM(EArsivServis_SUPER, FilterDocumentDateType),
+      ENM(EArsivServis_SUPER, EArchiveStatus), ENM(EArsivServis_SUPER, ProfileIdEArchive),
+      ENM(EArsivServis_SUPER, InvoiceTypeCode), ENM(EArsivServis_SUPER, CurrencyCode),
+      ENM(EArsivServis_SUPER, DocumentStoreType), ENM(EArsivServis_SUPER, EMailStatus),
+      ENM(EArsivServis_SUPER, DocumentOutputType), ENM(EArsivServis_SUPER, CancelEArchiveInvoiceMethodReturnStatus)},
      {"ArrayOfEarchiveInvoiceDTO", "ArrayOfEarchiveReportDTO", "ArrayOfString", "ArrayOfApproveEArchiveInvoiceResult", "ArrayOfEArchiveInvoiceStatus"}},
     {"EIrsaliyeServis_SUPER", "IEDespatchServicePortType", 16,
-     {"DespatchAdviceInfoDTO", "DespatchAdviceStatus", "ReceiptAdviceInfo", "GetReceiptAdviceInfo", "ApproveDespatchAdviceResult", "SendDespatchAdviceReqType", "SendDespatchAdviceResType", "GetDespatchAdviceListReqType", "GetInvoiceListResType", "GetUnReceivedIncomingDespatchAdviceReqType", "GetUnReceivedIncomingDespatchAdviceResType", "GetDespatchAdviceReqType", "GetDespatchAdviceResType", "GetDespatchAdviceStatusReqType", "GetDespatchAdviceStatusResType", "GetDespatchAdviceListStatusReqType", "GetDespatchAdviceListStatusResType", "GetDespatchAdviceSystemResponseReqType", "GetDespatchAdviceSystemResponseResType", "SetStatusReqType", "SetStatusResType", "SendReceiptAdviceReqType", "SendReceiptAdviceResType", "AcceptDespatchAdviceReqType", "RejectDespatchAdviceReqType", "GetReceiptAdviceDetailsReqType", "GetReceiptAdviceDetailsResType", "GetReceiptAdviceReqType", "GetReceiptAdviceResType", "GetReceiptAdviceListReqType", "GetReceiptAdviceListResType", "ApproveDespatchAdviceReqType", "ApproveDespatchAdviceResType", "CancelDraftDespatchAdviceWsReqType", "CancelDraftDespatchAdviceWsResType", "ServiceFaultType", "ServiceFaultType2", "SendDespatchAdviceRequest", "SendDespatchAdviceResponse", "GetDespatchAdviceListRequest", "GetInvoiceListResponse", "GetUnReceivedIncomingDespatchAdviceRequest", "GetUnReceivedIncomingDespatchAdviceResponse", "GetDespatchAdviceRequest", "GetDespatchAdviceResponse", "GetDespatchAdviceStatusRequest", "GetDespatchAdviceStatusResponse", "GetDespatchAdviceListStatusRequest", "GetDespatchAdviceListStatusResponse", "GetDespatchAdviceSystemResponseRequest", "GetDespatchAdviceSystemResponseResponse", "SetStatusRequest", "SetStatusResponse", "SendReceiptAdviceRequest", "SendReceiptAdviceResponse", "AcceptDespatchAdviceRequest", "RejectDespatchAdviceRequest", "GetReceiptAdviceDetailsRequest", "GetReceiptAdviceDetailsResponse", "GetReceiptAdviceRequest", "GetReceiptAdviceResponse", "GetReceiptAdviceListRequest", "GetReceiptAdviceListResponse", "ApproveDraftDespatchAdviceReqType", "ApproveDespatchAdviceResType2", "CancelDraftDespatchAdviceWsReqType2", "CancelDraftDespatchAdviceResponse"},
+     {
+      CLS(EIrsaliyeServis_SUPER, DespatchAdviceInfoDTO), CLS(EIrsaliyeServis_SUPER, DespatchAdviceStatus),
+      CLS(EIrsaliyeServis_SUPER, ReceiptAdviceInfo), CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceInfo),
+      CLS(EIrsaliyeServis_SUPER, ApproveDespatchAdviceResult), CLS(EIrsaliyeServis_SUPER, SendDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, SendDespatchAdviceResType), CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListReqType),
+      CLS(EIrsaliyeServis_SUPER, GetInvoiceListResType),
+      CLS(EIrsaliyeServis_SUPER, GetUnReceivedIncomingDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, GetUnReceivedIncomingDespatchAdviceResType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceReqType), CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceResType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceStatusReqType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceStatusResType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListStatusReqType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListStatusResType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceSystemResponseReqType),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceSystemResponseResType), CLS(EIrsaliyeServis_SUPER, SetStatusReqType),
+      CLS(EIrsaliyeServis_SUPER, SetStatusResType), CLS(EIrsaliyeServis_SUPER, SendReceiptAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, SendReceiptAdviceResType), CLS(EIrsaliyeServis_SUPER, AcceptDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, RejectDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceDetailsReqType),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceDetailsResType), CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceResType), CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceListReqType),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceListResType), CLS(EIrsaliyeServis_SUPER, ApproveDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, ApproveDespatchAdviceResType),
+      CLS(EIrsaliyeServis_SUPER, CancelDraftDespatchAdviceWsReqType),
+      CLS(EIrsaliyeServis_SUPER, CancelDraftDespatchAdviceWsResType), CLS(EIrsaliyeServis_SUPER, ServiceFaultType),
+      CLS(EIrsaliyeServis_SUPER, ServiceFaultType2), CLS(EIrsaliyeServis_SUPER, SendDespatchAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, SendDespatchAdviceResponse), CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListRequest),
+      CLS(EIrsaliyeServis_SUPER, GetInvoiceListResponse),
+      CLS(EIrsaliyeServis_SUPER, GetUnReceivedIncomingDespatchAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, GetUnReceivedIncomingDespatchAdviceResponse),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceRequest), CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceResponse),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceStatusRequest),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceStatusResponse),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListStatusRequest),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceListStatusResponse),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceSystemResponseRequest),
+      CLS(EIrsaliyeServis_SUPER, GetDespatchAdviceSystemResponseResponse), CLS(EIrsaliyeServis_SUPER, SetStatusRequest),
+      CLS(EIrsaliyeServis_SUPER, SetStatusResponse), CLS(EIrsaliyeServis_SUPER, SendReceiptAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, SendReceiptAdviceResponse), CLS(EIrsaliyeServis_SUPER, AcceptDespatchAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, RejectDespatchAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceDetailsRequest),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceDetailsResponse), CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceRequest),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceResponse), CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceListRequest),
+      CLS(EIrsaliyeServis_SUPER, GetReceiptAdviceListResponse),
+      CLS(EIrsaliyeServis_SUPER, ApproveDraftDespatchAdviceReqType),
+      CLS(EIrsaliyeServis_SUPER, ApproveDespatchAdviceResType2),
+      CLS(EIrsaliyeServis_SUPER, CancelDraftDespatchAdviceWsReqType2),
+      CLS(EIrsaliyeServis_SUPER, CancelDraftDespatchAdviceResponse)},
      {"SendDespatchAdviceResType", "GetInvoiceListResType", "GetUnReceivedIncomingDespatchAdviceResType", "GetDespatchAdviceResType", "GetDespatchAdviceStatusResType", "GetDespatchAdviceListStatusResType", "GetDespatchAdviceSystemResponseResType", "SetStatusResType", "SendReceiptAdviceResType", "AcceptDespatchAdviceReqType", "GetReceiptAdviceDetailsResType", "GetReceiptAdviceResType", "GetReceiptAdviceListResType", "ApproveDespatchAdviceReqType", "ApproveDespatchAdviceResType", "CancelDraftDespatchAdviceWsResType"},
-     {"OutgoingDespatchAdviceStatus", "IncomingDespatchAdviceStatus", "GetReceiptAdviceUUIDType", "OutgoingReceiptAdviceStatus", "IncomingReceiptAdviceStatus", "FilterDocumentDateType", "DocumentDirection", "ErpRecievedAllStatus", "ErpAllStatus", "ErpStatus", "DocumentOutputType", "ErpRecievedStatus", "UUIDType", "HttpStatusCode"},
+     {
+      ENM(EIrsaliyeServis_SUPER, OutgoingDespatchAdviceStatus),
+      ENM(EIrsaliyeServis_SUPER, IncomingDespatchAdviceStatus), ENM(EIrsaliyeServis_SUPER, GetReceiptAdviceUUIDType),
+      ENM(EIrsaliyeServis_SUPER, OutgoingReceiptAdviceStatus), ENM(EIrsaliyeServis_SUPER, IncomingReceiptAdviceStatus),
+      ENM(EIrsaliyeServis_SUPER, FilterDocumentDateType), ENM(EIrsaliyeServis_SUPER, DocumentDirection),
+      ENM(EIrsaliyeServis_SUPER, ErpRecievedAllStatus), ENM(EIrsaliyeServis_SUPER, ErpAllStatus),
+      ENM(EIrsaliyeServis_SUPER, ErpStatus), ENM(EIrsaliyeServis_SUPER, DocumentOutputType),
+      ENM(EIrsaliyeServis_SUPER, ErpRecievedStatus), ENM(EIrsaliyeServis_SUPER, UUIDType),
+      ENM(EIrsaliyeServis_SUPER, HttpStatusCode)},
      {"ArrayOfDespatchAdviceInfoDTO", "ArrayOfBase64Binary", "ArrayOfDespatchAdviceStatus", "ArrayOfString", "ArrayOfReceiptAdviceInfo", "ArrayOfApproveDespatchAdviceResult"}},
     {"EMustahsilServis_SUPER", "IEProducersReceipt", 7,
-     {"EProducersReceiptReportDTO", "EProducersReceiptDTO", "SendDocumentReqType", "SendDocumentResType", "GetReportReqType", "GetReportResType", "GetReportStatusReqType", "GetReportStatusResType", "GetDocumentListReqType", "GetDocumentListResType", "GetReportListReqType", "GetReportListResType", "GetDocumentReqType", "GetDocumentResType", "CancelDocumentReqType", "CancelDocumentResType", "ServiceFaultType", "ServiceFaultType2", "SendDocumentRequest", "SendDocumentResponse", "GetReportRequest", "GetReportResponse", "GetReportStatusRequest", "GetReportStatusResponse", "GetDocumentListRequest", "GetDocumentListResponse", "GetReportListRequest", "GetReportListResponse", "GetDocumentRequest", "GetDocumentResponse", "CancelDocumentRequest", "CancelDocumentResponse"},
+     {
+      CLS(EMustahsilServis_SUPER, EProducersReceiptReportDTO), CLS(EMustahsilServis_SUPER, EProducersReceiptDTO),
+      CLS(EMustahsilServis_SUPER, SendDocumentReqType), CLS(EMustahsilServis_SUPER, SendDocumentResType),
+      CLS(EMustahsilServis_SUPER, GetReportReqType), CLS(EMustahsilServis_SUPER, GetReportResType),
+      CLS(EMustahsilServis_SUPER, GetReportStatusReqType), CLS(EMustahsilServis_SUPER, GetReportStatusResType),
+      CLS(EMustahsilServis_SUPER, GetDocumentListReqType), CLS(EMustahsilServis_SUPER, GetDocumentListResType),
+      CLS(EMustahsilServis_SUPER, GetReportListReqType), CLS(EMustahsilServis_SUPER, GetReportListResType),
+      CLS(EMustahsilServis_SUPER, GetDocumentReqType), CLS(EMustahsilServis_SUPER, GetDocumentResType),
+      CLS(EMustahsilServis_SUPER, CancelDocumentReqType), CLS(EMustahsilServis_SUPER, CancelDocumentResType),
+      CLS(EMustahsilServis_SUPER, ServiceFaultType), CLS(EMustahsilServis_SUPER, ServiceFaultType2),
+      CLS(EMustahsilServis_SUPER, SendDocumentRequest), CLS(EMustahsilServis_SUPER, SendDocumentResponse),
+      CLS(EMustahsilServis_SUPER, GetReportRequest), CLS(EMustahsilServis_SUPER, GetReportResponse),
+      CLS(EMustahsilServis_SUPER, GetReportStatusRequest), CLS(EMustahsilServis_SUPER, GetReportStatusResponse),
+      CLS(EMustahsilServis_SUPER, GetDocumentListRequest), CLS(EMustahsilServis_SUPER, GetDocumentListResponse),
+      CLS(EMustahsilServis_SUPER, GetReportListRequest), CLS(EMustahsilServis_SUPER, GetReportListResponse),
+      CLS(EMustahsilServis_SUPER, GetDocumentRequest), CLS(EMustahsilServis_SUPER, GetDocumentResponse),
+      CLS(EMustahsilServis_SUPER, CancelDocumentRequest), CLS(EMustahsilServis_SUPER, CancelDocumentResponse)},
      {"SendDocumentResType", "GetReportResType", "GetReportStatusResType", "GetDocumentListResType", "GetReportListResType", "GetDocumentResType", "CancelDocumentResType"},
-     {"EProducersReceiptUuidType", "DocumentReturnStatus", "EProducersReceiptReportStatus", "EProducersReceiptStatus", "DocumentOutputType", "FilterDocumentDateType"},
+     {
+      ENM(EMustahsilServis_SUPER, EProducersReceiptUuidType), ENM(EMustahsilServis_SUPER, DocumentReturnStatus),
+      ENM(EMustahsilServis_SUPER, EProducersReceiptReportStatus), ENM(EMustahsilServis_SUPER, EProducersReceiptStatus),
+      ENM(EMustahsilServis_SUPER, DocumentOutputType), ENM(EMustahsilServis_SUPER, FilterDocumentDateType)},
      {"ArrayOfEProducersReceiptDTO", "ArrayOfEProducersReceiptReportDTO"}},
 };
+#undef CLS
+#undef ENM
 } // namespace
 
 TEST(SuperMessages, RegistryHoldsEveryModulesNames) {
     RegisterSuperServices();
     const soap::Registry& r = soap::Registry::instance();
-    QMultiHash<QString, const soap::ClassEntry*> byName;
-    for (const soap::ClassEntry* e : r.classes()) byName.insert(e->externalName, e);
-    QSet<QString> enums, arrays;
-    for (const soap::EnumInfo* e : r.enums()) enums << e->name;
-    for (const soap::ArrayEntry& a : r.arrays()) arrays << a.name;
     for (const ModuleCase& m : kModules) {
         const soap::Port* p = r.port(QString::fromLatin1(m.port));
         ASSERT_TRUE(p) << m.port;
@@ -323,14 +501,25 @@ TEST(SuperMessages, RegistryHoldsEveryModulesNames) {
             for (const soap::Param& pa : op.params) tokens += pa.kind == soap::ParamKind::Header && pa.name == "AuthToken";
             EXPECT_EQ(tokens, op.name == QLatin1String("Login") ? 0 : 1) << m.port << " " << op.name.toStdString();
         }
-        for (const QString& c : m.classes) EXPECT_TRUE(byName.contains(c)) << m.module << " " << c.toStdString();
-        for (const QString& c : m.literal) {
-            bool literal = false;
-            for (const soap::ClassEntry* e : byName.values(c)) literal = literal || e->literal;
-            EXPECT_TRUE(literal) << m.module << " " << c.toStdString();
+        // each name looked up as this module's own type
+        QHash<QString, const soap::TypeInfo*> own;
+        for (const Named& c : m.classes) {
+            own.insert(c.name, c.type);
+            const soap::ClassEntry* e = r.entry(c.type);
+            EXPECT_TRUE(e && e->externalName == c.name) << m.module << " " << c.name.toStdString();
         }
-        for (const QString& e : m.enums) EXPECT_TRUE(enums.contains(e)) << m.module << " " << e.toStdString();
-        for (const QString& a : m.arrays) EXPECT_TRUE(arrays.contains(a)) << m.module << " " << a.toStdString();
+        for (const QString& c : m.literal) {
+            const soap::ClassEntry* e = r.entry(own.value(c));
+            EXPECT_TRUE(e && e->literal) << m.module << " " << c.toStdString();
+        }
+        for (const Named& e : m.enums) EXPECT_TRUE(*e.slot && (*e.slot)->name == e.name) << m.module << " " << e.name.toStdString();
+        // an array of records holds this module's class; one of scalars none
+        for (const QString& a : m.arrays) {
+            const soap::TypeInfo* item = own.value(a.mid(7));
+            bool found = false;
+            for (const soap::ArrayEntry& x : r.arrays()) found = found || (x.name == a && x.item == item);
+            EXPECT_TRUE(found) << m.module << " " << a.toStdString();
+        }
     }
 }
 
