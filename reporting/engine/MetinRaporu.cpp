@@ -152,7 +152,7 @@ struct Builder {
     const MetinDegiskenleri& vars;
     MetinSayfalari out;
     QStringList page;
-    int line = 0, pageNo = 0, record = 0;
+    int line = 0, pageNo = 0, record = 0, rows = 0;
 
     TZRVariable* variable(const TRaporNesnesi& c) const {
         const auto it = vars.find(&c);
@@ -191,8 +191,15 @@ struct Builder {
                 text = v ? v->Value().value_or(c->Get(QStringLiteral("Caption"))) : c->Get(QStringLiteral("Caption"));
             } else if (cls == QLatin1String("TZRSystemLabel")) {
                 const QString k = c->Get(QStringLiteral("DataKind"));
-                text = c->Get(QStringLiteral("Caption")) + (k == QLatin1String("zsdDate") ? QDate::currentDate().toString("dd.MM.yyyy")
-                                                            : QString::number(pageNo));
+                const QDateTime now = QDateTime::currentDateTime();
+                QString v = QString::number(pageNo);
+                if (k == QLatin1String("zsdDate")) v = now.toString(QStringLiteral("dd.MM.yyyy"));
+                else if (k == QLatin1String("zsdTime")) v = now.toString(QStringLiteral("hh:mm:ss"));
+                else if (k == QLatin1String("zsdDateTime")) v = now.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+                else if (k == QLatin1String("zsdDetailNo")) v = QString::number(record + 1);
+                else if (k == QLatin1String("zsdDetailCount")) v = QString::number(rows);
+                else if (k == QLatin1String("zsdReportTitle")) v.clear(); // a text page has no title
+                text = c->Get(QStringLiteral("Caption")) + v;
             } else {
                 continue;
             }
@@ -245,8 +252,9 @@ struct Builder {
     void run() {
         out.Width = std::max(1, rep.GetInt(QStringLiteral("Width")));
         out.Height = std::max(1, rep.GetInt(QStringLiteral("Height")));
-        startPage();
         db::DataSet* master = data(rep.HintDeger(QStringLiteral("DATASET")));
+        rows = master && master->active() ? master->recordCount() : 1;
+        startPage();
         TRaporNesnesi* detail = band("zbtDetail");
         TRaporNesnesi* summary = band("zbtSummary");
         auto row = [&] {

@@ -299,9 +299,13 @@ TEST_F(DizaynSatirlariTest, TextDesignRowsWriteTheObjectAndTheFile) {
     // the text run time prints the title once at the top; a band switched off not at all
     auto* page = const_cast<TRaporNesnesi*>(bul(saved, "Report1"));
     auto none = [](const QString&) -> db::DataSet* { return nullptr; };
+    const QString before = QDate::currentDate().toString("dd.MM.yyyy");
     MetinSayfalari out = MetinRaporuHazirla(*page, none);
+    const QString after = QDate::currentDate().toString("dd.MM.yyyy");
     ASSERT_FALSE(out.Pages.isEmpty());
     EXPECT_EQ(out.Pages[0].value(0), "RAPOR");
+    const QString line = out.Pages[0].value(4).mid(30); // the system label: the detail's line 3, column 30
+    EXPECT_TRUE(line.startsWith(before) || line.startsWith(after)) << line.toStdString();
     const_cast<TRaporNesnesi*>(bandOf(*page, "zbtHeader"))->Set("Enabled", "False");
     out = MetinRaporuHazirla(*page, none);
     EXPECT_FALSE(out.Pages[0].join("\n").contains("RAPOR"));
