@@ -2,7 +2,6 @@
 // the endorsement pick from the portfolio and its link in one transaction,
 // the unlink and delete branches, the kind lock, the rate-0 refusal and the
 // account card command.
-#include "accounts/forms/CariFormlari.h"
 #include "accounts/forms/K_CariU.h"
 #include "finance/forms/F_CekSenAraU.h"
 #include "finance/forms/K_CekSenHrkU.h"
@@ -329,7 +328,8 @@ TEST_F(CekSenHrk, ALocalAmountHeldOnTheCurrencyBalanceIsRefusedAtARateOfZero) {
 // values into the movement, stored with its save. Under the account card the
 // command goes back down to it; without the card right it is hidden.
 TEST_F(CekSenHrk, TheAccountCommandOpensTheCardAndTakesItsValuesOrReturnsToTheCardBeneath) {
-    CariFormlariniKaydet();
+    // the card alone: the whole module leaves its report values registered
+    anamenu::FormKaydet(QStringLiteral("TK_CariF"), ZtFormClassOf<TK_CariF>());
     calistir(QStringLiteral("UPDATE CARI SET UNVANI = 'Acar Yeni Ltd', GRUBU = 'TOPTAN', OZEL_KOD = 'OK1' WHERE BLCRKODU = 3"));
     hareket(7, 0, "1", "Kendi Çekim", "0");
     calistir(QStringLiteral("UPDATE CARIHR SET TAKSIT = '0' WHERE BLCHKODU = 7"));  // not an instalment
