@@ -71,12 +71,15 @@ double bantGenisligi(const TDsnOge& Bant) {
     TDizaynPreviewF::SayfaAyarla(r, *b.Parent);
     return r.pageSizeMm().width() - r.Margins.left() - r.Margins.right();
 }
-// Millimetres per pixel down the page as drawn: its height in mm over its height in pixels.
-double mmPiksel(const TDsnOge* Sayfa) {
-    if (!Sayfa || Sayfa->height() <= 0) return 1 / PikselMm;
+// The page as drawn, down its height: millimetres and pixels.
+struct SayfaOlcusu {
+    double Mm = 25.4, Piksel = 96;
+};
+SayfaOlcusu sayfaOlcusu(const TDsnOge* Sayfa) {
+    if (!Sayfa || Sayfa->height() <= 0) return {};
     report::PageReport r;
     TDizaynPreviewF::SayfaAyarla(r, *Sayfa->Nesne);
-    return r.pageSizeMm().height() / Sayfa->height();
+    return {r.pageSizeMm().height(), double(Sayfa->height())};
 }
 QString renkAdi(const QColor& c) {
     return QLatin1Char('$') + QString::number((c.blue() << 16) | (c.green() << 8) | c.red(), 16).rightJustified(6, QLatin1Char('0')).toUpper();
@@ -265,12 +268,12 @@ void TDizaynAnaF::DrawInspector() {
     }
     if (sinif(f, {"TQrDataMatrixBarcode", "TQrDBDataMatrixBarcode"}) && all("Module")) satirEkle(QStringLiteral("Modül"), QStringLiteral("Module"), QStringLiteral("Integer"), f.Get(QStringLiteral("Module")));
     if (sinif(f, {"TStBarCode", "TStDbBarCode"})) {
-        const double oran = mmPiksel(aktifSayfa());
+        const SayfaOlcusu olcu = sayfaOlcusu(aktifSayfa());
         const char* geo[][2] = {{"Width", "Genişlik"}, {"Height", "Yükseklik"}, {"Left", "Sol Boşluk"}, {"Top", "Üst Boşluk"}, {"GuardHeight", "Y.Çizgi Yüksekliği"}};
         for (const auto& g : geo)
             if (CommonProps(QString::fromLatin1(g[0])))
                 satirEkle(QString::fromUtf8(g[1]), QString::fromLatin1(g[0]), QStringLiteral("Extended"),
-                          QString::number(std::lround(f.GetDouble(QString::fromLatin1(g[0])) * PikselMm) * oran, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
+                          QString::number(std::lround(f.GetDouble(QString::fromLatin1(g[0])) * PikselMm) * olcu.Mm / olcu.Piksel, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
     FPropCount = int(rows_.size());
 }
@@ -387,7 +390,7 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
     auto* combo = qobject_cast<QComboBox*>(Sender);
     const int idx = combo ? combo->currentIndex() : -1;
     bool reRegister = false, stage = false;
-    const double oran = mmPiksel(aktifSayfa());
+    const SayfaOlcusu olcu = sayfaOlcusu(aktifSayfa());
     for (TDsnOge* o : sel) {
         TRaporNesnesi& n = *o->Nesne;
         if (Sender == Edit) {
@@ -439,7 +442,7 @@ void TDizaynAnaF::PropEditorChange(QObject* Sender) {
             static const QStringList geo{"Width", "Height", "Left", "Top", "GuardHeight"};
             if (sinif(n, {"TStBarCode", "TStDbBarCode"}) && geo.contains(path)) {
                 // millimetres to whole pixels down the page as drawn, halves to even
-                const double pixels = std::nearbyint(v / oran);
+                const double pixels = std::nearbyint(v * olcu.Piksel / olcu.Mm);
                 n.Set(path, mmYaz(pixels / PikselMm));
             } else if (path.startsWith(QLatin1String("Size."))) n.Set(path.mid(5), mmYaz(v));
             else if (n.Has(path)) n.Set(path, mmYaz(v));

@@ -311,20 +311,22 @@ TEST_F(DizaynSatirlariTest, TextDesignRowsWriteTheObjectAndTheFile) {
     EXPECT_FALSE(out.Pages[0].join("\n").contains("RAPOR"));
 }
 
-// On a landscape page the barcode rows convert by the page as drawn: its
-// height in millimetres over its height in pixels.
-TEST_F(DizaynSatirlariTest, BarcodeRowsOnALandscapePage) {
+// The barcode rows convert by the page as drawn, its height in millimetres
+// over its height in pixels, also on a landscape page; halves go to even.
+TEST_F(DizaynSatirlariTest, BarcodeRowsRoundToPixelsOfThePageAsDrawn) {
     tasarla(dir.filePath("y.zrp"), [&](TDizaynAnaF& d) {
-        TDsnOge* code = lay(d, "DpsT_StBarCode", QPoint(200, 5));
+        TDsnOge* code = lay(d, "DpsT_StBarCode", QPoint(20, 5));
         ASSERT_NE(code, nullptr);
         TDsnOge* page = d.Oge("Report1");
         pick(d, page, QPoint(5, 5));
         row(d, "Sayfa", "Yatay");
         ASSERT_EQ(page->height(), 794);
-        pick(d, code, code->rect().center());
+        pick(d, code, QPoint(10, 10));
         row(d, "Genişlik", "30");
         EXPECT_EQ(code->width(), 113) << "30 mm × 794 / 210";
         EXPECT_EQ(value(d, "Genişlik"), "29,8866");
+        row(d, "Genişlik", "52,5");
+        EXPECT_EQ(code->width(), 198) << "52.5 mm × 794 / 210 = 198.5, to the even 198";
         cevaplar = {QMessageBox::No};
     });
 }
