@@ -16,6 +16,7 @@
 #include "accessories/OzelAlanAyarU.h"
 #include "accessories/ZtDBDosya.h"
 #include "accessories/ZtDBDosyaKayitU.h"
+#include "accessories/ZtMailer.h"
 #include "core/general/ZtGenel.h"
 #include "accessories/Yedekleme.h"
 #include "shell/mainwindow/AnaF.h"
@@ -56,6 +57,8 @@ void AksesuarFormlariniKaydet() {
         f.Ekler = Resimler;
         f.exec();
     };
+    // a report's mail through the bulk mailer when the server system is chosen
+    ZtMailerKaydet();
     BakiyeTopluMail = [](db::DataSet& Veri, const QString& MailAlani, const QString& KodAlani) {
         TK_MailF f(AnaF);
         f.TopluMail = true;

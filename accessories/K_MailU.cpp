@@ -2,6 +2,8 @@
 
 #include "accessories/MailKurallari.h"
 #include "accessories/MailLog.h"
+#include "accounts/D_CariU.h"
+#include "accounts/forms/CariFormlari.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -10,8 +12,10 @@
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/MesajF.h"
+#include "shell/services/Klasor.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,9 +25,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -60,8 +67,7 @@ TK_MailF::TK_MailF(QWidget* Owner) : TZtFormBaseF(Owner) {
     LblKime = qobject_cast<QLabel*>(f->labelForField(EdtKime));
     BtnBul = new QPushButton(T("Cari kartından E-Mail adresi bul (F5)"), this);
     BtnBul->setObjectName(QStringLiteral("BtnBul"));
-    // the account search form is not here yet
-    BtnBul->setEnabled(false);
+    BtnBul->setAutoDefault(false);
     f->addRow(QString(), BtnBul);
     EdtKonu = edit("EdtKonu", "Konusu");
     v->addLayout(f);
@@ -72,6 +78,19 @@ TK_MailF::TK_MailF(QWidget* Owner) : TZtFormBaseF(Owner) {
     MemoImza->setObjectName(QStringLiteral("MemoImza"));
     PageControl1->addTab(MemoMesaj, T("Mesaj"));
     PageControl1->addTab(MemoImza, T("İmza"));
+    auto* sablon = new QHBoxLayout;
+    auto ikon = [&](const char* ad, QStyle::StandardPixmap resim, const char* ipucu) {
+        auto* b = new QPushButton(style()->standardIcon(resim), QString(), this);
+        b->setObjectName(QLatin1String(ad));
+        b->setToolTip(T(ipucu));
+        b->setAutoDefault(false);
+        sablon->addWidget(b);
+        return b;
+    };
+    BtnSablonKaydet = ikon("BtnSablonKaydet", QStyle::SP_DialogSaveButton, "Şablonu Kaydet");
+    BtnSablonAc = ikon("BtnSablonAc", QStyle::SP_DialogOpenButton, "Şablon Aç");
+    sablon->addStretch();
+    v->addLayout(sablon);
     v->addWidget(PageControl1);
     auto* d = new QHBoxLayout;
     auto dugme = [&](const char* ad, const char* yazi) {
@@ -99,15 +118,21 @@ TK_MailF::TK_MailF(QWidget* Owner) : TZtFormBaseF(Owner) {
     });
     connect(BtnYardim, &QPushButton::clicked, this, [] {
         TMesajF& m = MesajFormu();
-        for (const char* s : {"Mail göndermeden önce kendi dizaynınızı yapabilirsiniz.",
-                              "Yapmanız gereken belirtilen tablo ve alanları mesaj metnine eklemek."})
-            m.SatirEkle(T(s));
         m.setWindowTitle(T("Mail Yardım"));
+        m.SatirEkle(T("Mail göndermeden önce kendi dizaynınızı yapabilirsiniz."));
+        m.SatirEkle(T("Yapmanız gereken belirtilen tablo ve alanları mesaj metnine eklemek."));
+        m.SatirEkle(VeriIniDizini() + T("Bakiye1.LMS isimli örnek olarak hazırlanmış dosyayı inceleyebilirsiniz."));
         m.SatirEkle(T("Kullanılabilir Tablolar ve Alanlar :"));
         m.SatirEkle(T("  BAKIYE (Bakiyeler Listesi) Tüm Alanlar"));
         m.SatirEkle(T("  AYAR.PARA_SIMGE"));
+        m.SatirEkle(QStringLiteral("\r\n") +
+                    T("Kullanılabilir alanları görmek için (Örn.: Bakiye Listesi) tablo üzerine sağ tuşla tıklayıp "
+                      "\"Özelleştir\" bölümüne geçiniz. Burada bulunan alanların hepsini kullanabilirsiniz."));
         MesajFGoster();
     });
+    connect(BtnBul, &QPushButton::clicked, this, &TK_MailF::CariBul);
+    connect(BtnSablonKaydet, &QPushButton::clicked, this, &TK_MailF::SablonKaydet);
+    connect(BtnSablonAc, &QPushButton::clicked, this, &TK_MailF::SablonAc);
     resize(560, 560);
 }
 
@@ -128,6 +153,10 @@ void TK_MailF::showEvent(QShowEvent* e) {
 void TK_MailF::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier && !TopluMail) {
         MailGonder();
+        return;
+    }
+    if (e->key() == Qt::Key_F5 && e->modifiers() == Qt::NoModifier && !TopluMail) {
+        CariBul();
         return;
     }
     TZtFormBaseF::keyPressEvent(e);
@@ -190,10 +219,17 @@ QString TK_MailF::gonder(const QString& Kime, const QString& Metin) {
     for (const QString& a : m.alicilar) alicilar << a.toUtf8();
     const mailkural::Alanlar a{EdtSunucu->text(), EdtPort->text(), EdtKullanici->text(), EdtParola->text(),
                                EdtGonderen->text(), Kime, EdtKonu->text()};
+    if (!Ekler.isEmpty()) durum("Encoding attachment");
+    durum("Connecting");
     StatusBar->setText(T("Gönderiliyor..."));
     QApplication::processEvents();
-    net::SmtpBaglanti b(mailkural::Secenekler(a, ZtGenel1 ? ZtGenel1->MailCAFile : QString()));
-    const QString r = b.gonder(EdtGonderen->text().trimmed().toUtf8(), alicilar, mesaj);
+    QString r;
+    {
+        net::SmtpBaglanti b(mailkural::Secenekler(a, ZtGenel1 ? ZtGenel1->MailCAFile : QString()));
+        r = b.gonder(EdtGonderen->text().trimmed().toUtf8(), alicilar, mesaj);
+        durum("Disconnecting");
+    }
+    durum("Disconnected");
     if (!r.isEmpty()) return r;
     if (!TopluMail) ProgressBar1->setValue(ProgressBar1->maximum());
     StatusBar->setText(T("Gönderildi..."));
@@ -260,4 +296,54 @@ void TK_MailF::TopluGonder() {
         for (const QString& s : Gonderilemeyenler) m.SatirEkle(s);
     }
     MesajFGoster();
+}
+
+void TK_MailF::durum(const char* Asama) {
+    StatusBar->setText(mailkural::Durum(QString::fromLatin1(Asama)));
+    QApplication::processEvents();
+}
+
+void TK_MailF::CariBul() {
+    if (TopluMail) return;
+    carif::CariAra();
+    if (SecilenCariBlKodu > 0 && carif::CariYukle(SecilenCariBlKodu))
+        EdtKime->setText(D_Cari->Cari_Ds.fieldByName(QStringLiteral("EMAIL")).asString());
+}
+
+namespace {
+QFileDialog* sablonDiyalogu(QWidget* Sahip, bool Kaydet) {
+    auto* d = new QFileDialog(Sahip, Kaydet ? T("Şablonu Kaydet") : T("Şablon Aç"), VeriIniDizini(),
+                              T("Lumora Mail Şablonları (*.LMS)"));
+    d->setObjectName(QStringLiteral("SablonDiyalogu"));
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (Kaydet) {
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setDefaultSuffix(QStringLiteral("LMS"));
+    } else
+        d->setFileMode(QFileDialog::ExistingFile);
+    return d;
+}
+} // namespace
+
+void TK_MailF::SablonKaydet() {
+    std::unique_ptr<QFileDialog> d(sablonDiyalogu(this, true));
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return;
+    const QString ad = d->selectedFiles().first();
+    QSaveFile f(ad);
+    const QByteArray b = MemoMesaj->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şablon dosyası yazılamadı.") + QLatin1Char(' ') + ad);
+}
+
+void TK_MailF::SablonAc() {
+    std::unique_ptr<QFileDialog> d(sablonDiyalogu(this, false));
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return;
+    const QString ad = d->selectedFiles().first();
+    QFile f(ad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (ZtGenel1) ZtGenel1->MesajBilgi(T("Şablon dosyası okunamadı.") + QLatin1Char(' ') + ad);
+        return;
+    }
+    MemoMesaj->setPlainText(QString::fromUtf8(f.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

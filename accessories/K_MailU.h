@@ -30,7 +30,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *EdtSunucu, *EdtPort, *EdtKullanici, *EdtParola, *EdtGonderen, *EdtDonus, *EdtKime, *EdtKonu;
     QPlainTextEdit *MemoMesaj, *MemoImza;
-    QPushButton *BtnGonder, *BtnBasla, *BtnOrnek, *BtnYardim, *BtnBul;
+    QPushButton *BtnGonder, *BtnBasla, *BtnOrnek, *BtnYardim, *BtnBul, *BtnSablonKaydet, *BtnSablonAc;
     QLabel* LblKime = nullptr;
     QLabel* StatusBar = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -41,6 +41,11 @@ public:
     bool MailGonder2(const QString& MesajMetni);
     QString MailMesajAyarla();
     void TopluGonder();
+    // F5: an account's e-mail address into "Kime" (single mode only).
+    void CariBul();
+    // The message memo to and from a chosen ".LMS" file.
+    void SablonKaydet();
+    void SablonAc();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -49,4 +54,6 @@ protected:
 private:
     bool dogrula();
     QString gonder(const QString& Kime, const QString& Metin);
+    // A stage of the SMTP client, shown in Turkish.
+    void durum(const char* Asama);
 };

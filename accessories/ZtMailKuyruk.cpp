@@ -8,6 +8,9 @@
 #include "platform/net/MimeYazici.h"
 #include "platform/net/Smtp.h"
 
+#include <libxml/HTMLparser.h>
+#include <libxml/HTMLtree.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QLocale>
 #include <QThread>
 #include <QTime>
+#include <QUrl>
 
 namespace mailkuyruk {
 
@@ -72,6 +76,50 @@ QString AlanlariDoldur(QString Metin, const db::DataSet& Veri) {
         Metin.replace(QLatin1Char('[') + ad + QLatin1Char(']'), f.displayText());
     }
     return Metin;
+}
+
+namespace {
+void resimler(xmlNode* n, QList<GovdeResmi>* out) {
+    for (; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE && xmlStrcasecmp(n->name, BAD_CAST "img") == 0) {
+            xmlChar* src = xmlGetProp(n, BAD_CAST "src");
+            const QString kaynak = src ? QString::fromUtf8(reinterpret_cast<const char*>(src)) : QString();
+            xmlFree(src);
+            if (kaynak.left(4).toLower() == QLatin1String("file")) {
+                const QString dosya = QUrl(kaynak).toLocalFile();
+                const QString id = QFileInfo(dosya).fileName();
+                if (out) out->append({kaynak, id, dosya});
+                xmlSetProp(n, BAD_CAST "src", BAD_CAST(QStringLiteral("cid:") + id).toUtf8().constData());
+            }
+        }
+        resimler(n->children, out);
+    }
+}
+xmlNode* govde(xmlNode* n) {
+    for (; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE && xmlStrcasecmp(n->name, BAD_CAST "body") == 0) return n;
+        if (xmlNode* b = govde(n->children)) return b;
+    }
+    return nullptr;
+}
+} // namespace
+
+QString GovdeHazirla(const QString& Html, QList<GovdeResmi>* Resimler) {
+    if (Resimler) Resimler->clear();
+    const QByteArray b = Html.toUtf8();
+    htmlDocPtr doc = htmlReadMemory(b.constData(), int(b.size()), nullptr, "UTF-8",
+                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    if (!doc) return {};
+    resimler(xmlDocGetRootElement(doc), Resimler);
+    QByteArray out;
+    if (xmlNode* body = govde(xmlDocGetRootElement(doc))) {
+        xmlBufferPtr buf = xmlBufferCreate();
+        for (xmlNode* c = body->children; c; c = c->next) htmlNodeDump(buf, doc, c);
+        out = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+        xmlBufferFree(buf);
+    }
+    xmlFreeDoc(doc);
+    return QString::fromUtf8(out);
 }
 
 QList<Gonderilmeyen> Tara(const QString& Kok) {

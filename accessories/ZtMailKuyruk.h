@@ -35,6 +35,14 @@ QString MesajYaz(ztmail::TMailDLL& Dll, const QString& Dizin, const QString& Adr
 // text (case-sensitive; the origin name when the field has one).
 QString AlanlariDoldur(QString Metin, const db::DataSet& Veri);
 
+// The body as the message carries it: the inner HTML of the document's
+// body, every image whose source starts with "file" pointing to "cid:" +
+// its file name; those images in Resimler.
+struct GovdeResmi {
+    QString Kaynak, Id, Dosya;   // the source as written, the content id, the local file
+};
+QString GovdeHazirla(const QString& Html, QList<GovdeResmi>* Resimler);
+
 struct Gonderilmeyen {
     QString Dizin, Konu;
     int Adet = 0;

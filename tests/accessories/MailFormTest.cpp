@@ -5,15 +5,19 @@
 #include "accessories/K_MailU.h"
 #include "accessories/MailKurallari.h"
 #include "accessories/MailLog.h"
+#include "accounts/D_CariU.h"
+#include "accounts/forms/A_CariAraU.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/net/Smtp.h"
 #include "shell/menu/AnaMenu.h"
+#include "shell/services/Klasor.h"
 #include "tests/shell/AnaFFixture.h"
 #include "tests/support/SmtpSunucu.h"
 #include "tests/support/Modal.h"
 #include "reporting/lists/OzelRapU.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -202,6 +206,98 @@ TEST_F(MailFormu, ALayoutsPagePicturesTravelWithTheMessage) {
     ASSERT_EQ(parts.size(), 3);
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), "sayfa1.png");
     EXPECT_EQ(parts[2].toObject()["type"].toString(), "image/png");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MailKurallari, TheClientsStatusTextsAreShownInTurkish) {
+    for (const auto& [ham, tr] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Resolving Host mail.ornek.com", "Sunucu bulunamadı..."},
+             {"Connecting to 127.0.0.1", "Bağlanılıyor..."},
+             {"Connected.", "Bağlanıldı..."},
+             {"Encoding attachment fiyat.pdf", "Ekler Çözülüyor..."},
+             {"Disconnecting.", "Bağlantı kesiliyor..."},
+             {"Disconnected.", "Bağlantı kesildi.."},
+             {"connected", "connected"},  // case-sensitive
+             {"Sending", "Sending"}})
+        EXPECT_EQ(mailkural::Durum(ham), tr) << ham;
+}
+
+TEST_F(MailFormu, F5PutsTheChosenAccountsAddressIntoKime) {
+    yil("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI, EMAIL) VALUES (7, 'K7', 'Kahve Evi', 'kahve@ornek.com')");
+    TD_Cari cari;
+    TK_MailF f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(f.BtnBul->isEnabled());
+    testmodal::whenOpen<TA_CariAraF>([](TA_CariAraF* a) {
+        QApplication::setActiveWindow(a);
+        QTest::keyClicks(a->Edit2, QStringLiteral("kahve"));
+        QTest::keyClick(a->Edit2, Qt::Key_Return);
+        testmodal::closeActive();
+    });
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(f.EdtKime->text(), "kahve@ornek.com");
+    // nothing chosen: the box keeps its text
+    f.EdtKime->setText("eski@ornek.com");
+    testmodal::whenOpen<TA_CariAraF>([](TA_CariAraF* a) { a->reject(); });
+    QTest::mouseClick(f.BtnBul, Qt::LeftButton);
+    EXPECT_EQ(f.EdtKime->text(), "eski@ornek.com");
+}
+
+TEST_F(MailFormu, TemplatesAreSavedAndLoadedAndTheHelpNamesTheSample) {
+    TK_MailF f;
+    f.TopluMail = true;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.MemoMesaj->setPlainText("Sayın BAKIYE.ADI,\nbakiyeniz BAKIYE.TPL_BKY AYAR.PARA_SIMGE.");
+    const QString yol = VeriIniDizini() + "Bakiye2";
+    QString klasor;
+    testmodal::whenOpen<QFileDialog>([&](QFileDialog* d) {
+        klasor = d->directory().absolutePath() + "/";
+        EXPECT_EQ(d->nameFilters(), QStringList{"Lumora Mail Şablonları (*.LMS)"});
+        d->selectFile(yol);
+        static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(f.BtnSablonKaydet, Qt::LeftButton);
+    EXPECT_EQ(QDir(klasor).absolutePath(), QDir(VeriIniDizini()).absolutePath());
+    ASSERT_TRUE(QFile::exists(yol + ".LMS")) << "the extension added";
+    f.MemoMesaj->clear();
+    testmodal::whenOpen<QFileDialog>([&](QFileDialog* d) {
+        d->selectFile(yol + ".LMS");
+        static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(f.BtnSablonAc, Qt::LeftButton);
+    EXPECT_EQ(f.MemoMesaj->toPlainText(), "Sayın BAKIYE.ADI,\nbakiyeniz BAKIYE.TPL_BKY AYAR.PARA_SIMGE.");
+
+    mesajlar.clear();
+    QTest::mouseClick(f.BtnYardim, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.size(), 1);
+    const QString y = mesajlar[0];
+    for (const QString& s : {QString("Mail göndermeden önce kendi dizaynınızı yapabilirsiniz."),
+                             VeriIniDizini() + "Bakiye1.LMS isimli örnek olarak hazırlanmış dosyayı inceleyebilirsiniz.",
+                             QString("  AYAR.PARA_SIMGE"),
+                             QString("tablo üzerine sağ tuşla tıklayıp \"Özelleştir\" bölümüne geçiniz.")})
+        EXPECT_TRUE(y.contains(s)) << s.toStdString() << "\n" << y.toStdString();
+}
+
+TEST_F(MailFormu, AServerWithoutTlsIsRefusedAndNothingIsSent) {
+    SmtpSunucu notls("notls");
+    ASSERT_GT(notls.port, 0);
+    ayar(notls.port);
+    TK_MailF f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // this machine through an address that is not a loopback one: TLS is asked
+    f.EdtSunucu->setText("[::ffff:127.0.0.1]");
+    f.EdtKonu->setText("Gizli");
+    f.MemoMesaj->setPlainText("Parola yolda açık gitmesin");
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(f.StatusBar->text(), net::tlsYokMetni());
+    EXPECT_EQ(notls.mailSayisi(), 0);
+    EXPECT_TRUE(maillog::Oku(maillog::Dosya()).isEmpty());
 }
 
 } // namespace
