@@ -13,6 +13,7 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "edocument/ZtEFatura_LumoraU.h"
+#include "edocument/ZtEStateCustomerQueryLumoraU.h"
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "edocument/integrators/edm/EdmServisleri.h"
 #include "edocument/integrators/izibiz/ZtEFatura_IZIBIZ.h"
@@ -71,6 +72,7 @@ void LumoraKayitlari() {
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     EFaturaKontrolKaydet();
+    MukellefSorguKaydet(); // the taxpayer query and its cache
     IzibizServisleriniKaydet(); // the integrator's service descriptions
     IrsaliyeModulKaydet();
     TeklifModulKaydet();

@@ -34,6 +34,7 @@
 #include "shell/services/Klasor.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "shell/mainwindow/RaporVerileri.h"
+#include "shell/mainwindow/CevrimiciArayuz.h"
 #include "shell/mainwindow/EFaturaArayuz.h"
 #include "shell/mainwindow/GibGuncelleme.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
@@ -276,6 +277,7 @@ TAnaF::~TAnaF() {
     JvThreadGIB = nullptr;
     jvThreadGib_.reset();
     efatura::GlobalEFaturaBirak();
+    if (efatura::MukellefSorguBitir) efatura::MukellefSorguBitir();
     kisayolBirak();
     TGenelArama::FormuBirak();
     SesOynatici = nullptr;
@@ -318,6 +320,7 @@ void TAnaF::formCreate() {
     ThreadSourceDBParams = threadSourceDB_.get();
     if (!K_TessaroGenelFormF) K_TessaroGenelFormF = new TK_TessaroGenelFormF(this);
     ActionList1 = this;
+    if (efatura::MukellefSorguBaslat) efatura::MukellefSorguBaslat(QString::fromLatin1(anaf::ProgramKodu));
     // date literals of the filters are date only: the server refuses a literal with a time against a DATE column
     genel_->SetComponent(K_TessaroGenelFormF->JvBalloonHint1, K_TessaroGenelFormF->FileSearch1, K_TessaroGenelFormF->Navigator16,
                          K_TessaroGenelFormF->Navigator32, D_Genel ? &D_Genel->Lumora_DB : nullptr, K_FiltreFormF,

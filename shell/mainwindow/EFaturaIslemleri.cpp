@@ -30,6 +30,8 @@ namespace efatura {
 
 std::function<std::unique_ptr<TZtEFaturaBileseni>(QObject*, const TZtOtherInformations&)> BilesenYap;
 std::function<void(bool, bool)> DurumDegisti;
+std::function<void(const QString&)> MukellefSorguBaslat;
+std::function<void()> MukellefSorguBitir;
 std::function<bool(const QUrl&)> TarayiciAc = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
 int SifreAnahtari = 6171;
 
