@@ -240,6 +240,28 @@ TEST_F(EFaturaAnaFTest, RunningUpdateRefusesLogOffAndMaintenance) {
     EXPECT_EQ(calisan, 2);
 }
 
+// The taxpayer query's cache lives as long as the main window.
+class MukellefSorguAnaFTest : public anafx::AnaFTest {
+protected:
+    void SetUp() override {
+        efatura::MukellefSorguBaslat = [this](const QString& Kod) { olaylar << QStringLiteral("basla ") + Kod; };
+        efatura::MukellefSorguBitir = [this] { olaylar << QStringLiteral("bitir"); };
+        anafx::AnaFTest::SetUp();
+    }
+    void TearDown() override {
+        anafx::AnaFTest::TearDown();
+        efatura::MukellefSorguBaslat = nullptr;
+        efatura::MukellefSorguBitir = nullptr;
+    }
+    QStringList olaylar;
+};
+
+TEST_F(MukellefSorguAnaFTest, StartsWithTheMainWindowAndEndsWhenItGoes) {
+    EXPECT_EQ(olaylar, QStringList{QStringLiteral("basla LUMORA7")});
+    p.reset();
+    EXPECT_EQ(olaylar, (QStringList{QStringLiteral("basla LUMORA7"), QStringLiteral("bitir")}));
+}
+
 } // namespace
 
 #include "EFaturaAnaFTest.moc"
