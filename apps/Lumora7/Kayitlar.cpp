@@ -13,6 +13,7 @@
 #include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
 #include "edocument/ZtEFatura_LumoraU.h"
+#include "edocument/forms/EFaturaFormlari.h"
 #include "edocument/ZtEStateCustomerQueryLumoraU.h"
 #include "edocument/integrators/super/ZtSuper_GenelU.h"
 #include "edocument/integrators/edm/EdmServisleri.h"
@@ -72,6 +73,7 @@ void LumoraKayitlari() {
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     EFaturaKontrolKaydet();
+    EFaturaFormlariniKaydet();
     MukellefSorguKaydet(); // the taxpayer query and its cache
     IzibizServisleriniKaydet(); // the integrator's service descriptions
     IrsaliyeModulKaydet();
