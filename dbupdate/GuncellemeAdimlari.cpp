@@ -565,6 +565,11 @@ const QList<TSemaAdimi>& YilAdimlari() {
              QStringList{QStringLiteral("CREATE SEQUENCE EFATURA_OPSALAN_GEN;")},
          QStringLiteral("UPDATE70220")},
         {26, rehberTablosu(), QStringLiteral("UPDATE70221")},
+        // the registered e-despatch users the settings card keeps
+        {27,
+         tablo("EIRSALIYE_FIRMA", BI, {{"VERGI_NO", V(11)}, {"TICARI_UNVANI", V(250)}, {"POSTA_KUTUSU", V(250)}}) +
+             QStringList{QStringLiteral("CREATE SEQUENCE EIRSALIYE_FIRMA_GEN;")},
+         QStringLiteral("UPDATE70222")},
     };
     return adimlar;
 }

@@ -182,6 +182,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70218\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70220\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70221\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70222\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN", "BETIK_PROGRAMLARI"})
@@ -215,6 +216,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'EFATURA_OPSALAN_GEN'"), 1);
         // the address book
         EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'REHBER_GEN'"), 1);
+        // the registered e-despatch users
+        EXPECT_EQ(say(*y, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'EIRSALIYE_FIRMA_GEN'"), 1);
         // the step's types, table by table
         const struct {
             const char *tablo, *sutun, *tur;
@@ -230,6 +233,8 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
             {"CARI", "TC_KIMLIK_NO", "37/11/0"},   {"GRUP_ALT", "UST_GRUP_ADI2", "37/35/0"},
             {"REHBER", "BLRHKODU", "27/0/1"},      {"REHBER", "T_EMAIL", "37/70/0"},
             {"REHBER", "KAYIT_TARIH", "12/0/0"},
+            {"EIRSALIYE_FIRMA", "BLKODU", "16/0/1"}, {"EIRSALIYE_FIRMA", "VERGI_NO", "37/11/0"},
+            {"EIRSALIYE_FIRMA", "POSTA_KUTUSU", "37/250/0"},
         };
         for (const auto& t : turler) EXPECT_EQ(tur(*y, t.tablo, t.sutun), QString(t.tur)) << t.tablo << "." << t.sutun;
         // the search orders' and the carry-over sums' indexes, each on its columns
