@@ -50,6 +50,9 @@ TF_EFaturaLogF::TF_EFaturaLogF(QWidget* owner) : TListeFormF(QStringLiteral("F_E
     QAction* sil = eylem("SilA", "Listelenmiş Kayıtları Sil", {}, [this] { sBitBtnZT1Click(); });
     connect(sBitBtnZT1, &QPushButton::clicked, sil, &QAction::trigger);
     Kolonlar(ZTRXDBGrid1, {{"TARIHI", "Tarihi"}, {"LOG_TIPI", "Tipi"}, {"MESAJ", "Mesaj"}, {"BLKODU", "Bilg.Kodu"}});
+    // F3 clears the filters ("Temizle"); the frame's "Hepsi" is not offered
+    Hepsi->setShortcut({});
+    Clear->setShortcut(QKeySequence(Qt::Key_F3));
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Clear"), QStringLiteral("SilA"), QStringLiteral("Kapat")});
     FormHazirla();
 }

@@ -91,10 +91,10 @@ TEST_F(EFaturaLogTest, FiltersByTypeAndDayBothEndsIncludedAndCounts) {
             QStringList rows;
         } durumlar[] = {
             {"", {}, {}, {"1", "2", "3", "4", "5", "6"}},
+            {"", bugun.addDays(-1), bugun.addDays(-1), {"3"}},
             {"3", bugun.addDays(-1), bugun, {"2", "3"}},
             {"3", {}, bugun.addDays(-2), {"4"}},
             {"1,2", bugun, bugun, {"1", "5"}},
-            {"", bugun.addDays(-1), bugun.addDays(-1), {"3"}},
         };
         for (const auto& d : durumlar) {
             f.ComboTIPI->ZT_SetCheckedValue(QString::fromLatin1(d.tipler));
@@ -104,10 +104,12 @@ TEST_F(EFaturaLogTest, FiltersByTypeAndDayBothEndsIncludedAndCounts) {
             EXPECT_EQ(anahtarlar(f), d.rows) << d.tipler;
             EXPECT_EQ(f.StatusPanel[1]->text(), QString::number(d.rows.size())) << d.tipler;
         }
+        // F3 clears every filter
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_TRUE(f.ComboTIPI->ZT_GetCheckedValue().isEmpty());
+        EXPECT_FALSE(f.DateTARIH1->Date().isValid());
+        EXPECT_FALSE(f.DateTARIH2->Date().isValid());
         // "Hata" and "Bilgi" checked in the drop-down list by keys
-        f.ComboTIPI->ZT_SetCheckedValue({});
-        f.DateTARIH1->SetDate({});
-        f.DateTARIH2->SetDate({});
         f.ComboTIPI->DropDown();
         QListWidget* liste = f.ComboTIPI->CheckList();
         for (int i : {2, 0}) {
