@@ -411,8 +411,8 @@ void TMailFormF::ayarlariOku() {
     if (StorageFileName.isEmpty()) return;
     const bool vardi = QFile::exists(StorageFileName);
     Storage.StoredValues.Clear();
-    for (const char* ad : {"HOST", "PORT", "SSL", "SENDER_MAIL", "DISPLAY_NAME", "USER_NAME", "USER_PASS", "RCV_MAIL",
-                           "COPY_MAIL", "READ_CONFIRM", "SEND_MAIL_COUNT", "WAIT_TIME", "MAIL_EDITOR"}) {
+    // "RCV_MAIL" is never read or written
+    for (const char* ad : {"HOST", "PORT", "SSL", "SENDER_MAIL", "DISPLAY_NAME", "USER_NAME", "USER_PASS", "COPY_MAIL", "READ_CONFIRM", "SEND_MAIL_COUNT", "WAIT_TIME", "MAIL_EDITOR"}) {
         TStoredValue& v = Storage.StoredValues.Add();
         v.Name = QLatin1String(ad);
         v.Encode = v.Name == QLatin1String("USER_PASS");

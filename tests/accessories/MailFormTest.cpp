@@ -258,16 +258,16 @@ TEST_F(MailFormu, TemplatesAreSavedAndLoadedAndTheHelpNamesTheSample) {
     testmodal::whenOpen<QFileDialog>([&](QFileDialog* d) {
         klasor = d->directory().absolutePath() + "/";
         EXPECT_EQ(d->nameFilters(), QStringList{"Lumora Mail Şablonları (*.LMS)"});
-        d->selectFile(yol);
-        static_cast<QDialog*>(d)->accept();
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(yol);
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     QTest::mouseClick(f.BtnSablonKaydet, Qt::LeftButton);
     EXPECT_EQ(QDir(klasor).absolutePath(), QDir(VeriIniDizini()).absolutePath());
     ASSERT_TRUE(QFile::exists(yol + ".LMS")) << "the extension added";
     f.MemoMesaj->clear();
     testmodal::whenOpen<QFileDialog>([&](QFileDialog* d) {
-        d->selectFile(yol + ".LMS");
-        static_cast<QDialog*>(d)->accept();
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(yol + ".LMS");
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     QTest::mouseClick(f.BtnSablonAc, Qt::LeftButton);
     EXPECT_EQ(f.MemoMesaj->toPlainText(), "Sayın BAKIYE.ADI,\nbakiyeniz BAKIYE.TPL_BKY AYAR.PARA_SIMGE.");

@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -239,11 +241,15 @@ TEST_F(TopluMail, PerRecordRunFillsPlaceholdersAttachesTheRecordsFileAndPaces) {
         EXPECT_TRUE(f->XHtmlEditor->toPlainText().contains("Sayın [ADI]")) << f->XHtmlEditor->toPlainText().toStdString();
         f->XHtmlEditor->moveCursor(QTextCursor::End);
         f->XHtmlEditor->insertPlainText(", kodunuz [KOD].");
+        f->PageControl1->setCurrentWidget(f->TabOnizleme);
+        EXPECT_TRUE(f->Onizleme->toPlainText().contains("Sayın Ayşe, kodunuz K3.")) << "the current record fills the preview";
+        EXPECT_TRUE(QFile::exists(ZtGenel1->TempDizini() + "preview.html"));
         QTest::mouseClick(f->BtnGonder, Qt::LeftButton);
         hatalar = f->MemoHatalar->toPlainText();
         sekmeHatalar = f->PageControl1->currentWidget() == f->TabHatalar;
         f->reject();
     });
+    v.locate("KOD", "K3");
     m.Execute(&combo, &v, "EMAIL", v.recordCount(), false);
     platform::setClock({});
     ASSERT_EQ(smtp.mailSayisi(), 5);
@@ -431,6 +437,15 @@ TEST_F(TopluMail, TheFormsOperationsAndTheAddressPanel) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_FALSE(f.LblSSLYardim->isVisible()) << "no help address is set";
+    {
+        TStoredValue& v = AnaF->FSAyar.StoredValues.Add();
+        v.Name = "WEB_SSL_YARDIM";
+        v.Value = "https://yardim.ornek.com/ssl";
+        TMailFormF g;
+        g.show();
+        EXPECT_TRUE(g.LblSSLYardim->isVisible());
+        EXPECT_TRUE(g.LblSSLYardim->text().contains("https://yardim.ornek.com/ssl"));
+    }
     f.SetMesaj(QStringList{"Bir\r\nİki", "Üç"});
     EXPECT_EQ(f.XHtmlEditor->toPlainText(), "Bir\nİki\nÜç");
     EXPECT_TRUE(f.GetMesaj().contains("Üç"));
@@ -459,6 +474,45 @@ TEST_F(TopluMail, TheFormsOperationsAndTheAddressPanel) {
     testmodal::whenOpen<QDialog>([&](QDialog*) { QTest::mouseClick(f.BtnAdresVazgec, Qt::LeftButton); });
     QTest::mouseClick(f.BtnCokSatir, Qt::LeftButton);
     EXPECT_EQ(f.EdtAlici->text(), "a@ornek.com; c@ornek.com;");
+}
+
+TEST_F(TopluMail, TheFileButtonsLoadAndSaveTheBodyAndTheAttachments) {
+    QTemporaryDir d;
+    const QString govde = dosya(d, "govde.html", "<p>Yeni%20fiyat listesi</p>");
+    const QString ek = dosya(d, "liste.pdf", "%PDF-1.4");
+    TMailFormF f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto sec = [](const QString& yol) {
+        testmodal::whenOpen<QFileDialog>([yol](QFileDialog* fd) {
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(yol);
+            static_cast<QDialog*>(fd)->done(QDialog::Accepted);
+        });
+    };
+    sec(govde);
+    QTest::mouseClick(f.BtnGovdeEkle, Qt::LeftButton);
+    EXPECT_EQ(f.XHtmlEditor->toPlainText(), "Yeni fiyat listesi") << "\"%20\" read as a blank";
+    sec(d.filePath("kayit.html"));
+    QTest::mouseClick(f.BtnGovdeKaydet, Qt::LeftButton);
+    QFile k(d.filePath("kayit.html"));
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(k.readAll().contains("Yeni fiyat listesi"));
+    f.ModSec(1);
+    sec(govde);
+    QTest::mouseClick(f.BtnGovdeEkle, Qt::LeftButton);
+    EXPECT_EQ(f.Memo->toPlainText(), "<p>Yeni%20fiyat listesi</p>") << "the memo takes the file as it is";
+
+    f.PageControl1->setCurrentWidget(f.TabEkler);
+    sec(ek);
+    QTest::mouseClick(f.BtnEkEkle, Qt::LeftButton);
+    sec(govde);
+    QTest::mouseClick(f.BtnEkEkle, Qt::LeftButton);
+    EXPECT_EQ(f.Ekler, (QStringList{ek, govde}));
+    ASSERT_EQ(f.GrdEkler->rowCount(), 2);
+    f.GrdEkler->selectRow(0);
+    QTest::mouseClick(f.BtnEkSil, Qt::LeftButton);
+    EXPECT_EQ(f.Ekler, QStringList{govde});
+    EXPECT_EQ(f.GrdEkler->item(0, 0)->text(), govde);
 }
 
 TEST_F(TopluMail, AReportMailGoesThroughTheMailerWithItsPdf) {
