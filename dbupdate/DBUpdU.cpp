@@ -455,6 +455,7 @@ void TForm1::Button9Click() {
     }
     const QString sirketDosyasi = DosyaBul(yol_.Klasor, QStringLiteral("SIRKET.FDB"));
     if (!QFileInfo::exists(sirketDosyasi)) return;
+    SifreAnahtarDosyasi() = PersonelAnahtarDosyasi(sirketDosyasi);
     if (!dm_.Sirket_DB.Connected() && !IBAc(dm_.Sirket_DB, sirketDosyasi)) return;
 
     const bool sirketAdimi = veritabaniGuncelle(vtSirket);

@@ -1,5 +1,6 @@
 #include "dbupdate/GuncellemeAdimlari.h"
 
+#include "company/PersonelYetki.h"
 #include "core/data/ZtAdConnection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Script.h"
@@ -482,6 +483,63 @@ void SutunGenislet(TZtAdConnection& c, const QString& tablo, const QString& sutu
     calistir(c, sql);
 }
 
+QString& SifreAnahtarDosyasi() {
+    static QString d;
+    return d;
+}
+
+namespace {
+// The number older year databases scrambled the integrator passwords under.
+constexpr int kEskiSifreAnahtari = 6171;
+
+// PORTAL_PWD and WS_PWD widened and sealed as staff passwords are; a value
+// that does not open under the old number is cleared.
+void entegratorSifreleri(TZtAdConnection& c) {
+    SutunGenislet(c, QStringLiteral("EFATURA_AYAR"), QStringLiteral("PORTAL_PWD"), 200);
+    SutunGenislet(c, QStringLiteral("EFATURA_AYAR"), QStringLiteral("WS_PWD"), 200);
+    const QString anahtar = SifreAnahtarDosyasi();
+    if (anahtar.isEmpty()) throw db::Error(QString::fromUtf8("Şirket listesinin şifre anahtarı bulunamadı."));
+    // the routines come after the steps: the old values are opened with it before
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = 'ENDECRYPT'"), {},
+                 &c.Transaction())
+            .toInt() == 0)
+        for (const QString& ifade : db::splitScript(schema::scriptText(QStringLiteral("year/ENDECRYPT.sql"))))
+            calistir(c, ifade);
+    db::Transaction& tr = c.Transaction();
+    if (!tr.active()) tr.start();
+    try {
+        for (const char* sutunAdi : {"PORTAL_PWD", "WS_PWD"}) {
+            const QString sutun = QLatin1String(sutunAdi);
+            QList<QPair<QVariant, QString>> satirlar;
+            {
+                db::Statement st(c, &tr);
+                st.prepare(QStringLiteral("SELECT BLKODU, %1 FROM EFATURA_AYAR WHERE COALESCE(%1, '') <> ''").arg(sutun));
+                st.execute();
+                while (st.fetch()) satirlar.append({st.value(0), st.value(1).toString()});
+                st.close();
+            }
+            for (const auto& [kod, deger] : satirlar) {
+                if (SifreSaklanmis(deger)) continue;
+                QVariant acik;
+                try {
+                    acik = c.scalar(QStringLiteral("SELECT CAST(ENDECRYPT(CAST(? AS VARCHAR(100)), ?) AS VARCHAR(100) "
+                                                   "CHARACTER SET WIN1254) FROM RDB$DATABASE"),
+                                    {deger, -kEskiSifreAnahtari}, &tr);
+                } catch (const db::Error&) {
+                    acik = QVariant();
+                }
+                const QVariant yeni = acik.isNull() ? QVariant() : QVariant(SifreSakla(acik.toString(), anahtar));
+                c.execute(QStringLiteral("UPDATE EFATURA_AYAR SET %1 = ? WHERE BLKODU = ?").arg(sutun), {yeni, kod}, &tr);
+            }
+        }
+        tr.commit();
+    } catch (...) {
+        if (tr.active()) tr.rollback();
+        throw;
+    }
+}
+} // namespace
+
 const TSemaAdimi& RichSIRKET70201() {
     static const TSemaAdimi a(1, sirket70201(), QStringLiteral("UPDATESIRKET70201"));
     return a;
@@ -570,6 +628,8 @@ const QList<TSemaAdimi>& YilAdimlari() {
          tablo("EIRSALIYE_FIRMA", BI, {{"VERGI_NO", V(11)}, {"TICARI_UNVANI", V(250)}, {"POSTA_KUTUSU", V(250)}}) +
              QStringList{QStringLiteral("CREATE SEQUENCE EIRSALIYE_FIRMA_GEN;")},
          QStringLiteral("UPDATE70222")},
+        // the integrator passwords sealed as staff passwords are
+        {28, {}, QStringLiteral("UPDATE70223"), entegratorSifreleri},
     };
     return adimlar;
 }

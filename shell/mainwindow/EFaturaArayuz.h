@@ -52,9 +52,6 @@ void GlobalEFaturaBirak();
 extern std::function<void(bool EFatura, bool EArsiv)> DurumDegisti;
 // Opens an address in the system browser; tests replace it.
 extern std::function<bool(const QUrl& Adres)> TarayiciAc;
-// The key of ENDECRYPT for the integrator passwords of EFATURA_AYAR, shared
-// by every reader and writer (the readers pass it negated).
-extern int SifreAnahtari;
 // The taxpayer query's start (with the program code) and end, called as the
 // main window is made and goes; empty until the e-document wave registers them.
 extern std::function<void(const QString& ProgramKodu)> MukellefSorguBaslat;

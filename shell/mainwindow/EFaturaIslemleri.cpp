@@ -3,6 +3,7 @@
 // taxpayer-list update's start and guard.
 #include "company/D_Sirket.h"
 #include "company/Oturum.h"
+#include "company/PersonelYetki.h"
 #include "core/data/UThreadStringList.h"
 #include "core/general/ZtGenel.h"
 #include "platform/db/Abort.h"
@@ -33,7 +34,6 @@ std::function<void(bool, bool)> DurumDegisti;
 std::function<void(const QString&)> MukellefSorguBaslat;
 std::function<void()> MukellefSorguBitir;
 std::function<bool(const QUrl&)> TarayiciAc = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-int SifreAnahtari = 6171;
 
 namespace {
 std::unique_ptr<TZtEFaturaBileseni>& bilesen() {
@@ -149,16 +149,22 @@ void TAnaF::EFCompAyarla() {
     GlobalIntegrator = {};
     try {
         db::Statement st(D_Genel->Lumora_DB);
-        st.prepare(QStringLiteral(
-                       "SELECT ENTEGRATOR, FIRMA_KODU, WS_USER, CASE WHEN COALESCE(WS_PWD,'') = '' THEN '' ELSE "
-                       "CAST(ENDECRYPT(WS_PWD, %1) AS VARCHAR(100) CHARACTER SET WIN1254) END FROM EFATURA_AYAR")
-                       .arg(-efatura::SifreAnahtari));
+        st.prepare(QStringLiteral("SELECT ENTEGRATOR, FIRMA_KODU, WS_USER, WS_PWD FROM EFATURA_AYAR"));
         st.execute();
         if (st.fetch()) {
             GlobalIntegrator.IntegratorType = st.value(0).toInt();
             GlobalIntegrator.CompanyCode = st.value(1).toString();
             GlobalIntegrator.UserName = st.value(2).toString();
-            GlobalIntegrator.UserPass = st.value(3).toString();
+            // sealed as staff passwords are; one that does not open counts as none
+            const QString muhurlu = st.value(3).toString();
+            if (!muhurlu.isEmpty()) {
+                try {
+                    GlobalIntegrator.UserPass =
+                        SifreAc(muhurlu, PersonelAnahtarDosyasi(D_Sirket->Sirket_DB.param(QStringLiteral("Database"))));
+                } catch (const std::runtime_error&) {
+                    GlobalIntegrator.UserPass.clear();
+                }
+            }
         }
         st.close();
         GlobalIntegrator.IdNumber = aktifSirket()->fieldByName(QStringLiteral("VERGINUMARASI")).asString();

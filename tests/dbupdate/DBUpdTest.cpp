@@ -1,5 +1,6 @@
 // The update program on a data folder the test makes: old-schema databases
 // built from their former DDL, real embedded databases, the window offscreen.
+#include "company/PersonelYetki.h"
 #include "company/YetkiliSifre.h"
 #include "core/general/ZtGenel.h"
 #include "dbupdate/DBUpdU.h"
@@ -183,6 +184,7 @@ TEST_F(DBUpd, OldDatabasesReachTheCurrentSchemaWithTheirValuesAndTheSecondRunApp
     EXPECT_EQ(l.count("\tUPDATE70220\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70221\tOK..."), 2);
     EXPECT_EQ(l.count("\tUPDATE70222\tOK..."), 2);
+    EXPECT_EQ(l.count("\tUPDATE70223\tOK..."), 2);
 
     auto s = ac(veri + "/SIRKET.FDB");
     for (const char* c : {"ADR_CADDE", "MERSIS_NO", "EFATURA_KULLAN", "EARSIV_KULLAN", "BETIK_PROGRAMLARI"})
@@ -369,6 +371,35 @@ TEST_F(DBUpd, ALossyTypeChangeKeepsTheOldColumnAndItsValues) {
     DB_VERIFY(dbupd::SutunTuruDegistir(c, "T_YOK", "BLKODU", "BIGINT"));
     DB_VERIFY(dbupd::SutunGenislet(c, "T_OZEL", "AD", 5));
     EXPECT_EQ(tur(c, "T_OZEL", "AD"), "37/10/0");
+}
+
+TEST_F(DBUpd, TheIntegratorPasswordsAreWidenedAndSealedUnderTheCompanyListsKey) {
+    sirketEkle(1, "ABC", false, {2024});
+    const QString abc = yilKlasoru("ABC", 2024, false);
+    // scrambled as older programs stored them; the portal one under another number
+    QString eskiWs, eskiPortal;
+    {
+        auto t = ac(testdb::freshDatabase(schema::DbKind::Year, dir.path(), "T.FDB"));
+        eskiWs = t->scalar("SELECT ENDECRYPT('ws-gizli', 6171) FROM RDB$DATABASE").toString();
+        eskiPortal = t->scalar("SELECT ENDECRYPT('portal', 6170) FROM RDB$DATABASE").toString();
+    }
+    eskiVeritabani(abc + "/LUMORA.FDB",
+                   QString(eskisema::kEskiYil) +
+                       "\nCREATE TABLE EFATURA_AYAR (BLKODU BIGINT NOT NULL PRIMARY KEY, PORTAL_PWD VARCHAR(100), "
+                       "WS_PWD VARCHAR(100));\nINSERT INTO EFATURA_AYAR (BLKODU, PORTAL_PWD, WS_PWD) VALUES (1, '" +
+                       QString(eskiPortal).replace("'", "''") + "', '" + QString(eskiWs).replace("'", "''") + "');\n");
+    eskiVeritabani(abc + "/Resim.fdb", eskisema::kEskiResim);
+    calistir();
+    const QString l = log();
+    EXPECT_EQ(l.count("\tUPDATE70223\tOK..."), 1) << l.toStdString();
+    EXPECT_FALSE(l.contains(QString::fromUtf8("yapılamadı"))) << l.toStdString();
+    auto y = ac(abc + "/LUMORA.FDB");
+    EXPECT_EQ(tur(*y, "EFATURA_AYAR", "WS_PWD"), "37/200/0");
+    EXPECT_EQ(tur(*y, "EFATURA_AYAR", "PORTAL_PWD"), "37/200/0");
+    const QString ws = y->scalar("SELECT WS_PWD FROM EFATURA_AYAR").toString();
+    EXPECT_TRUE(SifreSaklanmis(ws)) << ws.toStdString();
+    EXPECT_EQ(SifreAc(ws, PersonelAnahtarDosyasi(veri + "/SIRKET.FDB")), "ws-gizli");
+    EXPECT_TRUE(y->scalar("SELECT PORTAL_PWD FROM EFATURA_AYAR").isNull()) << "a value that does not open is cleared";
 }
 
 TEST_F(DBUpd, DatabasesMadeFromTheScriptsOnlyGetTheirProcedures) {

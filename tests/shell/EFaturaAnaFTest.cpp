@@ -4,6 +4,7 @@
 #include "tests/shell/AnaFFixture.h"
 
 #include "company/D_Sirket.h"
+#include "company/PersonelYetki.h"
 #include "company/Oturum.h"
 #include "shell/mainwindow/EFaturaArayuz.h"
 #include "shell/mainwindow/GibGuncelleme.h"
@@ -54,13 +55,16 @@ protected:
     void SetUp() override {
         anafx::AnaFTest::SetUp();
         yil(QStringLiteral("INSERT INTO AYAR (BLAYKODU, PARA_SIMGE) VALUES (1, 'TL')"));
-        yil(QStringLiteral("INSERT INTO EFATURA_AYAR (BLKODU, ENTEGRATOR, FIRMA_KODU, WS_USER, WS_PWD) "
-                           "VALUES (1, 1, 'F1', 'ws', ENDECRYPT('ws-sifre', %1))")
-                .arg(efatura::SifreAnahtari));
         D_Genel->Ayar_Ds.open();
         TZtAdConnection& s = D_Sirket->Sirket_DB;
         s.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
         s.connect();
+        // the password sealed under the key beside the company list
+        D_Genel->Lumora_DB.execute(QStringLiteral("INSERT INTO EFATURA_AYAR (BLKODU, ENTEGRATOR, FIRMA_KODU, WS_USER, WS_PWD) "
+                                                  "VALUES (1, 1, 'F1', 'ws', ?)"),
+                                   {SifreSakla(QStringLiteral("ws-sifre"),
+                                               PersonelAnahtarDosyasi(s.param(QStringLiteral("Database"))))});
+        D_Genel->Lumora_DB.Transaction().commit();
         s.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD, EFATURA_KULLAN, EARSIV_KULLAN, "
                                  "VERGINUMARASI) VALUES (1, 'ACME', 'Acme', 1, 1, '1234567890')"));
         s.Transaction().commit();
@@ -178,7 +182,7 @@ TEST_F(EFaturaAnaFTest, PortalPagePerIntegratorAndMarker) {
 }
 
 // The identity and the component follow EFATURA_AYAR and the company; the
-// password is read back through ENDECRYPT.
+// password is opened with the company list's key.
 TEST_F(EFaturaAnaFTest, IntegratorIdentityAndSwitches) {
     BilesenStandIn* b = nullptr;
     efatura::BilesenYap = [&b](QObject*, const TZtOtherInformations& i) {
@@ -204,6 +208,11 @@ TEST_F(EFaturaAnaFTest, IntegratorIdentityAndSwitches) {
     EXPECT_EQ(GlobalIntegrator.UserName, QStringLiteral("ws"));
     EXPECT_EQ(GlobalIntegrator.UserPass, QStringLiteral("ws-sifre"));
     EXPECT_EQ(GlobalIntegrator.IdNumber, QStringLiteral("1234567890"));
+    // a value that does not open under this key is no password
+    yil(QStringLiteral("UPDATE EFATURA_AYAR SET WS_PWD = 'eski-karisik'"));
+    p->Ana->EFCompAyarla();
+    EXPECT_EQ(GlobalIntegrator.UserName, QStringLiteral("ws"));
+    EXPECT_EQ(GlobalIntegrator.UserPass, QString());
 }
 
 // While a run holds the update, log off, maintenance and close are refused
