@@ -43,6 +43,12 @@ void bilgi(const QString& m) {
 }
 } // namespace
 
+// The window's caption is the program's, as on the other cards.
+void TExcelAktarimF::showEvent(QShowEvent* e) {
+    if (ZtGenel1 && ZtGenel1->MainForm) setWindowTitle(ZtGenel1->MainForm->windowTitle());
+    TZtFormBaseF::showEvent(e);
+}
+
 TExcelAktarimF::TExcelAktarimF(QWidget* owner, const char* Ad, const Metinler& M) : TZtFormBaseF(owner) {
     setObjectName(QString::fromLatin1(Ad));
     Ana = new QVBoxLayout(this);

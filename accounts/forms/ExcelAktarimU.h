@@ -57,6 +57,7 @@ protected:
         const char *Kart, *Baslik, *Kod, *Mevcut, *MevcutDegil, *Ekle;
     };
     TExcelAktarimF(QWidget* owner, const char* Ad, const Metinler& M);
+    void showEvent(QShowEvent* e) override;
     // A field's box and combo in Duzen at (Satir, Sutun) and (Satir, Sutun + 1).
     Eslesme& AlanEkle(QWidget* Sahip, QGridLayout* Duzen, const QString& Kok, const QString& Baslik, int Satir, int Sutun);
     // The progress bar and the run button under the fields, the window settings.

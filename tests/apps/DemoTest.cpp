@@ -33,9 +33,15 @@
 #include "shell/settings/AyarVarsayilan.h"
 #include "tests/support/Modal.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -518,3 +524,346 @@ TEST_F(Demo, EachDocumentListPrintsItsRowsThroughItsLayout) {
 }
 
 }  // namespace
+
+namespace menuyolu {
+
+// Items that open no form: web pages, outside programs, the session and the menu's own switches.
+const QStringList kFormsuz = {
+    "EFaturaPortal1", "ekSMSGnder1", "opluSMSletimRaporuAl1", "KalanKontrbilgisi1", "SMSHesab1", "OturumuKapat1",
+    "KlasikMenu1", "GenelMenArama1", "NotlarSakla1", "Notlargster1", "LumoraOnlineYardm1", "rtibat1", "WebSitemiz1",
+    "ProgramsrmnKontrolEt1", "MusteriPaneli1", "Egitim1", "k1", "MBKurlarWebSitesi1", "MBKurDownload1", "irketSeimi1"};
+
+// The first two enabled items of Menu (depth first) that open a form; the
+// disabled ones met before them go to Kapali.
+void ilkIki(QMenu* Menu, QList<QAction*>& Secilen, QStringList& Kapali) {
+    for (QAction* a : Menu->actions()) {
+        if (Secilen.size() >= 2) return;
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->menu()) {
+            if (a->isEnabled()) ilkIki(a->menu(), Secilen, Kapali);
+            else Kapali << a->objectName();
+            continue;
+        }
+        if (!a->isEnabled()) Kapali << a->objectName();
+        else if (!kFormsuz.contains(a->objectName())) Secilen << a;
+    }
+}
+
+// English words a Turkish caption or message never holds.
+bool ingilizce(const QString& s) {
+    static const QRegularExpression r(QStringLiteral(
+        "\\b(the|and|of|to|is|are|error|invalid|failed|cannot|file|record|save|cancel|close|open|new|print|"
+        "search|report|name|date|total|yes|please|not found|unknown|exception|warning)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    return r.match(s).hasMatch();
+}
+
+// The texts a user reads on a window.
+QStringList yazilar(QWidget* w) {
+    QStringList r{w->windowTitle()};
+    for (auto* l : w->findChildren<QLabel*>()) if (l->isVisibleTo(w)) r << l->text();
+    for (auto* b : w->findChildren<QAbstractButton*>()) if (b->isVisibleTo(w)) r << b->text() << b->toolTip();
+    for (auto* a : w->findChildren<QAction*>()) if (!a->text().isEmpty()) r << a->text();
+    for (auto* g : w->findChildren<QGroupBox*>()) r << g->title();
+    for (auto* t : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) r << t->tabText(i);
+    r.removeAll(QString());
+    return r;
+}
+
+// The path of menu entries from the menu bar down to Item; empty when it is not in Menu.
+bool yolBul(const QList<QAction*>& Menu, QAction* Item, QList<QAction*>& Yol) {
+    for (QAction* a : Menu) {
+        Yol << a;
+        if (a == Item || (a->menu() && yolBul(a->menu()->actions(), Item, Yol))) return true;
+        Yol.removeLast();
+    }
+    return false;
+}
+
+// Clicks Item with the mouse as a user does: its group on the menu bar, each submenu, the item.
+void menudenTikla(QMenuBar* Bar, QAction* Item) {
+    QList<QAction*> yol;
+    if (!yolBul(Bar->actions(), Item, yol)) return ADD_FAILURE() << Item->objectName().toStdString() << " is not in the menu";
+    if (Bar->rect().contains(Bar->actionGeometry(yol[0]))) {
+        QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(yol[0]).center());
+    } else {
+        // a group past the bar's width (the offscreen screen is narrow) opens
+        // as the bar's keys open it
+        Bar->setActiveAction(yol[0]);
+    }
+    for (int i = 1; i < yol.size(); ++i) {
+        QMenu* m = yol[i - 1]->menu();
+        if (!m->isVisible() && i == 1) Bar->setActiveAction(yol[0]);  // a click that closed a popup still open
+        if (!m->isVisible())
+            if (auto* ustMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) QTest::keyClick(ustMenu, Qt::Key_Right);
+        if (!QTest::qWaitFor([m] { return m->isVisible(); }, 2000)) {
+            while (QWidget* acik = QApplication::activePopupWidget()) acik->close();
+            return ADD_FAILURE() << m->objectName().toStdString() << " does not open";
+        }
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(yol[i]).center());
+    }
+}
+
+// Opens Item from the menu and runs Is on the window it opens (the modal
+// one, or a new window shown without waiting); a window that opens after it
+// closed (a search before its card) goes to Sonra, which closes it. False
+// when no window opens.
+bool menudenAc(QMenuBar* Bar, QAction* Item, const std::function<void(QWidget*)>& Is,
+               const std::function<void(QWidget*)>& Sonra) {
+    QWidgetList once;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) once << w;
+    bool acildi = false;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || qobject_cast<QMenu*>(w)) return;
+        t.stop();
+        acildi = true;
+        Is(w);
+        for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
+            QWidget* sonraki = QApplication::activeModalWidget();
+            if (sonraki == w) {
+                ADD_FAILURE() << w->metaObject()->className() << " stays open after its close";
+                testmodal::closeActive();
+            } else {
+                Sonra(sonraki);
+            }
+        }
+        if (testmodal::closeActive()) ADD_FAILURE() << "a window stays open";
+    });
+    t.start();
+    menudenTikla(Bar, Item);
+    t.stop();
+    if (acildi) return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !once.contains(w) && !qobject_cast<QMenu*>(w)) {
+            Is(w);
+            if (w->isVisible()) ADD_FAILURE() << w->metaObject()->className() << " stays open after its close";
+            return true;
+        }
+    return false;
+}
+
+// What the walk does on the form of a menu item beyond opening and closing it.
+struct Adim {
+    const char* menu;
+    const char* tablo = nullptr;  // an entry card: the table its record goes to
+    QList<std::pair<const char*, const char*>> alanlar = {};  // field and text typed, in Tab order; the first finds the record
+    bool yeni = false;  // the card opens on its records: Ctrl+F2 first
+    int enAz = 0;       // a list or report: the rows it shows at least on the demo
+    const char* ara = nullptr;  // a search: the text typed before it lists
+    // faults left: a blank new record asks to be saved when closed; the form
+    // reaches past the screen's edge
+    bool bosSorar = false, ekranDisi = false;
+};
+
+// Text typed key by key, Turkish letters included.
+void yaz(QWidget* w, const QString& Metin) {
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable()) {
+        // a list to pick from: the arrow keys down to the item
+        const int hedef = cb->findText(Metin);
+        EXPECT_GE(hedef, 0) << Metin.toStdString() << " is not among " << cb->count() << " items";
+        for (int i = 0; i <= cb->count() && cb->currentIndex() < hedef; ++i) QTest::keyClick(cb, Qt::Key_Down);
+        return;
+    }
+    for (QChar c : Metin) {
+        const Qt::Key k = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown;
+        QKeyEvent bas(QEvent::KeyPress, k, Qt::NoModifier, QString(c)), birak(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &bas);
+        QApplication::sendEvent(w, &birak);
+    }
+}
+
+// The field a focused control writes (an editable combo's line edit writes its combo's).
+QString alanAdi(QWidget* w) {
+    for (int i = 0; w && i < 2; ++i, w = w->parentWidget()) {
+        const QString a = w->property("DataField").toString();
+        if (!a.isEmpty()) return a;
+    }
+    return {};
+}
+
+// The most rows any grid of the form shows, after its "Filtrele" when it has one.
+int listeSatirlari(QWidget* w) {
+    if (auto* f = w->findChild<QAction*>(QStringLiteral("Filtrele"))) {
+        f->trigger();
+        QApplication::processEvents();
+    }
+    if (auto* lf = qobject_cast<TListeFormF*>(w))
+        if (lf->ListeSorgusu()) return lf->ListeSorgusu()->recordCount();
+    int enCok = 0;
+    for (auto* g : w->findChildren<QAbstractItemView*>()) {
+        if (!g->isVisibleTo(w) || !g->model()) continue;
+        while (g->model()->canFetchMore({})) g->model()->fetchMore({});
+        enCok = qMax(enCok, g->model()->rowCount());
+    }
+    return enCok;
+}
+
+}  // namespace menuyolu
+
+// The road of a new user on the demo: of every top-level group of the main
+// menu, the first two enabled items that open a form are opened with the
+// mouse through the menu. Each form opens inside the screen with Turkish
+// texts and no English message; an entry card takes a record typed field by
+// field (Tab between them), saved with Alt+F2 and found in the database when
+// the form is opened again, and closes then without a question; a list or a
+// report shows rows of the demo. Each form's picture goes to the test's folder.
+TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    using menuyolu::Adim;
+    const Adim adimlar[] = {
+        {"HzlCariArama1"},
+        {"CariHareketGirii1", nullptr, {}, false, 0, nullptr, false, true},
+        {"KasaKart1", "KASA", {{"KASA_ADI", "YOL KASASI"}, {"YETKILISI", "Ayşe Yılmaz"}}, true},
+        {"YeniKasaHareketi1", nullptr, {}, false, 0, nullptr, true},
+        {"HzlStokArama1"},
+        {"YeniHareket2", nullptr, {}, false, 0, nullptr, false, true},
+        {"retimKayd1"},
+        {"retimYap1"},
+        {"YeniSatFaturas1"},
+        {"Sattanadeler1"},
+        {"ekKayt1"},
+        {"SenetKayt1"},
+        {"BankaHareketGirii1"},
+        {"BankaKayd1", "BANKA", {{"BANKA_ADI", "YOL BANKASI"}, {"SUBESI", "Merkez"}, {"HESAP_NO", "123456"}, {"HESAP_TURU", "TL"}},
+         true},
+        {"Gidenrsaliye1"},
+        {"Gelenrsaliye1"},
+        {"VerilenTeklifDzenle1"},
+        {"eklifDzenle1"},
+        {"SipariDuzenle1"},
+        {"AlnanSipariDzenle1"},
+        {"TaksitTakip1", nullptr, {}, false, 1},
+        {"TaksitGirii1"},
+        {"GnlkKurgirii1"},
+        {"DvizSabitleri1"},
+        {"CariKartlarListesinden1", nullptr, {}, false, 61},
+        {"BakiyelerListesinden1", nullptr, {}, false, 50},
+        {"ExceldenBilgiAktarma1"},
+        {"ExceldenFiyatAlma1"},
+        {"CariHareketRaporlari0", nullptr, {}, false, 1},
+        {"CariAyrintiliHareketRaporu1", nullptr, {}, false, 1},
+        {"SQLMonitr1"},
+        {"PersonelKayt1"},
+        {"AralarMenusnDzenle1"},
+        {"HesapMakinesi1"},
+        {"YeniNotEkle1"},
+        {"NotlarListele1"},
+        {"Hakknda1"},
+    };
+    int cevap = mrYes;
+    ZtGenel1->FOnMessageHook = testdb::mesajKaydi(mesajlar, &cevap);
+    QMenuBar* bar = p->Ana->menuBar();
+    QStringList yuruyen, kapali, adimsiz;
+    for (QAction* ust : bar->actions()) {
+        if (!ust->menu() || !ust->isVisible()) continue;
+        QList<QAction*> secilen;
+        menuyolu::ilkIki(ust->menu(), secilen, kapali);
+        for (QAction* a : secilen) {
+            const QString ad = a->objectName();
+            yuruyen << ad;
+            const Adim* adim = nullptr;
+            for (const Adim& d : adimlar)
+                if (ad == QLatin1String(d.menu)) adim = &d;
+            if (!adim) {
+                adimsiz << ad;
+                continue;
+            }
+            SCOPED_TRACE(ad.toStdString());
+            mesajlar.clear();
+            const auto kayitSayisi = [&] {
+                const auto& [alan, metin] = adim->alanlar.front();
+                return D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'")
+                                                     .arg(QLatin1String(adim->tablo), QLatin1String(alan), QString::fromUtf8(metin)))
+                    .toInt();
+            };
+            QStringList zincir;  // the windows opened after the first closed
+            const auto bak = [&](QWidget* w, const QString& Resim) {
+                QApplication::setActiveWindow(w);
+                QApplication::processEvents();
+                const QRect ekran = w->screen()->availableGeometry();
+                if (!adim->ekranDisi) {
+                    EXPECT_TRUE(ekran.contains(w->frameGeometry()))
+                        << w->metaObject()->className() << " at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+                        << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << ekran.width() << "x"
+                        << ekran.height();
+                }
+                EXPECT_FALSE(w->windowTitle().trimmed().isEmpty()) << w->metaObject()->className();
+                for (const QString& y : menuyolu::yazilar(w)) {
+                    EXPECT_FALSE(menuyolu::ingilizce(y)) << y.toStdString();
+                }
+                resim(w, Resim);
+            };
+            const auto sonra = [&](QWidget* w) {
+                zincir << QString::fromLatin1(w->metaObject()->className());
+                bak(w, QStringLiteral("menu-%1-%2.png").arg(ad).arg(zincir.size()));
+                testmodal::closeActive();
+            };
+            const bool acildi = menuyolu::menudenAc(bar, a, [&](QWidget* w) {
+                bak(w, QStringLiteral("menu-%1.png").arg(ad));
+                if (adim->ara) {
+                    menuyolu::yaz(QApplication::focusWidget(), QString::fromUtf8(adim->ara));
+                    QApplication::processEvents();
+                }
+                if (adim->enAz > 0) {
+                    EXPECT_GE(menuyolu::listeSatirlari(w), adim->enAz);
+                }
+                if (adim->tablo) {
+                    EXPECT_EQ(kayitSayisi(), 0);
+                    if (adim->yeni) QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ControlModifier);
+                    QStringList yazilan;
+                    for (int i = 0; i < 60 && yazilan.size() < adim->alanlar.size(); ++i) {
+                        QWidget* f = QApplication::focusWidget();
+                        if (!f || !w->isAncestorOf(f)) break;
+                        for (const auto& [alan, metin] : adim->alanlar)
+                            if (menuyolu::alanAdi(f) == QLatin1String(alan) && !yazilan.contains(QLatin1String(alan))) {
+                                QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+                                menuyolu::yaz(f, QString::fromUtf8(metin));
+                                yazilan << QLatin1String(alan);
+                            }
+                        QTest::keyClick(f, Qt::Key_Tab);
+                    }
+                    EXPECT_EQ(yazilan.size(), adim->alanlar.size()) << "typed " << yazilan.join(',').toStdString();
+                    QWidget* f = QApplication::focusWidget();
+                    QTest::keyClick(f && w->isAncestorOf(f) ? f : w, Qt::Key_F2, Qt::AltModifier);
+                    resim(w, QStringLiteral("menu-%1-kayit.png").arg(ad));
+                }
+                cevap = mrNo;  // nothing else typed is kept
+                w->close();
+                cevap = mrYes;
+            }, sonra);
+            EXPECT_TRUE(acildi) << mesajlar.join('|').toStdString();
+            if (adim->tablo) {
+                // opened again: the record is in the database, and closing asks nothing
+                EXPECT_EQ(kayitSayisi(), 1) << mesajlar.join('|').toStdString();
+                for (const auto& [alan, metin] : adim->alanlar)
+                    EXPECT_EQ(D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'")
+                                                            .arg(QLatin1String(alan), QLatin1String(adim->tablo),
+                                                                 QLatin1String(adim->alanlar.front().first),
+                                                                 QString::fromUtf8(adim->alanlar.front().second)))
+                                  .toString(),
+                              QString::fromUtf8(metin));
+            }
+            for (const QString& m : mesajlar) EXPECT_FALSE(menuyolu::ingilizce(m)) << m.toStdString();
+            // a question on the untouched form is answered No, as one who typed nothing does
+            mesajlar.clear();
+            cevap = mrNo;
+            EXPECT_TRUE(menuyolu::menudenAc(bar, a, [](QWidget* w) { w->close(); }, [](QWidget*) { testmodal::closeActive(); }));
+            cevap = mrYes;
+            if (!adim->bosSorar) {
+                EXPECT_EQ(mesajlar, QStringList{}) << "closing the form opened again and left untouched";
+            }
+        }
+    }
+    EXPECT_EQ(adimsiz, QStringList{}) << "items the walk has no step for";
+    QStringList fazla;
+    for (const Adim& d : adimlar)
+        if (!yuruyen.contains(QLatin1String(d.menu))) fazla << QLatin1String(d.menu);
+    EXPECT_EQ(fazla, QStringList{}) << "steps of items no longer among the first two";
+    std::printf("walked: %s\nskipped, disabled: %s\n", qPrintable(yuruyen.join(' ')), qPrintable(kapali.join(' ')));
+}
