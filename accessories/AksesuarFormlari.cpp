@@ -3,6 +3,7 @@
 #include "accounts/forms/F_BakiyeU.h"
 #include "reporting/lists/OzelRapU.h"
 
+#include "accessories/D_RehberU.h"
 #include "accessories/F_DelLogU.h"
 #include "accessories/F_PerLogU.h"
 #include "accessories/FormKayit.h"
@@ -51,6 +52,7 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TK_MailLogF>("TK_MailLogF");
     formKaydet<TK_MailF>("TK_MailF");
     formKaydet<TK_MesajSablonF>("TK_MesajSablonF");
+    RehberKaydet();
     // a layout's "E-Mail": its page pictures go along
     OzelRaporMailKaydi().Gonder = [](const QStringList& Resimler) {
         TK_MailF f(AnaF);

@@ -304,7 +304,8 @@ bool ListeEtiketleri(const QString& Dosya, bool Yazdir, const QString& Baslik, d
         Etiketler.emptyDataSet();
         for (int i = 1; i < n; ++i) {
             Etiketler.append();
-            Etiketler.fieldByName(QStringLiteral("BAS")).setValue(true);
+            // a label table without the blank mark leaves the row empty
+            if (db::Field* bas = Etiketler.findField(QStringLiteral("BAS"))) bas->setValue(true);
             Etiketler.post();
         }
         if (Seri) {

@@ -34,12 +34,18 @@
 #include <QMessageBox>
 #include <QWidget>
 
+std::function<std::shared_ptr<void>()> RehberModulu;
+
 TProgram::TProgram() = default;
 
 TProgram::~TProgram() {
     Ana.reset();
     if (MesajF == Mesaj.get()) MesajF = nullptr;
     Mesaj.reset();
+    if (Rehber) {
+        Rehber.reset();
+        anaf::Kaydet(QStringLiteral("-D_Rehber"));
+    }
     Genel.reset();
     anaf::Kaydet(QStringLiteral("-D_Genel"));
     Sirket.reset();
@@ -66,6 +72,7 @@ void ProgramOlustur(TProgram& P, const QStringList& Args) {
     D_Sirket = P.Sirket.get();
     D_Sirket->VeriDizini = VeriDizini();
     anaf::Kaydet(QStringLiteral("+D_Sirket"));
+    if (RehberModulu && (P.Rehber = RehberModulu())) anaf::Kaydet(QStringLiteral("+D_Rehber"));
     P.Ana = std::make_unique<TAnaF>(Args);
     P.Mesaj = std::make_unique<TMesajF>();
     MesajF = P.Mesaj.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The main block of the main program.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -17,9 +18,14 @@ struct TProgram {
     std::unique_ptr<TD_Sirket> Sirket;
     std::unique_ptr<TAnaF> Ana;
     std::unique_ptr<TMesajF> Mesaj;
+    std::shared_ptr<void> Rehber;  // the address book's data module, when registered
     TProgram();
     ~TProgram();
 };
+
+// The address book's data module, registered by its folder: made right
+// after D_Sirket ("+D_Rehber") and freed after MesajF ("-D_Rehber").
+extern std::function<std::shared_ptr<void>()> RehberModulu;
 
 // Steps of the main block after the lock: the splash unless the first
 // argument is "-sp", then D_Genel, D_Sirket and the main form in this order,

@@ -438,6 +438,9 @@ protected:
         irsaliye(1, QDate(2025, 12, 29), true);
         irsaliye(2, QDate(2025, 12, 29), false);
         calistir(QStringLiteral("SET GENERATOR CEKSENETNO_GEN TO 7"));
+        // an address-book row
+        satir(QStringLiteral("REHBER"), {{QStringLiteral("BLRHKODU"), 7.0}, {QStringLiteral("ADI"), QStringLiteral("Ayşe")},
+                                         {QStringLiteral("T_EMAIL"), QStringLiteral("ayse@ornek.com")}});
     }
     double a = 0, b = 0, s1 = 0, s2 = 0;
 };
@@ -518,6 +521,9 @@ TEST_F(VarsayilanDevirTest, TheDefaultRunCarriesEveryModuleOverAndLeavesTheSourc
     EXPECT_EQ(y->sayi("SERINO_IRSALIYE"), 1);
     // counters: rows found stay, none found reset
     EXPECT_EQ((*y)(QStringLiteral("SELECT GEN_ID(CEKSENETNO_GEN, 0) FROM RDB$DATABASE")).toInt(), 7);
+    // the address book comes whole
+    EXPECT_EQ((*y)(QStringLiteral("SELECT ADI || ' ' || T_EMAIL FROM REHBER WHERE BLRHKODU=7")).toString(),
+              QString::fromUtf8("Ayşe ayse@ornek.com"));
     y.reset();
     EXPECT_TRUE(QFileInfo::exists(s->VeriDizini + QStringLiteral("ACME/2026/RESIM.FDB")));
 }
