@@ -174,6 +174,7 @@ void GizliFormlariYap() {
 bool GizliFormGoster(const QString& SinifAdi) {
     QWidget* w = GizliForm(SinifAdi);
     if (!w) return false;
+    EkranaSigdir(w);
     if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
     else w->show();
     return true;

@@ -30,21 +30,6 @@ std::function<void(QWidget*)> GlobalStatusBarResize;
 
 namespace {
 
-// A form its layout made larger than where it was placed for: smaller than
-// the screen's free area and back inside it, centred there.
-void ekranaSigdir(QWidget* Form) {
-    if (Form->isMaximized()) return;
-    if (Form->layout()) Form->layout()->activate();
-    QScreen* s = Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect alan = s->availableGeometry();
-    if (alan.contains(Form->frameGeometry())) return;
-    const QSize cerceve = Form->frameGeometry().size() - Form->size();
-    Form->resize(Form->size().boundedTo(alan.size() - cerceve));
-    const QSize sz = Form->frameGeometry().size();
-    Form->move(alan.center() - QPoint(sz.width() / 2, sz.height() / 2));
-}
-
 // Every form is allowed: rights live in the menus and the database grants.
 bool formYetkiKontrol(const TZtFormClass&, int) { return true; }
 
@@ -151,7 +136,7 @@ void FormAc(const TZtFormClass& FClass, QWidget*& Form, bool Modal, bool MultiCr
     FormBirak birak{Form};
     FormHazirla(FClass, Form, false, MultiCreate, MultiCreateDurumKodu, SinirsizMultiForm);
     if (auto* d = qobject_cast<QDialog*>(Form)) {
-        ekranaSigdir(d);
+        EkranaSigdir(d);
         d->exec();
     }
 }
@@ -162,9 +147,22 @@ void FormHazirlaGoster(const TZtFormClass& FClass, QWidget*& Form, const std::fu
     if (!Form) return;
     if (Alanlar) Alanlar(Form);
     if (auto* d = qobject_cast<QDialog*>(Form)) {
-        ekranaSigdir(d);
+        EkranaSigdir(d);
         d->exec();
     }
+}
+
+void EkranaSigdir(QWidget* Form) {
+    if (Form->isMaximized()) return;
+    if (Form->layout()) Form->layout()->activate();
+    QScreen* s = Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect alan = s->availableGeometry();
+    if (alan.contains(Form->frameGeometry())) return;
+    const QSize cerceve = Form->frameGeometry().size() - Form->size();
+    Form->resize(Form->size().boundedTo(alan.size() - cerceve));
+    const QSize sz = Form->frameGeometry().size();
+    Form->move(alan.center() - QPoint(sz.width() / 2, sz.height() / 2));
 }
 
 void FormKonumAyarla(QWidget* Form, db::DataSet* Ayar) {

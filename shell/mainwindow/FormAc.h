@@ -29,6 +29,9 @@ void FormAc(QWidget*& Form, bool Modal = true) {
 // Size and position of a form from the settings row (FORM_STATE1,
 // FORM_STATE2, FORM_TOP, FORM_LEFT; by default of D_Genel->Ayar_Ds).
 void FormKonumAyarla(QWidget* Form, db::DataSet* Ayar = nullptr);
+// A form its layout made larger than where it was placed for: made smaller
+// than the screen's free area and put back inside it, centred (before it shows).
+void EkranaSigdir(QWidget* Form);
 
 // The component at the top of the owner chain.
 QObject* AnaSahipBul(QObject* Component);

@@ -655,9 +655,7 @@ struct Adim {
     bool yeni = false;  // the card opens on its records: Ctrl+F2 first
     int enAz = 0;       // a list or report: the rows it shows at least on the demo
     const char* ara = nullptr;  // a search: the text typed before it lists
-    // faults left: a blank new record asks to be saved when closed; the form
-    // reaches past the screen's edge
-    bool bosSorar = false, ekranDisi = false;
+    bool bosSorar = false;  // a fault left: a blank new record asks to be saved when closed
 };
 
 // Text typed key by key, Turkish letters included.
@@ -718,11 +716,11 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
     using menuyolu::Adim;
     const Adim adimlar[] = {
         {"HzlCariArama1"},
-        {"CariHareketGirii1", nullptr, {}, false, 0, nullptr, false, true},
+        {"CariHareketGirii1"},
         {"KasaKart1", "KASA", {{"KASA_ADI", "YOL KASASI"}, {"YETKILISI", "Ayşe Yılmaz"}}, true},
         {"YeniKasaHareketi1", "KASAHR", {{"ACIKLAMA", "Yol gideri"}, {"KPB_TUTAR", "125"}}, false, 0, nullptr, true},
         {"HzlStokArama1"},
-        {"YeniHareket2", nullptr, {}, false, 0, nullptr, false, true},
+        {"YeniHareket2"},
         {"retimKayd1"},
         {"retimYap1"},
         {"YeniSatFaturas1"},
@@ -787,12 +785,10 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
                 QApplication::setActiveWindow(w);
                 QApplication::processEvents();
                 const QRect ekran = w->screen()->availableGeometry();
-                if (!adim->ekranDisi) {
-                    EXPECT_TRUE(ekran.contains(w->frameGeometry()))
-                        << w->metaObject()->className() << " at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
-                        << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << ekran.width() << "x"
-                        << ekran.height();
-                }
+                EXPECT_TRUE(ekran.contains(w->frameGeometry()))
+                    << w->metaObject()->className() << " at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+                    << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << ekran.width() << "x"
+                    << ekran.height();
                 EXPECT_FALSE(w->windowTitle().trimmed().isEmpty()) << w->metaObject()->className();
                 for (const QString& y : menuyolu::yazilar(w)) {
                     EXPECT_FALSE(menuyolu::ingilizce(y)) << y.toStdString();
