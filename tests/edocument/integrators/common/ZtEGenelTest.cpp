@@ -311,8 +311,15 @@ TEST_F(Genel, PostBoxAliasPrefersDefaultThenReceiverAndBindsTheTaxNumber) {
     // quoted into the text this would match every row and answer the default one
     EXPECT_EQ(alias("'OR''='"), "");
     EXPECT_EQ(alias("1'11"), "");
-    QString a;
-    EXPECT_ANY_THROW(GetPostBoxAlias(1, genel, g->Lumora_DB, a, "111")); // no e-despatch table in this schema
+    // e-despatch postboxes come from their own table only
+    QString a = "before";
+    GetPostBoxAlias(1, genel, g->Lumora_DB, a, "111");
+    EXPECT_EQ(a, "");
+    calistir("INSERT INTO EIRSALIYE_FIRMA (BLKODU, VERGI_NO, POSTA_KUTUSU) VALUES (?, ?, ?)",
+             {1, QStringLiteral("111"), QStringLiteral("urn:mail:irsaliyepk@firma.com")});
+    GetPostBoxAlias(1, genel, g->Lumora_DB, a, "111");
+    EXPECT_EQ(a, "urn:mail:irsaliyepk@firma.com");
+    EXPECT_EQ(alias("111"), "urn:mail:defaultpk@firma.com");
 }
 
 TEST_F(Genel, CopiesArePerUserPrivateAndMasked) {
