@@ -6,7 +6,7 @@
 #include "accessories/D_RehberU.h"
 #include "accessories/F_DelLogU.h"
 #include "accessories/F_PerLogU.h"
-#include "accessories/FormKayit.h"
+#include "shell/menu/FormKayit.h"
 #include "accessories/K_MailLogU.h"
 #include "accessories/K_MailU.h"
 #include "accessories/K_MesajSablonU.h"
@@ -24,17 +24,17 @@
 #include "reporting/engine/DizaynAnaU.h"
 #include "shell/generaldata/D_Genel.h"
 
-using aksesuar::formKaydet;
+using anamenu::formKaydet;
 
 namespace {
 
 // A form the error reactions may close; no menu item opens it.
 template <class T>
 void hataKaydet(const char* Sinif) {
-    hata::FormKaydet(QString::fromLatin1(Sinif), {[] { return aksesuar::acikForm<T>() != nullptr; },
+    hata::FormKaydet(QString::fromLatin1(Sinif), {[] { return anamenu::acikForm<T>() != nullptr; },
                                                   {},
                                                   [] {
-                                                      if (T* f = aksesuar::acikForm<T>()) f->close();
+                                                      if (T* f = anamenu::acikForm<T>()) f->close();
                                                   },
                                                   {}});
 }
@@ -86,7 +86,7 @@ void AksesuarFormlariniKaydet() {
     formKaydet<TK_VeriBakimF>("TK_VeriBakimF");
     formKaydet<TK_SifreDegF>("TK_SifreDegF");
     formKaydet<TK_UpgradeF>("TK_UpgradeF");
-    hata::FormKaydet(QStringLiteral("TOtoYedekF"), {[] { return aksesuar::acikForm<TOtoYedekF>() != nullptr; }, {}, {}, {}});
+    hata::FormKaydet(QStringLiteral("TOtoYedekF"), {[] { return anamenu::acikForm<TOtoYedekF>() != nullptr; }, {}, {}, {}});
     anaf::OtoYedekFormuAc = [] {
         TOtoYedekF f(AnaF);
         f.exec();

@@ -1,6 +1,6 @@
 #include "accessories/MasaustuAksesuarlari.h"
 
-#include "accessories/FormKayit.h"
+#include "shell/menu/FormKayit.h"
 #include "accessories/ParaSaymaU.h"
 #include "accessories/ZTAbout.h"
 #include "accessories/ZtAraclar.h"
@@ -84,6 +84,6 @@ anaf::TAksesuarlar olustur(QWidget* Owner, TZtGenelCmp* Genel) {
 void MasaustuAksesuarlariniKaydet() {
     initAksesuarKaynaklari();
     anaf::AksesuarlarOlustur = olustur;
-    aksesuar::formKaydet<TTakvimF>("TTakvimF");
-    aksesuar::formKaydet<TParaSaymaF>("TParaSaymaF");
+    anamenu::formKaydet<TTakvimF>("TTakvimF");
+    anamenu::formKaydet<TParaSaymaF>("TParaSaymaF");
 }

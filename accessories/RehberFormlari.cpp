@@ -1,7 +1,7 @@
 #include "accessories/D_RehberU.h"
 
 #include "accessories/F_RehberU.h"
-#include "accessories/FormKayit.h"
+#include "shell/menu/FormKayit.h"
 #include "accessories/K_RehberU.h"
 #include "shell/mainwindow/Program.h"
 #include "shell/mainwindow/RaporSecim.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-TF_RehberF* acikListe() { return aksesuar::acikForm<TF_RehberF>(); }
+TF_RehberF* acikListe() { return anamenu::acikForm<TF_RehberF>(); }
 
 } // namespace
 
@@ -20,7 +20,7 @@ void RehberKaydet() {
         D_Rehber = m.get();
         return std::static_pointer_cast<void>(m);
     };
-    aksesuar::formKaydet<TK_RehberF>("TK_RehberF");
+    anamenu::formKaydet<TK_RehberF>("TK_RehberF");
     anamenu::FormKaydet(QStringLiteral("TF_RehberF"), ZtFormClassOf<TF_RehberF>());
     // open while shown: the report choice then hands it the label designs
     hata::FormKaydet(QStringLiteral("TF_RehberF"), {[] { return RehberListeAcik; },

@@ -1,31 +1,6 @@
 #include "edocument/forms/EFaturaFormlari.h"
 
-#include "core/general/ZtFormClass.h"
 #include "edocument/forms/F_EFaturaLogU.h"
-#include "shell/menu/AnaMenu.h"
-#include "shell/services/HataYakala.h"
+#include "shell/menu/FormKayit.h"
 
-#include <QApplication>
-
-namespace {
-
-template <class T> T* acikForm() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
-    return nullptr;
-}
-
-template <class T> void formKaydet(const char* Sinif) {
-    const QString ad = QString::fromLatin1(Sinif);
-    anamenu::FormKaydet(ad, ZtFormClassOf<T>());
-    hata::FormKaydet(ad, {[] { return acikForm<T>() != nullptr; },
-                          {},
-                          [] {
-                              if (T* f = acikForm<T>()) f->close();
-                          },
-                          {}});
-}
-
-} // namespace
-
-void EFaturaFormlariniKaydet() { formKaydet<TF_EFaturaLogF>("TF_EFaturaLogF"); }
+void EFaturaFormlariniKaydet() { anamenu::formKaydet<TF_EFaturaLogF>("TF_EFaturaLogF"); }

@@ -1,13 +1,13 @@
 #pragma once
-// Registers a form of this folder with the main menu (by class name) and
-// with the error reactions (whether it is open, and closing it).
+// Registers a form with the main menu (by class name) and with the error
+// reactions (whether it is open, and closing it).
 #include "core/general/ZtFormClass.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
 
 #include <QApplication>
 
-namespace aksesuar {
+namespace anamenu {
 
 template <class T> T* acikForm() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -26,4 +26,4 @@ template <class T> void formKaydet(const char* Sinif) {
                           {}});
 }
 
-} // namespace aksesuar
+} // namespace anamenu
