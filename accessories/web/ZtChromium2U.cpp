@@ -435,7 +435,13 @@ void TZtChromium2::CacheName(const QString& Name, bool Clear) {
 bool TZtChromium2::DeleteCache(const QString& Name) {
     if (!duzDosyaAdi(Name)) return false;
     QDir d(CacheKlasoru(Name));
-    return !d.exists() || d.removeRecursively();
+    // A profile that just went may still be flushing files into its folder,
+    // which makes a removal find it not empty: give it a moment and retry.
+    for (int deneme = 0; deneme < 10; ++deneme) {
+        if (!d.exists() || d.removeRecursively()) return true;
+        QThread::msleep(100);
+    }
+    return !d.exists();
 }
 
 void TZtChromium2::DeleteCookies(const QString& Url, const QString& CookieName, bool Immediately) {
