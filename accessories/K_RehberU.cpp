@@ -2,6 +2,7 @@
 
 #include "accessories/D_RehberU.h"
 #include "core/general/ZtGenel.h"
+#include "finance/FinansOrtak.h"
 #include "platform/db/Field.h"
 #include "shell/mainwindow/FormAc.h"
 #include "ui/controls/ZtDBControls.h"
@@ -24,16 +25,7 @@ namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
 
 // A warning titled "Dikkat"; the general component's message hook answers it first.
-void dikkat(const char* s) {
-    if (!ZtGenel1) return;
-    if (ZtGenel1->FOnMessageHook) {
-        bool kabul = false;
-        int sonuc = mrOK;
-        ZtGenel1->FOnMessageHook(kabul, mhtMesajBilgi, T(s), sonuc);
-        if (kabul) return;
-    }
-    ZtGenel1->MessageBox(T(s), T("Dikkat"), 0x30);
-}
+void dikkat(const char* s) { finans::Kutu(T(s), "Dikkat", finans::mbUyari); }
 
 QString alanMetni(const char* Alan) {
     TZtAdQuery& r = D_Rehber->Rehber_Ds;
