@@ -112,6 +112,8 @@ void TD_Banka::bankaKurallari() {
         F(ds, "POS_DURUMU").setValue(QStringLiteral("1"));
         for (const char* n : {"POS_KULLAN", "K_KARTI_KULLAN", "CEK_KULLAN", "RESMITATIL_KUL"})
             F(ds, n).setValue(QStringLiteral("0"));
+        // a new account is kept in local money until another kind is chosen
+        if (Metin(ds, "HESAP_TURU").isEmpty()) F(ds, "HESAP_TURU").setValue(Ayar("PARA_SIMGE"));
         if (BankaKartAcik && BankaKarti) BankaKarti->GruplariAyarla();
     };
     Banka_Ds.afterEdit = [](db::DataSet& ds) { DuzenleyenYaz(ds); };

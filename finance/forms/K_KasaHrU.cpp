@@ -240,9 +240,20 @@ void TK_KasaHrF::formShow() {
     TZtAdQuery& d = hr();
     if (YeniKayit) {
         finans::Ac(d, QStringLiteral("SELECT * FROM KASAHR WHERE BLKHKODU IS NULL"));
-        d.insert();
-        // a currency movement by the settings starts at its date's rates, not at 0
-        if (dvz && Metin(d, "DVZKUL") == QLatin1String("1") && !Metin(d, "DVZBRM").isEmpty()) KurAktar();
+        // a currency movement by the settings starts at its date's rates, not
+        // at 0; written among the new row's defaults, they are no change to ask about
+        const auto eski = d.afterInsert;
+        d.afterInsert = [&](db::DataSet& ds) {
+            if (eski) eski(ds);
+            if (dvz && Metin(d, "DVZKUL") == QLatin1String("1") && !Metin(d, "DVZBRM").isEmpty()) KurAktar();
+        };
+        try {
+            d.insert();
+        } catch (...) {
+            d.afterInsert = eski;
+            throw;
+        }
+        d.afterInsert = eski;
     } else if (d.active() && d.afterScroll) {
         d.afterScroll(d);
     }

@@ -44,6 +44,9 @@ TEST_F(BankaForm, ANewAccountStartsWithEverythingOffAndTheGroupsFollowTheSwitche
         for (const char* a : {"POS_KULLAN", "K_KARTI_KULLAN", "CEK_KULLAN", "RESMITATIL_KUL"}) EXPECT_EQ(s(b(), a), QStringLiteral("0")) << a;
         EXPECT_EQ(s(b(), "POS_DURUMU"), QStringLiteral("1"));
         EXPECT_EQ(k->DBHESAP->itemText(0), finans::Ayar("PARA_SIMGE"));
+        // local money until another kind is chosen, shown in the combo
+        EXPECT_EQ(s(b(), "HESAP_TURU"), finans::Ayar("PARA_SIMGE"));
+        EXPECT_EQ(k->DBHESAP->currentText(), finans::Ayar("PARA_SIMGE"));
         EXPECT_GE(k->DBHESAP->findText(QStringLiteral("USD")), 1);
         for (QGroupBox* gr : {k->GroupBoxPOS, k->GroupBoxKK, k->GroupBoxCEK}) EXPECT_TRUE(gr->isHidden()) << gr->objectName().toStdString();
         k->PageControl1->setCurrentWidget(k->TabSheet2);

@@ -227,6 +227,27 @@ TEST_F(KasaHrForm, ClosingWithPendingChangesAsksAndYesSavesNoDropsCancelStays) {
     }
 }
 
+// What the card itself fills in on a new movement (desk, date, rates,
+// currency) is no change of the user's: the untouched card closes asking nothing.
+TEST_F(KasaHrForm, AnUntouchedNewMovementClosesWithoutAQuestion) {
+    const struct {
+        const char* dvzkul;
+        const char* khdvzkul;
+    } cases[] = {{"0", "0"}, {"1", "0"}, {"1", "1"}};
+    for (const auto& c : cases) {
+        ayar("DVZKUL", c.dvzkul);
+        ayar("KHDVZKUL", c.khdvzkul);
+        kart([&](TK_KasaHrF* k) {
+            mesajlar.clear();
+            cevaplar = {mrCancel};
+            k->close();
+            EXPECT_FALSE(k->isVisible()) << c.dvzkul << c.khdvzkul;
+            EXPECT_EQ(mesajlar, QStringList{}) << c.dvzkul << c.khdvzkul;
+        });
+        EXPECT_EQ(satirlar(), 0);
+    }
+}
+
 TEST_F(KasaHrForm, CtrlF3InAnEditIsRefusedAndTheEditKept) {
     calistir(U("INSERT INTO KASAHR (BLKHKODU, TARIHI, IS_TURU, EVRAK_NO, KASA_ADI, KPB_TUTAR, KPBDVZ) "
                "VALUES (7, '2026-12-01', '1', 'A1', 'KASA1', 100, '1')"));
