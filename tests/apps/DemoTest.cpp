@@ -655,7 +655,6 @@ struct Adim {
     bool yeni = false;  // the card opens on its records: Ctrl+F2 first
     int enAz = 0;       // a list or report: the rows it shows at least on the demo
     const char* ara = nullptr;  // a search: the text typed before it lists
-    bool bosSorar = false;  // a fault left: a blank new record asks to be saved when closed
 };
 
 // Text typed key by key, Turkish letters included.
@@ -718,7 +717,7 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
         {"HzlCariArama1"},
         {"CariHareketGirii1"},
         {"KasaKart1", "KASA", {{"KASA_ADI", "YOL KASASI"}, {"YETKILISI", "Ayşe Yılmaz"}}, true},
-        {"YeniKasaHareketi1", "KASAHR", {{"ACIKLAMA", "Yol gideri"}, {"KPB_TUTAR", "125"}}, false, 0, nullptr, true},
+        {"YeniKasaHareketi1", "KASAHR", {{"ACIKLAMA", "Yol gideri"}, {"KPB_TUTAR", "125"}}},
         {"HzlStokArama1"},
         {"YeniHareket2"},
         {"retimKayd1"},
@@ -728,8 +727,7 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
         {"ekKayt1"},
         {"SenetKayt1"},
         {"BankaHareketGirii1"},
-        {"BankaKayd1", "BANKA", {{"BANKA_ADI", "YOL BANKASI"}, {"SUBESI", "Merkez"}, {"HESAP_NO", "123456"}, {"HESAP_TURU", "TL"}},
-         true},
+        {"BankaKayd1", "BANKA", {{"BANKA_ADI", "YOL BANKASI"}, {"SUBESI", "Merkez"}, {"HESAP_NO", "123456"}}, true},
         {"Gidenrsaliye1"},
         {"Gelenrsaliye1"},
         {"VerilenTeklifDzenle1"},
@@ -851,9 +849,7 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
             cevap = mrNo;
             EXPECT_TRUE(menuyolu::menudenAc(bar, a, [](QWidget* w) { w->close(); }, [](QWidget*) { testmodal::closeActive(); }));
             cevap = mrYes;
-            if (!adim->bosSorar) {
-                EXPECT_EQ(mesajlar, QStringList{}) << "closing the form opened again and left untouched";
-            }
+            EXPECT_EQ(mesajlar, QStringList{}) << "closing the form opened again and left untouched";
         }
     }
     EXPECT_EQ(adimsiz, QStringList{}) << "items the walk has no step for";
