@@ -90,12 +90,14 @@ TK_FatKurGosF::~TK_FatKurGosF() {
     if (gosterildi_) KurGosterAcik = false;
 }
 
-void TK_FatKurGosF::Bagla(db::DataSource* Baslik, db::DataSource* Kurlar, std::function<bool()> KurAktar) {
+void TK_FatKurGosF::Bagla(db::DataSource* Baslik, db::DataSource* Kurlar, std::function<bool()> KurAktar,
+                          const QString& TarihAlani) {
     baslik_ = Baslik;
+    tarihAlani_ = TarihAlani;
     kurlar_ = Kurlar;
     kurAktar_ = std::move(KurAktar);
     DBDateEdit1->SetDataSource(Baslik);
-    DBDateEdit1->SetDataField(QStringLiteral("TARIHI"));
+    DBDateEdit1->SetDataField(tarihAlani_);
     DBGrid1->SetDataSource(Kurlar);
     Aktar->setEnabled(bool(kurAktar_));
     SpeedButton1->setEnabled(Aktar->isEnabled());
@@ -112,7 +114,7 @@ void TK_FatKurGosF::showEvent(QShowEvent* e) {
     FormGecisIstendi = false;
     DBDateEdit1->setFocus();
     db::DataSet* b = baslik_ ? baslik_->dataSet() : nullptr;
-    IlkTarih = b && b->active() ? b->fieldByName(QStringLiteral("TARIHI")).asDate() : QDate();
+    IlkTarih = b && b->active() ? b->fieldByName(tarihAlani_).asDate() : QDate();
 }
 
 void TK_FatKurGosF::done(int r) {
@@ -164,12 +166,12 @@ void TK_FatKurGosF::KurAraExecute() {
 }
 
 void BelgeKurlariGoster(db::DataSource& Baslik, db::DataSource& Kurlar, std::function<bool()> KurAktar,
-                        const char* Baslik2, const std::function<void()>& Topla) {
+                        const char* Baslik2, const std::function<void()>& Topla, const char* TarihAlani) {
     QWidget* w = nullptr;
     FormHazirlaGoster(ZtFormClassOf<TK_FatKurGosF>(), w, [&](QWidget* f) {
         auto* k = qobject_cast<TK_FatKurGosF*>(f);
         if (Baslik2) k->ZTFormHeader1->SetTitle(finans::T(Baslik2));
-        k->Bagla(&Baslik, &Kurlar, std::move(KurAktar));
+        k->Bagla(&Baslik, &Kurlar, std::move(KurAktar), QString::fromLatin1(TarihAlani));
     });
     if (Topla) Topla();
 }

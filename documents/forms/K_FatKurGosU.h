@@ -21,8 +21,9 @@ public:
     explicit TK_FatKurGosF(QWidget* owner = nullptr);
     ~TK_FatKurGosF() override;
 
-    // The document's header (its TARIHI), its rate table and its rate fill.
-    void Bagla(db::DataSource* Baslik, db::DataSource* Kurlar, std::function<bool()> KurAktar);
+    // The document's header (its date field, TARIHI unless named), its rate table and its rate fill.
+    void Bagla(db::DataSource* Baslik, db::DataSource* Kurlar, std::function<bool()> KurAktar,
+               const QString& TarihAlani = QStringLiteral("TARIHI"));
 
     TZTFormHeader* ZTFormHeader1 = nullptr;
     TsDBDateEdit* DBDateEdit1 = nullptr;
@@ -43,10 +44,12 @@ protected:
 private:
     db::DataSource *baslik_ = nullptr, *kurlar_ = nullptr;
     std::function<bool()> kurAktar_;
+    QString tarihAlani_ = QStringLiteral("TARIHI");
     bool gosterildi_ = false;
 };
 
 // The invoice's rate dialog "Bu Faturaya ait Kurlar" over its header and
-// rate table, then Topla. Other documents pass their own title.
+// rate table, then Topla. Other documents pass their own title and, when it
+// is not TARIHI, their date field.
 void BelgeKurlariGoster(db::DataSource& Baslik, db::DataSource& Kurlar, std::function<bool()> KurAktar,
-                        const char* Baslik2, const std::function<void()>& Topla);
+                        const char* Baslik2, const std::function<void()>& Topla, const char* TarihAlani = "TARIHI");
