@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <map>
 
 TD_Genel* D_Genel = nullptr;
 bool PrgAyarAcik = false;
@@ -163,7 +164,20 @@ void TD_Genel::BaglantiKes(TZtAdConnection& Connection) {
 
 std::function<void()> TD_Genel::NakliyeAlanKaydi;
 
+namespace {
+std::map<QString, std::function<void()>>& baglantiSonrasi() {
+    static std::map<QString, std::function<void()>> m;
+    return m;
+}
+} // namespace
+
+void TD_Genel::BaglantiSonrasiKaydet(const QString& Ad, std::function<void()> Adim) {
+    if (Adim) baglantiSonrasi()[Ad] = std::move(Adim);
+    else baglantiSonrasi().erase(Ad);
+}
+
 void TD_Genel::Lumora_DBAfterConnect() {
+    for (const auto& [ad, adim] : baglantiSonrasi()) adim();
     const std::function<void()>& yenile = NakliyeAlanlariYenile ? NakliyeAlanlariYenile : NakliyeAlanKaydi;
     if (!yenile) return;
     try {

@@ -60,6 +60,10 @@ public:
     void Lumora_DBAfterConnect();
     std::function<void()> NakliyeAlanlariYenile;
     static std::function<void()> NakliyeAlanKaydi;
+    // A module's step after every connect of the year database (its
+    // datasets that stay open, reopened on the new attachment); the same
+    // name replaces, an empty step removes. Run in name order.
+    static void BaglantiSonrasiKaydet(const QString& Ad, std::function<void()> Adim);
 
     // Re-creates or drops the price-log triggers by the settings row.
     void StokFiyatLogTetikleyiciAyarla();
