@@ -1,8 +1,9 @@
 #pragma once
 // The program's e-document component: binds the general component and the
-// year database, picks the integrator adapter from the e-document settings
-// and turns one invoice into the UBL-TR model of its builder (ExportXML),
-// which writes and checks the text.
+// year database, picks the integrator adapter from the e-document settings,
+// hands it the stored credentials, turns one invoice into the UBL-TR model
+// of its builder (ExportXML), which writes and checks the text, and writes
+// the integrator's answer to a send back into the invoice.
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "edocument/integrators/common/ZtEFaturaU.h"
@@ -15,7 +16,7 @@
 
 class TZtAdConnection;
 class TZtGenelCmp;
-namespace db { class DataSet; }
+namespace db { class Connection; class DataSet; }
 
 enum TEFaturaXMLType { efxmlReal, efxmlCheck };
 
@@ -32,10 +33,45 @@ extern const char* const kIskontoOran[5];
 extern const char* const kIskontoTutar[5];
 extern const char* const kIskontoDvzTutar[5];
 
-class TZtEFatura_Lumora : public TZtEFatura {
+// "<ad> entegratörü bu sürümde kurulu değil." of a type without an adapter.
+QString KuruluDegilMesaji(TEF_IntegratorType Tip);
+// A GUID as the integrators give it: 36 hexadecimal digits and hyphens.
+bool GUIDGecerli(const QString& GUID);
+// Hands the credentials to the adapter of their type (nothing for others).
+void KimlikVer(IZtEFATURA* Adapter, const TIntegrator& Kimlik);
+// The stored credentials of EFATURA_AYAR on the connection, the passwords
+// opened with the key file; a password that does not open reads as empty.
+TIntegrator KayitliKimlik(db::Connection& Baglanti, const QString& AnahtarDosyasi);
+
+class TZtEFatura_Lumora : public TZtEFatura, public TZtEFaturaBileseni {
 public:
     explicit TZtEFatura_Lumora(QObject* AOwner = nullptr);
     ~TZtEFatura_Lumora() override;
+
+    // the main window's view of the component
+    int Integrator() const override { return int(IntegratorType()); }
+    void HassasiyetAyarla(const TEFaturaHassasiyet& H) override;
+    // The credentials of the settings into UserName, Password and the adapter.
+    void LoadUserInfo() override;
+    // The adapter; null for IT_None and for a type without an adapter.
+    IZtEFATURA* Adapter() const { return TZtEFatura::Integrator; }
+    // Empty while an adapter is there; else why there is none.
+    QString AdapterYok() const;
+    // The key file the passwords open with; empty: the company list's.
+    QString AnahtarDosyasi;
+    // The receiver's e-invoice postbox of a tax number; empty when none.
+    QString GetPostaKutusu(const QString& AVKN);
+    // The adapter's send results written into the invoice of the last ExportXML.
+    void ProcessEvents(TEventType AEventCode, TProcessState AState, ZtEF_Result* AResultObject) override;
+    // The invoice and its postings renumbered with the integrator's number
+    // when FATURA_NO_GUNCELLE is 1, in one transaction; an empty number
+    // renumbers nothing. Raises when it fails, nothing changed.
+    void FaturaNoGuncelle(qint64 AFaturaKodu, const QString& AFaturaNo);
+    // The state columns of one answer, committed at once.
+    void FaturaSonucYaz(const QString& AUUID, const QString& AFaturaNo, int ADurum, const QString& AAciklama,
+                        qint64 AFaturaKodu);
+    // The write-backs that failed since the last send (each logged and told).
+    QStringList YazmaHatalari;
 
     TZtGenelCmp* ZtGenel = nullptr;
     TZtAdConnection* FLumora_DB = nullptr;
@@ -90,6 +126,8 @@ public:
                       long double AAmount);
 
 private:
+    void SonuclariYaz(TEventType AEventCode, TProcessState AState, ZtEF_Result* AResultObject);
+    void yazmaHatasi(const QString& Mesaj);
     void UBLDoldur();
     void SatirlariDoldur();
     void NotlariDoldur(TFatura& F);
@@ -114,3 +152,6 @@ private:
 // The check the invoice save runs in check mode, through a short-lived
 // component on the invoice's connection.
 void EFaturaKontrolKaydet();
+// The component as the main window's e-document component, the invoice
+// module's settings and integrator, and the taxpayer-list worker's source.
+void EFaturaBileseniKaydet();

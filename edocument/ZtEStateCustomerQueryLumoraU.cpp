@@ -4,12 +4,9 @@
 #include "core/util/ZtKurulum.h"
 #include "core/util/ZtStorage.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "edocument/ZtEFatura_LumoraU.h"
 #include "edocument/integrators/common/ZtEFaturaU.h"
 #include "edocument/integrators/common/ZtEGenelU.h"
-#include "edocument/integrators/dtp/ZtEFatura_DTPU.h"
-#include "edocument/integrators/edm/ZtEFatura_EDMU.h"
-#include "edocument/integrators/izibiz/ZtEFatura_IZIBIZ.h"
-#include "edocument/integrators/super/ZtEFatura_SUPERU.h"
 #include "platform/net/Http.h"
 #include "shell/services/Klasor.h"
 
@@ -116,28 +113,9 @@ void GetPublicUserList(TCustomerList& List) {
 void CheckIntegratorCustomer(TCustomerList& List, const TIntegrator& I) {
     TZtEFatura c;
     c.SetIntegratorType(TEF_IntegratorType(I.IntegratorType));
-    if (!c.Integrator) {
-        QString ad;
-        GetIntegratorTypeToStr(TEF_IntegratorType(I.IntegratorType), ad);
-        hata(ad + T(" entegratörü bu sürümde kurulu değil."));
-    }
+    if (!c.Integrator) hata(KuruluDegilMesaji(TEF_IntegratorType(I.IntegratorType)));
     c.AssignedCompanyInfo({QStringLiteral("DRAVOSEN"), QStringLiteral("127.0.0.1"), QCoreApplication::applicationName()});
-    IZtEFATURA* a = c.Integrator;
-    if (auto* d = dynamic_cast<TZtEFatura_DTP*>(a)) {
-        d->SetCorpCode(I.CompanyCode);
-        d->SetUserName(I.UserName);
-        d->SetPassword(I.UserPass);
-    } else if (auto* e = dynamic_cast<TZtEFatura_EDM*>(a)) {
-        e->SetUserName(I.UserName);
-        e->SetPassword(I.UserPass);
-    } else if (auto* z = dynamic_cast<TZtEFatura_IZIBIZ*>(a)) {
-        z->UserName = I.UserName;
-        z->Password = I.UserPass;
-    } else if (auto* s = dynamic_cast<TZtEFatura_SUPER*>(a)) {
-        s->SetUserName(I.UserName);
-        s->SetPassword(I.UserPass);
-        s->TCVKN = I.IdNumber;
-    }
+    KimlikVer(c.Integrator, I);
     if (!c.Integrator->Connect(true)) hata(T("Entegratör bağlantısı sağlanamadı."));
     std::unique_ptr<ZtEF_EInvoiceCustomerList> sonuc;
     c.Integrator->CheckCustomer(List.IdentityNo, sonuc);
