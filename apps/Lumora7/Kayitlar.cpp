@@ -73,6 +73,7 @@ void LumoraKayitlari() {
     StokDevirAdimlariKaydet();
     FaturaModulKaydet();
     EFaturaKontrolKaydet();
+    EFaturaBileseniKaydet(); // the main window's component, the invoice module's settings, the worker's source
     EFaturaFormlariniKaydet();
     MukellefSorguKaydet(); // the taxpayer query and its cache
     IzibizServisleriniKaydet(); // the integrator's service descriptions
