@@ -474,8 +474,18 @@ void belgeFormuKaydet(const QString& Sinif, BelgeFormKaydi Kayit) {
 }
 
 bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std::function<void()>& Aktar) {
+    return cariKartiAc(Baslik, "BLCRKODU", Tutuluyor, FormAcik, Aktar, [&Baslik] {
+        auto f = [&Baslik](const char* n) -> db::Field& { return Baslik.fieldByName(QString::fromLatin1(n)); };
+        if (!Baslik.editing()) Baslik.edit();
+        f("DVZBRM").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZBRM")).value());
+        f("CRDVZKUL").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZKUL")).value());
+    });
+}
+
+bool cariKartiAc(db::DataSet& Baslik, const char* KodAlani, bool Tutuluyor, bool& FormAcik,
+                 const std::function<void()>& Aktar, const std::function<void()>& Hayir) {
     auto f = [&Baslik](const char* n) -> db::Field& { return Baslik.fieldByName(QString::fromLatin1(n)); };
-    const double kod = Tutuluyor ? f("BLCRKODU").asFloat() : 0;
+    const double kod = Tutuluyor ? f(KodAlani).asFloat() : 0;
     const QString yok = T("Cari kart bulunamıyor. Silinmiş olabilir!");
     {
         FormAcik = false;
@@ -495,17 +505,12 @@ bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std:
     }
     if (!carif::CariYukle(kod)) {
         if (!Baslik.editing()) Baslik.edit();
-        f("BLCRKODU").setValue(0.0);
+        f(KodAlani).setValue(0.0);
         kutu(yok, "Dikkat", 0x30);
         return false;
     }
-    if (kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) == mrYes) {
-        Aktar();
-    } else {
-        if (!Baslik.editing()) Baslik.edit();
-        f("DVZBRM").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZBRM")).value());
-        f("CRDVZKUL").setValue(D_Cari->Cari_Ds.fieldByName(QStringLiteral("DVZKUL")).value());
-    }
+    if (kutu(T("Yeni değerler aktarılsın mı?"), "Soru", 0x24) == mrYes) Aktar();
+    else if (Hayir) Hayir();
     return true;
 }
 

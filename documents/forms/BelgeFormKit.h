@@ -211,6 +211,9 @@ void paketEkle(const QString& Baslik, db::DataSet& Satirlar, bool Birlestir, std
 // or after the card) is named; gone afterwards, BLCRKODU becomes 0. True
 // when the header took the account's values.
 bool cariKartiAc(db::DataSet& Baslik, bool Tutuluyor, bool& FormAcik, const std::function<void()>& Aktar);
+// The same on the account key KodAlani of Baslik, Hayir run on No.
+bool cariKartiAc(db::DataSet& Baslik, const char* KodAlani, bool Tutuluyor, bool& FormAcik,
+                 const std::function<void()>& Aktar, const std::function<void()>& Hayir);
 // The stock card of the current line (Ctrl+F8), with FormAcik off while it
 // shows: Yok when there are no lines, a stock gone named; afterwards "Yeni
 // değerler aktarılsın mı?" refills the line from the card (Doldur).
