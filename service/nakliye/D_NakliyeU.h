@@ -33,6 +33,7 @@
 
 class QComboBox;
 class TBelgeAktarimi;
+namespace finans { class TTekIslem; }
 
 // ---- program-wide values of the transport forms
 
@@ -58,8 +59,9 @@ struct INakliyeKarti {
     virtual void FisButonAyarla() {}
     // The group check: a group not in the list is offered for creation or cleared.
     virtual void DBComboGRUBUExit() {}
-    // Brings the control's page to the front and focuses it.
-    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
+    // Brings the page of the field's control to the front and focuses it
+    // (ALC_UNVANI, FIS_NO, HAT, NOKTA, SOFOR, PLAKA, KASA_ADI, BANKA_ADI, DVZBRM).
+    virtual void Odakla(const QString& Alan) { (void)Alan; }
     // The payment page's cash-desk and bank groups are visible.
     virtual bool KasaGrubuGorunur() const { return false; }
     virtual bool BankaGrubuGorunur() const { return false; }
@@ -95,7 +97,7 @@ struct INakSofKarti {
 struct INakliyeListesi {
     virtual ~INakliyeListesi() = default;
     // Its detail query Hrk_Q (parameter BLNKKODU).
-    virtual db::DataSet* Hrk_Q() { return nullptr; }
+    virtual TZtAdQuery* Hrk_Q() { return nullptr; }
     virtual int RaporDurumu() const { return 0; }
     virtual bool DetaylariGizle() const { return false; }
 };
@@ -129,6 +131,8 @@ public:
     db::DataSource NakHr_TS;
     // Set while NakHr_T is filled from the stored lines: no line amount is worked out.
     bool TutarHesapAktar = false;
+    // The quantity total of the lines (MIKTAR_TOPLAM of the slip).
+    double MiktarToplam = 0;
 
     // A dataset of the module by its name (the precision resolver); null when none.
     db::DataSet* DataSetBul(const QString& Ad);
@@ -173,12 +177,22 @@ private:
     void silmeSonrasi();
     void silmeBasarisiz();
     void kasaHareketi(db::DataSet& d);
+    void harcamaHatasi();
     void kartTazele();
+    void satirlariBosalt();
+    void sevkSonrasi(db::DataSet& d);
+    void hatSonrasi();
+    void sifirKurKontrolu(db::DataSet& d);
+    void numaraKontrolu(db::DataSet& d);
+    void cariHareketiSil(const QVariant& BlChKodu);
+    // The link keys as stored (a retry starts from them) and the
+    // intermediary's link when the attempt began.
     struct Baglar {
-        QVariant BLCHKODU1, BLCHKODU2, ARACIBLCHKODU;
+        QVariant BLCHKODU1, BLCHKODU2, ARACIBLCHKODU, Araci;
     } bag_;
-    std::unique_ptr<TBelgeAktarimi> kayit_, silme_, sevkSilme_, hatSilme_, irsSilme_, harcama_;
-    bool yukleniyor_ = false;
+    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
+    std::unique_ptr<finans::TTekIslem> tekIslem_;
+    QVariant harcamaBlKh_;
 };
 
 extern TD_Nakliye* D_Nakliye;
