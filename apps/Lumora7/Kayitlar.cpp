@@ -39,6 +39,7 @@
 #include "reporting/lists/dayend/K_GunlukMizanU.h"
 #include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
+#include "service/nakliye/forms/K_NakliyeU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ZTSurumKontrol.h"
@@ -88,6 +89,7 @@ void LumoraKayitlari() {
     SiparisFormlariniKaydet();
     UretimModulKaydet();
     UretimFormlariniKaydet();
+    NakliyeFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     rapor::RaporDizayneriKaydet();
