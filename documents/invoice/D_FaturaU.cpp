@@ -35,6 +35,8 @@ long double PazUrunMatrahi = 0, PazIscilikMatrahi = 0;
 IFaturaFormu* K_FaturaF = nullptr;
 QWidget* K_FatHrAciklamaF = nullptr;
 double KopyaPazarlamaciKodu = 0;
+QString KopyaServisNolari, KopyaServisTarihleri, ServisKopyaNotu;
+QDate KopyaServisTarihi;
 IFaturalarF* F_FaturalarF = nullptr;
 IIrsaliyeFatF* K_IrsaliyeFatF = nullptr;
 bool KopyalamaDialoguAcik = false;
@@ -652,6 +654,27 @@ void TD_Fatura::seriHrDoldur() {
         SeriHr_T.post();
     }
     SeriHr_T.first();
+}
+
+void TD_Fatura::SeriHrKaydet() {
+    if (!Seri_T.active()) Seri_T.open();
+    if (SeriHr_T.editing()) SeriHr_T.post();
+    if (FaturaHr_T.active() && !FaturaHr_T.isEmpty()) {
+        const double sira = sayi(FaturaHr_T, "BLSRKODU");
+        Bayrak b(yukleniyor_, true);
+        Bayrak s(SeriGirisAktif, false);
+        for (Seri_T.first(); !Seri_T.eof();) {
+            if (sayi(Seri_T, "BLFHKODU") == sira) Seri_T.remove();
+            else Seri_T.next();
+        }
+        for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
+            Seri_T.append();
+            TZtGenelCmp::AssignDsRecord(SeriHr_T, Seri_T, {});
+            F(Seri_T, "BLFHKODU").setValue(sira);
+            Seri_T.post();
+        }
+    }
+    if (Fatura_Ds.active() && !Fatura_Ds.isEmpty() && !Fatura_Ds.editing()) Fatura_Ds.edit();
 }
 
 // ---- loading the working set from the stored rows

@@ -70,6 +70,11 @@ extern TEskiFaturaDegerleri EskiFaturaDegerleri;
 extern long double PazUrunMatrahi, PazIscilikMatrahi;
 // The salesperson's account a converting form hands over; 0 when none.
 extern double KopyaPazarlamaciKodu;
+// A service conversion's texts: the slip numbers and arrival dates, each
+// followed by two blanks, the first slip's arrival date and a single slip's
+// note. The invoice form empties them once it has read them.
+extern QString KopyaServisNolari, KopyaServisTarihleri, ServisKopyaNotu;
+extern QDate KopyaServisTarihi;
 
 // ---- what the invoice form offers the module while FaturaFormuAktif is set
 
@@ -237,6 +242,9 @@ public:
     // ---- save road
     bool CariStokHrAktar();
     bool SeriNoKontrol();
+    // The serial dialog's rows (SeriHr_T) replace the current line's rows of
+    // Seri_T; the header goes into edit, so the invoice counts as changed.
+    void SeriHrKaydet();
     void Fatura_StokKilitle();
     // ---- postings
     void Fatura_StokHrAktar();

@@ -114,6 +114,13 @@ void baslikAl(db::DataSet& Baslik, bool Irsaliye) {
 } // namespace
 
 bool TK_FaturaF::KopyaFaturaAl() {
+    // a service conversion's texts reach this invoice or none
+    struct ServisNotlari {
+        ~ServisNotlari() {
+            for (QString* s : {&KopyaServisNolari, &KopyaServisTarihleri, &ServisKopyaNotu}) s->clear();
+            KopyaServisTarihi = QDate();
+        }
+    } servisNotlari;
     db::DataSet& d = h();
     FaturaYuklu = 1;
     FatButonayarla(1);
@@ -141,11 +148,13 @@ bool TK_FaturaF::KopyaFaturaAl() {
         F(d, "NOT2").setValue(KopyaFatSiparisNotu);
         KopyaSipHrAktar();
     } else if (KopyaKaynak == QLatin1String("SERVIS") && FaturaBaglari.ServisTamponlari) {
-        // the list's service dates, then a single slip's note when it has one
-        F(d, "NOT2").setValue(KopyaServisNotu1);
         KopyaSrvHrAktar();
         PazarlamaciAktar();
-        if (!KopyaServisNotu2.isEmpty()) F(d, "NOT2").setValue(KopyaServisNotu2);
+        // the slips' numbers and dates, then a single slip's note when it has one
+        F(d, "IRS_NO").setValue(sonuKesik(KopyaServisNolari));
+        F(d, "IRS_TARIHI").setValue(KopyaServisTarihi.isValid() ? QVariant(KopyaServisTarihi) : QVariant());
+        F(d, "NOT2").setValue(sonuKesik(KopyaServisTarihleri));
+        if (!ServisKopyaNotu.isEmpty()) F(d, "NOT2").setValue(ServisKopyaNotu);
     } else {
         // a service slip needs the service module, which is not part of this program
         belgef::kutu(T("Bu belgeden faturaya aktarım yapılamıyor: servis modülü bulunmuyor."), "Dikkat", 0x30);

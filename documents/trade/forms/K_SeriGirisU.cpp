@@ -5,8 +5,10 @@
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/invoice/D_FaturaU.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/trade/D_SiparisU.h"
+#include "documents/trade/MarkaModel.h"
 #include "documents/trade/SeriNoBakiye.h"
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
@@ -16,6 +18,7 @@
 #include "shell/mainwindow/FormAc.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
+#include "shell/menu/FormKayit.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/K_RenkAyarU.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -80,6 +83,29 @@ const TSeriUyesi& SiparisSeriUyesi() {
     return u;
 }
 
+const TSeriUyesi& FaturaSeriUyesi() {
+    static const TSeriUyesi u{
+        "K_FatSeriF",
+        []() -> db::DataSet* { return D_Fatura ? &D_Fatura->FaturaHr_T : nullptr; },
+        []() -> db::DataSource* { return D_Fatura ? &D_Fatura->SeriHr_S : nullptr; },
+        [] { D_Fatura->SeriHrKaydet(); },
+        [](bool Acik) { SeriGirisAktif = Acik; },
+        [] { return !AlisTarafi; },
+        [] { return cariKodu(D_Fatura ? &D_Fatura->Fatura_Ds : nullptr); },
+        [] { return tur(AlisTarafi); },
+        // the balances only for a sales invoice
+        [] {
+            db::DataSet* h = D_Fatura ? &D_Fatura->Fatura_Ds : nullptr;
+            return h && h->active() && M(*h, "ALIS_SATIS") == QLatin1String("0");
+        },
+        "Toplu Seri No Girişi",
+        true,
+    };
+    return u;
+}
+
+void FaturaSeriFormuKaydet() { anamenu::formKaydet<TK_FatSeriF>("TK_FatSeriF"); }
+
 void SeriFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_IrsSeriF"), ZtFormClassOf<TK_IrsSeriF>());
     anamenu::FormKaydet(QStringLiteral("TK_SipSeriF"), ZtFormClassOf<TK_SipSeriF>());
@@ -119,12 +145,17 @@ TK_SeriGirisF::TK_SeriGirisF(QWidget* owner, const TSeriUyesi& Uye) : TZtFormBas
         {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
     DBNavigator1->SetDataSource(Uye.Seriler());
     ana->addWidget(DBNavigator1, 0, Qt::AlignLeft);
+    if (Uye.YeniSatir) {
+        CheckYENISATIR =
+            adli(new QCheckBox(T("Seri Numarası girişinden sonra yeni satır ekle"), this), "CheckYENISATIR");
+        ana->addWidget(CheckYENISATIR);
+    }
     auto* alt = new QHBoxLayout;
     BitBtnUygula = adli(new QPushButton(T("Değişiklikleri Uygula"), this), "BitBtnUygula");
     BitBtnUygula->setToolTip(T("Değişiklikleri uygula ve kapat"));
     BitBtnIptal = adli(new QPushButton(T("İptal (Esc)"), this), "BitBtnIptal");
     BitBtnIptal->setToolTip(T("Değişiklikleri iptal et ve kapat"));
-    BitBtnOto = adli(new QPushButton(T("Otomatik Seri No Girişi"), this), "BitBtnOto");
+    BitBtnOto = adli(new QPushButton(T(Uye.TopluBaslik), this), "BitBtnOto");
     BitBtnBakiye = adli(new QPushButton(T("Seri No Bakiyeleri (F9)"), this), "BitBtnBakiye");
     BitBtnBakiye->setToolTip(T("Bu Ürüne Ait Seri No lar (F9)"));
     for (QPushButton* b : {BitBtnUygula, BitBtnIptal, BitBtnOto, BitBtnBakiye}) {
@@ -143,6 +174,11 @@ TK_SeriGirisF::TK_SeriGirisF(QWidget* owner, const TSeriUyesi& Uye) : TZtFormBas
     });
     FormKonumAyarla(this);
     FormRenkAyarla(this);
+    if (CheckYENISATIR) {
+        JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");
+        JvFormStorage1->StoredProps << QStringLiteral("CheckYENISATIR.checked");
+        if (ZtGenel1) ZtGenel1->CreateJvStorage(this, JvFormStorage1);
+    }
     uye_.Acik(true);
 }
 
@@ -169,9 +205,15 @@ void TK_SeriGirisF::showEvent(QShowEvent* e) {
     if (db::DataSet* s = seriler()) hassasiyet::AlanlaraUygula(*s, QStringLiteral("K:DONUSUM"));
     const bool garanti = uye_.Garanti();
     belgef::kolonGoster(*ZTRXDBGrid1, QStringLiteral("GRN_TRH"), garanti);
-    BitBtnBakiye->setVisible(garanti);
-    // brands, models and the bulk entry come with the service module and its form
+    BitBtnBakiye->setVisible(uye_.Bakiye ? uye_.Bakiye() : garanti);
+    MarkaModelGridAktar(*ZTRXDBGrid1, QStringLiteral("MARKASI"), QStringLiteral("MODELI"));
     BitBtnOto->setEnabled(anamenu::Kayitli(QStringLiteral("TK_SeriNoOtoF")));
+}
+
+void TK_SeriGirisF::done(int r) {
+    // a dialog's end sends no close event
+    if (JvFormStorage1) JvFormStorage1->SaveFormPlacement();
+    TZtFormBaseF::done(r);
 }
 
 void TK_SeriGirisF::UygulaClick() {
@@ -216,6 +258,17 @@ bool TK_SeriGirisF::eventFilter(QObject* o, QEvent* e) {
     if (o == ZTRXDBGrid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (CheckYENISATIR && CheckYENISATIR->isChecked() &&
+                ZTRXDBGrid1->SelectedFieldName() == QLatin1String("SERINO")) {
+                ZTRXDBGrid1->CommitEditor();
+                if (db::DataSet* s = seriler(); s && s->editing()) {
+                    platform::runAtBoundary([this] {
+                        yeniSatir();
+                        return true;
+                    });
+                    return true;
+                }
+            }
             // a barcode reader scans one serial after the other
             const bool okuyucu = ZTRXDBGrid1->SelectedFieldName() == QLatin1String("SERINO") &&
                                  belgef::ayarMetni("BARKOD_KUL") == QLatin1String("1");
@@ -225,6 +278,13 @@ bool TK_SeriGirisF::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return TZtFormBaseF::eventFilter(o, e);
+}
+
+void TK_SeriGirisF::yeniSatir() {
+    db::DataSet* s = seriler();
+    s->post();
+    s->append();
+    ZTRXDBGrid1->SelectField(QStringLiteral("SERINO"));
 }
 
 // ---- the balance picker

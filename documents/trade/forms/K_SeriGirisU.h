@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class TZTRXDBGrid;
 class TZtDBNavigator;
+class TZtFormStorage;
 namespace db {
 class DataSet;
 class DataSource;
@@ -30,13 +31,21 @@ struct TSeriUyesi {
     std::function<bool()> Garanti;                // the warranty column and the balance button are shown
     std::function<QString()> CariKodu;            // the document's account (the bulk entry's preset)
     std::function<QString()> IslemTuru;           // the bulk entry's operation kind, "1" into stock
+    std::function<bool()> Bakiye = {};            // the balance button is shown (unset: as Garanti)
+    const char* TopluBaslik = "Otomatik Seri No Girişi";  // the bulk entry's button
+    bool YeniSatir = false;                       // the stored box: Enter after a serial starts the next row
 };
 // The dispatch-note line's member.
 const TSeriUyesi& IrsaliyeSeriUyesi();
 // The order line's member.
 const TSeriUyesi& SiparisSeriUyesi();
+// The invoice line's member.
+const TSeriUyesi& FaturaSeriUyesi();
 // Registers the line dialogs and the balance picker with the main menu.
 void SeriFormlariniKaydet();
+// Registers the invoice line's dialog (the invoice form's Ctrl+S), which
+// comes with the service module.
+void FaturaSeriFormuKaydet();
 
 class TK_SeriGirisF : public TZtFormBaseF {
     Q_OBJECT
@@ -49,6 +58,8 @@ public:
     TZtDBNavigator* DBNavigator1 = nullptr;  // its delete asks nothing
     QPushButton *BitBtnUygula = nullptr, *BitBtnIptal = nullptr, *BitBtnOto = nullptr, *BitBtnBakiye = nullptr;
     QAction* Bakiye = nullptr;
+    QCheckBox* CheckYENISATIR = nullptr;  // only for a member with YeniSatir
+    TZtFormStorage* JvFormStorage1 = nullptr;
 
     void UygulaClick();
     void IptalClick();
@@ -57,10 +68,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     db::DataSet* seriler() const;
+    void yeniSatir();
     const TSeriUyesi& uye_;
     bool gosterildi_ = false;
 };
@@ -75,6 +88,12 @@ class TK_SipSeriF : public TK_SeriGirisF {
     Q_OBJECT
 public:
     explicit TK_SipSeriF(QWidget* owner = nullptr) : TK_SeriGirisF(owner, SiparisSeriUyesi()) {}
+};
+
+class TK_FatSeriF : public TK_SeriGirisF {
+    Q_OBJECT
+public:
+    explicit TK_FatSeriF(QWidget* owner = nullptr) : TK_SeriGirisF(owner, FaturaSeriUyesi()) {}
 };
 
 class TK_SeriNoBkyF : public TZtFormBaseF {

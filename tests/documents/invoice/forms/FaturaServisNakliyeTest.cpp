@@ -24,6 +24,9 @@ protected:
         KopyaCariKodu.clear();
         KopyaServisNotu1.clear();
         KopyaServisNotu2.clear();
+        for (QString* t : {&KopyaServisNolari, &KopyaServisTarihleri, &ServisKopyaNotu}) t->clear();
+        KopyaServisTarihi = QDate();
+        KopyaPazarlamaciKodu = 0;
         FaturaFormTest::TearDown();
     }
     static void alanlar(db::MemDataSet& d, std::initializer_list<std::pair<const char*, db::FieldType>> a) {
@@ -55,7 +58,7 @@ TEST_F(FaturaServisNakliye, AServiceConversionIsRefusedWithoutTheServiceModuleAn
         KopyaFisVar = true;
         KopyaKaynak = QStringLiteral("SERVIS");
         KopyaCariKodu = QStringLiteral("ALICI");
-        KopyaServisNotu1 = QStringLiteral("Servis Tarihi : 20.01.2026; ");
+        ServisKopyaNotu = QStringLiteral("Servis Tarihi : 20.01.2026; ");
         formda("YurtiSat1", [&](TK_FaturaF& f) {
             (void)f;
             db::DataSet& l = D_Fatura->FaturaHr_T;
@@ -78,6 +81,98 @@ TEST_F(FaturaServisNakliye, AServiceConversionIsRefusedWithoutTheServiceModuleAn
             EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("MIKTARI")).asFloat(), 1.5);
         });
         FaturaBaglari = {};
+    }
+}
+
+// The copy tables as the slip card and the bulk invoicing fill them: a single
+// slip hands over its note, the bulk its slip numbers and dates. Each
+// invoice takes the account, salesperson, lines, rates and the serials of
+// lines 1 and 3, and is saved; the texts are emptied once read, so the
+// second invoice shows no note of the first.
+TEST_F(FaturaServisNakliye, TheServiceIntakeFillsTheInvoiceAndLeavesNoNoteForTheNextOne) {
+    stok("SILGI", "Silgi", {{"FIYAT_SATIS1", 3.0}, {"KDV", 20.0}});
+    const double paz = cari("PAZ1", "Satis Temsilcisi", {{"PAZ_KULLAN", "1"}, {"ADI", QStringLiteral("Ayse")},
+                                                           {"SOYADI", QStringLiteral("Kaya")}});
+    db::MemDataSet baslik, satir, kur, seri;
+    alanlar(baslik, {{"ACIKLAMA", db::FieldType::String}, {"OZEL_KODU", db::FieldType::String}});
+    alanlar(satir, {{"BLSNKODU", db::FieldType::Float}, {"BLSTKODU", db::FieldType::Float},
+                    {"STOKKODU", db::FieldType::String}, {"CINSI", db::FieldType::String},
+                    {"MIKTARI", db::FieldType::Float}, {"KPB_FIYAT", db::FieldType::Float},
+                    {"KDV_ORANI", db::FieldType::Float}});
+    alanlar(kur, {{"DVZBRM", db::FieldType::String}, {"DVZ_ALIS", db::FieldType::Float},
+                  {"DVZ_SATIS", db::FieldType::Float}});
+    alanlar(seri, {{"BLSHKODU", db::FieldType::Float}, {"SERINO", db::FieldType::String},
+                   {"MARKASI", db::FieldType::String}});
+    FaturaBaglari.ServisTamponlari = [&] { return TServisTamponlari{&baslik, &satir, &kur, &seri, {}}; };
+    const double silgi = sql(QStringLiteral("SELECT BLSTKODU FROM STOK WHERE STOKKODU = 'SILGI'")).toDouble();
+    const struct {
+        const char *ad, *no;
+        const char *nolar, *tarihler, *notu;
+        QDate tarih;
+        const char *irsNo, *irsTarihi, *not2;
+    } durumlar[] = {
+        {"a single slip", "SF-1", "", "", "Servis Fiş No : SV-1; Geliş Tarihi : 01.03.2026", QDate(), "", "",
+         "Servis Fiş No : SV-1; Geliş Tarihi : 01.03.2026"},
+        {"the bulk, after it", "SF-2", "SV-1  SV-2  ", "01.03.2026  05.03.2026  ", "", QDate(2026, 3, 1), "SV-1  SV-2 ",
+         "2026-03-01", "01.03.2026  05.03.2026 "},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (db::MemDataSet* t : {&baslik, &satir, &kur, &seri}) t->emptyDataSet();
+        baslik.appendRecord({U("Servis işçiliği"), QStringLiteral("SRV")});
+        satir.appendRecord({1, ilkStok, QStringLiteral("KALEM"), QStringLiteral("Kalem"), 2.0, 10.0, 20.0});
+        satir.appendRecord({2, QVariant(), QString(), U("İşçilik"), 1.0, 40.0, 20.0});
+        satir.appendRecord({3, silgi, QStringLiteral("SILGI"), QStringLiteral("Silgi"), 1.0, 3.0, 20.0});
+        kur.appendRecord({QStringLiteral("USD"), 30.0, 31.0});
+        for (auto [bag, no] : {std::pair{1, "S1"}, std::pair{1, "S2"}, std::pair{3, "S3"}})
+            seri.appendRecord({bag, QString::fromLatin1(no), QStringLiteral("Marka")});
+        KopyaFisVar = true;
+        KopyaKaynak = QStringLiteral("SERVIS");
+        KopyaCariKodu = U("alıcı");
+        KopyaPazarlamaciKodu = paz;
+        KopyaServisNolari = QString::fromLatin1(d.nolar);
+        KopyaServisTarihleri = QString::fromLatin1(d.tarihler);
+        ServisKopyaNotu = U(d.notu);
+        KopyaServisTarihi = d.tarih;
+        formda("YurtiSat1", [&](TK_FaturaF& f) {
+            ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("ALICI"));
+            EXPECT_EQ(m(h(), "NOT2"), U(d.not2));
+            for (const QString* t : {&KopyaServisNolari, &KopyaServisTarihleri, &ServisKopyaNotu})
+                EXPECT_TRUE(t->isEmpty()) << t->toStdString();
+            EXPECT_FALSE(KopyaServisTarihi.isValid());
+            f.DBEditFATURA_NO->setFocus();
+            QTest::keyClicks(f.DBEditFATURA_NO, QString::fromLatin1(d.no));
+            QApplication::setActiveWindow(&f);
+            tus(f, Qt::Key_F2, Qt::AltModifier);
+            EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        });
+        const QVariantList no{QString::fromLatin1(d.no)};
+        EXPECT_EQ(sql(QStringLiteral("SELECT CARIKODU || '|' || COALESCE(IRS_NO, '') || '|' || "
+                                     "COALESCE(CAST(IRS_TARIHI AS VARCHAR(10)), '') || '|' || NOT2 || '|' || "
+                                     "ACIKLAMA || '|' || PAZ_KULLAN FROM FATURA WHERE FATURA_NO = ?"),
+                      no)
+                      .toString(),
+                  QStringLiteral("ALICI|") + QString::fromLatin1(d.irsNo) + '|' + QString::fromLatin1(d.irsTarihi) + '|' +
+                      U(d.not2) + U("|Servis işçiliği|1"));
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT PAZ_PERSONELK FROM FATURA WHERE FATURA_NO = ?"), no).toDouble(), paz);
+        EXPECT_EQ(sql(QStringLiteral("SELECT LIST(K, ',') FROM (SELECT COALESCE(H.STOKKODU, '') || ':' || H.CINSI || ':' || "
+                                     "CAST(H.MIKTARI AS INTEGER) AS K FROM FATURAHR H JOIN FATURA F ON F.BLFTKODU = "
+                                     "H.BLFTKODU WHERE F.FATURA_NO = ? ORDER BY H.BLSRKODU)"),
+                      no)
+                      .toString(),
+                  U("KALEM:Kalem:2,:İşçilik:1,SILGI:Silgi:1"));
+        EXPECT_EQ(sql(QStringLiteral("SELECT LIST(K.DVZBRM || ':' || CAST(K.DVZ_ALIS AS INTEGER), ',') FROM FATURAKUR K "
+                                     "JOIN FATURA F ON F.BLFTKODU = K.BLFTKODU WHERE F.FATURA_NO = ?"),
+                      no)
+                      .toString(),
+                  QStringLiteral("USD:30"));
+        EXPECT_EQ(sql(QStringLiteral("SELECT LIST(K, ',') FROM (SELECT S.STOKKODU || ':' || S.SERINO || ':' || S.MARKASI AS K "
+                                     "FROM SERINO_FATURA S JOIN FATURA F ON F.BLFTKODU = S.BLFTKODU WHERE F.FATURA_NO = ? "
+                                     "ORDER BY S.SERINO)"),
+                      no)
+                      .toString(),
+                  QStringLiteral("KALEM:S1:Marka,KALEM:S2:Marka,SILGI:S3:Marka"));
     }
 }
 
