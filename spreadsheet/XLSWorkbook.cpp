@@ -387,9 +387,10 @@ struct TCells::Block {
 
 TCells::TCells(TSheet* sheet) : TCustomXLSItems(sheet, 1) {}
 
-TCells::~TCells() {
-    for (quint32 s = 0; s < slots_; ++s) std::destroy_at(at(s));
-}
+// A cell owns nothing outside the store: its texts, byte strings and tags go
+// with the store's lists, so the cells' blocks are freed without giving each
+// place back one by one.
+TCells::~TCells() = default;
 
 TCell* TCells::at(quint32 slot) const {
     std::byte* b = blocks_[slot >> kBlockBits]->bytes + sizeof(TCell) * (slot & ((1u << kBlockBits) - 1));
