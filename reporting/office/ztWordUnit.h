@@ -135,9 +135,6 @@ public:
     QWidget* IlerlemeFormu() const { return FIlerlemeFormu; }
     QPushButton* BeniDurdurBtn() const { return tmpBeniDurdurBtn; }
     QLabel* IlerlemeLabel() const { return tmpLabel; }
-    // Runs once per record of a row repetition, after the record is filled
-    // (tests stop a long fill from here).
-    std::function<void(int Kayit)> KayitDolduruldu;
 
 private:
     office::Document& doc();
@@ -149,13 +146,14 @@ private:
     QString BirlesikDeger(const QString& aTablo, const QString& aAlanlar);
     QString TabloAlanlari(const QString& aTablo);
     QString AlanlarOf(const TAnahtarRec& e);
-    bool AnahtarDoldur(const TAnahtarRec& e);
-    bool TabloDoldur(const QString& aAnahtar, const QString& aTablo, const QString& aAlanlar, const QString& aTabloAdi);
-    bool SatirKopyala(const TAnahtarRec& e);
-    void DetayDoldur(office::Document& d, int from, int to, const TAnahtarRec& e);
-    void DegerleriYaz(office::Document& d, int from, int to, bool satirAnahtari, const QString& atla);
+    bool BelgeDoldur(office::Document& d);
+    bool AnahtarDoldur(office::Document& d, const TAnahtarRec& e);
+    bool TabloDoldur(office::Document& d, const QString& aAnahtar, const QString& aTablo, const QString& aAlanlar,
+                     bool cokAlan);
+    bool SatirKopyala(office::Document& d, const TAnahtarRec& e, const TAnahtarList& liste);
+    void DetayDoldur(office::Document& d, const TAnahtarRec& e);
+    void KayitDoldur(office::Document& m, const TAnahtarList& liste);
     int SayfaSonuAyir();
-    void SayfaSonuEkle();
     void IlerlemeFormuOlustur();
     void IlerlemeFormuSil();
     void IlerlemeGoster();
