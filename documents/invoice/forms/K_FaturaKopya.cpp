@@ -196,10 +196,16 @@ void TK_FaturaF::KopyaSrvHrAktar() {
             if (t.Kapat) t.Kapat();
         }
     } kapat{t};
-    // the service header comes whole
+    // the service header comes whole; a slip's text longer than the
+    // invoice's column (the slip's note) is cut to it, or the save would fail
     if (t.Baslik && t.Baslik->active() && !t.Baslik->isEmpty()) {
         t.Baslik->first();
         TZtGenelCmp::AssignDsRecord(*t.Baslik, h(), {});
+        for (int i = 0; i < t.Baslik->fieldCount(); ++i) {
+            db::Field* f = h().findField(t.Baslik->field(i).name());
+            if (!f || f->readOnly || f->dataType() != db::FieldType::String || f->size() <= 0) continue;
+            if (const QString v = f->asString(); v.size() > f->size()) f->setValue(v.left(f->size()));
+        }
     }
     if (!t.Satir || !t.Kur || !t.Seri) return;
     satirlariAl({t.Satir, t.Kur, t.Seri, nullptr, "BLSNKODU", "BLSHKODU", {}});

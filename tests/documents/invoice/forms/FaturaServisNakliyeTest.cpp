@@ -86,15 +86,20 @@ TEST_F(FaturaServisNakliye, AServiceConversionIsRefusedWithoutTheServiceModuleAn
 
 // The copy tables as the slip card and the bulk invoicing fill them: a single
 // slip hands over its note, the bulk its slip numbers and dates. Each
-// invoice takes the account, salesperson, lines, rates and the serials of
-// lines 1 and 3, and is saved; the texts are emptied once read, so the
-// second invoice shows no note of the first.
+// invoice takes the account, salesperson, header (a text cut to the
+// invoice's column), lines, rates and the serials of lines 1 and 3, and is
+// saved; the texts are emptied once read, so the second invoice shows no
+// note of the first.
 TEST_F(FaturaServisNakliye, TheServiceIntakeFillsTheInvoiceAndLeavesNoNoteForTheNextOne) {
     stok("SILGI", "Silgi", {{"FIYAT_SATIS1", 3.0}, {"KDV", 20.0}});
     const double paz = cari("PAZ1", "Satis Temsilcisi", {{"PAZ_KULLAN", "1"}, {"ADI", QStringLiteral("Ayse")},
                                                            {"SOYADI", QStringLiteral("Kaya")}});
     db::MemDataSet baslik, satir, kur, seri;
-    alanlar(baslik, {{"ACIKLAMA", db::FieldType::String}, {"OZEL_KODU", db::FieldType::String}});
+    // the slip's note is longer than the invoice's
+    alanlar(baslik, {{"ACIKLAMA", db::FieldType::String}, {"OZEL_KODU", db::FieldType::String},
+                     {"NOT1", db::FieldType::String}});
+    const QString not1 = U("Cihaz kutusu ve şarj aleti ile birlikte teslim alındı");
+    ASSERT_GT(not1.size(), 30);
     alanlar(satir, {{"BLSNKODU", db::FieldType::Float}, {"BLSTKODU", db::FieldType::Float},
                     {"STOKKODU", db::FieldType::String}, {"CINSI", db::FieldType::String},
                     {"MIKTARI", db::FieldType::Float}, {"KPB_FIYAT", db::FieldType::Float},
@@ -119,7 +124,7 @@ TEST_F(FaturaServisNakliye, TheServiceIntakeFillsTheInvoiceAndLeavesNoNoteForThe
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         for (db::MemDataSet* t : {&baslik, &satir, &kur, &seri}) t->emptyDataSet();
-        baslik.appendRecord({U("Servis işçiliği"), QStringLiteral("SRV")});
+        baslik.appendRecord({U("Servis işçiliği"), QStringLiteral("SRV"), not1});
         satir.appendRecord({1, ilkStok, QStringLiteral("KALEM"), QStringLiteral("Kalem"), 2.0, 10.0, 20.0});
         satir.appendRecord({2, QVariant(), QString(), U("İşçilik"), 1.0, 40.0, 20.0});
         satir.appendRecord({3, silgi, QStringLiteral("SILGI"), QStringLiteral("Silgi"), 1.0, 3.0, 20.0});
@@ -156,6 +161,7 @@ TEST_F(FaturaServisNakliye, TheServiceIntakeFillsTheInvoiceAndLeavesNoNoteForThe
                   QStringLiteral("ALICI|") + QString::fromLatin1(d.irsNo) + '|' + QString::fromLatin1(d.irsTarihi) + '|' +
                       U(d.not2) + U("|Servis işçiliği|1"));
         EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT PAZ_PERSONELK FROM FATURA WHERE FATURA_NO = ?"), no).toDouble(), paz);
+        EXPECT_EQ(sql(QStringLiteral("SELECT NOT1 FROM FATURA WHERE FATURA_NO = ?"), no).toString(), not1.left(30));
         EXPECT_EQ(sql(QStringLiteral("SELECT LIST(K, ',') FROM (SELECT COALESCE(H.STOKKODU, '') || ':' || H.CINSI || ':' || "
                                      "CAST(H.MIKTARI AS INTEGER) AS K FROM FATURAHR H JOIN FATURA F ON F.BLFTKODU = "
                                      "H.BLFTKODU WHERE F.FATURA_NO = ? ORDER BY H.BLSRKODU)"),
