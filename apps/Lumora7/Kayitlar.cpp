@@ -40,6 +40,7 @@
 #include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
+#include "reporting/office/ztWordUnit.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ZTSurumKontrol.h"
@@ -92,6 +93,7 @@ void LumoraKayitlari() {
     NakliyeFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
+    SablonRaporKaydet();
     rapor::RaporDizayneriKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
         if (D_Genel && Name == QLatin1String("Lumora_DB")) return &D_Genel->Lumora_DB;

@@ -314,7 +314,27 @@ void TDizaynPreviewF::Button1Click() {
         designRun(file);
         return;
     }
-    message(QStringLiteral("Şablon raporlar bu sürümde kullanılamıyor."));
+    wordRun(file);
+}
+
+// A word-processor template filled by the template engine into "tmpprint"
+// with the template's extension in the per-user temporary folder, then
+// opened with the program the desktop associates with it.
+void TDizaynPreviewF::wordRun(const QString& file) {
+    if (!Kayit().SablonRapor || !FZtRaporComponent) {
+        message(QStringLiteral("Şablon raporlar bu sürümde kullanılamıyor."));
+        return;
+    }
+    TZtGenelCmp* genel = FZtRaporComponent->ZtGenel ? FZtRaporComponent->ZtGenel : ZtGenel1;
+    const QString dir = genel ? genel->TempDizini() : QDir::tempPath() + QLatin1Char('/');
+    QDir().mkpath(dir);
+    const QString out = dir + QStringLiteral("tmpprint.") + QFileInfo(file).suffix();
+    QFile::remove(dir + QStringLiteral(".~lock.tmpprint.odt#"));
+    QFile::remove(out);
+    const bool ok = Kayit().SablonRapor()->Doldur(*FZtRaporComponent, file, out);
+    if (!ok || !QFileInfo::exists(out)) return;
+    if (genel) genel->ShellExecute(out, QStringLiteral("open"));
+    else TUtils::ShellExecEx(out, {}, QStringLiteral("open"));
 }
 
 QString TDizaynPreviewF::DuzHarf(const QString& s) {

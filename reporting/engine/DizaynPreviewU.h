@@ -107,6 +107,7 @@ public:
 private:
     void designRun(const QString& file);
     void labelPrint(const QString& file);
+    void wordRun(const QString& file);
     void textRun();
     void bind(TRaporNesnesi& o);
     report::PageReport& build(TRaporNesnesi& qr);
