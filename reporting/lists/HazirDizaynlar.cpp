@@ -97,6 +97,57 @@ HazirDizayn belge(const char* ad, const char* baslik, const char* tablo, const c
     return d;
 }
 
+// The transport slip: the sender and the receiver, the slip's line, point,
+// driver and plate, its goods lines and the fee and payment.
+HazirDizayn nakliye() {
+    HazirDizayn d = dosya("Raporlar", "dNakliye.lrd", "Nakliye");
+    d.AltTablo = QStringLiteral("Nakliye Hareketleri");
+    bantlar(d, {{dizayn::SayfaBaslik, 60}, {dizayn::Detay, 170}, {dizayn::AltDetay, 20}, {dizayn::Ozet, 70},
+                {dizayn::SayfaAlti, 30}});
+    const int D = 5, S = 6, O = 7, A = 8;
+    const char *t = "Nakliye", *hr = "Nakliye Hareketleri";
+    d.Ogeler = sayfaBasi("TESELLÜM FİŞİ");
+    d.Ogeler << QList<HazirOge>{
+        metin(D, "Gönderen :", 0, 4, 90),
+        alan(D, t, "GON_UNVANI", "Gönderen Ünvanı", 95, 4, 330),
+        alan(D, t, "GON_ADRES", "Gönderen Adresi", 95, 24, 330),
+        metin(D, "Alıcı :", 0, 48, 90),
+        alan(D, t, "ALC_UNVANI", "Alıcı Ünvanı", 95, 48, 330),
+        alan(D, t, "ALC_ADRES", "Alıcı Adresi", 95, 68, 330),
+        metin(D, "Fiş No :", 470, 4, 100),
+        alan(D, t, "FIS_NO", "Fiş No", 575, 4, 143),
+        metin(D, "Tarih :", 470, 24, 100),
+        alan(D, t, "TARIHI", "Tarihi", 575, 24, 143),
+        metin(D, "Hat / Nokta :", 470, 48, 100),
+        alan(D, t, "HAT", "Hat", 575, 48, 70),
+        alan(D, t, "NOKTA", "Nokta", 648, 48, 70),
+        metin(D, "Şoför / Plaka :", 470, 68, 100),
+        alan(D, t, "SOFOR", "Şoför", 575, 68, 80),
+        alan(D, t, "PLAKA", "Plaka", 658, 68, 60),
+        metin(D, "Miktar", 0, 146, 80, 9, true, 1),
+        metin(D, "Birim", 85, 146, 70, 9, true),
+        metin(D, "Cinsi", 160, 146, 455, 9, true),
+        metin(D, "Kilo", 620, 146, 98, 9, true, 1),
+        alan(S, hr, "MIKTARI", "Miktarı", 0, 1, 80, 1),
+        alan(S, hr, "BIRIMI", "Birimi", 85, 1, 70),
+        alan(S, hr, "CINSI", "Cinsi", 160, 1, 455),
+        alan(S, hr, "KILO", "Kilo", 620, 1, 98, 1),
+        metin(O, "Nakliye Ücreti :", 470, 8, 140, 9, true, 1),
+        alan(O, t, "NAK_UCRETI", "Nakliye Ücreti", 620, 8, 98, 1),
+        metin(O, "İskonto :", 470, 28, 140, 9, true, 1),
+        alan(O, t, "ISK_TUT", "İskonto Tutarı", 620, 28, 98, 1),
+        metin(O, "Genel Toplam :", 470, 48, 140, 9, true, 1),
+        alan(O, t, "TOPL_NAKUCR", "Genel Toplam", 620, 48, 98, 1),
+        metin(O, "Ödenen :", 0, 8, 90),
+        alan(O, t, "ODENEN_TUTAR", "Ödenen Tutar", 95, 8, 120, 1),
+        alan(A, t, "ACIKLAMA", "Açıklama", 0, 4, 560),
+        alan(A, "Özel Değerler", "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1),
+    };
+    for (HazirOge& o : d.Ogeler)
+        if (o.Sahip == D && o.Ust == 146) o.Cizgi = true;
+    return d;
+}
+
 // The receipt of a current-account movement: the current movement once,
 // its page on the one row of the report values.
 HazirDizayn makbuz() {
@@ -497,6 +548,7 @@ QList<HazirDizayn>& HazirDizaynlar() {
             belge("dTeklif.lrd", "TEKLİF", "Teklif", "Teklif Hareketleri", "TEKLIF_NO", "Teklif No :"),
             belge("dSiparis.lrd", "SİPARİŞ", "Sipariş", "Sipariş Hareketleri", "SIPARIS_NO", "Sipariş No :"),
             makbuz(),
+            nakliye(),
         };
         // the shipped copies that "Kopyala" restores
         const qsizetype n = r.size();

@@ -83,7 +83,8 @@ bool ListeTohumla(const QString& Dosya) {
         const char* form;
         const char* dizayn;
     } tohumlar[] = {{"TK_FaturaF", "dFatura.lrd"}, {"TK_IrsaliyeF", "dIrsaliye.lrd"}, {"TK_ServisF", "dServis.lrd"},
-                    {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"}};
+                    {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"},
+                    {"TK_NakliyeF", "dNakliye.lrd"}};
     // the cheque and note list's printouts, the serial notes, the account
     // movement report's detailed print and the instalment receipt, by their
     // choice files

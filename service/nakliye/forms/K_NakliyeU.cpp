@@ -191,7 +191,6 @@ void TK_NakliyeF::gonAlcKur(QGroupBox* Grup, bool Gonderen) {
     g->addWidget(kart, r, 3);
     connect(bul, &QToolButton::clicked, this, belgef::sinirda([this, Gonderen] { CariBul(Gonderen); }));
     connect(temizle, &QToolButton::clicked, this, belgef::sinirda([this, Gonderen] { Temizle(Gonderen); }));
-    connect(kart, &QPushButton::clicked, this, belgef::sinirda([this, Gonderen] { CariKartiAc(Gonderen); }));
     if (Gonderen) {
         DBEditGON_UNVANI = unvan, DBEditGON_ADISOYADI = ad, DBEditGON_CARIKODU = kod, DBEditGON_VERGI_DR = vd,
         DBEditGON_VERGI_NO = vn, DBEditGON_ADRES = adres, DBEditGON_ILI = il, DBEditGON_ILCESI = ilce,
@@ -313,11 +312,8 @@ void TK_NakliyeF::bilgiKur(QWidget* Ust) {
         }
         return true;
     };
-    const auto aciklama = [](TZTRXDBGrid&) {
-        if (D_Nakliye && satirlar().active() && satirlar().editing()) D_Nakliye->AciklamaOlustur();
-    };
-    ZTRXDBGrid1->OnColEnter = aciklama;
-    ZTRXDBGrid1->OnColExit = aciklama;
+    // The description is built from whole lines (Ctrl+A and the save): built on
+    // every column change, a half-typed line's text would fill it for good.
 
     connect(DBCheckOTOHESAP, &QCheckBox::clicked, this, belgef::sinirda([this] {
                 yaz(DBCheckOTOHESAP);
@@ -594,8 +590,6 @@ void TK_NakliyeF::eylemler() {
         alt->insertWidget(1, nav);
         belgef::gezgin(this, alt, {DataSetDelete1, DataSetPost1, DataSetCancel1, DataSetRefresh1});
     }
-    BtnGonKart->disconnect();
-    BtnAlcKart->disconnect();
     connect(BtnGonKart, &QPushButton::clicked, GonKartAc, &QAction::trigger);
     connect(BtnAlcKart, &QPushButton::clicked, AlcKartAc, &QAction::trigger);
 }
@@ -715,15 +709,16 @@ bool TK_NakliyeF::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool gecis = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if (o == DBComboBox1 || o == DBComboKASA || o == DBComboBANKA) {
-            // chosen with the mouse; the form's keys still work
+            // chosen with the mouse; the form's keys and Tab still work
             if (k->modifiers() == Qt::NoModifier && !(k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) &&
-                k->key() != Qt::Key_Escape)
+                k->key() != Qt::Key_Escape && !gecis)
                 return true;
             return false;
         }
         if (o == DBComboDVZBRM) {
-            if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) return false;
+            if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || gecis) return false;
             if (enter) {
                 focusNextChild();
                 return true;
