@@ -338,6 +338,13 @@ void TD_Nakliye::satirlariBosalt() {
     NakHr_T.emptyDataSet();
 }
 
+void TD_Nakliye::miktarToplamYaz(double Toplam) {
+    MiktarToplam = Toplam;
+    // the calculated fields follow the edit buffer: one write works them out again
+    db::DataSet& n = Nakliye_Ds;
+    if (n.editing()) F(n, "FIS_NO").setValue(F(n, "FIS_NO").value());
+}
+
 void TD_Nakliye::NakliyeAc(double BlNkKodu) {
     if (Nakliye_Ds.editing()) Nakliye_Ds.cancel();
     ac(Nakliye_Ds, QStringLiteral("SELECT * FROM NAKLIYE WHERE BLNKKODU=:K"), {BlNkKodu});
@@ -380,8 +387,7 @@ void TD_Nakliye::DBdenHareketAktar() {
         if (sayi(NakHr_Ds, "MIKTARI") > 0) toplam += sayi(NakHr_Ds, "MIKTARI");
     }
     NakHr_T.first();
-    MiktarToplam = toplam;
-    if (Nakliye_Ds.editing()) F(Nakliye_Ds, "MIKTAR_TOPLAM").setValue(toplam);
+    miktarToplamYaz(toplam);
 }
 
 void TD_Nakliye::AciklamaOlustur() {
@@ -407,8 +413,7 @@ void TD_Nakliye::AciklamaOlustur() {
     }
     metin = metin.mid(2);
     if (!n.editing()) n.edit();
-    MiktarToplam = miktar;
-    F(n, "MIKTAR_TOPLAM").setValue(miktar);
+    miktarToplamYaz(miktar);
     if (Metin(n, "ACIKLAMA").isEmpty()) F(n, "ACIKLAMA").setValue(metin.left(F(n, "ACIKLAMA").size()));
     else if (Metin(n, "ACIKLAMA_2").isEmpty()) F(n, "ACIKLAMA_2").setValue(metin.left(F(n, "ACIKLAMA_2").size()));
     if (F(n, "OTO_HESAP").asInteger() == 1) {

@@ -180,6 +180,7 @@ private:
     void harcamaHatasi();
     void kartTazele();
     void satirlariBosalt();
+    void miktarToplamYaz(double Toplam);
     void sevkSonrasi(db::DataSet& d);
     void hatSonrasi();
     void sifirKurKontrolu(db::DataSet& d);

@@ -282,8 +282,7 @@ void TD_Nakliye::MemorydenDByeAktar() {
         NakHr_Ds.post();
         if (sayi(NakHr_T, "MIKTARI") > 0) toplam += sayi(NakHr_T, "MIKTARI");
     }
-    MiktarToplam = toplam;
-    if (n.editing()) F(n, "MIKTAR_TOPLAM").setValue(toplam);
+    miktarToplamYaz(toplam);
 }
 
 // ---- the delete
