@@ -26,6 +26,7 @@
 #include "documents/trade/D_SiparisU.h"
 #include "documents/trade/D_UretimU.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
+#include "documents/trade/forms/K_SeriGirisU.h"
 #include "documents/trade/forms/K_SiparisU.h"
 #include "documents/trade/forms/K_UretimU.h"
 #include "finance/FinansDevir.h"
@@ -40,6 +41,7 @@
 #include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
+#include "service/servis/ServisBelgeBaglari.h"
 #include "reporting/office/ztWordUnit.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -91,6 +93,9 @@ void LumoraKayitlari() {
     UretimModulKaydet();
     UretimFormlariniKaydet();
     NakliyeFormlariniKaydet();
+    // the service module's copy tables and brand lists, and the invoice line serials it brings
+    ServisBelgeBaglariniKaydet();
+    FaturaSeriFormuKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     SablonRaporKaydet();
