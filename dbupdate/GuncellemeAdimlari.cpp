@@ -630,6 +630,8 @@ const QList<TSemaAdimi>& YilAdimlari() {
          QStringLiteral("UPDATE70222")},
         // the integrator passwords sealed as staff passwords are
         {28, {}, QStringLiteral("UPDATE70223"), entegratorSifreleri},
+        // the service slips and their definition tables, as the year script makes them
+        {29, db::splitScript(schema::scriptText(QStringLiteral("year/D_Servis.sql"))), QStringLiteral("UPDATE70224")},
     };
     return adimlar;
 }

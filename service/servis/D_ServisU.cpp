@@ -333,6 +333,7 @@ void TD_Servis::tanimKurallari() {
                 a.edit();
                 F(a, "SR_SERVISADI").setValue(F(d, "SERVIS_TURU").value());
                 a.post();
+                VeriModuluCommit(D_Genel->Lumora_DB);
             }
         }
         SilinenServisTuru.clear();
@@ -786,9 +787,27 @@ QString TD_Servis::KullanilanServisTuru() {
     return ad.trimmed().isEmpty() ? QStringLiteral("Genel") : ad;
 }
 
+void TD_Servis::turYoksaGenel() {
+    if (!ServisCap_Ds.active()) ac(ServisCap_Ds, QStringLiteral("SELECT * FROM SERVISCAP"));
+    if (!ServisCap_Ds.isEmpty()) return;
+    // a year without a kind gets the default one, which the empty setting names
+    ServisCap_Ds.append();
+    F(ServisCap_Ds, "SERVIS_TURU").setValue(QStringLiteral("Genel"));
+    const char* const baslik[] = {"Ürün", "Marka", "Model", "Ana Seri No"};
+    for (int i = 0; i < 4; ++i) ServisCap_Ds.fieldByName(QStringLiteral("BILGIS%1").arg(i + 1)).setValue(T(baslik[i]));
+    ServisCap_Ds.post();
+    TZtAdQuery& a = D_Genel->Ayar_Ds;
+    if (a.active() && !a.isEmpty() && !Metin(a, "SR_SERVISADI").isEmpty()) {
+        a.edit();
+        F(a, "SR_SERVISADI").clear();
+        a.post();
+        VeriModuluCommit(D_Genel->Lumora_DB);
+    }
+}
+
 void TD_Servis::ServisCheckBaslikAktar(QAbstractButton* C1, QAbstractButton* C2, QAbstractButton* C3,
                                        QAbstractButton* C4) {
-    if (!ServisCap_Ds.active()) ac(ServisCap_Ds, QStringLiteral("SELECT * FROM SERVISCAP"));
+    turYoksaGenel();
     if (!ServisCap_Ds.locate(QStringLiteral("SERVIS_TURU"), KullanilanServisTuru())) {
         kutu(T("Ayarlar bölümünde belirtilen Servis bölümü bulunamıyor..") + QStringLiteral("\r\n") +
                  T("Lütfen ayarlar bölümünden düzenlemeyi yapınız."),
@@ -805,7 +824,7 @@ void TD_Servis::ServisCheckBaslikAktar(QAbstractButton* C1, QAbstractButton* C2,
 
 void TD_Servis::ServisCapYenile() {
     ServisCap_Ds.close();
-    ac(ServisCap_Ds, QStringLiteral("SELECT * FROM SERVISCAP"));
+    turYoksaGenel();
     ServisCap_Ds.locate(QStringLiteral("SERVIS_TURU"), KullanilanServisTuru());
 }
 

@@ -161,8 +161,10 @@ public:
     // BILGIC1 .. BILGIC4 to the boxes (null ones skipped); a warning and
     // ServisCap_Ds closed when the kind is not there.
     void ServisCheckBaslikAktar(QAbstractButton* C1, QAbstractButton* C2, QAbstractButton* C3, QAbstractButton* C4);
-    // ServisCap_Ds opened again on the kind in use (after the year database
-    // came back), when it was open.
+    // ServisCap_Ds opened again on the kind in use (the year database
+    // connected). A year without any kind gets "Genel" with the captions
+    // "Ürün", "Marka", "Model", "Ana Seri No" here and in
+    // ServisCheckBaslikAktar, and SR_SERVISADI is emptied to name it.
     void ServisCapYenile();
 
     // The brand and model pick lists of a serial grid.
@@ -193,6 +195,7 @@ private:
     void resimGoster();
     void calismaSetiniBosalt();
     void fisNumarasi(db::DataSet& h);
+    void turYoksaGenel();
     void calistir(const QString& Sql, const QVariantList& Degerler);
     // The keys of the working set before the save: a failed attempt gives them back.
     struct Baglar {

@@ -80,6 +80,8 @@ void TD_Servis::kayitOncesi(db::DataSet& h) {
         // 2. a number to type
         if (ayar("SROTONO") != QLatin1String("1") && Metin(h, "FIS_NO").trimmed().isEmpty())
             reddet(T("Fiş Numarasını girmelisiniz..."), "FIS_NO", "Dikkat");
+        // a slip belongs to an account
+        if (sayi(h, "BLCRKODU") < 1) reddet(T("Cari Kart Bilgilerini Girmelisiniz!"), "UNVANI", "Bilgi");
         // 3. the group
         if (k) k->DBComboGRUBUExit();
         // 4. and 5. the pending line, then lines without a stock and without a text go

@@ -1643,6 +1643,9 @@ protected:
     void SetUp() override {
         TeklifIrsaliyeTest::SetUp();
         if (HasFatalFailure()) return;
+        // slip tables of the test's own shape in place of the year schema's
+        for (const char* t : {"SERVIS", "SERVISHR", "SERVISKUR", "SERINO_SERVIS"})
+            calistir(QStringLiteral("DROP TABLE ") + QLatin1String(t));
         for (const char* t :
              {"CREATE TABLE SERVIS (BLSVKODU INTEGER NOT NULL PRIMARY KEY, CARIKODU VARCHAR(30), UNVANI VARCHAR(100), "
               "ADISOYADI VARCHAR(30), FIS_NO VARCHAR(20), GEL_TARIHI DATE, GEN_TOPLAM DOUBLE PRECISION, "
