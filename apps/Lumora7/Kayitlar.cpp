@@ -41,6 +41,7 @@
 #include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
+#include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
 #include "reporting/office/ztWordUnit.h"
 #include "shell/generaldata/D_Genel.h"
@@ -93,6 +94,8 @@ void LumoraKayitlari() {
     UretimModulKaydet();
     UretimFormlariniKaydet();
     NakliyeFormlariniKaydet();
+    // the service data module, its settings lists and the dispatch note's slip reader
+    ServisModulKaydet();
     // the service module's copy tables and brand lists, and the invoice line serials it brings
     ServisBelgeBaglariniKaydet();
     FaturaSeriFormuKaydet();
