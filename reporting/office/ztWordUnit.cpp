@@ -506,6 +506,9 @@ void TztWordRapor::IlerlemeFormuOlustur() {
     lbl->setFont(lf);
     lbl->move(40, btn->geometry().bottom() + 1 + 5);
     lbl->adjustSize();
+    lbl->setMinimumWidth(240); // room for the points: no layout at each change
+    lbl->resize(240, lbl->height());
+    FEtiketZamani.invalidate();
     w->Durdur = [this] { SetIslemiDurdur(true); };
     QObject::connect(btn, &QPushButton::clicked, [this] { SetIslemiDurdur(true); });
     FIlerlemeFormu = w;
@@ -522,13 +525,15 @@ void TztWordRapor::IlerlemeFormuSil() {
     FIlerlemeFormu = nullptr;
 }
 
+// The counter moves at every lookup; the label shows it at most every 50 ms,
+// its paint posted, so that a long fill does not spend its time drawing.
 void TztWordRapor::IlerlemeGoster() {
     ++FAppPrcCount;
     if (!tmpLabel) return;
     if (FAppPrcCount == 22) FAppPrcCount = 1;
+    if (FEtiketZamani.isValid() && FEtiketZamani.elapsed() < 50) return;
+    FEtiketZamani.start();
     tmpLabel->setText(QStringLiteral("Lütfen Bekleyiniz.") + QString(FAppPrcCount + 1, QLatin1Char('.')));
-    tmpLabel->adjustSize();
-    if (FIlerlemeFormu) FIlerlemeFormu->update();
 }
 
 // ------------------------------------------------------------------ filling

@@ -17,6 +17,7 @@
 #include "reporting/office/ztMsWordExportUnit.h"
 #include "reporting/office/ztOOWordExportUnit.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -173,6 +174,7 @@ private:
     QWidget* FIlerlemeFormu = nullptr;
     QPushButton* tmpBeniDurdurBtn = nullptr;
     QLabel* tmpLabel = nullptr;
+    QElapsedTimer FEtiketZamani; // the label's last change
     QString FRunTag;                 // makes the run's file names unique
     QStringList FGeciciDosyalar;     // the run's files, removed at the end
     QStringList FBlokDosyalari;      // the last-page blocks cut out, one file each
