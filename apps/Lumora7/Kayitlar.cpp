@@ -40,6 +40,7 @@
 #include "reporting/lists/dayend/K_GunlukMizanU.h"
 #include "reporting/script/ZtPascalScriptU.h"
 #include "reporting/script/ZtRaporBetik.h"
+#include "service/nakliye/D_NakliyeU.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
@@ -93,6 +94,7 @@ void LumoraKayitlari() {
     SiparisFormlariniKaydet();
     UretimModulKaydet();
     UretimFormlariniKaydet();
+    NakliyeModulKaydet();
     NakliyeFormlariniKaydet();
     // the service data module, its settings lists and the dispatch note's slip reader
     ServisModulKaydet();
