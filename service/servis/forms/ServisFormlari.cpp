@@ -1,0 +1,29 @@
+#include "service/servis/forms/K_SerPerU.h"
+#include "service/servis/forms/K_ServisU.h"
+#include "service/servis/forms/ServisSecimleri.h"
+
+#include "documents/forms/BelgeFormKit.h"
+#include "shell/menu/AnaMenu.h"
+#include "shell/menu/FormKayit.h"
+
+double SerIsAraSonuc = -1;
+double SerArAraSonuc = 0;
+
+void ServisFormlariniKaydet() {
+    anamenu::FormKaydet(QStringLiteral("TK_ServisF"), ZtFormClassOf<TK_ServisF>());
+    belgef::BelgeFormKaydi k;
+    k.Form = []() -> QDialog* { return anamenu::acikForm<TK_ServisF>(); };
+    k.Odakla = [](const QString& Alan) {
+        if (TK_ServisF* f = anamenu::acikForm<TK_ServisF>()) f->Odakla(Alan);
+    };
+    k.Baslik = []() -> db::DataSet* { return D_Servis ? &D_Servis->Servis_Ds : nullptr; };
+    k.Sifirla = [] { ServisDurum = 0; };
+    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
+        if (!D_Servis) return nullptr;
+        if (Bilesen == QLatin1String("ServisHr_T")) return &D_Servis->ServisHr_T;
+        if (Bilesen == QLatin1String("SerKur_T")) return &D_Servis->SerKur_T;
+        return nullptr;
+    };
+    belgef::belgeFormuKaydet(QStringLiteral("TK_ServisF"), std::move(k));
+    anamenu::formKaydet<TK_SerPerF>("TK_SerPerF");
+}
