@@ -10,6 +10,8 @@
 #include "company/SemaGuncelle.h"
 #include "dbupdate/GuncellemeAdimlari.h"
 #include "documents/trade/ServisFisleri.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/settings/AyarListeleri.h"
 
@@ -161,6 +163,15 @@ TEST_F(ServisYil, StartUpRegistrationsFollowTheModuleAndTheYearConnection) {
     srv = std::make_unique<TD_Servis>();
     ASSERT_NE(ServisFisArayuzu(), nullptr);
     EXPECT_TRUE(ayarliste::Kayitli(ayarliste::Liste::ServisTuru));
+    // the report captions and the group editor find the module's datasets
+    for (auto [ad, ds] : {std::pair{"Servis_Ds", &srv->Servis_Ds}, std::pair{"ServisHr_Ds", &srv->ServisHr_Ds},
+                          std::pair{"ServisCap_Ds", &srv->ServisCap_Ds}, std::pair{"Servis_Ara_Ds", &srv->Servis_Ara_Ds},
+                          std::pair{"ServisDetayAra_Ds", &srv->ServisDetayAra_Ds}})
+        EXPECT_EQ(hassasiyet::Kayitli(QStringLiteral("D_Servis"), QLatin1String(ad)), ds) << ad;
+    const TGrupKaynagi* grup = grup::KaynakAdiyla(QStringLiteral("D_Servis.SerGrup_S"));
+    ASSERT_NE(grup, nullptr);
+    EXPECT_EQ(grup->Kaynak, &srv->SerGrup_S);
+    EXPECT_EQ(grup->Tablo, QStringLiteral("SERVISGRUP"));
     // the settings grid: the kinds, the first one made on the way
     db::DataSource* s = ayarliste::ServisCap();
     ASSERT_EQ(s, &srv->ServisCap_S);
@@ -182,6 +193,7 @@ TEST_F(ServisYil, StartUpRegistrationsFollowTheModuleAndTheYearConnection) {
     EXPECT_NO_THROW(g->Lumora_DBAfterConnect());
     EXPECT_EQ(ayarliste::ServisCap(), nullptr);
     EXPECT_EQ(ServisFisArayuzu(), nullptr);
+    EXPECT_EQ(grup::KaynakAdiyla(QStringLiteral("D_Servis.SerGrup_S")), nullptr);
 }
 
 } // namespace
