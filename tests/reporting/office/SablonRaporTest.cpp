@@ -570,42 +570,58 @@ TEST_F(SablonRaporTest, RowRepetitionOutsideATable) {
 }
 
 // The progress window while a repetition runs: its caption, button and
-// label; Ctrl+End stops after the current record and the copy is saved.
-TEST_F(SablonRaporTest, CtrlEndStopsTheRepetitionAfterTheCurrentRecord) {
-    for (const char* uzanti : {"docx", "odt"}) {
-        SCOPED_TRACE(uzanti);
-        Table t = Table::make(1, 1, 300);
-        hucre(t.rows[0][0], {run("[@FATURAHAREKET.CINSI]")});
-        const QString s = yaz(dosya(QStringLiteral("uzun.") + uzanti), {t});
-        DB_VERIFY(hareket->open());
-        auto w = motor(s);
-        QString baslik, dugme, etiket;
-        QRect yer;
-        hareket->afterScroll = [&](db::DataSet& ds) {
-            if (ds.recNo() != 2 || !w->IlerlemeFormu()) return;
-            baslik = w->IlerlemeFormu()->windowTitle();
-            dugme = w->BeniDurdurBtn()->text();
-            yer = w->BeniDurdurBtn()->geometry();
-            etiket = w->IlerlemeLabel()->text();
-            QCoreApplication::postEvent(w->IlerlemeFormu(), new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
-        };
-        const QString out = dosya(QStringLiteral("yarim.") + uzanti);
-        w->WordFileCreate(out);
-        hareket->afterScroll = nullptr;
-        EXPECT_TRUE(w->IslemiDurdur());
-        EXPECT_EQ(baslik, QStringLiteral("uzun.") + uzanti + " Yazılıyor.");
-        EXPECT_EQ(dugme, QStringLiteral("VAZGEÇ [Ctrl + End]"));
-        EXPECT_EQ(yer, QRect(40, 10, 200, 75));
-        EXPECT_TRUE(etiket.startsWith(QStringLiteral("Lütfen Bekleyiniz.")));
-        EXPECT_EQ(w->IlerlemeFormu(), nullptr);
-        const office::Document d = office::Document::read(out);
-        ASSERT_EQ(d.tableCount(), 1);
-        EXPECT_EQ(d.table(1)->rowCount(), 2) << d.text().toStdString();
-        EXPECT_EQ(sirayla(d.text(), {"Kurşun Kalem", "Silgi"}), QString());
-        EXPECT_FALSE(d.text().contains(QStringLiteral("Defter")));
-        EXPECT_EQ(hareket->recNo(), 1) << "the master back where it was";
-        EXPECT_FALSE(hareket->controlsDisabled());
-    }
+// label; Ctrl+End or the button stops after the current record, the button
+// then says so, and the copy is saved.
+TEST_F(SablonRaporTest, CtrlEndOrTheButtonStopsTheRepetitionAfterTheCurrentRecord) {
+    for (const bool tus : {true, false})
+        for (const char* uzanti : {"docx", "odt"}) {
+            SCOPED_TRACE(std::string(uzanti) + (tus ? " Ctrl+End" : " button"));
+            Table t = Table::make(1, 1, 300);
+            hucre(t.rows[0][0], {run("[@FATURAHAREKET.CINSI]")});
+            const QString s = yaz(dosya(QStringLiteral("uzun.") + uzanti), {t});
+            hareket->close();
+            DB_VERIFY(hareket->open());
+            auto w = motor(s);
+            QString baslik, dugme, durdu, etiket;
+            QRect yer;
+            hareket->afterScroll = [&](db::DataSet& ds) {
+                if (!w->IlerlemeFormu()) return;
+                if (ds.recNo() == 1 && w->IslemiDurdur()) durdu = w->BeniDurdurBtn()->text(); // the position put back
+                if (ds.recNo() != 2) return;
+                baslik = w->IlerlemeFormu()->windowTitle();
+                dugme = w->BeniDurdurBtn()->text();
+                yer = w->BeniDurdurBtn()->geometry();
+                etiket = w->IlerlemeLabel()->text();
+                // delivered while the record is filled
+                if (tus) {
+                    QCoreApplication::postEvent(w->IlerlemeFormu(), new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
+                } else {
+                    QPushButton* b = w->BeniDurdurBtn();
+                    const QPointF m = b->rect().center();
+                    for (QEvent::Type e : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                        QCoreApplication::postEvent(b, new QMouseEvent(e, m, b->mapToGlobal(m), Qt::LeftButton,
+                                                                       e == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                       Qt::NoModifier));
+                }
+            };
+            const QString out = dosya(QStringLiteral("yarim.") + uzanti);
+            w->WordFileCreate(out);
+            hareket->afterScroll = nullptr;
+            EXPECT_TRUE(w->IslemiDurdur());
+            EXPECT_EQ(baslik, QStringLiteral("uzun.") + uzanti + " Yazılıyor.");
+            EXPECT_EQ(dugme, QStringLiteral("VAZGEÇ [Ctrl + End]"));
+            EXPECT_EQ(durdu, QStringLiteral("İşlem Durduruldu"));
+            EXPECT_EQ(yer, QRect(40, 10, 200, 75));
+            EXPECT_TRUE(etiket.startsWith(QStringLiteral("Lütfen Bekleyiniz.")));
+            EXPECT_EQ(w->IlerlemeFormu(), nullptr);
+            const office::Document d = office::Document::read(out);
+            ASSERT_EQ(d.tableCount(), 1);
+            EXPECT_EQ(d.table(1)->rowCount(), 2) << d.text().toStdString();
+            EXPECT_EQ(sirayla(d.text(), {"Kurşun Kalem", "Silgi"}), QString());
+            EXPECT_FALSE(d.text().contains(QStringLiteral("Defter")));
+            EXPECT_EQ(hareket->recNo(), 1) << "the master back where it was";
+            EXPECT_FALSE(hareket->controlsDisabled());
+        }
 }
 
 // The working copy goes to the per-user temporary folder under a name of
@@ -652,6 +668,28 @@ TEST_F(SablonRaporTest, WorkingCopiesDocumentsAndKeyFiles) {
     const QStringList satirlar = dosyaMetni(dosya("alanlar.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(satirlar.size(), fatura->fieldCount());
     EXPECT_EQ(satirlar[0], QStringLiteral("[FATURA.BLFTKODU]"));
+
+    // the Writer lock files beside the document and in the program's temporary folder
+    const QString belge = yaz(dosya("Kilitli.odt"), {para("x")});
+    const QString temp = TZtGenelCmp::ProgramDizini() + "Temp/";
+    QDir().mkpath(temp);
+    const QStringList kilitler{dosya(".~lock.Kilitli.odt#"), temp + ".~lock.Kilitli.odt#", temp + ".~lock.Yeni.odt#",
+                               dosya(".~lock.Baska.odt#")};
+    for (const bool kalsin : {true, false}) {
+        for (const QString& k : kilitler) {
+            QFile f(k);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        KilitDosyaSil(belge, kalsin);
+        EXPECT_EQ(QFile::exists(belge), kalsin);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(QFile::exists(kilitler[i])) << i;
+        EXPECT_TRUE(QFile::exists(kilitler[3])) << "another document's lock stays";
+    }
+    QDir(temp).removeRecursively();
+    const TFileInfoRec fi = DosyaBilgisiAl(QStringLiteral("/veri/Rapor/Fatura.Yeni.odt"));
+    EXPECT_EQ(fi.Yol, QStringLiteral("/veri/Rapor/"));
+    EXPECT_EQ(fi.Dosya, QStringLiteral("Fatura.Yeni"));
+    EXPECT_EQ(fi.Uzanti, QStringLiteral(".odt"));
 
     // the engine's own lookup, without a handler: upper-cased names
     TztWordRapor kendi(dosya("anahtarlar.docx"));
