@@ -191,7 +191,6 @@ protected:
         if (HasFatalFailure()) return;
         ayar("SF_FTOTONO", QStringLiteral("1"));
         ikinci = cari("SATAN", "Satan Ltd");
-        calistir(QStringLiteral("CREATE TABLE NAKLIYE (BLNKKODU DOUBLE PRECISION, BLFTKODU DOUBLE PRECISION)"));
         alanlar(fis, {{"BLNKKODU", db::FieldType::Float}, {"FIS_NO", db::FieldType::String},
                       {"ALC_BLCRKODU", db::FieldType::Float}, {"ALC_UNVANI", db::FieldType::String},
                       {"ALC_ADISOYADI", db::FieldType::String}, {"GON_ALAN", db::FieldType::Integer},
@@ -217,7 +216,9 @@ protected:
     void fisEkle(int no, double alici, const QString& islenmis, int otoHesap, double ucret) {
         fis.appendRecord({no, QStringLiteral("N-%1").arg(no), alici, QStringLiteral("Unvan %1").arg(no),
                           QStringLiteral("Yetkili %1").arg(no), 1, 0, islenmis, otoHesap, ucret, 0.0, "0", QString()});
-        calistir(QStringLiteral("INSERT INTO NAKLIYE (BLNKKODU) VALUES (?)"), {no});
+        // the year schema's slip table: its key, number and date are required
+        calistir(QStringLiteral("INSERT INTO NAKLIYE (BLNKKODU, FIS_NO, TARIHI) VALUES (?, ?, '2026-01-31')"),
+                 {no, QStringLiteral("N-%1").arg(no)});
     }
     // The slips' invoices: slip -> the invoice's account code (empty: none).
     std::map<int, QString> baglar() {
