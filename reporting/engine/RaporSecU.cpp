@@ -34,8 +34,9 @@ namespace rapor {
 namespace {
 constexpr int ImageRole = Qt::UserRole; // 0: the default report, -1: the others
 const QString kFiltre = QStringLiteral(
-    "Desteklenen Rapor Dosyaları (*.zrp,*.doc,*.odt) (*.zrp *.doc *.odt *.prn);;DRAVOSEN Rapor Dosyasi (*.zrp) "
-    "(*.zrp);;Microsoft Word Dosyası (*.doc) (*.doc);;OpenOffice Writer Dosyası(*.odt) (*.odt);;Barkod Yazıcı "
+    "Desteklenen Rapor Dosyaları (*.zrp,*.docx,*.doc,*.odt) (*.zrp *.docx *.doc *.odt *.prn);;DRAVOSEN Rapor "
+    "Dosyasi (*.zrp) (*.zrp);;Microsoft Word Dosyası (*.docx,*.doc) (*.docx *.doc);;OpenOffice Writer Dosyası(*.odt) "
+    "(*.odt);;Barkod Yazıcı "
     "Dosyası (*.prn) (*.prn)");
 } // namespace
 
@@ -362,7 +363,7 @@ void TRaporSecF::YeniTasarimClick(int Tag) {
                                                            : QFileInfo(FVarsayilan).absolutePath();
     const QString captions[] = {QStringLiteral("Yeni Dravosen Raporu"), QStringLiteral("Yeni MS-Word Raporu"),
                                 QStringLiteral("Yeni OO-Writer Raporu")};
-    const char* ext[] = {"~1~.zrp", "~1~.doc", "~1~.odt"};
+    const char* ext[] = {"~1~.zrp", "~1~.docx", "~1~.odt"};
     bool ok = false;
     const QString name =
         QInputDialog::getText(this, _(captions[Tag]), _(QStringLiteral("Dosya Adı")), QLineEdit::Normal,
