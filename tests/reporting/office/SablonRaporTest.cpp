@@ -404,6 +404,14 @@ TEST_F(SablonRaporTest, KeyFormsAndEdgeCasesInBothFamilies) {
              return std::vector<Block>{t};
          },
          {"[FATURA.FATURA_NO]"}, {}, {}, {"[FATURA", ".UNVANI]", "A-1"}, {}},
+        {"a row repetition over no records leaves no row and no key",
+         [] {
+             Table t = Table::make(2, 1, 300);
+             hucre(t.rows[0][0], {run("Başlık")});
+             hucre(t.rows[1][0], {run("[@BOSHAREKET.CINSI]")});
+             return std::vector<Block>{t};
+         },
+         {"[@BOSHAREKET.CINSI]"}, {}, {}, {"Başlık"}, {"[", "BOSHAREKET"}},
         {"all fields joined",
          [] { return std::vector<Block>{para("[FATURAHAREKET.*]")}; },
          {"[FATURAHAREKET.*]"}, {}, {}, {" 11 1 KALEM"}, {"["}},
