@@ -18,6 +18,7 @@ TEST_F(ServisKayit, NewSlipIsSavedInEveryTableWithItsDefaults) {
     yeni(c, QStringLiteral("S-1"));
     EXPECT_EQ(f(h(), "FIS_DURUM").asString(), U("İşleme Girdi"));
     EXPECT_EQ(f(h(), "GEL_TARIHI").asDate(), bugun);
+    EXPECT_EQ(f(h(), "GEL_SAATI").value().toTime(), QTime(10, 0));
     satir(s1, 2, 100);
     l().first();
     seriler({QStringLiteral("A1"), QStringLiteral("A2")});
@@ -250,6 +251,13 @@ TEST_F(ServisKayit, PartsAndLabourAreTotalledApart) {
     EXPECT_DOUBLE_EQ(f(h(), "ISCILIK_TOPLAM").asFloat(), 50);
     EXPECT_DOUBLE_EQ(f(h(), "GEN_TOPLAM").asFloat(), 250);
     l().first();
+    // the line's delete asks; No keeps it
+    cevap = mrNo;
+    mesajlar.clear();
+    EXPECT_THROW(l().remove(), db::SilentAbort);
+    EXPECT_EQ(mesajlar, QStringList{U("Servis Fiş Hareketi Silinsin mi?")});
+    EXPECT_EQ(l().recordCount(), 2);
+    cevap = mrYes;
     l().remove();
     EXPECT_DOUBLE_EQ(f(h(), "PARCA_TOPLAM").asFloat(), 0);
     EXPECT_DOUBLE_EQ(f(h(), "GEN_TOPLAM").asFloat(), 50);
