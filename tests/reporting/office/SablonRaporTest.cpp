@@ -412,6 +412,15 @@ TEST_F(SablonRaporTest, KeyFormsAndEdgeCasesInBothFamilies) {
              return std::vector<Block>{t};
          },
          {"[@BOSHAREKET.CINSI]"}, {}, {}, {"Başlık"}, {"[", "BOSHAREKET"}},
+        {"a key before the row key in its row takes each record's value",
+         [] {
+             Table t = Table::make(1, 2, 300);
+             hucre(t.rows[0][0], {run("[FATURAHAREKET.STOKKODU]")});
+             hucre(t.rows[0][1], {run("[@FATURAHAREKET.CINSI]")});
+             return std::vector<Block>{t};
+         },
+         {"[FATURAHAREKET.STOKKODU]", "[@FATURAHAREKET.CINSI]"}, {}, {},
+         {"KALEM", "Kurşun Kalem", "SILGI", "Silgi", "DEFTER", "Defter"}, {"["}},
         {"all fields joined",
          [] { return std::vector<Block>{para("[FATURAHAREKET.*]")}; },
          {"[FATURAHAREKET.*]"}, {}, {}, {" 11 1 KALEM"}, {"["}},
