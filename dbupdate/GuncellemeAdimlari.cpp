@@ -632,6 +632,8 @@ const QList<TSemaAdimi>& YilAdimlari() {
         {28, {}, QStringLiteral("UPDATE70223"), entegratorSifreleri},
         // the service slips and their definition tables, as the year script makes them
         {29, db::splitScript(schema::scriptText(QStringLiteral("year/D_Servis.sql"))), QStringLiteral("UPDATE70224")},
+        // the transport slips, trips and their definition tables, as the year script makes them
+        {30, db::splitScript(schema::scriptText(QStringLiteral("year/D_Nakliye.sql"))), QStringLiteral("UPDATE70225")},
     };
     return adimlar;
 }

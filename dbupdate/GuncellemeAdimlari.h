@@ -21,7 +21,7 @@ const TSemaAdimi& RichSIRKET70201();
 const TSemaAdimi& SirketUyeOkumasi();
 // The programs a company's scripts may start.
 const TSemaAdimi& SirketBetikProgramlari();
-const QList<TSemaAdimi>& YilAdimlari();  // UPDATE60206 … UPDATE70204, UPDATE70206 (search indexes), UPDATE70207 (code indexes), UPDATE70208 (stock report procedures), UPDATE70209 (explanation keys), UPDATE70212 (instalment plans), UPDATE70213 (date indexes), UPDATE70214 (slip numbers), UPDATE70219 (carry-over index), UPDATE70218 (production tag index), UPDATE70220 (e-document optional fields), UPDATE70221 (address book), UPDATE70222 (e-despatch users), UPDATE70223 (integrator passwords sealed), UPDATE70224 (service slips)
+const QList<TSemaAdimi>& YilAdimlari();  // UPDATE60206 … UPDATE70204, UPDATE70206 (search indexes), UPDATE70207 (code indexes), UPDATE70208 (stock report procedures), UPDATE70209 (explanation keys), UPDATE70212 (instalment plans), UPDATE70213 (date indexes), UPDATE70214 (slip numbers), UPDATE70219 (carry-over index), UPDATE70218 (production tag index), UPDATE70220 (e-document optional fields), UPDATE70221 (address book), UPDATE70222 (e-despatch users), UPDATE70223 (integrator passwords sealed), UPDATE70224 (service slips), UPDATE70225 (transport slips)
 const TSemaAdimi& RichRESIM70201();
 // Held with the others and not applied: the login applies the same statements.
 const TSemaAdimi& RichUPD70205();
