@@ -44,6 +44,7 @@
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
+#include "service/nakliye/forms/NakliyeTanimFormlari.h"
 #include "reporting/office/ztWordUnit.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
@@ -101,6 +102,7 @@ void LumoraKayitlari() {
     // the service module's copy tables and brand lists, and the invoice line serials it brings
     ServisBelgeBaglariniKaydet();
     FaturaSeriFormuKaydet();
+    NakliyeTanimFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     SablonRaporKaydet();

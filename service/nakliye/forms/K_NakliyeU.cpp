@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "reporting/engine/DizaynAnaU.h"
+#include "service/nakliye/forms/A_NakliyeSoforAraU.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/K_GrupU.h"
@@ -869,11 +870,10 @@ void TK_NakliyeF::SoforBulExecute() {
     anamenu::FormuAc(QStringLiteral("TA_NakliyeSoforAraF"));
     if (!NakSoforSecildi) return;
     db::DataSet& d = n();
-    db::DataSet& s = D_Nakliye->Sofor_Ds;
     if (!d.editing()) d.edit();
     for (const char* a : {"ARACIBLCRKODU", "ARACIBLCHKODU", "SOFOR", "PLAKA"}) F(d, a).clear();
-    finans::MetinYaz(F(d, "SOFOR"), Metin(s, "ADI") + QLatin1Char(' ') + Metin(s, "SOYADI"));
-    finans::MetinYaz(F(d, "PLAKA"), Metin(s, "PLAKA"));
+    finans::MetinYaz(F(d, "SOFOR"), SecilenSoforAdi + QLatin1Char(' ') + SecilenSoforSoyadi);
+    finans::MetinYaz(F(d, "PLAKA"), SecilenSoforPlakasi);
 }
 
 void TK_NakliyeF::AraciBulExecute() {

@@ -1,0 +1,12 @@
+#include "service/nakliye/forms/NakliyeTanimFormlari.h"
+
+#include "service/nakliye/forms/A_NakliyeSoforAraU.h"
+#include "service/nakliye/forms/K_NakHtNkU.h"
+#include "service/nakliye/forms/K_NakSofU.h"
+#include "shell/menu/FormKayit.h"
+
+void NakliyeTanimFormlariniKaydet() {
+    anamenu::formKaydet<TK_NakSofF>("TK_NakSofF");
+    anamenu::formKaydet<TA_NakliyeSoforAraF>("TA_NakliyeSoforAraF");
+    anamenu::formKaydet<TK_NakHtNkF>("TK_NakHtNkF");
+}
