@@ -797,12 +797,15 @@ void TD_Servis::turYoksaGenel() {
     for (int i = 0; i < 4; ++i) ServisCap_Ds.fieldByName(QStringLiteral("BILGIS%1").arg(i + 1)).setValue(T(baslik[i]));
     ServisCap_Ds.post();
     TZtAdQuery& a = D_Genel->Ayar_Ds;
-    if (a.active() && !a.isEmpty() && !Metin(a, "SR_SERVISADI").isEmpty()) {
+    if (!a.active()) {
+        // the settings row not read yet (the login connects first)
+        D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE AYAR SET SR_SERVISADI = NULL"));
+    } else if (!a.isEmpty() && !Metin(a, "SR_SERVISADI").isEmpty()) {
         a.edit();
         F(a, "SR_SERVISADI").clear();
         a.post();
-        VeriModuluCommit(D_Genel->Lumora_DB);
     }
+    VeriModuluCommit(D_Genel->Lumora_DB);
 }
 
 void TD_Servis::ServisCheckBaslikAktar(QAbstractButton* C1, QAbstractButton* C2, QAbstractButton* C3,

@@ -315,6 +315,15 @@ TEST_F(ServisKayit, AYearWithoutAKindGetsGeneralNamedByTheEmptySetting) {
     QStringList b;
     for (const char* n : {"BILGIS1", "BILGIS2", "BILGIS3", "BILGIS4"}) b << f(srv->ServisCap_Ds, n).asString();
     EXPECT_EQ(b, (QStringList{U("Ürün"), QStringLiteral("Marka"), QStringLiteral("Model"), QStringLiteral("Ana Seri No")}));
+    // read before the settings row (as at the login): the stored setting is emptied
+    calistir(QStringLiteral("DELETE FROM SERVISCAP"));
+    calistir(QStringLiteral("UPDATE AYAR SET SR_SERVISADI = 'Bilgisayar'"));
+    g->Ayar_Ds.close();
+    srv->ServisCapYenile();
+    EXPECT_EQ(kalici("SERVISCAP", "SERVIS_TURU = 'Genel'"), 1);
+    EXPECT_TRUE(kaliciDeger("SELECT SR_SERVISADI FROM AYAR").isNull());
+    g->Ayar_Ds.open();
+    EXPECT_EQ(TD_Servis::KullanilanServisTuru(), QStringLiteral("Genel"));
     // a setting that names no kind warns and closes the captions
     ayar("SR_SERVISADI", QStringLiteral("Yok"));
     srv->ServisCheckBaslikAktar(nullptr, nullptr, nullptr, nullptr);
