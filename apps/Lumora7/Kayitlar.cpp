@@ -46,6 +46,8 @@
 #include "service/servis/ServisBelgeBaglari.h"
 #include "service/nakliye/forms/NakliyeTanimFormlari.h"
 #include "reporting/office/ztWordUnit.h"
+#include "reporting/office/DatabaseEditorU.h"
+#include "reporting/office/ExZtRaporDesignUnit.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ZTSurumKontrol.h"
@@ -106,6 +108,8 @@ void LumoraKayitlari() {
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     SablonRaporKaydet();
+    rapor::SablonDizaynerKaydet();
+    rapor::SozlukEditoruKaydet();
     rapor::RaporDizayneriKaydet();
     rapor::TZtRaporBetik::BaglantiBul = [](const QString& Name) -> TZtAdConnection* {
         if (D_Genel && Name == QLatin1String("Lumora_DB")) return &D_Genel->Lumora_DB;
