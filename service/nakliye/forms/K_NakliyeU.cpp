@@ -748,6 +748,8 @@ void TK_NakliyeF::FisButonAyarla() {
     const bool on = D_Nakliye && D_Nakliye->Nakliye_S.enabled;
     for (QWidget* w : {PanelGNAL, static_cast<QWidget*>(GroupBILG), static_cast<QWidget*>(PageUCRET)}) w->setEnabled(on);
     if (!on) StatusPanel2->clear();
+    // the controls show the slip, or nothing, again
+    if (D_Nakliye) D_Nakliye->Nakliye_S.notifyDataSetChanged();
 }
 
 void TK_NakliyeF::DBCheckOTOHESAPClick() {
@@ -839,6 +841,12 @@ void TK_NakliyeF::CariAktar(bool Gonderen) {
     finans::MetinYaz(F(d, onek(Gonderen, "ADISOYADI").constData()),
                      Metin(c, "ADI") + QLatin1Char(' ') + Metin(c, "SOYADI"));
     NkCariDovizAyarla();
+    // a currency slip takes the rates of its date, as a chosen currency does
+    if (dovizFisi()) {
+        NkKurAktar();
+        NkKurlaCarp();
+    }
+    NKDovizObjAyar();
 }
 
 void TK_NakliyeF::Temizle(bool Gonderen) {

@@ -177,6 +177,8 @@ private:
     std::unique_ptr<Izleyici> izleyici_;
     bool ilk_ = true;
     bool kuruluyor_ = false;  // the controls are being set from the slip
+    bool yalnizGorunum_ = false;  // the currency controls follow a flag: no conversion
+    bool carpiliyor_ = false;     // a conversion runs
 };
 
 // Registers the card with the main menu and the exception handler.

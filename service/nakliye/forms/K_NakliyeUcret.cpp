@@ -101,6 +101,11 @@ void TK_NakliyeF::alanDegisti(const QString& Alan) {
         OdenenTutarChange();
     } else if (Alan == QLatin1String("DVZBRM")) {
         dovizKutusuGoster();
+    } else if (Alan == QLatin1String("DVZKUL") || Alan == QLatin1String("KPBDVZ") ||
+               Alan == QLatin1String("KPBDVZ2")) {
+        // what shows follows the flags; the conversion is the rules' own step
+        Bayrak g(yalnizGorunum_, true);
+        NKDovizObjAyar();
     }
 }
 
@@ -315,7 +320,9 @@ void TK_NakliyeF::NkKurAktar() {
 }
 
 void TK_NakliyeF::NkKurlaCarp() {
+    if (yalnizGorunum_ || carpiliyor_) return;
     Bayrak git(NkKurlaCarpGit, false);
+    Bayrak carp(carpiliyor_, true);
     if (!duzenleniyor()) return;
     // the conversion's own writes leave the fee total alone
     Bayrak toplam(RxISK_KPBChangeState, true);
