@@ -26,6 +26,7 @@
 #include "accounts/forms/K_CariU.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
+#include "platform/office/WordDocument.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "stock/D_StokU.h"
@@ -61,12 +62,22 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+// Takes the files the desktop is asked to open.
+class AcilanBelgeler : public QObject {
+    Q_OBJECT
+public:
+    QStringList dosyalar;
+public slots:
+    void ac(const QUrl& u) { dosyalar << u.toLocalFile(); }
+};
 
 namespace {
 
@@ -877,3 +888,37 @@ TEST_F(YolTest, AReportScriptRunsOnTheMainWindowsReportComponent) {
     EXPECT_EQ(t.count(QStringLiteral("BTK1-alt")), 1) << t.toStdString();
     EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
 }
+
+// A word-processor template prints on the main window's report component
+// through the template engine the start-up registers, its keys answered by
+// the main window's report data; the filled copy opens on the desktop.
+TEST_F(YolTest, AWordTemplatePrintsOnTheMainWindowsReportComponent) {
+    girisYap();
+    if (HasFatalFailure()) return;
+    rapor::TZtRapor& r = *p->Ana->ZtRapor1;
+    ASSERT_TRUE(rapor::Kayit().SablonRapor) << "the template engine is registered";
+    db::DataSet* sirket = nullptr;
+    r.DoGetDataSet(QStringLiteral("SIRKET"), sirket);
+    ASSERT_TRUE(sirket && sirket->active());
+    const QString ad = sirket->fieldByName(QStringLiteral("KISAAD")).displayText();
+    ASSERT_FALSE(ad.isEmpty());
+    QTemporaryDir dir;
+    office::Document d;
+    office::Paragraph p1;
+    p1.runs.push_back(office::Run{office::Run::Text, QStringLiteral("Şirket: [SIRKET.KISAAD]"), {}, -1});
+    d.body = {p1, office::Paragraph()};
+    const QString sablon = dir.filePath(QStringLiteral("sirket.docx"));
+    d.write(sablon);
+    AcilanBelgeler acilan;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &acilan, "ac");
+    QStringList mesajlar;
+    rapor::TZtRapor::MesajGoster = [&](const QString& m, const QString&) { mesajlar << m; };
+    r.Print(sablon);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    rapor::TZtRapor::MesajGoster = nullptr;
+    const QString cikti = ZtGenel1->TempDizini() + QStringLiteral("tmpprint.docx");
+    ASSERT_EQ(acilan.dosyalar, QStringList{cikti}) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(office::Document::read(cikti).text().trimmed(), QStringLiteral("Şirket: ") + ad);
+}
+
+#include "YolTest.moc"
