@@ -4,6 +4,7 @@
 #include "company/PersonelYetki.h"
 #include "core/data/ZtAdConnection.h"
 #include "core/general/ZtGenel.h"
+#include "core/util/ZtStorage.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "edocument/integrators/common/ZtEGenelU.h"
@@ -53,6 +54,13 @@ QString anahtarDosyasi(const QString& Verilen) {
 }
 
 } // namespace
+
+QString EBelgeAyari(const char* Anahtar) {
+    TZtIniLines ini;
+    ini.Load(EntegratorAyarDosyasi());
+    bool found = false;
+    return ini.ReadString(QStringLiteral("EBelge"), QLatin1String(Anahtar), &found).trimmed();
+}
 
 QString KuruluDegilMesaji(TEF_IntegratorType Tip) {
     QString ad;

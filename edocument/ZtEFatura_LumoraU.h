@@ -33,6 +33,8 @@ extern const char* const kIskontoOran[5];
 extern const char* const kIskontoTutar[5];
 extern const char* const kIskontoDvzTutar[5];
 
+// A value of section "EBelge" of "EEntegrator.ini", trimmed; empty when unset.
+QString EBelgeAyari(const char* Anahtar);
 // "<ad> entegratörü bu sürümde kurulu değil." of a type without an adapter.
 QString KuruluDegilMesaji(TEF_IntegratorType Tip);
 // A GUID as the integrators give it: 36 hexadecimal digits and hyphens.

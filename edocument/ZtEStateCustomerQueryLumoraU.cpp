@@ -67,12 +67,7 @@ void PutQueryCache(quint8 Kind, const QString& TaxNo, const QString& Json) {
 }
 
 // A setting of the "EBelge" section.
-QString ebelgeAyari(const char* Anahtar) {
-    TZtIniLines ini;
-    ini.Load(EntegratorAyarDosyasi());
-    bool found = false;
-    return ini.ReadString(QStringLiteral("EBelge"), QLatin1String(Anahtar), &found).trimmed();
-}
+QString ebelgeAyari(const char* Anahtar) { return EBelgeAyari(Anahtar); }
 
 // The service address of a setting: a bare host gets https, no trailing "/".
 QString servisAdresi(const QString& Host) {
