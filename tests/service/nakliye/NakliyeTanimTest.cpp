@@ -3,6 +3,10 @@
 // bulk-carriage documents and the combo fillers.
 #include "tests/service/nakliye/NakliyeFixture.h"
 
+#include "documents/invoice/D_FaturaU.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
+
 #include <QComboBox>
 
 namespace {
@@ -117,6 +121,70 @@ TEST_F(NakliyeTanim, AFailedExpenseSaveLeavesNoCashMovementAndARetrySavesOnce) {
     harcama(80);
     EXPECT_EQ(kalici("KASAHR"), 1);
     EXPECT_EQ(kalici("NAK_HARCAMA", "BLKHKODU=" + QString::number(f(h, "BLKHKODU").asFloat(), 'f', 0)), 1);
+}
+
+TEST_F(NakliyeTanim, TheOpenExpenseCardsChecksRefuseWithTheirMessageAndFocus) {
+    struct Kart : INakHarcamaKarti {
+        QStringList odaklar;
+        int toplamlar = 0;
+        void Odakla(const QString& Alan) override { odaklar << Alan; }
+        void AlttoplamHesapla() override { ++toplamlar; }
+    } kart;
+    K_NakHarcamaF = &kart;
+    struct Geri {
+        ~Geri() { K_NakHarcamaF = nullptr; }
+    } geri;
+    sevk("S-1");
+    const struct {
+        const char* Alan;
+        const char* Mesaj;
+    } durumlar[] = {{"TARIHI", "Detay veya Harcama Tarihini Girmelisiniz..."},
+                    {"DURAK_YERI", "Duraklama Yerini Girmelisiniz..."},
+                    {"HARCAMA_ADI", "Detay veya Harcama Adını Girmelisiniz..."},
+                    {"KASA_ADI", "Kasa Adını Girmelisiniz..."}};
+    db::DataSet& h = nak->NakHarcama_Ds;
+    h.open();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Alan);
+        h.append();
+        f(h, "TARIHI").setValue(bugun);
+        for (const char* a : {"DURAK_YERI", "HARCAMA_ADI", "KASA_ADI"}) f(h, a).setValue(a == std::string("KASA_ADI") ? "KASA1" : "x");
+        f(h, "TUTAR").setValue(10.0);
+        f(h, d.Alan).clear();
+        mesajlar.clear();
+        kart.odaklar.clear();
+        EXPECT_FALSE(post(h));
+        EXPECT_EQ(mesajlar, QStringList{U(d.Mesaj)});
+        EXPECT_EQ(kart.odaklar, QStringList{d.Alan});
+        h.cancel();
+    }
+    EXPECT_EQ(kalici("NAK_HARCAMA") + kalici("KASAHR"), 0);
+    harcama(10);
+    EXPECT_EQ(kart.toplamlar, 1);
+}
+
+TEST_F(NakliyeTanim, TheModuleRegistersItsDatasetsGroupSourceAndInvoiceLinks) {
+    EXPECT_EQ(hassasiyet::Kayitli("D_Nakliye", "Nakliye_Ds"), &nak->Nakliye_Ds);
+    EXPECT_EQ(hassasiyet::Kayitli("D_Nakliye", "NakHarcama_Ds"), &nak->NakHarcama_Ds);
+    const TGrupKaynagi* g = grup::KaynakAdiyla("D_Nakliye.Grup_S");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Kaynak, &nak->Grup_S);
+    EXPECT_EQ(g->Tablo, "NAK_GRUP");
+    EXPECT_TRUE(bool(D_Genel->NakliyeAlanlariYenile));
+    ASSERT_TRUE(FaturaBaglari.NakliyeFisleri && FaturaBaglari.NakliyeBagla && FaturaBaglari.NakliyeCoz);
+    // the card's slip and its lines only while the card is open
+    EXPECT_EQ(FaturaBaglari.NakliyeFisleri().Fisler, nullptr);
+    nakfx::KartKancasi kart;
+    K_NakliyeF = &kart;
+    NakliyeKartAcik = true;
+    const TNakliyeFisleri f = FaturaBaglari.NakliyeFisleri();
+    EXPECT_EQ(f.Fisler, &nak->Nakliye_Ds);
+    EXPECT_TRUE(f.Kart);
+    EXPECT_EQ(f.Kalemler, &nak->NakHr_T);
+    nak.reset();
+    EXPECT_FALSE(FaturaBaglari.NakliyeFisleri);
+    EXPECT_EQ(hassasiyet::Kayitli("D_Nakliye", "Nakliye_Ds"), nullptr);
+    EXPECT_EQ(grup::KaynakAdiyla("D_Nakliye.Grup_S"), nullptr);
 }
 
 TEST_F(NakliyeTanim, ATripDeleteTakesItsExpensesAndTheirCashInOneGo) {
