@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QVBoxLayout>
@@ -384,10 +383,11 @@ QString TztWordRapor::TabloAlanlari(const QString& aTablo) {
     return ds->fieldNames().join(QLatin1Char(','));
 }
 
+// The field part with "*" spelled out (a detail key: "*" anywhere in it).
 QString TztWordRapor::AlanlarOf(const TAnahtarRec& e) {
-    return e.Alanlar.trimmed() == QLatin1String("*") || (e.Anahtar.size() > 1 && e.Anahtar[1] == QLatin1Char('#') && e.Alanlar.contains(QLatin1Char('*')))
-               ? TabloAlanlari(e.TabloAdi)
-               : e.Alanlar;
+    const bool detay = e.Anahtar.size() > 1 && e.Anahtar[1] == QLatin1Char('#');
+    const bool hepsi = e.Alanlar.trimmed() == QLatin1String("*") || (detay && e.Alanlar.contains(QLatin1Char('*')));
+    return hepsi ? TabloAlanlari(e.TabloAdi) : e.Alanlar;
 }
 
 // ------------------------------------------------------------------ check

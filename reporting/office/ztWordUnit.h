@@ -64,8 +64,7 @@ TFileInfoRec DosyaBilgisiAl(const QString& aFileName);
 // temporary folder) and, unless DosyaKalsin, the document itself.
 void KilitDosyaSil(const QString& aFileName, bool DosyaKalsin);
 
-// The extension of a template, in lower case with its point; ".doc" is the
-// binary format the engine cannot read.
+// Whether the template is a binary ".doc", which the engine cannot read.
 bool SablonDocMu(const QString& aFileName);
 // "<ad>: .doc biçimi okunamıyor; belgeyi .docx olarak kaydedin."
 QString DocOkunamiyorMesaji(const QString& aFileName);
