@@ -415,3 +415,40 @@ TEST_F(NakliyeKayit, ATransportMovementIsGuardedFromTheAccountSideWhileTheCardIs
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NakliyeKayit, ALongTextIsCutInTheMovementAndKeptOnTheSlip) {
+    const QString uzun = QString(40, QLatin1Char('a')) + QStringLiteral(" - ") + QString(30, QLatin1Char('b'));
+    yeniFis({{"ACIKLAMA", uzun.left(50)}, {"GON_UNVANI", U("Gönderen Anonim Şirketi Uzun Ünvan")}});
+    ASSERT_TRUE(kaydet());
+    const QString metin = hareket("BLCHKODU1", "ACIKLAMA");
+    EXPECT_EQ(metin.size(), 60);
+    EXPECT_EQ(metin, (U("Gönderen Anonim Şirketi Uzun Ünvan - İzmir - ") + uzun).left(60));
+    EXPECT_EQ(kaliciSql("SELECT ACIKLAMA FROM NAKLIYE").toString(), uzun.left(50));
+}
+
+TEST_F(NakliyeKayit, TheCalculatedFieldsFollowThePayerAndThePayment) {
+    const struct {
+        const char* GonAlan;
+        const char* Kpb2;
+        const char* Odeme;
+        double Gon, Alc;
+        const char* Metin;
+    } durumlar[] = {{"1", "1", "1", 100, 0, "40,00 TL ödeme yapıldı."},
+                    {"2", "1", "1", 0, 100, "40,00 TL ödeme yapıldı."},
+                    {"1", "0", "1", 100, 0, "4,00 USD ödeme yapıldı."},
+                    {"1", "1", "0", 100, 0, ""}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Metin);
+        yeniFis({{"GON_ALAN", d.GonAlan}, {"KPBDVZ2", d.Kpb2}, {"ODEME_YAPT", d.Odeme}, {"ODENEN_TUTAR", 40.0},
+                 {"ODENEN_TUTAR_DVZ", 4.0}, {"DVZBRM", "USD"}});
+        EXPECT_EQ(f(n(), "GON_NKUCR").asFloat(), d.Gon);
+        EXPECT_EQ(f(n(), "ALC_NKUCR").asFloat(), d.Alc);
+        EXPECT_EQ(f(n(), "GON_ALAN2").asBoolean(), QLatin1String(d.GonAlan) == QLatin1String("1"));
+        EXPECT_EQ(f(n(), "ODEME_STR").asString(), U(d.Metin));
+        n().cancel();
+    }
+}
+
+} // namespace
