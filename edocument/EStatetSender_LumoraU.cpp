@@ -2,8 +2,11 @@
 
 #include "core/data/ZtAdConnection.h"
 #include "core/data/ZtAdQuery.h"
+#include "company/D_Sirket.h"
 #include "core/general/ZtGenel.h"
+#include "documents/invoice/D_FaturaU.h"
 #include "platform/db/Field.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 
 #include <QDir>
@@ -432,4 +435,26 @@ bool TEStatetSender_Lumora::GetPDF(const QString& AEFATURA_GUID, const QString& 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void EFaturaGonderimKaydet() {
+    // the invoice form's send offer: that invoice, by its key, through a sender of its own
+    FaturaEBelge.Gonder = [](const QString& FaturaNo, qint64 FaturaKodu) {
+        auto* genel = dynamic_cast<TZtTessaroGenelCmp*>(ZtGenel1);
+        if (!genel || !D_Genel || !D_Sirket) return;
+        TEStatetSender_Lumora g;
+        if (!g.SetComponent(QStringLiteral("LUMORA"), qint64(SeciliSirketKodu), SeciliCalismaYili, *genel,
+                            D_Sirket->Sirket_DB, D_Genel->Lumora_DB)) {
+            genel->MesajBilgi(g.KurulumHatasi);
+            return;
+        }
+        const TSendStatus s = g.SendInovice(FaturaKodu);
+        if (s.Sonuc) {
+            QString m = FaturaNo + T(" numaralı fatura gönderildi.");
+            if (!s.Mesaj.isEmpty()) m += kCRLF + s.Mesaj;
+            genel->MesajBilgi(m);
+        } else if (!s.Mesaj.isEmpty()) {
+            genel->MesajBilgi(FaturaNo + T(" numaralı fatura gönderilemedi.") + kCRLF + s.Mesaj);
+        }
+    };
 }

@@ -89,3 +89,6 @@ private:
     std::unique_ptr<TZtAdQuery> FAyarQ, FSirketQ;
     bool hazir_ = false;
 };
+
+// The invoice module's send (FaturaEBelge.Gonder) through the sender.
+void EFaturaGonderimKaydet();

@@ -7,6 +7,7 @@
 #include "core/util/ZtStorage.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "documents/invoice/D_FaturaU.h"
+#include "edocument/EStatetSender_LumoraU.h"
 #include "edocument/integrators/common/ZtEGenelU.h"
 #include "edocument/integrators/dtp/ZtEFatura_DTPU.h"
 #include "edocument/integrators/edm/ZtEFatura_EDMU.h"
@@ -387,6 +388,7 @@ void EFaturaBileseniKaydet() {
     FaturaEBelge.Kullan = [] { return ::EFaturaKullan; };
     FaturaEBelge.EntegratorNo = [] { return eBelgeAyari(QStringLiteral("ENTEGRATOR")).toInt(); };
     FaturaEBelge.Ayar = eBelgeAyari;
+    EFaturaGonderimKaydet();
     gib::MukellefKaynagi = [](int Entegrator, db::Connection& Yil) -> std::unique_ptr<gib::TMukellefKaynagi> {
         return std::make_unique<TMukellefKaynagiLumora>(Entegrator, Yil, anahtarDosyasi({}));
     };

@@ -157,8 +157,8 @@ struct TFaturaEBelgeTarafi {
     std::function<QVariant(const QString& Kolon)> Ayar;  // a value of EFATURA_AYAR
     // The builder in check mode: the lines of what is missing.
     std::function<QStringList(const TFaturaEBelgeKontrolu&)> Kontrol;
-    // Sends the invoice of that number through the e-document list.
-    std::function<void(const QString& FaturaNo)> Gonder;
+    // Sends the invoice of that number and key through the e-document sender.
+    std::function<void(const QString& FaturaNo, qint64 FaturaKodu)> Gonder;
     // The receiving mailboxes the public registry holds for a tax number
     // (through the company's integrator). Unset, or with the taxpayer query
     // off, the local EFATURA_FIRMA list answers.
@@ -191,6 +191,9 @@ struct TFaturaBaglari {
     std::function<void(double BLFTKODU, const QList<double>& BLNKKODU)> NakliyeBagla;
     std::function<TServisTamponlari()> ServisTamponlari;
     std::function<TNakliyeFisleri()> NakliyeFisleri;
+    // "İşçilik Ekle": the labour search; the chosen labour's name and price,
+    // false when none was chosen.
+    std::function<bool(QString& Adi, double& Fiyati)> IscilikSec;
 };
 extern TFaturaBaglari FaturaBaglari;
 

@@ -529,7 +529,7 @@ void TD_Fatura::EBelgeGonderimTeklifi() {
     QString ad;
     EBelgeTuruAdi(tur, ad);
     if (!evet(QStringLiteral("%1 %2").arg(ad, T("gönderimi yapılsın mı?")), false)) return;
-    if (FaturaEBelge.Gonder) FaturaEBelge.Gonder(Metin(h, "FATURA_NO"));
+    if (FaturaEBelge.Gonder) FaturaEBelge.Gonder(Metin(h, "FATURA_NO"), qint64(sayi(h, "BLFTKODU")));
     AcilacakFaturaKodu = sayi(h, "BLFTKODU");
     if (IFaturaFormu* k = form()) k->FatDuzenle();
     AcilacakFaturaKodu = 0;

@@ -5,6 +5,7 @@
 #include "company/D_Sirket.h"
 #include "edocument/EStatetSender_LumoraU.h"
 #include "edocument/integrators/common/ZtEGenelU.h"
+#include "shell/mainwindow/GibGuncelleme.h"
 #include "shell/services/Klasor.h"
 #include "tests/documents/invoice/FaturaFixture.h"
 #include "tests/edocument/EntegratorStandIn.h"
@@ -54,6 +55,8 @@ protected:
         sen.PDF = "%PDF-1.4 deneme";
     }
     void TearDown() override {
+        efatura::BilesenYap = nullptr;
+        gib::MukellefKaynagi = nullptr;
         gonderici.reset();
         QFile::remove(EntegratorAyarDosyasi());
         sirket.reset();
@@ -293,6 +296,32 @@ TEST_F(EFaturaGonderici, AnIntegratorWithoutAdapterOrAFailedSetupSendsNothingAnd
     EXPECT_FALSE(st.Sonuc);
     EXPECT_EQ(st.Mesaj, gonderici->KurulumHatasi);
     EXPECT_TRUE(sen.Istekler.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EFaturaGonderici, TheInvoiceFormsSendGoesThroughTheSenderByTheKey) {
+    StandInKur kur(sen);
+    SeciliSirketKodu = 1;
+    const double kod = kayitli(QStringLiteral("G-1"), 1);
+    kayitli(QStringLiteral("G-1B"), 1);  // another invoice: only the one of the key goes
+    const double ikinci = kayitli(QStringLiteral("G-2"), 1, 2);
+    EFaturaBileseniKaydet();
+    mesajlar.clear();
+    FaturaEBelge.Gonder(QStringLiteral("G-1"), qint64(kod));
+    EXPECT_EQ(istekler("SendInvoice:").size(), 1);
+    EXPECT_EQ(kolon(kod, "EFATURA_DURUM").toInt(), 2);
+    EXPECT_EQ(mesajlar, QStringList{U("G-1 numaralı fatura gönderildi.")});
+    // a refusal is told
+    sen.Kayitli = false;
+    mesajlar.clear();
+    FaturaEBelge.Gonder(QStringLiteral("G-2"), qint64(ikinci));
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar[0].startsWith(U("G-2 numaralı fatura gönderilemedi.\r\nAşağıda belirtilen firma/kişi")))
+        << mesajlar[0].toStdString();
+    SeciliSirketKodu = 0;
 }
 
 } // namespace

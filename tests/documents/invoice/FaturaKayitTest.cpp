@@ -212,6 +212,7 @@ namespace {
 struct KayitliEBelge {
     QStringList kdv, kur;
     QStringList gonderilen;
+    QList<qint64> gonderilenKodlar;
     int kontrol = 0;
     QStringList hatalar;
     void kur_() {
@@ -230,7 +231,10 @@ struct KayitliEBelge {
             for (k.Kurlar->first(); !k.Kurlar->eof(); k.Kurlar->next()) kur << k.Kurlar->fieldByName("DVZBRM").asString();
             return hatalar;
         };
-        FaturaEBelge.Gonder = [this](const QString& no) { gonderilen << no; };
+        FaturaEBelge.Gonder = [this](const QString& no, qint64 kod) {
+            gonderilen << no;
+            gonderilenKodlar << kod;
+        };
     }
 };
 
@@ -254,6 +258,7 @@ TEST_F(FaturaKayit, TheEDocumentCheckSeesWhatThisSaveWrites) {
     // e-archive sending offered, and sent on yes
     EXPECT_TRUE(mesajlar.contains(U("e-Arşiv gönderimi yapılsın mı?"))) << mesajlar.join('|').toStdString();
     EXPECT_EQ(e.gonderilen, QStringList{"F1"});
+    EXPECT_EQ(e.gonderilenKodlar, QList<qint64>{qint64(f(h(), "BLFTKODU").asFloat())}) << "the key beside the number";
     // an edit is checked with its new rows
     h().edit();
     fatura->FaturaHr_T.first();
