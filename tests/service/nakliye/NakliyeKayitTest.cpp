@@ -246,33 +246,44 @@ TEST_F(NakliyeKayit, AnInvoicedSlipIsLockedUntilItsInvoiceIsGone) {
     EXPECT_TRUE(sql("SELECT BLFTKODU FROM NAKLIYE").isNull());
 }
 
-TEST_F(NakliyeKayit, AnEndorsedChequeStopsTheResaveAndTheDeleteLeavingTheSlipAsStored) {
-    yeniFis({{"ODEME_YAPT", "1"}, {"ODENEN_TUTAR", 40.0}, {"ISL_TURU", U("Çek")}});
-    ASSERT_TRUE(kaydet());
-    ASSERT_EQ(kalici("CEKSENET"), 1);
-    calistir(QStringLiteral("UPDATE CEKSENET SET EVRAK_DURUMU='Ciro Edildi'"));
-    const QString once = yazilanlar();
-    const double fee = f(n(), "BLCHKODU1").asFloat(), pay = f(n(), "BLCHKODU2").asFloat();
-    duzenle({{"TOPL_NAKUCR", 120.0}});
-    mesajlar.clear();
-    EXPECT_FALSE(kaydet());
-    ASSERT_FALSE(mesajlar.isEmpty());
-    EXPECT_TRUE(mesajlar.last().startsWith(U("Bu Çek/Senet Hareketi önceden ciro edilmiş.")));
-    EXPECT_EQ(yazilanlar(), once);
-    EXPECT_EQ(kalici("CARIHR", QStringLiteral("BLCHKODU=%1 OR BLCHKODU=%2").arg(fee, 0, 'f', 0).arg(pay, 0, 'f', 0)), 2);
-    EXPECT_EQ(n().state(), db::DataSetState::Edit);
-    EXPECT_EQ(f(n(), "TOPL_NAKUCR").asFloat(), 120.0);
-    EXPECT_EQ(f(n(), "BLCHKODU1").asFloat(), fee);
-    n().cancel();
-    // nothing waits in the transaction for a later commit
-    calistir(QStringLiteral("UPDATE AYAR SET NAK_MUDAHALE=NAK_MUDAHALE"));
-    EXPECT_EQ(yazilanlar(), once);
-    mesajlar.clear();
-    EXPECT_THROW(n().remove(), db::SilentAbort);
-    EXPECT_TRUE(mesajlar.last().startsWith(U("Bu Çek/Senet Hareketi önceden ciro edilmiş.")));
-    calistir(QStringLiteral("UPDATE AYAR SET NAK_MUDAHALE=NAK_MUDAHALE"));
-    EXPECT_EQ(yazilanlar(), once);
-    EXPECT_EQ(n().recordCount(), 1);
+TEST_F(NakliyeKayit, AnEndorsedOrReturnedChequeStopsTheResaveAndTheDeleteLeavingTheSlipAsStored) {
+    const struct {
+        const char* Durum;
+        const char* Mesaj;
+    } durumlar[] = {{"Ciro Edildi", "Bu Çek/Senet Hareketi önceden ciro edilmiş."},
+                    {"İade Edildi", "Bu Çek/Senet Hareketi İade Edilmiş."}};
+    int no = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Durum);
+        const QString fisNo = QStringLiteral("C-%1").arg(++no);
+        yeniFis({{"FIS_NO", fisNo}, {"ODEME_YAPT", "1"}, {"ODENEN_TUTAR", 40.0}, {"ISL_TURU", U("Çek")}});
+        ASSERT_TRUE(kaydet());
+        ASSERT_EQ(kalici("CEKSENET", QStringLiteral("GL_EVRAKNO='%1'").arg(fisNo)), 1);
+        calistir(QStringLiteral("UPDATE CEKSENET SET EVRAK_DURUMU=? WHERE GL_EVRAKNO=?"), {U(d.Durum), fisNo});
+        const QString once = yazilanlar();
+        const double fee = f(n(), "BLCHKODU1").asFloat(), pay = f(n(), "BLCHKODU2").asFloat();
+        duzenle({{"TOPL_NAKUCR", 120.0}});
+        mesajlar.clear();
+        EXPECT_FALSE(kaydet());
+        ASSERT_FALSE(mesajlar.isEmpty());
+        EXPECT_TRUE(mesajlar.last().startsWith(U(d.Mesaj)));
+        EXPECT_EQ(yazilanlar(), once);
+        EXPECT_EQ(kalici("CARIHR", QStringLiteral("BLCHKODU=%1 OR BLCHKODU=%2").arg(fee, 0, 'f', 0).arg(pay, 0, 'f', 0)), 2);
+        EXPECT_EQ(n().state(), db::DataSetState::Edit);
+        EXPECT_EQ(f(n(), "TOPL_NAKUCR").asFloat(), 120.0);
+        EXPECT_EQ(f(n(), "BLCHKODU1").asFloat(), fee);
+        n().cancel();
+        // nothing waits in the transaction for a later commit
+        calistir(QStringLiteral("UPDATE AYAR SET NAK_MUDAHALE=NAK_MUDAHALE"));
+        EXPECT_EQ(yazilanlar(), once);
+        mesajlar.clear();
+        EXPECT_THROW(n().remove(), db::SilentAbort);
+        ASSERT_FALSE(mesajlar.isEmpty());
+        EXPECT_TRUE(mesajlar.last().startsWith(U(d.Mesaj)));
+        calistir(QStringLiteral("UPDATE AYAR SET NAK_MUDAHALE=NAK_MUDAHALE"));
+        EXPECT_EQ(yazilanlar(), once);
+        EXPECT_EQ(n().recordCount(), 1);
+    }
 }
 
 TEST_F(NakliyeKayit, AFailureAtAnyTableStoresNothingAndOneRetrySavesOnce) {
