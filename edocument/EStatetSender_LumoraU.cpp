@@ -437,6 +437,40 @@ bool TEStatetSender_Lumora::GetPDF(const QString& AEFATURA_GUID, const QString& 
     }
 }
 
+QString EFaturaDurumSarti(int Mod) {
+    if (Mod != 2 && Mod != 3) return {};
+    // ELSE -1: an empty or unknown scenario never puts NULL into the list
+    const QString son = QStringLiteral("1,9101,9102,9986,9987,9988,24, CASE WHEN F.EFATURA_SENARYO IN (1,3,4) THEN 33 "
+                                       "WHEN F.EFATURA_SENARYO=2 THEN -1 ELSE -1 END ,54,60,61");
+    return QStringLiteral("AND F.EFATURA_DURUM=2 AND COALESCE(F.EFATURA_GIB_DURUM,0) %1 IN(%2) ")
+        .arg(Mod == 2 ? QStringLiteral("NOT") : QString(), son);
+}
+
+TGonderimCalismasi EFaturalariGonder(TEStatetSender_Lumora& Gonderici, const QList<qint64>& FaturaKodlari) {
+    TGonderimCalismasi c;
+    for (qint64 kod : FaturaKodlari) {
+        TSendStatus s;
+        QString no;
+        try {
+            s = Gonderici.SendInovice(kod);
+        } catch (const std::exception& e) {
+            s = durum(false, QString::fromUtf8(e.what()), htGonderimHatasi);
+        }
+        if (TZtAdConnection* b = Gonderici.Baglanti()) {
+            try {
+                no = b->scalar(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU=?"), {kod}).toString();
+                b->Transaction().commitRetaining();
+            } catch (const std::exception&) {
+                no.clear();
+            }
+        }
+        if (s.Sonuc) ++c.Gonderilen;
+        else c.Hatalar << (no.isEmpty() ? QString::number(kod) : no) + QStringLiteral(": ") + s.Mesaj;
+        c.Son = s;
+    }
+    return c;
+}
+
 void EFaturaGonderimKaydet() {
     // the invoice form's send offer: that invoice, by its key, through a sender of its own
     FaturaEBelge.Gonder = [](const QString& FaturaNo, qint64 FaturaKodu) {

@@ -53,6 +53,7 @@ public:
                       TZtAdConnection& ASirket_DB, TZtAdConnection& ATessaro_DB);
     QString KurulumHatasi;
     bool Hazir() const { return hazir_; }
+    TZtAdConnection* Baglanti() const { return FTessaro_DB; }
 
     bool ConnectEFT();
     QString ConnectErrorStr;
@@ -92,3 +93,18 @@ private:
 
 // The invoice module's send (FaturaEBelge.Gonder) through the sender.
 void EFaturaGonderimKaydet();
+
+// The e-invoice list's condition of mode 2 (sent, state not final) and 3
+// (sent, state final) on FATURA F; empty for mode 1. State 33 is final for
+// scenarios 1, 3 and 4; an invoice of another scenario (none, or an older
+// row's value) counts every other state as not final.
+QString EFaturaDurumSarti(int Mod);
+
+// A run of sends over the chosen invoices: each one is tried, each failure
+// is listed with its invoice number, the last status is kept.
+struct TGonderimCalismasi {
+    TSendStatus Son;
+    int Gonderilen = 0;
+    QStringList Hatalar;  // "<fatura no>: <mesaj>"
+};
+TGonderimCalismasi EFaturalariGonder(TEStatetSender_Lumora& Gonderici, const QList<qint64>& FaturaKodlari);

@@ -11,6 +11,7 @@
 #include "tests/edocument/EntegratorStandIn.h"
 #include "tests/support/LoopbackSoap.h"
 #include "tests/support/TestDb.h"
+#include "platform/db/Statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -322,6 +323,55 @@ TEST_F(EFaturaGonderici, TheInvoiceFormsSendGoesThroughTheSenderByTheKey) {
     EXPECT_TRUE(mesajlar[0].startsWith(U("G-2 numaralı fatura gönderilemedi.\r\nAşağıda belirtilen firma/kişi")))
         << mesajlar[0].toStdString();
     SeciliSirketKodu = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EFaturaGonderici, ModeConditionsPlaceEveryScenarioIncludingEmptyAndOlderOnes) {
+    const struct {
+        QVariant senaryo;
+        int durum;
+        int mod;  // 2 waiting for a final state, 3 final
+    } durumlar[] = {{1, 33, 3},        {2, 33, 2},    {QVariant(), 33, 2}, {5, 1300, 2},
+                    {QVariant(), 1, 3}, {2, 1300, 2}, {0, 54, 3},          {3, 33, 3}};
+    QList<double> kodlar;
+    int n = 0;
+    for (const auto& d : durumlar) {
+        const double kod = kayitli(QStringLiteral("D-%1").arg(++n), 1);
+        calistir(QStringLiteral("UPDATE FATURA SET EFATURA_DURUM=2, EFATURA_SENARYO=?, EFATURA_GIB_DURUM=? WHERE BLFTKODU=?"),
+                 {d.senaryo.isValid() ? d.senaryo : QVariant(QMetaType(QMetaType::Int)), d.durum, kod});
+        kodlar << kod;
+    }
+    for (int mod : {2, 3}) {
+        QList<double> beklenen, bulunan;
+        for (int i = 0; i < kodlar.size(); ++i)
+            if (durumlar[i].mod == mod) beklenen << kodlar[i];
+        db::Statement st(g->Lumora_DB);
+        st.prepare(QStringLiteral("SELECT BLFTKODU FROM FATURA F WHERE F.BLFTKODU > 0 ") + EFaturaDurumSarti(mod) +
+                   QStringLiteral(" ORDER BY BLFTKODU"));
+        st.execute();
+        while (st.fetch()) bulunan << st.value(0).toDouble();
+        st.close();
+        EXPECT_EQ(bulunan, beklenen) << "mode " << mod;
+    }
+    EXPECT_TRUE(EFaturaDurumSarti(1).isEmpty());
+}
+
+TEST_F(EFaturaGonderici, ARunOfThreeWithTheSecondFailingSendsTheOthersAndListsTheFailure) {
+    StandInKur kur(sen);
+    const QList<qint64> kodlar{qint64(kayitli(QStringLiteral("S-1"), 1)), qint64(kayitli(QStringLiteral("S-2"), 0)),
+                               qint64(kayitli(QStringLiteral("S-3"), 2))};
+    calistir(QStringLiteral("UPDATE EFATURA_AYAR SET FATURA_NO_GUNCELLE=0"));
+    const TGonderimCalismasi c = EFaturalariGonder(hazir(), kodlar);
+    EXPECT_EQ(c.Gonderilen, 2);
+    EXPECT_EQ(c.Hatalar, QStringList{U("S-2: Bu e-belge türü gönderilemez.")});
+    EXPECT_TRUE(c.Son.Sonuc);
+    EXPECT_EQ(istekler("Send").size(), 2);
+    EXPECT_EQ(kolon(double(kodlar[0]), "EFATURA_DURUM").toInt(), 2);
+    EXPECT_NE(kolon(double(kodlar[1]), "EFATURA_DURUM").toInt(), 2);
+    EXPECT_EQ(kolon(double(kodlar[2]), "EFATURA_DURUM").toInt(), 2);
 }
 
 } // namespace
