@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace rapor {
@@ -549,6 +550,15 @@ void TExZtRaporDesign_F::showEvent(QShowEvent* e) {
     // the report list that asked for the design goes
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* l = qobject_cast<TRaporSecF*>(w); l && l->isVisible()) l->reject();
+    ModalFormYaninda();
+}
+
+void TExZtRaporDesign_F::ModalFormYaninda() {
+    // a modal form still open (the one that printed) would block the window
+    // all the while: it stands beside that form as its transient window
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && windowHandle() && modal->windowHandle())
+        windowHandle()->setTransientParent(modal->windowHandle());
 }
 
 void TExZtRaporDesign_F::closeEvent(QCloseEvent* e) {
@@ -563,6 +573,7 @@ void TSablonDizayner::Goster(TZtRapor& Rapor, const QString& Dosya) {
     if (!f) f = new TExZtRaporDesign_F;
     f->SetZtRaporCmp(&Rapor);
     f->SetFileName(Dosya);
+    if (f->isVisible()) f->ModalFormYaninda();
     f->show();
     f->raise();
     f->activateWindow();

@@ -83,6 +83,8 @@ public:
     QStringList SecilenAnahtarlar();
     void RxGrupAfterScroll();
     void RxTableAfterScroll();
+    // Usable beside the modal form open now (a module form that printed).
+    void ModalFormYaninda();
 
     // ---- handlers
     void btnCopyClick();

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -359,6 +360,37 @@ TEST_F(SablonDizaynTest, TheReportListsNewWordTemplateAndItsFileFilter) {
     ASSERT_NE(TExZtRaporDesign_F::Acik(), nullptr);
     EXPECT_EQ(TExZtRaporDesign_F::Acik()->FileName(), made);
     EXPECT_EQ(acilan.dosyalar, QStringList{made});
+}
+
+// Opened from a modal form (a module form's print), or open before and
+// shown again from it, the window takes the user's clicks while that form
+// stays open.
+TEST_F(SablonDizaynTest, AModalFormUnderneathDoesNotBlockTheWindow) {
+    const QString fatura = sablon("Fatura.docx", "Fatura");
+    for (const bool openBefore : {false, true}) {
+        if (openBefore) {
+            ASSERT_NE(ac(fatura), nullptr);
+        }
+        QDialog form;
+        QString key;
+        bool modal = false;
+        testmodal::whenOpen<QDialog>([&](QDialog* d) {
+            if (TExZtRaporDesign_F* w = ac(fatura)) {
+                sec(*w, "Fatura Yazdırma", "Fatura Hareket Bilgileri", "MIKTARI");
+                // through the window system, which holds back what a modal window blocks
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                                  w->btnCopy->mapTo(w, w->btnCopy->rect().center()));
+                key = pano();
+                modal = QApplication::activeModalWidget() == d;
+            }
+            d->reject();
+        });
+        form.exec();
+        EXPECT_TRUE(modal) << openBefore;
+        EXPECT_EQ(key, "[FATURAHAREKET.MIKTARI]") << openBefore;
+        if (TExZtRaporDesign_F* w = TExZtRaporDesign_F::Acik()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
