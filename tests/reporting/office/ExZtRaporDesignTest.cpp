@@ -5,9 +5,11 @@
 // two templates, its views and help; the report list's new Word template.
 #include "reporting/office/ExZtRaporDesignUnit.h"
 
+#include "core/general/FileSearch.h"
 #include "core/general/ZtGenel.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/RaporSecU.h"
+#include "reporting/office/DatabaseEditorU.h"
 #include "reporting/office/ztMsWordExportUnit.h"
 #include "reporting/office/ztOOWordExportUnit.h"
 #include "tests/reporting/office/OfficeTestUtil.h"
@@ -391,6 +393,46 @@ TEST_F(SablonDizaynTest, AModalFormUnderneathDoesNotBlockTheWindow) {
         if (TExZtRaporDesign_F* w = TExZtRaporDesign_F::Acik()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The dictionary's texts pass through the general component's translation,
+// in the template designer and in the database editor.
+TEST_F(SablonDizaynTest, DictionaryTextsPassThroughTheTranslation) {
+    QFile lng(dir.filePath("English.lng"));
+    ASSERT_TRUE(lng.open(QIODevice::WriteOnly));
+    lng.write("\xEF\xBB\xBF;English\r\n");
+    lng.write(QStringLiteral("Fatura Yazdırma=Invoice printing\r\nFatura Hareket Bilgileri=Invoice lines\r\n"
+                             "Miktarı=Quantity\r\n")
+                  .toUtf8());
+    lng.close();
+    TFileSearch fs;
+    fs.SetFilename(lng.fileName());
+    genel.FileSearch = &fs;
+    struct Geri {
+        TZtGenelCmp& g;
+        ~Geri() { g.FileSearch = nullptr; }
+    } geri{genel};
+    TExZtRaporDesign_F* w = ac(sablon("Fatura.docx", "Fatura"));
+    ASSERT_NE(w, nullptr);
+    sec(*w, "Invoice printing", "Invoice lines");
+    EXPECT_TRUE(sutun(*w->ZTRXDBGrid1, "FIELDADITEXT").contains("Quantity"));
+    QStringList groups, tables, fields;
+    TSozlukEditoru editor;
+    testmodal::whenOpen<TDatabaseEditorF>([&](TDatabaseEditorF* e) {
+        groups = sutun(*e->DBGridGrup, "GRUPADITEXT");
+        tables = sutun(*e->DBGridTable, "TABLEADITEXT");
+        e->reject();
+    });
+    QString g = "FATURA", t = "FATURAHAREKET", a;
+    editor.EtiketVerisiSec(r, nullptr, false, g, t, a);
+    testmodal::whenOpen<TDatabaseEditorF>([&](TDatabaseEditorF* e) {
+        fields = sutun(*e->DBGridField, "FIELDADITEXT");
+        e->reject();
+    });
+    editor.EtiketVerisiSec(r, nullptr, true, g, t, a);
+    EXPECT_TRUE(groups.contains("Invoice printing")) << groups.join(',').toStdString();
+    EXPECT_TRUE(tables.contains("Invoice lines")) << tables.join(',').toStdString();
+    EXPECT_TRUE(fields.contains("Quantity")) << fields.join(',').toStdString();
 }
 
 } // namespace
