@@ -216,7 +216,8 @@ void TK_NakliyeF::NKDovizObjAyar() {
         DBRadioGroup3Change();
     } else {
         goster(false, dovizli);
-        RxNAK_UCRETI->setEnabled(true);
+        // the automatic fee keeps it closed
+        RxNAK_UCRETI->setEnabled(!(var && F(n(), "OTO_HESAP").asInteger() == 1));
     }
     dovizKutusuGoster();
 }

@@ -13,6 +13,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -441,6 +442,7 @@ TEST_F(NakliyeKart, ThePaymentKindShowsItsDeskOrBankAndClearsTheOther) {
 }
 
 TEST_F(NakliyeKart, InvoicingTakesAReceiverPaidSlipOnceAndThenShowsItsInvoice) {
+    ayar("SF_FTOTONO", QStringLiteral("1"));
     double kod = 0;
     kartta([&](TK_NakliyeF& f) {
         baslik(f, QStringLiteral("F-1"));
@@ -486,11 +488,13 @@ TEST_F(NakliyeKart, InvoicingTakesAReceiverPaidSlipOnceAndThenShowsItsInvoice) {
                   U("Kitap (F-1 Numaralı tesellüm fişi)"));
         // the invoiced slip takes no change
         mesajlar.clear();
-        yaz(f, f.DBEditOZEL_KODU, QStringLiteral("X"));
+        QApplication::setActiveWindow(&f);
+        tus(f, Qt::Key_T, Qt::AltModifier);  // clearing the sender edits the slip
         EXPECT_FALSE(d().editing());
-        EXPECT_TRUE(mesajlar.contains(U("Faturalandırılmış nakliye fişi üzerinde işlem yapamazsınız,\r\nÖncelikle "
-                                        "fatura kaydını siliniz.")))
-            << mesajlar.join('|').toStdString();
+        EXPECT_EQ(m(d(), "GON_UNVANI"), QStringLiteral("Gonderen Ltd"));
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar[0].startsWith(U("Faturalandırılmış nakliye fişi üzerinde işlem yapamazsınız,")))
+            << mesajlar[0].toStdString();
         // invoicing it again shows its invoice without the question
         mesajlar.clear();
         double gosterilen = 0;
@@ -547,6 +551,45 @@ TEST_F(NakliyeKart, ATransportMovementAsksBeforeAnAccountSideEditOnlyWhileTheCar
         EXPECT_TRUE(duzenle());
         EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
     });
+}
+
+TEST_F(NakliyeKart, TheIntermediaryTakesItsDriversNameOrTheAccountsAndItsFeeIsCredited) {
+    const double araci = cari("ARACI", QStringLiteral("Araci Nakliyat"), {{"ADI", QStringLiteral("Veli")},
+                                                                          {"SOYADI", QStringLiteral("Can")}});
+    const struct {
+        const char* ad;
+        bool surucu;   // the account is a driver's
+        int cevap;     // to "... Carisini Şoför olarak kaydetmek istiyormusunuz ?"
+        const char *sofor, *plaka;
+    } durumlar[] = {{"a driver's account", true, mrYes, "Ahmet Kaya", "34 AB 12"},
+                    {"declined as a driver", false, mrNo, "Veli Can", "ARACI"}};
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        calistir(QStringLiteral("UPDATE NAK_SOFOR SET BLCRKODU=?"), {c.surucu ? QVariant(araci) : QVariant()});
+        mesajlar.clear();
+        kartta([&](TK_NakliyeF& f) {
+            baslik(f, QString::fromLatin1(c.ad).left(6));
+            d().fieldByName(QStringLiteral("SOFOR")).setValue(QStringLiteral("X"));
+            d().fieldByName(QStringLiteral("PLAKA")).setValue(QStringLiteral("Y"));
+            cariSecilince(QStringLiteral("Araci"));
+            cevaplar = {c.cevap};
+            tikla(f.BtnAraci);
+            QApplication::setActiveWindow(&f);
+            EXPECT_EQ(s(d(), "ARACIBLCRKODU"), araci);
+            EXPECT_EQ(m(d(), "SOFOR"), QString::fromLatin1(c.sofor));
+            EXPECT_EQ(m(d(), "PLAKA"), QString::fromLatin1(c.plaka));
+            EXPECT_EQ(mesajlar.join('|').contains(U("Carisini Şoför olarak kaydetmek istiyormusunuz ?")), !c.surucu)
+                << mesajlar.join('|').toStdString();
+            tikla(f.DBCheckOTOHESAP);
+            yaz(f, f.RxARACI_BEDELI, QStringLiteral("25"));
+            kaydet(f);
+            EXPECT_FALSE(d().editing()) << mesajlar.join('|').toStdString();
+        });
+        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT SUM(KPB_ATUT) FROM CARIHR WHERE NAKCARI='1' AND BLCRKODU=?"),
+                               {araci}).toDouble(),
+                         25.0);
+        calistir(QStringLiteral("DELETE FROM CARIHR"));
+    }
 }
 
 } // namespace
