@@ -18,6 +18,7 @@
 #include "stock/D_StokU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 
 namespace {
@@ -44,9 +45,14 @@ void TK_ServisF::StokEkle(bool YeniSatir) {
     // nothing chosen: the empty line stays (the save drops it)
     if (SecilenStokBlKodu == -1 || !D_Stok || !belgef::StokYukle(SecilenStokBlKodu)) return;
     D_Servis->StokBilgiServisAktar();
+    // the totals' walk leaves the table elsewhere than on a line it had to post
+    if (YeniSatir) l().last();
     if (isVisible()) {
+        // the grid's cell follows the line just filled, not the row it showed before
         ZTRXDBGrid1->setFocus();
-        ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+        const int c = ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("MIKTARI"));
+        if (QAbstractItemModel* m = ZTRXDBGrid1->model(); m && c >= 0 && l().recNo() >= 1)
+            ZTRXDBGrid1->setCurrentIndex(m->index(l().recNo() - 1, c));
     }
 }
 

@@ -295,18 +295,18 @@ void TK_ServisF::ustSayfalar() {
     } araclar[] = {
         {SpeedButtonUrun, "TK_SUMMF",
          [this] {
-             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTipi = QStringLiteral("SERVIS_URUN"); }); });
+             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTablo = QStringLiteral("SERVIS_URUN"); }); });
              ComboUrunAktar(*DBComboBILGIS1);
          }},
         {SpeedButtonMarka, "TK_SUMMF",
          [this] {
-             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTipi = QStringLiteral("SERVIS_MARKA"); }); });
+             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTablo = QStringLiteral("SERVIS_MARKA"); }); });
              ComboMarkaAktar(*DBComboBILGIS2);
              modelleriDoldur();
          }},
         {SpeedButtonModel, "TK_SUMMF",
          [this] {
-             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTipi = QStringLiteral("SERVIS_MARKA"); }); });
+             digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SUMMF"), [](QWidget*) { ServisTanimTablo = QStringLiteral("SERVIS_MARKA"); }); });
              ComboMarkaAktar(*DBComboBILGIS2);
              modelleriDoldur();
          }},
