@@ -44,6 +44,7 @@
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
+#include "service/servis/forms/K_ServisU.h"
 #include "service/nakliye/forms/NakliyeTanimFormlari.h"
 #include "reporting/office/ztWordUnit.h"
 #include "reporting/office/DatabaseEditorU.h"
@@ -103,6 +104,8 @@ void LumoraKayitlari() {
     ServisModulKaydet();
     // the service module's copy tables and brand lists, and the invoice line serials it brings
     ServisBelgeBaglariniKaydet();
+    // the slip card and the staff card
+    ServisFormlariniKaydet();
     FaturaSeriFormuKaydet();
     NakliyeTanimFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
