@@ -45,6 +45,7 @@
 #include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
 #include "service/servis/forms/K_ServisU.h"
+#include "service/servis/forms/ServisTanimFormlari.h"
 #include "service/nakliye/forms/NakliyeTanimFormlari.h"
 #include "reporting/office/ztWordUnit.h"
 #include "reporting/office/DatabaseEditorU.h"
@@ -108,6 +109,7 @@ void LumoraKayitlari() {
     ServisFormlariniKaydet();
     FaturaSeriFormuKaydet();
     NakliyeTanimFormlariniKaydet();
+    ServisTanimFormlariniKaydet();
     // report scripts: the engine, and the connections Query finds by name
     rapor::RaporBetikKaydet();
     SablonRaporKaydet();

@@ -5,7 +5,7 @@ bool AlisTarafi = false, IrsGelenGiden = false, TekGelenGiden = false, SipGelenG
      UretimYap = false;
 QString CekSenTuru, FaturaListeTipi, IrsaliyeListeTipi, TeklifListeTipi, SiparisListeTipi, ServisListeTipi,
     CariHarRapTipi, StokHarRapTipi, CariListeTipi, StokListeTipi, BakiyeListeTipi, TaksitListeTipi,
-    ServisTanimTipi;
+    ServisTanimTablo;
 int CekSenAraTipi = 0, TeminatListeTipi = 0;
 bool CariHrkKarttan = false, StokHrkKarttan = false, TaksitBelgeden = false, DepoTransferi = false,
      GunlukKasaRaporu = false, IslemTuruRaporu = false, AyrintiliCariRapor = false, BankaLikitAkisi = false,

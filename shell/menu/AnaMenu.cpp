@@ -544,8 +544,8 @@ QList<Satir> tabloKur() {
     form("f1", "Servis İşçilik Kayıt", "TK_ServisIsF");
     form("ServisArzaKayd1", "Servis Arıza Kaydı", "TK_SerArizaF");
     form("FiDurumKayd1", "Servis Fiş Durum Kaydı", "TK_SerFDurumF");
-    form("rnKayd1", "Servis Ürün Kaydı", "TK_SUMMF", [] { ServisTanimTipi = L("SERVIS_URUN"); });
-    form("MarkaModelKayd1", "Servis Marka/Model Kaydı", "TK_SUMMF", [] { ServisTanimTipi = L("SERVIS_MARKA"); });
+    form("rnKayd1", "Servis Ürün Kaydı", "TK_SUMMF", [] { ServisTanimTablo = L("SERVIS_URUN"); });
+    form("MarkaModelKayd1", "Servis Marka/Model Kaydı", "TK_SUMMF", [] { ServisTanimTablo = L("SERVIS_MARKA"); });
     grup("ServisRaporlar1", "Servis1", "Raporlar", 65);
     form("ServisFiDkm1", "Servis Fiş Dökümü", "TF_ServisF", [] { ServisListeTipi = L("servisdokum"); });
     form("ServisFiDetaylar1", "Servis Fiş Detayları", "TF_ServisDetayF");

@@ -82,7 +82,7 @@ TK_SeriNoF::TK_SeriNoF(QWidget* owner) : TKartF(owner) {
     eylem(CariBul, "CariBul", "Cari Bul", QKeySequence(Qt::Key_F5), [this] { CariBulClick(); });
     auto markaModel = [this] {
         // the service products, brands and models card, on its brand page
-        ServisTanimTipi = QStringLiteral("SERVIS_MARKA");
+        ServisTanimTablo = QStringLiteral("SERVIS_MARKA");
         anamenu::FormuAc(QStringLiteral("TK_SUMMF"));
         markalariYukle();
         MarkaExit();

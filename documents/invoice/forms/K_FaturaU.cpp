@@ -474,9 +474,7 @@ void TK_FaturaF::eylemler() {
     StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl+F8)",
                        [this] { StokKartAcExecute(); });
     IscilikEkle = aracEylemi(this, "IscilikEkle", "İşçilik", K(Qt::CTRL | Qt::Key_I), "İşçilik Ekle (Ctrl+I)",
-                             QStringLiteral("TA_SerIsAraF"), [this] {
-                                 if (!satirKomutu()) belgef::cariYokReddet();
-                             });
+                             QStringLiteral("TA_SerIsAraF"), [this] { IscilikEkleExecute(); });
     StFiyat = eylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)",
                     [this] { StFiyatExecute(); });
     SeriNo = aracEylemi(this, "SeriNo", "Seri No", K(Qt::CTRL | Qt::Key_S), "Seri No Girişi (Ctrl+S)",
@@ -832,6 +830,24 @@ void TK_FaturaF::StokEkle(bool YeniSatir) {
         l.append();
     }
     D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText());
+    if (isVisible()) ZTRXDBGrid1->setFocus();
+}
+
+// a line without a stock card: the labour's name, quantity 1, its price
+void TK_FaturaF::IscilikEkleExecute() {
+    if (!satirKomutu()) belgef::cariYokReddet();
+    QString adi;
+    double fiyati = 0;
+    if (!FaturaBaglari.IscilikSec || !FaturaBaglari.IscilikSec(adi, fiyati)) return;
+    db::DataSet& l = D_Fatura->FaturaHr_T;
+    if (l.editing()) l.post();
+    l.append();
+    F(l, "BLSTKODU").setValue(0.0);
+    F(l, "CINSI").setValue(adi);
+    F(l, "MIKTARI").setValue(1.0);
+    F(l, "KPB_FIYAT").setValue(fiyati);
+    l.post();
+    D_Fatura->FaturaHareketTopla();
     if (isVisible()) ZTRXDBGrid1->setFocus();
 }
 

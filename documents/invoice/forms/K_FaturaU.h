@@ -124,6 +124,7 @@ public:
     void CariBakiyeExecute();
     void StokEkle(bool YeniSatir);
     void StokHarSilExecute();
+    void IscilikEkleExecute();
     void StokKartAcExecute();
     // Copies the account current in D_Cari->Cari_Ds into the header.
     void CariBilgiFatAktar();
