@@ -1,4 +1,5 @@
 #include "service/nakliye/forms/K_NakliyeU.h"
+#include "service/nakliye/forms/NakliyeOzelAlan.h"
 
 #include "accessories/ZTOzelAlan.h"
 #include "accounts/D_CariU.h"
@@ -609,22 +610,7 @@ void TK_NakliyeF::showEvent(QShowEvent* e) {
 
 void TK_NakliyeF::FormShow() {
     PageControl1->setCurrentWidget(TabGenel);
-    ZTOzelAlan1->DataSource = &D_Nakliye->Nakliye_S;
-    ZTOzelAlan1->ModulKodu = QStringLiteral("NAKLIYE");
-    ZTOzelAlan1->QueryGrup = &D_Nakliye->OzelGrup_Q;
-    ZTOzelAlan1->QueryAlan = &D_Nakliye->OzelAlan_Q;
-    ZTOzelAlan1->SetZtGenel(ZtGenel1);
-    ZTOzelAlan1->SetAyarButonVisible(YetkiliGiris);
-    ZTOzelAlan1->OnDBYenilendi = [](QObject*) {
-        try {
-            if (AnaF && AnaF->ZtRapor1)
-                OzelAlanRaporListesiGuncelle(AnaF->ZtRapor1->FieldList, QStringLiteral("NAKLIYE"), {QStringLiteral("NAKLIYE")},
-                                             {QStringLiteral("TOPLUTASIMA")}, D_Nakliye->OzelGrup_Q, D_Nakliye->OzelAlan_Q);
-        } catch (const std::exception&) {
-            // the report vocabulary stays as it was
-        }
-    };
-    ZTOzelAlan1->SetActive(true);
+    nakliyef::ozelAlanKur(*ZTOzelAlan1, &D_Nakliye->Nakliye_S, QStringLiteral("NAKLIYE"), QStringLiteral("TOPLUTASIMA"));
     NkKurlaCarpGit = true;
     if (AnaF) setWindowTitle(AnaF->windowTitle());
     K_NakliyeF = this;
