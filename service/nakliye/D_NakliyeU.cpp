@@ -240,7 +240,8 @@ void TD_Nakliye::hesapAlanlari() {
 
     Sevk_Ds.addField(QStringLiteral("SOFOR_ADSOYAD_STR"), FieldType::String, 100, FieldKind::Calculated);
     Sevk_Ds.onCalcFields = [](db::DataSet& d) {
-        if (!K_NakSevkF || (d.isEmpty() && d.state() != db::DataSetState::Insert)) return;
+        // rows are worked out while they are read, before the set counts them
+        if (!K_NakSevkF) return;
         F(d, "SOFOR_ADSOYAD_STR")
             .setValue(sayi(d, "BLNK_SFKODU") > 0 ? K_NakSevkF->SoforAdSoyad() : T("<Şoför Seçimi Yapılmadı>"));
     };

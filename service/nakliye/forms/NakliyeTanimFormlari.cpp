@@ -2,6 +2,7 @@
 
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
 #include "service/nakliye/forms/K_NakHtNkU.h"
+#include "service/nakliye/forms/K_NakSevkU.h"
 #include "service/nakliye/forms/K_NakSofU.h"
 #include "shell/menu/FormKayit.h"
 
@@ -9,4 +10,5 @@ void NakliyeTanimFormlariniKaydet() {
     anamenu::formKaydet<TK_NakSofF>("TK_NakSofF");
     anamenu::formKaydet<TA_NakliyeSoforAraF>("TA_NakliyeSoforAraF");
     anamenu::formKaydet<TK_NakHtNkF>("TK_NakHtNkF");
+    anamenu::formKaydet<TK_NakSevkF>("TK_NakSevkF");
 }

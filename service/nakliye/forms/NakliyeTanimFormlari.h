@@ -1,4 +1,4 @@
 #pragma once
 // The transport module's definition forms in the menu's registry: the
-// driver card, the driver search and the lines and points.
+// driver card, the driver search, the lines and points and the trip card.
 void NakliyeTanimFormlariniKaydet();

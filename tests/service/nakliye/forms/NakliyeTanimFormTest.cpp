@@ -10,6 +10,7 @@
 #include "service/nakliye/D_NakliyeU.h"
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
 #include "service/nakliye/forms/K_NakHtNkU.h"
+#include "service/nakliye/forms/K_NakSevkU.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/nakliye/forms/K_NakSofU.h"
 #include "service/nakliye/forms/NakliyeTanimFormlari.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +59,17 @@ protected:
     }
     static db::DataSet& sofor() { return D_Nakliye->Sofor_Ds; }
     static db::DataSet& hat() { return D_Nakliye->Hatlar_Ds; }
+    static db::DataSet& sevk() { return D_Nakliye->Sevk_Ds; }
+    // Two trips of drivers 1 and 2, the second with two expense rows; three stock units.
+    void seferler() {
+        calistir(QStringLiteral("INSERT INTO NAK_SEVK (BLNK_SVKODU, BLNK_SFKODU, TARIH, SEVK_NO) VALUES (1, 1, '2026-12-01', 'S-1')"));
+        calistir(QStringLiteral("INSERT INTO NAK_SEVK (BLNK_SVKODU, BLNK_SFKODU, TARIH, SEVK_NO) VALUES (2, 2, '2026-12-02', 'S-2')"));
+        for (int i : {1, 2})
+            calistir(QStringLiteral("INSERT INTO NAK_HARCAMA (BLHARKODU, BLNK_SVKODU, TARIHI, TUTAR, TUTAR_TURU) "
+                                    "VALUES (?, 2, '2026-12-02', 100, '1')"),
+                     {i});
+        calistir(QStringLiteral("ALTER SEQUENCE SEVK_GEN RESTART WITH 100"));
+    }
     static void tus(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(w, k, m);
         QApplication::processEvents();
@@ -278,6 +291,90 @@ TEST_F(NakliyeTanim, PointsFollowTheLineAndOneCloseQuestionCoversBoth) {
         EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM NAK_NOKTA WHERE BLNK_HTKODU=1")), 2 * kalan);
     }
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM NAK_NOKTA WHERE BLNK_HTKODU=2")), 1);
+}
+
+TEST_F(NakliyeTanim, TheTripCardShowsTheTripAskedForWithItsDriverAndTheUnitList) {
+    seferler();
+    for (auto [birim, no] : {std::pair{"Ton", 1}, std::pair{"KG", 2}, std::pair{"Palet", 3}})
+        calistir(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI) VALUES (?, ?)"), {no, QString::fromLatin1(birim)});
+    const struct {
+        double acilacak;
+        const char* sevkNo;
+        const char* sofor;
+        const char* plaka;
+        const char* mesaj;
+    } cases[] = {{0, nullptr, nullptr, nullptr, nullptr},
+                 {2, "S-2", "Fahri Ahiska", "06 CD 34", nullptr},
+                 {1, "S-1", "Ahmet Kaya", "34 AB 12", nullptr},
+                 {77, nullptr, nullptr, nullptr, "Aktif Sevk kayıdı bulunamadı, Silinmiş olabilir !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.acilacak);
+        AcilacakNakliyeKodu = c.acilacak;
+        mesajlar.clear();
+        formdaAc<TK_NakSevkF>("SevkKayt1", &NakliyeTanim::sevk, [&](TK_NakSevkF& k) {
+            // the menu shows the first trip the table gives
+            const QString ilk = sql(QStringLiteral("SELECT FIRST 1 SEVK_NO FROM NAK_SEVK")).toString();
+            EXPECT_EQ(k.DBEditSEVK_NO->text(), c.sevkNo ? QString::fromLatin1(c.sevkNo) : ilk);
+            // each trip with its own driver's name and plate
+            const double sf = sevk().fieldByName(QStringLiteral("BLNK_SFKODU")).asFloat();
+            EXPECT_EQ(k.DBEditSOFOR->text(), c.sofor ? QString::fromLatin1(c.sofor) : QString::fromLatin1(sf == 1 ? "Ahmet Kaya" : "Fahri Ahiska"));
+            EXPECT_EQ(k.DBEditPLAKA->text(), c.plaka ? QString::fromLatin1(c.plaka) : QString::fromLatin1(sf == 1 ? "34 AB 12" : "06 CD 34"));
+            EXPECT_EQ(mesajlar, c.mesaj ? QStringList{U(c.mesaj)} : QStringList{});
+            QStringList birimler;
+            for (int i = 0; i < k.DBComboTONAJ_BIRIM->count(); ++i) birimler << k.DBComboTONAJ_BIRIM->itemText(i);
+            EXPECT_EQ(birimler, (QStringList{QStringLiteral(" "), QStringLiteral("Ton"), QStringLiteral("KG"), QStringLiteral("Palet")}));
+            EXPECT_FALSE(k.SevkDetaylari->isEnabled()) << "the expense card is not in the program";
+        });
+        EXPECT_EQ(AcilacakNakliyeKodu, 0);
+    }
+}
+
+TEST_F(NakliyeTanim, ATripNeedsADriverAndItsDeleteTakesItsExpenses) {
+    calistir(QStringLiteral("ALTER SEQUENCE SEVK_GEN RESTART WITH 100"));
+    // no trips: a driver chosen starts a new trip with that driver
+    formdaAc<TK_NakSevkF>("SevkKayt1", &NakliyeTanim::sevk, [&](TK_NakSevkF& k) {
+        ASSERT_TRUE(sevk().isEmpty());
+        aramada([&](TA_NakliyeSoforAraF& a) {
+            yaz(a.Edit1, QStringLiteral("ahm"));
+            tus(a.Edit1, Qt::Key_F2);
+            tus(a.Edit1, Qt::Key_Return);
+        });
+        QTest::mouseClick(k.SoforSec, Qt::LeftButton);
+        QApplication::setActiveWindow(&k);
+        QApplication::processEvents();
+        ASSERT_EQ(sevk().state(), db::DataSetState::Insert);
+        EXPECT_EQ(sevk().fieldByName(QStringLiteral("BLNK_SFKODU")).asFloat(), 1.0);
+        EXPECT_EQ(k.DBEditSOFOR->text(), QStringLiteral("Ahmet Kaya"));
+        EXPECT_EQ(k.DBEditPLAKA->text(), QStringLiteral("34 AB 12"));
+        yaz(k.DBEditSEVK_NO, QStringLiteral("S-9"));
+        tus(k.DBEditSEVK_NO, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(sevk().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+        // the link removed: the save is refused and the trip stays in edit
+        QTest::mouseClick(k.SoforKopar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(k.DBEditSOFOR->text(), U("<Şoför Seçimi Yapılmadı>"));
+        mesajlar.clear();
+        tus(&k, Qt::Key_F2, Qt::AltModifier);
+        EXPECT_EQ(mesajlar, QStringList{U("Şoför bilgisini boş geçemezsiniz !")});
+        EXPECT_EQ(sevk().state(), db::DataSetState::Edit);
+        tus(&k, Qt::Key_F3);
+        EXPECT_EQ(k.DBEditSOFOR->text(), QStringLiteral("Ahmet Kaya"));
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT BLNK_SFKODU FROM NAK_SEVK WHERE SEVK_NO='S-9'")).toDouble(), 1.0);
+
+    seferler();
+    for (int cevapNo : {mrNo, mrYes}) {
+        AcilacakNakliyeKodu = 2;
+        formdaAc<TK_NakSevkF>("SevkKayt1", &NakliyeTanim::sevk, [&](TK_NakSevkF& k) {
+            ASSERT_EQ(k.DBEditSEVK_NO->text(), QStringLiteral("S-2"));
+            cevaplar = {cevapNo};
+            tus(&k, Qt::Key_F3, Qt::ControlModifier);
+        });
+        const int kalan = cevapNo == mrNo ? 1 : 0;
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM NAK_SEVK WHERE BLNK_SVKODU=2")), kalan);
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM NAK_HARCAMA WHERE BLNK_SVKODU=2")), 2 * kalan);
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM NAK_SEVK")), 2) << "S-9 and S-1 stay";
 }
 
 TEST_F(NakliyeTanim, TheSlipCardTakesTheDriverChosenInTheSearch) {
