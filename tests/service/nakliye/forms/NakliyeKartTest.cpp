@@ -6,6 +6,7 @@
 
 #include "platform/AppException.h"
 #include "service/nakliye/D_NakliyeU.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -590,6 +592,27 @@ TEST_F(NakliyeKart, TheIntermediaryTakesItsDriversNameOrTheAccountsAndItsFeeIsCr
                          25.0);
         calistir(QStringLiteral("DELETE FROM CARIHR"));
     }
+}
+
+TEST_F(NakliyeKart, PrintingWaitsForTheSaveAndSeedsTheSlipsLayoutChoice) {
+    const QString secim = ozelrapor::OzrDosyasi(QStringLiteral("K_NakliyeF"));
+    QFile::remove(secim);
+    kartta([&](TK_NakliyeF& f) {
+        baslik(f, QStringLiteral("P-1"));
+        for (auto [k, m] : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::NoModifier)},
+                            std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+            mesajlar.clear();
+            tus(f, k, m);
+            EXPECT_EQ(mesajlar, QStringList{U("Öncelikle Fiş kaydını tamamlayınız..")});
+        }
+        EXPECT_FALSE(QFile::exists(secim));
+        kaydet(f);
+        ASSERT_FALSE(d().editing()) << mesajlar.join('|').toStdString();
+        tus(f, Qt::Key_F4);
+    });
+    QFile dosya(secim);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly)) << secim.toStdString();
+    EXPECT_EQ(dosya.readAll(), ("*" + TZtGenelCmp::ProgramDizini() + "Raporlar/dNakliye.lrd\r\n").toLocal8Bit());
 }
 
 } // namespace
