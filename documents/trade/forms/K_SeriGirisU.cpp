@@ -272,6 +272,20 @@ bool TK_SeriGirisF::eventFilter(QObject* o, QEvent* e) {
             // a barcode reader scans one serial after the other
             const bool okuyucu = ZTRXDBGrid1->SelectedFieldName() == QLatin1String("SERINO") &&
                                  belgef::ayarMetni("BARKOD_KUL") == QLatin1String("1");
+            // at the last row the reader's Enter starts the next one
+            if (db::DataSet* s = seriler(); okuyucu && s && s->active() && (s->editing() || !s->isEmpty())) {
+                ZTRXDBGrid1->CommitEditor();
+                platform::runAtBoundary([this, s] {
+                    if (s->editing()) s->post();
+                    if (s->recNo() >= s->recordCount()) yeniSatir();
+                    else {
+                        QKeyEvent t(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                        QApplication::sendEvent(ZTRXDBGrid1, &t);
+                    }
+                    return true;
+                });
+                return true;
+            }
             QKeyEvent t(QEvent::KeyPress, okuyucu ? Qt::Key_Down : Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(ZTRXDBGrid1, &t);
             return true;

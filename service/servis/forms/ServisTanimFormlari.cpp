@@ -8,6 +8,7 @@
 #include "service/servis/forms/K_SUMMU.h"
 #include "service/servis/forms/K_SerArizaU.h"
 #include "service/servis/forms/K_SerFDurumU.h"
+#include "service/servis/forms/K_ServSeriU.h"
 #include "service/servis/forms/K_ServisIsU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 #include "shell/menu/AnaMenu.h"
@@ -20,6 +21,7 @@ void ServisTanimFormlariniKaydet() {
     anamenu::formKaydet<TK_SUMMF>("TK_SUMMF");
     anamenu::formKaydet<TA_SerIsAraF>("TA_SerIsAraF");
     anamenu::formKaydet<TA_SerArAraF>("TA_SerArAraF");
+    anamenu::formKaydet<TK_ServSeriF>("TK_ServSeriF");
     // the labour search of the invoice: the chosen row's name and price, the dataset closed
     FaturaBaglari.IscilikSec = [](QString& Adi, double& Fiyati) {
         if (!D_Servis) return false;

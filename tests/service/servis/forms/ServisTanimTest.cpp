@@ -1,16 +1,20 @@
 // The service definition cards and the two searches from the main menu:
 // the refusals of each card, an apostrophe dropped, the closing question,
 // the searches' bound contains-pattern and their nothing-chosen values,
-// the product and brand card in both modes, and "İşçilik Ekle" of the
-// invoice appending the chosen labour that its save writes.
+// the product and brand card in both modes, "İşçilik Ekle" of the invoice
+// appending the chosen labour that its save writes, and the slip line's
+// serial dialog.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
 #include "service/servis/D_ServisU.h"
 #include "service/servis/forms/A_SerArAraU.h"
 #include "service/servis/forms/A_SerIsAraU.h"
 #include "service/servis/forms/K_SUMMU.h"
+#include "service/servis/forms/K_ServSeriU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 #include "service/servis/forms/ServisTanimFormlari.h"
+#include "stock/forms/K_SeriNoOtoU.h"
+#include "ui/controls/ZtBtnEdit.h"
 #include "ui/controls/ZtDBNavigator.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
@@ -110,6 +114,40 @@ protected:
         return r;
     }
     static void tikla(TZtDBNavigator* n, TNavigateBtn b) { QTest::mouseClick(n->Button(b), Qt::LeftButton); }
+    // A new slip in memory, arrived on 31.08.2024, on that account (empty:
+    // none) with one line of KALEM of that quantity, the line current.
+    void fis(const QString& Cari, double Miktar) {
+        TZtAdQuery& h = D_Servis->Servis_Ds;
+        if (!h.active()) {
+            h.setSql(QStringLiteral("SELECT * FROM SERVIS WHERE BLSVKODU=-1"));
+            h.open();
+        }
+        h.insert();
+        if (!Cari.isEmpty()) {
+            h.fieldByName(QStringLiteral("BLCRKODU")).setValue(ilkCari);
+            h.fieldByName(QStringLiteral("CARIKODU")).setValue(Cari);
+        }
+        for (const char* n : {"CRDVZKUL", "DVZKUL"}) h.fieldByName(QString::fromLatin1(n)).setValue(QStringLiteral("0"));
+        h.fieldByName(QStringLiteral("KPBDVZ")).setValue(QStringLiteral("1"));
+        h.fieldByName(QStringLiteral("GEL_TARIHI")).setValue(QDate(2024, 8, 31));
+        db::DataSet& l = D_Servis->ServisHr_T;
+        l.append();
+        l.fieldByName(QStringLiteral("BLSTKODU")).setValue(ilkStok);
+        l.fieldByName(QStringLiteral("STOKKODU")).setValue(QStringLiteral("KALEM"));
+        l.fieldByName(QStringLiteral("CINSI")).setValue(QStringLiteral("Kalem"));
+        l.fieldByName(QStringLiteral("MIKTARI")).setValue(Miktar);
+        l.fieldByName(QStringLiteral("KPB_FIYAT")).setValue(10.0);
+        l.post();
+        D_Servis->SeriHrDoldur();
+    }
+    // The slip line's serial dialog as the card opens it; Adim runs on it.
+    void seride(std::function<void(TK_ServSeriF&)> Adim) { aramada<TK_ServSeriF>("TK_ServSeriF", std::move(Adim)); }
+    static QStringList seriler(db::DataSet& d) {
+        QStringList r;
+        if (!d.active()) return r;
+        for (d.first(); !d.eof(); d.next()) r << m(d, "SERINO");
+        return r;
+    }
 
     std::unique_ptr<TD_Servis> srv;
 };
@@ -424,6 +462,88 @@ TEST_F(ServisTanimTest, IscilikEkleOnTheInvoiceAppendsTheChosenLabourThatTheSave
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT BLSTKODU FROM FATURAHR")).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT MIKTARI FROM FATURAHR")).toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT KPB_FIYAT FROM FATURAHR")).toDouble(), 100.0);
+}
+
+// The slip line's serials: with the barcode setting Enter in the serial
+// column goes on to a new row, a row beyond the line's quantity is refused,
+// each row takes the kind "0" and the warranty from the slip's arrival
+// date; "Değişiklikleri Uygula" gives the rows to the line.
+TEST_F(ServisTanimTest, SlipSerialsStopAtTheQuantityTakeTheArrivalWarrantyAndApplyToTheLine) {
+    for (auto [n, v] : {std::pair{"SERI_YIL", 1}, std::pair{"SERI_AY", 6}, std::pair{"SERI_GUN", 10}}) ayar(n, v);
+    ayar("BARKOD_KUL", QStringLiteral("1"));
+    fis(QStringLiteral("ALICI"), 3);
+    db::DataSet& sh = D_Servis->SeriHr_T;
+    seride([&](TK_ServSeriF& s) {
+        EXPECT_EQ(s.LabelSTOKKODU->text(), QStringLiteral("KALEM"));
+        EXPECT_EQ(s.BitBtnOto->text(), U("Otomatik Seri No Girişi"));
+        EXPECT_TRUE(ServSeriAcik);
+        tikla(s.DBNavigator1, nbInsert);
+        s.ZTRXDBGrid1->setFocus();
+        s.ZTRXDBGrid1->SelectField(QStringLiteral("SERINO"));
+        for (const char* n : {"S1", "S2", "S3"}) {
+            gridYaz(s.ZTRXDBGrid1, QString::fromLatin1(n));
+            mesajlar.clear();
+            gridTus(s.ZTRXDBGrid1, Qt::Key_Return);
+        }
+        EXPECT_EQ(mesajlar, QStringList{U("Stok hareket miktarından daha fazla Seri No hareketi girilemez...")});
+        EXPECT_EQ(seriler(sh), (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
+        QTest::mouseClick(s.BitBtnUygula, Qt::LeftButton);
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_FALSE(ServSeriAcik);
+    db::DataSet& st = D_Servis->Seri_T;
+    ASSERT_EQ(seriler(st), (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
+    for (st.first(); !st.eof(); st.next()) {
+        EXPECT_EQ(st.fieldByName(QStringLiteral("GRN_TRH")).asDate(), QDate(2026, 3, 10));
+        EXPECT_EQ(st.fieldByName(QStringLiteral("TARIHI")).asDate(), QDate(2024, 8, 31));
+        EXPECT_EQ(m(st, "IS_TURU"), QStringLiteral("0"));
+        EXPECT_EQ(m(st, "CARIKODU"), QStringLiteral("ALICI"));
+    }
+}
+
+// Esc drops what was typed; the bulk entry opens preset with the slip's
+// account, the line's stock, quantity 0 and kind "0", and a slip without
+// an account is refused it.
+TEST_F(ServisTanimTest, SlipSerialEscKeepsTheLineAndTheBulkEntryNeedsTheSlipsAccount) {
+    fis(QStringLiteral("ALICI"), 2);
+    seride([&](TK_ServSeriF& s) {
+        tikla(s.DBNavigator1, nbInsert);
+        s.ZTRXDBGrid1->setFocus();
+        s.ZTRXDBGrid1->SelectField(QStringLiteral("SERINO"));
+        gridYaz(s.ZTRXDBGrid1, QStringLiteral("X1"));
+        bool acildi = false;
+        testmodal::whenOpen<TK_SeriNoOtoF>([&](TK_SeriNoOtoF* o) {
+            acildi = true;
+            EXPECT_EQ(o->EditCariKodu->text(), QStringLiteral("ALICI"));
+            EXPECT_FALSE(o->EditCariKodu->isEnabled());
+            EXPECT_EQ(o->EditStokKodu->text(), QStringLiteral("KALEM"));
+            EXPECT_TRUE(o->EditMiktar->isEnabled());
+            EXPECT_EQ(o->ComboIslemTuru->currentData().toString(), QStringLiteral("0"));
+            o->reject();
+        });
+        QTest::mouseClick(s.BitBtnOto, Qt::LeftButton);
+        EXPECT_TRUE(acildi);
+        QApplication::setActiveWindow(&s);
+        QTest::keyClick(&s, Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_TRUE(seriler(D_Servis->Seri_T).isEmpty());
+    D_Servis->Servis_Ds.cancel();
+
+    fis(QString(), 2);
+    mesajlar.clear();
+    seride([&](TK_ServSeriF& s) {
+        bool acildi = false;
+        testmodal::whenOpen<TK_SeriNoOtoF>([&](TK_SeriNoOtoF* o) {
+            acildi = true;
+            o->reject();
+        }, 300);
+        QTest::mouseClick(s.BitBtnOto, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Öncelikle cari seçimi yapınız...")});
+        EXPECT_EQ(QApplication::activeModalWidget(), &s);
+        s.reject();
+        EXPECT_FALSE(acildi);
+    });
 }
 
 } // namespace
