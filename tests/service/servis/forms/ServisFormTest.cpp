@@ -8,6 +8,10 @@
 #include "tests/support/PersonelYetki.h"
 
 #include "documents/forms/BelgeCariPaneli.h"
+#include "documents/forms/BelgeDovizPaneli.h"
+#include "documents/forms/K_FatKurGosU.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -25,6 +29,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QImage>
 #include <QMenu>
@@ -665,5 +670,65 @@ TEST_F(ServisFormTest, AFailedMarkNamesTheSavedInvoiceAndTheUnmarkedSlip) {
     });
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURA_NO='F-9'")).toInt(), 1);
     EXPECT_EQ(liste(QStringLiteral("SELECT FIS_DURUM FROM SERVIS WHERE BLSVKODU=?"), {kod}), U("İşleme Girdi"));
+}
+
+// A foreign-currency account: the service default keeps the slip in local
+// money until "Döviz işlemi" is ticked, which takes the account's currency
+// and today's rates; priced in the currency, a selling rate of 30 makes 10
+// dollars 300. The rate dialog shows the slip's rates on its arrival date,
+// and the save stores them.
+TEST_F(ServisFormTest, ACurrencySlipTakesTheArrivalDatesRatesAndPricesTheLinesByThem) {
+    for (auto [n, v] : {std::pair{"DVZKUL", "1"}, std::pair{"SRDVZKUL", "0"}, std::pair{"SRKPBDVZ", "0"}})
+        ayar(n, QString::fromLatin1(v));
+    calistir(QStringLiteral("INSERT INTO DOVIZ (BLDVKODU, SIMGE, DOVIZ, ALIS, SATIS) VALUES (1, 'USD', 'Dolar', 29, 30)"));
+    calistir(QStringLiteral("INSERT INTO DOVIZHR (BLDHKODU, BLDVKODU, SIMGE, ALIS, SATIS, TARIH) "
+                            "VALUES (1, 1, 'USD', 29, 30, '2026-01-31')"));
+    cari("DOVIZLI", "DOVIZLI MUSTERI", {{"DVZKUL", "1"}, {"DVZBRM", "USD"}});
+    formda([&](TK_ServisF& f) {
+        cariSec(f, QStringLiteral("DOVIZLI"));
+        ASSERT_EQ(sh().state(), db::DataSetState::Insert) << hatalar().toStdString();
+        EXPECT_EQ(m(sh(), "DVZKUL"), QStringLiteral("0"));
+        EXPECT_EQ(m(sh(), "KPBDVZ"), QStringLiteral("1"));
+        EXPECT_EQ(m(sh(), "CRDVZKUL"), QStringLiteral("1"));
+        belgef::TBelgeDovizPaneli& p = *f.DovizPaneli;
+        f.Odakla(QStringLiteral("DBComboFIS_DURUM"));
+        ASSERT_TRUE(p.DBCheckDVZKUL->isVisible());
+        tikla(p.DBCheckDVZKUL);
+        EXPECT_EQ(m(sh(), "DVZKUL"), QStringLiteral("1")) << hatalar().toStdString();
+        EXPECT_EQ(m(sh(), "DVZBRM"), QStringLiteral("USD"));
+        ASSERT_TRUE(D_Servis->SerKur_T.locate(QStringLiteral("DVZBRM"), QStringLiteral("USD")));
+        EXPECT_EQ(d(D_Servis->SerKur_T, "DVZ_SATIS"), 30.0);
+        EXPECT_EQ(d(D_Servis->SerKur_T, "DVZ_ALIS"), 29.0);
+        // priced in the currency
+        QList<QRadioButton*> secenekler = p.DBRadioKPBDVZ->findChildren<QRadioButton*>();
+        ASSERT_EQ(secenekler.size(), 2);
+        QTest::mouseClick(secenekler[1], Qt::LeftButton);
+        EXPECT_EQ(m(sh(), "KPBDVZ"), QStringLiteral("0"));
+        satir(f, {{"STOKKODU", QStringLiteral("KALEM")}, {"DVZ_FIYAT", QStringLiteral("10")}});
+        EXPECT_EQ(d(sl(), "KPB_FIYAT"), 300.0) << hatalar().toStdString();
+        EXPECT_EQ(d(sh(), "GEN_TOPLAM"), 300.0);
+        // the slip's rate dialog on its arrival date
+        QString baslik, tarihAlani;
+        acilinca<TK_FatKurGosF>([&](TK_FatKurGosF* k) {
+            if (!k) return;
+            baslik = k->ZTFormHeader1->Title();
+            tarihAlani = k->DBDateEdit1->DataField();
+            k->reject();
+        });
+        QTest::mouseClick(p.BitBtnKur, Qt::LeftButton);
+        QApplication::setActiveWindow(&f);
+        EXPECT_EQ(baslik, U("Bu Servis Fişine Ait Kurlar"));
+        EXPECT_EQ(tarihAlani, QStringLiteral("GEL_TARIHI"));
+        numara(f, QStringLiteral("D-1"));
+        bas(f, Qt::Key_F2, Qt::AltModifier);
+        ASSERT_EQ(sh().state(), db::DataSetState::Browse) << hatalar().toStdString();
+    });
+    EXPECT_EQ(liste(QStringLiteral("SELECT K.DVZBRM || ':' || CAST(K.DVZ_ALIS AS INTEGER) || '/' || CAST(K.DVZ_SATIS AS INTEGER) "
+                                   "FROM SERVISKUR K JOIN SERVIS S ON S.BLSVKODU=K.BLSRKODU WHERE S.FIS_NO='D-1'")),
+              QStringLiteral("USD:29/30"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT H.KPB_FIYAT FROM SERVISHR H JOIN SERVIS S ON S.BLSVKODU=H.BLSRKODU "
+                                 "WHERE S.FIS_NO='D-1'"))
+                  .toDouble(),
+              300.0);
 }
 } // namespace
