@@ -731,4 +731,44 @@ TEST_F(ServisFormTest, ACurrencySlipTakesTheArrivalDatesRatesAndPricesTheLinesBy
                   .toDouble(),
               300.0);
 }
+
+// "Yeni Fiş" (Ctrl+F2) saves the slip being typed and starts the next one
+// from the account search; a removed picture goes at once and closing
+// then asks to save the slip without it.
+TEST_F(ServisFormTest, CtrlF2SavesAndStartsTheNextSlipAndARemovedPictureAsksAtTheClose) {
+    D_Genel->Resim_DB.setParam(QStringLiteral("Database"),
+                               testdb::freshDatabase(schema::DbKind::Picture, dir.path(), QStringLiteral("RESIM.FDB")));
+    D_Genel->Resim_DB.connect();
+    D_Genel->Resim_DB.execute(QStringLiteral("INSERT INTO RESIM (BLRSKODU, DOSYAADI) VALUES (5, 'cihaz.jpg')"));
+    D_Genel->Resim_DB.Transaction().commitRetaining();
+    formda([&](TK_ServisF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        satir(f, {{"STOKKODU", QStringLiteral("KALEM")}});
+        numara(f, QStringLiteral("N-1"));
+        cariSecilince(QStringLiteral("ALICI"));
+        bas(f, Qt::Key_F2, Qt::ControlModifier);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM SERVIS WHERE FIS_NO='N-1'")).toInt(), 1) << hatalar().toStdString();
+        EXPECT_EQ(sh().state(), db::DataSetState::Insert);
+        EXPECT_EQ(ServisDurum, 1);
+        EXPECT_EQ(sl().recordCount(), 0);
+        EXPECT_EQ(m(sh(), "CARIKODU"), QStringLiteral("ALICI"));
+    });
+    calistir(QStringLiteral("UPDATE SERVIS SET BLRSKODU=5 WHERE FIS_NO='N-1'"));
+    AcilacakServisKodu = sql(QStringLiteral("SELECT BLSVKODU FROM SERVIS WHERE FIS_NO='N-1'")).toDouble();
+    formda([&](TK_ServisF& f) {
+        QTest::mouseClick(f.BtnFotoKaldir, Qt::LeftButton);
+        EXPECT_EQ(D_Genel->Resim_DB.scalar(QStringLiteral("SELECT COUNT(*) FROM RESIM")).toInt(), 0);
+        EXPECT_EQ(sh().state(), db::DataSetState::Edit);
+        EXPECT_EQ(d(sh(), "BLRSKODU"), 0.0);
+        mesajlar.clear();
+        QTest::mouseClick(f.BtnFotoKaldir, Qt::LeftButton);
+        EXPECT_EQ(mesajlar, QStringList{U("Resim eklenmemiş")});
+        mesajlar.clear();
+        cevaplar = {mrYes};
+        f.close();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(mesajlar.size(), 1) << hatalar().toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT BLRSKODU FROM SERVIS WHERE FIS_NO='N-1'")).toInt(), 0);
+}
 } // namespace
