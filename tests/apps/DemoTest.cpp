@@ -554,7 +554,8 @@ bool ingilizce(const QString& s) {
     static const QRegularExpression r(QStringLiteral(
         "\\b(the|and|of|to|is|are|error|invalid|failed|cannot|file|record|save|cancel|close|open|new|print|"
         "search|report|name|date|total|yes|please|not found|unknown|exception|warning)\\b"),
-                                      QRegularExpression::CaseInsensitiveOption);
+                                      QRegularExpression::CaseInsensitiveOption |
+                                          QRegularExpression::UseUnicodePropertiesOption);  // "Şoför" holds no "of"
     return r.match(s).hasMatch();
 }
 
@@ -734,6 +735,10 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
         {"eklifDzenle1"},
         {"SipariDuzenle1"},
         {"AlnanSipariDzenle1"},
+        {"YeniFi1"},
+        {"ServisPersonelKayt1", "SERPER", {{"ADI", "Yol"}, {"SOYADI", "Usta"}}, true},
+        {"esellmFii1"},
+        {"HatveNoktaKaytlar1", "NAK_HAT", {{"HAT", "YOL HATTI"}}, true},
         {"TaksitTakip1", nullptr, {}, false, 1},
         {"TaksitGirii1"},
         {"GnlkKurgirii1"},
