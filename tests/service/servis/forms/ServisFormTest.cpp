@@ -771,4 +771,33 @@ TEST_F(ServisFormTest, CtrlF2SavesAndStartsTheNextSlipAndARemovedPictureAsksAtTh
     });
     EXPECT_EQ(sql(QStringLiteral("SELECT BLRSKODU FROM SERVIS WHERE FIS_NO='N-1'")).toInt(), 0);
 }
+
+// The caption labels show the service kind's captions; a click renames one
+// only for an administrator's login, and the kind's row keeps the new text.
+TEST_F(ServisFormTest, ACaptionLabelIsRenamedOnlyByAnAdministratorsLogin) {
+    ZtGenel1->OnInputQuery = [](const QString& Baslik, const QString& Soru, QString& v) {
+        EXPECT_EQ(Baslik, U("Servis Genel bilgiler"));
+        EXPECT_EQ(Soru, U("Yeni başlık adını giriniz"));
+        EXPECT_EQ(v, U("Ürün"));
+        v = QStringLiteral("Cihaz");
+        return true;
+    };
+    const auto geri = qScopeGuard([] { ZtGenel1->OnInputQuery = nullptr; });
+    formda([&](TK_ServisF& f) {
+        TsDBText* etiket = f.findChild<TsDBText*>(QStringLiteral("DBTextCapBILGIS1"));
+        ASSERT_TRUE(etiket);
+        EXPECT_EQ(etiket->text(), U("Ürün"));
+        EXPECT_EQ(f.SpeedButtonUrun->toolTip(), U("Ürün Kaydı"));
+        for (bool yetkili : {false, true}) {
+            SCOPED_TRACE(yetkili);
+            YetkiliGiris = yetkili;
+            mesajlar.clear();
+            QTest::mouseClick(etiket, Qt::LeftButton);
+            EXPECT_EQ(mesajlar.contains(U("Başlık değerlerini yalnızca yetkili kişi değiştirebilir !")), !yetkili)
+                << hatalar().toStdString();
+        }
+        EXPECT_EQ(etiket->text(), QStringLiteral("Cihaz"));
+    });
+    EXPECT_EQ(liste(QStringLiteral("SELECT BILGIS1 FROM SERVISCAP WHERE SERVIS_TURU='Genel'")), QStringLiteral("Cihaz"));
+}
 } // namespace
