@@ -6,11 +6,13 @@
 // serial dialog.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
+#include "documents/trade/D_IrsaliyeU.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/forms/A_SerArAraU.h"
 #include "service/servis/forms/A_SerIsAraU.h"
 #include "service/servis/forms/K_SUMMU.h"
 #include "service/servis/forms/K_ServSeriU.h"
+#include "service/servis/forms/K_ServisU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 #include "service/servis/forms/ServisTanimFormlari.h"
 #include "stock/forms/K_SeriNoOtoU.h"
@@ -533,16 +535,55 @@ TEST_F(ServisTanimTest, SlipSerialEscKeepsTheLineAndTheBulkEntryNeedsTheSlipsAcc
     fis(QString(), 2);
     mesajlar.clear();
     seride([&](TK_ServSeriF& s) {
-        bool acildi = false;
-        testmodal::whenOpen<TK_SeriNoOtoF>([&](TK_SeriNoOtoF* o) {
-            acildi = true;
-            o->reject();
-        }, 300);
+        // a bulk entry that opened would be closed and noted
+        auto acildi = std::make_shared<bool>(false);
+        sonra([acildi] {
+            if (auto* o = qobject_cast<TK_SeriNoOtoF*>(QApplication::activeModalWidget())) {
+                *acildi = true;
+                o->reject();
+            }
+        });
         QTest::mouseClick(s.BitBtnOto, Qt::LeftButton);
         EXPECT_EQ(mesajlar, QStringList{U("Öncelikle cari seçimi yapınız...")});
         EXPECT_EQ(QApplication::activeModalWidget(), &s);
+        QApplication::processEvents();
+        EXPECT_FALSE(*acildi);
         s.reject();
-        EXPECT_FALSE(acildi);
+    });
+}
+
+// Ctrl+I of the slip card: the labour chosen in the search becomes a line
+// without a stock card, quantity 1 at the labour's price; a cancelled
+// search adds nothing.
+TEST_F(ServisTanimTest, IscilikBulOnTheSlipCardAppendsTheChosenLabour) {
+    TD_Irsaliye irs;
+    ServisFormlariniKaydet();
+    anamenu::DurumYenile(p->Ana->menuBar());
+    for (auto [n, v] : {std::pair{"SROTONO", "0"}, std::pair{"SERVIS_CRSORU", "3"}, std::pair{"SR_SERVISADI", "Genel"}})
+        ayar(n, QString::fromLatin1(v));
+    iscilik(QStringLiteral("Motor Bakımı"), 100, QStringLiteral("Zeta"));
+    formdaAc<TK_ServisF>("YeniFi1", [] () -> db::DataSet& { return D_Servis->Servis_Ds; }, [&](TK_ServisF& f) {
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_TRUE(f.IscilikBul->isEnabled());
+        db::DataSet& l = D_Servis->ServisHr_T;
+        int acilan = 0;
+        for (bool sec : {false, true}) {
+            testmodal::whenOpen<TA_SerIsAraF>([sec, &acilan](TA_SerIsAraF* a) {
+                ++acilan;
+                QApplication::setActiveWindow(a);
+                QTest::keyClick(a->Edit1, sec ? Qt::Key_Return : Qt::Key_Escape);
+                if (a->isVisible()) a->reject();
+            });
+            bas(f, Qt::Key_I, Qt::ControlModifier);
+        }
+        EXPECT_EQ(acilan, 2);
+        ASSERT_EQ(l.recordCount(), 1) << mesajlar.join('|').toStdString();
+        l.first();
+        EXPECT_EQ(m(l, "CINSI"), QStringLiteral("Motor Bakımı"));
+        EXPECT_EQ(l.fieldByName(QStringLiteral("BLSTKODU")).asFloat(), 0.0);
+        EXPECT_EQ(l.fieldByName(QStringLiteral("MIKTARI")).asFloat(), 1.0);
+        EXPECT_EQ(l.fieldByName(QStringLiteral("KPB_FIYAT")).asFloat(), 100.0);
+        EXPECT_FALSE(D_Servis->Servisis_Ds.active());
     });
 }
 
