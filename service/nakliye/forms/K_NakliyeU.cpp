@@ -525,9 +525,10 @@ void TK_NakliyeF::eylemler() {
     DataSetInsert2 = eylem(this, "DataSetInsert2", "Yeni Satır", K(Qt::Key_F7), nullptr, [this] {
         if (!D_Nakliye->Nakliye_S.enabled) return bilgi("Nakliye Fişini seçiniz...");
         if (!satirlar().active()) satirlar().open();
-        satirlar().append();
+        // the column first: moving the grid's cell afterwards would leave the new line
         ZTRXDBGrid1->setFocus();
         ZTRXDBGrid1->SelectField(QStringLiteral("MIKTARI"));
+        satirlar().append();
     });
     DataSetDelete2 = eylem(this, "DataSetDelete2", "Satır Sil", K(Qt::Key_F10), nullptr, [] {
         if (satirlar().active() && !satirlar().isEmpty()) satirlar().remove();
@@ -665,6 +666,10 @@ void TK_NakliyeF::done(int r) {
 }
 
 bool TK_NakliyeF::eventFilter(QObject* o, QEvent* e) {
+    // Ctrl+A builds the description, also from an edit (which would select its text)
+    if (e->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(e)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A))
+        return true;
     if (e->type() == QEvent::FocusIn) {
         if (o == ZTRXDBGrid1 && D_Nakliye) {
             // every kind of goods used on any slip

@@ -289,7 +289,10 @@ TEST_F(NakliyeKart, GoodsLinesBuildTheDescriptionAndTheAutomaticFee) {
         EXPECT_TRUE(f.DBCheckOTOHESAP->isChecked()) << "the setting's automatic fee";
         satir(f, "2", "10", QStringLiteral("Koli"), QStringLiteral("Kitap"));
         satir(f, "-1", "5", QStringLiteral("Adet"), QStringLiteral("Masa"));
-        tus(f, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(m(d(), "ACIKLAMA").isEmpty()) << "built from whole lines only";
+        // Ctrl+A in the description's own edit
+        belgeOdak(f, f.DBEditACIKLAMA);
+        QTest::keyClick(f.DBEditACIKLAMA, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(m(d(), "ACIKLAMA"), QStringLiteral("2 Koli Kitap, -1 Adet Masa"));
         EXPECT_DOUBLE_EQ(s(d(), "NAK_UCRETI"), 20.0) << "the negative line is left out of the fee";
         EXPECT_DOUBLE_EQ(s(d(), "MIKTAR_TOPLAM"), 2.0);
@@ -319,14 +322,15 @@ TEST_F(NakliyeKart, UpAndDownInTheUnitCellWalkItsPickList) {
         TZTRXDBGrid* g = f.ZTRXDBGrid1;
         for (const auto& c : durumlar) {
             SCOPED_TRACE(std::string(c.once) + (c.tus == Qt::Key_Up ? " up" : " down"));
-            tus(f, Qt::Key_F8);
-            tus(f, Qt::Key_F7);  // each on a line of its own
+            tus(f, Qt::Key_F7);  // each on a new line, the one before saved
             g->SelectField(QStringLiteral("BIRIMI"));
             gridYaz(g, U(c.once));
             gridTus(g, c.tus);
             gridTus(g, Qt::Key_Tab);
-            EXPECT_EQ(m(l(), "BIRIMI"), U(c.sonra)) << l().recordCount() << " " << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(l(), "BIRIMI"), U(c.sonra)) << mesajlar.join('|').toStdString();
         }
+        tus(f, Qt::Key_F8);
+        EXPECT_EQ(l().recordCount(), int(std::size(durumlar)));
     });
 }
 
