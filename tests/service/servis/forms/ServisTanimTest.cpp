@@ -503,16 +503,34 @@ TEST_F(ServisTanimTest, SlipSerialsStopAtTheQuantityTakeTheArrivalWarrantyAndApp
     }
 }
 
-// Esc drops what was typed; the bulk entry opens preset with the slip's
-// account, the line's stock, quantity 0 and kind "0", and a slip without
-// an account is refused it.
+// Without the barcode setting Enter moves to the next column; F9 offers the
+// line's stock balances; Esc drops what was typed; the bulk entry opens
+// preset with the slip's account, the line's stock, quantity 0 and kind
+// "0", and a slip without an account is refused it.
 TEST_F(ServisTanimTest, SlipSerialEscKeepsTheLineAndTheBulkEntryNeedsTheSlipsAccount) {
+    ayar("BARKOD_KUL", QStringLiteral("0"));
     fis(QStringLiteral("ALICI"), 2);
     seride([&](TK_ServSeriF& s) {
         tikla(s.DBNavigator1, nbInsert);
         s.ZTRXDBGrid1->setFocus();
         s.ZTRXDBGrid1->SelectField(QStringLiteral("SERINO"));
         gridYaz(s.ZTRXDBGrid1, QStringLiteral("X1"));
+        // without the barcode setting Enter goes on to the next column
+        gridTus(s.ZTRXDBGrid1, Qt::Key_Return);
+        EXPECT_EQ(s.ZTRXDBGrid1->SelectedFieldName(), QStringLiteral("ANASERINO"));
+        EXPECT_TRUE(D_Servis->SeriHr_T.editing());
+        // F9: the balances of the line's stock, for this dialog's rows
+        bool bakiye = false;
+        testmodal::whenOpen<TK_SeriNoBkyF>([&](TK_SeriNoBkyF* b) {
+            bakiye = true;
+            EXPECT_EQ(b->StokKodu, QStringLiteral("KALEM"));
+            EXPECT_EQ(b->Hedef, &D_Servis->SeriHr_T);
+            b->reject();
+        });
+        QApplication::setActiveWindow(&s);
+        QTest::keyClick(&s, Qt::Key_F9);
+        EXPECT_TRUE(bakiye);
+        QApplication::setActiveWindow(&s);
         bool acildi = false;
         testmodal::whenOpen<TK_SeriNoOtoF>([&](TK_SeriNoOtoF* o) {
             acildi = true;
