@@ -323,7 +323,7 @@ TEST_F(NakliyeTanim, TheTripCardShowsTheTripAskedForWithItsDriverAndTheUnitList)
             QStringList birimler;
             for (int i = 0; i < k.DBComboTONAJ_BIRIM->count(); ++i) birimler << k.DBComboTONAJ_BIRIM->itemText(i);
             EXPECT_EQ(birimler, (QStringList{QStringLiteral(" "), QStringLiteral("Ton"), QStringLiteral("KG"), QStringLiteral("Palet")}));
-            EXPECT_FALSE(k.SevkDetaylari->isEnabled()) << "the expense card is not in the program";
+            EXPECT_TRUE(k.SevkDetaylari->isEnabled());
         });
         EXPECT_EQ(AcilacakNakliyeKodu, 0);
     }
