@@ -105,7 +105,12 @@ void TD_Irsaliye::KopyaIrsHrAktar() {
     Bayrak seri(IrsSeriGirisAktif, true);
     if (CIrs_T.active() && !CIrs_T.isEmpty()) {
         CIrs_T.first();
-        TZtGenelCmp::AssignDsRecord(CIrs_T, h, {QStringLiteral("NOT2")});
+        // the reference note stays; a service slip's numbers in NOT1 give way
+        // only to a note the slip itself carries
+        QStringList haric{QStringLiteral("NOT2")};
+        if (KopyaKaynak == QLatin1String("SERVIS") && Metin(CIrs_T, "NOT1").trimmed().isEmpty())
+            haric << QStringLiteral("NOT1");
+        TZtGenelCmp::AssignDsRecord(CIrs_T, h, haric);
     }
     // an empty due date counts from the note date
     if (KopyaVadeGunu > 0) {

@@ -597,9 +597,11 @@ TEST_F(ServisFormTest, ASlipConvertedIsMarkedOnlyWhenTheInvoiceOrNoteIsSaved) {
                           .toInt(),
                       1);
         } else {
-            // the arrival date as the bulk conversion gives it
+            // the slip number and the arrival date as the bulk conversion gives them
             EXPECT_EQ(liste(QStringLiteral("SELECT TRIM(NOT2) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {no}),
                       QStringLiteral("31.01.2026"));
+            EXPECT_EQ(liste(QStringLiteral("SELECT TRIM(NOT1) FROM IRSALIYE WHERE IRSALIYE_NO=?"), {no}),
+                      QStringLiteral("S-7"));
             EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM IRSALIYEHR H JOIN IRSALIYE I ON I.BLIRKODU=H.BLIRKODU "
                                          "WHERE I.IRSALIYE_NO=? AND H.STOKKODU='KALEM' AND H.MIKTARI=2"),
                           {no})
