@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,11 +70,13 @@ TEST(IkiIstasyon, PurchasesOverTheSameCardsFromTwoProcessesKeepExactBalances) {
         EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(KPB_GMIK) - SUM(KPB_CMIK) FROM STOKHR WHERE BLSTKODU=?"), {k}),
                   2 * kFatura);
         EXPECT_NEAR(sayi(QStringLiteral("SELECT SUM(KPB_GTUT) FROM STOKHR WHERE BLSTKODU=?"), {k}), tutar, 1e-6);
-        // the card's purchase price is its latest purchase's
-        EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT FIYAT_ALIS FROM STOK WHERE BLSTKODU=?"), {k}),
-                         sayi(QStringLiteral("SELECT FIRST 1 KPB_FIYAT FROM STOKHR WHERE BLSTKODU=? AND IS_TURU='1' "
-                                             "ORDER BY TARIHI DESC, BLSHKODU DESC"),
-                              {k}));
+        // the card's purchase price is that of the purchase saved last: the
+        // last invoice of one station or the other (keys are drawn before the
+        // saves, so the key order need not be the order they were saved in)
+        const double kart = sayi(QStringLiteral("SELECT FIYAT_ALIS FROM STOK WHERE BLSTKODU=?"), {k});
+        EXPECT_TRUE(std::abs(kart - istasyon::fiyat(0, kFatura, k)) < 1e-9 ||
+                    std::abs(kart - istasyon::fiyat(1, kFatura, k)) < 1e-9)
+            << kart;
     }
     EXPECT_NEAR(sayi(QStringLiteral("SELECT SUM(KPB_ATUT) - SUM(KPB_BTUT) FROM CARIHR")), hesap, 1e-6);
 }
