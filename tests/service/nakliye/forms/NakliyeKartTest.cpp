@@ -619,4 +619,32 @@ TEST_F(NakliyeKart, PrintingWaitsForTheSaveAndSeedsTheSlipsLayoutChoice) {
     EXPECT_EQ(dosya.readAll(), ("*" + TZtGenelCmp::ProgramDizini() + "Raporlar/dNakliye.lrd\r\n").toLocal8Bit());
 }
 
+TEST_F(NakliyeKart, TheSendersCardOpenedFromTheSlipGivesItsNewValuesOnYes) {
+    for (const int cevap : {mrNo, mrYes}) {
+        SCOPED_TRACE(cevap == mrYes ? "Yes" : "No");
+        calistir(QStringLiteral("UPDATE CARI SET UNVANI='Gonderen Ltd' WHERE BLCRKODU=?"), {gonderen});
+        kartta([&](TK_NakliyeF& f) {
+            taraf(f, true, QStringLiteral("Gonderen"));
+            ASSERT_EQ(m(d(), "GON_UNVANI"), QStringLiteral("Gonderen Ltd"));
+            bool kart = false;
+            acilinca<QDialog>([&](QDialog* k) {
+                if (!k) return;
+                kart = QString::fromLatin1(k->metaObject()->className()) == QLatin1String("TK_CariF");
+                EXPECT_FALSE(NakliyeKartAcik) << "the slip card counts as closed while the account card shows";
+                calistir(QStringLiteral("UPDATE CARI SET UNVANI='Yeni Unvan' WHERE BLCRKODU=?"), {gonderen});
+                k->reject();
+                if (k->isVisible()) k->hide();
+            });
+            cevaplar = {cevap};
+            mesajlar.clear();
+            tikla(f.BtnGonKart);
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(kart);
+            EXPECT_TRUE(NakliyeKartAcik);
+            EXPECT_TRUE(mesajlar.contains(U("Yeni değerler aktarılsın mı?"))) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(d(), "GON_UNVANI"), cevap == mrYes ? QStringLiteral("Yeni Unvan") : QStringLiteral("Gonderen Ltd"));
+        });
+    }
+}
+
 } // namespace
