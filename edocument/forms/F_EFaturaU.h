@@ -1,0 +1,73 @@
+#pragma once
+// The e-invoice list in three modes (FormDurumKodu): 1 invoices waiting to be
+// sent, sent by selection; 2 sent invoices whose state is not final, queried
+// from the integrator; 3 sent invoices in a final state. Sending, querying
+// and approval go through the form's own sender.
+#include "reporting/frame/ListeFormu.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TEStatetSender_Lumora;
+class TZtAdQuery;
+namespace db {
+class DataSource;
+}
+
+class TF_EFaturaF : public TListeFormF {
+    Q_OBJECT
+public:
+    explicit TF_EFaturaF(QWidget* owner = nullptr);
+    ~TF_EFaturaF() override;
+
+    std::unique_ptr<TZtAdQuery> Fatura_Q;
+    std::unique_ptr<db::DataSource> Fatura_S;
+    QWidget* TabSheet1 = nullptr;
+    TRadyoGrubu* RadioFATTIPI = nullptr;
+    TsDBDateEdit *DateTARIH1 = nullptr, *DateTARIH2 = nullptr;
+    QLineEdit *EditFaturaNo1 = nullptr, *EditFaturaNo2 = nullptr, *EditFaturaNo = nullptr, *EditCRKODU1 = nullptr;
+    QComboBox *ComboDRM = nullptr, *ComboGONDTIPI = nullptr, *ComboYAZDIRILDI = nullptr;
+    QWidget *PanelDRMFiltre = nullptr, *PanelGONDERIM = nullptr, *PanelDURUMSRG = nullptr;
+    QPushButton *ZtWinButton1 = nullptr, *ZtWinButton2 = nullptr, *BtnGONDER = nullptr, *BtnDURUMSRG = nullptr;
+    QDialog* PanelMnlFtOnay = nullptr;
+    QLineEdit* EditGUID = nullptr;
+    QPushButton* sBitBtnZT3 = nullptr;
+    QAction *Gonder = nullptr, *MnlFtOnayla = nullptr;
+    QToolButton* SpeedMnlFtOnay = nullptr;
+    // The failures of the last send run, one line each: "<fatura no>: <mesaj>".
+    QStringList SonHatalar;
+
+    // The sender, made on first use with the active company and year.
+    TEStatetSender_Lumora* Gonderici();
+    void GonderExecute();
+    void BtnDURUMSRGClick();
+    void MnlFtOnaylaExecute();
+    void sBitBtnZT3Click();
+    void ZtWinButton1Click();
+    void ZtWinButton2Click();
+
+    // Display texts of the list's codes ("" for others).
+    static QString EFaturaTuruMetni(int Tur);
+    static QString SenaryoMetni(int Senaryo);
+    static QString FatDurumMetni(int FatDurum);
+
+protected:
+    void DurumKoduChange() override;
+    void GosterIlk() override;
+    void FiltreUygula() override;
+    void FiltreSonrasi() override;
+    void TemizleEk() override;
+    void KartAcIslem() override;
+
+private:
+    QString durumSarti() const;
+    QList<qint64> seciliKodlar();
+    std::unique_ptr<TEStatetSender_Lumora> gonderici_;
+    QAction* mnlFtOnayTusu_ = nullptr;
+    bool pazGizlendi_ = false;
+};

@@ -1,0 +1,357 @@
+// The e-invoice list opened from its three menu items over a year database
+// holding invoices in several states, with a stand-in integrator: what each
+// mode lists, a send of selected invoices with failures, the state query and
+// the manual approval by a typed GUID.
+#include "company/D_Sirket.h"
+#include "core/data/ZtAdQuery.h"
+#include "edocument/forms/EFaturaFormlari.h"
+#include "edocument/forms/F_EFaturaU.h"
+#include "platform/db/Field.h"
+#include "shell/mainwindow/AnaF.h"
+#include "shell/menu/AnaMenu.h"
+#include "tests/edocument/EntegratorStandIn.h"
+#include "tests/shell/AnaFFixture.h"
+#include "tests/support/Modal.h"
+#include "ui/controls/ZtDBControls.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/grid/ZTRXDBGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ebelgetest;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+const QString kG1 = QStringLiteral("11111111-2222-3333-4444-555555555555");
+const QString kG2 = QStringLiteral("aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee");
+
+class EFaturaListeTest : public anafx::AnaFTest {
+protected:
+    void SetUp() override {
+        AnaFTest::SetUp();
+        D_Sirket->Sirket_DB.setParam(QStringLiteral("Database"), testdb::freshDatabase(schema::DbKind::Company, dir.path()));
+        D_Sirket->Sirket_DB.connect();
+        D_Sirket->Sirket_DB.execute(QStringLiteral("INSERT INTO SIRKET (BLSIRKETKODU, SIRKETKODU, KISAAD, EFATURA_KULLAN, "
+                                                   "EARSIV_KULLAN, TICARIUNVAN, VERGINUMARASI) VALUES (1, 'ACME', 'Acme', 1, "
+                                                   "1, 'Acme Ticaret', '1234567801')"));
+        D_Sirket->Sirket_DB.Transaction().commit();
+        SeciliSirketKodu = 1;
+        SeciliCalismaYili = 2026;
+        yil(QStringLiteral("INSERT INTO EFATURA_AYAR (BLKODU, ENTEGRATOR) VALUES (1, 1)"));
+        yil(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, EFATURA_KULLAN) VALUES (1, 'C1', 1)"));
+        yil(QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, EFATURA_KULLAN) VALUES (2, 'C2', 0)"));
+        kur = std::make_unique<StandInKur>(sen);
+        EFaturaFormlariniKaydet();
+    }
+    void TearDown() override {
+        QList<QPointer<TF_EFaturaF>> formlar;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TF_EFaturaF*>(w)) formlar << f;
+        for (const QPointer<TF_EFaturaF>& f : formlar) delete f.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kur.reset();
+        anamenu::KayitlariTemizle();
+        SeciliSirketKodu = 0;
+        AnaFTest::TearDown();
+    }
+    struct Fatura {
+        int kod;
+        const char* no;
+        int gunOnce;      // days before today
+        int tur;          // EFATURA_TURU
+        QVariant senaryo; // null: none
+        int durum;        // EFATURA_DURUM
+        int gib;          // EFATURA_GIB_DURUM
+        int fatDurum = 0;
+        QString guid = {};
+        int cari = 1;
+        int iptal = 0;
+        int gondTipi = 1;
+    };
+    void fatura(const Fatura& f) {
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, TARIHI, FATURA_NO, CARIKODU, FATDURUM, IPTAL, "
+                           "EFATURA_KULLAN, EFATURA_TURU, EFATURA_SENARYO, EFATURA_DURUM, EFATURA_GIB_DURUM, "
+                           "EFATURA_ACIKLAMA, EFATURA_GUID, EFATURA_GONDTIPI) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+            {f.kod, f.cari, QDate::currentDate().addDays(-f.gunOnce), QString::fromLatin1(f.no),
+             f.cari == 1 ? QStringLiteral("C1") : QStringLiteral("C2"), f.fatDurum, QString::number(f.iptal), f.tur,
+             f.senaryo.isValid() ? f.senaryo : QVariant(QMetaType(QMetaType::Int)), f.durum, f.gib,
+             QStringLiteral("durum %1").arg(f.gib), f.guid.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : f.guid,
+             f.gondTipi});
+        D_Genel->Lumora_DB.Transaction().commit();
+    }
+    QVariant deger(const QString& s) {
+        const QVariant v = D_Genel->Lumora_DB.scalar(s);
+        D_Genel->Lumora_DB.Transaction().commit();
+        return v;
+    }
+    // The list opened from the menu item; the form shows without blocking.
+    TF_EFaturaF* ac(const char* oge) {
+        QList<QWidget*> onceki = QApplication::topLevelWidgets();
+        EXPECT_TRUE(p->Ana->MenuCalistir(QString::fromLatin1(oge)));
+        TF_EFaturaF* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TF_EFaturaF*>(w); l && !onceki.contains(w)) f = l;
+        EXPECT_TRUE(f && f->isVisible());
+        if (f) QApplication::setActiveWindow(f);
+        return f;
+    }
+    static QStringList numaralar(TF_EFaturaF& f) {
+        QStringList l;
+        if (!f.Fatura_Q->active()) return l;
+        for (f.Fatura_Q->first(); !f.Fatura_Q->eof(); f.Fatura_Q->next()) l << f.Fatura_Q->fieldByName("FATURA_NO").asString();
+        return l;
+    }
+    // Ctrl + left click on the row holding the number.
+    static void satirSec(TF_EFaturaF& f, const QString& no) {
+        TZTRXDBGrid* g = f.ZTRXDBGrid1;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QModelIndex i = g->model()->index(r, g->ColumnByFieldName(QStringLiteral("FATURA_NO")));
+            if (i.data().toString() != no) continue;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(i).center());
+            return;
+        }
+        ADD_FAILURE() << "no row " << no.toStdString();
+    }
+    QStringList istekler(const char* onek) const {
+        QStringList l;
+        for (const QString& i : sen.Istekler)
+            if (i.startsWith(QLatin1String(onek))) l << i;
+        return l;
+    }
+
+    StandInSenaryo sen;
+    std::unique_ptr<StandInKur> kur;
+};
+
+TEST_F(EFaturaListeTest, EachModeListsItsInvoicesWithItsPanels) {
+    const Fatura faturalar[] = {
+        {1, "W-1", 1, 1, 1, 1, 0},
+        {2, "W-2", 2, 2, 1, 1, 0, 5},
+        {3, "F-33-TEMEL", 3, 1, 1, 2, 33, 0, kG1},
+        {4, "Q-33-TICARI", 3, 1, 2, 2, 33, 0, kG2},
+        {5, "Q-BOS-SENARYO", 4, 1, QVariant(), 2, 1300},
+        {6, "F-54", 5, 2, 1, 2, 54, 2},
+        {7, "IPTAL", 1, 1, 1, 1, 0, 0, {}, 1, 1},
+        {8, "CARI-KULLANMAZ", 1, 1, 1, 1, 0, 0, {}, 2},
+        {9, "ALIS", 1, 1, 1, 1, 0, 4},
+        {10, "Q-ELEKTRONIK", 6, 2, 1, 2, 1300, 0, {}, 1, 0, 2},
+    };
+    for (const Fatura& f : faturalar) fatura(f);
+    const struct {
+        const char* oge;
+        const char* baslik;
+        QStringList hepsi;  // "Tümü", oldest first
+        bool gonderim, sorgu, durumKolonu;
+    } modlar[] = {
+        {"EFaturaGnderimi1", "e-Fatura Gönderimi", {"W-2", "W-1"}, true, false, false},
+        {"EFaturaDurumSorgula1", "e-Fatura Durum Sorgula", {"Q-ELEKTRONIK", "Q-BOS-SENARYO", "Q-33-TICARI"}, false, true, true},
+        {"GnderilmiEFaturalar1", "Gönderilmiş e-Faturalar", {"F-54", "F-33-TEMEL"}, false, false, true},
+    };
+    for (const auto& m : modlar) {
+        SCOPED_TRACE(m.oge);
+        TF_EFaturaF* f = ac(m.oge);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->ZTFormHeader1->Title(), U(m.baslik));
+        EXPECT_FALSE(f->isModal());
+        EXPECT_EQ(f->PanelGONDERIM->isVisible(), m.gonderim);
+        EXPECT_EQ(f->SpeedMnlFtOnay->isVisible(), m.gonderim);
+        EXPECT_EQ(f->PanelDURUMSRG->isVisible(), m.sorgu);
+        EXPECT_EQ(f->PanelDRMFiltre->isVisible(), !m.gonderim);
+        QTest::keyClick(f, Qt::Key_F2);
+        EXPECT_EQ(numaralar(*f), m.hepsi);
+        EXPECT_EQ(f->ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("EFATURA_GIB_DURUM")) >= 0, m.durumKolonu);
+        const int paz = f->ZTRXDBGrid1->ColumnByFieldName(QStringLiteral("PAZ_PERSONEL"));
+        EXPECT_TRUE(paz >= 0 && f->ZTRXDBGrid1->isColumnHidden(paz));
+        // "Alış" asks for no kind the list holds
+        f->RadioFATTIPI->SetItemIndex(0);
+        QTest::keyClick(f, Qt::Key_F2);
+        EXPECT_TRUE(numaralar(*f).isEmpty());
+        QTest::keyClick(f, Qt::Key_F3);
+        EXPECT_EQ(f->RadioFATTIPI->ItemIndex(), 3);
+        QPointer<TF_EFaturaF> acik(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(acik.isNull()) << "freed when closed";
+    }
+
+    // a type, a number and the state, send type and printing lists
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    f->RadioFATTIPI->SetItemIndex(2);
+    QTest::keyClick(f, Qt::Key_F2);
+    EXPECT_EQ(numaralar(*f), QStringList{"W-2"});
+    ASSERT_TRUE(f->Fatura_Q->locate("FATURA_NO", QStringLiteral("W-2")));
+    EXPECT_EQ(f->Fatura_Q->fieldByName("EFATURA_TURU").displayText(), U("e-Arşiv"));
+    EXPECT_EQ(f->Fatura_Q->fieldByName("FATDURUM").displayText(), U("Alış İade"));
+    EXPECT_EQ(f->Fatura_Q->fieldByName("EFATURA_SENARYO").displayText(), U("Temel Fatura"));
+    QTest::keyClick(f, Qt::Key_F3);
+    f->EditFaturaNo1->setText(QStringLiteral("W-2"));
+    QTest::keyClick(f, Qt::Key_F2);
+    EXPECT_EQ(numaralar(*f), QStringList{"W-2"});
+    QTest::keyClick(f, Qt::Key_Escape);
+
+    f = ac("EFaturaDurumSorgula1");
+    ASSERT_TRUE(f);
+    QStringList durumlar;
+    for (int i = 0; i < f->ComboDRM->count(); ++i) durumlar << f->ComboDRM->itemText(i);
+    EXPECT_EQ(durumlar, (QStringList{" ", "durum 1300", "durum 33"}));
+    const struct {
+        int drm, gond, yazdi;
+        QStringList rows;
+    } filtreler[] = {
+        {2, 0, 0, {"Q-33-TICARI"}},
+        {1, 0, 0, {"Q-ELEKTRONIK", "Q-BOS-SENARYO"}},
+        {0, 2, 0, {"Q-ELEKTRONIK"}},
+        {0, 1, 2, {"Q-BOS-SENARYO", "Q-33-TICARI"}},
+        {0, 0, 1, {}},
+    };
+    for (const auto& k : filtreler) {
+        f->ComboDRM->setCurrentIndex(k.drm);
+        f->ComboGONDTIPI->setCurrentIndex(k.gond);
+        f->ComboYAZDIRILDI->setCurrentIndex(k.yazdi);
+        QTest::keyClick(f, Qt::Key_F2);
+        EXPECT_EQ(numaralar(*f), k.rows) << k.drm << ' ' << k.gond << ' ' << k.yazdi;
+    }
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, SendingTheSelectedInvoicesListsEveryFailure) {
+    fatura({1, "S-1", 3, 0, 1, 1, 0});
+    fatura({2, "S-2", 2, 1, 3, 1, 0});
+    fatura({3, "S-3", 1, 3, 1, 1, 0});
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QTest::keyClick(f, Qt::Key_F2);
+    ASSERT_EQ(numaralar(*f), (QStringList{"S-1", "S-2", "S-3"}));
+    QTest::keyClick(f, Qt::Key_F7);
+    EXPECT_EQ(mesajlar.value(0), U("En az bir kayıt seçmelisiniz."));
+    EXPECT_TRUE(sen.Istekler.isEmpty());
+
+    // the third and the first, in that order; the second is left
+    satirSec(*f, QStringLiteral("S-3"));
+    satirSec(*f, QStringLiteral("S-1"));
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnGONDER, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+    EXPECT_EQ(mesajlar[0], U("Dikkat : yukarıda seçilen 2 adet fatura için e-Fatura gönderimine başlanılacaktır."));
+    EXPECT_EQ(mesajlar[1], U("0 fatura gönderildi, 2 fatura gönderilemedi:\r\nS-3: Bu e-belge türü gönderilemez.\r\n"
+                             "S-1: Bu e-belge türü gönderilemez."));
+    EXPECT_TRUE(istekler("Send").isEmpty());
+
+    // all three: the export invoice without its customs postbox fails too
+    QTest::mouseClick(f->ZtWinButton1, Qt::LeftButton);
+    mesajlar.clear();
+    QTest::keyClick(f, Qt::Key_F7);
+    ASSERT_EQ(mesajlar.size(), 2) << mesajlar.join('|').toStdString();
+    const QStringList satirlar = mesajlar[1].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(satirlar.size(), 4) << mesajlar[1].toStdString();
+    EXPECT_EQ(satirlar[0], U("0 fatura gönderildi, 3 fatura gönderilemedi:"));
+    EXPECT_TRUE(satirlar[2].startsWith(U("S-2: Gümrük posta kutusu ayarlanmamış"))) << satirlar[2].toStdString();
+    for (int kod : {1, 2, 3})
+        EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=%1").arg(kod)).toInt(), 1);
+    // the list was rebuilt: nothing is selected any more
+    mesajlar.clear();
+    QTest::mouseClick(f->ZtWinButton1, Qt::LeftButton);
+    QTest::mouseClick(f->ZtWinButton2, Qt::LeftButton);
+    QTest::keyClick(f, Qt::Key_F7);
+    EXPECT_EQ(mesajlar.value(0), U("En az bir kayıt seçmelisiniz."));
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, StateQueryStoresEachAnswerAndRefusesABadGUID) {
+    fatura({1, "Q-1", 3, 1, 2, 2, 1300, 0, kG1});
+    fatura({2, "Q-2", 2, 2, 1, 2, 1300, 0, kG2});
+    fatura({3, "Q-3", 1, 1, 2, 2, 1300, 0, QStringLiteral("x' OR '1'='1")});
+    sen.SorguKodu = 54;
+    sen.SorguAciklama = QString(150, QLatin1Char('a'));
+    TF_EFaturaF* f = ac("EFaturaDurumSorgula1");
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.value(0), U("Listelenmiş kayıt bulunamadı."));
+    QTest::keyClick(f, Qt::Key_F2);
+    ASSERT_EQ(numaralar(*f), (QStringList{"Q-1", "Q-2", "Q-3"}));
+    // "no" ends before anything is asked
+    cevap = mrNo;
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    EXPECT_EQ(mesajlar, QStringList{U("Durum kontrol işlemine başlanılsın mı?")});
+    EXPECT_TRUE(sen.Istekler.isEmpty());
+    cevap = mrYes;
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    EXPECT_EQ(mesajlar, (QStringList{U("Durum kontrol işlemine başlanılsın mı?"),
+                                     U("Q-3: Geçersiz GUID: x' OR '1'='1"), U("İşlem tamamlandı.")}));
+    EXPECT_EQ(istekler("Check"), (QStringList{"CheckInvoiceState:" + kG1, "CheckEArchiveState:" + kG2}));
+    for (int kod : {1, 2}) {
+        EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_GIB_DURUM FROM FATURA WHERE BLFTKODU=%1").arg(kod)).toInt(), 54);
+        EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_ACIKLAMA FROM FATURA WHERE BLFTKODU=%1").arg(kod)).toString(),
+                  QString(100, QLatin1Char('a')));
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_GIB_DURUM FROM FATURA WHERE BLFTKODU=3")).toInt(), 1300);
+    // the answered ones are final now: the list was rebuilt without them
+    EXPECT_EQ(numaralar(*f), QStringList{"Q-3"});
+
+    // an unanswered query is told and the run goes on
+    fatura({4, "Q-4", 1, 1, 2, 2, 1300, 0, kG2});
+    sen.DurumYok = true;
+    QTest::keyClick(f, Qt::Key_F2);
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mid(1), (QStringList{U("Q-3: Geçersiz GUID: x' OR '1'='1"), U("Q-4: Fatura bulunamadı."),
+                                            U("İşlem tamamlandı.")}));
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, ManualApprovalTakesOnlyAValidGUID) {
+    fatura({1, "M-1", 1, 1, 1, 1, 0});
+    sen.Durumlar = {{{}, QStringLiteral("GIB2026000000007"), 1300, U("Başarılı")}};
+    sen.SorguKodu = 1300;
+    sen.SorguAciklama = U("Başarılı");
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->SpeedMnlFtOnay, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.value(0), U("Listelenmiş kayıt bulunamadı."));
+    QTest::keyClick(f, Qt::Key_F2);
+    mesajlar.clear();
+    bool acildi = false;
+    testmodal::whenOpen<QDialog>([&](QDialog* d) {
+        acildi = true;
+        EXPECT_EQ(d, f->PanelMnlFtOnay);
+        EXPECT_TRUE(f->EditGUID->text().isEmpty());
+        for (const QString& g : {QString(), QStringLiteral("../../etc/passwd"), QLatin1Char('{') + kG1 + QLatin1Char('}')}) {
+            f->EditGUID->setText(g);
+            QTest::mouseClick(f->sBitBtnZT3, Qt::LeftButton);
+        }
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(istekler("GetInvoicePDF").isEmpty());
+        f->EditGUID->clear();
+        QTest::keyClicks(f->EditGUID, kG1);
+        QTest::mouseClick(f->sBitBtnZT3, Qt::LeftButton);
+        if (d->isVisible()) d->reject();
+    });
+    QTest::mouseClick(f->SpeedMnlFtOnay, Qt::LeftButton);
+    ASSERT_TRUE(acildi);
+    const QString eksik = U("Eksik/Geçersiz bilgi girişi : GUID");
+    EXPECT_EQ(mesajlar, (QStringList{eksik, eksik, eksik, U("Fatura Başarıyla Onaylandı")}));
+    EXPECT_EQ(istekler("GetInvoicePDF"), QStringList{"GetInvoicePDF:" + kG1 + "|0"});
+    EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_GUID FROM FATURA WHERE BLFTKODU=1")).toString(), kG1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=1")).toInt(), 2);
+    // recorded as sent: the waiting list no longer holds it
+    EXPECT_TRUE(numaralar(*f).isEmpty());
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+} // namespace
