@@ -351,6 +351,7 @@ void TK_NakHarcamaF::showEvent(QShowEvent* e) {
     TZtAdQuery& sevk = D_Nakliye->Sevk_Ds;
     const double kod = sevk.active() && !sevk.isEmpty() ? finans::Kod(sevk, "BLNK_SVKODU") : -1;
     finans::Ac(D_Nakliye->NakHarcama_Ds, QStringLiteral("SELECT * FROM NAK_HARCAMA WHERE BLNK_SVKODU=:P1"), {kod});
+    for (const char* a : {"GELIR", "GIDER", "BAKIYE"}) Alt_T.fieldByName(QLatin1String(a)).displayFormat = KpbDisplayFormat;
     RxTUTAR->SetDecimalPlaces(KpbHassasiyeti);
     RxTUTAR->SetDisplayFormat(KpbDisplayFormat);
     RxDVZ_TUTAR->SetDecimalPlaces(DvzHassasiyeti);

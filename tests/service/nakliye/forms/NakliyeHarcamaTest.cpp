@@ -327,7 +327,7 @@ TEST_F(NakliyeHarcama, TheCashDeskListTakesNoTypingAndDeleteClearsIt) {
 TEST_F(NakliyeHarcama, ASavedRowPostsItsCashMovementAndTheCloseAsks) {
     kartta(3, [&](TK_NakHarcamaF& h) {
         yeniSatir(h);
-        yaz(h.DBEditACIKLAMA1, QStringLiteral("Mazot"));
+        yaz(h.DBEditACIKLAMA1, QStringLiteral("Ma'zot"));  // the apostrophe is dropped
         yaz(h.DBEditOZELKOD1, QStringLiteral("OK1"));
         yaz(h.RxTUTAR, QStringLiteral("250"));
         sec(h.DBComboKASA, QStringLiteral("SUBE"));
