@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
+#include "service/nakliye/forms/NakliyeOzelAlan.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/FormAc.h"
@@ -39,16 +40,6 @@ using namespace finansform;
 using finans::T;
 
 namespace {
-// A custom-field page's change refreshes the report vocabulary of its module.
-void sozlukYenile(const char* Modul, const QStringList& Gruplar, const QStringList& Veriler) {
-    try {
-        if (AnaF && AnaF->ZtRapor1)
-            OzelAlanRaporListesiGuncelle(AnaF->ZtRapor1->FieldList, QString::fromLatin1(Modul), Gruplar, Veriler,
-                                         D_Nakliye->OzelGrup_Q, D_Nakliye->OzelAlan_Q);
-    } catch (const std::exception&) {
-        // the report vocabulary stays as it was
-    }
-}
 QToolButton* dugme(QWidget* Ust, const char* Ad, const char* Ipucu) {
     auto* b = adli(new QToolButton(Ust), Ad);
     b->setText(QStringLiteral("..."));
@@ -264,26 +255,9 @@ void TK_NakSevkF::showEvent(QShowEvent* e) {
     gosterildi_ = true;
     baslikAl(this);
     K_NakSevkF = this;
-    for (TZTOzelAlan* o : {ZTOzelAlan1, ZTOzelAlan2}) {
-        o->QueryGrup = &D_Nakliye->OzelGrup_Q;
-        o->QueryAlan = &D_Nakliye->OzelAlan_Q;
-        o->SetZtGenel(ZtGenel1);
-    }
-    ZTOzelAlan1->DataSource = &D_Nakliye->Sevk_S;
-    ZTOzelAlan1->ModulKodu = QStringLiteral("NAK_SEVK");
-    ZTOzelAlan1->SetAyarButonVisible(YetkiliGiris);
-    ZTOzelAlan1->OnDBYenilendi = [](QObject*) {
-        sozlukYenile("NAK_SEVK", {QStringLiteral("NAKLIYE"), QStringLiteral("NAKLIYE")},
-                     {QStringLiteral("NAKSEVKLIST"), QStringLiteral("NAKSEVK")});
-    };
-    ZTOzelAlan2->DataSource = &Sofor_S;
-    ZTOzelAlan2->ModulKodu = QStringLiteral("NAK_SOFOR");
-    ZTOzelAlan2->SetAyarButonVisible(false);
-    ZTOzelAlan2->OnDBYenilendi = [](QObject*) {
-        sozlukYenile("NAK_SOFOR", {QStringLiteral("NAKLIYE")}, {QStringLiteral("NAKSEVKSOFOR")});
-    };
-    ZTOzelAlan1->SetActive(true);
-    ZTOzelAlan2->SetActive(true);
+    nakliyef::ozelAlanKur(*ZTOzelAlan1, &D_Nakliye->Sevk_S, QStringLiteral("NAK_SEVK"),
+                          {QStringLiteral("NAKSEVKLIST"), QStringLiteral("NAKSEVK")});
+    nakliyef::ozelAlanKur(*ZTOzelAlan2, &Sofor_S, QStringLiteral("NAK_SOFOR"), {QStringLiteral("NAKSEVKSOFOR")}, false);
     if (TsBitBtnZT* b = ZTOzelAlan1->ZtWinButton()) b->setText(T("Ayar"));
     LabelParaSimge->setText(finans::Ayar("PARA_SIMGE"));
     TZtAdQuery& d = D_Nakliye->Sevk_Ds;

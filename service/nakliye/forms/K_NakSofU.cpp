@@ -1,13 +1,10 @@
 #include "service/nakliye/forms/K_NakSofU.h"
 
-#include "accessories/ZTOzelAlan.h"
-#include "company/Oturum.h"
 #include "core/general/ZtGenel.h"
 #include "finance/FinansOrtak.h"
 #include "finance/forms/FinansFormOrtak.h"
-#include "reporting/engine/DizaynAnaU.h"
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
-#include "shell/mainwindow/AnaF.h"
+#include "service/nakliye/forms/NakliyeOzelAlan.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/ZtBitBtn.h"
@@ -103,23 +100,7 @@ TK_NakSofF::TK_NakSofF(QWidget* owner) : TKartF(owner) {
     FormKonumAyarla(this);
     FormRenkAyarla(this);
 
-    ZTOzelAlan1->DataSource = s;
-    ZTOzelAlan1->ModulKodu = QStringLiteral("NAK_SOFOR");
-    ZTOzelAlan1->QueryGrup = &D_Nakliye->OzelGrup_Q;
-    ZTOzelAlan1->QueryAlan = &D_Nakliye->OzelAlan_Q;
-    ZTOzelAlan1->SetZtGenel(ZtGenel1);
-    ZTOzelAlan1->SetAyarButonVisible(YetkiliGiris);
-    ZTOzelAlan1->OnDBYenilendi = [](QObject*) {
-        try {
-            if (AnaF && AnaF->ZtRapor1)
-                OzelAlanRaporListesiGuncelle(AnaF->ZtRapor1->FieldList, QStringLiteral("NAK_SOFOR"),
-                                             {QStringLiteral("NAKLIYE")}, {QStringLiteral("NAKSEVKSOFOR")},
-                                             D_Nakliye->OzelGrup_Q, D_Nakliye->OzelAlan_Q);
-        } catch (const std::exception&) {
-            // the report vocabulary stays as it was
-        }
-    };
-    ZTOzelAlan1->SetActive(true);
+    nakliyef::ozelAlanKur(*ZTOzelAlan1, s, QStringLiteral("NAK_SOFOR"), QStringLiteral("NAKSEVKSOFOR"));
     // every driver; a row the slip card hands in (an account made a driver) stays
     TZtAdQuery& d = D_Nakliye->Sofor_Ds;
     if (d.state() != db::DataSetState::Insert) finans::Ac(d, QStringLiteral("SELECT * FROM NAK_SOFOR"));
