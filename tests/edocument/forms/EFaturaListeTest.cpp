@@ -8,6 +8,7 @@
 #include "edocument/forms/F_EFaturaU.h"
 #include "platform/db/Field.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
 #include "tests/edocument/EntegratorStandIn.h"
 #include "tests/shell/AnaFFixture.h"
@@ -19,6 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +35,7 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 const QString kG1 = QStringLiteral("11111111-2222-3333-4444-555555555555");
+const char* const kKodListesi = LUMORA_SOURCE_DIR "/shell/generaldata/CommonData/INT_UNIT_CODE.XML";
 const QString kG2 = QStringLiteral("aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee");
 
 class EFaturaListeTest : public anafx::AnaFTest {
@@ -88,6 +93,42 @@ protected:
              f.gondTipi});
         D_Genel->Lumora_DB.Transaction().commit();
     }
+    // An electronic e-archive invoice with one line, complete enough to be built and sent.
+    void gonderilebilir(int kod, const char* no, int gunOnce) {
+        if (!tamVeri) {
+            tamVeri = true;
+            const QString liste = OrtakVeriDizini() + QStringLiteral("INT_UNIT_CODE.XML");
+            QDir().mkpath(OrtakVeriDizini());
+            if (!QFileInfo::exists(liste)) {
+                ASSERT_TRUE(QFile::copy(QString::fromLatin1(kKodListesi), liste));
+            }
+            yil(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI, INT_BIRIM_KODU) VALUES (1, 'Adet', 'NIU')"));
+            D_Genel->Lumora_DB.execute(
+                QStringLiteral("INSERT INTO GRUP (BLKODU, GRUP_ADI, ACIKLAMA, MODUL) VALUES (1, ?, 'TR', 'ULKE')"), {U("TÜRKİYE")});
+            D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE CARI SET UNVANI=?, VERGI_NO='9876543210', VERGI_DR=?, ULKESI_1=?, "
+                                                      "IL1='Ankara', ILCE1=?, EFATURA_ADR_CADDE=?, EMAIL='alici@alici.example' "
+                                                      "WHERE BLCRKODU=1"),
+                                       {U("Alıcı Gıda Ltd. Şti."), U("Çankaya"), U("Türkiye"), U("Çankaya"), U("Atatürk Bulvarı")});
+            D_Sirket->Sirket_DB.execute(QStringLiteral("UPDATE SIRKET SET VERGIDAIRESI=?, ILI=?, ILCESI=?, IL=?, ILCE=?, "
+                                                       "ADR_CADDE='Moda Caddesi', EMAIL='muhasebe@lumora.example'"),
+                                        {U("Kadıköy"), U("İstanbul"), U("Kadıköy"), U("İstanbul"), U("Kadıköy")});
+            D_Sirket->Sirket_DB.Transaction().commit();
+        }
+        fatura({kod, no, gunOnce, 2, 1, 1, 0, 0, {}, 1, 0, 2});
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("UPDATE FATURA SET VERGI_NO='9876543210', UNVANI='Alici Gida', TOPLAM_GENEL=36, TOPLAM_ARA=30, "
+                           "TOPLAM_KDV=6, EFATURA_TIPI='SATIS', SAATI='10:00:00' WHERE BLFTKODU=?"),
+            {kod});
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("INSERT INTO FATURAHR (BLFHKODU, BLFTKODU, STOKKODU, CINSI, BIRIMI, MIKTARI, KPB_FIYAT, "
+                           "KPB_ARATUTAR, KPB_TOPTUTAR, KDV_ORANI, KDV_TUTAR, KDVHR_FIYAT) VALUES (?, ?, 'S1', 'Defter', 'Adet', 3, "
+                           "10, 30, 36, 20, 6, 10)"),
+            {kod, kod});
+        D_Genel->Lumora_DB.execute(
+            QStringLiteral("INSERT INTO FATURA_KDV (BLKDVKODU, BLFTKODU, KDV_ORANI, KDV_MATRAHI, KDV_TUTARI) VALUES (?, ?, 20, 30, 6)"),
+            {kod, kod});
+        D_Genel->Lumora_DB.Transaction().commit();
+    }
     QVariant deger(const QString& s) {
         const QVariant v = D_Genel->Lumora_DB.scalar(s);
         D_Genel->Lumora_DB.Transaction().commit();
@@ -130,6 +171,7 @@ protected:
 
     StandInSenaryo sen;
     std::unique_ptr<StandInKur> kur;
+    bool tamVeri = false;
 };
 
 TEST_F(EFaturaListeTest, EachModeListsItsInvoicesWithItsPanels) {
@@ -350,6 +392,46 @@ TEST_F(EFaturaListeTest, ManualApprovalTakesOnlyAValidGUID) {
     EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=1")).toInt(), 2);
     // recorded as sent: the waiting list no longer holds it
     EXPECT_TRUE(numaralar(*f).isEmpty());
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, ThreeSentWithTheSecondFailingSendsTheOthersAndNamesTheFailure) {
+    gonderilebilir(1, "G-1", 3);
+    fatura({2, "G-2", 2, 0, 1, 1, 0});
+    gonderilebilir(3, "G-3", 1);
+    sen.Durumlar = {{{}, QStringLiteral("GIB2026000000001"), 1300, U("Başarılı")}};
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QTest::keyClick(f, Qt::Key_F2);
+    QTest::mouseClick(f->ZtWinButton1, Qt::LeftButton);
+    QTest::keyClick(f, Qt::Key_F7);
+    EXPECT_EQ(mesajlar, (QStringList{U("Dikkat : yukarıda seçilen 3 adet fatura için e-Fatura gönderimine başlanılacaktır."),
+                                     U("2 fatura gönderildi, 1 fatura gönderilemedi:\r\nG-2: Bu e-belge türü gönderilemez.")}));
+    EXPECT_EQ(istekler("SendEArchive:").size(), 2);
+    const struct {
+        int kod, durum;
+    } beklenen[] = {{1, 2}, {2, 1}, {3, 2}};
+    for (const auto& b : beklenen)
+        EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=%1").arg(b.kod)).toInt(), b.durum)
+            << b.kod;
+    // rebuilt: only the one that failed still waits
+    EXPECT_EQ(numaralar(*f), QStringList{"G-2"});
+
+    // a run without a failure says it is done
+    gonderilebilir(4, "G-4", 0);
+    QTest::keyClick(f, Qt::Key_F2);
+    satirSec(*f, QStringLiteral("G-4"));
+    mesajlar.clear();
+    cevap = mrNo;
+    QTest::keyClick(f, Qt::Key_F7);
+    EXPECT_EQ(mesajlar.size(), 1);
+    EXPECT_EQ(istekler("SendEArchive:").size(), 2) << "no: nothing sent";
+    cevap = mrYes;
+    mesajlar.clear();
+    QTest::keyClick(f, Qt::Key_F7);
+    EXPECT_EQ(mesajlar.value(1), U("İşlem tamamlandı."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=4")).toInt(), 2);
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
 }
