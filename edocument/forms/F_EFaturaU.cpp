@@ -15,7 +15,17 @@
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#ifdef LUMORA_PDF_YAZDIR
+#include <poppler-qt6.h>
+#endif
+#include "platform/print/Printers.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -107,6 +117,10 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     fl->addRow(T("Durumu"), ComboDRM);
     fl->addRow(T("Gönderim Tipi"), ComboGONDTIPI);
     fl->addRow(T("Yazdırıldı"), ComboYAZDIRILDI);
+    BtnEFATYAZDIR = new QPushButton(T("Yazdır"), PanelDRMFiltre);
+    BtnEFATYAZDIR->setObjectName(QStringLiteral("BtnEFATYAZDIR"));
+    BtnEFATYAZDIR->setAutoDefault(false);
+    fl->addRow(BtnEFATYAZDIR);
     if (auto* l = qobject_cast<QFormLayout*>(TabSheet1->layout())) l->addRow(PanelDRMFiltre);
 
     // sending (mode 1) and the state query (mode 2) below the filters
@@ -184,6 +198,8 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     QAction* kaldir = eylem("SecimiKaldir", "Seçimi Kaldır", {}, [this] { ZtWinButton2Click(); });
     connect(BtnGONDER, &QPushButton::clicked, Gonder, &QAction::trigger);
     connect(BtnDURUMSRG, &QPushButton::clicked, durum, &QAction::trigger);
+    QAction* yazdir = eylem("PDFYazdir", "Yazdır", {}, [this] { BtnEFATYAZDIRClick(); });
+    connect(BtnEFATYAZDIR, &QPushButton::clicked, yazdir, &QAction::trigger);
     connect(ZtWinButton1, &QPushButton::clicked, tumu, &QAction::trigger);
     connect(ZtWinButton2, &QPushButton::clicked, kaldir, &QAction::trigger);
     KartAc->setText(T("Faturayı Aç"));
@@ -193,7 +209,8 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     Clear->setShortcut(QKeySequence(Qt::Key_F3));
     EylemleriSec({QStringLiteral("Filtrele"), QStringLiteral("Clear"), QStringLiteral("KartAc"), QStringLiteral("Arama"),
                   QStringLiteral("Gonder"), QStringLiteral("MnlFtOnayla"), QStringLiteral("DurumSorgula"),
-                  QStringLiteral("TumunuSec"), QStringLiteral("SecimiKaldir"), QStringLiteral("Kapat")});
+                  QStringLiteral("TumunuSec"), QStringLiteral("SecimiKaldir"), QStringLiteral("PDFYazdir"),
+                  QStringLiteral("Kapat")});
     FormHazirla();
     DurumKoduChange();
 }
@@ -250,6 +267,7 @@ void TF_EFaturaF::DurumKoduChange() {
     PanelGONDERIM->setVisible(mod == 1);
     PanelDURUMSRG->setVisible(mod == 2);
     PanelDRMFiltre->setVisible(mod == 2 || mod == 3);
+    if (QAction* y = findChild<QAction*>(QStringLiteral("PDFYazdir"))) y->setEnabled(mod == 2 || mod == 3);
     for (QAction* a : {Gonder, MnlFtOnayla}) {
         a->setVisible(mod == 1);
         a->setEnabled(mod == 1);
@@ -473,6 +491,112 @@ void TF_EFaturaF::BtnDURUMSRGClick() {
     }
     mesaj(T("İşlem tamamlandı."), BtnDURUMSRG);
     FiltreleExecute();
+}
+
+bool TF_EFaturaF::PDFYazdir(const QString& Dosya) {
+#ifdef LUMORA_PDF_YAZDIR
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(Dosya);
+    if (!doc || doc->isLocked() || doc->numPages() < 1) return false;
+    QPrinter yazici(QPrinter::HighResolution);
+    if (!platform::printers::Setup(yazici, platform::printers::CurrentIndex())) return false;
+    yazici.setDocName(QFileInfo(Dosya).fileName());
+    QPainter p;
+    if (!p.begin(&yazici)) return false;
+    const int dpi = qMin(yazici.resolution(), 300);
+    for (int i = 0; i < doc->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> sayfa = doc->page(i);
+        if (!sayfa) continue;
+        if (i > 0) yazici.newPage();
+        const QImage resim = sayfa->renderToImage(dpi, dpi);
+        const QRect alan = p.viewport();
+        const QSize boy = resim.size().scaled(alan.size(), Qt::KeepAspectRatio);
+        p.setViewport(alan.x(), alan.y(), boy.width(), boy.height());
+        p.setWindow(resim.rect());
+        p.drawImage(0, 0, resim);
+        p.setViewport(alan);
+        p.setWindow(alan);
+    }
+    return p.end();
+#else
+    Q_UNUSED(Dosya);
+    return false;
+#endif
+}
+
+void TF_EFaturaF::BtnEFATYAZDIRClick() {
+    const int mod = FormDurumKodu();
+    if (mod != 2 && mod != 3) return;
+    if (!KayitVar() || Fatura_Q->fieldByName(QStringLiteral("BLFTKODU")).asFloat() <= 0) {
+        mesaj(T("Listelenmiş kayıt bulunamadı."), BtnEFATYAZDIR);
+        return;
+    }
+    if (ZtGenel1->MesajYESNO(T("Dikkat : Listelenmiş tüm faturalar PDF dosyalarından yazdırılacaktır!") + kCRLF +
+                             T("Devam etmek istiyor musunuz?"),
+                             1) == mrNo)
+        return;
+    TEStatetSender_Lumora* g = Gonderici();
+    if (!g || !g->ConnectEFT()) {
+        mesaj(T("Entegratör Bağlantısı Kurulamadı."), BtnEFATYAZDIR);
+        return;
+    }
+    struct Satir {
+        qint64 kod;
+        bool arsiv;
+        QString guid, no;
+    };
+    QList<Satir> satirlar;
+    Fatura_Q->disableControls();
+    for (Fatura_Q->first(); !Fatura_Q->eof(); Fatura_Q->next())
+        satirlar.append({qint64(Fatura_Q->fieldByName(QStringLiteral("BLFTKODU")).asFloat()),
+                         Fatura_Q->fieldByName(QStringLiteral("EFATURA_TURU")).asInteger() == 2,
+                         Fatura_Q->fieldByName(QStringLiteral("EFATURA_GUID")).asString().trimmed(),
+                         Fatura_Q->fieldByName(QStringLiteral("FATURA_NO")).asString()});
+    Fatura_Q->enableControls();
+    const auto pdfMi = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+    };
+    QString rapor;
+    TZtAdConnection& c = D_Genel->Lumora_DB;
+    const auto bitir = [&] {
+        FiltreleExecute();
+        mesaj(T("Yazdırma durumları aşağıdadır;") + kCRLF + kCRLF + rapor);
+    };
+    try {
+        for (const Satir& s : satirlar) {
+            // the GUID names the file: only in its own form
+            const QString yol = GUIDGecerli(s.guid) ? g->PDFDosyasi(s.guid) : QString();
+            if (!yol.isEmpty() && !pdfMi(yol)) {
+                // fetched under a temporary name; only a whole PDF takes the name
+                const QString gecici = yol + QStringLiteral(".part");
+                QFile::remove(gecici);
+                QDir().mkpath(QFileInfo(yol).absolutePath());
+                if (g->GetPDF(s.guid, gecici, s.arsiv) && pdfMi(gecici)) {
+                    QFile::remove(yol);
+                    QFile::rename(gecici, yol);
+                }
+                QFile::remove(gecici);
+            }
+            if (yol.isEmpty() || !pdfMi(yol) || !PDFYazdir(yol)) {
+                rapor += s.no + T(" nolu faturaya ait PDF bulunamadı!") + kCRLF;
+                continue;
+            }
+            rapor += s.no + T(" nolu fatura yazdırıldı.") + kCRLF;
+            db::Transaction tr(c);
+            tr.start();
+            try {
+                c.execute(QStringLiteral("UPDATE FATURA SET FATURA_KESILDI=1 WHERE BLFTKODU=?"), {s.kod}, &tr);
+                tr.commit();
+            } catch (...) {
+                tr.rollback();
+                throw;
+            }
+        }
+    } catch (...) {
+        bitir();
+        throw;
+    }
+    bitir();
 }
 
 void TF_EFaturaF::MnlFtOnaylaExecute() {

@@ -5,7 +5,6 @@
 // and approval go through the form's own sender.
 #include "reporting/frame/ListeFormu.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -33,7 +32,8 @@ public:
     QLineEdit *EditFaturaNo1 = nullptr, *EditFaturaNo2 = nullptr, *EditFaturaNo = nullptr, *EditCRKODU1 = nullptr;
     QComboBox *ComboDRM = nullptr, *ComboGONDTIPI = nullptr, *ComboYAZDIRILDI = nullptr;
     QWidget *PanelDRMFiltre = nullptr, *PanelGONDERIM = nullptr, *PanelDURUMSRG = nullptr;
-    QPushButton *ZtWinButton1 = nullptr, *ZtWinButton2 = nullptr, *BtnGONDER = nullptr, *BtnDURUMSRG = nullptr;
+    QPushButton *ZtWinButton1 = nullptr, *ZtWinButton2 = nullptr, *BtnGONDER = nullptr, *BtnDURUMSRG = nullptr,
+                *BtnEFATYAZDIR = nullptr;
     QDialog* PanelMnlFtOnay = nullptr;
     QLineEdit* EditGUID = nullptr;
     QPushButton* sBitBtnZT3 = nullptr;
@@ -46,10 +46,15 @@ public:
     TEStatetSender_Lumora* Gonderici();
     void GonderExecute();
     void BtnDURUMSRGClick();
+    // Prints the PDF of every listed invoice (fetched when missing) and marks it printed.
+    void BtnEFATYAZDIRClick();
     void MnlFtOnaylaExecute();
     void sBitBtnZT3Click();
     void ZtWinButton1Click();
     void ZtWinButton2Click();
+
+    // Prints a PDF file on the program's current printer; false when it cannot.
+    static bool PDFYazdir(const QString& Dosya);
 
     // Display texts of the list's codes ("" for others).
     static QString EFaturaTuruMetni(int Tur);

@@ -7,6 +7,7 @@
 #include "edocument/forms/EFaturaFormlari.h"
 #include "edocument/forms/F_EFaturaU.h"
 #include "platform/db/Field.h"
+#include "platform/print/Printers.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
@@ -18,6 +19,9 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -26,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -433,6 +438,79 @@ TEST_F(EFaturaListeTest, ThreeSentWithTheSecondFailingSendsTheOthersAndNamesTheF
     EXPECT_EQ(mesajlar.value(1), U("İşlem tamamlandı."));
     EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=4")).toInt(), 2);
     QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+// A one-page PDF file's bytes.
+QByteArray birPdf() {
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&b);
+        QPainter p(&w);
+        p.drawText(100, 100, QStringLiteral("Fatura"));
+    }
+    return b.data();
+}
+
+TEST_F(EFaturaListeTest, PrintingFetchesMissingPDFsAndMarksOnlyThePrintedOnes) {
+    const QString g3 = QStringLiteral("33333333-2222-3333-4444-555555555555");
+    fatura({1, "P-1", 3, 1, 1, 2, 54, 0, kG1});
+    fatura({2, "P-2", 2, 2, 1, 2, 54, 0, kG2});
+    fatura({3, "P-3", 1, 1, 1, 2, 54, 0, QStringLiteral("../x")});
+    fatura({4, "P-4", 1, 1, 1, 2, 54, 0, g3});
+    QTemporaryDir cikti;
+    platform::printers::InstallStandIns({{QStringLiteral("Lazer"), cikti.filePath("lazer")}});
+    platform::printers::SetCurrentIndex(0);
+    TF_EFaturaF* f = ac("GnderilmiEFaturalar1");
+    ASSERT_TRUE(f);
+    QTest::keyClick(f, Qt::Key_F2);
+    ASSERT_EQ(numaralar(*f), (QStringList{"P-1", "P-2", "P-3", "P-4"}));
+    // P-1's PDF is kept already, P-2 has none, P-4's kept file is broken
+    const QString klasor = ZtGenel1->EFaturaPDFDizini();
+    QDir().mkpath(klasor);
+    {
+        QFile d(klasor + kG1 + QStringLiteral(".PDF"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(birPdf());
+    }
+    QFile::remove(klasor + kG2 + QStringLiteral(".PDF"));
+    {
+        QFile d(klasor + g3 + QStringLiteral(".PDF"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("bozuk");
+    }
+    sen.PDF = birPdf();
+    cevap = mrNo;
+    QTest::mouseClick(f->BtnEFATYAZDIR, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(platform::printers::StandInJobs().isEmpty());
+    cevap = mrYes;
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnEFATYAZDIR, Qt::LeftButton);
+    EXPECT_EQ(istekler("GetInvoicePDF:"), (QStringList{"GetInvoicePDF:" + kG2 + "|1", "GetInvoicePDF:" + g3 + "|0"}));
+    EXPECT_EQ(platform::printers::StandInJobs().size(), 3);
+    EXPECT_EQ(mesajlar.value(1), U("Yazdırma durumları aşağıdadır;\r\n\r\nP-1 nolu fatura yazdırıldı.\r\nP-2 nolu fatura "
+                                   "yazdırıldı.\r\nP-3 nolu faturaya ait PDF bulunamadı!\r\nP-4 nolu fatura yazdırıldı.\r\n"));
+    for (int kod : {1, 2, 4})
+        EXPECT_EQ(deger(QStringLiteral("SELECT FATURA_KESILDI FROM FATURA WHERE BLFTKODU=%1").arg(kod)).toString(), "1");
+    EXPECT_TRUE(deger(QStringLiteral("SELECT FATURA_KESILDI FROM FATURA WHERE BLFTKODU=3")).isNull());
+
+    // an answer that is no PDF is neither kept nor printed
+    QFile::remove(klasor + kG2 + QStringLiteral(".PDF"));
+    yil(QStringLiteral("UPDATE FATURA SET FATURA_KESILDI=NULL"));
+    sen.PDF = "<html>hata</html>";
+    QTest::keyClick(f, Qt::Key_F2);
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnEFATYAZDIR, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.value(1).contains(U("P-2 nolu faturaya ait PDF bulunamadı!"))) << mesajlar.value(1).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(klasor + kG2 + QStringLiteral(".PDF")));
+    EXPECT_FALSE(QFileInfo::exists(klasor + kG2 + QStringLiteral(".PDF.part")));
+    EXPECT_TRUE(deger(QStringLiteral("SELECT FATURA_KESILDI FROM FATURA WHERE BLFTKODU=2")).isNull());
+    EXPECT_EQ(platform::printers::StandInJobs().size(), 5);
+    QTest::keyClick(f, Qt::Key_Escape);
+    platform::printers::SetCurrentIndex(-1);
+    platform::printers::RemoveStandIns();
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
 }
 
