@@ -21,6 +21,9 @@
 #include "platform/print/Printers.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,6 +140,10 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     sec->addWidget(ZtWinButton1);
     sec->addWidget(ZtWinButton2);
     gl->addLayout(sec);
+    sBitBtnZT2 = new QPushButton(QStringLiteral("..."), PanelGONDERIM);
+    sBitBtnZT2->setObjectName(QStringLiteral("sBitBtnZT2"));
+    sBitBtnZT2->setToolTip(T("Seçenekler"));
+    sec->addWidget(sBitBtnZT2);
     BtnGONDER = new QPushButton(T("Seçilenleri Gönder"), PanelGONDERIM);
     BtnGONDER->setObjectName(QStringLiteral("BtnGONDER"));
     gl->addWidget(BtnGONDER);
@@ -150,7 +157,29 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     BtnDURUMSRG = new QPushButton(T("Durum Sorgula"), PanelDURUMSRG);
     BtnDURUMSRG->setObjectName(QStringLiteral("BtnDURUMSRG"));
     dl->addWidget(BtnDURUMSRG);
-    for (QPushButton* b : {ZtWinButton1, ZtWinButton2, BtnGONDER, BtnDURUMSRG}) b->setAutoDefault(false);
+    for (QPushButton* b : {ZtWinButton1, ZtWinButton2, sBitBtnZT2, BtnGONDER, BtnDURUMSRG}) b->setAutoDefault(false);
+    PanelSecenek = new QDialog(this, Qt::Popup);
+    PanelSecenek->setObjectName(QStringLiteral("PanelSecenek"));
+    PanelSecenek->setWindowTitle(T("Seçenekler"));
+    auto* sl = new QVBoxLayout(PanelSecenek);
+    auto* sg = new QGroupBox(T("Kağıt olarak kaydedilen E-Arşiv faturalarını"), PanelSecenek);
+    auto* sgl = new QVBoxLayout(sg);
+    CheckEArsivKagitYazdir = new QCheckBox(T("Otomatik Yazdır"), sg);
+    CheckEArsivKagitYazdir->setObjectName(QStringLiteral("CheckEArsivKagitYazdir"));
+    CheckEArsivKagitGoruntule = new QCheckBox(T("Görüntüle"), sg);
+    CheckEArsivKagitGoruntule->setObjectName(QStringLiteral("CheckEArsivKagitGoruntule"));
+    sgl->addWidget(CheckEArsivKagitYazdir);
+    sgl->addWidget(CheckEArsivKagitGoruntule);
+    sl->addWidget(sg);
+    auto* sBitBtnZT1 = new QPushButton(T("Tamam"), PanelSecenek);
+    sBitBtnZT1->setObjectName(QStringLiteral("sBitBtnZT1"));
+    sBitBtnZT1->setAutoDefault(false);
+    sl->addWidget(sBitBtnZT1);
+    connect(sBitBtnZT1, &QPushButton::clicked, PanelSecenek, &QDialog::accept);
+    connect(sBitBtnZT2, &QPushButton::clicked, this, [this] {
+        PanelSecenek->move(sBitBtnZT2->mapToGlobal(QPoint(0, sBitBtnZT2->height())));
+        PanelSecenek->show();
+    });
     if (panel) {
         panel->insertWidget(1, PanelGONDERIM);
         panel->insertWidget(2, PanelDURUMSRG);
@@ -419,6 +448,29 @@ void TF_EFaturaF::GonderExecute() {
     }
     const TGonderimCalismasi c = EFaturalariGonder(*g, kodlar);
     SonHatalar = c.Hatalar;
+    // the PDFs of paper e-archive invoices sent in this run
+    if (CheckEArsivKagitYazdir->isChecked() || CheckEArsivKagitGoruntule->isChecked()) {
+        for (qint64 kod : kodlar) {
+            TZtAdQuery q(D_Genel->Lumora_DB, &D_Genel->Lumora_Tr);
+            q.setSql(QStringLiteral("SELECT EFATURA_GUID FROM FATURA WHERE BLFTKODU=:P1 AND EFATURA_DURUM=2 AND "
+                                    "EFATURA_TURU=2 AND EFATURA_GONDTIPI=1"));
+            q.paramByName(QStringLiteral("P1")).setValue(kod);
+            if (!q.transaction().active()) q.transaction().start();
+            q.open();
+            const QString guid = q.isEmpty() ? QString() : q.field(0).asString().trimmed();
+            q.close();
+            if (!GUIDGecerli(guid)) continue;
+            const QString pdf = g->PDFDosyasi(guid);
+            QFile d(pdf);
+            if (!d.open(QIODevice::ReadOnly) || d.read(5) != "%PDF-") continue;
+            d.close();
+            if (CheckEArsivKagitYazdir->isChecked()) PDFYazdir(pdf);
+            if (CheckEArsivKagitGoruntule->isChecked()) {
+                if (DosyaAcici) DosyaAcici(pdf);
+                else QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+            }
+        }
+    }
     if (c.Hatalar.isEmpty()) {
         QString m;
         if (isVisible()) {

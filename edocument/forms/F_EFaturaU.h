@@ -5,8 +5,10 @@
 // and approval go through the form's own sender.
 #include "reporting/frame/ListeFormu.h"
 
+#include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLineEdit;
@@ -35,6 +37,10 @@ public:
     QPushButton *ZtWinButton1 = nullptr, *ZtWinButton2 = nullptr, *BtnGONDER = nullptr, *BtnDURUMSRG = nullptr,
                 *BtnEFATYAZDIR = nullptr;
     QDialog* PanelMnlFtOnay = nullptr;
+    // Options of the send: what happens to the PDF of a paper e-archive invoice.
+    QPushButton* sBitBtnZT2 = nullptr;
+    QDialog* PanelSecenek = nullptr;
+    QCheckBox *CheckEArsivKagitYazdir = nullptr, *CheckEArsivKagitGoruntule = nullptr;
     QLineEdit* EditGUID = nullptr;
     QPushButton* sBitBtnZT3 = nullptr;
     QAction *Gonder = nullptr, *MnlFtOnayla = nullptr;
@@ -55,6 +61,8 @@ public:
 
     // Prints a PDF file on the program's current printer; false when it cannot.
     static bool PDFYazdir(const QString& Dosya);
+    // Opens a file in the program the system gives it; replaceable (tests).
+    static inline std::function<bool(const QString&)> DosyaAcici;
 
     // Display texts of the list's codes ("" for others).
     static QString EFaturaTuruMetni(int Tur);

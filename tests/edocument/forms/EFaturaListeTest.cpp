@@ -62,6 +62,7 @@ protected:
         EFaturaFormlariniKaydet();
     }
     void TearDown() override {
+        TF_EFaturaF::DosyaAcici = nullptr;
         QList<QPointer<TF_EFaturaF>> formlar;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<TF_EFaturaF*>(w)) formlar << f;
@@ -99,7 +100,7 @@ protected:
         D_Genel->Lumora_DB.Transaction().commit();
     }
     // An electronic e-archive invoice with one line, complete enough to be built and sent.
-    void gonderilebilir(int kod, const char* no, int gunOnce) {
+    void gonderilebilir(int kod, const char* no, int gunOnce, int gondTipi = 2) {
         if (!tamVeri) {
             tamVeri = true;
             const QString liste = OrtakVeriDizini() + QStringLiteral("INT_UNIT_CODE.XML");
@@ -119,7 +120,7 @@ protected:
                                         {U("Kadıköy"), U("İstanbul"), U("Kadıköy"), U("İstanbul"), U("Kadıköy")});
             D_Sirket->Sirket_DB.Transaction().commit();
         }
-        fatura({kod, no, gunOnce, 2, 1, 1, 0, 0, {}, 1, 0, 2});
+        fatura({kod, no, gunOnce, 2, 1, 1, 0, 0, {}, 1, 0, gondTipi});
         D_Genel->Lumora_DB.execute(
             QStringLiteral("UPDATE FATURA SET VERGI_NO='9876543210', UNVANI='Alici Gida', TOPLAM_GENEL=36, TOPLAM_ARA=30, "
                            "TOPLAM_KDV=6, EFATURA_TIPI='SATIS', SAATI='10:00:00' WHERE BLFTKODU=?"),
@@ -442,6 +443,42 @@ TEST_F(EFaturaListeTest, ThreeSentWithTheSecondFailingSendsTheOthersAndNamesTheF
 }
 
 // A one-page PDF file's bytes.
+QByteArray birPdf();
+
+TEST_F(EFaturaListeTest, PaperEArchivePDFIsShownWithoutPrintingWhenOnlyShowIsChecked) {
+    gonderilebilir(1, "K-1", 1, 1);
+    gonderilebilir(2, "E-2", 1, 2);
+    sen.Durumlar = {{{}, QStringLiteral("GIB2026000000001"), 1300, U("Başarılı")}};
+    sen.PDF = birPdf();
+    QTemporaryDir cikti;
+    platform::printers::InstallStandIns({{QStringLiteral("Lazer"), cikti.filePath("lazer")}});
+    QStringList acilan;
+    TF_EFaturaF::DosyaAcici = [&](const QString& d) {
+        acilan << d;
+        return true;
+    };
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->sBitBtnZT2, Qt::LeftButton);
+    ASSERT_TRUE(f->PanelSecenek->isVisible());
+    QTest::keyClick(f->CheckEArsivKagitGoruntule, Qt::Key_Space);
+    QTest::mouseClick(f->PanelSecenek->findChild<QPushButton*>("sBitBtnZT1"), Qt::LeftButton);
+    EXPECT_FALSE(f->PanelSecenek->isVisible());
+    EXPECT_TRUE(f->CheckEArsivKagitGoruntule->isChecked());
+    EXPECT_FALSE(f->CheckEArsivKagitYazdir->isChecked());
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_F2);
+    QTest::mouseClick(f->ZtWinButton1, Qt::LeftButton);
+    QTest::mouseClick(f->BtnGONDER, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.value(1), U("İşlem tamamlandı.")) << mesajlar.join('|').toStdString();
+    const QString guid = deger(QStringLiteral("SELECT EFATURA_GUID FROM FATURA WHERE BLFTKODU=1")).toString();
+    EXPECT_EQ(acilan, QStringList{ZtGenel1->EFaturaPDFDizini() + guid + QStringLiteral(".PDF")});
+    EXPECT_TRUE(platform::printers::StandInJobs().isEmpty());
+    QTest::keyClick(f, Qt::Key_Escape);
+    platform::printers::RemoveStandIns();
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
 QByteArray birPdf() {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
