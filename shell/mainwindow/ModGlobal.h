@@ -7,9 +7,9 @@
 extern int FatDurum;  // 0 domestic sale ... 5 purchase return
 extern bool AlisTarafi, IrsGelenGiden, TekGelenGiden, SipGelenGiden, CekKaydi, UretimYap;
 extern QString CekSenTuru, FaturaListeTipi, IrsaliyeListeTipi, TeklifListeTipi, SiparisListeTipi,
-    ServisListeTipi, CariHarRapTipi, StokHarRapTipi, CariListeTipi, StokListeTipi, BakiyeListeTipi,
+    ServisDokumModu, CariHarRapTipi, StokHarRapTipi, CariListeTipi, StokListeTipi, BakiyeListeTipi,
     TaksitListeTipi, ServisTanimTablo;
 extern int CekSenAraTipi, TeminatListeTipi;
 extern bool CariHrkKarttan, StokHrkKarttan, TaksitBelgeden, DepoTransferi, GunlukKasaRaporu, IslemTuruRaporu,
-    AyrintiliCariRapor, BankaLikitAkisi, KasaBankaGirisi, SeriNoRaporu, ServistenSeriNo, CariListeSMS,
+    AyrintiliCariRapor, BankaLikitAkisi, KasaBankaGirisi, SeriRaporModu, SeciciModu, CariListeSMS,
     BakiyeListeSMS, TaksitListeSMS, CekSenIslemleri, SifreDegisti;

@@ -363,12 +363,12 @@ QList<Satir> tabloKur() {
     form("stokRaporu1", "Stok Envanter", "TF_EnvanterF");
     form("EnvanterLIFOFIFO1", "Stok Envanter (LIFO-FIFO)", "TF_Envanter2F");
     form("SeriNoRaporu1", "Seri No Raporu", "TF_SeriNoF", [] {
-        SeriNoRaporu = true;
-        ServistenSeriNo = false;
+        SeriRaporModu = true;
+        SeciciModu = false;
     }).Yetki = L("SERINO_GOR");
     form("GarantiTakipRaporu1", "Stok Garanti Takip Raporu", "TF_SeriNoF", [] {
-        SeriNoRaporu = false;
-        ServistenSeriNo = false;
+        SeriRaporModu = false;
+        SeciciModu = false;
     });
     form("StokKarZararRaporu1", "Stok Kar-Zarar Raporu", "TF_KarZarar");
     form("DnemselHareketRaporu1", "Stok Dönemsel Hareket Raporu", "TF_StokHrDonemF");
@@ -538,7 +538,7 @@ QList<Satir> tabloKur() {
 
     grup("Servis1", "", "Servis", 2).Yetki = L("SERVIS_GOR");
     ozel("YeniFi1", "Yeni Servis Fiş", [](A& a) { a.ServisGiris(); }, {L("TK_ServisF")});
-    form("EskiServisFileri1", "Eski Servis Fişleri", "TF_ServisF", [] { ServisListeTipi = L("eskiservis"); });
+    form("EskiServisFileri1", "Eski Servis Fişleri", "TF_ServisF", [] { ServisDokumModu = L("eskiservis"); });
     ayrac("N14");
     form("ServisPersonelKayt1", "Servis Personel Kayıt", "TK_SerPerF");
     form("f1", "Servis İşçilik Kayıt", "TK_ServisIsF");
@@ -547,7 +547,7 @@ QList<Satir> tabloKur() {
     form("rnKayd1", "Servis Ürün Kaydı", "TK_SUMMF", [] { ServisTanimTablo = L("SERVIS_URUN"); });
     form("MarkaModelKayd1", "Servis Marka/Model Kaydı", "TK_SUMMF", [] { ServisTanimTablo = L("SERVIS_MARKA"); });
     grup("ServisRaporlar1", "Servis1", "Raporlar", 65);
-    form("ServisFiDkm1", "Servis Fiş Dökümü", "TF_ServisF", [] { ServisListeTipi = L("servisdokum"); });
+    form("ServisFiDkm1", "Servis Fiş Dökümü", "TF_ServisF", [] { ServisDokumModu = L("servisdokum"); });
     form("ServisFiDetaylar1", "Servis Fiş Detayları", "TF_ServisDetayF");
 
     grup("TaksitTakip3", "", "Taksit Takip", 2).Yetki = L("TAKSIT_GOR");

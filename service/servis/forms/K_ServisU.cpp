@@ -849,7 +849,7 @@ void TK_ServisF::EskiFisExecute() {
     if (belgef::eskiBelgeSec(this, h().editing(), !h().active() || h().isEmpty(),
                              {"TF_ServisF", "eskiservis", "Lütfen Servis Fiş kaydını tamamlayınız",
                               "Öncelikle Servis Fiş kaydetmelisiniz.", &ServisFormAcik, &ServisListesiAcik,
-                              &ServistenSeriNo, &ServisListeTipi, &AcilacakServisKodu}))
+                              &SeciciModu, &ServisDokumModu, &AcilacakServisKodu}))
         ServisDuzenle();
 }
 
