@@ -37,55 +37,33 @@ void paylasilanDugme() {
 TA_BankaAraF::TA_BankaAraF(QWidget* owner) : TZtFormBaseF(owner) {
     setObjectName(QStringLiteral("A_BankaAraF"));
     resize(560, 420);
-    auto* ana = new QVBoxLayout(this);
-    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    ZTFormHeader1->SetTitle(T("Banka Arama"));
-    ana->addWidget(ZTFormHeader1);
-    Edit2 = adli(new QLineEdit(this), "Edit2");
-    Edit2->setToolTip(T("Arama Bilgisi"));
-    ana->addWidget(Edit2);
-    auto* secim = adli(new QGroupBox(this), "GroupBox1");
-    auto* sl = new QHBoxLayout(secim);
-    RadioButton1 = adli(new QRadioButton(T("Banka Adı"), secim), "RadioButton1");
-    RadioButton2 = adli(new QRadioButton(T("Şubesi"), secim), "RadioButton2");
-    RadioButton3 = adli(new QRadioButton(T("Hesap No"), secim), "RadioButton3");
-    RadioButton4 = adli(new QRadioButton(T("Hesap Türü"), secim), "RadioButton4");
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) sl->addWidget(r);
-    RadioButton1->setChecked(true);
-    ana->addWidget(secim);
-    auto* liste = new QGroupBox(T("Kayıt Listesi"), this);
-    auto* ll = new QVBoxLayout(liste);
-    ZTRXDBGrid1 = adli(new TZTRXDBGrid(liste), "ZTRXDBGrid1");
-    ZTRXDBGrid1->SetReadOnly(true);
-    ZTRXDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ZTRXDBGrid1->SetDataSource(&D_Banka->Banka_Ara_S);
-    ZTRXDBGrid1->SetColumns({{QStringLiteral("BANKA_ADI"), T("Banka Adı")},
-                             {QStringLiteral("SUBESI"), T("Şubesi")},
-                             {QStringLiteral("HESAP_NO"), T("Hesap No")},
-                             {QStringLiteral("HESAP_TURU"), T("Hesap Türü")}});
-    ll->addWidget(ZTRXDBGrid1);
-    ana->addWidget(liste, 1);
-    {
-        const AramaCubugu c =
-            aramaCubugu(this, ana, ZTRXDBGrid1, []() -> db::DataSet* { return &D_Banka->Banka_Ara_Ds; },
-                        [this] { Filtrele(); }, [this] { Tamam(); }, [this] { Vazgec(); });
-        ZtWinButtonKayitSayisi = c.KayitSayisi;
-        StatusPanel1 = c.Durum;
-        BtnFiltrele = c.Filtrele;
-        BtnTamam = c.Tamam;
-        BtnVazgec = c.Vazgec;
-    }
-    eylem(this, "DataSetPrior1", "Önceki", QKeySequence(Qt::Key_Up), [] {
-        if (D_Banka->Banka_Ara_Ds.active()) D_Banka->Banka_Ara_Ds.prior();
-    });
-    eylem(this, "DataSetNext1", "Sonraki", QKeySequence(Qt::Key_Down), [] {
-        if (D_Banka->Banka_Ara_Ds.active()) D_Banka->Banka_Ara_Ds.next();
-    });
-    FormKonumAyarla(this);
-    FormRenkAyarla(this);
-    JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");
-    for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
-        JvFormStorage1->StoredProps << QString::fromLatin1(r) + QStringLiteral(".checked");
+    const AramaFormu f = aramaFormu(
+        this, {"Banka Arama",
+               "Edit2",
+               {T("Banka Adı"), T("Şubesi"), T("Hesap No"), T("Hesap Türü")},
+               &D_Banka->Banka_Ara_S,
+               {{QStringLiteral("BANKA_ADI"), T("Banka Adı")},
+                {QStringLiteral("SUBESI"), T("Şubesi")},
+                {QStringLiteral("HESAP_NO"), T("Hesap No")},
+                {QStringLiteral("HESAP_TURU"), T("Hesap Türü")}},
+               true,
+               []() -> db::DataSet* { return &D_Banka->Banka_Ara_Ds; },
+               [this] { Filtrele(); },
+               [this] { Tamam(); },
+               [this] { Vazgec(); }});
+    ZTFormHeader1 = f.Baslik;
+    Edit2 = f.Metin;
+    RadioButton1 = f.Radyolar[0];
+    RadioButton2 = f.Radyolar[1];
+    RadioButton3 = f.Radyolar[2];
+    RadioButton4 = f.Radyolar[3];
+    ZTRXDBGrid1 = f.Grid;
+    ZtWinButtonKayitSayisi = f.Cubuk.KayitSayisi;
+    StatusPanel1 = f.Cubuk.Durum;
+    BtnFiltrele = f.Cubuk.Filtrele;
+    BtnTamam = f.Cubuk.Tamam;
+    BtnVazgec = f.Cubuk.Vazgec;
+    JvFormStorage1 = f.Depo;
 }
 
 TA_BankaAraF::~TA_BankaAraF() { ZTRXDBGrid1->SetDataSource(nullptr); }
@@ -143,6 +121,8 @@ void TA_BankaAraF::Vazgec() {
 void TA_BankaAraF::done(int r) {
     if (gosterildi_) {
         gosterildi_ = false;
+        // the radio choice is kept for the next search
+        JvFormStorage1->SaveFormPlacement();
         paylasilanDugme();
         D_Banka->Banka_Ara_Ds.close();
     }

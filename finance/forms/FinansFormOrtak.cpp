@@ -17,6 +17,10 @@
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/Klasor.h"
 #include "ui/grid/ZTRXDBGrid.h"
+#include "shell/mainwindow/FormAc.h"
+#include "ui/forms/ZTFormHeader.h"
+#include "ui/forms/K_RenkAyarU.h"
+#include "core/general/ZtFormStorage.h"
 #include "shell/generaldata/GenelRutinler.h"
 #include "ui/controls/JvCalcEdit.h"
 
@@ -33,6 +37,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QSplitter>
 #include <QToolButton>
@@ -329,6 +336,75 @@ AramaCubugu aramaCubugu(QWidget* Form, QVBoxLayout* Ana, TZTRXDBGrid* Grid, std:
                          if (db::DataSet* v = Veri(); v && v->active()) d->setText(QString::number(v->recordCount()));
                      }));
     return c;
+}
+
+AramaFormu aramaFormu(QWidget* Form, const AramaTanimi& Tanim) {
+    AramaFormu f{};
+    auto* ana = new QVBoxLayout(Form);
+    f.Baslik = adli(new TZTFormHeader(Form), "ZTFormHeader1");
+    f.Baslik->SetTitle(finans::T(Tanim.Baslik));
+    ana->addWidget(f.Baslik);
+    f.Metin = adli(new QLineEdit(Form), Tanim.MetinAdi);
+    f.Metin->setToolTip(finans::T("Arama Bilgisi"));
+    ana->addWidget(f.Metin);
+    auto* secim = adli(new QGroupBox(Form), "GroupBox1");
+    auto* sl = new QHBoxLayout(secim);
+    for (const QString& r : Tanim.Radyolar) {
+        auto* b = new QRadioButton(r, secim);
+        b->setObjectName(QStringLiteral("RadioButton%1").arg(f.Radyolar.size() + 1));
+        sl->addWidget(b);
+        f.Radyolar << b;
+    }
+    if (!f.Radyolar.isEmpty()) f.Radyolar.first()->setChecked(true);
+    if (Tanim.Kayit) {
+        f.Kayit = adli(new QPushButton(finans::T("Kayıt"), secim), "BtnKayit");
+        f.Kayit->setAutoDefault(false);
+        sl->addStretch(1);
+        sl->addWidget(f.Kayit);
+        QObject::connect(f.Kayit, &QPushButton::clicked, Form, sinirda(Tanim.Kayit));
+    }
+    ana->addWidget(secim);
+    QWidget* gridSahibi = Form;
+    QVBoxLayout* gridYeri = ana;
+    QGroupBox* liste = nullptr;
+    if (Tanim.ListeKutusu) {
+        liste = new QGroupBox(finans::T("Kayıt Listesi"), Form);
+        gridSahibi = liste;
+        gridYeri = new QVBoxLayout(liste);
+    }
+    f.Grid = adli(new TZTRXDBGrid(gridSahibi), "ZTRXDBGrid1");
+    f.Grid->SetReadOnly(true);
+    f.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    f.Grid->SetDataSource(Tanim.Kaynak);
+    f.Grid->SetColumns(Tanim.Kolonlar);
+    if (liste) {
+        gridYeri->addWidget(f.Grid);
+        ana->addWidget(liste, 1);
+    } else {
+        ana->addWidget(f.Grid, 1);
+    }
+    f.Cubuk = aramaCubugu(Form, ana, f.Grid, Tanim.Veri, Tanim.Filtrele, Tanim.Tamam, Tanim.Vazgec);
+    if (!Tanim.SayimTablosu.isEmpty()) {
+        QObject::disconnect(f.Cubuk.KayitSayisi, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(f.Cubuk.KayitSayisi, &QPushButton::clicked, Form,
+                         sinirda([Tanim, d = f.Cubuk.Durum] {
+                             db::DataSet* v = Tanim.Veri();
+                             auto* q = dynamic_cast<TZtAdQuery*>(v);
+                             if (ZtGenel1 && q && q->active())
+                                 d->setText(QString::number(
+                                     ZtGenel1->KayitSayisiAl1(*q, Tanim.SayimTablosu, Tanim.SayimAnahtari)));
+                         }));
+    }
+    const auto git = [Veri = Tanim.Veri](bool Ileri) {
+        if (db::DataSet* v = Veri(); v && v->active()) Ileri ? v->next() : v->prior();
+    };
+    eylem(Form, "DataSetPrior1", "Önceki", QKeySequence(Qt::Key_Up), [git] { git(false); });
+    eylem(Form, "DataSetNext1", "Sonraki", QKeySequence(Qt::Key_Down), [git] { git(true); });
+    FormKonumAyarla(Form);
+    FormRenkAyarla(Form);
+    f.Depo = adli(new TZtFormStorage(Form), "JvFormStorage1");
+    for (QRadioButton* r : f.Radyolar) f.Depo->StoredProps << r->objectName() + QStringLiteral(".checked");
+    return f;
 }
 
 void ozelRaporKosulu(TListeFormF& Liste) {

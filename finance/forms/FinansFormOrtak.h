@@ -5,7 +5,9 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QDate;
@@ -16,7 +18,10 @@ class QPushButton;
 class QWidget;
 class TJvCalcEdit;
 class QToolButton;
+class QRadioButton;
 class QVBoxLayout;
+class TZTFormHeader;
+class TZtFormStorage;
 class TListeFormF;
 class TZTRXDBGrid;
 class TZtAdQuery;
@@ -92,6 +97,37 @@ struct AramaCubugu {
 };
 AramaCubugu aramaCubugu(QWidget* Form, QVBoxLayout* Ana, TZTRXDBGrid* Grid, std::function<db::DataSet*()> Veri,
                         std::function<void()> Filtrele, std::function<void()> Tamam, std::function<void()> Vazgec);
+// The whole body of a search picker: the header titled Baslik, the search
+// edit MetinAdi, the group "GroupBox1" of one radio button per text of Radyolar
+// (RadioButton1.., the first checked; with Kayit, a "Kayıt" button "BtnKayit"
+// at the row's end runs it), the read-only row grid "ZTRXDBGrid1" on Kaynak
+// (inside a "Kayıt Listesi" box when ListeKutusu), the bottom bar of
+// aramaCubugu (with SayimTablosu its count is of that table's rows under the
+// list's conditions, SayimAnahtari its key), Up and Down moving Veri, the
+// form's place and colours, and the storage "JvFormStorage1" keeping the radio
+// choice (the picker saves it when it closes).
+struct AramaTanimi {
+    const char* Baslik;
+    const char* MetinAdi;
+    QStringList Radyolar;
+    db::DataSource* Kaynak;
+    QList<std::pair<QString, QString>> Kolonlar;
+    bool ListeKutusu;
+    std::function<db::DataSet*()> Veri;
+    std::function<void()> Filtrele, Tamam, Vazgec;
+    std::function<void()> Kayit = {};
+    QString SayimTablosu = {}, SayimAnahtari = {};
+};
+struct AramaFormu {
+    TZTFormHeader* Baslik;
+    QLineEdit* Metin;
+    QList<QRadioButton*> Radyolar;
+    TZTRXDBGrid* Grid;
+    AramaCubugu Cubuk;
+    TZtFormStorage* Depo;
+    QPushButton* Kayit;
+};
+AramaFormu aramaFormu(QWidget* Form, const AramaTanimi& Tanim);
 // After the list's FormHazirla: its "Özel Rapor" on while the layout printer
 // is registered.
 void ozelRaporKosulu(TListeFormF& Liste);

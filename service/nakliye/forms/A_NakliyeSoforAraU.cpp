@@ -43,54 +43,32 @@ void secimiBosalt() {
 TA_NakliyeSoforAraF::TA_NakliyeSoforAraF(QWidget* owner) : TZtFormBaseF(owner), Arama_Q(D_Genel->Lumora_DB) {
     setObjectName(QStringLiteral("A_NakliyeSoforAraF"));
     resize(560, 420);
-    auto* ana = new QVBoxLayout(this);
-    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    ZTFormHeader1->SetTitle(T("Nakliye Şoför Arama"));
-    ana->addWidget(ZTFormHeader1);
-    Edit1 = adli(new QLineEdit(this), "Edit1");
-    Edit1->setToolTip(T("Arama Bilgisi"));
-    ana->addWidget(Edit1);
-    auto* secim = adli(new QGroupBox(this), "GroupBox1");
-    auto* sl = new QHBoxLayout(secim);
-    RadioButton1 = adli(new QRadioButton(T("Adı"), secim), "RadioButton1");
-    RadioButton2 = adli(new QRadioButton(T("Soyadı"), secim), "RadioButton2");
-    RadioButton3 = adli(new QRadioButton(T("Plaka"), secim), "RadioButton3");
-    RadioButton4 = adli(new QRadioButton(T("Ozel Kodu"), secim), "RadioButton4");
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) sl->addWidget(r);
-    RadioButton1->setChecked(true);
-    ana->addWidget(secim);
-    auto* liste = new QGroupBox(T("Kayıt Listesi"), this);
-    auto* ll = new QVBoxLayout(liste);
-    ZTRXDBGrid1 = adli(new TZTRXDBGrid(liste), "ZTRXDBGrid1");
-    ZTRXDBGrid1->SetReadOnly(true);
-    ZTRXDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ZTRXDBGrid1->SetDataSource(&Arama_S);
-    ZTRXDBGrid1->SetColumns({{QStringLiteral("ADI"), T("Adı")},
-                             {QStringLiteral("SOYADI"), T("Soyadı")},
-                             {QStringLiteral("PLAKA"), T("Plaka")},
-                             {QStringLiteral("OZEL_KODU"), T("Ozel Kodu")}});
-    ll->addWidget(ZTRXDBGrid1);
-    ana->addWidget(liste, 1);
-    {
-        const AramaCubugu c = aramaCubugu(this, ana, ZTRXDBGrid1, [this]() -> db::DataSet* { return &Arama_Q; },
-                                          [this] { Filtrele(); }, [this] { Tamam(); }, [this] { Vazgec(); });
-        ZtWinButtonKayitSayisi = c.KayitSayisi;
-        StatusPanel1 = c.Durum;
-        BtnFiltrele = c.Filtrele;
-        BtnTamam = c.Tamam;
-        BtnVazgec = c.Vazgec;
-    }
-    eylem(this, "DataSetPrior1", "Önceki", QKeySequence(Qt::Key_Up), [this] {
-        if (Arama_Q.active()) Arama_Q.prior();
-    });
-    eylem(this, "DataSetNext1", "Sonraki", QKeySequence(Qt::Key_Down), [this] {
-        if (Arama_Q.active()) Arama_Q.next();
-    });
-    FormKonumAyarla(this);
-    FormRenkAyarla(this);
-    JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");
-    for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
-        JvFormStorage1->StoredProps << QString::fromLatin1(r) + QStringLiteral(".checked");
+    const AramaFormu f = aramaFormu(this, {"Nakliye Şoför Arama",
+                                           "Edit1",
+                                           {T("Adı"), T("Soyadı"), T("Plaka"), T("Ozel Kodu")},
+                                           &Arama_S,
+                                           {{QStringLiteral("ADI"), T("Adı")},
+                                            {QStringLiteral("SOYADI"), T("Soyadı")},
+                                            {QStringLiteral("PLAKA"), T("Plaka")},
+                                            {QStringLiteral("OZEL_KODU"), T("Ozel Kodu")}},
+                                           true,
+                                           [this]() -> db::DataSet* { return &Arama_Q; },
+                                           [this] { Filtrele(); },
+                                           [this] { Tamam(); },
+                                           [this] { Vazgec(); }});
+    ZTFormHeader1 = f.Baslik;
+    Edit1 = f.Metin;
+    RadioButton1 = f.Radyolar[0];
+    RadioButton2 = f.Radyolar[1];
+    RadioButton3 = f.Radyolar[2];
+    RadioButton4 = f.Radyolar[3];
+    ZTRXDBGrid1 = f.Grid;
+    ZtWinButtonKayitSayisi = f.Cubuk.KayitSayisi;
+    StatusPanel1 = f.Cubuk.Durum;
+    BtnFiltrele = f.Cubuk.Filtrele;
+    BtnTamam = f.Cubuk.Tamam;
+    BtnVazgec = f.Cubuk.Vazgec;
+    JvFormStorage1 = f.Depo;
 }
 
 TA_NakliyeSoforAraF::~TA_NakliyeSoforAraF() { ZTRXDBGrid1->SetDataSource(nullptr); }

@@ -33,60 +33,33 @@ TZtAdQuery& q() { return D_Servis->Servisis_Ds; }
 TA_SerIsAraF::TA_SerIsAraF(QWidget* owner) : TZtFormBaseF(owner) {
     setObjectName(QStringLiteral("A_SerIsAraF"));
     resize(580, 440);
-    auto* ana = new QVBoxLayout(this);
-    ZTFormHeader1 = adli(new TZTFormHeader(this), "ZTFormHeader1");
-    ZTFormHeader1->SetTitle(T("İşçilik Arama"));
-    ana->addWidget(ZTFormHeader1);
-    Edit1 = adli(new QLineEdit(this), "Edit1");
-    Edit1->setToolTip(T("Arama Bilgisi"));
-    ana->addWidget(Edit1);
-    auto* secim = adli(new QGroupBox(this), "GroupBox1");
-    auto* sl = new QHBoxLayout(secim);
-    RadioButton1 = adli(new QRadioButton(T("İşçilik Adı"), secim), "RadioButton1");
-    RadioButton2 = adli(new QRadioButton(T("Açıklama"), secim), "RadioButton2");
-    sl->addWidget(RadioButton1);
-    sl->addWidget(RadioButton2);
-    RadioButton1->setChecked(true);
-    BtnKayit = adli(new QPushButton(T("Kayıt"), secim), "BtnKayit");
-    BtnKayit->setAutoDefault(false);
-    sl->addStretch(1);
-    sl->addWidget(BtnKayit);
-    ana->addWidget(secim);
-    ZTRXDBGrid1 = adli(new TZTRXDBGrid(this), "ZTRXDBGrid1");
-    ZTRXDBGrid1->SetReadOnly(true);
-    ZTRXDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ZTRXDBGrid1->SetDataSource(&D_Servis->Servisis_S);
-    ZTRXDBGrid1->SetColumns({{QStringLiteral("ADI"), T("İşçilik Adı")},
-                             {QStringLiteral("FIYATI"), T("Fiyatı")},
-                             {QStringLiteral("ACIKLAMA"), T("Açıklama")}});
-    ana->addWidget(ZTRXDBGrid1, 1);
-    {
-        const AramaCubugu c = aramaCubugu(this, ana, ZTRXDBGrid1, [] { return static_cast<db::DataSet*>(&q()); },
-                                          [this] { Filtrele(); }, [this] { Tamam(); }, [this] { Vazgec(); });
-        ZtWinButtonKayitSayisi = c.KayitSayisi;
-        StatusPanel1 = c.Durum;
-        BtnFiltrele = c.Filtrele;
-        BtnTamam = c.Tamam;
-        BtnVazgec = c.Vazgec;
-    }
-    // the count of the table's rows under the list's conditions
-    QObject::disconnect(ZtWinButtonKayitSayisi, &QPushButton::clicked, nullptr, nullptr);
-    connect(ZtWinButtonKayitSayisi, &QPushButton::clicked, this, sinirda([this] {
-                if (ZtGenel1 && q().active())
-                    StatusPanel1->setText(QString::number(
-                        ZtGenel1->KayitSayisiAl1(q(), QStringLiteral("SERVISIS"), QStringLiteral("BLISKODU"))));
-            }));
-    connect(BtnKayit, &QPushButton::clicked, this, sinirda([this] { Kayit(); }));
-    eylem(this, "DataSetPrior1", "Önceki", QKeySequence(Qt::Key_Up), [] {
-        if (q().active()) q().prior();
-    });
-    eylem(this, "DataSetNext1", "Sonraki", QKeySequence(Qt::Key_Down), [] {
-        if (q().active()) q().next();
-    });
-    FormKonumAyarla(this);
-    FormRenkAyarla(this);
-    JvFormStorage1 = adli(new TZtFormStorage(this), "JvFormStorage1");
-    JvFormStorage1->StoredProps << QStringLiteral("RadioButton1.checked") << QStringLiteral("RadioButton2.checked");
+    const AramaFormu f = aramaFormu(this, {"İşçilik Arama",
+                                           "Edit1",
+                                           {T("İşçilik Adı"), T("Açıklama")},
+                                           &D_Servis->Servisis_S,
+                                           {{QStringLiteral("ADI"), T("İşçilik Adı")},
+                                            {QStringLiteral("FIYATI"), T("Fiyatı")},
+                                            {QStringLiteral("ACIKLAMA"), T("Açıklama")}},
+                                           false,
+                                           [] { return static_cast<db::DataSet*>(&q()); },
+                                           [this] { Filtrele(); },
+                                           [this] { Tamam(); },
+                                           [this] { Vazgec(); },
+                                           [this] { Kayit(); },
+                                           QStringLiteral("SERVISIS"),
+                                           QStringLiteral("BLISKODU")});
+    ZTFormHeader1 = f.Baslik;
+    Edit1 = f.Metin;
+    RadioButton1 = f.Radyolar[0];
+    RadioButton2 = f.Radyolar[1];
+    ZTRXDBGrid1 = f.Grid;
+    ZtWinButtonKayitSayisi = f.Cubuk.KayitSayisi;
+    StatusPanel1 = f.Cubuk.Durum;
+    BtnFiltrele = f.Cubuk.Filtrele;
+    BtnTamam = f.Cubuk.Tamam;
+    BtnVazgec = f.Cubuk.Vazgec;
+    JvFormStorage1 = f.Depo;
+    BtnKayit = f.Kayit;
 }
 
 TA_SerIsAraF::~TA_SerIsAraF() { ZTRXDBGrid1->SetDataSource(nullptr); }

@@ -1,6 +1,7 @@
 // The bank account search: every account at the first activation, a
 // prefix of the chosen column compared in Turkish capitals, the choice
-// handed over, nothing chosen on an empty result or "Vazgeç".
+// handed over, nothing chosen on an empty result or "Vazgeç", the column
+// chosen kept for the next search however the search closed.
 #include "finance/D_Banka.h"
 #include "finance/forms/A_BankaAraU.h"
 #include "tests/finance/forms/FinansFormFixture.h"
@@ -60,6 +61,21 @@ TEST_F(BankaAra, AnEmptyResultOrVazgecLeavesNothingChosen) {
     });
     EXPECT_EQ(SecilenBankaKodu, 0);
     EXPECT_TRUE(SecilenBankaAdi.isEmpty());
+}
+
+TEST_F(BankaAra, TheChosenColumnComesBackWhetherTheSearchEndedByTamamOrVazgec) {
+    bankaEkle(1, QStringLiteral("ZIRAAT"));
+    ara([&](TA_BankaAraF* a) {
+        EXPECT_TRUE(a->RadioButton1->isChecked());
+        a->RadioButton3->click();
+        QTest::mouseClick(a->BtnTamam, Qt::LeftButton);
+    });
+    ara([&](TA_BankaAraF* a) {
+        EXPECT_TRUE(a->RadioButton3->isChecked());
+        a->RadioButton4->click();
+        QTest::mouseClick(a->BtnVazgec, Qt::LeftButton);
+    });
+    ara([&](TA_BankaAraF* a) { EXPECT_TRUE(a->RadioButton4->isChecked()); });
 }
 
 } // namespace
