@@ -6,6 +6,7 @@
 #include "core/general/ZtFormClass.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/DonusumTamponu.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "documents/trade/FaturaAktarim.h"
 #include "documents/trade/D_IrsaliyeU.h"
@@ -96,13 +97,6 @@ QString ayarDosyasi(const TDonusumKaynagi& k) { return VeriIniDizini() + L(k.For
 QString& notu(const TDonusumKaynagi& k) {
     if (k.Fatura) return k.Siparis ? KopyaFatSiparisNotu : KopyaFatTeklifNotu;
     return k.Siparis ? KopyaSiparisNotu : KopyaTeklifNotu;
-}
-
-// The first buffered line of the stock; false when there is none.
-bool stokBul(TZtMemoryData& Tampon, double Stok) {
-    for (Tampon.first(); !Tampon.eof(); Tampon.next())
-        if (F(Tampon, "BLSTKODU").asFloat() == Stok) return true;
-    return false;
 }
 
 } // namespace
@@ -484,29 +478,18 @@ int TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac)
         hr_->open();
     }
     db::DataSet& hr = servis ? *servis : *hr_;
-    const int mod = RadioGroup1->ItemIndex();
-    // the order line's own number stays behind when the buffer numbers its lines by it; a slip's always
-    QStringList haric = B.SatirNo && hr.findField(L(B.SatirNo)) ? QStringList{L(B.SatirNo)} : QStringList{};
-    if (k_.Servis) haric << L("BLSNKODU");
+    belgef::TSatirAktarimi A;
+    A.Mod = RadioGroup1->ItemIndex();
+    A.SatirNo = B.SatirNo;
+    // a slip's lines part by their local price only; their own numbers stay behind
+    A.DovizFiyati = !k_.Servis;
+    if (k_.Servis) A.Haric << L("BLSNKODU");
+    A.Miktarlar = {L("MIKTARI2")};
+    A.Tutarlar = {L("KPB_ARATUTAR"), L("DVZ_ARATUTAR"), L("KPB_TOPTUTAR"), L("DVZ_TOPTUTAR")};
     int adet = 0;
     for (hr.first(); !hr.eof(); hr.next()) {
         ++adet;
-        const double stok = F(hr, "BLSTKODU").asFloat();
-        bool yeni = true;
-        // a slip's lines part by their local price only
-        if (mod != 0 && stokBul(t, stok))
-            yeni = mod == 1 && (F(t, "KPB_FIYAT").asFloat() != F(hr, "KPB_FIYAT").asFloat() ||
-                                (!k_.Servis && F(t, "DVZ_FIYAT").asFloat() != F(hr, "DVZ_FIYAT").asFloat()));
-        if (yeni) {
-            t.append();
-        } else {
-            t.edit();
-        }
-        const double m1 = yeni ? 0 : F(t, "MIKTARI").asFloat(), m2 = yeni ? 0 : F(t, "MIKTARI2").asFloat();
-        TZtGenelCmp::AssignDsRecord(hr, t, haric);
-        F(t, "MIKTARI").setValue(m1 + F(hr, "MIKTARI").asFloat());
-        if (!k_.Servis) F(t, "MIKTARI2").setValue(m2 + F(hr, "MIKTARI2").asFloat());
-        if (yeni && B.SatirNo) F(t, B.SatirNo).setValue(double(++Sayac));
+        const double bag = belgef::satirAktar(t, hr, A, Sayac);
         if ((k_.Siparis || k_.Servis) && B.Seri) {
             // an order line's serials: by its line key, else those without one; a slip line's by its key
             const double satir = F(hr, "BLSNKODU").asFloat();
@@ -523,7 +506,6 @@ int TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac)
                 seri_->open();
             }
             db::DataSet& sr = servisSeri ? *servisSeri : *seri_;
-            const double bag = F(t, B.SatirNo).asFloat();
             for (sr.first(); !sr.eof(); sr.next()) {
                 B.Seri->append();
                 TZtGenelCmp::AssignDsRecord(sr, *B.Seri, {});
@@ -532,7 +514,6 @@ int TK_BelgeDonusumF::satirlariAktar(const Tamponlar& B, double Kod, int& Sayac)
             }
             sr.close();
         }
-        t.post();
     }
     hr.close();
     return adet;
@@ -549,37 +530,21 @@ void TK_BelgeDonusumF::kurlariAktar(TZtMemoryData& t, double Kod) {
         kur_->open();
     }
     db::DataSet& kur = servis ? *servis : *kur_;
-    for (kur.first(); !kur.eof(); kur.next()) {
-        // one row per currency: the first source's rate holds
-        const QString dvz = F(kur, "DVZBRM").asString().trimmed();
-        bool var = false;
-        for (t.first(); !t.eof() && !var; t.next()) var = F(t, "DVZBRM").asString().trimmed() == dvz;
-        if (var) continue;
-        t.append();
-        TZtGenelCmp::AssignDsRecord(kur, t, {});
-        t.post();
-    }
+    belgef::kurlariAktar(t, kur);
     kur.close();
 }
 
 bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& Numaralar, const QString& Hedef) {
-    db::Connection& c = D_Genel->Lumora_DB;
-    try {
-        if (k_.Servis)
-            ServisFisArayuzu()->Isaretle(Kodlar);
-        else
-            for (double kod : Kodlar)
-                c.execute(QStringLiteral("UPDATE %1 SET FATURALANDI = '1' WHERE %2 = ?").arg(L(k_.Tablo), L(k_.Anahtar)),
-                          {kod});
-        VeriModuluCommit(c);
-        return true;
-    } catch (const std::exception& e) {
-        VeriModuluRollback(c);
-        belgef::kutu(Hedef + T(", ancak şu kaynak belgeler işaretlenemedi: ") + Numaralar.join(QStringLiteral(", ")) +
-                         QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
-                     "Dikkat", 0x30);
-        return false;
-    }
+    return belgef::kaynaklariIsaretle(
+        [&] {
+            if (k_.Servis)
+                ServisFisArayuzu()->Isaretle(Kodlar);
+            else
+                for (double kod : Kodlar)
+                    D_Genel->Lumora_DB.execute(
+                        QStringLiteral("UPDATE %1 SET FATURALANDI = '1' WHERE %2 = ?").arg(L(k_.Tablo), L(k_.Anahtar)), {kod});
+        },
+        Hedef, Numaralar);
 }
 
 void TK_BelgeDonusumF::DFWEncartaButton1Click() {
@@ -697,10 +662,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
         if (AnaF) AnaF->MenuCalistir(RadioTip->ItemIndex() == 1 ? L("YeniSatFaturas1") : L("YeniAlFaturas1"));
         kaydedilen = f.KaydedilenFaturaBlKodu;
         f.KaydedilenFaturaBlKodu = 0;
-        if (kaydedilen > 0)
-            hedef = D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU = ?"), {kaydedilen})
-                        .toString() +
-                    T(" Nolu fatura kaydedildi");
+        if (kaydedilen > 0) hedef = belgef::kaydedilenFatura(kaydedilen);
     } else {
         TD_Irsaliye& m = *D_Irsaliye;
         m.KaydedilenIrsaliyeBlKodu = 0;

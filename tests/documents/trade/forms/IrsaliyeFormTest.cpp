@@ -1208,7 +1208,8 @@ TEST_F(TeklifIrsaliyeTest, SelectedQuotationsBecomeOneNoteAndAreMarkedOnlyWhenIt
         const char* satirlar;  // the note's lines
         const char* sonDurum;
     } durumlar_[] = {
-        {"merged, saved", 2, true, "KALEM:6:10,SOMUN:1:2", "T-1:1,T-2:1,T-3:1,T-4:0"},
+        // merged, the line keeps the summed amount: 62 over 6
+        {"merged, saved", 2, true, "KALEM:6:10.3333333333333,SOMUN:1:2", "T-1:1,T-2:1,T-3:1,T-4:0"},
         {"prices apart, saved", 1, true, "KALEM:5:10,KALEM:1:12,SOMUN:1:2", "T-1:1,T-2:1,T-3:1,T-4:0"},
         {"every line, abandoned", 0, false, "KALEM:3:10,KALEM:1:12,KALEM:2:10,SOMUN:1:2", "T-1:0,T-2:2,T-3:1,T-4:0"},
     };
@@ -1469,7 +1470,7 @@ TEST_F(FaturaDonusumTest, QuotationsBecomeOneSalesInvoiceMarkedOnlyWhenItIsSaved
         const char* no;  // empty: given up
         const char *satirlar, *kurlar, *not1, *not2, *sonDurum;
     } durumlar_[] = {
-        {"two merged, saved", {1, 0}, 2, "F-1", "KALEM:6:10,SOMUN:1:2", "EUR:33,USD:31", "",
+        {"two merged, saved", {1, 0}, 2, "F-1", "KALEM:6:10.3333333333333,SOMUN:1:2", "EUR:33,USD:31", "",
          "Teklif No : Teklif Tarihi;  T-2, 20.01.2026:  T-1, 20.01.2026: ", "T-1:1,T-2:1,T-3:1,T-4:0"},
         {"one with its header, given up", {0}, 0, "", "KALEM:2:10,SOMUN:1:2", "EUR:33,USD:30", "ilk teklif",
          "Teklif No : Teklif Tarihi;  T-1, 20.01.2026: ", "T-1:0,T-2:2,T-3:1,T-4:0"},
@@ -1899,6 +1900,60 @@ TEST_F(ServisIrsaliyeTest, AnotherAccountIsRefusedAndAFailedMarkNamesTheNoteAndL
             EXPECT_EQ(fisDurumlari(), QStringLiteral("SV-1:Muhasebelendi,SV-2:Muhasebelendi,SV-3:Muhasebelendi,SV-4:"))
                 << "the retry marks both";
         }
+    }
+}
+
+// The slips' own lines in place of the fixture's: a line without a stock
+// card (BLSTKODU 0 or empty) stays a line of its own under every option; a
+// merged line keeps the summed amount, its prices that amount over the
+// summed quantity in both currencies; a line finds the merged line of its
+// price even when another price of the stock came first.
+TEST_F(ServisIrsaliyeTest, LinesWithoutAStockCardNeverMergeAndAMergedLineKeepsTheSummedAmount) {
+    kaydet();
+    calistir(QStringLiteral("DELETE FROM SERVISHR"));
+    calistir(QStringLiteral("DELETE FROM SERINO_SERVIS"));
+    const double somun = sql(QStringLiteral("SELECT BLSTKODU FROM STOK WHERE STOKKODU='SOMUN'")).toDouble();
+    const struct {
+        int kod, fis;
+        QVariant stok;
+        const char* cinsi;
+        double miktar, kpb, dvz;
+    } hatlar[] = {{11, 1, somun, "Somun", 2, 100, 1},     {12, 1, 0.0, "Montaj", 1, 50, 0},
+                  {13, 2, somun, "Somun", 3, 120, 2},     {14, 2, QVariant(), "Bakim", 2, 30, 0},
+                  {15, 2, somun, "Somun", 3, 120, 2},     {16, 2, 0.0, "Montaj", 1, 70, 0}};
+    for (const auto& h : hatlar)
+        calistir(QStringLiteral("INSERT INTO SERVISHR (BLSHKODU, BLSRKODU, BLSNKODU, BLSTKODU, CINSI, MIKTARI, KPB_FIYAT, "
+                                "DVZ_FIYAT, KDV_ORANI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                 {h.kod, h.fis, h.kod, h.stok, QString::fromLatin1(h.cinsi), h.miktar, h.kpb, h.dvz});
+    const struct {
+        int mod;
+        const char* satirlar;  // name:quantity:price:foreign price
+    } durumlar_[] = {
+        {0, "Somun:2:100:1,Montaj:1:50:0,Somun:3:120:2,Bakim:2:30:0,Somun:3:120:2,Montaj:1:70:0"},
+        {1, "Somun:2:100:1,Montaj:1:50:0,Somun:6:120:2,Bakim:2:30:0,Montaj:1:70:0"},
+        // 200 + 360 + 360 over 8; 2 + 6 + 6 over 8
+        {2, "Somun:8:115:1.75,Montaj:1:50:0,Bakim:2:30:0,Montaj:1:70:0"},
+    };
+    for (const auto& d : durumlar_) {
+        SCOPED_TRACE(d.mod);
+        bool irsaliye = false;
+        QString satirlar;
+        serviste([&](TK_ServisIrsF& f) {
+            listele(f, QStringLiteral("ALICI"), {0, 1});
+            ASSERT_EQ(liste_->recordCount(), 2) << mesajlar.join('|').toStdString();
+            secenek(f.RadioGroup1, d.mod);
+            gidenNotta(irsaliye, [&](TK_IrsaliyeF& n) {
+                QStringList s;
+                for (l().first(); !l().eof(); l().next())
+                    s << QStringLiteral("%1:%2:%3:%4").arg(m(l(), "CINSI"), m(l(), "MIKTARI"), m(l(), "KPB_FIYAT"),
+                                                           m(l(), "DVZ_FIYAT"));
+                satirlar = s.join(',');
+                bitir(n, {});
+            });
+            QTest::keyClick(&f, Qt::Key_F8);
+        });
+        EXPECT_TRUE(irsaliye) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(satirlar, QString::fromLatin1(d.satirlar));
     }
 }
 

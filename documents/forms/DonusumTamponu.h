@@ -1,0 +1,47 @@
+#pragma once
+// What the conversions of several stored documents into one new document
+// share: a source line put into the target's line buffer (merged by the
+// chosen option), the rate rows (one per currency) and the marking of the
+// sources once the target was saved.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace db { class DataSet; }
+
+namespace belgef {
+
+// The options of " Seçenekler ", in their order.
+enum TBirlesimModu { bmAyri = 0, bmFiyatiFarkliAyri = 1, bmAyniSatir = 2 };
+
+struct TSatirAktarimi {
+    int Mod = bmAyri;
+    QStringList Haric;              // fields of the source not copied
+    const char* SatirNo = nullptr;  // the buffer's running line number; null: none
+    bool DovizFiyati = true;        // under bmFiyatiFarkliAyri a foreign price of its own parts a line too
+    QStringList Miktarlar;          // summed besides MIKTARI (MIKTARI2)
+    QStringList Tutarlar;           // line amounts summed (KPB_TOPTUTAR, ...)
+};
+
+// The source's current line into Tampon, posted: merged into a line of the
+// same stock card (of the same price under bmFiyatiFarkliAyri) or appended
+// with the number ++Sayac. A line without a stock card (BLSTKODU 0) is never
+// merged. A merged line sums its quantities and amounts, keeps its number and
+// takes the other fields of the source; its prices are the summed amount
+// divided by the summed quantity, in both currencies. Gives the buffer line's
+// number (0 without SatirNo).
+double satirAktar(db::DataSet& Tampon, const db::DataSet& Kaynak, const TSatirAktarimi& A, int& Sayac);
+
+// The source's rate rows appended to Tampon, one row per currency: a
+// currency already there keeps its rate.
+void kurlariAktar(db::DataSet& Tampon, db::DataSet& Kaynak);
+
+// Isaretle (the sources marked in the year database's open transaction)
+// committed; on failure rolled back and told in one message: Hedef (the saved
+// target), the numbers of the sources left unmarked, the engine's text.
+bool kaynaklariIsaretle(const std::function<void()>& Isaretle, const QString& Hedef, const QStringList& Numaralar);
+
+// "<FATURA_NO> Nolu fatura kaydedildi" of that stored invoice.
+QString kaydedilenFatura(double BLFTKODU);
+
+} // namespace belgef
