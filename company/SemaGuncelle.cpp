@@ -94,7 +94,7 @@ QStringList Proc_Sirket() {
 QStringList Proc_Resim() { return {QStringLiteral("common/SP_GEN_ID.sql")}; }
 QStringList Proc_Nurv() {
     return {QStringLiteral("common/SP_GEN_ID.sql"), QStringLiteral("year/ENDECRYPT.sql"), QStringLiteral("year/STOKPROC.sql"),
-            QStringLiteral("year/FATPROC.sql"), QStringLiteral("year/CARIPROC.sql")};
+            QStringLiteral("year/FATPROC.sql"), QStringLiteral("year/CARIPROC.sql"), QStringLiteral("year/SERVISPROC.sql")};
 }
 
 void TSurumNumarasiKaydi::Kaydet(TZtAdConnection& C, const TSemaAdimi& A) {
