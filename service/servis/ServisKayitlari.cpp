@@ -32,8 +32,8 @@ void listele(const TServisFiltresi& f) {
         p << TZtGenelCmp::ZtUpperCase(f.CariKodu.trimmed());
     }
     if (!f.FisNo.trimmed().isEmpty()) {
-        k << QStringLiteral("FIS_NO = :N");
-        p << f.FisNo.trimmed();
+        k << QStringLiteral("UPPERTR(FIS_NO) = :N");
+        p << TZtGenelCmp::ZtUpperCase(f.FisNo.trimmed());
     }
     if (f.Durumu != TServisFiltresi::Tumu) {
         k << (f.Durumu == TServisFiltresi::Muhasebelenenler ? QStringLiteral("UPPERTR(FIS_DURUM) = :D")

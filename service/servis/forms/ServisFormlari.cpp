@@ -1,4 +1,5 @@
 #include "service/servis/forms/K_SerPerU.h"
+#include "service/servis/forms/K_ServisFatU.h"
 #include "service/servis/forms/K_ServisU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 
@@ -26,4 +27,5 @@ void ServisFormlariniKaydet() {
     };
     belgef::belgeFormuKaydet(QStringLiteral("TK_ServisF"), std::move(k));
     anamenu::formKaydet<TK_SerPerF>("TK_SerPerF");
+    anamenu::formKaydet<TK_ServisFatF>("TK_ServisFatF");
 }
