@@ -1,11 +1,15 @@
 #include "documents/forms/DonusumTamponu.h"
 
+#include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/menu/AnaMenu.h"
+
+#include <QLineEdit>
 
 #include <exception>
 
@@ -101,6 +105,30 @@ bool kaynaklariIsaretle(const std::function<void()>& Isaretle, const QString& He
              "Dikkat", 0x30);
         return false;
     }
+}
+
+bool cariSec(QLineEdit& Edit) {
+    SecilenCariBlKodu = -1;
+    anamenu::FormuAc(QStringLiteral("TA_CariAraF"));
+    if (SecilenCariBlKodu == -1) return false;
+    Edit.setText(SecilenCariKodu);
+    Edit.setFocus();
+    return true;
+}
+
+bool secilenlerCarinin(db::DataSet& d, const QList<int>& Satirlar, const QString& Cari) {
+    for (int s : Satirlar) {
+        d.setRecNo(s + 1);
+        if (TZtGenelCmp::ZtUpperCase(d.fieldByName(L("CARIKODU")).asString().trimmed()) != TZtGenelCmp::ZtUpperCase(Cari)) {
+            kutu(T("Seçilen kayıtlar \"") + Cari + T("\" carisine ait değil! Listeyi yeniden filtreleyiniz..."), "Bilgi", 0x40);
+            return false;
+        }
+    }
+    return true;
+}
+
+void notaEkle(QString& Metin, const QString& Parca) {
+    if (Parca.size() < 250 - Metin.size()) Metin += Parca + QStringLiteral("  ");
 }
 
 QString kaydedilenFatura(double BLFTKODU) {

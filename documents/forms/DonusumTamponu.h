@@ -5,8 +5,10 @@
 // sources once the target was saved.
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <functional>
 
+class QLineEdit;
 namespace db { class DataSet; }
 
 namespace belgef {
@@ -40,6 +42,17 @@ void kurlariAktar(db::DataSet& Tampon, db::DataSet& Kaynak);
 // committed; on failure rolled back and told in one message: Hedef (the saved
 // target), the numbers of the sources left unmarked, the engine's text.
 bool kaynaklariIsaretle(const std::function<void()>& Isaretle, const QString& Hedef, const QStringList& Numaralar);
+
+// The account search (TA_CariAraF): a chosen account's code into Edit, which
+// takes the focus; false when none was chosen.
+bool cariSec(QLineEdit& Edit);
+
+// Whether every selected row (0-based, of Liste) is of that account (Turkish
+// upper case); else the message and false.
+bool secilenlerCarinin(db::DataSet& Liste, const QList<int>& Satirlar, const QString& Cari);
+
+// Parca and two blanks appended while Parca stays shorter than 250 less the text.
+void notaEkle(QString& Metin, const QString& Parca);
 
 // "<FATURA_NO> Nolu fatura kaydedildi" of that stored invoice.
 QString kaydedilenFatura(double BLFTKODU);

@@ -378,12 +378,7 @@ void TK_BelgeDonusumF::Temizle() {
 }
 
 void TK_BelgeDonusumF::SpeedButton3Click() {
-    SecilenCariBlKodu = -1;
-    anamenu::FormuAc(QStringLiteral("TA_CariAraF"));
-    if (SecilenCariBlKodu == -1) return;
-    EditCARIKODU->setText(SecilenCariKodu);
-    EditCARIKODU->setFocus();
-    SpeedButton1Click();
+    if (belgef::cariSec(*EditCARIKODU)) SpeedButton1Click();
 }
 
 void TK_BelgeDonusumF::SpeedButton1Click() {
@@ -567,14 +562,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     }
     // the account handed over is the edit's: every selected row must be its
     const QString cari = EditCARIKODU->text().trimmed();
-    for (int s : satirlar) {
-        d.setRecNo(s + 1);
-        if (TZtGenelCmp::ZtUpperCase(F(d, "CARIKODU").asString().trimmed()) != TZtGenelCmp::ZtUpperCase(cari)) {
-            belgef::kutu(T("Seçilen kayıtlar \"") + cari + T("\" carisine ait değil! Listeyi yeniden filtreleyiniz..."),
-                         "Bilgi", 0x40);
-            return;
-        }
-    }
+    if (!belgef::secilenlerCarinin(d, satirlar, cari)) return;
     const Tamponlar B = tamponlar();
     KopyaCariKodu = cari;
     for (TZtMemoryData* t : B.Bosalt) {
@@ -638,11 +626,8 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
         if (valor) gun = toplam > 0 ? int(std::nearbyint(agirlik / toplam)) : 0;
         if (k_.Servis) {
             // a part goes in only while the note stays below 250 characters
-            const auto ekle = [](QString& Not, const QString& Parca) {
-                if (Parca.size() < 250 - Not.size()) Not += Parca + QStringLiteral("  ");
-            };
-            ekle(KopyaServisNotu1, no);
-            if (adet > 0 || s != satirlar.first()) ekle(KopyaServisNotu2, F(d, "GEL_TARIHI").displayText());
+            belgef::notaEkle(KopyaServisNotu1, no);
+            if (adet > 0 || s != satirlar.first()) belgef::notaEkle(KopyaServisNotu2, F(d, "GEL_TARIHI").displayText());
             continue;
         }
         const QString tarih = F(d, "TARIHI").displayText();

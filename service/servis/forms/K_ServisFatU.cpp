@@ -1,6 +1,5 @@
 #include "service/servis/forms/K_ServisFatU.h"
 
-#include "accounts/D_CariU.h"
 #include "core/general/ZtGenel.h"
 #include "documents/forms/BelgeFormKit.h"
 #include "documents/forms/DonusumTamponu.h"
@@ -14,7 +13,6 @@
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/ModGlobal.h"
-#include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -47,11 +45,6 @@ bool muhasebelendi(const QString& Durum) {
 }
 
 db::DataSet& fisler() { return D_Servis->ServisAra2_Ds; }
-
-// A part goes into the text only while it stays below 250 characters.
-void ekle(QString& Metin, const QString& Parca) {
-    if (Parca.size() < 250 - Metin.size()) Metin += Parca + QStringLiteral("  ");
-}
 
 void kopyaTemizle() {
     KopyaFisVar = false;
@@ -202,12 +195,7 @@ void TK_ServisFatF::Temizle() {
 }
 
 void TK_ServisFatF::SpeedButton3Click() {
-    SecilenCariBlKodu = -1;
-    anamenu::FormuAc(QStringLiteral("TA_CariAraF"));
-    if (SecilenCariBlKodu == -1) return;
-    EditCARIKODU->setText(SecilenCariKodu);
-    EditCARIKODU->setFocus();
-    SpeedButton1Click();
+    if (belgef::cariSec(*EditCARIKODU)) SpeedButton1Click();
 }
 
 void TK_ServisFatF::SpeedButton1Click() {
@@ -279,14 +267,7 @@ void TK_ServisFatF::DFWEncartaButton1Click() {
     }
     // the invoice goes to the edit's account: every selected slip must be its
     const QString cari = EditCARIKODU->text().trimmed();
-    for (int r : satirlar) {
-        d.setRecNo(r + 1);
-        if (TZtGenelCmp::ZtUpperCase(F(d, "CARIKODU").asString().trimmed()) != TZtGenelCmp::ZtUpperCase(cari)) {
-            belgef::kutu(T("Seçilen kayıtlar \"") + cari + T("\" carisine ait değil! Listeyi yeniden filtreleyiniz..."),
-                         "Bilgi", 0x40);
-            return;
-        }
-    }
+    if (!belgef::secilenlerCarinin(d, satirlar, cari)) return;
     // whatever happens below, no conversion waits for a later invoice
     struct Temizle {
         ~Temizle() { kopyaTemizle(); }
@@ -322,8 +303,9 @@ void TK_ServisFatF::DFWEncartaButton1Click() {
         const int adet = fisAktar(kod, sayac);
         kodlar << kod;
         numaralar << no;
-        ekle(KopyaServisNolari, no);
-        if (adet > 0 || r != satirlar.first()) ekle(KopyaServisTarihleri, F(d, "GEL_TARIHI").displayText());
+        // a part goes in only while the text stays below 250 characters
+        belgef::notaEkle(KopyaServisNolari, no);
+        if (adet > 0 || r != satirlar.first()) belgef::notaEkle(KopyaServisTarihleri, F(d, "GEL_TARIHI").displayText());
     }
     KopyaFisVar = true;
     KopyaKaynak = QStringLiteral("SERVIS");
