@@ -2,6 +2,7 @@
 
 #include "company/D_Sirket.h"
 #include "core/data/ZtAdQuery.h"
+#include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "edocument/EStatetSender_LumoraU.h"
@@ -11,7 +12,9 @@
 #include "reporting/frame/ListeSorgu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/services/ZtProjeGenelForm.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTimeEdit.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -32,15 +35,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(QString::fromUtf8(s)) : QString::fromUtf8(s); }
@@ -78,6 +84,12 @@ const QList<std::pair<const char*, const char*>> kKolonlar{{"EFATURA_TURU", "E-F
                                                            {"PAZ_PERSONEL", "Pazarlamacı"}};
 
 const char* const kBasliklar[] = {"e-Fatura Gönderimi", "e-Fatura Durum Sorgula", "Gönderilmiş e-Faturalar"};
+
+// A typed time as the bound of SAATI (null when the edit is blank).
+QVariant saatDegeri(const TZtTimeEdit* E) {
+    if (E->IsEmpty()) return {};
+    return QTime::fromMSecsSinceStartOfDay(int(std::lround(E->Time() * 86400)) % 86400 * 1000);
+}
 } // namespace
 
 TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFaturaF"), Aile::Sabit, owner) {
@@ -97,7 +109,26 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     Satir(TabSheet1, "", RadioFATTIPI);
     DateTARIH1 = TarihEdit(TabSheet1, "DateTARIH1");
     DateTARIH2 = TarihEdit(TabSheet1, "DateTARIH2");
-    AralikKutusu(TabSheet1, "GroupBoxTARIH", "Fatura Tarihi", DateTARIH1, DateTARIH2);
+    {
+        auto* g = new QGroupBox(T("Fatura Tarihi"), TabSheet1);
+        g->setObjectName(QStringLiteral("GroupBoxTARIH"));
+        auto* l = new QGridLayout(g);
+        const auto satir = [&](int Satir, const char* Etiket, TsDBDateEdit* Tarih, const char* SaatAdi) {
+            auto* saat = new TZtTimeEdit(g);
+            saat->setObjectName(QString::fromLatin1(SaatAdi));
+            saat->setMaximumWidth(60);
+            // Enter filters, "Temizle" empties it
+            saat->installEventFilter(this);
+            Editler << saat;
+            l->addWidget(new QLabel(T(Etiket), g), Satir, 0);
+            l->addWidget(Tarih, Satir, 1);
+            l->addWidget(saat, Satir, 2);
+            return saat;
+        };
+        EditSAAT1 = satir(0, "Tarihinden", DateTARIH1, "EditSAAT1");
+        EditSAAT2 = satir(1, "Tarihine", DateTARIH2, "EditSAAT2");
+        Satir(TabSheet1, "", g);
+    }
     EditFaturaNo1 = MetinEdit(TabSheet1, "EditFaturaNo1");
     EditFaturaNo2 = MetinEdit(TabSheet1, "EditFaturaNo2");
     AralikKutusu(TabSheet1, "GroupBoxFATNO", "Fatura No", EditFaturaNo1, EditFaturaNo2);
@@ -232,6 +263,17 @@ TF_EFaturaF::TF_EFaturaF(QWidget* owner) : TListeFormF(QStringLiteral("F_EFatura
     connect(ZtWinButton1, &QPushButton::clicked, tumu, &QAction::trigger);
     connect(ZtWinButton2, &QPushButton::clicked, kaldir, &QAction::trigger);
     KartAc->setText(T("Faturayı Aç"));
+    // the status bar: " Listelenen Kayıt Sayısı", the count, "?"
+    StatusPanel[0]->setText(T(" Listelenen Kayıt Sayısı"));
+    ZtWinButtonKayitSayisi->setText(QStringLiteral("?"));
+    ZtWinButtonKayitSayisi->setToolTip(T("Listelenen kayıt sayısını göster"));
+    StatusBar1->removeWidget(ZtWinButtonKayitSayisi);
+    StatusBar1->insertWidget(2, ZtWinButtonKayitSayisi);
+    ZtWinButtonKayitSayisi->show();
+    JvFormStorage1 = new TZtFormStorage(this);
+    JvFormStorage1->setObjectName(QStringLiteral("JvFormStorage1"));
+    JvFormStorage1->StoredProps = {QStringLiteral("CheckEArsivKagitYazdir.checked"),
+                                   QStringLiteral("CheckEArsivKagitGoruntule.checked")};
 
     Kolonlar(ZTRXDBGrid1, kKolonlar);
     Hepsi->setShortcut({});
@@ -275,6 +317,31 @@ QString TF_EFaturaF::FatDurumMetni(int FatDurum) {
     case 5: return T("Alış İade");
     default: return {};
     }
+}
+
+void TF_EFaturaF::HataMesaji(const QString& Mesaj, QWidget* Kontrol) {
+    if (OperationMessage) OperationMessage(true, Mesaj);
+    else mesaj(Mesaj, Kontrol);
+}
+
+void TF_EFaturaF::BilgiMesaji(const QString& Mesaj, QWidget* Kontrol) {
+    if (OperationMessage) OperationMessage(false, Mesaj);
+    else mesaj(Mesaj, Kontrol);
+}
+
+void TF_EFaturaF::KayitYok() { mesaj(T("Listelenmiş kayıt bulunamadı."), ZTRXDBGrid1); }
+
+void TF_EFaturaF::showEvent(QShowEvent* e) {
+    TListeFormF::showEvent(e);
+    if (odaklandi_) return;
+    odaklandi_ = true;
+    DateTARIH1->setFocus();
+}
+
+void TF_EFaturaF::done(int r) {
+    // the option boxes are kept for the next use (a dialog's end sends no close event)
+    if (isVisible()) JvFormStorage1->SaveFormPlacement();
+    TListeFormF::done(r);
 }
 
 QString TF_EFaturaF::durumSarti() const { return EFaturaDurumSarti(FormDurumKodu()); }
@@ -345,6 +412,8 @@ void TF_EFaturaF::FiltreUygula() {
     const int tip = RadioFATTIPI->ItemIndex();
     if (tip >= 0 && tip < 4) kosul.Sabit(QString::fromLatin1(tipler[tip]));
     kosul.TarihAraligi(QStringLiteral("F.TARIHI"), DateTARIH1->Date(), DateTARIH2->Date());
+    for (auto [e, islec] : {std::pair{EditSAAT1, ">="}, std::pair{EditSAAT2, "<="}})
+        if (const QVariant t = saatDegeri(e); t.isValid()) kosul.Karsilastir(QStringLiteral("F.SAATI"), islec, t);
     const auto metin = [&](QLineEdit* e, const char* islec) {
         const QString t = e->text().trimmed();
         if (!t.isEmpty()) kosul.Karsilastir(QStringLiteral("F.FATURA_NO"), islec, t);
@@ -434,7 +503,7 @@ void TF_EFaturaF::GonderExecute() {
     if (FormDurumKodu() != 1) return;
     const QList<qint64> kodlar = seciliKodlar();
     if (kodlar.isEmpty()) {
-        mesaj(T("En az bir kayıt seçmelisiniz."), BtnGONDER);
+        HataMesaji(T("En az bir kayıt seçmelisiniz."), BtnGONDER);
         return;
     }
     if (isVisible() &&
@@ -443,7 +512,7 @@ void TF_EFaturaF::GonderExecute() {
         return;
     TEStatetSender_Lumora* g = Gonderici();
     if (!g || !g->Hazir()) {
-        mesaj(g ? g->KurulumHatasi : T("e-Fatura gönderimi hazırlanamadı."), BtnGONDER);
+        HataMesaji(g ? g->KurulumHatasi : T("e-Fatura gönderimi hazırlanamadı."), BtnGONDER);
         return;
     }
     const TGonderimCalismasi c = EFaturalariGonder(*g, kodlar);
@@ -480,11 +549,11 @@ void TF_EFaturaF::GonderExecute() {
             m = EFaturaTuruMetni(tur) + QLatin1Char(' ') + T("gönderimi tamamlandı.");
         }
         if (!c.Son.Mesaj.isEmpty()) m += kCRLF + c.Son.Mesaj;
-        mesaj(m, BtnGONDER);
+        BilgiMesaji(m, BtnGONDER);
     } else {
         // every failure of the run, not only the last one
         QString m = T("%1 fatura gönderildi, %2 fatura gönderilemedi:").arg(c.Gonderilen).arg(c.Hatalar.size());
-        mesaj(m + kCRLF + c.Hatalar.join(kCRLF), BtnGONDER);
+        BilgiMesaji(m + kCRLF + c.Hatalar.join(kCRLF), BtnGONDER);
     }
     FiltreleExecute();
 }
@@ -498,7 +567,7 @@ void TF_EFaturaF::BtnDURUMSRGClick() {
     if (isVisible() && ZtGenel1->MesajYESNO(T("Durum kontrol işlemine başlanılsın mı?")) == mrNo) return;
     TEStatetSender_Lumora* g = Gonderici();
     if (!g || !g->Hazir()) {
-        mesaj(g ? g->KurulumHatasi : T("e-Fatura gönderimi hazırlanamadı."), BtnDURUMSRG);
+        HataMesaji(g ? g->KurulumHatasi : T("e-Fatura gönderimi hazırlanamadı."), BtnDURUMSRG);
         return;
     }
     struct Satir {
@@ -518,12 +587,12 @@ void TF_EFaturaF::BtnDURUMSRGClick() {
     try {
         for (const Satir& s : satirlar) {
             if (!GUIDGecerli(s.guid)) {
-                mesaj(s.no + QStringLiteral(": ") + T("Geçersiz GUID: ") + s.guid, BtnDURUMSRG);
+                BilgiMesaji(s.no + QStringLiteral(": ") + T("Geçersiz GUID: ") + s.guid, BtnDURUMSRG);
                 continue;
             }
             const TFaturaDurum d = g->FaturaDurumSorgulama(s.tur, s.guid);
             if (!d.Sonuc) {
-                mesaj(s.no + QStringLiteral(": ") + d.Mesaj, BtnDURUMSRG);
+                BilgiMesaji(s.no + QStringLiteral(": ") + d.Mesaj, BtnDURUMSRG);
                 continue;
             }
             db::Transaction tr(c);
@@ -541,7 +610,7 @@ void TF_EFaturaF::BtnDURUMSRGClick() {
         FiltreleExecute();
         throw;
     }
-    mesaj(T("İşlem tamamlandı."), BtnDURUMSRG);
+    BilgiMesaji(T("İşlem tamamlandı."), BtnDURUMSRG);
     FiltreleExecute();
 }
 
@@ -588,7 +657,7 @@ void TF_EFaturaF::BtnEFATYAZDIRClick() {
         return;
     TEStatetSender_Lumora* g = Gonderici();
     if (!g || !g->ConnectEFT()) {
-        mesaj(T("Entegratör Bağlantısı Kurulamadı."), BtnEFATYAZDIR);
+        BilgiMesaji(T("Entegratör Bağlantısı Kurulamadı."), BtnEFATYAZDIR);
         return;
     }
     struct Satir {
@@ -612,7 +681,7 @@ void TF_EFaturaF::BtnEFATYAZDIRClick() {
     TZtAdConnection& c = D_Genel->Lumora_DB;
     const auto bitir = [&] {
         FiltreleExecute();
-        mesaj(T("Yazdırma durumları aşağıdadır;") + kCRLF + kCRLF + rapor);
+        UzunMesajGoster(T("Yazdırma durumları aşağıdadır;") + kCRLF + kCRLF + rapor);
     };
     try {
         for (const Satir& s : satirlar) {
@@ -678,18 +747,31 @@ void TF_EFaturaF::sBitBtnZT3Click() {
     TSendStatus s;
     g->ManeulFaturaOnayla(qint64(Fatura_Q->fieldByName(QStringLiteral("BLFTKODU")).asFloat()), guid, true, s);
     if (!s.Sonuc) {
-        if (!s.Mesaj.isEmpty()) mesaj(s.Mesaj, EditGUID);
+        if (!s.Mesaj.isEmpty()) HataMesaji(s.Mesaj, EditGUID);
         return;
     }
-    if (!s.Mesaj.isEmpty()) mesaj(s.Mesaj);
-    mesaj(T("Fatura Başarıyla Onaylandı"));
+    if (!s.Mesaj.isEmpty()) BilgiMesaji(s.Mesaj);
+    BilgiMesaji(T("Fatura Başarıyla Onaylandı"));
     PanelMnlFtOnay->accept();
     FiltreleExecute();
 }
 
 void TF_EFaturaF::KartAcIslem() {
-    const qint64 kod = qint64(Fatura_Q->fieldByName(QStringLiteral("BLFTKODU")).asFloat());
-    const QVariant fd = Fatura_Q->fieldByName(QStringLiteral("FATDURUM")).value();
+    qint64 kod = qint64(Fatura_Q->fieldByName(QStringLiteral("BLFTKODU")).asFloat());
+    QVariant fd = Fatura_Q->fieldByName(QStringLiteral("FATDURUM")).value();
+    if (kod <= 0 || fd.isNull() || fd.toInt() < 1) {
+        // the invoice as it is now, by its key or else by its number
+        TZtAdQuery q(D_Genel->Lumora_DB, &D_Genel->Lumora_Tr);
+        q.setSql(QStringLiteral("SELECT BLFTKODU, FATDURUM FROM FATURA WHERE ") +
+                 (kod > 0 ? QStringLiteral("BLFTKODU=:P1") : QStringLiteral("FATURA_NO=:P1")));
+        q.paramByName(QStringLiteral("P1"))
+            .setValue(kod > 0 ? QVariant(kod) : QVariant(Fatura_Q->fieldByName(QStringLiteral("FATURA_NO")).asString()));
+        if (!q.transaction().active()) q.transaction().start();
+        q.open();
+        kod = q.isEmpty() ? 0 : qint64(q.field(0).asFloat());
+        fd = q.isEmpty() ? QVariant() : q.field(1).value();
+        q.close();
+    }
     QString oge;
     switch (fd.isNull() ? -1 : fd.toInt()) {
     case 0:

@@ -16,6 +16,8 @@ class QPushButton;
 class QToolButton;
 class TEStatetSender_Lumora;
 class TZtAdQuery;
+class TZtFormStorage;
+class TZtTimeEdit;
 namespace db {
 class DataSource;
 }
@@ -31,6 +33,8 @@ public:
     QWidget* TabSheet1 = nullptr;
     TRadyoGrubu* RadioFATTIPI = nullptr;
     TsDBDateEdit *DateTARIH1 = nullptr, *DateTARIH2 = nullptr;
+    // the invoice's time (SAATI) from / to, beside the dates
+    TZtTimeEdit *EditSAAT1 = nullptr, *EditSAAT2 = nullptr;
     QLineEdit *EditFaturaNo1 = nullptr, *EditFaturaNo2 = nullptr, *EditFaturaNo = nullptr, *EditCRKODU1 = nullptr;
     QComboBox *ComboDRM = nullptr, *ComboGONDTIPI = nullptr, *ComboYAZDIRILDI = nullptr;
     QWidget *PanelDRMFiltre = nullptr, *PanelGONDERIM = nullptr, *PanelDURUMSRG = nullptr;
@@ -41,10 +45,17 @@ public:
     QPushButton* sBitBtnZT2 = nullptr;
     QDialog* PanelSecenek = nullptr;
     QCheckBox *CheckEArsivKagitYazdir = nullptr, *CheckEArsivKagitGoruntule = nullptr;
+    // Keeps the two option boxes from one use of the form to the next.
+    TZtFormStorage* JvFormStorage1 = nullptr;
     QLineEdit* EditGUID = nullptr;
     QPushButton* sBitBtnZT3 = nullptr;
     QAction *Gonder = nullptr, *MnlFtOnayla = nullptr;
     QToolButton* SpeedMnlFtOnay = nullptr;
+    // A message of the form: AAbortSatate is true for an error that ended the
+    // running action. When set, the messages of sending, the state query and
+    // the approval go here instead of message boxes.
+    using TOperationMessage = std::function<void(bool AAbortSatate, const QString& AMessage)>;
+    TOperationMessage OperationMessage;
     // The failures of the last send run, one line each: "<fatura no>: <mesaj>".
     QStringList SonHatalar;
 
@@ -76,11 +87,18 @@ protected:
     void FiltreSonrasi() override;
     void TemizleEk() override;
     void KartAcIslem() override;
+    void KayitYok() override;
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
 
 private:
+    // An error that ends the action / an information, through OperationMessage when set.
+    void HataMesaji(const QString& Mesaj, QWidget* Kontrol = nullptr);
+    void BilgiMesaji(const QString& Mesaj, QWidget* Kontrol = nullptr);
     QString durumSarti() const;
     QList<qint64> seciliKodlar();
     std::unique_ptr<TEStatetSender_Lumora> gonderici_;
     QAction* mnlFtOnayTusu_ = nullptr;
     bool pazGizlendi_ = false;
+    bool odaklandi_ = false;
 };

@@ -9,12 +9,16 @@
 #include "platform/db/Field.h"
 #include "platform/print/Printers.h"
 #include "shell/mainwindow/AnaF.h"
+#include "shell/mainwindow/FormAc.h"
 #include "shell/services/Klasor.h"
 #include "shell/menu/AnaMenu.h"
 #include "tests/edocument/EntegratorStandIn.h"
 #include "tests/shell/AnaFFixture.h"
 #include "tests/support/Modal.h"
+#include "documents/invoice/D_FaturaU.h"
+#include "shell/mainwindow/ModGlobal.h"
 #include "ui/controls/ZtDBControls.h"
+#include "ui/controls/ZtTimeEdit.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -27,7 +31,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -548,6 +556,299 @@ TEST_F(EFaturaListeTest, PrintingFetchesMissingPDFsAndMarksOnlyThePrintedOnes) {
     QTest::keyClick(f, Qt::Key_Escape);
     platform::printers::SetCurrentIndex(-1);
     platform::printers::RemoveStandIns();
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, OptionBoxesAreKeptFromOneUseOfTheFormToTheNext) {
+    // each opening finds the boxes of the one before and leaves new ones
+    const struct {
+        bool yazdir, goruntule;
+    } durumlar[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    bool oncekiYazdir = false, oncekiGoruntule = false;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.yazdir).arg(d.goruntule).toStdString());
+        TF_EFaturaF* f = ac("EFaturaGnderimi1");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->CheckEArsivKagitYazdir->isChecked(), oncekiYazdir);
+        EXPECT_EQ(f->CheckEArsivKagitGoruntule->isChecked(), oncekiGoruntule);
+        QTest::mouseClick(f->sBitBtnZT2, Qt::LeftButton);
+        ASSERT_TRUE(f->PanelSecenek->isVisible());
+        if (f->CheckEArsivKagitYazdir->isChecked() != d.yazdir) QTest::keyClick(f->CheckEArsivKagitYazdir, Qt::Key_Space);
+        if (f->CheckEArsivKagitGoruntule->isChecked() != d.goruntule)
+            QTest::keyClick(f->CheckEArsivKagitGoruntule, Qt::Key_Space);
+        QTest::mouseClick(f->PanelSecenek->findChild<QPushButton*>("sBitBtnZT1"), Qt::LeftButton);
+        QApplication::setActiveWindow(f);
+        QPointer<TF_EFaturaF> acik(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(acik.isNull());
+        oncekiYazdir = d.yazdir;
+        oncekiGoruntule = d.goruntule;
+    }
+    // the hidden list of an invoice's own send takes them too
+    QWidget* gizli = nullptr;
+    FormHazirla(*anamenu::FormSinifi(QStringLiteral("TF_EFaturaF")), gizli, false, true, 1, true);
+    auto* g = qobject_cast<TF_EFaturaF*>(gizli);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->CheckEArsivKagitYazdir->isChecked());
+    EXPECT_FALSE(g->CheckEArsivKagitGoruntule->isChecked());
+    delete g;
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->sBitBtnZT2, Qt::LeftButton);
+    QTest::keyClick(f->CheckEArsivKagitYazdir, Qt::Key_Space);
+    QTest::mouseClick(f->PanelSecenek->findChild<QPushButton*>("sBitBtnZT1"), Qt::LeftButton);
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_Escape);
+    gizli = nullptr;
+    FormHazirla(*anamenu::FormSinifi(QStringLiteral("TF_EFaturaF")), gizli, false, true, 1, true);
+    g = qobject_cast<TF_EFaturaF*>(gizli);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->CheckEArsivKagitYazdir->isChecked());
+    EXPECT_FALSE(g->CheckEArsivKagitGoruntule->isChecked());
+    delete g;
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, TimeEditsBoundTheInvoiceHourBesideItsDate) {
+    const struct {
+        int kod;
+        const char* no;
+        int gunOnce;
+        const char* saat;  // SAATI, null when none
+    } faturalar[] = {{1, "T-0830", 2, "08:30:00"}, {2, "T-1200", 2, "12:00:00"}, {3, "T-1745", 1, "17:45:00"},
+                     {4, "T-BOS", 1, nullptr}};
+    for (const auto& k : faturalar) {
+        fatura({k.kod, k.no, k.gunOnce, 1, 1, 1, 0});
+        D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE FATURA SET SAATI=? WHERE BLFTKODU=?"),
+                                   {k.saat ? QVariant(QTime::fromString(QString::fromLatin1(k.saat), "HH:mm:ss"))
+                                           : QVariant(QMetaType(QMetaType::QTime)),
+                                    k.kod});
+        D_Genel->Lumora_DB.Transaction().commit();
+    }
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    // the first date filter has the focus
+    QWidget* odak = f->focusWidget();
+    EXPECT_TRUE(odak == f->DateTARIH1 || f->DateTARIH1->isAncestorOf(odak));
+    const struct {
+        const char *ilk, *son;  // typed into the time edits ("" none)
+        int ilkGun;             // the first date this many days back, -1 none
+        QStringList beklenen;
+    } durumlar[] = {
+        {"", "", -1, {"T-0830", "T-1200", "T-1745", "T-BOS"}},
+        {"0900", "", -1, {"T-1200", "T-1745"}},
+        {"", "1200", -1, {"T-0830", "T-1200"}},
+        {"0830", "1745", -1, {"T-0830", "T-1200", "T-1745"}},
+        {"1201", "1744", -1, {}},
+        {"1000", "", 1, {"T-1745"}},
+        {"", "", 1, {"T-1745", "T-BOS"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.ilk) + "-" + d.son + " " + std::to_string(d.ilkGun));
+        QTest::keyClick(f, Qt::Key_F3);
+        EXPECT_TRUE(f->EditSAAT1->IsEmpty() && f->EditSAAT2->IsEmpty()) << "cleared";
+        if (d.ilkGun >= 0) f->DateTARIH1->SetDate(QDate::currentDate().addDays(-d.ilkGun));
+        for (auto [e, metin] : {std::pair{f->EditSAAT1, d.ilk}, std::pair{f->EditSAAT2, d.son}}) {
+            if (!*metin) continue;
+            e->setFocus();
+            e->home(false);
+            QTest::keyClicks(e, QString::fromLatin1(metin));
+        }
+        // Enter in an edit filters
+        QTest::keyClick(d.son[0] ? f->EditSAAT2 : f->EditSAAT1, Qt::Key_Return);
+        EXPECT_EQ(numaralar(*f), d.beklenen);
+    }
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, QuestionMarkCountsTheListedInvoicesUnderItsHint) {
+    fatura({1, "C-1", 3, 1, 1, 1, 0});
+    fatura({2, "C-2", 2, 2, 1, 1, 0, 5});
+    fatura({3, "C-3", 1, 1, 1, 1, 0, 2});
+    fatura({4, "C-GONDERILDI", 1, 1, 1, 2, 54, 0, kG1});
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    QPushButton* soru = f->ZtWinButtonKayitSayisi;
+    EXPECT_EQ(soru->text(), QStringLiteral("?"));
+    EXPECT_EQ(soru->toolTip(), U("Listelenen kayıt sayısını göster"));
+    EXPECT_EQ(f->StatusPanel[0]->text(), U(" Listelenen Kayıt Sayısı"));
+    // the label, the count, then the button
+    EXPECT_LT(f->StatusPanel[1]->x(), soru->x());
+    EXPECT_LT(f->StatusPanel[0]->x(), f->StatusPanel[1]->x());
+    const struct {
+        int tip;  // "Fatura Tipi" item
+        const char* no;
+        const char* sayi;
+    } durumlar[] = {{3, "", "3"}, {1, "", "2"}, {2, "", "1"}, {0, "", "0"}, {3, "C-3", "1"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tip);
+        QTest::keyClick(f, Qt::Key_F3);
+        f->RadioFATTIPI->SetItemIndex(d.tip);
+        f->EditFaturaNo1->setText(QString::fromLatin1(d.no));
+        QTest::keyClick(f, Qt::Key_F2);
+        f->StatusPanel[1]->clear();
+        QTest::mouseClick(soru, Qt::LeftButton);
+        EXPECT_EQ(f->StatusPanel[1]->text(), QString::fromLatin1(d.sayi));
+        EXPECT_EQ(QString::number(numaralar(*f).size()), QString::fromLatin1(d.sayi));
+    }
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+TEST_F(EFaturaListeTest, OperationMessageTakesTheMessagesInsteadOfTheBoxes) {
+    gonderilebilir(1, "O-1", 3);
+    fatura({2, "O-2", 2, 0, 1, 1, 0});
+    sen.Durumlar = {{{}, QStringLiteral("GIB2026000000001"), 1300, U("Başarılı")}};
+    QStringList olaylar;
+    const auto dinle = [&](TF_EFaturaF& f) {
+        f.OperationMessage = [&](bool Durdur, const QString& M) { olaylar << (Durdur ? "hata: " : "bilgi: ") + M; };
+    };
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    dinle(*f);
+    QTest::keyClick(f, Qt::Key_F2);
+    const struct {
+        bool hepsi;
+        QStringList olay, kutu;  // what the event and the message boxes got
+    } gonderimler[] = {
+        {false, {U("hata: En az bir kayıt seçmelisiniz.")}, {}},
+        {true,
+         {U("bilgi: 1 fatura gönderildi, 1 fatura gönderilemedi:\r\nO-2: Bu e-belge türü gönderilemez.")},
+         {U("Dikkat : yukarıda seçilen 2 adet fatura için e-Fatura gönderimine başlanılacaktır.")}},
+    };
+    for (const auto& g : gonderimler) {
+        olaylar.clear();
+        mesajlar.clear();
+        if (g.hepsi) QTest::mouseClick(f->ZtWinButton1, Qt::LeftButton);
+        QTest::keyClick(f, Qt::Key_F7);
+        EXPECT_EQ(olaylar, g.olay);
+        EXPECT_EQ(mesajlar, g.kutu);
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT EFATURA_DURUM FROM FATURA WHERE BLFTKODU=1")).toInt(), 2);
+
+    // the approval's outcome
+    fatura({4, "O-4", 0, 1, 1, 1, 0});
+    sen.SorguKodu = 1300;
+    sen.SorguAciklama = U("Başarılı");
+    QTest::keyClick(f, Qt::Key_F2);
+    ASSERT_TRUE(f->Fatura_Q->locate("FATURA_NO", QStringLiteral("O-4")));
+    olaylar.clear();
+    mesajlar.clear();
+    testmodal::whenOpen<QDialog>([&](QDialog* d) {
+        f->EditGUID->clear();
+        QTest::keyClicks(f->EditGUID, kG2);
+        QTest::mouseClick(f->sBitBtnZT3, Qt::LeftButton);
+        if (d->isVisible()) d->reject();
+    });
+    QTest::mouseClick(f->SpeedMnlFtOnay, Qt::LeftButton);
+    EXPECT_EQ(olaylar, QStringList{U("bilgi: Fatura Başarıyla Onaylandı")});
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+    QTest::keyClick(f, Qt::Key_Escape);
+
+    // the state query: each failed row, then the end; the empty list stays a box
+    fatura({3, "O-3", 1, 1, 2, 2, 1300, 0, kG1});
+    f = ac("EFaturaDurumSorgula1");
+    ASSERT_TRUE(f);
+    dinle(*f);
+    olaylar.clear();
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    EXPECT_TRUE(olaylar.isEmpty());
+    EXPECT_EQ(mesajlar, QStringList{U("Listelenmiş kayıt bulunamadı.")});
+    QTest::keyClick(f, Qt::Key_F2);
+    sen.DurumYok = true;
+    mesajlar.clear();
+    QTest::mouseClick(f->BtnDURUMSRG, Qt::LeftButton);
+    // the two sent above wait for a final state too
+    EXPECT_EQ(olaylar, (QStringList{U("bilgi: O-1: Fatura bulunamadı."), U("bilgi: O-3: Fatura bulunamadı."),
+                                    U("bilgi: O-4: Fatura bulunamadı."), U("bilgi: İşlem tamamlandı.")}));
+    EXPECT_EQ(mesajlar, QStringList{U("Durum kontrol işlemine başlanılsın mı?")});
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+}
+
+// The invoice card as the menu opens it: what it was asked to open.
+class AcilanFatura : public QDialog {
+public:
+    static inline double Kod = -1;
+    static inline int Durum = -1;
+    static inline bool Alis = true;
+    static inline int Sayi = 0;
+    explicit AcilanFatura(QWidget* owner = nullptr) : QDialog(owner) {
+        Kod = AcilacakFaturaKodu;
+        Durum = FatDurum;
+        Alis = AlisTarafi;
+        ++Sayi;
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
+TEST_F(EFaturaListeTest, F8OpensTheRowsInvoiceThroughTheMenuItemOfItsKind) {
+    anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<AcilanFatura>());
+    yil(QStringLiteral("INSERT INTO STOK (BLSTKODU, STOKKODU, CINSI) VALUES (1, 'S1', 'Defter')"));
+    fatura({11, "A-SATIS", 3, 1, 1, 1, 0, 0});
+    fatura({12, "A-YURTDISI", 2, 1, 1, 1, 0, 2});
+    fatura({13, "A-ALISIADE", 1, 1, 1, 1, 0, 5});
+    TF_EFaturaF* f = ac("EFaturaGnderimi1");
+    ASSERT_TRUE(f);
+    AcilanFatura::Sayi = 0;
+    QTest::keyClick(f, Qt::Key_F8);
+    EXPECT_EQ(mesajlar, QStringList{U("Listelenmiş kayıt bulunamadı.")});
+    EXPECT_EQ(AcilanFatura::Sayi, 0);
+    QTest::keyClick(f, Qt::Key_F2);
+    const struct {
+        const char* no;
+        double kod;
+        int fatDurum;  // of the menu item
+        bool alis;
+    } satirlar[] = {{"A-SATIS", 11, 0, false}, {"A-YURTDISI", 12, 0, false}, {"A-ALISIADE", 13, 5, false}};
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.no);
+        ASSERT_TRUE(f->Fatura_Q->locate("FATURA_NO", QString::fromLatin1(s.no)));
+        AcilanFatura::Sayi = 0;
+        AcilanFatura::Alis = true;
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F8);
+        EXPECT_EQ(AcilanFatura::Sayi, 1);
+        EXPECT_EQ(AcilanFatura::Kod, s.kod);
+        EXPECT_EQ(AcilanFatura::Durum, s.fatDurum);
+        EXPECT_EQ(AcilanFatura::Alis, s.alis);
+        EXPECT_EQ(AcilacakFaturaKodu, 0) << "the key is not left behind";
+    }
+    // a double-click on a row opens it as well
+    TZTRXDBGrid* g = f->ZTRXDBGrid1;
+    const QModelIndex i = g->model()->index(0, g->ColumnByFieldName(QStringLiteral("FATURA_NO")));
+    AcilanFatura::Sayi = 0;
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+    EXPECT_EQ(AcilanFatura::Sayi, 1);
+    EXPECT_EQ(AcilanFatura::Kod, 11);
+
+    // a hidden menu item is a right the user lacks
+    QAction* oge = p->Ana->menuBar()->findChild<QAction*>(QStringLiteral("Altanadeler1"));
+    ASSERT_TRUE(oge);
+    oge->setVisible(false);
+    ASSERT_TRUE(f->Fatura_Q->locate("FATURA_NO", QStringLiteral("A-ALISIADE")));
+    mesajlar.clear();
+    AcilanFatura::Sayi = 0;
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_F8);
+    EXPECT_EQ(mesajlar, QStringList{U("\"Alıştan İadeler\" bölümünü görmek için yetkiniz yok.")});
+    EXPECT_EQ(AcilanFatura::Sayi, 0);
+    oge->setVisible(true);
+    // a row whose kind changed since it was listed opens as it is now
+    yil(QStringLiteral("UPDATE FATURA SET FATDURUM=6 WHERE BLFTKODU=11"));
+    ASSERT_TRUE(f->Fatura_Q->locate("FATURA_NO", QStringLiteral("A-SATIS")));
+    mesajlar.clear();
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_F8);
+    EXPECT_EQ(mesajlar, QStringList{U("İlgili entegrasyon kaydı bulunamadı!")});
+    EXPECT_EQ(AcilanFatura::Sayi, 0);
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
 }
 
