@@ -159,6 +159,21 @@ void SqlQuery::doAfterExecute() {
     if (afterExecute) afterExecute(*this);
 }
 
+namespace {
+// The column behind a field named as a later column of a shared name is
+// numbered ("NAME_1" the second "NAME"); -1 when there is no such column.
+int numberedColumn(const Statement& s, const QString& name) {
+    const qsizetype u = name.lastIndexOf(QLatin1Char('_'));
+    bool ok = false;
+    const int k = u > 0 ? name.mid(u + 1).toInt(&ok) : 0;
+    if (!ok || k < 1) return -1;
+    const QString alias = name.left(u);
+    for (int i = 0, n = 0; i < s.columnCount(); ++i)
+        if (s.column(i).alias.compare(alias, Qt::CaseInsensitive) == 0 && n++ == k) return i;
+    return -1;
+}
+} // namespace
+
 void SqlQuery::doOpen() {
     ensurePrepared();
     Statement& s = *stmt_;
@@ -188,6 +203,7 @@ void SqlQuery::doOpen() {
         Field& f = field(i);
         if (!f.isData()) continue;
         int col = s.columnIndex(f.name());
+        if (col < 0) col = numberedColumn(s, f.name());
         if (col < 0) {
             throw Error(QStringLiteral("%1 alanı sorgunun sonucunda yok.").arg(f.name()), 0, {}, sqlText());
         }

@@ -484,6 +484,37 @@ TEST_F(QueryTest, PersistentFieldsBindByName) {
     EXPECT_FALSE(q.active());
 }
 
+// Two tables' columns of one name: the later one is "NAME_1" and reads its
+// own column, with default fields or behind a calculated field, at every open.
+TEST_F(QueryTest, ColumnsOfASharedNameAreNumberedAndReadTheirOwnColumn) {
+    for (const bool hesap : {false, true}) {
+        SCOPED_TRACE(hesap ? "behind a calculated field" : "default fields");
+        SqlQuery q(*conn);
+        if (hesap) {
+            q.addField("ETIKET", FieldType::String, 20, FieldKind::Calculated);
+            q.onCalcFields = [](DataSet& d) {
+                d.fieldByName("ETIKET").setValue(d.fieldByName("BLKODU").asString() + "/" +
+                                                 d.fieldByName("BLKODU_1").asString());
+            };
+        }
+        q.setSql("SELECT C.BLKODU, C.ADI, H.* FROM T_CARI C JOIN T_HAREKET H ON H.BLCRKODU = C.BLKODU ORDER BY H.BLKODU");
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            DB_VERIFY(q.open());
+            QStringList r;
+            for (; !q.eof(); q.next())
+                r << q.fieldByName("BLKODU").asString() + ":" + q.fieldByName("BLKODU_1").asString() + ":" +
+                         q.fieldByName("TUTAR").asString();
+            EXPECT_EQ(r, (QStringList{"1:1:5", "1:2:7", "2:3:9"}));
+            if (hesap) {
+                q.first();
+                q.next();
+                EXPECT_EQ(q.fieldByName("ETIKET").asString(), "1/2");
+            }
+            q.close();
+        }
+    }
+}
+
 } // namespace
 
 namespace {
