@@ -179,6 +179,26 @@ protected:
         });
         t->start(5);
     }
+    // Adim on the invoice another form opens, once it is the modal one; then
+    // saved under No (Alt+F2) or, with no number, given up, and closed.
+    void faturadaKaydet(bool& Acildi, const QString& No, std::function<void(TK_FaturaF&)> Adim) {
+        acilinca<TK_FaturaF>([this, &Acildi, No, Adim](TK_FaturaF* k) {
+            if (!k) return;
+            Acildi = true;
+            QApplication::setActiveWindow(k);
+            Adim(*k);
+            if (!No.isEmpty()) {
+                k->DBEditFATURA_NO->setFocus();
+                k->DBEditFATURA_NO->selectAll();
+                QTest::keyClicks(k->DBEditFATURA_NO, No);
+                QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
+                EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
+            }
+            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
+            k->close();
+            if (k->isVisible()) k->hide();
+        });
+    }
     static TK_FaturaF* form() { return qobject_cast<TK_FaturaF*>(QApplication::activeModalWidget()); }
     static db::DataSet& h() { return D_Fatura->Fatura_Ds; }
     static QString m(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)).asString(); }

@@ -1431,23 +1431,7 @@ protected:
     // Adim on the invoice the conversion opens; saved under No (Alt+F2) or,
     // with no number, given up; then closed.
     void faturada(bool& Acildi, const QString& No, std::function<void(TK_FaturaF&)> Adim) {
-        sonra([&, No, Adim] {
-            auto* k = testmodal::active<TK_FaturaF>();
-            if (!k) return;
-            Acildi = true;
-            QApplication::setActiveWindow(k);
-            Adim(*k);
-            if (!No.isEmpty()) {
-                k->DBEditFATURA_NO->setFocus();
-                k->DBEditFATURA_NO->selectAll();
-                QTest::keyClicks(k->DBEditFATURA_NO, No);
-                QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
-                EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-            }
-            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
-            k->close();
-            if (k->isVisible()) k->hide();
-        });
+        faturadaKaydet(Acildi, No, std::move(Adim));
     }
     static QString satirlar() {
         QStringList s;

@@ -122,26 +122,6 @@ protected:
         for (d.first(); !d.eof(); d.next()) l << m(d, "FIS_NO");
         return l;
     }
-    // Adim on the invoice the hand-over opens; saved under No (Alt+F2) or,
-    // with no number, given up; then closed.
-    void faturada(bool& Acildi, const QString& No, std::function<void()> Adim) {
-        acilinca<TK_FaturaF>([&, No, Adim](TK_FaturaF* k) {
-            if (!k) return;
-            Acildi = true;
-            QApplication::setActiveWindow(k);
-            Adim();
-            if (!No.isEmpty()) {
-                k->DBEditFATURA_NO->setFocus();
-                k->DBEditFATURA_NO->selectAll();
-                QTest::keyClicks(k->DBEditFATURA_NO, No);
-                QTest::keyClick(k, Qt::Key_F2, Qt::AltModifier);
-                EXPECT_EQ(h().state(), db::DataSetState::Browse) << mesajlar.join('|').toStdString();
-            }
-            if (h().active() && h().editing()) cevaplar = {mrNo, mrYes};
-            k->close();
-            if (k->isVisible()) k->hide();
-        });
-    }
     // The invoice's lines: name:quantity:price:foreign price[serials of the line].
     static QString faturaSatirlari() {
         db::DataSet& l = D_Fatura->FaturaHr_T;
@@ -227,7 +207,7 @@ TEST_F(ServisFaturaTest, EachOptionFillsTheInvoiceAndOnlyASavedInvoiceMarksTheSl
             listele(f, U("alıcı"), d.secim);
             ASSERT_EQ(numaralar(), (QStringList{QStringLiteral("SV-1"), QStringLiteral("SV-2")})) << mesajlar.join('|').toStdString();
             secenek(f.RadioGroup1, d.mod);
-            faturada(fatura, QString::fromLatin1(d.no), [&] {
+            faturadaKaydet(fatura, QString::fromLatin1(d.no), [&](TK_FaturaF&) {
                 EXPECT_FALSE(KopyaFisVar) << "the invoice took the copy";
                 EXPECT_FALSE(AlisTarafi) << "a sales invoice";
                 EXPECT_EQ(m(h(), "CARIKODU"), QStringLiteral("ALICI"));
@@ -366,7 +346,7 @@ TEST_F(ServisFaturaTest, RefusalsHandNothingOverAndAnInvoicedSlipIsTakenOnlyOnYe
         formda([&](TK_ServisFatF& f) {
             secenek(f.RadioFAT, 0);
             listele(f, QStringLiteral("ALICI"), {2, 0});
-            faturada(fatura, {}, [&] {
+            faturadaKaydet(fatura, {}, [&](TK_FaturaF&) {
                 satirlar = faturaSatirlari();
                 irsNo = m(h(), "IRS_NO");
             });
@@ -393,7 +373,7 @@ TEST_F(ServisFaturaTest, AFailedMarkKeepsTheInvoiceMarksNoSlipAndNamesThem) {
         bool fatura = false;
         formda([&](TK_ServisFatF& f) {
             listele(f, QStringLiteral("ALICI"), {0, 1});
-            faturada(fatura, QString::fromLatin1(no), [] {});
+            faturadaKaydet(fatura, QString::fromLatin1(no), [](TK_FaturaF&) {});
             QTest::keyClick(&f, Qt::Key_F8);
         });
         EXPECT_TRUE(fatura);
@@ -441,7 +421,7 @@ TEST_F(ServisFaturaTest, SlipNumbersAndDatesStopBelow250CharactersAndEverySlipIs
             g->scrollTo(i);
             QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(i).center());
         }
-        faturada(fatura, {}, [&] {
+        faturadaKaydet(fatura, {}, [&](TK_FaturaF&) {
             irsNo = m(h(), "IRS_NO");
             not2 = m(h(), "NOT2");
             satir = D_Fatura->FaturaHr_T.recordCount();
