@@ -531,6 +531,22 @@ HazirDizayn seriSenet(const char* ad, bool komple) {
     return d;
 }
 
+// The service slip list: the slips with their three totals, the totals of
+// the listed slips under them.
+HazirDizayn servisListesi(const char* klasor) {
+    HazirDizayn d = liste("dServisListe.lrd", "SERVİS FİŞ DÖKÜMÜ", "Servis Raporu",
+                          {{"FIS_NO", "Fiş No", 80, false}, {"GEL_TARIHI", "Geliş Tarihi", 70, false},
+                           {"CARIKODU", "Cari Kodu", 80, false}, {"UNVANI", "Ticari Ünvanı", 173, false},
+                           {"FIS_DURUM", "Fiş Durumu", 85, false}, {"PARCA_TOPLAM", "Parça Toplamı", 75, true},
+                           {"ISCILIK_TOPLAM", "İşçilik Toplamı", 75, true}, {"GEN_TOPLAM", "Genel Toplam", 80, true}},
+                          "Servis Raporu Alt Toplam",
+                          {{"HESAP", "Hesap", 0, false, "FIS_DURUM"}, {"PARCA_STR", "Parça Toplamı", 0, true, "PARCA_TOPLAM"},
+                           {"ISCILIK_STR", "İşçilik Toplamı", 0, true, "ISCILIK_TOPLAM"},
+                           {"GN_TPL_STR", "Genel Toplam", 0, true, "GEN_TOPLAM"}});
+    d.Klasor = QString::fromLatin1(klasor);
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -820,6 +836,9 @@ QList<HazirDizayn>& HazirDizaynlar() {
                     {"TPL_ALIS_STR", "Toplam Alınan", 0, true, "TOPLAM_GENEL"},
                     {"FARK_STR", "Fark", 0, true, "TOPLAM_DOVIZ"}})
           << birlesik("DefDizayn", "DSiparis.lrb", {QStringLiteral("dSiparisListe.lrd")})
+          // the service slip list (F4), and the copy its choice file starts with
+          << servisListesi("DefDizayn") << servisListesi("Raporlar")
+          << birlesik("DefDizayn", "RServis.lrb", {QStringLiteral("dServisListe.lrd")})
           // the invoice and dispatch-note lists (F4)
           << liste("dFaturaListe.lrd", "FATURA DÖKÜMÜ", "Fatura Raporu",
                    {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},

@@ -1,3 +1,4 @@
+#include "service/servis/forms/F_ServisU.h"
 #include "service/servis/forms/K_SerPerU.h"
 #include "service/servis/forms/K_ServisFatU.h"
 #include "service/servis/forms/K_ServisU.h"
@@ -6,6 +7,7 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/menu/FormKayit.h"
+#include "shell/services/HataYakala.h"
 
 double SerIsAraSonuc = -1;
 double SerArAraSonuc = 0;
@@ -28,4 +30,16 @@ void ServisFormlariniKaydet() {
     belgef::belgeFormuKaydet(QStringLiteral("TK_ServisF"), std::move(k));
     anamenu::formKaydet<TK_SerPerF>("TK_SerPerF");
     anamenu::formKaydet<TK_ServisFatF>("TK_ServisFatF");
+    // the slip list; the layout printer finds its totals as "Alt_T"
+    anamenu::FormKaydet(QStringLiteral("TF_ServisF"), ZtFormClassOf<TF_ServisF>());
+    hata::FormKaydet(QStringLiteral("TF_ServisF"),
+                     {[] { return anamenu::acikForm<TF_ServisF>() != nullptr; },
+                      {},
+                      [] {
+                          if (TF_ServisF* f = anamenu::acikForm<TF_ServisF>()) f->close();
+                      },
+                      [](const QString& Bilesen) -> db::DataSet* {
+                          TF_ServisF* f = anamenu::acikForm<TF_ServisF>();
+                          return f && Bilesen == QLatin1String("Alt_T") ? &f->Alt_T : nullptr;
+                      }});
 }
