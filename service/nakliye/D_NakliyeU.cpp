@@ -113,8 +113,15 @@ TD_Nakliye::TD_Nakliye()
     FaturaBaglari.NakliyeCoz = [this](double k) { NakliyeCoz(k); };
     FaturaBaglari.NakliyeBagla = [this](double k, const QList<double>& f) { NakliyeBagla(k, f); };
     FaturaBaglari.NakliyeFisleri = [this]() -> TNakliyeFisleri {
-        if (!kart()) return {};
-        return {&Nakliye_Ds, true, &NakHr_T, {}};
+        if (kart()) return {&Nakliye_Ds, true, &NakHr_T, {}};
+        // the slip list: its listed slips, the goods lines of the current one
+        if (!NakliyeListesiAcik || !F_NakliyeF || !F_NakliyeF->Hrk_Q()) return {};
+        TZtAdQuery* q = F_NakliyeF->Hrk_Q();
+        return {&NakAra_Ds, false, q, [this, q] {
+                    q->close();
+                    q->paramByName(QStringLiteral("BLNKKODU")).setValue(qint64(sayi(NakAra_Ds, "BLNKKODU")));
+                    q->open();
+                }};
     };
 }
 
