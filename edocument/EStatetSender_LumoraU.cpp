@@ -213,20 +213,26 @@ TSendStatus TEStatetSender_Lumora::SendInovice(qint64 ABLFTKODU) {
 }
 
 bool TEStatetSender_Lumora::PDFIndir(const QString& GUID, bool EArsiv) {
-    const QString hedef = PDFDosyasi(GUID);
-    const QString gecici = hedef + QStringLiteral(".part");
+    return ::PDFIndir(*FEFatura->Adapter(), GUID, PDFDosyasi(GUID), EArsiv, TIslemYonu::IyGiden);
+}
+
+bool PDFDosyasiMi(const QString& Dosya) {
+    QFile f(Dosya);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+}
+
+bool PDFIndir(IZtEFATURA& Adapter, const QString& GUID, const QString& Hedef, bool EArsiv, TIslemYonu Yon) {
+    const QString gecici = Hedef + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(Hedef).absolutePath());
     QFile::remove(gecici);
     try {
-        FEFatura->Adapter()->GetInvoicePDF(GUID, gecici, EArsiv, TIslemYonu::IyGiden);
+        Adapter.GetInvoicePDF(GUID, gecici, EArsiv, Yon);
     } catch (const std::exception&) {
         QFile::remove(gecici);
         return false;
     }
     // only a whole PDF takes the name: a broken answer is never the cached file
-    QFile f(gecici);
-    const bool pdf = f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
-    f.close();
-    if (!pdf || !QFile::rename(gecici, hedef)) {
+    if (!PDFDosyasiMi(gecici) || (QFile::exists(Hedef) && !QFile::remove(Hedef)) || !QFile::rename(gecici, Hedef)) {
         QFile::remove(gecici);
         return false;
     }

@@ -108,3 +108,10 @@ struct TGonderimCalismasi {
     QStringList Hatalar;  // "<fatura no>: <mesaj>"
 };
 TGonderimCalismasi EFaturalariGonder(TEStatetSender_Lumora& Gonderici, const QList<qint64>& FaturaKodlari);
+
+// Whether the file begins as a PDF does ("%PDF-").
+bool PDFDosyasiMi(const QString& Dosya);
+// The adapter's PDF of a GUID into Hedef: fetched under a temporary name and
+// put in Hedef's place only when it is a whole PDF; false otherwise, Hedef
+// then as it was.
+bool PDFIndir(IZtEFATURA& Adapter, const QString& GUID, const QString& Hedef, bool EArsiv, TIslemYonu Yon);

@@ -151,6 +151,14 @@ struct TFaturaEBelgeKontrolu {
     db::DataSet *Sirket = nullptr, *Fatura = nullptr, *Kurlar = nullptr, *Cari = nullptr, *KDV = nullptr,
                 *Satirlar = nullptr;
 };
+struct TFaturaOnizleme {
+    QStringList Hatalar;
+    std::function<void(QWidget* Sahip)> Goster;
+};
+struct TFaturaPDF {
+    QString Dosya;  // empty: none, Hata says why
+    QString Hata;
+};
 struct TFaturaEBelgeTarafi {
     std::function<bool()> Kullan;                        // TAnaF.EFaturaKullan
     std::function<int()> EntegratorNo;                   // 0: no integrator
@@ -163,6 +171,14 @@ struct TFaturaEBelgeTarafi {
     // (through the company's integrator). Unset, or with the taxpayer query
     // off, the local EFATURA_FIRMA list answers.
     std::function<QStringList(const QString& VergiNo)> PostaKutulari;
+    // The preview of an invoice not sent yet: its UBL-TR text built from
+    // Sirket and Fatura, written to Dosya with the stylesheet line of Sablon.
+    // With Hatalar (what the builder found missing) nothing is written;
+    // otherwise Goster shows the preview rendered by Sablon.
+    std::function<TFaturaOnizleme(const TFaturaEBelgeKontrolu&, const QString& Sablon, const QString& Dosya)> Onizleme;
+    // The PDF of a sent document by its GUID: the local copy when it is a
+    // PDF, else fetched from the integrator (Gelen: a received document).
+    std::function<TFaturaPDF(const QString& GUID, bool EArsiv, bool Gelen)> PDF;
 };
 extern TFaturaEBelgeTarafi FaturaEBelge;
 

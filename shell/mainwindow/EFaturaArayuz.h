@@ -52,6 +52,10 @@ void GlobalEFaturaBirak();
 extern std::function<void(bool EFatura, bool EArsiv)> DurumDegisti;
 // Opens an address in the system browser; tests replace it.
 extern std::function<bool(const QUrl& Adres)> TarayiciAc;
+// Opens the portal page in the program's own browser form; false when that
+// browser cannot start here (the system browser opens it then). Empty until
+// the e-document forms register it.
+extern std::function<bool(const QString& Adres)> PortalAc;
 // The taxpayer query's start (with the program code) and end, called as the
 // main window is made and goes; empty until the e-document wave registers them.
 extern std::function<void(const QString& ProgramKodu)> MukellefSorguBaslat;

@@ -34,6 +34,7 @@ std::function<void(bool, bool)> DurumDegisti;
 std::function<void(const QString&)> MukellefSorguBaslat;
 std::function<void()> MukellefSorguBitir;
 std::function<bool(const QUrl&)> TarayiciAc = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+std::function<bool(const QString&)> PortalAc;
 
 namespace {
 std::unique_ptr<TZtEFaturaBileseni>& bilesen() {
@@ -208,5 +209,6 @@ void TAnaF::EFaturaPortal1Click() {
         ZtGenel1->MesajBilgi(ZtGenel1->_(QString::fromUtf8("e-Fatura portal adresi ayarlanmamış.")));
         return;
     }
+    if (efatura::PortalAc && efatura::PortalAc(adres)) return;
     efatura::TarayiciAc(QUrl(adres));
 }

@@ -43,6 +43,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -403,7 +404,6 @@ void TK_FaturaF::kur() {
 void TK_FaturaF::eylemler() {
     using belgef::aracEylemi;
     using belgef::eylem;
-    using belgef::kapaliEylem;
     const auto K = [](QKeyCombination k) { return QKeySequence(k); };
     // the toolbar
     CariBul = eylem(this, "CariBul", "Cr.Kart Bul", K(Qt::Key_F5), nullptr, [this] { CariBulExecute(); });
@@ -415,7 +415,15 @@ void TK_FaturaF::eylemler() {
     HizliSatis = eylem(this, "HizliSatis", "Hızlı Satış", {}, "Hızlı Satış Sistemi", [this] { HizliSatisExecute(); });
     HizliSatis->setVisible(false);
     Taksit = aracEylemi(this, "Taksit", "Taksitlendir", {}, nullptr, QStringLiteral("TK_TaksitF"), [this] { TaksitExecute(); });
-    actIslemler = kapaliEylem(this, "actIslemler", "İşlemler", {}, nullptr);
+    // "İşlemler": its menu on the toolbar button, on while the e-document side is there
+    acteFaturaPDF = eylem(this, "acteFaturaPDF", "e-Fatura", {}, "PDF Gönder", [this] { acteFaturaPDFExecute(); });
+    actIslemler = eylem(this, "actIslemler", "İşlemler", {}, nullptr, [] {});
+    auto* islemler = new QMenu(this);
+    islemler->setObjectName(QStringLiteral("IslemlerMenu"));
+    islemler->setToolTipsVisible(true);
+    islemler->addAction(acteFaturaPDF);
+    actIslemler->setMenu(islemler);
+    actIslemler->setEnabled(FaturaEBelge.Onizleme || FaturaEBelge.PDF);
     // the print menu on its toolbar button
     YazdirDugmesi = new QToolButton(ToolBar1);
     YazdirDugmesi->setObjectName(QStringLiteral("YazdirDugmesi"));
@@ -442,6 +450,8 @@ void TK_FaturaF::eylemler() {
     Kapat = eylem(this, "Kapat", "Kapat", K(Qt::Key_Escape), nullptr, [this] { close(); });
     for (QAction* a : {CariBul, CariAc, CariBakiye, StAc, EskiFat, HizliSatis, Taksit, actIslemler})
         ToolBar1->addAction(a);
+    if (auto* b = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(actIslemler)))
+        b->setPopupMode(QToolButton::InstantPopup);
     ToolBar1->addWidget(YazdirDugmesi);
     for (QAction* a : {Kopyala, Kapat}) ToolBar1->addAction(a);
     // the header's commands

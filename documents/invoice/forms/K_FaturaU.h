@@ -120,6 +120,11 @@ public:
     QString RaporDosyasi() const override { return RpDosya; }
     // Ctrl+Alt+Space: the next special number of "FaturaNoOzel.Ini" into FATURA_NO.
     void OzelFaturaNoOlusturExecute();
+    // ---- the e-document preview and PDF (K_FaturaEBelge.cpp)
+    QAction* acteFaturaPDF = nullptr;  // "İşlemler" → "e-Fatura"
+    // An outgoing e-document not sent yet is previewed; any other one with a
+    // GUID shows the integrator's PDF, fetched once into the PDF folder.
+    void acteFaturaPDFExecute();
     void CariAcExecute();
     void CariBakiyeExecute();
     void StokEkle(bool YeniSatir);
