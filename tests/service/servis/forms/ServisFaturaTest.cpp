@@ -392,6 +392,7 @@ TEST_F(ServisFaturaTest, AFailedMarkKeepsTheInvoiceMarksNoSlipAndNamesThem) {
 
 // Twelve slips of long numbers: the numbers and dates handed to the invoice
 // stop before 250 characters; a slip left out of the text is still copied.
+// The first slip has no line and so gives no date.
 TEST_F(ServisFaturaTest, SlipNumbersAndDatesStopBelow250CharactersAndEverySlipIsStillCopied) {
     calistir(QStringLiteral("DELETE FROM SERVIS"));
     QStringList numaralar_, tarihler;
@@ -402,9 +403,10 @@ TEST_F(ServisFaturaTest, SlipNumbersAndDatesStopBelow250CharactersAndEverySlipIs
         calistir(QStringLiteral("INSERT INTO SERVIS (BLSVKODU, FIS_NO, BLCRKODU, CARIKODU, UNVANI, GEL_TARIHI, FIS_DURUM, "
                                 "GEN_TOPLAM) VALUES (?, ?, ?, 'ALICI', 'Alıcı Ticaret', ?, 'İşleme Girdi', 10)"),
                  {100 + i, numaralar_.last(), ilkCari, t});
-        calistir(QStringLiteral("INSERT INTO SERVISHR (BLSHKODU, BLSRKODU, BLSNKODU, BLSTKODU, CINSI, MIKTARI, KPB_FIYAT, "
-                                "KDV_ORANI) VALUES (?, ?, 1, ?, 'Kalem', 1, 10, 0)"),
-                 {200 + i, 100 + i, ilkStok});
+        if (i > 0)
+            calistir(QStringLiteral("INSERT INTO SERVISHR (BLSHKODU, BLSRKODU, BLSNKODU, BLSTKODU, CINSI, MIKTARI, KPB_FIYAT, "
+                                    "KDV_ORANI) VALUES (?, ?, 1, ?, 'Kalem', 1, 10, 0)"),
+                     {200 + i, 100 + i, ilkStok});
     }
     ASSERT_EQ(numaralar_.first().size(), 24);
     // 26 characters a number with its blanks: after nine (234) the tenth would pass 250
@@ -431,8 +433,8 @@ TEST_F(ServisFaturaTest, SlipNumbersAndDatesStopBelow250CharactersAndEverySlipIs
     ASSERT_TRUE(fatura) << mesajlar.join('|').toStdString();
     EXPECT_EQ(irsNo, beklenen);
     EXPECT_FALSE(irsNo.contains(numaralar_[9]));
-    EXPECT_EQ(not2, tarihler.join(QStringLiteral("  ")) + QLatin1Char(' ')) << "twelve dates stay below 250";
-    EXPECT_EQ(satir, 12);
+    EXPECT_EQ(not2, tarihler.mid(1).join(QStringLiteral("  ")) + QLatin1Char(' ')) << "eleven dates stay below 250";
+    EXPECT_EQ(satir, 11);
 }
 
 } // namespace
