@@ -466,7 +466,8 @@ void TsDBDateEdit::UpdateData() {
 }
 
 void TsDBDateEdit::keyPressEvent(QKeyEvent* e) {
-    if (changesText(e) && !DuzenlemeyeGec(this, FDataLink)) {
+    // an edit without a field (a list's date filter) takes what is typed
+    if (changesText(e) && Field() && !DuzenlemeyeGec(this, FDataLink)) {
         e->accept();
         return;
     }

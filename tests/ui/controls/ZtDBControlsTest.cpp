@@ -153,6 +153,29 @@ TEST_F(DBControlsTest, DateEditCompletesAPartialDateAndClearsAnEmptyOne) {
     TsDBDateEdit::Bugun = [] { return QDate::currentDate(); };
 }
 
+// A date edit bound to no field (the date filters of the lists) takes typed
+// dates and completes them as a bound one does.
+TEST_F(DBControlsTest, ADateEditWithoutAFieldTakesTypedDates) {
+    TsDBDateEdit::Bugun = [] { return QDate(2025, 7, 20); };
+    auto* d = new TsDBDateEdit;
+    Kart k(d);
+    const struct {
+        const char* typed;
+        QDate result;
+    } cases[] = {{"05012026", QDate(2026, 1, 5)}, {"07", QDate(2025, 7, 7)}, {"", QDate()}};
+    for (const auto& c : cases) {
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClick(d, Qt::Key_Delete);
+        d->setCursorPosition(0);
+        QTest::keyClicks(d, c.typed);
+        k.other->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(d->Date(), c.result) << c.typed;
+    }
+    TsDBDateEdit::Bugun = [] { return QDate::currentDate(); };
+}
+
 TEST(CalcEditTest, DecimalPlacesDisplayFormatAndZeroEmptyGiveTheText) {
     struct Case {
         double value;
