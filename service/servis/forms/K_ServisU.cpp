@@ -1,4 +1,5 @@
 #include "service/servis/forms/K_ServisU.h"
+#include "service/servis/forms/F_SeriNoU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 
 #include "accounts/D_CariU.h"
@@ -310,7 +311,7 @@ void TK_ServisF::ustSayfalar() {
              ComboMarkaAktar(*DBComboBILGIS2);
              modelleriDoldur();
          }},
-        {SpeedButtonSeriRapor, "TF_SeriNoF", [this] { digerKart([] { anamenu::FormuAc(QStringLiteral("TF_SeriNoF")); }); }},
+        {SpeedButtonSeriRapor, "TF_SeriNoF", [this] { seriRaporu(); }},
         {SpeedButtonFisDurum, "TK_SerFDurumF",
          [this] {
              digerKart([] { anamenu::FormuAc(QStringLiteral("TK_SerFDurumF")); });
@@ -772,6 +773,27 @@ void TK_ServisF::Resim(const QByteArray& Veri, const QString& DosyaAdi, bool Dos
 bool TK_ServisF::satirKomutu() { return belgef::cariVar(D_Servis->Servis_S, h()); }
 
 // Another module's card over this one: the slip rules rest meanwhile.
+// The warranty report in pick mode on the slip's device; a main serial
+// number handed back with F7 goes into BILGIS4.
+void TK_ServisF::seriRaporu() {
+    const QString ana = h().fieldByName(QStringLiteral("BILGIS4")).asString();
+    const QString marka = h().fieldByName(QStringLiteral("BILGIS2")).asString();
+    const QString model = h().fieldByName(QStringLiteral("BILGIS3")).asString();
+    SeriRaporModu = false;
+    SeciciModu = true;
+    struct Geri {
+        ~Geri() { SeciciModu = false; }
+    } geri;
+    digerKart([&] {
+        anamenu::FormuAc(QStringLiteral("TF_SeriNoF"), [&](QWidget* f) {
+            if (auto* r = qobject_cast<TF_SeriNoF*>(f)) r->KarttanAyarla(ana, marka, model);
+        });
+    });
+    if (SeriNoSecilen.isEmpty() || !h().active()) return;
+    if (!h().editing()) h().edit();
+    h().fieldByName(QStringLiteral("BILGIS4")).setValue(SeriNoSecilen);
+}
+
 void TK_ServisF::digerKart(const std::function<void()>& Ac) {
     ServisFormAcik = false;
     struct Geri {

@@ -144,6 +144,7 @@ private:
     bool satirKomutu();
     bool yazdirmaHazirla();
     void digerKart(const std::function<void()>& Ac);
+    void seriRaporu();
     db::DataSet& h();
     db::DataSet& l();
     bool gosterildi_ = false;

@@ -1,4 +1,5 @@
 #include "service/servis/forms/F_ServisU.h"
+#include "service/servis/forms/F_SeriNoU.h"
 #include "service/servis/forms/K_SerPerU.h"
 #include "service/servis/forms/K_ServisFatU.h"
 #include "service/servis/forms/K_ServisU.h"
@@ -29,6 +30,7 @@ void ServisFormlariniKaydet() {
     };
     belgef::belgeFormuKaydet(QStringLiteral("TK_ServisF"), std::move(k));
     anamenu::formKaydet<TK_SerPerF>("TK_SerPerF");
+    SeriNoRaporuKaydet();
     anamenu::formKaydet<TK_ServisFatF>("TK_ServisFatF");
     // the slip list; the layout printer finds its totals as "Alt_T"
     anamenu::FormKaydet(QStringLiteral("TF_ServisF"), ZtFormClassOf<TF_ServisF>());
