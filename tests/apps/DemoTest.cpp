@@ -736,7 +736,7 @@ TEST_F(Demo, EveryMenuGroupsFirstTwoFormsOpenTakeARecordAndClose) {
         {"SipariDuzenle1"},
         {"AlnanSipariDzenle1"},
         {"YeniFi1"},
-        {"ServisPersonelKayt1", "SERPER", {{"ADI", "Yol"}, {"SOYADI", "Usta"}}, true},
+        {"EskiServisFileri1"},
         {"esellmFii1"},
         {"HatveNoktaKaytlar1", "NAK_HAT", {{"HAT", "YOL HATTI"}}, true},
         {"TaksitTakip1", nullptr, {}, false, 1},
