@@ -47,6 +47,8 @@ namespace liste { class TKosullar; }
 // bound to a field.
 class TRadyoGrubu : public QGroupBox {
     Q_OBJECT
+    // the main window's remembered item reads and writes it by this name
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
 public:
     explicit TRadyoGrubu(QWidget* parent = nullptr);
     void SetItems(const QStringList& Items);

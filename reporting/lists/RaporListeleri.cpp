@@ -15,6 +15,7 @@
 #include "reporting/lists/F_SiparisU.h"
 #include "reporting/lists/F_TeklifU.h"
 #include "reporting/lists/ZtGridGrfRapor.h"
+#include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/FormAc.h"
 #include "shell/menu/AnaMenu.h"
 #include "shell/services/HataYakala.h"
@@ -24,6 +25,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace {
 using Veriler = std::initializer_list<std::pair<QString, db::DataSet*>>;
@@ -87,6 +89,22 @@ void RaporListeleriniKaydet() {
     };
     s.StokAltGrup = [](QComboBox& c, const QString& g) {
         if (D_Stok) StokAltGrupComboYukle(c, g);
+    };
+    // the radio sort's item and reverse box remembered per form by the main window
+    s.RadioGrYukle = [](QWidget* f, TRadyoGrubu* g) {
+        if (AnaF) AnaF->RadioGrYukle(f, g);
+    };
+    s.CheckSiraYukle = [](QWidget* f, QCheckBox* c) {
+        if (AnaF) AnaF->CheckSiraYukle(f, c);
+    };
+    s.CheckSiraKaydet = [](QWidget* f, QCheckBox* c) {
+        if (AnaF) AnaF->CheckSiraKaydet(f, c);
+    };
+    s.PopupButton = [](TRadyoGrubu* g) {
+        if (AnaF) AnaF->PopupButton(g);
+    };
+    s.BitBtnControl = [] {
+        if (AnaF) AnaF->BitBtnControl();
     };
     // "Grafik Raporu Önizleme" of every grid
     TZTRXDBGrid::GrfRaporOnizleme = [](TZTRXDBGrid& grid, const QString& ini, const QString& name) {
