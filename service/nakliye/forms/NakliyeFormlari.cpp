@@ -1,8 +1,28 @@
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/nakliye/forms/F_NakliyeU.h"
+#include "service/nakliye/forms/F_SevkU.h"
+#include "service/nakliye/forms/F_NakHarcamaU.h"
 
 #include "core/general/ZtFormClass.h"
 #include "shell/menu/FormKayit.h"
+
+namespace {
+// A list in the menu's registry, open while shown, closed by Esc's road, its
+// own datasets found by name.
+template <class T>
+void listeKaydet(const char* Sinif, db::DataSet* (*Veri)(T&, const QString&)) {
+    anamenu::FormKaydet(QString::fromLatin1(Sinif), ZtFormClassOf<T>());
+    hata::FormKaydet(QString::fromLatin1(Sinif), {[] { return anamenu::acikForm<T>() != nullptr; },
+                                                  {},
+                                                  [] {
+                                                      if (T* f = anamenu::acikForm<T>()) f->reject();
+                                                  },
+                                                  [Veri](const QString& Bilesen) -> db::DataSet* {
+                                                      T* f = anamenu::acikForm<T>();
+                                                      return f ? Veri(*f, Bilesen) : nullptr;
+                                                  }});
+}
+} // namespace
 
 void NakliyeFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_NakliyeF"), ZtFormClassOf<TK_NakliyeF>());
@@ -35,4 +55,14 @@ void NakliyeFormlariniKaydet() {
                           if (Bilesen == QLatin1String("AltToplam_T")) return &f->AltToplam_T;
                           return Bilesen == QLatin1String("RxTopluTasima") ? &f->RxTopluTasima : nullptr;
                       }});
+
+    // the trip list and the trip expense list: their queries and totals for the report component
+    listeKaydet<TF_SevkF>("TF_SevkF", [](TF_SevkF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("SevkAra_Q")) return &f.SevkAra_Q;
+        return b == QLatin1String("Toplam_T") ? &f.Toplam_T : nullptr;
+    });
+    listeKaydet<TF_NakHarcamaF>("TF_NakHarcamaF", [](TF_NakHarcamaF& f, const QString& b) -> db::DataSet* {
+        if (b == QLatin1String("HarcamaAra_Q")) return &f.HarcamaAra_Q;
+        return b == QLatin1String("Toplam_T") ? &f.Toplam_T : nullptr;
+    });
 }
