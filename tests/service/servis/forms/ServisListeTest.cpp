@@ -10,12 +10,16 @@
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_BelgeDonusumU.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
+#include "platform/report/ReportOutput.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/ServisBelgeBaglari.h"
 #include "service/servis/forms/F_ServisU.h"
 #include "service/servis/forms/K_ServisU.h"
 #include "shell/mainwindow/ModGlobal.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -25,6 +29,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -302,6 +308,50 @@ TEST_F(ServisListeTest, OldSlipsShowNeitherTotalsNorPrintAndTheListModePrintsIts
             EXPECT_TRUE(Vekil::Verilen.endsWith(QStringLiteral("Defdizayn/RServis.lrb"))) << Vekil::Verilen.toStdString();
         }
     }
+}
+
+// F4 and "Özel Rapor" > "Önizleme Yap" print the listed slips with the
+// totals of the listed ones on the shipped layouts: the merged file, and
+// the list layout the list's choice file starts with.
+TEST_F(ServisListeTest, F4AndOzelRaporPreviewTheListedSlipsWithTheirTotals) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    QList<QStringList> sayfalar;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        QStringList l;
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) l << o.text;
+        sayfalar << l;
+    };
+    const auto geri = qScopeGuard([] { report::PreviewHook = nullptr; });
+    listede("ServisFiDkm1", [&](TF_ServisF& f) {
+        f.Filtre.EditCARIKODU->setText(QStringLiteral("ALICI"));
+        QTest::keyClick(&f, Qt::Key_F2);
+        QTest::keyClick(&f, Qt::Key_F4);
+        // the drop-down of "Özel Rapor", its preview item
+        auto* t = new QTimer(qApp);
+        QObject::connect(t, &QTimer::timeout, [t] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            t->stop();
+            t->deleteLater();
+            QAction* a = m->findChild<QAction*>(QStringLiteral("OzrOnizle"));
+            m->hide();
+            if (a) a->trigger();
+        });
+        t->start(5);
+        QTest::mouseClick(f.SpeedYazdirOzel, Qt::LeftButton);
+    });
+    ASSERT_EQ(sayfalar.size(), 2) << mesajlar.join('|').toStdString();
+    for (const QStringList& l : sayfalar) {
+        EXPECT_TRUE(l.contains(U("SERVİS FİŞ DÖKÜMÜ"))) << l.join('|').toStdString();
+        EXPECT_TRUE(l.contains(QStringLiteral("SV-1")) && l.contains(QStringLiteral("SV-2"))) << l.join('|').toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("SV-3")));
+        EXPECT_TRUE(l.contains(QStringLiteral("350,00"))) << "the grand total of the listed slips";
+    }
+    const ozelrapor::Secim secim = ozelrapor::ListeOku(ozelrapor::OzrDosyasi(QStringLiteral("F_ServisF")));
+    EXPECT_TRUE(secim.Varsayilan.endsWith(QStringLiteral("Raporlar/dServisListe.lrd"))) << secim.Varsayilan.toStdString();
 }
 
 // The slip card's "Eski Fişler" (Ctrl+F) opens the list to pick: F8 closes
