@@ -547,6 +547,30 @@ HazirDizayn servisListesi(const char* klasor) {
     return d;
 }
 
+// The serial-number report's rows: the serial with both sides and the warranty.
+HazirDizayn seriNoListesi(const char* klasor) {
+    HazirDizayn d = liste("SeriNo.lrd", "SERİ NO RAPORU", "Seri No Raporu",
+                          {{"SERINO", "Seri Numarası", 100, false}, {"STOKKODU", "Stok Kodu", 80, false},
+                           {"STOK_ADI", "Stok Adı", 128, false}, {"GRCARI", "Gr.Cari Kodu", 75, false},
+                           {"GRTARIH", "Gr.Tarihi", 65, false}, {"CKCARI", "Çk.Cari Kodu", 75, false},
+                           {"CKTARIH", "Çk.Tarihi", 65, false}, {"GRN_TRH", "Garanti Tarihi", 65, false},
+                           {"DONUSUM", "Dönüşüm", 65, true}},
+                          "", {});
+    d.Klasor = QString::fromLatin1(klasor);
+    return d;
+}
+
+// The warranty document of the listed serials: customer, sale and warranty end.
+HazirDizayn garantiBelgesi() {
+    HazirDizayn d = liste("dGaranti.lrd", "GARANTİ BELGESİ", "Seri No Raporu",
+                          {{"SERINO", "Seri Numarası", 120, false}, {"STOKKODU", "Stok Kodu", 90, false},
+                           {"STOK_ADI", "Stok Adı", 170, false}, {"CKCARI_UNVANI", "Müşteri", 178, false},
+                           {"CKTARIH", "Satış Tarihi", 80, false}, {"GRN_TRH", "Garanti Bitişi", 80, false}},
+                          "", {});
+    d.Klasor = QStringLiteral("Raporlar");
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -839,6 +863,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
           // the service slip list (F4), and the copy its choice file starts with
           << servisListesi("DefDizayn") << servisListesi("Raporlar")
           << birlesik("DefDizayn", "RServis.lrb", {QStringLiteral("dServisListe.lrd")})
+          // the serial-number report (F4), its choice file's copy and the warranty document
+          << seriNoListesi("DefDizayn") << seriNoListesi("Raporlar") << garantiBelgesi()
           // the invoice and dispatch-note lists (F4)
           << liste("dFaturaListe.lrd", "FATURA DÖKÜMÜ", "Fatura Raporu",
                    {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},

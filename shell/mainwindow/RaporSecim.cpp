@@ -86,8 +86,8 @@ bool ListeTohumla(const QString& Dosya) {
                     {"TK_TeklifF", "dTeklif.lrd"}, {"TK_SiparisF", "dSiparis.lrd"}, {"TK_CariHrkF", "dMakbuz.lrd"},
                     {"TK_NakliyeF", "dNakliye.lrd"}};
     // the cheque and note list's printouts, the serial notes, the account
-    // movement report's detailed print, the instalment receipt and the
-    // service slip list, by their choice files
+    // movement report's detailed print, the instalment receipt, the
+    // service slip list and the serial report, by their choice files
     struct Tohum {
         const char* dosya;
         const char* dizayn;
@@ -96,12 +96,14 @@ bool ListeTohumla(const QString& Dosya) {
       senetTohumlari[] = {{"SeriSenetBosOZR.ini", "dSeriSenetBos.lrd"}, {"SeriSenetKompleOZR.ini", "dSeriSenetKomple.lrd"}},
       cariHrTohumlari[] = {{"F_CarHarRapFAyrOZR.ini", "dCariHrAyr.lrd"}},
       makbuzTohumu[] = {{"K_TaksitHrkFOZR.ini", "dMakbuz.lrd"}},
-      servisListeTohumu[] = {{"F_ServisFOZR.ini", "dServisListe.lrd"}};
+      servisListeTohumu[] = {{"F_ServisFOZR.ini", "dServisListe.lrd"}},
+      seriNoTohumlari[] = {{"F_SeriNoFOZR.ini", "SeriNo.lrd"}, {"F_SeriNoFGR_OZR.ini", "dGaranti.lrd"}};
     const std::pair<const char*, std::span<const Tohum>> listeler[] = {{"TF_CekSenAraF", cekTohumlari},
                                                                       {"TK_SeriSenetF", senetTohumlari},
                                                                       {"TF_CarHarRapF", cariHrTohumlari},
                                                                       {"TK_TaksitHrkF", makbuzTohumu},
-                                                                      {"TF_ServisF", servisListeTohumu}};
+                                                                      {"TF_ServisF", servisListeTohumu},
+                                                                      {"TF_SeriNoF", seriNoTohumlari}};
     for (const auto& [form, liste] : listeler) {
         if (!hata::FormAcik(QLatin1String(form))) continue;
         for (const auto& t : liste) {

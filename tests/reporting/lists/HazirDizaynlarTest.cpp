@@ -57,7 +57,8 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
                            "DefDizayn/DBankaBky.lrb", "DefDizayn/dBankaBky.lrd",
                            "DefDizayn/Dvalor.lrd", "DefDizayn/ValorCEKSENET.lrd", "DefDizayn/DKurara.lrb",
                            "DefDizayn/dKurara.lrd",
-                           "DefDizayn/DTeminatCekSen.lrb", "DefDizayn/dTeminatCekSen.lrd"})
+                           "DefDizayn/DTeminatCekSen.lrb", "DefDizayn/dTeminatCekSen.lrd", "DefDizayn/SeriNo.lrd",
+                           "Raporlar/SeriNo.lrd", "Raporlar/dGaranti.lrd"})
         EXPECT_TRUE(yazilan.contains(dir.filePath(ad))) << ad;
     // a merged file names its parts, each written beside it
     const QStringList parcalar = dizayn::BirlesikDosyaOku(dir.filePath(QStringLiteral("DefDizayn/DCeksen.lrb")));

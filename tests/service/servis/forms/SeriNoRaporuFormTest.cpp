@@ -12,6 +12,7 @@
 #include "service/servis/ServisBelgeBaglari.h"
 #include "service/servis/forms/F_SeriNoU.h"
 #include "service/servis/forms/K_ServisU.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -141,6 +142,22 @@ TEST_F(SeriNoRaporuForm, TheTwoMenuRowsOpenTheirModes) {
         });
         EXPECT_FALSE(SeriNoRaporAcik);
     }
+}
+
+TEST_F(SeriNoRaporuForm, ItsTwoChoiceFilesStartWithTheShippedLayouts) {
+    listedeAc<TF_SeriNoF>("GarantiTakipRaporu1", [&](TF_SeriNoF&) {
+        const struct {
+            const char* form;
+            const char* dizayn;
+        } dosyalar[] = {{"F_SeriNoF", "Raporlar/SeriNo.lrd"}, {"F_SeriNoFGR_", "Raporlar/dGaranti.lrd"}};
+        for (const auto& d : dosyalar) {
+            SCOPED_TRACE(d.form);
+            const QString dosya = ozelrapor::OzrDosyasi(QString::fromLatin1(d.form));
+            ASSERT_TRUE(ozelrapor::ListeTohumla(dosya));
+            EXPECT_TRUE(ozelrapor::ListeOku(dosya).Varsayilan.endsWith(QLatin1String(d.dizayn)))
+                << ozelrapor::ListeOku(dosya).Varsayilan.toStdString();
+        }
+    });
 }
 
 TEST_F(SeriNoRaporuForm, LowerCaseSerialsListInUpperCaseWithTheColoursOfTheirCounts) {
