@@ -37,6 +37,8 @@ struct StandInSenaryo {
     QString SorguAciklama;
     // the PDF written by GetInvoicePDF (nothing written when empty)
     QByteArray PDF;
+    // the direction the last PDF was asked for
+    TIslemYonu PDFYonu = TIslemYonu::IyGiden;
     // the customer check and the user-list update
     bool Kayitli = true;
     QString MukellefUnvani = QStringLiteral("Alıcı");
@@ -139,8 +141,9 @@ public:
     int GetAvaliableInvoiceCount() override { return 0; }
     std::unique_ptr<ZtEF_InvoiceInfo> GetInvoice(bool, const QString&) override { return nullptr; }
     std::unique_ptr<ZtEF_InvoiceInfo> GetInvoicePDF(const QString& aGUID, const QString& aPDFFileName, bool aEArchive,
-                                                    TIslemYonu) override {
+                                                    TIslemYonu Yon) override {
         ask(QStringLiteral("GetInvoicePDF:%1|%2").arg(aGUID).arg(aEArchive ? 1 : 0));
+        s_.PDFYonu = Yon;
         if (s_.PDF.isEmpty() && s_.DurumYok) return nullptr;
         if (!s_.PDF.isEmpty()) {
             QFile f(aPDFFileName);
