@@ -8,6 +8,7 @@
 #include "reporting/frame/ListeSorgu.h"
 #include "service/servis/D_ServisU.h"
 #include "service/servis/forms/ServisSecimleri.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -63,19 +64,18 @@ void baslikYaz(QWidget* Kontrol, const QString& Metin) {
 } // namespace
 
 bool ComboModelAktar(QComboBox& Combo, const QString& Marka) {
-    if (!D_Servis || Marka.isEmpty()) return false;
-    TZtAdQuery& mk = D_Servis->Marka_Ds;
-    mk.close();
-    mk.setSql(QStringLiteral("SELECT * FROM SERVIS_MARKA WHERE MARKASI=:M"));
+    if (!D_Genel || Marka.isEmpty()) return false;
+    // queries of its own: the definitions card may have the module's brand and model datasets open
+    TZtAdQuery mk(D_Genel->Lumora_DB);
+    mk.setSql(QStringLiteral("SELECT BLSMKODU FROM SERVIS_MARKA WHERE MARKASI=:M"));
     mk.paramByName(QStringLiteral("M")).setValue(Marka);
     mk.open();
     const bool var = !mk.isEmpty();
     if (var) {
         const QString metin = Combo.currentText();
         Combo.clear();
-        TZtAdQuery& md = D_Servis->Model_Ds;
-        md.close();
-        md.setSql(QStringLiteral("SELECT * FROM SERVIS_MODEL WHERE BLSMKKODU=:K ORDER BY BLSMDKODU"));
+        TZtAdQuery md(D_Genel->Lumora_DB);
+        md.setSql(QStringLiteral("SELECT MODELI FROM SERVIS_MODEL WHERE BLSMKKODU=:K ORDER BY BLSMDKODU"));
         md.paramByName(QStringLiteral("K")).setValue(mk.fieldByName(QStringLiteral("BLSMKODU")).value());
         md.open();
         for (md.first(); !md.eof(); md.next()) Combo.addItem(md.fieldByName(QStringLiteral("MODELI")).asString());
