@@ -571,6 +571,24 @@ HazirDizayn garantiBelgesi() {
     return d;
 }
 
+// The transport slip list's bulk carriage print: the listed slips and, in
+// the summary, the sub-totals the printer adds up with the footnote.
+HazirDizayn nakliyeListesi(const char* klasor) {
+    HazirDizayn d = liste("dNakliyeListe.lrd", "TOPLU TAŞIMA İRSALİYESİ", "Toplu Tş.İrs.",
+                          {{"FIS_NO", "Fiş No", 70, false}, {"TARIHI", "Fiş Tarihi", 65, false},
+                           {"GON_UNVANI", "Gönderen", 130, false}, {"ALC_UNVANI", "Alıcı", 130, false},
+                           {"SOFOR", "Şoför", 90, false}, {"PLAKA", "Plaka", 65, false},
+                           {"NAK_UCRETI", "Nakliye Ücreti", 85, true}, {"HAVALE_TUTARI", "Havale Ücreti", 83, true}},
+                          "Toplu Tş.İrs.Toplam",
+                          {{"GENEL_TPL", "Genel Toplam", 0, true, "NAK_UCRETI"},
+                           {"HAVALE_TPL", "Havale Toplamı", 0, true, "HAVALE_TUTARI"}});
+    d.Bantlar[dizayn::Ozet] = 50;
+    d.Ogeler << alan(7, "Toplu Tş.İrs.Toplam", "ALICIDAN", "Alıcıdan", 290, 6, 90, 1)
+             << alan(7, "Toplu Tş.İrs.Toplam", "ALT_BILGI", "Alt Bilgi", 0, 28, 718);
+    d.Klasor = QString::fromLatin1(klasor);
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -865,6 +883,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
           << birlesik("DefDizayn", "RServis.lrb", {QStringLiteral("dServisListe.lrd")})
           // the serial-number report (F4), its choice file's copy and the warranty document
           << seriNoListesi("DefDizayn") << seriNoListesi("Raporlar") << garantiBelgesi()
+          // the transport slip list's bulk carriage print, and the copy its choice file starts with
+          << nakliyeListesi("DefDizayn") << nakliyeListesi("Raporlar")
           // the invoice and dispatch-note lists (F4)
           << liste("dFaturaListe.lrd", "FATURA DÖKÜMÜ", "Fatura Raporu",
                    {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},

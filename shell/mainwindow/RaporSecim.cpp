@@ -97,12 +97,14 @@ bool ListeTohumla(const QString& Dosya) {
       cariHrTohumlari[] = {{"F_CarHarRapFAyrOZR.ini", "dCariHrAyr.lrd"}},
       makbuzTohumu[] = {{"K_TaksitHrkFOZR.ini", "dMakbuz.lrd"}},
       servisListeTohumu[] = {{"F_ServisFOZR.ini", "dServisListe.lrd"}},
+      nakliyeListeTohumu[] = {{"F_NakliyeFOZR.ini", "dNakliyeListe.lrd"}},
       seriNoTohumlari[] = {{"F_SeriNoFOZR.ini", "SeriNo.lrd"}, {"F_SeriNoFGR_OZR.ini", "dGaranti.lrd"}};
     const std::pair<const char*, std::span<const Tohum>> listeler[] = {{"TF_CekSenAraF", cekTohumlari},
                                                                       {"TK_SeriSenetF", senetTohumlari},
                                                                       {"TF_CarHarRapF", cariHrTohumlari},
                                                                       {"TK_TaksitHrkF", makbuzTohumu},
                                                                       {"TF_ServisF", servisListeTohumu},
+                                                                      {"TF_NakliyeF", nakliyeListeTohumu},
                                                                       {"TF_SeriNoF", seriNoTohumlari}};
     for (const auto& [form, liste] : listeler) {
         if (!hata::FormAcik(QLatin1String(form))) continue;

@@ -16,11 +16,11 @@ TEST(DefDizayn, EachShippedDesignLoadsAndBindsKnownDataNames) {
     const QStringList names{"fatura.zrp", "irsaliye.zrp", "teklif.zrp", "siparis.zrp", "taksitmakbuz.zrp",
                             "taksithareket.zrp", "senet.zrp", "etiket.zrp", "carietiket.zrp",
                             "ServisDetayListe.zrp", "SevkFormu.zrp", "NakHarcama.zrp", "SevkListe.zrp", "SevkRapor.zrp",
-                            "NakHarListe.zrp"};
+                            "NakHarListe.zrp", "toplutasima.zrp"};
     const QStringList dataNames{"FATURA", "FATURAHAREKET", "FATURAOZEL", "IRSALIYE", "IRSALIYEHR", "TEKLIF", "TEKLIFHR", "SIPARIS",
                                 "SIPARISHR", "TAKSITHR", "SENET", "STOKETIKET", "CARIETIKET",
                                 "SERVISDETAY", "SERVISDETAYALT", "NAKSEVK", "NAKSEVKSOFOR", "NAKSEVKLIST", "NAKSEVKLISTALT",
-                                "NAKHARCAMA", "NAKHARCAMAALT", "NAKHARCAMALISTEALT"};
+                                "NAKHARCAMA", "NAKHARCAMAALT", "NAKHARCAMALISTEALT", "TOPLUTASIMA"};
     const QDir dir(QStringLiteral(LUMORA_DEFDIZAYN));
     EXPECT_EQ(dir.entryList({"*.zrp"}, QDir::Files, QDir::Name).size(), names.size());
     for (const QString& n : names) {

@@ -34,7 +34,7 @@ TEST(HazirDizaynlar, EveryRowWritesAFileNamingOnlyKnownCaptionsAndFields) {
     HazirDizaynlar().removeLast();
     ASSERT_EQ(yazilan.size(), rows) << "every row writes its file";
     for (const char* ad : {"Raporlar/dFatura.lrd", "Raporlar/dIrsaliye.lrd", "Raporlar/dTeklif.lrd",
-                           "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd", "Raporlar/dNakliye.lrd",
+                           "Raporlar/dSiparis.lrd", "Raporlar/dMakbuz.lrd", "DefDizayn/dMakbuz.lrd", "Raporlar/dNakliye.lrd", "Raporlar/dNakliyeListe.lrd", "DefDizayn/dNakliyeListe.lrd",
                            "DefDizayn/dFatura.lrd", "Raporlar/dDeneme.lrd", "DefDizayn/DCeksen.lrb",
                            "DefDizayn/dCeksenListe.lrd", "Raporlar/dCekCiro.lrd", "Raporlar/dCekTakas.lrd",
                            "DefDizayn/dCekCiro.lrd", "DefDizayn/dCekTakas.lrd", "DefDizayn/DCariHrAnalz.lrb",
