@@ -7,6 +7,8 @@
 // shipped report file previewed with its dataset's rows.
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
+#include "accessories/OzelAlanTanim.h"
+#include "accessories/ZTOzelAlan.h"
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
@@ -276,6 +278,80 @@ TEST_F(SevkListe, FiltersTakeTypedTextBoundAndTheTotalsFollowTheSameConditions) 
             EXPECT_EQ(birimler, d.birimler + QStringList{QStringLiteral("Genel")});
         }
     });
+}
+
+// A custom text field "Bölge" of the trips, and its value on two trips.
+QString bolgeAlani(const std::map<int, const char*>& Degerler) {
+    TOzelAlanAyarVeri a;
+    a.Bagla(D_Genel->Lumora_DB);
+    a.ZtGenel = ZtGenel1;
+    a.ModulKodu = QStringLiteral("NAK_SEVK");
+    a.OzelIslem = true;
+    a.KategorileriAc();
+    auto& gr = *a.OzelAlanGrup_Ds;
+    gr.append();
+    gr.fieldByName(QStringLiteral("BASLIK")).setAsString(QStringLiteral("Genel"));
+    gr.fieldByName(QStringLiteral("SIRALAMA")).setAsInteger(1);
+    gr.post();
+    auto& t = *a.OzelAlanTanim_Ds;
+    t.append();
+    t.fieldByName(QStringLiteral("BASLIK")).setAsString(QString::fromUtf8("Bölge"));
+    t.fieldByName(QStringLiteral("VERITIPI")).setAsInteger(1);
+    t.fieldByName(QStringLiteral("UZUNLUK")).setAsInteger(30);
+    t.fieldByName(QStringLiteral("SIRALAMA")).setAsInteger(1);
+    t.post();
+    const QString kolon = ozelalan::KolonAdi(t.fieldByName(QStringLiteral("BLKODU")).asLargeInt());
+    gr.post();
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    for (const auto& [kod, deger] : Degerler)
+        D_Genel->Lumora_DB.execute(QStringLiteral("UPDATE NAK_SEVK SET %1 = ? WHERE BLNK_SVKODU = ?").arg(kolon),
+                                   {QString::fromUtf8(deger), kod});
+    D_Genel->Lumora_DB.Transaction().commitRetaining();
+    return kolon;
+}
+
+TEST_F(SevkListe, TheTripsCustomFieldFiltersTheListAndItsTotals) {
+    const QString kolon = bolgeAlani({{1, "Ege"}, {3, "Ege"}, {2, "İç Anadolu"}});
+    for (const char* menu : {"EskiSevkKaytlar1", "EskiSevkGzergahDetayveHarcamalar1"}) {
+        SCOPED_TRACE(menu);
+        const bool sevkListesi = QByteArray(menu) == "EskiSevkKaytlar1";
+        bool bakti = false;
+        const auto dene = [&](TListeFormF& l, TZTOzelAlan* oa, db::DataSet& liste, db::DataSet& toplam, const char* anahtar) {
+            bakti = true;
+            auto* e = oa->findChild<QLineEdit*>(QStringLiteral("ZtFiltreEdit_") + kolon);
+            ASSERT_TRUE(e) << "the trips' custom field among the filters";
+            for (auto [deger, beklenen] : {std::pair{"Ege", QList<int>{1, 3}}, std::pair{"o'", QList<int>{}}}) {
+                SCOPED_TRACE(deger);
+                e->clear();
+                gridfx::yaz(e, QString::fromUtf8(deger));
+                tusla(l, Qt::Key_F2);
+                ASSERT_TRUE(liste.active()) << "a quote is text, not SQL: " << mesajlar.join('|').toStdString();
+                QList<int> trip;
+                for (liste.first(); !liste.eof(); liste.next())
+                    if (const int k = f(liste, "BLNK_SVKODU").asInteger(); !trip.contains(k)) trip << k;
+                EXPECT_EQ(sirasiz(trip), beklenen) << mesajlar.join('|').toStdString();
+                // the expense rows of trips 1 and 3: 1, 2 and 4
+                if (!sevkListesi) {
+                    const QList<int> satirlar = beklenen.isEmpty() ? QList<int>{} : QList<int>{1, 2, 4};
+                    EXPECT_EQ(sirasiz(kodlar(liste, anahtar)), satirlar);
+                }
+                // the totals of trips 1 and 3 only: the units KG and Ton and the general row
+                // (the expense rows have no group: no totals)
+                int sayi = 0;
+                for (toplam.first(); !toplam.eof(); toplam.next()) ++sayi;
+                EXPECT_EQ(sayi, sevkListesi ? (beklenen.isEmpty() ? 1 : 3) : 0);
+            }
+            tusla(l, Qt::Key_T, Qt::AltModifier);
+            EXPECT_TRUE(e->text().isEmpty()) << "cleared with the others";
+        };
+        if (sevkListesi)
+            listedeAc<TF_SevkF>(menu, [&](TF_SevkF& l) { dene(l, l.ZTOzelAlan1, l.SevkAra_Q, l.Toplam_T, "BLNK_SVKODU"); });
+        else
+            listedeAc<TF_NakHarcamaF>(menu, [&](TF_NakHarcamaF& l) {
+                dene(l, l.ZTOzelAlan1, l.HarcamaAra_Q, l.Toplam_T, "BLHARKODU");
+            });
+        EXPECT_TRUE(bakti);
+    }
 }
 
 TEST_F(SevkListe, TheDriverSearchFillsFourFiltersThatFilterAtOnceAndClearEmptiesThem) {
