@@ -15,12 +15,15 @@
 #include "service/servis/D_ServisU.h"
 #include "service/servis/forms/F_ServisDetayU.h"
 #include "service/servis/forms/K_ServisU.h"
+#include "service/servis/forms/ServisSecimleri.h"
 #include "service/servis/forms/ServisTanimFormlari.h"
 #include "shell/mainwindow/RaporVerileri.h"
 #include "ui/controls/JvCalcEdit.h"
+#include "ui/controls/ZtLangComboBox.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -302,6 +305,77 @@ TEST_F(ServisDetayTest, TheStockSearchFillsTheCodeAndTheAccountSearchFilters) {
         EXPECT_EQ(f.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
         EXPECT_EQ(satirlar(f), QStringLiteral("24"));
     });
+}
+
+// A sort field of the line or of the slip orders the list; the totals stay
+// those of the listed lines.
+TEST_F(ServisDetayTest, TheSortTabOrdersByLineOrSlipColumnsAndTheTotalsStay) {
+    listede([&](TF_ServisDetayF& f) {
+        const struct {
+            const char* alan;
+            bool ters;
+            const char* sira;
+        } durumlar[] = {{"SERVISHR.KPB_TOPTUTAR", true, "23,24,21,22"},
+                        {"SERVISHR.MIKTARI", false, "23,22,21,24"},
+                        {"SERVIS.FIS_NO", true, "24"}};
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.alan);
+            const int i = int(f.ComboSIRA[0]->FieldList.indexOf(QLatin1String(d.alan)));
+            ASSERT_GE(i, 0);
+            f.ComboSIRA[0]->setCurrentIndex(i);
+            f.CheckTERS[0]->setChecked(d.ters);
+            QTest::keyClick(&f, Qt::Key_F2);
+            QStringList sira;
+            db::DataSet& q = D_Servis->ServisDetayAra_Ds;
+            for (q.first(); !q.eof(); q.next()) sira << m(q, "BLSHKODU");
+            EXPECT_TRUE(sira.join(',').startsWith(QLatin1String(d.sira))) << sira.join(',').toStdString();
+            EXPECT_EQ(toplamlar(f), QStringLiteral("TL 7.5 71.33 97.5"));
+        }
+    });
+}
+
+// The fault search's code goes into "Arıza Kodu" and filters; the staff
+// search leaves the salesperson's key without filtering.
+TEST_F(ServisDetayTest, TheFaultAndStaffSearchesFillTheirEdits) {
+    calistir(QStringLiteral("INSERT INTO SERVIS_ARIZA (BLSAKODU, ARIZA_KODU, ARIZA) VALUES (901, 'AR-7', 'Kart')"));
+    calistir(QStringLiteral("UPDATE SERVIS SET ARIZA_KODU = 'AR-7', PERSONEL2K = 77 WHERE BLSVKODU = 12"));
+    const auto sahte = [](std::function<void()> is) -> TZtFormClass {
+        return {&TZtFormBaseF::staticMetaObject, [is](QWidget* o) -> QWidget* {
+                    auto* a = new TZtFormBaseF(o);
+                    QTimer::singleShot(0, a, [a, is] {
+                        is();
+                        a->accept();
+                    });
+                    return a;
+                }};
+    };
+    anamenu::FormKaydet(QStringLiteral("TA_SerArAraF"), sahte([] {
+                            TZtAdQuery& a = D_Servis->SerAriza_Ara;
+                            a.close();
+                            a.setSql(QStringLiteral("SELECT * FROM SERVIS_ARIZA WHERE BLSAKODU = 901"));
+                            a.open();
+                            SerArAraSonuc = 901;
+                        }));
+    bool pazarlamaci = false;
+    anamenu::FormKaydet(QStringLiteral("TA_CariAraF"), sahte([&] {
+                            pazarlamaci = CariAraPazarlamaci;
+                            SecilenCariBlKodu = 77;
+                        }));
+    listede([&](TF_ServisDetayF& f) {
+        QTest::mouseClick(f.Fis.SpeedButtonAriza, Qt::LeftButton);
+        EXPECT_EQ(f.Fis.EditARIZAKODU->text(), QStringLiteral("AR-7"));
+        EXPECT_EQ(satirlar(f), QStringLiteral("24"));
+        QTest::keyClick(&f, Qt::Key_T, Qt::AltModifier);
+        const int once = f.FiltreSayisi;
+        QTest::mouseClick(f.Fis.SpeedButtonPersonel, Qt::LeftButton);
+        EXPECT_TRUE(pazarlamaci) << "salesperson accounts only";
+        EXPECT_EQ(f.Fis.EditPERSONEL->text(), QStringLiteral("77"));
+        EXPECT_EQ(f.FiltreSayisi, once);
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_EQ(satirlar(f), QStringLiteral("24"));
+    });
+    CariAraPazarlamaci = false;
+    SerArAraSonuc = 0;
 }
 
 // The report component finds the list's lines under SERVISDETAY with every
