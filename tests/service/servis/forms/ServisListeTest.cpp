@@ -359,29 +359,34 @@ TEST_F(ServisListeTest, F4AndOzelRaporPreviewTheListedSlipsWithTheirTotals) {
 // card on the row's slip and asks whether to filter again.
 TEST_F(ServisListeTest, PickedFromTheCardTheListClosesOnTheRowAndFromTheMenuItOpensTheCard) {
     AcilacakServisKodu = 1;
-    bool secildi = false;
     formdaAc<TK_ServisF>("YeniFi1", &ServisListeTest::sh, [&](TK_ServisF& k) {
         ASSERT_EQ(m(sh(), "FIS_NO"), QStringLiteral("SV-1"));
-        acilinca<TF_ServisF>([&](TF_ServisF* f) {
-            if (!f) return;
-            secildi = true;
-            QApplication::setActiveWindow(f);
-            EXPECT_TRUE(SeciciModu);
-            EXPECT_EQ(f->ZTFormHeader1->Title(), U("Eski Servis Fişleri"));
-            EXPECT_FALSE(f->ZTRXDBGrid2->isVisible());
-            f->Filtre.EditFISNO->setText(QStringLiteral("SV-2"));
-            QTest::keyClick(f, Qt::Key_F2);
-            ASSERT_EQ(numaralar(), QStringLiteral("SV-2"));
-            QTest::keyClick(f, Qt::Key_F8);
-            EXPECT_FALSE(f->isVisible());
-            if (f->isVisible()) f->reject();
-        });
-        QTest::keyClick(&k, Qt::Key_F, Qt::ControlModifier);
-        EXPECT_TRUE(secildi) << mesajlar.join('|').toStdString();
-        EXPECT_EQ(m(sh(), "FIS_NO"), QStringLiteral("SV-2"));
-        EXPECT_EQ(ServisDurum, 1);
-        EXPECT_FALSE(SeciciModu);
-        EXPECT_FALSE(ServisListesiAcik);
+        // Esc leaves the card on its slip; F8 on a row brings that slip
+        for (const auto& [tus, beklenen] : {std::pair{Qt::Key_Escape, "SV-1"}, std::pair{Qt::Key_F8, "SV-2"}}) {
+            SCOPED_TRACE(beklenen);
+            bool secildi = false;
+            acilinca<TF_ServisF>([&, tus = tus](TF_ServisF* f) {
+                if (!f) return;
+                secildi = true;
+                QApplication::setActiveWindow(f);
+                EXPECT_TRUE(SeciciModu);
+                EXPECT_EQ(f->ZTFormHeader1->Title(), U("Eski Servis Fişleri"));
+                EXPECT_FALSE(f->ZTRXDBGrid2->isVisible());
+                f->Filtre.EditFISNO->setText(QStringLiteral("SV-2"));
+                QTest::keyClick(f, Qt::Key_F2);
+                ASSERT_EQ(numaralar(), QStringLiteral("SV-2"));
+                QTest::keyClick(f, tus);
+                EXPECT_FALSE(f->isVisible());
+                if (f->isVisible()) f->reject();
+            });
+            QApplication::setActiveWindow(&k);
+            QTest::keyClick(&k, Qt::Key_F, Qt::ControlModifier);
+            EXPECT_TRUE(secildi) << mesajlar.join('|').toStdString();
+            EXPECT_EQ(m(sh(), "FIS_NO"), QLatin1String(beklenen));
+            EXPECT_EQ(ServisDurum, 1);
+            EXPECT_FALSE(SeciciModu);
+            EXPECT_FALSE(ServisListesiAcik);
+        }
     });
 
     for (const int yanit : {mrNo, mrYes}) {
