@@ -12,12 +12,14 @@
 #include "service/servis/ServisBelgeBaglari.h"
 #include "service/servis/forms/F_SeriNoU.h"
 #include "service/servis/forms/K_ServisU.h"
+#include "shell/mainwindow/OzelRaporGiris.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtColor.h"
 #include "ui/forms/ZTFormHeader.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -158,6 +160,32 @@ TEST_F(SeriNoRaporuForm, ItsTwoChoiceFilesStartWithTheShippedLayouts) {
                 << ozelrapor::ListeOku(dosya).Varsayilan.toStdString();
         }
     });
+}
+
+// The layout printer's entry points record what they were handed.
+TEST_F(SeriNoRaporuForm, TheWarrantyPrintMenuPrintsAndPreviewsTheWarrantyDocument) {
+    struct Sifirla {
+        ~Sifirla() { ozelrapor::Kayit() = {}; }
+    } sifirla;
+    QStringList cagri;
+    ozelrapor::Kayit().YukleYaz = [&](const QString& d) { cagri << QStringLiteral("YukleYaz ") + d; };
+    ozelrapor::Kayit().Yukle = [&](const QString& d) { cagri << QStringLiteral("Yukle ") + d; };
+    listedeAc<TF_SeriNoF>("GarantiTakipRaporu1", [&](TF_SeriNoF& f) {
+        ASSERT_TRUE(f.GarantiYazdir->isEnabled());
+        for (int i : {0, 1}) {
+            sonra([&f, i] {
+                QMenu* m = f.GarantiMenu;
+                if (!m->isVisible()) return;
+                m->setActiveAction(m->actions().at(i));
+                QTest::keyClick(m, Qt::Key_Return);
+                if (m->isVisible()) m->close();
+            });
+            QTest::mouseClick(f.SpeedGaranti, Qt::LeftButton);
+            QApplication::setActiveWindow(&f);
+        }
+    });
+    const QString dizayn = TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/dGaranti.lrd");
+    EXPECT_EQ(cagri, (QStringList{QStringLiteral("YukleYaz ") + dizayn, QStringLiteral("Yukle ") + dizayn}));
 }
 
 TEST_F(SeriNoRaporuForm, LowerCaseSerialsListInUpperCaseWithTheColoursOfTheirCounts) {
