@@ -589,6 +589,16 @@ HazirDizayn nakliyeListesi(const char* klasor) {
     return d;
 }
 
+// The trip list's chosen-layout print starts from the page frame: the
+// company, the title and the report date (no table caption names the trips).
+HazirDizayn sevkListesi() {
+    HazirDizayn d = dosya("Raporlar", "dSevkListe.lrd", "Özel Değerler");
+    bantlar(d, {{dizayn::SayfaBaslik, 50}, {dizayn::SayfaAlti, 30}});
+    d.Ogeler = sayfaBasi("SEVK LİSTESİ");
+    d.Ogeler << alan(8, "Özel Değerler", "RAPOR_TARIHI", "Rapor Tarihi", 598, 4, 120, 1);
+    return d;
+}
+
 HazirDizayn birlesik(const char* klasor, const char* ad, const QStringList& parcalar) {
     HazirDizayn d = dosya(klasor, ad, "");
     d.Parcalar = parcalar;
@@ -885,6 +895,8 @@ QList<HazirDizayn>& HazirDizaynlar() {
           << seriNoListesi("DefDizayn") << seriNoListesi("Raporlar") << garantiBelgesi()
           // the transport slip list's bulk carriage print, and the copy its choice file starts with
           << nakliyeListesi("DefDizayn") << nakliyeListesi("Raporlar")
+          // the trip list's choice file starts with it
+          << sevkListesi()
           // the invoice and dispatch-note lists (F4)
           << liste("dFaturaListe.lrd", "FATURA DÖKÜMÜ", "Fatura Raporu",
                    {{"FATURA_NO", "Fatura No", 85, false}, {"TARIHI", "Tarihi", 70, false},

@@ -98,6 +98,7 @@ bool ListeTohumla(const QString& Dosya) {
       makbuzTohumu[] = {{"K_TaksitHrkFOZR.ini", "dMakbuz.lrd"}},
       servisListeTohumu[] = {{"F_ServisFOZR.ini", "dServisListe.lrd"}},
       nakliyeListeTohumu[] = {{"F_NakliyeFOZR.ini", "dNakliyeListe.lrd"}},
+      sevkListeTohumu[] = {{"F_SevkFOZR.ini", "dSevkListe.lrd"}},
       seriNoTohumlari[] = {{"F_SeriNoFOZR.ini", "SeriNo.lrd"}, {"F_SeriNoFGR_OZR.ini", "dGaranti.lrd"}};
     const std::pair<const char*, std::span<const Tohum>> listeler[] = {{"TF_CekSenAraF", cekTohumlari},
                                                                       {"TK_SeriSenetF", senetTohumlari},
@@ -105,6 +106,7 @@ bool ListeTohumla(const QString& Dosya) {
                                                                       {"TK_TaksitHrkF", makbuzTohumu},
                                                                       {"TF_ServisF", servisListeTohumu},
                                                                       {"TF_NakliyeF", nakliyeListeTohumu},
+                                                                      {"TF_SevkF", sevkListeTohumu},
                                                                       {"TF_SeriNoF", seriNoTohumlari}};
     for (const auto& [form, liste] : listeler) {
         if (!hata::FormAcik(QLatin1String(form))) continue;

@@ -12,6 +12,8 @@
 #include "platform/report/ReportOutput.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/engine/ZrpDosya.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "reporting/lists/RaporListeleri.h"
 #include "service/nakliye/D_NakliyeU.h"
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
@@ -21,6 +23,7 @@
 #include "service/nakliye/forms/K_NakSevkU.h"
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "service/nakliye/forms/NakliyeTanimFormlari.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "shell/mainwindow/RaporVerileri.h"
 #include "tests/platform/report/PdfText.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -31,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolBar>
@@ -649,6 +654,38 @@ TEST_F(SevkRaporlari, TheTripCardAndTheExpenseCardPreviewTheirForms) {
             EXPECT_TRUE(onizlenen.contains(U(s))) << s << "\n" << onizlenen.toStdString() << mesajlar.join('|').toStdString();
     });
     EXPECT_TRUE(kartAcildi);
+}
+
+// "Sevk Raporu" > "Önizleme Yap": the list's choice file starts with the
+// shipped layout, which prints the company's page frame and the title.
+TEST_F(SevkRaporlari, TheTripReportButtonPreviewsTheShippedLayoutItsChoiceFileStartsWith) {
+    HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+    OzelRaporKaydet();
+    QStringList metinler;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        for (int i = 0; i < s.count(); ++i)
+            for (const report::DrawOp& o : s.page(i).ops)
+                if (o.kind == report::DrawOp::Text) metinler << o.text;
+    };
+    listedeAc<TF_SevkF>("EskiSevkKaytlar1", [&](TF_SevkF& l) {
+        EXPECT_EQ(l.SpeedYazdirOzel->defaultAction()->text(), QStringLiteral("Sevk Raporu"));
+        tusla(l, Qt::Key_F2);
+        auto* t = new QTimer(qApp);
+        QObject::connect(t, &QTimer::timeout, [t] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            t->stop();
+            t->deleteLater();
+            QAction* a = m->findChild<QAction*>(QStringLiteral("OzrOnizle"));
+            m->hide();
+            if (a) a->trigger();
+        });
+        t->start(5);
+        QTest::mouseClick(l.SpeedYazdirOzel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(metinler.contains(U("SEVK LİSTESİ"))) << metinler.join('|').toStdString() << mesajlar.join('|').toStdString();
+    const ozelrapor::Secim secim = ozelrapor::ListeOku(ozelrapor::OzrDosyasi(QStringLiteral("F_SevkF")));
+    EXPECT_TRUE(secim.Varsayilan.endsWith(QStringLiteral("Raporlar/dSevkListe.lrd"))) << secim.Varsayilan.toStdString();
 }
 
 } // namespace
