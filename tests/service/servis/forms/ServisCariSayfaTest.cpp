@@ -101,6 +101,18 @@ protected:
         QTest::keyClick(w, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // On the definitions card: the brand "Beko" (added when missing) gets the model, and the card closes.
+    static void bekoModeli(TK_SUMMF& f, const QString& Model) {
+        if (!D_Servis->Marka_Ds.locate(QStringLiteral("MARKASI"), QStringLiteral("Beko"))) {
+            tikla(f.DBNavigator1, nbInsert);
+            yaz(f.DBEdit1, QStringLiteral("Beko"));
+            tikla(f.DBNavigator1, nbPost);
+        }
+        tikla(f.DBNavigator2, nbInsert);
+        yaz(f.DBEdit2, Model);
+        tikla(f.DBNavigator2, nbPost);
+        f.close();
+    }
     std::unique_ptr<TD_Servis> srv;
 };
 
@@ -232,15 +244,7 @@ TEST_F(ServisCariSayfaTest, TheDefinitionButtonsOpenTheCardAndRefillTheCombos) {
             acilinca<TK_SUMMF>([&](TK_SUMMF* f) {
                 if (!f) return (void)testmodal::closeActive();
                 marka = f->GroupBox2->isVisible();
-                if (!D_Servis->Marka_Ds.locate(QStringLiteral("MARKASI"), QStringLiteral("Beko"))) {
-                    tikla(f->DBNavigator1, nbInsert);
-                    yaz(f->DBEdit1, QStringLiteral("Beko"));
-                    tikla(f->DBNavigator1, nbPost);
-                }
-                tikla(f->DBNavigator2, nbInsert);
-                yaz(f->DBEdit2, model);
-                tikla(f->DBNavigator2, nbPost);
-                f->close();
+                bekoModeli(*f, model);
             });
             QTest::mouseClick(b, Qt::LeftButton);
             EXPECT_TRUE(marka) << "brands with their models";
@@ -275,15 +279,7 @@ TEST_F(ServisCariSayfaTest, TheSerialCardsBrandButtonsOpenTheBrandsAndRefill) {
             acilinca<TK_SUMMF>([&](TK_SUMMF* f) {
                 if (!f) return (void)testmodal::closeActive();
                 marka = f->GroupBox2->isVisible();
-                if (!D_Servis->Marka_Ds.locate(QStringLiteral("MARKASI"), QStringLiteral("Beko"))) {
-                    tikla(f->DBNavigator1, nbInsert);
-                    yaz(f->DBEdit1, QStringLiteral("Beko"));
-                    tikla(f->DBNavigator1, nbPost);
-                }
-                tikla(f->DBNavigator2, nbInsert);
-                yaz(f->DBEdit2, model);
-                tikla(f->DBNavigator2, nbPost);
-                f->close();
+                bekoModeli(*f, model);
             });
             auto* arac = k->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
             ASSERT_NE(arac, nullptr);
