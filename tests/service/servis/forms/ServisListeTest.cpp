@@ -243,6 +243,39 @@ TEST_F(ServisListeTest, EachFilterListsItsSlipsAndTheTotalsRowSumsTheListedOnes)
     EXPECT_FALSE(liste().active());
 }
 
+// Leaving the brand combo gives the models of exactly that brand (a brand
+// that does not exist leaves them); the staff search puts the chosen
+// salesperson's key into its edit without filtering.
+TEST_F(ServisListeTest, LeavingTheBrandGivesItsModelsAndTheStaffSearchGivesItsKey) {
+    for (auto [kod, marka] : {std::pair{1, "Arcel"}, std::pair{2, "Arcel Pro"}})
+        calistir(QStringLiteral("INSERT INTO SERVIS_MARKA (BLSMKODU, MARKASI) VALUES (?, ?)"), {kod, QLatin1String(marka)});
+    for (auto [kod, marka, model] : {std::tuple{1, 1, "X1"}, std::tuple{2, 1, "X2"}, std::tuple{3, 2, "P9"}})
+        calistir(QStringLiteral("INSERT INTO SERVIS_MODEL (BLSMDKODU, BLSMKKODU, MODELI) VALUES (?, ?, ?)"),
+                 {kod, marka, QLatin1String(model)});
+    const double usta = cari(QStringLiteral("USTA"), U("Usta Kişi"), {{"PAZ_KULLAN", QStringLiteral("1")}});
+    listede("ServisFiDkm1", [&](TF_ServisF& f) {
+        const TServisFisFiltresi& x = f.Filtre;
+        f.PageControl1->setCurrentIndex(1);
+        const struct {
+            const char *marka, *modeller;
+        } durumlar_[] = {{"Arcel", "X1,X2"}, {"Yok Marka", "X1,X2"}, {"Arcel Pro", "P9"}};
+        for (const auto& d : durumlar_) {
+            SCOPED_TRACE(d.marka);
+            x.ComboBILGIS2->setFocus();
+            x.ComboBILGIS2->lineEdit()->selectAll();
+            QTest::keyClicks(x.ComboBILGIS2->lineEdit(), QLatin1String(d.marka));
+            QTest::keyClick(x.ComboBILGIS2->lineEdit(), Qt::Key_Tab);
+            EXPECT_EQ(ogeler(x.ComboBILGIS3).join(','), QLatin1String(d.modeller));
+        }
+        f.PageControl1->setCurrentIndex(0);
+        const int filtre = f.FiltreSayisi;
+        cariSecilince(QStringLiteral("USTA"));
+        QTest::mouseClick(x.SpeedButtonPersonel, Qt::LeftButton);
+        EXPECT_EQ(x.EditPERSONEL->text(), QString::number(qint64(usta)));
+        EXPECT_EQ(f.FiltreSayisi, filtre) << "the key is not filtered on";
+    });
+}
+
 // "Temizle" empties every filter, both bounds of every range and the device
 // combos; the state, group and user combos go back to the single blank.
 TEST_F(ServisListeTest, ClearingEmptiesEveryFilterAndRunsNoStatement) {
