@@ -17,7 +17,10 @@
 #include "service/servis/forms/K_ServisU.h"
 #include "service/servis/forms/ServisSecimleri.h"
 #include "service/servis/forms/ServisTanimFormlari.h"
+#include "platform/report/ReportExport.h"
+#include "platform/report/ReportOutput.h"
 #include "shell/mainwindow/RaporVerileri.h"
+#include "shell/services/Klasor.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtLangComboBox.h"
 #include "ui/forms/ZTFormHeader.h"
@@ -25,6 +28,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -420,6 +425,38 @@ TEST_F(ServisDetayTest, TheReportDataNamesCarryTheVocabularysFieldsAndTheShipped
             EXPECT_TRUE(metin.contains(s)) << s.toStdString() << "\n" << metin.toStdString();
         EXPECT_FALSE(metin.contains(QStringLiteral("SG1"))) << "the slip's group is not the line's";
     });
+}
+
+// F4 drops the print menu down; its preview runs the shipped report of the
+// program folder over the listed lines and their totals.
+TEST_F(ServisDetayTest, TheCustomPrintMenuPreviewsTheShippedReportOfTheListedLines) {
+    const QString hedef = QDir(UygulamaDizini()).filePath(QStringLiteral("DefDizayn/ServisDetayListe.zrp"));
+    QDir().mkpath(QFileInfo(hedef).path());
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(LUMORA_DEFDIZAYN)).filePath(QStringLiteral("ServisDetayListe.zrp")), hedef));
+    int onizleme = 0;
+    QString metin;
+    report::PreviewHook = [&](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+        const QString pdf = dir.filePath(QStringLiteral("onizleme%1.pdf").arg(++onizleme));
+        report::SavePdf(s, pdf);
+        metin = pdftest::pages(pdf).join('\n');
+    };
+    listede([&](TF_ServisDetayF& f) {
+        temizleFiltrele(f, [&] { f.Fis.EditFISNO->setText("A"); });
+        bool acildi = false;
+        sonra([&] {
+            acildi = f.PopupYazdir->isVisible();
+            f.PopupYazdir->close();
+        });
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_TRUE(acildi) << "F4 opens the drop-down";
+        EXPECT_EQ(onizleme, 0);
+        f.Onizleme1->trigger();
+    });
+    report::PreviewHook = nullptr;
+    EXPECT_EQ(onizleme, 1);
+    for (const QString& s : {U("Hırdavat"), U("İşçilik"), QStringLiteral("76,50")})
+        EXPECT_TRUE(metin.contains(s)) << s.toStdString() << "\n" << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("B-2"))) << "only the listed lines";
 }
 
 } // namespace
