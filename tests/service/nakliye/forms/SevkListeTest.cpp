@@ -543,6 +543,32 @@ TEST_F(HarcamaListe, ATypedGroupFiltersOnEnterAndTheDriverSearchFillsFourFilters
     });
 }
 
+TEST_F(HarcamaListe, ADoubleClickOpensTheRowsTripInTheTripCardAndNoLeavesTheListAsItIs) {
+    listedeAc<TF_NakHarcamaF>("EskiSevkGzergahDetayveHarcamalar1", [&](TF_NakHarcamaF& l) {
+        tusla(l, Qt::Key_F2);
+        int satir = -1;
+        for (int r = 0; r < l.ZTRXDBGrid1->model()->rowCount(); ++r)
+            if (gridfx::satir(*l.ZTRXDBGrid1, r).value(U("Sevk No")) == QLatin1String("S-02")) satir = r;
+        ASSERT_GE(satir, 0);
+        const int n = l.FiltreSayisi;
+        double gosterilen = 0;
+        acilinca<TK_NakSevkF>([&](TK_NakSevkF* k) {
+            if (!k) return (void)testmodal::closeActive();
+            gosterilen = f(D_Nakliye->Sevk_Ds, "BLNK_SVKODU").asFloat();
+            k->close();
+        });
+        cevaplar = {mrNo};
+        const QRect hucre = l.ZTRXDBGrid1->visualRect(l.ZTRXDBGrid1->model()->index(satir, 2));
+        QTest::mouseClick(l.ZTRXDBGrid1->viewport(), Qt::LeftButton, {}, hucre.center());
+        QTest::mouseDClick(l.ZTRXDBGrid1->viewport(), Qt::LeftButton, {}, hucre.center());
+        QApplication::processEvents();
+        EXPECT_EQ(gosterilen, 2);
+        EXPECT_TRUE(mesajlar.contains(U("Yeniden filtreleme yapılsın mı?")));
+        EXPECT_EQ(l.FiltreSayisi, n);
+        EXPECT_EQ(sirasiz(kodlar(l.HarcamaAra_Q, "BLHARKODU")), (QList<int>{11, 12, 13, 14, 15}));
+    });
+}
+
 // ---- the shipped report files
 
 // The data names and fields of one report file's texts.
