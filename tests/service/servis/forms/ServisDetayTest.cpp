@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -190,6 +191,16 @@ TEST_F(ServisDetayTest, TheTotalsSumTheListedLinesOnlyAndTheLineKeepsItsOwnColum
         ASSERT_GE(grubu, 0);
         EXPECT_EQ(g->ColumnFieldName(grubu), QStringLiteral("GRUBU1")) << "the first \"Grubu\" is the line's";
         EXPECT_EQ(g->ColumnFieldName(g->ColumnByFieldName(QStringLiteral("DVZBRM1"))), QStringLiteral("DVZBRM1"));
+        // the device columns and filters under the captions of the kind in use
+        const std::pair<const char*, QString> basliklar[] = {
+            {"BILGIS1", U("Ürün")}, {"BILGIS2", U("Marka")}, {"BILGIS3", U("Model")}, {"BILGIS4", U("Ana Seri No")}};
+        for (const auto& [a, v] : basliklar)
+            EXPECT_EQ(g->ColumnTitle(g->ColumnByFieldName(QLatin1String(a))), v) << a;
+        auto* form = qobject_cast<QFormLayout*>(f.Fis.ComboBILGIS2->parentWidget()->layout());
+        ASSERT_NE(form, nullptr);
+        auto* etiket = qobject_cast<QLabel*>(form->labelForField(f.Fis.ComboBILGIS2));
+        ASSERT_NE(etiket, nullptr);
+        EXPECT_EQ(etiket->text(), U("Marka"));
     });
 }
 
