@@ -464,6 +464,18 @@ TEST_F(HarcamaListe, RowsOfADeletedTripAreNotListedAndUngroupedRowsAreNotTotalle
         tusla(l, Qt::Key_F2);
         EXPECT_EQ(sirasiz(kodlar(l.HarcamaAra_Q, "BLHARKODU")), (QList<int>{11, 12, 13, 14, 15})) << mesajlar.join('|').toStdString();
         EXPECT_EQ(toplamlar(l), (QStringList{"YAKIT TL 2 200/500/300 Alacak", U("YOL TL 2 180/100/80 Borç")}));
+        // expense rows yellow, income rows green
+        TZTRXDBGrid* g = l.ZTRXDBGrid1;
+        g->viewport()->grab();
+        db::DataSet& d = l.HarcamaAra_Q;
+        QStringList renk;
+        for (int r = 0; r < d.recordCount(); ++r) {
+            const ztcolor::TColor c = g->CellParams(g->model()->index(r, 0), false).Background;
+            renk << d.valueAt(r, f(d, "BLHARKODU").index()).toString() + QLatin1Char(':') +
+                        (c == ztcolor::fromQColor(liste::RenkSari) ? "S" : c == ztcolor::fromQColor(liste::RenkYesil) ? "Y" : "?");
+        }
+        renk.sort();
+        EXPECT_EQ(renk.join(','), QStringLiteral("11:S,12:Y,13:S,14:S,15:Y"));
         ASSERT_TRUE(l.HarcamaAra_Q.locate(QStringLiteral("BLHARKODU"), 12));
         EXPECT_EQ(f(l.HarcamaAra_Q, "TUTAR_TURU_STR").asString(), QStringLiteral("Gelir"));
         EXPECT_EQ(f(l.HarcamaAra_Q, "SOFOR_ADSOYAD_STR").asString(), U("Ahmet Yılmaz"));
