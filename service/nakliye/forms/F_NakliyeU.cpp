@@ -868,7 +868,7 @@ void TF_NakliyeF::IrsaliyeBul() {
     if (no.isEmpty()) return;
     TD_Nakliye& m = *D_Nakliye;
     if (m.Irsaliye_Ds.editing()) m.Irsaliye_Ds.cancel();
-    finans::Ac(m.Irsaliye_Ds, QStringLiteral("SELECT * FROM NAK_TOPLUTASIMA WHERE UPPERTR(IRSALIYE_NO) = :NO"),
+    finans::Ac(m.Irsaliye_Ds, QStringLiteral("SELECT * FROM NAK_TOPLUTASIMA WHERE UPPERTR(IRSALIYE_NO) = :P1"),
                {TZtGenelCmp::ZtUpperCase(EditIRSALIYE_NO->text())});
     DBEditIRSALIYE_TANIMI->setFocus();
     if (m.Irsaliye_Ds.isEmpty()) {
@@ -882,6 +882,11 @@ bool TF_NakliyeF::IrsaliyeKaydet() {
     TD_Nakliye& m = *D_Nakliye;
     db::DataSet& i = m.Irsaliye_Ds;
     db::DataSet& n = m.NakAra_Ds;
+    // what was typed, given back to the panel when the save fails
+    QList<QPair<QString, QVariant>> yazilan;
+    for (int k = 0; k < i.fieldCount(); ++k)
+        if (i.field(k).name() != QLatin1String("BLKODU")) yazilan.append({i.field(k).name(), i.field(k).value()});
+    const bool yeni = i.isEmpty() || i.state() == db::DataSetState::Insert;
     TBelgeAktarimi tut(D_Genel->Lumora_DB);
     tut.Toplu({&i, &n});
     try {
@@ -904,6 +909,12 @@ bool TF_NakliyeF::IrsaliyeKaydet() {
         tut.Commit();
     } catch (...) {
         tut.Rollback();
+        // nothing was written: the document as it was typed, for another try
+        if (!i.active()) i.open();
+        if (yeni || i.isEmpty()) i.append();
+        else i.edit();
+        for (const auto& [ad, v] : yazilan)
+            if (i.fieldByName(ad).kind() == db::FieldKind::Data) i.fieldByName(ad).setValue(v);
         throw;
     }
     sonTamam_ = true;

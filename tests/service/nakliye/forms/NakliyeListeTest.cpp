@@ -14,6 +14,8 @@
 #include "service/nakliye/forms/K_NakliyeU.h"
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
+#include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/lists/OzelRapU.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QCheckBox>
@@ -39,6 +41,17 @@ protected:
         calistir(QStringLiteral("INSERT INTO NAK_NOKTA (BLNK_NKKODU, BLNK_HTKODU, NOKTA) VALUES (1, 1, 'DEPO')"));
         calistir(QStringLiteral("INSERT INTO NAK_GRUP (BLNGKODU, GRUP_ADI) VALUES (1, 'EV')"));
         ikinci = cari("SATAN", "Satan Ltd");
+        ayar("SF_FTOTONO", QStringLiteral("1"));
+        // the shipped layouts and the layout printer, its previews kept as texts
+        HazirDizaynlariYaz(TZtGenelCmp::ProgramDizini());
+        OzelRaporKaydet();
+        report::PreviewHook = [this](const report::PageStore& s, const QString&, const QList<report::PreviewAction>&) {
+            QStringList l;
+            for (int i = 0; i < s.count(); ++i)
+                for (const report::DrawOp& o : s.page(i).ops)
+                    if (o.kind == report::DrawOp::Text) l << o.text;
+            sayfalar << l;
+        };
         nak = std::make_unique<TD_Nakliye>();
         NakliyeFormlariniKaydet();
         anamenu::DurumYenile(p->Ana->menuBar());
@@ -77,6 +90,8 @@ protected:
     }
     void listede(std::function<void(TF_NakliyeF&)> Adim) { listede("EskiTesellmFileri1", std::move(Adim)); }
     static void tus(QWidget& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        // a frame closed over the list gives it back the keys
+        QApplication::setActiveWindow(f.window());
         QWidget* w = QApplication::focusWidget();
         QTest::keyClick(w && f.isAncestorOf(w) ? w : &f, k, m);
         QApplication::processEvents();
@@ -115,16 +130,30 @@ protected:
                      .arg(t.fieldByName(QStringLiteral("COUNT")).asFloat());
         return r;
     }
-    // Runs Adim on the dispatch panel's frame once it shows.
-    static void panelde(std::function<void(TF_NakliyeF&, QDialog&)> Adim, TF_NakliyeF& f) {
-        acilinca<QDialog>([&f, Adim](QDialog* d) {
+    // Runs Adim on the dispatch panel's frame once it shows over the list.
+    static void panelde(TF_NakliyeF& f, std::function<void(QDialog&)> Adim) {
+        auto* t = new QTimer(qApp);
+        const QDeadlineTimer son(20000);
+        QObject::connect(t, &QTimer::timeout, [t, son, &f, Adim] {
+            QWidget* w = QApplication::activeModalWidget();
+            if ((!w || w == &f) && !son.hasExpired()) return;
+            t->stop();
+            t->deleteLater();
+            auto* d = qobject_cast<QDialog*>(w);
             if (!d || d == &f || !d->isAncestorOf(f.PanelIRSALIYE)) {
                 ADD_FAILURE() << "the dispatch panel did not show";
                 return (void)testmodal::closeActive();
             }
-            Adim(f, *d);
+            QApplication::setActiveWindow(d);
+            Adim(*d);
             if (d->isVisible()) d->reject();
         });
+        t->start(5);
+    }
+    // The document's fields typed in the panel.
+    static void belgeYaz(TF_NakliyeF& f, const QString& no, const QString& tanim) {
+        yaz(f.EditIRSALIYE_NO, no);
+        yaz(f.DBEditIRSALIYE_TANIMI, tanim);
     }
     QString bag(int no) {
         return sql(QStringLiteral("SELECT T.IRSALIYE_NO FROM NAKLIYE N LEFT JOIN NAK_TOPLUTASIMA T ON "
@@ -135,6 +164,7 @@ protected:
 
     std::unique_ptr<TD_Nakliye> nak;
     double ikinci = 0;
+    QList<QStringList> sayfalar;
 };
 
 // ---- modes
@@ -406,6 +436,179 @@ TEST_F(NakliyeListe, F9TogglesTheStateOfTheSelectedColumnOnly) {
             EXPECT_EQ(sql(QStringLiteral("SELECT FIS_DRM || NAKIL FROM NAKLIYE WHERE BLNKKODU = 1")).toString(),
                       QString::fromLatin1(a.fisDrm) + QString::fromLatin1(a.nakil));
         }
+    });
+}
+
+// ---- the dispatch panel
+
+TEST_F(NakliyeListe, TheDispatchPanelLinksEveryListedSlipToTheDocumentThenPrints) {
+    for (int no = 1; no <= 4; ++no) fis(no);
+    listede([&](TF_NakliyeF& f) {
+        yaz(f.EditBLNKKODU2, "3");
+        tus(f, Qt::Key_F2);
+        ASSERT_EQ(listelenen(), (QStringList{"N-1", "N-2", "N-3"}));
+        panelde(f, [&](QDialog&) {
+            belgeYaz(f, "tt-7", U("Ege Seferi"));
+            mesajlar.clear();
+            QTest::mouseClick(f.BtnIrsTamam, Qt::LeftButton);
+        });
+        tus(f, Qt::Key_F4);
+        EXPECT_TRUE(f.IrsaliyeBilgi);
+        ASSERT_EQ(sayfalar.size(), 1) << "the print follows the save: " << mesajlar.join('|').toStdString();
+        EXPECT_TRUE(sayfalar[0].contains(U("TOPLU TAŞIMA İRSALİYESİ"))) << sayfalar[0].join('|').toStdString();
+        // filtering by the document's number lists exactly its slips
+        tus(f, Qt::Key_T, Qt::AltModifier);
+        yaz(f.EditIRSNO, "TT-7");
+        tus(f, Qt::Key_F2);
+        EXPECT_EQ(listelenen(), (QStringList{"N-1", "N-2", "N-3"}));
+        // the number of a stored document finds it; Enter on an unknown one says so
+        panelde(f, [&](QDialog&) {
+            yaz(f.EditIRSALIYE_NO, "yok");
+            QTest::keyClick(f.EditIRSALIYE_NO, Qt::Key_Return);
+            EXPECT_TRUE(mesajlar.contains(U("Toplu taşıma irsaliyesi bulunamadı !")))
+                << f.EditIRSALIYE_NO->text().toStdString() << " " << mesajlar.join('|').toStdString();
+            yaz(f.EditIRSALIYE_NO, "tt-7");
+            QTest::keyClick(f.EditIRSALIYE_NO, Qt::Key_Return);
+            EXPECT_EQ(f.DBEditIRSALIYE_TANIMI->text(), U("Ege Seferi"));
+            QTest::mouseClick(f.BtnIrsIptal, Qt::LeftButton);
+        });
+        tus(f, Qt::Key_F4);
+        EXPECT_FALSE(f.IrsaliyeBilgi);
+        EXPECT_EQ(sayfalar.size(), 1) << "İptal prints nothing";
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NAK_TOPLUTASIMA")).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT IRSALIYE_TANIMI FROM NAK_TOPLUTASIMA")).toString(), U("Ege Seferi"));
+    EXPECT_EQ((QStringList{bag(1), bag(2), bag(3), bag(4)}), (QStringList{"tt-7", "tt-7", "tt-7", ""}));
+}
+
+// A slip that cannot be written half-way: the document and every slip stay
+// as they were, the panel stays open with what was typed, and another try
+// after the cause is gone links them all. The close box counts as "İptal".
+TEST_F(NakliyeListe, AFailedLinkLeavesNothingWrittenAndThePanelOpen) {
+    for (int no = 1; no <= 3; ++no) fis(no);
+    calistir(QStringLiteral("CREATE TABLE T_ENJEKTE (BLNKKODU INTEGER)"));
+    calistir(QStringLiteral("CREATE EXCEPTION T_ENJEKTE_HATA 'enjekte edilen hata'"));
+    calistir(QStringLiteral("CREATE TRIGGER T_ENJEKTE_NAKLIYE FOR NAKLIYE BEFORE UPDATE AS BEGIN "
+                            "IF (EXISTS(SELECT 1 FROM T_ENJEKTE WHERE BLNKKODU = NEW.BLNKKODU)) THEN "
+                            "EXCEPTION T_ENJEKTE_HATA; END"));
+    calistir(QStringLiteral("INSERT INTO T_ENJEKTE VALUES (2)"));
+    const auto yazilan = [this] {
+        return QStringLiteral("%1 belge, %2 bağlı")
+            .arg(sql(QStringLiteral("SELECT COUNT(*) FROM NAK_TOPLUTASIMA")).toInt())
+            .arg(sql(QStringLiteral("SELECT COUNT(*) FROM NAKLIYE WHERE BLIRSKODU IS NOT NULL")).toInt());
+    };
+    listede([&](TF_NakliyeF& f) {
+        tus(f, Qt::Key_F2);
+        // the close box: nothing saved, nothing printed
+        panelde(f, [&](QDialog& d) {
+            belgeYaz(f, "K-1", U("Kapatılan"));
+            d.close();
+        });
+        tus(f, Qt::Key_F4);
+        EXPECT_FALSE(f.IrsaliyeBilgi);
+        EXPECT_EQ(yazilan(), U("0 belge, 0 bağlı"));
+        EXPECT_TRUE(sayfalar.isEmpty()) << "the close box prints nothing";
+        panelde(f, [&](QDialog& d) {
+            belgeYaz(f, "H-1", U("Hatalı Sefer"));
+            QTest::mouseClick(f.BtnIrsTamam, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "the panel stays open";
+            EXPECT_EQ(yazilan(), U("0 belge, 0 bağlı"));
+            EXPECT_EQ(f.DBEditIRSALIYE_TANIMI->text(), U("Hatalı Sefer")) << "what was typed stays";
+            EXPECT_FALSE(mesajlar.isEmpty()) << "the failure is told";
+            calistir(QStringLiteral("DELETE FROM T_ENJEKTE"));
+            mesajlar.clear();
+            QTest::mouseClick(f.BtnIrsTamam, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+        tus(f, Qt::Key_F4);
+        EXPECT_TRUE(f.IrsaliyeBilgi);
+        EXPECT_EQ(sayfalar.size(), 1) << "printed once, after the save went through";
+    });
+    EXPECT_EQ(yazilan(), U("1 belge, 3 bağlı"));
+    EXPECT_EQ((QStringList{bag(1), bag(2), bag(3)}), (QStringList{"H-1", "H-1", "H-1"}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT IRSALIYE_TANIMI FROM NAK_TOPLUTASIMA")).toString(), U("Hatalı Sefer"));
+}
+
+// ---- invoicing
+
+TEST_F(NakliyeListe, TheListedReceiverPaidSlipsBecomeOneInvoicePerReceiver) {
+    fis(1, {{"GON_ALAN", "2"}});
+    listede([&](TF_NakliyeF& f) {
+        mesajlar.clear();
+        QTest::mouseClick(f.BtnFaturalandir, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("Faturalandırma işlemi sadece Ücret tipi Alıcıdan olan ve faturalanmayan fişler "
+                                        "için geçerlidir...")))
+            << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0);
+    // two receivers, their slips apart in key order; one sender-paid and one invoiced slip stay out
+    fis(2, {{"NAK_UCRETI", 40.0}});
+    fis(3, {{"NAK_UCRETI", 30.0}, {"ALC_BLCRKODU", ikinci}, {"ALC_CARIKODU", "SATAN"}, {"ALC_UNVANI", "Satan Ltd"}});
+    fis(4, {{"NAK_UCRETI", 20.0}});
+    fis(5, {{"NAK_UCRETI", 10.0}, {"BLFTKODU", 999}});
+    listede([&](TF_NakliyeF& f) {
+        acilinca<TK_FaturaF>([&](TK_FaturaF* fat) {
+            if (!fat) return;
+            fat->close();
+            if (fat->isVisible()) fat->hide();
+        });
+        cevaplar = {mrNo};
+        QTest::mouseClick(f.BtnFaturalandir, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("Filtrelenen Nakliye fişlerini faturalandırmak istediğinizden eminmisiniz ?")));
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0) << "No invoices nothing";
+        mesajlar.clear();
+        cevaplar = {mrYes};
+        QTest::mouseClick(f.BtnFaturalandir, Qt::LeftButton);
+        EXPECT_TRUE(mesajlar.contains(U("Nakliye fişi faturalandırma işlemi tamamlanmıştır.")))
+            << mesajlar.join('|').toStdString();
+        EXPECT_FALSE(NakliyeFaturalama);
+        EXPECT_EQ(listelenen(), QStringList{"N-1"}) << "the invoiced slips drop out of the list";
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 2);
+    const auto fatura = [this](int no) {
+        return sql(QStringLiteral("SELECT F.CARIKODU FROM NAKLIYE N LEFT JOIN FATURA F ON F.BLFTKODU = N.BLFTKODU "
+                                  "WHERE N.BLNKKODU = ?"),
+                   {no})
+            .toString();
+    };
+    EXPECT_EQ((QStringList{fatura(1), fatura(2), fatura(3), fatura(4)}), (QStringList{"", "ALICI", "SATAN", "ALICI"}));
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("SELECT SUM(H.KPB_FIYAT) FROM FATURAHR H JOIN FATURA F ON F.BLFTKODU = "
+                                        "H.BLFTKODU WHERE F.CARIKODU = 'ALICI'"))
+                         .toDouble(),
+                     60.0);
+}
+
+TEST_F(NakliyeListe, FaturayiAcShowsTheSlipsInvoiceOrSaysThereIsNone) {
+    fis(1);
+    listede([&](TF_NakliyeF& f) {
+        tus(f, Qt::Key_F2);
+        mesajlar.clear();
+        f.Fatura->trigger();
+        EXPECT_TRUE(mesajlar.contains(U("Aktif nakliye fişi faturalandırılmamış !"))) << mesajlar.join('|').toStdString();
+    });
+    // the slip invoiced through the list, then its invoice opened
+    listede([&](TF_NakliyeF& f) {
+        acilinca<TK_FaturaF>([](TK_FaturaF* fat) {
+            if (fat) fat->close();
+        });
+        cevaplar = {mrYes};
+        QTest::mouseClick(f.BtnFaturalandir, Qt::LeftButton);
+        secenek(f.RadioFATURA, 2);
+        tus(f, Qt::Key_F2);
+        ASSERT_EQ(listelenen(), QStringList{"N-1"});
+        const double beklenen = D_Nakliye->NakAra_Ds.fieldByName(QStringLiteral("BLFTKODU")).asFloat();
+        ASSERT_GT(beklenen, 0);
+        double gosterilen = 0;
+        acilinca<TK_FaturaF>([&](TK_FaturaF* fat) {
+            if (!fat) return;
+            gosterilen = h().fieldByName(QStringLiteral("BLFTKODU")).asFloat();
+            EXPECT_TRUE(NakliyeFaturalama);
+            fat->close();
+        });
+        f.Fatura->trigger();
+        EXPECT_EQ(gosterilen, beklenen);
+        EXPECT_FALSE(NakliyeFaturalama);
+        EXPECT_EQ(AcilacakFaturaKodu, 0);
     });
 }
 
