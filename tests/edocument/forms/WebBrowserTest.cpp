@@ -13,6 +13,7 @@
 #include "shell/services/Klasor.h"
 #include "tests/shell/AnaFFixture.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/Modal.h"
 #include "ui/forms/ZTFormHeader.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -208,6 +210,15 @@ TEST_F(WebBrowser, PrintingToPdfFromBothMenusWritesThePage) {
         m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // "Yazdır" asks for the printer
+    bool yaziciSoruldu = false;
+    testmodal::whenOpen<QPrintDialog>([&](QPrintDialog* d) {
+        yaziciSoruldu = true;
+        d->reject();
+    });
+    f->Print1->trigger();
+    EXPECT_TRUE(yaziciSoruldu);
 
     const struct {
         const char* yol;
