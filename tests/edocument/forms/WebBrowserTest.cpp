@@ -261,7 +261,10 @@ TEST_F(WebBrowser, F12OpensTheToolsOnceAndNeverReachesThePage) {
     ASSERT_TRUE(git(*f, http.url("/ilk")));
     QWidget* v = f->ZtChromium1->Chromium->focusProxy();
     ASSERT_TRUE(v);
+    // keys reach the page only while its window is the active one and the view has the focus
+    QApplication::setActiveWindow(f);
     v->setFocus();
+    ASSERT_TRUE(bekle([&] { return QApplication::activeWindow() == f && v->hasFocus(); }));
     QTest::keyClick(v, Qt::Key_A);
     ASSERT_TRUE(bekle([&] { return f->ZtChromium1->GetExecuteJavaScript(QStringLiteral("tuslar.join(',')")) == QLatin1String("a"); }))
         << "the page gets its keys";
