@@ -6,6 +6,7 @@
 #include "tests/documents/invoice/forms/FaturaFormFixture.h"
 
 #include "documents/trade/D_IrsaliyeU.h"
+#include "reporting/lists/RaporListeleri.h"
 #include "documents/trade/forms/IrsaliyeFormlari.h"
 #include "documents/trade/forms/K_IrsaliyeU.h"
 #include "service/servis/D_ServisU.h"
@@ -72,6 +73,7 @@ protected:
         for (bool* b : {&ServisFormAcik, &IrsaliyeFormAcik, &IrsGelenGiden, &SeriRaporModu, &SeciciModu, &SeriNoRaporAcik})
             *b = false;
         SeriNoSecilen.clear();
+        liste::secimler() = {};
         AcilacakServisKodu = 0;
         ServisDurum = 0;
         K_IrsaliyeF = nullptr;
@@ -186,6 +188,43 @@ TEST_F(SeriNoRaporuForm, TheWarrantyPrintMenuPrintsAndPreviewsTheWarrantyDocumen
     });
     const QString dizayn = TZtGenelCmp::ProgramDizini() + QStringLiteral("Raporlar/dGaranti.lrd");
     EXPECT_EQ(cagri, (QStringList{QStringLiteral("YukleYaz ") + dizayn, QStringLiteral("Yukle ") + dizayn}));
+}
+
+TEST_F(SeriNoRaporuForm, TheTwoAccountSearchesFillTheirSideAndFilter) {
+    RaporListeleriniKaydet();
+    const struct {
+        const char* dugme;
+        const char* kod;
+        const char* aranan;  // typed into the search
+        QStringList seriler;
+    } durumlar[] = {{"EditGRCARIBul", "ALICI", "Ticaret", {"A1", "B2", "C3"}},
+                    {"EditCKCARIBul", "MUSTERI", "Ltd", {"A1", "C3"}}};
+    listedeAc<TF_SeriNoF>("SeriNoRaporu1", [&](TF_SeriNoF& f) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.dugme);
+            tus(f.EditSERINO, Qt::Key_T, Qt::AltModifier);
+            auto* b = f.findChild<QToolButton*>(QString::fromLatin1(d.dugme));
+            ASSERT_TRUE(b && b->isEnabled());
+            // the search keeps what was typed last: typed over
+            sonra([kod = U(d.aranan)] {
+                auto* a = testmodal::active<TA_CariAraF>();
+                if (!a) return;
+                QApplication::setActiveWindow(a);
+                a->Edit2->setFocus();
+                QTest::keyClick(a->Edit2, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(a->Edit2, kod);
+                QTest::keyClick(a->Edit2, Qt::Key_Return);
+                if (QApplication::activeModalWidget() == a) a->reject();
+            });
+            // Space on the button: two mouse clicks in a row would count as a double click
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Space);
+            QApplication::setActiveWindow(&f);
+            EXPECT_EQ((b == f.findChild<QToolButton*>(QStringLiteral("EditGRCARIBul")) ? f.EditGRCARI : f.EditCKCARI)->text(),
+                      QString::fromLatin1(d.kod));
+            EXPECT_EQ(seriler(f), d.seriler) << "the filter ran";
+        }
+    });
 }
 
 TEST_F(SeriNoRaporuForm, LowerCaseSerialsListInUpperCaseWithTheColoursOfTheirCounts) {
