@@ -205,7 +205,7 @@ TEST_F(SeriNoRaporuForm, TheTwoAccountSearchesFillTheirSideAndFilter) {
             tus(f.EditSERINO, Qt::Key_T, Qt::AltModifier);
             auto* b = f.findChild<QToolButton*>(QString::fromLatin1(d.dugme));
             ASSERT_TRUE(b && b->isEnabled());
-            // the search keeps what was typed last: typed over
+            // the search finds by title, typed over what it holds
             sonra([kod = U(d.aranan)] {
                 auto* a = testmodal::active<TA_CariAraF>();
                 if (!a) return;
