@@ -6,9 +6,11 @@
 #include "platform/AppException.h"
 #include "platform/db/Field.h"
 #include "reporting/frame/ListeSorgu.h"
+#include "service/nakliye/D_NakliyeU.h"
 #include "service/nakliye/forms/NakliyeOzelAlan.h"
 #include "service/nakliye/forms/SevkListeOrtak.h"
 #include "shell/generaldata/Doviz.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/mainwindow/AnaFHizmetleri.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -18,6 +20,7 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,31 +106,12 @@ TF_NakHarcamaF::TF_NakHarcamaF(QWidget* owner)
     DovizKontrolleri << PanelDOVIZ << RadioGroupKPBDVZ;
 
     QWidget* f2 = Sekme("TabSheet2", "Sevk Bilgileri");
-    EditSVKODU1 = SayiEdit(f2, "EditSVKODU1");
-    EditSVKODU2 = SayiEdit(f2, "EditSVKODU2");
-    Satir(f2, "Bil.Sevk Kd.", EditSVKODU1, EditSVKODU2);
-    EditSEVKNO = MetinEdit(f2, "EditSEVKNO");
-    Satir(f2, "Sevk No", EditSEVKNO);
-    EditSOFOR = nakliyef::soforEditi(*this, f2, &EditADI, &EditSOYADI, &EditPLAKA);
-    Satir(f2, "Şoför Bil.Kd.", EditSOFOR);
-    const auto metin = [this](QWidget* Ust, QLineEdit*& E, const char* Ad, const char* Etiket) {
-        E = MetinEdit(Ust, Ad);
-        Satir(Ust, Etiket, E);
-    };
-    metin(f2, EditADI, "EditADI", "Şoför Adı");
-    metin(f2, EditSOYADI, "EditSOYADI", "Şoför Soyadı");
-    metin(f2, EditPLAKA, "EditPLAKA", "Araç Plaka");
-    metin(f2, EditTESLIMALAN, "EditTESLIMALAN", "Teslim Alan");
-    metin(f2, EditSADRES, "EditSADRES", "Sevk Adresi");
-    metin(f2, EditSILI, "EditSILI", "Sevk İli");
-    metin(f2, EditSILCE, "EditSILCE", "Sevk İlçesi");
-    metin(f2, EditSTEL, "EditSTEL", "Sevk Tel.");
     QWidget* f3 = Sekme("TabSheet3", "Sevk Bilgileri-2");
-    metin(f3, EditTESLIMEDEN, "EditTESLIMEDEN", "Teslim Eden");
-    metin(f3, EditYUKADRES, "EditYUKADRES", "Yükl. Adres");
-    metin(f3, EditYUKILI, "EditYUKILI", "Yükl. İli");
-    metin(f3, EditYUKILCE, "EditYUKILCE", "Yükl. İlçesi");
-    metin(f3, EditYUKTEL, "EditYUKTEL", "Yükl.Yer.Tel.");
+    Sevk = nakliyef::sevkFiltreleri(*this, f2, f3, false);
+    EditSOFOR = Sevk.SOFOR;
+    EditADI = Sevk.ADI;
+    EditSOYADI = Sevk.SOYADI;
+    EditPLAKA = Sevk.PLAKA;
 
     QWidget* ar = Sekme("TabSheet4", "Aralıklar");
     RxDateSEVK1 = TarihEdit(ar, "RxDateSEVK1");
@@ -221,29 +205,14 @@ void TF_NakHarcamaF::GosterIlk() {
 }
 
 QStringList TF_NakHarcamaF::ListeSql(liste::TKosullar& K) {
-    K.KodAraligi(QStringLiteral("NAK_SEVK.BLNK_SVKODU"), EditSVKODU1->text(), EditSVKODU2->text());
     K.KodAraligi(QStringLiteral("NAK_HARCAMA.BLHARKODU"), EditBlHarHodu1->text(), EditBlHarHodu2->text());
-    K.Esit(QStringLiteral("SEVK_NO"), EditSEVKNO->text());
     K.Esit(QStringLiteral("EVRAK_NO"), EditEVR_NO->text());
     K.Esit(QStringLiteral("OZELKOD1"), EditOZEL_KOD1->text());
     K.Esit(QStringLiteral("OZELKOD2"), EditOZEL_KOD2->text());
     K.Esit(QStringLiteral("DURAK_YERI"), EditDURAKYERI->text());
     K.Esit(QStringLiteral("HARCAMA_ADI"), EditHARCAMA->text());
     K.Combo(QStringLiteral("GURUBU"), ComboGRUBU->currentText());
-    K.Sayi(QStringLiteral("NAK_SOFOR.BLNK_SFKODU"), EditSOFOR->text());
-    K.Esit(QStringLiteral("ADI"), EditADI->text());
-    K.Esit(QStringLiteral("SOYADI"), EditSOYADI->text());
-    K.Esit(QStringLiteral("PLAKA"), EditPLAKA->text());
-    K.Esit(QStringLiteral("TESLIM_ALAN"), EditTESLIMALAN->text());
-    K.Esit(QStringLiteral("SEVK_ADR"), EditSADRES->text());
-    K.Esit(QStringLiteral("SEVK_IL"), EditSILI->text());
-    K.Esit(QStringLiteral("SEVK_ILCE"), EditSILCE->text());
-    K.Esit(QStringLiteral("SEVK_TEL"), EditSTEL->text());
-    K.Esit(QStringLiteral("TESLIM_EDEN"), EditTESLIMEDEN->text());
-    K.Esit(QStringLiteral("YUKLEME_ADR"), EditYUKADRES->text());
-    K.Esit(QStringLiteral("YUKLEME_IL"), EditYUKILI->text());
-    K.Esit(QStringLiteral("YUKLEME_ILCE"), EditYUKILCE->text());
-    K.Esit(QStringLiteral("YUKLEME_TEL"), EditYUKTEL->text());
+    Sevk.Kosullar(K);
     K.Combo(QStringLiteral("DVZBRM"), ComboDOVIZ->currentText());
     if (RadioGroupKPBDVZ->ItemIndex() == 1) K.Sabit(QStringLiteral(" AND KPBDVZ = '1'"));
     if (RadioGroupKPBDVZ->ItemIndex() == 2) K.Sabit(QStringLiteral(" AND KPBDVZ = '0'"));

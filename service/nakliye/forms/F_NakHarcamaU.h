@@ -10,6 +10,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
 #include "reporting/frame/ListeFormu.h"
+#include "service/nakliye/forms/SevkListeOrtak.h"
 
 class TZtBtnEdit;
 class TZTOzelAlan;
@@ -24,12 +25,11 @@ public:
     TZtMemoryData Toplam_T;
     db::DataSource HarcamaAra_S, Toplam_S;
     TZTRXDBGrid* ZTRXDBGrid2 = nullptr;
-    QLineEdit *EditSVKODU1 = nullptr, *EditSVKODU2 = nullptr, *EditBlHarHodu1 = nullptr, *EditBlHarHodu2 = nullptr,
-              *EditSEVKNO = nullptr, *EditEVR_NO = nullptr, *EditOZEL_KOD1 = nullptr, *EditOZEL_KOD2 = nullptr,
-              *EditDURAKYERI = nullptr, *EditHARCAMA = nullptr, *EditADI = nullptr, *EditSOYADI = nullptr,
-              *EditPLAKA = nullptr, *EditTESLIMALAN = nullptr, *EditSADRES = nullptr, *EditSILI = nullptr,
-              *EditSILCE = nullptr, *EditSTEL = nullptr, *EditTESLIMEDEN = nullptr, *EditYUKADRES = nullptr,
-              *EditYUKILI = nullptr, *EditYUKILCE = nullptr, *EditYUKTEL = nullptr;
+    QLineEdit *EditBlHarHodu1 = nullptr, *EditBlHarHodu2 = nullptr, *EditEVR_NO = nullptr, *EditOZEL_KOD1 = nullptr,
+              *EditOZEL_KOD2 = nullptr, *EditDURAKYERI = nullptr, *EditHARCAMA = nullptr;
+    // the trip and driver filters of "Sevk Bilgileri" and "Sevk Bilgileri-2"
+    nakliyef::SevkFiltreleri Sevk;
+    QLineEdit *EditADI = nullptr, *EditSOYADI = nullptr, *EditPLAKA = nullptr;
     TZtBtnEdit* EditSOFOR = nullptr;
     QComboBox *ComboGRUBU = nullptr, *ComboDOVIZ = nullptr;
     QWidget* PanelDOVIZ = nullptr;

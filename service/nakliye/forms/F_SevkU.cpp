@@ -9,6 +9,7 @@
 #include "service/nakliye/D_NakliyeU.h"
 #include "service/nakliye/forms/NakliyeOzelAlan.h"
 #include "service/nakliye/forms/SevkListeOrtak.h"
+#include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Hassasiyet.h"
 #include "shell/menu/AnaMenu.h"
 #include "ui/controls/JvCalcEdit.h"
@@ -95,49 +96,18 @@ TF_SevkF::TF_SevkF(QWidget* owner)
     SayimAnahtari = QStringLiteral("BLNK_SVKODU");
     KayitBilgisiVar = true;
 
-    const auto memo = [this](QWidget* Ust, const char* Ad) {
-        auto* m = new QPlainTextEdit(Ust);
-        m->setObjectName(QLatin1String(Ad));
-        m->setMaximumHeight(44);
-        m->setTabChangesFocus(true);
-        return m;
-    };
     QWidget* f1 = Sekme("TabSheet1", "Filtre 1");
-    EditSVKODU1 = SayiEdit(f1, "EditSVKODU1");
-    EditSVKODU2 = SayiEdit(f1, "EditSVKODU2");
-    Satir(f1, "Bil.Sevk Kd.", EditSVKODU1, EditSVKODU2);
-    EditSEVKNO = MetinEdit(f1, "EditSEVKNO");
-    Satir(f1, "Sevk No", EditSEVKNO);
-    EditSOFOR = nakliyef::soforEditi(*this, f1, &EditADI, &EditSOYADI, &EditPLAKA);
-    Satir(f1, "Şoför Bil.Kd.", EditSOFOR);
-    EditADI = MetinEdit(f1, "EditADI");
-    Satir(f1, "Şoför Adı", EditADI);
-    EditSOYADI = MetinEdit(f1, "EditSOYADI");
-    Satir(f1, "Şoför Soyadı", EditSOYADI);
-    EditPLAKA = MetinEdit(f1, "EditPLAKA");
-    Satir(f1, "Araç Plaka", EditPLAKA);
-    EditTESLIMALAN = MetinEdit(f1, "EditTESLIMALAN");
-    Satir(f1, "Teslim Alan", EditTESLIMALAN);
-    MemoSADRES = memo(f1, "MemoSADRES");
-    Satir(f1, "Sevk Adresi", MemoSADRES);
-    EditSILI = MetinEdit(f1, "EditSILI");
-    Satir(f1, "Sevk İli", EditSILI);
-    EditSILCE = MetinEdit(f1, "EditSILCE");
-    Satir(f1, "Sevk İlçesi", EditSILCE);
-    EditSTEL = MetinEdit(f1, "EditSTEL");
-    Satir(f1, "Sevk Tel.", EditSTEL);
-
     QWidget* f2 = Sekme("TabSheet2", "Filtre 2");
-    EditTESLIMEDEN = MetinEdit(f2, "EditTESLIMEDEN");
-    Satir(f2, "Teslim Eden", EditTESLIMEDEN);
-    MemoYUKADRES = memo(f2, "MemoYUKADRES");
-    Satir(f2, "Yükl. Adres", MemoYUKADRES);
-    EditYUKILI = MetinEdit(f2, "EditYUKILI");
-    Satir(f2, "Yükl. İli", EditYUKILI);
-    EditYUKILCE = MetinEdit(f2, "EditYUKILCE");
-    Satir(f2, "Yükl. İlçesi", EditYUKILCE);
-    EditYUKTEL = MetinEdit(f2, "EditYUKTEL");
-    Satir(f2, "Yükl.Yer.Tel.", EditYUKTEL);
+    Sevk = nakliyef::sevkFiltreleri(*this, f1, f2, true);
+    EditSVKODU1 = Sevk.SVKODU1;
+    EditSVKODU2 = Sevk.SVKODU2;
+    EditSEVKNO = Sevk.SEVKNO;
+    EditSOFOR = Sevk.SOFOR;
+    EditADI = Sevk.ADI;
+    EditSOYADI = Sevk.SOYADI;
+    EditPLAKA = Sevk.PLAKA;
+    EditSILI = Sevk.SILI;
+    MemoSADRES = qobject_cast<QPlainTextEdit*>(Sevk.SADRES);
 
     QWidget* ar = Sekme("TabSheet3", "Aralıklar");
     RxDateSEVK1 = TarihEdit(ar, "RxDateSEVK1");
@@ -237,22 +207,7 @@ void TF_SevkF::GosterIlk() {
 }
 
 QStringList TF_SevkF::ListeSql(liste::TKosullar& K) {
-    K.KodAraligi(QStringLiteral("NAK_SEVK.BLNK_SVKODU"), EditSVKODU1->text(), EditSVKODU2->text());
-    K.Esit(QStringLiteral("SEVK_NO"), EditSEVKNO->text());
-    K.Sayi(QStringLiteral("NAK_SOFOR.BLNK_SFKODU"), EditSOFOR->text());
-    K.Esit(QStringLiteral("ADI"), EditADI->text());
-    K.Esit(QStringLiteral("SOYADI"), EditSOYADI->text());
-    K.Esit(QStringLiteral("PLAKA"), EditPLAKA->text());
-    K.Esit(QStringLiteral("TESLIM_ALAN"), EditTESLIMALAN->text());
-    K.Esit(QStringLiteral("SEVK_ADR"), MemoSADRES->toPlainText());
-    K.Esit(QStringLiteral("SEVK_IL"), EditSILI->text());
-    K.Esit(QStringLiteral("SEVK_ILCE"), EditSILCE->text());
-    K.Esit(QStringLiteral("SEVK_TEL"), EditSTEL->text());
-    K.Esit(QStringLiteral("TESLIM_EDEN"), EditTESLIMEDEN->text());
-    K.Esit(QStringLiteral("YUKLEME_ADR"), MemoYUKADRES->toPlainText());
-    K.Esit(QStringLiteral("YUKLEME_IL"), EditYUKILI->text());
-    K.Esit(QStringLiteral("YUKLEME_ILCE"), EditYUKILCE->text());
-    K.Esit(QStringLiteral("YUKLEME_TEL"), EditYUKTEL->text());
+    Sevk.Kosullar(K);
     K.TarihAraligi(QStringLiteral("TARIH"), RxDateSEVK1->Date(), RxDateSEVK2->Date());
     K.TarihAraligi(QStringLiteral("CIKIS_TAR"), RxDateCIKIS1->Date(), RxDateCIKIS2->Date());
     K.TarihAraligi(QStringLiteral("DONUS_TAR"), RxDateDONUS1->Date(), RxDateDONUS2->Date());
@@ -332,8 +287,7 @@ void TF_SevkF::genelToplam() {
 }
 
 void TF_SevkF::TemizleEk() {
-    MemoSADRES->clear();
-    MemoYUKADRES->clear();
+    Sevk.Temizle();
     if (ZtGenel1) ZtGenel1->FFormTemizle(this, {});
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
 #include "reporting/frame/ListeFormu.h"
+#include "service/nakliye/forms/SevkListeOrtak.h"
 
 class QPlainTextEdit;
 class TZtBtnEdit;
@@ -28,12 +29,12 @@ public:
     // The designed statement every filter starts from.
     QStringList SevkAra_Q_SQL;
     TZTRXDBGrid* ZTRXDBGrid2 = nullptr;
+    // the trip and driver filters of "Filtre 1" and "Filtre 2"
+    nakliyef::SevkFiltreleri Sevk;
     QLineEdit *EditSVKODU1 = nullptr, *EditSVKODU2 = nullptr, *EditSEVKNO = nullptr, *EditADI = nullptr,
-              *EditSOYADI = nullptr, *EditPLAKA = nullptr, *EditTESLIMALAN = nullptr, *EditSILI = nullptr,
-              *EditSILCE = nullptr, *EditSTEL = nullptr, *EditTESLIMEDEN = nullptr, *EditYUKILI = nullptr,
-              *EditYUKILCE = nullptr, *EditYUKTEL = nullptr;
+              *EditSOYADI = nullptr, *EditPLAKA = nullptr, *EditSILI = nullptr;
     TZtBtnEdit* EditSOFOR = nullptr;
-    QPlainTextEdit *MemoSADRES = nullptr, *MemoYUKADRES = nullptr;
+    QPlainTextEdit* MemoSADRES = nullptr;
     TsDBDateEdit *RxDateSEVK1 = nullptr, *RxDateSEVK2 = nullptr, *RxDateCIKIS1 = nullptr, *RxDateCIKIS2 = nullptr,
                  *RxDateDONUS1 = nullptr, *RxDateDONUS2 = nullptr;
     TJvCalcEdit *RxCalcNak1 = nullptr, *RxCalcNak2 = nullptr, *RxCalcTon1 = nullptr, *RxCalcTon2 = nullptr,

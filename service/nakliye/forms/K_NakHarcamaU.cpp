@@ -12,6 +12,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 #include "service/nakliye/forms/NakliyeOzelAlan.h"
+#include "service/nakliye/forms/SevkListeOrtak.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/Doviz.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -508,16 +509,7 @@ void TK_NakHarcamaF::KurAktar() {
 }
 
 void TK_NakHarcamaF::Yazdir1(int Oge) {
-    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
-    if (!r) return;
-    const QString liste = VeriIniDizini() + QStringLiteral("NakHarcamaFormu.ini");
-    const QString varsayilan = QDir(UygulamaDizini()).filePath(QStringLiteral("DefDizayn/NakHarcama.zrp"));
-    if (Oge == 2) return r->Ayarla(liste, varsayilan, true);
-    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
-    if (dosya.isEmpty()) return;
-    if (Oge == 0) r->Print(dosya);
-    else r->Preview(dosya);
-    if (D_Genel) D_Genel->SirketRaporAktar();
+    nakliyef::zrpYazdir(QStringLiteral("NakHarcamaFormu.ini"), QStringLiteral("NakHarcama.zrp"), Oge);
 }
 
 bool TK_NakHarcamaF::eventFilter(QObject* o, QEvent* e) {

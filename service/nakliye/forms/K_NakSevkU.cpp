@@ -11,6 +11,7 @@
 #include "reporting/engine/DizaynAnaU.h"
 #include "service/nakliye/forms/A_NakliyeSoforAraU.h"
 #include "service/nakliye/forms/NakliyeOzelAlan.h"
+#include "service/nakliye/forms/SevkListeOrtak.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/mainwindow/AnaF.h"
 #include "shell/mainwindow/FormAc.h"
@@ -334,16 +335,7 @@ void TK_NakSevkF::SevkDetaylariExecute() {
 }
 
 void TK_NakSevkF::SevkFormuYazdir(int Oge) {
-    rapor::TZtRapor* r = AnaF ? AnaF->ZtRapor1 : nullptr;
-    if (!r) return;
-    const QString liste = VeriIniDizini() + QStringLiteral("SevkFormu.ini");
-    const QString varsayilan = QDir(UygulamaDizini()).filePath(QStringLiteral("DefDizayn/SevkFormu.zrp"));
-    if (Oge == 2) return r->Ayarla(liste, varsayilan, true);
-    const QString dosya = r->DefRaporBul(liste, varsayilan, false);
-    if (dosya.isEmpty()) return;
-    if (Oge == 0) r->Print(dosya);
-    else r->Preview(dosya);
-    if (D_Genel) D_Genel->SirketRaporAktar();
+    nakliyef::zrpYazdir(QStringLiteral("SevkFormu.ini"), QStringLiteral("SevkFormu.zrp"), Oge);
 }
 
 bool TK_NakSevkF::kapanabilir() {
