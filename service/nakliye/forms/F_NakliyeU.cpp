@@ -471,6 +471,7 @@ void TF_NakliyeF::GosterIlk() {
     if (DovizKullan()) ComboDovizAktarBos(*ComboDOVIZ);
     for (const char* a : {"NAK_UCRETI", "HAVALE_UCRETI", "ODEME", "ISK_TUT", "TOPL_NAKUCR", "ARACI_BEDELI_TOPLAM"})
         F(Toplam_T, a).displayFormat = KpbDisplayFormat;
+    for (const char* a : kAltAlanlar) F(AltToplam_T, a).displayFormat = KpbDisplayFormat;
     D_Nakliye->NakAra_Ds.close();
     // a tab's letter that an action's Alt key holds (Alt+T "Temizle") moves on
     QString alt;

@@ -149,7 +149,7 @@ TEST_F(NakliyeKart, FromTheMenuNoSlipIsShownAndEachCommandOnOneAsksForIt) {
         EXPECT_FALSE(f.PanelGNAL->isEnabled());
         EXPECT_FALSE(f.PageUCRET->isEnabled());
         EXPECT_FALSE(f.DBCheckDVZKUL->isVisible());
-        EXPECT_FALSE(f.EskiFisler->isEnabled()) << "the slip list is not in the program";
+        EXPECT_TRUE(f.EskiFisler->isEnabled()) << "the slip list comes with the module";
         const QString sec = U("Nakliye Fişini seçiniz...");
         for (auto [ad, tetik] : {std::pair<const char*, std::function<void()>>{"Alt+T", [&] { tus(f, Qt::Key_T, Qt::AltModifier); }},
                                  {"Alt+R", [&] { tus(f, Qt::Key_R, Qt::AltModifier); }},

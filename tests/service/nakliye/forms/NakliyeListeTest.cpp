@@ -15,10 +15,16 @@
 #include "ui/controls/JvCalcEdit.h"
 #include "ui/controls/ZtDBControls.h"
 #include "reporting/lists/HazirDizaynlar.h"
+#include "reporting/engine/DizaynAnaU.h"
 #include "reporting/lists/OzelRapU.h"
+#include "shell/mainwindow/RaporSecim.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
+#include "tests/platform/report/PdfText.h"
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -609,6 +615,97 @@ TEST_F(NakliyeListe, FaturayiAcShowsTheSlipsInvoiceOrSaysThereIsNone) {
         EXPECT_EQ(gosterilen, beklenen);
         EXPECT_FALSE(NakliyeFaturalama);
         EXPECT_EQ(AcilacakFaturaKodu, 0);
+    });
+}
+
+// ---- prints
+
+// The layout road of the plain list: the choice file starts with the shipped
+// list layout, whose summary reads the sub-totals the printer adds up over
+// the listed slips and the footnote typed on the tab "Alt Bilgi".
+TEST_F(NakliyeListe, TheListLayoutPrintsTheSubTotalsAndTheFootnote) {
+    fis(1, {{"NAK_UCRETI", 100.0}, {"HAVALE_TUTARI", 10.0}});
+    fis(2, {{"NAK_UCRETI", 50.0}, {"HAVALE_TUTARI", 5.0}, {"GON_ALAN", "2"}});
+    listede([&](TF_NakliyeF& f) {
+        tus(f, Qt::Key_F2);
+        f.MemoALTBILGI->setFocus();
+        gridfx::yaz(f.MemoALTBILGI, U("Teslimde imza alınız"));
+        panelde(f, [&](QDialog&) {
+            belgeYaz(f, "L-1", U("Liste"));
+            QTest::mouseClick(f.BtnIrsTamam, Qt::LeftButton);
+        });
+        tus(f, Qt::Key_F4);
+        EXPECT_EQ(f.AltToplam_T.recordCount(), 1);
+        f.AltToplam_T.first();
+        EXPECT_EQ(f.AltToplam_T.fieldByName(QStringLiteral("GENEL_TPL")).asFloat(), 150);
+        EXPECT_EQ(f.AltToplam_T.fieldByName(QStringLiteral("ALICIDAN")).asFloat(), 100);
+    });
+    ASSERT_EQ(sayfalar.size(), 1) << mesajlar.join('|').toStdString();
+    const QStringList& l = sayfalar[0];
+    for (const QString& m : {U("TOPLU TAŞIMA İRSALİYESİ"), QStringLiteral("N-1"), QStringLiteral("N-2"),
+                             QStringLiteral("150,00"), QStringLiteral("15,00"), QStringLiteral("100,00"),
+                             U("Teslimde imza alınız")})
+        EXPECT_TRUE(l.contains(m)) << m.toStdString() << " in " << l.join('|').toStdString();
+    const ozelrapor::Secim secim = ozelrapor::ListeOku(ozelrapor::OzrDosyasi(QStringLiteral("F_NakliyeF")));
+    EXPECT_TRUE(secim.Varsayilan.endsWith(QStringLiteral("Raporlar/dNakliyeListe.lrd"))) << secim.Varsayilan.toStdString();
+}
+
+TEST_F(NakliyeListe, AtMostThreeHundredCharactersOfFootnote) {
+    listede([&](TF_NakliyeF& f) {
+        f.MemoALTBILGI->setFocus();
+        gridfx::yaz(f.MemoALTBILGI, QString(310, QLatin1Char('x')));
+        EXPECT_EQ(f.MemoALTBILGI->toPlainText().size(), 300);
+    });
+}
+
+// The detailed mode's report rows: one per goods line, the follow-up rows of
+// a slip masked with "//" but for driver, line, point and plate; with
+// "Detayları Gizle" one row per slip described by its description. The
+// shipped report file prints them with the footnote.
+TEST_F(NakliyeListe, DetailedReportRowsAndTheShippedReportFile) {
+    fis(1, {{"NAK_UCRETI", 100.0}, {"ACIKLAMA", "3 Kalem"}});
+    satir(1, 1, "Kitap", 2);
+    satir(1, 2, "Defter", 3);
+    satir(1, 3, "Kalem", 4);
+    fis(2, {{"NAK_UCRETI", 60.0}, {"ACIKLAMA", "Tek"}, {"ALC_UNVANI", "Ikinci Alici"}});
+    satir(2, 4, "Masa", 1);
+    fis(3, {{"NAK_UCRETI", 5.0}, {"ACIKLAMA", "Bos"}});
+    const auto satirlar = [](TF_NakliyeF& f) {
+        QStringList r;
+        db::DataSet& t = f.RxTopluTasima;
+        for (t.first(); !t.eof(); t.next())
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(m(t, "FIS_NO"), m(t, "ALC_UNVANI"), m(t, "SOFOR"), m(t, "CINSI"), m(t, "NAK_UCRETI"),
+                          m(t, "IRSALIYE_NO"));
+        return r;
+    };
+    listede("EskiTesellmFileriHareketli1", [&](TF_NakliyeF& f) {
+        tus(f, Qt::Key_F2);
+        D_Nakliye->Irsaliye_Ds.close();
+        f.TopluTasimaSatirlari();
+        EXPECT_EQ(satirlar(f), (QStringList{U("N-1|Alıcı Ticaret|Ahmet Kaya|Kitap|100|"), U("//|//|Ahmet Kaya|Defter||"),
+                                            U("//|//|Ahmet Kaya|Kalem||"), U("N-2|Ikinci Alici|Ahmet Kaya|Masa|60|")}))
+            << "a slip without lines gives no row";
+        f.CheckDETAY->setChecked(true);
+        EXPECT_FALSE(f.ZTRXDBGrid2->isVisible()) << "the totals hide with the details";
+        f.TopluTasimaSatirlari();
+        EXPECT_EQ(satirlar(f), (QStringList{U("N-1|Alıcı Ticaret|Ahmet Kaya|3 Kalem|100|"),
+                                            U("N-2|Ikinci Alici|Ahmet Kaya|Tek|60|"), U("N-3|Alıcı Ticaret|Ahmet Kaya|Bos|5|")}));
+        f.CheckDETAY->setChecked(false);
+        f.TopluTasimaSatirlari();
+        f.MemoALTBILGI->setPlainText(U("Alt bilgi notu"));
+        const QString pdf = dir.filePath(QStringLiteral("toplutasima.pdf"));
+        QStringList hatalar;
+        rapor::TZtRapor::MesajGoster = [&](const QString& m, const QString&) { hatalar << m; };
+        AnaF->ZtRapor1->ExportReport(QDir(QStringLiteral(LUMORA_DEFDIZAYN)).filePath(QStringLiteral("toplutasima.zrp")),
+                                     pdf, QStringLiteral("PDF"));
+        rapor::TZtRapor::MesajGoster = nullptr;
+        EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('|').toStdString();
+        const QString metin = pdftest::pages(pdf).join('\n');
+        for (const QString& m : {U("TOPLU TAŞIMA İRSALİYESİ"), QStringLiteral("N-1"), QStringLiteral("Defter"),
+                                 QStringLiteral("//"), QStringLiteral("Ikinci Alici"), QStringLiteral("Masa"),
+                                 QStringLiteral("100,00"), QStringLiteral("Alt bilgi notu")})
+            EXPECT_TRUE(metin.contains(m)) << m.toStdString() << " in " << metin.toStdString();
     });
 }
 
