@@ -530,9 +530,7 @@ void TF_EFaturaF::GonderExecute() {
             q.close();
             if (!GUIDGecerli(guid)) continue;
             const QString pdf = g->PDFDosyasi(guid);
-            QFile d(pdf);
-            if (!d.open(QIODevice::ReadOnly) || d.read(5) != "%PDF-") continue;
-            d.close();
+            if (!PDFDosyasiMi(pdf)) continue;
             if (CheckEArsivKagitYazdir->isChecked()) PDFYazdir(pdf);
             if (CheckEArsivKagitGoruntule->isChecked()) {
                 if (DosyaAcici) DosyaAcici(pdf);
@@ -673,10 +671,6 @@ void TF_EFaturaF::BtnEFATYAZDIRClick() {
                          Fatura_Q->fieldByName(QStringLiteral("EFATURA_GUID")).asString().trimmed(),
                          Fatura_Q->fieldByName(QStringLiteral("FATURA_NO")).asString()});
     Fatura_Q->enableControls();
-    const auto pdfMi = [](const QString& yol) {
-        QFile f(yol);
-        return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
-    };
     QString rapor;
     TZtAdConnection& c = D_Genel->Lumora_DB;
     const auto bitir = [&] {
@@ -687,18 +681,18 @@ void TF_EFaturaF::BtnEFATYAZDIRClick() {
         for (const Satir& s : satirlar) {
             // the GUID names the file: only in its own form
             const QString yol = GUIDGecerli(s.guid) ? g->PDFDosyasi(s.guid) : QString();
-            if (!yol.isEmpty() && !pdfMi(yol)) {
+            if (!yol.isEmpty() && !PDFDosyasiMi(yol)) {
                 // fetched under a temporary name; only a whole PDF takes the name
                 const QString gecici = yol + QStringLiteral(".part");
                 QFile::remove(gecici);
                 QDir().mkpath(QFileInfo(yol).absolutePath());
-                if (g->GetPDF(s.guid, gecici, s.arsiv) && pdfMi(gecici)) {
+                if (g->GetPDF(s.guid, gecici, s.arsiv) && PDFDosyasiMi(gecici)) {
                     QFile::remove(yol);
                     QFile::rename(gecici, yol);
                 }
                 QFile::remove(gecici);
             }
-            if (yol.isEmpty() || !pdfMi(yol) || !PDFYazdir(yol)) {
+            if (yol.isEmpty() || !PDFDosyasiMi(yol) || !PDFYazdir(yol)) {
                 rapor += s.no + T(" nolu faturaya ait PDF bulunamadı!") + kCRLF;
                 continue;
             }
