@@ -199,6 +199,21 @@ protected:
         EXPECT_TRUE(acildi);
     }
 
+    // The trip card about to open: the trip it shows is kept, then it is closed.
+    static void kartGelince(double& Gosterilen) {
+        acilinca<TK_NakSevkF>([&Gosterilen](TK_NakSevkF* k) {
+            if (!k) return (void)testmodal::closeActive();
+            Gosterilen = f(D_Nakliye->Sevk_Ds, "BLNK_SVKODU").asFloat();
+            k->close();
+        });
+    }
+    // The grid row of a trip number (-1 when it is not shown).
+    static int gridSatiri(TZTRXDBGrid* g, const char* SevkNo) {
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (gridfx::satir(*g, r).value(U("Sevk No")) == QLatin1String(SevkNo)) return r;
+        return -1;
+    }
+
     std::unique_ptr<TD_Nakliye> nak;
 };
 
@@ -230,9 +245,7 @@ TEST_F(SevkListe, TheListShowsKilometresConsumptionAndTotalsPerUnitFromTheUnitsS
         }
         // what the grid shows for the equal-kilometre trip
         l.SevkAra_Q.locate(QStringLiteral("BLNK_SVKODU"), 4);
-        int satir = -1;
-        for (int r = 0; r < l.ZTRXDBGrid1->model()->rowCount(); ++r)
-            if (gridfx::satir(*l.ZTRXDBGrid1, r).value(U("Sevk No")) == QLatin1String("S-04")) satir = r;
+        const int satir = gridSatiri(l.ZTRXDBGrid1, "S-04");
         ASSERT_GE(satir, 0);
         EXPECT_EQ(gridfx::satir(*l.ZTRXDBGrid1, satir).value(U("Mazot Yüzdesi")), QString());
         // KG: 25 from 100 l / 400 km; Ton: 50 l / 500 km = 10 from the unit's sums (the
@@ -425,11 +438,7 @@ TEST_F(SevkListe, F8OpensTheTripOfTheRowInTheTripCardAndFiltersAgainOnYes) {
         ASSERT_TRUE(l.SevkAra_Q.locate(QStringLiteral("BLNK_SVKODU"), 3));
         const int n = l.FiltreSayisi;
         double gosterilen = 0;
-        acilinca<TK_NakSevkF>([&](TK_NakSevkF* k) {
-            if (!k) return (void)testmodal::closeActive();
-            gosterilen = f(D_Nakliye->Sevk_Ds, "BLNK_SVKODU").asFloat();
-            k->close();
-        });
+        kartGelince(gosterilen);
         cevaplar = {mrYes};
         l.ZTRXDBGrid1->setFocus();
         tusla(l, Qt::Key_Return);
@@ -558,17 +567,11 @@ TEST_F(HarcamaListe, ATypedGroupFiltersOnEnterAndTheDriverSearchFillsFourFilters
 TEST_F(HarcamaListe, ADoubleClickOpensTheRowsTripInTheTripCardAndNoLeavesTheListAsItIs) {
     listedeAc<TF_NakHarcamaF>("EskiSevkGzergahDetayveHarcamalar1", [&](TF_NakHarcamaF& l) {
         tusla(l, Qt::Key_F2);
-        int satir = -1;
-        for (int r = 0; r < l.ZTRXDBGrid1->model()->rowCount(); ++r)
-            if (gridfx::satir(*l.ZTRXDBGrid1, r).value(U("Sevk No")) == QLatin1String("S-02")) satir = r;
+        const int satir = gridSatiri(l.ZTRXDBGrid1, "S-02");
         ASSERT_GE(satir, 0);
         const int n = l.FiltreSayisi;
         double gosterilen = 0;
-        acilinca<TK_NakSevkF>([&](TK_NakSevkF* k) {
-            if (!k) return (void)testmodal::closeActive();
-            gosterilen = f(D_Nakliye->Sevk_Ds, "BLNK_SVKODU").asFloat();
-            k->close();
-        });
+        kartGelince(gosterilen);
         cevaplar = {mrNo};
         const QRect hucre = l.ZTRXDBGrid1->visualRect(l.ZTRXDBGrid1->model()->index(satir, 2));
         QTest::mouseClick(l.ZTRXDBGrid1->viewport(), Qt::LeftButton, {}, hucre.center());
