@@ -3,6 +3,7 @@
 
 #include "accessories/ZTOzelAlan.h"
 #include "company/BelgeAktarimi.h"
+#include "core/general/ZtFormStorage.h"
 #include "core/general/ZtGenel.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "finance/FinansOrtak.h"
@@ -325,6 +326,9 @@ TF_NakliyeF::TF_NakliyeF(QWidget* owner)
     });
 
     panelKur();
+    // the two boxes are kept between openings
+    FormStorage1 = adli(new TZtFormStorage(this), "FormStorage1");
+    FormStorage1->StoredProps << QStringLiteral("CheckHAVALEDUS.checked") << QStringLiteral("CheckDETAY.checked");
     FormHazirla();
     // the custom-field filters of the slips
     nakliyef::ozelAlanKur(*ZTOzelAlan1, &D_Nakliye->NakAra_S, QStringLiteral("NAKLIYE"),
@@ -495,6 +499,7 @@ void TF_NakliyeF::GosterIlk() {
 }
 
 void TF_NakliyeF::done(int r) {
+    if (isVisible()) FormStorage1->SaveFormPlacement();
     hrk_.close();
     NakliyeListesiAcik = false;
     TListeFormF::done(r);

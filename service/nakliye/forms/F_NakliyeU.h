@@ -21,6 +21,7 @@ class TsDBDateEdit;
 class TsDBEdit;
 class TJvDBCalcEdit;
 class TZTOzelAlan;
+class TZtFormStorage;
 
 class TF_NakliyeF : public TListeFormF, public INakliyeListesi {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     // tab "Alt Bilgi": the footnote of the bulk carriage print
     QPlainTextEdit* MemoALTBILGI = nullptr;
     TZTOzelAlan* ZTOzelAlan1 = nullptr;
+    TZtFormStorage* FormStorage1 = nullptr;
 
     TZTRXDBGrid* ZTRXDBGrid2 = nullptr;  // totals
     QPushButton* BtnFaturalandir = nullptr;  // "Filtrelenmiş kayıtları Faturalandır"

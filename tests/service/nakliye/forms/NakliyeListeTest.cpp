@@ -445,6 +445,20 @@ TEST_F(NakliyeListe, F9TogglesTheStateOfTheSelectedColumnOnly) {
     });
 }
 
+TEST_F(NakliyeListe, CtrlOGivesTheListedSlipsAnApprovalCode) {
+    fis(1);
+    fis(2);
+    fis(3, {{"GON_ALAN", "2"}});
+    listede([&](TF_NakliyeF& f) {
+        secenek(f.RadioUCRET, 0);
+        cevaplar = {mrYes};
+        tus(f, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(mesajlar.contains(U("Onay Kodu verme işlemi tamamlandı..."))) << mesajlar.join('|').toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NAKLIYE WHERE ONAY_KODU IS NOT NULL")).toInt(), 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT ONAY_KODU FROM NAKLIYE WHERE BLNKKODU = 3")), QVariant());
+}
+
 // ---- the dispatch panel
 
 TEST_F(NakliyeListe, TheDispatchPanelLinksEveryListedSlipToTheDocumentThenPrints) {
@@ -648,6 +662,21 @@ TEST_F(NakliyeListe, TheListLayoutPrintsTheSubTotalsAndTheFootnote) {
         EXPECT_TRUE(l.contains(m)) << m.toStdString() << " in " << l.join('|').toStdString();
     const ozelrapor::Secim secim = ozelrapor::ListeOku(ozelrapor::OzrDosyasi(QStringLiteral("F_NakliyeF")));
     EXPECT_TRUE(secim.Varsayilan.endsWith(QStringLiteral("Raporlar/dNakliyeListe.lrd"))) << secim.Varsayilan.toStdString();
+}
+
+TEST_F(NakliyeListe, TheTransferFeeAndDetailBoxesAreKeptForTheNextOpening) {
+    for (const bool durum : {true, false}) {
+        SCOPED_TRACE(durum);
+        listede("EskiTesellmFileriHareketli1", [&](TF_NakliyeF& f) {
+            if (f.CheckHAVALEDUS->isChecked() != durum) tikla(f.CheckHAVALEDUS);
+            if (f.CheckDETAY->isChecked() != durum) tikla(f.CheckDETAY);
+        });
+        listede("EskiTesellmFileriHareketli1", [&](TF_NakliyeF& f) {
+            EXPECT_EQ(f.CheckHAVALEDUS->isChecked(), durum);
+            EXPECT_EQ(f.CheckDETAY->isChecked(), durum);
+            EXPECT_EQ(f.ZTRXDBGrid2->isVisible(), !durum);
+        });
+    }
 }
 
 TEST_F(NakliyeListe, AtMostThreeHundredCharactersOfFootnote) {
