@@ -17,6 +17,7 @@
 #include "reporting/lists/HazirDizaynlar.h"
 #include "reporting/engine/DizaynAnaU.h"
 #include "reporting/lists/OzelRapU.h"
+#include "reporting/lists/RaporListeleri.h"
 #include "shell/mainwindow/RaporSecim.h"
 #include "ui/grid/ZTRXDBGrid.h"
 
@@ -265,6 +266,30 @@ TEST_F(NakliyeListe, EachFilterListsItsSlips) {
             f.EditBLNKKODU2->setFocus();
             tus(f, Qt::Key_Return);
             EXPECT_EQ(listelenen(), d.beklenen) << mesajlar.join('|').toStdString();
+        }
+    });
+}
+
+// F5 and F6: the account chosen in the search goes into the sender's or the
+// receiver's code, the first tab comes forward and the list is filtered.
+TEST_F(NakliyeListe, F5AndF6FilterByTheChosenSenderOrReceiver) {
+    fis(1);
+    fis(2, {{"ALC_BLCRKODU", ikinci}, {"ALC_CARIKODU", "SATAN"}});
+    fis(3, {{"GON_CARIKODU", "SATAN"}});
+    // the lists' account search as the program registers it
+    RaporListeleriniKaydet();
+    const auto geri = qScopeGuard([] { liste::secimler() = {}; });
+    listede([&](TF_NakliyeF& f) {
+        for (auto [tus_, edit, beklenen] : {std::tuple{Qt::Key_F6, f.EditALC_CARIKODU, QStringList{"N-2"}},
+                                            std::tuple{Qt::Key_F5, f.EditGON_CARIKODU, QStringList{"N-3"}}}) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            tus(f, Qt::Key_T, Qt::AltModifier);
+            f.PageControl1->setCurrentIndex(2);
+            cariSecilince(QStringLiteral("SATAN"));
+            tus(f, tus_);
+            EXPECT_EQ(edit->text(), QStringLiteral("SATAN"));
+            EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+            EXPECT_EQ(listelenen(), beklenen) << mesajlar.join('|').toStdString();
         }
     });
 }
