@@ -228,6 +228,29 @@ TEST_F(NakliyeListe, OpenedFromTheSlipCardF8ClosesTheListAndTheCardShowsTheSlip)
     });
 }
 
+TEST_F(NakliyeListe, FromTheMenuF8OpensTheCardOnTheRowsSlip) {
+    fis(1);
+    fis(2);
+    listede([&](TF_NakliyeF& f) {
+        mesajlar.clear();
+        tus(f, Qt::Key_F8);
+        EXPECT_TRUE(mesajlar.contains(U("Listelenmiş kayıt bulunamadı..."))) << "nothing listed yet";
+        tus(f, Qt::Key_F2);
+        D_Nakliye->NakAra_Ds.last();
+        QString gosterilen;
+        acilinca<TK_NakliyeF>([&](TK_NakliyeF* k) {
+            if (!k) return;
+            gosterilen = m(D_Nakliye->Nakliye_Ds, "FIS_NO");
+            k->close();
+            if (k->isVisible()) k->hide();
+        });
+        tus(f, Qt::Key_F8);
+        EXPECT_EQ(gosterilen, QStringLiteral("N-2"));
+        EXPECT_TRUE(f.isVisible()) << "the list stays open";
+        EXPECT_FALSE(mesajlar.contains(U("Yeniden filtreleme yapılsın mı?"))) << "no question to filter again";
+    });
+}
+
 // ---- filters
 
 TEST_F(NakliyeListe, EachFilterListsItsSlips) {
