@@ -6,8 +6,11 @@
 #include "documents/forms/BelgeFormKit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "reporting/frame/ListeFormu.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/menu/AnaMenu.h"
+#include "ui/grid/ZTRXDBGrid.h"
+#include "ui/grid/ZtGridRow.h"
 
 #include <QLineEdit>
 
@@ -135,6 +138,39 @@ QString kaydedilenFatura(double BLFTKODU) {
     return D_Genel->Lumora_DB.scalar(QStringLiteral("SELECT FATURA_NO FROM FATURA WHERE BLFTKODU = ?"), {BLFTKODU})
                .toString() +
            T(" Nolu fatura kaydedildi");
+}
+
+bool muhasebelendi(const QString& Durum) {
+    return TZtGenelCmp::ZtUpperCase(Durum.trimmed()) == TZtGenelCmp::ZtUpperCase(QStringLiteral("Muhasebelendi"));
+}
+
+TRadyoGrubu* birlesimSecenekleri(QWidget* Ust) {
+    auto* r = new TRadyoGrubu(Ust);
+    r->setObjectName(QStringLiteral("RadioGroup1"));
+    r->setTitle(T(" Seçenekler "));
+    r->SetItems({T("Tüm Satırları ayrı ayrı aktar"), T("Aynı olan stok hareketlerinde, fiyatları farklı olanları ayır"),
+                 T("Aynı olan stok hareketlerini, aynı satıra aktar")});
+    r->SetItemIndex(bmAyri);
+    return r;
+}
+
+void fisRenkleri(TZTRXDBGrid& Grid) {
+    // blue, green, red from the high byte down
+    Grid.OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
+        if (secili) return;
+        const std::optional<TZtGridRow> r = TZtGridRow::Painted(g);
+        p.Background = r && muhasebelendi(r->AsString("FIS_DURUM")) ? 0xB4F5F2 : 0xD7FFAE;
+    };
+}
+
+QList<int> secilenSatirlar(db::DataSet* Liste, const TZTRXDBGrid& Grid) {
+    if (!Liste || !Liste->active() || Liste->isEmpty()) {
+        kutu(T("Listelenmiş kayıt bulunamadı!.."), "Bilgi", 0x40);
+        return {};
+    }
+    const QList<int> satirlar = Grid.SelectedRowsInOrder();
+    if (satirlar.isEmpty()) kutu(T("En az bir kayıt seçmelisiniz!.."), "Bilgi", 0x40);
+    return satirlar;
 }
 
 } // namespace belgef

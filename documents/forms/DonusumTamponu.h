@@ -10,6 +10,9 @@
 
 class QLineEdit;
 namespace db { class DataSet; }
+class QWidget;
+class TRadyoGrubu;
+class TZTRXDBGrid;
 
 namespace belgef {
 
@@ -53,6 +56,19 @@ bool secilenlerCarinin(db::DataSet& Liste, const QList<int>& Satirlar, const QSt
 
 // Parca and two blanks appended while Parca stays shorter than 250 less the text.
 void notaEkle(QString& Metin, const QString& Parca);
+
+// Whether a service slip's state is "Muhasebelendi" (blanks and case aside).
+bool muhasebelendi(const QString& Durum);
+
+// The " Seçenekler " group "RadioGroup1" of the merge modes, in their order, on bmAyri.
+TRadyoGrubu* birlesimSecenekleri(QWidget* Ust);
+
+// A slip list's rows: converted slips light yellow, the others light green.
+void fisRenkleri(TZTRXDBGrid& Grid);
+
+// The selected rows (0-based, in order) of a listed Liste (null: nothing can
+// be listed); empty, after its message, without a listed row or a selection.
+QList<int> secilenSatirlar(db::DataSet* Liste, const TZTRXDBGrid& Grid);
 
 // "<FATURA_NO> Nolu fatura kaydedildi" of that stored invoice.
 QString kaydedilenFatura(double BLFTKODU);

@@ -86,12 +86,6 @@ const TDonusumKaynagi kServisIrs = {.FormAdi = "K_ServisIrsF", .Baslik = "Servis
                                     .Belge = "Servis Fişi", .BelgeEki = "irsaliyeyi", .NotIlk = "", .DurumBaslik = nullptr,
                                     .TarihBaslik = "Gel.Tarihi", .Kaynak = "SERVIS", .Siparis = false, .Fatura = false,
                                     .Servis = true};
-const char* const kMuhasebelendi = "Muhasebelendi";
-
-bool muhasebelendi(const QString& Durum) {
-    return TZtGenelCmp::ZtUpperCase(Durum.trimmed()) == TZtGenelCmp::ZtUpperCase(QString::fromUtf8(kMuhasebelendi));
-}
-
 QString ayarDosyasi(const TDonusumKaynagi& k) { return VeriIniDizini() + L(k.FormAdi) + QStringLiteral(".ini"); }
 
 QString& notu(const TDonusumKaynagi& k) {
@@ -210,11 +204,7 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     ZTRXDBGrid1->SetMultiSelect(true);
     // blue, green, red from the high byte down
     if (k_.Servis)
-        ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
-            if (secili) return;
-            const std::optional<TZtGridRow> r = TZtGridRow::Painted(g);
-            p.Background = r && muhasebelendi(r->AsString("FIS_DURUM")) ? 0xB4F5F2 : 0xD7FFAE;
-        };
+        belgef::fisRenkleri(*ZTRXDBGrid1);
     else
         ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid&, db::Field* f, TZtCellParams& p, bool secili) {
             if (secili || !f) return;
@@ -232,12 +222,7 @@ TK_BelgeDonusumF::TK_BelgeDonusumF(const TDonusumKaynagi& Kaynak, QWidget* owner
     }
 
     auto* alt = new QHBoxLayout;
-    RadioGroup1 = adli(new TRadyoGrubu(this), "RadioGroup1");
-    RadioGroup1->setTitle(T(" Seçenekler "));
-    RadioGroup1->SetItems({T("Tüm Satırları ayrı ayrı aktar"),
-                           T("Aynı olan stok hareketlerinde, fiyatları farklı olanları ayır"),
-                           T("Aynı olan stok hareketlerini, aynı satıra aktar")});
-    RadioGroup1->SetItemIndex(0);
+    RadioGroup1 = belgef::birlesimSecenekleri(this);
     RadioTip = adli(new TRadyoGrubu(this), k_.Fatura ? "RadioGroupFATTIP" : "RadioGroupIRSTIP");
     RadioTip->setTitle(k_.Fatura ? T(" Fatura Tipi ") : T(" İrsaliye Tipi "));
     RadioTip->SetItems(k_.Fatura ? QStringList{T("Alış"), T("Satış")} : QStringList{T("Gelen"), T("Giden")});
@@ -545,15 +530,8 @@ bool TK_BelgeDonusumF::isaretle(const QList<double>& Kodlar, const QStringList& 
 void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     if (servisYok()) return;
     db::DataSet& d = *liste();
-    if (!d.active() || d.isEmpty()) {
-        belgef::kutu(T("Listelenmiş kayıt bulunamadı!.."), "Bilgi", 0x40);
-        return;
-    }
-    const QList<int> satirlar = ZTRXDBGrid1->SelectedRowsInOrder();
-    if (satirlar.isEmpty()) {
-        belgef::kutu(T("En az bir kayıt seçmelisiniz!.."), "Bilgi", 0x40);
-        return;
-    }
+    const QList<int> satirlar = belgef::secilenSatirlar(&d, *ZTRXDBGrid1);
+    if (satirlar.isEmpty()) return;
     const bool valor = CheckORTVAL && CheckORTVAL->isChecked();
     const bool bugunden = valor && RadioORTVAL->ItemIndex() == 1;
     if (bugunden && !DateBUGUN->Date().isValid()) {
@@ -592,7 +570,7 @@ void TK_BelgeDonusumF::DFWEncartaButton1Click() {
     for (int s : satirlar) {
         d.setRecNo(s + 1);
         const QString no = F(d, k_.NoKolonu).asString();
-        const bool donmus = k_.Servis ? muhasebelendi(F(d, "FIS_DURUM").asString())
+        const bool donmus = k_.Servis ? belgef::muhasebelendi(F(d, "FIS_DURUM").asString())
                                       : F(d, "FATURALANDI").asString() == QLatin1String("1");
         if (donmus &&
             belgef::kutu(no + T(" Nolu ") + T(k_.Belge) + T(" daha önceden muhasebelenmiş...") + QStringLiteral("\r\n") +

@@ -40,10 +40,6 @@ QString T(const char* s) {
 QString L(const char* s) { return QString::fromLatin1(s); }
 db::Field& F(const db::DataSet& d, const char* n) { return d.fieldByName(L(n)); }
 
-bool muhasebelendi(const QString& Durum) {
-    return TZtGenelCmp::ZtUpperCase(Durum.trimmed()) == TZtGenelCmp::ZtUpperCase(QStringLiteral("Muhasebelendi"));
-}
-
 db::DataSet& fisler() { return D_Servis->ServisAra2_Ds; }
 
 void kopyaTemizle() {
@@ -128,22 +124,12 @@ TK_ServisFatF::TK_ServisFatF(QWidget* owner) : TZtFormBaseF(owner) {
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     ZTRXDBGrid1->SetReadOnly(true);
     ZTRXDBGrid1->SetMultiSelect(true);
-    // invoiced slips light yellow, the others light green (blue, green, red from the high byte down)
-    ZTRXDBGrid1->OnGetCellParams = [](TZTRXDBGrid& g, db::Field*, TZtCellParams& p, bool secili) {
-        if (secili) return;
-        const std::optional<TZtGridRow> r = TZtGridRow::Painted(g);
-        p.Background = r && muhasebelendi(r->AsString("FIS_DURUM")) ? 0xB4F5F2 : 0xD7FFAE;
-    };
+    belgef::fisRenkleri(*ZTRXDBGrid1);
     ana->addWidget(ZTRXDBGrid1, 1);
     ana->addWidget(new QLabel(T(" Birden fazla seçim yapmak istiyorsanız Ctrl tuşuna basarak mouse ile seçiniz."), this));
 
     auto* alt = new QHBoxLayout;
-    RadioGroup1 = adli(new TRadyoGrubu(this), "RadioGroup1");
-    RadioGroup1->setTitle(T(" Seçenekler "));
-    RadioGroup1->SetItems({T("Tüm Satırları ayrı ayrı aktar"),
-                           T("Aynı olan stok hareketlerinde, fiyatları farklı olanları ayır"),
-                           T("Aynı olan stok hareketlerini, aynı satıra aktar")});
-    RadioGroup1->SetItemIndex(belgef::bmAyri);
+    RadioGroup1 = belgef::birlesimSecenekleri(this);
     alt->addWidget(RadioGroup1, 1);
     auto* sag = new QVBoxLayout;
     DFWEncartaButton1 = dugme("DFWEncartaButton1", "Faturalandır", "Seçilen Servis Fişlerini Faturalandır (F8)");
@@ -256,15 +242,8 @@ int TK_ServisFatF::fisAktar(double Kod, int& Sayac) {
 
 void TK_ServisFatF::DFWEncartaButton1Click() {
     db::DataSet& d = fisler();
-    if (!ServisFisArayuzu() || !d.active() || d.isEmpty()) {
-        belgef::kutu(T("Listelenmiş kayıt bulunamadı!.."), "Bilgi", 0x40);
-        return;
-    }
-    const QList<int> satirlar = ZTRXDBGrid1->SelectedRowsInOrder();
-    if (satirlar.isEmpty()) {
-        belgef::kutu(T("En az bir kayıt seçmelisiniz!.."), "Bilgi", 0x40);
-        return;
-    }
+    const QList<int> satirlar = belgef::secilenSatirlar(ServisFisArayuzu() ? &d : nullptr, *ZTRXDBGrid1);
+    if (satirlar.isEmpty()) return;
     // the invoice goes to the edit's account: every selected slip must be its
     const QString cari = EditCARIKODU->text().trimmed();
     if (!belgef::secilenlerCarinin(d, satirlar, cari)) return;
@@ -294,7 +273,7 @@ void TK_ServisFatF::DFWEncartaButton1Click() {
     for (int r : satirlar) {
         d.setRecNo(r + 1);
         const QString no = F(d, "FIS_NO").asString();
-        if (muhasebelendi(F(d, "FIS_DURUM").asString()) &&
+        if (belgef::muhasebelendi(F(d, "FIS_DURUM").asString()) &&
             belgef::kutu(no + T(" Nolu Servis Fişi daha önceden faturalanmış...") + QStringLiteral("\r\n") +
                              T("Bu fişi yeniden faturalandırmak istiyor musunuz?"),
                          "Dikkat", 0x24) != mrYes)
