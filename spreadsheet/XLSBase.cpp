@@ -159,10 +159,11 @@ QByteArray wideToAnsi(const QString& wide) {
 QByteArray wideToBytes(const QString& wide) {
     QByteArray b;
     b.resize(wide.size() * 2);
+    char* p = b.data();
+    const ushort* u = wide.utf16();
     for (qsizetype i = 0; i < wide.size(); ++i) {
-        char16_t u = wide[i].unicode();
-        b[2 * i] = char(u & 0xFF);
-        b[2 * i + 1] = char(u >> 8);
+        p[2 * i] = char(u[i] & 0xFF);
+        p[2 * i + 1] = char(u[i] >> 8);
     }
     return b;
 }

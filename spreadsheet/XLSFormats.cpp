@@ -373,15 +373,25 @@ void TVirtualXFTable::checkFontChanges(int fontGeneration) {
     fontChangesGeneration_ = fontGeneration;
 }
 
-const TVirtualXFTable::FontChange* TVirtualXFTable::fontChange(int fontGeneration, int from, const QString& change) {
+const TVirtualXFTable::FontChange* TVirtualXFTable::fontChange(int fontGeneration, int from, quint64 change) {
     checkFontChanges(fontGeneration);
     auto it = fontChanges_.constFind({from, change});
     return it == fontChanges_.constEnd() ? nullptr : &*it;
 }
 
-void TVirtualXFTable::rememberFontChange(int fontGeneration, int from, const QString& change, FontChange outcome) {
+void TVirtualXFTable::rememberFontChange(int fontGeneration, int from, quint64 change, FontChange outcome) {
     checkFontChanges(fontGeneration);
     fontChanges_.insert({from, change}, outcome);
+}
+
+quint32 TVirtualXFTable::fontNameNumber(const QString& name) {
+    // Cells in a row mostly name the same font.
+    if (lastFontNameNumber_ && name == lastFontName_) return lastFontNameNumber_;
+    auto it = fontNames_.constFind(name);
+    if (it == fontNames_.constEnd()) it = fontNames_.insert(name, quint32(fontNames_.size() + 1));
+    lastFontName_ = name;
+    lastFontNameNumber_ = *it;
+    return *it;
 }
 
 void TVirtualXFTable::updateDefaultIndex() {

@@ -205,17 +205,23 @@ public:
 
     // Outcomes of named format changes: the XF a change made from another, and
     // whether it stored the item. Items never change in place, so an outcome
-    // holds until either table is cleared (fonts: a new generation).
+    // holds until either table is cleared (fonts: a new generation). A change is
+    // named by a number (see FormatOp::memo).
     struct FontChange {
         int xf;
         bool store;
     };
-    const FontChange* fontChange(int fontGeneration, int from, const QString& change);
-    void rememberFontChange(int fontGeneration, int from, const QString& change, FontChange outcome);
+    const FontChange* fontChange(int fontGeneration, int from, quint64 change);
+    void rememberFontChange(int fontGeneration, int from, quint64 change, FontChange outcome);
+    // A number of its own for each font name met, to name changes by.
+    quint32 fontNameNumber(const QString& name);
 
 private:
     void checkFontChanges(int fontGeneration);
-    QHash<std::pair<int, QString>, FontChange> fontChanges_;
+    QHash<std::pair<int, quint64>, FontChange> fontChanges_;
+    QHash<QString, quint32> fontNames_;
+    QString lastFontName_;
+    quint32 lastFontNameNumber_ = 0;
     int fontChangesGeneration_ = 0;
     TVirtualDataTable data_;
     TXFData xf_;

@@ -35,7 +35,7 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
     switch (op.kind) {
     case FormatOp::Xf: {
         const int fontGeneration = common()->FontTable->generation();
-        const bool named = !op.memo.isEmpty();
+        const bool named = op.memo != 0;
         if (named)
             if (const TVirtualXFTable::FontChange* c = xfs.fontChange(fontGeneration, xfIndex_, op.memo)) {
                 xfIndex_ = c->xf;
@@ -63,7 +63,7 @@ void TCustomXLSItem::applyToSelf(const FormatOp& op) {
     case FormatOp::Font:
     case FormatOp::FontColorRGB: {
         TVirtualFontTable& fonts = *common()->FontTable;
-        const bool named = !op.memo.isEmpty();
+        const bool named = op.memo != 0;
         if (named)
             if (const TVirtualXFTable::FontChange* c = xfs.fontChange(fonts.generation(), xfIndex_, op.memo)) {
                 xfIndex_ = c->xf;
@@ -116,6 +116,10 @@ FormatOp fontOp(T TFontData::*field, T value) {
     };
     return op;
 }
+
+// The names of memorised changes.
+enum MemoKind : quint64 { MemoFormat = 1, MemoBold, MemoFontName, MemoFontColor };
+quint64 memoOf(MemoKind kind, quint32 value) { return quint64(kind) << 32 | value; }
 
 quint8 TXFData::*borderColorField(int edge) {
     static quint8 TXFData::*const f[] = {&TXFData::LeftBorderColor, &TXFData::RightBorderColor,
@@ -183,13 +187,13 @@ void TCustomXLSItem::setBorderStyle(TCellBorderIndex edge, TXLBorderStyle s) {
 void TCustomXLSItem::setFormatStringIndex(int pos) {
     if (pos < 0 || pos >= common()->FormatStringsTable->formatsCount()) listIndexError(pos);
     FormatOp op = xfOp(&TXFData::FormatIndex, quint16(pos), true);
-    op.memo = QStringLiteral("F%1").arg(pos);
+    op.memo = memoOf(MemoFormat, quint32(pos));
     applyFormat(op);
 }
 
 void TCustomXLSItem::setFontBold(bool b) {
     FormatOp op = fontOp(&TFontData::Bold, b);
-    op.memo = b ? QStringLiteral("B1") : QStringLiteral("B0");
+    op.memo = memoOf(MemoBold, b);
     applyFormat(op);
 }
 void TCustomXLSItem::setFontItalic(bool b) { applyFormat(fontOp(&TFontData::Italic, b)); }
@@ -207,14 +211,14 @@ void TCustomXLSItem::setFontName(const QString& n) {
         f.setName(n);
         return true;
     };
-    op.memo = QLatin1Char('N') + n;
+    op.memo = memoOf(MemoFontName, common()->XFTable->fontNameNumber(n));
     applyFormat(op);
 }
 void TCustomXLSItem::setFontColorRGB(TColor c) {
     const quint8 i = quint8(common()->Palette->colorToXLSColorIndex(c));
     FormatOp op = fontOp(&TFontData::ColorIndex, i);
     op.kind = FormatOp::FontColorRGB;
-    op.memo = QStringLiteral("C%1").arg(i);
+    op.memo = memoOf(MemoFontColor, i);
     applyFormat(op);
 }
 
@@ -278,6 +282,11 @@ XLSValue TCell::value() const {
     case Holds::Nothing: break;
     }
     return XLSValue::assemble(kind_, std::monostate());
+}
+
+const QString* TCell::text() const {
+    const bool wide = kind_ == VarKind::UnicodeString || kind_ == VarKind::OleStr;
+    return holds_ == Holds::Text && wide ? &cells().texts_.at(v_.place) : nullptr;
 }
 
 // Keeps v: a number in place, a text or byte string in the store (its old place reused).
@@ -458,10 +467,11 @@ void TCells::removeCells(Take take) {
 // ------------------------------------------------------------------ the place table
 namespace {
 // Keys are row << 8 | column.
-// The key's bits mixed into the low ones: row and column both spread the cells.
+// Eight neighbouring columns of a row share a run of places, found by the rest
+// of the key mixed into the low bits: cells stored along a row land side by side.
 size_t homeOf(quint32 key, size_t mask) {
-    quint64 h = (quint64(key) + 1) * 0x9E3779B97F4A7C15ull;
-    return size_t(h ^ (h >> 32)) & mask;
+    quint64 h = (quint64(key >> 3) + 1) * 0x9E3779B97F4A7C15ull;
+    return (size_t(h ^ (h >> 32)) << 3 | (key & 7)) & mask;
 }
 } // namespace
 
@@ -475,14 +485,14 @@ quint32 TCells::lookup(quint32 key) const {
 
 void TCells::index(quint32 slot) {
     if ((indexed_ + 1) * 4 > table_.size() * 3) {
-        std::vector<quint32> old(std::max<size_t>(64, table_.size() * 2));
-        old.swap(table_);
+        // The indexed cells are the stored ones: read in slot order, not the table's.
+        table_.assign(std::max<size_t>(64, table_.size() * 2), 0);
         const size_t mask = table_.size() - 1;
-        for (quint32 e : old)
-            if (e) {
-                size_t i = homeOf(keyOf(*at(e - 1)), mask);
+        for (quint32 s = 0; s < slots_; ++s)
+            if (s != slot && at(s)->stored_) {
+                size_t i = homeOf(keyOf(*at(s)), mask);
                 while (table_[i]) i = (i + 1) & mask;
-                table_[i] = e;
+                table_[i] = s + 1;
             }
     }
     const size_t mask = table_.size() - 1;
@@ -606,12 +616,17 @@ void TCells::shiftCells(int top, int bottom, int left, int right, int destTop, i
             if (inSource(item(i)->row(), item(i)->col())) moved.push_back(ordered_ ? order_[size_t(i)] : quint32(i));
         if (!moved.empty()) {
             ensureOrdered();
-            for (quint32 s : moved) unindex(s);
+            // Out of the table, a moved cell counts as unstored until it is back in.
+            for (quint32 s : moved) {
+                unindex(s);
+                at(s)->stored_ = false;
+            }
             std::erase_if(order_, [&](quint32 s) { return inSource(at(s)->row(), at(s)->col()); });
             for (quint32 s : moved) {
                 TCell* c = at(s);
                 c->row_ = quint16(c->row_ + dr);
                 c->col_ = quint16(c->col_ + dc);
+                c->stored_ = true;
                 index(s);
                 order_.push_back(s);
             }
@@ -726,6 +741,7 @@ void TRow::clear() { static_cast<TRows*>(owner_)->clearRows(index_, index_); }
 void TColumn::clear() { static_cast<TColumns*>(owner_)->clearColumns(index_, index_); }
 
 TCustomRowCol* TCustomRowCols::findItem(int index) const {
+    if (items_.count() == 0) return nullptr;
     // The bytes of key(), hashed in place.
     const char k[2] = {char(index & 0xFF), char((index >> 8) & 0xFF)};
     return static_cast<TCustomRowCol*>(items_.itemByHash(

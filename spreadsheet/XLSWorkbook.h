@@ -47,8 +47,9 @@ struct FormatOp {
     bool store = true;                    // store unless the value is the unstored default
     bool selfOnly = false;                // rows and columns do not pass it on to their cells
     // For a change that depends only on the format it meets: names the change,
-    // so that its outcome from one XF is looked up the next time (empty: none).
-    QString memo;
+    // so that its outcome from one XF is looked up the next time (0: none). The
+    // kind of change in the high bits, its value in the low ones.
+    quint64 memo = 0;
 };
 
 class TCustomXLSItem {
@@ -177,6 +178,8 @@ public:
     int row() const { return row_; }
     int col() const { return col_; }
     XLSValue value() const;
+    // The text of a wide string value, without copying it (null for other values).
+    const QString* text() const;
     void setValue(const XLSValue& v);
     // Formula text; the cell keeps it in the process code page, as the file's texts.
     QString formula() const { return ansiToWide(taggedGet(tags(), "F")); }

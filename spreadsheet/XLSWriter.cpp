@@ -206,14 +206,58 @@ void TXLSWriter::writeAll() {
 }
 
 namespace {
-// The shared-string entry of a text without rich format.
-QByteArray plainSstEntry(const QString& t) {
-    QByteArray e;
-    xls::putWord(e, quint16(t.size()));
-    e.append(char(1));
-    e.append(wideToBytes(t));
-    return e;
+// The shared-string entry of a text without rich format, into e.
+void plainSstEntry(const QString& t, QByteArray& e) {
+    e.resize(3 + 2 * t.size());
+    char* p = e.data();
+    p[0] = char(t.size() & 0xFF);
+    p[1] = char((t.size() >> 8) & 0xFF);
+    p[2] = char(1);
+    const ushort* u = t.utf16();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        p[3 + 2 * i] = char(u[i] & 0xFF);
+        p[4 + 2 * i] = char(u[i] >> 8);
+    }
 }
+
+// The places of the plain texts in the shared strings, by an open-addressed
+// table of (hash, place); the texts themselves stay in the entries.
+class PlainPlaces {
+public:
+    explicit PlainPlaces(std::vector<std::variant<QString, QByteArray>>& sst) : sst_(sst), table_(1024) {}
+    quint32 place(const QString& t) {
+        const quint32 h = quint32(qHash(QStringView(t)));
+        size_t mask = table_.size() - 1;
+        size_t i = h & mask;
+        for (; table_[i].place != kNone; i = (i + 1) & mask)
+            if (table_[i].hash == h && std::get<QString>(sst_[table_[i].place]) == t) return table_[i].place;
+        const quint32 p = quint32(sst_.size());
+        sst_.emplace_back(t);
+        table_[i] = {h, p};
+        if (++used_ * 2 > table_.size()) grow();
+        return p;
+    }
+
+private:
+    static constexpr quint32 kNone = 0xFFFFFFFF;
+    struct Slot {
+        quint32 hash = 0, place = kNone;
+    };
+    void grow() {
+        std::vector<Slot> old(table_.size() * 2);
+        old.swap(table_);
+        const size_t mask = table_.size() - 1;
+        for (const Slot& e : old)
+            if (e.place != kNone) {
+                size_t i = e.hash & mask;
+                while (table_[i].place != kNone) i = (i + 1) & mask;
+                table_[i] = e;
+            }
+    }
+    std::vector<std::variant<QString, QByteArray>>& sst_;
+    std::vector<Slot> table_;
+    size_t used_ = 0;
+};
 } // namespace
 
 void TXLSWriter::buildSST() {
@@ -222,7 +266,7 @@ void TXLSWriter::buildSST() {
     sstTotal_ = 0;
     // Equal entries share one place. A text without rich format is found by the text
     // itself (shared with its cell, not copied); other entries by their bytes.
-    QHash<QString, quint32> plain;
+    PlainPlaces plain(sst_);
     QHash<QByteArray, quint32> other;
     auto place = [&](auto& found, const auto& key) {
         auto it = found.constFind(key);
@@ -238,12 +282,18 @@ void TXLSWriter::buildSST() {
         std::vector<quint32> idx; // of the sheet's string cells, in cell order
         for (int c = 0; c < cells.count(); ++c) {
             TCell* cell = cells.item(c);
+            const QString* text = cell->text();
+            if (text && cell->richFormat().isEmpty()) {
+                ++sstTotal_;
+                idx.push_back(plain.place(*text));
+                continue;
+            }
             const XLSValue v = cell->value();
             if (!isStringValue(v)) continue;
             const QByteArray rf = cell->richFormat();
             ++sstTotal_;
             if (rf.isEmpty() && v.kind() != VarKind::AnsiString) {
-                idx.push_back(place(plain, std::get<QString>(v.content())));
+                idx.push_back(plain.place(std::get<QString>(v.content())));
                 continue;
             }
             QByteArray chars;
@@ -262,7 +312,7 @@ void TXLSWriter::buildSST() {
             }
             if (rf.isEmpty() && flags == 1) {
                 // The same entry as the text's own.
-                idx.push_back(place(plain, QString(reinterpret_cast<const QChar*>(chars.constData()), count)));
+                idx.push_back(plain.place(QString(reinterpret_cast<const QChar*>(chars.constData()), count)));
                 continue;
             }
             QByteArray runs;
@@ -516,13 +566,19 @@ void TXLSWriter::writeGlobals() {
 }
 
 void TXLSWriter::writeSST() {
-    QByteArray cur;
+    // One record body and one plain entry, each reused.
+    QByteArray cur, plainEntry;
+    cur.reserve(kMaxRecordBody);
     xls::putDWord(cur, quint32(sstTotal_));
     xls::putDWord(cur, quint32(sst_.size()));
     quint16 curNum = 0x00FC;
     for (const auto& entry : sst_) {
-        const QString* text = std::get_if<QString>(&entry);
-        const QByteArray e = text ? plainSstEntry(*text) : std::get<QByteArray>(entry);
+        const QByteArray* bytes = std::get_if<QByteArray>(&entry);
+        if (!bytes) {
+            plainSstEntry(std::get<QString>(entry), plainEntry);
+            bytes = &plainEntry;
+        }
+        const QByteArray& e = *bytes;
         const bool utf16 = e[2] & 1;
         const int header = (e[2] & 0x08) ? 5 : 3;
         qsizetype written = 0;
@@ -531,13 +587,13 @@ void TXLSWriter::writeSST() {
             if (room < 4 || (written == 0 && room < header + (utf16 ? 2 : 1))) {
                 putRecord(curNum, cur);
                 curNum = 0x003C;
-                cur.clear();
+                cur.resize(0);
                 if (written > 0) cur.append(char(utf16 ? 1 : 0));
                 room = kMaxRecordBody - cur.size();
             }
             qsizetype piece = std::min(e.size() - written, room);
             if (utf16 && written + piece < e.size() && (written + piece) % 2 == 0) --piece;
-            cur.append(e.mid(written, piece));
+            cur.append(e.constData() + written, piece);
             written += piece;
         }
     }
