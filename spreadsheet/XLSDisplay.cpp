@@ -377,36 +377,39 @@ QString NumberPattern::text(double v) const {
         exponent = int(std::floor(std::log10(a))) - (intDigits_ - 1);
         a /= std::pow(10.0, exponent);
     }
-    QString s = QString::number(a, 'f', maxDec_);
-    QString ip = s, dp;
-    qsizetype sd = s.indexOf('.');
+    // The digits as views of one text: the whole part, then the decimals.
+    const QString s = QString::number(a, 'f', maxDec_);
+    QStringView ip = s, dp;
+    const qsizetype sd = s.indexOf(u'.');
     if (sd >= 0) {
-        ip = s.left(sd);
-        dp = s.mid(sd + 1);
+        ip = QStringView(s).first(sd);
+        dp = QStringView(s).sliced(sd + 1);
     }
-    while (dp.size() > minDec_ && dp.endsWith('0')) dp.chop(1);
-    if (ip == "0" && minInt_ == 0) ip.clear();
-    while (ip.size() < minInt_) ip.prepend('0');
-    if (group_ && ip.size() > 3) {
-        QString g;
-        for (qsizetype i = 0; i < ip.size(); ++i) {
-            if (i > 0 && (ip.size() - i) % 3 == 0) g += groupSep_;
-            g += ip[i];
-        }
-        ip = g;
-    }
-    bool allZero = true;
-    for (QChar c : ip + dp)
-        if (c.isDigit() && c != '0') allZero = false;
+    while (dp.size() > minDec_ && dp.endsWith(u'0')) dp.chop(1);
+    if (ip == u"0" && minInt_ == 0) ip = {};
+    const qsizetype zeros = std::max<qsizetype>(0, minInt_ - ip.size()), whole = zeros + ip.size();
+    const bool grouped = group_ && whole > 3;
+    auto nonZeroDigit = [](QStringView t) {
+        for (QChar c : t)
+            if (c.isDigit() && c != u'0') return true;
+        return false;
+    };
+    const bool allZero = !nonZeroDigit(ip) && !nonZeroDigit(dp) && !(grouped && nonZeroDigit(groupSep_));
     QString out;
-    out.reserve(prefix_.size() + ip.size() + dp.size() + suffix_.size() + 8);
+    out.reserve(prefix_.size() + whole * (1 + groupSep_.size()) + decimalSep_.size() + dp.size() + suffix_.size() + 8);
     out += prefix_;
-    if (neg && !allZero) out += '-';
-    out += ip;
-    if (!dp.isEmpty()) out += decimalSep_ + dp;
+    if (neg && !allZero) out += u'-';
+    for (qsizetype i = 0; i < whole; ++i) {
+        if (grouped && i > 0 && (whole - i) % 3 == 0) out += groupSep_;
+        out += i < zeros ? QChar(u'0') : ip[i - zeros];
+    }
+    if (!dp.isEmpty()) {
+        out += decimalSep_;
+        out += dp;
+    }
     if (!expo_.isEmpty()) {
-        int zeros = int(expo_.count('0'));
-        QString es = QString::number(std::abs(exponent)).rightJustified(zeros, '0');
+        const int expoZeros = int(expo_.count('0'));
+        QString es = QString::number(std::abs(exponent)).rightJustified(expoZeros, '0');
         out += expo_.left(1) + (exponent < 0 ? "-" : (expo_[1] == '+' ? "+" : "")) + es;
     }
     out += suffix_;

@@ -467,11 +467,11 @@ void TCells::removeCells(Take take) {
 // ------------------------------------------------------------------ the place table
 namespace {
 // Keys are row << 8 | column.
-// Eight neighbouring columns of a row share a run of places, found by the rest
+// Sixteen neighbouring columns of a row share a run of places, found by the rest
 // of the key mixed into the low bits: cells stored along a row land side by side.
 size_t homeOf(quint32 key, size_t mask) {
-    quint64 h = (quint64(key >> 3) + 1) * 0x9E3779B97F4A7C15ull;
-    return (size_t(h ^ (h >> 32)) << 3 | (key & 7)) & mask;
+    quint64 h = (quint64(key >> 4) + 1) * 0x9E3779B97F4A7C15ull;
+    return (size_t(h ^ (h >> 32)) << 4 | (key & 15)) & mask;
 }
 } // namespace
 
