@@ -10,6 +10,9 @@
 #include "documents/forms/BelgeCariPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeFormTemeli.h"
+#include "documents/forms/BelgeKartAkisi.h"
+#include "documents/forms/BelgeKartDuzeni.h"
 #include "documents/forms/BelgeKolonlari.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "finance/D_Taksit.h"
@@ -107,80 +110,45 @@ void TK_FaturaF::kur() {
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", " Ft.Bilgileri ");
     {
-        auto* g = new QGridLayout(TabSheet1);
-        DBEditFATURA_NO = bagla(new TsDBEdit(TabSheet1), "DBEditFATURA_NO", "FATURA_NO");
-        DBEditIRS_NO = bagla(new TsDBEdit(TabSheet1), "DBEditIRS_NO", "IRS_NO");
-        DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
-        DBDateEditIRSTR = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditIRSTR", "IRS_TARIHI");
-        DBDateEditFTTR = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditFTTR", "TARIHI");
-        DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", "ACIKLAMA");
-        SpeedButtonAciklama = adli(new QToolButton(TabSheet1), "SpeedButtonAciklama");
-        SpeedButtonAciklama->setText(QStringLiteral("A"));
-        SpeedButtonAciklama->setToolTip(T("Stok isimlerinden açıklama düzenle."));
-        DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
-        DBComboGRUBU->setEditable(true);
-        SpeedButton6 = adli(new QToolButton(TabSheet1), "SpeedButton6");
-        SpeedButton6->setText(QStringLiteral("..."));
-        SpeedButton6->setToolTip(T("Grup kaydı yap"));
-        DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
+        belgef::KartIzgarasi g(TabSheet1);
+        DBEditFATURA_NO = g.satir("Fatura No", bagla(new TsDBEdit(TabSheet1), "DBEditFATURA_NO", "FATURA_NO"));
+        DBEditIRS_NO = g.satir("İrsaliye No", bagla(new TsDBEdit(TabSheet1), "DBEditIRS_NO", "IRS_NO"));
+        DBEditSAATI = g.satir("Saati", bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI"));
+        DBDateEditIRSTR = g.satir("İrs. Tarihi", bagla(new TsDBDateEdit(TabSheet1), "DBDateEditIRSTR", "IRS_TARIHI"));
+        DBDateEditFTTR = g.satir("Fat. Tarihi", bagla(new TsDBDateEdit(TabSheet1), "DBDateEditFTTR", "TARIHI"));
+        belgef::BilgiKontrolleri{DBEditACIKLAMA, SpeedButtonAciklama, DBComboGRUBU, SpeedButton6, DBEditOZEL_KODU}.kur(
+            g, hs, "SpeedButtonAciklama", 3);
         DBCheckFATURA_KESILDI = kutu(TabSheet1, "DBCheckFATURA_KESILDI", "FATURA_KESILDI", "Faturası Kesildi");
         DBCheckIPTAL = kutu(TabSheet1, "DBCheckIPTAL", "IPTAL", "Fatura İptal");
         DBCheckEFAT = kutu(TabSheet1, "DBCheckEFAT", "EFATURA_KULLAN", "E-Fatura ");
         btnEFATURA = adli(new QToolButton(TabSheet1), "btnEFATURA");
         btnEFATURA->setText(QStringLiteral("..."));
-        int r = 0;
-        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
-            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
-            g->addWidget(w, r, c + 1);
-            if (yan) g->addWidget(yan, r, c + 2);
-            ++r;
-        };
-        satir("Fatura No", DBEditFATURA_NO);
+        // the magnifier of the dispatch-note number
         SpeedButton14 = adli(new QToolButton(TabSheet1), "SpeedButton14");
-        satir("İrsaliye No", DBEditIRS_NO, SpeedButton14);
-        satir("Saati", DBEditSAATI);
-        satir("İrs. Tarihi", DBDateEditIRSTR);
-        satir("Fat. Tarihi", DBDateEditFTTR);
-        r = 0;
-        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
-        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
-        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
-        g->addWidget(DBCheckFATURA_KESILDI, r++, 4);
-        g->addWidget(DBCheckIPTAL, r++, 4);
-        g->addWidget(DBCheckEFAT, r, 4);
-        g->addWidget(btnEFATURA, r, 5);
+        g.Izgara->addWidget(SpeedButton14, 1, 2);
+        for (QWidget* c : {DBCheckFATURA_KESILDI, DBCheckIPTAL, DBCheckEFAT}) g.Izgara->addWidget(c, g.Satir++, 4);
+        g.Izgara->addWidget(btnEFATURA, g.Satir - 1, 5);
     }
     TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
     {
-        auto* g = new QGridLayout(TabSheet2);
-        DBDateEditVADE = bagla(new TsDBDateEdit(TabSheet2), "DBDateEditVADE", "VADE");
-        DBEditKDV = bagla(new TsDBEdit(TabSheet2), "DBEditKDV", "KDV_ORAN");
-        DBEditNOT1 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT1", "NOT1");
+        belgef::KartIzgarasi g(TabSheet2);
+        DBDateEditVADE = g.satir("Vade", bagla(new TsDBDateEdit(TabSheet2), "DBDateEditVADE", "VADE"));
+        DBEditKDV = g.satir("KDV %", bagla(new TsDBEdit(TabSheet2), "DBEditKDV", "KDV_ORAN"));
+        DBEditNOT1 = g.satir("Not 1", bagla(new TsDBEdit(TabSheet2), "DBEditNOT1", "NOT1"));
         DBEditNOT2 = bagla(new TsDBEdit(TabSheet2), "DBEditNOT2", "NOT2");
         DBCheckKONSINYE = kutu(TabSheet2, "DBCheckKONSINYE", "KONSINYE_FAT", "Konsinye Fatura");
         DBCheckOTV = kutu(TabSheet2, "DBCheckOTV", "OTV_KULLAN", "Özel Tüketim Vergisini Kullan");
         DBCheckDIPNOT = kutu(TabSheet2, "DBCheckDIPNOT", "DIPNOP_KUL", "Dip Not");
-        DBRadioGroup1 = bagla(new TsDBRadioGroup(TabSheet2), "DBRadioGroup1", "KDVDH");
-        DBRadioGroup1->setTitle(T(" KDV Durumu "));
-        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
-        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
-        g->addWidget(new QLabel(T("Vade"), TabSheet2), 0, 0);
-        g->addWidget(DBDateEditVADE, 0, 1);
-        g->addWidget(new QLabel(T("KDV %"), TabSheet2), 1, 0);
-        g->addWidget(DBEditKDV, 1, 1);
-        g->addWidget(new QLabel(T("Not 1"), TabSheet2), 2, 0);
-        g->addWidget(DBEditNOT1, 2, 1);
-        g->addWidget(new QLabel(T("Not 2"), TabSheet2), 3, 0);
-        g->addWidget(DBEditNOT2, 3, 1);
+        DBRadioGroup1 = belgef::kdvDurumu(TabSheet2, hs);
         SpeedButton15 = adli(new QToolButton(TabSheet2), "SpeedButton15");
-        g->addWidget(SpeedButton15, 3, 2);
-        g->addWidget(DBCheckKONSINYE, 0, 3);
-        g->addWidget(DBCheckOTV, 1, 3);
-        g->addWidget(DBCheckDIPNOT, 2, 3);
-        g->addWidget(DBRadioGroup1, 0, 4, 3, 1);
+        g.satir("Not 2", DBEditNOT2, SpeedButton15);
+        g.Izgara->addWidget(DBCheckKONSINYE, 0, 3);
+        g.Izgara->addWidget(DBCheckOTV, 1, 3);
+        g.Izgara->addWidget(DBCheckDIPNOT, 2, 3);
+        g.Izgara->addWidget(DBRadioGroup1, 0, 4, 3, 1);
         ZtWinButton3 = adli(new QPushButton(T("Tevkifat ve İstisna İşlemleri"), TabSheet2), "ZtWinButton3");
         ZtWinButton3->setAutoDefault(false);
-        g->addWidget(ZtWinButton3, 3, 3);
+        g.Izgara->addWidget(ZtWinButton3, 3, 3);
     }
     // the discount, currency, marketing and price-change pages come with their own parts
     TabKDVONC = sekme(PageControl1, "TabKDVONC", "Kdv.Önc.İsk.");
@@ -245,53 +213,23 @@ void TK_FaturaF::kur() {
                                                       {"DVZ_IND_FIYAT", "İnd.Fiyatı", kDoviz | kSalt},
                                                       {"DVZ_ARATUTAR", "Ara Tutar", kDoviz | kSalt},
                                                       {"DVZ_IND_TUTAR", "İnd.Ara Toplam", kDoviz | kSalt},
-                                                      {"DVZBRM", "Simge", kDoviz},
-                                                      {"CARI_ISK_ORAN", "Cr.Isk.%"},
-                                                      {"CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kSalt},
-                                                      {"ISK_SNTT_CR", "İsk.Sonrası Tutar", kSalt},
-                                                      {"DVZ_CARI_ISK_TUTAR", "Cr.İsk.Tutarı", kDoviz | kSalt},
-                                                      {"DVZ_ISK_SNTT_CR", "İsk.Sonrası Tutar", kDoviz | kSalt},
-                                                      {"ISK_ORAN_1", "İsk.1 %"},
-                                                      {"ISK_TUTAR1", "İsk.Tutarı 1", kSalt},
-                                                      {"ISK_SNTT_ISK1", "İsk.Sonrası Tutar", kSalt},
-                                                      {"DVZ_ISK_TUTAR1", "İsk.Tutarı 1", kDoviz | kSalt},
-                                                      {"DVZ_ISK_SNTT_ISK1", "İsk.Sonrası Tutar", kDoviz | kSalt},
-                                                      {"ISK_ORAN_2", "İsk.2 %"},
-                                                      {"ISK_TUTAR2", "İsk.Tutarı 2", kSalt},
-                                                      {"ISK_SNTT_ISK2", "İsk.Sonrası Tutar", kSalt},
-                                                      {"DVZ_ISK_TUTAR2", "İsk.Tutarı 2", kDoviz | kSalt},
-                                                      {"DVZ_ISK_SNTT_ISK2", "İsk.Sonrası Tutar", kDoviz | kSalt},
-                                                      {"ISK_ORAN_3", "İsk.3 %"},
-                                                      {"ISK_TUTAR3", "İsk.Tutarı 3", kSalt},
-                                                      {"ISK_SNTT_ISK3", "İsk.Sonrası Tutar", kSalt},
-                                                      {"DVZ_ISK_TUTAR3", "İsk.Tutarı 3", kDoviz | kSalt},
-                                                      {"DVZ_ISK_SNTT_ISK3", "İsk.Sonrası Tutar", kDoviz | kSalt},
-                                                      {"STOK_ISK_ORAN", "St.Isk.Oran %"},
-                                                      {"STOK_ISK_TUTAR", "St.İsk.Tutarı", kSalt},
-                                                      {"ISK_SNTT_ST", "İsk.Sonrası Tutar", kSalt},
-                                                      {"DVZ_STOK_ISK_TUTAR", "St.İsk.Tutarı", kDoviz | kSalt},
-                                                      {"DVZ_ISK_SNTT_ST", "İsk.Sonrası Tutar", kDoviz | kSalt},
-                                                      {"ISKONTO_OZEL", "Özel İskonto"},
-                                                      {"DVZ_ISKONTO_OZEL", "Özel İskonto", kDoviz},
-                                                      {"OTV_ORAN", "ÖTV Oranı"},
-                                                      {"OTV_TUTARI", "ÖTV Tutarı"},
-                                                      {"DVZ_OTV_TUTARI", "ÖTV Tutarı", kDoviz},
-                                                      {"OTVLI_TOP", "ÖTV li Toplam", kSalt},
-                                                      {"DVZ_OTVLI_TOP", "ÖTV li Toplam", kDoviz},
-                                                      {"KDV_ORANI", "Kdv%"},
-                                                      {"KPB_TOPTUTAR", "KDV siz Toplam", kSalt},
-                                                      {"KDVDH_TOPLAM", "Toplam 2", kSalt},
-                                                      {"DVZ_TOPTUTAR", "Dvz.KDV siz Toplam", kDoviz | kSalt},
-                                                      {"DVZ_KDVDH_TOPLAM", "Toplam 2", kDoviz}} +
+                                                      {"DVZBRM", "Simge", kDoviz}} +
+                               belgef::iskontoKolonlari(true) +
+                               QList<belgef::SatirKolonu>{{"ISKONTO_OZEL", "Özel İskonto"},
+                                                          {"DVZ_ISKONTO_OZEL", "Özel İskonto", kDoviz},
+                                                          {"OTV_ORAN", "ÖTV Oranı"},
+                                                          {"OTV_TUTARI", "ÖTV Tutarı"},
+                                                          {"DVZ_OTV_TUTARI", "ÖTV Tutarı", kDoviz},
+                                                          {"OTVLI_TOP", "ÖTV li Toplam", kSalt},
+                                                          {"DVZ_OTVLI_TOP", "ÖTV li Toplam", kDoviz},
+                                                          {"KDV_ORANI", "Kdv%"},
+                                                          {"KPB_TOPTUTAR", "KDV siz Toplam", kSalt},
+                                                          {"KDVDH_TOPLAM", "Toplam 2", kSalt},
+                                                          {"DVZ_TOPTUTAR", "Dvz.KDV siz Toplam", kDoviz | kSalt},
+                                                          {"DVZ_KDVDH_TOPLAM", "Toplam 2", kDoviz}} +
                                belgef::kullaniciKolonlari() +
-                               QList<belgef::SatirKolonu>{{"BLFHKODU", "BFH.Kodu", kSalt},
-                                                          {"BLSTKODU", "BST.Kodu", kSalt},
-                                                          {"BLSHKODU", "BSH.Kodu", kSalt},
-                                                          {"DEPOKUL2", "Depo Kul.", kDugme},
-                                                          {"DEPOADI", "Depo Adı"},
-                                                          {"GRUBU", "Grubu"},
-                                                          {"ALTGRUBU", "Alt Grubu"},
-                                                          {"KPB_KDVLI_TUTAR", "KPB KDV li Tutar", kSalt},
+                               belgef::satirKodKolonlari("BLFHKODU", "BFH.Kodu") +
+                               QList<belgef::SatirKolonu>{{"KPB_KDVLI_TUTAR", "KPB KDV li Tutar", kSalt},
                                                           {"ISTISNA_KODU", "İstisna Kodu", kDugme},
                                                           {"EFATURA_SATIR_KODU", "Satır Kodu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
@@ -299,27 +237,17 @@ void TK_FaturaF::kur() {
 
     // the lower page control
     db::DataSource* ks = D_Fatura ? &D_Fatura->KDV_S : nullptr;
-    belgef::AltSayfaTanimi t;
-    t.AltToplam = {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                   {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
-                   {"LabelHesKDV1", "Hesaplanan KDV", "HESAPLANAN_KDV_KPB"},
-                   {"LabelThsKDV1", "Ths.Ed.KDV", "TOPLAM_KDV"},
-                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}};
-    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-               {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
-               {"LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_DVZ"},
-               {"LabelThsKDV2", "Ths.Ed.KDV", "DVZ_TOPKDV"},
-               {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}};
+    belgef::AltSayfaTanimi t = belgef::ikiliToplamlar(
+        {{"LabelAraTop1", "LabelAraTop2", "Ara Toplam", "TOPLAM_ARA", "DVZ_TOPARA"},
+         {"LabelIsk1", "LabelIsk2", "İskonto", "TOPLAM_ISKONTO", "DVZ_TOPISK"},
+         {"LabelHesKDV1", "LabelHesKDV2", "Hesaplanan KDV", "HESAPLANAN_KDV_KPB", "HESAPLANAN_KDV_DVZ"},
+         {"LabelThsKDV1", "LabelThsKDV2", "Ths.Ed.KDV", "TOPLAM_KDV", "DVZ_TOPKDV"},
+         {"LabelGenel1", "LabelGenel2", "Genel Toplam", "TOPLAM_GENEL", "TOPLAM_DOVIZ"}});
     t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), QStringLiteral("Hesaplanan KDV")},
                       {QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("Tevkifat Tutarı")},
                       {QStringLiteral("SON_KDV"), QStringLiteral("Tahsil Edl.KDV")}};
     t.IskontoYuzdesi = true;
-    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, ks, t);
-    TabAltToplam = sayfalar.AltToplam;
-    TabDOVIZ = sayfalar.Doviz;
-    TabKDVDetay = sayfalar.KdvDetay;
-    ZTRXDBGrid2 = sayfalar.KdvGridi;
-    TabIskonto = sayfalar.Iskonto;
+    belgef::altSayfalariKur(PageControl2, hs, ks, t, {TabAltToplam, TabDOVIZ, TabKDVDetay, ZTRXDBGrid2, TabIskonto});
     LabelHesKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelHesKDV1"));
     LabelThsKDV1 = TabAltToplam->findChild<QLabel*>(QStringLiteral("LabelThsKDV1"));
     LabelHesKDV2 = TabDOVIZ->findChild<QLabel*>(QStringLiteral("LabelHesKDV2"));
@@ -425,23 +353,15 @@ void TK_FaturaF::eylemler() {
     actIslemler->setMenu(islemler);
     actIslemler->setEnabled(FaturaEBelge.Onizleme || FaturaEBelge.PDF);
     // the print menu on its toolbar button
-    YazdirDugmesi = new QToolButton(ToolBar1);
-    YazdirDugmesi->setObjectName(QStringLiteral("YazdirDugmesi"));
-    YazdirDugmesi->setText(T("Yazdır"));
-    YazdirDugmesi->setToolTip(T("Fatura Yazdır"));
-    belgef::YazdirmaAyari ya;
-    ya.OzrSahibi = QStringLiteral("K_FaturaF");
-    ya.RaporListesi = QStringLiteral("faturayeni.ini");
-    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/fatura.zrp");
-    ya.Hazirla = [this] { return yazdirmaHazirla(); };
-    ya.RaporDosyasi = [this](const QString& d) {
-        RpDosya = d;
-        // the line the run starts on gets its stock card as well
-        D_Fatura->RaporSatirStoku();
-    };
-    Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
-    const belgef::YazdirmaEylemleri ye =
-        belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "Yazdir", "OnIzle", "Önizleme", "actYazdir");
+    belgef::YazdirmaAyari ya{QStringLiteral("K_FaturaF"), QStringLiteral("faturayeni.ini"),
+                             QStringLiteral("DefDizayn/fatura.zrp"), [this] { return yazdirmaHazirla(); },
+                             [this](const QString& d) {
+                                 RpDosya = d;
+                                 // the line the run starts on gets its stock card as well
+                                 D_Fatura->RaporSatirStoku();
+                             }};
+    const belgef::YazdirmaEylemleri ye = belgef::yazdirmaMenusu(this, *this, YazdirDugmesi, "Fatura Yazdır",
+                                                                std::move(ya), "Yazdir", "OnIzle", "Önizleme", "actYazdir");
     actYazdir = ye.Menu;
     Yazdir = ye.Yaz;
     OnIzle = ye.Onizle;
@@ -507,13 +427,7 @@ void TK_FaturaF::eylemler() {
 
 void TK_FaturaF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
-    if (gosterildi_) return;
-    gosterildi_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    platform::runAtBoundary([this] {
-        formShow();
-        return true;
-    });
+    if (!belgef::ilkGosterim(this, gosterildi_, [this] { formShow(); })) return;
     // the first activation, after the show
     QTimer::singleShot(0, this, [this] {
         FaturaIlk = false;
@@ -546,11 +460,8 @@ void TK_FaturaF::formShow() {
     D_Fatura->FaturaGrupComboYukle(*DBComboGRUBU);
     D_Fatura->FaturaDovizObjAyar();
     FaturaHassasiyetAyarla();
-    if (!h().active()) {
-        // the form starts on no invoice; FatDuzenle loads the one asked for
-        D_Fatura->Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU IS NULL"));
-        h().open();
-    }
+    // the form starts on no invoice; FatDuzenle loads the one asked for
+    belgef::bosBaslikAc(D_Fatura->Fatura_Ds, belge::Fatura);
     if (ayarMetni("DEPOKUL") != QLatin1String("1")) {
         KontrolGorunur(QStringLiteral("DEPOADI"), false);
         KontrolGorunur(QStringLiteral("DEPOKUL2"), false);
@@ -575,16 +486,11 @@ void TK_FaturaF::formShow() {
 }
 
 void TK_FaturaF::yetkileriUygula() {
-    const bool cari = anamenu::ModulYetkisi(QStringLiteral("CARI_GOR"));
-    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
-    CariAc->setVisible(cari);
-    CariBakiye->setVisible(cari);
-    StAc->setVisible(stok);
-    StokKartAc->setVisible(stok);
-    StokBakiye->setVisible(stok);
-    SeriNo->setVisible(anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR")));
-    Taksit->setVisible(anamenu::ModulYetkisi(QStringLiteral("TAKSIT_GOR")));
-    SiparisTeslim->setVisible(anamenu::ModulYetkisi(QStringLiteral("SIP_GOR")));
+    belgef::modulYetkileri({{"CARI_GOR", {CariAc, CariBakiye}},
+                            {"STOK_GOR", {StAc, StokKartAc, StokBakiye}},
+                            {"SERINO_GOR", {SeriNo}},
+                            {"TAKSIT_GOR", {Taksit}},
+                            {"SIP_GOR", {SiparisTeslim}}});
 }
 
 void TK_FaturaF::turAyarla() {
@@ -652,10 +558,7 @@ void TK_FaturaF::FatDuzenle() {
             ~Sifirla() { AcilacakFaturaKodu = 0; }
         } sifirla;
         FatButonayarla(1);
-        h().close();
-        m.Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU=:K"));
-        m.Fatura_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakFaturaKodu));
-        h().open();
+        belgef::belgeYukle(m.Fatura_Ds, belge::Fatura, AcilacakFaturaKodu);
         if (!h().isEmpty()) {
             FaturaYuklu = 1;
             m.FaturaHr_T.first();
@@ -678,23 +581,9 @@ void TK_FaturaF::FatDuzenle() {
 
 void TK_FaturaF::FatButonayarla(int Durum) {
     TD_Fatura& m = *D_Fatura;
-    if (!h().editing() && !h().active()) {
-        m.Fatura_Ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE BLFTKODU IS NULL"));
-        h().open();
-    }
     const bool on = Durum == 1;
-    m.Fatura_S.enabled = on;
-    m.FaturaHr_S.enabled = on;
-    if (on) {
-        m.Fatura_S.notifyDataSetChanged();
-        m.FaturaHr_S.notifyDataSetChanged();
-    }
-    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
-        w->setEnabled(on);
-    YazdirDugmesi->setEnabled(on);
-    Yazdirma->Ayarla();
-    PageControl1->setCurrentWidget(TabSheet1);
-    PageControl2->setCurrentWidget(TabAltToplam);
+    belgef::belgeTutuluyor(*this, on, {m.Fatura_Ds, belge::Fatura, {&m.Fatura_S, &m.FaturaHr_S}, ZTRXDBGrid1,
+                                       YazdirDugmesi, TabSheet1, TabAltToplam});
     if (on) {
         if (isVisible() && PanelUst->isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
     } else {
@@ -829,16 +718,7 @@ void TK_FaturaF::Delete1Click() {
 // ---- line commands
 
 void TK_FaturaF::StokEkle(bool YeniSatir) {
-    if (!satirKomutu()) belgef::cariYokReddet();
-    SecilenStokBlKodu = -1;
-    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
-    if (SecilenStokBlKodu == -1 || !D_Stok) return;
-    if (!belgef::StokYukle(SecilenStokBlKodu)) return;
-    db::DataSet& l = D_Fatura->FaturaHr_T;
-    if (YeniSatir) {
-        if (l.editing()) l.post();
-        l.append();
-    }
+    if (!belgef::satiraStokSec(satirKomutu(), D_Fatura->FaturaHr_T, YeniSatir)) return;
     D_Fatura->StokBilgiFatAktar(ComboSTDEPO->currentText());
     if (isVisible()) ZTRXDBGrid1->setFocus();
 }
@@ -915,14 +795,7 @@ bool TK_FaturaF::eventFilter(QObject* o, QEvent* e) {
 // ---- closing
 
 void TK_FaturaF::done(int r) {
-    if (D_Fatura && h().active() && h().editing()) {
-        // what the focused control holds is part of what the question saves
-        belgef::odaktakiniYaz();
-        kapaniyor_ = true;
-        const bool olur = belgef::kapanabilir(h());
-        kapaniyor_ = false;
-        if (!olur) return;
-    }
+    if (D_Fatura && !belgef::kapanisOnayi(h(), kapaniyor_)) return;
     veriKumeleriniKapat();
     TZtFormBaseF::done(r);
 }

@@ -6,6 +6,7 @@
 #include "accounts/D_CariU.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeKartAkisi.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "shell/generaldata/D_Genel.h"
 #include "shell/generaldata/GenelRutinler.h"
@@ -14,24 +15,13 @@
 
 using namespace faturaf;
 
-bool TK_FaturaF::yazdirmaHazirla() {
-    if (h().editing()) {
-        belgef::kutu(T("Öncelikle fatura kaydını tamamlayınız.."), "Bilgi", 0x40);
-        return false;
-    }
-    if (M(h(), "FATURA_KESILDI") == QLatin1String("1") &&
-        belgef::kutu(T("Bu fatura daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"), "Soru", 0x124) != mrYes)
-        return false;
-    OzelDegerYukle();
-    return true;
-}
+namespace {
 
-void TK_FaturaF::OzelDegerYukle() {
-    if (!YazdirDugmesi->isEnabled()) return;
-    TD_Fatura& m = *D_Fatura;
-    db::DataSet& d = h();
-    belgef::RaporDegerleriYaz(m.KDV_T, F(d, "TOPLAM_GENEL").asFloat(), F(d, "TOPLAM_DOVIZ").asFloat(), M(d, "DVZBRM"));
-    KDVToplamlariAktar(m.KDV_T);
+// The invoice's own report values: the VAT totals, the totals without the
+// withholding in words and the sentence of an invoice paid at once, in the
+// money the account is kept in.
+void faturaDegerleri(db::DataSet& d, db::DataSet& Kdv) {
+    KDVToplamlariAktar(Kdv);
     db::DataSet& r = D_Genel->RxOzelDeger;
     r.first();
     r.edit();
@@ -39,7 +29,6 @@ void TK_FaturaF::OzelDegerYukle() {
     if (belgef::ayarMetni("DVZKUL") == QLatin1String("1"))
         F(r, "YAZIILE_TEVFIKATSIZDVZ")
             .setValue(belgef::dovizYaziyla(F(d, "TEVKIFATSIZ_GENTOP_DVZ").asFloat(), M(d, "DVZBRM")));
-    // the sentence of an invoice paid at once, in the money the account is kept in
     if (M(d, "KAP_FATURA") == QLatin1String("1")) {
         const QString kpbDvz = M(d, "KPBDVZ_CR");
         const QString tur = M(d, "KAP_FATTUR");
@@ -51,13 +40,24 @@ void TK_FaturaF::OzelDegerYukle() {
                                            belgef::ayarMetni("PARA_SIMGE") + QLatin1Char(' ') + tur);
     }
     r.post();
+}
+
+} // namespace
+
+bool TK_FaturaF::yazdirmaHazirla() {
+    if (!belgef::yazdirmaOnayi(h(), "Öncelikle fatura kaydını tamamlayınız..", "FATURA_KESILDI",
+                               "Bu fatura daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"))
+        return false;
+    OzelDegerYukle();
+    return true;
+}
+
+void TK_FaturaF::OzelDegerYukle() {
+    if (!YazdirDugmesi->isEnabled()) return;
+    TD_Fatura& m = *D_Fatura;
+    db::DataSet& d = h();
     // the first print marks the invoice printed, through the whole save
-    if (M(d, "FATURA_KESILDI") != QLatin1String("1")) {
-        d.edit();
-        F(d, "FATURA_KESILDI").setValue(QStringLiteral("1"));
-        d.post();
-    }
-    if (m.FatKur_T.active()) m.FatKur_T.locate(QStringLiteral("DVZBRM"), F(d, "DVZBRM").value());
+    belgef::raporDegerleriHazirla(d, m.KDV_T, m.FatKur_T, "FATURA_KESILDI", [&] { faturaDegerleri(d, m.KDV_T); });
     TZtAdQuery& c = D_Cari->Cari_Ds;
     const QVariant cari = F(d, "BLCRKODU").value();
     if (!c.active() || c.isEmpty() || F(c, "BLCRKODU").asFloat() != cari.toDouble()) {

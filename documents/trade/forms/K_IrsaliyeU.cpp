@@ -13,6 +13,8 @@
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
 #include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeKartAkisi.h"
+#include "documents/forms/BelgeKartDuzeni.h"
 #include "documents/forms/BelgeKolonlari.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
@@ -107,72 +109,36 @@ void TK_IrsaliyeF::ustSayfalar() {
     auto sekme = [this](const char* ad, const char* baslik) { return belgef::sekme(PageControl1, ad, baslik); };
     TabSheet1 = sekme("TabSheet1", "İrs.Bilgileri ");
     {
-        auto* g = new QGridLayout(TabSheet1);
-        QWidget* p = TabSheet1;
-        DBEditIRSALIYE_NO = bagla(new TsDBEdit(p), "DBEditIRSALIYE_NO", "IRSALIYE_NO");
-        DBDateEditIRSTR = bagla(new TsDBDateEdit(p), "DBDateEditIRSTR", "TARIHI");
-        DBEditSAATI = bagla(new TsDBEdit(p), "DBEditSAATI", "SAATI");
-        DBEditFAT_NO = bagla(new TsDBEdit(p), "DBEditFAT_NO", "FAT_NO");
-        DBDateEditFTTR = bagla(new TsDBDateEdit(p), "DBDateEditFTTR", "FAT_TARIHI");
-        DBEditACIKLAMA = bagla(new TsDBEdit(p), "DBEditACIKLAMA", "ACIKLAMA");
-        SpeedButton5 = adli(new QToolButton(p), "SpeedButton5");
-        SpeedButton5->setText(QStringLiteral("A"));
-        SpeedButton5->setToolTip(T("Stok isimlerinden açıklama düzenle."));
-        DBComboGRUBU = bagla(new TsDBComboBox(p), "DBComboGRUBU", "GRUBU");
-        DBComboGRUBU->setEditable(true);
-        SpeedButton6 = adli(new QToolButton(p), "SpeedButton6");
-        SpeedButton6->setText(QStringLiteral("..."));
-        SpeedButton6->setToolTip(T("Grup kaydı yap"));
-        DBEditOZEL_KODU = bagla(new TsDBEdit(p), "DBEditOZEL_KODU", "OZEL_KODU");
+        belgef::KartIzgarasi g(TabSheet1);
+        QWidget* p = g.Sayfa;
+        DBEditIRSALIYE_NO = g.satir("İrsaliye No", bagla(new TsDBEdit(p), "DBEditIRSALIYE_NO", "IRSALIYE_NO"));
+        DBDateEditIRSTR = g.satir("Tarihi", bagla(new TsDBDateEdit(p), "DBDateEditIRSTR", "TARIHI"));
+        DBEditSAATI = g.satir("Saati", bagla(new TsDBEdit(p), "DBEditSAATI", "SAATI"));
+        DBEditFAT_NO = g.satir("Fatura No", bagla(new TsDBEdit(p), "DBEditFAT_NO", "FAT_NO"));
+        DBDateEditFTTR = g.satir("Fat. Tarihi", bagla(new TsDBDateEdit(p), "DBDateEditFTTR", "FAT_TARIHI"));
+        belgef::BilgiKontrolleri{DBEditACIKLAMA, SpeedButton5, DBComboGRUBU, SpeedButton6, DBEditOZEL_KODU}.kur(
+            g, hs, "SpeedButton5", 3);
         DBCheckIRSALIYE_KESILDI = kutu(p, "DBCheckIRSALIYE_KESILDI", "IRSALIYE_KESILDI", " İrsaliye Kesildi");
         DBCheckFATURALANDI = kutu(p, "DBCheckFATURALANDI", "FATURALANDI", "Faturalandı");
         DBCheckIADE = kutu(p, "DBCheckIADE", "IADE_IRSALIYESI", "İade İrsaliyesi");
-        int r = 0;
-        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
-            g->addWidget(new QLabel(T(b), p), r, c);
-            g->addWidget(w, r, c + 1);
-            if (yan) g->addWidget(yan, r, c + 2);
-            ++r;
-        };
-        satir("İrsaliye No", DBEditIRSALIYE_NO);
-        satir("Tarihi", DBDateEditIRSTR);
-        satir("Saati", DBEditSAATI);
-        satir("Fatura No", DBEditFAT_NO);
-        satir("Fat. Tarihi", DBDateEditFTTR);
-        r = 0;
-        satir("Açıklama", DBEditACIKLAMA, SpeedButton5, 3);
-        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
-        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
-        g->addWidget(DBCheckIRSALIYE_KESILDI, r++, 4);
-        g->addWidget(DBCheckFATURALANDI, r++, 4);
-        g->addWidget(DBCheckIADE, r, 4);
+        for (QWidget* c : {DBCheckIRSALIYE_KESILDI, DBCheckFATURALANDI, DBCheckIADE})
+            g.Izgara->addWidget(c, g.Satir++, 4);
         // the invoiced mark is the invoice's to set
         DBCheckFATURALANDI->setEnabled(false);
     }
     TabSheet2 = sekme("TabSheet2", "Ek Bilgiler");
     {
-        auto* g = new QGridLayout(TabSheet2);
-        QWidget* p = TabSheet2;
-        DBDateEditVADE = bagla(new TsDBDateEdit(p), "DBDateEditVADE", "VADE");
-        DBEditKDV = bagla(new TsDBEdit(p), "DBEditKDV", "KDV_ORAN");
+        belgef::KartIzgarasi g(TabSheet2);
+        QWidget* p = g.Sayfa;
+        DBDateEditVADE = g.satir("Vade", bagla(new TsDBDateEdit(p), "DBDateEditVADE", "VADE"));
+        DBEditKDV = g.satir("KDV %", bagla(new TsDBEdit(p), "DBEditKDV", "KDV_ORAN"));
         DBEditKDV->setToolTip(T("Varsayılan KDV Oranı"));
-        DBEditNOT1 = bagla(new TsDBEdit(p), "DBEditNOT1", "NOT1");
-        DBEditNOT2 = bagla(new TsDBEdit(p), "DBEditNOT2", "NOT2");
+        DBEditNOT1 = g.satir("Not 1", bagla(new TsDBEdit(p), "DBEditNOT1", "NOT1"));
+        DBEditNOT2 = g.satir("Not 2", bagla(new TsDBEdit(p), "DBEditNOT2", "NOT2"));
         DBCheckDIPNOT = kutu(p, "DBCheckDIPNOT", "DIPNOP_KUL", "Dip Not");
-        DBRadioGroup1 = bagla(new TsDBRadioGroup(p), "DBRadioGroup1", "KDVDH");
-        DBRadioGroup1->setTitle(T(" KDV Durumu "));
-        DBRadioGroup1->SetItems({T("Dahil"), T("Hariç")});
-        DBRadioGroup1->Values = {QStringLiteral("1"), QStringLiteral("0")};
-        g->addWidget(new QLabel(T("Vade"), p), 0, 0);
-        g->addWidget(DBDateEditVADE, 0, 1);
-        g->addWidget(new QLabel(T("KDV %"), p), 1, 0);
-        g->addWidget(DBEditKDV, 1, 1);
-        g->addWidget(new QLabel(T("Not 1"), p), 2, 0);
-        g->addWidget(DBEditNOT1, 2, 1);
-        g->addWidget(new QLabel(T("Not 2"), p), 3, 0);
-        g->addWidget(DBEditNOT2, 3, 1);
-        g->addWidget(DBCheckDIPNOT, 0, 2);
-        g->addWidget(DBRadioGroup1, 0, 3, 3, 1);
+        DBRadioGroup1 = belgef::kdvDurumu(p, hs);
+        g.Izgara->addWidget(DBCheckDIPNOT, 0, 2);
+        g.Izgara->addWidget(DBRadioGroup1, 0, 3, 3, 1);
     }
     TabKDVONC = sekme("TabKDVONC", "Kdv.Önc.İsk.");
     TabKDVSON = sekme("TabKDVSON", "Kdv Son.İsk.");
@@ -194,17 +160,10 @@ void TK_IrsaliyeF::ustSayfalar() {
         is.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
         is.DovizObjAyar = [] { D_Irsaliye->IrsaliyeDovizObjAyar(); };
         is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
-        is.KurGoster = [this] {
-            BelgeKurlariGoster(D_Irsaliye->Irsaliye_S, D_Irsaliye->IrsKur_TS, [] { return D_Irsaliye->KurAktar(); },
-                               "Bu İrsaliyeye Ait Kurlar", [this] {
-                                   if (h().active() && h().editing()) D_Irsaliye->IrsaliyeHareketTopla();
-                               });
-        };
-        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        is.KurGoster =
+            belgef::kurPenceresi(hs, D_Irsaliye ? &D_Irsaliye->IrsKur_TS : nullptr, "Bu İrsaliyeye Ait Kurlar", is);
+        DovizPaneli = belgef::dovizSekmesi(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("İrsaliye hareketi için geçerli döviz kurları"));
-        auto* l = new QVBoxLayout(TabSheetDVZ);
-        l->setContentsMargins(2, 2, 2, 2);
-        l->addWidget(DovizPaneli);
     }
     TabSEVK = sekme("TabSEVK", "Sevk Bilg.");
     {
@@ -273,25 +232,10 @@ void TK_IrsaliyeF::ustSayfalar() {
 }
 
 void TK_IrsaliyeF::satirGridiKur() {
-    using belgef::kDoviz;
-    using belgef::kDugme;
-    using belgef::kSalt;
-    ZTRXDBGrid1 =
-        belgef::satirGridi(PanelOrta, D_Irsaliye ? &D_Irsaliye->IrsaliyeHr_TS : nullptr,
-                           belgef::ticariSatirKolonlari() +
-                               QList<belgef::SatirKolonu>{{"ISK_ARATUTAR", "İsk.Sonr.Tutar"},
-                                                          {"DVZ_ISK_ARATUTAR", "İsk.Sonr.Tutar", kDoviz | kSalt},
-                                                          {"KDV_ORANI", "Kdv%"},
-                                                          {"KPB_TOPTUTAR", "KDV.siz Toplam", kSalt},
-                                                          {"DVZ_TOPTUTAR", "Dvz.KDV siz Tpl.", kDoviz | kSalt}} +
-                               belgef::kullaniciKolonlari() +
-                               QList<belgef::SatirKolonu>{{"BLIHKODU", "BIH.Kodu", kSalt},
-                                                          {"BLSTKODU", "BST.Kodu", kSalt},
-                                                          {"BLSHKODU", "BSH.Kodu", kSalt},
-                                                          {"DEPOKUL2", "Depo Kul.", kDugme},
-                                                          {"DEPOADI", "Depo Adı"},
-                                                          {"GRUBU", "Grubu"},
-                                                          {"ALTGRUBU", "Alt Grubu"}});
+    ZTRXDBGrid1 = belgef::satirGridi(PanelOrta, D_Irsaliye ? &D_Irsaliye->IrsaliyeHr_TS : nullptr,
+                                     belgef::ticariSatirKolonlari() + belgef::ticariToplamKolonlari(0, "Dvz.KDV siz Tpl.") +
+                                         belgef::kullaniciKolonlari() +
+                                         belgef::satirKodKolonlari("BLIHKODU", "BIH.Kodu"));
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     if (!D_Irsaliye) return;
     belgef::TBelgeSatirAyari a;
@@ -323,23 +267,15 @@ QString TK_IrsaliyeF::EnterHedefi(const QString& k) const {
 }
 
 void TK_IrsaliyeF::altSayfalar() {
-    db::DataSource* hs = D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr;
-    belgef::AltSayfaTanimi t;
-    t.AltToplam = {{"LabelAraTop1", "Ara Toplam", "TOPLAM_ARA"},
-                   {"LabelIsk1", "İskonto", "TOPLAM_ISKONTO"},
-                   {"LabelKDV1", "KDV", "TOPLAM_KDV"},
-                   {"LabelGenel1", "Genel Toplam", "TOPLAM_GENEL"}};
-    t.Doviz = {{"LabelAraTop2", "Ara Toplam", "DVZ_TOPARA"},
-               {"LabelIsk2", "İskonto", "DVZ_TOPISK"},
-               {"LabelKDV2", "KDV", "DVZ_TOPKDV"},
-               {"LabelGenel2", "Genel Toplam", "TOPLAM_DOVIZ"}};
+    belgef::AltSayfaTanimi t =
+        belgef::ikiliToplamlar({{"LabelAraTop1", "LabelAraTop2", "Ara Toplam", "TOPLAM_ARA", "DVZ_TOPARA"},
+                                {"LabelIsk1", "LabelIsk2", "İskonto", "TOPLAM_ISKONTO", "DVZ_TOPISK"},
+                                {"LabelKDV1", "LabelKDV2", "KDV", "TOPLAM_KDV", "DVZ_TOPKDV"},
+                                {"LabelGenel1", "LabelGenel2", "Genel Toplam", "TOPLAM_GENEL", "TOPLAM_DOVIZ"}});
     t.KdvKolonlari = {{QStringLiteral("KDV_TUTARI"), QStringLiteral("KDV Tutarı")}};
-    const belgef::AltSayfalar sayfalar = belgef::altSayfalariKur(PageControl2, hs, D_Irsaliye ? &D_Irsaliye->KDV_S : nullptr, t);
-    TabAltToplam = sayfalar.AltToplam;
-    TabDOVIZ = sayfalar.Doviz;
-    TabKDVDetay = sayfalar.KdvDetay;
-    ZTRXDBGrid2 = sayfalar.KdvGridi;
-    TabIskonto = sayfalar.Iskonto;
+    belgef::altSayfalariKur(PageControl2, D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr,
+                            D_Irsaliye ? &D_Irsaliye->KDV_S : nullptr, t,
+                            {TabAltToplam, TabDOVIZ, TabKDVDetay, ZTRXDBGrid2, TabIskonto});
 }
 
 void TK_IrsaliyeF::eylemler() {
@@ -355,19 +291,12 @@ void TK_IrsaliyeF::eylemler() {
                               QStringLiteral("TK_IrsaliyeFatF"), [this] { FaturalandirExecute(); });
     Kopyala = aracEylemi(this, "Kopyala", "Kopyala", {}, nullptr, QStringLiteral("TK_IrsaliyeKopyalaF"),
                          [this] { KopyalaExecute(); });
-    // the print menu on its toolbar button
-    YazdirDugmesi = adli(new QToolButton(ToolBar1), "YazdirDugmesi");
-    YazdirDugmesi->setText(T("Yazdır"));
-    YazdirDugmesi->setToolTip(T("İrsaliye Yazdır"));
-    belgef::YazdirmaAyari ya;
-    ya.OzrSahibi = QStringLiteral("K_IrsaliyeF");
-    ya.RaporListesi = QStringLiteral("irsaliyeyeni.ini");
-    ya.VarsayilanDizayn = QStringLiteral("DefDizayn/irsaliye.zrp");
-    ya.Hazirla = [this] { return yazdirmaHazirla(); };
-    ya.RaporDosyasi = [this](const QString& d) { RpDosya = d; };
-    Yazdirma = new belgef::TBelgeYazdirma(YazdirDugmesi, std::move(ya));
-    const belgef::YazdirmaEylemleri ye =
-        belgef::yazdirmaEylemleri(this, YazdirDugmesi, Yazdirma, "IrsaliyeYaz", "IrsOnizle", "Önizleme");
+    // the print menu on its toolbar button, the running print's design in RpDosya
+    const belgef::YazdirmaEylemleri ye = belgef::yazdirmaMenusu(
+        this, *this, YazdirDugmesi, "İrsaliye Yazdır",
+        {QStringLiteral("K_IrsaliyeF"), QStringLiteral("irsaliyeyeni.ini"), QStringLiteral("DefDizayn/irsaliye.zrp"),
+         [this] { return yazdirmaHazirla(); }, {}},
+        "IrsaliyeYaz", "IrsOnizle", "Önizleme");
     Yazdir = ye.Menu;
     IrsaliyeYaz = ye.Yaz;
     IrsOnizle = ye.Onizle;
@@ -432,13 +361,7 @@ void TK_IrsaliyeF::eylemler() {
 
 void TK_IrsaliyeF::showEvent(QShowEvent* e) {
     TZtFormBaseF::showEvent(e);
-    if (gosterildi_) return;
-    gosterildi_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    platform::runAtBoundary([this] {
-        formShow();
-        return true;
-    });
+    belgef::ilkGosterim(this, gosterildi_, [this] { formShow(); });
 }
 
 void TK_IrsaliyeF::formShow() {
@@ -455,11 +378,8 @@ void TK_IrsaliyeF::formShow() {
         KontrolGorunur(QStringLiteral("DEPOADI"), false);
         KontrolGorunur(QStringLiteral("DEPOKUL2"), false);
     }
-    if (!h().active()) {
-        // the form starts on no note; IrsDuzenle loads the one asked for
-        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU IS NULL"));
-        h().open();
-    }
+    // the form starts on no note; IrsDuzenle loads the one asked for
+    belgef::bosBaslikAc(m.Irsaliye_Ds, belge::Irsaliye);
     IskontoGridAyarla();
     IrsDuzenle();
     belgef::SecimListeleriniDoldur(*ZTRXDBGrid1);
@@ -467,13 +387,11 @@ void TK_IrsaliyeF::formShow() {
 }
 
 void TK_IrsaliyeF::yetkileriUygula() {
-    CariAc->setVisible(anamenu::ModulYetkisi(QStringLiteral("CARI_GOR")));
-    const bool stok = anamenu::ModulYetkisi(QStringLiteral("STOK_GOR"));
-    StAc->setVisible(stok);
-    StokKartAc->setVisible(stok);
-    SeriNo->setVisible(anamenu::ModulYetkisi(QStringLiteral("SERINO_GOR")));
-    Faturalandir->setVisible(anamenu::ModulYetkisi(QStringLiteral("FATURA_GOR")));
-    SiparisTeslim->setVisible(anamenu::ModulYetkisi(QStringLiteral("SIP_GOR")));
+    belgef::modulYetkileri({{"CARI_GOR", {CariAc}},
+                            {"STOK_GOR", {StAc, StokKartAc}},
+                            {"SERINO_GOR", {SeriNo}},
+                            {"FATURA_GOR", {Faturalandir}},
+                            {"SIP_GOR", {SiparisTeslim}}});
 }
 
 void TK_IrsaliyeF::turAyarla() {
@@ -493,10 +411,7 @@ void TK_IrsaliyeF::IrsDuzenle() {
             ~Sifirla() { AcilacakIrsaliyeKodu = 0; }
         } sifirla;
         IrsButonayarla(1);
-        h().close();
-        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU=:K"));
-        m.Irsaliye_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakIrsaliyeKodu));
-        h().open();  // the stored note loads with the key still set
+        belgef::belgeYukle(m.Irsaliye_Ds, belge::Irsaliye, AcilacakIrsaliyeKodu);  // with the key still set
         AcilacakIrsaliyeKodu = 0;
         IrsaliyeDurum = h().isEmpty() ? 0 : 1;
         if (IrsaliyeDurum == 1) {
@@ -517,23 +432,9 @@ void TK_IrsaliyeF::IrsDuzenle() {
 
 void TK_IrsaliyeF::IrsButonayarla(int Drm) {
     TD_Irsaliye& m = *D_Irsaliye;
-    if (!h().editing() && !h().active()) {
-        m.Irsaliye_Ds.setSql(QStringLiteral("SELECT * FROM IRSALIYE WHERE BLIRKODU IS NULL"));
-        h().open();
-    }
     const bool on = Drm != 0;
-    m.Irsaliye_S.enabled = on;
-    m.IrsaliyeHr_TS.enabled = on;
-    if (on) {
-        m.Irsaliye_S.notifyDataSetChanged();
-        m.IrsaliyeHr_TS.notifyDataSetChanged();
-    }
-    for (QWidget* w : {static_cast<QWidget*>(ZTRXDBGrid1), static_cast<QWidget*>(PageControl2), PanelUst, PanelOrta})
-        w->setEnabled(on);
-    YazdirDugmesi->setEnabled(on);
-    Yazdirma->Ayarla();
-    PageControl1->setCurrentWidget(TabSheet1);
-    PageControl2->setCurrentWidget(TabAltToplam);
+    belgef::belgeTutuluyor(*this, on, {m.Irsaliye_Ds, belge::Irsaliye, {&m.Irsaliye_S, &m.IrsaliyeHr_TS}, ZTRXDBGrid1,
+                                       YazdirDugmesi, TabSheet1, TabAltToplam});
     if (on && isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
     if (!on) StatusPanel2->clear();
 }
@@ -719,29 +620,17 @@ void TK_IrsaliyeF::DBEditKDVChange() {
 // ---- printing
 
 bool TK_IrsaliyeF::yazdirmaHazirla() {
-    if (h().editing()) {
-        belgef::kutu(T("Öncelikle irsaliye kaydınızı tamamlamalısınız"), "Bilgi", 0x40);
-        return false;
-    }
-    if (M(h(), "IRSALIYE_KESILDI") == QLatin1String("1") &&
-        belgef::kutu(T("Bu Irsaliye daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"), "Soru", 0x124) != mrYes)
+    if (!belgef::yazdirmaOnayi(h(), "Öncelikle irsaliye kaydınızı tamamlamalısınız", "IRSALIYE_KESILDI",
+                               "Bu Irsaliye daha önce yazdırılmış...\r\nDevam etmek istiyor musunuz?"))
         return false;
     OzelDegerYukle();
     return true;
 }
 
 void TK_IrsaliyeF::OzelDegerYukle() {
-    if (!YazdirDugmesi->isEnabled()) return;
-    TD_Irsaliye& m = *D_Irsaliye;
-    belgef::RaporDegerleriYaz(m.KDV_T, F(h(), "TOPLAM_GENEL").asFloat(), F(h(), "TOPLAM_DOVIZ").asFloat(),
-                              M(h(), "DVZBRM"));
     // the first print marks the note printed, through the whole save
-    if (M(h(), "IRSALIYE_KESILDI") != QLatin1String("1")) {
-        h().edit();
-        F(h(), "IRSALIYE_KESILDI").setValue(QStringLiteral("1"));
-        h().post();
-    }
-    if (m.IrsKur_T.active()) m.IrsKur_T.locate(QStringLiteral("DVZBRM"), F(h(), "DVZBRM").value());
+    if (YazdirDugmesi->isEnabled())
+        belgef::raporDegerleriHazirla(h(), D_Irsaliye->KDV_T, D_Irsaliye->IrsKur_T, "IRSALIYE_KESILDI");
 }
 
 // ---- line commands
@@ -819,13 +708,7 @@ void TK_IrsaliyeF::SpBtnSERIClick() {
 // ---- closing
 
 void TK_IrsaliyeF::done(int r) {
-    if (D_Irsaliye && h().active() && h().editing()) {
-        belgef::odaktakiniYaz();
-        kapaniyor_ = true;
-        const bool olur = belgef::kapanabilir(h());
-        kapaniyor_ = false;
-        if (!olur) return;
-    }
+    if (D_Irsaliye && !belgef::kapanisOnayi(h(), kapaniyor_)) return;
     veriKumeleriniKapat();
     TZtFormBaseF::done(r);
 }
