@@ -1219,6 +1219,11 @@ void DataSet::post() {
         notifyDataSetChanged();
         throw;
     }
+    // the next record's buffer takes the room of this one
+    if (inserting && buf_.capacity() == 0) {
+        typed.clear();
+        buf_.swap(typed);
+    }
 }
 
 void DataSet::cancel() {

@@ -92,6 +92,35 @@ QDateTime parseDateTime(const QString& text) {
 QVariant Field::convert(const QVariant& v) const {
     if (v.isNull() || !v.isValid()) return QVariant();
     const int id = v.metaType().id();
+    // A value of the field's own type mostly stays as it is.
+    switch (type_) {
+    case FieldType::Integer: case FieldType::AutoInc:
+        if (id == QMetaType::Int) return v;
+        break;
+    case FieldType::SmallInt:
+        if (id == QMetaType::Int) {
+            const int x = *static_cast<const int*>(v.constData());
+            if (x > 32767 || x < -32768) throw conversionError(*this, v);
+            return v;
+        }
+        break;
+    case FieldType::LargeInt:
+        if (id == QMetaType::LongLong) return v;
+        break;
+    case FieldType::Float: case FieldType::Currency: case FieldType::BCD:
+        if (id == QMetaType::Double) return v;
+        break;
+    case FieldType::DateTime: case FieldType::Timestamp:
+        if (id == QMetaType::QDateTime) {
+            if (!static_cast<const QDateTime*>(v.constData())->isValid()) throw conversionError(*this, v);
+            return v;
+        }
+        break;
+    case FieldType::Blob:
+        if (id == QMetaType::QByteArray) return v;
+        break;
+    default: break;
+    }
     switch (type_) {
     case FieldType::String: case FieldType::WideString: case FieldType::Memo: case FieldType::WideMemo:
         if (id == QMetaType::QString) return v;

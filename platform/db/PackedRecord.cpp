@@ -1,5 +1,6 @@
 #include "platform/db/PackedRecord.h"
 #include "platform/db/LocalDateTime.h"
+#include "platform/db/Utf8.h"
 
 #include <QDateTime>
 #include <QStringView>
@@ -222,9 +223,9 @@ void RecordPacker::setVariant(int slot, const QVariant& v) {
     }
     switch (v.metaType().id()) {
     case QMetaType::Bool: setBool(slot, v.toBool()); return;
-    case QMetaType::Int: setInt(slot, v.toInt()); return;
-    case QMetaType::LongLong: setLongLong(slot, v.toLongLong()); return;
-    case QMetaType::Double: setDouble(slot, v.toDouble()); return;
+    case QMetaType::Int: setInt(slot, *static_cast<const int*>(v.constData())); return;
+    case QMetaType::LongLong: setLongLong(slot, *static_cast<const qlonglong*>(v.constData())); return;
+    case QMetaType::Double: setDouble(slot, *static_cast<const double*>(v.constData())); return;
     case QMetaType::QDate: {
         const QDate d = v.toDate();
         const qint64 jd = d.toJulianDay();
@@ -244,7 +245,7 @@ void RecordPacker::setVariant(int slot, const QVariant& v) {
     }
     case QMetaType::QDateTime: {
         // Only a local time that its own date and time give back exactly.
-        const QDateTime dt = v.toDateTime();
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
         const qint64 jd = dt.date().toJulianDay();
         if (jd > 0 && jd < 0x7FFFFFFF && isPlainLocalDateTime(dt)) {
             setLocalDateTime(slot, jd, dt.time().msecsSinceStartOfDay());
@@ -254,7 +255,18 @@ void RecordPacker::setVariant(int slot, const QVariant& v) {
     }
     case QMetaType::QString: {
         const QString& s = *static_cast<const QString*>(v.constData());
-        if (!s.isNull() && QStringView(s).isValidUtf16()) {
+        if (s.isNull()) break;
+        // straight into the tail; a text with surrogates goes the long way
+        const size_t at = tail_.size();
+        tail_.resize(at + 3 * size_t(s.size()));
+        const qsizetype n = utf8Of(s, tail_.data() + at);
+        if (n >= 0) {
+            tail_.resize(at + size_t(n));
+            setCell(slot, kText, (quint64(at) << 32) | quint64(n));
+            return;
+        }
+        tail_.resize(at);
+        if (QStringView(s).isValidUtf16()) {
             const QByteArray u = s.toUtf8();
             setUtf8(slot, u.constData(), u.size());
             return;

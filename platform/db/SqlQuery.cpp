@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace db {
@@ -409,15 +410,17 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     checkWritable();
     // Null columns are left out so that column defaults and triggers apply;
     // the statement text is made once per pattern of filled columns.
-    QByteArray pattern(static_cast<qsizetype>(targets_.size()), '0');
+    QVarLengthArray<char, 64> filled(static_cast<qsizetype>(targets_.size()));
     QVariantList values;
     values.reserve(static_cast<qsizetype>(targets_.size()));
     for (size_t i = 0; i < targets_.size(); ++i) {
         const QVariant& v = row[static_cast<size_t>(targets_[i].slot)];
-        if (v.isNull()) continue;
-        pattern[static_cast<qsizetype>(i)] = '1';
-        values << v;
+        const bool null = v.isNull();
+        filled[static_cast<qsizetype>(i)] = null ? '0' : '1';
+        if (!null) values << v;
     }
+    // looked up in place; a new pattern is copied as it is kept
+    const QByteArray pattern = QByteArray::fromRawData(filled.constData(), filled.size());
     // Key columns left empty are filled by the table (triggers): read them back.
     std::vector<Field*> missing;
     for (Field* k : keys_)
@@ -438,7 +441,7 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
             for (Field* k : missing) r << quoteIdentifier(k->origin.section('.', 1));
             sql += QStringLiteral(" RETURNING ") + r.join(", ");
         }
-        it = insertSql_.emplace(pattern, sql).first;
+        it = insertSql_.emplace(QByteArray(filled.constData(), filled.size()), sql).first;
     }
     runWrite(it->second, values, missing.empty() ? nullptr : &row, missing);
 }

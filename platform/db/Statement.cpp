@@ -4,6 +4,7 @@
 #include "platform/db/PackedRecord.h"
 #include "platform/db/LocalDateTime.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Utf8.h"
 
 #include <ibase.h>
 #include <QDateTime>
@@ -139,18 +140,23 @@ qint64 scaleFactor(int scale) {
     return f;
 }
 
-ISC_DATE encodeDate(const QDate& d) {
-    return fb::util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                                  static_cast<unsigned>(d.day()));
-}
-ISC_TIME encodeTime(const QTime& t) {
-    return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                                  static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
-}
 // An engine date counts days from 1858-11-17 (Julian day 2400001); a time counts
 // ten-thousandths of a second from midnight. Plain arithmetic: no calendar or
 // time-zone lookup per value.
 constexpr qint64 kEngineDayZero = 2400001;
+
+// Years 1 to 9999 by arithmetic (the engine's calendar is Qt's there); others
+// as the engine encodes them.
+ISC_DATE encodeDate(const QDate& d) {
+    if (d.isValid() && d.year() >= 1 && d.year() <= 9999) return static_cast<ISC_DATE>(d.toJulianDay() - kEngineDayZero);
+    return fb::util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
+                                  static_cast<unsigned>(d.day()));
+}
+ISC_TIME encodeTime(const QTime& t) {
+    if (t.isValid()) return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10;
+    return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
+                                  static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
+}
 qint64 julianDayOf(ISC_DATE d) { return kEngineDayZero + d; }
 int msecsOf(ISC_TIME t) { return static_cast<int>(t / 10); }
 QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(julianDayOf(d)); }
@@ -170,12 +176,15 @@ qsizetype textLength(const unsigned char* p, unsigned type, unsigned length, uns
     return n;
 }
 
-// How one input value travels: the type that carries it without loss (the
-// engine converts it to the column) and, for text, its length in bytes.
+// How one input value travels: the parameter's own type when the value goes
+// into it as it is (nothing for the engine to convert), else the type that
+// carries it without loss (the engine converts it to the column) and, for
+// text, its length in bytes.
 struct Shape {
     unsigned type = 0;
     unsigned charSet = 0;
     unsigned length = 0;
+    bool declared = false;  // the parameter's own type, length and character set
     bool operator==(const Shape&) const = default;
 };
 
@@ -187,7 +196,7 @@ struct Statement::Impl {
     IResultSet* rs = nullptr;
     Message in, out;
     IMessageMetadata* declared = nullptr;  // the statement's own input metadata
-    std::vector<unsigned> declaredTypes;
+    std::vector<Message::Item> declaredItems;
     std::vector<Shape> shapes;             // what `in` was built for
     std::vector<QByteArray> texts;         // the last run's texts and shapes, their room kept
     std::vector<Shape> want;
@@ -219,7 +228,7 @@ struct Statement::Impl {
         out.reset();
         if (declared) declared->release();
         declared = nullptr;
-        declaredTypes.clear();
+        declaredItems.clear();
         shapes.clear();
         columns.clear();
         byAlias.clear();
@@ -286,7 +295,7 @@ void Statement::prepare(const QString& sql, bool parseNames) {
     d_->in.adopt(im);
     im->addRef();
     d_->declared = im;
-    for (const auto& item : d_->in.items) d_->declaredTypes.push_back(item.type);
+    d_->declaredItems = d_->in.items;
     d_->out.adopt(om);
     d_->params.assign(d_->in.items.size(), QVariant());
     for (unsigned i = 0; i < d_->out.items.size(); ++i) {
@@ -327,14 +336,38 @@ void Statement::clearParams() {
 
 namespace {
 
-Shape shapeOf(const QVariant& v, unsigned dtype, QByteArray& text) {
+// The whole number of a value; ints and long longs read in place.
+qint64 wholeOf(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
+    default: return v.toLongLong();
+    }
+}
+
+// A text's UTF-8 into a buffer kept from run to run (its room is reused).
+void putUtf8(QByteArray& out, const QString& s) {
+    out.resize(s.size() * 3);
+    const qsizetype n = utf8Of(s, out.data());
+    if (n < 0) out = s.toUtf8();
+    else out.resize(n);
+}
+
+Shape shapeOf(const QVariant& v, const Message::Item& d, QByteArray& text) {
+    const unsigned dtype = d.type;
     if (v.isNull() || dtype == SQL_BLOB) return {dtype, 0, 0};
     switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::LongLong:
+        if (d.scale == 0 && (dtype == SQL_LONG || dtype == SQL_SHORT)) {
+            const qint64 x = wholeOf(v);
+            const qint64 top = dtype == SQL_LONG ? 2147483647 : 32767;
+            if (x >= -top - 1 && x <= top) return {dtype, 0, d.length, true};
+        }
+        return {SQL_INT64, 0, 0};
     case QMetaType::Bool:
         if (dtype == SQL_BOOLEAN) return {SQL_BOOLEAN, 0, 0};
         [[fallthrough]];
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+    case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
         return {SQL_INT64, 0, 0};
     case QMetaType::Double: case QMetaType::Float: return {SQL_DOUBLE, 0, 0};
     case QMetaType::QDate: return {SQL_TYPE_DATE, 0, 0};
@@ -343,6 +376,11 @@ Shape shapeOf(const QVariant& v, unsigned dtype, QByteArray& text) {
     case QMetaType::QByteArray:
         text = v.toByteArray();
         return {SQL_VARYING, static_cast<unsigned>(kOctets), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
+    case QMetaType::QString:
+        putUtf8(text, *static_cast<const QString*>(v.constData()));
+        if (dtype == SQL_VARYING && d.charSet == kUtf8 && text.size() <= qsizetype(d.length))
+            return {SQL_VARYING, static_cast<unsigned>(kUtf8), d.length, true};
+        return {SQL_VARYING, static_cast<unsigned>(kUtf8), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
     default:
         text = v.toString().toUtf8();
         return {SQL_VARYING, static_cast<unsigned>(kUtf8), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
@@ -365,18 +403,23 @@ bool fits(const std::vector<Shape>& built, const std::vector<Shape>& want) {
 // texts and want are the caller's, kept from run to run so that a statement
 // run in a loop does not allocate them each time.
 void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessageMetadata* declared,
-                const std::vector<unsigned>& declaredTypes, const std::vector<QVariant>& values, IAttachment* att,
+                const std::vector<Message::Item>& declaredItems, const std::vector<QVariant>& values, IAttachment* att,
                 ITransaction* tra, const QString& sql, std::vector<QByteArray>& texts, std::vector<Shape>& want) {
     const unsigned n = static_cast<unsigned>(values.size());
     texts.resize(n);
     want.resize(n);
-    for (unsigned i = 0; i < n; ++i) want[i] = shapeOf(values[i], declaredTypes[i], texts[i]);
+    for (unsigned i = 0; i < n; ++i) want[i] = shapeOf(values[i], declaredItems[i], texts[i]);
     if (!in.meta || !fits(built, want)) {
         IMetadataBuilder* b = declared->getBuilder(&st);
         st.check(sql);
         for (unsigned i = 0; i < n; ++i) {
             Shape& w = want[i];
             b->setType(&st, i, w.type | 1);
+            // The builder starts from the declared items: a declared shape only adds null.
+            if (w.declared) {
+                if (st.failed()) break;
+                continue;
+            }
             if (w.type == SQL_INT64 || w.type == SQL_DOUBLE) b->setScale(&st, i, 0);
             // The builder keeps the declared length; a changed type needs its own.
             switch (w.type) {
@@ -433,12 +476,23 @@ void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessage
         }
         case SQL_BOOLEAN: *p = v.toBool() ? 1 : 0; break;
         case SQL_INT64: {
-            qint64 x = v.toLongLong();
+            const qint64 x = wholeOf(v);
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_LONG: {
+            const auto x = static_cast<ISC_LONG>(wholeOf(v));
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_SHORT: {
+            const auto x = static_cast<short>(wholeOf(v));
             std::memcpy(p, &x, sizeof x);
             break;
         }
         case SQL_DOUBLE: {
-            double x = v.toDouble();
+            const double x = v.metaType().id() == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                                                                    : v.toDouble();
             std::memcpy(p, &x, sizeof x);
             break;
         }
@@ -453,7 +507,7 @@ void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessage
             break;
         }
         case SQL_TIMESTAMP: {
-            QDateTime dt = v.toDateTime();
+            const QDateTime dt = v.toDateTime();
             ISC_TIMESTAMP x{encodeDate(dt.date()), encodeTime(dt.time())};
             std::memcpy(p, &x, sizeof x);
             break;
@@ -502,7 +556,7 @@ void Statement::execute() {
     d_->closeCursor();
     Transaction& t = transaction();
     ITransaction* tra = t.handle();
-    buildInput(d_->st, d_->in, d_->shapes, d_->declared, d_->declaredTypes, d_->params, conn_.handle(), tra, sql_,
+    buildInput(d_->st, d_->in, d_->shapes, d_->declared, d_->declaredItems, d_->params, conn_.handle(), tra, sql_,
                d_->texts, d_->want);
     void* inBuf = d_->in.buf.empty() ? nullptr : d_->in.buf.data();
     rowsAffected_ = 0;
