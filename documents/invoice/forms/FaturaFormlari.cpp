@@ -2,7 +2,7 @@
 
 #include "accounts/D_CariU.h"
 #include "documents/forms/BelgeDiyaloglari.h"
-#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeFormKayit.h"
 #include "documents/invoice/FaturaRaporDeger.h"
 #include "documents/invoice/D_FaturaU.h"
 #include "shell/generaldata/D_Genel.h"
@@ -19,8 +19,6 @@
 #include <QApplication>
 
 namespace {
-TK_FaturaF* acikForm() { return dynamic_cast<TK_FaturaF*>(K_FaturaF); }
-
 using belgef::gorunen;
 
 // A list form: the menu's registry, and the open-form registry with its
@@ -45,21 +43,9 @@ void FaturaFormlariniKaydet() {
     FaturaRaporDegerleriniKaydet();
     BelgeDiyaloglariniKaydet();
     anamenu::FormKaydet(QStringLiteral("TK_FaturaF"), ZtFormClassOf<TK_FaturaF>());
-    belgef::BelgeFormKaydi k;
-    k.Form = []() -> QDialog* { return acikForm(); };
-    k.Odakla = [](const QString& Alan) {
-        if (TK_FaturaF* f = acikForm()) f->Odakla(Alan);
-    };
-    k.Baslik = []() -> db::DataSet* { return D_Fatura ? &D_Fatura->Fatura_Ds : nullptr; };
-    k.Sifirla = [] { FaturaYuklu = 0; };
     // the card's memory tables, as the layouts name them
-    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
-        if (!D_Fatura) return nullptr;
-        if (Bilesen == QLatin1String("FaturaHr_T")) return &D_Fatura->FaturaHr_T;
-        if (Bilesen == QLatin1String("FatKur_T")) return &D_Fatura->FatKur_T;
-        return nullptr;
-    };
-    belgef::belgeFormuKaydet(QStringLiteral("TK_FaturaF"), std::move(k));
+    belgef::belgeFormuKaydet<TK_FaturaF>("TK_FaturaF", K_FaturaF, D_Fatura, &TD_Fatura::Fatura_Ds, FaturaYuklu,
+                                         {{"FaturaHr_T", &TD_Fatura::FaturaHr_T}, {"FatKur_T", &TD_Fatura::FatKur_T}});
     listeKaydet<TF_FaturalarF>("TF_FaturalarF", [](TF_FaturalarF& f, const QString& b) -> db::DataSet* {
         if (b == QLatin1String("Alt_T")) return &f.Alt_T;
         if (b == QLatin1String("KDV_T")) return &f.KDV_T;
