@@ -1,6 +1,7 @@
 #include "documents/invoice/forms/F_FaturalarU.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/forms/BelgeFormListesi.h"
 #include "finance/D_Kasa.h"
 #include "finance/forms/FinansSecimleri.h"
 #include "platform/db/Field.h"
@@ -27,7 +28,6 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(U(s)) : U(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
 
 // The discount sums of one side, local and foreign, with the texts they fill.
 const char* const kIskKpb[9] = {"TPL_CR_ISK", "TPL_ISK1",      "TPL_ISK2",      "TPL_ISK3",      "TPL_ST_ISK",
@@ -119,33 +119,19 @@ TF_FaturalarF::TF_FaturalarF(QWidget* owner)
     for (QCheckBox* k : {CheckIADE, CheckKONSINYE, CheckPAZL, CheckIPTAL}) Satir(f2, "", k);
     QWidget* f3 = Sekme("TabSheet3", "Aralıklar");
     Aralik.Kur(*this, f3);
-    RadioKPBDVZ = Radyo(Panel1, "RadioKPBDVZ", " Hareketin Türü ",
-                        {U("Tüm Hareketler"), U("KPB Hareketleri"), U("Döviz Hareketleri")}, 0);
-    if (auto* l = qobject_cast<QVBoxLayout*>(Panel1->layout())) l->insertWidget(1, RadioKPBDVZ);
-    DovizKontrolleri << RadioKPBDVZ;
-
-    ZTRXDBGrid1->SetDataSource(&D_Fatura->Fatura_Ara_S);
-    Kolonlar(ZTRXDBGrid1,
-             {{"KAYDEDEN", "Kaydeden"},          {"DUZENLEYEN", "Düzenleyen"},     {"ONAY_KODU", "Onay Kodu"},
-              {"ALIS_SATIS2", "Alış/Satış"},     {"FATDURUM2", "Fatura Türü"},     {"CARIKODU", "Cari Kodu"},
-              {"UNVANI", "Ticari Ünvanı"},        {"ADISOYADI", "Yetkilisi"},      {"IL1", "İli"},
-              {"ILCE1", "İlçesi"},                {"FATURA_NO", "Fatura No"},      {"TARIHI", "Fatura Tarihi"},
-              {"TOPLAM_GENEL", "Genel Toplam"},   {"ACIKLAMA", "Açıklama"},        {"TOPLAM_KDV", "KDV Tutarı"},
-              {"TOPLAM_ARA", "KDV siz Toplam"},   {"TOPLAM_DOVIZ", "Döviz Tutarı"}, {"DVZ_TOPKDV", "Dvz.Kdv Tutarı"},
-              {"DVZ_TOPARA", "Dvz.Kdvsiz.Tut."},  {"DVZBRM", "Simge"},             {"DVZKUL2", "Dvz.Kul."},
-              {"KPBDVZ2", "İşlem"},               {"KAP_FATURA2", "Aç/Kap"},       {"KAP_FATTUR", "Kap.Fat.Türü"},
-              {"KASA_ADI", "Kasa Adı"},           {"GRUBU", "Grubu"},              {"VERGI_DAIRE", "Vergi Daire"},
-              {"VERGI_NO", "Vergi No"},           {"OZEL_KODU", "Özel Kodu"},      {"CRGRUBU", "Cari Grubu"},
-              {"CRALTGRUP", "Cr.Alt Grb."},       {"TPL_CR_ISK", "Cari İsk."},     {"TPL_ISK1", "İskonto 1"},
-              {"TPL_ISK2", "İskonto 2"},          {"TPL_ISK3", "İskonto 3"},       {"TPL_ST_ISK", "Stok İsk."},
-              {"ISKONTO_OZEL", "Özel İsk."},      {"TOPLAM_ISK_YZ", "KDV Sn.İsk.1"}, {"TOPLAM_ISK_OZ", "KDV Sn.İsk.2"},
-              {"TOPLAM_ISKONTO", "Toplam İskonto"}});
-    for (const char* d : {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA", "DVZBRM", "DVZKUL2", "KPBDVZ2"})
-        ZTRXDBGrid1->FieldStyle(QLatin1String(d)).TitleFontColor = kOlive;
-    SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
-        return s.IsNull("FATDURUM") ? QColor() : FatDurumRengi(s.AsInteger("FATDURUM"));
-    });
-    DovizGridleri = {ZTRXDBGrid1};
+    RadioKPBDVZ = belgef::hareketTuru(*this);
+    belgef::belgeListesi(
+        *this, D_Fatura->Fatura_Ara_S,
+        {{{"ALIS_SATIS2", "Alış/Satış"}, {"FATDURUM2", "Fatura Türü"}},
+         {{"FATURA_NO", "Fatura No"}, {"TARIHI", "Fatura Tarihi"}},
+         {{"KAP_FATURA2", "Aç/Kap"}, {"KAP_FATTUR", "Kap.Fat.Türü"}, {"KASA_ADI", "Kasa Adı"}},
+         {{"CRGRUBU", "Cari Grubu"},     {"CRALTGRUP", "Cr.Alt Grb."},     {"TPL_CR_ISK", "Cari İsk."},
+          {"TPL_ISK1", "İskonto 1"},      {"TPL_ISK2", "İskonto 2"},        {"TPL_ISK3", "İskonto 3"},
+          {"TPL_ST_ISK", "Stok İsk."},    {"ISKONTO_OZEL", "Özel İsk."},    {"TOPLAM_ISK_YZ", "KDV Sn.İsk.1"},
+          {"TOPLAM_ISK_OZ", "KDV Sn.İsk.2"}, {"TOPLAM_ISKONTO", "Toplam İskonto"}}},
+        [](const TZtGridRow& s) {
+            return s.IsNull("FATDURUM") ? QColor() : FatDurumRengi(s.AsInteger("FATDURUM"));
+        });
 
     PageControl2 = new QTabWidget(Splitter1);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));

@@ -1,6 +1,7 @@
 #include "documents/invoice/forms/F_IrsaliyeU.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/forms/BelgeFormListesi.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
@@ -33,7 +34,6 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString T(const char* s) { return ZtGenel1 ? ZtGenel1->_(U(s)) : U(s); }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
-constexpr ztcolor::TColor kOlive = static_cast<ztcolor::TColor>(0x008080);
 
 // An hour edit ("hh:mm"); its bound is the hour with ":00" seconds.
 QLineEdit* saatEdit(TListeFormF& L, QWidget* S, const char* Ad) {
@@ -132,29 +132,17 @@ TF_IrsaliyeF::TF_IrsaliyeF(QWidget* owner)
     RxCalcDVZ1 = TutarEdit(f3, "RxCalcDVZ1", true);
     RxCalcDVZ2 = TutarEdit(f3, "RxCalcDVZ2", true);
     DovizKontrolleri << AralikKutusu(f3, "GroupBoxDVZ", " Döviz İrsaliye Tutarı ", RxCalcDVZ1, RxCalcDVZ2);
-    RadioKPBDVZ = Radyo(Panel1, "RadioKPBDVZ", " Hareketin Türü ",
-                        {U("Tüm Hareketler"), U("KPB Hareketleri"), U("Döviz Hareketleri")}, 0);
-    if (auto* l = qobject_cast<QVBoxLayout*>(Panel1->layout())) l->insertWidget(1, RadioKPBDVZ);
-    DovizKontrolleri << RadioKPBDVZ;
-
-    ZTRXDBGrid1->SetDataSource(&D_Irsaliye->Irsaliye_Ara_S);
-    Kolonlar(ZTRXDBGrid1,
-             {{"KAYDEDEN", "Kaydeden"},        {"DUZENLEYEN", "Düzenleyen"},   {"ONAY_KODU", "Onay Kodu"},
-              {"GELEN_GIDEN2", "Gelen/Giden"}, {"CARIKODU", "Cari Kodu"},      {"UNVANI", "Ticari Ünvanı"},
-              {"ADISOYADI", "Yetkilisi"},      {"IL1", "İli"},                 {"ILCE1", "İlçesi"},
-              {"IRSALIYE_NO", "İrsaliye No"},  {"TARIHI", "İrsaliye Tarihi"},  {"SAATI", "Saati"},
-              {"SEVK_TARIHI", "Sevk Tarihi"},  {"FAT_NO", "Fatura No"},        {"FAT_TARIHI", "Fatura Tarihi"},
-              {"TOPLAM_GENEL", "Genel Toplam"}, {"ACIKLAMA", "Açıklama"},      {"TOPLAM_KDV", "KDV Tutarı"},
-              {"TOPLAM_ARA", "KDV siz Toplam"}, {"TOPLAM_DOVIZ", "Döviz Tutarı"}, {"DVZ_TOPKDV", "Dvz.Kdv Tutarı"},
-              {"DVZ_TOPARA", "Dvz.Kdvsiz.Tut."}, {"DVZBRM", "Simge"},          {"DVZKUL2", "Dvz.Kul."},
-              {"KPBDVZ2", "İşlem"},            {"GRUBU", "Grubu"},             {"VERGI_DAIRE", "Vergi Daire"},
-              {"VERGI_NO", "Vergi No"},        {"OZEL_KODU", "Özel Kodu"}});
-    for (const char* d : {"TOPLAM_DOVIZ", "DVZ_TOPKDV", "DVZ_TOPARA", "DVZBRM", "DVZKUL2", "KPBDVZ2"})
-        ZTRXDBGrid1->FieldStyle(QLatin1String(d)).TitleFontColor = kOlive;
-    SatirRenklendir(ZTRXDBGrid1, [](const TZtGridRow& s) {
-        return s.AsString("GELEN_GIDEN") == QLatin1String("1") ? liste::RenkYesil : liste::RenkSari;
-    });
-    DovizGridleri = {ZTRXDBGrid1};
+    RadioKPBDVZ = belgef::hareketTuru(*this);
+    belgef::belgeListesi(
+        *this, D_Irsaliye->Irsaliye_Ara_S,
+        {{{"GELEN_GIDEN2", "Gelen/Giden"}},
+         {{"IRSALIYE_NO", "İrsaliye No"}, {"TARIHI", "İrsaliye Tarihi"}, {"SAATI", "Saati"},
+          {"SEVK_TARIHI", "Sevk Tarihi"}, {"FAT_NO", "Fatura No"}, {"FAT_TARIHI", "Fatura Tarihi"}},
+         {},
+         {}},
+        [](const TZtGridRow& s) {
+            return s.AsString("GELEN_GIDEN") == QLatin1String("1") ? liste::RenkYesil : liste::RenkSari;
+        });
 
     PanelAlt = new QWidget(Splitter1);
     PanelAlt->setObjectName(QStringLiteral("PanelAlt"));
