@@ -16,12 +16,13 @@
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
-#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeFormKayit.h"
 #include "documents/forms/BelgeKolonlari.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
 #include "documents/forms/K_FatKdvU.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeKartDuzeni.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "platform/AppException.h"
@@ -42,7 +43,6 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,36 +67,20 @@ QString T(const char* s) {
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
 QString M(db::DataSet& d, const char* n) { return F(d, n).asString(); }
 
-const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
-
-template <class Is> auto sinirda(Is f) {
-    return [f] {
-        platform::runAtBoundary([&] {
-            f();
-            return true;
-        });
-    };
-}
-
 } // namespace
 
-TK_SiparisF::TK_SiparisF(QWidget* owner) : TZtFormBaseF(owner) {
-    // the form's global is set once it is built, before the header is keyed
-    belgef::belgeFormuAc(this, "K_SiparisF", T("Sipariş"), [this] { kur(); eylemler(); K_SiparisF = this; },
-                         D_Siparis ? &D_Siparis->Siparis_Ds : nullptr, belge::Siparis);
+TK_SiparisF::TK_SiparisF(QWidget* owner) : TBelgeFormu(owner, K_SiparisF, SiparisFormAcik) {
+    belgeAc("K_SiparisF", T("Sipariş"), D_Siparis ? &D_Siparis->Siparis_S : nullptr, belge::Siparis, [this] {
+        kur();
+        eylemler();
+    });
 }
 
-TK_SiparisF::~TK_SiparisF() {
-    if (K_SiparisF == this) K_SiparisF = nullptr;
-    SiparisFormAcik = false;
-}
-
-db::DataSet& TK_SiparisF::h() { return D_Siparis->Siparis_Ds; }
+db::SqlQuery* TK_SiparisF::baslik() { return D_Siparis ? &D_Siparis->Siparis_Ds : nullptr; }
 
 void TK_SiparisF::kur() {
     TD_Siparis* m = D_Siparis;
     db::DataSource* hs = m ? &m->Siparis_S : nullptr;
-    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
     using belgef::sekme;
     auto dugme = [](QWidget* u, const char* ad, const char* metin, const char* ipucu) {
         auto* b = adli(new QToolButton(u), ad);
@@ -108,7 +92,7 @@ void TK_SiparisF::kur() {
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", "Sip.Bilgileri ");
     {
-        auto* g = new QGridLayout(TabSheet1);
+        belgef::KartIzgarasi g(TabSheet1);
         DBEditSIPARIS_NO = bagla(new TsDBEdit(TabSheet1), "DBEditSIPARIS_NO", "SIPARIS_NO");
         DBDateEditTARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTARIHI", "TARIHI");
         DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
@@ -120,22 +104,16 @@ void TK_SiparisF::kur() {
         DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
         DBDateEditTES_TARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTES_TARIHI", "TES_TARIHI");
         DBTextBLSPKODU = bagla(new TsDBText(TabSheet1), "DBTextBLSPKODU", "BLSPKODU");
-        int r = 0;
-        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
-            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
-            g->addWidget(w, r, c + 1);
-            if (yan) g->addWidget(yan, r, c + 2);
-            ++r;
-        };
-        satir("Sipariş No ", DBEditSIPARIS_NO);
-        satir("Sip.Tarihi", DBDateEditTARIHI);
-        satir("Sip.Saati", DBEditSAATI);
-        satir("Teslim Trh.", DBDateEditTES_TARIHI);
-        r = 0;
-        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
-        satir("Grup ", DBComboGRUBU, SpeedButton6, 3);
-        satir("Özel Kod", DBEditOZEL_KODU, nullptr, 3);
-        satir("Bil.Sip.Kodu", DBTextBLSPKODU, nullptr, 3);
+        // the rows follow the controls, which stand in the order Tab walks them
+        g.satir("Sipariş No ", DBEditSIPARIS_NO);
+        g.satir("Sip.Tarihi", DBDateEditTARIHI);
+        g.satir("Sip.Saati", DBEditSAATI);
+        g.satir("Teslim Trh.", DBDateEditTES_TARIHI);
+        g.Satir = 0;
+        g.satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
+        g.satir("Grup ", DBComboGRUBU, SpeedButton6, 3);
+        g.satir("Özel Kod", DBEditOZEL_KODU, nullptr, 3);
+        g.satir("Bil.Sip.Kodu", DBTextBLSPKODU, nullptr, 3);
     }
     TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
     {
@@ -194,17 +172,9 @@ void TK_SiparisF::kur() {
             if (!v.isValid()) belgef::kutu(T("Cari Kartı bulunamıyor. Silinmiş olabilir"), "Dikkat", 0x30);
             return v.isNull() ? QString() : v.toString();
         };
-        is.KurGoster = [this] {
-            BelgeKurlariGoster(D_Siparis->Siparis_S, D_Siparis->SipKur_TS, [] { return D_Siparis->KurAktar(); },
-                               "Bu Siparişa Ait Kurlar", [this] {
-                                   if (h().active() && h().editing()) D_Siparis->SiparisHareketTopla();
-                               });
-        };
-        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        is.KurGoster = belgef::kurPenceresi(hs, m ? &m->SipKur_TS : nullptr, "Bu Siparişa Ait Kurlar", is);
+        DovizPaneli = belgef::dovizSekmesi(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("Sipariş hareketi için geçerli döviz kurları"));
-        auto* l = new QVBoxLayout(TabSheetDVZ);
-        l->setContentsMargins(2, 2, 2, 2);
-        l->addWidget(DovizPaneli);
     }
     TabPAZ = sekme(PageControl1, "TabPAZ", "Pazarlama");
     {
@@ -254,6 +224,7 @@ void TK_SiparisF::kur() {
                                                           {"ALTGRUBU", "Alt Grubu"}});
     ZTRXDBGrid1->setObjectName(QStringLiteral("ZTRXDBGrid1"));
     OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
+    DovizGridleri = {ZTRXDBGrid1};
 
     // the lower page control
     belgef::AltSayfaTanimi t;
@@ -278,6 +249,7 @@ void TK_SiparisF::kur() {
     TabKDVDetay = sayfalar.KdvDetay;
     ZTRXDBGrid2 = sayfalar.KdvGridi;
     TabIskonto = sayfalar.Iskonto;
+    Sayfalar = {PageControl1, PageControl2};
     PanelIskDvz = belgef::toplamPaneli(TabIskonto, "PanelIskDvz", hs,
                                        {{"LabelIskSTDvz", "Kdv Öncesi İskonto Toplamları", "TOPLAM_ISK_ST_DVZ"},
                                         {"LabelIskAltDvz", "Kdv Sonrası İskonto Toplamları", "TOPLAM_IS_ALT_DVZ"},
@@ -298,38 +270,31 @@ void TK_SiparisF::kur() {
     tusfiltre::EnterIleGec(this, {DBEditSIPARIS_NO, DBDateEditTARIHI, DBEditSAATI, DBDateEditTES_TARIHI, DBEditACIKLAMA,
                                   DBComboGRUBU, DBEditOZEL_KODU, DBEditKDV, DBEditNOT1, DBEditNOT2, DBDateEditVADESI,
                                   DBCheckDIPNOT});
-    connect(DBEditSIPARIS_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
-        QString b = t;
-        for (QChar& c : b) c = TRBuyukHarf(c);
-        if (b == t) return;
-        const int p = DBEditSIPARIS_NO->cursorPosition();
-        DBEditSIPARIS_NO->setText(b);
-        DBEditSIPARIS_NO->setCursorPosition(p);
-    });
+    belgef::buyukHarfle(DBEditSIPARIS_NO);
     // the apostrophe cannot be typed into the special code
     connect(DBEditOZEL_KODU, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!t.contains(QLatin1Char('\''))) return;
         QString b = t;
         DBEditOZEL_KODU->setText(b.remove(QLatin1Char('\'')));
     });
-    connect(SpeedButton6, &QToolButton::clicked, this, sinirda([this] { SpeedButton6Click(); }));
-    connect(SpeedButtonAciklama, &QToolButton::clicked, this, sinirda([this] {
+    connect(SpeedButton6, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton6Click(); }));
+    connect(SpeedButtonAciklama, &QToolButton::clicked, this, belgef::sinirda([this] {
                 if (h().editing()) h().post();
                 D_Siparis->Aciklamaduzenle(0);
             }));
-    connect(SpeedButton16, &QToolButton::clicked, this, sinirda([this] { SpeedButton16Click(); }));
-    connect(SpeedButton17, &QToolButton::clicked, this, sinirda([this] {
+    connect(SpeedButton16, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton16Click(); }));
+    connect(SpeedButton17, &QToolButton::clicked, this, belgef::sinirda([this] {
                 if (!h().editing()) h().edit();
                 F(h(), "PAZ_PERSONEL").clear();
                 F(h(), "PAZ_PERSONELK").clear();
             }));
-    connect(BitBtn1, &QPushButton::clicked, this, sinirda([this] { BitBtn1Click(); }));
-    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, sinirda([this] {
+    connect(BitBtn1, &QPushButton::clicked, this, belgef::sinirda([this] { BitBtn1Click(); }));
+    connect(DBComboGRUBU->lineEdit(), &QLineEdit::editingFinished, this, belgef::sinirda([this] {
                 if (!kapaniyor_) DBComboGRUBUExit();
             }));
     // " KDV Durumu " and " Sipariş Durumu ": the VAT mode written, the totals
     for (TsDBRadioGroup* r : {DBRadioGroup1, DBRadioGroup2})
-        connect(r, &TsDBRadioGroup::Secildi, this, sinirda([this] {
+        connect(r, &TsDBRadioGroup::Secildi, this, belgef::sinirda([this] {
                     if (!h().editing()) return;
                     if (!DBRadioGroup1->Value().isEmpty()) F(h(), "KDVDH").setValue(DBRadioGroup1->Value());
                     D_Siparis->SiparisHareketTopla();
@@ -345,20 +310,10 @@ void TK_SiparisF::kur() {
     a.EskiStokKodu = &SipEskiStokKodu;
     a.StokDoldur = [] { D_Siparis->StokBilgiSipAktar(); };
     a.Topla = [] { D_Siparis->SiparisHareketTopla(); };
-    a.FormAktif = [](bool Aktif) { SiparisFormAcik = Aktif; };
-    a.SormadanSil = [] {
-        const bool sor = SilmeOnayiSor;
-        SilmeOnayiSor = false;
-        struct Geri {
-            bool s;
-            ~Geri() { SilmeOnayiSor = s; }
-        } geri{sor};
-        D_Siparis->SiparisHr_T.remove();
-    };
     // a labour line takes a code without a card
     a.KartsizKod = [] { return M(D_Siparis->SiparisHr_T, "CINSI") == T("İşçilik"); };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
-    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+    satirGridiKur(std::move(a));
     ZTRXDBGrid1->OnCustomize = [](TZTRXDBGrid& g) {
         if (ayarMetni("DVZKUL") != QLatin1String("1")) DovizKolonGizle(g);
     };
@@ -419,24 +374,12 @@ void TK_SiparisF::eylemler() {
     ToolBar1->addWidget(SpeedYazdir);
     ToolBar1->addAction(Kapat);
     // the header's commands
-    Ekle = eylem(this, "Ekle", "Yeni Sipariş", K(Qt::CTRL | Qt::Key_F2), nullptr, [this] { BitBtn1Click(); });
-    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
-    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
-    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
-    auto* nav = new QToolBar(this);
-    nav->setObjectName(QStringLiteral("DBNavigator1"));
-    for (QAction* a : {Delete1, Post, Cancel}) nav->addAction(a);
-    if (auto* alt = qobject_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 2)->layout())) alt->addWidget(nav);
+    baslikKomutlari("Yeni Sipariş", nullptr, [this] { BitBtn1Click(); }, [this] { Delete1Click(); });
+    belgef::gezgin(this, AltDuzen, {Delete1, Post, Cancel});
 
     // the line toolbar
-    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
-                          [this] { StokEkle(true); });
-    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
-                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl+F6)", [this] { StokEkle(false); });
-    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Sipariş Hareketini sil (Shift+F3)",
-                       [this] { StokHarSilExecute(); });
-    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
-                       [this] { StokKartAcExecute(); });
+    satirKomutlari("Üzerinde bulunduğum satıra Stok ekle (Ctrl+F6)", "Sipariş Hareketini sil (Shift+F3)",
+                   [this](bool Yeni) { StokEkle(Yeni); }, [this] { StokHarSilExecute(); }, [this] { StokKartAcExecute(); });
     stfiyat = eylem(this, "stfiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)", [this] {
         belgef::stokFiyatiSatir(D_Siparis->SiparisHr_T, F(h(), "DVZKUL").asString() == QLatin1String("1"),
                                 [] { D_Siparis->SiparisHareketTopla(); });
@@ -452,17 +395,6 @@ void TK_SiparisF::eylemler() {
                             [this] { UretimYapExecute(); });
     for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, stfiyat, PaketBul, SeriNo, KDV, UretimYap1})
         ToolBarSatir->addAction(a);
-}
-
-void TK_SiparisF::showEvent(QShowEvent* e) {
-    TZtFormBaseF::showEvent(e);
-    if (gosterildi_) return;
-    gosterildi_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    platform::runAtBoundary([this] {
-        formShow();
-        return true;
-    });
 }
 
 void TK_SiparisF::formShow() {
@@ -498,27 +430,11 @@ void TK_SiparisF::yetkileriUygula() {
 }
 
 void TK_SiparisF::SiparisDuzenle() {
-    ZTFormHeader1->SetTitle(AlinanSiparis ? T("Alınan Sipariş") : T("Verilen Sipariş"));
-    ZTFormHeader1->SetTitleColor(AlinanSiparis ? kKirmizi : kBordo);
-    ZTFormHeader1->SetImageIndex(AlinanSiparis ? 245 : 244);
-    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+    belgef::baslikYaz(ZTFormHeader1, AlinanSiparis, "Alınan Sipariş", "Verilen Sipariş", 245, 244);
     TD_Siparis& m = *D_Siparis;
-    if (AcilacakSiparisKodu != 0) {
-        const double kod = AcilacakSiparisKodu;
-        SiparisButonayarla(1);
-        h().close();
-        m.Siparis_Ds.setSql(QStringLiteral("SELECT * FROM SIPARIS WHERE BLSPKODU=:K"));
-        m.Siparis_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(kod));
-        AcilacakSiparisKodu = 0;
-        h().open();
-        SiparisDurum = h().isEmpty() ? 0 : 1;
-    } else if (KayitKopyalaniyor && TekSipKopyasi()) {
-        SiparisButonayarla(1);
-        SiparisDurum = 1;
-        TekSipKopyasi()->KopyaAktar(h(), m.SiparisHr_T, m.SipKur_T);
-    } else {
-        SiparisDurum = 0;
-    }
+    belgeSec(SiparisDurum, AcilacakSiparisKodu, KayitKopyalaniyor && TekSipKopyasi(),
+             [this](int d) { SiparisButonayarla(d); },
+             [this, &m] { TekSipKopyasi()->KopyaAktar(h(), m.SiparisHr_T, m.SipKur_T); });
     m.SiparisDovizObjAyar();
     SiparisButonayarla(SiparisDurum);
     IskontoKutulari();
@@ -567,23 +483,6 @@ void TK_SiparisF::Odakla(const QString& Kontrol) {
     if (isVisible() && w->isVisible()) w->setFocus();
 }
 
-void TK_SiparisF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-    for (QTabWidget* p : {PageControl1, PageControl2})
-        for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
-    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
-        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
-        return;
-    }
-    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
-}
-
-void TK_SiparisF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
-
-void TK_SiparisF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
-
-QString TK_SiparisF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
-
 void TK_SiparisF::IskontoGridAyarla() {
     db::DataSet& d = h();
     if (!d.active()) return;
@@ -608,11 +507,6 @@ void TK_SiparisF::IskontoGridAyarla() {
     for (const char* n : {"ISK_ARATUTAR", "KPB_IND_FIYAT", "KPB_IND_TUTAR"}) KontrolGorunur(QString::fromLatin1(n), herhangi);
     for (const char* n : {"DVZ_ISK_ARATUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR"})
         KontrolGorunur(QString::fromLatin1(n), herhangi && dvz);
-}
-
-void TK_SiparisF::IskontoKutulari() {
-    IskontoPaneli->DBCheckCRISKClick();
-    IskontoPaneli->DBCheckFAISKClick();
 }
 
 void TK_SiparisF::SatirGecildi() {
@@ -654,9 +548,7 @@ bool TK_SiparisF::tamamlanmamis(const char* Mesaj) {
 // ---- account, new, save, cancel, delete
 
 void TK_SiparisF::CariBulExecute() {
-    carif::CariAra();
-    if (SecilenCariBlKodu == -1) return;
-    if (!carif::CariYukle(SecilenCariBlKodu)) return;
+    if (!belgef::cariSec()) return;
     SiparisButonayarla(1);
     if (SiparisDurum == 0) {
         SiparisDurum = 1;
@@ -672,17 +564,6 @@ void TK_SiparisF::BitBtn1Click() {
     SiparisDurum = 0;
     SiparisButonayarla(0);
     CariBulExecute();
-}
-
-void TK_SiparisF::Post1Click() {
-    // the focused control's pending text reaches its field first
-    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-        k->FDataLink.updateRecord();
-    if (h().editing()) h().post();
-}
-
-void TK_SiparisF::Cancel1Click() {
-    if (h().editing()) h().cancel();
 }
 
 void TK_SiparisF::Delete1Click() {
@@ -733,16 +614,7 @@ void TK_SiparisF::SpeedButton16Click() {
 // ---- line commands
 
 void TK_SiparisF::StokEkle(bool YeniSatir) {
-    if (!satirKomutu()) belgef::cariYokReddet();
-    SecilenStokBlKodu = -1;
-    anamenu::FormuAc(QStringLiteral("TA_StokAraF"));
-    if (SecilenStokBlKodu == -1 || !D_Stok) return;
-    if (!belgef::StokYukle(SecilenStokBlKodu)) return;
-    db::DataSet& l = D_Siparis->SiparisHr_T;
-    if (YeniSatir) {
-        if (l.editing()) l.post();
-        l.append();
-    }
+    if (!belgef::satiraStokSec(satirKomutu(), D_Siparis->SiparisHr_T, YeniSatir)) return;
     D_Siparis->StokBilgiSipAktar();
     if (isVisible()) Odakla(QStringLiteral("MIKTARI"));
 }
@@ -873,19 +745,6 @@ void TK_SiparisF::SeriNoExecute() {
 
 // ---- closing
 
-void TK_SiparisF::done(int r) {
-    if (D_Siparis && h().active() && h().editing()) {
-        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-            k->FDataLink.updateRecord();
-        kapaniyor_ = true;
-        const bool olur = belgef::kapanabilir(h());
-        kapaniyor_ = false;
-        if (!olur) return;
-    }
-    veriKumeleriniKapat();
-    TZtFormBaseF::done(r);
-}
-
 void TK_SiparisF::veriKumeleriniKapat() {
     SiparisFormAcik = false;
     if (!D_Siparis) return;
@@ -903,20 +762,8 @@ void SiparisFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_SiparisF"), ZtFormClassOf<TK_SiparisF>());
     anamenu::FormKaydet(QStringLiteral("TK_SipStokF"), ZtFormClassOf<TK_SipStokF>());
     anamenu::FormKaydet(QStringLiteral("TK_SipVeriAlF"), ZtFormClassOf<TK_SipVeriAlF>());
-    auto acik = [] { return dynamic_cast<TK_SiparisF*>(K_SiparisF); };
-    belgef::BelgeFormKaydi k;
-    k.Form = [acik]() -> QDialog* { return acik(); };
-    k.Odakla = [acik](const QString& Alan) {
-        if (TK_SiparisF* f = acik()) f->Odakla(Alan);
-    };
-    k.Baslik = []() -> db::DataSet* { return D_Siparis ? &D_Siparis->Siparis_Ds : nullptr; };
-    k.Sifirla = [] { SiparisDurum = 0; };
     // the form's memory tables, as the layouts name them
-    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
-        if (!D_Siparis) return nullptr;
-        if (Bilesen == QLatin1String("SiparisHr_T")) return &D_Siparis->SiparisHr_T;
-        if (Bilesen == QLatin1String("SipKur_T")) return &D_Siparis->SipKur_T;
-        return nullptr;
-    };
-    belgef::belgeFormuKaydet(QStringLiteral("TK_SiparisF"), std::move(k));
+    belgef::belgeFormuKaydet<TK_SiparisF>(
+        "TK_SiparisF", K_SiparisF, D_Siparis, &TD_Siparis::Siparis_Ds, SiparisDurum,
+        {{"SiparisHr_T", &TD_Siparis::SiparisHr_T}, {"SipKur_T", &TD_Siparis::SipKur_T}});
 }

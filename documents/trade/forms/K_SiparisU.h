@@ -12,8 +12,7 @@
 //   editing  header in edit                             (any bound field or working-set change)
 // Closing with a pending order asks (belgef::kapanabilir).
 #include "documents/trade/D_SiparisU.h"
-#include "documents/forms/BelgeFormKit.h"
-#include "ui/forms/ZtFormBaseU.h"
+#include "documents/forms/BelgeFormTemeli.h"
 
 class QToolButton;
 class TsDBComboBox;
@@ -22,11 +21,10 @@ class TsDBEdit;
 class TsDBRadioGroup;
 class TsDBText;
 
-class TK_SiparisF : public TZtFormBaseF, public ISiparisFormu, public belgef::BelgeFormParcalari {
+class TK_SiparisF : public belgef::TBelgeFormu<ISiparisFormu> {
     Q_OBJECT
 public:
     explicit TK_SiparisF(QWidget* owner = nullptr);
-    ~TK_SiparisF() override;
 
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabSheetDVZ = nullptr, *TabPAZ = nullptr, *TabFIYAT = nullptr;
@@ -41,7 +39,7 @@ public:
                 *SpeedButton17 = nullptr, *SpeedYazdir = nullptr;
     TsDBCheckBox* DBCheckDIPNOT = nullptr;
     TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Sipariş Durumu "
-    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
+    TZTRXDBGrid* ZTRXDBGrid2 = nullptr;
     // the foreign discount totals of "İskontolar", shown for a currency order
     QWidget* PanelIskDvz = nullptr;
     // "Fiyat Değiştirme"
@@ -51,20 +49,16 @@ public:
     QLabel *StatusPanel1 = nullptr, *StatusPanel2 = nullptr;
 
     // the commands
-    QAction *CariBul = nullptr, *Ekle = nullptr, *Post = nullptr, *Delete1 = nullptr, *Cancel = nullptr,
-            *CariAc = nullptr, *StokKarti = nullptr, *EskiSip = nullptr, *SiparisListe = nullptr,
+    QAction *CariBul = nullptr, *CariAc = nullptr, *StokKarti = nullptr, *EskiSip = nullptr, *SiparisListe = nullptr,
             *Faturalandir = nullptr, *Irsaliyelendir = nullptr, *Kopyala = nullptr, *Yazdir = nullptr,
             *OnIzleme = nullptr, *Kapat = nullptr;
-    QAction *YeniSatirStok = nullptr, *YeniStokEkle = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
-            *stfiyat = nullptr, *PaketBul = nullptr, *SeriNo = nullptr, *KDV = nullptr;
+    QAction *stfiyat = nullptr, *PaketBul = nullptr, *SeriNo = nullptr, *KDV = nullptr;
     // the line's "Üretim Yap": the production form in run mode for the line's stock
     QAction* UretimYap1 = nullptr;
 
     void SiparisDuzenle();
     void CariBulExecute();
     void BitBtn1Click();
-    void Post1Click();
-    void Cancel1Click();
     void Delete1Click();
     void CariAcExecute();
     void StokEkle(bool YeniSatir);
@@ -89,31 +83,22 @@ public:
     void SiparisButonayarla(int Drm) override;
     void KopyalaEtkin(bool Etkin) override;
     void IskontoGridAyarla() override;
-    void IskontoKutulari() override;
     void SatirGecildi() override;
-    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
-    void DovizKolonlari(bool Goster) override;
-    void SatirlarAyrik(bool Ayrik) override;
-    QString SeciliKolon() const override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    db::SqlQuery* baslik() override;
+    void formShow() override;
+    void veriKumeleriniKapat() override;
 
 private:
     void kur();
     void eylemler();
-    void formShow();
     void yetkileriUygula();
-    void veriKumeleriniKapat();
     bool satirKomutu();
     // The current line's stock loaded into the stock module; false after the message.
     bool satirStokuYukle();
     bool tamamlanmamis(const char* Mesaj);
     bool yazdirmaHazirla();
-    db::DataSet& h();
-    bool gosterildi_ = false;
-    bool kapaniyor_ = false;
 };
 
 // Registers the order forms with the main menu and the exception report.

@@ -15,12 +15,13 @@
 #include "documents/forms/BelgeDovizPaneli.h"
 #include "documents/forms/BelgeFiyatPaneli.h"
 #include "documents/forms/BelgeAltSayfalar.h"
-#include "documents/forms/BelgeFormKit.h"
+#include "documents/forms/BelgeFormKayit.h"
 #include "documents/forms/BelgeKolonlari.h"
 #include "documents/forms/K_FaturaStFyU.h"
 #include "documents/forms/K_FatKurGosU.h"
 #include "documents/forms/K_FatKdvU.h"
 #include "documents/forms/BelgeIskontoPaneli.h"
+#include "documents/forms/BelgeKartDuzeni.h"
 #include "documents/forms/BelgeSatirGridi.h"
 #include "documents/forms/BelgeYazdir.h"
 #include "platform/AppException.h"
@@ -39,12 +40,9 @@
 #include "ui/grid/ZTRXDBGrid.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -61,10 +59,6 @@ QString T(const char* s) {
     return ZtGenel1 ? ZtGenel1->_(m) : m;
 }
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QString::fromLatin1(n)); }
-
-const QColor kBordo(128, 0, 0), kKirmizi(255, 0, 0);
-
-TK_TeklifF* acikForm() { return dynamic_cast<TK_TeklifF*>(K_TeklifF); }
 
 // The quotation shown, as the instalment plan sees it: its totals, money,
 // side, description and number, and its payment table for the plan's rows.
@@ -85,23 +79,18 @@ const TTaksitBelgesi* taksitBelgesi() {
 
 } // namespace
 
-TK_TeklifF::TK_TeklifF(QWidget* owner) : TZtFormBaseF(owner) {
-    // the form's global is set once it is built, before the header is keyed
-    belgef::belgeFormuAc(this, "K_TeklifF", T("Teklif"), [this] { kur(); eylemler(); K_TeklifF = this; },
-                         D_Teklif ? &D_Teklif->Teklif_Ds : nullptr, belge::Teklif);
+TK_TeklifF::TK_TeklifF(QWidget* owner) : TBelgeFormu(owner, K_TeklifF, TeklifFormAcik) {
+    belgeAc("K_TeklifF", T("Teklif"), D_Teklif ? &D_Teklif->Teklif_S : nullptr, belge::Teklif, [this] {
+        kur();
+        eylemler();
+    });
 }
 
-TK_TeklifF::~TK_TeklifF() {
-    if (K_TeklifF == this) K_TeklifF = nullptr;
-    TeklifFormAcik = false;
-}
-
-db::DataSet& TK_TeklifF::h() { return D_Teklif->Teklif_Ds; }
+db::SqlQuery* TK_TeklifF::baslik() { return D_Teklif ? &D_Teklif->Teklif_Ds : nullptr; }
 
 void TK_TeklifF::kur() {
     TD_Teklif* m = D_Teklif;
     db::DataSource* hs = m ? &m->Teklif_S : nullptr;
-    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
     auto sekme = [](QTabWidget* p, const char* ad, const char* baslik) {
         auto* w = adli(new QWidget, ad);
         p->addTab(w, T(baslik));
@@ -132,40 +121,17 @@ void TK_TeklifF::kur() {
 
     TabSheet1 = sekme(PageControl1, "TabSheet1", "Tek.Bilgileri ");
     {
-        auto* g = new QGridLayout(TabSheet1);
-        DBEditTEKLIF_NO = bagla(new TsDBEdit(TabSheet1), "DBEditTEKLIF_NO", "TEKLIF_NO");
-        DBDateEditTARIHI = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditTARIHI", "TARIHI");
-        DBEditSAATI = bagla(new TsDBEdit(TabSheet1), "DBEditSAATI", "SAATI");
-        DBEditACIKLAMA = bagla(new TsDBEdit(TabSheet1), "DBEditACIKLAMA", "ACIKLAMA");
-        SpeedButtonAciklama = adli(new QToolButton(TabSheet1), "SpeedButtonAciklama");
-        SpeedButtonAciklama->setText(QStringLiteral("A"));
-        SpeedButtonAciklama->setToolTip(T("Stok isimlerinden açıklama düzenle."));
-        DBComboGRUBU = bagla(new TsDBComboBox(TabSheet1), "DBComboGRUBU", "GRUBU");
-        DBComboGRUBU->setEditable(true);
-        SpeedButton6 = adli(new QToolButton(TabSheet1), "SpeedButton6");
-        SpeedButton6->setText(QStringLiteral("..."));
-        SpeedButton6->setToolTip(T("Grup kaydı yap"));
-        DBEditOZEL_KODU = bagla(new TsDBEdit(TabSheet1), "DBEditOZEL_KODU", "OZEL_KODU");
-        DBDateEditGECER_TARIH = bagla(new TsDBDateEdit(TabSheet1), "DBDateEditGECER_TARIH", "GECER_TARIH");
-        DBEditTEK_SURESI = bagla(new TsDBEdit(TabSheet1), "DBEditTEK_SURESI", "TEK_SURESI");
-        DBTextBLTKKODU = bagla(new TsDBText(TabSheet1), "DBTextBLTKKODU", "BLTKKODU");
-        int r = 0;
-        auto satir = [&](const char* b, QWidget* w, QWidget* yan = nullptr, int c = 0) {
-            g->addWidget(new QLabel(T(b), TabSheet1), r, c);
-            g->addWidget(w, r, c + 1);
-            if (yan) g->addWidget(yan, r, c + 2);
-            ++r;
-        };
-        satir("Teklif No", DBEditTEKLIF_NO);
-        satir("Tarihi", DBDateEditTARIHI);
-        satir("Saati", DBEditSAATI);
-        satir("Kodu", DBTextBLTKKODU);
-        r = 0;
-        satir("Açıklama", DBEditACIKLAMA, SpeedButtonAciklama, 3);
-        satir("Grubu", DBComboGRUBU, SpeedButton6, 3);
-        satir("Özel Kodu", DBEditOZEL_KODU, nullptr, 3);
-        satir("Geçerlilik Trh.", DBDateEditGECER_TARIH, nullptr, 3);
-        satir("Teslim Süresi", DBEditTEK_SURESI, nullptr, 3);
+        belgef::KartIzgarasi g(TabSheet1);
+        QWidget* p = g.Sayfa;
+        DBEditTEKLIF_NO = g.satir("Teklif No", bagla(new TsDBEdit(p), "DBEditTEKLIF_NO", "TEKLIF_NO"));
+        DBDateEditTARIHI = g.satir("Tarihi", bagla(new TsDBDateEdit(p), "DBDateEditTARIHI", "TARIHI"));
+        DBEditSAATI = g.satir("Saati", bagla(new TsDBEdit(p), "DBEditSAATI", "SAATI"));
+        DBTextBLTKKODU = g.satir("Kodu", bagla(new TsDBText(p), "DBTextBLTKKODU", "BLTKKODU"));
+        belgef::BilgiKontrolleri{DBEditACIKLAMA, SpeedButtonAciklama, DBComboGRUBU, SpeedButton6, DBEditOZEL_KODU}.kur(
+            g, hs, "SpeedButtonAciklama", 3);
+        DBDateEditGECER_TARIH = g.satir("Geçerlilik Trh.",
+                                        bagla(new TsDBDateEdit(p), "DBDateEditGECER_TARIH", "GECER_TARIH"), nullptr, 3);
+        DBEditTEK_SURESI = g.satir("Teslim Süresi", bagla(new TsDBEdit(p), "DBEditTEK_SURESI", "TEK_SURESI"), nullptr, 3);
     }
     TabSheet2 = sekme(PageControl1, "TabSheet2", "Ek Bilgiler");
     {
@@ -214,17 +180,9 @@ void TK_TeklifF::kur() {
         is.Topla = [] { D_Teklif->TeklifHareketTopla(); };
         is.DovizObjAyar = [] { D_Teklif->TeklifDovizObjAyar(); };
         is.CariFiyatDegisti = [this] { IskontoPaneli->DBCheckFAISKClick(); };
-        is.KurGoster = [this] {
-            BelgeKurlariGoster(D_Teklif->Teklif_S, D_Teklif->TekKur_S, [] { return D_Teklif->KurAktar(); },
-                               "Bu Teklife Ait Kurlar", [this] {
-                                   if (h().active() && h().editing()) D_Teklif->TeklifHareketTopla();
-                               });
-        };
-        DovizPaneli = new belgef::TBelgeDovizPaneli(TabSheetDVZ, hs, std::move(is));
+        is.KurGoster = belgef::kurPenceresi(hs, m ? &m->TekKur_S : nullptr, "Bu Teklife Ait Kurlar", is);
+        DovizPaneli = belgef::dovizSekmesi(TabSheetDVZ, hs, std::move(is));
         DovizPaneli->BitBtnKur->setToolTip(T("Bu Teklife Ait Kurlar"));
-        auto* l = new QVBoxLayout(TabSheetDVZ);
-        l->setContentsMargins(2, 2, 2, 2);
-        l->addWidget(DovizPaneli);
     }
     TabFIYAT = sekme(PageControl1, "TabFIYAT", "Fiyat Değiştirme");
     {
@@ -272,6 +230,7 @@ void TK_TeklifF::kur() {
                                                                     {"DVZ_FIYATI", "Döviz Fiyatı", belgef::kDoviz},
                                                                     {"DVZBRM", "Simge", belgef::kDoviz}});
         ZTRXDBGrid3->setObjectName(QStringLiteral("ZTRXDBGrid3"));
+        DovizGridleri = {ZTRXDBGrid1, ZTRXDBGrid3};
         auto* b = new QHBoxLayout;
         BtnOdemeEkle = adli(new QPushButton(T("Ekle"), TabOdeme), "BtnOdemeEkle");
         BtnOdemeSil = adli(new QPushButton(T("Sil"), TabOdeme), "BtnOdemeSil");
@@ -308,34 +267,30 @@ void TK_TeklifF::kur() {
     ZTRXDBGrid2 = sayfalar.KdvGridi;
     TabIskonto = sayfalar.Iskonto;
     ana->addWidget(PageControl2);
+    Sayfalar = {PageControl1, PageControl2, PageControl3};
 
-    auto* alt = new QHBoxLayout;
+    AltDuzen = new QHBoxLayout;
     BitBtn1 = adli(new QPushButton(T("Yeni Teklif"), this), "BitBtn1");
     BitBtn1->setToolTip(T("Yeni Teklif (Ctrl+F2)"));
     BitBtn1->setAutoDefault(false);
-    alt->addWidget(BitBtn1);
-    alt->addStretch(1);
-    ana->addLayout(alt);
+    AltDuzen->addWidget(BitBtn1);
+    AltDuzen->addStretch(1);
+    ana->addLayout(AltDuzen);
 
     // Enter in the header moves on; the number in Turkish capitals; no apostrophe in the special code
     tusfiltre::EnterIleGec(this, {DBEditTEKLIF_NO, DBDateEditTARIHI, DBEditSAATI, DBEditACIKLAMA, DBComboGRUBU,
                                   DBEditOZEL_KODU, DBDateEditGECER_TARIH, DBEditTEK_SURESI, DBCheckDIPNOT, DBEditKDV,
                                   DBEditNOT1, DBEditNOT2});
-    connect(DBEditTEKLIF_NO, &QLineEdit::textEdited, this, [this](const QString& t) {
-        QString b = t;
-        for (QChar& c : b) c = TRBuyukHarf(c);
-        if (b == t) return;
-        const int p = DBEditTEKLIF_NO->cursorPosition();
-        DBEditTEKLIF_NO->setText(b);
-        DBEditTEKLIF_NO->setCursorPosition(p);
-    });
+    belgef::buyukHarfle(DBEditTEKLIF_NO);
     connect(DBEditOZEL_KODU, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!t.contains(QLatin1Char('\''))) return;
         const int p = DBEditOZEL_KODU->cursorPosition();
         DBEditOZEL_KODU->setText(QString(t).remove(QLatin1Char('\'')));
         DBEditOZEL_KODU->setCursorPosition(std::max(0, p - 1));
     });
-    DBEditKDV->installEventFilter(this);
+    // the rate is read before the edit writes its text: a text that is no whole number is stored as 0
+    belgef::kdvOraniKutusu(DBEditKDV, []() -> db::DataSet* { return D_Teklif ? &D_Teklif->Teklif_Ds : nullptr; },
+                           [this] { DBEditKDVChange(); });
     connect(DBRadioGroup1, &TsDBRadioGroup::Secildi, this, belgef::sinirda([this] { DBRadioGroup1Change(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, belgef::sinirda([this] { SpeedButton6Click(); }));
     connect(SpeedButtonAciklama, &QToolButton::clicked, this, belgef::sinirda([this] {
@@ -371,20 +326,10 @@ void TK_TeklifF::kur() {
     a.EskiStokKodu = &m->TekEskiStokKodu;
     a.StokDoldur = [] { D_Teklif->StokBilgiTeklifAktar(); };
     a.Topla = [] { D_Teklif->TeklifHareketTopla(); };
-    a.FormAktif = [](bool Aktif) { TeklifFormAcik = Aktif; };
-    a.SormadanSil = [] {
-        const bool sor = SilmeOnayiSor;
-        SilmeOnayiSor = false;
-        struct Geri {
-            bool s;
-            ~Geri() { SilmeOnayiSor = s; }
-        } geri{sor};
-        D_Teklif->TeklifHr_T.remove();
-    };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
     // a labour line keeps a code that names no stock
     a.KartsizKod = [] { return F(D_Teklif->TeklifHr_T, "CINSI").asString() == T("İşçilik"); };
-    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+    satirGridiKur(std::move(a));
 }
 
 void TK_TeklifF::eylemler() {
@@ -428,25 +373,14 @@ void TK_TeklifF::eylemler() {
     for (QAction* a : {CariBul, CariAc, StAc, EskiFat, Faturalandir, Irsaliyelendir}) ToolBar1->addAction(a);
     ToolBar1->addWidget(YazdirDugmesi);
     for (QAction* a : {Kopyala, Kapat}) ToolBar1->addAction(a);
-    Ekle = eylem(this, "Ekle", "Yeni Teklif", K(Qt::CTRL | Qt::Key_F2), "Yeni Teklif (Ctrl+F2)", [this] { BitBtn1Click(); });
-    Post = eylem(this, "Post", "Kaydet", K(Qt::ALT | Qt::Key_F2), "Kaydet (Alt+F2)", [this] { Post1Click(); });
-    Cancel = eylem(this, "Cancel", "İptal", K(Qt::Key_F3), "Değişiklikleri iptal et (F3)", [this] { Cancel1Click(); });
-    Delete1 = eylem(this, "Delete1", "Sil", K(Qt::CTRL | Qt::Key_F3), "Kaydı sil (Ctrl+F3)", [this] { Delete1Click(); });
+    baslikKomutlari("Yeni Teklif", "Yeni Teklif (Ctrl+F2)", [this] { BitBtn1Click(); }, [this] { Delete1Click(); });
     KDV = eylem(this, "KDV", "KDV", K(Qt::Key_F12), nullptr, [this] {
         belgef::kdvHaricSatir(ZTRXDBGrid1->isEnabled(), D_Teklif->TeklifHr_T, F(h(), "KPBDVZ").asString());
     });
-    auto* nav = adli(new QToolBar(this), "DBNavigator1");
-    for (QAction* a : {Delete1, Post, Cancel}) nav->addAction(a);
-    if (auto* alt = qobject_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())) alt->addWidget(nav);
+    belgef::gezgin(this, AltDuzen, {Delete1, Post, Cancel});
 
-    YeniSatirStok = eylem(this, "YeniSatirStok", "Yeni Satır", K(Qt::Key_F6), "Yeni satıra Stok ekle (F6)",
-                          [this] { StokEkle(true); });
-    YeniStokEkle = eylem(this, "YeniStokEkle", "Stok Ekle", K(Qt::CTRL | Qt::Key_F6),
-                         "Üzerinde bulunduğum satıra Stok ekle (Ctrl + F6)", [this] { StokEkle(false); });
-    StokHarSil = eylem(this, "StokHarSil", "Satır Sil", K(Qt::SHIFT | Qt::Key_F3), "Teklif Hareketini sil (Shift + F3)",
-                       [this] { StokHarSilExecute(); });
-    StokKartAc = eylem(this, "StokKartAc", "Stok Kartı", K(Qt::CTRL | Qt::Key_F8), "Stok kartını aç (Ctrl + F8)",
-                       [this] { StokKartAcExecute(); });
+    satirKomutlari("Üzerinde bulunduğum satıra Stok ekle (Ctrl + F6)", "Teklif Hareketini sil (Shift + F3)",
+                   [this](bool Yeni) { StokEkle(Yeni); }, [this] { StokHarSilExecute(); }, [this] { StokKartAcExecute(); });
     StFiyat = eylem(this, "StFiyat", "Stok Fiyatları", K(Qt::CTRL | Qt::Key_F7), "Stok Fiyatları (Ctrl+F7)", [this] {
         belgef::stokFiyatiSatir(D_Teklif->TeklifHr_T, F(h(), "DVZKUL").asString() == QLatin1String("1"),
                                 [] { D_Teklif->TeklifHareketTopla(); });
@@ -455,17 +389,6 @@ void TK_TeklifF::eylemler() {
     PaketBul = belgef::aracEylemi(this, "PaketBul", "Paket", K(Qt::CTRL | Qt::Key_P), "Stok Paket bul (Ctrl + P)",
                                   QStringLiteral("TA_StokPkAraF"), [this] { PaketEkle(); });
     for (QAction* a : {YeniSatirStok, YeniStokEkle, StokHarSil, StokKartAc, StFiyat, PaketBul}) ToolBarSatir->addAction(a);
-}
-
-void TK_TeklifF::showEvent(QShowEvent* e) {
-    TZtFormBaseF::showEvent(e);
-    if (gosterildi_) return;
-    gosterildi_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    platform::runAtBoundary([this] {
-        formShow();
-        return true;
-    });
 }
 
 void TK_TeklifF::formShow() {
@@ -514,29 +437,11 @@ void TK_TeklifF::yetkileriUygula() {
 }
 
 void TK_TeklifF::TeklifDuzenle() {
-    ZTFormHeader1->SetTitle(AlinanTeklif ? T("Alınan Teklif") : T("Verilen Teklif"));
-    ZTFormHeader1->SetTitleColor(AlinanTeklif ? kKirmizi : kBordo);
-    ZTFormHeader1->SetImageIndex(170);
-    if (AnaF) ZTFormHeader1->SetImageList(AnaF->ImageList4);
+    belgef::baslikYaz(ZTFormHeader1, AlinanTeklif, "Alınan Teklif", "Verilen Teklif", 170, 170);
     TD_Teklif& m = *D_Teklif;
-    if (AcilacakTeklifKodu != 0) {
-        struct Sifirla {
-            ~Sifirla() { AcilacakTeklifKodu = 0; }
-        } sifirla;
-        TeklifButonayarla(1);
-        h().close();
-        m.Teklif_Ds.setSql(QStringLiteral("SELECT * FROM TEKLIF WHERE BLTKKODU=:K"));
-        m.Teklif_Ds.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(AcilacakTeklifKodu));
-        AcilacakTeklifKodu = 0;
-        h().open();
-        TeklifDurum = h().isEmpty() ? 0 : 1;
-    } else if (KayitKopyalaniyor && TekSipKopyasi()) {
-        TeklifButonayarla(1);
-        TeklifDurum = 1;
-        TekSipKopyasi()->KopyaAktar(h(), m.TeklifHr_T, m.TekKur_T);
-    } else {
-        TeklifDurum = 0;
-    }
+    belgeSec(TeklifDurum, AcilacakTeklifKodu, KayitKopyalaniyor && TekSipKopyasi(),
+             [this](int d) { TeklifButonayarla(d); },
+             [this, &m] { TekSipKopyasi()->KopyaAktar(h(), m.TeklifHr_T, m.TekKur_T); });
     m.TeklifDovizObjAyar();
     TeklifButonayarla(TeklifDurum);
 }
@@ -559,30 +464,7 @@ void TK_TeklifF::TeklifButonayarla(int Drm) {
     if (on && isVisible()) CariPaneli->DBEditTIC_UNVANI->setFocus();
 }
 
-void TK_TeklifF::Odakla(const QString& Kontrol) {
-    QWidget* w = findChild<QWidget*>(Kontrol);
-    if (!w) return;
-    for (QTabWidget* p : {PageControl1, PageControl2, PageControl3})
-        for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i) == w || p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
-    if (isVisible()) w->setFocus();
-}
-
-void TK_TeklifF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-    for (QTabWidget* p : {PageControl1, PageControl2, PageControl3})
-        for (int i = 0; i < p->count(); ++i)
-            if (p->widget(i)->objectName() == Kontrol) return p->setTabVisible(i, Gorunur);
-    if (const int c = ZTRXDBGrid1->ColumnByFieldName(Kontrol); c >= 0) {
-        ZTRXDBGrid1->setColumnHidden(c, !(Gorunur && ZTRXDBGrid1->GetUserColVisible(Kontrol)));
-        return;
-    }
-    if (QWidget* w = findChild<QWidget*>(Kontrol)) w->setVisible(Gorunur);
-}
-
-void TK_TeklifF::DovizKolonlari(bool Goster) {
-    belgef::dovizKolonlari(*ZTRXDBGrid1, Goster);
-    belgef::dovizKolonlari(*ZTRXDBGrid3, Goster);
-}
+void TK_TeklifF::Odakla(const QString& Kontrol) { belgef::odakla(this, Sayfalar, Kontrol); }
 
 void TK_TeklifF::IskontoGridAyarla() {
     if (!D_Teklif || !h().active()) return;
@@ -595,18 +477,9 @@ void TK_TeklifF::IskontoGridAyarla() {
     belgef::kolonGoster(*ZTRXDBGrid1, QStringLiteral("DVZ_ISK_ARATUTAR"), herhangi && dvz);
 }
 
-void TK_TeklifF::IskontoKutulari() {
-    IskontoPaneli->DBCheckCRISKClick();
-    IskontoPaneli->DBCheckFAISKClick();
-}
-
 void TK_TeklifF::KopyalaEtkin(bool Etkin) {
     Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_TekSipKopF")));
 }
-
-void TK_TeklifF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
-
-QString TK_TeklifF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
 
 QString TK_TeklifF::AciklamaMetni() const { return DBEditACIKLAMA->text(); }
 
@@ -728,9 +601,7 @@ void TK_TeklifF::BitBtn1Click() {
 }
 
 void TK_TeklifF::CariBulExecute() {
-    carif::CariAra();
-    if (SecilenCariBlKodu == -1) return;
-    if (!carif::CariYukle(SecilenCariBlKodu)) return;
+    if (!belgef::cariSec()) return;
     TeklifButonayarla(1);
     if (TeklifDurum == 0) {
         TeklifDurum = 1;
@@ -742,17 +613,6 @@ void TK_TeklifF::CariBulExecute() {
         ZTRXDBGrid1->setFocus();
         ZTRXDBGrid1->SelectField(QStringLiteral("BARKODU"));
     }
-}
-
-void TK_TeklifF::Post1Click() {
-    // the focused control's pending text reaches its field first
-    if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-        k->FDataLink.updateRecord();
-    if (h().editing()) h().post();
-}
-
-void TK_TeklifF::Cancel1Click() {
-    if (h().editing()) h().cancel();
 }
 
 void TK_TeklifF::Delete1Click() {
@@ -799,33 +659,7 @@ void TK_TeklifF::StokHarSilExecute() {
     belgef::kutu(T("Teklif hareketi yok!"), "Bilgi", 0x30);
 }
 
-bool TK_TeklifF::eventFilter(QObject* o, QEvent* e) {
-    // the rate is read before the edit writes its text: a text that is no whole number is stored as 0
-    if (o == DBEditKDV && e->type() == QEvent::FocusOut && D_Teklif && h().active() && h().editing() &&
-        DBEditKDV->isModified()) {
-        platform::runAtBoundary([this] {
-            DBEditKDVChange();
-            DBEditKDV->setText(F(h(), "KDV_ORAN").asString());
-            return true;
-        });
-    }
-    return TZtFormBaseF::eventFilter(o, e);
-}
-
 // ---- closing
-
-void TK_TeklifF::done(int r) {
-    if (D_Teklif && h().active() && h().editing()) {
-        if (auto* k = dynamic_cast<TZtDBKontrol*>(QApplication::focusWidget()); k && k->FDataLink.isModified())
-            k->FDataLink.updateRecord();
-        kapaniyor_ = true;
-        const bool olur = belgef::kapanabilir(h());
-        kapaniyor_ = false;
-        if (!olur) return;
-    }
-    veriKumeleriniKapat();
-    TZtFormBaseF::done(r);
-}
 
 void TK_TeklifF::veriKumeleriniKapat() {
     TeklifFormAcik = false;
@@ -844,19 +678,7 @@ void TeklifFormlariniKaydet() {
     anamenu::FormKaydet(QStringLiteral("TK_TeklifF"), ZtFormClassOf<TK_TeklifF>());
     anamenu::FormKaydet(QStringLiteral("TK_TekSipKopF"), ZtFormClassOf<TK_TekSipKopF>());
     DonusumFormlariniKaydet();
-    belgef::BelgeFormKaydi k;
-    k.Form = []() -> QDialog* { return acikForm(); };
-    k.Odakla = [](const QString& Alan) {
-        if (TK_TeklifF* f = acikForm()) f->Odakla(Alan);
-    };
-    k.Baslik = []() -> db::DataSet* { return D_Teklif ? &D_Teklif->Teklif_Ds : nullptr; };
-    k.Sifirla = [] { TeklifDurum = 0; };
-    k.VeriBul = [](const QString& Bilesen) -> db::DataSet* {
-        if (!D_Teklif) return nullptr;
-        if (Bilesen == QLatin1String("TeklifHr_T")) return &D_Teklif->TeklifHr_T;
-        if (Bilesen == QLatin1String("TekKur_T")) return &D_Teklif->TekKur_T;
-        if (Bilesen == QLatin1String("Odeme_T")) return &D_Teklif->Odeme_T;
-        return nullptr;
-    };
-    belgef::belgeFormuKaydet(QStringLiteral("TK_TeklifF"), std::move(k));
+    belgef::belgeFormuKaydet<TK_TeklifF>(
+        "TK_TeklifF", K_TeklifF, D_Teklif, &TD_Teklif::Teklif_Ds, TeklifDurum,
+        {{"TeklifHr_T", &TD_Teklif::TeklifHr_T}, {"TekKur_T", &TD_Teklif::TekKur_T}, {"Odeme_T", &TD_Teklif::Odeme_T}});
 }

@@ -12,8 +12,7 @@
 //   editing  header in edit                              (any bound field or working-set change)
 // Closing cancels or saves through the close question (belgef::kapanabilir).
 #include "documents/trade/D_TeklifU.h"
-#include "documents/forms/BelgeFormKit.h"
-#include "ui/forms/ZtFormBaseU.h"
+#include "documents/forms/BelgeFormTemeli.h"
 
 class QToolButton;
 class TsDBComboBox;
@@ -26,11 +25,10 @@ namespace belgef {
 class TBelgeFiyatPaneli;
 } // namespace belgef
 
-class TK_TeklifF : public TZtFormBaseF, public ITeklifFormu, public belgef::BelgeFormParcalari {
+class TK_TeklifF : public belgef::TBelgeFormu<ITeklifFormu> {
     Q_OBJECT
 public:
     explicit TK_TeklifF(QWidget* owner = nullptr);
-    ~TK_TeklifF() override;
 
     QTabWidget* PageControl3 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
@@ -46,21 +44,17 @@ public:
     TsDBCheckBox* DBCheckDIPNOT = nullptr;
     TsDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;  // " KDV Durumu ", " Teklif Durumu "
     TsDBMemo* DBMemoTEKLIF_BILGI = nullptr;
-    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;  // lines, VAT, payments
+    TZTRXDBGrid *ZTRXDBGrid2 = nullptr, *ZTRXDBGrid3 = nullptr;  // VAT, payments
     QPushButton *BtnOdemeEkle = nullptr, *BtnOdemeSil = nullptr, *BtnTaksit = nullptr;
     belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;      // the "Fiyat Değiştirme" tab
     QToolButton* YazdirDugmesi = nullptr;
 
-    QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Kapat = nullptr,
-            *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr, *EskiFat = nullptr, *Faturalandir = nullptr,
-            *Irsaliyelendir = nullptr, *Yazdir = nullptr, *TeklifYaz = nullptr, *TeklifOnizle = nullptr,
-            *Kopyala = nullptr, *KDV = nullptr;
-    QAction *YeniStokEkle = nullptr, *YeniSatirStok = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
-            *StFiyat = nullptr, *PaketBul = nullptr;
+    QAction *Kapat = nullptr, *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr, *EskiFat = nullptr,
+            *Faturalandir = nullptr, *Irsaliyelendir = nullptr, *Yazdir = nullptr, *TeklifYaz = nullptr,
+            *TeklifOnizle = nullptr, *Kopyala = nullptr, *KDV = nullptr;
+    QAction *StFiyat = nullptr, *PaketBul = nullptr;
 
     void BitBtn1Click();
-    void Post1Click();
-    void Cancel1Click();
     void Delete1Click();
     void CariBulExecute();
     void CariAcExecute();
@@ -84,32 +78,22 @@ public:
     void DBComboGRUBUExit() override;
     void TeklifButonayarla(int Drm) override;
     void IskontoGridAyarla() override;
-    void IskontoKutulari() override;
     void KopyalaEtkin(bool Etkin) override;
-    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
-    void DovizKolonlari(bool Goster) override;
-    void SatirlarAyrik(bool Ayrik) override;
-    QString SeciliKolon() const override;
     QString AciklamaMetni() const override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    db::SqlQuery* baslik() override;
+    void formShow() override;
+    void veriKumeleriniKapat() override;
 
 private:
     void kur();
     void eylemler();
-    void formShow();
     void yetkileriUygula();
     void donustur(const char* Form);
-    void veriKumeleriniKapat();
     bool satirKomutu();
     bool satirStokuYukle();
     bool yazdirmaHazirla();
-    db::DataSet& h();
-    bool gosterildi_ = false;
-    bool kapaniyor_ = false;
 };
 
 // Registers the quotation forms with the main menu and the exception report.
