@@ -467,54 +467,77 @@ void TCells::removeCells(Take take) {
 // ------------------------------------------------------------------ the place table
 namespace {
 // Keys are row << 8 | column.
-// Sixteen neighbouring columns of a row share a run of places, found by the rest
-// of the key mixed into the low bits: cells stored along a row land side by side.
+// The key's bits mixed into the low ones: row and column both spread the cells.
 size_t homeOf(quint32 key, size_t mask) {
-    quint64 h = (quint64(key >> 4) + 1) * 0x9E3779B97F4A7C15ull;
-    return (size_t(h ^ (h >> 32)) << 4 | (key & 15)) & mask;
+    quint64 h = (quint64(key) + 1) * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 32)) & mask;
 }
+quint32 keyOfEntry(quint64 e) { return quint32(e >> 32); }
+quint32 slotOfEntry(quint64 e) { return quint32(e) - 1; }
 } // namespace
 
 quint32 TCells::lookup(quint32 key) const {
     if (qint64(key) > highestKey_) return kNone;
+    if (!run_.empty() && key >= keyOfEntry(run_.front())) {
+        auto it = std::lower_bound(run_.begin(), run_.end(), quint64(key) << 32);
+        return it != run_.end() && keyOfEntry(*it) == key ? slotOfEntry(*it) : kNone;
+    }
+    if (table_.empty()) return kNone;
     const size_t mask = table_.size() - 1;
     for (size_t i = homeOf(key, mask); table_[i]; i = (i + 1) & mask)
-        if (keyOf(*at(table_[i] - 1)) == key) return table_[i] - 1;
+        if (keyOfEntry(table_[i]) == key) return slotOfEntry(table_[i]);
     return kNone;
 }
 
-void TCells::index(quint32 slot) {
+void TCells::put(quint64 entry) {
     if ((indexed_ + 1) * 4 > table_.size() * 3) {
-        // The indexed cells are the stored ones: read in slot order, not the table's.
-        table_.assign(std::max<size_t>(64, table_.size() * 2), 0);
+        std::vector<quint64> old(std::max<size_t>(64, table_.size() * 2));
+        old.swap(table_);
         const size_t mask = table_.size() - 1;
-        for (quint32 s = 0; s < slots_; ++s)
-            if (s != slot && at(s)->stored_) {
-                size_t i = homeOf(keyOf(*at(s)), mask);
+        for (quint64 e : old)
+            if (e) {
+                size_t i = homeOf(keyOfEntry(e), mask);
                 while (table_[i]) i = (i + 1) & mask;
-                table_[i] = s + 1;
+                table_[i] = e;
             }
     }
     const size_t mask = table_.size() - 1;
-    size_t i = homeOf(keyOf(*at(slot)), mask);
+    size_t i = homeOf(keyOfEntry(entry), mask);
     while (table_[i]) i = (i + 1) & mask;
-    table_[i] = slot + 1;
+    table_[i] = entry;
     ++indexed_;
-    highestKey_ = std::max<qint64>(highestKey_, keyOf(*at(slot)));
+}
+
+void TCells::flushRun() {
+    for (quint64 e : run_) put(e);
+    run_.clear();
+}
+
+void TCells::index(quint32 slot) {
+    const quint32 key = keyOf(*at(slot));
+    if (qint64(key) > highestKey_) {
+        run_.push_back(entryOf(key, slot));
+        highestKey_ = key;
+        return;
+    }
+    flushRun();
+    put(entryOf(key, slot));
 }
 
 // Takes a cell's slot out of the table; the cell still has the place it was indexed by.
 void TCells::unindex(quint32 slot) {
+    flushRun();
     if (table_.empty()) return;
     const size_t mask = table_.size() - 1;
-    size_t i = homeOf(keyOf(*at(slot)), mask);
-    while (table_[i] != slot + 1) {
+    const quint64 entry = entryOf(keyOf(*at(slot)), slot);
+    size_t i = homeOf(keyOfEntry(entry), mask);
+    while (table_[i] != entry) {
         if (table_[i] == 0) return;
         i = (i + 1) & mask;
     }
     // Shift the entries after it back, so no probe runs past a gap.
     for (size_t j = (i + 1) & mask; table_[j]; j = (j + 1) & mask) {
-        const size_t home = homeOf(keyOf(*at(table_[j] - 1)), mask);
+        const size_t home = homeOf(keyOfEntry(table_[j]), mask);
         const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
         if (movable) {
             table_[i] = table_[j];
@@ -616,17 +639,12 @@ void TCells::shiftCells(int top, int bottom, int left, int right, int destTop, i
             if (inSource(item(i)->row(), item(i)->col())) moved.push_back(ordered_ ? order_[size_t(i)] : quint32(i));
         if (!moved.empty()) {
             ensureOrdered();
-            // Out of the table, a moved cell counts as unstored until it is back in.
-            for (quint32 s : moved) {
-                unindex(s);
-                at(s)->stored_ = false;
-            }
+            for (quint32 s : moved) unindex(s);
             std::erase_if(order_, [&](quint32 s) { return inSource(at(s)->row(), at(s)->col()); });
             for (quint32 s : moved) {
                 TCell* c = at(s);
                 c->row_ = quint16(c->row_ + dr);
                 c->col_ = quint16(c->col_ + dc);
-                c->stored_ = true;
                 index(s);
                 order_.push_back(s);
             }

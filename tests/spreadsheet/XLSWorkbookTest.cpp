@@ -286,6 +286,42 @@ TEST_F(XlsModelTest, CellStoreFindsEveryCellAndKeepsTheStoreOrder) {
     check("moved");
 }
 
+// Cells written row by row, as exports write them, looked up while they are
+// written; then one written out of order, a range cleared and rows inserted
+// between further rows in order: every place still finds its own cell.
+TEST_F(XlsModelTest, CellsWrittenInOrderAreFoundAroundOutOfOrderChanges) {
+    std::map<std::pair<int, int>, int> model;
+    auto put = [&](int r, int c) {
+        s->cell(r, c)->setValue(XLSValue::fromInt64(r * 100 + c));
+        model[{r, c}] = r * 100 + c;
+    };
+    auto valueAt = [&](int r, int c) {
+        const TCell* cell = s->cells().findCell(r, c);
+        return cell ? int(cell->value().toDouble()) : -1;
+    };
+    for (int r = 0; r < 200; ++r) {
+        for (int c = 0; c < 12; ++c) put(r, c);
+        ASSERT_EQ(valueAt(r / 2, 11), r / 2 * 100 + 11) << r;
+        ASSERT_EQ(valueAt(r, 0), r * 100) << r;
+        ASSERT_EQ(valueAt(r / 3, 12), -1) << r;
+    }
+    put(50, 20);
+    for (int r = 200; r < 300; ++r)
+        for (int c = 0; c < 12; ++c) put(r, c);
+    s->cells().clearCellsRange(10, 20, 0, 255);
+    std::erase_if(model, [](const auto& e) { return e.first.first >= 10 && e.first.first <= 20; });
+    for (int r = 300; r < 310; ++r) put(r, 3);
+    s->rows().insertRows(99, 2);  // rows from 100 on move down by two
+    std::map<std::pair<int, int>, int> shifted;
+    for (const auto& [place, v] : model) shifted[{place.first >= 100 ? place.first + 2 : place.first, place.second}] = v;
+    ASSERT_EQ(s->cells().count(), int(shifted.size()));
+    for (int r = 0; r < 315; ++r)
+        for (int c = 0; c < 22; ++c) {
+            auto it = shifted.find({r, c});
+            ASSERT_EQ(valueAt(r, c), it == shifted.end() ? -1 : it->second) << r << "," << c;
+        }
+}
+
 TEST_F(XlsModelTest, AutoFitFollowsTheLongestText) {
     s->cell(0, 1)->setValue(XLSValue::fromString("abc"));
     s->cell(1, 1)->setValue(XLSValue::fromString(QString(40, 'x')));

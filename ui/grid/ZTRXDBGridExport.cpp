@@ -209,9 +209,11 @@ void TZTRXDBGrid::ExcelAktar(const QString& DosyaAdi, double MMSize, int DosyaDu
                 db::Field* f = ColumnField(cols[k]);
                 if (f->isNumeric()) {
                     // Only zero (and null) leaves the cell empty.
-                    if (f->isNull() || f->asFloat() == 0) continue;
+                    if (f->isNull()) continue;
+                    const double v = f->asFloat();
+                    if (v == 0) continue;
                     TCell* c = sheet->cell(row, k);
-                    c->setValue(XLSValue::fromDouble(f->asFloat()));
+                    c->setValue(XLSValue::fromDouble(v));
                     if (fmt[static_cast<size_t>(k)] >= 0) c->setFormatStringIndex(fmt[static_cast<size_t>(k)]);
                 } else if (!f->isNull()) {
                     sheet->cell(row, k)->setValue(
