@@ -387,11 +387,19 @@ QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& va
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
+Statement& SqlQuery::beginWrite(const QString& sql) {
+    lastWrite_ = sql;
+    return writeStatement(sql);
+}
+
 void SqlQuery::runWrite(const QString& sql, const QVariantList& values, std::vector<QVariant>* returning,
                         const std::vector<Field*>& returned) {
-    lastWrite_ = sql;
-    Statement& s = writeStatement(sql);
+    Statement& s = beginWrite(sql);
     s.setParams(values);
+    endWrite(s, returning, returned);
+}
+
+void SqlQuery::endWrite(Statement& s, std::vector<QVariant>* returning, const std::vector<Field*>& returned) {
     s.execute();
     noteWrite();
     if (returning) {
@@ -400,9 +408,9 @@ void SqlQuery::runWrite(const QString& sql, const QVariantList& values, std::vec
                 returned[i]->convert(s.value(static_cast<int>(i)));
         return;
     }
-    if (!sql.startsWith(QLatin1String("INSERT")) && s.rowsAffected() == 0) {
+    if (!s.sql().startsWith(QLatin1String("INSERT")) && s.rowsAffected() == 0) {
         throw Error(QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş olabilir."),
-                    0, {}, sql);
+                    0, {}, s.sql());
     }
 }
 
@@ -411,14 +419,8 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     // Null columns are left out so that column defaults and triggers apply;
     // the statement text is made once per pattern of filled columns.
     QVarLengthArray<char, 64> filled(static_cast<qsizetype>(targets_.size()));
-    QVariantList values;
-    values.reserve(static_cast<qsizetype>(targets_.size()));
-    for (size_t i = 0; i < targets_.size(); ++i) {
-        const QVariant& v = row[static_cast<size_t>(targets_[i].slot)];
-        const bool null = v.isNull();
-        filled[static_cast<qsizetype>(i)] = null ? '0' : '1';
-        if (!null) values << v;
-    }
+    for (size_t i = 0; i < targets_.size(); ++i)
+        filled[static_cast<qsizetype>(i)] = row[static_cast<size_t>(targets_[i].slot)].isNull() ? '0' : '1';
     // looked up in place; a new pattern is copied as it is kept
     const QByteArray pattern = QByteArray::fromRawData(filled.constData(), filled.size());
     // Key columns left empty are filled by the table (triggers): read them back.
@@ -443,7 +445,12 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
         }
         it = insertSql_.emplace(QByteArray(filled.constData(), filled.size()), sql).first;
     }
-    runWrite(it->second, values, missing.empty() ? nullptr : &row, missing);
+    // the filled columns straight from the record
+    Statement& s = beginWrite(it->second);
+    for (size_t i = 0, k = 0; i < targets_.size(); ++i)
+        if (filled[static_cast<qsizetype>(i)] == '1')
+            s.setParam(static_cast<int>(k++), row[static_cast<size_t>(targets_[i].slot)]);
+    endWrite(s, missing.empty() ? nullptr : &row, missing);
 }
 
 void SqlQuery::writeUpdate(const std::vector<QVariant>& row, const std::vector<QVariant>& old) {

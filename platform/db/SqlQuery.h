@@ -92,6 +92,10 @@ private:
     void writeInsert(std::vector<QVariant>& row);
     void writeUpdate(const std::vector<QVariant>& row, const std::vector<QVariant>& old);
     void writeDelete(const std::vector<QVariant>& old);
+    // A write: beginWrite gives the statement of the text to bind, endWrite
+    // runs it and takes back what it returns; runWrite does both with values.
+    Statement& beginWrite(const QString& sql);
+    void endWrite(Statement& s, std::vector<QVariant>* returning, const std::vector<Field*>& returned);
     void runWrite(const QString& sql, const QVariantList& values, std::vector<QVariant>* returning,
                   const std::vector<Field*>& returned);
     QString whereClause(const std::vector<QVariant>& old, QVariantList& values);
