@@ -6,6 +6,7 @@
 #include "documents/invoice/FaturaIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeCalisma.h"
 #include "finance/D_Banka.h"
 #include "finance/D_CekSen.h"
 #include "shell/generaldata/Hassasiyet.h"
@@ -102,15 +103,7 @@ void TD_Fatura::Fatura_CariHrAktar(int HrDurum) {
     F(m, "IS_TURU").setValue(HrDurum == 1 ? QStringLiteral("Fatura") : Metin(h, "KAP_FATTUR"));
     F(m, "TUTAR_TURU").setValue(AlisTarafi ? QStringLiteral("0") : QStringLiteral("1"));
     F(m, "FATCARI").setValue(QStringLiteral("1"));
-    F(m, "VADE").setValue(F(h, "VADE").value());
-    F(m, "TARIHI").setValue(F(h, "TARIHI").value());
-    F(m, "EVRAKNO").setValue(F(h, "FATURA_NO").value());
-    F(m, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
-    F(m, "ADSOYAD").setValue(F(h, "ADISOYADI").value());
-    F(m, "UNVANI").setValue(F(h, "UNVANI").value());
-    F(m, "OZEL_KOD").setValue(F(h, "OZEL_KODU").value());
-    F(m, "CARIKODU").setValue(F(h, "CARIKODU").value());
-    F(m, "CROZELKODU").setValue(F(h, "CROZELKODU").value());
+    belge::cariHrBaslikAlanlari(m, h, "FATURA_NO");
     F(m, "GRUBU").setValue(F(c, "GRUBU").value());
     F(m, "ALTGRUP").setValue(F(c, "ALTGRUP").value());
     F(m, "BANKA_ADI").setValue(F(h, "BANKA_ADI").value());

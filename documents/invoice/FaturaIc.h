@@ -66,6 +66,9 @@ void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
 QString anahtarMetni(double v);
 // Appends a copy of every row of Source to Target (same-named writable fields).
 void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringList& Haric = {});
+// The working table Hedef filled from Kaynak by satirlariKopyala with its
+// filter off (put back after) and the module's rules held off by Yukleniyor.
+void tabloyaYukle(db::DataSet& Kaynak, db::DataSet& Hedef, bool& Yukleniyor);
 // A row per currency of DOVIZ into the rate table Kur; a missing rate from the
 // rates of Tarih (0 with a warning when the currency has none). Rates above 0 stay.
 void KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih);

@@ -7,6 +7,7 @@
 #include "documents/invoice/FaturaIc.h"
 
 #include "company/D_Sirket.h"
+#include "documents/common/BelgeCalisma.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Format.h"
 #include "shell/generaldata/GenelRutinler.h"
@@ -145,12 +146,7 @@ void TD_Fatura::StokBilgiFatAktar(const QString& VarsayilanDepo) {
     db::DataSet& l = FaturaHr_T;
     db::DataSet& s = D_Stok->Stok_Ds;
     db::DataSet& h = Fatura_Ds;
-    if (!l.active()) l.open();
-    OncekiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
-    if (!l.editing()) {
-        if (l.isEmpty()) l.append();
-        else l.edit();
-    }
+    OncekiStokKodu = belge::stokSatiriniAc(l);
     stokKartiniSatiraAl(l, s, h, VarsayilanDepo);
     if (F(s, "KDV").isNull()) F(l, "KDV_ORANI").clear();
     else F(l, "KDV_ORANI").setValue(F(s, "KDV").value());

@@ -5,6 +5,7 @@
 #include "documents/invoice/FaturaIc.h"
 
 #include "accounts/D_CariU.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
@@ -192,18 +193,8 @@ void TD_Fatura::Fatura_DsAfterScroll(db::DataSet& DataSet) {
         if (!Aciklama_T.active()) Aciklama_T.open();
         Aciklama_T.emptyDataSet();
     } else {
-        ac(KdvSQL, QStringLiteral("SELECT MAX(BLSRKODU) SERINOGEN FROM FATURAHR\nWHERE BLFTKODU=:K"),
-           {F(DataSet, "BLFTKODU").value()});
-        SatirSayaci = int(sayi(KdvSQL, "SERINOGEN"));
-        KdvSQL.close();
-        {
-            Bayrak b(yukleniyor_, true);
-            for (FatSeri_Ds.first(); !FatSeri_Ds.eof(); FatSeri_Ds.next()) {
-                Seri_T.append();
-                TZtGenelCmp::AssignDsRecord(FatSeri_Ds, Seri_T, {});
-                Seri_T.post();
-            }
-        }
+        SatirSayaci = belge::seriSatirlariniYukle(KdvSQL, "FATURAHR", "BLFTKODU", F(DataSet, "BLFTKODU").value(),
+                                                  FatSeri_Ds, Seri_T, yukleniyor_);
         if (!Aciklama_T.active()) Aciklama_T.open();
         // the working set follows the stored invoice
         FaturaHrAktar();
@@ -299,20 +290,12 @@ void TD_Fatura::EFaturaGonderildiKontrol() {
 void TD_Fatura::FaturaDovizObjAyar() {
     IFaturaFormu* k = form();
     if (!k) return;
-    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
     // the form shows before its header opens
-    if (ayarBir("DVZKUL") && Fatura_Ds.active() && bir(Fatura_Ds, "CRDVZKUL")) {
-        const bool dvz = bir(Fatura_Ds, "DVZKUL");
-        goster("TabSheetDVZ", true);
-        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
-        k->DovizKolonlari(dvz);
-        if (dvz) k->IskontoGridAyarla();
-    } else {
-        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
-        k->DovizKolonlari(false);
-    }
+    const bool cari = ayarBir("DVZKUL") && Fatura_Ds.active() && bir(Fatura_Ds, "CRDVZKUL");
+    belge::dovizSekmeleri(*k, cari, cari && bir(Fatura_Ds, "DVZKUL"), true);
     const bool dk = FaturaDovizKullan();
-    for (const char* n : {"DBText78", "DBText79", "DBText82", "DBText80", "DBText81", "DBText83"}) goster(n, dk);
+    for (const char* n : {"DBText78", "DBText79", "DBText82", "DBText80", "DBText81", "DBText83"})
+        k->KontrolGorunur(QString::fromLatin1(n), dk);
     k->DBCheckCRISKClick();
     k->DBCheckFAISKClick();
 }
