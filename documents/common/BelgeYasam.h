@@ -20,6 +20,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Error.h"
 
+#include <type_traits>
+
 namespace belge {
 
 // What the shared code reads of a document kind.
@@ -29,16 +31,28 @@ struct Tanim {
     // An approved document (ONAY_KODU set) is marked "Değişti" on edit:
     // set meaning not empty (true) or not null (false).
     bool OnayMetinle;
+    // The code of its delete log (SilmeLoguYaz).
+    const char* SilmeLogu = nullptr;
 };
 
-inline constexpr Tanim Fatura{"FATURA", "BLFTKODU", false};
-inline constexpr Tanim Irsaliye{"IRSALIYE", "BLIRKODU", true};
-inline constexpr Tanim Siparis{"SIPARIS", "BLSPKODU", false};
-inline constexpr Tanim Teklif{"TEKLIF", "BLTKKODU", true};
+inline constexpr Tanim Fatura{"FATURA", "BLFTKODU", false, "FT"};
+inline constexpr Tanim Irsaliye{"IRSALIYE", "BLIRKODU", true, "IRS"};
+inline constexpr Tanim Siparis{"SIPARIS", "BLSPKODU", false, "SIP"};
+inline constexpr Tanim Teklif{"TEKLIF", "BLTKKODU", true, "TEKLIF"};
+
+class BelgeModulu;  // BelgeModulu.h
+
+// The steps of M: a document module's through its base, any other's its own.
+template <class M>
+decltype(auto) adimlar(M& m) {
+    if constexpr (std::is_base_of_v<BelgeModulu, M>) return static_cast<BelgeModulu&>(m);
+    else return (m);
+}
 
 // The header's events of module M on H and its source S; Form gives the
-// open entry form (null when none). M's steps may be private: M names this
-// template its friend.
+// open entry form (null when none). The steps may be private: the base of
+// the document modules, or a module of its own, names this template its
+// friend.
 template <class M, class FormBul>
 void baslikYasami(M& m, const Tanim& t, db::DataSet& H, db::DataSource& S, FormBul Form) {
     H.afterEdit = [metinle = t.OnayMetinle](db::DataSet& d) {
@@ -49,14 +63,15 @@ void baslikYasami(M& m, const Tanim& t, db::DataSet& H, db::DataSource& S, FormB
             onay.setValue(ZtGenel1 ? ZtGenel1->_(degisti) : degisti);
         }
     };
-    H.beforeCancel = [&m](db::DataSet& d) { m.iptalOncesi(d); };
-    H.afterCancel = [&m](db::DataSet&) { m.iptalSonrasi(); };
-    H.beforePost = [&m](db::DataSet& d) { m.kayitOncesi(d); };
-    H.onPostError = [&m](db::DataSet&, const db::Error&, db::ErrorAction&) { m.kayitBasarisiz(); };
-    H.afterPost = [&m](db::DataSet& d) { m.kayitSonrasi(d); };
-    H.beforeDelete = [&m](db::DataSet& d) { m.silmeOncesi(d); };
-    H.onDeleteError = [&m](db::DataSet&, const db::Error&, db::ErrorAction&) { m.silmeBasarisiz(); };
-    H.afterDelete = [&m](db::DataSet&) { m.silmeSonrasi(); };
+    auto* a = &adimlar(m);
+    H.beforeCancel = [a](db::DataSet& d) { a->iptalOncesi(d); };
+    H.afterCancel = [a](db::DataSet&) { a->iptalSonrasi(); };
+    H.beforePost = [a](db::DataSet& d) { a->kayitOncesi(d); };
+    H.onPostError = [a](db::DataSet&, const db::Error&, db::ErrorAction&) { a->kayitBasarisiz(); };
+    H.afterPost = [a](db::DataSet& d) { a->kayitSonrasi(d); };
+    H.beforeDelete = [a](db::DataSet& d) { a->silmeOncesi(d); };
+    H.onDeleteError = [a](db::DataSet&, const db::Error&, db::ErrorAction&) { a->silmeBasarisiz(); };
+    H.afterDelete = [a](db::DataSet&) { a->silmeSonrasi(); };
     H.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
     S.onStateChange = [&H, Form](db::DataSource& s) {
         if (auto* k = Form()) k->KopyalaEtkin(!H.editing() && s.enabled);
