@@ -472,56 +472,61 @@ size_t homeOf(quint32 key, size_t mask) {
     quint64 h = (quint64(key) + 1) * 0x9E3779B97F4A7C15ull;
     return size_t(h ^ (h >> 32)) & mask;
 }
-quint32 keyOfEntry(quint64 e) { return quint32(e >> 32); }
-quint32 slotOfEntry(quint64 e) { return quint32(e) - 1; }
 } // namespace
 
 quint32 TCells::lookup(quint32 key) const {
     if (qint64(key) > highestKey_) return kNone;
-    if (!run_.empty() && key >= keyOfEntry(run_.front())) {
-        auto it = std::lower_bound(run_.begin(), run_.end(), quint64(key) << 32);
-        return it != run_.end() && keyOfEntry(*it) == key ? slotOfEntry(*it) : kNone;
+    if (runBegin_ != runEnd_ && key >= keyOf(*at(runBegin_))) {
+        quint32 lo = runBegin_, hi = runEnd_;
+        while (lo < hi) {
+            const quint32 mid = lo + (hi - lo) / 2;
+            if (keyOf(*at(mid)) < key) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo < runEnd_ && keyOf(*at(lo)) == key ? lo : kNone;
     }
     if (table_.empty()) return kNone;
     const size_t mask = table_.size() - 1;
     for (size_t i = homeOf(key, mask); table_[i]; i = (i + 1) & mask)
-        if (keyOfEntry(table_[i]) == key) return slotOfEntry(table_[i]);
+        if (keyOf(*at(table_[i] - 1)) == key) return table_[i] - 1;
     return kNone;
 }
 
-void TCells::put(quint64 entry) {
+void TCells::put(quint32 slot) {
     if ((indexed_ + 1) * 4 > table_.size() * 3) {
-        std::vector<quint64> old(std::max<size_t>(64, table_.size() * 2));
+        std::vector<quint32> old(std::max<size_t>(64, table_.size() * 2));
         old.swap(table_);
         const size_t mask = table_.size() - 1;
-        for (quint64 e : old)
+        for (quint32 e : old)
             if (e) {
-                size_t i = homeOf(keyOfEntry(e), mask);
+                size_t i = homeOf(keyOf(*at(e - 1)), mask);
                 while (table_[i]) i = (i + 1) & mask;
                 table_[i] = e;
             }
     }
     const size_t mask = table_.size() - 1;
-    size_t i = homeOf(keyOfEntry(entry), mask);
+    size_t i = homeOf(keyOf(*at(slot)), mask);
     while (table_[i]) i = (i + 1) & mask;
-    table_[i] = entry;
+    table_[i] = slot + 1;
     ++indexed_;
 }
 
 void TCells::flushRun() {
-    for (quint64 e : run_) put(e);
-    run_.clear();
+    for (quint32 s = runBegin_; s < runEnd_; ++s) put(s);
+    runBegin_ = runEnd_ = 0;
 }
 
 void TCells::index(quint32 slot) {
     const quint32 key = keyOf(*at(slot));
-    if (qint64(key) > highestKey_) {
-        run_.push_back(entryOf(key, slot));
+    if (qint64(key) > highestKey_ && (runBegin_ == runEnd_ || slot == runEnd_)) {
+        if (runBegin_ == runEnd_) runBegin_ = slot;
+        runEnd_ = slot + 1;
         highestKey_ = key;
         return;
     }
     flushRun();
-    put(entryOf(key, slot));
+    put(slot);
+    highestKey_ = std::max<qint64>(highestKey_, key);
 }
 
 // Takes a cell's slot out of the table; the cell still has the place it was indexed by.
@@ -529,15 +534,14 @@ void TCells::unindex(quint32 slot) {
     flushRun();
     if (table_.empty()) return;
     const size_t mask = table_.size() - 1;
-    const quint64 entry = entryOf(keyOf(*at(slot)), slot);
-    size_t i = homeOf(keyOfEntry(entry), mask);
-    while (table_[i] != entry) {
+    size_t i = homeOf(keyOf(*at(slot)), mask);
+    while (table_[i] != slot + 1) {
         if (table_[i] == 0) return;
         i = (i + 1) & mask;
     }
     // Shift the entries after it back, so no probe runs past a gap.
     for (size_t j = (i + 1) & mask; table_[j]; j = (j + 1) & mask) {
-        const size_t home = homeOf(keyOfEntry(table_[j]), mask);
+        const size_t home = homeOf(keyOf(*at(table_[j] - 1)), mask);
         const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
         if (movable) {
             table_[i] = table_[j];

@@ -282,12 +282,10 @@ private:
     template <class Take>
     void removeCells(Take take);
     static quint32 keyOf(const TCell& c) { return quint32(c.row_) << 8 | c.col_; }
-    // An entry of the place table or the run: key << 32 | slot + 1 (0: empty).
-    static quint64 entryOf(quint32 key, quint32 slot) { return quint64(key) << 32 | (slot + 1); }
     quint32 lookup(quint32 key) const;
     void index(quint32 slot);
     void unindex(quint32 slot);
-    void put(quint64 entry);
+    void put(quint32 slot);
     void flushRun();
 
     std::vector<std::unique_ptr<Block>> blocks_;
@@ -295,12 +293,14 @@ private:
     quint32 pending_ = kNone;  // the new cell not stored yet
     bool ordered_ = false;     // order_ holds the order
     std::vector<quint32> order_, free_;
-    // Cells mostly come in order: those stored with a key above every other wait in
-    // the run (ascending, searched by halves) and go into the table when one comes
-    // out of order or leaves. Every key in the table is below the run's.
-    std::vector<quint64> table_, run_;
-    quint32 indexed_ = 0;      // entries in the table
-    qint64 highestKey_ = -1;   // no cell indexed has a higher key
+    std::vector<quint32> table_; // slot + 1 of a cell, 0: empty
+    quint32 indexed_ = 0;
+    qint64 highestKey_ = -1; // no cell indexed has a higher key
+    // Cells mostly come in order: the slots runBegin_ up to runEnd_, stored one
+    // after the other each with a key above all before, are found by halves and
+    // go into the table only when a cell comes out of order or leaves. Every key
+    // in the table is below the run's.
+    quint32 runBegin_ = 0, runEnd_ = 0;
     StringPlaces<QString> texts_;
     StringPlaces<QByteArray> bytes_, tags_;
 };
