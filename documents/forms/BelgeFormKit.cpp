@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -352,6 +353,37 @@ void odaktakiniYaz() {
 }
 
 namespace {
+// The names a form has no control of, forgotten as soon as an object joins
+// the form's tree or any of its objects changes its name.
+class BulunmayanAdlar : public QObject {
+public:
+    explicit BulunmayanAdlar(QWidget* Form) : QObject(Form) { izle(Form); }
+    static BulunmayanAdlar& of(QWidget* Form) {
+        for (QObject* c : Form->children())
+            if (auto* b = dynamic_cast<BulunmayanAdlar*>(c)) return *b;
+        return *new BulunmayanAdlar(Form);
+    }
+    QSet<QString> adlar;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            adlar.clear();
+            if (QObject* c = static_cast<QChildEvent*>(e)->child(); c != this) izle(c);
+        }
+        return false;
+    }
+
+private:
+    void unut() { adlar.clear(); }
+    void izle(QObject* o) {
+        o->installEventFilter(this);
+        connect(o, &QObject::objectNameChanged, this, &BulunmayanAdlar::unut, Qt::UniqueConnection);
+        for (QObject* c : o->children())
+            if (c != this) izle(c);
+    }
+};
+
 // A form's control by its name: the forms ask for the same few names on every
 // document they load, and a search walks hundreds of widgets.
 QWidget* adliKontrol(QWidget* Form, const QString& Ad) {
@@ -361,9 +393,14 @@ QWidget* adliKontrol(QWidget* Form, const QString& Ad) {
         QWidget* w = it->data();
         if (w && w->objectName() == Ad && Form->isAncestorOf(w)) return w;
     }
+    BulunmayanAdlar& yok = BulunmayanAdlar::of(Form);
+    if (yok.adlar.contains(Ad)) return nullptr;
     QWidget* w = Form->findChild<QWidget*>(Ad);
     if (w) bulunan.insert(anahtar, w);
-    else bulunan.remove(anahtar);
+    else {
+        bulunan.remove(anahtar);
+        yok.adlar.insert(Ad);
+    }
     return w;
 }
 } // namespace
