@@ -82,4 +82,53 @@ TEST(GridCellPaint, DrawsWhatTheStyleDrawsAndLeavesTheRestToIt) {
     }
 }
 
+// A text painted again, in its cell or in cells of other widths, fonts and
+// alignments, is drawn as the style draws each of them.
+TEST(GridCellPaint, ATextPaintedAgainInOtherCellsIsDrawnForEachCell) {
+    QTableView view;
+    view.resize(400, 200);
+    QFont kalin = view.font();
+    kalin.setBold(true);
+    struct Hucre {
+        int genislik;
+        Qt::Alignment hiza;
+        bool kalin;
+        bool bizCizeriz;
+        int satirlar = 1;
+    };
+    const Hucre hucreler[] = {
+        {160, Qt::AlignLeft | Qt::AlignVCenter, false, true},  {160, Qt::AlignLeft | Qt::AlignVCenter, false, true},
+        {70, Qt::AlignLeft | Qt::AlignVCenter, false, true},   {160, Qt::AlignRight | Qt::AlignVCenter, false, true},
+        {160, Qt::AlignLeft | Qt::AlignVCenter, true, true},   {70, Qt::AlignLeft | Qt::AlignVCenter, false, false, 2},
+        {70, Qt::AlignLeft | Qt::AlignVCenter, false, true},
+    };
+    for (const Hucre& h : hucreler) {
+        SCOPED_TRACE(testing::Message() << h.genislik << " " << int(h.hiza) << " " << h.kalin << " " << h.satirlar);
+        QStyleOptionViewItem o;
+        o.initFrom(view.viewport());
+        o.widget = &view;
+        o.rect = QRect(3, 2, h.genislik, view.fontMetrics().height() * h.satirlar + 6);
+        o.font = h.kalin ? kalin : view.font();
+        o.text = QStringLiteral("Ahmet Ticaret 123456");
+        o.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+        o.displayAlignment = h.hiza;
+        o.textElideMode = Qt::ElideRight;
+        o.showDecorationSelected = true;
+        o.state |= QStyle::State_Enabled | QStyle::State_Active;
+        const QSize boyut(h.genislik + 6, o.rect.height() + 4);
+        QImage bizim = bos(boyut), stil = bos(boyut);
+        bool cizdi;
+        {
+            QPainter p(&bizim);
+            cizdi = gridpaint::DrawPlainCell(&p, o);
+        }
+        {
+            QPainter p(&stil);
+            view.style()->drawControl(QStyle::CE_ItemViewItem, &o, &p, &view);
+        }
+        EXPECT_EQ(cizdi, h.bizCizeriz);
+        EXPECT_TRUE(!cizdi || bizim == stil);
+    }
+}
+
 } // namespace
