@@ -175,13 +175,16 @@ struct TD_Fatura::Tablolar {
 };
 
 TD_Fatura::TD_Fatura()
-    : Fatura_Ds(D_Genel->Lumora_DB), FaturaHr_Ds(D_Genel->Lumora_DB), FatKur_Ds(D_Genel->Lumora_DB),
+    : belge::BelgeModulu(belge::Fatura, IBSQL1), Fatura_Ds(D_Genel->Lumora_DB), FaturaHr_Ds(D_Genel->Lumora_DB), FatKur_Ds(D_Genel->Lumora_DB),
       FatKDV_Ds(D_Genel->Lumora_DB), ETevkifatIade_Ds(D_Genel->Lumora_DB), FatSeri_Ds(D_Genel->Lumora_DB),
       Aciklama_Ds(D_Genel->Lumora_DB), FGrup_Ds(D_Genel->Lumora_DB), Fatura_Ara_Ds(D_Genel->Lumora_DB),
       Tevkifat_Q(D_Genel->Lumora_DB), FatNo_SQL(D_Genel->Lumora_DB), KdvSQL(D_Genel->Lumora_DB),
       IBSQL1(D_Genel->Lumora_DB), Genel_Q(D_Genel->Lumora_DB), Birim_Q(D_Genel->Lumora_DB) {
     D_Fatura = this;
     tablolar_ = std::make_unique<Tablolar>(*this);
+    adliVeriler({&Fatura_Ds, &FaturaHr_Ds, &FatKur_Ds, &FatKDV_Ds, &ETevkifatIade_Ds, &FatSeri_Ds, &Aciklama_Ds, &FGrup_Ds,
+                 &Fatura_Ara_Ds, &Tevkifat_Q, &FaturaHr_T, &FatKur_T, &KDV_T, &ETevkifatIade_T, &Seri_T, &SeriHr_T,
+                 &Aciklama_T, &CFat_T, &CFatHr_T, &CFatKur_T, &CFatSeri_T, &CFatAck_T});
     veriKumeleri();
     calismaSeti();
     kopyaTamponlari();
@@ -332,15 +335,6 @@ void TD_Fatura::kopyaTamponlari() {
              {"GRN_TRH", FieldType::Date}, {"STOKKODU", FieldType::String, 30}, {"ANASERINO", FieldType::String, 40},
              {"MARKASI", FieldType::String, 40}, {"MODELI", FieldType::String, 40}, {"BLSSNKODU", FieldType::Float}});
     alanlar(CFatAck_T, "CFatAck_T", {{"BLHRKODU", FieldType::Float}, {"ACIKLAMA", FieldType::String, 100}});
-}
-
-db::DataSet* TD_Fatura::DataSetBul(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
-             &Fatura_Ds, &FaturaHr_Ds, &FatKur_Ds, &FatKDV_Ds, &ETevkifatIade_Ds, &FatSeri_Ds, &Aciklama_Ds, &FGrup_Ds,
-             &Fatura_Ara_Ds, &Tevkifat_Q, &FaturaHr_T, &FatKur_T, &KDV_T, &ETevkifatIade_T, &Seri_T, &SeriHr_T,
-             &Aciklama_T, &CFat_T, &CFatHr_T, &CFatKur_T, &CFatSeri_T, &CFatAck_T})
-        if (d->name == Ad) return d;
-    return nullptr;
 }
 
 // ---- calculated fields

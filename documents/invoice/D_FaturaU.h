@@ -21,7 +21,7 @@
 // The save and the delete hold TBelgeAktarimi (BelgeAktariliyor) and the
 // marker FaturaYaziliyor, through which the current-account and stock rules
 // let the invoice's own movements be deleted without an open form.
-#include "documents/common/BelgeYasam.h"
+#include "documents/common/BelgeModulu.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -78,15 +78,9 @@ extern QDate KopyaServisTarihi;
 
 // ---- what the invoice form offers the module while FaturaFormuAktif is set
 
-struct IFaturaFormu {
-    virtual ~IFaturaFormu() = default;
+struct IFaturaFormu : belge::IBelgeFormu {
     // The form and its header panel are visible.
     virtual bool BaslikGorunur() const { return false; }
-    // Brings the control's page to the front and focuses it
-    // (DBEditTIC_UNVANI, DBEditFATURA_NO, ZTRXDBGrid1, btnEFATURA ...).
-    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
-    // The group combo's exit: a new group name typed into it is added.
-    virtual void DBComboGRUBUExit() {}
     // The automatic explanation from the line names (AcDrm 0 always, 1 when empty and on).
     virtual void Aciklamaduzenle(int AcDrm) { (void)AcDrm; }
     // The e-document check box DBCheckEFAT is visible.
@@ -95,26 +89,13 @@ struct IFaturaFormu {
     virtual void CekSenObjDuzenle() {}
     virtual void FatButonayarla(int Durum) { (void)Durum; }
     virtual void PazObjAyar() {}
-    virtual void IskontoGridAyarla() {}
     virtual void DBComboBANKAChange() {}
     virtual void OTVObjAyar() {}
     virtual void EFaturaOBJAyarla() {}
     virtual void DBCheckCRISKClick() {}
     virtual void DBCheckFAISKClick() {}
-    // Shows or hides a tab, a group box, a text or the currency columns of the line grid.
-    virtual void KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-        (void)Kontrol;
-        (void)Gorunur;
-    }
-    virtual void DovizKolonlari(bool Goster) { (void)Goster; }
-    // The copy button SpeedKopyala.
-    virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
     // Reloads a stored invoice into the form (FatDuzenle, AcilacakFaturaKodu set).
     virtual void FatDuzenle() {}
-    // The grid's updates while the working set is refilled.
-    virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
-    // The field of the line grid's selected column (empty: none).
-    virtual QString SeciliKolon() const { return {}; }
     // The start column of a new line (AYAR.FAT_HRK_INDEX).
     virtual void FatHrSelectedIndexAyarla() {}
     // The design file of a running print, preview or mail (RpDosya); empty otherwise.
@@ -213,12 +194,10 @@ struct TFaturaBaglari {
 };
 extern TFaturaBaglari FaturaBaglari;
 
-class TD_Fatura {
+class TD_Fatura : public belge::BelgeModulu {
 public:
     TD_Fatura();
-    ~TD_Fatura();
-    TD_Fatura(const TD_Fatura&) = delete;
-    TD_Fatura& operator=(const TD_Fatura&) = delete;
+    ~TD_Fatura() override;
 
     TZtAdQuery Fatura_Ds, FaturaHr_Ds, FatKur_Ds, FatKDV_Ds, ETevkifatIade_Ds, FatSeri_Ds, Aciklama_Ds, FGrup_Ds,
         Fatura_Ara_Ds, Tevkifat_Q, FatNo_SQL, KdvSQL, IBSQL1, Genel_Q, Birim_Q;
@@ -240,9 +219,6 @@ public:
 
     // Key of the invoice saved last; 0 after the header opens and after a delete.
     double KaydedilenFaturaBlKodu = 0;
-
-    // A dataset of the module by its name (the precision resolver); null when none.
-    db::DataSet* DataSetBul(const QString& Ad);
 
     // ---- calculation
     void FaturaHareketTopla(const QString& Kolon = {});
@@ -346,8 +322,6 @@ public:
     QStringList FtSListCR, FtSListCH, FtSListST, FtSListSH;
 
 private:
-    template <class M, class FormBul>
-    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();
@@ -359,16 +333,16 @@ private:
     void satirSilmeOncesi(db::DataSet& l);
     void hesapAlanlari();
     // The save (FaturaKayit.cpp) and the delete (FaturaYasam.cpp).
-    void kayitOncesi(db::DataSet& ds);
-    void kayitSonrasi(db::DataSet& ds);
-    void kayitBasarisiz();
-    void silmeOncesi(db::DataSet& ds);
-    void silmeSonrasi();
-    void silmeBasarisiz();
+    void kayitOncesi(db::DataSet& ds) override;
+    void kayitSonrasi(db::DataSet& ds) override;
+    void kayitBasarisiz() override;
+    void silmeOncesi(db::DataSet& ds) override;
+    void silmeSonrasi() override;
+    void silmeBasarisiz() override;
     void yeniFaturaVarsayilanlari(db::DataSet& ds);
     void eBelgeAlanKurallari(db::DataSet& ds);
-    void iptalOncesi(db::DataSet& ds);
-    void iptalSonrasi();
+    void iptalOncesi(db::DataSet& ds) override;
+    void iptalSonrasi() override;
     // Reopens the detail datasets on the current header (or on none).
     void detaylariAc();
     void calismaSetiniBosalt();
@@ -384,7 +358,6 @@ private:
     std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
     struct AnahtarIslemi;
     std::unique_ptr<AnahtarIslemi> anahtar_;
-    bool yukleniyor_ = false;
     bool kurlaCarpiyor_ = false;
     std::vector<TBekleyenCekSen> bekleyenCekSen_;
     // Writes the waiting cheque changes (inside the save's transaction).

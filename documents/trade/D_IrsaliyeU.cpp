@@ -110,12 +110,15 @@ using ticari::indirimVar;
 } // namespace
 
 TD_Irsaliye::TD_Irsaliye()
-    : Irsaliye_Ds(D_Genel->Lumora_DB), IrsaliyeHr_Ds(D_Genel->Lumora_DB), IrsKur_Ds(D_Genel->Lumora_DB),
+    : belge::BelgeModulu(belge::Irsaliye, IBSQL1), Irsaliye_Ds(D_Genel->Lumora_DB), IrsaliyeHr_Ds(D_Genel->Lumora_DB), IrsKur_Ds(D_Genel->Lumora_DB),
       IrsKDV_Ds(D_Genel->Lumora_DB), IrsGrup_Ds(D_Genel->Lumora_DB), IrsSeri_Ds(D_Genel->Lumora_DB),
       Aciklama_Ds(D_Genel->Lumora_DB), Irsaliye_Ara_Ds(D_Genel->Lumora_DB), Irsaliye_Ara2_Ds(D_Genel->Lumora_DB),
       IrsNo_SQL(D_Genel->Lumora_DB), IBSQL1(D_Genel->Lumora_DB), Seri_Q(D_Genel->Lumora_DB),
       Birim_Q(D_Genel->Lumora_DB) {
     D_Irsaliye = this;
+    adliVeriler({&Irsaliye_Ds, &IrsaliyeHr_Ds, &IrsKur_Ds, &IrsKDV_Ds, &IrsGrup_Ds, &IrsSeri_Ds, &Aciklama_Ds,
+                 &Irsaliye_Ara_Ds, &Irsaliye_Ara2_Ds, &IrsaliyeHr_T, &IrsKur_T, &KDV_T, &Seri_T, &SeriHr_T, &Aciklama_T,
+                 &CIrs_T, &CIrsHr_T, &CIrsKur_T, &CIrsSeri_T});
     veriKumeleri();
     calismaSeti();
     kopyaTamponlari();
@@ -220,15 +223,6 @@ void TD_Irsaliye::kopyaTamponlari() {
     sayilar(CIrsKur_T, "DVZ_ALIS DVZ_SATIS");
     seriAlanlari(CIrsSeri_T, "CIrsSeri_T");
     sayilar(CIrsSeri_T, "BLSSNKODU");
-}
-
-db::DataSet* TD_Irsaliye::DataSetBul(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
-             &Irsaliye_Ds, &IrsaliyeHr_Ds, &IrsKur_Ds, &IrsKDV_Ds, &IrsGrup_Ds, &IrsSeri_Ds, &Aciklama_Ds,
-             &Irsaliye_Ara_Ds, &Irsaliye_Ara2_Ds, &IrsaliyeHr_T, &IrsKur_T, &KDV_T, &Seri_T, &SeriHr_T, &Aciklama_T,
-             &CIrs_T, &CIrsHr_T, &CIrsKur_T, &CIrsSeri_T})
-        if (d->name == Ad) return d;
-    return nullptr;
 }
 
 void TD_Irsaliye::hesapAlanlari() {

@@ -21,7 +21,7 @@
 // The save and the delete hold TBelgeAktarimi (BelgeAktariliyor) and the
 // marker IrsaliyeYaziliyor, through which the current-account, stock and
 // serial rules let the note's own rows through without an open form.
-#include "documents/common/BelgeYasam.h"
+#include "documents/common/BelgeModulu.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -60,35 +60,16 @@ extern bool IrsSeriGirisAktif;
 
 // ---- what the entry form offers the module while IrsaliyeFormAcik is set
 
-struct IIrsaliyeFormu {
-    virtual ~IIrsaliyeFormu() = default;
-    // Brings the control's page to the front and focuses it.
-    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
-    // The group combo's exit: a group that does not exist is added or cleared.
-    virtual void DBComboGRUBUExit() {}
+struct IIrsaliyeFormu : belge::IBelgeFormu {
     virtual void IrsButonayarla(int Drm) { (void)Drm; }
-    virtual void IskontoGridAyarla() {}
     virtual void IskontoKutulari() {}
-    // Shows or hides a tab, a group box or a text; the currency columns of the grid.
-    virtual void KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-        (void)Kontrol;
-        (void)Gorunur;
-    }
-    virtual void DovizKolonlari(bool Goster) { (void)Goster; }
-    virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
-    // The grid's updates while the working set is refilled.
-    virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
-    // The field of the line grid's selected column (empty: none).
-    virtual QString SeciliKolon() const { return {}; }
 };
 extern IIrsaliyeFormu* K_IrsaliyeF;
 
-class TD_Irsaliye {
+class TD_Irsaliye : public belge::BelgeModulu {
 public:
     TD_Irsaliye();
-    ~TD_Irsaliye();
-    TD_Irsaliye(const TD_Irsaliye&) = delete;
-    TD_Irsaliye& operator=(const TD_Irsaliye&) = delete;
+    ~TD_Irsaliye() override;
 
     TZtAdQuery Irsaliye_Ds, IrsaliyeHr_Ds, IrsKur_Ds, IrsKDV_Ds, IrsGrup_Ds, IrsSeri_Ds, Aciklama_Ds, Irsaliye_Ara_Ds,
         Irsaliye_Ara2_Ds, IrsNo_SQL, IBSQL1, Seri_Q, Birim_Q;
@@ -104,9 +85,6 @@ public:
 
     // Key of the note saved last; 0 after the header opens and after a delete.
     double KaydedilenIrsaliyeBlKodu = 0;
-
-    // A dataset of the module by its name (the precision resolver); null when none.
-    db::DataSet* DataSetBul(const QString& Ad);
 
     // ---- calculation
     void IrsaliyeHareketTopla(const QString& Kolon = {});
@@ -161,8 +139,6 @@ public:
     QStringList IrsSListCR, IrsSListCH, IrsSListST, IrsSListSH;
 
 private:
-    template <class M, class FormBul>
-    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();
@@ -173,26 +149,24 @@ private:
     void satirKurallari();
     void satirKayitOncesi(db::DataSet& l);
     void yeniIrsaliyeVarsayilanlari(db::DataSet& d);
-    void kayitOncesi(db::DataSet& d);
-    void kayitSonrasi(db::DataSet& d);
-    void kayitBasarisiz();
-    void silmeOncesi(db::DataSet& d);
-    void silmeSonrasi();
-    void silmeBasarisiz();
-    void iptalOncesi(db::DataSet& d);
-    void iptalSonrasi();
+    void kayitOncesi(db::DataSet& d) override;
+    void kayitSonrasi(db::DataSet& d) override;
+    void kayitBasarisiz() override;
+    void silmeOncesi(db::DataSet& d) override;
+    void silmeSonrasi() override;
+    void silmeBasarisiz() override;
+    void iptalOncesi(db::DataSet& d) override;
+    void iptalSonrasi() override;
     void detaylariAc();
     void calismaSetiniBosalt();
     void seriHrDoldur();
     void aciklamaSuz();
     void sifirKurKontrolu();
-    void calistir(const QString& Sql, const QVariantList& Degerler);
     struct Baglar {
         QVariant BLCHKODU1;
         std::vector<QVariant> BLSHKODU;  // per line of IrsaliyeHr_T
     } bag_;
     std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
-    bool yukleniyor_ = false;
     bool iptalYukle_ = false;
     // While the stored lines are copied the header stands still: its discount answer is read once.
     std::optional<bool> yuklemedeIndirim_;

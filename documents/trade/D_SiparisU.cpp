@@ -74,15 +74,6 @@ void seriAlanlari(TZtMemoryData& t, const char* ad, bool Anahtarli) {
     metinler(t, {{"ANASERINO", 40}, {"MARKASI", 40}, {"MODELI", 40}});
 }
 
-// The state text of FATURALANDI.
-QString durumMetni(const QString& v) {
-    if (v == QLatin1String("0")) return T("Siparişte");
-    if (v == QLatin1String("1")) return T("Muhasebelendi");
-    if (v == QLatin1String("2")) return T("Onaylandı");
-    if (v == QLatin1String("3")) return T("Arşivde");
-    return {};
-}
-
 const char* const kAraKolonlari =
     "BLSPKODU, BLCRKODU, TARIHI, SAATI, ADISOYADI, UNVANI, VERGI_NO, VERGI_DAIRE, ISK_KUL, DIPNOP_KUL, ACIKLAMA, "
     "TOPLAM_ARA, TOPLAM_ISK_OZ, TOPLAM_ISK_ST, TOPLAM_IS_ALT, TOPLAM_ISKONTO, TOPLAM_KDV, TOPLAM_GENEL, GELEN_GIDEN, "
@@ -123,12 +114,21 @@ struct TD_Siparis::Liste : stok::SiparisListesi {
 };
 
 TD_Siparis::TD_Siparis()
-    : Siparis_Ds(D_Genel->Lumora_DB), SiparisHr_Ds(D_Genel->Lumora_DB), SipKur_Ds(D_Genel->Lumora_DB),
+    : belge::BelgeModulu(belge::Siparis, IBSQL1), Siparis_Ds(D_Genel->Lumora_DB), SiparisHr_Ds(D_Genel->Lumora_DB), SipKur_Ds(D_Genel->Lumora_DB),
       SipKDV_Ds(D_Genel->Lumora_DB), SipGrup_Ds(D_Genel->Lumora_DB), SeriNo_Ds(D_Genel->Lumora_DB),
       StokSip_Ds(D_Genel->Lumora_DB), Siparis_Ara_Ds(D_Genel->Lumora_DB), SiparisAra2_Ds(D_Genel->Lumora_DB),
       IBSQL1(D_Genel->Lumora_DB), Seri_Q(D_Genel->Lumora_DB), Birim_Q(D_Genel->Lumora_DB),
       liste_(std::make_unique<Liste>(*this)) {
     D_Siparis = this;
+    adliVeriler({&Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds, &SipGrup_Ds, &SeriNo_Ds, &StokSip_Ds, &Siparis_Ara_Ds,
+                 &SiparisAra2_Ds, &SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T, &CopySipHr_T, &CopyKur_T,
+                 &CopySeri_T});
+    belgeVerileri(Siparis_Ds,
+                  {{&SiparisHr_Ds, "SIPARISHR", "BLSHKODU"},
+                   {&SipKur_Ds, "SIPARISKUR", nullptr},
+                   {&SipKDV_Ds, "SIPARIS_KDV", "KDV_ORANI"},
+                   {&SeriNo_Ds, "SERINO_SIPARIS", nullptr}},
+                  {&SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T});
     veriKumeleri();
     calismaSeti();
     kopyaTamponlari();
@@ -146,8 +146,8 @@ TD_Siparis::~TD_Siparis() {
     stok::SiparisListesiKaydet(nullptr);
     grup::KaynakSil(QStringLiteral("D_Siparis.SipGrup_S"));
     hassasiyet::ModulSil(QStringLiteral("D_Siparis"));
-    kayit_.reset();
-    silme_.reset();
+    kayit_.birak();
+    silme_.birak();
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds,
                                                               &SipGrup_Ds, &SeriNo_Ds, &StokSip_Ds, &Siparis_Ara_Ds,
                                                               &SiparisAra2_Ds, &IBSQL1, &Seri_Q, &Birim_Q}) {
@@ -184,15 +184,9 @@ void TD_Siparis::calismaSeti() {
     metinler(SiparisHr_T, kSatirMetinleri);
     SiparisHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
     metinler(SiparisHr_T, {{"MIKTAR_BRM", 25}});
-    for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
-                          "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
-                          "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
-        SiparisHr_T.addField(QString::fromLatin1(n), FieldType::Float, 0, FieldKind::Calculated);
+    ticari::hesapliSatirAlanlari(SiparisHr_T);
     SiparisHr_TS.setDataSet(&SiparisHr_T);
-    SipKur_T.name = QStringLiteral("SipKur_T");
-    sayilar(SipKur_T, "BLSKKODU BLSPKODU");
-    metinler(SipKur_T, {{"DVZBRM", 4}});
-    sayilar(SipKur_T, "DVZ_ALIS DVZ_SATIS");
+    ticari::kurTablosu(SipKur_T, "SipKur_T", "BLSKKODU BLSPKODU");
     SipKur_TS.setDataSet(&SipKur_T);
     KDV_T.name = QStringLiteral("KDV_T");
     sayilar(KDV_T, "BLKDVKODU BLSPKODU KDV_ORANI KDV_MATRAHI KDV_TUTARI");
@@ -207,49 +201,13 @@ void TD_Siparis::kopyaTamponlari() {
     sayilar(CopySipHr_T, kSatirSayilari);
     metinler(CopySipHr_T, kSatirMetinleri);
     CopySipHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
-    CopyKur_T.name = QStringLiteral("CopyKur_T");
-    metinler(CopyKur_T, {{"DVZBRM", 4}});
-    sayilar(CopyKur_T, "DVZ_ALIS DVZ_SATIS");
+    ticari::kurTablosu(CopyKur_T, "CopyKur_T", "");
     seriAlanlari(CopySeri_T, "CopySeri_T", false);
 }
 
-db::DataSet* TD_Siparis::DataSetBul(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
-             &Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds, &SipGrup_Ds, &SeriNo_Ds, &StokSip_Ds, &Siparis_Ara_Ds,
-             &SiparisAra2_Ds, &SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T, &CopySipHr_T, &CopyKur_T,
-             &CopySeri_T})
-        if (d->name == Ad) return d;
-    return nullptr;
-}
-
 void TD_Siparis::hesapAlanlari() {
-    db::DataSet& h = Siparis_Ds;
-    for (int i = 1; i <= 5; ++i)
-        h.addField(QStringLiteral("DIPNOT%1").arg(i), FieldType::String, 100, FieldKind::Calculated);
-    h.onCalcFields = [](db::DataSet& d) {
-        const bool dipnot = bir(d, "DIPNOP_KUL");
-        const bool alinan = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
-        for (int i = 1; i <= 5; ++i) {
-            const QByteArray kolon = QByteArray(alinan ? "ASP_DIPNOT" : "VSP_DIPNOT") + QByteArray::number(i);
-            d.fieldByName(QStringLiteral("DIPNOT%1").arg(i)).setValue(dipnot ? ayar(kolon.constData()) : QVariant());
-        }
-    };
-    for (const char* n : {"GELEN_GIDEN2", "DVZKUL2", "KPBDVZ2"})
-        Siparis_Ara_Ds.addField(QString::fromLatin1(n), FieldType::Boolean, 0, FieldKind::Calculated);
-    Siparis_Ara_Ds.addField(QStringLiteral("FATURALANDI_C"), FieldType::String, 15, FieldKind::Calculated);
-    Siparis_Ara_Ds.onCalcFields = [](db::DataSet& d) {
-        if (!SiparisListesiAcik) return;
-        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
-        F(d, "DVZKUL2").setValue(bir(d, "DVZKUL"));
-        F(d, "KPBDVZ2").setValue(bir(d, "KPBDVZ"));
-        F(d, "FATURALANDI_C").setValue(durumMetni(Metin(d, "FATURALANDI")));
-    };
-    SiparisAra2_Ds.addField(QStringLiteral("GELEN_GIDEN2"), FieldType::Boolean, 0, FieldKind::Calculated);
-    SiparisAra2_Ds.addField(QStringLiteral("FATURALANDI2"), FieldType::String, 15, FieldKind::Calculated);
-    SiparisAra2_Ds.onCalcFields = [](db::DataSet& d) {
-        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
-        F(d, "FATURALANDI2").setValue(durumMetni(Metin(d, "FATURALANDI")));
-    };
+    belge::dipnotAlanlari(Siparis_Ds, "ASP_", "VSP_");
+    belge::listeAlanlari(Siparis_Ara_Ds, SiparisAra2_Ds, SiparisListesiAcik, "Siparişte");
     StokSip_Ds.addField(QStringLiteral("EKLENDI2"), FieldType::Boolean, 0, FieldKind::Calculated);
     // the flags as the lists show them
     for (auto [d, n, metin] : {std::tuple{&StokSip_Ds, "EKLENDI2", "Eklendi;Eklenmedi"},
@@ -268,10 +226,7 @@ void TD_Siparis::hesapAlanlari() {
 
 void TD_Siparis::detayKurallari() {
     auto commit = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
-    auto rollback = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
-    auto baslikAnahtari = [this](db::DataSet& d) {
-        if (F(d, "BLSPKODU").isNull() && Siparis_Ds.active()) F(d, "BLSPKODU").setValue(F(Siparis_Ds, "BLSPKODU").value());
-    };
+    auto baslikAnahtari = [this](db::DataSet& d) { belge::baslikAnahtari(d, Siparis_Ds, belge::Siparis); };
     SiparisHr_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
         anahtarAta(F(d, "BLSHKODU"), "SIPARISHR_GEN");
         baslikAnahtari(d);
@@ -282,11 +237,7 @@ void TD_Siparis::detayKurallari() {
     };
     SipKDV_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLKDVKODU"), "SIPARIS_KDV_GEN"); };
     SeriNo_Ds.beforePost = [](db::DataSet& d) { anahtarAta(F(d, "BLSSKODU"), "SERINO_SIPARIS_GEN"); };
-    for (TZtAdQuery* q : {&SiparisHr_Ds, &SipKur_Ds, &SipGrup_Ds, &StokSip_Ds}) {
-        q->afterPost = commit;
-        q->afterDelete = commit;
-        q->afterCancel = rollback;
-    }
+    belge::kendiIslemleri({&SiparisHr_Ds, &SipKur_Ds, &SipGrup_Ds, &StokSip_Ds});
     SipGrup_Ds.beforeInsert = [](db::DataSet& d) {
         if ((GrupKartiAcik || GrupAraKartiAcik) && ZtGenel1) ZtGenel1->SetFocus(GrupAdiKutusu(d));
     };
@@ -409,25 +360,11 @@ bool TD_Siparis::KurAktar() {
     const QDate tarih = F(Siparis_Ds, "TARIHI").asDate();
     if (!tarih.isValid()) {
         kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
-        if (ISiparisFormu* k = form()) {
-            k->Odakla(QStringLiteral("TabSheet1"));
-            k->Odakla(QStringLiteral("DBDateEditTARIHI"));
-        }
+        belge::ilkSayfadaOdakla(form(), "DBDateEditTARIHI");
         return false;
     }
     fatura::KurTablosunuDoldur(SipKur_T, tarih);
     return true;
-}
-
-void TD_Siparis::detaylariAc() {
-    db::DataSet& h = Siparis_Ds;
-    const bool yok = !h.active() || h.state() == db::DataSetState::Insert || h.isEmpty();
-    const QString kosul = yok ? QStringLiteral("WHERE BLSPKODU IS NULL") : QStringLiteral("WHERE BLSPKODU=:K");
-    const QVariantList p = yok ? QVariantList{} : QVariantList{F(h, "BLSPKODU").value()};
-    ac(SiparisHr_Ds, QStringLiteral("SELECT * FROM SIPARISHR\n") + kosul + QStringLiteral("\nORDER BY BLSHKODU"), p);
-    ac(SipKur_Ds, QStringLiteral("SELECT * FROM SIPARISKUR\n") + kosul, p);
-    ac(SipKDV_Ds, QStringLiteral("SELECT * FROM SIPARIS_KDV\n") + kosul + QStringLiteral("\nORDER BY KDV_ORANI"), p);
-    ac(SeriNo_Ds, QStringLiteral("SELECT * FROM SERINO_SIPARIS\n") + kosul, p);
 }
 
 void TD_Siparis::Siparis_DsAfterScroll(db::DataSet& DataSet) {
@@ -463,15 +400,6 @@ void TD_Siparis::calismaSetiniYukle() {
     satirlariKopyala(SeriNo_Ds, Seri_T);
     SiparisHr_T.first();
     seriHrDoldur();
-}
-
-void TD_Siparis::calismaSetiniBosalt() {
-    Bayrak b(yukleniyor_, true);
-    for (TZtMemoryData* t : {&SiparisHr_T, &SipKur_T, &KDV_T, &Seri_T, &SeriHr_T}) {
-        if (t->editing()) t->cancel();
-        if (!t->active()) t->open();
-        t->emptyDataSet();
-    }
 }
 
 void TD_Siparis::SiparisVazgec() {

@@ -20,7 +20,7 @@
 // The stock-to-order list's changes made for the open order (SipListesindenEkle)
 // wait with the order and are written in its save's transaction; a cancel or
 // a failed save leaves the stored list as it was.
-#include "documents/common/BelgeYasam.h"
+#include "documents/common/BelgeModulu.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -34,7 +34,6 @@
 #include <memory>
 #include <vector>
 
-class TBelgeAktarimi;
 class QComboBox;
 
 // ---- globals of the order unit (single values of the user-interface thread)
@@ -58,34 +57,19 @@ extern bool SipSeriGirisAktif;
 
 // ---- what the entry form offers the module while SiparisFormAcik is set
 
-struct ISiparisFormu {
-    virtual ~ISiparisFormu() = default;
-    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
-    virtual void DBComboGRUBUExit() {}
+struct ISiparisFormu : belge::IBelgeFormu {
     virtual void SiparisButonayarla(int Drm) { (void)Drm; }
-    virtual void IskontoGridAyarla() {}
-    virtual void KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-        (void)Kontrol;
-        (void)Gorunur;
-    }
-    virtual void DovizKolonlari(bool Goster) { (void)Goster; }
-    virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
     // The discount switches and the order-total discount arranged again.
     virtual void IskontoKutulari() {}
     // A line became current.
     virtual void SatirGecildi() {}
-    virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
-    // The field of the line grid's selected column (empty: none).
-    virtual QString SeciliKolon() const { return {}; }
 };
 extern ISiparisFormu* K_SiparisF;
 
-class TD_Siparis {
+class TD_Siparis : public belge::BelgeModulu {
 public:
     TD_Siparis();
-    ~TD_Siparis();
-    TD_Siparis(const TD_Siparis&) = delete;
-    TD_Siparis& operator=(const TD_Siparis&) = delete;
+    ~TD_Siparis() override;
 
     TZtAdQuery Siparis_Ds, SiparisHr_Ds, SipKur_Ds, SipKDV_Ds, SipGrup_Ds, SeriNo_Ds, StokSip_Ds, Siparis_Ara_Ds,
         SiparisAra2_Ds, IBSQL1, Seri_Q, Birim_Q;
@@ -100,8 +84,6 @@ public:
 
     // Key of the order saved last; 0 after the header opens and after a delete.
     double KaydedilenSiparisBlKodu = 0;
-
-    db::DataSet* DataSetBul(const QString& Ad);
 
     // ---- calculation
     void SiparisHareketTopla(const QString& Kolon = {});
@@ -162,8 +144,6 @@ public:
     void SiparisDovizObjAyar();
 
 private:
-    template <class M, class FormBul>
-    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void kopyaTamponlari();
@@ -172,31 +152,24 @@ private:
     void baslikKurallari();
     void calismaSetiKurallari();
     void yeniSiparisVarsayilanlari(db::DataSet& d);
-    void kayitOncesi(db::DataSet& d);
-    void kayitSonrasi(db::DataSet& d);
-    void kayitBasarisiz();
-    void silmeOncesi(db::DataSet& d);
-    void silmeSonrasi();
-    void silmeBasarisiz();
-    void iptalOncesi(db::DataSet& d);
-    void iptalSonrasi();
-    void detaylariAc();
+    void kayitOncesi(db::DataSet& d) override;
+    void kayitSonrasi(db::DataSet& d) override;
+    void silmeOncesi(db::DataSet& d) override;
+    void silmeSonrasi() override;
+    void iptalOncesi(db::DataSet& d) override;
+    void iptalSonrasi() override;
     void calismaSetiniYukle();
-    void calismaSetiniBosalt();
     void seriHrDoldur();
     void SiparisHrAktar();
     void SiparisKurAktar();
     void SiparisKDVAktar();
     void SeriNoAktar();
     void stokSipYaz();
-    void calistir(const QString& Sql, const QVariantList& Degerler);
 
     struct Liste;
     std::unique_ptr<Liste> liste_;
-    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
     // STOKSIP key -> the waiting change (1 mark, 2 delete)
     std::map<double, int> stokSip_;
-    bool yukleniyor_ = false;
     bool iptalYukle_ = false;
     bool sorusuz_ = false;
 };

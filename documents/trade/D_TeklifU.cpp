@@ -17,6 +17,7 @@
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
 #include "company/Oturum.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/DataSetTablo.h"
@@ -89,30 +90,25 @@ const char* const kSatirSayilari =
     "ISK_ORAN_2 ISK_TUTAR2 ISK_ORAN_3 ISK_TUTAR3 STOK_ISK_ORAN STOK_ISK_TUTAR MAX_STOK MIN_STOK SIP_MIN SIP_MAX "
     "DVZ_ISK_ARATUTAR DVZ_CARI_ISK_TUTAR DVZ_ISK_TUTAR1 DVZ_ISK_TUTAR2 DVZ_ISK_TUTAR3 DVZ_STOK_ISK_TUTAR";
 
-const char* const kDurumlar[] = {"Teklifte", "Muhasebelendi", "Onaylandı", "Arşivde"};
-QString durumMetni(const QString& d) {
-    bool ok = false;
-    const int i = d.toInt(&ok);
-    return ok && d.size() == 1 && i >= 0 && i <= 3 ? T(kDurumlar[i]) : QString();
-}
-
 using fatura::belgeAyarlari;
 using ticari::indirimVar;
-
-void calismaTablosuBosalt(TZtMemoryData& t) {
-    if (t.editing()) t.cancel();
-    if (!t.active()) t.open();
-    t.emptyDataSet();
-}
 
 } // namespace
 
 TD_Teklif::TD_Teklif()
-    : Teklif_Ds(D_Genel->Lumora_DB), TeklifHr_Ds(D_Genel->Lumora_DB), TekKur_Ds(D_Genel->Lumora_DB),
+    : belge::BelgeModulu(belge::Teklif, IBSQL1), Teklif_Ds(D_Genel->Lumora_DB), TeklifHr_Ds(D_Genel->Lumora_DB), TekKur_Ds(D_Genel->Lumora_DB),
       TekOdeme_Ds(D_Genel->Lumora_DB), TekKDV_Ds(D_Genel->Lumora_DB), TekGrup_Ds(D_Genel->Lumora_DB),
       Teklif_Ara_Ds(D_Genel->Lumora_DB), TeklifAra2_Ds(D_Genel->Lumora_DB), IBSQL1(D_Genel->Lumora_DB),
       Birim_Q(D_Genel->Lumora_DB) {
     D_Teklif = this;
+    adliVeriler({&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds,
+                 &TeklifAra2_Ds, &TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T});
+    belgeVerileri(Teklif_Ds,
+                  {{&TeklifHr_Ds, "TEKLIFHR", "BLTHKODU"},
+                   {&TekKur_Ds, "TEKLIFKUR", nullptr},
+                   {&TekOdeme_Ds, "TEKLIF_ODEME", "BLTK_ODKODU"},
+                   {&TekKDV_Ds, "TEKLIF_KDV", "KDV_ORANI"}},
+                  {&TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T});
     veriKumeleri();
     calismaSeti();
     hesapAlanlari();
@@ -127,8 +123,8 @@ TD_Teklif::TD_Teklif()
 TD_Teklif::~TD_Teklif() {
     grup::KaynakSil(QStringLiteral("D_Teklif.TekGrup_S"));
     hassasiyet::ModulSil(QStringLiteral("D_Teklif"));
-    kayit_.reset();
-    silme_.reset();
+    kayit_.birak();
+    silme_.birak();
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds,
                                                               &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds, &TeklifAra2_Ds,
                                                               &IBSQL1, &Birim_Q}) {
@@ -174,16 +170,10 @@ void TD_Teklif::calismaSeti() {
                           {"ACIKLAMA1", 60}, {"BARKODU", 30}, {"OZEL_KODU", 15}, {"EKBILGI_1", 30},
                           {"EKBILGI_2", 30}, {"EKBILGI_3", 30}, {"EKBILGI_4", 30}, {"MIKTAR_BRM", 25}});
     TeklifHr_T.addField(QStringLiteral("SONKUL_TARIHI"), FieldType::Date);
-    for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
-                          "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
-                          "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
-        TeklifHr_T.addField(QString::fromLatin1(n), FieldType::Float, 0, FieldKind::Calculated);
+    ticari::hesapliSatirAlanlari(TeklifHr_T);
     TeklifHr_TS.setDataSet(&TeklifHr_T);
 
-    TekKur_T.name = QStringLiteral("TekKur_T");
-    sayilar(TekKur_T, "BLTHKODU BLTKKODU");
-    metinler(TekKur_T, {{"DVZBRM", 4}});
-    sayilar(TekKur_T, "DVZ_ALIS DVZ_SATIS");
+    ticari::kurTablosu(TekKur_T, "TekKur_T", "BLTHKODU BLTKKODU");
     TekKur_S.setDataSet(&TekKur_T);
 
     Odeme_T.name = QStringLiteral("Odeme_T");
@@ -197,52 +187,15 @@ void TD_Teklif::calismaSeti() {
     KDV_S.setDataSet(&KDV_T);
 }
 
-db::DataSet* TD_Teklif::DataSetBul(const QString& Ad) {
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds,
-                                                              &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds, &TeklifAra2_Ds,
-                                                              &TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T})
-        if (d->name == Ad) return d;
-    return nullptr;
-}
-
 void TD_Teklif::hesapAlanlari() {
-    db::DataSet& h = Teklif_Ds;
-    for (int i = 1; i <= 5; ++i)
-        h.addField(QStringLiteral("DIPNOT%1").arg(i), FieldType::String, 100, FieldKind::Calculated);
-    h.onCalcFields = [](db::DataSet& d) {
-        const bool dipnot = bir(d, "DIPNOP_KUL");
-        const bool gelen = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
-        for (int i = 1; i <= 5; ++i) {
-            const QByteArray kolon = QByteArray(gelen ? "ATK_DIPNOT" : "VTK_DIPNOT") + QByteArray::number(i);
-            d.fieldByName(QStringLiteral("DIPNOT%1").arg(i)).setValue(dipnot ? ayar(kolon.constData()) : QVariant());
-        }
-    };
-    for (const char* n : {"GELEN_GIDEN2", "DVZKUL2", "KPBDVZ2"})
-        Teklif_Ara_Ds.addField(QString::fromLatin1(n), FieldType::Boolean, 0, FieldKind::Calculated);
-    Teklif_Ara_Ds.addField(QStringLiteral("FATURALANDI_C"), FieldType::String, 15, FieldKind::Calculated);
-    Teklif_Ara_Ds.onCalcFields = [](db::DataSet& d) {
-        if (!TeklifListesiAcik) return;
-        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
-        F(d, "DVZKUL2").setValue(bir(d, "DVZKUL"));
-        F(d, "KPBDVZ2").setValue(bir(d, "KPBDVZ"));
-        F(d, "FATURALANDI_C").setValue(durumMetni(Metin(d, "FATURALANDI")));
-    };
-    TeklifAra2_Ds.addField(QStringLiteral("GELEN_GIDEN2"), FieldType::Boolean, 0, FieldKind::Calculated);
-    TeklifAra2_Ds.addField(QStringLiteral("FATURALANDI2"), FieldType::String, 15, FieldKind::Calculated);
-    TeklifAra2_Ds.onCalcFields = [](db::DataSet& d) {
-        F(d, "GELEN_GIDEN2").setValue(bir(d, "GELEN_GIDEN"));
-        F(d, "FATURALANDI2").setValue(durumMetni(Metin(d, "FATURALANDI")));
-    };
+    belge::dipnotAlanlari(Teklif_Ds, "ATK_", "VTK_");
+    belge::listeAlanlari(Teklif_Ara_Ds, TeklifAra2_Ds, TeklifListesiAcik, "Teklifte");
 }
 
 // ---- rules of the detail datasets
 
 void TD_Teklif::detayKurallari() {
-    auto commit = [](db::DataSet&) { VeriModuluCommit(D_Genel->Lumora_DB); };
-    auto rollback = [](db::DataSet&) { VeriModuluRollback(D_Genel->Lumora_DB); };
-    auto baslikAnahtari = [this](db::DataSet& d) {
-        if (F(d, "BLTKKODU").isNull() && Teklif_Ds.active()) F(d, "BLTKKODU").setValue(F(Teklif_Ds, "BLTKKODU").value());
-    };
+    auto baslikAnahtari = [this](db::DataSet& d) { belge::baslikAnahtari(d, Teklif_Ds, belge::Teklif); };
     TeklifHr_Ds.beforePost = [baslikAnahtari](db::DataSet& d) {
         anahtarAta(F(d, "BLTHKODU"), "TEKLIFHR_GEN");
         baslikAnahtari(d);
@@ -261,11 +214,7 @@ void TD_Teklif::detayKurallari() {
         if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
     };
     TekGrup_Ds.beforeRefresh = [](db::DataSet& d) { TZtGenelCmp::DataSetYenile(d); };
-    for (TZtAdQuery* q : {&TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds, &TekGrup_Ds}) {
-        q->afterPost = commit;
-        q->afterDelete = commit;
-        q->afterCancel = rollback;
-    }
+    belge::kendiIslemleri({&TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds, &TekGrup_Ds});
 }
 
 // ---- the header's lifecycle
@@ -307,17 +256,6 @@ void TD_Teklif::yeniTeklifVarsayilanlari(db::DataSet& d) {
     F(d, "STOK_ISK_KUL").setValue(yon(a, "STOK_ISK_KUL"));
     Teklif_S.enabled = true;
     if (ITeklifFormu* k = tekForm()) k->Odakla(QStringLiteral("DBEditTIC_UNVANI"));
-}
-
-void TD_Teklif::detaylariAc() {
-    db::DataSet& h = Teklif_Ds;
-    const bool yok = !h.active() || h.state() == db::DataSetState::Insert || h.isEmpty();
-    const QString kosul = yok ? QStringLiteral("WHERE BLTKKODU IS NULL") : QStringLiteral("WHERE BLTKKODU=:K");
-    const QVariantList p = yok ? QVariantList{} : QVariantList{F(h, "BLTKKODU").value()};
-    ac(TeklifHr_Ds, QStringLiteral("SELECT * FROM TEKLIFHR\n") + kosul + QStringLiteral("\nORDER BY BLTHKODU"), p);
-    ac(TekKur_Ds, QStringLiteral("SELECT * FROM TEKLIFKUR\n") + kosul, p);
-    ac(TekOdeme_Ds, QStringLiteral("SELECT * FROM TEKLIF_ODEME\n") + kosul + QStringLiteral("\nORDER BY BLTK_ODKODU"), p);
-    ac(TekKDV_Ds, QStringLiteral("SELECT * FROM TEKLIF_KDV\n") + kosul + QStringLiteral("\nORDER BY KDV_ORANI"), p);
 }
 
 void TD_Teklif::Teklif_DsAfterScroll(db::DataSet& DataSet) {
@@ -386,10 +324,7 @@ bool TD_Teklif::KurAktar() {
     const QDate tarih = F(Teklif_Ds, "TARIHI").asDate();
     if (!tarih.isValid()) {
         kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
-        if (ITeklifFormu* k = tekForm()) {
-            k->Odakla(QStringLiteral("TabSheet1"));
-            k->Odakla(QStringLiteral("DBDateEditTARIHI"));
-        }
+        belge::ilkSayfadaOdakla(tekForm(), "DBDateEditTARIHI");
         return false;
     }
     fatura::KurTablosunuDoldur(TekKur_T, tarih);
@@ -511,11 +446,6 @@ void TD_Teklif::calismaSetiniYukle() {
     TeklifOdemeYukle();
 }
 
-void TD_Teklif::calismaSetiniBosalt() {
-    Bayrak b(yukleniyor_, true);
-    for (TZtMemoryData* t : {&TeklifHr_T, &TekKur_T, &Odeme_T, &KDV_T}) calismaTablosuBosalt(*t);
-}
-
 // ---- the description
 
 void TD_Teklif::Aciklamaduzenle(int AcDrm) {
@@ -525,27 +455,11 @@ void TD_Teklif::Aciklamaduzenle(int AcDrm) {
     const bool bos = Metin(h, "ACIKLAMA").isEmpty() || (k && k->AciklamaMetni().isEmpty());
     if (AcDrm == 1 && (!bos || yon(a, "OTOACKLM") != QLatin1String("1"))) return;
     const int n = TeklifHr_T.active() ? TeklifHr_T.recordCount() : 0;
-    const int boy = std::max(n == 0 ? 50 : 50 / n, yon(a, "OTOACADET").toInt());
-    const int bas = std::max(1, yon(a, "ACIKBSL").toInt()) - 1;
-    QStringList parcalar;
-    if (n > 0) {
-        Bayrak y(yukleniyor_, true);
-        const db::Bookmark b = TeklifHr_T.bookmark();
-        for (TeklifHr_T.first(); !TeklifHr_T.eof(); TeklifHr_T.next()) parcalar << Metin(TeklifHr_T, "CINSI").mid(bas, boy);
-        if (b.valid() && TeklifHr_T.bookmarkValid(b)) TeklifHr_T.gotoBookmark(b);
-    }
-    if (!h.editing()) h.edit();
-    F(h, "ACIKLAMA").setValue(parcalar.join(QLatin1Char(',')).left(50));
+    belge::aciklamaDuzenle(h, TeklifHr_T, n == 0 ? 50 : 50 / n, yon(a, "OTOACADET").toInt(), yon(a, "ACIKBSL").toInt(),
+                           yukleniyor_);
 }
 
 // ---- the save
-
-void TD_Teklif::calistir(const QString& Sql, const QVariantList& Degerler) {
-    IBSQL1.close();
-    IBSQL1.setSql(Sql);
-    for (int i = 0; i < Degerler.size(); ++i) IBSQL1.params().at(i).setValue(Degerler[i]);
-    IBSQL1.execSql();
-}
 
 void TD_Teklif::kayitOncesi(db::DataSet& h) {
     const bool yeni = h.state() == db::DataSetState::Insert;
@@ -555,46 +469,26 @@ void TD_Teklif::kayitOncesi(db::DataSet& h) {
     // the number, unless a new quotation draws it
     if (Metin(h, "TEKLIF_NO").trimmed().isEmpty() && (yon(a, "TEKOTONO") != QLatin1String("1") || !yeni)) {
         kutu(T("Teklif Numarasını girmelisiniz..."), "Dikkat", 0x40);
-        if (k) {
-            k->Odakla(QStringLiteral("TabSheet1"));
-            k->Odakla(QStringLiteral("DBEditTEKLIF_NO"));
-        }
+        belge::ilkSayfadaOdakla(k, "DBEditTEKLIF_NO");
         db::Abort();
     }
-    if (k) k->DBComboGRUBUExit();
-    if (TeklifHr_T.editing()) TeklifHr_T.post();
-    {
-        // lines without a stock and without a text go
-        SormadanSil s;
-        Bayrak y(yukleniyor_, true);
-        for (TeklifHr_T.first(); !TeklifHr_T.eof();) {
-            if (sayi(TeklifHr_T, "BLSTKODU") < 1 && Metin(TeklifHr_T, "CINSI").trimmed().isEmpty())
-                TeklifHr_T.remove();
-            else
-                TeklifHr_T.next();
-        }
-    }
+    satirlariHazirla(k, TeklifHr_T);
     Aciklamaduzenle(1);
     // from here to the commit: one transaction
-    kayit_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB);
-    try {
-        anahtarAta(F(h, "BLTKKODU"), "TEKLIF_GEN");
-        if (yeni && yon(a, "TEKOTONO") == QLatin1String("1") && Metin(h, "TEKLIF_NO").trimmed().isEmpty()) {
-            QString hata;
-            const qint64 n =
-                GenIdAl(D_Genel->NewKodu_SQL, a ? QStringLiteral("TEKLIFGLNO_GEN") : QStringLiteral("TEKLIFGDNO_GEN"), 1, &hata);
-            if (n < 0) throw db::Error(T("Teklif numarası alınamadı:") + QLatin1Char(' ') + hata);
-            F(h, "TEKLIF_NO").setValue(yon(a, "TEKBASEK") + NumaraSifirDoldur(QString::number(n), yon(a, "TEKBASSAYI")) +
-                                       yon(a, "TEKSONEK"));
-        }
-        TeklifHrAktar();
-        TeklifKurAktar();
-        TeklifOdemeAktar();
-        TeklifKDVAktar();
-    } catch (...) {
-        kayitBasarisiz();
-        throw;
-    }
+    kayit_.yaz(
+        false,
+        [&] {
+            anahtarAta(F(h, "BLTKKODU"), "TEKLIF_GEN");
+            if (yeni && yon(a, "TEKOTONO") == QLatin1String("1") && Metin(h, "TEKLIF_NO").trimmed().isEmpty())
+                F(h, "TEKLIF_NO").setValue(belge::numaraUret(
+                    a ? QStringLiteral("TEKLIFGLNO_GEN") : QStringLiteral("TEKLIFGDNO_GEN"), yon(a, "TEKBASEK"),
+                    yon(a, "TEKBASSAYI"), yon(a, "TEKSONEK"), "Teklif numarası alınamadı:"));
+            TeklifHrAktar();
+            TeklifKurAktar();
+            TeklifOdemeAktar();
+            TeklifKDVAktar();
+        },
+        [this] { kayitBasarisiz(); });
 }
 
 void TD_Teklif::TeklifHrAktar() {
@@ -644,51 +538,27 @@ void TD_Teklif::TeklifKurAktar() {
     }
 }
 
-void TD_Teklif::TeklifOdemeAktar() {
+void TD_Teklif::yenidenYaz(TZtAdQuery& Hedef, TZtMemoryData& Kaynak, const char* Tablo, const char* Anahtar) {
     const QVariant k = F(Teklif_Ds, "BLTKKODU").value();
-    calistir(QStringLiteral("DELETE FROM TEKLIF_ODEME WHERE BLTKKODU=:K"), {k});
-    ac(TekOdeme_Ds, QStringLiteral("SELECT * FROM TEKLIF_ODEME\nWHERE BLTKKODU IS NULL"));
-    if (!Odeme_T.active()) return;
+    const QString tablo = QString::fromLatin1(Tablo);
+    calistir(QStringLiteral("DELETE FROM %1 WHERE BLTKKODU=:K").arg(tablo), {k});
+    ac(Hedef, QStringLiteral("SELECT * FROM %1\nWHERE BLTKKODU IS NULL").arg(tablo));
+    if (!Kaynak.active()) return;
     Bayrak y(yukleniyor_, true);
-    for (Odeme_T.first(); !Odeme_T.eof(); Odeme_T.next()) {
-        TekOdeme_Ds.append();
-        alanlariKopyala(Odeme_T, TekOdeme_Ds, {"BLTK_ODKODU", "BLTKKODU"});
-        F(TekOdeme_Ds, "BLTKKODU").setValue(k);
-        TekOdeme_Ds.post();
+    for (Kaynak.first(); !Kaynak.eof(); Kaynak.next()) {
+        Hedef.append();
+        alanlariKopyala(Kaynak, Hedef, {Anahtar, "BLTKKODU"});
+        F(Hedef, "BLTKKODU").setValue(k);
+        Hedef.post();
     }
 }
 
-void TD_Teklif::TeklifKDVAktar() {
-    const QVariant k = F(Teklif_Ds, "BLTKKODU").value();
-    calistir(QStringLiteral("DELETE FROM TEKLIF_KDV WHERE BLTKKODU=:K"), {k});
-    ac(TekKDV_Ds, QStringLiteral("SELECT * FROM TEKLIF_KDV\nWHERE BLTKKODU IS NULL"));
-    if (!KDV_T.active()) return;
-    Bayrak y(yukleniyor_, true);
-    for (KDV_T.first(); !KDV_T.eof(); KDV_T.next()) {
-        TekKDV_Ds.append();
-        alanlariKopyala(KDV_T, TekKDV_Ds, {"BLKDVKODU", "BLTKKODU"});
-        F(TekKDV_Ds, "BLTKKODU").setValue(k);
-        TekKDV_Ds.post();
-    }
-}
+void TD_Teklif::TeklifOdemeAktar() { yenidenYaz(TekOdeme_Ds, Odeme_T, "TEKLIF_ODEME", "BLTK_ODKODU"); }
 
-void TD_Teklif::kayitBasarisiz() {
-    if (auto t = std::move(kayit_)) t->Rollback();
-    try {
-        detaylariAc();
-    } catch (...) {
-        // the failure that brought us here is the one to report
-    }
-}
+void TD_Teklif::TeklifKDVAktar() { yenidenYaz(TekKDV_Ds, KDV_T, "TEKLIF_KDV", "BLKDVKODU"); }
 
 void TD_Teklif::kayitSonrasi(db::DataSet& h) {
-    try {
-        if (auto t = std::move(kayit_)) t->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        kayitBasarisiz();
-        throw;
-    }
+    kayit_.onayla([this] { kayitBasarisiz(); });
     // the working set takes the stored rows with their keys
     Teklif_DsAfterScroll(h);
     KaydedilenTeklifBlKodu = sayi(h, "BLTKKODU");
@@ -697,49 +567,31 @@ void TD_Teklif::kayitSonrasi(db::DataSet& h) {
 // ---- the delete
 
 void TD_Teklif::silmeOncesi(db::DataSet& d) {
-    if (d.editing()) {
-        kutu(T("Lütfen Teklif kaydını tamamlayınız!.."), "Soru", 0x40);
-        db::Abort();
-    }
-    if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB);
-    try {
-        if (TeklifFormAcik && TeklifHr_T.active()) {
-            Bayrak y(yukleniyor_, true);
-            TeklifHr_T.emptyDataSet();
-        }
-        const QVariant k = F(d, "BLTKKODU").value();
-        SilmeLoguYaz(QStringLiteral("TEKLIF"), d);
-        {
-            SormadanSil s;
-            for (TeklifHr_Ds.first(); !TeklifHr_Ds.isEmpty();) TeklifHr_Ds.remove();
-        }
-        calistir(QStringLiteral("DELETE FROM TEKLIF_ODEME WHERE BLTKKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM TEKLIFKUR WHERE BLTKKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM TEKLIF_KDV WHERE BLTKKODU=:K"), {k});
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+    ticari::silmeSorulari(d, "Lütfen Teklif kaydını tamamlayınız!..", "Soru");
+    silme_.yaz(
+        false,
+        [&] {
+            const QVariant k = silmeyeBasla(d, TeklifFormAcik, TeklifHr_T);
+            {
+                SormadanSil s;
+                for (TeklifHr_Ds.first(); !TeklifHr_Ds.isEmpty();) TeklifHr_Ds.remove();
+            }
+            calistir(QStringLiteral("DELETE FROM TEKLIF_ODEME WHERE BLTKKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM TEKLIFKUR WHERE BLTKKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM TEKLIF_KDV WHERE BLTKKODU=:K"), {k});
+        },
+        [this] { silmeBasarisiz(); });
 }
 
 void TD_Teklif::silmeBasarisiz() {
-    if (auto t = std::move(silme_)) t->Rollback();
-    try {
+    silme_.geriAl([this] {
         detaylariAc();
         if (!Teklif_Ds.isEmpty()) calismaSetiniYukle();
-    } catch (...) {
-    }
+    });
 }
 
 void TD_Teklif::silmeSonrasi() {
-    try {
-        if (auto t = std::move(silme_)) t->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+    silme_.onayla([this] { silmeBasarisiz(); });
     TeklifDurum = 0;
     if (ITeklifFormu* k = tekForm()) k->TeklifButonayarla(0);
     KaydedilenTeklifBlKodu = 0;
@@ -785,12 +637,7 @@ void TD_Teklif::CariBilgiTeklifAktar() {
 void TD_Teklif::StokBilgiTeklifAktar() {
     if (!D_Stok) return;
     db::DataSet &l = TeklifHr_T, &s = D_Stok->Stok_Ds, &h = Teklif_Ds;
-    if (!l.active()) l.open();
-    TekEskiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
-    if (!l.editing()) {
-        if (l.isEmpty()) l.append();
-        else l.edit();
-    }
+    TekEskiStokKodu = belge::stokSatiriniAc(l);
     for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "OZEL_KODU", "BIRIMI", "BIRIM_CARPAN", "UYARI",
                           "MIN_STOK", "MAX_STOK", "SONKUL_TARIHI", "SONKUL_UYARI", "SIP_EKLE", "DVZBRM", "ACIKLAMA1"})
         F(l, n).setValue(F(s, n).value());
@@ -807,21 +654,8 @@ void TD_Teklif::StokBilgiTeklifAktar() {
     const bool a = alinan(h);
     const char* kul = a ? "ALIS_ISK_KUL" : "SATIS_ISK_KUL";
     F(l, "STOK_ISK_ORAN").setValue(bir(s, kul) ? sayi(s, a ? "ALIS_ISK_ORANI" : "SATIS_ISK_ORANI") : 0.0);
-    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
-    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
-    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
-    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
     // a received quotation reads the purchase price, a given one the account's price list
-    static const char* const satis[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
-    const int liste = F(h, "STOK_FIYAT").asInteger();
-    const char* kolon = a ? "FIYAT_ALIS" : satis[liste >= 1 && liste <= 4 ? liste - 1 : 0];
-    if (bir(h, "KPBDVZ")) {
-        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
-    } else {
-        db::DataSet& dv = D_Stok->StokDvz_Ds;
-        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
-            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
-    }
+    belge::kartFiyati(l, h, s, D_Stok->StokDvz_Ds, a, "KPBDVZ");
     {
         Bayrak y(yukleniyor_, true);
         if (l.editing()) l.post();

@@ -17,7 +17,7 @@
 //   edit --cancel--> browse                the stored quotation reloaded into the working set
 //   insert --cancel--> closed              the working set emptied
 //   browse --delete--> (next row)          one transaction to the commit in silmeSonrasi
-#include "documents/common/BelgeYasam.h"
+#include "documents/common/BelgeModulu.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
 #include "platform/db/DataSource.h"
@@ -25,7 +25,6 @@
 #include <QString>
 #include <memory>
 
-class TBelgeAktarimi;
 class QComboBox;
 
 // ---- globals of the quotation unit (single values of the user-interface thread)
@@ -43,37 +42,19 @@ extern bool& AlinanTeklif;
 
 // ---- what the entry form offers the module while TeklifFormAcik is set
 
-struct ITeklifFormu {
-    virtual ~ITeklifFormu() = default;
-    // Brings the control's page to the front and focuses it.
-    virtual void Odakla(const QString& Kontrol) { (void)Kontrol; }
-    // The group combo's exit: a group that does not exist is added or cleared.
-    virtual void DBComboGRUBUExit() {}
+struct ITeklifFormu : belge::IBelgeFormu {
     // The data parts on or off.
     virtual void TeklifButonayarla(int Drm) { (void)Drm; }
-    virtual void IskontoGridAyarla() {}
     virtual void IskontoKutulari() {}
-    virtual void KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-        (void)Kontrol;
-        (void)Gorunur;
-    }
-    virtual void DovizKolonlari(bool Goster) { (void)Goster; }
-    virtual void KopyalaEtkin(bool Etkin) { (void)Etkin; }
-    // The grid's updates while the working set is refilled.
-    virtual void SatirlarAyrik(bool Ayrik) { (void)Ayrik; }
-    // The field of the line grid's selected column (empty: none).
-    virtual QString SeciliKolon() const { return {}; }
     // The description edit's text (the description counts as empty when it is).
     virtual QString AciklamaMetni() const { return {}; }
 };
 extern ITeklifFormu* K_TeklifF;
 
-class TD_Teklif {
+class TD_Teklif : public belge::BelgeModulu {
 public:
     TD_Teklif();
-    ~TD_Teklif();
-    TD_Teklif(const TD_Teklif&) = delete;
-    TD_Teklif& operator=(const TD_Teklif&) = delete;
+    ~TD_Teklif() override;
 
     TZtAdQuery Teklif_Ds, TeklifHr_Ds, TekKur_Ds, TekOdeme_Ds, TekKDV_Ds, TekGrup_Ds, Teklif_Ara_Ds, TeklifAra2_Ds,
         IBSQL1, Birim_Q;
@@ -86,9 +67,6 @@ public:
 
     // Key of the quotation saved last; 0 after a delete.
     double KaydedilenTeklifBlKodu = 0;
-
-    // A dataset of the module by its name (the precision resolver); null when none.
-    db::DataSet* DataSetBul(const QString& Ad);
 
     // ---- calculation
     void TeklifHareketTopla(const QString& Kolon = {});
@@ -129,8 +107,6 @@ public:
     QString TekEskiStokKodu;
 
 private:
-    template <class M, class FormBul>
-    friend void belge::baslikYasami(M&, const belge::Tanim&, db::DataSet&, db::DataSource&, FormBul);
     void veriKumeleri();
     void calismaSeti();
     void hesapAlanlari();
@@ -138,22 +114,19 @@ private:
     void baslikKurallari();
     void calismaSetiKurallari();
     void yeniTeklifVarsayilanlari(db::DataSet& d);
-    void kayitOncesi(db::DataSet& d);
-    void kayitSonrasi(db::DataSet& d);
-    void kayitBasarisiz();
-    void silmeOncesi(db::DataSet& d);
-    void silmeSonrasi();
-    void silmeBasarisiz();
-    void iptalOncesi(db::DataSet& d);
-    void iptalSonrasi();
-    void detaylariAc();
+    void kayitOncesi(db::DataSet& d) override;
+    void kayitSonrasi(db::DataSet& d) override;
+    void silmeOncesi(db::DataSet& d) override;
+    void silmeSonrasi() override;
+    void silmeBasarisiz() override;
+    void iptalOncesi(db::DataSet& d) override;
+    void iptalSonrasi() override;
     void calismaSetiniYukle();
-    void calismaSetiniBosalt();
-    void calistir(const QString& Sql, const QVariantList& Degerler);
+    // The stored rows of Tablo replaced by those of the working table Kaynak
+    // (its key column Anahtar drawn anew), written through Hedef.
+    void yenidenYaz(TZtAdQuery& Hedef, TZtMemoryData& Kaynak, const char* Tablo, const char* Anahtar);
     // The totals, the current line kept current.
     void toplaYerinde();
-    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
-    bool yukleniyor_ = false;
     bool iptalYukle_ = false;
 };
 

@@ -53,13 +53,6 @@ struct KurlaCarpmaz {
 
 } // namespace
 
-void TD_Irsaliye::calistir(const QString& Sql, const QVariantList& Degerler) {
-    IBSQL1.close();
-    IBSQL1.setSql(Sql);
-    for (int i = 0; i < Degerler.size(); ++i) IBSQL1.params().at(i).setValue(Degerler[i]);
-    IBSQL1.execSql();
-}
-
 // ---- the description
 
 void TD_Irsaliye::Aciklamaduzenle(int AcDrm) {

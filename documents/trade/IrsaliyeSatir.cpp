@@ -97,21 +97,8 @@ void TD_Irsaliye::StokBilgiIrsAktar(const QString& Depo) {
     F(l, "STOK_ISK_ORAN").setValue(bir(s, gelen ? "ALIS_ISK_KUL" : "SATIS_ISK_KUL")
                                        ? sayi(s, gelen ? "ALIS_ISK_ORANI" : "SATIS_ISK_ORANI")
                                        : 0.0);
-    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
-    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
-    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
-    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
-    // incoming notes take the purchase price, outgoing ones the account's price list (1 to 4, else 1)
-    static const char* const satis[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
-    const int liste = F(h, "STOK_FIYAT").asInteger();
-    const char* kolon = gelen ? "FIYAT_ALIS" : satis[liste >= 1 && liste <= 4 ? liste - 1 : 0];
-    if (bir(h, "KPBDVZ_ST")) {
-        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
-    } else {
-        db::DataSet& dv = D_Stok->StokDvz_Ds;
-        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
-            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
-    }
+    // incoming notes take the purchase price, outgoing ones the account's price list
+    belge::kartFiyati(l, h, s, D_Stok->StokDvz_Ds, gelen, "KPBDVZ_ST");
     IrsaliyeHareketTopla();
     if (l.editing()) l.post();
 }
@@ -120,10 +107,7 @@ bool TD_Irsaliye::KurAktar() {
     const QDate tarih = F(Irsaliye_Ds, "TARIHI").asDate();
     if (!tarih.isValid()) {
         kutu(T("Öncelikle İşlem Tarihini Girmelisiniz"), "Dikkat", 0);
-        if (IIrsaliyeFormu* k = form()) {
-            k->Odakla(QStringLiteral("TabSheet1"));
-            k->Odakla(QStringLiteral("DBDateEditIRSTR"));
-        }
+        belge::ilkSayfadaOdakla(form(), "DBDateEditIRSTR");
         return false;
     }
     fatura::KurTablosunuDoldur(IrsKur_T, tarih);

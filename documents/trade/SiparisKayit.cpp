@@ -25,13 +25,6 @@
 
 using namespace siparis;
 
-void TD_Siparis::calistir(const QString& Sql, const QVariantList& Degerler) {
-    IBSQL1.close();
-    IBSQL1.setSql(Sql);
-    for (int i = 0; i < Degerler.size(); ++i) IBSQL1.params().at(i).setValue(Degerler[i]);
-    IBSQL1.execSql();
-}
-
 // ---- the description
 
 void TD_Siparis::Aciklamaduzenle(int AcDrm) {
@@ -92,21 +85,8 @@ void TD_Siparis::StokBilgiSipAktar() {
     if (carpan > 0 && sayi(l, "MIKTARI") > 0)
         F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
     F(l, "KDV_ORANI").setValue(sayi(s, "KDV") > 0 ? F(s, "KDV").value() : F(h, "KDV_ORAN").value());
-    F(l, "CARI_ISK_ORAN").setValue(F(h, "CARI_ISK_ORAN").value());
-    F(l, "ISK_ORAN_1").setValue(F(h, "ISK_ORAN1").value());
-    F(l, "ISK_ORAN_2").setValue(F(h, "ISK_ORAN2").value());
-    F(l, "ISK_ORAN_3").setValue(F(h, "ISK_ORAN3").value());
-    // the account's price list; any other value is the first
-    const int liste = F(h, "STOK_FIYAT").asInteger();
-    static const char* const satisK[] = {"FIYAT_SATIS1", "FIYAT_SATIS2", "FIYAT_SATIS3", "FIYAT_SATIS4"};
-    const char* kolon = alinan ? satisK[liste >= 1 && liste <= 4 ? liste - 1 : 0] : "FIYAT_ALIS";
-    if (bir(h, "KPBDVZ")) {
-        F(l, "KPB_FIYAT").setValue(F(s, kolon).value());
-    } else {
-        db::DataSet& dv = D_Stok->StokDvz_Ds;
-        if (dv.active() && dv.locate(QStringLiteral("SIMGE"), F(s, "DVZBRM").value()))
-            F(l, "DVZ_FIYAT").setValue(F(dv, kolon).value());
-    }
+    // a received order sells by the account's price list, a given one buys
+    belge::kartFiyati(l, h, s, D_Stok->StokDvz_Ds, !alinan, "KPBDVZ");
     // a new line is posted first: the totals walk comes back to the posted row
     if (l.state() == db::DataSetState::Insert) l.post();
     SiparisHareketTopla();
@@ -206,46 +186,26 @@ void TD_Siparis::kayitOncesi(db::DataSet& h) {
     // a number to type when none is drawn
     if (yon("SIPOTONO") != QLatin1String("1") && Metin(h, "SIPARIS_NO").trimmed().isEmpty()) {
         kutu(T("Sipariş Numarasını girmelisiniz..."), "Dikkat", 0x40);
-        if (k) {
-            k->Odakla(QStringLiteral("TabSheet1"));
-            k->Odakla(QStringLiteral("DBEditSIPARIS_NO"));
-        }
+        belge::ilkSayfadaOdakla(k, "DBEditSIPARIS_NO");
         db::Abort();
     }
-    if (k) k->DBComboGRUBUExit();
-    if (SiparisHr_T.editing()) SiparisHr_T.post();
-    {
-        // lines without a stock and without a text go
-        SormadanSil s;
-        Bayrak y(yukleniyor_, true);
-        for (SiparisHr_T.first(); !SiparisHr_T.eof();) {
-            if (sayi(SiparisHr_T, "BLSTKODU") < 1 && Metin(SiparisHr_T, "CINSI").trimmed().isEmpty())
-                SiparisHr_T.remove();
-            else
-                SiparisHr_T.next();
-        }
-    }
+    satirlariHazirla(k, SiparisHr_T);
     Aciklamaduzenle(1);
-    kayit_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
-    try {
-        anahtarAta(F(h, "BLSPKODU"), "SIPARIS_GEN");
-        if (yon("SIPOTONO") == QLatin1String("1") && yeni && Metin(h, "SIPARIS_NO").trimmed().isEmpty()) {
-            QString hata;
-            const QString gen = AlinanSiparis ? QStringLiteral("SIPARISGLNO_GEN") : QStringLiteral("SIPARISGDNO_GEN");
-            const qint64 n = GenIdAl(D_Genel->NewKodu_SQL, gen, 1, &hata);
-            if (n < 0) throw db::Error(T("Sipariş numarası alınamadı:") + QLatin1Char(' ') + hata);
-            F(h, "SIPARIS_NO").setValue(yon("SIPBASEK") + NumaraSifirDoldur(QString::number(n), yon("SIPBASSAYI")) +
-                                        yon("SIPSONEK"));
-        }
-        SiparisHrAktar();
-        SiparisKurAktar();
-        SiparisKDVAktar();
-        SeriNoAktar();
-        stokSipYaz();
-    } catch (...) {
-        kayitBasarisiz();
-        throw;
-    }
+    kayit_.yaz(
+        true,
+        [&] {
+            anahtarAta(F(h, "BLSPKODU"), "SIPARIS_GEN");
+            if (yon("SIPOTONO") == QLatin1String("1") && yeni && Metin(h, "SIPARIS_NO").trimmed().isEmpty())
+                F(h, "SIPARIS_NO").setValue(belge::numaraUret(
+                    AlinanSiparis ? QStringLiteral("SIPARISGLNO_GEN") : QStringLiteral("SIPARISGDNO_GEN"),
+                    yon("SIPBASEK"), yon("SIPBASSAYI"), yon("SIPSONEK"), "Sipariş numarası alınamadı:"));
+            SiparisHrAktar();
+            SiparisKurAktar();
+            SiparisKDVAktar();
+            SeriNoAktar();
+            stokSipYaz();
+        },
+        [this] { kayitBasarisiz(); });
 }
 
 void TD_Siparis::SiparisHrAktar() {
@@ -323,23 +283,8 @@ void TD_Siparis::SeriNoAktar() {
     }
 }
 
-void TD_Siparis::kayitBasarisiz() {
-    if (auto t = std::move(kayit_)) t->Rollback();
-    try {
-        detaylariAc();
-    } catch (...) {
-        // the failure that brought us here is the one to report
-    }
-}
-
 void TD_Siparis::kayitSonrasi(db::DataSet& h) {
-    try {
-        if (auto t = std::move(kayit_)) t->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        kayitBasarisiz();
-        throw;
-    }
+    kayit_.onayla([this] { kayitBasarisiz(); });
     stokSip_.clear();
     {
         // the working set follows the stored order
@@ -353,46 +298,22 @@ void TD_Siparis::kayitSonrasi(db::DataSet& h) {
 // ---- the delete
 
 void TD_Siparis::silmeOncesi(db::DataSet& d) {
-    if (d.editing()) {
-        kutu(T("Lütfen Sipariş kaydını tamamlayınız!.."), "Bilgi", 0x40);
-        db::Abort();
-    }
-    if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
-    try {
-        if (SiparisFormAcik && SiparisHr_T.active()) {
-            Bayrak y(yukleniyor_, true);
-            SiparisHr_T.emptyDataSet();
-        }
-        const QVariant k = F(d, "BLSPKODU").value();
-        SilmeLoguYaz(QStringLiteral("SIP"), d);
-        SormadanSil s;
-        while (!SiparisHr_Ds.isEmpty()) SiparisHr_Ds.remove();
-        while (!SeriNo_Ds.isEmpty()) SeriNo_Ds.remove();
-        calistir(QStringLiteral("DELETE FROM SIPARISKUR WHERE BLSPKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM SIPARIS_KDV WHERE BLSPKODU=:K"), {k});
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
-}
-
-void TD_Siparis::silmeBasarisiz() {
-    if (auto t = std::move(silme_)) t->Rollback();
-    try {
-        detaylariAc();
-    } catch (...) {
-    }
+    ticari::silmeSorulari(d, "Lütfen Sipariş kaydını tamamlayınız!..", "Bilgi");
+    silme_.yaz(
+        true,
+        [&] {
+            const QVariant k = silmeyeBasla(d, SiparisFormAcik, SiparisHr_T);
+            SormadanSil s;
+            while (!SiparisHr_Ds.isEmpty()) SiparisHr_Ds.remove();
+            while (!SeriNo_Ds.isEmpty()) SeriNo_Ds.remove();
+            calistir(QStringLiteral("DELETE FROM SIPARISKUR WHERE BLSPKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM SIPARIS_KDV WHERE BLSPKODU=:K"), {k});
+        },
+        [this] { silmeBasarisiz(); });
 }
 
 void TD_Siparis::silmeSonrasi() {
-    try {
-        if (auto t = std::move(silme_)) t->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+    silme_.onayla([this] { silmeBasarisiz(); });
     SiparisDurum = 0;
     if (ISiparisFormu* k = form()) k->SiparisButonayarla(0);
     KaydedilenSiparisBlKodu = 0;

@@ -2,8 +2,10 @@
 // What the trade documents' data modules share: column lists of their memory
 // tables and the header's discount switch.
 #include "core/data/ZtMemoryData.h"
+#include "company/D_Sirket.h"
 #include "company/GenId.h"
 #include "documents/invoice/FaturaIc.h"
+#include "platform/db/Abort.h"
 #include "shell/generaldata/D_Genel.h"
 
 #include <initializer_list>
@@ -41,6 +43,33 @@ inline void sayilar(TZtMemoryData& t, const char* liste) {
 }
 inline void metinler(TZtMemoryData& t, std::initializer_list<std::pair<const char*, int>> liste) {
     for (auto [n, b] : liste) t.addField(QString::fromLatin1(n), db::FieldType::String, b);
+}
+
+// The line's calculated columns: the net price and amount in both moneys and
+// each discount's share.
+inline void hesapliSatirAlanlari(TZtMemoryData& t) {
+    for (const char* n : {"KPB_IND_FIYAT", "KPB_IND_TUTAR", "DVZ_IND_FIYAT", "DVZ_IND_TUTAR", "ISK_SNTT_CR",
+                          "ISK_SNTT_ISK1", "ISK_SNTT_ISK2", "ISK_SNTT_ISK3", "ISK_SNTT_ST", "DVZ_ISK_SNTT_CR",
+                          "DVZ_ISK_SNTT_ISK1", "DVZ_ISK_SNTT_ISK2", "DVZ_ISK_SNTT_ISK3", "DVZ_ISK_SNTT_ST"})
+        t.addField(QString::fromLatin1(n), db::FieldType::Float, 0, db::FieldKind::Calculated);
+}
+// A rate table named Ad: the number columns Anahtarlar (may be empty), the
+// currency and its two rates.
+inline void kurTablosu(TZtMemoryData& t, const char* Ad, const char* Anahtarlar) {
+    t.name = QString::fromLatin1(Ad);
+    sayilar(t, Anahtarlar);
+    metinler(t, {{"DVZBRM", 4}});
+    sayilar(t, "DVZ_ALIS DVZ_SATIS");
+}
+
+// The delete's questions: a document being typed is refused with Tamamla
+// (caption Baslik); then the delete confirmation, when the user keeps it on.
+inline void silmeSorulari(db::DataSet& d, const char* Tamamla, const char* Baslik) {
+    if (d.editing()) {
+        kutu(T(Tamamla), Baslik, 0x40);
+        db::Abort();
+    }
+    if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
 }
 
 // Whether the header uses any of the discounts.
