@@ -71,25 +71,23 @@ auto sinirda(std::function<void()> f) { return belgef::sinirda(std::move(f)); }
 
 } // namespace
 
-TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TZtFormBaseF(owner) {
-    // the form's global is set once it is built, before the header is keyed
-    belgef::belgeFormuAc(this, "K_IrsaliyeF", T("İrsaliye"), [this] { kur(); eylemler(); K_IrsaliyeF = this; },
-                         D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr, belge::Irsaliye);
+TK_IrsaliyeF::TK_IrsaliyeF(QWidget* owner) : TBelgeFormu(owner, K_IrsaliyeF, IrsaliyeFormAcik) {
+    belgeAc("K_IrsaliyeF", T("İrsaliye"), D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr, belge::Irsaliye, [this] {
+        kur();
+        eylemler();
+    });
 }
 
-TK_IrsaliyeF::~TK_IrsaliyeF() {
-    if (K_IrsaliyeF == this) K_IrsaliyeF = nullptr;
-    IrsaliyeFormAcik = false;
-}
-
-db::DataSet& TK_IrsaliyeF::h() { return D_Irsaliye->Irsaliye_Ds; }
+db::SqlQuery* TK_IrsaliyeF::baslik() { return D_Irsaliye ? &D_Irsaliye->Irsaliye_Ds : nullptr; }
 
 void TK_IrsaliyeF::kur() {
     cerceveKur(this, D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr, "Yeni İrsaliye", "Yeni İrsaliye (Ctrl+F2)");
     ustSayfalar();
-    satirGridiKur();
+    satirGridiniKur();
     OrtaDuzen->addWidget(ZTRXDBGrid1, 1);
     altSayfalar();
+    Sayfalar = {PageControl1, PageControl2};
+    DovizGridleri = {ZTRXDBGrid1};
     StatusPanel2 = adli(new QLabel(StatusBar1), "StatusPanel2");
     StatusPanel2->setFixedWidth(75);
     StatusPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -102,7 +100,6 @@ void TK_IrsaliyeF::kur() {
 
 void TK_IrsaliyeF::ustSayfalar() {
     db::DataSource* hs = D_Irsaliye ? &D_Irsaliye->Irsaliye_S : nullptr;
-    auto bagla = [hs](auto* k, const char* ad, const char* alan) { return belgef::bagli(k, ad, hs, alan); };
     auto kutu = [hs](QWidget* u, const char* ad, const char* alan, const char* metin) {
         return belgef::evetHayirKutusu(u, ad, hs, alan, metin);
     };
@@ -231,7 +228,7 @@ void TK_IrsaliyeF::ustSayfalar() {
             }));
 }
 
-void TK_IrsaliyeF::satirGridiKur() {
+void TK_IrsaliyeF::satirGridiniKur() {
     ZTRXDBGrid1 = belgef::satirGridi(PanelOrta, D_Irsaliye ? &D_Irsaliye->IrsaliyeHr_TS : nullptr,
                                      belgef::ticariSatirKolonlari() + belgef::ticariToplamKolonlari(0, "Dvz.KDV siz Tpl.") +
                                          belgef::kullaniciKolonlari() +
@@ -243,14 +240,12 @@ void TK_IrsaliyeF::satirGridiKur() {
     a.EskiStokKodu = &D_Irsaliye->IrsEskiStokKodu;
     a.StokDoldur = [this] { D_Irsaliye->StokBilgiIrsAktar(ComboSTDEPO->currentText()); };
     a.Topla = [] { D_Irsaliye->IrsaliyeHareketTopla(); };
-    a.FormAktif = [](bool Aktif) { IrsaliyeFormAcik = Aktif; };
-    a.SormadanSil = [] { belgef::sormadanSil(D_Irsaliye->IrsaliyeHr_T); };
     a.EnterHedefi = [this](const QString& k) { return EnterHedefi(k); };
     // quick barcode entry of outgoing notes
     a.HizliGiris = [](const QString& k) {
         return k == QLatin1String("BARKODU") && !IrsGelenGiden && bir("GDI_HIZLI_SATIS");
     };
-    SatirGridi = new belgef::TBelgeSatirGridi(ZTRXDBGrid1, std::move(a));
+    satirGridiKur(std::move(a));
     ZTRXDBGrid1->OnCustomize = [](TZTRXDBGrid& g) {
         if (!bir("DVZKUL")) DovizKolonGizle(g);
     };
@@ -359,11 +354,6 @@ void TK_IrsaliyeF::eylemler() {
 
 // ---- show and state
 
-void TK_IrsaliyeF::showEvent(QShowEvent* e) {
-    TZtFormBaseF::showEvent(e);
-    belgef::ilkGosterim(this, gosterildi_, [this] { formShow(); });
-}
-
 void TK_IrsaliyeF::formShow() {
     TD_Irsaliye& m = *D_Irsaliye;
     IrsaliyeFormAcik = true;
@@ -441,27 +431,12 @@ void TK_IrsaliyeF::IrsButonayarla(int Drm) {
 
 void TK_IrsaliyeF::Odakla(const QString& Kontrol) { belgef::odakla(this, {PageControl1, PageControl2}, Kontrol); }
 
-void TK_IrsaliyeF::KontrolGorunur(const QString& Kontrol, bool Gorunur) {
-    belgef::kontrolGorunur(this, {PageControl1, PageControl2}, *ZTRXDBGrid1, Kontrol, Gorunur);
-}
-
-void TK_IrsaliyeF::DovizKolonlari(bool Goster) { belgef::dovizKolonlari(*ZTRXDBGrid1, Goster); }
-
-void TK_IrsaliyeF::SatirlarAyrik(bool Ayrik) { ZTRXDBGrid1->viewport()->setUpdatesEnabled(!Ayrik); }
-
-QString TK_IrsaliyeF::SeciliKolon() const { return ZTRXDBGrid1 ? ZTRXDBGrid1->SelectedFieldName() : QString(); }
-
 void TK_IrsaliyeF::KopyalaEtkin(bool Etkin) {
     Kopyala->setEnabled(Etkin && anamenu::Kayitli(QStringLiteral("TK_IrsaliyeKopyalaF")));
 }
 
 void TK_IrsaliyeF::IskontoGridAyarla() {
     if (D_Irsaliye && h().active()) belgef::IskontoGridAyarla(*ZTRXDBGrid1, h(), D_Irsaliye->IrsaliyeDovizKullan());
-}
-
-void TK_IrsaliyeF::IskontoKutulari() {
-    IskontoPaneli->DBCheckCRISKClick();
-    IskontoPaneli->DBCheckFAISKClick();
 }
 
 void TK_IrsaliyeF::IrsaliyeHassasiyetAyarla() {
@@ -550,10 +525,6 @@ void TK_IrsaliyeF::Post1Click() {
         D_Irsaliye->IrsaliyeHareketTopla();
         h().post();
     }
-}
-
-void TK_IrsaliyeF::Cancel1Click() {
-    if (h().editing()) h().cancel();
 }
 
 void TK_IrsaliyeF::Delete1Click() {
@@ -706,12 +677,6 @@ void TK_IrsaliyeF::SpBtnSERIClick() {
 }
 
 // ---- closing
-
-void TK_IrsaliyeF::done(int r) {
-    if (D_Irsaliye && !belgef::kapanisOnayi(h(), kapaniyor_)) return;
-    veriKumeleriniKapat();
-    TZtFormBaseF::done(r);
-}
 
 void TK_IrsaliyeF::veriKumeleriniKapat() {
     IrsaliyeFormAcik = false;

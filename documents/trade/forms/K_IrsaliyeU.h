@@ -12,8 +12,7 @@
 //   editing  header in edit                                 (any bound field or working-set change)
 // Closing with a pending note asks the close question (belgef::kapanabilir).
 #include "documents/trade/D_IrsaliyeU.h"
-#include "documents/forms/BelgeFormKit.h"
-#include "ui/forms/ZtFormBaseU.h"
+#include "documents/forms/BelgeFormTemeli.h"
 
 class QComboBox;
 class QToolButton;
@@ -26,11 +25,10 @@ namespace belgef {
 class TBelgeFiyatPaneli;
 } // namespace belgef
 
-class TK_IrsaliyeF : public TZtFormBaseF, public IIrsaliyeFormu, public belgef::BelgeFormParcalari {
+class TK_IrsaliyeF : public belgef::TBelgeFormu<IIrsaliyeFormu> {
     Q_OBJECT
 public:
     explicit TK_IrsaliyeF(QWidget* owner = nullptr);
-    ~TK_IrsaliyeF() override;
 
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabKDVONC = nullptr, *TabKDVSON = nullptr,
             *TabCRST = nullptr, *TabSheetDVZ = nullptr, *TabSEVK = nullptr, *TabFIYAT = nullptr;
@@ -47,17 +45,15 @@ public:
     TsDBRadioGroup* DBRadioGroup1 = nullptr;  // " KDV Durumu "
     QComboBox* ComboSTDEPO = nullptr;
     TsDBMemo *DBMemoSEVK_ADRESI = nullptr, *DBMemoACIKLAMA_2 = nullptr;
-    TZTRXDBGrid *ZTRXDBGrid1 = nullptr, *ZTRXDBGrid2 = nullptr;
+    TZTRXDBGrid* ZTRXDBGrid2 = nullptr;
     belgef::TBelgeFiyatPaneli* FiyatPaneli = nullptr;  // "Fiyat Değiştirme"
     QToolButton* YazdirDugmesi = nullptr;  // "Yazdır" with the print menu
     QLabel* StatusPanel2 = nullptr;  // the line count
 
-    QAction *Ekle = nullptr, *Post = nullptr, *Cancel = nullptr, *Delete1 = nullptr, *Duzelt = nullptr,
-            *Yenile = nullptr, *Kapat = nullptr, *CariBul = nullptr, *CariAc = nullptr, *StAc = nullptr,
-            *EskiFat = nullptr, *Faturalandir = nullptr, *Kopyala = nullptr, *Yazdir = nullptr, *IrsaliyeYaz = nullptr,
-            *IrsOnizle = nullptr;
-    QAction *YeniStokEkle = nullptr, *YeniSatirStok = nullptr, *StokHarSil = nullptr, *StokKartAc = nullptr,
-            *stfiyat = nullptr, *SeriNo = nullptr, *HrkAciklama = nullptr, *PaketBul = nullptr, *KDV = nullptr,
+    QAction *Duzelt = nullptr, *Yenile = nullptr, *Kapat = nullptr, *CariBul = nullptr, *CariAc = nullptr,
+            *StAc = nullptr, *EskiFat = nullptr, *Faturalandir = nullptr, *Kopyala = nullptr, *Yazdir = nullptr,
+            *IrsaliyeYaz = nullptr, *IrsOnizle = nullptr;
+    QAction *stfiyat = nullptr, *SeriNo = nullptr, *HrkAciklama = nullptr, *PaketBul = nullptr, *KDV = nullptr,
             *SiparisTeslim = nullptr;
 
     // ---- the commands
@@ -65,8 +61,8 @@ public:
     void BitBtn1Click();
     void CariBulExecute();
     void CariAcExecute();
+    // "Kaydet": the grid's pending cell and line first, then the totals.
     void Post1Click();
-    void Cancel1Click();
     void Delete1Click();
     void StokEkle(bool YeniSatir);
     void SpeedButton9Click();   // delete the line
@@ -90,29 +86,20 @@ public:
     void IrsButonayarla(int Drm) override;
     void KopyalaEtkin(bool Etkin) override;
     void IskontoGridAyarla() override;
-    void IskontoKutulari() override;
-    void KontrolGorunur(const QString& Kontrol, bool Gorunur) override;
-    void DovizKolonlari(bool Goster) override;
-    void SatirlarAyrik(bool Ayrik) override;
-    QString SeciliKolon() const override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    db::SqlQuery* baslik() override;
+    void formShow() override;
+    void veriKumeleriniKapat() override;
 
 private:
     void kur();
     void ustSayfalar();
-    void satirGridiKur();
+    void satirGridiniKur();
     void altSayfalar();
     void eylemler();
-    void formShow();
     void turAyarla();
     void yetkileriUygula();
-    void veriKumeleriniKapat();
     bool satirKomutu();
     bool yazdirmaHazirla();
-    db::DataSet& h();
-    bool gosterildi_ = false;
-    bool kapaniyor_ = false;
 };
