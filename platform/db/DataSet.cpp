@@ -1040,7 +1040,8 @@ void DataSet::beginInsert(bool append) {
     doBeforeScroll();
     if (append) fetchAll();
     insertPos_ = append || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
-    buf_.assign(static_cast<size_t>(slots_), QVariant());
+    buf_.clear();
+    buf_.resize(static_cast<size_t>(slots_));  // nulls
     modified_ = false;
     changedSinceInsert_ = false;
     setState(DataSetState::Insert);

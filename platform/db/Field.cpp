@@ -90,7 +90,7 @@ QDateTime parseDateTime(const QString& text) {
 } // namespace
 
 QVariant Field::convert(const QVariant& v) const {
-    if (v.isNull() || !v.isValid()) return QVariant();
+    if (v.isNull()) return QVariant();  // an invalid value is null too
     const int id = v.metaType().id();
     // A value of the field's own type mostly stays as it is.
     switch (type_) {

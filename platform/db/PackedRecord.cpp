@@ -111,12 +111,14 @@ QDateTime localDateTime(qint64 julianDay, int msecsOfDay) {
     return dt;
 }
 
+namespace {
+// isPlainLocalDateTime() of a valid local time with its day and milliseconds.
+bool plainLocal(const QDateTime& dt, qint64 jd, int msecs) { return steadyDay(jd) || localDateTime(jd, msecs) == dt; }
+} // namespace
+
 bool isPlainLocalDateTime(const QDateTime& dt) {
     if (!dt.isValid() || dt.timeSpec() != Qt::LocalTime) return false;
-    const QDate d = dt.date();
-    const qint64 jd = d.toJulianDay();
-    if (steadyDay(jd)) return true;
-    return localDateTime(jd, dt.time().msecsSinceStartOfDay()) == dt;
+    return plainLocal(dt, dt.date().toJulianDay(), dt.time().msecsSinceStartOfDay());
 }
 
 PackedRecord::~PackedRecord() { std::free(d_); }
@@ -246,9 +248,11 @@ void RecordPacker::setVariant(int slot, const QVariant& v) {
     case QMetaType::QDateTime: {
         // Only a local time that its own date and time give back exactly.
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid() || dt.timeSpec() != Qt::LocalTime) break;
         const qint64 jd = dt.date().toJulianDay();
-        if (jd > 0 && jd < 0x7FFFFFFF && isPlainLocalDateTime(dt)) {
-            setLocalDateTime(slot, jd, dt.time().msecsSinceStartOfDay());
+        const int msecs = dt.time().msecsSinceStartOfDay();
+        if (jd > 0 && jd < 0x7FFFFFFF && plainLocal(dt, jd, msecs)) {
+            setLocalDateTime(slot, jd, msecs);
             return;
         }
         break;

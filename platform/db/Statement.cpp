@@ -185,6 +185,7 @@ struct Shape {
     unsigned charSet = 0;
     unsigned length = 0;
     bool declared = false;  // the parameter's own type, length and character set
+    bool null = false;
     bool operator==(const Shape&) const = default;
 };
 
@@ -355,7 +356,8 @@ void putUtf8(QByteArray& out, const QString& s) {
 
 Shape shapeOf(const QVariant& v, const Message::Item& d, QByteArray& text) {
     const unsigned dtype = d.type;
-    if (v.isNull() || dtype == SQL_BLOB) return {dtype, 0, 0};
+    if (v.isNull()) return {dtype, 0, 0, false, true};
+    if (dtype == SQL_BLOB) return {dtype, 0, 0};
     switch (v.metaType().id()) {
     case QMetaType::Int: case QMetaType::LongLong:
         if (d.scale == 0 && (dtype == SQL_LONG || dtype == SQL_SHORT)) {
@@ -450,7 +452,7 @@ void buildInput(fb::Status& st, Message& in, std::vector<Shape>& built, IMessage
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = values[i];
         const auto& s = in.items[i];
-        if (v.isNull()) { in.setNull(i, true); continue; }
+        if (want[i].null) { in.setNull(i, true); continue; }
         in.setNull(i, false);
         unsigned char* p = in.data(i);
         switch (s.type) {
