@@ -855,3 +855,25 @@ TEST_F(TeklifFormTest, TheRowsASaveAnEditAndADeleteStoreStayAsDumped) {
     d.adim(QStringLiteral("silme"));
     dokumfx::karsilastir(QStringLiteral(LUMORA_DOKUM_DIR "/teklif.txt"), d.yazi);
 }
+
+// While the form is open the layouts find its lines, rates and payment plan
+// by name; closed through the exception handler's registry it gives the
+// pending quotation up without the question, and lends nothing afterwards.
+TEST_F(TeklifFormTest, TheOpenFormLendsItsTablesAndTheHandlersCloseGivesThePendingQuotationUp) {
+    formda("VerilenTeklifDzenle1", [&](TK_TeklifF& f) {
+        for (auto [ad, tablo] : {std::pair<const char*, db::DataSet*>{"TeklifHr_T", &D_Teklif->TeklifHr_T},
+                                 {"TekKur_T", &D_Teklif->TekKur_T},
+                                 {"Odeme_T", &D_Teklif->Odeme_T},
+                                 {"Teklif_Ds", nullptr}})
+            EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_TeklifF"), QLatin1String(ad)), tablo) << ad;
+        cariSec(f, QStringLiteral("ALICI"));
+        ASSERT_EQ(h().state(), db::DataSetState::Insert) << mesajlar.join('|').toStdString();
+        const qsizetype sorular = mesajlar.size();
+        hata::FormKapat(QStringLiteral("TK_TeklifF"));
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(mesajlar.size(), sorular) << mesajlar.join('|').toStdString();
+        EXPECT_EQ(TeklifDurum, 0);
+    });
+    EXPECT_EQ(hata::FormVeriBul(QStringLiteral("TK_TeklifF"), QStringLiteral("TeklifHr_T")), nullptr);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM TEKLIF")).toInt(), 0);
+}
