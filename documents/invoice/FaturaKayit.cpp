@@ -31,6 +31,7 @@
 #include "shell/mainwindow/MesajF.h"
 #include "shell/mainwindow/ModGlobal.h"
 #include "stock/D_StokU.h"
+#include "stock/StokKartlari.h"
 
 using namespace fatura;
 
@@ -291,7 +292,7 @@ bool TD_Fatura::CariStokHrAktar() {
     // 7-12. the previous stock movements, serial numbers and rows
     HareketlerYaziliyor = true;
     TZtAdQuery &st = D_Stok->Stok_Ds, &shr = D_Stok->StokHr_Ds;
-    listeyleAc(st, QStringLiteral("SELECT * FROM STOK"), QStringLiteral("BLSTKODU"), FtSListST, false);
+    stok::KartBloklari kartlar(st, FtSListST);
     listeyleAc(shr, QStringLiteral("SELECT * FROM STOKHR"), QStringLiteral("BLSHKODU"), FtSListSH, true);
     auto calistir = [this](const QString& sql, const QVariantList& pr) {
         IBSQL1.close();
@@ -342,11 +343,6 @@ bool TD_Fatura::CariStokHrAktar() {
     };
     const auto satirAnahtarlari = blok("FATURAHR_GEN", FaturaHr_T.recordCount());
     const auto stokAnahtarlari = blok("STOKHR_GEN", stokSatiri);
-    // the stock cards by key, read once: the first card of each key, as a locate finds it
-    QHash<double, int> kartSirasi;
-    const int kartAlani = F(st, "BLSTKODU").index();
-    if (stokSatiri > 0)
-        for (int i = st.recordCount() - 1; i >= 0; --i) kartSirasi.insert(st.valueAt(i, kartAlani).toDouble(), i);
     // what FATURAHR takes of a line: the same-named writable fields
     std::vector<std::pair<db::Field*, const db::Field*>> satirAlanlari;
     for (int i = 0; i < FaturaHr_T.fieldCount(); ++i) {
@@ -362,12 +358,7 @@ bool TD_Fatura::CariStokHrAktar() {
         if (stokIsle && !iptal && sayi(l, "BLSTKODU") > 0) {
             {
                 Bayrak la(LocateAktif, true);
-                const QVariant kod = F(l, "BLSTKODU").value();
-                const auto it = kartSirasi.constFind(kod.toDouble());
-                if (it != kartSirasi.cend() && st.valueAt(*it, kartAlani).toDouble() == kod.toDouble())
-                    st.setRecNo(*it + 1);
-                else
-                    st.locate(QStringLiteral("BLSTKODU"), kod);
+                kartlar.Konumla(sayi(l, "BLSTKODU"));
             }
             Fatura_StokHrAktar();
             Bayrak y(yukleniyor_, true);
