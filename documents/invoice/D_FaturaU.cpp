@@ -9,6 +9,7 @@
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
 #include "documents/common/BelgeHesapU.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/DataSetTablo.h"
 #include "platform/db/Abort.h"
 #include "shell/mainwindow/AnaF.h"
@@ -518,7 +519,6 @@ void TD_Fatura::FHrkIslemleri(const QString& Kolon) {
     BelgeHrKurAktar(a, baslik, satir, kur, doviz, stKpb, stDvz);
     db::DataSet& l = FaturaHr_T;
     if (!l.editing()) l.edit();
-    const double carpan = sayi(l, "BIRIM_CARPAN");
     const int mikHas = ayarSayi("MIKTAR_HAS");
     if (!AlisTarafi && Kolon == QLatin1String("KPB_ARATUTAR") && ayarBir("SF_PETROLSIS")) {
         // a price of 0 leaves the quantity as it is
@@ -526,12 +526,7 @@ void TD_Fatura::FHrkIslemleri(const QString& Kolon) {
         if (tutar <= 0) F(l, "MIKTARI").setValue(0.0);
         else if (fiyat != 0) F(l, "MIKTARI").setValue(yuvarla(tutar / fiyat, mikHas));
     } else {
-        if (Kolon == QLatin1String("MIKTARI") && carpan > 0 && sayi(l, "MIKTARI") > 0)
-            F(l, "MIKTARI2").setValue(sayi(l, "MIKTARI") / carpan);
-        if (Kolon == QLatin1String("MIKTARI2") && carpan > 0 && sayi(l, "MIKTARI2") > 0) {
-            F(l, "MIKTARI").setValue(yuvarla(sayi(l, "MIKTARI2") * carpan, mikHas));
-            F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
-        }
+        belge::ikinciBirimMiktari(l, Kolon);
     }
     BelgeHrkIslemleri(a, baslik, satir, kur, kdv, doviz, stKpb, stDvz, btFatura);
 }
@@ -596,34 +591,19 @@ void TD_Fatura::calismaSetiKurallari() {
         if (Fatura_Ds.active() && !Fatura_Ds.editing()) Fatura_Ds.edit();
     };
 
-    SeriHr_T.beforeInsert = [this](db::DataSet& d) {
-        if (!SeriGirisAktif) return;
-        if (!KopyaFisVar && !(sayi(FaturaHr_T, "MIKTARI") > d.recordCount())) {
-            kutu(T("Stok hareket miktarından daha fazla Seri No hareketi girilemez..."), "Bilgi", 0x40);
+    // a sale's serial numbers carry the warranty
+    const belge::SeriTablolari seri{Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif};
+    belge::seriKurallari(
+        seri, KopyaFisVar,
+        [](const char* Mesaj) {
+            kutu(T(Mesaj), "Bilgi", 0x40);
             db::Abort();
-        }
-    };
-    SeriHr_T.afterInsert = [this](db::DataSet& d) {
-        if (!SeriGirisAktif) return;
-        db::DataSet& h = Fatura_Ds;
-        if (!bir(h, "ALIS_SATIS")) {
-            F(d, "IS_TURU").setValue(QStringLiteral("0"));
-            const QDate t = F(h, "TARIHI").asDate();
-            if (t.isValid())
-                F(d, "GRN_TRH").setValue(
-                    t.addYears(ayarSayi("SERI_YIL")).addMonths(ayarSayi("SERI_AY")).addDays(ayarSayi("SERI_GUN")));
-        } else {
-            F(d, "IS_TURU").setValue(QStringLiteral("1"));
-        }
-        F(d, "BLFHKODU").setValue(F(FaturaHr_T, "BLSRKODU").value());
-        for (const char* n : {"BLFTKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}) F(d, n).setValue(F(h, n).value());
-        F(d, "STOKKODU").setValue(F(FaturaHr_T, "STOKKODU").value());
-        F(d, "STOK_ADI").setValue(F(FaturaHr_T, "CINSI").value());
-    };
-    SeriHr_T.beforeDelete = [](db::DataSet&) {
-        if (!SeriGirisAktif) return;
-        if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    };
+        },
+        [this, seri](db::DataSet& d) {
+            const bool satis = !bir(Fatura_Ds, "ALIS_SATIS");
+            belge::yeniSeriSatiri(d, Fatura_Ds, seri, satis, satis ? "0" : "1",
+                                  {"BLFTKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}, true);
+        });
 }
 
 void TD_Fatura::aciklamaSuz() {
@@ -635,39 +615,13 @@ void TD_Fatura::aciklamaSuz() {
 }
 
 void TD_Fatura::seriHrDoldur() {
-    if (!SeriHr_T.active()) SeriHr_T.open();
-    Bayrak b(yukleniyor_, true);
-    SeriHr_T.emptyDataSet();
-    if (!Seri_T.active() || !FaturaHr_T.active() || FaturaHr_T.isEmpty()) return;
-    const double sira = sayi(FaturaHr_T, "BLSRKODU");
-    Bayrak s(SeriGirisAktif, false);
-    for (Seri_T.first(); !Seri_T.eof(); Seri_T.next()) {
-        if (sayi(Seri_T, "BLFHKODU") != sira) continue;
-        SeriHr_T.append();
-        TZtGenelCmp::AssignDsRecord(Seri_T, SeriHr_T, {});
-        SeriHr_T.post();
-    }
-    SeriHr_T.first();
+    belge::seriSatirlariniGoster({Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif});
 }
 
 void TD_Fatura::SeriHrKaydet() {
-    if (!Seri_T.active()) Seri_T.open();
+    // an open entry is posted even without a line
     if (SeriHr_T.editing()) SeriHr_T.post();
-    if (FaturaHr_T.active() && !FaturaHr_T.isEmpty()) {
-        const double sira = sayi(FaturaHr_T, "BLSRKODU");
-        Bayrak b(yukleniyor_, true);
-        Bayrak s(SeriGirisAktif, false);
-        for (Seri_T.first(); !Seri_T.eof();) {
-            if (sayi(Seri_T, "BLFHKODU") == sira) Seri_T.remove();
-            else Seri_T.next();
-        }
-        for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
-            Seri_T.append();
-            TZtGenelCmp::AssignDsRecord(SeriHr_T, Seri_T, {});
-            F(Seri_T, "BLFHKODU").setValue(sira);
-            Seri_T.post();
-        }
-    }
+    belge::seriSatirlariniSakla({Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif});
     if (Fatura_Ds.active() && !Fatura_Ds.isEmpty() && !Fatura_Ds.editing()) Fatura_Ds.edit();
 }
 
@@ -705,6 +659,14 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
     Target.first();
 }
 
+void tabloyaYukle(db::DataSet& Kaynak, db::DataSet& Hedef, bool& Yukleniyor) {
+    Bayrak b(Yukleniyor, true);
+    const bool suzgec = Hedef.filtered();
+    Hedef.setFiltered(false);
+    satirlariKopyala(Kaynak, Hedef);
+    Hedef.setFiltered(suzgec);
+}
+
 } // namespace fatura
 
 void TD_Fatura::FaturaHrAktar() {
@@ -722,23 +684,9 @@ void TD_Fatura::FaturaHrAktar() {
     if (IFaturaFormu* k = form()) k->SatirlarAyrik(false);
 }
 
-void TD_Fatura::FaturaKDVAktar() {
-    Bayrak b(yukleniyor_, true);
-    satirlariKopyala(FatKDV_Ds, KDV_T);
-}
-
-void TD_Fatura::FaturaAciklamaAktar() {
-    Bayrak b(yukleniyor_, true);
-    const bool suzgec = Aciklama_T.filtered();
-    Aciklama_T.setFiltered(false);
-    satirlariKopyala(Aciklama_Ds, Aciklama_T);
-    Aciklama_T.setFiltered(suzgec);
-}
-
-void TD_Fatura::FaturaKurYukle() {
-    Bayrak b(yukleniyor_, true);
-    satirlariKopyala(FatKur_Ds, FatKur_T);
-}
+void TD_Fatura::FaturaKDVAktar() { tabloyaYukle(FatKDV_Ds, KDV_T, yukleniyor_); }
+void TD_Fatura::FaturaAciklamaAktar() { tabloyaYukle(Aciklama_Ds, Aciklama_T, yukleniyor_); }
+void TD_Fatura::FaturaKurYukle() { tabloyaYukle(FatKur_Ds, FatKur_T, yukleniyor_); }
 
 void TD_Fatura::calismaSetiniBosalt() {
     Bayrak b(yukleniyor_, true);

@@ -18,6 +18,7 @@
 #include "company/BelgeAktarimi.h"
 #include "company/D_Sirket.h"
 #include "company/GenId.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/trade/D_IrsaliyeU.h"
 #include "documents/common/EFaturaMukellef.h"
 #include "finance/D_Banka.h"
@@ -453,14 +454,7 @@ void TD_Fatura::kayitBasarisiz() {
     F(f, "BLCHKODU3").setValue(bag_.BLCHKODU3);
     F(f, "BLCSKODU").setValue(bag_.BLCSKODU);
     Bayrak y(yukleniyor_, true);
-    size_t i = 0;
-    for (FaturaHr_T.first(); !FaturaHr_T.eof() && i < bag_.BLSHKODU.size(); FaturaHr_T.next(), ++i) {
-        if (F(FaturaHr_T, "BLSHKODU").value() == bag_.BLSHKODU[i]) continue;
-        FaturaHr_T.edit();
-        F(FaturaHr_T, "BLSHKODU").setValue(bag_.BLSHKODU[i]);
-        FaturaHr_T.post();
-    }
-    FaturaHr_T.first();
+    belge::baglariGeriYaz(FaturaHr_T, bag_.BLSHKODU);
     try {
         detaylariAc();
     } catch (...) {

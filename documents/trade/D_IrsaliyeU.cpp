@@ -10,6 +10,7 @@
 #include "company/BelgeAktarimi.h"
 #include "company/GenId.h"
 #include "documents/common/BelgeHesapU.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/DataSetTablo.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
@@ -49,12 +50,6 @@ namespace {
 
 using db::FieldKind;
 using db::FieldType;
-
-void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
-    finans::Sorgu(q, ad, sql);
-    if (s) s->setDataSet(&q);
-}
-
 using ticari::metinler;
 using ticari::sayilar;
 
@@ -136,15 +131,9 @@ TD_Irsaliye::~TD_Irsaliye() {
     hassasiyet::ModulSil(QStringLiteral("D_Irsaliye"));
     kayit_.reset();
     silme_.reset();
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
-             &Irsaliye_Ds, &IrsaliyeHr_Ds, &IrsKur_Ds, &IrsKDV_Ds, &IrsGrup_Ds, &IrsSeri_Ds, &Aciklama_Ds,
-             &Irsaliye_Ara_Ds, &Irsaliye_Ara2_Ds, &IrsNo_SQL, &IBSQL1, &Seri_Q, &Birim_Q}) {
-        d->afterClose = nullptr;
-        try {
-            d->close();
-        } catch (...) {
-        }
-    }
+    belge::veriKumeleriniKapat({&Irsaliye_Ds, &IrsaliyeHr_Ds, &IrsKur_Ds, &IrsKDV_Ds, &IrsGrup_Ds, &IrsSeri_Ds,
+                                &Aciklama_Ds, &Irsaliye_Ara_Ds, &Irsaliye_Ara2_Ds, &IrsNo_SQL, &IBSQL1, &Seri_Q,
+                                &Birim_Q});
     if (D_Irsaliye == this) D_Irsaliye = nullptr;
 }
 
@@ -227,16 +216,7 @@ void TD_Irsaliye::kopyaTamponlari() {
 
 void TD_Irsaliye::hesapAlanlari() {
     db::DataSet& h = Irsaliye_Ds;
-    for (int i = 1; i <= 5; ++i)
-        h.addField(QStringLiteral("DIPNOT%1").arg(i), FieldType::String, 100, FieldKind::Calculated);
-    h.onCalcFields = [](db::DataSet& d) {
-        const bool dipnot = bir(d, "DIPNOP_KUL");
-        const bool gelen = Metin(d, "GELEN_GIDEN") != QLatin1String("0");
-        for (int i = 1; i <= 5; ++i) {
-            const QByteArray kolon = QByteArray(gelen ? "GLI_DIPNOT" : "GDI_DIPNOT") + QByteArray::number(i);
-            d.fieldByName(QStringLiteral("DIPNOT%1").arg(i)).setValue(dipnot ? ayar(kolon.constData()) : QVariant());
-        }
-    };
+    belge::dipnotAlanlari(h, "GLI_", "GDI_");
     auto liste = [](db::DataSet& a, std::initializer_list<const char*> alanlar) {
         for (const char* n : alanlar) a.addField(QString::fromLatin1(n), FieldType::Boolean, 0, FieldKind::Calculated);
     };
@@ -379,18 +359,8 @@ void TD_Irsaliye::Irsaliye_DsAfterScroll(db::DataSet& DataSet) {
     if (DataSet.state() == db::DataSetState::Insert || DataSet.isEmpty()) {
         Aciklama_T.emptyDataSet();
     } else {
-        ac(Seri_Q, QStringLiteral("SELECT MAX(BLSRKODU) SERINOGEN FROM IRSALIYEHR\nWHERE BLIRKODU=:K"),
-           {F(DataSet, "BLIRKODU").value()});
-        IrsSatirSayaci = int(sayi(Seri_Q, "SERINOGEN"));
-        Seri_Q.close();
-        {
-            Bayrak b(yukleniyor_, true);
-            for (IrsSeri_Ds.first(); !IrsSeri_Ds.eof(); IrsSeri_Ds.next()) {
-                Seri_T.append();
-                TZtGenelCmp::AssignDsRecord(IrsSeri_Ds, Seri_T, {});
-                Seri_T.post();
-            }
-        }
+        IrsSatirSayaci = belge::seriSatirlariniYukle(Seri_Q, "IRSALIYEHR", "BLIRKODU", F(DataSet, "BLIRKODU").value(),
+                                                     IrsSeri_Ds, Seri_T, yukleniyor_);
         // the working set follows the stored note
         IrsaliyeHrAktar();
         IrsaliyeKDVAktar();
@@ -430,19 +400,11 @@ void TD_Irsaliye::iptalSonrasi() {
 void TD_Irsaliye::IrsaliyeDovizObjAyar() {
     IIrsaliyeFormu* k = form();
     if (!k) return;
-    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
-    if (ayarBir("DVZKUL") && bir(Irsaliye_Ds, "CRDVZKUL")) {
-        const bool dvz = bir(Irsaliye_Ds, "DVZKUL");
-        goster("TabSheetDVZ", true);
-        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
-        k->DovizKolonlari(dvz);
-        if (dvz) k->IskontoGridAyarla();
-    } else {
-        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
-        k->DovizKolonlari(false);
-    }
+    const bool cari = ayarBir("DVZKUL") && bir(Irsaliye_Ds, "CRDVZKUL");
+    belge::dovizSekmeleri(*k, cari, cari && bir(Irsaliye_Ds, "DVZKUL"), true);
     const bool dk = IrsaliyeDovizKullan();
-    for (const char* n : {"DBText78", "DBText79", "DBText82", "DBText80", "DBText81", "DBText83"}) goster(n, dk);
+    for (const char* n : {"DBText78", "DBText79", "DBText82", "DBText80", "DBText81", "DBText83"})
+        k->KontrolGorunur(QString::fromLatin1(n), dk);
     k->IskontoKutulari();
 }
 
@@ -453,15 +415,9 @@ bool TD_Irsaliye::IrsaliyeDovizKullan() {
 }
 
 void TD_Irsaliye::IrsaliyeHareketTopla(const QString& Kolon) {
-    const BelgeAyarlari a = belgeAyarlari();
-    DataSetTablo baslik(Irsaliye_Ds), satir(IrsaliyeHr_T), kur(IrsKur_T), kdv(KDV_T), dvz(D_Genel->DvzTop_T);
-    if (!IrsKur_T.active()) IrsKur_T.open();
-    if (!KDV_T.active()) KDV_T.open();
-    long double u = 0, i = 0;
-    static bool pazarlama = false;
-    BelgeHareketTopla(a, baslik, satir, kur, kdv, dvz, u, i, IrsToplamHesaplaniyor, pazarlama, IrsaliyeDovizKullan(),
-                      btIrsaliye, [this, &Kolon] { IrsHrkIslemleri(Kolon); }, bir(Irsaliye_Ds, "KPBDVZ_CR"),
-                      bir(Irsaliye_Ds, "DVZ_HSISLE_CR"));
+    belge::belgeToplamlari(Irsaliye_Ds, IrsaliyeHr_T, IrsKur_T, KDV_T, IrsToplamHesaplaniyor, IrsaliyeDovizKullan(),
+                           btIrsaliye, [this, &Kolon] { IrsHrkIslemleri(Kolon); }, bir(Irsaliye_Ds, "KPBDVZ_CR"),
+                           bir(Irsaliye_Ds, "DVZ_HSISLE_CR"));
 }
 
 void TD_Irsaliye::IrsHrkIslemleri(const QString& Kolon) {
@@ -472,14 +428,7 @@ void TD_Irsaliye::IrsHrkIslemleri(const QString& Kolon) {
     BelgeHrKurAktar(a, baslik, satir, kur, doviz, stKpb, stDvz);
     db::DataSet& l = IrsaliyeHr_T;
     if (!l.editing()) l.edit();
-    const double carpan = sayi(l, "BIRIM_CARPAN");
-    const QString kolon = Kolon.isEmpty() ? (form() ? form()->SeciliKolon() : QString()) : Kolon;
-    if (kolon == QLatin1String("MIKTARI2") && carpan > 0 && sayi(l, "MIKTARI2") > 0) {
-        F(l, "MIKTARI").setValue(yuvarla(sayi(l, "MIKTARI2") * carpan, ayarSayi("MIKTAR_HAS")));
-        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
-    } else if (kolon == QLatin1String("MIKTARI") && carpan > 0 && sayi(l, "MIKTARI") > 0) {
-        F(l, "MIKTARI2").setValue(sayi(l, "MIKTARI") / carpan);
-    }
+    belge::ikinciBirimMiktari(l, Kolon.isEmpty() ? (form() ? form()->SeciliKolon() : QString()) : Kolon);
     BelgeHrkIslemleri(a, baslik, satir, kur, kdv, doviz, stKpb, stDvz, btIrsaliye);
 }
 
@@ -520,33 +469,16 @@ void TD_Irsaliye::calismaSetiKurallari() {
         if (Irsaliye_Ds.active() && !Irsaliye_Ds.editing()) Irsaliye_Ds.edit();
     };
 
-    SeriHr_T.beforeInsert = [this](db::DataSet& d) {
-        if (!IrsSeriGirisAktif) return;
-        if (!KopyaFisVar && !(sayi(IrsaliyeHr_T, "MIKTARI") > d.recordCount()))
-            reddet(T("Stok hareket miktarından daha fazla Seri No hareketi girilemez..."), nullptr, "Bilgi");
-    };
-    SeriHr_T.afterInsert = [this](db::DataSet& d) {
-        if (!IrsSeriGirisAktif) return;
-        db::DataSet& h = Irsaliye_Ds;
-        if (!bir(h, "GELEN_GIDEN")) {
-            F(d, "IS_TURU").setValue(QStringLiteral("0"));
-            const QDate t = F(h, "TARIHI").asDate();
-            if (t.isValid())
-                F(d, "GRN_TRH").setValue(
-                    t.addYears(ayarSayi("SERI_YIL")).addMonths(ayarSayi("SERI_AY")).addDays(ayarSayi("SERI_GUN")));
-        } else {
-            F(d, "IS_TURU").setValue(QStringLiteral("1"));
-        }
-        F(d, "BLIHKODU").setValue(F(IrsaliyeHr_T, "BLSRKODU").value());
-        F(d, "BLIRKODU").setValue(F(h, "BLIRKODU").value());
-        for (const char* n : {"CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}) F(d, n).setValue(F(h, n).value());
-        F(d, "STOKKODU").setValue(F(IrsaliyeHr_T, "STOKKODU").value());
-        F(d, "STOK_ADI").setValue(F(IrsaliyeHr_T, "CINSI").value());
-    };
-    SeriHr_T.beforeDelete = [](db::DataSet&) {
-        if (!IrsSeriGirisAktif) return;
-        if (ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    };
+    // the serial numbers of outgoing goods carry the warranty
+    const belge::SeriTablolari seri{Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_,
+                                    IrsSeriGirisAktif};
+    belge::seriKurallari(
+        seri, KopyaFisVar, [](const char* Mesaj) { reddet(T(Mesaj), nullptr, "Bilgi"); },
+        [this, seri](db::DataSet& d) {
+            const bool giden = !bir(Irsaliye_Ds, "GELEN_GIDEN");
+            belge::yeniSeriSatiri(d, Irsaliye_Ds, seri, giden, giden ? "0" : "1",
+                                  {"BLIRKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}, true);
+        });
 }
 
 void TD_Irsaliye::aciklamaSuz() {
@@ -557,19 +489,8 @@ void TD_Irsaliye::aciklamaSuz() {
 }
 
 void TD_Irsaliye::seriHrDoldur() {
-    if (!SeriHr_T.active()) SeriHr_T.open();
-    Bayrak b(yukleniyor_, true);
-    Bayrak s(IrsSeriGirisAktif, false);
-    SeriHr_T.emptyDataSet();
-    if (!Seri_T.active() || !IrsaliyeHr_T.active() || IrsaliyeHr_T.isEmpty()) return;
-    const double sira = sayi(IrsaliyeHr_T, "BLSRKODU");
-    for (Seri_T.first(); !Seri_T.eof(); Seri_T.next()) {
-        if (sayi(Seri_T, "BLIHKODU") != sira) continue;
-        SeriHr_T.append();
-        TZtGenelCmp::AssignDsRecord(Seri_T, SeriHr_T, {});
-        SeriHr_T.post();
-    }
-    SeriHr_T.first();
+    belge::seriSatirlariniGoster({Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_,
+                                 IrsSeriGirisAktif});
 }
 
 // ---- loading the working set from the stored rows
@@ -585,24 +506,9 @@ void TD_Irsaliye::IrsaliyeHrAktar() {
     if (IIrsaliyeFormu* k = form()) k->SatirlarAyrik(false);
 }
 
-void TD_Irsaliye::IrsaliyeKDVAktar() {
-    Bayrak b(yukleniyor_, true);
-    satirlariKopyala(IrsKDV_Ds, KDV_T);
-}
-
-void TD_Irsaliye::IrsaliyeAciklamaAktar() {
-    Bayrak b(yukleniyor_, true);
-    const bool suzgec = Aciklama_T.filtered();
-    Aciklama_T.setFiltered(false);
-    satirlariKopyala(Aciklama_Ds, Aciklama_T);
-    Aciklama_T.setFiltered(suzgec);
-}
-
-void TD_Irsaliye::IrsaliyeKurYukle() {
-    Bayrak b(yukleniyor_, true);
-    satirlariKopyala(IrsKur_Ds, IrsKur_T);
-}
-
+void TD_Irsaliye::IrsaliyeKDVAktar() { fatura::tabloyaYukle(IrsKDV_Ds, KDV_T, yukleniyor_); }
+void TD_Irsaliye::IrsaliyeAciklamaAktar() { fatura::tabloyaYukle(Aciklama_Ds, Aciklama_T, yukleniyor_); }
+void TD_Irsaliye::IrsaliyeKurYukle() { fatura::tabloyaYukle(IrsKur_Ds, IrsKur_T, yukleniyor_); }
 void TD_Irsaliye::calismaSetiniBosalt() {
     Bayrak b(yukleniyor_, true);
     for (TZtMemoryData* t : {&IrsaliyeHr_T, &IrsKur_T, &KDV_T, &Seri_T, &SeriHr_T, &Aciklama_T}) {
@@ -615,13 +521,7 @@ void TD_Irsaliye::calismaSetiniBosalt() {
 // ---- groups and registration
 
 void ComboIrsaliyeGrupAktar(QComboBox& Combo) {
-    Combo.clear();
-    if (Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
-    if (!D_Irsaliye) return;
-    TZtAdQuery& q = D_Irsaliye->IrsGrup_Ds;
-    ac(q, QStringLiteral("SELECT * FROM IRSALIYEGRUP"));
-    for (q.first(); !q.eof(); q.next()) Combo.addItem(Metin(q, "GRUP_ADI"));
-    q.close();
+    belge::grupAdlariniDoldur(Combo, D_Irsaliye ? &D_Irsaliye->IrsGrup_Ds : nullptr, "IRSALIYEGRUP");
 }
 
 void IrsaliyeModulKaydet() {
@@ -630,20 +530,6 @@ void IrsaliyeModulKaydet() {
 }
 
 void TD_Irsaliye::SeriHrKaydet() {
-    if (!Seri_T.active()) Seri_T.open();
-    if (!IrsaliyeHr_T.active() || IrsaliyeHr_T.isEmpty()) return;
-    if (SeriHr_T.editing()) SeriHr_T.post();
-    const double sira = sayi(IrsaliyeHr_T, "BLSRKODU");
-    Bayrak b(yukleniyor_, true);
-    Bayrak s(IrsSeriGirisAktif, false);
-    for (Seri_T.first(); !Seri_T.eof();) {
-        if (sayi(Seri_T, "BLIHKODU") == sira) Seri_T.remove();
-        else Seri_T.next();
-    }
-    for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
-        Seri_T.append();
-        TZtGenelCmp::AssignDsRecord(SeriHr_T, Seri_T, {});
-        F(Seri_T, "BLIHKODU").setValue(sira);
-        Seri_T.post();
-    }
+    belge::seriSatirlariniSakla({Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_,
+                                IrsSeriGirisAktif});
 }

@@ -11,6 +11,7 @@
 #include "accounts/D_CariU.h"
 #include "documents/common/BelgeYasam.h"
 #include "company/BelgeAktarimi.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/DataSetTablo.h"
 #include "platform/Clock.h"
@@ -37,12 +38,6 @@ namespace {
 
 using db::FieldKind;
 using db::FieldType;
-
-void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
-    finans::Sorgu(q, ad, sql);
-    if (s) s->setDataSet(&q);
-}
-
 using ticari::metinler;
 using ticari::sayilar;
 
@@ -437,17 +432,9 @@ void TD_Siparis::iptalSonrasi() {
 void TD_Siparis::SiparisDovizObjAyar() {
     ISiparisFormu* k = form();
     if (!k) return;
-    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
-    if (ayarBir("DVZKUL") && bir(Siparis_Ds, "CRDVZKUL")) {
-        const bool dvz = bir(Siparis_Ds, "DVZKUL");
-        goster("TabSheetDVZ", true);
-        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
-        k->DovizKolonlari(dvz);
-    } else {
-        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
-        k->DovizKolonlari(false);
-    }
-    goster("PanelIskDvz", SiparisDovizKullan());
+    const bool cari = ayarBir("DVZKUL") && bir(Siparis_Ds, "CRDVZKUL");
+    belge::dovizSekmeleri(*k, cari, cari && bir(Siparis_Ds, "DVZKUL"), false);
+    k->KontrolGorunur(QStringLiteral("PanelIskDvz"), SiparisDovizKullan());
     k->IskontoKutulari();
 }
 
@@ -558,70 +545,31 @@ void TD_Siparis::calismaSetiKurallari() {
     };
     SeriHr_T.afterInsert = [this](db::DataSet& d) {
         if (!SiparisFormAcik && !SipSeriGirisAktif) return;
-        db::DataSet& h = Siparis_Ds;
-        if (!bir(h, "GELEN_GIDEN")) {
-            // a given order: the goods come in, with their warranty
-            F(d, "IS_TURU").setValue(QStringLiteral("1"));
-            const QDate t = F(h, "TARIHI").asDate();
-            if (t.isValid())
-                F(d, "GRN_TRH").setValue(
-                    t.addYears(ayarSayi("SERI_YIL")).addMonths(ayarSayi("SERI_AY")).addDays(ayarSayi("SERI_GUN")));
-        } else {
-            F(d, "IS_TURU").setValue(QStringLiteral("0"));
-        }
-        F(d, "BLSHKODU").setValue(F(SiparisHr_T, "BLSNKODU").value());
-        F(d, "BLSPKODU").setValue(F(h, "BLSPKODU").value());
-        for (const char* n : {"CARIKODU", "TARIHI", "OZEL_KODU"}) F(d, n).setValue(F(h, n).value());
-        F(d, "STOKKODU").setValue(F(SiparisHr_T, "STOKKODU").value());
+        // a given order: the goods come in, with their warranty
+        const bool verilen = !bir(Siparis_Ds, "GELEN_GIDEN");
+        const belge::SeriTablolari seri{Seri_T, SeriHr_T, SiparisHr_T, "BLSNKODU", "BLSHKODU", yukleniyor_,
+                                        SipSeriGirisAktif};
+        belge::yeniSeriSatiri(d, Siparis_Ds, seri, verilen, verilen ? "1" : "0",
+                              {"BLSPKODU", "CARIKODU", "TARIHI", "OZEL_KODU"}, false);
     };
 }
 
 void TD_Siparis::seriHrDoldur() {
-    if (!SeriHr_T.active()) SeriHr_T.open();
-    Bayrak b(yukleniyor_, true);
-    Bayrak s(SipSeriGirisAktif, false);
-    SeriHr_T.emptyDataSet();
-    if (!Seri_T.active() || !SiparisHr_T.active() || SiparisHr_T.isEmpty()) return;
-    const double sira = sayi(SiparisHr_T, "BLSNKODU");
-    for (Seri_T.first(); !Seri_T.eof(); Seri_T.next()) {
-        if (sayi(Seri_T, "BLSHKODU") != sira) continue;
-        SeriHr_T.append();
-        TZtGenelCmp::AssignDsRecord(Seri_T, SeriHr_T, {});
-        SeriHr_T.post();
-    }
-    SeriHr_T.first();
+    belge::seriSatirlariniGoster({Seri_T, SeriHr_T, SiparisHr_T, "BLSNKODU", "BLSHKODU", yukleniyor_,
+                                 SipSeriGirisAktif});
 }
 
 void TD_Siparis::SeriHrKaydet() {
-    if (!Seri_T.active()) Seri_T.open();
-    if (!SiparisHr_T.active() || SiparisHr_T.isEmpty()) return;
-    if (SeriHr_T.editing()) SeriHr_T.post();
-    const double sira = sayi(SiparisHr_T, "BLSNKODU");
-    Bayrak b(yukleniyor_, true);
-    Bayrak s(SipSeriGirisAktif, false);
-    for (Seri_T.first(); !Seri_T.eof();) {
-        if (sayi(Seri_T, "BLSHKODU") == sira) Seri_T.remove();
-        else Seri_T.next();
-    }
-    for (SeriHr_T.first(); !SeriHr_T.eof(); SeriHr_T.next()) {
-        Seri_T.append();
-        TZtGenelCmp::AssignDsRecord(SeriHr_T, Seri_T, {});
-        F(Seri_T, "BLSHKODU").setValue(sira);
-        Seri_T.post();
-    }
+    if (!belge::seriSatirlariniSakla(
+            {Seri_T, SeriHr_T, SiparisHr_T, "BLSNKODU", "BLSHKODU", yukleniyor_, SipSeriGirisAktif}))
+        return;
     if (Siparis_Ds.active() && !Siparis_Ds.editing()) Siparis_Ds.edit();
 }
 
 // ---- groups and registration
 
 void ComboSiparisGrupAktar(QComboBox& Combo) {
-    Combo.clear();
-    if (Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
-    if (!D_Siparis) return;
-    TZtAdQuery& q = D_Siparis->SipGrup_Ds;
-    ac(q, QStringLiteral("SELECT * FROM SIPARIS_GRUP"));
-    for (q.first(); !q.eof(); q.next()) Combo.addItem(Metin(q, "GRUP_ADI"));
-    q.close();
+    belge::grupAdlariniDoldur(Combo, D_Siparis ? &D_Siparis->SipGrup_Ds : nullptr, "SIPARIS_GRUP");
 }
 
 void SiparisModulKaydet() {

@@ -303,17 +303,8 @@ void TD_Teklif::iptalSonrasi() {
 void TD_Teklif::TeklifDovizObjAyar() {
     ITeklifFormu* k = tekForm();
     if (!k) return;
-    auto goster = [k](const char* n, bool g) { k->KontrolGorunur(QString::fromLatin1(n), g); };
-    if (ayarBir("DVZKUL") && bir(Teklif_Ds, "CRDVZKUL")) {
-        const bool dvz = bir(Teklif_Ds, "DVZKUL");
-        goster("TabSheetDVZ", true);
-        for (const char* n : {"TabDOVIZ", "GroupBox4", "GroupBox3"}) goster(n, dvz);
-        k->DovizKolonlari(dvz);
-        if (dvz) k->IskontoGridAyarla();
-    } else {
-        for (const char* n : {"TabSheetDVZ", "TabDOVIZ", "GroupBox3"}) goster(n, false);
-        k->DovizKolonlari(false);
-    }
+    const bool cari = ayarBir("DVZKUL") && bir(Teklif_Ds, "CRDVZKUL");
+    belge::dovizSekmeleri(*k, cari, cari && bir(Teklif_Ds, "DVZKUL"), true);
     k->KontrolGorunur(QStringLiteral("DovizToplamlari"), TeklifDovizKullan());
     k->IskontoKutulari();
 }
@@ -336,14 +327,8 @@ bool TD_Teklif::TeklifDovizKullan() {
 }
 
 void TD_Teklif::TeklifHareketTopla(const QString& Kolon) {
-    const BelgeAyarlari a = belgeAyarlari();
-    DataSetTablo baslik(Teklif_Ds), satir(TeklifHr_T), kur(TekKur_T), kdv(KDV_T), dvz(D_Genel->DvzTop_T);
-    if (!TekKur_T.active()) TekKur_T.open();
-    if (!KDV_T.active()) KDV_T.open();
-    long double u = 0, i = 0;
-    static bool pazarlama = false;
-    BelgeHareketTopla(a, baslik, satir, kur, kdv, dvz, u, i, TekToplamHesaplaniyor, pazarlama, TeklifDovizKullan(),
-                      btTeklif, [this, &Kolon] { TeklifHrkIslemleri(Kolon); }, bir(Teklif_Ds, "KPBDVZ"), false);
+    belge::belgeToplamlari(Teklif_Ds, TeklifHr_T, TekKur_T, KDV_T, TekToplamHesaplaniyor, TeklifDovizKullan(), btTeklif,
+                           [this, &Kolon] { TeklifHrkIslemleri(Kolon); }, bir(Teklif_Ds, "KPBDVZ"), false);
 }
 
 void TD_Teklif::TeklifHrkIslemleri(const QString& Kolon) {
@@ -353,14 +338,7 @@ void TD_Teklif::TeklifHrkIslemleri(const QString& Kolon) {
     BelgeHrKurAktar(a, baslik, satir, kur, doviz, kpb, false);
     db::DataSet& l = TeklifHr_T;
     if (!l.editing()) l.edit();
-    const double carpan = sayi(l, "BIRIM_CARPAN");
-    const QString kolon = Kolon.isEmpty() ? (tekForm() ? tekForm()->SeciliKolon() : QString()) : Kolon;
-    if (kolon == QLatin1String("MIKTARI2") && carpan > 0 && sayi(l, "MIKTARI2") > 0) {
-        F(l, "MIKTARI").setValue(yuvarla(sayi(l, "MIKTARI2") * carpan, ayarSayi("MIKTAR_HAS")));
-        F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
-    } else if (kolon == QLatin1String("MIKTARI") && carpan > 0 && sayi(l, "MIKTARI") > 0) {
-        F(l, "MIKTARI2").setValue(sayi(l, "MIKTARI") / carpan);
-    }
+    belge::ikinciBirimMiktari(l, Kolon.isEmpty() ? (tekForm() ? tekForm()->SeciliKolon() : QString()) : Kolon);
     BelgeHrkIslemleri(a, baslik, satir, kur, kdv, doviz, kpb, false, btTeklif);
 }
 
@@ -674,13 +652,7 @@ void TD_Teklif::toplaYerinde() {
 // ---- groups and registration
 
 void ComboTeklifGrupAktar(QComboBox& Combo) {
-    Combo.clear();
-    if (Combo.inherits("TsDBComboBox")) Combo.addItem(QStringLiteral(" "));
-    if (!D_Teklif) return;
-    TZtAdQuery& q = D_Teklif->TekGrup_Ds;
-    ac(q, QStringLiteral("SELECT * FROM TEKLIF_GRUP"));
-    for (q.first(); !q.eof(); q.next()) Combo.addItem(Metin(q, "GRUP_ADI"));
-    q.close();
+    belge::grupAdlariniDoldur(Combo, D_Teklif ? &D_Teklif->TekGrup_Ds : nullptr, "TEKLIF_GRUP");
 }
 
 void TeklifModulKaydet() {

@@ -16,6 +16,7 @@
 
 #include "accounts/D_CariU.h"
 #include "company/BelgeAktarimi.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeRutin.h"
 #include "finance/FinansKur.h"
 #include "platform/db/Abort.h"
@@ -60,19 +61,8 @@ void TD_Irsaliye::Aciklamaduzenle(int AcDrm) {
     if (AcDrm == 1 && (!Metin(h, "ACIKLAMA").isEmpty() || yon("OTOACKLM") != QLatin1String("1"))) return;
     const int n = IrsaliyeHr_T.active() ? IrsaliyeHr_T.recordCount() : 0;
     // a half goes to the even neighbour
-    int boy = n == 0 ? 50 : int(std::nearbyint(50.0 / n));
-    boy = std::max(boy, yon("OTOACADET").toInt());
-    const int bas = std::max(1, yon("ACIKBSL").toInt()) - 1;
-    QStringList parcalar;
-    if (n > 0) {
-        Bayrak y(yukleniyor_, true);
-        const db::Bookmark b = IrsaliyeHr_T.bookmark();
-        for (IrsaliyeHr_T.first(); !IrsaliyeHr_T.eof(); IrsaliyeHr_T.next())
-            parcalar << Metin(IrsaliyeHr_T, "CINSI").mid(bas, boy);
-        if (b.valid() && IrsaliyeHr_T.bookmarkValid(b)) IrsaliyeHr_T.gotoBookmark(b);
-    }
-    if (!h.editing()) h.edit();
-    F(h, "ACIKLAMA").setValue(parcalar.join(QLatin1Char(',')).left(50));
+    const int boy = n == 0 ? 50 : int(std::nearbyint(50.0 / n));
+    belge::aciklamaDuzenle(h, IrsaliyeHr_T, boy, yon("OTOACADET").toInt(), yon("ACIKBSL").toInt(), yukleniyor_);
 }
 
 // ---- the save
@@ -407,14 +397,7 @@ void TD_Irsaliye::kayitBasarisiz() {
     // the keys of the rolled-back rows name nothing: the stored ones come back
     F(h, "BLCHKODU1").setValue(bag_.BLCHKODU1);
     Bayrak y(yukleniyor_, true);
-    size_t i = 0;
-    for (IrsaliyeHr_T.first(); !IrsaliyeHr_T.eof() && i < bag_.BLSHKODU.size(); IrsaliyeHr_T.next(), ++i) {
-        if (F(IrsaliyeHr_T, "BLSHKODU").value() == bag_.BLSHKODU[i]) continue;
-        IrsaliyeHr_T.edit();
-        F(IrsaliyeHr_T, "BLSHKODU").setValue(bag_.BLSHKODU[i]);
-        IrsaliyeHr_T.post();
-    }
-    IrsaliyeHr_T.first();
+    belge::baglariGeriYaz(IrsaliyeHr_T, bag_.BLSHKODU);
     try {
         detaylariAc();
     } catch (...) {
@@ -455,15 +438,7 @@ void TD_Irsaliye::Irsaliye_CariHrAktar() {
     F(m, "IS_TURU").setValue(T("İrsaliye"));
     F(m, "TUTAR_TURU").setValue(GelenIrsaliye ? QStringLiteral("0") : QStringLiteral("1"));
     F(m, "IRSCARI").setValue(QStringLiteral("1"));
-    F(m, "VADE").setValue(F(h, "VADE").value());
-    F(m, "TARIHI").setValue(F(h, "TARIHI").value());
-    F(m, "EVRAKNO").setValue(F(h, "IRSALIYE_NO").value());
-    F(m, "ACIKLAMA").setValue(F(h, "ACIKLAMA").value());
-    F(m, "ADSOYAD").setValue(F(h, "ADISOYADI").value());
-    F(m, "UNVANI").setValue(F(h, "UNVANI").value());
-    F(m, "OZEL_KOD").setValue(F(h, "OZEL_KODU").value());
-    F(m, "CARIKODU").setValue(F(h, "CARIKODU").value());
-    F(m, "CROZELKODU").setValue(F(h, "CROZELKODU").value());
+    belge::cariHrBaslikAlanlari(m, h, "IRSALIYE_NO");
     F(m, "GRUBU").setValue(F(h, "GRUBU").value());
     F(m, "BLCRKODU").setValue(F(c, "BLCRKODU").value());
     // the note currency's rates; without them 0, never another currency's

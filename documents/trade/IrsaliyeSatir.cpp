@@ -5,6 +5,7 @@
 #include "documents/trade/IrsaliyeIc.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/common/BelgeCalisma.h"
 #include "platform/db/Abort.h"
 #include "stock/D_StokU.h"
 
@@ -84,12 +85,7 @@ void TD_Irsaliye::StokBilgiIrsAktar(const QString& Depo) {
     db::DataSet& l = IrsaliyeHr_T;
     db::DataSet& s = D_Stok->Stok_Ds;
     db::DataSet& h = Irsaliye_Ds;
-    if (!l.active()) l.open();
-    IrsEskiStokKodu = l.isEmpty() && !l.editing() ? QString() : Metin(l, "STOKKODU");
-    if (!l.editing()) {
-        if (l.isEmpty()) l.append();
-        else l.edit();
-    }
+    IrsEskiStokKodu = belge::stokSatiriniAc(l);
     fatura::stokKartiniSatiraAl(l, s, h, Depo);
     // a card without a rate takes the note's
     F(l, "KDV_ORANI").setValue(sayi(s, "KDV") > 0 ? F(s, "KDV").value() : F(h, "KDV_ORAN").value());

@@ -13,6 +13,7 @@
 #include "documents/trade/SiparisIc.h"
 
 #include "company/BelgeAktarimi.h"
+#include "documents/common/BelgeCalisma.h"
 #include "company/GenId.h"
 #include "platform/Clock.h"
 #include "platform/db/Abort.h"
@@ -32,19 +33,8 @@ void TD_Siparis::Aciklamaduzenle(int AcDrm) {
     AlinanSiparis = Metin(h, "GELEN_GIDEN") != QLatin1String("0");
     if (AcDrm == 1 && (!Metin(h, "ACIKLAMA").isEmpty() || yon("OTOACKLM") != QLatin1String("1"))) return;
     const int n = SiparisHr_T.active() ? SiparisHr_T.recordCount() : 0;
-    int boy = n == 0 ? 50 : 50 / n;
-    boy = std::max(boy, yon("OTOACADET").toInt());
-    const int bas = std::max(1, yon("ACIKBSL").toInt()) - 1;
-    QStringList parcalar;
-    if (n > 0) {
-        Bayrak y(yukleniyor_, true);
-        const db::Bookmark b = SiparisHr_T.bookmark();
-        for (SiparisHr_T.first(); !SiparisHr_T.eof(); SiparisHr_T.next())
-            parcalar << Metin(SiparisHr_T, "CINSI").mid(bas, boy);
-        if (b.valid() && SiparisHr_T.bookmarkValid(b)) SiparisHr_T.gotoBookmark(b);
-    }
-    if (!h.editing()) h.edit();
-    F(h, "ACIKLAMA").setValue(parcalar.join(QLatin1Char(',')).left(50));
+    belge::aciklamaDuzenle(h, SiparisHr_T, n == 0 ? 50 : 50 / n, yon("OTOACADET").toInt(), yon("ACIKBSL").toInt(),
+                           yukleniyor_);
 }
 
 // ---- lines from stocks

@@ -6,6 +6,7 @@
 #include "company/GenId.h"
 #include "documents/invoice/FaturaIc.h"
 #include "platform/db/Abort.h"
+#include "platform/db/DataSource.h"
 #include "shell/generaldata/D_Genel.h"
 
 #include <initializer_list>
@@ -30,6 +31,12 @@ using fatura::sayi;
 using fatura::SormadanSil;
 using fatura::T;
 using fatura::yuvarla;
+
+// Names query q and gives it its statement (none: set later); s, when given, shows it.
+inline void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
+    finans::Sorgu(q, ad, sql);
+    if (s) s->setDataSet(&q);
+}
 
 // Fills the key field from the generator when it is empty.
 inline void anahtarAta(db::Field& Alan, const char* Generator) {

@@ -49,11 +49,6 @@ using db::FieldType;
 
 constexpr belge::Tanim kServis{"SERVIS", "BLSVKODU", true};
 
-void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
-    finans::Sorgu(q, ad, sql);
-    if (s) s->setDataSet(&q);
-}
-
 void satirAlanlari(TZtMemoryData& t, bool anahtarlar) {
     if (anahtarlar) sayilar(t, "BLSHKODU BLSRKODU");
     sayilar(t, "BLSNKODU BLSTKODU");
