@@ -645,16 +645,19 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
         if (const db::Field* s = Source.findField(t.name())) alanlar.emplace_back(&t, s);
     }
     for (Source.first(); !Source.eof(); Source.next()) {
-        Target.append();
+        // a browsed row is read where it is stored
+        const int sira = Source.unidirectional || Source.editing() ? -1 : Source.recNo() - 1;
+        // the calculated fields are worked out once, as the post stores the row
         Target.writeFields([&] {
+            Target.append();
             for (const auto& [t, s] : alanlar) {
-                const QVariant v = s->value();
+                const QVariant v = sira < 0 ? s->value() : Source.valueAt(sira, s->index());
                 // an empty value into an empty field without handlers changes nothing
                 if (v.isNull() && !t->onChange && !t->onValidate && t->isNull()) continue;
                 t->setValue(v);
             }
+            Target.post();
         });
-        Target.post();
     }
     Target.first();
 }
