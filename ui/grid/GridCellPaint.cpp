@@ -47,6 +47,7 @@ std::unique_ptr<Dizilmis> diz(const QStyleOptionViewItem& o, const QRect& r, Qt:
     auto d = std::make_unique<Dizilmis>();
     d->layout = std::make_unique<QTextLayout>(o.text, o.font);
     QTextLayout& layout = *d->layout;
+    layout.setCacheEnabled(true);  // the shaped glyphs stay for the draws
     layout.setTextOption(to);
     const auto lay = [&] {
         layout.beginLayout();
