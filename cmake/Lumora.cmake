@@ -11,6 +11,10 @@ function(lumora_library target)
   if(L_PCH)
     target_precompile_headers(${target} PRIVATE ${L_PCH})
   endif()
+  if(LUMORA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_property(GLOBAL APPEND PROPERTY LUMORA_LIBRARIES ${target})
+  endif()
 endfunction()
 
 # lumora_test(<name> SOURCES ... DEPS ...): one test binary per test folder.
