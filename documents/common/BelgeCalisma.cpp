@@ -117,14 +117,14 @@ bool seriSatirlariniSakla(const SeriTablolari& t) {
 }
 
 void seriKurallari(const SeriTablolari& t, const bool& KopyaVar, std::function<void(const char*)> Reddet,
-                   std::function<void(db::DataSet&)> Yeni) {
+                   db::DataSet& Baslik, const char* YonAlani, std::vector<const char*> Alanlar) {
     t.SeriHr.beforeInsert = [t, &KopyaVar, Reddet = std::move(Reddet)](db::DataSet& d) {
         if (!t.GirisAktif) return;
         if (!KopyaVar && !(F(t.Satir, "MIKTARI").asFloat() > d.recordCount()))
             Reddet("Stok hareket miktarından daha fazla Seri No hareketi girilemez...");
     };
-    t.SeriHr.afterInsert = [t, Yeni = std::move(Yeni)](db::DataSet& d) {
-        if (t.GirisAktif) Yeni(d);
+    t.SeriHr.afterInsert = [t, &Baslik, YonAlani, Alanlar = std::move(Alanlar)](db::DataSet& d) {
+        if (t.GirisAktif) yeniSeriSatiri(d, Baslik, t, YonAlani, "0", "1", Alanlar, true);
     };
     t.SeriHr.beforeDelete = [t](db::DataSet&) {
         if (!t.GirisAktif) return;
@@ -132,9 +132,11 @@ void seriKurallari(const SeriTablolari& t, const bool& KopyaVar, std::function<v
     };
 }
 
-void yeniSeriSatiri(db::DataSet& s, db::DataSet& h, const SeriTablolari& t, bool Garantili, const char* IsTuru,
-                    std::initializer_list<const char*> Alanlar, bool StokAdi) {
-    F(s, "IS_TURU").setValue(QString::fromLatin1(IsTuru));
+void yeniSeriSatiri(db::DataSet& s, db::DataSet& h, const SeriTablolari& t, const char* YonAlani,
+                    const char* GarantiliTur, const char* DigerTur, const std::vector<const char*>& Alanlar,
+                    bool StokAdi) {
+    const bool Garantili = F(h, YonAlani).asString() != QLatin1String("1");
+    F(s, "IS_TURU").setValue(QString::fromLatin1(Garantili ? GarantiliTur : DigerTur));
     const QDate tarih = F(h, "TARIHI").asDate();
     if (Garantili && tarih.isValid())
         F(s, "GRN_TRH").setValue(
@@ -143,6 +145,13 @@ void yeniSeriSatiri(db::DataSet& s, db::DataSet& h, const SeriTablolari& t, bool
     for (const char* n : Alanlar) F(s, n).setValue(F(h, n).value());
     F(s, "STOKKODU").setValue(F(t.Satir, "STOKKODU").value());
     if (StokAdi) F(s, "STOK_ADI").setValue(F(t.Satir, "CINSI").value());
+}
+
+void aciklamalariSuz(db::DataSet& Aciklama) {
+    if (!Aciklama.active()) return;
+    Aciklama.setFiltered(false);
+    Aciklama.setFiltered(true);
+    Aciklama.first();
 }
 
 void belgeToplamlari(db::DataSet& h, db::DataSet& l, db::DataSet& Kur, db::DataSet& Kdv, bool& Hesaplaniyor,

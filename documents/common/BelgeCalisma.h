@@ -65,18 +65,24 @@ void seriSatirlariniGoster(const SeriTablolari& t);
 // The current line's rows in Seri replaced by those of SeriHr (an open entry
 // posted first). False, changing nothing, when there is no line.
 bool seriSatirlariniSakla(const SeriTablolari& t);
+// A new serial row s of the current line under header h. Goods whose
+// direction (the header's YonAlani) is not "1" carry the warranty: work kind
+// GarantiliTur and the warranty's end (the header's TARIHI advanced by the
+// SERI_YIL, SERI_AY, SERI_GUN settings); others get DigerTur. Then Bag (the
+// line's row number), the header's Alanlar, the line's stock code and, with
+// StokAdi, its name.
+void yeniSeriSatiri(db::DataSet& s, db::DataSet& h, const SeriTablolari& t, const char* YonAlani,
+                    const char* GarantiliTur, const char* DigerTur, const std::vector<const char*>& Alanlar,
+                    bool StokAdi);
 // The serial entry's rules while GirisAktif: a new row beyond the line's
-// quantity is refused through Reddet (with the message, unless KopyaVar),
-// a new row is filled by Yeni, a delete is asked first.
+// quantity is refused through Reddet (with the message, unless KopyaVar); a
+// new row is filled by yeniSeriSatiri (kinds "0" with the warranty, else "1",
+// the stock's name taken); a delete is asked first.
 void seriKurallari(const SeriTablolari& t, const bool& KopyaVar, std::function<void(const char* Mesaj)> Reddet,
-                   std::function<void(db::DataSet& Seri)> Yeni);
-// A new serial row s of the current line under header h: its work kind
-// IsTuru and, for goods that carry a warranty (Garantili), the warranty's end
-// (the header's TARIHI advanced by the SERI_YIL, SERI_AY, SERI_GUN settings);
-// then Bag (the line's row number), the header's Alanlar, the line's stock
-// code and, with StokAdi, its name.
-void yeniSeriSatiri(db::DataSet& s, db::DataSet& h, const SeriTablolari& t, bool Garantili, const char* IsTuru,
-                    std::initializer_list<const char*> Alanlar, bool StokAdi);
+                   db::DataSet& Baslik, const char* YonAlani, std::vector<const char*> Alanlar);
+
+// The explanation rows filtered again for the line now current, on their first row.
+void aciklamalariSuz(db::DataSet& Aciklama);
 
 // ---- the calculation
 

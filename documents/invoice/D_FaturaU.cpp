@@ -592,27 +592,16 @@ void TD_Fatura::calismaSetiKurallari() {
     };
 
     // a sale's serial numbers carry the warranty
-    const belge::SeriTablolari seri{Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif};
-    belge::seriKurallari(
-        seri, KopyaFisVar,
-        [](const char* Mesaj) {
-            kutu(T(Mesaj), "Bilgi", 0x40);
-            db::Abort();
-        },
-        [this, seri](db::DataSet& d) {
-            const bool satis = !bir(Fatura_Ds, "ALIS_SATIS");
-            belge::yeniSeriSatiri(d, Fatura_Ds, seri, satis, satis ? "0" : "1",
-                                  {"BLFTKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}, true);
-        });
+    belge::seriKurallari({Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif},
+                         KopyaFisVar,
+                         [](const char* Mesaj) {
+                             kutu(T(Mesaj), "Bilgi", 0x40);
+                             db::Abort();
+                         },
+                         Fatura_Ds, "ALIS_SATIS", {"BLFTKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"});
 }
 
-void TD_Fatura::aciklamaSuz() {
-    if (!Aciklama_T.active()) return;
-    // the filter is worked out again for the line now current
-    Aciklama_T.setFiltered(false);
-    Aciklama_T.setFiltered(true);
-    Aciklama_T.first();
-}
+void TD_Fatura::aciklamaSuz() { belge::aciklamalariSuz(Aciklama_T); }
 
 void TD_Fatura::seriHrDoldur() {
     belge::seriSatirlariniGoster({Seri_T, SeriHr_T, FaturaHr_T, "BLSRKODU", "BLFHKODU", yukleniyor_, SeriGirisAktif});

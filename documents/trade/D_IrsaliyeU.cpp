@@ -470,23 +470,12 @@ void TD_Irsaliye::calismaSetiKurallari() {
     };
 
     // the serial numbers of outgoing goods carry the warranty
-    const belge::SeriTablolari seri{Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_,
-                                    IrsSeriGirisAktif};
-    belge::seriKurallari(
-        seri, KopyaFisVar, [](const char* Mesaj) { reddet(T(Mesaj), nullptr, "Bilgi"); },
-        [this, seri](db::DataSet& d) {
-            const bool giden = !bir(Irsaliye_Ds, "GELEN_GIDEN");
-            belge::yeniSeriSatiri(d, Irsaliye_Ds, seri, giden, giden ? "0" : "1",
-                                  {"BLIRKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"}, true);
-        });
+    belge::seriKurallari({Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_, IrsSeriGirisAktif},
+                         KopyaFisVar, [](const char* Mesaj) { reddet(T(Mesaj), nullptr, "Bilgi"); }, Irsaliye_Ds,
+                         "GELEN_GIDEN", {"BLIRKODU", "CARIKODU", "TARIHI", "OZEL_KODU", "ACIKLAMA"});
 }
 
-void TD_Irsaliye::aciklamaSuz() {
-    if (!Aciklama_T.active()) return;
-    Aciklama_T.setFiltered(false);
-    Aciklama_T.setFiltered(true);
-    Aciklama_T.first();
-}
+void TD_Irsaliye::aciklamaSuz() { belge::aciklamalariSuz(Aciklama_T); }
 
 void TD_Irsaliye::seriHrDoldur() {
     belge::seriSatirlariniGoster({Seri_T, SeriHr_T, IrsaliyeHr_T, "BLSRKODU", "BLIHKODU", yukleniyor_,

@@ -546,11 +546,9 @@ void TD_Siparis::calismaSetiKurallari() {
     SeriHr_T.afterInsert = [this](db::DataSet& d) {
         if (!SiparisFormAcik && !SipSeriGirisAktif) return;
         // a given order: the goods come in, with their warranty
-        const bool verilen = !bir(Siparis_Ds, "GELEN_GIDEN");
-        const belge::SeriTablolari seri{Seri_T, SeriHr_T, SiparisHr_T, "BLSNKODU", "BLSHKODU", yukleniyor_,
-                                        SipSeriGirisAktif};
-        belge::yeniSeriSatiri(d, Siparis_Ds, seri, verilen, verilen ? "1" : "0",
-                              {"BLSPKODU", "CARIKODU", "TARIHI", "OZEL_KODU"}, false);
+        belge::yeniSeriSatiri(d, Siparis_Ds,
+                              {Seri_T, SeriHr_T, SiparisHr_T, "BLSNKODU", "BLSHKODU", yukleniyor_, SipSeriGirisAktif},
+                              "GELEN_GIDEN", "1", "0", {"BLSPKODU", "CARIKODU", "TARIHI", "OZEL_KODU"}, false);
     };
 }
 

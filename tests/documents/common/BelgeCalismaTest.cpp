@@ -38,6 +38,7 @@ struct BelgeSeriNo : ::testing::Test {
         }
         baslik.addField("BLIRKODU", FieldType::Float);
         baslik.addField("CARIKODU", FieldType::String, 30);
+        baslik.addField("GELEN_GIDEN", FieldType::String, 1);
         baslik.addField("TARIHI", FieldType::Date);
         for (db::MemDataSet* d : {&satir, &seri, &seriHr, &baslik}) d->open();
         satirEkle(satir, {{"BLSRKODU", 1}, {"MIKTARI", 2}, {"STOKKODU", "S1"}, {"CINSI", "Birinci"}});
@@ -88,12 +89,17 @@ TEST_F(BelgeSeriNo, WithoutALineNothingShowsAndNothingIsSaved) {
 
 TEST_F(BelgeSeriNo, ANewSerialRowTakesItsKindHeaderAndLine) {
     satir.last();
-    const struct { bool garantili; const char* tur; bool stokAdi; } durumlar[] = {
-        {true, "0", true}, {false, "1", false}};
+    // outgoing goods ("0", or no direction) carry the warranty; "1" is incoming
+    const struct { const char* yon; bool garantili; const char* tur; bool stokAdi; } durumlar[] = {
+        {"0", true, "G", true}, {"", true, "G", false}, {"1", false, "D", false}, {"1", false, "D", true}};
     for (const auto& c : durumlar) {
+        baslik.edit();
+        F(baslik, "GELEN_GIDEN").setValue(QString::fromLatin1(c.yon));
+        baslik.post();
         seriHr.emptyDataSet();
         seriHr.append();
-        belge::yeniSeriSatiri(seriHr, baslik, t, c.garantili, c.tur, {"BLIRKODU", "CARIKODU", "TARIHI"}, c.stokAdi);
+        belge::yeniSeriSatiri(seriHr, baslik, t, "GELEN_GIDEN", "G", "D", {"BLIRKODU", "CARIKODU", "TARIHI"},
+                              c.stokAdi);
         EXPECT_EQ(F(seriHr, "IS_TURU").asString(), QString(c.tur));
         EXPECT_EQ(F(seriHr, "BLIHKODU").asFloat(), 2);
         EXPECT_EQ(F(seriHr, "BLIRKODU").asFloat(), 77);
