@@ -1,4 +1,5 @@
 #include "documents/common/BelgeCalisma.h"
+#include "documents/common/BelgeModulu.h"
 
 #include "core/data/ZtAdQuery.h"
 #include "core/general/ZtGenel.h"
@@ -8,6 +9,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
 #include "shell/generaldata/D_Genel.h"
+#include "shell/generaldata/GrupKaynaklari.h"
+#include "shell/generaldata/Hassasiyet.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -40,6 +43,21 @@ double yuvarla(double v, int Ondalik) { return double(TZtGenelCmp::SayiYuvarla(v
 bool satirVar(db::DataSet& l) { return l.active() && !l.isEmpty(); }
 
 } // namespace
+
+namespace {
+QString grupKaynagi(const Tanim& T) { return QLatin1String(T.Modul) + u'.' + QLatin1String(T.GrupKaynagi); }
+} // namespace
+
+void modulKaydet(const BelgeModulu& M, const Tanim& T, db::DataSource& GrupS) {
+    hassasiyet::ModulKaydet(QLatin1String(T.Modul), [&M](const QString& ad) { return M.DataSetBul(ad); });
+    grup::KaynakKaydet({grupKaynagi(T), &GrupS, QLatin1String(T.GrupTablosu), QLatin1String(T.GrupAnahtari), nullptr,
+                        {}, 0, GrupEditoru::Grup});
+}
+
+void modulSil(const Tanim& T) {
+    grup::KaynakSil(grupKaynagi(T));
+    hassasiyet::ModulSil(QLatin1String(T.Modul));
+}
 
 void veriKumeleriniKapat(std::initializer_list<db::DataSet*> Veriler) {
     for (db::DataSet* d : Veriler) {

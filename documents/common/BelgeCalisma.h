@@ -13,7 +13,7 @@
 //   the save's postings         cariHrBaslikAlanlari
 //   a failed save               baglariGeriYaz
 //   the entry form's currency   dovizSekmeleri
-//   the module's end            veriKumeleriniKapat
+//   the module's start and end  modulKaydet, modulSil, veriKumeleriniKapat
 #include "documents/common/BelgeHesapU.h"
 
 #include <QDate>
@@ -26,13 +26,22 @@ class QComboBox;
 class TZtAdQuery;
 namespace db {
 class DataSet;
+class DataSource;
 class MemDataSet;
 } // namespace db
 
 namespace belge {
 
+class BelgeModulu;
+struct Tanim;
+
 // ---- the module
 
+// Registers module M of kind T: its datasets by name for the precision
+// settings (M.DataSetBul under T.Modul) and GrupS as its group source for the
+// group editors. modulSil takes both back.
+void modulKaydet(const BelgeModulu& M, const Tanim& T, db::DataSource& GrupS);
+void modulSil(const Tanim& T);
 // Closes each dataset without its after-close handler; a failing close is dropped.
 void veriKumeleriniKapat(std::initializer_list<db::DataSet*> Veriler);
 // Combo lists the GRUP_ADI of every row of the group table Tablo, read

@@ -33,12 +33,20 @@ struct Tanim {
     bool OnayMetinle;
     // The code of its delete log (SilmeLoguYaz).
     const char* SilmeLogu = nullptr;
+    // The data module's name and its group source ("<Modul>.<GrupKaynagi>"
+    // for the group editors: the table GrupTablosu, counted by GrupAnahtari).
+    const char* Modul = nullptr;
+    const char* GrupKaynagi = nullptr;
+    const char* GrupTablosu = nullptr;
+    const char* GrupAnahtari = nullptr;
 };
 
-inline constexpr Tanim Fatura{"FATURA", "BLFTKODU", false, "FT"};
-inline constexpr Tanim Irsaliye{"IRSALIYE", "BLIRKODU", true, "IRS"};
-inline constexpr Tanim Siparis{"SIPARIS", "BLSPKODU", false, "SIP"};
-inline constexpr Tanim Teklif{"TEKLIF", "BLTKKODU", true, "TEKLIF"};
+inline constexpr Tanim Fatura{"FATURA", "BLFTKODU", false, "FT", "D_Fatura", "FGrup_S", "FATURAGRUP", "BLFTKODU"};
+inline constexpr Tanim Irsaliye{"IRSALIYE", "BLIRKODU", true, "IRS",
+                                "D_Irsaliye", "IrsGrup_S", "IRSALIYEGRUP", "BLFTKODU"};
+inline constexpr Tanim Siparis{"SIPARIS", "BLSPKODU", false, "SIP",
+                               "D_Siparis", "SipGrup_S", "SIPARIS_GRUP", "BLSGKODU"};
+inline constexpr Tanim Teklif{"TEKLIF", "BLTKKODU", true, "TEKLIF", "D_Teklif", "TekGrup_S", "TEKLIF_GRUP", "BLTGKODU"};
 
 class BelgeModulu;  // BelgeModulu.h
 

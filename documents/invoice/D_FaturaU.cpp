@@ -195,9 +195,7 @@ TD_Fatura::TD_Fatura()
     calismaSetiKurallari();
     satirKurallari();
     kurKurallari();
-    hassasiyet::ModulKaydet(QStringLiteral("D_Fatura"), [this](const QString& ad) { return DataSetBul(ad); });
-    grup::KaynakKaydet({QStringLiteral("D_Fatura.FGrup_S"), &FGrup_S, QStringLiteral("FATURAGRUP"),
-                        QStringLiteral("BLFTKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+    belge::modulKaydet(*this, belge::Fatura, FGrup_S);
     // what the account module reads of invoices (the movement report's own layouts)
     CariFaturaOkuma.FaturaDurumu = [this] {
         return Fatura_Ds.active() && !Fatura_Ds.isEmpty() ? F(Fatura_Ds, "FATDURUM").asInteger() : -1;
@@ -216,21 +214,14 @@ TD_Fatura::TD_Fatura()
 }
 
 TD_Fatura::~TD_Fatura() {
-    grup::KaynakSil(QStringLiteral("D_Fatura.FGrup_S"));
+    belge::modulSil(belge::Fatura);
     CariFaturaOkuma = {};
-    hassasiyet::ModulSil(QStringLiteral("D_Fatura"));
     kayit_.reset();
-    silme_.reset();
+    silme_.birak();
     anahtarlar_.clear();
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{
-             &Fatura_Ds, &FaturaHr_Ds, &FatKur_Ds, &FatKDV_Ds, &ETevkifatIade_Ds, &FatSeri_Ds, &Aciklama_Ds, &FGrup_Ds,
-             &Fatura_Ara_Ds, &Tevkifat_Q, &FatNo_SQL, &KdvSQL, &IBSQL1, &Genel_Q, &Birim_Q}) {
-        d->afterClose = nullptr;
-        try {
-            d->close();
-        } catch (...) {
-        }
-    }
+    belge::veriKumeleriniKapat({&Fatura_Ds, &FaturaHr_Ds, &FatKur_Ds, &FatKDV_Ds, &ETevkifatIade_Ds, &FatSeri_Ds,
+                                &Aciklama_Ds, &FGrup_Ds, &Fatura_Ara_Ds, &Tevkifat_Q, &FatNo_SQL, &KdvSQL, &IBSQL1,
+                                &Genel_Q, &Birim_Q});
     if (D_Fatura == this) D_Fatura = nullptr;
 }
 

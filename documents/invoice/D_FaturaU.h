@@ -355,7 +355,7 @@ private:
         QVariant BLCHKODU1, BLCHKODU2, BLCHKODU3, BLCSKODU;
         std::vector<QVariant> BLSHKODU;  // per line of FaturaHr_T
     } bag_;
-    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
+    std::unique_ptr<TBelgeAktarimi> kayit_;
     struct AnahtarIslemi;
     std::unique_ptr<AnahtarIslemi> anahtar_;
     bool kurlaCarpiyor_ = false;

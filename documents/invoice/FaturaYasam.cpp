@@ -309,96 +309,91 @@ void TD_Fatura::silmeOncesi(db::DataSet& d) {
     }
     EFaturaGonderildiKontrol();
     if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
-    FaturaYaziliyor = true;
-    try {
-        const double k = sayi(d, "BLFTKODU");
-        // the invoice's own cheque or note, whether or not the form is open
-        if (sayi(d, "BLCSKODU") > 0) {
-            TZtAdQuery& cs = D_CekSen->CekSen_Ds;
-            ac(cs, QStringLiteral("SELECT * FROM CEKSENET WHERE BLCSKODU=:K"), {F(d, "BLCSKODU").value()});
-            struct Kapat {
-                TZtAdQuery& q;
-                ~Kapat() { q.close(); }
-            } kapat{cs};
-            if (!cs.isEmpty()) {
-                const QString durum = Metin(cs, "EVRAK_DURUMU");
-                const bool ciro = durum == QLatin1String("Ciro Edildi");
-                if (bir(d, "CS_CIROLANDI") && ciro) {
-                    CiroCoz();
-                } else if (ciro) {
-                    reddet(T("Bu Çek/Senet Hareketi önceden ciro edilmiş.") + QStringLiteral("\r\n") +
-                               T("Hareketi silmek için ciro hareketini silmeniz gerekmektedir."),
-                           nullptr, "Bilgi");
-                } else if (durum == U("İade Edildi")) {
-                    reddet(T("Bu Çek/Senet Hareketi İade Edilmiş.") + QStringLiteral("\r\n") +
-                               T("Hareketi silmek için iade hareketini silmeniz gerekmektedir."),
-                           nullptr, "Bilgi");
-                } else {
-                    SormadanSil s;
-                    cs.remove();
+    silme_.yaz(
+        true,
+        [&] {
+            FaturaYaziliyor = true;
+            const double k = sayi(d, "BLFTKODU");
+            // the invoice's own cheque or note, whether or not the form is open
+            if (sayi(d, "BLCSKODU") > 0) {
+                TZtAdQuery& cs = D_CekSen->CekSen_Ds;
+                ac(cs, QStringLiteral("SELECT * FROM CEKSENET WHERE BLCSKODU=:K"), {F(d, "BLCSKODU").value()});
+                struct Kapat {
+                    TZtAdQuery& q;
+                    ~Kapat() { q.close(); }
+                } kapat{cs};
+                if (!cs.isEmpty()) {
+                    const QString durum = Metin(cs, "EVRAK_DURUMU");
+                    const bool ciro = durum == QLatin1String("Ciro Edildi");
+                    if (bir(d, "CS_CIROLANDI") && ciro) {
+                        CiroCoz();
+                    } else if (ciro) {
+                        reddet(T("Bu Çek/Senet Hareketi önceden ciro edilmiş.") + QStringLiteral("\r\n") +
+                                   T("Hareketi silmek için ciro hareketini silmeniz gerekmektedir."),
+                               nullptr, "Bilgi");
+                    } else if (durum == U("İade Edildi")) {
+                        reddet(T("Bu Çek/Senet Hareketi İade Edilmiş.") + QStringLiteral("\r\n") +
+                                   T("Hareketi silmek için iade hareketini silmeniz gerekmektedir."),
+                               nullptr, "Bilgi");
+                    } else {
+                        SormadanSil s;
+                        cs.remove();
+                    }
                 }
             }
-        }
-        SilmeLoguYaz(QStringLiteral("FT"), d);
-        {
-            SormadanSil s;
-            TZtAdQuery& shr = D_Stok->StokHr_Ds;
-            for (FaturaHr_Ds.first(); !FaturaHr_Ds.isEmpty();) {
-                ac(shr, QStringLiteral("SELECT * FROM STOKHR WHERE  BLSHKODU=:K"), {F(FaturaHr_Ds, "BLSHKODU").value()});
-                if (!shr.isEmpty()) shr.remove();
-                FaturaHr_Ds.remove();
+            SilmeLoguYaz(QStringLiteral("FT"), d);
+            {
+                SormadanSil s;
+                TZtAdQuery& shr = D_Stok->StokHr_Ds;
+                for (FaturaHr_Ds.first(); !FaturaHr_Ds.isEmpty();) {
+                    ac(shr, QStringLiteral("SELECT * FROM STOKHR WHERE  BLSHKODU=:K"),
+                       {F(FaturaHr_Ds, "BLSHKODU").value()});
+                    if (!shr.isEmpty()) shr.remove();
+                    FaturaHr_Ds.remove();
+                }
+                D_Stok->Stok_Ds.close();
+                shr.close();
+                // the invoice's movements go by their keys, whether or not their account exists
+                TZtAdQuery &c = D_Cari->Cari_Ds, &chr = D_Cari->CariHr_Ds;
+                auto hareketSil = [&](const char* kolon, const char* hesap) {
+                    if (!(sayi(d, kolon) > 0)) return;
+                    ac(c, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(d, hesap).value()});
+                    ac(chr, QStringLiteral("SELECT * FROM CARIHR WHERE  BLCHKODU=:K"), {F(d, kolon).value()});
+                    if (!chr.isEmpty()) chr.remove();
+                };
+                hareketSil("BLCHKODU1", "BLCRKODU");
+                hareketSil("BLCHKODU2", "BLCRKODU");
+                hareketSil("BLCHKODU3", "PAZ_PERSONELK");
+                c.close();
+                chr.close();
             }
-            D_Stok->Stok_Ds.close();
-            shr.close();
-            // the invoice's movements go by their keys, whether or not their account exists
-            TZtAdQuery &c = D_Cari->Cari_Ds, &chr = D_Cari->CariHr_Ds;
-            auto hareketSil = [&](const char* kolon, const char* hesap) {
-                if (!(sayi(d, kolon) > 0)) return;
-                ac(c, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(d, hesap).value()});
-                ac(chr, QStringLiteral("SELECT * FROM CARIHR WHERE  BLCHKODU=:K"), {F(d, kolon).value()});
-                if (!chr.isEmpty()) chr.remove();
+            auto sil = [this](const QString& sql, const QVariantList& p) {
+                IBSQL1.close();
+                IBSQL1.setSql(sql);
+                for (int i = 0; i < p.size(); ++i) IBSQL1.params().at(i).setValue(p[i]);
+                IBSQL1.execSql();
             };
-            hareketSil("BLCHKODU1", "BLCRKODU");
-            hareketSil("BLCHKODU2", "BLCRKODU");
-            hareketSil("BLCHKODU3", "PAZ_PERSONELK");
-            c.close();
-            chr.close();
-        }
-        auto sil = [this](const QString& sql, const QVariantList& p) {
-            IBSQL1.close();
-            IBSQL1.setSql(sql);
-            for (int i = 0; i < p.size(); ++i) IBSQL1.params().at(i).setValue(p[i]);
-            IBSQL1.execSql();
-        };
-        sil(QStringLiteral("DELETE FROM SERINO_FATURA\nWHERE BLFTKODU=:K"), {k});
-        sil(QStringLiteral("DELETE FROM SERINO WHERE MODUL='FAT' AND BLFTKODU=:K AND FATURA_NO=:N"),
-            {k, F(d, "FATURA_NO").value()});
-        sil(QStringLiteral("DELETE FROM FATURAKUR\nWHERE BLFTKODU=:K"), {k});
-        sil(QStringLiteral("DELETE FROM FATURA_KDV\nWHERE BLFTKODU=:K"), {k});
-        sil(QStringLiteral("DELETE FROM FATURA_TEVKIFAT_IADE\nWHERE BLFTKODU=:K"), {qint64(k)});
-        sil(QStringLiteral("DELETE FROM HRK_ACIKLAMA\nWHERE BLMDKODU=:M"), {QStringLiteral("FAT_") + anahtarMetni(k)});
-        if (FaturaBaglari.NakliyeCoz) FaturaBaglari.NakliyeCoz(k);
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+            sil(QStringLiteral("DELETE FROM SERINO_FATURA\nWHERE BLFTKODU=:K"), {k});
+            sil(QStringLiteral("DELETE FROM SERINO WHERE MODUL='FAT' AND BLFTKODU=:K AND FATURA_NO=:N"),
+                {k, F(d, "FATURA_NO").value()});
+            sil(QStringLiteral("DELETE FROM FATURAKUR\nWHERE BLFTKODU=:K"), {k});
+            sil(QStringLiteral("DELETE FROM FATURA_KDV\nWHERE BLFTKODU=:K"), {k});
+            sil(QStringLiteral("DELETE FROM FATURA_TEVKIFAT_IADE\nWHERE BLFTKODU=:K"), {qint64(k)});
+            sil(QStringLiteral("DELETE FROM HRK_ACIKLAMA\nWHERE BLMDKODU=:M"),
+                {QStringLiteral("FAT_") + anahtarMetni(k)});
+            if (FaturaBaglari.NakliyeCoz) FaturaBaglari.NakliyeCoz(k);
+        },
+        [this] { silmeBasarisiz(); });
 }
 
 void TD_Fatura::silmeBasarisiz() {
     FaturaYaziliyor = false;
-    if (auto h = std::move(silme_)) h->Rollback();
+    silme_.geriAl();
 }
 
 void TD_Fatura::silmeSonrasi() {
     FaturaYaziliyor = false;
-    try {
-        if (auto h = std::move(silme_)) h->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+    silme_.onayla([this] { silmeBasarisiz(); });
     FaturaYuklu = 0;
     DuzenlemeKaydedildi = false;
     if (IFaturaFormu* k = form()) k->FatButonayarla(0);

@@ -121,16 +121,13 @@ TD_Irsaliye::TD_Irsaliye()
     detayKurallari();
     baslikKurallari();
     calismaSetiKurallari();
-    hassasiyet::ModulKaydet(QStringLiteral("D_Irsaliye"), [this](const QString& ad) { return DataSetBul(ad); });
-    grup::KaynakKaydet({QStringLiteral("D_Irsaliye.IrsGrup_S"), &IrsGrup_S, QStringLiteral("IRSALIYEGRUP"),
-                        QStringLiteral("BLFTKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+    belge::modulKaydet(*this, belge::Irsaliye, IrsGrup_S);
 }
 
 TD_Irsaliye::~TD_Irsaliye() {
-    grup::KaynakSil(QStringLiteral("D_Irsaliye.IrsGrup_S"));
-    hassasiyet::ModulSil(QStringLiteral("D_Irsaliye"));
+    belge::modulSil(belge::Irsaliye);
     kayit_.reset();
-    silme_.reset();
+    silme_.birak();
     belge::veriKumeleriniKapat({&Irsaliye_Ds, &IrsaliyeHr_Ds, &IrsKur_Ds, &IrsKDV_Ds, &IrsGrup_Ds, &IrsSeri_Ds,
                                 &Aciklama_Ds, &Irsaliye_Ara_Ds, &Irsaliye_Ara2_Ds, &IrsNo_SQL, &IBSQL1, &Seri_Q,
                                 &Birim_Q});

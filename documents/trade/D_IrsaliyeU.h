@@ -166,7 +166,7 @@ private:
         QVariant BLCHKODU1;
         std::vector<QVariant> BLSHKODU;  // per line of IrsaliyeHr_T
     } bag_;
-    std::unique_ptr<TBelgeAktarimi> kayit_, silme_;
+    std::unique_ptr<TBelgeAktarimi> kayit_;
     bool iptalYukle_ = false;
     // While the stored lines are copied the header stands still: its discount answer is read once.
     std::optional<bool> yuklemedeIndirim_;

@@ -132,15 +132,12 @@ TD_Siparis::TD_Siparis()
     baslikKurallari();
     calismaSetiKurallari();
     stok::SiparisListesiKaydet(liste_.get());
-    hassasiyet::ModulKaydet(QStringLiteral("D_Siparis"), [this](const QString& ad) { return DataSetBul(ad); });
-    grup::KaynakKaydet({QStringLiteral("D_Siparis.SipGrup_S"), &SipGrup_S, QStringLiteral("SIPARIS_GRUP"),
-                        QStringLiteral("BLSGKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+    belge::modulKaydet(*this, belge::Siparis, SipGrup_S);
 }
 
 TD_Siparis::~TD_Siparis() {
     stok::SiparisListesiKaydet(nullptr);
-    grup::KaynakSil(QStringLiteral("D_Siparis.SipGrup_S"));
-    hassasiyet::ModulSil(QStringLiteral("D_Siparis"));
+    belge::modulSil(belge::Siparis);
     kayit_.birak();
     silme_.birak();
     for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Siparis_Ds, &SiparisHr_Ds, &SipKur_Ds, &SipKDV_Ds,

@@ -115,25 +115,15 @@ TD_Teklif::TD_Teklif()
     detayKurallari();
     baslikKurallari();
     calismaSetiKurallari();
-    hassasiyet::ModulKaydet(QStringLiteral("D_Teklif"), [this](const QString& ad) { return DataSetBul(ad); });
-    grup::KaynakKaydet({QStringLiteral("D_Teklif.TekGrup_S"), &TekGrup_S, QStringLiteral("TEKLIF_GRUP"),
-                        QStringLiteral("BLTGKODU"), nullptr, {}, 0, GrupEditoru::Grup});
+    belge::modulKaydet(*this, belge::Teklif, TekGrup_S);
 }
 
 TD_Teklif::~TD_Teklif() {
-    grup::KaynakSil(QStringLiteral("D_Teklif.TekGrup_S"));
-    hassasiyet::ModulSil(QStringLiteral("D_Teklif"));
+    belge::modulSil(belge::Teklif);
     kayit_.birak();
     silme_.birak();
-    for (db::DataSet* d : std::initializer_list<db::DataSet*>{&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds,
-                                                              &TekKDV_Ds, &TekGrup_Ds, &Teklif_Ara_Ds, &TeklifAra2_Ds,
-                                                              &IBSQL1, &Birim_Q}) {
-        d->afterClose = nullptr;
-        try {
-            d->close();
-        } catch (...) {
-        }
-    }
+    belge::veriKumeleriniKapat({&Teklif_Ds, &TeklifHr_Ds, &TekKur_Ds, &TekOdeme_Ds, &TekKDV_Ds, &TekGrup_Ds,
+                                &Teklif_Ara_Ds, &TeklifAra2_Ds, &IBSQL1, &Birim_Q});
     if (D_Teklif == this) D_Teklif = nullptr;
 }
 

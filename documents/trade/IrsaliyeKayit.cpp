@@ -486,63 +486,48 @@ void TD_Irsaliye::silmeOncesi(db::DataSet& d) {
         db::Abort();
     if (d.editing()) reddet(T("Lütfen İrsaliye kaydını tamamlayınız!.."), nullptr, "Bilgi");
     if (SilmeOnayiSor && ZtGenel1 && ZtGenel1->MesajGosterONAY(mtKayitSil) != mrYes) db::Abort();
-    silme_ = std::make_unique<TBelgeAktarimi>(D_Genel->Lumora_DB, true);
-    IrsaliyeYaziliyor = true;
-    try {
-        if (IrsaliyeFormAcik) {
-            Bayrak y(yukleniyor_, true);
-            IrsaliyeHr_T.emptyDataSet();
-        }
-        const double k = sayi(d, "BLIRKODU");
-        SilmeLoguYaz(QStringLiteral("IRS"), d);
-        SormadanSil s;
-        TZtAdQuery& shr = D_Stok->StokHr_Ds;
-        for (IrsaliyeHr_Ds.first(); !IrsaliyeHr_Ds.isEmpty();) {
-            if (sayi(IrsaliyeHr_Ds, "BLSHKODU") > 0) {
-                ac(shr, QStringLiteral("SELECT * FROM STOKHR WHERE  BLSHKODU=:K"), {F(IrsaliyeHr_Ds, "BLSHKODU").value()});
-                if (!shr.isEmpty()) shr.remove();
+    silme_.yaz(
+        true,
+        [&] {
+            IrsaliyeYaziliyor = true;
+            const double k = silmeyeBasla(d, IrsaliyeFormAcik, IrsaliyeHr_T).toDouble();
+            SormadanSil s;
+            TZtAdQuery& shr = D_Stok->StokHr_Ds;
+            for (IrsaliyeHr_Ds.first(); !IrsaliyeHr_Ds.isEmpty();) {
+                if (sayi(IrsaliyeHr_Ds, "BLSHKODU") > 0) {
+                    ac(shr, QStringLiteral("SELECT * FROM STOKHR WHERE  BLSHKODU=:K"),
+                       {F(IrsaliyeHr_Ds, "BLSHKODU").value()});
+                    if (!shr.isEmpty()) shr.remove();
+                }
+                IrsaliyeHr_Ds.remove();
             }
-            IrsaliyeHr_Ds.remove();
-        }
-        D_Stok->Stok_Ds.close();
-        shr.close();
-        if (sayi(d, "BLCHKODU1") > 0) {
-            TZtAdQuery &c = D_Cari->Cari_Ds, &chr = D_Cari->CariHr_Ds;
-            ac(c, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(d, "BLCRKODU").value()});
-            ac(chr, QStringLiteral("SELECT * FROM CARIHR WHERE  BLCHKODU=:K"), {F(d, "BLCHKODU1").value()});
-            if (!chr.isEmpty()) chr.remove();
-            c.close();
-            chr.close();
-        }
-        calistir(QStringLiteral("DELETE FROM SERINO_IRSALIYE WHERE BLIRKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM SERINO WHERE MODUL='IRS' AND BLFTKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM IRSALIYEKUR WHERE BLIRKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM IRSALIYE_KDV WHERE BLIRKODU=:K"), {k});
-        calistir(QStringLiteral("DELETE FROM HRK_ACIKLAMA WHERE BLMDKODU=:M"), {mdKodu(k)});
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+            D_Stok->Stok_Ds.close();
+            shr.close();
+            if (sayi(d, "BLCHKODU1") > 0) {
+                TZtAdQuery &c = D_Cari->Cari_Ds, &chr = D_Cari->CariHr_Ds;
+                ac(c, QStringLiteral("SELECT * FROM CARI WHERE  BLCRKODU=:K"), {F(d, "BLCRKODU").value()});
+                ac(chr, QStringLiteral("SELECT * FROM CARIHR WHERE  BLCHKODU=:K"), {F(d, "BLCHKODU1").value()});
+                if (!chr.isEmpty()) chr.remove();
+                c.close();
+                chr.close();
+            }
+            calistir(QStringLiteral("DELETE FROM SERINO_IRSALIYE WHERE BLIRKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM SERINO WHERE MODUL='IRS' AND BLFTKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM IRSALIYEKUR WHERE BLIRKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM IRSALIYE_KDV WHERE BLIRKODU=:K"), {k});
+            calistir(QStringLiteral("DELETE FROM HRK_ACIKLAMA WHERE BLMDKODU=:M"), {mdKodu(k)});
+        },
+        [this] { silmeBasarisiz(); });
 }
 
 void TD_Irsaliye::silmeBasarisiz() {
     IrsaliyeYaziliyor = false;
-    if (auto t = std::move(silme_)) t->Rollback();
-    try {
-        detaylariAc();
-    } catch (...) {
-    }
+    silme_.geriAl([this] { detaylariAc(); });
 }
 
 void TD_Irsaliye::silmeSonrasi() {
     IrsaliyeYaziliyor = false;
-    try {
-        if (auto t = std::move(silme_)) t->Commit();
-        else VeriModuluCommit(D_Genel->Lumora_DB);
-    } catch (...) {
-        silmeBasarisiz();
-        throw;
-    }
+    silme_.onayla([this] { silmeBasarisiz(); });
     IrsaliyeDurum = 0;
     IrsEskiDegerlerAlindi = false;
     if (IIrsaliyeFormu* k = form()) k->IrsButonayarla(0);
