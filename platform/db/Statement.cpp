@@ -378,11 +378,15 @@ Shape shapeOf(const QVariant& v, const Message::Item& d, QByteArray& text) {
     case QMetaType::QByteArray:
         text = v.toByteArray();
         return {SQL_VARYING, static_cast<unsigned>(kOctets), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
-    case QMetaType::QString:
-        putUtf8(text, *static_cast<const QString*>(v.constData()));
-        if (dtype == SQL_VARYING && d.charSet == kUtf8 && text.size() <= qsizetype(d.length))
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        putUtf8(text, s);
+        // Only a text within the parameter's characters (four bytes each) goes
+        // in its own type: a longer one is refused by the engine as it was.
+        if (dtype == SQL_VARYING && d.charSet == kUtf8 && s.size() * 4 <= qsizetype(d.length))
             return {SQL_VARYING, static_cast<unsigned>(kUtf8), d.length, true};
         return {SQL_VARYING, static_cast<unsigned>(kUtf8), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
+    }
     default:
         text = v.toString().toUtf8();
         return {SQL_VARYING, static_cast<unsigned>(kUtf8), static_cast<unsigned>(std::max<qsizetype>(1, text.size()))};
@@ -396,6 +400,8 @@ bool fits(const std::vector<Shape>& built, const std::vector<Shape>& want) {
     for (size_t i = 0; i < want.size(); ++i) {
         if (built[i].type != want[i].type || built[i].charSet != want[i].charSet) return false;
         if (want[i].length > built[i].length) return false;
+        // a value beyond the parameter's own type is not put in it
+        if (built[i].declared && !want[i].declared && !want[i].null) return false;
     }
     return true;
 }

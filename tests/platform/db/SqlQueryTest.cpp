@@ -549,6 +549,41 @@ TEST_F(QueryTest, StatementReusesInputShapesAndRebuildsWhenTheyChange) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM T_S").toInt(), 5) << "\"6,5\" is no double; the row is refused";
 }
 
+// A value beyond its column is refused with the same error whether values that
+// fit the parameters' own types went before it on the statement or not.
+TEST_F(QueryTest, ValuesBeyondTheColumnsAreRefusedAsWhenSentFirst) {
+    DB_VERIFY(conn->execute("CREATE TABLE T_K (S VARCHAR(5), K SMALLINT)"));
+    conn->defaultTransaction().commit();
+    auto refusal = [&](const QVariantList& before, const QVariantList& row) {
+        Statement s(*conn);
+        s.prepare("INSERT INTO T_K VALUES (?, ?)");
+        if (!before.isEmpty()) {
+            s.setParams(before);
+            s.execute();
+        }
+        s.setParams(row);
+        try {
+            s.execute();
+        } catch (const Error& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    struct Case {
+        const char* name;
+        QVariantList row;
+    };
+    for (const Case& c : {Case{"long text", {"abcdefgh", 1}}, Case{"long Turkish text", {"çöğüş ı", 1}},
+                          Case{"big small int", {"a", 40000}}}) {
+        SCOPED_TRACE(c.name);
+        const QString first = refusal({}, c.row);
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_EQ(refusal({"abc", 2}, c.row).toStdString(), first.toStdString());
+    }
+    // blanks past the column's end are dropped, after fitting values too
+    EXPECT_EQ(refusal({"abc", 2}, {"abc    ", 3}), QString());
+}
+
 } // namespace
 
 namespace {
