@@ -244,6 +244,34 @@ TEST_F(FaturaFormTest, ClosingAnOpenInvoiceAsksCancelKeepsNoCancelsYesSaves) {
     }
 }
 
+// A name the form has no control of is looked for again once a control joins
+// the form, at any depth, or a control takes that name.
+TEST_F(FaturaFormTest, AControlNameTheFormLacksIsFoundOnceAControlJoinsOrTakesIt) {
+    formda("YurtiSat1", [&](TK_FaturaF& f) {
+        f.KontrolGorunur(QStringLiteral("SonradanGelen"), false);
+        auto* yeni = new QLabel(f.TabSheet1);
+        yeni->setObjectName(QStringLiteral("SonradanGelen"));
+        yeni->show();
+        f.KontrolGorunur(QStringLiteral("SonradanGelen"), false);
+        EXPECT_TRUE(yeni->isHidden()) << "joined the form";
+
+        auto* kutu = new QWidget(f.TabSheet1);
+        kutu->show();
+        f.KontrolGorunur(QStringLiteral("IcteGelen"), false);
+        auto* ic = new QLabel(kutu);
+        ic->setObjectName(QStringLiteral("IcteGelen"));
+        ic->show();
+        f.KontrolGorunur(QStringLiteral("IcteGelen"), false);
+        EXPECT_TRUE(ic->isHidden()) << "joined a control of the form";
+
+        ic->hide();
+        f.KontrolGorunur(QStringLiteral("AdiDegisen"), true);
+        ic->setObjectName(QStringLiteral("AdiDegisen"));
+        f.KontrolGorunur(QStringLiteral("AdiDegisen"), true);
+        EXPECT_FALSE(ic->isHidden()) << "took the name";
+    });
+}
+
 TEST_F(FaturaFormTest, AMissingInvoiceToLoadLeavesTheFormEmptyAndAStoredOneIsEditedAndCancelledBack) {
     calistir(QStringLiteral("INSERT INTO FATURA (BLFTKODU, BLCRKODU, CARIKODU, UNVANI, FATURA_NO, TARIHI, ALIS_SATIS, "
                             "FATDURUM, KDVDH, DVZKUL, CRDVZKUL, KPBDVZ_CR, KPBDVZ_ST) "
