@@ -356,21 +356,23 @@ bool TD_Fatura::CariStokHrAktar() {
     TZtAdQuery& seri = D_Stok->SeriNo_Ds;
     for (FaturaHr_T.first(); !FaturaHr_T.eof(); FaturaHr_T.next()) {
         db::DataSet& l = FaturaHr_T;
-        if (stokIsle && !iptal && sayi(l, "BLSTKODU") > 0) {
+        // the line's new movement goes into the stored row only: the working
+        // set keeps the stored keys and is read again after the commit
+        QVariant hareket;
+        const bool hareketli = stokIsle && !iptal && sayi(l, "BLSTKODU") > 0;
+        if (hareketli) {
             {
                 Bayrak la(LocateAktif, true);
                 kartlar.Konumla(sayi(l, "BLSTKODU"));
             }
             Fatura_StokHrAktar();
-            Bayrak y(yukleniyor_, true);
-            l.edit();
-            F(l, "BLSHKODU").setValue(F(shr, "BLSHKODU").value());
-            l.post();
+            hareket = F(shr, "BLSHKODU").value();
         }
         FaturaHr_Ds.append();
         FaturaHr_Ds.writeFields([&] {
             for (const auto& [t, s] : satirAlanlari) t->setValue(s->value());
             F(FaturaHr_Ds, "BLFTKODU").setValue(k);
+            if (hareketli) F(FaturaHr_Ds, "BLSHKODU").setValue(hareket);
         });
         FaturaHr_Ds.post();
         aciklamaSuz();
