@@ -47,6 +47,20 @@ QString sayi(double v) { return QString::number(v, 'g', 15); }
 
 bool limitKapali() { return K_StokDevirF || K_CalismaYilDvF || K_StFyYnlF || K_ExcelStokF; }
 
+// Today's date: read from the clock once per save's hold (the clock costs a
+// row's movement more than its other defaults), at every call without one.
+QDate bugun() {
+    static quint64 kayit = 0;
+    static QDate tarih;
+    const quint64 k = TBelgeAktarimi::Kimlik();
+    if (k == 0) return platform::now().date();
+    if (k != kayit) {
+        tarih = platform::now().date();
+        kayit = k;
+    }
+    return tarih;
+}
+
 // The latest purchase's price of a stock: KPB_FIYAT (Doviz empty) or the
 // DOVIZ_FIYAT of currency-account purchases in Doviz; 0 when none.
 double sonAlis(double stok, const QString& doviz, bool yerelDovizHaric) {
@@ -116,7 +130,7 @@ void TD_Stok::hareketKurallari() {
         ds.writeFields([&] {
             for (const char* n : {"BLSTKODU", "STOKKODU", "BARKODU", "CINSI", "BIRIMI", "GRUP_ADI", "ALTGRUP"})
                 f(ds, n).setValue(f(k, n).value());
-            f(ds, "TARIHI").setValue(platform::now().date());
+            f(ds, "TARIHI").setValue(bugun());
             f(ds, "DVZBRM").setValue(f(k, "DVZBRM").value());
             f(ds, "STOZELKOD").setValue(f(k, "OZEL_KODU").value());
             f(ds, "IS_TURU").setValue(ayar("SH_TUTAR_TURU"));
