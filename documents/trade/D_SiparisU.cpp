@@ -442,15 +442,9 @@ bool TD_Siparis::SiparisDovizKullan() {
 }
 
 void TD_Siparis::SiparisHareketTopla(const QString& Kolon) {
-    const BelgeAyarlari a = belgeAyarlari();
-    if (!SipKur_T.active()) SipKur_T.open();
-    if (!KDV_T.active()) KDV_T.open();
-    DataSetTablo baslik(Siparis_Ds), satir(SiparisHr_T), kur(SipKur_T), kdv(KDV_T), dvz(D_Genel->DvzTop_T);
-    long double u = 0, i = 0;
-    static bool pazarlama = false;
-    BelgeHareketTopla(a, baslik, satir, kur, kdv, dvz, u, i, SipToplamHesaplaniyor, pazarlama, SiparisDovizKullan(),
-                      btSiparis, [this, &Kolon] { SiparisHrkIslemleri(Kolon); }, bir(Siparis_Ds, "KPBDVZ"),
-                      Metin(Siparis_Ds, "KPBDVZ") == QLatin1String("0"));
+    belge::belgeToplamlari(Siparis_Ds, SiparisHr_T, SipKur_T, KDV_T, SipToplamHesaplaniyor, SiparisDovizKullan(),
+                           btSiparis, [this, &Kolon] { SiparisHrkIslemleri(Kolon); }, bir(Siparis_Ds, "KPBDVZ"),
+                           Metin(Siparis_Ds, "KPBDVZ") == QLatin1String("0"));
 }
 
 void TD_Siparis::SiparisHrkIslemleri(const QString& Kolon) {

@@ -48,6 +48,7 @@ using db::FieldKind;
 using db::FieldType;
 using ticari::metinler;
 using ticari::sayilar;
+using ticari::sorgu;
 
 namespace {
 
@@ -60,11 +61,6 @@ bool alinan(db::DataSet& h) {
 }
 // A setting of the quotation's direction: ATK_ received, VTK_ given.
 QString yon(bool Alinan, const char* Ad) { return ayar((QByteArray(Alinan ? "ATK_" : "VTK_") + Ad).constData()); }
-
-void sorgu(TZtAdQuery& q, db::DataSource* s, const char* ad, const char* sql) {
-    finans::Sorgu(q, ad, sql);
-    if (s) s->setDataSet(&q);
-}
 
 void anahtarAta(db::Field& Alan, const char* Generator) {
     if (Alan.isNull() || Alan.asFloat() <= 0) GenIdAta(D_Genel->NewKodu_SQL, Alan, QString::fromLatin1(Generator));
