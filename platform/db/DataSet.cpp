@@ -497,9 +497,25 @@ void DataSet::withRow(int row, const std::function<void()>& fn) {
 void DataSet::calculate(Row& r) {
     if (!onCalcFields && calcFields_.empty()) return;
     // the handler reads the row's data fields where they are stored; only the
-    // calculated slots take new values
-    std::vector<QVariant> values(static_cast<size_t>(slots_));
+    // calculated slots take new values, in an all-null list kept per thread
+    // (a handler may calculate rows of its own)
+    thread_local std::vector<std::vector<QVariant>> spare;
+    std::vector<QVariant> values;
+    if (!spare.empty()) {
+        values = std::move(spare.back());
+        spare.pop_back();
+    }
+    values.resize(static_cast<size_t>(slots_));
     calculate(values, &r, true);
+    struct Back {
+        std::vector<QVariant>& v;
+        const std::vector<Field*>& calc;
+        ~Back() {
+            for (const Field* f : calc)
+                if (static_cast<size_t>(f->slot_) < v.size()) v[static_cast<size_t>(f->slot_)] = QVariant();
+            spare.push_back(std::move(v));
+        }
+    } back{values, calcFields_};
     // a row whose calculated values came out as they were (a fetched row the
     // handler left empty) needs no packing again
     for (const Field* f : calcFields_) {
