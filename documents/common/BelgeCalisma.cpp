@@ -21,14 +21,6 @@ namespace belge {
 
 namespace {
 
-// Sets a flag for a scope and restores it.
-struct Bayrak {
-    bool& b;
-    bool onceki;
-    Bayrak(bool& B, bool V) : b(B), onceki(std::exchange(B, V)) {}
-    ~Bayrak() { b = onceki; }
-};
-
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }
 
 // A whole-number setting of AYAR; 0 when it is not there.

@@ -19,14 +19,6 @@ void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
     q.open();
 }
 
-// Sets a flag for a scope and restores it.
-struct Bayrak {
-    bool& b;
-    bool onceki;
-    Bayrak(bool& B, bool V) : b(B), onceki(B) { b = V; }
-    ~Bayrak() { b = onceki; }
-};
-
 QString T(const char* Metin) {
     const QString t = QString::fromUtf8(Metin);
     return ZtGenel1 ? ZtGenel1->_(t) : t;

@@ -18,6 +18,14 @@ class TZtMemoryData;
 
 namespace belge {
 
+// Sets a flag for a scope and restores it.
+struct Bayrak {
+    bool& b;
+    bool onceki;
+    Bayrak(bool& B, bool V) : b(B), onceki(B) { b = V; }
+    ~Bayrak() { b = onceki; }
+};
+
 // What every document entry form offers its data module while it is open.
 struct IBelgeFormu {
     virtual ~IBelgeFormu() = default;

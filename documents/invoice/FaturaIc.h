@@ -102,12 +102,6 @@ struct SormadanSil {
     SormadanSil();
     ~SormadanSil();
 };
-// Sets a flag for a scope and restores it.
-struct Bayrak {
-    bool& b;
-    bool onceki;
-    Bayrak(bool& B, bool V) : b(B), onceki(B) { b = V; }
-    ~Bayrak() { b = onceki; }
-};
+using belge::Bayrak;
 
 } // namespace fatura
