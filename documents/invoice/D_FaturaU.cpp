@@ -159,21 +159,6 @@ QString fatDurumAdi(int d) {
 
 } // namespace
 
-struct TD_Fatura::Tablolar {
-    DataSetTablo baslik, satir, kur, kayitliSatir, kayitliKur;
-    explicit Tablolar(TD_Fatura& m)
-        : baslik(m.Fatura_Ds), satir(m.FaturaHr_T), kur(m.FatKur_T), kayitliSatir(m.FaturaHr_Ds),
-          kayitliKur(m.FatKur_Ds) {}
-    // A line discount or the special discount is on.
-    bool indirimVar() const {
-        if (yuklemedeIndirim) return *yuklemedeIndirim;
-        for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISKONTO_OZELKUL"})
-            if (bir(baslik.dataSet(), n)) return true;
-        return false;
-    }
-    // While the stored lines are copied the header stands still: the answer is read once.
-    std::optional<bool> yuklemedeIndirim;
-};
 
 TD_Fatura::TD_Fatura()
     : belge::BelgeModulu(belge::Fatura, IBSQL1), Fatura_Ds(D_Genel->Lumora_DB), FaturaHr_Ds(D_Genel->Lumora_DB), FatKur_Ds(D_Genel->Lumora_DB),
@@ -630,11 +615,15 @@ void satirlariKopyala(db::DataSet& Source, db::DataSet& Target, const QStringLis
         // the calculated fields are worked out once, as the post stores the row
         Target.writeFields([&] {
             Target.append();
-            for (const auto& [t, s] : alanlar) {
-                const QVariant v = sira < 0 ? s->value() : Source.valueAt(sira, s->index());
-                // an empty value into an empty field without handlers changes nothing
-                if (v.isNull() && !t->onChange && !t->onValidate && t->isNull()) continue;
-                t->setValue(v);
+            if (sira >= 0) {
+                Target.writeRow(Source, sira, alanlar);
+            } else {
+                for (const auto& [t, s] : alanlar) {
+                    const QVariant v = s->value();
+                    // an empty value into an empty field without handlers changes nothing
+                    if (v.isNull() && !t->onChange && !t->onValidate && t->isNull()) continue;
+                    t->setValue(v);
+                }
             }
             Target.post();
         });
@@ -657,10 +646,11 @@ void TD_Fatura::FaturaHrAktar() {
     if (IFaturaFormu* k = form()) k->SatirlarAyrik(true);
     {
         Tablolar& t = *tablolar_;
-        t.yuklemedeIndirim = t.indirimVar();
+        Tablolar::IndirimSabit indirim(t);
+        t.yuklemeBirimleri.emplace(Birim_Q);
         struct Birak {
             Tablolar& t;
-            ~Birak() { t.yuklemedeIndirim.reset(); }
+            ~Birak() { t.yuklemeBirimleri.reset(); }
         } birak{t};
         satirlariKopyala(FaturaHr_Ds, FaturaHr_T);
     }

@@ -11,6 +11,10 @@
 #include "platform/db/Transaction.h"
 #include "shell/generaldata/D_Genel.h"
 
+#include <QHash>
+#include <array>
+#include <optional>
+
 // The save's draws go through its own transaction: generators stand outside
 // transactions, so a draw there commits nothing and costs no transaction of
 // its own, and the save's one commit ends it. The general key query is lent
@@ -78,9 +82,24 @@ void KurTablosunuDoldur(db::DataSet& Kur, const QDate& Tarih);
 // is 0); 0 when there is none.
 // Tumu replaces every rate; otherwise only those not above 0 change.
 void KayitliKurlariAl(db::DataSet& Kur, const QDate& Tarih, bool Tumu);
+// The decimals of each unit of the unit table and the program's quantity
+// decimals, read once for a load of many stored lines (neither changes
+// meanwhile), with the quantity texts already made.
+class BirimOndaliklari {
+public:
+    explicit BirimOndaliklari(TZtAdQuery& Birim_Q);
+    // MIKTAR_BRM of a quantity of the unit (upper-cased).
+    const QString& miktarMetni(const QString& Birim, double Miktar);
+
+private:
+    QHash<QString, int> birimler_;
+    int varsayilan_ = 0;
+    std::array<QHash<quint64, QString>, 6> metinler_;
+};
 // MIKTAR_BRM of line l: its quantity with the decimals of its unit (Birim_Q
-// the unit table, opened once), the program's quantity decimals for others.
-void miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q);
+// the unit table, opened once), the program's quantity decimals for others;
+// Yukleme, when given, answers for the table.
+void miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q, BirimOndaliklari* Yukleme = nullptr);
 // The card s stands on into line l of a document whose header is h: codes,
 // names, units, warehouse (Depo, the form's default, for a card that keeps
 // one), warnings, groups, currency (the header's for a card without one) and
@@ -105,3 +124,34 @@ struct SormadanSil {
 using belge::Bayrak;
 
 } // namespace fatura
+
+// The working tables the line calculations read, and what a load reads once.
+struct TD_Fatura::Tablolar {
+    DataSetTablo baslik, satir, kur, kayitliSatir, kayitliKur;
+    explicit Tablolar(TD_Fatura& m)
+        : baslik(m.Fatura_Ds), satir(m.FaturaHr_T), kur(m.FatKur_T), kayitliSatir(m.FaturaHr_Ds),
+          kayitliKur(m.FatKur_Ds) {}
+    // A line discount or the special discount is on.
+    bool indirimVar() const {
+        if (yuklemedeIndirim) return *yuklemedeIndirim;
+        for (const char* n : {"CARI_ISK_KUL", "ISK_KUL1", "ISK_KUL2", "ISK_KUL3", "STOK_ISK_KUL", "ISKONTO_OZELKUL"})
+            if (fatura::bir(baslik.dataSet(), n)) return true;
+        return false;
+    }
+    // While the stored lines are read and copied the header stands still: the answer is read once.
+    std::optional<bool> yuklemedeIndirim;
+    std::optional<fatura::BirimOndaliklari> yuklemeBirimleri;
+    // Holds the answer for its lifetime; an inner hold leaves the outer's.
+    struct IndirimSabit {
+        Tablolar& t;
+        const bool ilk;
+        explicit IndirimSabit(Tablolar& T) : t(T), ilk(!T.yuklemedeIndirim) {
+            if (ilk) t.yuklemedeIndirim = t.indirimVar();
+        }
+        ~IndirimSabit() {
+            if (ilk) t.yuklemedeIndirim.reset();
+        }
+        IndirimSabit(const IndirimSabit&) = delete;
+        IndirimSabit& operator=(const IndirimSabit&) = delete;
+    };
+};

@@ -17,6 +17,7 @@
 #include "stock/D_StokU.h"
 
 #include <array>
+#include <cstring>
 
 using namespace fatura;
 
@@ -90,7 +91,10 @@ void TD_Fatura::satirKayitOncesi(db::DataSet& l) {
             }
         }
     }
-    miktarBirimiYaz(l, Birim_Q);
+    {
+        auto& b = tablolar_->yuklemeBirimleri;
+        miktarBirimiYaz(l, Birim_Q, b ? &*b : nullptr);
+    }
     F(l, "KPB_KDVLI_TUTAR").setValue(yuvarla(sayi(l, "KDVDH_TOPLAM"), KpbHassasiyeti));
     // an exemption code stays only on lines without VAT
     if (sayi(l, "KDV_ORANI") > 0 && !Metin(l, "ISTISNA_KODU").isEmpty() && sayi(l, "KPB_FIYAT") > 0)
@@ -115,11 +119,16 @@ void fatura::stokKartiniSatiraAl(db::DataSet& l, db::DataSet& s, db::DataSet& h,
         F(l, "MIKTARI2").setValue(yuvarla(sayi(l, "MIKTARI") / carpan, ayarSayi("BIRIM2_HAS")));
 }
 
-void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q) {
-    if (!Birim_Q.active()) ac(Birim_Q, QStringLiteral("SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM"));
-    const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
-    const bool bilinen = !birim.isEmpty() && Birim_Q.locate(QStringLiteral("BIRIMI"), birim);
-    // the six display masks, made once
+namespace {
+
+constexpr const char* kBirimSql = "SELECT UPPERTR(BIRIMI) BIRIMI,HASSASIYET FROM STOK_BIRIM_TANIM";
+
+void birimleriAc(TZtAdQuery& Birim_Q) {
+    if (!Birim_Q.active()) ac(Birim_Q, QString::fromLatin1(kBirimSql));
+}
+
+// The six display masks, made once.
+const QString& miktarMaskesi(int Ondalik) {
     static const std::array<QString, 6> maskeler = [] {
         std::array<QString, 6> m;
         QString duzenleme;
@@ -127,8 +136,43 @@ void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q) {
         for (int i = 0; i < 6; ++i) FormatMaskeHazirla(m[size_t(i)], duzenleme, ondalik, i);
         return m;
     }();
+    return maskeler[size_t(qBound(0, Ondalik, 5))];
+}
+
+} // namespace
+
+fatura::BirimOndaliklari::BirimOndaliklari(TZtAdQuery& Birim_Q) : varsayilan_(ayarSayi("MIKTAR_HAS")) {
+    birimleriAc(Birim_Q);
+    const int ad = F(Birim_Q, "BIRIMI").index(), has = F(Birim_Q, "HASSASIYET").index();
+    // a unit named twice answers as a search from the top finds it
+    for (int i = 0, n = Birim_Q.recordCount(); i < n; ++i) {
+        const QVariant b = Birim_Q.valueAt(i, ad);
+        if (b.isNull()) continue;
+        const QString birim = b.toString();
+        if (!birimler_.contains(birim)) birimler_.insert(birim, Birim_Q.valueAt(i, has).toInt());
+    }
+}
+
+const QString& fatura::BirimOndaliklari::miktarMetni(const QString& Birim, double Miktar) {
+    const auto b = Birim.isEmpty() ? birimler_.cend() : birimler_.constFind(Birim);
+    const int ondalik = qBound(0, b != birimler_.cend() ? *b : varsayilan_, 5);
+    quint64 anahtar;
+    std::memcpy(&anahtar, &Miktar, sizeof anahtar);
+    QHash<quint64, QString>& m = metinler_[size_t(ondalik)];
+    if (auto it = m.constFind(anahtar); it != m.cend()) return *it;
+    return *m.insert(anahtar, db::formatFloat(miktarMaskesi(ondalik), Miktar));
+}
+
+void fatura::miktarBirimiYaz(db::DataSet& l, TZtAdQuery& Birim_Q, BirimOndaliklari* Yukleme) {
+    const QString birim = TZtGenelCmp::ZtUpperCase(Metin(l, "BIRIMI"));
+    if (Yukleme) {
+        F(l, "MIKTAR_BRM").setValue(Yukleme->miktarMetni(birim, sayi(l, "MIKTARI")));
+        return;
+    }
+    birimleriAc(Birim_Q);
+    const bool bilinen = !birim.isEmpty() && Birim_Q.locate(QStringLiteral("BIRIMI"), birim);
     const int ondalik = qBound(0, bilinen ? F(Birim_Q, "HASSASIYET").asInteger() : ayarSayi("MIKTAR_HAS"), 5);
-    F(l, "MIKTAR_BRM").setValue(db::formatFloat(maskeler[size_t(ondalik)], sayi(l, "MIKTARI")));
+    F(l, "MIKTAR_BRM").setValue(db::formatFloat(miktarMaskesi(ondalik), sayi(l, "MIKTARI")));
 }
 
 void TD_Fatura::satirSilmeOncesi(db::DataSet& l) {

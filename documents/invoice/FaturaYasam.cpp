@@ -187,6 +187,9 @@ void TD_Fatura::Fatura_DsAfterScroll(db::DataSet& DataSet) {
     SatirSayaci = 0;
     if (!Seri_T.active()) Seri_T.open();
     Seri_T.emptyDataSet();
+    // the stored lines are read and copied under the header just loaded
+    std::optional<Tablolar::IndirimSabit> indirim;
+    if (DataSet.active() && !DataSet.isEmpty() && DataSet.state() != db::DataSetState::Insert) indirim.emplace(*tablolar_);
     detaylariAc();
     const bool yok = DataSet.state() == db::DataSetState::Insert || DataSet.isEmpty();
     if (yok) {
@@ -214,6 +217,7 @@ void TD_Fatura::Fatura_DsAfterScroll(db::DataSet& DataSet) {
         FaturaHr_T.first();
         seriHrDoldur();
     }
+    indirim.reset();
     if (form()) {
         FaturaDovizObjAyar();
         cagir(&IFaturaFormu::PazObjAyar);

@@ -1,4 +1,5 @@
 #include "platform/db/DataSet.h"
+#include "platform/db/VariantInfo.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Error.h"
@@ -462,6 +463,37 @@ void DataSet::writeFields(const std::function<void()>& writes) {
     if (--calcDeferred_ == 0) flushCalc();
 }
 
+void DataSet::writeRow(const DataSet& Source, int row, const std::vector<std::pair<Field*, const Field*>>& pairs) {
+    if (row < 0 || row >= static_cast<int>(Source.view_.size())) return;
+    const PackedRecord& from = Source.view_[static_cast<size_t>(row)]->values;
+    const bool writable = state_ == DataSetState::Edit || state_ == DataSetState::Insert;
+    bool written = false;
+    // the calculation and the listeners' notice follow at the end of the writes
+    writeFields([&] {
+        for (const auto& [t, s] : pairs) {
+            // what only lands in the buffer goes there straight; the rest as setValue writes it
+            const bool plain = writable && t->slot_ >= 0 && !t->onChange && !t->onValidate && !t->readOnly &&
+                               t->kind() == FieldKind::Data;
+            if (s->slot_ < 0 || from.isNull(s->slot_)) {
+                if (plain && isNullValue(buf_[static_cast<size_t>(t->slot_)])) continue;
+                t->setValue(QVariant());
+                continue;
+            }
+            if (!plain) {
+                t->setValue(from.value(s->slot_));
+                continue;
+            }
+            buf_[static_cast<size_t>(t->slot_)] = t->convert(from.value(s->slot_));
+            if (!written) {
+                written = true;
+                modified_ = true;
+                if (!insertDefaults_) changedSinceInsert_ = true;
+                calcPending_ = true;
+            }
+        }
+    });
+}
+
 void DataSet::flushCalc() {
     if (!calcPending_) return;
     calcPending_ = false;
@@ -521,7 +553,7 @@ void DataSet::calculate(Row& r) {
     for (const Field* f : calcFields_) {
         const auto s = static_cast<size_t>(f->slot_);
         const QVariant& was = unpackedValue(r, 1, s);
-        if (!(values[s] == was) || values[s].isNull() != was.isNull()) {
+        if (!(values[s] == was) || isNullValue(values[s]) != isNullValue(was)) {
             std::vector<QVariant> all = valuesOf(r);
             for (const Field* c : calcFields_) {
                 const auto k = static_cast<size_t>(c->slot_);
@@ -1071,7 +1103,9 @@ void DataSet::beginInsert(bool append) {
         Defaults d(insertDefaults_);
         try {
             if (onNewRecord) onNewRecord(*this);
-            calculate(buf_);
+            // a record written inside writeFields is calculated when its writes are in
+            if (calcDeferred_) calcPending_ = true;
+            else calculate(buf_);
         } catch (...) {
             // An abort in onNewRecord leaves the dataset as it was.
             buf_.clear();
@@ -1128,7 +1162,7 @@ void DataSet::post() {
     doBeforePost();
     for (const auto& f : fields_) {
         if (f->required && f->kind() == FieldKind::Data && !f->readOnly &&
-            buf_[static_cast<size_t>(f->slot_)].isNull()) {
+            isNullValue(buf_[static_cast<size_t>(f->slot_)])) {
             throw Error(QStringLiteral("%1 alanına bir değer girilmelidir.").arg(f->displayLabel()));
         }
     }
@@ -1145,14 +1179,20 @@ void DataSet::post() {
     for (;;) {
         try {
             if (inserting) {
-                std::vector<QVariant> values = buf_;
-                if (!cached_) doPostRecord(values, nullptr);
                 auto r = std::make_unique<Row>();
                 r->id = nextId_++;
-                if (cached_) r->status = UpdateStatus::Inserted;
                 Row* p = r.get();
-                calculate(values, p);
-                store(*p, values);
+                if (cached_) r->status = UpdateStatus::Inserted;
+                if (cached_ || rowsAreStore()) {
+                    // nothing is written: the buffer itself is calculated and stored
+                    calculate(buf_, p);
+                    store(*p, buf_);
+                } else {
+                    std::vector<QVariant> values = buf_;
+                    doPostRecord(values, nullptr);
+                    calculate(values, p);
+                    store(*p, values);
+                }
                 posted = p;
                 rows_.push_back(std::move(r));
                 placeInView(p, insertPos_);

@@ -188,6 +188,11 @@ public:
     // with the calculated fields worked out once at the end, not after each
     // write; the fields' validate and change handlers still run per write.
     void writeFields(const std::function<void()>& writes);
+    // Copies row `row` of Source (a position among its visible rows) into the
+    // edit buffer inside writeFields, a value per pair (a field of this
+    // dataset, one of Source) as setValue() writes it; a null into a null
+    // field without handlers is left out. Listeners hear of the record once.
+    void writeRow(const DataSet& Source, int row, const std::vector<std::pair<Field*, const Field*>>& pairs);
     void setKey();
     bool gotoKey();
 
@@ -262,6 +267,8 @@ protected:
         (void)old;
     }
     virtual void doDeleteRecord(const std::vector<QVariant>& values) { (void)values; }
+    // The rows are the store itself (a memory table): a post writes nowhere else.
+    virtual bool rowsAreStore() const { return false; }
     // Re-reads the data for refresh(); default: recalculates.
     virtual void doRefresh();
     // Before-open and after-open steps; derived classes add to them.

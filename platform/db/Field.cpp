@@ -1,4 +1,5 @@
 #include "platform/db/Field.h"
+#include "platform/db/VariantInfo.h"
 #include "platform/NumberRange.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
@@ -90,8 +91,8 @@ QDateTime parseDateTime(const QString& text) {
 } // namespace
 
 QVariant Field::convert(const QVariant& v) const {
-    if (v.isNull()) return QVariant();  // an invalid value is null too
-    const int id = v.metaType().id();
+    if (isNullValue(v)) return QVariant();  // an invalid value is null too
+    const int id = typeIdOf(v);
     // A value of the field's own type mostly stays as it is.
     switch (type_) {
     case FieldType::Integer: case FieldType::AutoInc:
@@ -215,7 +216,7 @@ QVariant Field::value() const { return ds_->activeValue(*this); }
 
 void Field::setValue(const QVariant& v) { ds_->storeValue(*this, v); }
 
-bool Field::isNull() const { return ds_->activeValue(*this).isNull(); }
+bool Field::isNull() const { return isNullValue(ds_->activeValue(*this)); }
 
 QVariant Field::oldValue() const {
     const QVariant* o = ds_->oldValueOf(*this);
@@ -223,13 +224,15 @@ QVariant Field::oldValue() const {
 }
 
 QString Field::asString() const {
-    QVariant v = value();
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    if (v.metaType().id() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
-    if (v.metaType().id() == QMetaType::QDateTime) return formatDateTime(QString(), v.toDateTime());
-    if (v.metaType().id() == QMetaType::QDate) return formatDateTime(formatSettings().shortDateFormat, QDateTime(v.toDate(), QTime(0, 0)));
-    if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    const QVariant& v = ds_->activeValue(*this);
+    if (isNullValue(v)) return {};
+    const int id = typeIdOf(v);
+    if (id == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+    if (id == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (id == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
+    if (id == QMetaType::QDateTime) return formatDateTime(QString(), v.toDateTime());
+    if (id == QMetaType::QDate) return formatDateTime(formatSettings().shortDateFormat, QDateTime(v.toDate(), QTime(0, 0)));
+    if (id == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return v.toString();
 }
 
@@ -255,8 +258,10 @@ qint64 Field::asLargeInt() const {
 }
 
 double Field::asFloat() const {
-    QVariant v = value();
-    if (v.metaType().id() == QMetaType::QString) {
+    const QVariant& v = ds_->activeValue(*this);
+    const int id = typeIdOf(v);
+    if (id == QMetaType::Double) return *static_cast<const double*>(v.constData());
+    if (id == QMetaType::QString) {
         double d;
         return parseNumber(v.toString(), d) ? d : 0.0;
     }

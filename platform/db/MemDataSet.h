@@ -17,6 +17,7 @@ public:
 
 protected:
     void doOpen() override;
+    bool rowsAreStore() const override { return true; }
 };
 
 // Copies name, type, size, kind and presentation of a field onto a new one of ds.

@@ -1,6 +1,7 @@
 #include "platform/db/PackedRecord.h"
 #include "platform/db/LocalDateTime.h"
 #include "platform/db/Utf8.h"
+#include "platform/db/VariantInfo.h"
 
 #include <QDateTime>
 #include <QStringView>
@@ -140,7 +141,7 @@ int PackedRecord::size() const { return d_ ? int(slotsOf(d_)) : 0; }
 bool PackedRecord::isNull(int slot) const {
     if (slot < 0 || slot >= size()) return true;
     const unsigned char k = kindsOf(d_)[slot];
-    if (k == kExtra) return (*extra_)[size_t(cellAt(d_, slot))].isNull();
+    if (k == kExtra) return isNullValue((*extra_)[size_t(cellAt(d_, slot))]);
     return k == kNull;
 }
 
@@ -219,11 +220,12 @@ void RecordPacker::setUtf8(int slot, const char* text, qsizetype bytes) { setTai
 void RecordPacker::setBytes(int slot, const char* data, qsizetype bytes) { setTail(slot, kBytes, data, bytes); }
 
 void RecordPacker::setVariant(int slot, const QVariant& v) {
-    if (!v.isValid()) {
+    const int id = typeIdOf(v);
+    if (!id) {
         setNull(slot);
         return;
     }
-    switch (v.metaType().id()) {
+    switch (id) {
     case QMetaType::Bool: setBool(slot, v.toBool()); return;
     case QMetaType::Int: setInt(slot, *static_cast<const int*>(v.constData())); return;
     case QMetaType::LongLong: setLongLong(slot, *static_cast<const qlonglong*>(v.constData())); return;

@@ -217,6 +217,54 @@ TEST_F(FaturaSatir, TheSelectedColumnIsRoundedAndTheQuantityFormattedByItsUnit) 
     }
 }
 
+// A stored invoice's lines show their quantities by the unit table and the
+// program's decimals as they read when the invoice is loaded.
+TEST_F(FaturaSatir, ALoadedInvoiceFormatsEachQuantityByItsUnitAsLoaded) {
+    struct Durum {
+        const char* birimi;
+        double miktar;
+        const char* miktarBrm;
+    };
+    const Durum durumlar[] = {
+        {"kilo", 1.5, "1,50"}, {"Adet", 2.6, "3"}, {"Kilo", 1.5, "1,50"}, {"Yok", 1.24, "1,2"}, {"", 1.26, "1,3"},
+        {"Adet", 2.6, "3"},
+    };
+    calistir(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI, HASSASIYET) VALUES (1, ?, 3)"), {U("Kilo")});
+    calistir(QStringLiteral("INSERT INTO STOK_BIRIM_TANIM (BLKODU, BIRIMI, HASSASIYET) VALUES (2, 'ADET', 0)"));
+    ayar("MIKTAR_HAS", QStringLiteral("3"));
+    yeni(0, hesap("C1", "Alıcı"));
+    f(h(), "FATURA_NO").setValue(QStringLiteral("B1"));
+    db::DataSet& t = l();
+    for (const Durum& d : durumlar) {
+        t.append();
+        f(t, "CINSI").setValue(QStringLiteral("Satır"));
+        f(t, "BIRIMI").setValue(QString::fromLatin1(d.birimi));
+        f(t, "MIKTARI").setValue(d.miktar);
+        t.post();
+    }
+    ASSERT_TRUE(kaydet());
+    // the definitions change before the load: the load reads them anew
+    calistir(QStringLiteral("UPDATE STOK_BIRIM_TANIM SET HASSASIYET=2 WHERE BLKODU=1"));
+    ayar("MIKTAR_HAS", QStringLiteral("1"));
+    fatura->Birim_Q.close();
+    yukle(fatura->KaydedilenFaturaBlKodu);
+    ASSERT_EQ(t.recordCount(), int(std::size(durumlar)));
+    t.first();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.birimi);
+        EXPECT_EQ(f(t, "MIKTAR_BRM").asString(), QString::fromLatin1(d.miktarBrm));
+        t.next();
+    }
+    // a line typed after the load reads the table as it stands
+    t.append();
+    f(t, "CINSI").setValue(QStringLiteral("Yeni"));
+    f(t, "BIRIMI").setValue(QStringLiteral("kilo"));
+    f(t, "MIKTARI").setValue(2.0);
+    t.post();
+    EXPECT_EQ(f(t, "MIKTAR_BRM").asString(), QStringLiteral("2,00"));
+    h().cancel();
+}
+
 TEST_F(FaturaSatir, APostedLineRunsTheTotalsAndRoundsTheLineTotalWithVat) {
     const int onceki = KpbHassasiyeti;
     KpbHassasiyeti = 2;

@@ -313,6 +313,77 @@ TEST(DataSetFields, FoundByNameInAnyCaseAsTheListChanges) {
     EXPECT_EQ(d.findField("a")->index(), 0);
 }
 
+// A row copied with writeRow lands in the buffer as setValue would write
+// each value: converted to the field's type, a handler's field through its
+// handlers, a read-only field refused, a null into a null field left out,
+// a null over a value clearing it; the calculation runs once.
+TEST(DataSetFields, WriteRowWritesEachValueAsSetValueWould) {
+    MemDataSet src;
+    src.addField("KOD", FieldType::Integer);
+    src.addField("ADI", FieldType::String, 20);
+    src.addField("MIKTAR", FieldType::Float);
+    src.addField("BOS", FieldType::String, 5);
+    src.open();
+    src.appendRecord({7, QString::fromUtf8("Çay"), 2.5, QVariant()});
+    src.appendRecord({8, "12", 4.0, QVariant()});
+    MemDataSet d;
+    d.addField("KOD", FieldType::Float);
+    d.addField("ADI", FieldType::String, 20);
+    d.addField("ADET", FieldType::Integer);
+    d.addField("MIKTAR", FieldType::Float);
+    d.addField("BOS", FieldType::String, 5);
+    d.addField("TUTAR", FieldType::Float, 0, FieldKind::Calculated);
+    int calcs = 0;
+    QStringList changes;
+    d.onCalcFields = [&](DataSet& x) {
+        ++calcs;
+        x.fieldByName("TUTAR").setValue(x.fieldByName("KOD").asFloat() * x.fieldByName("MIKTAR").asFloat());
+    };
+    d.fieldByName("MIKTAR").onChange = [&](Field& f) { changes << f.asString(); };
+    d.open();
+    auto pairs = [&](std::initializer_list<std::pair<const char*, const char*>> names) {
+        std::vector<std::pair<Field*, const Field*>> r;
+        for (auto [t, s] : names) r.emplace_back(&d.fieldByName(t), &src.fieldByName(s));
+        return r;
+    };
+    const auto all = pairs({{"KOD", "KOD"}, {"ADI", "ADI"}, {"ADET", "ADI"}, {"MIKTAR", "MIKTAR"}, {"BOS", "BOS"}});
+    // row 1: "Çay" is no whole number, refused as setValue refuses it; what came before stands
+    d.append();
+    calcs = 0;
+    EXPECT_THROW(d.writeRow(src, 0, all), Error);
+    EXPECT_DOUBLE_EQ(d.fieldByName("KOD").asFloat(), 7);
+    EXPECT_EQ(d.fieldByName("ADI").asString(), QString::fromUtf8("Çay"));
+    EXPECT_EQ(calcs, 1);
+    d.cancel();
+    // row 2: every value converted, the handler heard, one calculation
+    d.append();
+    calcs = 0;
+    d.writeRow(src, 1, all);
+    EXPECT_EQ(calcs, 1);
+    EXPECT_EQ(d.fieldByName("KOD").value().metaType().id(), QMetaType::Double);
+    EXPECT_EQ(d.fieldByName("ADET").value(), QVariant(12));
+    EXPECT_EQ(changes, QStringList{"4"});
+    EXPECT_TRUE(d.fieldByName("BOS").isNull());
+    EXPECT_DOUBLE_EQ(d.fieldByName("TUTAR").asFloat(), 32);
+    EXPECT_TRUE(d.modified());
+    d.post();
+    EXPECT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.fieldByName("ADET").asInteger(), 12);
+    // a null over a value clears it; a row beyond the source writes nothing
+    d.edit();
+    d.fieldByName("BOS").setValue(QStringLiteral("x"));
+    d.writeRow(src, 1, pairs({{"BOS", "BOS"}}));
+    EXPECT_TRUE(d.fieldByName("BOS").isNull());
+    d.writeRow(src, 5, all);
+    EXPECT_EQ(d.fieldByName("ADET").asInteger(), 12);
+    d.cancel();
+    // a read-only field is refused as setValue refuses it
+    d.fieldByName("ADI").readOnly = true;
+    d.append();
+    EXPECT_THROW(d.writeRow(src, 1, pairs({{"ADI", "ADI"}})), Error);
+    d.cancel();
+}
+
 // A record copied over inside writeFields is calculated once, when the
 // writes are done; each field's change handler still runs, and a failing
 // write leaves the buffer calculated from what was written before it.
