@@ -552,7 +552,8 @@ void DataSet::calculate(Row& r) {
     // handler left empty) needs no packing again
     for (const Field* f : calcFields_) {
         const auto s = static_cast<size_t>(f->slot_);
-        const QVariant& was = unpackedValue(r, 1, s);
+        // read from the record itself: a fresh row needs no unpacked copy for this
+        const QVariant was = r.values.value(static_cast<int>(s));
         if (!(values[s] == was) || isNullValue(values[s]) != isNullValue(was)) {
             std::vector<QVariant> all = valuesOf(r);
             for (const Field* c : calcFields_) {
