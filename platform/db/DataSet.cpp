@@ -472,10 +472,11 @@ void DataSet::writeRow(const DataSet& Source, int row, const std::vector<std::pa
     writeFields([&] {
         for (const auto& [t, s] : pairs) {
             // what only lands in the buffer goes there straight; the rest as setValue writes it
-            const bool plain = writable && t->slot_ >= 0 && !t->onChange && !t->onValidate && !t->readOnly &&
-                               t->kind() == FieldKind::Data;
+            const bool quiet = !t->onChange && !t->onValidate;
+            const bool plain =
+                writable && quiet && t->slot_ >= 0 && !t->readOnly && t->kind() == FieldKind::Data;
             if (s->slot_ < 0 || from.isNull(s->slot_)) {
-                if (plain && isNullValue(buf_[static_cast<size_t>(t->slot_)])) continue;
+                if (quiet && t->isNull()) continue;
                 t->setValue(QVariant());
                 continue;
             }

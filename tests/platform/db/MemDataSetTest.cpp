@@ -377,9 +377,10 @@ TEST(DataSetFields, WriteRowWritesEachValueAsSetValueWould) {
     d.writeRow(src, 5, all);
     EXPECT_EQ(d.fieldByName("ADET").asInteger(), 12);
     d.cancel();
-    // a read-only field is refused as setValue refuses it
+    // a read-only field is refused as setValue refuses it; an empty value into it, empty too, is left out
     d.fieldByName("ADI").readOnly = true;
     d.append();
+    EXPECT_NO_THROW(d.writeRow(src, 1, pairs({{"ADI", "BOS"}})));
     EXPECT_THROW(d.writeRow(src, 1, pairs({{"ADI", "ADI"}})), Error);
     d.cancel();
 }
