@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Format.h"
 #include "ui/controls/ZtBtnEdit.h"
+#include "ui/controls/ZtDBKontrol.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -103,11 +104,7 @@ double TJvCalcEdit::ParseText(const QString& t, bool* ok) {
 }
 
 void TJvCalcEdit::showText() {
-    if (empty_) {
-        setText(QString());
-        return;
-    }
-    setText(FormatValue(value_, !hasFocus()));
+    TZtDBKontrol::MetinKoy(this, empty_ ? QString() : FormatValue(value_, !hasFocus()));
 }
 
 bool TJvCalcEdit::Commit() {

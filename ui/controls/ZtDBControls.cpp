@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -62,6 +63,11 @@ void TZtDBKontrol::OdakCikisi(QWidget* Control, const std::function<void()>& Wri
     Base();
 }
 
+void TZtDBKontrol::MetinKoy(QLineEdit* Edit, const QString& Metin) {
+    if (!Edit->hasFocus() && !Edit->isModified() && !Edit->hasSelectedText() && Edit->text() == Metin) return;
+    Edit->setText(Metin);
+}
+
 void TZtDBKontrol::KayitGuncelle(QWidget* Control, db::FieldDataLink& Link, const std::function<void()>& SelectAll) {
     try {
         Link.updateRecord();
@@ -103,11 +109,12 @@ void TsDBEdit::SetReadOnly(bool on) {
 void TsDBEdit::DataChange() {
     db::Field* f = Field();
     if (!f) {
-        setText(QString());
+        MetinKoy(this, QString());
         return;
     }
-    if (f->size() > 0 && f->isText()) setMaxLength(f->size());
-    setText(hasFocus() && FDataLink.editing() ? f->text() : f->displayText());
+    // a new length lays the text out again: only when it changes
+    if (f->size() > 0 && f->isText() && maxLength() != f->size()) setMaxLength(f->size());
+    MetinKoy(this, hasFocus() && FDataLink.editing() ? f->text() : f->displayText());
 }
 
 void TsDBEdit::UpdateData() {
@@ -157,7 +164,10 @@ void TsDBEdit::focusOutEvent(QFocusEvent* e) {
 TsDBMemo::TsDBMemo(QWidget* parent) : QPlainTextEdit(parent) {
     FDataLink.onDataChange = [this] {
         db::Field* f = Field();
-        setPlainText(f ? f->asString() : QString());
+        const QString t = f ? f->asString() : QString();
+        // as MetinKoy: a memo that already shows the text, untouched, stays as it is
+        if (!hasFocus() && !document()->isModified() && !textCursor().hasSelection() && toPlainText() == t) return;
+        setPlainText(t);
     };
     FDataLink.onUpdateData = [this] {
         if (db::Field* f = Field()) f->setAsString(toPlainText());
@@ -454,7 +464,8 @@ void TsDBDateEdit::DropDown() {
 
 void TsDBDateEdit::DataChange() {
     db::Field* f = Field();
-    SetDate(f && !f->isNull() ? f->asDate() : QDate());
+    const QDate d = f && !f->isNull() ? f->asDate() : QDate();
+    MetinKoy(this, d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
 }
 
 void TsDBDateEdit::UpdateData() {

@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 Q_DECLARE_METATYPE(db::DataSource*)
@@ -37,6 +38,10 @@ public:
     // sees the field written). A refused write still finishes the focus
     // change, silently, and goes on.
     static void OdakCikisi(QWidget* Control, const std::function<void()>& Write, const std::function<void()>& Base);
+    // Shows Metin in Edit. An edit that already shows it, without the focus,
+    // a selection or the user's changes, is left as it is: setting it again
+    // would change nothing one can see, and lay the text out anew.
+    static void MetinKoy(QLineEdit* Edit, const QString& Metin);
 };
 
 // Registers the form-opening rules of the data-aware controls: calculator

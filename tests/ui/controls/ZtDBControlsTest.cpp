@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +47,46 @@ TEST_F(DBControlsTest, EditShowsItsFieldAndWritesItOnLeaving) {
     EXPECT_EQ(stored("ADI").toString(), QStringLiteral("Armut"));
     q->next();
     EXPECT_EQ(e->text(), QString());
+}
+
+// A bound edit or memo told of its record again keeps the text it already
+// shows, untouched; one the user changed, selected in or holds the focus of
+// is set anew.
+TEST_F(DBControlsTest, AnEditShowingItsValueIsLeftAsItIsUnlessTheUserHoldsIt) {
+    auto* e = new TsDBEdit;
+    e->setProperty("DataSource", QVariant::fromValue(&src));
+    e->setProperty("DataField", QStringLiteral("ADI"));
+    auto* m = new TsDBMemo;
+    m->setProperty("DataSource", QVariant::fromValue(&src));
+    m->setProperty("DataField", QStringLiteral("ADI"));
+    Kart k(e);
+    m->setParent(&k.form);
+    m->show();
+    k.other->setFocus();
+    EXPECT_EQ(e->maxLength(), 40);
+    e->setCursorPosition(2);
+    QTextCursor c = m->textCursor();
+    c.setPosition(1);
+    m->setTextCursor(c);
+    src.notifyDataSetChanged();
+    EXPECT_EQ(e->cursorPosition(), 2);
+    EXPECT_EQ(m->textCursor().position(), 1);
+    EXPECT_EQ(e->text(), QStringLiteral("Elma"));
+    e->setModified(true);
+    m->document()->setModified(true);
+    src.notifyDataSetChanged();
+    EXPECT_FALSE(e->isModified());
+    EXPECT_FALSE(m->document()->isModified());
+    e->setSelection(0, 2);
+    src.notifyDataSetChanged();
+    EXPECT_FALSE(e->hasSelectedText());
+    e->setFocus();
+    e->setCursorPosition(1);
+    src.notifyDataSetChanged();
+    EXPECT_EQ(e->cursorPosition(), 4);
+    q->next();
+    EXPECT_EQ(e->text(), QString());
+    EXPECT_EQ(m->toPlainText(), QString());
 }
 
 TEST_F(DBControlsTest, ARefusedWriteKeepsTheFocusWithTheTextSelected) {
