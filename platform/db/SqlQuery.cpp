@@ -330,20 +330,39 @@ void SqlQuery::resolveUpdateInfo() {
         keys = pkColumns_;
     }
     targets_.clear();
+    targetsMade_ = false;
     keys_.clear();
     insertSql_.clear();
+    const bool byKeyFields = !keyFields.trimmed().isEmpty();
     for (int i = 0; i < fieldCount(); ++i) {
         Field& f = field(i);
-        // origin is "TABLE.COLUMN"
-        const qsizetype dot = f.origin.indexOf(QLatin1Char('.'));
-        const QString col = dot < 0 ? QString() : f.origin.mid(dot + 1);
-        const bool ofTable = !f.origin.isEmpty() && QStringView(f.origin).left(dot < 0 ? f.origin.size() : dot) == resolvedTable_;
-        if (!keyFields.trimmed().isEmpty()) f.inKey = keys.contains(f.name(), Qt::CaseInsensitive);
+        QStringView col;
+        const bool ofTable = ofUpdateTable(f, col);
+        if (byKeyFields) f.inKey = keys.contains(f.name(), Qt::CaseInsensitive);
         else if (!marked) f.inKey = ofTable && keys.contains(col);
-        // The fields a post writes: data fields read from the update table.
-        if (f.isData() && ofTable) targets_.push_back({&f, slotOf(f), quoteIdentifier(col)});
         if (f.isData() && f.inKey) keys_.push_back(&f);
     }
+}
+
+// origin is "TABLE.COLUMN": col is the column's part
+bool SqlQuery::ofUpdateTable(const Field& f, QStringView& col) const {
+    const qsizetype dot = f.origin.indexOf(QLatin1Char('.'));
+    col = dot < 0 ? QStringView() : QStringView(f.origin).mid(dot + 1);
+    return !f.origin.isEmpty() && QStringView(f.origin).left(dot < 0 ? f.origin.size() : dot) == resolvedTable_;
+}
+
+// The fields a post writes: data fields read from the update table, made at the first write.
+const std::vector<SqlQuery::Target>& SqlQuery::writeTargets() {
+    if (!targetsMade_) {
+        targets_.clear();
+        for (int i = 0; i < fieldCount(); ++i) {
+            Field& f = field(i);
+            QStringView col;
+            if (ofUpdateTable(f, col) && f.isData()) targets_.push_back({&f, slotOf(f), quoteIdentifier(col.toString())});
+        }
+        targetsMade_ = true;
+    }
+    return targets_;
 }
 
 Statement& SqlQuery::writeStatement(const QString& sql) {
@@ -370,7 +389,7 @@ void SqlQuery::checkWritable() {
 QString SqlQuery::whereClause(const std::vector<QVariant>& old, QVariantList& values) {
     std::vector<Field*> by = keys_;
     if (by.empty())
-        for (const Target& t : targets_)
+        for (const Target& t : writeTargets())
             if (!t.field->isBlob()) by.push_back(t.field);
     if (by.empty()) throw Error(QStringLiteral("%1 tablosu için anahtar alan yok.").arg(resolvedTable_));
     QStringList parts;
@@ -416,11 +435,12 @@ void SqlQuery::endWrite(Statement& s, std::vector<QVariant>* returning, const st
 
 void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     checkWritable();
+    const std::vector<Target>& targets = writeTargets();
     // Null columns are left out so that column defaults and triggers apply;
     // the statement text is made once per pattern of filled columns.
-    QVarLengthArray<char, 64> filled(static_cast<qsizetype>(targets_.size()));
-    for (size_t i = 0; i < targets_.size(); ++i)
-        filled[static_cast<qsizetype>(i)] = row[static_cast<size_t>(targets_[i].slot)].isNull() ? '0' : '1';
+    QVarLengthArray<char, 64> filled(static_cast<qsizetype>(targets.size()));
+    for (size_t i = 0; i < targets.size(); ++i)
+        filled[static_cast<qsizetype>(i)] = row[static_cast<size_t>(targets[i].slot)].isNull() ? '0' : '1';
     // looked up in place; a new pattern is copied as it is kept
     const QByteArray pattern = QByteArray::fromRawData(filled.constData(), filled.size());
     // Key columns left empty are filled by the table (triggers): read them back.
@@ -430,9 +450,9 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     auto it = insertSql_.find(pattern);
     if (it == insertSql_.end()) {
         QStringList cols, marks;
-        for (size_t i = 0; i < targets_.size(); ++i) {
+        for (size_t i = 0; i < targets.size(); ++i) {
             if (pattern[static_cast<qsizetype>(i)] != '1') continue;
-            cols << targets_[i].column;
+            cols << targets[i].column;
             marks << QStringLiteral("?");
         }
         QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(resolvedTable_);
@@ -447,9 +467,9 @@ void SqlQuery::writeInsert(std::vector<QVariant>& row) {
     }
     // the filled columns straight from the record
     Statement& s = beginWrite(it->second);
-    for (size_t i = 0, k = 0; i < targets_.size(); ++i)
+    for (size_t i = 0, k = 0; i < targets.size(); ++i)
         if (filled[static_cast<qsizetype>(i)] == '1')
-            s.setParam(static_cast<int>(k++), row[static_cast<size_t>(targets_[i].slot)]);
+            s.setParam(static_cast<int>(k++), row[static_cast<size_t>(targets[i].slot)]);
     endWrite(s, missing.empty() ? nullptr : &row, missing);
 }
 
@@ -457,7 +477,7 @@ void SqlQuery::writeUpdate(const std::vector<QVariant>& row, const std::vector<Q
     checkWritable();
     QStringList sets;
     QVariantList values;
-    for (const Target& t : targets_) {
+    for (const Target& t : writeTargets()) {
         const auto slot = static_cast<size_t>(t.slot);
         if (sameValue(row[slot], old[slot])) continue;
         sets << t.column + QStringLiteral(" = ?");

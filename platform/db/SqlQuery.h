@@ -134,6 +134,9 @@ private:
         QString column;
     };
     std::vector<Target> targets_;
+    bool targetsMade_ = false;
+    const std::vector<Target>& writeTargets();
+    bool ofUpdateTable(const Field& f, QStringView& col) const;
     std::vector<Field*> keys_;
     std::map<QByteArray, QString> insertSql_;  // by the pattern of non-null targets
     struct ColumnMap {
