@@ -81,12 +81,26 @@ void putLook(Field& f, const FieldLook& l) {
     f.displayWidth = l.displayWidth;
 }
 
+// The look a field has when it is made.
+bool plainLook(const Field& f) {
+    return f.displayLabel() == f.name() && f.displayFormat.isEmpty() && f.editFormat.isEmpty() && f.visible &&
+           f.displayWidth == 0;
+}
+
 void keepLooks(const DataSet& ds, const std::vector<std::unique_ptr<Field>>& dropped) {
     if (dropped.empty()) return;
     KeptLooks& k = keptLooks();
     QMutexLocker g(&k.lock);
-    auto& looks = k.byDataSet[&ds];
-    for (const auto& f : dropped) looks.insert(f->name().toUpper(), lookOf(*f));
+    auto it = k.byDataSet.find(&ds);
+    for (const auto& f : dropped) {
+        // a new field has the plain look already: it only replaces a look kept before
+        if (plainLook(*f)) {
+            if (it != k.byDataSet.end() && !it->isEmpty()) it->remove(f->name().toUpper());
+            continue;
+        }
+        if (it == k.byDataSet.end()) it = k.byDataSet.insert(&ds, {});
+        it->insert(f->name().toUpper(), lookOf(*f));
+    }
 }
 
 // Gives the fields that made says were just made the looks kept by their names.

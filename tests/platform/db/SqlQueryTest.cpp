@@ -355,6 +355,17 @@ TEST_F(QueryTest, DefaultFieldsKeepTheirLooksAcrossAReopen) {
     q.setSql("SELECT BAKIYE FROM T_CARI WHERE BLKODU = 1");
     DB_VERIFY(q.open());
     EXPECT_EQ(q.fieldByName("BAKIYE").displayText(), "10,500");
+    // looks put back to the plain ones stay plain at the next open
+    q.close();
+    q.setSql("SELECT BLKODU, ADI FROM T_CARI WHERE BLKODU = 1");
+    DB_VERIFY(q.open());
+    ASSERT_FALSE(q.fieldByName("BLKODU").visible);
+    q.fieldByName("BLKODU").visible = true;
+    q.fieldByName("ADI").setDisplayLabel(QString());
+    q.close();
+    DB_VERIFY(q.open());
+    EXPECT_TRUE(q.fieldByName("BLKODU").visible);
+    EXPECT_EQ(q.fieldByName("ADI").displayLabel(), "ADI");
 }
 
 TEST_F(QueryTest, CachedUpdatesApplyAndRollBack) {
