@@ -1,14 +1,11 @@
 #pragma once
-// QVariant's validity, null and type tests answered inline: the record,
+// QVariant's null and type tests answered inline: the record,
 // field and fetch paths ask them of every value, and the library's own are
 // calls out of line.
 #include <QMetaType>
 #include <QVariant>
 
 namespace db {
-
-// QVariant::isValid()
-inline bool hasType(const QVariant& v) { return v.data_ptr().typeInterface() != nullptr; }
 
 // QVariant::isNull(): no value, no type, or a null pointer
 inline bool isNullValue(const QVariant& v) {
