@@ -13,10 +13,10 @@ namespace belge {
 namespace {
 
 void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
-    q.close();
-    q.setSql(Sql);
-    for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
-    q.open();
+    q.reopen([&] {
+        q.setSql(Sql);
+        for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
+    });
 }
 
 QString T(const char* Metin) {

@@ -41,11 +41,12 @@ void bosBaslikAc(db::SqlQuery& Baslik, const belge::Tanim& Tur) {
 }
 
 void belgeYukle(db::SqlQuery& Baslik, const belge::Tanim& Tur, double Kod) {
-    Baslik.close();
-    Baslik.setSql(
-        QStringLiteral("SELECT * FROM %1 WHERE %2=:K").arg(QLatin1String(Tur.Tablo), QLatin1String(Tur.Anahtar)));
-    Baslik.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(Kod));
-    Baslik.open();
+    // the controls go from the old document to the new one at once
+    Baslik.reopen([&] {
+        Baslik.setSql(
+            QStringLiteral("SELECT * FROM %1 WHERE %2=:K").arg(QLatin1String(Tur.Tablo), QLatin1String(Tur.Anahtar)));
+        Baslik.paramByName(QStringLiteral("K")).setAsLargeInt(qint64(Kod));
+    });
 }
 
 void belgeTutuluyor(BelgeFormParcalari& P, bool Acik, const TutulanBelge& B) {

@@ -69,10 +69,10 @@ void reddet(const QString& Metin, const char* Kontrol, const char* Baslik, int I
 }
 
 void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
-    q.close();
-    q.setSql(Sql);
-    for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
-    q.open();
+    q.reopen([&] {
+        q.setSql(Sql);
+        for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
+    });
 }
 
 QString anahtarMetni(double v) { return QString::number(v, 'f', 0); }

@@ -701,8 +701,42 @@ void DataSet::close() {
     std::vector<std::unique_ptr<Field>> dropped;
     if (fieldsCreatedOnOpen_) dropped = dropFieldsCreatedOnOpen();
     keepLooks(*this, dropped);
-    eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
+    if (quietClose_) {
+        for (auto& f : dropped) heldDropped_.push_back(std::move(f));
+    } else {
+        eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
+    }
     if (afterClose) afterClose(*this);
+}
+
+void DataSet::reopen(const std::function<void()>& between) {
+    bool unheard = false;  // the sources have not heard of the close
+    auto tell = [&] {
+        if (unheard) eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
+        unheard = false;
+        heldDropped_.clear();
+    };
+    if (active()) {
+        quietClose_ = unheard = true;
+        try {
+            close();
+        } catch (...) {
+            quietClose_ = false;
+            tell();
+            throw;
+        }
+        quietClose_ = false;
+    }
+    try {
+        if (between) between();
+        open();
+    } catch (...) {
+        // an open that failed told nobody
+        if (active()) unheard = false;
+        tell();
+        throw;
+    }
+    heldDropped_.clear();
 }
 
 void DataSet::clearRows() {

@@ -141,6 +141,12 @@ public:
     void open();
     void close();
     void setActive(bool a) { a ? open() : close(); }
+    // Closes the dataset, runs between (a new statement, new parameters) and
+    // opens it again. The sources hear the close with the open, as one notice:
+    // a control shows the old record until the new one is in, and one that
+    // shows the same text is not set again. When between or the open fails,
+    // the sources hear the close and the error goes on.
+    void reopen(const std::function<void()>& between = {});
     // Reads the data again and stays on the current record (by key, else by position).
     void refresh();
 
@@ -408,6 +414,10 @@ private:
     QString indexName_, indexFieldNames_;
     int disabled_ = 0;
     bool changedWhileDisabled_ = false;
+    // reopen: the close's notice waits for the open's; the fields the close
+    // dropped live until then, as listeners may still hold them
+    bool quietClose_ = false;
+    std::vector<std::unique_ptr<Field>> heldDropped_;
     std::vector<DataSource*> sources_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 using namespace db;
 
@@ -326,6 +327,63 @@ TEST_F(QueryTest, ListenersOfACloseStillReachTheFieldsMadeOnOpen) {
     DB_VERIFY(q.open());
     EXPECT_EQ(model.columnCount(), 1);
     EXPECT_EQ(model.fieldAt(0)->name(), "ADI");
+}
+
+// A reopen tells the listeners once, with the open; the fields the close
+// dropped are still there while they hear. When the new statement fails
+// they hear of the close, and the error goes on.
+TEST_F(QueryTest, AReopenIsHeardOnceAndItsFailureAsTheClose) {
+    struct Probe : DataLink {
+        int active = 0;
+        void activeChanged() override { ++active; }
+    } probe;
+    SqlQuery q(*conn);
+    q.setSql("SELECT BLKODU, ADI, BAKIYE FROM T_CARI ORDER BY BLKODU");
+    DataSource src(&q);
+    src.addLink(&probe);
+    DataSetModel model(&q);
+    QStringList heard;
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, [&] {
+        std::vector<std::unique_ptr<char[]>> scrub;  // a freed field's memory taken back and scribbled over
+        for (int i = 0; i < 16; ++i) {
+            scrub.emplace_back(new char[sizeof(Field)]);
+            std::fill_n(scrub.back().get(), sizeof(Field), char(0x7f));
+        }
+        heard.clear();
+        for (int c = 0; c < model.columnCount(); ++c) heard << model.fieldAt(c)->name();
+    });
+    // a closed query: the reopen is its open
+    DB_VERIFY(q.reopen());
+    EXPECT_EQ(probe.active, 1);
+    EXPECT_EQ(model.columnCount(), 3);
+    bool between = false;
+    DB_VERIFY(q.reopen([&] {
+        EXPECT_FALSE(q.active());
+        between = true;
+        q.setSql("SELECT ADI FROM T_CARI WHERE BLKODU = 2");
+    }));
+    EXPECT_TRUE(between);
+    EXPECT_EQ(probe.active, 2);
+    EXPECT_EQ(heard, QStringList({"BLKODU", "ADI", "BAKIYE"}));
+    ASSERT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.fieldAt(0)->name(), "ADI");
+    EXPECT_EQ(q.fieldByName("ADI").asString(), "Mehmet");
+
+    struct Case {
+        const char* name;
+        std::function<void()> between;
+    };
+    for (const Case& c : {Case{"statement", [&] { q.setSql("SELECT YOK FROM T_CARI"); }},
+                          Case{"between", [] { throw Error(QStringLiteral("Olmadı")); }}}) {
+        SCOPED_TRACE(c.name);
+        DB_VERIFY(q.reopen([&] { q.setSql("SELECT BLKODU, ADI FROM T_CARI"); }));
+        const int before = probe.active;
+        EXPECT_THROW(q.reopen(c.between), Error);
+        EXPECT_FALSE(q.active());
+        EXPECT_EQ(probe.active, before + 1);
+        EXPECT_EQ(heard, QStringList({"BLKODU", "ADI"}));
+        EXPECT_EQ(model.columnCount(), 0);
+    }
 }
 
 TEST_F(QueryTest, DefaultFieldsKeepTheirLooksAcrossAReopen) {

@@ -89,6 +89,31 @@ TEST_F(DBControlsTest, AnEditShowingItsValueIsLeftAsItIsUnlessTheUserHoldsIt) {
     EXPECT_EQ(m->toPlainText(), QString());
 }
 
+// A dataset opened again on another statement takes its bound edit from the
+// old record to the new one at once: an edit showing the same text is not
+// set at all, one on a changed value is set once.
+TEST_F(DBControlsTest, AReopenedDataSetSetsItsEditsOnceOrNotAtAll) {
+    auto* e = new TsDBEdit;
+    e->SetDataSource(&src);
+    e->SetDataField(QStringLiteral("ADI"));
+    Kart k(e);
+    k.other->setFocus();
+    QStringList shown;
+    QObject::connect(e, &QLineEdit::textChanged, [&](const QString& t) { shown << t; });
+    const auto kart = [&](int id) {
+        q->reopen([&] { q->setSql("SELECT * FROM T_KART WHERE ID = " + QString::number(id)); });
+    };
+    kart(1);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_EQ(e->text(), QStringLiteral("Elma"));
+    kart(2);
+    EXPECT_EQ(shown, QStringList({QString()}));
+    kart(1);
+    EXPECT_EQ(shown, QStringList({QString(), QStringLiteral("Elma")}));
+    q->close();
+    EXPECT_EQ(e->text(), QString());
+}
+
 TEST_F(DBControlsTest, ARefusedWriteKeepsTheFocusWithTheTextSelected) {
     auto* e = new TsDBEdit;
     e->SetDataSource(&src);
