@@ -19,6 +19,13 @@
 
 namespace belge {
 
+void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
+    q.reopen([&] {
+        q.setSql(Sql);
+        for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
+    });
+}
+
 namespace {
 
 db::Field& F(db::DataSet& d, const char* n) { return d.fieldByName(QLatin1String(n)); }

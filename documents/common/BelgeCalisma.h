@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -36,6 +37,10 @@ class BelgeModulu;
 struct Tanim;
 
 // ---- the module
+
+// Opens q again on Sql with the values bound in order; its controls go from
+// the old rows to the new ones at once (DataSet::reopen).
+void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
 
 // Registers module M of kind T: its datasets by name for the precision
 // settings (M.DataSetBul under T.Modul) and GrupS as its group source for the

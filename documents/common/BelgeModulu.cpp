@@ -5,19 +5,13 @@
 #include "company/GenId.h"
 #include "core/data/ZtAdQuery.h"
 #include "core/data/ZtMemoryData.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeRutin.h"
 #include "shell/generaldata/D_Genel.h"
 
 namespace belge {
 
 namespace {
-
-void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
-    q.reopen([&] {
-        q.setSql(Sql);
-        for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
-    });
-}
 
 QString T(const char* Metin) {
     const QString t = QString::fromUtf8(Metin);

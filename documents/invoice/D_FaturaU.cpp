@@ -68,13 +68,6 @@ void reddet(const QString& Metin, const char* Kontrol, const char* Baslik, int I
     db::Abort();
 }
 
-void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler) {
-    q.reopen([&] {
-        q.setSql(Sql);
-        for (int i = 0; i < Degerler.size(); ++i) q.params().at(i).setValue(Degerler[i]);
-    });
-}
-
 QString anahtarMetni(double v) { return QString::number(v, 'f', 0); }
 
 SormadanSil::SormadanSil() : onceki(SilmeOnayiSor) { SilmeOnayiSor = false; }

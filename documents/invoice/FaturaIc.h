@@ -3,6 +3,7 @@
 #include "documents/invoice/D_FaturaU.h"
 
 #include "core/general/ZtGenel.h"
+#include "documents/common/BelgeCalisma.h"
 #include "documents/common/BelgeHesapU.h"
 #include "documents/common/BelgeRutin.h"
 #include "documents/common/DataSetTablo.h"
@@ -65,7 +66,7 @@ bool evet(const QString& Metin, bool HayirVarsayilan);
 [[noreturn]] void reddet(const QString& Metin, const char* Kontrol = nullptr, const char* Baslik = "Dikkat",
                          int Ikon = 0x40);
 // Reopens a query on a statement with bound values.
-void ac(TZtAdQuery& q, const QString& Sql, const QVariantList& Degerler = {});
+using belge::ac;
 // A key written as the statements write it.
 QString anahtarMetni(double v);
 // Appends a copy of every row of Source to Target (same-named writable fields).

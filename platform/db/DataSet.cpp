@@ -710,30 +710,20 @@ void DataSet::close() {
 }
 
 void DataSet::reopen(const std::function<void()>& between) {
-    bool unheard = false;  // the sources have not heard of the close
-    auto tell = [&] {
-        if (unheard) eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
-        unheard = false;
-        heldDropped_.clear();
-    };
-    if (active()) {
-        quietClose_ = unheard = true;
-        try {
-            close();
-        } catch (...) {
-            quietClose_ = false;
-            tell();
-            throw;
-        }
-        quietClose_ = false;
-    }
+    const bool wasActive = active();
     try {
+        if (wasActive) {
+            quietClose_ = true;
+            close();
+            quietClose_ = false;
+        }
         if (between) between();
         open();
     } catch (...) {
-        // an open that failed told nobody
-        if (active()) unheard = false;
-        tell();
+        // a closed dataset that did not open again: its sources hear of the close
+        quietClose_ = false;
+        if (wasActive && !active()) eachSource(sources_, [&](DataSource* s) { s->notifyActive(); });
+        heldDropped_.clear();
         throw;
     }
     heldDropped_.clear();

@@ -400,14 +400,15 @@ TsDBDateEdit::TsDBDateEdit(QWidget* parent) : QLineEdit(parent) {
     connect(drop, &QAction::triggered, this, &TsDBDateEdit::DropDown);
 }
 
-QDate TsDBDateEdit::Date() const {
-    return QDate::fromString(text(), QStringLiteral("dd.MM.yyyy"));
-}
+namespace {
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+// The text a date edit shows for d; empty for no date.
+QString tarihMetni(const QDate& d) { return d.isValid() ? d.toString(kTarihBicimi) : QString(); }
+} // namespace
 
-void TsDBDateEdit::SetDate(const QDate& d) {
-    if (d.isValid()) setText(d.toString(QStringLiteral("dd.MM.yyyy")));
-    else setText(QString());
-}
+QDate TsDBDateEdit::Date() const { return QDate::fromString(text(), kTarihBicimi); }
+
+void TsDBDateEdit::SetDate(const QDate& d) { setText(tarihMetni(d)); }
 
 bool TsDBDateEdit::TarihTamamla() {
     const QString t = displayText();
@@ -465,7 +466,7 @@ void TsDBDateEdit::DropDown() {
 void TsDBDateEdit::DataChange() {
     db::Field* f = Field();
     const QDate d = f && !f->isNull() ? f->asDate() : QDate();
-    MetinKoy(this, d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    MetinKoy(this, tarihMetni(d));
 }
 
 void TsDBDateEdit::UpdateData() {
